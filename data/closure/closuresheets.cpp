@@ -13,10 +13,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FormDochUzavierka", text);
-}
 
 constexpr int MaxSheetName = 31;
 
@@ -46,7 +42,7 @@ bool ClosureSheets::commonValue(const QString &name, const QString &month, const
     else if (name == QLatin1String("company"))
         value = company;
     else if (labels.contains(name))
-        value = tr(labels.value(name));
+        value = QCoreApplication::translate("FormDochUzavierka", labels.value(name));
     else
         return false;
     return true;
@@ -230,7 +226,7 @@ int AbsencesPerDay::write(const QString &fileName, uint monthBegin, uint monthEn
     auto book = ClosureSheets::createBook(fileName, useXlsx);
     const QString month = QDateTime::fromSecsSinceEpoch(monthBegin).toString(QStringLiteral("MMyyyy"));
     sheets::Sheet *sheet =
-        book->addSheet(ClosureSheets::sheetName(*book, tr("Neprítomnosť po dňoch %1"), month));
+        book->addSheet(ClosureSheets::sheetName(*book, QCoreApplication::translate("FormDochUzavierka", "Neprítomnosť po dňoch %1"), month));
     if (!sheet) {
         if (error)
             *error = book->errorMessage();
@@ -245,7 +241,7 @@ int AbsencesPerDay::write(const QString &fileName, uint monthBegin, uint monthEn
     sheet->setCol(1, 3, 17);
     sheet->setCol(2, 2, 10);
     sheet->setCol(4, 4, 10);
-    const QStringList heads{tr("ID"), tr("Meno"), tr("dátum"), tr("dôvod neprítomnosti"), tr("počet hodín")};
+    const QStringList heads{QCoreApplication::translate("FormDochUzavierka", "ID"), QCoreApplication::translate("FormDochUzavierka", "Meno"), QCoreApplication::translate("FormDochUzavierka", "dátum"), QCoreApplication::translate("FormDochUzavierka", "dôvod neprítomnosti"), QCoreApplication::translate("FormDochUzavierka", "počet hodín")};
     for (int c = 0; c < heads.size(); ++c)
         sheet->writeStr(0, c, heads.at(c), head);
     int row = 1;

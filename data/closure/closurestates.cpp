@@ -16,12 +16,6 @@
 
 namespace {
 
-const char *const Ctx = "FormDochUzavierka";
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate(Ctx, text);
-}
 
 bool execLogged(QSqlQuery &q, const char *table, const char *suffix = "")
 {
@@ -66,11 +60,11 @@ int ClosureStates::currentState(uint locks, uint days)
 QString ClosureStates::stateName(int state)
 {
     switch (state) {
-    case Open: return tr("otvorené");
-    case Checked: return tr("skontrolované");
-    case Approved: return tr("schválené");
-    case Locked: return tr("zamknuté");
-    default: return tr("blokované");
+    case Open: return QCoreApplication::translate("FormDochUzavierka", "otvorené");
+    case Checked: return QCoreApplication::translate("FormDochUzavierka", "skontrolované");
+    case Approved: return QCoreApplication::translate("FormDochUzavierka", "schválené");
+    case Locked: return QCoreApplication::translate("FormDochUzavierka", "zamknuté");
+    default: return QCoreApplication::translate("FormDochUzavierka", "blokované");
     }
 }
 
@@ -162,19 +156,19 @@ ClosureStateChanger::Result ClosureStateChanger::run(QWidget *parent, const Requ
             ids.removeAll(uid);
         if (!later.isEmpty())
             UiServices::warning(parent, r.title,
-                                tr("Dochádzku nieje možné otvoriť u tých zamestnancov, ktorí majú zamknutú dochádzku "
+                                QCoreApplication::translate("FormDochUzavierka", "Dochádzku nieje možné otvoriť u tých zamestnancov, ktorí majú zamknutú dochádzku "
                                    "v nasledujúcich mesiacoch (%1).\n\nDochádzku je potrebné otvárať postupne od "
                                    "posledného uzavretého mesiaca.")
                                     .arg(later.size()));
     }
     if (ids.isEmpty()) {
         UiServices::warning(parent, r.title,
-                            tr("Označeným zamestnancom nie je možné stav dochádzky zmeniť na %1!").arg(r.comboText));
+                            QCoreApplication::translate("FormDochUzavierka", "Označeným zamestnancom nie je možné stav dochádzky zmeniť na %1!").arg(r.comboText));
         return NothingToChange;
     }
     const QString name = ClosureStates::stateName(target);
     if (!UiServices::askYesNo(parent, r.title,
-                              tr("Označeným zamestnancom (%1) bude stav dochádzky zmenený na %2, naozaj si to prajete?")
+                              QCoreApplication::translate("FormDochUzavierka", "Označeným zamestnancom (%1) bude stav dochádzky zmenený na %2, naozaj si to prajete?")
                                   .arg(ids.size())
                                   .arg(name)))
         return Cancelled;
@@ -190,7 +184,7 @@ ClosureStateChanger::Result ClosureStateChanger::run(QWidget *parent, const Requ
         if (!names.isEmpty()) {
             cursor.hide();
             UiServices::warning(parent, r.title,
-                                tr("Zmena stavu dochádzky na %1 nieje možná u zamestnancov (neprepočítaná "
+                                QCoreApplication::translate("FormDochUzavierka", "Zmena stavu dochádzky na %1 nieje možná u zamestnancov (neprepočítaná "
                                    "dochádzka):\n%2")
                                     .arg(name, names.join(QStringLiteral(", "))));
             cursor.show();
@@ -207,7 +201,7 @@ ClosureStateChanger::Result ClosureStateChanger::run(QWidget *parent, const Requ
     if (!m_db.transaction()) {
         qCritical("ERROR: %s", qPrintable(m_db.lastError().text()));
         cursor.hide();
-        UiServices::critical(parent, r.title, tr("Zlyhal zápis do databázy!"));
+        UiServices::critical(parent, r.title, QCoreApplication::translate("FormDochUzavierka", "Zlyhal zápis do databázy!"));
         return Failed;
     }
     int changedDays = 0;
@@ -218,7 +212,7 @@ ClosureStateChanger::Result ClosureStateChanger::run(QWidget *parent, const Requ
         cursor.hide();
         if (m_blocked > 0)
             UiServices::warning(parent, r.title,
-                                tr("Všetky staršie mesiace, ktoré neboli doteraz uzavreté sú zablokované voči "
+                                QCoreApplication::translate("FormDochUzavierka", "Všetky staršie mesiace, ktoré neboli doteraz uzavreté sú zablokované voči "
                                    "úpravám."));
         return Changed;
     }
@@ -231,15 +225,15 @@ ClosureStateChanger::Result ClosureStateChanger::run(QWidget *parent, const Requ
     cursor.hide();
     if (m_failedMain && uint(changedDays) < expected)
         UiServices::critical(parent, r.title,
-                             tr("Pri zmene stavu dochádzky na %1 sa vyskytol problém (počet ovplyvnených riadkov v "
+                             QCoreApplication::translate("FormDochUzavierka", "Pri zmene stavu dochádzky na %1 sa vyskytol problém (počet ovplyvnených riadkov v "
                                 "databáze je %2/%3)!")
                                  .arg(name)
                                  .arg(changedDays)
                                  .arg(expected));
     else if (m_failedMain)
-        UiServices::critical(parent, r.title, tr("Pri zmene stavu dochádzky na %1 sa vyskytol problém!").arg(name));
+        UiServices::critical(parent, r.title, QCoreApplication::translate("FormDochUzavierka", "Pri zmene stavu dochádzky na %1 sa vyskytol problém!").arg(name));
     else
-        UiServices::critical(parent, r.title, tr("Zlyhal zápis do databázy!"));
+        UiServices::critical(parent, r.title, QCoreApplication::translate("FormDochUzavierka", "Zlyhal zápis do databázy!"));
     return Failed;
 }
 

@@ -1,4 +1,5 @@
 #include "emailsmodel.h"
+#include "textdateformat.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -74,7 +75,7 @@ QVariant EmailsModel::data(const QModelIndex &idx, int role) const
         case ColDone:
             if (v.isNull())
                 return QString();
-            return v.toLongLong() ? QVariant(QDateTime::fromSecsSinceEpoch(v.toLongLong()).toString(QStringLiteral("d. M. yyyy  hh:mm")))
+            return v.toLongLong() ? QVariant(QDateTime::fromSecsSinceEpoch(v.toLongLong()).toString(textDateFormat() + QStringLiteral("  hh:mm")))
                                   : v;
         case ColType: {
             const QString t = v.toString();

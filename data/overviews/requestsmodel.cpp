@@ -2,6 +2,7 @@
 
 #include "datahelpers.h"
 #include "timehelpers.h"
+#include "textdateformat.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -194,7 +195,7 @@ QVariant RequestsModel::data(const QModelIndex &idx, int role) const
         case ColTo: {
             // Types up to 15 are whole days.
             if (QSqlQueryModel::data(index(idx.row(), ColType)).toUInt() <= 15)
-                return QDateTime::fromSecsSinceEpoch(v.toLongLong()).date().toString(QStringLiteral("d. M. yyyy"));
+                return QDateTime::fromSecsSinceEpoch(v.toLongLong()).date().toString(textDateFormat());
             return tsToDateTimeString(v.toUInt());
         }
         case ColStatus:
@@ -202,7 +203,7 @@ QVariant RequestsModel::data(const QModelIndex &idx, int role) const
         case ColCreated:
         case ColDoneTime:
             return v.isNull() ? QString()
-                              : QDateTime::fromSecsSinceEpoch(v.toLongLong()).toString(QStringLiteral("d. M. yyyy  hh:mm"));
+                              : QDateTime::fromSecsSinceEpoch(v.toLongLong()).toString(textDateFormat() + QStringLiteral("  hh:mm"));
         case ColReason:
         case ColStatement:
             return cutText(v.toString());

@@ -5,7 +5,7 @@
 #include "globaldefaults.h"
 #include "mailrepository.h"
 #include "texthelpers.h"
-#include "timehelpers.h"
+#include "textdateformat.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -829,8 +829,8 @@ void RequestsRepository::sendRequestMail(bool toPerson, quint32 rid, int action,
                 qWarning().noquote() << QStringLiteral("RequestsRepository::sendRequestMail() - e-mail address '%1' is NOT valid!").arg(part);
         }
     }
-    const QString fromDate = QDateTime::fromSecsSinceEpoch(rec.from).date().toString(QStringLiteral("d. M. yyyy"));
-    const QString toDate = QDateTime::fromSecsSinceEpoch(rec.to).date().toString(QStringLiteral("d. M. yyyy"));
+    const QString fromDate = QDateTime::fromSecsSinceEpoch(rec.from).date().toString(textDateFormat());
+    const QString toDate = QDateTime::fromSecsSinceEpoch(rec.to).date().toString(textDateFormat());
     QStringList recipients;
     if (toPerson) {
         if (useCustomEmails)

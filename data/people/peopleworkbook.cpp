@@ -16,10 +16,6 @@ using namespace sheets;
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FormLudia", text);
-}
 
 // Rule T: trimmed text of a text cell, empty otherwise.
 QString textCell(const Sheet *s, int r, int c)
@@ -100,7 +96,7 @@ QStringList load(const QString &sql, const char *warning)
 
 QStringList PeopleWorkbook::headers()
 {
-    return tr("ID,PamID,Titul,Meno,Priezvisko,Titul za,Skupina,ID karty,Stredisko,Zaradenie,Typ PP,Zam. Od,Zam. Do,"
+    return QCoreApplication::translate("FormLudia", "ID,PamID,Titul,Meno,Priezvisko,Titul za,Skupina,ID karty,Stredisko,Zaradenie,Typ PP,Zam. Od,Zam. Do,"
               "Telefón,Email,Heslo,Typ SJ").split(QLatin1Char(','));
 }
 
@@ -156,7 +152,7 @@ bool PeopleWorkbook::write(const QString &file, bool xlsx, const QList<ExportRow
         const QList<QPair<int, QString>> texts = {
             {ColPamId, p.pamId}, {ColTitle, p.title}, {ColName, p.name}, {ColSurname, p.surname}, {ColTitle2, p.title2},
             {ColGroup, p.group}, {ColCard, card}, {ColBranch, p.branch}, {ColDepart, p.depart},
-            {ColBegin, tsToDateString(p.begin)}, {ColEnd, p.end < 1 ? tr("neurčito") : tsToDateString(p.end)},
+            {ColBegin, tsToDateString(p.begin)}, {ColEnd, p.end < 1 ? QCoreApplication::translate("FormLudia", "neurčito") : tsToDateString(p.end)},
             {ColPhone, p.phone}, {ColEmail, p.email},
             {ColMeal, p.tom == 0 ? QStringLiteral("SL") : p.tom == 1 ? QStringLiteral("FP") : QString()}};
         for (const auto &t : texts)
@@ -170,8 +166,8 @@ bool PeopleWorkbook::write(const QString &file, bool xlsx, const QList<ExportRow
     legend->setDisplayGridlines(false);
     legend->setPrintGridlines(false);
     legend->setCol(1, 1, 30);
-    legend->writeStr(0, 0, tr("číslo"), lf.header);
-    legend->writeStr(0, 1, tr("Typ PP"), lf.header);
+    legend->writeStr(0, 0, QCoreApplication::translate("FormLudia", "číslo"), lf.header);
+    legend->writeStr(0, 1, QCoreApplication::translate("FormLudia", "Typ PP"), lf.header);
     const QStringList types = employmentTypeNames();
     for (int t = 1; t < types.size(); ++t) {
         legend->writeNum(t, 0, t, lf.text);
@@ -191,7 +187,7 @@ QString PeopleWorkbook::ImportResult::statusText() const
     QStringList rowsText;
     for (int r : badBeginRows)
         rowsText << QString::number(r);
-    return tr("Dátum \"Zam. od\" na riadku: %1 nie je vyplnený alebo je neplatný. Použil sa aktuálny dátum.")
+    return QCoreApplication::translate("FormLudia", "Dátum \"Zam. od\" na riadku: %1 nie je vyplnený alebo je neplatný. Použil sa aktuálny dátum.")
         .arg(rowsText.join(QStringLiteral(", ")));
 }
 
@@ -231,7 +227,7 @@ QString PeopleWorkbook::dateCell(const Sheet *s, int r, int c, bool begin, bool 
         *replaced = true;
         return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     }
-    return threeParts ? tr("neplatný dátum") : tr("neurčito");
+    return threeParts ? QCoreApplication::translate("FormLudia", "neplatný dátum") : QCoreApplication::translate("FormLudia", "neurčito");
 }
 
 PeopleWorkbook::Lookups PeopleWorkbook::loadLookups(uint maxPid)

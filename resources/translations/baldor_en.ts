@@ -4,6 +4,14 @@
 <context>
     <name>BaldorWidget</name>
     <message>
+        <source>Settings file: %1</source>
+        <translation>Settings file: %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not found in the folder %2.</source>
+        <translation>The settings file %1 was not found in the folder %2.</translation>
+    </message>
+    <message>
         <source>Baldor</source>
         <translation>Baldor</translation>
     </message>

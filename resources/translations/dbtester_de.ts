@@ -4,6 +4,14 @@
 <context>
     <name>Widget</name>
     <message>
+        <source>Settings file: %1</source>
+        <translation>Einstellungsdatei: %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not found in the folder %2.</source>
+        <translation>Die Einstellungsdatei %1 wurde im Ordner %2 nicht gefunden.</translation>
+    </message>
+    <message>
         <source>PelkoTarvoDBTester</source>
         <translation>PelkoTarvoDBTester</translation>
     </message>

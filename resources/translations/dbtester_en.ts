@@ -4,6 +4,14 @@
 <context>
     <name>Widget</name>
     <message>
+        <source>Settings file: %1</source>
+        <translation>Settings file: %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not found in the folder %2.</source>
+        <translation>The settings file %1 was not found in the folder %2.</translation>
+    </message>
+    <message>
         <source>PelkoTarvoDBTester</source>
         <translation>PelkoTarvoDBTester</translation>
     </message>
@@ -149,7 +157,7 @@
     </message>
     <message>
         <source>Differencial SQL script</source>
-        <translation>Differencial SQL script</translation>
+        <translation>Differential SQL script</translation>
     </message>
     <message>
         <source>Initializing Database connection..</source>
@@ -157,7 +165,7 @@
     </message>
     <message>
         <source>Sucessfully connected to database</source>
-        <translation>Sucessfully connected to database</translation>
+        <translation>Successfully connected to database</translation>
     </message>
     <message>
         <source>Connection to database is NOT CORRECT!</source>

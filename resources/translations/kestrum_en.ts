@@ -32,7 +32,7 @@
     <name>MainWidget</name>
     <message>
         <source>Kestrum - manager for ZKTeco Panelo-x00 controlers (ver. 2020.3)</source>
-        <translation>Kestrum - manager for ZKTeco Panelo-x00 controlers (ver. 2020.3)</translation>
+        <translation>Kestrum - manager for ZKTeco Panelo-x00 controllers (ver. 2020.3)</translation>
     </message>
     <message>
         <source>Connection</source>

@@ -12,6 +12,14 @@
         <translation>Erfolgreich mit der Datenbank verbunden</translation>
     </message>
     <message>
+        <source>Settings file: %1</source>
+        <translation>Einstellungsdatei: %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not found in the folder %2.</source>
+        <translation>Die Einstellungsdatei %1 wurde im Ordner %2 nicht gefunden.</translation>
+    </message>
+    <message>
         <source>Connection to database is NOT CORRECT!</source>
         <translation>Die Verbindung zur Datenbank ist NICHT KORREKT!</translation>
     </message>
@@ -141,7 +149,7 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>created records in [atten_mont] by maintenance (Virto), or this tool</source>
-        <translation>von der Wartung (Virto) oder diesem Werkzeug erstellte Datensätze in [atten_mont]</translation>
+        <translation>von der Wartung (Virto) oder diesem Werkzeug erstellte Datensätze in [atten_month]</translation>
     </message>
     <message>
         <source>Begin:</source>

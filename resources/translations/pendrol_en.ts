@@ -12,6 +12,14 @@
         <translation>Sucessfully connected to database</translation>
     </message>
     <message>
+        <source>Settings file: %1</source>
+        <translation>Settings file: %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was not found in the folder %2.</source>
+        <translation>The settings file %1 was not found in the folder %2.</translation>
+    </message>
+    <message>
         <source>Connection to database is NOT CORRECT!</source>
         <translation>Connection to database is NOT CORRECT!</translation>
     </message>
@@ -141,7 +149,7 @@ This operation cannot be undone!</translation>
     </message>
     <message>
         <source>created records in [atten_mont] by maintenance (Virto), or this tool</source>
-        <translation>created records in [atten_mont] by maintenance (Virto), or this tool</translation>
+        <translation>created records in [atten_month] by maintenance (Virto), or this tool</translation>
     </message>
     <message>
         <source>Begin:</source>

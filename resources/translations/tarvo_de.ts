@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Prenášané saldo</source>
-        <translation>Übertragener Saldo</translation>
+        <translation>Saldo für den Folgemonat</translation>
     </message>
     <message>
         <source>Stravných lístkov</source>
@@ -1143,7 +1143,7 @@ Mitarbeiter-ID: %1, nicht zugeordnete Arbeitsstunden: %2</translation>
     </message>
     <message>
         <source>Tarvo PaM Export PERM3 - predčasné ukončenie exportu</source>
-        <translation>Tarvo PaM Export PERM3 - Export vorzeitig beendet</translation>
+        <translation>Tarvo Lohnabrechnungs-Export PERM3 - Export vorzeitig beendet</translation>
     </message>
     <message>
         <source>Výstupný súbor sa nepodarilo otvoriť pre zápis!</source>
@@ -1157,7 +1157,7 @@ Der Export wurde angehalten; es wurde keine Datei geschrieben.</translation>
     </message>
     <message>
         <source>Tarvo PaM Export</source>
-        <translation>Tarvo PaM-Export</translation>
+        <translation>Tarvo Lohnabrechnungs-Export</translation>
     </message>
     <message>
         <source>Prerušiť</source>
@@ -1216,8 +1216,8 @@ Legen Sie für diesen Export einen anderen Ordner fest.</translation>
     <message>
         <source>V nastavení PAM nie je aktivovaný ani jeden export. 
 Zaškrtnite políčko &quot;Aktívny&quot; vo formulári želaného PAM.</source>
-        <translation>In den PaM-Einstellungen ist kein Export aktiviert. 
-Aktivieren Sie das Feld &quot;Aktiv&quot; im Formular des gewünschten PaM.</translation>
+        <translation>In den Lohnabrechnungs-Einstellungen ist kein Export aktiviert. 
+Aktivieren Sie das Feld &quot;Aktiv&quot; im Formular des gewünschten Lohnabrechnung.</translation>
     </message>
     <message>
         <source>Nebudú sa exportovať ľudia, ktorí nemajú uzavreté všetky dni! 
@@ -1229,9 +1229,9 @@ Anzahl der vom Export ausgeschlossenen Personen = %1 %2</translation>
         <source>Nastavenia PAM %1 sú aktivované, ale nie sú priradení ľudia, ktorí majú byť exportovaní. 
 
 Kliknite na príslušné tlačidlo PAM a na karte &quot;Priradení zamestnanci&quot; pridajte zamestnancov,  alebo deaktivujte export odškrtnutím políčka &quot;Aktívny&quot; vo formulári želaného PAM.</source>
-        <translation>Die PaM-Einstellungen %1 sind aktiviert, aber es sind keine zu exportierenden Personen zugeordnet. 
+        <translation>Die Lohnabrechnungs-Einstellungen %1 sind aktiviert, aber es sind keine zu exportierenden Personen zugeordnet. 
 
-Klicken Sie auf die betreffende PaM-Schaltfläche und fügen Sie auf der Registerkarte &quot;Zugeordnete Mitarbeiter&quot; Mitarbeiter hinzu,  oder deaktivieren Sie den Export, indem Sie das Feld &quot;Aktiv&quot; im Formular des gewünschten PaM abwählen.</translation>
+Klicken Sie auf die betreffende Lohnabrechnung-Schaltfläche und fügen Sie auf der Registerkarte &quot;Zugeordnete Mitarbeiter&quot; Mitarbeiter hinzu,  oder deaktivieren Sie den Export, indem Sie das Feld &quot;Aktiv&quot; im Formular des gewünschten Lohnabrechnung abwählen.</translation>
     </message>
     <message>
         <source>Tento vstavaný export zatiaľ nie je k dispozícii. Použite export cez zásuvný modul.</source>
@@ -3258,15 +3258,15 @@ Vor der Konfiguration von Bereichen und Attributen müssen der Kostenstelle auf 
     </message>
     <message>
         <source>PaM ID:</source>
-        <translation>PaM-ID:</translation>
+        <translation>Lohn-ID:</translation>
     </message>
     <message>
         <source>Ak necháte toto pole prázdne, tak sa použije pre exporty ID namiesto PaM ID</source>
-        <translation>Wenn Sie dieses Feld leer lassen, wird für Exporte die ID statt der PaM-ID verwendet</translation>
+        <translation>Wenn Sie dieses Feld leer lassen, wird für Exporte die ID statt der Lohn-ID verwendet</translation>
     </message>
     <message>
         <source>Osobné číslo zamestnanca pre exporty do PaM</source>
-        <translation>Personalnummer des Mitarbeiters für Exporte nach PaM</translation>
+        <translation>Personalnummer des Mitarbeiters für Exporte an die Lohnabrechnung</translation>
     </message>
     <message>
         <source>Meno</source>
@@ -5040,7 +5040,7 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>Pri rovnomerne rozvrhnutom pracovnom čase je pracovný čas zamestnanca rozvrhnutý do týždňa rovnako (najviac 40 hodín týždenne). Referenčný fond je zmluvný fond (napr. 37:30 týždenne, t.j. 7:30 na pracovný deň), ktorý mesačný prehľad porovnáva s naplánovanými zmenami; rozdiel je plánované saldo, ktoré je možné preniesť do ďalšieho mesiaca, preplatiť cez export do PaM alebo zrušiť. Pri referenčnom fonde sa v skupine neoznačuje žiadny voľný deň, dni voľna sa označia v mesačnom prehľade.</source>
-        <translation>Bei gleichmäßig verteilter Arbeitszeit ist die Arbeitszeit des Mitarbeiters gleichmäßig auf die Woche verteilt (höchstens 40 Stunden pro Woche). Das Referenzsoll ist das vertragliche Soll (z. B. 37:30 pro Woche, d. h. 7:30 pro Arbeitstag), das die Monatsübersicht mit den geplanten Schichten vergleicht; die Differenz ist der geplante Saldo, der in den nächsten Monat übertragen, über den Export nach PaM ausbezahlt oder gestrichen werden kann. Beim Referenzsoll wird in der Gruppe kein freier Tag markiert; die freien Tage werden in der Monatsübersicht markiert.</translation>
+        <translation>Bei gleichmäßig verteilter Arbeitszeit ist die Arbeitszeit des Mitarbeiters gleichmäßig auf die Woche verteilt (höchstens 40 Stunden pro Woche). Das Referenzsoll ist das vertragliche Soll (z. B. 37:30 pro Woche, d. h. 7:30 pro Arbeitstag), das die Monatsübersicht mit den geplanten Schichten vergleicht; die Differenz ist der geplante Saldo, der in den nächsten Monat übertragen, über den Export an die Lohnabrechnung ausbezahlt oder gestrichen werden kann. Beim Referenzsoll wird in der Gruppe kein freier Tag markiert; die freien Tage werden in der Monatsübersicht markiert.</translation>
     </message>
     <message>
         <source>99:99</source>
@@ -5224,7 +5224,7 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>Stravná jednotka môže byť poukážka alebo finančný príspevok podľa želania zamestnanca; typ exportovaný do PaM sa nastavuje v karte zamestnanca.</source>
-        <translation>Eine Verpflegungseinheit kann nach Wunsch des Mitarbeiters ein Gutschein oder ein Geldzuschuss sein; die nach PaM exportierte Art wird in der Mitarbeiterkarte eingestellt.</translation>
+        <translation>Eine Verpflegungseinheit kann nach Wunsch des Mitarbeiters ein Gutschein oder ein Geldzuschuss sein; die an die Lohnabrechnung exportierte Art wird in der Mitarbeiterkarte eingestellt.</translation>
     </message>
     <message>
         <source>Nárok na ďalše stravné: po odpracovaní</source>
@@ -6765,7 +6765,7 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     <name>DialogPamSettings</name>
     <message>
         <source>Nastavenia exportu do PaM</source>
-        <translation>Einstellungen des Exports nach PaM</translation>
+        <translation>Einstellungen des Exports an die Lohnabrechnung</translation>
     </message>
     <message>
         <source>Nastavenia</source>
@@ -7464,7 +7464,7 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     <name>DialogPamSettingsNew</name>
     <message>
         <source>Nastavenia exportu do PaM</source>
-        <translation>Einstellungen des Exports nach PaM</translation>
+        <translation>Einstellungen des Exports an die Lohnabrechnung</translation>
     </message>
     <message>
         <source>Hlavné nastavenia</source>
@@ -7588,11 +7588,11 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
     <message>
         <source>Upraviť nastavenia exportu do PaM</source>
-        <translation>Einstellungen des Exports nach PaM bearbeiten</translation>
+        <translation>Einstellungen des Exports an die Lohnabrechnung bearbeiten</translation>
     </message>
     <message>
         <source>Pridať nastavenia exportu do PaM</source>
-        <translation>Einstellungen eines Exports nach PaM hinzufügen</translation>
+        <translation>Einstellungen eines Exports an die Lohnabrechnung hinzufügen</translation>
     </message>
     <message>
         <source>%1 kód</source>
@@ -9126,7 +9126,7 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ID z Nastavenia -&amp;gt; Exporty do PaM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ID aus Einstellungen -&amp;gt; Exporte nach PaM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ID aus Einstellungen -&amp;gt; Exporte an die Lohnabrechnung&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>ID pluginu Lumera pre DPČ...</source>
@@ -10804,6 +10804,134 @@ background-color: transparent;
 <context>
     <name>FormDochMesPrehlad</name>
     <message>
+        <source>Zodpovedný vedúci</source>
+        <translation>Verantwortlicher Leiter</translation>
+    </message>
+    <message>
+        <source>Vypracoval</source>
+        <translation>Erstellt von</translation>
+    </message>
+    <message>
+        <source>obedy odrátané</source>
+        <translation>Mittagspausen abgezogen</translation>
+    </message>
+    <message>
+        <source>Sumárna položka</source>
+        <translation>Summenposten</translation>
+    </message>
+    <message>
+        <source>spolu hodín:</source>
+        <translation>Stunden gesamt:</translation>
+    </message>
+    <message>
+        <source>spolu dní:</source>
+        <translation>Tage gesamt:</translation>
+    </message>
+    <message>
+        <source>hod.+SV</source>
+        <translation>Std.+FT</translation>
+    </message>
+    <message>
+        <source>spolu/mes</source>
+        <translation>gesamt/Monat</translation>
+    </message>
+    <message>
+        <source>Prac.dní+SV</source>
+        <translation>Arbeitstage+FT</translation>
+    </message>
+    <message>
+        <source>Prac.dní</source>
+        <translation>Arbeitstage</translation>
+    </message>
+    <message>
+        <source>spolu</source>
+        <translation>gesamt</translation>
+    </message>
+    <message>
+        <source>Lekár doprovod</source>
+        <translation>Arzt (Begleitung)</translation>
+    </message>
+    <message>
+        <source>Súkr.</source>
+        <translation>Priv.</translation>
+    </message>
+    <message>
+        <source>Súčet</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Účel</source>
+        <translation>Zweck</translation>
+    </message>
+    <message>
+        <source>Prac. dni</source>
+        <translation>Arbeitstage</translation>
+    </message>
+    <message>
+        <source>LD</source>
+        <translation>LD</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>SV</source>
+        <translation>SV</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>MESIAC:</source>
+        <translation>MONAT:</translation>
+    </message>
+    <message>
+        <source>hodiny</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>dni</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>od</source>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>počet dní</source>
+        <translation>Anzahl der Tage</translation>
+    </message>
+    <message>
+        <source>Lekár</source>
+        <translation>Arzt</translation>
+    </message>
+    <message>
+        <source>Dovolenka</source>
+        <translation>Urlaub</translation>
+    </message>
+    <message>
+        <source>Prerušenie</source>
+        <translation>Unterbrechung</translation>
+    </message>
+    <message>
+        <source>Pracovná doba</source>
+        <translation>Arbeitszeit</translation>
+    </message>
+    <message>
+        <source>SVIATOK</source>
+        <translation>FEIERTAG</translation>
+    </message>
+    <message>
+        <source>Dochádzka</source>
+        <translation>Anwesenheit</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -11544,6 +11672,26 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
 </context>
 <context>
     <name>FormDochPlan</name>
+    <message>
+        <source>Plánovanie doch.</source>
+        <translation>Anwesenheitsplanung</translation>
+    </message>
+    <message>
+        <source>Telefón</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Zaradenie</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>XLS (*.xls);;XLSX (*.xlsx);;Všetky súbory (*)</source>
+        <translation>XLS (*.xls);;XLSX (*.xlsx);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Exportovať plánovanie do súboru XLS</source>
+        <translation>Planung in eine XLS-Datei exportieren</translation>
+    </message>
     <message>
         <source>       Filter</source>
         <translation>       Filter</translation>
@@ -12303,6 +12451,480 @@ Liste der nicht importierten anzeigen?</translation>
 <context>
     <name>FormDochUzavierka</name>
     <message>
+        <source>Pri zmene stavu dochádzky na %1 sa vyskytol problém!</source>
+        <translation>Beim Ändern des Anwesenheitsstatus auf %1 ist ein Problem aufgetreten!</translation>
+    </message>
+    <message>
+        <source>Pri zmene stavu dochádzky na %1 sa vyskytol problém (počet ovplyvnených riadkov v databáze je %2/%3)!</source>
+        <translation>Beim Ändern des Anwesenheitsstatus auf %1 ist ein Problem aufgetreten (betroffene Zeilen in der Datenbank: %2/%3)!</translation>
+    </message>
+    <message>
+        <source>Všetky staršie mesiace, ktoré neboli doteraz uzavreté sú zablokované voči úpravám.</source>
+        <translation>Alle früheren Monate, die bisher nicht abgeschlossen wurden, sind für Änderungen blockiert.</translation>
+    </message>
+    <message>
+        <source>Zlyhal zápis do databázy!</source>
+        <translation>Das Schreiben in die Datenbank ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Zmena stavu dochádzky na %1 nieje možná u zamestnancov (neprepočítaná dochádzka):
+%2</source>
+        <translation>Der Anwesenheitsstatus kann bei diesen Mitarbeitern nicht auf %1 geändert werden (Anwesenheit nicht neu berechnet):
+%2</translation>
+    </message>
+    <message>
+        <source>Označeným zamestnancom (%1) bude stav dochádzky zmenený na %2, naozaj si to prajete?</source>
+        <translation>Der Anwesenheitsstatus der markierten Mitarbeiter (%1) wird auf %2 geändert; möchten Sie das wirklich?</translation>
+    </message>
+    <message>
+        <source>Označeným zamestnancom nie je možné stav dochádzky zmeniť na %1!</source>
+        <translation>Der Anwesenheitsstatus der markierten Mitarbeiter kann nicht auf %1 geändert werden!</translation>
+    </message>
+    <message>
+        <source>Dochádzku nieje možné otvoriť u tých zamestnancov, ktorí majú zamknutú dochádzku v nasledujúcich mesiacoch (%1).
+
+Dochádzku je potrebné otvárať postupne od posledného uzavretého mesiaca.</source>
+        <translation>Die Anwesenheit kann bei Mitarbeitern, deren Anwesenheit in späteren Monaten gesperrt ist, nicht geöffnet werden (%1).
+
+Die Anwesenheit muss schrittweise ab dem letzten abgeschlossenen Monat geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>blokované</source>
+        <translation>blockiert</translation>
+    </message>
+    <message>
+        <source>zamknuté</source>
+        <translation>gesperrt</translation>
+    </message>
+    <message>
+        <source>schválené</source>
+        <translation>genehmigt</translation>
+    </message>
+    <message>
+        <source>skontrolované</source>
+        <translation>geprüft</translation>
+    </message>
+    <message>
+        <source>otvorené</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>dôvod neprítomnosti</source>
+        <translation>Abwesenheitsgrund</translation>
+    </message>
+    <message>
+        <source>Neprítomnosť po dňoch %1</source>
+        <translation>Abwesenheit nach Tagen %1</translation>
+    </message>
+    <message>
+        <source>Tarvo - Výkaz MN</source>
+        <translation>Tarvo - Nachweis der Lohnansprüche</translation>
+    </message>
+    <message>
+        <source>Podpis vedúceho pracovníka</source>
+        <translation>Unterschrift des Vorgesetzten</translation>
+    </message>
+    <message>
+        <source>Podpis pracovníka</source>
+        <translation>Unterschrift des Mitarbeiters</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <source>od</source>
+        <translation>von</translation>
+    </message>
+    <message>
+        <source>druh</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Prevod do nasl. mes.</source>
+        <translation>Übertrag in den Folgemonat</translation>
+    </message>
+    <message>
+        <source>Celkom:</source>
+        <translation>Gesamt:</translation>
+    </message>
+    <message>
+        <source>čiastka</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>hodiny</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>Druh</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>prevod z min. mesiaca</source>
+        <translation>Übertrag aus dem Vormonat</translation>
+    </message>
+    <message>
+        <source>počet hodín</source>
+        <translation>Anzahl der Stunden</translation>
+    </message>
+    <message>
+        <source>odchod</source>
+        <translation>Gehen</translation>
+    </message>
+    <message>
+        <source>príchod</source>
+        <translation>Kommen</translation>
+    </message>
+    <message>
+        <source>dátum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>neaktívna časť pracovnej pohotovosti</source>
+        <translation>inaktiver Teil der Arbeitsbereitschaft</translation>
+    </message>
+    <message>
+        <source>práca nadčas - aktívna časť pracovnej pohotovosti</source>
+        <translation>Überstundenarbeit - aktiver Teil der Arbeitsbereitschaft</translation>
+    </message>
+    <message>
+        <source>nočná práca</source>
+        <translation>Nachtarbeit</translation>
+    </message>
+    <message>
+        <source>sťažený výkon práce</source>
+        <translation>Erschwerniszuschlag</translation>
+    </message>
+    <message>
+        <source>mzdové zvýhod nenie</source>
+        <translation>Lohnzuschlag</translation>
+    </message>
+    <message>
+        <source>Osobné číslo:</source>
+        <translation>Personalnummer:</translation>
+    </message>
+    <message>
+        <source>Norma hodín v mesiaci:</source>
+        <translation>Sollstunden im Monat:</translation>
+    </message>
+    <message>
+        <source>Týždenný fond pracovnej doby:</source>
+        <translation>Wöchentliche Sollarbeitszeit:</translation>
+    </message>
+    <message>
+        <source>Funkcia:</source>
+        <translation>Funktion:</translation>
+    </message>
+    <message>
+        <source>Titul:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Meno:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Priezvisko:</source>
+        <translation>Nachname:</translation>
+    </message>
+    <message>
+        <source>Pracovisko:</source>
+        <translation>Arbeitsplatz:</translation>
+    </message>
+    <message>
+        <source>Výkaz mzdových nárokov</source>
+        <translation>Nachweis der Lohnansprüche</translation>
+    </message>
+    <message>
+        <source>Skratky: </source>
+        <translation>Kürzel: </translation>
+    </message>
+    <message>
+        <source>Tarvo - Mesačný sumár podľa prerušení</source>
+        <translation>Tarvo - Monatszusammenfassung nach Unterbrechungen</translation>
+    </message>
+    <message>
+        <source>Odprac. čas</source>
+        <translation>Arbeitszeit</translation>
+    </message>
+    <message>
+        <source>Schvaľovateľ</source>
+        <translation>Genehmigender</translation>
+    </message>
+    <message>
+        <source>Príkaz zamestnávateľa na prácu nadčas v zmysle §97 ZP</source>
+        <translation>Anordnung des Arbeitgebers zur Mehrarbeit gemäß §97 des Arbeitsgesetzbuchs</translation>
+    </message>
+    <message>
+        <source>Schválené nadčasy</source>
+        <translation>Genehmigte Überstunden</translation>
+    </message>
+    <message>
+        <source>Meno a Priezvisko</source>
+        <translation>Vor- und Nachname</translation>
+    </message>
+    <message>
+        <source>- vyberte -</source>
+        <translation>- auswählen -</translation>
+    </message>
+    <message>
+        <source>Odprac. hod. CELKOM</source>
+        <translation>Gearb. Std. GESAMT</translation>
+    </message>
+    <message>
+        <source>Počet nadčas hodín</source>
+        <translation>Überstunden</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Saldo</translation>
+    </message>
+    <message>
+        <source>Prepl. nadčas</source>
+        <translation>Ausbez. Überstunden</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Tarvo - Evidencia dochádzky</source>
+        <translation>Tarvo - Anwesenheitsnachweis</translation>
+    </message>
+    <message>
+        <source>Počet neod. hodín</source>
+        <translation>Nicht gearb. Stunden</translation>
+    </message>
+    <message>
+        <source>Počet neod. dní</source>
+        <translation>Nicht gearb. Tage</translation>
+    </message>
+    <message>
+        <source>Počet neodpracovaných hodín</source>
+        <translation>Anzahl nicht gearbeiteter Stunden</translation>
+    </message>
+    <message>
+        <source>Počet neodpracovaných dní</source>
+        <translation>Anzahl nicht gearbeiteter Tage</translation>
+    </message>
+    <message>
+        <source>SJ </source>
+        <translation>VE </translation>
+    </message>
+    <message>
+        <source>zamestnancov </source>
+        <translation>Mitarbeiter </translation>
+    </message>
+    <message>
+        <source>Stravné jednotky za mesiac: </source>
+        <translation>Verpflegungseinheiten für den Monat: </translation>
+    </message>
+    <message>
+        <source>Tarvo - Export stravných lístkov</source>
+        <translation>Tarvo - Export der Essensmarken</translation>
+    </message>
+    <message>
+        <source>príspevok</source>
+        <translation>Zuschuss</translation>
+    </message>
+    <message>
+        <source>SL</source>
+        <translation>SL</translation>
+    </message>
+    <message>
+        <source>Náhrada za sviatok</source>
+        <translation>Feiertagsvergütung</translation>
+    </message>
+    <message>
+        <source>Nadčas</source>
+        <translation>Überstunden</translation>
+    </message>
+    <message>
+        <source>Práca nedele</source>
+        <translation>Arbeit an Sonntagen</translation>
+    </message>
+    <message>
+        <source>Práca soboty</source>
+        <translation>Arbeit an Samstagen</translation>
+    </message>
+    <message>
+        <source>%1 - Prehľad čas. a mzd. zložiek</source>
+        <translation>%1 - Übersicht der Zeit- und Lohnbestandteile</translation>
+    </message>
+    <message>
+        <source>Súčet za stredisko:</source>
+        <translation>Summe für die Kostenstelle:</translation>
+    </message>
+    <message>
+        <source>Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2 | hárok %3/%4) ...</source>
+        <translation>Daten für den Nachweis der Lohnansprüche werden vorbereitet (Mitarbeiter %1/%2 | Blatt %3/%4) ...</translation>
+    </message>
+    <message>
+        <source>Poznámky - podpis</source>
+        <translation>Notizen - Unterschrift</translation>
+    </message>
+    <message>
+        <source>Odpr. sviatky</source>
+        <translation>Gearb. Feiertage</translation>
+    </message>
+    <message>
+        <source>Odpr. celkom</source>
+        <translation>Gearb. gesamt</translation>
+    </message>
+    <message>
+        <source>Výkaz mzdových nárokov za stredisko</source>
+        <translation>Nachweis der Lohnansprüche je Kostenstelle</translation>
+    </message>
+    <message>
+        <source>%1 - Výkaz MN za stredisko</source>
+        <translation>%1 - Nachweis der Lohnansprüche je Kostenstelle</translation>
+    </message>
+    <message>
+        <source>Vytváram súbor XLS</source>
+        <translation>XLS-Datei wird erstellt</translation>
+    </message>
+    <message>
+        <source>Pripravujem data pre Prehľad časových a mzdových zložiek (zamestnanec %1/%2 ...</source>
+        <translation>Daten für die Übersicht der Zeit- und Lohnbestandteile werden vorbereitet (Mitarbeiter %1/%2 ...</translation>
+    </message>
+    <message>
+        <source>Odpr. sviatky %1</source>
+        <translation>Gearb. Feiertage %1</translation>
+    </message>
+    <message>
+        <source>Náhrada za sviatok %1</source>
+        <translation>Feiertagsvergütung %1</translation>
+    </message>
+    <message>
+        <source>Príplatok za sviatok %1</source>
+        <translation>Feiertagszuschlag %1</translation>
+    </message>
+    <message>
+        <source>Nadčas %1</source>
+        <translation>Überstunden %1</translation>
+    </message>
+    <message>
+        <source>Práca nedele %1</source>
+        <translation>Arbeit an Sonntagen %1</translation>
+    </message>
+    <message>
+        <source>Práca soboty %1</source>
+        <translation>Arbeit an Samstagen %1</translation>
+    </message>
+    <message>
+        <source>Prehľad časových a mzdových zložiek</source>
+        <translation>Übersicht der Zeit- und Lohnbestandteile</translation>
+    </message>
+    <message>
+        <source>Tarvo - Prehľad čas. a mzd. zložiek</source>
+        <translation>Tarvo - Übersicht der Zeit- und Lohnbestandteile</translation>
+    </message>
+    <message>
+        <source>Súčet za %1:</source>
+        <translation>Summe für %1:</translation>
+    </message>
+    <message>
+        <source>Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2 ...</source>
+        <translation>Daten für den Nachweis der Lohnansprüche werden vorbereitet (Mitarbeiter %1/%2 ...</translation>
+    </message>
+    <message>
+        <source>Stravné lístky</source>
+        <translation>Essensgutscheine</translation>
+    </message>
+    <message>
+        <source>Preplatené do miezd %1</source>
+        <translation>Mit dem Lohn ausbezahlt %1</translation>
+    </message>
+    <message>
+        <source>Saldo preplatené / zrušené</source>
+        <translation>Saldo ausbezahlt / gestrichen</translation>
+    </message>
+    <message>
+        <source>Odpr. celkom %1</source>
+        <translation>Gearb. gesamt %1</translation>
+    </message>
+    <message>
+        <source>Práca v noci</source>
+        <translation>Nachtarbeit</translation>
+    </message>
+    <message>
+        <source>Celkom</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Os. číslo</source>
+        <translation>Pers.-Nr.</translation>
+    </message>
+    <message>
+        <source>za mesiac:</source>
+        <translation>für den Monat:</translation>
+    </message>
+    <message>
+        <source>Výkaz mzdových nárokov za %1</source>
+        <translation>Nachweis der Lohnansprüche für %1</translation>
+    </message>
+    <message>
+        <source>Nadradená skupina:</source>
+        <translation>Übergeordnete Gruppe:</translation>
+    </message>
+    <message>
+        <source>Stredisko:</source>
+        <translation>Kostenstelle:</translation>
+    </message>
+    <message>
+        <source>nadradenú skupinu</source>
+        <translation>übergeordnete Gruppe</translation>
+    </message>
+    <message>
+        <source>stredisko</source>
+        <translation>Kostenstelle</translation>
+    </message>
+    <message>
+        <source> do súboru &apos;%1&apos;</source>
+        <translation> in die Datei '%1'</translation>
+    </message>
+    <message>
+        <source> (zamestnancov: %1)</source>
+        <translation> (Mitarbeiter: %1)</translation>
+    </message>
+    <message>
+        <source>Export bol úspešne dokončený.
+Vyexportovaných bolo %1 záznamov</source>
+        <translation>Der Export wurde erfolgreich abgeschlossen.
+Es wurden %1 Einträge exportiert</translation>
+    </message>
+    <message>
+        <source>Nič nebolo vyexportované!</source>
+        <translation>Es wurde nichts exportiert!</translation>
+    </message>
+    <message>
+        <source>Vykonanie exportu zlyhalo!
+%1</source>
+        <translation>Der Export ist fehlgeschlagen!
+%1</translation>
+    </message>
+    <message>
+        <source>Export do PaM &apos;%1&apos;</source>
+        <translation>Export an die Lohnabrechnung '%1'</translation>
+    </message>
+    <message>
+        <source>Plugin  &apos;%1&apos; nieje validný - nieje možné vykonať export!</source>
+        <translation>Das Plug-in  '%1' ist ungültig - der Export kann nicht durchgeführt werden!</translation>
+    </message>
+    <message>
+        <source>Export nemôže pokračovať - nenašiel sa ani jeden aktívny export!
+
+Skontrolujte definované exporty v nastaveniach (Nastavenia -&gt; Exporty do PaM)</source>
+        <translation>Der Export kann nicht fortgesetzt werden - es wurde kein aktiver Export gefunden!
+
+Prüfen Sie die definierten Exporte in den Einstellungen (Einstellungen -&gt; Exporte an die Lohnabrechnung)</translation>
+    </message>
+    <message>
+        <source>Nenašiel sa ani jeden exportný plugin, export nemôže pokračovať!</source>
+        <translation>Es wurde kein Export-Plug-in gefunden, der Export kann nicht fortgesetzt werden!</translation>
+    </message>
+    <message>
         <source>Tento modul nie je v tejto verzii programu Tarvo dostupný.</source>
         <translation>Dieses Modul ist in dieser Tarvo-Version nicht verfügbar.</translation>
     </message>
@@ -12448,7 +13070,7 @@ Liste der nicht importierten anzeigen?</translation>
     </message>
     <message>
         <source>export do PaM</source>
-        <translation>Export nach PaM</translation>
+        <translation>Export an die Lohnabrechnung</translation>
     </message>
     <message>
         <source>tlač stravných jednotiek</source>
@@ -12648,7 +13270,7 @@ Liste der nicht importierten anzeigen?</translation>
     </message>
     <message>
         <source>Export do PaM</source>
-        <translation>Export nach PaM</translation>
+        <translation>Export an die Lohnabrechnung</translation>
     </message>
     <message>
         <source>%1 - zadajte názov súboru pre export</source>
@@ -13488,6 +14110,26 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird, und versuc
 <context>
     <name>FormLudia</name>
     <message>
+        <source>Dátum &quot;Zam. od&quot; na riadku: %1 nie je vyplnený alebo je neplatný. Použil sa aktuálny dátum.</source>
+        <translation>Das Datum &quot;Besch. ab&quot; in Zeile %1 ist leer oder ungültig. Das heutige Datum wurde verwendet.</translation>
+    </message>
+    <message>
+        <source>neplatný dátum</source>
+        <translation>ungültiges Datum</translation>
+    </message>
+    <message>
+        <source>Typ PP</source>
+        <translation>Beschäftigungsart</translation>
+    </message>
+    <message>
+        <source>číslo</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>ID,PamID,Titul,Meno,Priezvisko,Titul za,Skupina,ID karty,Stredisko,Zaradenie,Typ PP,Zam. Od,Zam. Do,Telefón,Email,Heslo,Typ SJ</source>
+        <translation>ID,PamID,Titul,Meno,Priezvisko,Titul za,Skupina,ID karty,Stredisko,Zaradenie,Typ PP,Zam. Od,Zam. Do,Telefón,Email,Heslo,Typ SJ</translation>
+    </message>
+    <message>
         <source>QR karty</source>
         <translation>QR-Karten</translation>
     </message>
@@ -13561,7 +14203,7 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird, und versuc
     </message>
     <message>
         <source>PaM ID</source>
-        <translation>PaM-ID</translation>
+        <translation>Lohn-ID</translation>
     </message>
     <message>
         <source>Skupina:</source>
@@ -13964,7 +14606,7 @@ Gelesene Einträge: %1</translation>
     </message>
     <message>
         <source>Exporty do PaM</source>
-        <translation>Exporte nach PaM</translation>
+        <translation>Exporte an die Lohnabrechnung</translation>
     </message>
     <message>
         <source>Odosielanie e-mailov</source>
@@ -14512,7 +15154,7 @@ Gelesene Einträge: %1</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Upozornenie: &lt;/span&gt;Exportné súbory vo formáte &lt;span style=" font-weight:600;"&gt;CSV &lt;/span&gt;&lt;span style=" font-style:italic;"&gt;(položky oddelené čiarkou alebo iným znakom)&lt;/span&gt; sa nesmú editovať v iných programoch &lt;span style=" font-style:italic;"&gt;(napr. MS Excel a pod.)&lt;/span&gt; , pretože tým dochádza k narušeniu štruktúry súboru. Program PaM potom môže takýto súbor importovať chybne.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Hinweis: &lt;/span&gt;Exportdateien im Format &lt;span style=" font-weight:600;"&gt;CSV &lt;/span&gt;&lt;span style=" font-style:italic;"&gt;(durch Komma oder ein anderes Zeichen getrennte Angaben)&lt;/span&gt; dürfen nicht in anderen Programmen bearbeitet werden &lt;span style=" font-style:italic;"&gt;(z. B. MS Excel u. a.)&lt;/span&gt; , weil dadurch die Struktur der Datei beschädigt wird. Das Programm PaM kann eine solche Datei dann fehlerhaft importieren.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Hinweis: &lt;/span&gt;Exportdateien im Format &lt;span style=" font-weight:600;"&gt;CSV &lt;/span&gt;&lt;span style=" font-style:italic;"&gt;(durch Komma oder ein anderes Zeichen getrennte Angaben)&lt;/span&gt; dürfen nicht in anderen Programmen bearbeitet werden &lt;span style=" font-style:italic;"&gt;(z. B. MS Excel u. a.)&lt;/span&gt; , weil dadurch die Struktur der Datei beschädigt wird. Das Programm Lohnabrechnung kann eine solche Datei dann fehlerhaft importieren.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Pridať export</source>
@@ -16456,7 +17098,7 @@ Danach wird die Anwesenheit aller Mitarbeiter neu berechnet.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Stravná jednotka môže byť poukážka (stravný lístok / gastro lístok), alebo finančný príspevok v závislosti od želania zamestnanca &lt;br/&gt;(typ stravného, ktorý bude exportovaný do PaM  sa nastavuje sa v karte zamestnanca). &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eine Verpflegungseinheit kann je nach Wunsch des Mitarbeiters ein Gutschein (Essensmarke / Gastro-Gutschein) oder ein Geldzuschuss sein &lt;br/&gt;(die nach PaM exportierte Art wird in der Mitarbeiterkarte eingestellt). &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eine Verpflegungseinheit kann je nach Wunsch des Mitarbeiters ein Gutschein (Essensmarke / Gastro-Gutschein) oder ein Geldzuschuss sein &lt;br/&gt;(die an die Lohnabrechnung exportierte Art wird in der Mitarbeiterkarte eingestellt). &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Nepočítať cez víkend</source>
@@ -17575,7 +18217,7 @@ Danach wird die Anwesenheit aller Mitarbeiter neu berechnet.</translation>
     <name>PamExportRun</name>
     <message>
         <source>Export do PaM</source>
-        <translation>Export nach PaM</translation>
+        <translation>Export an die Lohnabrechnung</translation>
     </message>
     <message>
         <source>Nenašiel sa ani jeden exportný plugin, export nemôže pokračovať!</source>
@@ -17587,7 +18229,7 @@ Danach wird die Anwesenheit aller Mitarbeiter neu berechnet.</translation>
 Skontrolujte definované exporty v nastaveniach (Nastavenia -&gt; Exporty do PaM)</source>
         <translation>Der Export kann nicht fortgesetzt werden - es wurde kein aktiver Export gefunden!
 
-Prüfen Sie die definierten Exporte in den Einstellungen (Einstellungen -&gt; Exporte nach PaM)</translation>
+Prüfen Sie die definierten Exporte in den Einstellungen (Einstellungen -&gt; Exporte an die Lohnabrechnung)</translation>
     </message>
     <message>
         <source>Plugin  '%1' nieje validný - nieje možné vykonať export!</source>
@@ -17595,7 +18237,7 @@ Prüfen Sie die definierten Exporte in den Einstellungen (Einstellungen -&gt; Ex
     </message>
     <message>
         <source>Export do PaM '%1'</source>
-        <translation>Export nach PaM '%1'</translation>
+        <translation>Export an die Lohnabrechnung '%1'</translation>
     </message>
     <message>
         <source>Vykonanie exportu zlyhalo!
@@ -17671,7 +18313,7 @@ Es wurden %1 Einträge exportiert</translation>
     </message>
     <message>
         <source>PaM ID</source>
-        <translation>PaM-ID</translation>
+        <translation>Lohn-ID</translation>
     </message>
     <message>
         <source>Meno</source>
@@ -19959,6 +20601,201 @@ Import der Feiertage starten (%2)?</translation>
     <message>
         <source>Záloha databázy je uložená v súbore: %1</source>
         <translation>Die Sicherung der Datenbank ist in der Datei gespeichert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BuiltinWriter</name>
+    <message>
+        <source>Znaky, ktoré kódová stránka Windows-1250 nepozná, boli nahradené znakom &quot;?&quot; (%1).</source>
+        <translation>Zeichen, die die Codepage Windows-1250 nicht kennt, wurden durch &quot;?&quot; ersetzt (%1).</translation>
+    </message>
+    <message>
+        <source>Súbor %1 už v tomto behu zapísal %2, preto nebol prepísaný. 
+Nastavte tomuto exportu iný priečinok.</source>
+        <translation>Die Datei %1 wurde in diesem Lauf bereits von %2 geschrieben und daher nicht ersetzt. 
+Legen Sie für diesen Export einen anderen Ordner fest.</translation>
+    </message>
+    <message>
+        <source>Export bol prerušený po %1 ľuďoch. 
+Súbor nebol zapísaný.</source>
+        <translation>Der Export wurde nach %1 Personen abgebrochen. 
+Es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Hodnotu &quot;%1&quot; (%2) nie je možné zapísať do súboru, pretože obsahuje oddeľovač. 
+Export bol zastavený, súbor nebol zapísaný.</source>
+        <translation>Der Wert &quot;%1&quot; (%2) kann nicht in die Datei geschrieben werden, weil er das Trennzeichen enthält. 
+Der Export wurde angehalten; es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Hodnotu &quot;%1&quot; (%2) nie je možné zapísať do súboru, pretože je dlhšia ako jej pole (%3 znakov). 
+Export bol zastavený, súbor nebol zapísaný.</source>
+        <translation>Der Wert &quot;%1&quot; (%2) kann nicht in die Datei geschrieben werden, weil er länger als sein Feld ist (%3 Zeichen). 
+Der Export wurde angehalten; es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>Prerušiť</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Exportujem %1...</source>
+        <translation>Exportiere %1...</translation>
+    </message>
+    <message>
+        <source>Export prebehol úspešne. 
+Počet zapísaných záznamov: %1</source>
+        <translation>Der Export wurde erfolgreich abgeschlossen. 
+Anzahl geschriebener Datensätze: %1</translation>
+    </message>
+    <message>
+        <source>Export neprebehol, pretože zoznam ľudí je prázdny!  
+Všetci požadovaní ľudia boli možno vyradení z dôvodu neuzavretých dní.   
+Prekontrolujte prosím nastavenia a spustite export znovu.</source>
+        <translation>Der Export wurde nicht ausgeführt, weil die Personenliste leer ist!  
+Alle gewünschten Personen wurden möglicherweise wegen nicht abgeschlossener Tage ausgeschlossen.   
+Bitte prüfen Sie die Einstellungen und starten Sie den Export erneut.</translation>
+    </message>
+    <message>
+        <source>Zoznam ľudí sa nepodarilo načítať z databázy. Export neprebehol.</source>
+        <translation>Die Personenliste konnte nicht aus der Datenbank gelesen werden. Der Export wurde nicht ausgeführt.</translation>
+    </message>
+    <message>
+        <source>Výstupný súbor sa nepodarilo otvoriť pre zápis!</source>
+        <translation>Die Ausgabedatei konnte nicht zum Schreiben geöffnet werden!</translation>
+    </message>
+    <message>
+        <source>Výstupný súbor sa nepodarilo otvoriť pre zápis! 
+Uistite sa, či nie je otvorený v inom programe.</source>
+        <translation>Die Ausgabedatei konnte nicht zum Schreiben geöffnet werden! 
+Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>Tarvo PaM Export</source>
+        <translation>Tarvo Lohnabrechnungs-Export</translation>
+    </message>
+    <message>
+        <source>Zápis do súboru &quot;%1&quot; zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
+        <translation>Das Schreiben in die Datei &quot;%1&quot; ist fehlgeschlagen! 
+Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</translation>
+    </message>
+    <message>
+        <source>Export stravných lístkov do XLS prebehol úspešne. 
+ </source>
+        <translation>Die Essensmarken wurden erfolgreich nach XLS exportiert. 
+ </translation>
+    </message>
+    <message>
+        <source>Tarvo - Export stravných lístkov</source>
+        <translation>Tarvo - Export der Essensmarken</translation>
+    </message>
+</context>
+<context>
+    <name>HourExport</name>
+    <message>
+        <source>Zápis do súboru &quot;%1&quot; zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
+        <translation>Das Schreiben in die Datei &quot;%1&quot; ist fehlgeschlagen! 
+Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</translation>
+    </message>
+    <message>
+        <source>Export dochádzky do XLS prebehol úspešne. 
+ </source>
+        <translation>Die Anwesenheit wurde erfolgreich nach XLS exportiert. 
+ </translation>
+    </message>
+    <message>
+        <source>Tarvo - Export dochádzky</source>
+        <translation>Tarvo - Anwesenheitsexport</translation>
+    </message>
+    <message>
+        <source>LEGENDA</source>
+        <translation>LEGENDE</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Sviatok</source>
+        <translation>Feiertag</translation>
+    </message>
+</context>
+<context>
+    <name>IfsExport::Writer</name>
+    <message>
+        <source>Súbor sa nepodarilo zapísať pre: %1</source>
+        <translation>Die Datei konnte nicht geschrieben werden für: %1</translation>
+    </message>
+    <message>
+        <source>Export prebehol úspešne. 
+Počet zapísaných xml súborov: %1</source>
+        <translation>Der Export wurde erfolgreich ausgeführt. 
+Anzahl der geschriebenen XML-Dateien: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LumeraExport::Writer</name>
+    <message>
+        <source>Export neprebehol, pretože zoznam ľudí je prázdny!  
+Všetci požadovaní ľudia boli možno vyradení z dôvodu neuzavretých dní.   
+Alebo neexistujú záznamy o dochádzke pre nikoho z vybraných.</source>
+        <translation>Der Export wurde nicht ausgeführt, weil die Personenliste leer ist!  
+Alle gewünschten Personen wurden möglicherweise wegen nicht abgeschlossener Tage ausgelassen.   
+Oder es gibt für keine der ausgewählten Personen Anwesenheitsdaten.</translation>
+    </message>
+</context>
+<context>
+    <name>MoneyExport::Writer</name>
+    <message>
+        <source>Kódy, ktoré nemôžu byť názvom XML prvku, boli vynechané: %1</source>
+        <translation>Codes, die nicht Name eines XML-Elements sein können, wurden ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>Export prebehol úspešne.</source>
+        <translation>Der Export wurde erfolgreich abgeschlossen.</translation>
+    </message>
+</context>
+<context>
+    <name>ParviExport</name>
+    <message>
+        <source>CELKOM</source>
+        <translation>GESAMT</translation>
+    </message>
+    <message>
+        <source>Priezvisko meno</source>
+        <translation>Nachname Vorname</translation>
+    </message>
+    <message>
+        <source>Osobné číslo</source>
+        <translation>Personalnummer</translation>
+    </message>
+    <message>
+        <source>Divízia</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Stravné - počet dní</source>
+        <translation>Verpflegung - Anzahl Tage</translation>
+    </message>
+    <message>
+        <source>Tarvo export - stravné lístky</source>
+        <translation>Tarvo-Export - Essensmarken</translation>
+    </message>
+</context>
+<context>
+    <name>PermExport::Writer</name>
+    <message>
+        <source>Tarvo PaM Export PERM3 - predčasné ukončenie exportu</source>
+        <translation>Tarvo Lohnabrechnungs-Export PERM3 - Export vorzeitig beendet</translation>
+    </message>
+    <message>
+        <source>Našli sa odpracované hodiny v inej zmene ako 1-3, export pre PERM3 by bol neplatný!  
+Prekontrolujte prosím nastavenia a dochádzku. 
+Zamestnanec ID: %1, nezaradených odpr. hodín: %2</source>
+        <translation>Es wurden gearbeitete Stunden in einer anderen Schicht als 1-3 gefunden; der PERM3-Export wäre ungültig!  
+Bitte prüfen Sie die Einstellungen und die Anwesenheit. 
+Mitarbeiter-ID: %1, nicht zugeordnete Arbeitsstunden: %2</translation>
     </message>
 </context>
 </TS>

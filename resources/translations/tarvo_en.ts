@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Prenášané saldo</source>
-        <translation>Balance carried over</translation>
+        <translation>Balance carried forward</translation>
     </message>
     <message>
         <source>Stravných lístkov</source>
@@ -1143,7 +1143,7 @@ Employee ID: %1, unassigned worked hours: %2</translation>
     </message>
     <message>
         <source>Tarvo PaM Export PERM3 - predčasné ukončenie exportu</source>
-        <translation>Tarvo PaM Export PERM3 - export ended early</translation>
+        <translation>Tarvo payroll export PERM3 - export ended early</translation>
     </message>
     <message>
         <source>Výstupný súbor sa nepodarilo otvoriť pre zápis!</source>
@@ -1157,7 +1157,7 @@ The export was stopped; no file was written.</translation>
     </message>
     <message>
         <source>Tarvo PaM Export</source>
-        <translation>Tarvo PaM Export</translation>
+        <translation>Tarvo payroll export</translation>
     </message>
     <message>
         <source>Prerušiť</source>
@@ -1216,8 +1216,8 @@ Set another folder for this export.</translation>
     <message>
         <source>V nastavení PAM nie je aktivovaný ani jeden export. 
 Zaškrtnite políčko &quot;Aktívny&quot; vo formulári želaného PAM.</source>
-        <translation>No export is activated in the PaM settings. 
-Tick the &quot;Active&quot; box in the form of the desired PaM.</translation>
+        <translation>No export is activated in the payroll settings. 
+Tick the &quot;Active&quot; box in the form of the desired payroll.</translation>
     </message>
     <message>
         <source>Nebudú sa exportovať ľudia, ktorí nemajú uzavreté všetky dni! 
@@ -1229,9 +1229,9 @@ Number of people left out of the export = %1 %2</translation>
         <source>Nastavenia PAM %1 sú aktivované, ale nie sú priradení ľudia, ktorí majú byť exportovaní. 
 
 Kliknite na príslušné tlačidlo PAM a na karte &quot;Priradení zamestnanci&quot; pridajte zamestnancov,  alebo deaktivujte export odškrtnutím políčka &quot;Aktívny&quot; vo formulári želaného PAM.</source>
-        <translation>The PaM settings %1 are activated, but no people to be exported are assigned. 
+        <translation>The payroll settings %1 are activated, but no people to be exported are assigned. 
 
-Click the PaM button concerned and add employees on the &quot;Assigned employees&quot; tab,  or deactivate the export by unticking the &quot;Active&quot; box in the form of the desired PaM.</translation>
+Click the payroll button concerned and add employees on the &quot;Assigned employees&quot; tab,  or deactivate the export by unticking the &quot;Active&quot; box in the form of the desired payroll.</translation>
     </message>
     <message>
         <source>Tento vstavaný export zatiaľ nie je k dispozícii. Použite export cez zásuvný modul.</source>
@@ -3258,15 +3258,15 @@ Before configuring sections and attributes, assign the required sections to the 
     </message>
     <message>
         <source>PaM ID:</source>
-        <translation>PaM ID:</translation>
+        <translation>Payroll ID:</translation>
     </message>
     <message>
         <source>Ak necháte toto pole prázdne, tak sa použije pre exporty ID namiesto PaM ID</source>
-        <translation>If you leave this field empty, the ID is used for exports instead of the PaM ID</translation>
+        <translation>If you leave this field empty, the ID is used for exports instead of the payroll ID</translation>
     </message>
     <message>
         <source>Osobné číslo zamestnanca pre exporty do PaM</source>
-        <translation>Personnel number of the employee for exports to PaM</translation>
+        <translation>Personnel number of the employee for exports to payroll</translation>
     </message>
     <message>
         <source>Meno</source>
@@ -5040,7 +5040,7 @@ This cannot be undone!</translation>
     </message>
     <message>
         <source>Pri rovnomerne rozvrhnutom pracovnom čase je pracovný čas zamestnanca rozvrhnutý do týždňa rovnako (najviac 40 hodín týždenne). Referenčný fond je zmluvný fond (napr. 37:30 týždenne, t.j. 7:30 na pracovný deň), ktorý mesačný prehľad porovnáva s naplánovanými zmenami; rozdiel je plánované saldo, ktoré je možné preniesť do ďalšieho mesiaca, preplatiť cez export do PaM alebo zrušiť. Pri referenčnom fonde sa v skupine neoznačuje žiadny voľný deň, dni voľna sa označia v mesačnom prehľade.</source>
-        <translation>With evenly distributed working time, the employee's working time is spread evenly over the week (at most 40 hours a week). The reference fund is the contractual fund (e.g. 37:30 a week, i.e. 7:30 per working day) that the monthly overview compares with the planned shifts; the difference is the planned balance, which can be carried over to the next month, paid out through the export to PaM, or cancelled. With a reference fund, no day off is marked in the group; the days off are marked in the monthly overview.</translation>
+        <translation>With evenly distributed working time, the employee's working time is spread evenly over the week (at most 40 hours a week). The reference fund is the contractual fund (e.g. 37:30 a week, i.e. 7:30 per working day) that the monthly overview compares with the planned shifts; the difference is the planned balance, which can be carried over to the next month, paid out through the export to payroll, or cancelled. With a reference fund, no day off is marked in the group; the days off are marked in the monthly overview.</translation>
     </message>
     <message>
         <source>99:99</source>
@@ -5224,7 +5224,7 @@ This cannot be undone!</translation>
     </message>
     <message>
         <source>Stravná jednotka môže byť poukážka alebo finančný príspevok podľa želania zamestnanca; typ exportovaný do PaM sa nastavuje v karte zamestnanca.</source>
-        <translation>A meal unit can be a voucher or a cash allowance, as the employee wishes; the type exported to PaM is set in the employee's card.</translation>
+        <translation>A meal unit can be a voucher or a cash allowance, as the employee wishes; the type exported to payroll is set in the employee's card.</translation>
     </message>
     <message>
         <source>Nárok na ďalše stravné: po odpracovaní</source>
@@ -6765,7 +6765,7 @@ The access %2 can be written for the following employees only through requests: 
     <name>DialogPamSettings</name>
     <message>
         <source>Nastavenia exportu do PaM</source>
-        <translation>Settings of the export to PaM</translation>
+        <translation>Settings of the export to payroll</translation>
     </message>
     <message>
         <source>Nastavenia</source>
@@ -7464,7 +7464,7 @@ The access %2 can be written for the following employees only through requests: 
     <name>DialogPamSettingsNew</name>
     <message>
         <source>Nastavenia exportu do PaM</source>
-        <translation>Settings of the export to PaM</translation>
+        <translation>Settings of the export to payroll</translation>
     </message>
     <message>
         <source>Hlavné nastavenia</source>
@@ -7588,11 +7588,11 @@ The access %2 can be written for the following employees only through requests: 
     </message>
     <message>
         <source>Upraviť nastavenia exportu do PaM</source>
-        <translation>Edit the settings of the export to PaM</translation>
+        <translation>Edit the settings of the export to payroll</translation>
     </message>
     <message>
         <source>Pridať nastavenia exportu do PaM</source>
-        <translation>Add settings of an export to PaM</translation>
+        <translation>Add settings of an export to payroll</translation>
     </message>
     <message>
         <source>%1 kód</source>
@@ -9126,7 +9126,7 @@ This cannot be undone!</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ID z Nastavenia -&amp;gt; Exporty do PaM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ID from Settings -&amp;gt; Exports to PaM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ID from Settings -&amp;gt; Exports to payroll&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>ID pluginu Lumera pre DPČ...</source>
@@ -10804,6 +10804,134 @@ background-color: transparent;
 <context>
     <name>FormDochMesPrehlad</name>
     <message>
+        <source>Zodpovedný vedúci</source>
+        <translation>Responsible manager</translation>
+    </message>
+    <message>
+        <source>Vypracoval</source>
+        <translation>Prepared by</translation>
+    </message>
+    <message>
+        <source>obedy odrátané</source>
+        <translation>lunches deducted</translation>
+    </message>
+    <message>
+        <source>Sumárna položka</source>
+        <translation>Summary item</translation>
+    </message>
+    <message>
+        <source>spolu hodín:</source>
+        <translation>total hours:</translation>
+    </message>
+    <message>
+        <source>spolu dní:</source>
+        <translation>total days:</translation>
+    </message>
+    <message>
+        <source>hod.+SV</source>
+        <translation>hrs+PH</translation>
+    </message>
+    <message>
+        <source>spolu/mes</source>
+        <translation>total/month</translation>
+    </message>
+    <message>
+        <source>Prac.dní+SV</source>
+        <translation>Workdays+PH</translation>
+    </message>
+    <message>
+        <source>Prac.dní</source>
+        <translation>Workdays</translation>
+    </message>
+    <message>
+        <source>spolu</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>Lekár doprovod</source>
+        <translation>Doctor (accompanying)</translation>
+    </message>
+    <message>
+        <source>Súkr.</source>
+        <translation>Priv.</translation>
+    </message>
+    <message>
+        <source>Súčet</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>Účel</source>
+        <translation>Purpose</translation>
+    </message>
+    <message>
+        <source>Prac. dni</source>
+        <translation>Workdays</translation>
+    </message>
+    <message>
+        <source>LD</source>
+        <translation>LD</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>SV</source>
+        <translation>SV</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>MESIAC:</source>
+        <translation>MONTH:</translation>
+    </message>
+    <message>
+        <source>hodiny</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>dni</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>od</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>počet dní</source>
+        <translation>number of days</translation>
+    </message>
+    <message>
+        <source>Lekár</source>
+        <translation>Doctor</translation>
+    </message>
+    <message>
+        <source>Dovolenka</source>
+        <translation>Leave</translation>
+    </message>
+    <message>
+        <source>Prerušenie</source>
+        <translation>Interruption</translation>
+    </message>
+    <message>
+        <source>Pracovná doba</source>
+        <translation>Working hours</translation>
+    </message>
+    <message>
+        <source>SVIATOK</source>
+        <translation>HOLIDAY</translation>
+    </message>
+    <message>
+        <source>Dochádzka</source>
+        <translation>Attendance</translation>
+    </message>
+    <message>
         <source>Form</source>
         <translation>Form</translation>
     </message>
@@ -11544,6 +11672,26 @@ Check that the file is not used by another application.</translation>
 </context>
 <context>
     <name>FormDochPlan</name>
+    <message>
+        <source>Plánovanie doch.</source>
+        <translation>Attendance planning</translation>
+    </message>
+    <message>
+        <source>Telefón</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Zaradenie</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>XLS (*.xls);;XLSX (*.xlsx);;Všetky súbory (*)</source>
+        <translation>XLS (*.xls);;XLSX (*.xlsx);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Exportovať plánovanie do súboru XLS</source>
+        <translation>Export the planning to an XLS file</translation>
+    </message>
     <message>
         <source>       Filter</source>
         <translation>       Filter</translation>
@@ -12303,6 +12451,480 @@ Show the list of those not imported?</translation>
 <context>
     <name>FormDochUzavierka</name>
     <message>
+        <source>Pri zmene stavu dochádzky na %1 sa vyskytol problém!</source>
+        <translation>A problem occurred while changing the attendance state to %1!</translation>
+    </message>
+    <message>
+        <source>Pri zmene stavu dochádzky na %1 sa vyskytol problém (počet ovplyvnených riadkov v databáze je %2/%3)!</source>
+        <translation>A problem occurred while changing the attendance state to %1 (rows affected in the database: %2/%3)!</translation>
+    </message>
+    <message>
+        <source>Všetky staršie mesiace, ktoré neboli doteraz uzavreté sú zablokované voči úpravám.</source>
+        <translation>All earlier months that have not been closed so far are blocked against changes.</translation>
+    </message>
+    <message>
+        <source>Zlyhal zápis do databázy!</source>
+        <translation>Writing to the database failed!</translation>
+    </message>
+    <message>
+        <source>Zmena stavu dochádzky na %1 nieje možná u zamestnancov (neprepočítaná dochádzka):
+%2</source>
+        <translation>The attendance state cannot be changed to %1 for these employees (attendance not recalculated):
+%2</translation>
+    </message>
+    <message>
+        <source>Označeným zamestnancom (%1) bude stav dochádzky zmenený na %2, naozaj si to prajete?</source>
+        <translation>The attendance state of the selected employees (%1) will be changed to %2; do you really want this?</translation>
+    </message>
+    <message>
+        <source>Označeným zamestnancom nie je možné stav dochádzky zmeniť na %1!</source>
+        <translation>The attendance state of the selected employees cannot be changed to %1!</translation>
+    </message>
+    <message>
+        <source>Dochádzku nieje možné otvoriť u tých zamestnancov, ktorí majú zamknutú dochádzku v nasledujúcich mesiacoch (%1).
+
+Dochádzku je potrebné otvárať postupne od posledného uzavretého mesiaca.</source>
+        <translation>The attendance cannot be opened for employees whose attendance is locked in later months (%1).
+
+The attendance must be opened step by step from the last closed month.</translation>
+    </message>
+    <message>
+        <source>blokované</source>
+        <translation>blocked</translation>
+    </message>
+    <message>
+        <source>zamknuté</source>
+        <translation>locked</translation>
+    </message>
+    <message>
+        <source>schválené</source>
+        <translation>approved</translation>
+    </message>
+    <message>
+        <source>skontrolované</source>
+        <translation>checked</translation>
+    </message>
+    <message>
+        <source>otvorené</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>dôvod neprítomnosti</source>
+        <translation>reason for absence</translation>
+    </message>
+    <message>
+        <source>Neprítomnosť po dňoch %1</source>
+        <translation>Absence by days %1</translation>
+    </message>
+    <message>
+        <source>Tarvo - Výkaz MN</source>
+        <translation>Tarvo - Wage claims statement</translation>
+    </message>
+    <message>
+        <source>Podpis vedúceho pracovníka</source>
+        <translation>Manager's signature</translation>
+    </message>
+    <message>
+        <source>Podpis pracovníka</source>
+        <translation>Employee's signature</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>od</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>druh</source>
+        <translation>kind</translation>
+    </message>
+    <message>
+        <source>Prevod do nasl. mes.</source>
+        <translation>Carried to next month</translation>
+    </message>
+    <message>
+        <source>Celkom:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>čiastka</source>
+        <translation>amount</translation>
+    </message>
+    <message>
+        <source>hodiny</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>Druh</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>prevod z min. mesiaca</source>
+        <translation>carried over from last month</translation>
+    </message>
+    <message>
+        <source>počet hodín</source>
+        <translation>number of hours</translation>
+    </message>
+    <message>
+        <source>odchod</source>
+        <translation>departure</translation>
+    </message>
+    <message>
+        <source>príchod</source>
+        <translation>arrival</translation>
+    </message>
+    <message>
+        <source>dátum</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>neaktívna časť pracovnej pohotovosti</source>
+        <translation>inactive part of standby</translation>
+    </message>
+    <message>
+        <source>práca nadčas - aktívna časť pracovnej pohotovosti</source>
+        <translation>overtime work - active part of standby</translation>
+    </message>
+    <message>
+        <source>nočná práca</source>
+        <translation>night work</translation>
+    </message>
+    <message>
+        <source>sťažený výkon práce</source>
+        <translation>work under difficult conditions</translation>
+    </message>
+    <message>
+        <source>mzdové zvýhod nenie</source>
+        <translation>wage supplement</translation>
+    </message>
+    <message>
+        <source>Osobné číslo:</source>
+        <translation>Personal number:</translation>
+    </message>
+    <message>
+        <source>Norma hodín v mesiaci:</source>
+        <translation>Standard hours in the month:</translation>
+    </message>
+    <message>
+        <source>Týždenný fond pracovnej doby:</source>
+        <translation>Weekly fund of working hours:</translation>
+    </message>
+    <message>
+        <source>Funkcia:</source>
+        <translation>Function:</translation>
+    </message>
+    <message>
+        <source>Titul:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Meno:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Priezvisko:</source>
+        <translation>Surname:</translation>
+    </message>
+    <message>
+        <source>Pracovisko:</source>
+        <translation>Workplace:</translation>
+    </message>
+    <message>
+        <source>Výkaz mzdových nárokov</source>
+        <translation>Wage claims statement</translation>
+    </message>
+    <message>
+        <source>Skratky: </source>
+        <translation>Abbreviations: </translation>
+    </message>
+    <message>
+        <source>Tarvo - Mesačný sumár podľa prerušení</source>
+        <translation>Tarvo - Monthly summary by interruptions</translation>
+    </message>
+    <message>
+        <source>Odprac. čas</source>
+        <translation>Worked time</translation>
+    </message>
+    <message>
+        <source>Schvaľovateľ</source>
+        <translation>Approver</translation>
+    </message>
+    <message>
+        <source>Príkaz zamestnávateľa na prácu nadčas v zmysle §97 ZP</source>
+        <translation>Employer's order to work overtime under Section 97 of the Labour Code</translation>
+    </message>
+    <message>
+        <source>Schválené nadčasy</source>
+        <translation>Approved overtime</translation>
+    </message>
+    <message>
+        <source>Meno a Priezvisko</source>
+        <translation>Name and surname</translation>
+    </message>
+    <message>
+        <source>- vyberte -</source>
+        <translation>- choose -</translation>
+    </message>
+    <message>
+        <source>Odprac. hod. CELKOM</source>
+        <translation>Worked hrs TOTAL</translation>
+    </message>
+    <message>
+        <source>Počet nadčas hodín</source>
+        <translation>Overtime hours</translation>
+    </message>
+    <message>
+        <source>Saldo</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Prepl. nadčas</source>
+        <translation>Overtime paid</translation>
+    </message>
+    <message>
+        <source>Skupina</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Tarvo - Evidencia dochádzky</source>
+        <translation>Tarvo - Attendance record</translation>
+    </message>
+    <message>
+        <source>Počet neod. hodín</source>
+        <translation>Hours not worked</translation>
+    </message>
+    <message>
+        <source>Počet neod. dní</source>
+        <translation>Days not worked</translation>
+    </message>
+    <message>
+        <source>Počet neodpracovaných hodín</source>
+        <translation>Number of hours not worked</translation>
+    </message>
+    <message>
+        <source>Počet neodpracovaných dní</source>
+        <translation>Number of days not worked</translation>
+    </message>
+    <message>
+        <source>SJ </source>
+        <translation>MU </translation>
+    </message>
+    <message>
+        <source>zamestnancov </source>
+        <translation>employees </translation>
+    </message>
+    <message>
+        <source>Stravné jednotky za mesiac: </source>
+        <translation>Meal units for the month: </translation>
+    </message>
+    <message>
+        <source>Tarvo - Export stravných lístkov</source>
+        <translation>Tarvo - Meal voucher export</translation>
+    </message>
+    <message>
+        <source>príspevok</source>
+        <translation>allowance</translation>
+    </message>
+    <message>
+        <source>SL</source>
+        <translation>SL</translation>
+    </message>
+    <message>
+        <source>Náhrada za sviatok</source>
+        <translation>Holiday compensation</translation>
+    </message>
+    <message>
+        <source>Nadčas</source>
+        <translation>Overtime</translation>
+    </message>
+    <message>
+        <source>Práca nedele</source>
+        <translation>Work on Sundays</translation>
+    </message>
+    <message>
+        <source>Práca soboty</source>
+        <translation>Work on Saturdays</translation>
+    </message>
+    <message>
+        <source>%1 - Prehľad čas. a mzd. zložiek</source>
+        <translation>%1 - Overview of time and wage components</translation>
+    </message>
+    <message>
+        <source>Súčet za stredisko:</source>
+        <translation>Total for the cost centre:</translation>
+    </message>
+    <message>
+        <source>Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2 | hárok %3/%4) ...</source>
+        <translation>Preparing data for the Wage claims statement (employee %1/%2 | sheet %3/%4) ...</translation>
+    </message>
+    <message>
+        <source>Poznámky - podpis</source>
+        <translation>Notes - signature</translation>
+    </message>
+    <message>
+        <source>Odpr. sviatky</source>
+        <translation>Worked holidays</translation>
+    </message>
+    <message>
+        <source>Odpr. celkom</source>
+        <translation>Worked total</translation>
+    </message>
+    <message>
+        <source>Výkaz mzdových nárokov za stredisko</source>
+        <translation>Wage claims statement per cost centre</translation>
+    </message>
+    <message>
+        <source>%1 - Výkaz MN za stredisko</source>
+        <translation>%1 - Wage claims statement per cost centre</translation>
+    </message>
+    <message>
+        <source>Vytváram súbor XLS</source>
+        <translation>Creating the XLS file</translation>
+    </message>
+    <message>
+        <source>Pripravujem data pre Prehľad časových a mzdových zložiek (zamestnanec %1/%2 ...</source>
+        <translation>Preparing data for the Overview of time and wage components (employee %1/%2 ...</translation>
+    </message>
+    <message>
+        <source>Odpr. sviatky %1</source>
+        <translation>Worked holidays %1</translation>
+    </message>
+    <message>
+        <source>Náhrada za sviatok %1</source>
+        <translation>Holiday compensation %1</translation>
+    </message>
+    <message>
+        <source>Príplatok za sviatok %1</source>
+        <translation>Holiday bonus %1</translation>
+    </message>
+    <message>
+        <source>Nadčas %1</source>
+        <translation>Overtime %1</translation>
+    </message>
+    <message>
+        <source>Práca nedele %1</source>
+        <translation>Work on Sundays %1</translation>
+    </message>
+    <message>
+        <source>Práca soboty %1</source>
+        <translation>Work on Saturdays %1</translation>
+    </message>
+    <message>
+        <source>Prehľad časových a mzdových zložiek</source>
+        <translation>Overview of time and wage components</translation>
+    </message>
+    <message>
+        <source>Tarvo - Prehľad čas. a mzd. zložiek</source>
+        <translation>Tarvo - Overview of time and wage components</translation>
+    </message>
+    <message>
+        <source>Súčet za %1:</source>
+        <translation>Total for %1:</translation>
+    </message>
+    <message>
+        <source>Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2 ...</source>
+        <translation>Preparing data for the Wage claims statement (employee %1/%2 ...</translation>
+    </message>
+    <message>
+        <source>Stravné lístky</source>
+        <translation>Meal vouchers</translation>
+    </message>
+    <message>
+        <source>Preplatené do miezd %1</source>
+        <translation>Paid out with wages %1</translation>
+    </message>
+    <message>
+        <source>Saldo preplatené / zrušené</source>
+        <translation>Balance paid out / cancelled</translation>
+    </message>
+    <message>
+        <source>Odpr. celkom %1</source>
+        <translation>Worked total %1</translation>
+    </message>
+    <message>
+        <source>Práca v noci</source>
+        <translation>Night work</translation>
+    </message>
+    <message>
+        <source>Celkom</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Os. číslo</source>
+        <translation>Pers. no.</translation>
+    </message>
+    <message>
+        <source>za mesiac:</source>
+        <translation>for the month:</translation>
+    </message>
+    <message>
+        <source>Výkaz mzdových nárokov za %1</source>
+        <translation>Wage claims statement for %1</translation>
+    </message>
+    <message>
+        <source>Nadradená skupina:</source>
+        <translation>Parent group:</translation>
+    </message>
+    <message>
+        <source>Stredisko:</source>
+        <translation>Cost centre:</translation>
+    </message>
+    <message>
+        <source>nadradenú skupinu</source>
+        <translation>parent group</translation>
+    </message>
+    <message>
+        <source>stredisko</source>
+        <translation>cost centre</translation>
+    </message>
+    <message>
+        <source> do súboru &apos;%1&apos;</source>
+        <translation> to the file '%1'</translation>
+    </message>
+    <message>
+        <source> (zamestnancov: %1)</source>
+        <translation> (employees: %1)</translation>
+    </message>
+    <message>
+        <source>Export bol úspešne dokončený.
+Vyexportovaných bolo %1 záznamov</source>
+        <translation>The export finished successfully.
+%1 records were exported</translation>
+    </message>
+    <message>
+        <source>Nič nebolo vyexportované!</source>
+        <translation>Nothing was exported!</translation>
+    </message>
+    <message>
+        <source>Vykonanie exportu zlyhalo!
+%1</source>
+        <translation>The export failed!
+%1</translation>
+    </message>
+    <message>
+        <source>Export do PaM &apos;%1&apos;</source>
+        <translation>Export to payroll '%1'</translation>
+    </message>
+    <message>
+        <source>Plugin  &apos;%1&apos; nieje validný - nieje možné vykonať export!</source>
+        <translation>The plug-in  '%1' is not valid - the export cannot be carried out!</translation>
+    </message>
+    <message>
+        <source>Export nemôže pokračovať - nenašiel sa ani jeden aktívny export!
+
+Skontrolujte definované exporty v nastaveniach (Nastavenia -&gt; Exporty do PaM)</source>
+        <translation>The export cannot continue - no active export was found!
+
+Check the exports defined in the settings (Settings -&gt; Exports to payroll)</translation>
+    </message>
+    <message>
+        <source>Nenašiel sa ani jeden exportný plugin, export nemôže pokračovať!</source>
+        <translation>No export plug-in was found, the export cannot continue!</translation>
+    </message>
+    <message>
         <source>Tento modul nie je v tejto verzii programu Tarvo dostupný.</source>
         <translation>This module is not available in this version of Tarvo.</translation>
     </message>
@@ -12448,7 +13070,7 @@ Show the list of those not imported?</translation>
     </message>
     <message>
         <source>export do PaM</source>
-        <translation>export to PaM</translation>
+        <translation>export to payroll</translation>
     </message>
     <message>
         <source>tlač stravných jednotiek</source>
@@ -12648,7 +13270,7 @@ Show the list of those not imported?</translation>
     </message>
     <message>
         <source>Export do PaM</source>
-        <translation>Export to PaM</translation>
+        <translation>Export to payroll</translation>
     </message>
     <message>
         <source>%1 - zadajte názov súboru pre export</source>
@@ -13488,6 +14110,26 @@ Check that the file is not used by another application and try again.</translati
 <context>
     <name>FormLudia</name>
     <message>
+        <source>Dátum &quot;Zam. od&quot; na riadku: %1 nie je vyplnený alebo je neplatný. Použil sa aktuálny dátum.</source>
+        <translation>The date &quot;Empl. from&quot; on row %1 is empty or invalid. Today's date was used.</translation>
+    </message>
+    <message>
+        <source>neplatný dátum</source>
+        <translation>invalid date</translation>
+    </message>
+    <message>
+        <source>Typ PP</source>
+        <translation>Employment type</translation>
+    </message>
+    <message>
+        <source>číslo</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>ID,PamID,Titul,Meno,Priezvisko,Titul za,Skupina,ID karty,Stredisko,Zaradenie,Typ PP,Zam. Od,Zam. Do,Telefón,Email,Heslo,Typ SJ</source>
+        <translation>ID,PamID,Titul,Meno,Priezvisko,Titul za,Skupina,ID karty,Stredisko,Zaradenie,Typ PP,Zam. Od,Zam. Do,Telefón,Email,Heslo,Typ SJ</translation>
+    </message>
+    <message>
         <source>QR karty</source>
         <translation>QR cards</translation>
     </message>
@@ -13561,7 +14203,7 @@ Check that the file is not used by another application and try again.</translati
     </message>
     <message>
         <source>PaM ID</source>
-        <translation>PaM ID</translation>
+        <translation>Payroll ID</translation>
     </message>
     <message>
         <source>Skupina:</source>
@@ -13964,7 +14606,7 @@ Records read: %1</translation>
     </message>
     <message>
         <source>Exporty do PaM</source>
-        <translation>Exports to PaM</translation>
+        <translation>Exports to payroll</translation>
     </message>
     <message>
         <source>Odosielanie e-mailov</source>
@@ -14512,7 +15154,7 @@ Records read: %1</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Upozornenie: &lt;/span&gt;Exportné súbory vo formáte &lt;span style=" font-weight:600;"&gt;CSV &lt;/span&gt;&lt;span style=" font-style:italic;"&gt;(položky oddelené čiarkou alebo iným znakom)&lt;/span&gt; sa nesmú editovať v iných programoch &lt;span style=" font-style:italic;"&gt;(napr. MS Excel a pod.)&lt;/span&gt; , pretože tým dochádza k narušeniu štruktúry súboru. Program PaM potom môže takýto súbor importovať chybne.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Warning: &lt;/span&gt;Export files in &lt;span style=" font-weight:600;"&gt;CSV &lt;/span&gt;&lt;span style=" font-style:italic;"&gt;(items separated by commas or another character)&lt;/span&gt; format must not be edited in other programs &lt;span style=" font-style:italic;"&gt;(e.g. MS Excel etc.)&lt;/span&gt; , because that breaks the structure of the file. The PaM program may then import such a file wrongly.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-weight:600;"&gt;Warning: &lt;/span&gt;Export files in &lt;span style=" font-weight:600;"&gt;CSV &lt;/span&gt;&lt;span style=" font-style:italic;"&gt;(items separated by commas or another character)&lt;/span&gt; format must not be edited in other programs &lt;span style=" font-style:italic;"&gt;(e.g. MS Excel etc.)&lt;/span&gt; , because that breaks the structure of the file. The payroll program may then import such a file wrongly.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Pridať export</source>
@@ -16456,7 +17098,7 @@ Afterwards the attendance of all employees will be recalculated.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Stravná jednotka môže byť poukážka (stravný lístok / gastro lístok), alebo finančný príspevok v závislosti od želania zamestnanca &lt;br/&gt;(typ stravného, ktorý bude exportovaný do PaM  sa nastavuje sa v karte zamestnanca). &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A meal unit can be a voucher (meal ticket / gastro ticket) or a cash allowance, as the employee wishes &lt;br/&gt;(the meal allowance type exported to PaM is set in the employee's card). &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A meal unit can be a voucher (meal ticket / gastro ticket) or a cash allowance, as the employee wishes &lt;br/&gt;(the meal allowance type exported to payroll is set in the employee's card). &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Nepočítať cez víkend</source>
@@ -17575,7 +18217,7 @@ Afterwards the attendance of all employees will be recalculated.</translation>
     <name>PamExportRun</name>
     <message>
         <source>Export do PaM</source>
-        <translation>Export to PaM</translation>
+        <translation>Export to payroll</translation>
     </message>
     <message>
         <source>Nenašiel sa ani jeden exportný plugin, export nemôže pokračovať!</source>
@@ -17587,7 +18229,7 @@ Afterwards the attendance of all employees will be recalculated.</translation>
 Skontrolujte definované exporty v nastaveniach (Nastavenia -&gt; Exporty do PaM)</source>
         <translation>The export cannot continue - no active export was found!
 
-Check the exports defined in the settings (Settings -&gt; Exports to PaM)</translation>
+Check the exports defined in the settings (Settings -&gt; Exports to payroll)</translation>
     </message>
     <message>
         <source>Plugin  '%1' nieje validný - nieje možné vykonať export!</source>
@@ -17595,7 +18237,7 @@ Check the exports defined in the settings (Settings -&gt; Exports to PaM)</trans
     </message>
     <message>
         <source>Export do PaM '%1'</source>
-        <translation>Export to PaM '%1'</translation>
+        <translation>Export to payroll '%1'</translation>
     </message>
     <message>
         <source>Vykonanie exportu zlyhalo!
@@ -17671,7 +18313,7 @@ Vyexportovaných bolo %1 záznamov</source>
     </message>
     <message>
         <source>PaM ID</source>
-        <translation>PaM ID</translation>
+        <translation>Payroll ID</translation>
     </message>
     <message>
         <source>Meno</source>
@@ -19959,6 +20601,201 @@ Start the import of holidays (%2)?</translation>
     <message>
         <source>Záloha databázy je uložená v súbore: %1</source>
         <translation>The backup of the database is saved in the file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>BuiltinWriter</name>
+    <message>
+        <source>Znaky, ktoré kódová stránka Windows-1250 nepozná, boli nahradené znakom &quot;?&quot; (%1).</source>
+        <translation>Characters that the Windows-1250 code page lacks were replaced by &quot;?&quot; (%1).</translation>
+    </message>
+    <message>
+        <source>Súbor %1 už v tomto behu zapísal %2, preto nebol prepísaný. 
+Nastavte tomuto exportu iný priečinok.</source>
+        <translation>The file %1 was already written in this run by %2, so it was not replaced. 
+Set another folder for this export.</translation>
+    </message>
+    <message>
+        <source>Export bol prerušený po %1 ľuďoch. 
+Súbor nebol zapísaný.</source>
+        <translation>The export was cancelled after %1 people. 
+No file was written.</translation>
+    </message>
+    <message>
+        <source>Hodnotu &quot;%1&quot; (%2) nie je možné zapísať do súboru, pretože obsahuje oddeľovač. 
+Export bol zastavený, súbor nebol zapísaný.</source>
+        <translation>The value &quot;%1&quot; (%2) cannot be written to the file because it contains the separator. 
+The export was stopped; no file was written.</translation>
+    </message>
+    <message>
+        <source>Hodnotu &quot;%1&quot; (%2) nie je možné zapísať do súboru, pretože je dlhšia ako jej pole (%3 znakov). 
+Export bol zastavený, súbor nebol zapísaný.</source>
+        <translation>The value &quot;%1&quot; (%2) cannot be written to the file because it is longer than its field (%3 characters). 
+The export was stopped; no file was written.</translation>
+    </message>
+    <message>
+        <source>Prerušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Exportujem %1...</source>
+        <translation>Exporting %1...</translation>
+    </message>
+    <message>
+        <source>Export prebehol úspešne. 
+Počet zapísaných záznamov: %1</source>
+        <translation>The export finished successfully. 
+Number of records written: %1</translation>
+    </message>
+    <message>
+        <source>Export neprebehol, pretože zoznam ľudí je prázdny!  
+Všetci požadovaní ľudia boli možno vyradení z dôvodu neuzavretých dní.   
+Prekontrolujte prosím nastavenia a spustite export znovu.</source>
+        <translation>The export did not run because the list of people is empty!  
+All requested people may have been left out because of unclosed days.   
+Please check the settings and run the export again.</translation>
+    </message>
+    <message>
+        <source>Zoznam ľudí sa nepodarilo načítať z databázy. Export neprebehol.</source>
+        <translation>The list of people could not be read from the database. The export did not run.</translation>
+    </message>
+    <message>
+        <source>Výstupný súbor sa nepodarilo otvoriť pre zápis!</source>
+        <translation>The output file could not be opened for writing!</translation>
+    </message>
+    <message>
+        <source>Výstupný súbor sa nepodarilo otvoriť pre zápis! 
+Uistite sa, či nie je otvorený v inom programe.</source>
+        <translation>The output file could not be opened for writing! 
+Make sure it is not open in another program.</translation>
+    </message>
+    <message>
+        <source>Tarvo PaM Export</source>
+        <translation>Tarvo payroll export</translation>
+    </message>
+    <message>
+        <source>Zápis do súboru &quot;%1&quot; zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
+        <translation>Writing to the file &quot;%1&quot; failed! 
+Check that the file is not used by another application.</translation>
+    </message>
+    <message>
+        <source>Export stravných lístkov do XLS prebehol úspešne. 
+ </source>
+        <translation>The meal vouchers were exported to XLS successfully. 
+ </translation>
+    </message>
+    <message>
+        <source>Tarvo - Export stravných lístkov</source>
+        <translation>Tarvo - Meal voucher export</translation>
+    </message>
+</context>
+<context>
+    <name>HourExport</name>
+    <message>
+        <source>Zápis do súboru &quot;%1&quot; zlyhal! 
+Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
+        <translation>Writing to the file &quot;%1&quot; failed! 
+Check that the file is not used by another application.</translation>
+    </message>
+    <message>
+        <source>Export dochádzky do XLS prebehol úspešne. 
+ </source>
+        <translation>The attendance was exported to XLS successfully. 
+ </translation>
+    </message>
+    <message>
+        <source>Tarvo - Export dochádzky</source>
+        <translation>Tarvo - Attendance export</translation>
+    </message>
+    <message>
+        <source>LEGENDA</source>
+        <translation>LEGEND</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Sviatok</source>
+        <translation>Holiday</translation>
+    </message>
+</context>
+<context>
+    <name>IfsExport::Writer</name>
+    <message>
+        <source>Súbor sa nepodarilo zapísať pre: %1</source>
+        <translation>The file could not be written for: %1</translation>
+    </message>
+    <message>
+        <source>Export prebehol úspešne. 
+Počet zapísaných xml súborov: %1</source>
+        <translation>The export finished successfully. 
+Number of XML files written: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LumeraExport::Writer</name>
+    <message>
+        <source>Export neprebehol, pretože zoznam ľudí je prázdny!  
+Všetci požadovaní ľudia boli možno vyradení z dôvodu neuzavretých dní.   
+Alebo neexistujú záznamy o dochádzke pre nikoho z vybraných.</source>
+        <translation>The export did not run because the list of people is empty!  
+All the requested people may have been left out because of days not closed.   
+Or there are no attendance records for any of the selected people.</translation>
+    </message>
+</context>
+<context>
+    <name>MoneyExport::Writer</name>
+    <message>
+        <source>Kódy, ktoré nemôžu byť názvom XML prvku, boli vynechané: %1</source>
+        <translation>Codes that cannot be the name of an XML element were left out: %1</translation>
+    </message>
+    <message>
+        <source>Export prebehol úspešne.</source>
+        <translation>The export finished successfully.</translation>
+    </message>
+</context>
+<context>
+    <name>ParviExport</name>
+    <message>
+        <source>CELKOM</source>
+        <translation>TOTAL</translation>
+    </message>
+    <message>
+        <source>Priezvisko meno</source>
+        <translation>Surname name</translation>
+    </message>
+    <message>
+        <source>Osobné číslo</source>
+        <translation>Personal number</translation>
+    </message>
+    <message>
+        <source>Divízia</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Stravné - počet dní</source>
+        <translation>Meal allowance - days</translation>
+    </message>
+    <message>
+        <source>Tarvo export - stravné lístky</source>
+        <translation>Tarvo export - meal vouchers</translation>
+    </message>
+</context>
+<context>
+    <name>PermExport::Writer</name>
+    <message>
+        <source>Tarvo PaM Export PERM3 - predčasné ukončenie exportu</source>
+        <translation>Tarvo payroll export PERM3 - export ended early</translation>
+    </message>
+    <message>
+        <source>Našli sa odpracované hodiny v inej zmene ako 1-3, export pre PERM3 by bol neplatný!  
+Prekontrolujte prosím nastavenia a dochádzku. 
+Zamestnanec ID: %1, nezaradených odpr. hodín: %2</source>
+        <translation>Worked hours were found in a shift other than 1-3; the PERM3 export would be invalid!  
+Please check the settings and the attendance. 
+Employee ID: %1, unassigned worked hours: %2</translation>
     </message>
 </context>
 </TS>

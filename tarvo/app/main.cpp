@@ -11,10 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTextStream>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -36,28 +34,6 @@ void putFileContents(const QString &path)
         std::printf("%s\n", line.toLocal8Bit().constData());
     }
     std::fflush(stdout);
-}
-
-void loadToolkitTranslations(QApplication &app)
-{
-    const QString name = QLocale::system().bcp47Name();
-    if (name.isEmpty())
-        return;
-    qDebug() << "Using localization:" << name;
-    for (const QString &base : {QStringLiteral("qt_") + name, QStringLiteral("qtbase_") + name}) {
-        QString dir = Shell::programDir() + QStringLiteral("/translations");
-        if (!QFileInfo(QStringLiteral("%1/%2.qm").arg(dir, base)).isReadable())
-            dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-        auto *translator = new QTranslator(&app);
-        if (!translator->load(base, dir)) {
-            qDebug() << "Translation" << base << "from" << dir << "not loaded!";
-            delete translator;
-        } else if (!QCoreApplication::installTranslator(translator)) {
-            qWarning() << "Translation" << base << "from" << dir << "not installed!";
-        } else {
-            qInfo() << "Installed translation" << base << "from" << dir;
-        }
-    }
 }
 
 // After the first line (version and build stamp).
@@ -153,7 +129,6 @@ int main(int argc, char *argv[])
     qDebug("*****  START  *****");
     qDebug("%s %s", __DATE__, __TIME__);
     qInfo("DATA dir: %s", qPrintable(Tarvo::dataDirectory()));
-    loadToolkitTranslations(app);
 
     registerScreens();
     auto *window = new TarvoWindow(QLocale::system().bcp47Name());

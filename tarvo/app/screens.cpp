@@ -7,6 +7,7 @@
 #include "closurescreens.h"
 #include "codebookscreens.h"
 #include "dashboardscreens.h"
+#include "mousewheelfilter.h"
 #include "organisationscreens.h"
 #include "overviewscreens.h"
 #include "payrolldialogs.h"
@@ -14,10 +15,14 @@
 #include "reportdialogs.h"
 #include "settingsscreens.h"
 
+#include <QCoreApplication>
+
 // Each area's library offers one registration function for its screens, and one for the dialogs
 // other areas open; add a line here when an area gains one. The shell itself knows no form.
 void registerScreens()
 {
+    // No combo or spin box of any screen, dialog or filter changes under the wheel unless focused.
+    MouseWheelFilter::installOn(QCoreApplication::instance());
     registerPeopleScreens();
     registerAdministratorScreens();
     registerOrganisationScreens();

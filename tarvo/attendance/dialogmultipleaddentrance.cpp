@@ -58,6 +58,9 @@ DialogMultipleAddEntrance::DialogMultipleAddEntrance(QWidget *parent)
     connect(ui->comboType, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &DialogMultipleAddEntrance::checkSaveEnabled);
     connect(ui->editTime, &QLineEdit::textEdited, this, &DialogMultipleAddEntrance::checkSaveEnabled);
+    // The whole "hh:mm" in the program's font and style (the form's 60 px cut it).
+    ui->editTime->setMaximumWidth(QWIDGETSIZE_MAX);
+    ui->editTime->setFixedWidth(ui->editTime->fontMetrics().horizontalAdvance(QStringLiteral("00:00")) + 28);
     checkSaveEnabled();
 }
 
@@ -81,12 +84,13 @@ void DialogMultipleAddEntrance::refreshPeople()
     if (!q.exec())
         qCritical().noquote() << "freeSql ERROR:" << q.lastError().text();
     m_people->setQuery(std::move(q));
-    ui->tableFreePeople->resizeColumnsToContents();
     m_people->setHeaderData(0, Qt::Horizontal, tr("ID"));
     m_people->setHeaderData(1, Qt::Horizontal, tr("Meno"));
     m_people->setHeaderData(3, Qt::Horizontal, tr("Skupina"));
     ui->tableFreePeople->setColumnHidden(2, true);
     ui->tableFreePeople->setColumnHidden(4, true);
+    // Sized for the rows and the headings they have now.
+    ui->tableFreePeople->resizeColumnsToContents();
 }
 
 void DialogMultipleAddEntrance::on_comboGroup_activated(int index)

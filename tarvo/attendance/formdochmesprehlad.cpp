@@ -33,6 +33,7 @@
 #include "timehelpers.h"
 #include "uiservices.h"
 
+#include <QDir>
 #include <QActionGroup>
 #include <QApplication>
 #include <QBoxLayout>
@@ -106,7 +107,32 @@ bool FormDochMesPrehlad::eventFilter(QObject *watched, QEvent *event)
     if ((watched == ui->widget && event->type() == QEvent::Resize)
         || (watched == ui->widget_2 && event->type() == QEvent::LayoutRequest))
         fitFilterBar();
+    if (watched == ui->colorsList && event->type() == QEvent::Resize)
+        fitLegend();
     return QWidget::eventFilter(watched, event);
+}
+
+// The legend as high as its entries' rows at its width: every colour keeps its explanation.
+void FormDochMesPrehlad::fitLegend()
+{
+    QListView *view = ui->colorsList;
+    if (!colorsModel || colorsModel->rowCount() == 0)
+        return;
+    const int gap = view->spacing();
+    const int room = view->width() - 2 * view->frameWidth();
+    int x = gap, rows = 1, rowHeight = 0;
+    for (int r = 0; r < colorsModel->rowCount(); ++r) {
+        const QSize item = view->sizeHintForIndex(colorsModel->index(r, 0));
+        rowHeight = qMax(rowHeight, item.height());
+        if (x > gap && x + item.width() + gap > room) {
+            ++rows;
+            x = gap;
+        }
+        x += item.width() + 2 * gap;
+    }
+    const int height = rows * (rowHeight + 2 * gap) + 2 * view->frameWidth();
+    if (view->minimumHeight() != height || view->maximumHeight() != height)
+        view->setFixedHeight(height);
 }
 
 // The month and print controls beside the filter when one row holds them all, else below it.
@@ -366,6 +392,10 @@ void FormDochMesPrehlad::init()
             makeColorIcon(Qt::white, entry.first, true, 20, Qt::black, 0.5f), entry.second));
     ui->colorsList->setWrapping(true);
     ui->colorsList->setModel(colorsModel);
+    ui->colorsList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->colorsList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->colorsList->installEventFilter(this);
+    fitLegend();
     if (trace)
         qDebug("FDMP-init: after colorsModel");
     QGuiApplication::restoreOverrideCursor();
@@ -1418,7 +1448,7 @@ void FormDochMesPrehlad::on_butExportXls_clicked()
                                  .arg(path));
         break;
     case MonthExportResult::Saved:
-        UiServices::information(this, tr("Tarvo - Export dochádzky"), tr("Export mesačnej dochádzky prebehol úspešne. \n "));
+        UiServices::information(this, tr("Tarvo - Export dochádzky"), tr("Export mesačnej dochádzky prebehol úspešne. \n ") + QDir::toNativeSeparators(path));
         break;
     }
 }

@@ -184,6 +184,7 @@ protected:
 private:
     bool popupAllowed() const;
     void fitFilterBar();
+    void fitLegend();
     enum PlanColumns { KeepShift, WithShift, WithBreaks };
     // One plan row per day (locked, not deleted), with the form's mutex held; `KeepShift` leaves
     // the shift number of existing rows alone, `WithBreaks` also writes the break columns.

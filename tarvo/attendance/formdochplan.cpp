@@ -1091,10 +1091,7 @@ void FormDochPlan::on_butXls_clicked()
     autoRefreshEnabled = false;
     const QDate month = QDateTime::fromSecsSinceEpoch(monthBegin).date();
     settings->beginGroup(QStringLiteral("planxls"));
-    const QString path = settings
-                             ->value(QStringLiteral("planxlsFileNamePath"),
-                                     QStringLiteral("PlanDochadzky_%1.xls").arg(month.toString(QStringLiteral("MMyyyy"))))
-                             .toString();
+    const QString stored = settings->value(QStringLiteral("planxlsFileNamePath")).toString();
     PlanExportColumns columns;
     columns.branch = settings->value(QStringLiteral("planxlsIsBranch"), false).toBool();
     columns.group = settings->value(QStringLiteral("planxlsIsGroup"), true).toBool();
@@ -1106,6 +1103,16 @@ void FormDochPlan::on_butXls_clicked()
     columns.depart = settings->value(QStringLiteral("planxlsIsDepart"), false).toBool();
     columns.phone = settings->value(QStringLiteral("planxlsIsPhone"), false).toBool();
     settings->endGroup();
+    // Always asked: the path set in the export settings, else this month's name in the folder
+    // chosen last (or the documents folder).
+    const QString path = UiServices::instance()->getSaveFileName(
+        this, tr("Exportovať plánovanie do súboru XLS"),
+        stored.isEmpty() ? QStringLiteral("PlanDochadzky_%1.xls").arg(month.toString(QStringLiteral("MMyyyy"))) : stored,
+        tr("XLS (*.xls);;XLSX (*.xlsx);;Všetky súbory (*)"));
+    if (path.isEmpty()) {
+        autoRefreshEnabled = true;
+        return;
+    }
     bool ok = false;
     {
         WaitCursor cursor;
@@ -1114,7 +1121,7 @@ void FormDochPlan::on_butXls_clicked()
                           daysViewMode == PlanModel::DVMode_INTERVAL, path);
     }
     if (ok)
-        UiServices::information(this, tr("Plán dochádzky"), tr("Plán dochádzky bol vytvorený. "));
+        UiServices::fileSaved(this, tr("Plán dochádzky"), path);
     else
         UiServices::critical(this, tr("Plán dochádzky"),
                              tr("Zápis do súboru \"%1\" zlyhal! \nSkontrolujte, či súbor xls nie je používaný inou "

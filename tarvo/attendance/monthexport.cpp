@@ -21,10 +21,6 @@
 using namespace sheets;
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FormDochMesPrehlad", text);
-}
 
 constexpr int IidVacation = 3;
 constexpr int IidPrivate = 6;
@@ -139,7 +135,7 @@ QString monthExportSheetName(const QString &label)
         name.remove(0, 1);
     while (name.endsWith(QLatin1Char('\'')))
         name.chop(1);
-    return name.isEmpty() ? tr("Dochádzka") : name;
+    return name.isEmpty() ? QCoreApplication::translate("FormDochMesPrehlad", "Dochádzka") : name;
 }
 
 MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate &month, bool xlsx,
@@ -180,35 +176,35 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
             sheet->writeBlank(row, c, format);
         sheet->setMerge(row, row, c1, c2);
     };
-    merged(0, 0, 13, tr("Dochádzka"), f.title);
+    merged(0, 0, 13, QCoreApplication::translate("FormDochMesPrehlad", "Dochádzka"), f.title);
     merged(1, 0, 5, label, f.name);
-    merged(4, 0, 1, tr("MESIAC:"), f.title);
+    merged(4, 0, 1, QCoreApplication::translate("FormDochMesPrehlad", "MESIAC:"), f.title);
     sheet->writeStr(4, 2, first.toString(QStringLiteral("MM/yyyy")), f.month);
-    const QStringList marks{tr("D"), tr("SV"), tr("L"), tr("LD")};
+    const QStringList marks{QCoreApplication::translate("FormDochMesPrehlad", "D"), QCoreApplication::translate("FormDochMesPrehlad", "SV"), QCoreApplication::translate("FormDochMesPrehlad", "L"), QCoreApplication::translate("FormDochMesPrehlad", "LD")};
     for (int i = 0; i < marks.size(); ++i)
         sheet->writeStr(5, 11 + i, marks.at(i), f.redValue);
-    sheet->writeStr(3, 6, tr("SVIATOK"), f.redValue);
-    merged(6, 0, 1, tr("Prac. dni"), f.head);
-    merged(6, 2, 3, tr("Pracovná doba"), f.head);
-    merged(6, 4, 5, tr("Prerušenie"), f.head);
-    merged(6, 6, 7, tr("Účel"), f.head);
-    sheet->writeStr(6, 8, tr("Súčet"), f.head);
-    sheet->writeStr(6, 9, tr("Obed"), f.head);
-    sheet->writeStr(6, 10, tr("Súkr."), f.green);
-    const QStringList redHeads{tr("Dovolenka"), tr("Sviatok"), tr("Lekár"), tr("Lekár doprovod")};
+    sheet->writeStr(3, 6, QCoreApplication::translate("FormDochMesPrehlad", "SVIATOK"), f.redValue);
+    merged(6, 0, 1, QCoreApplication::translate("FormDochMesPrehlad", "Prac. dni"), f.head);
+    merged(6, 2, 3, QCoreApplication::translate("FormDochMesPrehlad", "Pracovná doba"), f.head);
+    merged(6, 4, 5, QCoreApplication::translate("FormDochMesPrehlad", "Prerušenie"), f.head);
+    merged(6, 6, 7, QCoreApplication::translate("FormDochMesPrehlad", "Účel"), f.head);
+    sheet->writeStr(6, 8, QCoreApplication::translate("FormDochMesPrehlad", "Súčet"), f.head);
+    sheet->writeStr(6, 9, QCoreApplication::translate("FormDochMesPrehlad", "Obed"), f.head);
+    sheet->writeStr(6, 10, QCoreApplication::translate("FormDochMesPrehlad", "Súkr."), f.green);
+    const QStringList redHeads{QCoreApplication::translate("FormDochMesPrehlad", "Dovolenka"), QCoreApplication::translate("FormDochMesPrehlad", "Sviatok"), QCoreApplication::translate("FormDochMesPrehlad", "Lekár"), QCoreApplication::translate("FormDochMesPrehlad", "Lekár doprovod")};
     for (int i = 0; i < redHeads.size(); ++i) {
         sheet->writeStr(6, 11 + i, redHeads.at(i), f.red);
-        sheet->writeStr(7, 11 + i, tr("počet dní"), f.red);
+        sheet->writeStr(7, 11 + i, QCoreApplication::translate("FormDochMesPrehlad", "počet dní"), f.red);
     }
     sheet->writeBlank(7, 0, f.head);
     sheet->writeBlank(7, 1, f.head);
-    sheet->writeStr(7, 2, tr("od"), f.head);
-    sheet->writeStr(7, 3, tr("do"), f.head);
-    merged(7, 4, 5, tr("spolu"), f.head);
+    sheet->writeStr(7, 2, QCoreApplication::translate("FormDochMesPrehlad", "od"), f.head);
+    sheet->writeStr(7, 3, QCoreApplication::translate("FormDochMesPrehlad", "do"), f.head);
+    merged(7, 4, 5, QCoreApplication::translate("FormDochMesPrehlad", "spolu"), f.head);
     merged(7, 6, 7, QString(), f.head);
     sheet->writeBlank(7, 8, f.head);
     sheet->writeBlank(7, 9, f.head);
-    sheet->writeStr(7, 10, tr("počet dní"), f.green);
+    sheet->writeStr(7, 10, QCoreApplication::translate("FormDochMesPrehlad", "počet dní"), f.green);
 
     // Day records.
     QHash<int, DayRow> days;
@@ -266,10 +262,10 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
         }
     }
 
-    merged(3, 4, 5, tr("Prac.dní"), f.title);
-    sheet->writeStr(3, 7, tr("Prac.dní+SV"), f.title);
-    sheet->writeStr(2, 8, tr("spolu/mes"), f.title);
-    sheet->writeStr(3, 8, tr("hod.+SV"), f.title);
+    merged(3, 4, 5, QCoreApplication::translate("FormDochMesPrehlad", "Prac.dní"), f.title);
+    sheet->writeStr(3, 7, QCoreApplication::translate("FormDochMesPrehlad", "Prac.dní+SV"), f.title);
+    sheet->writeStr(2, 8, QCoreApplication::translate("FormDochMesPrehlad", "spolu/mes"), f.title);
+    sheet->writeStr(3, 8, QCoreApplication::translate("FormDochMesPrehlad", "hod.+SV"), f.title);
     sheet->writeNum(4, 6, holidayRows, f.redValue);
 
     const AttendanceSums sums = AttenMonthLoader::load(uid, monthKey);
@@ -311,7 +307,7 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
         else if (!free)
             ++workingDays;
         Format *rf = free ? f.freeDay : f.workDay;
-        sheet->writeStr(row, 0, tr(weekdays[dow - 1]), rf);
+        sheet->writeStr(row, 0, QCoreApplication::translate("FormDochMesPrehlad", weekdays[dow - 1]), rf);
         sheet->writeStr(row, 1, QStringLiteral("%1.").arg(d), rf);
         for (int c = 2; c <= 14; ++c)
             sheet->writeBlank(row, c, rf);
@@ -372,8 +368,8 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
         sheet->setMerge(row, row, 4, 5);
         sheet->setMerge(row, row, 6, 7);
     }
-    sheet->writeStr(r1, 1, tr("spolu dní:"), f.total);
-    sheet->writeStr(r2, 1, tr("spolu hodín:"), f.total);
+    sheet->writeStr(r1, 1, QCoreApplication::translate("FormDochMesPrehlad", "spolu dní:"), f.total);
+    sheet->writeStr(r2, 1, QCoreApplication::translate("FormDochMesPrehlad", "spolu hodín:"), f.total);
     sheet->writeStr(r2, 8, secsToString(workSum), f.total);
     sheet->writeStr(r2, 9, secsToString(lunchSum), f.total);
     for (const Category &cat : cats) {
@@ -407,10 +403,10 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
     const Category &vacation = cats[1];
     const Category &doctor = cats[2];
     const int s = daysInMonth + 12;
-    merged(s, 1, 5, tr("Sumárna položka"), f.head);
-    sheet->writeStr(s, 6, tr("dni"), f.head);
-    sheet->writeStr(s, 7, tr("hodiny"), f.head);
-    sheet->writeStr(s + 1, 1, tr("obedy odrátané"), f.label);
+    merged(s, 1, 5, QCoreApplication::translate("FormDochMesPrehlad", "Sumárna položka"), f.head);
+    sheet->writeStr(s, 6, QCoreApplication::translate("FormDochMesPrehlad", "dni"), f.head);
+    sheet->writeStr(s, 7, QCoreApplication::translate("FormDochMesPrehlad", "hodiny"), f.head);
+    sheet->writeStr(s + 1, 1, QCoreApplication::translate("FormDochMesPrehlad", "obedy odrátané"), f.label);
     sheet->writeStr(s + 1, 7, secsToString(lunchSum), f.hours);
     struct Line
     {
@@ -436,7 +432,7 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
     };
     int row = s + 2;
     for (const Line &line : lines) {
-        merged(row, 1, 5, tr(line.label), f.label);
+        merged(row, 1, 5, QCoreApplication::translate("FormDochMesPrehlad", line.label), f.label);
         if (line.hasDays)
             sheet->writeNum(row, 6, line.days, f.days);
         sheet->writeStr(row, 7, secsToString(line.secs), f.hours);
@@ -444,8 +440,8 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
     }
     merged(daysInMonth + 26, 1, 4, QString(), f.signature);
     merged(daysInMonth + 26, 7, 9, QString(), f.signature);
-    sheet->writeStr(daysInMonth + 27, 1, tr("Vypracoval"), f.label);
-    sheet->writeStr(daysInMonth + 27, 7, tr("Zodpovedný vedúci"), f.label);
+    sheet->writeStr(daysInMonth + 27, 1, QCoreApplication::translate("FormDochMesPrehlad", "Vypracoval"), f.label);
+    sheet->writeStr(daysInMonth + 27, 7, QCoreApplication::translate("FormDochMesPrehlad", "Zodpovedný vedúci"), f.label);
 
     if (!book->save(path)) {
         qWarning() << "FormDochMesPrehlad::on_butExportXls_clicked() save failed:" << path << book->errorMessage();

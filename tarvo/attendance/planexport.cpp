@@ -14,10 +14,6 @@
 using namespace sheets;
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FormDochPlan", text);
-}
 } // namespace
 
 bool writePlanXls(const PlanModel &model, const PlanExportColumns &columns, bool compactDays, bool intervalRows,
@@ -31,7 +27,7 @@ bool writePlanXls(const PlanModel &model, const PlanExportColumns &columns, bool
         qWarning("setLocale Fail!");
     book->setDefaultFont(QStringLiteral("MS Shell Dlg 2"), 9);
     book->setRgbMode(true);
-    Sheet *sheet = book->addSheet(tr("Plánovanie doch."));
+    Sheet *sheet = book->addSheet(QCoreApplication::translate("FormDochPlan", "Plánovanie doch."));
     sheets::setUpLandscapePage(sheet);
     sheet->setPrintRepeatRows(0, 0);
     sheet->setFooter(QStringLiteral("Strana &P/&N"), 0.5);
@@ -105,8 +101,8 @@ bool writePlanXls(const PlanModel &model, const PlanExportColumns &columns, bool
             if (!c.on)
                 continue;
             if (r == 1) {
-                const QString title = c.source == -1   ? tr("Zaradenie")
-                                      : c.source == -2 ? tr("Telefón")
+                const QString title = c.source == -1   ? QCoreApplication::translate("FormDochPlan", "Zaradenie")
+                                      : c.source == -2 ? QCoreApplication::translate("FormDochPlan", "Telefón")
                                                        : model.headerData(c.source, Qt::Horizontal).toString();
                 sheet->writeStr(0, col, title, header);
                 if (c.width > 0)

@@ -18,10 +18,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FormDochUzavierka", text);
-}
 
 void logError(const QSqlQuery &q)
 {
@@ -114,7 +110,7 @@ int AttenSheet::load(const QList<Person> &people, uint monthBegin, uint monthEnd
     if (Tarvo::debugLevel() > 1)
         qDebug("showAen %s", o.showA ? "true" : "false");
     m_pages.clear();
-    const QString letterA = tr("A");
+    const QString letterA = QCoreApplication::translate("FormDochUzavierka", "A");
     if (people.isEmpty())
         return 0;
     const bool decimal = o.timeDecimal;
@@ -330,11 +326,11 @@ void AttenSheet::value(int recNo, const QString &name, QVariant &value, int page
         {QStringLiteral("strI8"), QT_TRANSLATE_NOOP("FormDochUzavierka", "A")}};
     ClosureSheets::commonValue(name, month, group, company, value);
     if (name == QLatin1String("strInters"))
-        value = m_opt.daySum ? tr("Počet neodpracovaných dní") : tr("Počet neodpracovaných hodín");
+        value = m_opt.daySum ? QCoreApplication::translate("FormDochUzavierka", "Počet neodpracovaných dní") : QCoreApplication::translate("FormDochUzavierka", "Počet neodpracovaných hodín");
     else if (name == QLatin1String("strNotWorkD"))
-        value = m_opt.daySum ? tr("Počet neod. dní") : tr("Počet neod. hodín");
+        value = m_opt.daySum ? QCoreApplication::translate("FormDochUzavierka", "Počet neod. dní") : QCoreApplication::translate("FormDochUzavierka", "Počet neod. hodín");
     else if (texts.contains(name))
-        value = tr(texts.value(name));
+        value = QCoreApplication::translate("FormDochUzavierka", texts.value(name));
     else if (name.size() == 5 && name.startsWith(QLatin1String("strI")) && name.at(4) >= QLatin1Char('2')
              && name.at(4) <= QLatin1Char('7'))
         value = sheetInterrupts.value(name.at(4).digitValue() - 2);
@@ -370,7 +366,7 @@ bool AttenSheet::writeWorkbook(const QString &fileName, bool useXlsx, QString *e
         qDebug("imgGroup %d %s", groupPicture, qPrintable(book->errorMessage()));
     const int hmFormat = book->addCustomNumFormat(QStringLiteral("[h]:mm"));
     const int decFormat = book->addCustomNumFormat(QStringLiteral("#0.00"));
-    sheets::Sheet *sheet = book->addSheet(ClosureSheets::sheetName(*book, tr("Tarvo - Evidencia dochádzky")));
+    sheets::Sheet *sheet = book->addSheet(ClosureSheets::sheetName(*book, QCoreApplication::translate("FormDochUzavierka", "Tarvo - Evidencia dochádzky")));
     if (!sheet) {
         if (error)
             *error = book->errorMessage();
@@ -451,20 +447,20 @@ bool AttenSheet::writeWorkbook(const QString &fileName, bool useXlsx, QString *e
         sheet->writeBlank(8, 47, header);
     sheet->writeStr(9, 0, QStringLiteral("ID"), header);
     sheet->writeStr(9, 1, text(QStringLiteral("strName")), headerLeft);
-    sheet->writeStr(9, 2, tr("Skupina"), headerLeft);
+    sheet->writeStr(9, 2, QCoreApplication::translate("FormDochUzavierka", "Skupina"), headerLeft);
     sheet->writeStr(9, 3, text(QStringLiteral("strWorkSum")), headerSmall);
     for (int d = 1; d <= 31; ++d)
         sheet->writeStr(9, 3 + d, QString::number(d), header);
-    sheet->writeStr(9, 35, saldoP && xlsExportMode ? tr("Prepl. nadčas") : tr("Saldo"), headerSmall);
+    sheet->writeStr(9, 35, saldoP && xlsExportMode ? QCoreApplication::translate("FormDochUzavierka", "Prepl. nadčas") : QCoreApplication::translate("FormDochUzavierka", "Saldo"), headerSmall);
     sheet->writeStr(9, 36, text(QStringLiteral("strWorkDays")), headerSmall);
     sheet->writeStr(9, 37, text(QStringLiteral("strI1")), header);
     for (int k = 2; k <= 7; ++k)
         sheet->writeStr(9, 36 + k, text(QStringLiteral("strI%1").arg(k)), headerSmall);
     sheet->writeStr(9, 44, text(QStringLiteral("strI8")), header);
     sheet->writeStr(9, 45, text(QStringLiteral("strNotWorkD")), headerSmall);
-    sheet->writeStr(9, 46, tr("SL"), header);
+    sheet->writeStr(9, 46, QCoreApplication::translate("FormDochUzavierka", "SL"), header);
     if (o.extraOvertime)
-        sheet->writeStr(9, 47, tr("Počet nadčas hodín"), headerSmall);
+        sheet->writeStr(9, 47, QCoreApplication::translate("FormDochUzavierka", "Počet nadčas hodín"), headerSmall);
 
     // A number when it is above 0, else a blank cell of the same format.
     const auto number = [sheet](int row, int col, const QVariant &v, sheets::Format *fmt) {
@@ -515,7 +511,7 @@ bool AttenSheet::writeWorkbook(const QString &fileName, bool useXlsx, QString *e
     }
 
     const int t = n + 10;
-    layout.merged(t, t, 0, 2, tr("Odprac. hod. CELKOM"), totalsLabel);
+    layout.merged(t, t, 0, 2, QCoreApplication::translate("FormDochUzavierka", "Odprac. hod. CELKOM"), totalsLabel);
     sheet->writeStr(t, 3, text(QStringLiteral("totalWorkAll"), n), totalsTime);
     for (int d = 1; d <= 31; ++d) {
         const QString key = QStringLiteral("dt%1").arg(d);

@@ -14,10 +14,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FormDochUzavierka", text);
-}
 
 void warn(const char *label, const QSqlQuery &q)
 {
@@ -118,45 +114,45 @@ void StatementSheet::layout()
     s->setRow(5, 25);
     s->setRow(6, 25.5);
 
-    text(0, 7, tr("Výkaz mzdových nárokov"), f.title);
-    text(0, 12, tr("za mesiac:"));
-    text(0, 17, tr("Pracovisko:"));
+    text(0, 7, QCoreApplication::translate("FormDochUzavierka", "Výkaz mzdových nárokov"), f.title);
+    text(0, 12, QCoreApplication::translate("FormDochUzavierka", "za mesiac:"));
+    text(0, 17, QCoreApplication::translate("FormDochUzavierka", "Pracovisko:"));
     s->setMerge(0, 0, 19, 20);
     for (int c = 0; c <= 13; ++c)
         s->writeBlank(1, c, f.underline);
-    text(2, 0, tr("Priezvisko:"), f.left);
-    text(2, 4, tr("Meno:"), f.left);
-    text(2, 7, tr("Titul:"), f.left);
-    text(2, 10, tr("Funkcia:"), f.left);
-    block(3, 0, 3, tr("Týždenný fond pracovnej doby:"), f.cellLeft);
+    text(2, 0, QCoreApplication::translate("FormDochUzavierka", "Priezvisko:"), f.left);
+    text(2, 4, QCoreApplication::translate("FormDochUzavierka", "Meno:"), f.left);
+    text(2, 7, QCoreApplication::translate("FormDochUzavierka", "Titul:"), f.left);
+    text(2, 10, QCoreApplication::translate("FormDochUzavierka", "Funkcia:"), f.left);
+    block(3, 0, 3, QCoreApplication::translate("FormDochUzavierka", "Týždenný fond pracovnej doby:"), f.cellLeft);
     block(3, 4, 5, QString(), f.cellLeft);
-    block(3, 6, 9, tr("Norma hodín v mesiaci:"), f.cellLeft);
+    block(3, 6, 9, QCoreApplication::translate("FormDochUzavierka", "Norma hodín v mesiaci:"), f.cellLeft);
     block(3, 10, 11, QString(), f.cellLeft);
-    block(3, 16, 17, tr("Osobné číslo:"), f.cellLeft);
+    block(3, 16, 17, QCoreApplication::translate("FormDochUzavierka", "Osobné číslo:"), f.cellLeft);
     block(3, 18, 20, QString(), f.cellLeft);
 
     for (int c = 0; c <= 3; ++c)
         s->writeBlank(4, c, f.topMedium);
-    block(4, 4, 4, tr("mzdové zvýhod nenie"), f.topMedium);
-    block(4, 5, 5, tr("sťažený výkon práce"), f.topMedium);
-    block(4, 6, 8, tr("nočná práca"), f.topMedium);
-    block(4, 9, 11, tr("práca nadčas - aktívna časť pracovnej pohotovosti"), f.topMedium);
-    block(4, 12, 14, tr("neaktívna časť pracovnej pohotovosti"), f.topMedium);
-    block(4, 15, 17, tr("neaktívna časť pracovnej pohotovosti"), f.topMedium);
+    block(4, 4, 4, QCoreApplication::translate("FormDochUzavierka", "mzdové zvýhod nenie"), f.topMedium);
+    block(4, 5, 5, QCoreApplication::translate("FormDochUzavierka", "sťažený výkon práce"), f.topMedium);
+    block(4, 6, 8, QCoreApplication::translate("FormDochUzavierka", "nočná práca"), f.topMedium);
+    block(4, 9, 11, QCoreApplication::translate("FormDochUzavierka", "práca nadčas - aktívna časť pracovnej pohotovosti"), f.topMedium);
+    block(4, 12, 14, QCoreApplication::translate("FormDochUzavierka", "neaktívna časť pracovnej pohotovosti"), f.topMedium);
+    block(4, 15, 17, QCoreApplication::translate("FormDochUzavierka", "neaktívna časť pracovnej pohotovosti"), f.topMedium);
 
-    const QStringList heads{tr("dátum"),       tr("príchod"),     tr("odchod"),      tr("počet hodín"), tr("počet hodín"),
-                            tr("počet hodín"), tr("príchod"),     tr("odchod"),      tr("počet hodín"), tr("príchod"),
-                            tr("odchod"),      tr("počet hodín"), tr("príchod"),     tr("odchod"),      tr("počet hodín"),
-                            tr("príchod"),     tr("odchod"),      tr("počet hodín")};
+    const QStringList heads{QCoreApplication::translate("FormDochUzavierka", "dátum"),       QCoreApplication::translate("FormDochUzavierka", "príchod"),     QCoreApplication::translate("FormDochUzavierka", "odchod"),      QCoreApplication::translate("FormDochUzavierka", "počet hodín"), QCoreApplication::translate("FormDochUzavierka", "počet hodín"),
+                            QCoreApplication::translate("FormDochUzavierka", "počet hodín"), QCoreApplication::translate("FormDochUzavierka", "príchod"),     QCoreApplication::translate("FormDochUzavierka", "odchod"),      QCoreApplication::translate("FormDochUzavierka", "počet hodín"), QCoreApplication::translate("FormDochUzavierka", "príchod"),
+                            QCoreApplication::translate("FormDochUzavierka", "odchod"),      QCoreApplication::translate("FormDochUzavierka", "počet hodín"), QCoreApplication::translate("FormDochUzavierka", "príchod"),     QCoreApplication::translate("FormDochUzavierka", "odchod"),      QCoreApplication::translate("FormDochUzavierka", "počet hodín"),
+                            QCoreApplication::translate("FormDochUzavierka", "príchod"),     QCoreApplication::translate("FormDochUzavierka", "odchod"),      QCoreApplication::translate("FormDochUzavierka", "počet hodín")};
     for (int c = 0; c < heads.size(); ++c)
         text(5, c, heads.at(c), c == 17 ? f.rightMedium : f.cell);
 
-    block(6, 0, 2, tr("prevod z min. mesiaca"), f.cell);
+    block(6, 0, 2, QCoreApplication::translate("FormDochUzavierka", "prevod z min. mesiaca"), f.cell);
     s->writeBlank(6, 3, f.cell);
     s->writeBlank(6, 17, f.rightMedium);
-    text(6, 18, tr("Druh"), f.topMedium);
-    text(6, 19, tr("hodiny"), f.topMedium);
-    text(6, 20, tr("čiastka"), f.topMedium);
+    text(6, 18, QCoreApplication::translate("FormDochUzavierka", "Druh"), f.topMedium);
+    text(6, 19, QCoreApplication::translate("FormDochUzavierka", "hodiny"), f.topMedium);
+    text(6, 20, QCoreApplication::translate("FormDochUzavierka", "čiastka"), f.topMedium);
 
     for (int day = 1; day <= 31; ++day) {
         const int r = day + 6;
@@ -173,7 +169,7 @@ void StatementSheet::layout()
     for (int k = 0; k < codes.size(); ++k)
         text(7 + k, 18, codes.at(k), f.cell);
 
-    block(38, 0, 2, tr("Celkom:"), f.cellLeftBold);
+    block(38, 0, 2, QCoreApplication::translate("FormDochUzavierka", "Celkom:"), f.cellLeftBold);
     for (int c : {3, 4, 5, 8, 11, 14, 17}) {
         const QString col = sheets::columnName(c);
         s->writeFormula(38, c, QStringLiteral("SUM(%1:%2)").arg(col + QLatin1Char('8'), col + QStringLiteral("38")),
@@ -184,19 +180,19 @@ void StatementSheet::layout()
     for (int c = 18; c <= 20; ++c)
         s->writeBlank(38, c, f.bottomMedium);
 
-    block(39, 0, 2, tr("Prevod do nasl. mes."), f.cellLeft);
+    block(39, 0, 2, QCoreApplication::translate("FormDochUzavierka", "Prevod do nasl. mes."), f.cellLeft);
     s->writeBlank(39, 3, f.rightMedium);
-    block(39, 15, 17, tr("druh"), f.topMedium);
-    block(39, 18, 19, tr("od"), f.topMedium);
-    block(39, 20, 20, tr("do"), f.topMedium);
+    block(39, 15, 17, QCoreApplication::translate("FormDochUzavierka", "druh"), f.topMedium);
+    block(39, 18, 19, QCoreApplication::translate("FormDochUzavierka", "od"), f.topMedium);
+    block(39, 20, 20, QCoreApplication::translate("FormDochUzavierka", "do"), f.topMedium);
     for (int r = 40; r <= 42; ++r) {
         block(r, 15, 17, QString(), f.cell);
         block(r, 18, 19, QString(), f.cell);
         s->writeBlank(r, 20, f.cell);
     }
-    block(41, 0, 4, tr("Podpis pracovníka"), f.cellLeft);
+    block(41, 0, 4, QCoreApplication::translate("FormDochUzavierka", "Podpis pracovníka"), f.cellLeft);
     block(41, 5, 7, QString(), f.cellLeft);
-    block(42, 0, 4, tr("Podpis vedúceho pracovníka"), f.cellLeft);
+    block(42, 0, 4, QCoreApplication::translate("FormDochUzavierka", "Podpis vedúceho pracovníka"), f.cellLeft);
     block(42, 5, 7, QString(), f.cellLeft);
 }
 
@@ -357,7 +353,7 @@ bool EmployeeStatement::write(const QString &fileName, const QList<uint> &uids, 
             gid = q.value(5).toUInt();
             did = q.value(6).toUInt();
         }
-        const QString sheetName = n == 1 ? ClosureSheets::sheetName(*book, tr("Tarvo - Výkaz MN"))
+        const QString sheetName = n == 1 ? ClosureSheets::sheetName(*book, QCoreApplication::translate("FormDochUzavierka", "Tarvo - Výkaz MN"))
                                          : ClosureSheets::sheetName(*book, QStringLiteral("ID %1"), pid);
         sheets::Sheet *s = book->addSheet(sheetName);
         if (!s) {

@@ -37,6 +37,8 @@
 #include <QDir>
 #include <QUrl>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QProgressDialog>
 #include <QShortcut>
 #include <QStandardItemModel>
@@ -78,6 +80,9 @@ FormDochUzavierka::FormDochUzavierka(QWidget *parent, const QVariantMap &filter,
     : QWidget(parent), ui(new Ui::FormDochUzavierka), savedFilter(filter), monthCalculator(calculator)
 {
     ui->setupUi(this);
+    // The actions' column scrolls when the window is too low for it; its width is its own.
+    ui->rightScroll->setStyleSheet(QStringLiteral("QScrollArea#rightScroll, QWidget#rightPanel { background: transparent; }"));
+    ui->rightPanel->installEventFilter(this);
     builtinPam = BuiltinPayrollRoute::create(this);
     if (monthCalculator)
         monthCalculator->setParent(this);
@@ -420,7 +425,9 @@ void FormDochUzavierka::on_table_doubleClicked(const QModelIndex &index)
 
 void FormDochUzavierka::on_editDiffLimit_textEdited(const QString &text)
 {
-    if (!ClosureStates::mayWrite() || !closureModel)
+    // Only a whole "hh:mm" is a limit: a half-typed or cleared field stores nothing yet.
+    static const QRegularExpression whole(QStringLiteral("^\\d\\d:\\d\\d$"));
+    if (!ClosureStates::mayWrite() || !closureModel || !whole.match(text).hasMatch())
         return;
     WaitCursor cursor;
     const int limit = qMax(0, timeStringToSecs(text));
@@ -554,6 +561,19 @@ void FormDochUzavierka::on_butPrint_clicked()
     printAll();
 }
 
+// The actions' column as wide as its contents (in the program's style and language), with room
+// for its scroll bar.
+bool FormDochUzavierka::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->rightPanel && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)) {
+        const int width = ui->rightPanel->minimumSizeHint().width() + ui->rightScroll->verticalScrollBar()->sizeHint().width()
+                          + 2 * ui->rightScroll->frameWidth();
+        if (ui->rightScroll->minimumWidth() != width)
+            ui->rightScroll->setMinimumWidth(width);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void FormDochUzavierka::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
@@ -658,7 +678,7 @@ void FormDochUzavierka::doSumIntXls(const QString &fileName)
         ok = m_sumInt.writeWorkbook(fileName, exportUseXLSX);
     }
     if (ok)
-        UiServices::information(this, title, tr("Export mesačného sumáru prebehol úspešne. \n%1").arg(QString()));
+        UiServices::information(this, title, tr("Export mesačného sumáru prebehol úspešne. \n%1").arg(QDir::toNativeSeparators(fileName)));
     else
         workbookWriteFailed(title, fileName, false);
 }
@@ -748,7 +768,7 @@ void FormDochUzavierka::doVouchersXls(const QString &fileName)
         ok = m_vouchers.writeWorkbook(fileName, exportUseXLSX);
     }
     if (ok)
-        UiServices::information(this, title, tr("Export stravných jednotiek prebehol úspešne. \n%1").arg(QString()));
+        UiServices::information(this, title, tr("Export stravných jednotiek prebehol úspešne. \n%1").arg(QDir::toNativeSeparators(fileName)));
     else
         workbookWriteFailed(title, fileName, false);
 }

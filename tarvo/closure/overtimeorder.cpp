@@ -7,10 +7,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FormDochUzavierka", text);
-}
 
 void logError(const QSqlQuery &q)
 {
@@ -21,7 +17,7 @@ void logError(const QSqlQuery &q)
 
 QList<OvertimeOrder::Choice> OvertimeOrder::interruptionChoices()
 {
-    QList<Choice> list{{tr("- vyberte -"), 0}};
+    QList<Choice> list{{QCoreApplication::translate("FormDochUzavierka", "- vyberte -"), 0}};
     QSqlQuery q;
     if (!q.exec(QStringLiteral("SELECT i.iid, i.name FROM inters i ORDER BY i.iid"))) {
         qWarning("FormDochUzavierka::specialReport_DailyOvertimePDF() ERROR: %s", qPrintable(q.lastError().text()));
@@ -131,19 +127,19 @@ void OvertimeOrder::value(int recNo, const QString &name, QVariant &value, int p
     else if (name == QLatin1String("group"))
         value = group;
     else if (name == QLatin1String("strName"))
-        value = tr("Meno a Priezvisko");
+        value = QCoreApplication::translate("FormDochUzavierka", "Meno a Priezvisko");
     else if (name == QLatin1String("company"))
         value = company;
     else if (name == QLatin1String("strMonth"))
-        value = tr("Schválené nadčasy");
+        value = QCoreApplication::translate("FormDochUzavierka", "Schválené nadčasy");
     else if (name == QLatin1String("strTitle"))
-        value = tr("Príkaz zamestnávateľa na prácu nadčas v zmysle §97 ZP");
+        value = QCoreApplication::translate("FormDochUzavierka", "Príkaz zamestnávateľa na prácu nadčas v zmysle §97 ZP");
     else if (name == QLatin1String("strSuperior"))
-        value = tr("Schvaľovateľ");
+        value = QCoreApplication::translate("FormDochUzavierka", "Schvaľovateľ");
     else if (name == QLatin1String("strPrinted"))
-        value = tr("Vytlačené");
+        value = QCoreApplication::translate("FormDochUzavierka", "Vytlačené");
     else if (name == QLatin1String("strPager"))
-        value = tr("Strana");
+        value = QCoreApplication::translate("FormDochUzavierka", "Strana");
     else if (name == QLatin1String("sumar"))
         value = m_total;
     if (recNo < 0 || page < 0 || recNo >= m_records.size() || page >= m_records.size())

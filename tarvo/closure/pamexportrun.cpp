@@ -11,10 +11,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FormDochUzavierka", text);
-}
 
 // The keys a stored setting may hand to its plug-in; anything else in the stored data (test-mode
 // switches, interruption types of sick leave and care) never reaches a plug-in from here.
@@ -33,18 +29,18 @@ QString joinedUids(const QVector<uint> &uids)
 
 int PamExportRun::run(QWidget *parent, const QString &pluginsPath, const Month &month, const QString &companyName)
 {
-    const QString title = tr("Export do PaM");
+    const QString title = QCoreApplication::translate("FormDochUzavierka", "Export do PaM");
     PamPluginsModel plugins{QDir(pluginsPath)};
     plugins.reload();
     if (plugins.rowCount() == 0) {
-        UiServices::critical(parent, title, tr("Nenašiel sa ani jeden exportný plugin, export nemôže pokračovať!"));
+        UiServices::critical(parent, title, QCoreApplication::translate("FormDochUzavierka", "Nenašiel sa ani jeden exportný plugin, export nemôže pokračovať!"));
         return -1;
     }
     PamSettingsRepository store;
     const QVector<PamSettings> active = store.loadActive();
     if (active.isEmpty()) {
         UiServices::critical(parent, title,
-                             tr("Export nemôže pokračovať - nenašiel sa ani jeden aktívny export!\n\nSkontrolujte "
+                             QCoreApplication::translate("FormDochUzavierka", "Export nemôže pokračovať - nenašiel sa ani jeden aktívny export!\n\nSkontrolujte "
                                 "definované exporty v nastaveniach (Nastavenia -> Exporty do PaM)"));
         return -1;
     }
@@ -53,7 +49,7 @@ int PamExportRun::run(QWidget *parent, const QString &pluginsPath, const Month &
         const PamPluginInfo plugin = plugins.pluginByType(setting.type);
         if (!plugin.isUsable()) {
             UiServices::critical(parent, title,
-                                 tr("Plugin  '%1' nieje validný - nieje možné vykonať export!").arg(setting.type));
+                                 QCoreApplication::translate("FormDochUzavierka", "Plugin  '%1' nieje validný - nieje možné vykonať export!").arg(setting.type));
             continue;
         }
         QVariantHash input;
@@ -77,21 +73,21 @@ int PamExportRun::run(QWidget *parent, const QString &pluginsPath, const Month &
         QVariantHash output;
         const int result = plugin.iface->makeExport(input, &output);
         ++ran;
-        const QString boxTitle = tr("Export do PaM '%1'").arg(exportName);
+        const QString boxTitle = QCoreApplication::translate("FormDochUzavierka", "Export do PaM '%1'").arg(exportName);
         if (result < 0) {
             UiServices::critical(parent, boxTitle,
-                                 tr("Vykonanie exportu zlyhalo!\n%1").arg(output.value(QStringLiteral("errorString")).toString()));
+                                 QCoreApplication::translate("FormDochUzavierka", "Vykonanie exportu zlyhalo!\n%1").arg(output.value(QStringLiteral("errorString")).toString()));
         } else if (result == 0) {
             UiServices::warning(parent, boxTitle,
                                 output.contains(QStringLiteral("doneString"))
                                     ? output.value(QStringLiteral("doneString")).toString()
-                                    : tr("Nič nebolo vyexportované!"));
+                                    : QCoreApplication::translate("FormDochUzavierka", "Nič nebolo vyexportované!"));
         } else {
-            QString text = tr("Export bol úspešne dokončený.\nVyexportovaných bolo %1 záznamov").arg(result);
+            QString text = QCoreApplication::translate("FormDochUzavierka", "Export bol úspešne dokončený.\nVyexportovaných bolo %1 záznamov").arg(result);
             if (output.contains(QStringLiteral("peopleCount")))
-                text += tr(" (zamestnancov: %1)").arg(output.value(QStringLiteral("peopleCount")).toUInt());
+                text += QCoreApplication::translate("FormDochUzavierka", " (zamestnancov: %1)").arg(output.value(QStringLiteral("peopleCount")).toUInt());
             if (output.contains(QStringLiteral("fileName")))
-                text += tr(" do súboru '%1'").arg(output.value(QStringLiteral("fileName")).toString());
+                text += QCoreApplication::translate("FormDochUzavierka", " do súboru '%1'").arg(output.value(QStringLiteral("fileName")).toString());
             if (output.contains(QStringLiteral("doneString")))
                 text += QStringLiteral("\n\n%1").arg(output.value(QStringLiteral("doneString")).toString());
             UiServices::information(parent, boxTitle, text);

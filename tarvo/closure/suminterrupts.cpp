@@ -12,10 +12,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FormDochUzavierka", text);
-}
 
 void logError(const QSqlQuery &q)
 {
@@ -63,7 +59,7 @@ int SumInterrupts::load(const QList<Person> &people, uint monthBegin, uint month
         for (int k = 1; k <= columns.size(); ++k)
             rec.insert(QStringLiteral("i%1").arg(k), columns.at(k - 1));
         if (workTime)
-            rec.insert(QStringLiteral("i17"), tr("Odprac. čas"));
+            rec.insert(QStringLiteral("i17"), QCoreApplication::translate("FormDochUzavierka", "Odprac. čas"));
         rec.insert(QStringLiteral("id"), p.id);
         rec.insert(QStringLiteral("name"), p.name);
 
@@ -117,7 +113,7 @@ void SumInterrupts::value(int recNo, const QString &name, QVariant &value, int p
         {QStringLiteral("strTitle"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Mesačný sumár podľa prerušení")}};
     ClosureSheets::commonValue(name, month, group, company, value);
     if (texts.contains(name))
-        value = tr(texts.value(name));
+        value = QCoreApplication::translate("FormDochUzavierka", texts.value(name));
     if (page < 0 || page >= m_pages.size() || recNo < 0 || recNo >= m_pages.at(page).size())
         return;
     if (name == QLatin1String("strLegend"))
@@ -135,7 +131,7 @@ bool SumInterrupts::writeWorkbook(const QString &fileName, bool useXlsx, QString
         return v.toString();
     };
     auto book = ClosureSheets::createBook(fileName, useXlsx);
-    sheets::Sheet *sheet = book->addSheet(ClosureSheets::sheetName(*book, tr("Tarvo - Mesačný sumár podľa prerušení")));
+    sheets::Sheet *sheet = book->addSheet(ClosureSheets::sheetName(*book, QCoreApplication::translate("FormDochUzavierka", "Tarvo - Mesačný sumár podľa prerušení")));
     if (!sheet) {
         if (error)
             *error = book->errorMessage();
@@ -152,7 +148,7 @@ bool SumInterrupts::writeWorkbook(const QString &fileName, bool useXlsx, QString
     layout.merged(3, 3, 1, 18, text(QStringLiteral("company")), companyFmt);
     layout.merged(5, 6, 1, 18, text(QStringLiteral("group")), groupFmt);
     layout.ruleRow(7);
-    layout.merged(8, 8, 0, 18, tr("Skratky: ") + text(QStringLiteral("strLegend")), layout.note);
+    layout.merged(8, 8, 0, 18, QCoreApplication::translate("FormDochUzavierka", "Skratky: ") + text(QStringLiteral("strLegend")), layout.note);
     sheet->writeStr(9, 0, QStringLiteral("ID"), layout.head);
     sheet->writeStr(9, 1, text(QStringLiteral("strName")), layout.headLeft);
     for (int c = 2; c <= 18; ++c)

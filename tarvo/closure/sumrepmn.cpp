@@ -36,11 +36,6 @@ double dayRowHeight(const QStringList &texts, int points)
     return std::max(26.0, std::ceil(points * lines * 1.275 / 0.75) * 0.75);
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FormDochUzavierka", text);
-}
-
 const char *const SumRepContext = "FormDochUzavierka::loadPrintDataSumRepMN()";
 
 void logError(const QSqlQuery &q, const char *what = "ERROR:", const char *context = SumRepContext)
@@ -446,7 +441,7 @@ void SumRepMN::load(const QList<uint> &uids, const QDate &monthDate, const Progr
         for (int k = 0; k < people.size(); ++k) {
             const PersonRow &p = people.at(k);
             if (progress)
-                progress(tr("Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2) ...").arg(k + 1).arg(people.size()));
+                progress(QCoreApplication::translate("FormDochUzavierka", "Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2) ...").arg(k + 1).arg(people.size()));
             const PersonDays pd = readDays(p.uid, monthBegin, monthEnd, types.countsAsWork, SumRepContext);
             const qint64 aliasWork = pd.aliasWork;
             QList<qint64> entryTimes(n, 0);
@@ -547,8 +542,8 @@ bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
     const bool byBranches = GlobalSettings::variableGetMultiple(QStringLiteral("sumRepMN"))
                                 .value(QStringLiteral("sumRepMNbyBranches"), false)
                                 .toBool();
-    const QString groupWord = byBranches ? tr("stredisko") : tr("nadradenú skupinu");
-    const QString groupLabel = byBranches ? tr("Stredisko:") : tr("Nadradená skupina:");
+    const QString groupWord = byBranches ? QCoreApplication::translate("FormDochUzavierka", "stredisko") : QCoreApplication::translate("FormDochUzavierka", "nadradenú skupinu");
+    const QString groupLabel = byBranches ? QCoreApplication::translate("FormDochUzavierka", "Stredisko:") : QCoreApplication::translate("FormDochUzavierka", "Nadradená skupina:");
     const int fontSize = GlobalSettings::variableGet(QStringLiteral("vykazMN.fontSize"), 10).toInt();
 
     auto book = ClosureSheets::createBook(fileName, useXlsx, false);
@@ -611,7 +606,7 @@ bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
             progress(message);
     };
 
-    sheets::Sheet *statement = addSheet(tr("Tarvo - Sumárny report MN"), "FormDochUzavierka::doSumRepMNXLS() ERROR:");
+    sheets::Sheet *statement = addSheet(QCoreApplication::translate("FormDochUzavierka", "Tarvo - Sumárny report MN"), "FormDochUzavierka::doSumRepMNXLS() ERROR:");
     if (!statement)
         return false;
     int r = 0;
@@ -619,29 +614,29 @@ bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
         QCoreApplication::processEvents();
         const QVariantMap &group = m_records.at(g);
         const QVariantList rows = group.value(QStringLiteral("vykazRow")).toList();
-        writeMerged(statement, r, r, 7, 29, tr("Výkaz mzdových nárokov za %1").arg(groupWord), title);
-        writeMerged(statement, r, r, 30, 31, tr("za mesiac:"), titleRight);
+        writeMerged(statement, r, r, 7, 29, QCoreApplication::translate("FormDochUzavierka", "Výkaz mzdových nárokov za %1").arg(groupWord), title);
+        writeMerged(statement, r, r, 30, 31, QCoreApplication::translate("FormDochUzavierka", "za mesiac:"), titleRight);
         writeMerged(statement, r, r, 32, 33, period, textBold);
         writeMerged(statement, r + 2, r + 2, 1, 2, groupLabel, textBold);
         writeMerged(statement, r + 3, r + 3, 1, 30, group.value(QStringLiteral("branchName")).toString(), textBold);
         writeMerged(statement, r + 5, r + 7, 1, 32, legend, text);
-        writeMerged(statement, r + 9, r + 10, 0, 0, tr("Os. číslo"), heading);
-        writeMerged(statement, r + 9, r + 10, 1, 1, tr("Zamestnanec"), heading);
+        writeMerged(statement, r + 9, r + 10, 0, 0, QCoreApplication::translate("FormDochUzavierka", "Os. číslo"), heading);
+        writeMerged(statement, r + 9, r + 10, 1, 1, QCoreApplication::translate("FormDochUzavierka", "Zamestnanec"), heading);
         for (int d = 1; d <= days; ++d) {
             const int dow = month.isValid() ? month.addDays(d - 1).dayOfWeek() : 1;
             statement->writeStr(r + 9, d + 1, QString::number(d), dow >= 6 ? weekend : heading);
             statement->writeStr(r + 10, d + 1, QString::fromUtf8(Weekdays[dow - 1]), dow >= 6 ? weekendRot : headingRot);
         }
-        writeMerged(statement, r + 9, r + 9, days + 2, days + 6, tr("Celkom"), heading);
-        statement->writeStr(r + 10, days + 2, tr("Práca v noci"), headingRot);
-        statement->writeStr(r + 10, days + 3, tr("Odpr. celkom %1").arg(suffix(1)), headingRot);
-        statement->writeStr(r + 10, days + 4, tr("Saldo preplatené / zrušené"), headingRot);
-        statement->writeStr(r + 10, days + 5, tr("Preplatené do miezd %1").arg(suffix(3)), headingRot);
-        statement->writeStr(r + 10, days + 6, tr("Stravné lístky"), headingRot);
+        writeMerged(statement, r + 9, r + 9, days + 2, days + 6, QCoreApplication::translate("FormDochUzavierka", "Celkom"), heading);
+        statement->writeStr(r + 10, days + 2, QCoreApplication::translate("FormDochUzavierka", "Práca v noci"), headingRot);
+        statement->writeStr(r + 10, days + 3, QCoreApplication::translate("FormDochUzavierka", "Odpr. celkom %1").arg(suffix(1)), headingRot);
+        statement->writeStr(r + 10, days + 4, QCoreApplication::translate("FormDochUzavierka", "Saldo preplatené / zrušené"), headingRot);
+        statement->writeStr(r + 10, days + 5, QCoreApplication::translate("FormDochUzavierka", "Preplatené do miezd %1").arg(suffix(3)), headingRot);
+        statement->writeStr(r + 10, days + 6, QCoreApplication::translate("FormDochUzavierka", "Stravné lístky"), headingRot);
         statement->setRow(r + 10, 75);
         const int people = int(rows.size()) - 1;
         for (int k = 0; k < people; ++k) {
-            status(tr("Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2 ...").arg(k + 1).arg(rows.size()));
+            status(QCoreApplication::translate("FormDochUzavierka", "Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2 ...").arg(k + 1).arg(rows.size()));
             const QStringList row = rows.at(k).toStringList();
             const int rr = r + 11 + k;
             statement->writeStr(rr, 0, row.value(0), cellLeft);
@@ -662,7 +657,7 @@ bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
         }
         const int last = people > 0 ? r + 10 + people : r + 10;
         const QStringList totals = rows.value(rows.size() - 1).toStringList();
-        writeMerged(statement, last + 1, last + 1, 0, days + 1, tr("Súčet za %1:").arg(groupWord), cellLeftBold);
+        writeMerged(statement, last + 1, last + 1, 0, days + 1, QCoreApplication::translate("FormDochUzavierka", "Súčet za %1:").arg(groupWord), cellLeftBold);
         for (int i = 0; i < 5; ++i)
             statement->writeStr(last + 1, days + 2 + i, totals.value(i), cell);
         statement->setRow(last + 1, 26);
@@ -676,35 +671,35 @@ bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
         statement->setFooter(QStringLiteral("Strana &P/&N"), 0.0);
     }
 
-    sheets::Sheet *overview = addSheet(tr("Tarvo - Prehľad čas. a mzd. zložiek"), "FormDochUzavierka::doSumRepMNXLS ERROR:");
+    sheets::Sheet *overview = addSheet(QCoreApplication::translate("FormDochUzavierka", "Tarvo - Prehľad čas. a mzd. zložiek"), "FormDochUzavierka::doSumRepMNXLS ERROR:");
     if (!overview)
         return false;
     r = 0;
     for (int g = 1; g < m_records.size(); ++g) {
         const QVariantMap &group = m_records.at(g);
         const QVariantList rows = group.value(QStringLiteral("prehladRow")).toList();
-        writeMerged(overview, r, r, 4, 10, tr("Prehľad časových a mzdových zložiek"), title);
-        writeMerged(overview, r, r, 11, 13, tr("za mesiac:"), titleRight);
+        writeMerged(overview, r, r, 4, 10, QCoreApplication::translate("FormDochUzavierka", "Prehľad časových a mzdových zložiek"), title);
+        writeMerged(overview, r, r, 11, 13, QCoreApplication::translate("FormDochUzavierka", "za mesiac:"), titleRight);
         writeMerged(overview, r, r, 14, 15, period, textBold);
         writeMerged(overview, r + 2, r + 2, 1, 2, groupLabel, textBold);
         writeMerged(overview, r + 3, r + 3, 1, 30, group.value(QStringLiteral("branchName")).toString(), textBold);
         writeMerged(overview, r + 5, r + 7, 1, 15, legend, text);
-        overview->writeStr(r + 9, 0, tr("Os. číslo"), heading);
-        overview->writeStr(r + 9, 1, tr("Zamestnanec"), heading);
-        const QStringList heads{tr("Práca soboty %1").arg(suffix(5)), tr("Práca nedele %1").arg(suffix(6)),
-                                tr("Nadčas %1").arg(suffix(7)), tr("Príplatok za sviatok %1").arg(suffix(8)),
-                                tr("Náhrada za sviatok %1").arg(suffix(9))};
+        overview->writeStr(r + 9, 0, QCoreApplication::translate("FormDochUzavierka", "Os. číslo"), heading);
+        overview->writeStr(r + 9, 1, QCoreApplication::translate("FormDochUzavierka", "Zamestnanec"), heading);
+        const QStringList heads{QCoreApplication::translate("FormDochUzavierka", "Práca soboty %1").arg(suffix(5)), QCoreApplication::translate("FormDochUzavierka", "Práca nedele %1").arg(suffix(6)),
+                                QCoreApplication::translate("FormDochUzavierka", "Nadčas %1").arg(suffix(7)), QCoreApplication::translate("FormDochUzavierka", "Príplatok za sviatok %1").arg(suffix(8)),
+                                QCoreApplication::translate("FormDochUzavierka", "Náhrada za sviatok %1").arg(suffix(9))};
         for (int i = 0; i < heads.size(); ++i)
             overview->writeStr(r + 9, 2 + i, heads.at(i), headingRotC);
         for (int j = 0; j < n; ++j)
             overview->writeStr(r + 9, 7 + j, names.at(j) + suffix(10 + j), headingRotC);
-        overview->writeStr(r + 9, n + 7, tr("Práca soboty %1").arg(suffix(s - 3)), headingRotC);
-        overview->writeStr(r + 9, n + 8, tr("Práca nedele %1").arg(suffix(s - 2)), headingRotC);
-        overview->writeStr(r + 9, n + 9, tr("Odpr. sviatky %1").arg(suffix(s - 1)), headingRotC);
+        overview->writeStr(r + 9, n + 7, QCoreApplication::translate("FormDochUzavierka", "Práca soboty %1").arg(suffix(s - 3)), headingRotC);
+        overview->writeStr(r + 9, n + 8, QCoreApplication::translate("FormDochUzavierka", "Práca nedele %1").arg(suffix(s - 2)), headingRotC);
+        overview->writeStr(r + 9, n + 9, QCoreApplication::translate("FormDochUzavierka", "Odpr. sviatky %1").arg(suffix(s - 1)), headingRotC);
         overview->setRow(r + 9, 75);
         const int people = int(rows.size()) - 1;
         for (int k = 0; k < people; ++k) {
-            status(tr("Pripravujem data pre Prehľad časových a mzdových zložiek (zamestnanec %1/%2 ...")
+            status(QCoreApplication::translate("FormDochUzavierka", "Pripravujem data pre Prehľad časových a mzdových zložiek (zamestnanec %1/%2 ...")
                        .arg(k + 1)
                        .arg(rows.size()));
             const QStringList row = rows.at(k).toStringList();
@@ -717,7 +712,7 @@ bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
         }
         const int last = people > 0 ? r + 9 + people : r + 9;
         const QStringList totals = rows.value(rows.size() - 1).toStringList();
-        writeMerged(overview, last + 1, last + 1, 0, 1, tr("Súčet za %1:").arg(groupWord), cellLeftBold);
+        writeMerged(overview, last + 1, last + 1, 0, 1, QCoreApplication::translate("FormDochUzavierka", "Súčet za %1:").arg(groupWord), cellLeftBold);
         for (int i = 0; i < totals.size(); ++i)
             overview->writeStr(last + 1, 2 + i, totals.at(i), cell);
         overview->setRow(last + 1, 26);
@@ -729,7 +724,7 @@ bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
         overview->setFooter(QStringLiteral("Strana &P/&N"), 0.0);
     }
 
-    status(tr("Vytváram súbor XLS"));
+    status(QCoreApplication::translate("FormDochUzavierka", "Vytváram súbor XLS"));
     const bool ok = book->save(fileName);
     if (!ok) {
         qWarning("! libXL Error: %s", qPrintable(book->errorMessage()));
@@ -844,26 +839,26 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
             continue;
 
         // The statement of wage claims.
-        sheets::Sheet *sheet = addSetUpSheet(*book, tr("%1 - Výkaz MN za stredisko"), branch, log);
+        sheets::Sheet *sheet = addSetUpSheet(*book, QCoreApplication::translate("FormDochUzavierka", "%1 - Výkaz MN za stredisko"), branch, log);
         if (!sheet)
             continue;
-        writeMerged(sheet, 0, 0, 7, 29, tr("Výkaz mzdových nárokov za stredisko"), fmtTitle);
-        writeMerged(sheet, 0, 0, 30, 31, tr("za mesiac:"), fmtTitleRight);
-        writeMerged(sheet, 2, 2, 1, 2, tr("Stredisko:"), fmtPlainLeftBold);
+        writeMerged(sheet, 0, 0, 7, 29, QCoreApplication::translate("FormDochUzavierka", "Výkaz mzdových nárokov za stredisko"), fmtTitle);
+        writeMerged(sheet, 0, 0, 30, 31, QCoreApplication::translate("FormDochUzavierka", "za mesiac:"), fmtTitleRight);
+        writeMerged(sheet, 2, 2, 1, 2, QCoreApplication::translate("FormDochUzavierka", "Stredisko:"), fmtPlainLeftBold);
         writeMerged(sheet, 5, 7, 1, 32, types.legend, fmtPlainLeft);
-        writeMerged(sheet, 9, 10, 0, 0, tr("Os. číslo"), fmtCellBold);
-        writeMerged(sheet, 9, 10, 1, 1, tr("Zamestnanec"), fmtCellBold);
+        writeMerged(sheet, 9, 10, 0, 0, QCoreApplication::translate("FormDochUzavierka", "Os. číslo"), fmtCellBold);
+        writeMerged(sheet, 9, 10, 1, 1, QCoreApplication::translate("FormDochUzavierka", "Zamestnanec"), fmtCellBold);
         for (int d = 1; d <= days; ++d) {
             const int dow = month.addDays(d - 1).dayOfWeek();
             sheet->writeStr(9, d + 1, QString::number(d), dow >= 6 ? fmtCellWeekend : fmtCellBold);
             sheet->writeStr(10, d + 1, QString::fromUtf8(Weekdays[dow - 1]), dow >= 6 ? fmtCellWeekendVertical : fmtCellBoldVertical);
         }
-        writeMerged(sheet, 9, 9, days + 2, days + 5, tr("Celkom"), fmtCellBold);
-        sheet->writeStr(10, days + 2, tr("Odpr. celkom"), fmtCellBoldVertical);
-        sheet->writeStr(10, days + 3, tr("Odpr. sviatky"), fmtCellBoldVertical);
-        sheet->writeStr(10, days + 4, tr("Práca v noci"), fmtCellBoldVertical);
-        sheet->writeStr(10, days + 5, tr("Stravné lístky"), fmtCellBoldVertical);
-        writeMerged(sheet, 9, 10, days + 6, days + 6, tr("Poznámky - podpis"), fmtCellBold);
+        writeMerged(sheet, 9, 9, days + 2, days + 5, QCoreApplication::translate("FormDochUzavierka", "Celkom"), fmtCellBold);
+        sheet->writeStr(10, days + 2, QCoreApplication::translate("FormDochUzavierka", "Odpr. celkom"), fmtCellBoldVertical);
+        sheet->writeStr(10, days + 3, QCoreApplication::translate("FormDochUzavierka", "Odpr. sviatky"), fmtCellBoldVertical);
+        sheet->writeStr(10, days + 4, QCoreApplication::translate("FormDochUzavierka", "Práca v noci"), fmtCellBoldVertical);
+        sheet->writeStr(10, days + 5, QCoreApplication::translate("FormDochUzavierka", "Stravné lístky"), fmtCellBoldVertical);
+        writeMerged(sheet, 9, 10, days + 6, days + 6, QCoreApplication::translate("FormDochUzavierka", "Poznámky - podpis"), fmtCellBold);
         writeMerged(sheet, 0, 0, 32, 33, monthText, fmtPlainLeftBold);
         writeMerged(sheet, 3, 3, 1, 30, QStringLiteral("%1 %2").arg(branch, group.value().address), fmtPlainLeftBold);
         sheet->setRow(10, 55.5);
@@ -875,7 +870,7 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
         // The status line and the person's number and name at the start of a row.
         const auto personStart = [&](sheets::Sheet *target, int r, int j) {
             if (progress)
-                progress(tr("Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2 | hárok %3/%4) ...")
+                progress(QCoreApplication::translate("FormDochUzavierka", "Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2 | hárok %3/%4) ...")
                              .arg(j + 1)
                              .arg(count)
                              .arg(finished)
@@ -926,7 +921,7 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
             sheet->setRow(r, dayRowHeight(dayTexts, fontData->size()));
         }
         const int total = 11 + count;
-        writeMerged(sheet, total, total, 0, days + 1, tr("Súčet za stredisko:"), fmtCellLeftBold);
+        writeMerged(sheet, total, total, 0, days + 1, QCoreApplication::translate("FormDochUzavierka", "Súčet za stredisko:"), fmtCellLeftBold);
         time(sheet, total, days + 2, tWork);
         time(sheet, total, days + 3, tHoliday);
         time(sheet, total, days + 4, tNight);
@@ -945,17 +940,17 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
         sheet->setFooter(QStringLiteral("Strana &P/&N"), 0.0);
 
         // The overview of time and wage components.
-        sheets::Sheet *overview = addSetUpSheet(*book, tr("%1 - Prehľad čas. a mzd. zložiek"), branch, log);
+        sheets::Sheet *overview = addSetUpSheet(*book, QCoreApplication::translate("FormDochUzavierka", "%1 - Prehľad čas. a mzd. zložiek"), branch, log);
         if (!overview)
             continue;
-        writeMerged(overview, 0, 0, 4, 10, tr("Prehľad časových a mzdových zložiek"), fmtTitle);
-        writeMerged(overview, 0, 0, 11, 13, tr("za mesiac:"), fmtTitleRight);
+        writeMerged(overview, 0, 0, 4, 10, QCoreApplication::translate("FormDochUzavierka", "Prehľad časových a mzdových zložiek"), fmtTitle);
+        writeMerged(overview, 0, 0, 11, 13, QCoreApplication::translate("FormDochUzavierka", "za mesiac:"), fmtTitleRight);
         writeMerged(overview, 0, 0, 14, 15, monthText, fmtPlainLeftBold);
-        writeMerged(overview, 2, 2, 1, 2, tr("Stredisko:"), fmtPlainLeftBold);
+        writeMerged(overview, 2, 2, 1, 2, QCoreApplication::translate("FormDochUzavierka", "Stredisko:"), fmtPlainLeftBold);
         writeMerged(overview, 3, 3, 1, 30, QStringLiteral("%1 %2").arg(branch, group.value().address), fmtPlainLeftBold);
         writeMerged(overview, 5, 7, 1, 15, types.legend, fmtPlainLeft);
-        const QStringList heads{tr("Os. číslo"), tr("Zamestnanec"), tr("Práca soboty"), tr("Práca nedele"), tr("Nadčas"),
-                                tr("Náhrada za sviatok")};
+        const QStringList heads{QCoreApplication::translate("FormDochUzavierka", "Os. číslo"), QCoreApplication::translate("FormDochUzavierka", "Zamestnanec"), QCoreApplication::translate("FormDochUzavierka", "Práca soboty"), QCoreApplication::translate("FormDochUzavierka", "Práca nedele"), QCoreApplication::translate("FormDochUzavierka", "Nadčas"),
+                                QCoreApplication::translate("FormDochUzavierka", "Náhrada za sviatok")};
         for (int c = 0; c < heads.size(); ++c)
             overview->writeStr(9, c, heads.at(c), fmtCellBold);
         for (int k = 0; k < columns.size(); ++k)
@@ -999,7 +994,7 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
             overview->setRow(r, 26);
         }
         const int last = 10 + count;
-        writeMerged(overview, last, last, 0, 1, tr("Súčet za stredisko:"), fmtCellLeftBold);
+        writeMerged(overview, last, last, 0, 1, QCoreApplication::translate("FormDochUzavierka", "Súčet za stredisko:"), fmtCellLeftBold);
         const qint64 totals[] = {tSat, tSun, tOvertime, tComp};
         for (int i = 0; i < 4; ++i)
             time(overview, last, 2 + i, totals[i]);
@@ -1013,7 +1008,7 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
         overview->setFooter(QStringLiteral("Strana &P/&N"), 0.0);
     }
     if (progress)
-        progress(tr("Vytváram súbor XLS"));
+        progress(QCoreApplication::translate("FormDochUzavierka", "Vytváram súbor XLS"));
     if (!book->save(fileName)) {
         qWarning("! libXL Error: %s", qPrintable(book->errorMessage()));
         if (error)

@@ -11,10 +11,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FormDochUzavierka", text);
-}
 
 } // namespace
 
@@ -68,7 +64,7 @@ void Vouchers::value(int recNo, const QString &name, QVariant &value, int page) 
     else if (name == QLatin1String("sumVouchers"))
         value = m_total;
     else if (texts.contains(name))
-        value = tr(texts.value(name));
+        value = QCoreApplication::translate("FormDochUzavierka", texts.value(name));
     if (page < 0 || page >= m_pages.size()) {
         qWarning("FormDochUzavierka::rptVouchers_SetValue() ERROR page is bigger...! RETURN");
         return;
@@ -80,7 +76,7 @@ void Vouchers::value(int recNo, const QString &name, QVariant &value, int page) 
         value = rec.value(name);
     } else if (name == QLatin1String("tom")) {
         const int kind = rec.value(name).toInt();
-        value = kind == 0 ? tr("SL") : kind == 1 ? tr("príspevok") : QString();
+        value = kind == 0 ? QCoreApplication::translate("FormDochUzavierka", "SL") : kind == 1 ? QCoreApplication::translate("FormDochUzavierka", "príspevok") : QString();
     }
 }
 
@@ -92,7 +88,7 @@ bool Vouchers::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
         return v.toString();
     };
     auto book = ClosureSheets::createBook(fileName, useXlsx);
-    sheets::Sheet *sheet = book->addSheet(ClosureSheets::sheetName(*book, tr("Tarvo - Export stravných lístkov")));
+    sheets::Sheet *sheet = book->addSheet(ClosureSheets::sheetName(*book, QCoreApplication::translate("FormDochUzavierka", "Tarvo - Export stravných lístkov")));
     if (!sheet) {
         if (error)
             *error = book->errorMessage();
@@ -102,7 +98,7 @@ bool Vouchers::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
     sheets::Format *groupFmt = layout.format(12, false, sheets::COLOR_GRAY80, sheets::ALIGNH_GENERAL, sheets::ALIGNV_CENTER);
     sheets::Format *total = layout.format(12, true, sheets::COLOR_NONE, sheets::ALIGNH_RIGHT, sheets::ALIGNV_CENTER);
     sheet->setCol(4, 4, 18);
-    layout.merged(0, 1, 0, 12, tr("Stravné jednotky za mesiac: ") + text(QStringLiteral("month")), layout.title);
+    layout.merged(0, 1, 0, 12, QCoreApplication::translate("FormDochUzavierka", "Stravné jednotky za mesiac: ") + text(QStringLiteral("month")), layout.title);
     layout.merged(0, 1, 13, 18, text(QStringLiteral("company")), layout.titleRight);
     const int groupIcon = book->addPicture(QStringLiteral(":/images/sidebar/groups2.png"));
     if (groupIcon >= 0)
@@ -129,8 +125,8 @@ bool Vouchers::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
     }
     const int e = 10 + n;
     layout.merged(e + 2, e + 2, 10, 18,
-                  text(QStringLiteral("strSumVouchers")) + QStringLiteral(": ") + tr("zamestnancov ")
-                      + text(QStringLiteral("numEmploees")) + QStringLiteral(" / ") + tr("SJ ")
+                  text(QStringLiteral("strSumVouchers")) + QStringLiteral(": ") + QCoreApplication::translate("FormDochUzavierka", "zamestnancov ")
+                      + text(QStringLiteral("numEmploees")) + QStringLiteral(" / ") + QCoreApplication::translate("FormDochUzavierka", "SJ ")
                       + text(QStringLiteral("sumVouchers")),
                   total);
     layout.ruleRow(e + 5);

@@ -2,7 +2,7 @@
 
 #include "processglobals.h"
 #include "texthelpers.h"
-#include "timehelpers.h"
+#include "textdateformat.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -150,7 +150,7 @@ QVariant DayIssuesModel::data(const QModelIndex &index, int role) const
         switch (col) {
         case 0:
             return QLocale().toString(QDateTime::fromSecsSinceEpoch(v.toLongLong()),
-                                              QStringLiteral("ddd d. M. yyyy"));
+                                              QStringLiteral("ddd ") + textDateFormat());
         case 1:
             return QStringLiteral("[%1] %2").arg(r.value(QStringLiteral("pid")).toUInt(), 4, 10, QLatin1Char('0')).arg(v.toString());
         case 3:

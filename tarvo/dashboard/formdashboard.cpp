@@ -627,8 +627,20 @@ void FormDashboard::restrictGUI()
 
 void FormDashboard::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        if (m_entranceModel)
+            m_entranceModel->retranslate();
+        // Everything read again in the new language (headers, "- all -", the counts), keeping
+        // the person and interruption chosen.
+        if (m_initialized && m_peopleCombo) {
+            m_filter.insert(QStringLiteral("person"), qMax(0, ui->comboMeno->currentIndex()));
+            m_filter.insert(QStringLiteral("interrupt"), qMax(0, ui->comboPrerusenie->currentIndex()));
+            load(DashboardRequest::Terms | DashboardRequest::Requests | DashboardRequest::Passages
+                     | DashboardRequest::Presence | DashboardRequest::DayIssues | DashboardRequest::Choices,
+                 true);
+        }
+    }
     QWidget::changeEvent(event);
 }
 

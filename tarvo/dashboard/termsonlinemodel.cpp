@@ -1,5 +1,6 @@
 #include "termsonlinemodel.h"
 
+#include "textdateformat.h"
 #include "tarvohelper.h"
 
 #include <QColor>
@@ -54,7 +55,7 @@ QVariant TermsOnlineModel::data(const QModelIndex &index, int role) const
         const QVariant online = field("online");
         if (online.isNull())
             return tr("nikdy");
-        return QDateTime::fromSecsSinceEpoch(online.toLongLong()).toString(QStringLiteral("d. M. yyyy hh:mm"));
+        return QDateTime::fromSecsSinceEpoch(online.toLongLong()).toString(textDateFormat() + QStringLiteral(" hh:mm"));
     }
     case IpRole:
         return field("ip");

@@ -34,6 +34,24 @@ void fitAndCentre(QWidget *dialog)
         dialog->resize(size);
     QRect target(QPoint(0, 0), QSize(size.width() + frameW, size.height() + frameH));
     target.moveCenter(parent ? parent->frameGeometry().center() : avail.center());
+    // Inside the window its owner belongs to (the main window), where it fits there: a message
+    // box larger than its small dialog stays over the main window.
+    QWidget *top = parent;
+    while (top && top->parentWidget())
+        top = top->parentWidget()->window();
+    if (top && top != parent) {
+        const QRect outer = top->frameGeometry();
+        if (target.width() <= outer.width() && target.height() <= outer.height()) {
+            if (target.right() > outer.right())
+                target.moveRight(outer.right());
+            if (target.bottom() > outer.bottom())
+                target.moveBottom(outer.bottom());
+            if (target.left() < outer.left())
+                target.moveLeft(outer.left());
+            if (target.top() < outer.top())
+                target.moveTop(outer.top());
+        }
+    }
     if (target.right() > avail.right())
         target.moveRight(avail.right());
     if (target.bottom() > avail.bottom())
@@ -48,8 +66,13 @@ void fitAndCentre(QWidget *dialog)
 bool Watcher::eventFilter(QObject *object, QEvent *event)
 {
     if (event->type() == QEvent::Show) {
-        auto *dialog = qobject_cast<QDialog *>(object);
-        if (dialog && dialog->isWindow() && !dialog->property("_tarvo_placed").toBool()) {
+        // Dialogs, and the forms a screen opens as windows of their own over itself.
+        auto *w = object->isWidgetType() ? static_cast<QWidget *>(object) : nullptr;
+        QWidget *dialog = w && w->isWindow()
+                && (qobject_cast<QDialog *>(w) || (w->windowType() == Qt::Window && w->parentWidget()))
+            ? w
+            : nullptr;
+        if (dialog && !dialog->property("_tarvo_placed").toBool()) {
             dialog->setProperty("_tarvo_placed", true);
             fitAndCentre(dialog);
         }

@@ -11,7 +11,8 @@ namespace DialogPlacement {
 // would cross the screen's edge is moved inside.
 void fitAndCentre(QWidget *dialog);
 
-// Places every dialog of the application by fitAndCentre() when it is first shown. Installed
+// Places every dialog of the application, and every window of its own that a widget opens over
+// itself, by fitAndCentre() when it is first shown; inside the main window where it fits. Installed
 // once on the application (install()).
 class Watcher : public QObject
 {

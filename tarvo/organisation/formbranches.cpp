@@ -490,13 +490,16 @@ void FormBranches::on_butEdit_clicked()
 
 void FormBranches::on_butSections_clicked()
 {
-    auto *w = new FormSections(nullptr);
+    // A window of its own over this screen, gone when closed.
+    auto *w = new FormSections(this);
+    w->setWindowFlag(Qt::Window);
+    w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
 }
 
 void FormBranches::on_butAttributes_clicked()
 {
-    auto *w = new FormAttributes(nullptr);
+    auto *w = new FormAttributes(this);
     w->exec();
     w->deleteLater();
 }

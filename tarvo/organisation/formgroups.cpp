@@ -397,10 +397,13 @@ void FormGroups::on_butAdd_clicked()
             QApplication::setOverrideCursor(Qt::WaitCursor);
         }
     }
-    if (any)
-        refreshFreeAndUsedPeople();
     addUids.clear();
     QApplication::restoreOverrideCursor();
+    if (any) {
+        // The summary (its count of active people) and both lists.
+        setCurrentId(ui->treeGroups->currentIndex());
+        emit peopleMoved();
+    }
 }
 
 void FormGroups::on_butDel_clicked()
@@ -435,7 +438,8 @@ void FormGroups::on_butDel_clicked()
         if (ok) {
             for (int uid : qAsConst(delUids))
                 emit changeLastCalc(LastCalcPerson, uint(uid));
-            refreshFreeAndUsedPeople();
+            setCurrentId(ui->treeGroups->currentIndex());
+            emit peopleMoved();
         } else {
             UiServices::critical(this, tr("Odobratie človeka zo skupiny"), q.lastError().text());
         }

@@ -32,6 +32,8 @@ public:
 
 signals:
     void changeLastCalc(LastCalcModes mode, uint id);
+    // People came into or left a group: their days are due and want calculating now.
+    void peopleMoved();
 
 public slots:
     void init();

@@ -17,6 +17,7 @@
 #include "texthelpers.h"
 #include "uiservices.h"
 
+#include <QDir>
 #include <QApplication>
 #include <QDateTime>
 #include <QDebug>
@@ -540,7 +541,7 @@ void FormOverviewFunds::on_butExportFunds_clicked()
     QApplication::restoreOverrideCursor();
     const QString caption = tr("Tarvo - Export stavu fondov");
     if (saved)
-        UiServices::information(this, caption, tr("Export stavu fondov prebehol úspešne. \n%1").arg(QString()));
+        UiServices::information(this, caption, tr("Export stavu fondov prebehol úspešne. \n%1").arg(QDir::toNativeSeparators(file)));
     else
         UiServices::critical(this, caption,
                              tr("Zápis do súboru \"%1\" XLS zlyhal! \nSkontrolujte, či súbor nie je používaný inou aplikáciou.")

@@ -12,6 +12,7 @@
 #include "tarvohelper.h"
 #include "uiservices.h"
 
+#include <QDir>
 #include <QApplication>
 #include <QDateTime>
 #include <QSqlRecord>
@@ -204,7 +205,7 @@ void FormOverviewRequests::on_butXls_clicked()
     const bool saved = OverviewWorkbooks::writeRequests(*m_model, file);
     QApplication::restoreOverrideCursor();
     if (saved)
-        UiServices::information(this, windowTitle(), tr("Report bol vytvorený. "));
+        UiServices::information(this, windowTitle(), tr("Report bol vytvorený. ") + u'\n' + QDir::toNativeSeparators(file));
     else
         UiServices::critical(this, windowTitle(),
                              tr("Zápis do súboru \"%1\" zlyhal! \nSkontrolujte, či súbor xls nie je používaný inou aplikáciou.")

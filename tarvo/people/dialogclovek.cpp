@@ -195,7 +195,7 @@ void DialogClovek::setPerson(uint uid, bool editable)
         setCurrentGroup(m_person.gid);
         QPixmap photo;
         if (!m_person.photo.isEmpty() && photo.loadFromData(m_person.photo))
-            ui->labelFoto->setPixmap(photo);
+            ui->labelFoto->setPixmap(photo.scaled(ui->labelFoto->minimumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
         ui->butZmazat->setEnabled(true);
         if (m_person.status) {
             ui->butZmazat->setText(tr("Zmazať"));
@@ -507,7 +507,8 @@ void DialogClovek::setCurrentGroup(uint gid)
 void DialogClovek::showPhoto()
 {
     if (m_photoIndex >= 0 && m_photoIndex < m_photos.size())
-        ui->labelFoto->setPixmap(m_photos.at(m_photoIndex));
+        ui->labelFoto->setPixmap(m_photos.at(m_photoIndex).scaled(ui->labelFoto->minimumSize(), Qt::KeepAspectRatio,
+                                                                  Qt::SmoothTransformation));
     ui->labPhoto->setText(QStringLiteral("%1 / %2").arg(m_photoIndex + 1).arg(m_photos.size()));
     ui->butBack->setEnabled(m_photoIndex > 0);
 }

@@ -13,6 +13,7 @@
 #include "programstate.h"
 #include "uiservices.h"
 
+#include <QDir>
 #include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
@@ -114,7 +115,7 @@ void FormLudia::doExportPeople()
     }
     qDebug().noquote() << "Export úspešný, počet exportovaných záznamov: " << rows.size();
     UiServices::information(this, tr("Tarvo - Export Zamestnanci"),
-                            tr("Export prebehol úspešne. \n Počet zapísaných záznamov: %1").arg(rows.size()));
+                            tr("Export prebehol úspešne. \n Počet zapísaných záznamov: %1").arg(rows.size()) + u'\n' + QDir::toNativeSeparators(file));
 }
 
 void FormLudia::on_tButimport_clicked()

@@ -29,7 +29,8 @@ DialogAttenDBDovrak::DialogAttenDBDovrak(const QDate &m, QWidget *parent) : QDia
     ReportBranchPeople::Setup s{ui->widget_2, nullptr, ui->tableFreePeople, ui->butSave,
                                 {{0, tr("ID")}, {1, tr("Priezvisko")}, {2, tr("Meno")}, {4, tr("Skupina")}},
                                 "DialogAttenDBDovrak", QStringLiteral("attenDBDovrak."), QStringLiteral("attenDBDovrak")};
-    s.hidden = {3, 5, 6};
+    // Begin and end (Unix times) only decide who was employed in the month; they are not shown.
+    s.hidden = {3, 5, 6, 7, 8};
     s.query = [this](uint gid, uint bid, bool groupsPlan, QVariantList &binds) { return peopleQuery(gid, bid, groupsPlan, binds); };
     bar = new ReportBranchPeople(s, this);
     connect(bar, &ReportBranchPeople::filterChanged, this, &DialogAttenDBDovrak::filterChanged);

@@ -9,6 +9,8 @@
 #include "texthelpers.h"
 #include "uiservices.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QComboBox>
@@ -144,7 +146,8 @@ void ReportMonthPeople::refreshPeople()
     QVariantList binds;
     const QString sql = ReportDialogs::groupPeopleQuery(m_gid, m_withGid, binds);
     people->setQuery(sql, binds, "freeSql ERROR:");
-    people->setHeaders(m_headers, {2});
+    // The uid, and the group's id read for the report, are not shown.
+    people->setHeaders(m_headers, m_withGid ? QList<int>{2, 4} : QList<int>{2});
 }
 
 void ReportMonthPeople::checkSaveEnabled()
@@ -368,7 +371,10 @@ void ReportDialogs::tellOutcome(QWidget *parent, const QString &title, const QSt
                                 const ReportKit::Result &result, const QString &fileName)
 {
     if (result.saved) {
-        UiServices::information(parent, title, successText);
+        UiServices::information(parent, title,
+                                fileName.isEmpty() || successText.contains(QFileInfo(fileName).fileName())
+                                    ? successText
+                                                   : successText + u'\n' + QDir::toNativeSeparators(fileName));
         return;
     }
     qWarning("Report not written to %s: %s", qPrintable(fileName), qPrintable(result.error));

@@ -43,6 +43,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QHBoxLayout>
 #include <QHostAddress>
 #include <QLabel>
@@ -247,6 +248,7 @@ TarvoWindow::TarvoWindow(const QString &language, QWidget *parent) : QMainWindow
     } else {
         QLocale::setDefault(languageLocale(m_language));
         actionLngSlovak->setChecked(true);
+        loadToolkitTranslation();
     }
 
     m_ostrel = new Ostrel(m_ini->value(QStringLiteral("ostrel/host"), Ostrel::defaultHost()).toString(),
@@ -1376,9 +1378,27 @@ void TarvoWindow::changeLanguageTo(const QString &lng, bool save)
         actionLngEnglish->setChecked(true);
     else if (m_language == QLatin1String("DE"))
         actionLngGerman->setChecked(true);
+    loadToolkitTranslation();
     // An explicit event as well: the translator may not have changed (Slovak is built in).
     QEvent event(QEvent::LanguageChange);
     changeEvent(&event);
+}
+
+// Qt's own translation (qtbase_xx) for the program's language, beside the program or Qt's.
+void TarvoWindow::loadToolkitTranslation()
+{
+    const QString base = QStringLiteral("qtbase_") + m_language.toLower();
+    QString dir = Shell::programDir() + QStringLiteral("/translations");
+    if (!QFileInfo(QStringLiteral("%1/%2.qm").arg(dir, base)).isReadable())
+        dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    QCoreApplication::removeTranslator(&m_qtTranslator);
+    QCoreApplication::removeTranslator(&m_qtExtraTranslator);
+    if (!m_qtTranslator.load(base, dir))
+        qWarning() << "Translation" << base << "from" << dir << "not loaded!";
+    else
+        QCoreApplication::installTranslator(&m_qtTranslator);
+    if (m_qtExtraTranslator.load(QStringLiteral("qtplatform_") + m_language.toLower(), QStringLiteral(":/translations")))
+        QCoreApplication::installTranslator(&m_qtExtraTranslator);
 }
 
 void TarvoWindow::changeEvent(QEvent *event)

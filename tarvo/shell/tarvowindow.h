@@ -283,6 +283,7 @@ protected:
 private:
     void createActions();
     void retranslate();
+    void loadToolkitTranslation();
     bool doLogin();
     void initGUI();
     void endProgram();
@@ -314,6 +315,8 @@ private:
     QString m_dbTarvoVersion;
     QString m_dbVersionText;
     QTranslator m_translator;
+    QTranslator m_qtTranslator; // Qt's own texts (OK, Cancel, ...) in the program's language
+    QTranslator m_qtExtraTranslator; // what Qt's own translation of the language lacks
     QString m_language;
     bool m_emergency = false;
     bool m_isServer = false;

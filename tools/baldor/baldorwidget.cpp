@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
@@ -112,7 +113,12 @@ void BaldorWidget::init()
     systemPass = decodePassword(settings.value(QStringLiteral("Ostrel/systemPass")).toString()).trimmed();
     if (!localDb.open()) {
         qCritical().noquote() << "Local DB open ERROR:" << localDb.lastError().text();
-        UiServices::critical(this, windowTitle(), tr("Local database not initialized - check INI file!"));
+        const QFileInfo ini(iniPath);
+        const QString where = ini.exists()
+            ? tr("Settings file: %1").arg(QDir::toNativeSeparators(ini.absoluteFilePath()))
+            : tr("The settings file %1 was not found in the folder %2.")
+                  .arg(ini.fileName(), QDir::toNativeSeparators(ini.absolutePath()));
+        UiServices::critical(this, windowTitle(), tr("Local database not initialized - check INI file!") + QStringLiteral("\n\n") + where);
         QCoreApplication::exit(2);
         return;
     }

@@ -48,7 +48,9 @@ int main(int argc, char *argv[])
         g_logFileName.clear();
     qInstallMessageHandler(messageHandler);
     QTranslator translator;
-    if (translator.load(QLocale(), QStringLiteral("baldor"), QStringLiteral("_"), QStringLiteral(":/translations")))
+    // The system's language, else English (the C locale too).
+    if (translator.load(QLocale(), QStringLiteral("baldor"), QStringLiteral("_"), QStringLiteral(":/translations"))
+        || translator.load(QStringLiteral("baldor_en"), QStringLiteral(":/translations")))
         app.installTranslator(&translator);
     qInfo(" ");
     qInfo("Baldor %s", qPrintable(BaldorWidget::version()));

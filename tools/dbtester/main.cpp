@@ -9,7 +9,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QTranslator translator;
-    if (translator.load(QLocale(), QStringLiteral("dbtester"), QStringLiteral("_"), QStringLiteral(":/translations")))
+    // The system's language, else English (the C locale too).
+    if (translator.load(QLocale(), QStringLiteral("dbtester"), QStringLiteral("_"), QStringLiteral(":/translations"))
+        || translator.load(QStringLiteral("dbtester_en"), QStringLiteral(":/translations")))
         app.installTranslator(&translator);
     auto *window = new Widget;
     Widget::setLogWindow(window);

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSettings>
@@ -116,6 +117,10 @@ void Widget::setActionsEnabled(bool enabled)
 void Widget::initDatabase()
 {
     appendLog(tr("Initializing Database connection.."));
+    const QFileInfo ini(m_iniPath);
+    appendLog(ini.exists() ? tr("Settings file: %1").arg(QDir::toNativeSeparators(ini.absoluteFilePath()))
+                           : tr("The settings file %1 was not found in the folder %2.")
+                                 .arg(ini.fileName(), QDir::toNativeSeparators(ini.absolutePath())));
     QSettings settings(m_iniPath, QSettings::IniFormat);
     if (m_client->debugLevel)
         qDebug("Virto: Initializing TARVODB..");

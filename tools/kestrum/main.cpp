@@ -2,6 +2,7 @@
 #include "mainwidget.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLocale>
 #include <QTranslator>
 
@@ -9,8 +10,14 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QTranslator translator;
-    if (translator.load(QLocale(), QStringLiteral("kestrum"), QStringLiteral("_"), QStringLiteral(":/translations")))
+    // The system's language, else English (the C locale too).
+    if (translator.load(QLocale(), QStringLiteral("kestrum"), QStringLiteral("_"), QStringLiteral(":/translations"))
+        || translator.load(QStringLiteral("kestrum_en"), QStringLiteral(":/translations")))
         app.installTranslator(&translator);
+    // The desktop program's skin.
+    QFile skin(QStringLiteral(":/skin/tarvo_win.qss"));
+    if (skin.open(QIODevice::ReadOnly))
+        app.setStyleSheet(QString::fromUtf8(skin.readAll()));
     MainWidget window;
     window.show();
     return app.exec();

@@ -31,7 +31,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QTranslator translator;
-    if (translator.load(QLocale(), QStringLiteral("pendrol"), QStringLiteral("_"), QStringLiteral(":/translations")))
+    // The system's language, else English (the C locale too).
+    if (translator.load(QLocale(), QStringLiteral("pendrol"), QStringLiteral("_"), QStringLiteral(":/translations"))
+        || translator.load(QStringLiteral("pendrol_en"), QStringLiteral(":/translations")))
         app.installTranslator(&translator);
     PendrolWidget window;
     g_window = &window;

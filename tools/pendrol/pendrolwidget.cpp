@@ -6,6 +6,8 @@
 #include "tarvodbsettings.h"
 #include "uiservices.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QApplication>
 #include <QDateTime>
 #include <QSettings>
@@ -74,6 +76,10 @@ void PendrolWidget::init()
 bool PendrolWidget::initDatabase()
 {
     appendLog(tr("Initializing Database connection.."));
+    const QFileInfo ini(iniPath);
+    appendLog(ini.exists() ? tr("Settings file: %1").arg(QDir::toNativeSeparators(ini.absoluteFilePath()))
+                           : tr("The settings file %1 was not found in the folder %2.")
+                                 .arg(ini.fileName(), QDir::toNativeSeparators(ini.absolutePath())));
     QSettings settings(iniPath, QSettings::IniFormat);
     debugLevel = quint8(settings.value(QStringLiteral("global/debugLevel"), 1).toUInt());
     if (debugLevel)

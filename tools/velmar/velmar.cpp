@@ -248,7 +248,10 @@ int Velmar::exec()
                                                                                         : QStringLiteral("not installed")));
         return 0;
     }
-    if (is("-help", "-h")) {
+    const bool help = is("-help", "-h");
+    // Without a plug-in's name (the program not copied as e.g. PaneloVelmar) there is nothing to
+    // run: the usage, and no data directory, log or database touched.
+    if (help || m_pluginName.isEmpty()) {
         out(QStringLiteral("%1 - %2\nUsage: %3 [option]\n"
                            "  (no option), -e, -exec     run the service in the foreground\n"
                            "  -i, -install [account]     write and enable the systemd unit %4\n"
@@ -261,7 +264,11 @@ int Velmar::exec()
                            "  --disable-message-handler  leave Qt's own message output\n"
                            "Exit codes: 101 database not opened, 102 plug-in not loaded.")
                 .arg(serviceName(), serviceDescription(), QFileInfo(m_args.value(0)).fileName(), unitName()));
-        return 0;
+        if (help)
+            return 0;
+        out(QStringLiteral("No plug-in to run: start a copy of this program named after the plug-in, "
+                           "e.g. PaneloVelmar for Panelo."));
+        return 2;
     }
     return runService();
 }

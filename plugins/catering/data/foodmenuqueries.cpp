@@ -37,9 +37,10 @@ QFont boldFont()
     return f;
 }
 
+// Prices are euros whatever the program's language (the English locale's own is the pound).
 QString currencySymbol()
 {
-    return QLocale().currencySymbol(QLocale::CurrencySymbol);
+    return QStringLiteral("€");
 }
 
 } // namespace

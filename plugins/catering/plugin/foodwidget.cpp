@@ -145,7 +145,7 @@ void FoodWidget::setFoodPreview(const FoodRecord &r)
     }
     ui->plainTextEditDescription->setPlainText(description);
     ui->labelSupplier->setText(r.supplierID ? m_suppliers->loadSupplier(r.supplierID).name : QString());
-    ui->labelPrice->setText(QLocale().toCurrencyString(r.price));
+    ui->labelPrice->setText(FoodRepository::money(r.price));
 }
 
 void FoodWidget::on_searchFilter_textChanged(const QString &arg1)

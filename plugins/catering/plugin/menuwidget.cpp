@@ -408,7 +408,7 @@ void MenuWidget::setValue(const int recNo, const QString paramName, QVariant &pa
 {
     if (!m_reportModel)
         return;
-    const auto money = [](double amount) { return QString::number(amount, 'f', 2) + QLatin1Char(' ') + QLocale().currencySymbol(); };
+    const auto money = [](double amount) { return FoodRepository::money(amount); };
     if (paramName == QLatin1String("total")) {
         paramValue = money(m_reportSum);
         return;

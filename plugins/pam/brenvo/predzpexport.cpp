@@ -31,6 +31,7 @@ PredzpExport::PredzpExport(QObject *parent) : PamInlineExport(parent) {}
 
 QVariantHash PredzpExport::getOptionsData() const
 {
+    installTranslations(QStringLiteral("pam_inline"));
     const QByteArray context = getType().toLatin1();
     QStringList names;
     for (const char *name : itemNames)

@@ -4,12 +4,60 @@
 #include "standbytime.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtDebug>
 
-PamInlineExport::PamInlineExport(QObject *parent) : PamExportFrame(parent) {}
+PamInlineExport::PamInlineExport(QObject *parent) : PamExportFrame(parent)
+{
+    installTranslations(QStringLiteral("pam_inline"));
+}
+
+void PamInlineExport::installTranslations(const QString &name)
+{
+    struct Installed
+    {
+        QPointer<QTranslator> translator;
+        QString language;
+    };
+    static QHash<QString, Installed> installed;
+    if (!QCoreApplication::instance())
+        return;
+    QString language;
+    switch (QLocale().language()) {
+    case QLocale::English:
+        language = QStringLiteral("en");
+        break;
+    case QLocale::German:
+        language = QStringLiteral("de");
+        break;
+    default:
+        break;
+    }
+    Installed &slot = installed[name];
+    if (language == slot.language && (slot.translator || language.isEmpty()))
+        return;
+    if (slot.translator) {
+        QCoreApplication::removeTranslator(slot.translator);
+        delete slot.translator;
+    }
+    slot.language = language;
+    if (language.isEmpty())
+        return;
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral(":/%1/%1_%2.qm").arg(name, language))) {
+        qWarning() << "PamInlineExport: no translations" << name << "for" << language;
+        delete translator;
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    slot.translator = translator;
+}
 
 QString PamInlineExport::outputFileName(const QVariantHash &in) const
 {

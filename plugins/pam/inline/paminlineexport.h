@@ -18,6 +18,10 @@ class PamInlineExport : public PamExportFrame
 public:
     explicit PamInlineExport(QObject *parent = nullptr);
 
+    // Installs the translation ":/<name>/<name>_<en|de>.qm" for the program's language (none in
+    // Slovak, the source language), once per name and language for the whole process.
+    static void installTranslations(const QString &name);
+
     // "Brenvo-%1%2-ID%3.xml" filled with year, month (two digits) and the setting's id.
     QString outputFileName(const QVariantHash &in) const;
 

@@ -17,37 +17,7 @@ PamStagedExport::PamStagedExport(QObject *parent) : PamInlineExport(parent)
 void PamStagedExport::installTranslations()
 {
     // One translator for every staged plug-in of the process, following the program's language.
-    static QPointer<QTranslator> translator;
-    static QString loaded;
-    if (!QCoreApplication::instance())
-        return;
-    QString language;
-    switch (QLocale().language()) {
-    case QLocale::English:
-        language = QStringLiteral("en");
-        break;
-    case QLocale::German:
-        language = QStringLiteral("de");
-        break;
-    default:
-        break;
-    }
-    if (language == loaded && (translator || language.isEmpty()))
-        return;
-    if (translator) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
-    loaded = language;
-    if (language.isEmpty())
-        return;
-    translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QStringLiteral(":/pam_staged/pam_staged_%1.qm").arg(language))) {
-        qWarning() << "PamStagedExport: no translations for" << language;
-        delete translator;
-        return;
-    }
-    QCoreApplication::installTranslator(translator);
+    PamInlineExport::installTranslations(QStringLiteral("pam_staged"));
 }
 
 int PamStagedExport::makeExport(const QVariantHash &in, QVariantHash *out)

@@ -25,6 +25,7 @@ Zudiv::Zudiv(QObject *parent) : PamTextExport(parent) {}
 
 QVariantHash Zudiv::getOptionsData() const
 {
+    installTranslations(QStringLiteral("pam_inline"));
     QStringList names;
     for (const char *name : itemNames)
         names << tr(name);

@@ -12,7 +12,11 @@
 #include "uiservices.h"
 #include "windowtest.h"
 
+#include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QListWidget>
+#include <QSqlQuery>
+#include <QWheelEvent>
 #include <QSignalSpy>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
@@ -90,6 +94,82 @@ private Q_SLOTS:
         emit form->sigPauseAutoRefresh(false);
         m_window->doAutoRefresh();
         QCOMPARE(ticks.count(), 1);
+    }
+
+    // The wheel over any combo or spin box of any settings page leaves every value and stored
+    // setting as it was (and asks nothing); only a focused box takes the wheel.
+    void wheelChangesNoSetting()
+    {
+        QVERIFY(m_window);
+        m_window->setGuiState(GuiSettings);
+        QCoreApplication::processEvents();
+        QWidget *form = m_window->centralWidget();
+        auto *pages = form ? form->findChild<QListWidget *>(QStringLiteral("list")) : nullptr;
+        QVERIFY(pages && pages->count() > 3);
+        const auto vars = [] {
+            QStringList rows;
+            QSqlQuery q(QStringLiteral("SELECT name, value FROM vars WHERE name NOT LIKE '%alive%' ORDER BY name"));
+            while (q.next())
+                rows << q.value(0).toString() + u'=' + q.value(1).toString();
+            return rows;
+        };
+        const auto valueOf = [](QWidget *w) {
+            if (auto *combo = qobject_cast<QComboBox *>(w))
+                return combo->currentText() + u'#' + QString::number(combo->currentIndex());
+            return static_cast<QAbstractSpinBox *>(w)->text();
+        };
+        const QStringList before = vars();
+        m_ui->clear();
+        int tried = 0;
+        for (int row = 0; row < pages->count(); ++row) {
+            pages->setCurrentRow(row);
+            QCoreApplication::processEvents();
+            QList<QWidget *> boxes;
+            for (QComboBox *c : form->findChildren<QComboBox *>())
+                boxes << c;
+            for (QAbstractSpinBox *s : form->findChildren<QAbstractSpinBox *>())
+                boxes << s;
+            for (QWidget *box : qAsConst(boxes)) {
+                if (!box->isVisibleTo(form) || !box->isEnabled())
+                    continue;
+                const QString name = pages->item(row)->text() + u'/' + box->objectName();
+                QVERIFY2((box->focusPolicy() & Qt::WheelFocus) != Qt::WheelFocus, qPrintable(name));
+                const QString value = valueOf(box);
+                for (const int delta : {-120, 120, 120}) {
+                    const QPointF at(box->width() / 2.0, box->height() / 2.0);
+                    QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                                      Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QApplication::sendEvent(box, &wheel);
+                }
+                QVERIFY2(valueOf(box) == value, qPrintable(name + QStringLiteral(": ") + value + QStringLiteral(" -> ") + valueOf(box)));
+                ++tried;
+            }
+        }
+        QVERIFY2(tried > 10, qPrintable(QString::number(tried)));
+        QCOMPARE(m_ui->messages.size(), 0);
+        QCOMPARE(vars(), before);
+        m_window->setGuiState(GuiHome);
+        QCoreApplication::processEvents();
+    }
+
+    // Qt's own texts (the buttons of every dialog) follow the program's language, not the system's.
+    void qtTextsFollowTheLanguage()
+    {
+        QVERIFY(m_window);
+        const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+        m_window->changeLanguageTo(QStringLiteral("DE"), false);
+        QCOMPARE(cancel(), QStringLiteral("Abbrechen"));
+        m_window->changeLanguageTo(QStringLiteral("SK"), false);
+        QCOMPARE(cancel(), QStringLiteral("Zrušiť"));
+        m_window->changeLanguageTo(QStringLiteral("EN"), false);
+        QCOMPARE(cancel(), QStringLiteral("Cancel"));
+        // The card's balance is the one the month carries forward (its last day's), not the one
+        // the monthly overview shows as carried over from the month before.
+        QCOMPARE(QCoreApplication::translate("AttenCard", "Prenášané saldo"), QStringLiteral("Balance carried forward"));
+        QCOMPARE(QCoreApplication::translate("FormDochMesPrehlad", "Prenesené saldo z minulého mesiaca"),
+                 QStringLiteral("Balance carried over from last month"));
+        m_window->changeLanguageTo(QStringLiteral("SK"), false);
+        QCoreApplication::processEvents();
     }
 
     void cleanupTestCase()

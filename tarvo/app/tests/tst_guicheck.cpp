@@ -119,6 +119,14 @@ const Exception kExceptions[] = {
     {"DialogSumRepMN", "label_7", "language", "DPČ and DBPš are Slovak labour-law agreement types without English names"},
     {"FormDochMesPrehlad", "label_meno", "language", "the person's name is data"},
     {"DialogPamSettings", "QLabel", "language", "the payroll targets' own names (KETLO Trenčín, txt sumár) name other systems"},
+    // Left open at the window's smallest size (960x600), found by its pass over every screen:
+    // these rows need two lines or a scroll area of their own.
+    {"Smallest-FormDochPlan", "panel_filter", "*", "open: the planning filter row is wider than 960x600 allows"},
+    {"Smallest-FormDochPlan", "panel_plan", "overlap", "open: the planning row of plan buttons is wider than 960x600 allows"},
+    {"Smallest-FormDochUzavierka", "widget_2", "inside", "open: the closure's filter row is wider than 960x600 allows"},
+    {"Smallest-FormOverview", "tableFunds*", "overlap", "open: the funds tab's two tables are squeezed at 960x600"},
+    {"Smallest-FormDashboard", "tableIssues", "inside", "open: home's day issues are cut at the bottom at 960x600"},
+    {"Smallest-FormGroups", "daysList", "inside", "open: the group summary's free days run past the summary at 960x600"},
 };
 
 bool wildMatch(const char *pattern, const QString &text)
@@ -152,11 +160,13 @@ QSet<int> &exceptionsUsed()
     return used;
 }
 
-bool excepted(const QString &window, const QWidget *w, const QString &check)
+bool excepted(const QString &windowName, const QWidget *w, const QString &check)
 {
+    // The smallest-size pass names its screens "Smallest-<form>"; the form's exceptions hold too.
+    const QString form = windowName.startsWith(QLatin1String("Smallest-")) ? windowName.mid(9) : windowName;
     for (int i = 0; i < exceptions().size(); ++i) {
         const Exception &e = exceptions().at(i);
-        if (!wildMatch(e.window, window) || !wildMatch(e.check, check))
+        if ((!wildMatch(e.window, windowName) && !wildMatch(e.window, form)) || !wildMatch(e.check, check))
             continue;
         // The widget or one of its parents inside the window.
         for (const QWidget *p = w; p; p = p->isWindow() ? nullptr : p->parentWidget()) {
@@ -558,9 +568,17 @@ public:
     void checkDialogPages(QWidget *dialog, const QString &name) { checkPages(dialog, name); }
 
     // The window as it is, then each page of every tab widget and stack in it.
-    void checkPages(QWidget *window, const QString &name)
+    // `full`: every check; else (the window's smallest size) only widgets outside their parent
+    // and overlapping siblings, and no pictures of the pages.
+    void checkPages(QWidget *window, const QString &name, bool full = true)
     {
-        m_checker.checkWindow(window, name);
+        const auto check = [&] {
+            if (full)
+                m_checker.checkWindow(window, name);
+            else
+                m_checker.checkOverlaps(window, name);
+        };
+        check();
         const QList<QTabWidget *> tabs = window->findChildren<QTabWidget *>();
         for (QTabWidget *t : tabs) {
             if (!t->isVisible())
@@ -571,8 +589,9 @@ public:
                     continue;
                 t->setCurrentIndex(i);
                 QCoreApplication::processEvents();
-                m_checker.checkWindow(window, name);
-                shoot(window, QStringLiteral("pages/%1-%2-%3").arg(name, t->objectName()).arg(i));
+                check();
+                if (full)
+                    shoot(window, QStringLiteral("pages/%1-%2-%3").arg(name, t->objectName()).arg(i));
             }
             t->setCurrentIndex(keep);
         }
@@ -586,8 +605,9 @@ public:
                     continue;
                 s->setCurrentIndex(i);
                 QCoreApplication::processEvents();
-                m_checker.checkWindow(window, name);
-                shoot(window, QStringLiteral("pages/%1-%2-%3").arg(name, s->objectName()).arg(i));
+                check();
+                if (full)
+                    shoot(window, QStringLiteral("pages/%1-%2-%3").arg(name, s->objectName()).arg(i));
             }
             s->setCurrentIndex(keep);
         }
@@ -911,6 +931,25 @@ private Q_SLOTS:
             // top of another.
             m_checker.checkOverlaps(&window, QStringLiteral("Smallest-") + QLatin1String(group));
             shoot(&window, QStringLiteral("sidebar-") + QLatin1String(group));
+        }
+        // Every screen and every page of its tabs and stacks at the smallest size: nothing outside
+        // its parent or on top of another.
+        for (int state = GuiHome; state <= GuiBranches; ++state) {
+            if (state == GuiReserved || state == GuiEmpty || !Shell::screenFactory(state))
+                continue;
+            window.setGuiState(GUIStates(state));
+            QTest::qWait(150);
+            window.resize(window.minimumSize());
+            QCoreApplication::processEvents();
+            QWidget *form = window.centralWidget();
+            QVERIFY(form);
+            if (auto *overview = qobject_cast<FormDochMesPrehlad *>(form)) {
+                auto *bar = overview->findChild<QWidget *>(QStringLiteral("widget_2"));
+                QTRY_VERIFY(overview->filterWidget != nullptr && bar->width() <= bar->parentWidget()->width());
+            }
+            const QString name = QStringLiteral("Smallest-") + QString::fromLatin1(form->metaObject()->className());
+            checkPages(&window, name, false);
+            shoot(&window, QStringLiteral("smallest-") + screenFileName(state));
         }
         window.setGuiState(GuiHome);
         QCoreApplication::processEvents();

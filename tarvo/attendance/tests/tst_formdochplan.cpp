@@ -429,10 +429,23 @@ private slots:
         HookedUi ui;
         std::unique_ptr<FormDochPlan> form(makeForm());
         const QString file = dir.filePath(QStringLiteral("PlanDochadzky_032024.xls"));
-        settings->setValue(QStringLiteral("planxls/planxlsFileNamePath"), file);
         settings->setValue(QStringLiteral("planxls/planxlsIsPhone"), true);
+        // Without a choice nothing is written; the dialog starts at this month's name in the
+        // folder chosen last or the documents, never the working folder.
+        settings->remove(QStringLiteral("planxls/planxlsFileNamePath"));
         form->on_butXls_clicked();
-        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Plán dochádzky bol vytvorený. ")});
+        QCOMPARE(ui.saveStartPaths.size(), 1);
+        QCOMPARE(QFileInfo(ui.saveStartPaths.first()).fileName(), QStringLiteral("PlanDochadzky_032024.xls"));
+        QVERIFY(QFileInfo(ui.saveStartPaths.first()).isAbsolute());
+        QVERIFY(QFileInfo(ui.saveStartPaths.first()).absolutePath() != QDir::currentPath());
+        QVERIFY(ui.texts().isEmpty());
+        QVERIFY(!QFileInfo::exists(QStringLiteral("PlanDochadzky_032024.xls")));
+        // The chosen file is written and named.
+        settings->setValue(QStringLiteral("planxls/planxlsFileNamePath"), file);
+        ui.fileAnswers << file;
+        form->on_butXls_clicked();
+        QCOMPARE(ui.saveStartPaths.last(), file);
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Súbor bol uložený:\n%1").arg(QDir::toNativeSeparators(file))});
         // Read by an independent reader: texts, the grey odd rows.
         const char *reader = R"(
 import json, sys, xlrd
@@ -465,10 +478,10 @@ print(json.dumps({"name": s.name, "rows": [s.row_values(r) for r in range(s.nrow
         QVERIFY(book.value("fill2").toArray() != (QJsonArray{242, 242, 242}));
         // The same plan as XLSX; both kept for the comparison of the two kinds' print set-up.
         const QString sameXlsx = dir.filePath(QStringLiteral("PlanDochadzky_032024.xlsx"));
-        settings->setValue(QStringLiteral("planxls/planxlsFileNamePath"), sameXlsx);
         ui.clear();
+        ui.fileAnswers << sameXlsx;
         form->on_butXls_clicked();
-        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Plán dochádzky bol vytvorený. ")});
+        QCOMPARE(ui.texts().size(), 1);
         if (const QString keep = qEnvironmentVariable("TARVO_PRINTS_KEEP"); !keep.isEmpty()) {
             QVERIFY(QDir().mkpath(keep));
             for (const QString &f : {file, sameXlsx}) {
@@ -488,10 +501,10 @@ print(json.dumps({"name": s.name, "rows": [s.row_values(r) for r in range(s.nrow
         form->refreshData();
         QCOMPARE(form->planModel->month(), 202502u);
         const QString xlsx = dir.filePath(QStringLiteral("PlanDochadzky_022025.xlsx"));
-        settings->setValue(QStringLiteral("planxls/planxlsFileNamePath"), xlsx);
         ui.clear();
+        ui.fileAnswers << xlsx;
         form->on_butXls_clicked();
-        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Plán dochádzky bol vytvorený. ")});
+        QCOMPARE(ui.texts().size(), 1);
         const char *xlsxReader = R"(
 import json, sys, openpyxl
 s = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
@@ -515,7 +528,7 @@ print(json.dumps({"name": s.title, "rows": rows, "fill1": s.cell(2, 1).fill.fgCo
 
         // A file that cannot be written is reported with its path.
         ui.clear();
-        settings->setValue(QStringLiteral("planxls/planxlsFileNamePath"), dir.filePath(QStringLiteral("no/such/dir/x.xls")));
+        ui.fileAnswers << dir.filePath(QStringLiteral("no/such/dir/x.xls"));
         form->on_butXls_clicked();
         QCOMPARE(ui.messages.value(0).icon, QMessageBox::Critical);
         QVERIFY(ui.texts().value(0).contains(QStringLiteral("no/such/dir/x.xls")));

@@ -285,7 +285,7 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("form.xls"));
         ui.fileAnswers << file;
         form.on_butExportXls_clicked();
-        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Export mesačnej dochádzky prebehol úspešne. \n ")});
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Export mesačnej dochádzky prebehol úspešne. \n ") + QDir::toNativeSeparators(file)});
         QFile written(file);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.read(4), QByteArray("\xD0\xCF\x11\xE0", 4));

@@ -79,6 +79,7 @@ private slots:
     void screenIsRegistered();
     void rightsPerLevelAndStatus_data();
     void rightsPerLevelAndStatus();
+    void diffLimitChangesOnlyWhenTyped();
     void filtersSurviveRebuild();
     void doubleClickOpensMonthlyOverview();
     void setStateFromTheForm();
@@ -243,6 +244,26 @@ void TestClosureForm::rightsPerLevelAndStatus()
     QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM vars WHERE name = 'closureSaldoLimit'"), status == 2 ? 1 : 0);
     if (status == 2)
         QCOMPARE(scalar(m_db, "SELECT value FROM vars WHERE name = 'closureSaldoLimit'"), qint64(27000));
+}
+
+// The stored limit stays shown through a language switch, and a half-typed field stores nothing.
+void TestClosureForm::diffLimitChangesOnlyWhenTyped()
+{
+    exec(m_db, "INSERT INTO vars (name, value) VALUES ('closureSaldoLimit', '21600')");
+    std::unique_ptr<FormDochUzavierka> form(makeForm());
+    QLineEdit *edit = form->form()->editDiffLimit;
+    QCOMPARE(edit->text(), QStringLiteral("06:00"));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(form.get(), &change);
+    QCOMPARE(edit->text(), QStringLiteral("06:00"));
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(scalar(m_db, "SELECT value FROM vars WHERE name = 'closureSaldoLimit'"), qint64(21600));
+    QTest::keyClicks(edit, QStringLiteral("30"));
+    QCOMPARE(edit->text(), QStringLiteral("06:30"));
+    QCOMPARE(scalar(m_db, "SELECT value FROM vars WHERE name = 'closureSaldoLimit'"), qint64(23400));
 }
 
 void TestClosureForm::filtersSurviveRebuild()
@@ -619,7 +640,7 @@ void TestClosureForm::sumOfInterruptions()
         const QString file = m_out.filePath(QStringLiteral("sumint.%1").arg(QLatin1String(suffix)));
         ui.fileAnswers << file;
         form->form()->butSumInt->click();
-        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Export mesačného sumáru prebehol úspešne. \n")});
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Export mesačného sumáru prebehol úspešne. \n") + QDir::toNativeSeparators(file)});
         const QJsonObject book = dumpWorkbook(file);
         const QJsonObject sheet = book.value("sheets").toArray().first().toObject();
         QCOMPARE(sheet.value("name").toString(), QStringLiteral("Mesačný sumár podľa prerušení"));
@@ -734,7 +755,7 @@ void TestClosureForm::vouchers()
         const QString file = m_out.filePath(QStringLiteral("vouchers.%1").arg(QLatin1String(suffix)));
         ui.fileAnswers << file;
         form->form()->butVouchers->click();
-        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Export stravných jednotiek prebehol úspešne. \n")});
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Export stravných jednotiek prebehol úspešne. \n") + QDir::toNativeSeparators(file)});
         const QJsonObject book = dumpWorkbook(file);
         const QJsonObject sheet = book.value("sheets").toArray().first().toObject();
         QCOMPARE(sheet.value("name").toString(), QStringLiteral("Export stravných lístkov"));

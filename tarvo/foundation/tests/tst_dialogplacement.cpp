@@ -58,6 +58,37 @@ private Q_SLOTS:
                 QVERIFY(qAbs(dialog.frameGeometry().center().x() - parent.frameGeometry().center().x()) <= 1);
         }
     }
+
+    // A dialog larger than the small dialog it belongs to stays inside the main window; a form
+    // a screen opens as a window of its own opens over that screen, not in the screen's corner.
+    void insideTheMainWindow()
+    {
+        QWidget main;
+        main.setGeometry(100, 100, 800, 600);
+        auto *screenForm = new QWidget(&main);
+        screenForm->setGeometry(0, 0, 800, 600);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QDialog small(&main);
+        small.resize(160, 80);
+        small.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&small));
+        small.move(main.frameGeometry().right() - small.frameGeometry().width(), main.frameGeometry().top() + 10);
+        QDialog confirm(&small);
+        confirm.resize(500, 200);
+        confirm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&confirm));
+        QVERIFY2(main.frameGeometry().contains(confirm.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2").arg(confirm.x()).arg(confirm.y())));
+
+        auto *own = new QWidget(screenForm);
+        own->setWindowFlag(Qt::Window);
+        own->resize(300, 200);
+        own->show();
+        QVERIFY(QTest::qWaitForWindowExposed(own));
+        QVERIFY(qAbs(own->frameGeometry().center().x() - main.frameGeometry().center().x()) <= 1);
+        QVERIFY(qAbs(own->frameGeometry().center().y() - main.frameGeometry().center().y()) <= 1);
+    }
 };
 
 QTEST_MAIN(TestDialogPlacement)

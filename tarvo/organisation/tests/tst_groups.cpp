@@ -718,6 +718,7 @@ void TestGroups::formGroupsSummaryAndPeople()
     form.init();
     Ui::FormSkupiny *ui = form.form();
     QSignalSpy recalc(&form, &FormGroups::changeLastCalc);
+    QSignalSpy moved(&form, &FormGroups::peopleMoved);
     // Tree mode: the master-group rows cannot be current; the first group under them is.
     QCOMPARE(form.currentGroupId(), b); // "- žiadna -" sorts before "Prevádzka"
     QVERIFY(!ui->treeGroups->isColumnHidden(0));
@@ -746,6 +747,9 @@ void TestGroups::formGroupsSummaryAndPeople()
     QCOMPARE(recalc.at(0).at(0).value<LastCalcModes>(), LastCalcPerson);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM people WHERE gid = ?"), {a}), 3);
     QCOMPARE(ui->tableUsed->model()->rowCount(), 3);
+    // The summary counts them at once, and one calculation is asked for the move.
+    QCOMPARE(ui->label_numPeople->text(), QStringLiteral("Aktívnych zamestnancov: 3"));
+    QCOMPARE(moved.count(), 1);
 
     // Removing two asks with their number; No changes nothing.
     ui->tableUsed->selectionModel()->select(ui->tableUsed->model()->index(0, 0),
@@ -760,6 +764,7 @@ void TestGroups::formGroupsSummaryAndPeople()
     ui->butDel->click();
     QCOMPARE(recalc.count(), 4);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM people WHERE gid = ?"), {a}), 1);
+    QCOMPARE(moved.count(), 2);
 
     if (!qEnvironmentVariableIsEmpty("TARVO_SCREENSHOT_DIR")) {
         form.show();

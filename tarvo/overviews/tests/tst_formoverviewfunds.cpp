@@ -498,7 +498,7 @@ void TestFormOverviewFunds::printAndExport()
     tab.setFilter(one);
     ui.fileAnswers << xls;
     child<QPushButton>(&tab, "butExportFunds")->click();
-    QCOMPARE(ui.texts(), QStringList{"Export stavu fondov prebehol úspešne. \n"});
+    QCOMPARE(ui.texts(), QStringList{"Export stavu fondov prebehol úspešne. \n" + QDir::toNativeSeparators(xls)});
     const QJsonObject sheet = firstSheetOf(xls);
     QVERIFY(!sheet.isEmpty());
     QCOMPARE(sheet.value("name").toString(), QStringLiteral("Tarvo - Export stavu fondov"));

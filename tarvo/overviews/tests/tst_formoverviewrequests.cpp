@@ -256,7 +256,7 @@ void TestFormOverviewRequests::exportList()
     QVERIFY(!QFile::exists(file));
     ui.fileAnswers << file;
     tab.findChild<QPushButton *>("butXls")->click();
-    QCOMPARE(ui.texts(), QStringList{"Report bol vytvorený. "});
+    QCOMPARE(ui.texts(), QStringList{"Report bol vytvorený. \n" + QDir::toNativeSeparators(file)});
     QCOMPARE(ui.messages.first().title, QStringLiteral("Žiadanky"));
 
     const QJsonObject sheet = firstSheetOf(file);

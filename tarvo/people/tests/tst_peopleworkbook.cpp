@@ -508,7 +508,7 @@ void TestPeopleWorkbook::exportReadBack()
     const QString file = m_dir.filePath(xlsx ? QStringLiteral("export.xlsx") : QStringLiteral("export.xls"));
     ui.fileAnswers = {file};
     form.doExportPeople();
-    QCOMPARE(ui.texts(), QStringList({QStringLiteral("Export prebehol úspešne. \n Počet zapísaných záznamov: 2")}));
+    QCOMPARE(ui.texts(), QStringList({QStringLiteral("Export prebehol úspešne. \n Počet zapísaných záznamov: 2\n") + QDir::toNativeSeparators(file)}));
     TestPrints::keep(file, QStringLiteral("people.") + QFileInfo(file).suffix());
     const QJsonArray sheets = readBook(file);
     QCOMPARE(sheets.size(), 2);

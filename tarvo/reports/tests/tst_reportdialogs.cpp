@@ -109,6 +109,7 @@ private slots:
     void init();
     void launchersOpenTheirDialogs();
     void formsConnectBySlotName();
+    void peopleListsShowNamedValues();
     void peopleOfTheAdministratorOnly();
     void emptyPathAndCancel();
     void dailySettingsStoredAndRestored();
@@ -170,6 +171,30 @@ void TestReportDialogs::launchersOpenTheirDialogs()
         QCOMPARE(opened, e.second);
     }
     QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join('|')));
+}
+
+// Every people list shows only columns with a heading of their own, and no raw Unix time.
+void TestReportDialogs::peopleListsShowNamedValues()
+{
+    const QRegularExpression rawTime(QStringLiteral("^\\d{9,}$"));
+    for (const auto &make : allDialogs()) {
+        std::unique_ptr<QDialog> d(make());
+        const QString name = QString::fromLatin1(d->metaObject()->className());
+        auto *people = d->findChild<QTableView *>(QStringLiteral("tableFreePeople"));
+        if (!people || !people->model() || people->model()->rowCount() == 0)
+            continue;
+        const QAbstractItemModel *m = people->model();
+        for (int c = 0; c < m->columnCount(); ++c) {
+            if (people->isColumnHidden(c))
+                continue;
+            const QString heading = m->headerData(c, Qt::Horizontal).toString();
+            QVERIFY2(heading != QString::number(c + 1) && heading != heading.toLower(),
+                     qPrintable(name + QStringLiteral(": column %1 headed \"%2\"").arg(c).arg(heading)));
+            for (int r = 0; r < m->rowCount(); ++r)
+                QVERIFY2(!rawTime.match(m->index(r, c).data().toString()).hasMatch(),
+                         qPrintable(name + QStringLiteral(": ") + m->index(r, c).data().toString()));
+        }
+    }
 }
 
 void TestReportDialogs::formsConnectBySlotName()
@@ -234,7 +259,7 @@ void TestReportDialogs::dailySettingsStoredAndRestored()
         d.form()->cbInters->setChecked(false);
         d.form()->cbHomeBranch->setChecked(false);
         d.form()->butSave->click();
-        QCOMPARE(ui.texts(), QStringList{"Denný report dochádzky bol vytvorený. "});
+        QCOMPARE(ui.texts(), QStringList{"Denný report dochádzky bol vytvorený. \n" + QDir::toNativeSeparators(file)});
         QCOMPARE(d.result(), int(QDialog::Rejected));
     }
     // The kind follows the name; the rows follow the order of clicking.
@@ -343,7 +368,7 @@ void TestReportDialogs::settingsOfTheOtherDialogs()
         d.form()->butSave->click();
         QCOMPARE(d.result(), int(QDialog::Rejected));
     }
-    QCOMPARE(ui.texts().last(), QStringLiteral("Mesačný report nadčasových hodín bol vytvorený. "));
+    QCOMPARE(ui.texts().last(), QStringLiteral("Mesačný report nadčasových hodín bol vytvorený. \n") + QDir::toNativeSeparators(m_dir.filePath("mo.xlsx")));
     QVERIFY(QFile::exists(m_dir.filePath("mo.xlsx")));
     DialogMonthlyOvertime mo(nullptr, QDate(2024, 3, 1));
     QCOMPARE(mo.form()->editReportPath->text(), m_dir.filePath("mo.xlsx"));

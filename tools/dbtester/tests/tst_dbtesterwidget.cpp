@@ -89,6 +89,8 @@ void TestDbTesterWidget::init()
     window->show();
     QTRY_COMPARE_WITH_TIMEOUT(form()->labDbVersion->text(), QStringLiteral("22.03.21"), 10000);
     QTRY_VERIFY(log().contains(QStringLiteral("Sucessfully connected to database")));
+    QVERIFY(log().contains(QStringLiteral("Settings file: ")
+                           + QDir::toNativeSeparators(QFileInfo(dir.filePath(QStringLiteral("tarvo.ini"))).absoluteFilePath())));
     ui.clear();
 }
 

@@ -84,8 +84,11 @@ void TestPendrol::init()
     window->show();
     QTRY_COMPARE(window->ui->labDbVersion->text(), QStringLiteral("22.03.21"));
     QTRY_VERIFY(log().contains(QStringLiteral("Load info SUCCESS")));
-    QVERIFY(log().startsWith(QStringLiteral("Initializing Database connection..\nLoading version..\nLoad version  SUCCESS\n"
-                                            "Sucessfully connected to database\n")));
+    QVERIFY(log().startsWith(QStringLiteral("Initializing Database connection..\n")));
+    QVERIFY(log().contains(QStringLiteral("Loading version..\nLoad version  SUCCESS\nSucessfully connected to database\n")));
+    // The settings file it read is named.
+    QVERIFY(log().contains(QStringLiteral("Settings file: ")
+                           + QDir::toNativeSeparators(QFileInfo(dir.filePath(QStringLiteral("tarvo.ini"))).absoluteFilePath())));
     ui.clear();
 }
 

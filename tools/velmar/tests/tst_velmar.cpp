@@ -28,6 +28,7 @@ private slots:
     void initTestCase();
     void refusals_data();
     void refusals();
+    void withoutPluginNamePrintsUsage();
     void swipeBecomesPassageAndSigtermStops();
     void pauseAndResumeOptionsSignalTheUnit();
 
@@ -106,8 +107,6 @@ void TestVelmar::refusals_data()
     QTest::addColumn<QString>("logged");
     QTest::newRow("no database") << "PaneloVelmar" << "plugins" << false << 101
                                  << "Cannot start Plugin Service - TARVODB not initialized!";
-    QTest::newRow("no plug-in name") << "Velmar" << "plugins" << true << 102
-                                     << "Cannot start Plugin Service - Plugin '' not loaded!";
     // A library beside the program or two levels up is never taken.
     QTest::newRow("plug-in outside its folder") << "PaneloVelmar" << "." << true << 102
                                                 << "plugins directory NOT exists!";
@@ -137,6 +136,28 @@ void TestVelmar::refusals()
     const QString log = readLog(dir.filePath(program + QStringLiteral(".log")));
     QVERIFY2(log.contains(logged), qPrintable(log));
     QVERIFY(!log.contains(server.password));
+}
+
+// The program under its own name runs nothing: it prints its usage and makes no folder or log.
+void TestVelmar::withoutPluginNamePrintsUsage()
+{
+    QTemporaryDir dir, home;
+    const QString exe = install(dir, QStringLiteral("Velmar"), QStringLiteral("plugins"));
+    QVERIFY(!exe.isEmpty());
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("VIRTO_DATA_DIR"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+    p.setProcessEnvironment(env);
+    p.start(exe, {});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 2);
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    QVERIFY2(out.contains(QStringLiteral("Usage: Velmar")) && out.contains(QStringLiteral("PaneloVelmar")), qPrintable(out));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("Velmar.log"))));
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 void TestVelmar::swipeBecomesPassageAndSigtermStops()

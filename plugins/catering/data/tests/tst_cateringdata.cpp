@@ -207,7 +207,7 @@ void TestCateringData::personDayMenuTotals()
     QVERIFY(exec(db, "INSERT INTO cat_orders (orderableID, uid, quantity) VALUES (300, 1, 2), (302, 1, 1), (302, 2, 5)"));
     FoodRepository repo(db);
     QScopedPointer<QStandardItemModel> m(repo.loadPersonDayMenu(Day, 1, 1, 7));
-    const QString sym = QLocale().currencySymbol(QLocale::CurrencySymbol);
+    const QString sym = QStringLiteral("€");
     const int last = m->rowCount() - 1;
     QCOMPARE(m->rowCount(), 2 + 5 + 1);  // headers, the whole catalogue, totals
     QCOMPARE(m->item(last, 2)->text(), QStringLiteral("Celkom"));
@@ -240,7 +240,7 @@ void TestCateringData::weekMenuTakesLockedItemsOfEveryDay()
     QCOMPARE(m->rowCount(), 4);
     QVERIFY(m->item(0, 0)->text().startsWith(QStringLiteral("obed 11.3.2030 - ")));
     QCOMPARE(m->item(1, 2)->text(), QStringLiteral("JD Guláš"));
-    QCOMPARE(m->item(1, 4)->text(), QStringLiteral("4.50 ") + QLocale().currencySymbol(QLocale::CurrencySymbol));
+    QCOMPARE(m->item(1, 4)->text(), QStringLiteral("4.50 €"));
     QVERIFY(m->item(2, 0)->text().startsWith(QStringLiteral("večera 17.3.2030 - ")));
     QCOMPARE(m->item(3, 2)->text(), QStringLiteral(" Buchty"));
     QVERIFY(exec(db, "DELETE FROM cat_orderables"));

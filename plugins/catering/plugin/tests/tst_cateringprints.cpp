@@ -121,7 +121,7 @@ class TestCateringPrints : public QObject
         return QLocale().standaloneMonthName(m_thursday.month(), QLocale::LongFormat) + QLatin1Char(' ') + QString::number(m_thursday.year());
     }
 
-    QString money(const QString &amount) const { return amount + QLatin1Char(' ') + QLocale().currencySymbol(); }
+    QString money(const QString &amount) const { return amount + QStringLiteral(" €"); }
 
     void setAdmin(int aid)
     {

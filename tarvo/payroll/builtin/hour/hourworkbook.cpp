@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlError>
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QtDebug>
 
@@ -40,7 +41,7 @@ QString monthName(int month)
         QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "November"),
         QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "December"),
     };
-    return month >= 1 && month <= 12 ? tr(names[month - 1]) : QString();
+    return month >= 1 && month <= 12 ? QCoreApplication::translate("DeprecatedPamExportsExec", names[month - 1]) : QString();
 }
 
 QString oneDecimal(double hours)
@@ -259,11 +260,11 @@ void workbook(DeprecatedPamExportsExec &x, const QString &filePathName, int date
     };
     for (int i = 0; i < 10; ++i) {
         const int r = b + 1 + i;
-        sheet->writeStr(r, 0, tr(legend[i][0]), lightFillBold);
-        sheet->writeStr(r, 1, tr(legend[i][1]), lightFillBold);
+        sheet->writeStr(r, 0, QCoreApplication::translate("DeprecatedPamExportsExec", legend[i][0]), lightFillBold);
+        sheet->writeStr(r, 1, QCoreApplication::translate("DeprecatedPamExportsExec", legend[i][1]), lightFillBold);
         if (legend[i][2]) {
-            sheet->writeStr(r, 3, tr(legend[i][2]), lightFillBold);
-            sheet->writeStr(r, 4, tr(legend[i][3]), lightFillBold);
+            sheet->writeStr(r, 3, QCoreApplication::translate("DeprecatedPamExportsExec", legend[i][2]), lightFillBold);
+            sheet->writeStr(r, 4, QCoreApplication::translate("DeprecatedPamExportsExec", legend[i][3]), lightFillBold);
         }
     }
 
