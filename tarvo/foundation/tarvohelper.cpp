@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QPainter>
 #include <QStandardItemModel>
 #include <QtDebug>
 
