@@ -1,5 +1,6 @@
 #include "uiservices.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -179,7 +180,7 @@ QMessageBox::StandardButton RecordingUiServices::message(QWidget *, QMessageBox:
                                                          const QString &text, QMessageBox::StandardButtons buttons,
                                                          QMessageBox::StandardButton defaultButton)
 {
-    messages.append({icon, title, text});
+    messages.append({icon, title, text, {}});
     if (!buttonAnswers.isEmpty())
         return buttonAnswers.takeFirst();
     if (defaultButton != QMessageBox::NoButton)

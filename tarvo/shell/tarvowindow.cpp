@@ -400,6 +400,7 @@ void TarvoWindow::createActions()
     actionPristupy2->setObjectName(QStringLiteral("actionPristupy2"));
     actionPristupy2->setCheckable(true);
     actionPristupy2->setProperty("groupName", QStringLiteral("access"));
+    actionPristupy2->setProperty("guiState", int(GuiPassages));
     connect(actionPristupy2, &QAction::triggered, this, [this]() { setGuiState(GuiPassages, actionPristupy2); });
     menuAccess->insertAction(menuAccess->actions().value(0), actionPristupy2);
 

@@ -13,6 +13,8 @@
 #include "windowtest.h"
 
 #include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
@@ -72,6 +74,24 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(registered >= 15, qPrintable(QString::number(registered)));
+        // Every screen the sidebar or a menu opens has its factory (hidden entries too).
+        QList<QAction *> entries = window.sidebarActions();
+        for (QAction *menu : window.menuBar()->actions())
+            if (menu->menu())
+                entries += menu->menu()->actions();
+        for (QAction *a : qAsConst(entries)) {
+            const QVariant state = a->property("guiState");
+            if (state.isValid())
+                QVERIFY2(Shell::screenFactory(state.toInt()),
+                         qPrintable(QStringLiteral("%1 opens screen %2 without a factory").arg(a->objectName()).arg(state.toInt())));
+        }
+        // The information screen answers the window's update check.
+        window.setGuiState(GuiInfo);
+        QVERIFY(window.centralWidget()->inherits("FormInfo"));
+        m_ui->messages.clear();
+        emit window.check4updatesDone(0);
+        QCOMPARE(m_ui->messages.size(), 1);
+        QCOMPARE(m_ui->messages.first().text, QStringLiteral("Vaša verzia Tarvo je aktuálna"));
         window.setGuiState(GuiHome);
         QCoreApplication::processEvents();
     }
