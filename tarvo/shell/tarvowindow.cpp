@@ -1416,13 +1416,15 @@ void TarvoWindow::initSidebar()
     foot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     foot->setStyleSheet(QStringLiteral("QWidget{background-color: transparent; padding: 0; margin: 0}"));
     auto *layout = new QVBoxLayout(foot);
-    layout->setContentsMargins(10, 0, 10, 8);
+    layout->setContentsMargins(10, 0, 10, 0);
     layout->setSpacing(1);
-    layout->addStretch(1);
+    layout->addSpacerItem(new QSpacerItem(10, 10, QSizePolicy::Preferred, QSizePolicy::Expanding));
     m_progress = new QProgressBar(foot);
     m_progress->setObjectName(QStringLiteral("calcProgress"));
     m_progress->setTextVisible(false);
     m_progress->setMaximumHeight(14);
+    m_progress->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_progress->setStyleSheet(QStringLiteral("QWidget{background-color: transparent; border: 1px solid gray;}"));
     m_progress->hide();
     layout->addWidget(m_progress);
     m_sidebar->addWidget(foot);
@@ -1438,7 +1440,7 @@ void TarvoWindow::showGroupBar(const QString &group)
     auto *bar = new QToolBar(this);
     bar->setObjectName(group + QStringLiteral("Bar"));
     bar->setOrientation(Qt::Vertical);
-    bar->setIconSize(QSize(24, 24));
+    bar->setIconSize(QSize(32, 32));
     bar->setToolButtonStyle(m_sidebar->entryStyle());
     auto *header = bar->addAction(m_groupButtons.value(group)->icon(), menu->title().toUpper());
     header->setObjectName(group + QStringLiteral("Header"));
