@@ -5,7 +5,6 @@
 #include "dialogregistry.h"
 #include "formbranches.h"
 #include "formgroups.h"
-#include "formpobocky.h"
 #include "screenhost.h"
 #include "screenregistry.h"
 

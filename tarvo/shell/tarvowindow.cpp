@@ -6,6 +6,7 @@
 #include "adminauth.h"
 #include "dbchecker.h"
 #include "dbhelper.h"
+#include "dwhelp.h"
 #include "filelog.h"
 #include "globaldefaults.h"
 #include "globalsettings.h"

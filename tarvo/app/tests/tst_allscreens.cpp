@@ -2,6 +2,7 @@
 // each builds its form (no fallback panel where a screen is registered) and the window survives.
 #include "currentadmin.h"
 #include "formdashboard.h"
+#include "formdochuzavierka.h"
 #include "processglobals.h"
 #include "screenregistry.h"
 #include "screens.h"
@@ -45,6 +46,10 @@ private Q_SLOTS:
         // Full rights for every screen.
         curAdmin.status = 2;
         curAdmin.perms = 0xffff;
+        // The workstation's own choices in tarvo.ini: the home chart not centred on the shift,
+        // the old payroll route although the database's setting is the new one.
+        window.iniSettings()->setValue(QStringLiteral("GUI/centerChartToShift"), false);
+        window.iniSettings()->setValue(QStringLiteral("global/newPamExports"), false);
         int registered = 0;
         window.resize(1400, 900);
         for (int state = GuiHome; state <= GuiBranches; ++state) {
@@ -85,6 +90,14 @@ private Q_SLOTS:
                 QVERIFY2(Shell::screenFactory(state.toInt()),
                          qPrintable(QStringLiteral("%1 opens screen %2 without a factory").arg(a->objectName()).arg(state.toInt())));
         }
+        window.setGuiState(GuiHome);
+        auto *home = qobject_cast<FormDashboard *>(window.centralWidget());
+        QVERIFY(home);
+        QVERIFY(!home->centerChartToShift());
+        window.setGuiState(GuiClosure);
+        auto *closure = qobject_cast<FormDochUzavierka *>(window.centralWidget());
+        QVERIFY(closure);
+        QVERIFY(!closure->usesNewPamExports());
         // The information screen answers the window's update check.
         window.setGuiState(GuiInfo);
         QVERIFY(window.centralWidget()->inherits("FormInfo"));
