@@ -101,6 +101,8 @@ private Q_SLOTS:
         // The information screen answers the window's update check.
         window.setGuiState(GuiInfo);
         QVERIFY(window.centralWidget()->inherits("FormInfo"));
+        // (the screens opened before are gone)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_ui->messages.clear();
         emit window.check4updatesDone(0);
         QCOMPARE(m_ui->messages.size(), 1);

@@ -22,7 +22,7 @@ class TestFirewall : public QObject
         script.write(QStringLiteral("#!/bin/sh\n"
                                     "for a in \"$@\"; do printf '%s\\n' \"$a\" >> '%1'; done\n"
                                     "echo -- >> '%1'\n"
-                                    "case \"$1\" in status|--state) cat '%2';; esac\n"
+                                    "case \"$1\" in status|--state) while IFS= read -r l; do echo \"$l\"; done < '%2'; exit 0;; esac\n"
                                     "exit %3\n")
                          .arg(m_bin.filePath(QStringLiteral("calls.log")), m_bin.filePath(name + QStringLiteral(".state")))
                          .arg(exitCode)
