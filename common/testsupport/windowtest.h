@@ -49,7 +49,7 @@ inline bool writeIni(const QString &dataDir, const QString &dbName, const QVaria
     return ini.status() == QSettings::NoError;
 }
 
-// The window's login makes administrator `aid` current; quitting does nothing and its dialogs
+// The window's login makes administrator `aid` current (with an e-mail address); quitting does nothing and its dialogs
 // are rejected.
 inline void prepare(TarvoWindow *window, quint8 aid = 1)
 {
@@ -59,6 +59,9 @@ inline void prepare(TarvoWindow *window, quint8 aid = 1)
         AdminRecord admin;
         if (!AdminAuth::loadAdmin(aid, &admin))
             return false;
+        // The window asks an administrator without a usable e-mail address for one.
+        if (admin.mail.isEmpty())
+            admin.mail = QStringLiteral("admin@example.com");
         AdminAuth::makeCurrent(admin);
         return true;
     };

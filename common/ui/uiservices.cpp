@@ -1,5 +1,6 @@
 #include "uiservices.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -53,9 +54,20 @@ public:
                                         const QString &text, QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton) override
     {
+        return message(parent, icon, title, text, buttons, defaultButton, {});
+    }
+    QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                        const QString &text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton,
+                                        const QMap<QMessageBox::StandardButton, QString> &buttonTexts) override
+    {
         QMessageBox box(icon, title, text, buttons, parent);
         if (defaultButton != QMessageBox::NoButton)
             box.setDefaultButton(defaultButton);
+        for (auto it = buttonTexts.cbegin(); it != buttonTexts.cend(); ++it) {
+            if (QAbstractButton *button = box.button(it.key()))
+                button->setText(it.value());
+        }
         return QMessageBox::StandardButton(box.exec());
     }
     QString getText(QWidget *parent, const QString &title, const QString &label, const QString &text) override
@@ -168,7 +180,7 @@ QMessageBox::StandardButton RecordingUiServices::message(QWidget *, QMessageBox:
                                                          const QString &text, QMessageBox::StandardButtons buttons,
                                                          QMessageBox::StandardButton defaultButton)
 {
-    messages.append({icon, title, text});
+    messages.append({icon, title, text, {}});
     if (!buttonAnswers.isEmpty())
         return buttonAnswers.takeFirst();
     if (defaultButton != QMessageBox::NoButton)
@@ -178,6 +190,16 @@ QMessageBox::StandardButton RecordingUiServices::message(QWidget *, QMessageBox:
             return QMessageBox::StandardButton(b);
     }
     return QMessageBox::NoButton;
+}
+
+QMessageBox::StandardButton RecordingUiServices::message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                                         const QString &text, QMessageBox::StandardButtons buttons,
+                                                         QMessageBox::StandardButton defaultButton,
+                                                         const QMap<QMessageBox::StandardButton, QString> &buttonTexts)
+{
+    const QMessageBox::StandardButton answer = message(parent, icon, title, text, buttons, defaultButton);
+    messages.last().buttonTexts = buttonTexts.values();
+    return answer;
 }
 
 QString RecordingUiServices::getText(QWidget *, const QString &, const QString &, const QString &)

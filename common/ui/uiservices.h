@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,15 @@ public:
                                                 const QString &title, const QString &text,
                                                 QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) = 0;
+    // A message whose standard buttons carry texts of their own (`buttonTexts`, by button).
+    virtual QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                                const QString &text, QMessageBox::StandardButtons buttons,
+                                                QMessageBox::StandardButton defaultButton,
+                                                const QMap<QMessageBox::StandardButton, QString> &buttonTexts)
+    {
+        Q_UNUSED(buttonTexts)
+        return message(parent, icon, title, text, buttons, defaultButton);
+    }
     // The text entered, or a null text when cancelled.
     virtual QString getText(QWidget *parent, const QString &title, const QString &label,
                             const QString &text) = 0;
@@ -77,6 +87,7 @@ public:
         QMessageBox::Icon icon;
         QString title;
         QString text;
+        QStringList buttonTexts; // the buttons' own texts, when the message gave them
     };
 
     RecordingUiServices();
@@ -85,6 +96,10 @@ public:
     QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                                         const QString &text, QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton) override;
+    QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                        const QString &text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton,
+                                        const QMap<QMessageBox::StandardButton, QString> &buttonTexts) override;
     QString getText(QWidget *parent, const QString &title, const QString &label, const QString &text) override;
     QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
                             const QString &filter) override;

@@ -13,3 +13,17 @@ void ProgramState::setState(int state)
 {
     g_state = state;
 }
+
+namespace {
+QSize g_mainWindowSize(-1, -1);
+}
+
+QSize ProgramState::mainWindowSize()
+{
+    return g_mainWindowSize;
+}
+
+void ProgramState::setMainWindowSize(const QSize &size)
+{
+    g_mainWindowSize = size;
+}

@@ -2860,6 +2860,14 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
         <source>Chyba pri zápise do DB</source>
         <translation>Fehler beim Schreiben in die DB</translation>
     </message>
+    <message>
+        <source>Letný</source>
+        <translation>Sommerzeit</translation>
+    </message>
+    <message>
+        <source>Zimný</source>
+        <translation>Winterzeit</translation>
+    </message>
 </context>
 <context>
     <name>DialogAttribute</name>
@@ -3939,6 +3947,22 @@ die diese Funktion unterstützen!</translation>
         <source>Upraviť cyklus</source>
         <translation>Zyklus bearbeiten</translation>
     </message>
+    <message>
+        <source>Detail cyklu</source>
+        <translation>Zyklusdetail</translation>
+    </message>
+    <message>
+        <source>Plánovanie zmien je umožnené len v prípade, keď je vybraná jedna skupina vo filtri </source>
+        <translation>Schichten können nur geplant werden, wenn im Filter eine Gruppe gewählt ist </translation>
+    </message>
+    <message>
+        <source>Zavrie okno bez uloženia zmien</source>
+        <translation>Schließt das Fenster ohne die Änderungen zu speichern</translation>
+    </message>
+    <message>
+        <source>Uloží zmeny a zavrie okno</source>
+        <translation>Speichert die Änderungen und schließt das Fenster</translation>
+    </message>
 </context>
 <context>
     <name>DialogCyclePlan</name>
@@ -4029,6 +4053,14 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     <message>
         <source>Zmazanie cyklu z databázy zlyhalo!</source>
         <translation>Das Löschen des Zyklus aus der Datenbank ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Zavrie okno bez uloženia zmien</source>
+        <translation>Schließt das Fenster ohne die Änderungen zu speichern</translation>
+    </message>
+    <message>
+        <source>Uloží zmeny a zavrie okno</source>
+        <translation>Speichert die Änderungen und schließt das Fenster</translation>
     </message>
 </context>
 <context>
@@ -20271,6 +20303,146 @@ Import der Feiertage starten (%2)?</translation>
     <message>
         <source>Dobrý deň, %1</source>
         <translation>Guten Tag, %1</translation>
+    </message>
+    <message>
+        <source>DOMOV</source>
+        <translation>START</translation>
+    </message>
+    <message>
+        <source>Mesačný prehľad dochádzky</source>
+        <translation>Monatliche Anwesenheitsübersicht</translation>
+    </message>
+    <message>
+        <source>Plánovanie</source>
+        <translation>Planung</translation>
+    </message>
+    <message>
+        <source>Plánovanie dochádzky</source>
+        <translation>Anwesenheitsplanung</translation>
+    </message>
+    <message>
+        <source>Prístupy</source>
+        <translation>Durchgänge</translation>
+    </message>
+    <message>
+        <source>Prístupy zamestnancov</source>
+        <translation>Durchgänge der Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Uzávierka dochádzky</source>
+        <translation>Monatsabschluss der Anwesenheit</translation>
+    </message>
+    <message>
+        <source>Priradenie zón</source>
+        <translation>Zonenzuordnung</translation>
+    </message>
+    <message>
+        <source>Priradenie časových zón k zamestnancom a terminálom</source>
+        <translation>Zuordnung der Zeitzonen zu Mitarbeitern und Terminals</translation>
+    </message>
+    <message>
+        <source>PREHĽADY</source>
+        <translation>ÜBERSICHTEN</translation>
+    </message>
+    <message>
+        <source>Skupiny</source>
+        <translation>Gruppen</translation>
+    </message>
+    <message>
+        <source>Zoznam terminálov</source>
+        <translation>Liste der Terminals</translation>
+    </message>
+    <message>
+        <source>Strediská</source>
+        <translation>Kostenstellen</translation>
+    </message>
+    <message>
+        <source>NASTAVENIA</source>
+        <translation>EINSTELLUNGEN</translation>
+    </message>
+    <message>
+        <source>PODPORA + INFO </source>
+        <translation>SUPPORT + INFO </translation>
+    </message>
+    <message>
+        <source>ZAČÍNAME</source>
+        <translation>ERSTE SCHRITTE</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Tarvo</source>
+        <translation>Tarvo</translation>
+    </message>
+    <message>
+        <source>DarkOrange</source>
+        <translation>Dunkelorange</translation>
+    </message>
+    <message>
+        <source>Slovenský</source>
+        <translation>Slowakisch</translation>
+    </message>
+    <message>
+        <source>Anglicky</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>Nemecky</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Hide Menu</source>
+        <translation>Menü ausblenden</translation>
+    </message>
+    <message>
+        <source>Edit Style Sheet</source>
+        <translation>Stylesheet bearbeiten</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Prístupový sys.</source>
+        <translation>Zutrittssys.</translation>
+    </message>
+    <message>
+        <source>Prístupový systém (riadenie prístupu zamestnancov do priestorov na základe časových zón)</source>
+        <translation>Zutrittssystem (Zutritt der Mitarbeiter zu den Räumen nach Zeitzonen)</translation>
+    </message>
+    <message>
+        <source>Vzhľad</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>STRAVA</source>
+        <translation>VERPFLEGUNG</translation>
+    </message>
+    <message>
+        <source>Stravovací systém (objednávanie a vydávanie stravy)</source>
+        <translation>Verpflegungssystem (Bestellung und Ausgabe von Mahlzeiten)</translation>
+    </message>
+    <message>
+        <source>Prihlásenie zlyhalo!</source>
+        <translation>Anmeldung fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Nemáte zadanú e-mailovú adresu - pre pokračovanie je potrebné zadať vašu e-mailovú adresu!</source>
+        <translation>Sie haben keine E-Mail-Adresse angegeben - um fortzufahren, geben Sie Ihre E-Mail-Adresse ein!</translation>
+    </message>
+    <message>
+        <source>Vaša e-mailová adresa nieje platná - pre pokračovanie je potrebné zadať korektnú e-mailovú adresu!</source>
+        <translation>Ihre E-Mail-Adresse ist ungültig - um fortzufahren, geben Sie eine korrekte E-Mail-Adresse ein!</translation>
     </message>
 </context>
 <context>

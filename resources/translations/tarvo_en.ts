@@ -2860,6 +2860,14 @@ Check that the file is not in use by another application.</translation>
         <source>Chyba pri zápise do DB</source>
         <translation>Error writing to the DB</translation>
     </message>
+    <message>
+        <source>Letný</source>
+        <translation>Summer</translation>
+    </message>
+    <message>
+        <source>Zimný</source>
+        <translation>Winter</translation>
+    </message>
 </context>
 <context>
     <name>DialogAttribute</name>
@@ -3939,6 +3947,22 @@ that support this function!</translation>
         <source>Upraviť cyklus</source>
         <translation>Edit cycle</translation>
     </message>
+    <message>
+        <source>Detail cyklu</source>
+        <translation>Cycle detail</translation>
+    </message>
+    <message>
+        <source>Plánovanie zmien je umožnené len v prípade, keď je vybraná jedna skupina vo filtri </source>
+        <translation>Shifts can be planned only when one group is chosen in the filter </translation>
+    </message>
+    <message>
+        <source>Zavrie okno bez uloženia zmien</source>
+        <translation>Closes the window without saving the changes</translation>
+    </message>
+    <message>
+        <source>Uloží zmeny a zavrie okno</source>
+        <translation>Saves the changes and closes the window</translation>
+    </message>
 </context>
 <context>
     <name>DialogCyclePlan</name>
@@ -4029,6 +4053,14 @@ This cannot be undone!</translation>
     <message>
         <source>Zmazanie cyklu z databázy zlyhalo!</source>
         <translation>Deleting the cycle from the database failed!</translation>
+    </message>
+    <message>
+        <source>Zavrie okno bez uloženia zmien</source>
+        <translation>Closes the window without saving the changes</translation>
+    </message>
+    <message>
+        <source>Uloží zmeny a zavrie okno</source>
+        <translation>Saves the changes and closes the window</translation>
     </message>
 </context>
 <context>
@@ -20271,6 +20303,146 @@ Start the import of holidays (%2)?</translation>
     <message>
         <source>Dobrý deň, %1</source>
         <translation>Hello, %1</translation>
+    </message>
+    <message>
+        <source>DOMOV</source>
+        <translation>HOME</translation>
+    </message>
+    <message>
+        <source>Mesačný prehľad dochádzky</source>
+        <translation>Monthly attendance overview</translation>
+    </message>
+    <message>
+        <source>Plánovanie</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>Plánovanie dochádzky</source>
+        <translation>Attendance planning</translation>
+    </message>
+    <message>
+        <source>Prístupy</source>
+        <translation>Passages</translation>
+    </message>
+    <message>
+        <source>Prístupy zamestnancov</source>
+        <translation>Employees' passages</translation>
+    </message>
+    <message>
+        <source>Uzávierka dochádzky</source>
+        <translation>Attendance month closure</translation>
+    </message>
+    <message>
+        <source>Priradenie zón</source>
+        <translation>Zone assignment</translation>
+    </message>
+    <message>
+        <source>Priradenie časových zón k zamestnancom a terminálom</source>
+        <translation>Assignment of time zones to employees and terminals</translation>
+    </message>
+    <message>
+        <source>PREHĽADY</source>
+        <translation>OVERVIEWS</translation>
+    </message>
+    <message>
+        <source>Skupiny</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Zoznam terminálov</source>
+        <translation>List of terminals</translation>
+    </message>
+    <message>
+        <source>Strediská</source>
+        <translation>Centres</translation>
+    </message>
+    <message>
+        <source>NASTAVENIA</source>
+        <translation>SETTINGS</translation>
+    </message>
+    <message>
+        <source>PODPORA + INFO </source>
+        <translation>SUPPORT + INFO </translation>
+    </message>
+    <message>
+        <source>ZAČÍNAME</source>
+        <translation>GETTING STARTED</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Tarvo</source>
+        <translation>Tarvo</translation>
+    </message>
+    <message>
+        <source>DarkOrange</source>
+        <translation>Dark orange</translation>
+    </message>
+    <message>
+        <source>Slovenský</source>
+        <translation>Slovak</translation>
+    </message>
+    <message>
+        <source>Anglicky</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Nemecky</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Hide Menu</source>
+        <translation>Hide Menu</translation>
+    </message>
+    <message>
+        <source>Edit Style Sheet</source>
+        <translation>Edit Style Sheet</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Prístupový sys.</source>
+        <translation>Access sys.</translation>
+    </message>
+    <message>
+        <source>Prístupový systém (riadenie prístupu zamestnancov do priestorov na základe časových zón)</source>
+        <translation>Access system (employees' access to the premises by time zones)</translation>
+    </message>
+    <message>
+        <source>Vzhľad</source>
+        <translation>Look</translation>
+    </message>
+    <message>
+        <source>Jazyk</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>STRAVA</source>
+        <translation>CATERING</translation>
+    </message>
+    <message>
+        <source>Stravovací systém (objednávanie a vydávanie stravy)</source>
+        <translation>Catering system (ordering and serving meals)</translation>
+    </message>
+    <message>
+        <source>Prihlásenie zlyhalo!</source>
+        <translation>Login failed!</translation>
+    </message>
+    <message>
+        <source>Nemáte zadanú e-mailovú adresu - pre pokračovanie je potrebné zadať vašu e-mailovú adresu!</source>
+        <translation>You have no e-mail address - to continue, enter your e-mail address!</translation>
+    </message>
+    <message>
+        <source>Vaša e-mailová adresa nieje platná - pre pokračovanie je potrebné zadať korektnú e-mailovú adresu!</source>
+        <translation>Your e-mail address is not valid - to continue, enter a correct e-mail address!</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "settingsscreens.h"
 
 #include "databasemode.h"
+#include "dialogregistry.h"
+#include "dialogsendtestemail.h"
 #include "formoptions.h"
 #include "screenregistry.h"
 #include "setupwizard.h"
@@ -14,6 +16,12 @@
 void registerSettingsScreens()
 {
     setSetupWizardHook(runSetupWizard);
+    // A test e-mail from the "sender" address; accepted when the mail was queued.
+    Dialogs::registerDialog(QStringLiteral("DialogSendTestEmail"), [](const Dialogs::Request &request) -> QDialog * {
+        auto *dialog = new DialogSendTestEmail(request.arguments.value(QStringLiteral("sender")).toString(), request.parent);
+        Dialogs::prepare(dialog, request);
+        return dialog;
+    });
     Shell::registerScreen(GuiSettings, [](ScreenHost *host, const QVariantMap &filter) -> QWidget * {
         FormOptions::forceServer = Shell::forceServer();
         QVariantMap options = filter;

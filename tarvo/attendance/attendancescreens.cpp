@@ -30,7 +30,11 @@ void registerAttendanceScreens()
         QObject::connect(form, &FormDochMesPrehlad::sigCalculateFrom, window,
                          [host](uint uid, uint day, bool force) { host->calculateFrom(uid, day, force); });
         // The periodic check and the end of a calculation run.
-        QObject::connect(host->hostSignals(), &ScreenHostSignals::autoRefresh, form, &FormDochMesPrehlad::checkLCT);
+        QObject::connect(host->hostSignals(), &ScreenHostSignals::periodicCheck, form, &FormDochMesPrehlad::checkLCT);
+        QObject::connect(host->hostSignals(), &ScreenHostSignals::calculationActiveChanged, form, [form](bool active) {
+            if (!active)
+                form->checkLCT();
+        });
         return form;
     });
     Shell::registerScreen(GuiPlanning, [](ScreenHost *host, const QVariantMap &filter) -> QWidget * {
@@ -40,10 +44,16 @@ void registerAttendanceScreens()
         QObject::connect(form, &FormDochPlan::filterChanged, window,
                          [host](const QString &module, const QVariantMap &data) { host->setFilter(module, data); });
         QObject::connect(form, &FormDochPlan::forceCalculateAttendance, window, [host] { host->calculateAttendance(); });
+        QObject::connect(form, &FormDochPlan::changeLastCalc, window,
+                         [host](LastCalcModes mode, uint id) { host->changeLastCalc(mode, id); });
         QObject::connect(form, &FormDochPlan::sigCalculateFrom, window,
                          [host](uint uid, uint day, bool force) { host->calculateFrom(uid, day, force); });
         // The periodic check and the end of a calculation run.
-        QObject::connect(host->hostSignals(), &ScreenHostSignals::autoRefresh, form, qOverload<>(&FormDochPlan::checkLCT));
+        QObject::connect(host->hostSignals(), &ScreenHostSignals::periodicCheck, form, qOverload<>(&FormDochPlan::checkLCT));
+        QObject::connect(host->hostSignals(), &ScreenHostSignals::calculationActiveChanged, form, [form](bool active) {
+            if (!active)
+                form->checkLCT();
+        });
         return form;
     });
 }

@@ -18,11 +18,13 @@ qint64 typedDayTime(QWidget *parent, qint64 dayStart, qint64 secsOfDay)
     }
     if (!isDoubledHour(t))
         return t;
-    // Yes: the first (summer-time) occurrence, No: the second (winter-time) one.
+    // "Letný" (Yes): the first, summer-time occurrence; "Zimný" (No): the second, winter-time one.
     const auto answer = UiServices::instance()->message(
         parent, QMessageBox::Warning, QCoreApplication::translate("DialogAttenEditEntDnd", "Zdvojený čas"),
         QCoreApplication::translate("DialogAttenEditEntDnd", "V tomto čase sa prekrýva zimný a letný čas, želáte si "
                                                              "zapísať čas ako letný (starý) alebo zimný (nový)?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes,
+        {{QMessageBox::Yes, QCoreApplication::translate("DialogAttenEditEntDnd", "Letný")},
+         {QMessageBox::No, QCoreApplication::translate("DialogAttenEditEntDnd", "Zimný")}});
     return answer == QMessageBox::No ? t + 3600 : t;
 }

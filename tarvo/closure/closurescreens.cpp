@@ -9,6 +9,7 @@
 #include "screenregistry.h"
 #include "shellconfig.h"
 
+#include <QSettings>
 #include <QSqlDatabase>
 
 void registerClosureScreens()
@@ -25,7 +26,9 @@ void registerClosureScreens()
         }
         auto *form = new FormDochUzavierka(window, filter, calculator);
         form->setPamPluginsPath(Shell::pluginRoot() + QStringLiteral("/pam"));
-        form->setUseNewPamExports(GlobalSettings::variableGet(QStringLiteral("newPamExports"), true).toBool());
+        // The workstation's own choice of the payroll route, else the database's.
+        const bool newPamExports = GlobalSettings::variableGet(QStringLiteral("newPamExports"), true).toBool();
+        form->setUseNewPamExports(host->iniSettings()->value(QStringLiteral("global/newPamExports"), newPamExports).toBool());
         QObject::connect(form, &FormDochUzavierka::filterChanged, window,
                          [host](const QString &module, const QVariantMap &data) { host->setFilter(module, data); });
         QObject::connect(form, &FormDochUzavierka::gotoGUI, window,

@@ -95,8 +95,8 @@ public:
 
 signals:
     void filterChanged(const QString &module, const QVariantMap &data);
-    void gotoGUI(int state, const QVariantMap &filter);
-    void showStatusMessage(const QString &message, int timeout);
+    void gotoGUI(int state, const QVariantMap &filter = QVariantMap());
+    void showStatusMessage(const QString &message, int timeout = 0);
     void pauseAutoCalc(bool pause);
 
 public slots:

@@ -31,7 +31,7 @@ void registerDashboardScreens()
             calculator->setParent(form);
         if (funds)
             funds->setParent(form);
-        form->setCenterChartToShift(QSettings().value(QStringLiteral("GUI/centerChartToShift"), true).toBool());
+        form->setCenterChartToShift(host->iniSettings()->value(QStringLiteral("GUI/centerChartToShift"), true).toBool());
         QObject::connect(form, qOverload<const QString &, const QVariantMap &>(&FormDashboard::filterChanged), window,
                          [host](const QString &module, const QVariantMap &data) { host->setFilter(module, data); });
         QObject::connect(form, &FormDashboard::changeLastCalc, window,

@@ -55,6 +55,7 @@ public:
     ~FormDashboard() override;
 
     void setCenterChartToShift(bool value) { m_centerChartToShift = value; }
+    bool centerChartToShift() const { return m_centerChartToShift; }
     bool isInitialized() const { return m_initialized; }
     bool panelOn(Panel panel) const;
 

@@ -51,6 +51,13 @@ Q_SIGNALS:
     void autoRefresh();
     // The background recalculation started or ended.
     void calculationActiveChanged(bool active);
+    // The window's periodic check (every 15 s): screens showing calculated data look whether
+    // it was calculated again meanwhile (by the service or another desktop).
+    void periodicCheck();
+    // The answer to `checkForUpdates`: 0 up to date, below 0 failed, above 0 updates found.
+    void updatesChecked(int status);
+    // The support window was shown or hidden.
+    void supportWindowVisibleChanged(bool visible);
 };
 
 // What a screen may use of the main window. The window implements it; screens and their
@@ -92,4 +99,9 @@ public:
 
     // Pauses the periodic refresh (a screen busy with the user).
     virtual void pauseAutoRefresh(bool paused) = 0;
+
+    // Looks for a newer version; the answer comes as `ScreenHostSignals::updatesChecked`.
+    virtual void checkForUpdates() {}
+    // Whether the support window is shown.
+    virtual bool supportWindowVisible() const { return false; }
 };

@@ -585,21 +585,193 @@ quint16 ServerSetup::installVirtoService(const QString &name)
 // ---------------------------------------------------------------------------------------------
 // Firewall
 
+namespace {
+
+// The machine's own firewall front end, when one is active: ufw or firewalld.
+enum class Firewall { None, Ufw, Firewalld };
+
+struct ToolRun
+{
+    bool finished = false; // started and ended normally (not crashed, not timed out)
+    int exitCode = -1;
+    QString output;
+};
+
+// Runs a firewall tool with an argument list (no shell): 30 s to start, 60 s to finish.
+ToolRun runFirewallTool(const QString &program, const QStringList &arguments)
+{
+    ToolRun run;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForStarted(30000))
+        return run;
+    if (!process.waitForFinished(60000)) {
+        qWarning().noquote() << "ServerSetup - firewall tool did not finish:" << program << arguments.join(u' ');
+        process.kill();
+        process.waitForFinished(5000);
+        return run;
+    }
+    run.output = QString::fromLocal8Bit(process.readAll()).trimmed();
+    if (g_debugLevel)
+        qDebug().noquote() << program << arguments.join(u' ') << "->" << run.output;
+    if (process.exitStatus() != QProcess::NormalExit) {
+        qWarning().noquote() << "ServerSetup - firewall tool crashed:" << program << "exit code:" << process.exitCode();
+        return run;
+    }
+    run.finished = true;
+    run.exitCode = process.exitCode();
+    return run;
+}
+
+QString ufwProgram()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("ufw"));
+}
+
+QString firewalldProgram()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("firewall-cmd"));
+}
+
+Firewall activeFirewall()
+{
+    const QString ufw = ufwProgram();
+    if (!ufw.isEmpty()) {
+        const ToolRun run = runFirewallTool(ufw, {QStringLiteral("status")});
+        if (run.finished && run.exitCode == 0 && run.output.contains(QLatin1String("Status: active")))
+            return Firewall::Ufw;
+    }
+    const QString firewalld = firewalldProgram();
+    if (!firewalld.isEmpty()) {
+        const ToolRun run = runFirewallTool(firewalld, {QStringLiteral("--state")});
+        if (run.finished && run.exitCode == 0 && run.output.startsWith(QLatin1String("running")))
+            return Firewall::Firewalld;
+    }
+    return Firewall::None;
+}
+
+// firewalld keeps the rule as a service of its own; its id comes from the rule's name.
+QString firewalldService(const QString &ruleName)
+{
+    QString id;
+    for (const QChar c : ruleName.toLower()) {
+        if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
+            id += c;
+        else if (!id.endsWith(u'-'))
+            id += u'-';
+    }
+    while (id.endsWith(u'-'))
+        id.chop(1);
+    return QStringLiteral("tarvo-") + id.left(48);
+}
+
+// The ports ("8888/tcp") of the ufw rules whose comment is the rule's name.
+QStringList ufwPortsOfRule(const QString &ufw, const QString &ruleName)
+{
+    QStringList ports;
+    const ToolRun run = runFirewallTool(ufw, {QStringLiteral("status")});
+    if (!run.finished)
+        return ports;
+    const QString marker = QStringLiteral("# ") + ruleName;
+    for (const QString &line : run.output.split(u'\n')) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.endsWith(marker))
+            continue;
+        const QString port = trimmed.section(u' ', 0, 0, QString::SectionSkipEmpty);
+        if (!port.isEmpty() && !ports.contains(port))
+            ports << port;
+    }
+    return ports;
+}
+
+} // namespace
+
 bool ServerSetup::deleteFirewallRule(const QString &name)
 {
-    qInfo().noquote() << "ServerSetup - firewall rule" << name << "is not needed on this platform";
+    if (g_debugLevel)
+        qDebug("ServerSetup::deleteFirewallRule('%s')", qPrintable(name));
+    switch (activeFirewall()) {
+    case Firewall::None:
+        qInfo().noquote() << "ServerSetup - no active firewall (ufw, firewalld): nothing to delete for" << name;
+        return true;
+    case Firewall::Ufw: {
+        const QString ufw = ufwProgram();
+        bool ok = true;
+        // A rule that is not there is no failure; a tool that cannot run is.
+        for (const QString &port : ufwPortsOfRule(ufw, name)) {
+            const ToolRun run = runFirewallTool(ufw, {QStringLiteral("--force"), QStringLiteral("delete"),
+                                                      QStringLiteral("allow"), port});
+            if (!run.finished) {
+                qWarning("Delete firewall rule '%s' failed, ufw exit code: %i", qPrintable(name), run.exitCode);
+                ok = false;
+            }
+        }
+        return ok;
+    }
+    case Firewall::Firewalld: {
+        const QString cmd = firewalldProgram();
+        const QString service = firewalldService(name);
+        const ToolRun remove = runFirewallTool(cmd, {QStringLiteral("--permanent"), QStringLiteral("--remove-service=") + service});
+        const ToolRun drop = runFirewallTool(cmd, {QStringLiteral("--permanent"), QStringLiteral("--delete-service=") + service});
+        const ToolRun reload = runFirewallTool(cmd, {QStringLiteral("--reload")});
+        if (!remove.finished || !drop.finished || !reload.finished) {
+            qWarning("Delete firewall rule '%s' failed, firewall-cmd did not run", qPrintable(name));
+            return false;
+        }
+        return true;
+    }
+    }
     return true;
 }
 
 bool ServerSetup::createFirewallRule4Port(const QString &name, quint16 port, bool udp)
 {
-    qInfo().noquote() << "ServerSetup - firewall rule" << name << "for port" << port << (udp ? "UDP" : "TCP")
-                      << "is not needed on this platform; open the port in the machine's firewall if it has one";
+    const QString protocol = udp ? QStringLiteral("UDP") : QStringLiteral("TCP");
+    if (g_debugLevel)
+        qDebug("ServerSetup::createFirewallRule4Port('%s', port: %u, type: %s)", qPrintable(name), uint(port),
+               qPrintable(protocol));
+    const QString portSpec = QStringLiteral("%1/%2").arg(port).arg(protocol.toLower());
+    switch (activeFirewall()) {
+    case Firewall::None:
+        qInfo().noquote() << "ServerSetup - no active firewall (ufw, firewalld): port" << portSpec << "for" << name
+                          << "is not blocked here; open it in the network's firewall if there is one";
+        return true;
+    case Firewall::Ufw: {
+        // The rule's name goes into the rule as its comment, one argument.
+        const ToolRun run = runFirewallTool(ufwProgram(), {QStringLiteral("allow"), portSpec, QStringLiteral("comment"), name});
+        if (!run.finished || run.exitCode != 0) {
+            qWarning() << "Create firewall rule for port failed, ufw exit code:" << run.exitCode << run.output;
+            return false;
+        }
+        return true;
+    }
+    case Firewall::Firewalld: {
+        const QString cmd = firewalldProgram();
+        const QString service = firewalldService(name);
+        const QList<QStringList> steps{
+            {QStringLiteral("--permanent"), QStringLiteral("--new-service=") + service},
+            {QStringLiteral("--permanent"), QStringLiteral("--service=") + service, QStringLiteral("--set-description=") + name},
+            {QStringLiteral("--permanent"), QStringLiteral("--service=") + service, QStringLiteral("--add-port=") + portSpec},
+            {QStringLiteral("--permanent"), QStringLiteral("--add-service=") + service},
+            {QStringLiteral("--reload")}};
+        for (const QStringList &arguments : steps) {
+            const ToolRun run = runFirewallTool(cmd, arguments);
+            if (!run.finished || run.exitCode != 0) {
+                qWarning() << "Create firewall rule for port failed, firewall-cmd exit code:" << run.exitCode << run.output;
+                return false;
+            }
+        }
+        return true;
+    }
+    }
     return true;
 }
 
 void ServerSetup::resetFirewallRuleForPort(const QString &name, quint16 port)
 {
+    if (g_debugLevel)
+        qDebug("ServerSetup::resetFirewallRuleForPort('%s', %u)", qPrintable(name), uint(port));
     if (!deleteFirewallRule(name))
         qWarning("Can't delete firewall rule '%s'!", qPrintable(name));
     if (!createFirewallRule4Port(name, port, false))

@@ -59,7 +59,10 @@ public:
     bool isServerPathValid() const;
     static bool copyRecursively(const QString &source, const QString &target);
 
-    // Inbound firewall rules are the administrator's business on this platform: logged only.
+    // Inbound rules of the machine's own firewall front end (ufw, or firewalld), one per name:
+    // ufw keeps the name as the rule's comment, firewalld as a service of its own. Without an
+    // active front end nothing is changed and that is logged. A rule that is not there deletes
+    // without failure; a tool that does not run, or refuses a new rule, fails (logged).
     static bool deleteFirewallRule(const QString &name);
     static bool createFirewallRule4Port(const QString &name, quint16 port, bool udp);
     static void resetFirewallRuleForPort(const QString &name, quint16 port);

@@ -21,9 +21,9 @@ void registerOrganisationScreens()
     Shell::registerScreen(GuiBranches, [](ScreenHost *host, const QVariantMap &) -> QWidget * {
         return new FormBranches(host->hostWidget());
     });
-    // The old entry's own form is an empty placeholder: the entry opens the branches screen.
+    // The old entry (hidden; no administrator above 1 may open it) shows its placeholder page.
     Shell::registerScreen(GuiOldBranches, [](ScreenHost *host, const QVariantMap &) -> QWidget * {
-        return new FormBranches(host->hostWidget());
+        return new FormPobocky(host->hostWidget());
     });
 }
 

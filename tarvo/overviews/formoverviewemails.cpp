@@ -2,13 +2,16 @@
 #include "ui_formoverviewemails.h"
 
 #include "currentadmin.h"
+#include "dialogregistry.h"
 #include "emailsmodel.h"
+#include "globaldefaults.h"
 #include "mailrepository.h"
 #include "programstate.h"
 #include "tarvohelper.h"
 #include "uiservices.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -39,8 +42,6 @@ FormOverviewEmails::FormOverviewEmails(QWidget *parent)
     for (int i = 0; i < colors.size(); ++i)
         m_legend->appendRow(new QStandardItem(makeColorIcon(colors.at(i), QString(), true, 20, Qt::black, 0.5f), texts.at(i)));
     ui->colorsList->setModel(m_legend);
-    // The test e-mail dialog of the settings is not part of this program yet.
-    ui->butTestEmail->hide();
     restrictGUI();
 }
 
@@ -72,8 +73,10 @@ void FormOverviewEmails::applyFilter()
 
 void FormOverviewEmails::restrictGUI()
 {
-    if (!canWrite())
+    if (!canWrite()) {
         ui->butResetEmail->hide();
+        ui->butTestEmail->hide();
+    }
 }
 
 void FormOverviewEmails::selectedRow(const QModelIndex &index)
@@ -146,4 +149,17 @@ void FormOverviewEmails::on_butResetEmail_clicked()
 void FormOverviewEmails::on_butRefresh_clicked()
 {
     applyFilter();
+}
+
+void FormOverviewEmails::on_butTestEmail_clicked()
+{
+    // The settings' test e-mail dialog, with the system's sender address.
+    Dialogs::Request request;
+    request.arguments.insert(QStringLiteral("sender"), TarvoGlobals::emailSender);
+    QScopedPointer<QDialog> dialog(Dialogs::create(QStringLiteral("DialogSendTestEmail"), request));
+    if (!dialog)
+        return;
+    dialog->setModal(true);
+    if (dialog->exec() == QDialog::Accepted)
+        applyFilter();
 }

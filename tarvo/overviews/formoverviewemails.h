@@ -27,6 +27,7 @@ public slots:
     void restrictGUI() override;
     void selectedRow(const QModelIndex &index);
     void on_butResetEmail_clicked();
+    void on_butTestEmail_clicked();
     void on_butRefresh_clicked();
 
 private:

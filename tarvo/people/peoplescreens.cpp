@@ -2,6 +2,7 @@
 
 #include "dialogclovek.h"
 #include "dialogregistry.h"
+#include "forminfo.h"
 #include "formludia.h"
 #include "peoplerepository.h"
 #include "screenhost.h"
@@ -14,6 +15,15 @@ void registerPeopleScreens()
         QObject::connect(form, &FormLudia::changeLastCalc, host->hostWidget(),
                          [host](LastCalcModes mode, uint id) { host->changeLastCalc(mode, id); });
         QObject::connect(form, &FormLudia::needCalculateAttendance, host->hostWidget(), [host] { host->calculateAttendance(); });
+        return form;
+    });
+    // Information and support; the automatic-login entries live in the store the login dialog reads.
+    Shell::registerScreen(GuiInfo, [](ScreenHost *host, const QVariantMap &) -> QWidget * {
+        auto *form = new FormInfo(host->hostWidget(), host->supportWindowVisible());
+        QObject::connect(form, &FormInfo::checkUpdate, host->hostWidget(), [host] { host->checkForUpdates(); });
+        QObject::connect(host->hostSignals(), &ScreenHostSignals::updatesChecked, form, qOverload<int>(&FormInfo::updatesChecked));
+        QObject::connect(host->hostSignals(), &ScreenHostSignals::supportWindowVisibleChanged, form,
+                         &FormInfo::onChatWindowVisibleChanged);
         return form;
     });
 }

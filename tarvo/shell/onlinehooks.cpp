@@ -313,13 +313,12 @@ void TarvoWindow::connectAccountDone()
 
 void TarvoWindow::createSupportActions()
 {
-    actionChat = new QAction(tr("Technická podpora"), this);
+    actionChat = new QAction(QIcon(QStringLiteral(":/images/sidebar/chat3.png")), tr("Chat"), this);
     actionChat->setObjectName(QStringLiteral("actionChat"));
     connect(actionChat, &QAction::triggered, this, &TarvoWindow::on_actionChat_triggered);
-    actionOprograme = new QAction(tr("O programe"), this);
+    actionOprograme = new QAction(QIcon(QStringLiteral(":/images/info_24.png")), tr("O programe"), this);
     actionOprograme->setObjectName(QStringLiteral("actionOprograme"));
     connect(actionOprograme, &QAction::triggered, this, &TarvoWindow::on_actionOprograme_triggered);
-    menuHelp->addAction(actionChat);
     menuHelp->addAction(actionOprograme);
 }
 

@@ -24,12 +24,12 @@ Sidebar::Sidebar(QWidget *parent) : QToolBar(parent)
     setMovable(false);
     setAutoFillBackground(true);
     setOrientation(Qt::Vertical);
-    setIconSize(QSize(28, 28));
+    setIconSize(QSize(32, 32));
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     setMinimumWidth(narrowWidth);
     setMaximumWidth(narrowWidth);
-    setContentsMargins(0, 6, 0, 0);
+    setContentsMargins(10, 10, -10, 0);
 
     m_toggle = new QPushButton(this);
     m_toggle->setObjectName(QStringLiteral("toggleBut"));

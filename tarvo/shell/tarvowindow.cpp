@@ -3,9 +3,12 @@
 #include "builtinaddresses.h"
 #include "componentversions.h"
 #include "currentadmin.h"
+#include "adminauth.h"
 #include "dbchecker.h"
 #include "dbhelper.h"
+#include "dwhelp.h"
 #include "filelog.h"
+#include "globaldefaults.h"
 #include "globalsettings.h"
 #include "kalvetbinding.h"
 #include "migratepostprocess.h"
@@ -109,31 +112,40 @@ struct ScreenInfo
     GUIStates state;
     const char *objectName;
     const char *text;
+    const char *toolTip; // null: the text
     const char *icon;
     const char *group;
 };
 
-// The screen actions in sidebar order within their groups.
+// The screen actions in menu order within their groups.
 const ScreenInfo kScreens[] = {
-    {GuiHome, "actionDomov", QT_TRANSLATE_NOOP("TarvoWindow", "Domov"), "home", "home"},
-    {GuiMonthlyOverview, "actionMesacnyPrehlad", QT_TRANSLATE_NOOP("TarvoWindow", "Mesačný prehľad"), "atten", "atten"},
-    {GuiPlanning, "actionPlan", QT_TRANSLATE_NOOP("TarvoWindow", "Plánovanie zmien"), "plan", "atten"},
-    {GuiPassages, "actionPristupy", QT_TRANSLATE_NOOP("TarvoWindow", "Záznamy priechodov"), "passages", "atten"},
-    {GuiClosure, "actionUzavierka", QT_TRANSLATE_NOOP("TarvoWindow", "Uzávierka"), "closure", "atten"},
-    {GuiTimeZones, "actionTimezones", QT_TRANSLATE_NOOP("TarvoWindow", "Časové zóny"), "timezones", "access"},
-    {GuiTimeZoneAssignment, "actionTZAssign", QT_TRANSLATE_NOOP("TarvoWindow", "Priradenie časových zón"), "access", "access"},
-    {GuiOverviews, "actionOverview", QT_TRANSLATE_NOOP("TarvoWindow", "Prehľady"), "overview", "overview"},
-    {GuiEmployees, "actionZamestnanci", QT_TRANSLATE_NOOP("TarvoWindow", "Zamestnanci"), "employees", "list"},
-    {GuiAdministrators, "actionAdministratori", QT_TRANSLATE_NOOP("TarvoWindow", "Administrátori"), "admins", "list"},
-    {GuiInterruptions, "actionPrerusenia", QT_TRANSLATE_NOOP("TarvoWindow", "Prerušenia"), "interruptions", "list"},
-    {GuiGroups, "actionSkupiny", QT_TRANSLATE_NOOP("TarvoWindow", "Skupiny a zmeny"), "groups", "list"},
-    {GuiTerminals, "actionTerms", QT_TRANSLATE_NOOP("TarvoWindow", "Terminály"), "terminals", "list"},
-    {GuiOldBranches, "actionPobocky", QT_TRANSLATE_NOOP("TarvoWindow", "Pobočky (staré)"), "branches", "list"},
-    {GuiHolidays, "actionHolidays", QT_TRANSLATE_NOOP("TarvoWindow", "Sviatky"), "holidays", "list"},
-    {GuiFunds, "actionFondy", QT_TRANSLATE_NOOP("TarvoWindow", "Fondy"), "funds", "list"},
-    {GuiBranches, "actionBranches", QT_TRANSLATE_NOOP("TarvoWindow", "Pobočky"), "branches", "list"},
-    {GuiSettings, "actionNastavenia", QT_TRANSLATE_NOOP("TarvoWindow", "Nastavenia"), "settings", "sett"},
-    {GuiInfo, "actionInfo", QT_TRANSLATE_NOOP("TarvoWindow", "Podpora a informácie"), "info", "info"},
+    {GuiHome, "actionDomov", QT_TRANSLATE_NOOP("TarvoWindow", "DOMOV"), nullptr, "home", "home"},
+    {GuiMonthlyOverview, "actionMesacnyPrehlad", QT_TRANSLATE_NOOP("TarvoWindow", "Mesačný prehľad"),
+     QT_TRANSLATE_NOOP("TarvoWindow", "Mesačný prehľad dochádzky"), "atten", "atten"},
+    {GuiPlanning, "actionPlan", QT_TRANSLATE_NOOP("TarvoWindow", "Plánovanie"),
+     QT_TRANSLATE_NOOP("TarvoWindow", "Plánovanie dochádzky"), "plan", "atten"},
+    {GuiPassages, "actionPristupy", QT_TRANSLATE_NOOP("TarvoWindow", "Prístupy"),
+     QT_TRANSLATE_NOOP("TarvoWindow", "Prístupy zamestnancov"), "passages", "atten"},
+    {GuiClosure, "actionUzavierka", QT_TRANSLATE_NOOP("TarvoWindow", "Uzávierka"),
+     QT_TRANSLATE_NOOP("TarvoWindow", "Uzávierka dochádzky"), "closure", "atten"},
+    {GuiTimeZoneAssignment, "actionTZAssign", QT_TRANSLATE_NOOP("TarvoWindow", "Priradenie zón"),
+     QT_TRANSLATE_NOOP("TarvoWindow", "Priradenie časových zón k zamestnancom a terminálom"), "access", "access"},
+    {GuiTimeZones, "actionTimezones", QT_TRANSLATE_NOOP("TarvoWindow", "Časové zóny"), nullptr, "timezones", "access"},
+    {GuiOverviews, "actionOverview", QT_TRANSLATE_NOOP("TarvoWindow", "PREHĽADY"), nullptr, "overview", "overview"},
+    {GuiEmployees, "actionZamestnanci", QT_TRANSLATE_NOOP("TarvoWindow", "Zamestnanci"), nullptr, "employees", "list"},
+    {GuiGroups, "actionSkupiny", QT_TRANSLATE_NOOP("TarvoWindow", "Skupiny"), nullptr, "groups", "list"},
+    {GuiOldBranches, "actionPobocky", QT_TRANSLATE_NOOP("TarvoWindow", "Pobočky"), nullptr, "branches", "list"},
+    {GuiInterruptions, "actionPrerusenia", QT_TRANSLATE_NOOP("TarvoWindow", "Prerušenia"), nullptr, "interruptions", "list"},
+    {GuiTerminals, "actionTerms", QT_TRANSLATE_NOOP("TarvoWindow", "Terminály"),
+     QT_TRANSLATE_NOOP("TarvoWindow", "Zoznam terminálov"), "terminals", "list"},
+    {GuiAdministrators, "actionAdministratori", QT_TRANSLATE_NOOP("TarvoWindow", "Administrátori"), nullptr, "admins", "list"},
+    {GuiBranches, "actionBranches", QT_TRANSLATE_NOOP("TarvoWindow", "Strediská"),
+     QT_TRANSLATE_NOOP("TarvoWindow", "Strediská"), "branches", "list"},
+    {GuiHolidays, "actionHolidays", QT_TRANSLATE_NOOP("TarvoWindow", "Sviatky"), nullptr, "holidays", "list"},
+    {GuiFunds, "actionFondy", QT_TRANSLATE_NOOP("TarvoWindow", "Fondy"), nullptr, "funds", "list"},
+    {GuiSettings, "actionNastavenia", QT_TRANSLATE_NOOP("TarvoWindow", "NASTAVENIA"), nullptr, "settings", "sett"},
+    {GuiInfo, "actionInfo", QT_TRANSLATE_NOOP("TarvoWindow", "PODPORA + INFO "),
+     QT_TRANSLATE_NOOP("TarvoWindow", "Podpora a informácie"), "info", "info"},
 };
 
 const ScreenInfo *screenInfo(int state)
@@ -205,8 +217,13 @@ TarvoWindow::TarvoWindow(const QString &language, QWidget *parent) : QMainWindow
     connect(this, &TarvoWindow::sigAutoRefresh, m_hostSignals, &ScreenHostSignals::autoRefresh);
     connect(this, &TarvoWindow::kalvetActiveChanged, m_hostSignals, &ScreenHostSignals::calculationActiveChanged);
 
+    setObjectName(QStringLiteral("TarvoWindow"));
     setWindowIcon(ShellIcons::icon(QStringLiteral("logo")));
     setWindowTitle(QStringLiteral("Tarvo"));
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    setBaseSize(1000, 700);
+    resize(1200, 750);
+    fitMinimumSize();
     createActions();
     menuBar()->hide();
     setDockNestingEnabled(true);
@@ -268,6 +285,9 @@ TarvoWindow::TarvoWindow(const QString &language, QWidget *parent) : QMainWindow
     m_recalcTimer.setInterval(59999);
     m_watchTimer.setInterval(15000);
     connect(&m_watchTimer, &QTimer::timeout, this, &TarvoWindow::checkGoneAway);
+    connect(&m_watchTimer, &QTimer::timeout, m_hostSignals, &ScreenHostSignals::periodicCheck);
+    connect(this, &TarvoWindow::check4updatesDone, m_hostSignals, &ScreenHostSignals::updatesChecked);
+    connect(this, &TarvoWindow::supportWindowVisibleChanged, m_hostSignals, &ScreenHostSignals::supportWindowVisibleChanged);
     m_autoRefreshInterval = int(m_ini->value(QStringLiteral("GUI/autoRefresh"), 10).toUInt()) * 1000;
     m_autoRefreshTimer.setInterval(m_autoRefreshInterval ? m_autoRefreshInterval : 10000);
     connect(&m_autoRefreshTimer, &QTimer::timeout, this, &TarvoWindow::doAutoRefresh);
@@ -338,11 +358,20 @@ QString TarvoWindow::iniFilePath()
 
 void TarvoWindow::createActions()
 {
-    menuSystem = menuBar()->addMenu(QString());
+    menuProgram = menuBar()->addMenu(QString());
+    menuProgram->setObjectName(QStringLiteral("menuProgram"));
     menuDochadzka = menuBar()->addMenu(QString());
+    menuDochadzka->setObjectName(QStringLiteral("menuDochadzka"));
+    menuDochadzka->setToolTipsVisible(true);
     menuAccess = menuBar()->addMenu(QString());
+    menuAccess->setObjectName(QStringLiteral("menuAccess"));
+    menuAccess->setToolTipsVisible(true);
     menuZoznamy = menuBar()->addMenu(QString());
+    menuZoznamy->setObjectName(QStringLiteral("menuZoznamy"));
+    menuNastavenia = menuBar()->addMenu(QString());
+    menuNastavenia->setObjectName(QStringLiteral("menuNastavenia"));
     menuHelp = menuBar()->addMenu(QString());
+    menuHelp->setObjectName(QStringLiteral("menuPomoc"));
 
     for (const ScreenInfo &s : kScreens) {
         auto *action = new QAction(ShellIcons::icon(QLatin1String(s.icon)), QString(), this);
@@ -363,66 +392,92 @@ void TarvoWindow::createActions()
         else if (group == QLatin1String("access"))
             menuAccess->addAction(action);
     }
-    actionPristupy2 = new QAction(ShellIcons::icon(QStringLiteral("passages")), QString(), this);
+    QAction *home = m_screenActions.value(GuiHome);
+    home->setAutoRepeat(true);
+    home->setMenuRole(QAction::ApplicationSpecificRole);
+    m_screenActions.value(GuiGroups)->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    // The old branches entry stays out of sight; the branches screen took its place.
+    m_screenActions.value(GuiOldBranches)->setVisible(false);
+
+    actionPristupy2 = new QAction(this);
     actionPristupy2->setObjectName(QStringLiteral("actionPristupy2"));
     actionPristupy2->setCheckable(true);
     actionPristupy2->setProperty("groupName", QStringLiteral("access"));
+    actionPristupy2->setProperty("guiState", int(GuiPassages));
     connect(actionPristupy2, &QAction::triggered, this, [this]() { setGuiState(GuiPassages, actionPristupy2); });
     menuAccess->insertAction(menuAccess->actions().value(0), actionPristupy2);
 
     actionBegining = new QAction(this);
     actionBegining->setObjectName(QStringLiteral("actionBegining"));
+    actionBegining->setCheckable(false);
     actionBegining->setProperty("groupName", QStringLiteral("begining"));
     actionBegining->setEnabled(false);
 
-    actionQuit = new QAction(ShellIcons::icon(QStringLiteral("quit")), QString(), this);
+    actionQuit = new QAction(QIcon(QStringLiteral(":/images/edit_delete.png")), QString(), this);
     actionQuit->setObjectName(QStringLiteral("actionQuit"));
-    actionQuit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     connect(actionQuit, &QAction::triggered, this, &TarvoWindow::on_actionQuit_triggered);
-    addAction(actionQuit);
+    menuProgram->addAction(actionQuit);
 
     auto *skins = new QActionGroup(this);
     actionDefault = new QAction(this);
+    actionDefault->setObjectName(QStringLiteral("actionDefault"));
+    actionDefault->setMenuRole(QAction::ApplicationSpecificRole);
     actionPagefold = new QAction(this);
+    actionPagefold->setObjectName(QStringLiteral("actionPagefold"));
     actionDarkOrange = new QAction(this);
+    actionDarkOrange->setObjectName(QStringLiteral("actionDarkOrange"));
     for (QAction *a : {actionDefault, actionPagefold, actionDarkOrange}) {
         a->setCheckable(true);
         skins->addAction(a);
     }
+    // The resources carry no dark-orange skin.
+    actionDarkOrange->setEnabled(false);
     connect(actionDefault, &QAction::triggered, this, [this]() { setSkin(QString()); });
     connect(actionPagefold, &QAction::triggered, this, [this]() { setSkin(QStringLiteral("tarvo_win")); });
     connect(actionDarkOrange, &QAction::triggered, this, [this]() { setSkin(QStringLiteral("darkorange")); });
 
     auto *languages = new QActionGroup(this);
     actionLngSlovak = new QAction(this);
+    actionLngSlovak->setObjectName(QStringLiteral("actionLngSlovak"));
     actionLngEnglish = new QAction(this);
+    actionLngEnglish->setObjectName(QStringLiteral("actionLngEnglish"));
     actionLngGerman = new QAction(this);
+    actionLngGerman->setObjectName(QStringLiteral("actionLngGerman"));
     for (QAction *a : {actionLngSlovak, actionLngEnglish, actionLngGerman}) {
         a->setCheckable(true);
         languages->addAction(a);
     }
+    actionLngSlovak->setChecked(true);
     connect(actionLngSlovak, &QAction::triggered, this, [this]() { changeLanguageTo(QStringLiteral("SK")); });
     connect(actionLngEnglish, &QAction::triggered, this, [this]() { changeLanguageTo(QStringLiteral("EN")); });
     connect(actionLngGerman, &QAction::triggered, this, [this]() { changeLanguageTo(QStringLiteral("DE")); });
 
     actionToggleMenu = new QAction(this);
-    actionToggleMenu->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
+    actionToggleMenu->setObjectName(QStringLiteral("actionToggleMenu"));
+    actionToggleMenu->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+M")));
     connect(actionToggleMenu, &QAction::triggered, this, [this]() { menuBar()->setVisible(!menuBar()->isVisible()); });
+    // The shortcut works while the menu bar is hidden too.
     addAction(actionToggleMenu);
 
-    menuSystem->addAction(actionPagefold);
-    auto *actionEditStyleSheet = new QAction(this);
+    actionEditStyleSheet = new QAction(this);
     actionEditStyleSheet->setObjectName(QStringLiteral("actionEditStyleSheet"));
     connect(actionEditStyleSheet, &QAction::triggered, this, &TarvoWindow::on_actionEditStyleSheet_triggered);
-    menuSystem->addAction(actionEditStyleSheet);
-    menuSystem->addSeparator();
-    menuSystem->addAction(actionLngSlovak);
-    menuSystem->addAction(actionLngEnglish);
-    menuSystem->addAction(actionLngGerman);
-    menuSystem->addSeparator();
-    menuSystem->addAction(actionToggleMenu);
-    menuSystem->addAction(actionQuit);
-    menuHelp->addAction(m_screenActions.value(GuiInfo));
+
+    menuVzhlad = menuNastavenia->addMenu(QString());
+    menuVzhlad->setObjectName(QStringLiteral("menuVzh_ad"));
+    menuVzhlad->addAction(actionPagefold);
+    menuVzhlad->addSeparator();
+    menuVzhlad->addAction(actionEditStyleSheet);
+    menuJazyk = menuNastavenia->addMenu(QString());
+    menuJazyk->setObjectName(QStringLiteral("menuJazyk"));
+    menuJazyk->addAction(actionLngSlovak);
+    menuJazyk->addAction(actionLngEnglish);
+    menuJazyk->addAction(actionLngGerman);
+    menuNastavenia->addSeparator();
+    menuNastavenia->addAction(m_screenActions.value(GuiSettings));
+    menuNastavenia->addAction(actionToggleMenu);
+    // Window shortcuts of the screen entries work while the menu bar is hidden.
+    addAction(m_screenActions.value(GuiGroups));
     retranslate();
 }
 
@@ -430,26 +485,29 @@ void TarvoWindow::retranslate()
 {
     for (const ScreenInfo &s : kScreens) {
         QAction *a = m_screenActions.value(s.state);
-        const QString text = tr(s.text);
-        a->setText(text);
-        a->setToolTip(text);
+        a->setText(tr(s.text));
+        a->setToolTip(s.toolTip ? tr(s.toolTip) : QString());
     }
-    actionPristupy2->setText(tr("Záznamy priechodov"));
-    actionPristupy2->setToolTip(actionPristupy2->text());
+    actionPristupy2->setText(tr("Prístupy"));
+    actionPristupy2->setToolTip(tr("Prístupy zamestnancov"));
+    actionBegining->setText(tr("ZAČÍNAME"));
     actionQuit->setText(tr("Ukončiť"));
-    actionDefault->setText(tr("Predvolený vzhľad"));
-    actionPagefold->setText(tr("Vzhľad Tarvo"));
-    actionDarkOrange->setText(tr("Tmavooranžový vzhľad"));
-    actionLngSlovak->setText(tr("Slovensky"));
-    actionLngEnglish->setText(tr("English"));
-    actionLngGerman->setText(tr("Deutsch"));
-    actionToggleMenu->setText(tr("Zobraziť/skryť menu"));
-    if (auto *editStyle = findChild<QAction *>(QStringLiteral("actionEditStyleSheet"), Qt::FindDirectChildrenOnly))
-        editStyle->setText(tr("Upraviť vzhľad"));
-    menuSystem->setTitle(tr("Systém"));
+    actionDefault->setText(tr("Default"));
+    actionPagefold->setText(tr("Tarvo"));
+    actionDarkOrange->setText(tr("DarkOrange"));
+    actionLngSlovak->setText(tr("Slovenský"));
+    actionLngEnglish->setText(tr("Anglicky"));
+    actionLngGerman->setText(tr("Nemecky"));
+    actionToggleMenu->setText(tr("Hide Menu"));
+    actionEditStyleSheet->setText(tr("Edit Style Sheet"));
+    menuProgram->setTitle(tr("Program"));
     menuDochadzka->setTitle(tr("Dochádzka"));
-    menuAccess->setTitle(tr("Prístupový systém"));
+    menuAccess->setTitle(tr("Prístupový sys."));
+    menuAccess->setToolTip(tr("Prístupový systém (riadenie prístupu zamestnancov do priestorov na základe časových zón)"));
     menuZoznamy->setTitle(tr("Zoznamy"));
+    menuNastavenia->setTitle(tr("Nastavenia"));
+    menuVzhlad->setTitle(tr("Vzhľad"));
+    menuJazyk->setTitle(tr("Jazyk"));
     menuHelp->setTitle(tr("Pomoc"));
     const QHash<QString, QMenu *> menus{{QStringLiteral("atten"), menuDochadzka},
                                        {QStringLiteral("list"), menuZoznamy},
@@ -461,12 +519,12 @@ void TarvoWindow::retranslate()
     if (QAction *button = m_groupButtons.value(QStringLiteral("access")))
         button->setToolTip(tr("Prístupový systém"));
     if (actionChat) {
-        actionChat->setText(tr("Technická podpora"));
+        actionChat->setText(tr("Chat"));
         actionOprograme->setText(tr("O programe"));
     }
     if (actionStrava) {
-        actionStrava->setText(tr("Stravovanie"));
-        actionStrava->setToolTip(tr("Stravovací systém"));
+        actionStrava->setText(tr("STRAVA"));
+        actionStrava->setToolTip(tr("Stravovací systém (objednávanie a vydávanie stravy)"));
     }
 }
 
@@ -506,9 +564,7 @@ void TarvoWindow::checkConfig()
     if (!m_isServer) {
         needMigrate = iniEmpty;
     } else {
-        const QDir dbDir(Tarvo::dataDirectory() + QStringLiteral("/db"));
-        if (!dbDir.exists() || dbDir.isEmpty())
-            needMigrate = true;
+        needMigrate = serverNeedsMigration();
     }
     if (Tarvo::debugLevel())
         qDebug("TarvoWindow - need migrate: %s", needMigrate ? "YES" : "NO");
@@ -600,14 +656,109 @@ void TarvoWindow::checkConfig()
     initGUI();
 }
 
+// The server installation is set up (again) when its database folder is missing or empty, the
+// database server's service is not installed, the database is unknown
+// to the server or the database check finds any problem; tested in that order.
+bool TarvoWindow::serverNeedsMigration()
+{
+    const QFileInfo dbDir(Tarvo::dataDirectory() + QStringLiteral("/db"));
+    if (!dbDir.exists() || !dbDir.isDir() || QDir(dbDir.filePath()).isEmpty())
+        return true;
+    // The database server is the machine's own program, run by the unit the set-up installs
+    // for this data directory: the unit being installed is what counts.
+    ServiceControl *services = ServiceControl::instance();
+    const QString service = QStringLiteral("TARVODB");
+    const bool located = services->isInstalled(service);
+    if (Tarvo::debugLevel() > 1)
+        qDebug() << "servicePath: " << services->executablePath(service) << " appPath:" << Shell::programDir();
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::validTarvodbServiceLocation(): %s", located ? "YES" : "NO");
+    if (!located)
+        return true;
+    if (!m_db.isOpen() && !m_db.open()) {
+        if (m_db.lastError().text().contains(QLatin1String("unknown database"), Qt::CaseInsensitive))
+            return true;
+        return false;
+    }
+    return databaseHasSchema() && checkDB() != DbCheckOk;
+}
+
 bool TarvoWindow::doLogin()
 {
-    if (loginFunction)
-        return loginFunction();
-    Dialogs::Request request;
-    request.parent = this;
-    QScopedPointer<QDialog> dialog(Dialogs::create(QStringLiteral("DialogLogin"), request));
-    return dialog && dialog->exec() == QDialog::Accepted;
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::doLogin()");
+    QApplication::restoreOverrideCursor();
+    // The splash screen steps aside while the login dialog runs.
+    if (centralWidget())
+        centralWidget()->hide();
+    QCoreApplication::processEvents();
+    bool accepted = false;
+    if (loginFunction) {
+        accepted = loginFunction();
+    } else {
+        Dialogs::Request request;
+        request.parent = this;
+        QScopedPointer<QDialog> dialog(Dialogs::create(QStringLiteral("DialogLogin"), request));
+        accepted = dialog && runDialog(dialog.data()) == QDialog::Accepted;
+    }
+    if (!accepted) {
+        qWarning("TarvoWindow: login failed!");
+        showStatusMessage(tr("Prihlásenie zlyhalo!"));
+        return false;
+    }
+    if (Tarvo::debugLevel() > 1)
+        qDebug() << "curAdmin.peopleUids:" << curAdmin.peopleUids;
+
+    // Every administrator but the built-in one needs a usable e-mail address.
+    if (curAdminId != 0 && !isValidEmail(curAdmin.mail)) {
+        UiServices::warning(this, windowTitle(),
+                            curAdmin.mail.isEmpty()
+                                ? tr("Nemáte zadanú e-mailovú adresu - pre pokračovanie je potrebné zadať vašu e-mailovú adresu!")
+                                : tr("Vaša e-mailová adresa nieje platná - pre pokračovanie je potrebné zadať korektnú e-mailovú adresu!"));
+        Dialogs::Request request;
+        request.parent = this;
+        request.arguments = {{QStringLiteral("aid"), uint(curAdminId)},
+                             {QStringLiteral("editState"), QStringLiteral("edit")}};
+        QScopedPointer<QDialog> dialog(Dialogs::create(QStringLiteral("DialogAdmin"), request));
+        if (dialog && runDialog(dialog.data()) == QDialog::Accepted) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            reloadAdminAccount();
+            QApplication::restoreOverrideCursor();
+        }
+        if (!isValidEmail(curAdmin.mail))
+            return false;
+    }
+    if (centralWidget())
+        centralWidget()->show();
+    QCoreApplication::processEvents();
+    m_adminLabel->setText(QStringLiteral(" %1 ").arg(curAdmin.login));
+    if (Tarvo::debugLevel()) {
+        qInfo("Logged in: %s (aid: %u)", qPrintable(curAdmin.login), uint(curAdminId));
+        currentAdminChanged();
+    }
+    return true;
+}
+
+void TarvoWindow::reloadAdminAccount()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::reloadAdminAccount()");
+    AdminRecord admin;
+    QString error;
+    if (!AdminAuth::loadAdmin(quint8(curAdminId), &admin, &error)) {
+        if (!error.isEmpty())
+            qCritical() << "TarvoWindow::reloadAdminAccount() SQL Error: " << error;
+        return;
+    }
+    curAdmin = admin;
+    curAdmin.peopleUids.clear();
+    loadAdminPeopleIds();
+}
+
+void TarvoWindow::currentAdminChanged()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::currentAdminChanged() adminID: %u", uint(curAdminId));
 }
 
 void TarvoWindow::initGUI()
@@ -623,7 +774,6 @@ void TarvoWindow::initGUI()
         return;
     }
     showStatusMessage(tr("Prihlásenie úspešné, prihlásený: %1").arg(curAdmin.adminDisplayName()));
-    m_adminLabel->setText(QStringLiteral(" %1 ").arg(curAdmin.adminDisplayName()));
     if (!m_emergency)
         checkOstrelHolidays();
     emit incrementSplashProgress();
@@ -692,6 +842,7 @@ void TarvoWindow::resizeWindow()
 {
     if (Tarvo::debugLevel())
         qDebug("TarvoWindow::resizeWindow()");
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
     if (isMaximized() || isFullScreen()) {
         qWarning("TarvoWindow::resizeWindow() - Window is Maximized, resizing skipped ");
         return;
@@ -707,8 +858,10 @@ void TarvoWindow::resizeWindow()
         return;
     const int W = avail.width();
     const int H = avail.height();
-    // Below the ladder's smallest screen: most of the screen.
-    int w = qMax(width(), W * 9 / 10);
+    if (Tarvo::debugLevel() > 1)
+        qDebug() << "screen size:" << W << " x" << H << "Tarvo size:" << width() << height();
+    // Below the ladder's smallest screen the window keeps its size.
+    int w = width();
     if (W > 2050) w = 2000;
     else if (W > 1950) w = 1900;
     else if (W > 1850) w = 1800;
@@ -719,7 +872,7 @@ void TarvoWindow::resizeWindow()
     else if (W > 1350) w = 1300;
     else if (W > 1250) w = 1200;
     else if (W >= 1151) w = 1100;
-    int h = qMax(height(), H * 9 / 10);
+    int h = height();
     if (H > 1300) h = 1200;
     else if (H > 1200) h = 1100;
     else if (H > 1100) h = 1000;
@@ -738,21 +891,26 @@ void TarvoWindow::resizeWindow()
         g.setHeight(h);
         changed = true;
     }
-    if (changed)
+    if (changed) {
         setGeometry(g);
+        updateGeometry();
+        ProgramState::setMainWindowSize(QSize(w, h));
+    }
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::resizeWindow() - END");
 }
 
 QSize TarvoWindow::smallestSize()
 {
-    return QSize(960, 600);
+    return QSize(1200, 750);
 }
 
 void TarvoWindow::fitMinimumSize()
 {
-    // Never smaller than the screen's widgets need (nor than a usable window), never larger
-    // than the screen.
+    // Never smaller than 1200 x 750, never larger than the screen: a smaller screen gets the
+    // whole screen as the smallest window.
     const QSize screenSize = screen() ? screen()->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setMinimumSize(minimumSizeHint().expandedTo(smallestSize()).boundedTo(screenSize));
+    setMinimumSize(smallestSize().expandedTo(minimumSizeHint()).boundedTo(screenSize));
 }
 
 void TarvoWindow::showStatusMessage(const QString &message, int timeout, bool error)
@@ -1052,6 +1210,7 @@ void TarvoWindow::loadGlobalSettings()
                     QStringLiteral("kalvet.changeLastCalcMode"), QStringLiteral("updateDbInProgress")});
     m_serverToken = values.value(QStringLiteral("server.token")).toString();
     m_globalEmail = values.value(QStringLiteral("globalEmail"), BuiltinAddresses::mailSender()).toString();
+    TarvoGlobals::emailSender = m_globalEmail;
     m_techContact = values.value(QStringLiteral("techContact")).toString();
     m_changeLastCalcMode = values.contains(QStringLiteral("kalvet.changeLastCalcMode"))
         ? values.value(QStringLiteral("kalvet.changeLastCalcMode")).toUInt()
@@ -1135,6 +1294,8 @@ void TarvoWindow::setGuiState(GUIStates state, QAction *sender, const QVariantMa
         m_sidebar->repaint();
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (m_dwHelp)
+        m_dwHelp->hide();
     if (QAction *home = m_screenActions.value(GuiHome))
         home->setChecked(state == GuiHome);
 
@@ -1146,6 +1307,10 @@ void TarvoWindow::setGuiState(GUIStates state, QAction *sender, const QVariantMa
         form = createNoAccessLabel();
     else if (state != GuiEmpty)
         form = buildScreen(state, filter);
+    // The context help accompanies every screen but the home screen, when it is switched on.
+    const bool allowed = form && !qobject_cast<QLabel *>(form);
+    if (m_dwHelp && allowed && state != GuiHome && m_ini->value(QStringLiteral("GUI/contextHelp"), false).toBool())
+        m_dwHelp->show();
 
     QString text = sender ? sender->toolTip() : QString();
     if (!sender && state == GuiMonthlyOverview)
@@ -1254,13 +1419,15 @@ void TarvoWindow::initSidebar()
     foot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     foot->setStyleSheet(QStringLiteral("QWidget{background-color: transparent; padding: 0; margin: 0}"));
     auto *layout = new QVBoxLayout(foot);
-    layout->setContentsMargins(10, 0, 10, 8);
+    layout->setContentsMargins(10, 0, 10, 0);
     layout->setSpacing(1);
-    layout->addStretch(1);
+    layout->addSpacerItem(new QSpacerItem(10, 10, QSizePolicy::Preferred, QSizePolicy::Expanding));
     m_progress = new QProgressBar(foot);
     m_progress->setObjectName(QStringLiteral("calcProgress"));
     m_progress->setTextVisible(false);
     m_progress->setMaximumHeight(14);
+    m_progress->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_progress->setStyleSheet(QStringLiteral("QWidget{background-color: transparent; border: 1px solid gray;}"));
     m_progress->hide();
     layout->addWidget(m_progress);
     m_sidebar->addWidget(foot);
@@ -1276,7 +1443,7 @@ void TarvoWindow::showGroupBar(const QString &group)
     auto *bar = new QToolBar(this);
     bar->setObjectName(group + QStringLiteral("Bar"));
     bar->setOrientation(Qt::Vertical);
-    bar->setIconSize(QSize(24, 24));
+    bar->setIconSize(QSize(32, 32));
     bar->setToolButtonStyle(m_sidebar->entryStyle());
     auto *header = bar->addAction(m_groupButtons.value(group)->icon(), menu->title().toUpper());
     header->setObjectName(group + QStringLiteral("Header"));
@@ -1299,8 +1466,10 @@ void TarvoWindow::hideGroupBar(const QString &group)
 {
     if (QAction *button = m_groupButtons.value(group))
         button->setVisible(true);
-    if (QToolBar *bar = m_groupBars.take(group))
+    if (QToolBar *bar = m_groupBars.take(group)) {
+        bar->hide();
         bar->deleteLater();
+    }
 }
 
 void TarvoWindow::activateGroup(const QString &group)
@@ -1403,7 +1572,7 @@ void TarvoWindow::loadToolkitTranslation()
 
 void TarvoWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange && menuSystem) {
+    if (event->type() == QEvent::LanguageChange && menuProgram) {
         retranslate();
         if (m_startupFinished && !m_emergency)
             setTitleText(QString());
@@ -1414,6 +1583,7 @@ void TarvoWindow::changeEvent(QEvent *event)
 void TarvoWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
+    ProgramState::setMainWindowSize(size());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1613,14 +1783,20 @@ void TarvoWindow::setProgressVisible(bool visible)
 
 void TarvoWindow::setKalvetInterval(int seconds)
 {
-    m_recalcTimer.setInterval(seconds > 0 ? seconds * 1000 : 59999);
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::setKalvetInterval(%d)", seconds);
+    // No value (or a nonsense one) keeps the period.
+    if (seconds > 0)
+        m_recalcTimer.setInterval(seconds * 1000);
 }
 
 void TarvoWindow::pauseAutoCalc(bool pause)
 {
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::pauseAutoCalc(%i)", int(pause));
     if (pause)
         m_recalcTimer.stop();
-    else if (m_calcReady)
+    else if (m_calcReady && !m_calcRunning) // a run starts the timer when it ends
         m_recalcTimer.start();
 }
 
@@ -1750,12 +1926,16 @@ void TarvoWindow::recalculateAllAttendance(bool startNow)
 
 void TarvoWindow::setAutoRefreshInterval(quint16 seconds)
 {
-    m_autoRefreshInterval = int(seconds) * 1000;
-    m_autoRefreshTimer.stop();
-    if (m_autoRefreshInterval) {
-        m_autoRefreshTimer.setInterval(m_autoRefreshInterval);
-        m_autoRefreshTimer.start();
+    // Below 5 s the refresh would keep the screens busy: 1 to 4 s count as 5 s.
+    m_autoRefreshInterval = seconds == 0 ? 0 : (seconds < 5 ? 5000 : int(seconds) * 1000);
+    if (Tarvo::debugLevel())
+        qDebug() << "TarvoWindow::setAutoRefreshInterval(" << seconds << ") interval:" << m_autoRefreshInterval;
+    if (!m_autoRefreshInterval) {
+        m_autoRefreshTimer.stop();
+        return;
     }
+    m_autoRefreshTimer.setInterval(m_autoRefreshInterval);
+    m_autoRefreshTimer.start();
 }
 
 void TarvoWindow::pauseAutoRefresh(bool paused)
@@ -1925,8 +2105,14 @@ void TarvoWindow::connectionLost(int errorNumber)
                 if (UiServices::instance()->message(this, QMessageBox::Critical, QStringLiteral("Tarvo"),
                                                     tr("Spojenie s databázou sa nepodarilo obnoviť!\n\nMám sa znova pokúsiť obnoviť spojenie?"),
                                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-                    != QMessageBox::Yes)
-                    break;
+                    != QMessageBox::Yes) {
+                    // No more tries: the working window gives way to the failure screen.
+                    menuBar()->hide();
+                    if (m_sidebar)
+                        removeToolBar(m_sidebar);
+                    showFailWidget();
+                    return;
+                }
             }
         }
         m_watchTimer.start();

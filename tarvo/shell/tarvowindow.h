@@ -144,16 +144,22 @@ public:
     void recalculateAll(bool startNow) override { recalculateAllAttendance(startNow); }
     StyleSheetEditor *styleSheetEditor() const { return m_styleSheetEditor; }
 
+    void checkForUpdates() override { doCheck4updates(); }
+    bool supportWindowVisible() const override { return false; }
+
 Q_SIGNALS:
+    void updatesChecked();
+    void kalvetActiveChanged(bool active);
+    void beginningWindowVisibleChanged(bool visible);
+    void supportWindowVisibleChanged(bool visible);
+    void sigAutoRefresh();
+    void check4updatesDone(int status);
     void sigStatusMessage(QString message, bool error);
     void incrementSplashProgress();
     void sigMigrateSteps(int steps);
     void sigMigrateProgress(int value);
     void databaseMigrationDone(bool success);
-    void kalvetActiveChanged(bool active);
-    void sigAutoRefresh();
     void startupDone(bool ok);
-    void check4updatesDone(int status);
 
 public Q_SLOTS:
     void checkConfig();
@@ -165,6 +171,9 @@ public:
 public Q_SLOTS:
     void showStatusMessage(const QString &message, int timeout = 0, bool error = false);
     void on_actionQuit_triggered();
+    // Re-reads the logged-in administrator's account.
+    void reloadAdminAccount();
+    void currentAdminChanged();
 
     // Database
     bool initSqlDB(bool force = false);
@@ -295,6 +304,7 @@ private:
     void activateGroup(const QString &group);
     void applyServiceState(int state, qint64 time);
     void connectionLost(int errorNumber);
+    bool serverNeedsMigration();
     void setWorkingUiEnabled(bool enabled);
     void restartBackgroundTimers();
     bool databaseHasSchema();
@@ -364,10 +374,14 @@ private:
     QAction *actionLngEnglish = nullptr;
     QAction *actionLngGerman = nullptr;
     QAction *actionToggleMenu = nullptr;
-    QMenu *menuSystem = nullptr;
+    QAction *actionEditStyleSheet = nullptr;
+    QMenu *menuProgram = nullptr;
     QMenu *menuDochadzka = nullptr;
-    QMenu *menuZoznamy = nullptr;
     QMenu *menuAccess = nullptr;
+    QMenu *menuZoznamy = nullptr;
+    QMenu *menuNastavenia = nullptr;
+    QMenu *menuVzhlad = nullptr;
+    QMenu *menuJazyk = nullptr;
     QMenu *menuHelp = nullptr;
 
     // Calculation

@@ -2,6 +2,7 @@
 // each builds its form (no fallback panel where a screen is registered) and the window survives.
 #include "currentadmin.h"
 #include "formdashboard.h"
+#include "formdochuzavierka.h"
 #include "processglobals.h"
 #include "screenregistry.h"
 #include "screens.h"
@@ -17,6 +18,8 @@
 #include <QListWidget>
 #include <QSqlQuery>
 #include <QWheelEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
@@ -47,6 +50,10 @@ private Q_SLOTS:
         // Full rights for every screen.
         curAdmin.status = 2;
         curAdmin.perms = 0xffff;
+        // The workstation's own choices in tarvo.ini: the home chart not centred on the shift,
+        // the old payroll route although the database's setting is the new one.
+        window.iniSettings()->setValue(QStringLiteral("GUI/centerChartToShift"), false);
+        window.iniSettings()->setValue(QStringLiteral("global/newPamExports"), false);
         int registered = 0;
         window.resize(1400, 900);
         for (int state = GuiHome; state <= GuiBranches; ++state) {
@@ -76,6 +83,34 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(registered >= 15, qPrintable(QString::number(registered)));
+        // Every screen the sidebar or a menu opens has its factory (hidden entries too).
+        QList<QAction *> entries = window.sidebarActions();
+        for (QAction *menu : window.menuBar()->actions())
+            if (menu->menu())
+                entries += menu->menu()->actions();
+        for (QAction *a : qAsConst(entries)) {
+            const QVariant state = a->property("guiState");
+            if (state.isValid())
+                QVERIFY2(Shell::screenFactory(state.toInt()),
+                         qPrintable(QStringLiteral("%1 opens screen %2 without a factory").arg(a->objectName()).arg(state.toInt())));
+        }
+        window.setGuiState(GuiHome);
+        auto *home = qobject_cast<FormDashboard *>(window.centralWidget());
+        QVERIFY(home);
+        QVERIFY(!home->centerChartToShift());
+        window.setGuiState(GuiClosure);
+        auto *closure = qobject_cast<FormDochUzavierka *>(window.centralWidget());
+        QVERIFY(closure);
+        QVERIFY(!closure->usesNewPamExports());
+        // The information screen answers the window's update check.
+        window.setGuiState(GuiInfo);
+        QVERIFY(window.centralWidget()->inherits("FormInfo"));
+        // (the screens opened before are gone)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_ui->messages.clear();
+        emit window.check4updatesDone(0);
+        QCOMPARE(m_ui->messages.size(), 1);
+        QCOMPARE(m_ui->messages.first().text, QStringLiteral("Vaša verzia Tarvo je aktuálna"));
         window.setGuiState(GuiHome);
         QCoreApplication::processEvents();
     }

@@ -827,6 +827,11 @@ private Q_SLOTS:
             [&]() { return new DialogAdmin(&window); },
             [&]() { return new DialogPass(&window); },
             [&]() { return new DialogCycle(&window); },
+            [&]() {
+                GroupRecord group;
+                group.gid = 1;
+                return new DialogCyclePlan(group, uint(QDateTime::currentSecsSinceEpoch()), &window);
+            },
             [&]() { return new DialogColorGroups(&window); },
             [&]() { return new DialogSection(SectionRecord(), &window); },
             [&]() { return new DialogAttribute(AttributeRecord(), &window); },
@@ -894,6 +899,8 @@ private Q_SLOTS:
         // smallest size.
         window.setGuiState(GuiHome);
         QCOMPARE(window.minimumSize(), TarvoWindow::smallestSize());
+        // As on a 960 x 600 screen, where the window's smallest size is the screen.
+        window.setMinimumSize(960, 600);
         window.resize(window.minimumSize());
         QCoreApplication::processEvents();
         Sidebar *sidebar = window.sidebarWidget();

@@ -231,8 +231,9 @@ private slots:
         const qint64 t = scalar(db, "SELECT `date` FROM inters_data WHERE id = (SELECT MAX(id) FROM inters_data)");
         QCOMPARE(wallClock(t), stored);
         if (answer && QTimeZone::systemTimeZoneId() == "Europe/Bratislava") {
-            // The second occurrence: an hour after the first one.
+            // The second occurrence: an hour after the first one; the question names both.
             QCOMPARE(ui.messages.size(), 1);
+            QCOMPARE(ui.messages.first().buttonTexts, (QStringList{QStringLiteral("Letný"), QStringLiteral("Zimný")}));
             QCOMPARE(t - tsFromWallClock(midnight(date), 9000), qint64(3600));
         }
     }

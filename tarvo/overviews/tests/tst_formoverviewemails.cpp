@@ -1,12 +1,16 @@
 #include "currentadmin.h"
+#include "dialogregistry.h"
 #include "emailsmodel.h"
 #include "formoverviewemails.h"
+#include "globaldefaults.h"
 #include "programstate.h"
 #include "schemadatabase.h"
 #include "testdatabase.h"
 #include "uiservices.h"
 
+#include <QDialog>
 #include <QLabel>
+#include <QTimer>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -22,6 +26,7 @@ private Q_SLOTS:
     void showsMailAndAttachments();
     void resendsSelectedMails();
     void viewOnlyHasNoWriteButton();
+    void testEmailButtonQueuesThroughTheSettingsDialog();
 
 private:
     int rowOf(FormOverviewEmails &tab, int mid);
@@ -117,6 +122,7 @@ void TestFormOverviewEmails::viewOnlyHasNoWriteButton()
         tab.show();
         tab.setFilter({});
         QVERIFY(!tab.findChild<QPushButton *>("butResetEmail")->isVisible());
+        QVERIFY(!tab.findChild<QPushButton *>("butTestEmail")->isVisible());
         auto *table = tab.findChild<QTableView *>("tableEmails");
         table->setCurrentIndex(tab.model()->index(rowOf(tab, 1), 0));
         table->selectRow(rowOf(tab, 1));
@@ -125,6 +131,35 @@ void TestFormOverviewEmails::viewOnlyHasNoWriteButton()
         QCOMPARE(TestDb::scalar(m_db, "SELECT COUNT(*) FROM emails WHERE mid = 1 AND status = 'S' AND done = 5000"), qint64(1));
     }
     ProgramState::setState(ProgramState::Normal);
+}
+
+// The test button opens the registered test e-mail dialog with the system's sender; a mail it
+// queued shows at once.
+void TestFormOverviewEmails::testEmailButtonQueuesThroughTheSettingsDialog()
+{
+    curAdmin.status = 2;
+    TarvoGlobals::emailSender = QStringLiteral("dochadzka@firma.sk");
+    QString sender;
+    Dialogs::registerDialog(QStringLiteral("DialogSendTestEmail"), [&](const Dialogs::Request &request) -> QDialog * {
+        sender = request.arguments.value(QStringLiteral("sender")).toString();
+        auto *dialog = new QDialog(request.parent);
+        QTimer::singleShot(0, dialog, [this, dialog]() {
+            TestDb::exec(m_db, "INSERT INTO emails (mid, type, status, `from`, `to`, subject, body, created, sent) VALUES "
+                               "(50, 'T', 'Q', 'dochadzka@firma.sk', 'x@y.sk', 'test', 'test', 6000, 0)");
+            dialog->accept();
+        });
+        return dialog;
+    });
+    FormOverviewEmails tab;
+    tab.show();
+    tab.setFilter({});
+    const int before = tab.model()->rowCount();
+    auto *button = tab.findChild<QPushButton *>("butTestEmail");
+    QVERIFY(button->isVisible());
+    button->click();
+    QCOMPARE(sender, QStringLiteral("dochadzka@firma.sk"));
+    QCOMPARE(tab.model()->rowCount(), before + 1);
+    Dialogs::unregisterDialog(QStringLiteral("DialogSendTestEmail"));
 }
 
 QTEST_MAIN(TestFormOverviewEmails)

@@ -24,6 +24,11 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include "programstate.h"
+#include <QMenu>
+#include <QMenuBar>
+#include <QKeySequence>
+#include "adminauth.h"
 #include <QtTest>
 
 #include "adminscreens.h"
@@ -96,17 +101,17 @@ private slots:
         QCOMPARE(scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM vars WHERE name = 'ver_db'")), 1);
         QCOMPARE(scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM vars WHERE name = 'updateDbInProgress' AND value <> '0'")), 0);
         QCOMPARE(m_window->currentGuiState(), GuiHome);
-        // A usable size: most of the screen, and never below what the sidebar needs.
+        // Never below 1200 x 750, nor larger than the screen.
         const QRect avail = m_window->screen()->availableGeometry();
-        QVERIFY2(m_window->width() >= avail.width() * 9 / 10 && m_window->height() >= avail.height() * 9 / 10,
-                 qPrintable(QStringLiteral("%1 x %2").arg(m_window->width()).arg(m_window->height())));
+        QCOMPARE(TarvoWindow::smallestSize(), QSize(1200, 750));
         QCOMPARE(m_window->minimumSize(),
-                 m_window->minimumSizeHint().expandedTo(TarvoWindow::smallestSize()).boundedTo(avail.size()));
+                 TarvoWindow::smallestSize().expandedTo(m_window->minimumSizeHint()).boundedTo(avail.size()));
+        QCOMPARE(ProgramState::mainWindowSize(), m_window->size());
         QVERIFY(m_window->height() >= qMin(m_window->sidebarWidget()->minimumSizeHint().height(), avail.height()));
         QVERIFY(!m_window->emergencyMode());
         QVERIFY(m_window->modeLabel()->text().isEmpty());
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Tarvo"));
-        QVERIFY(m_window->adminLabel()->text().contains(QStringLiteral("admin")));
+        QCOMPARE(m_window->adminLabel()->text(), QStringLiteral(" admin "));
         QVERIFY2(m_window->kalvetReady(), "the calculation plug-in is loaded from the plug-in folder");
         QVERIFY(m_window->recalcTimer()->isActive());
         QVERIFY(m_window->watchTimer()->isActive());
@@ -203,13 +208,13 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("home");
         QTest::addColumn<QString>("unavailable");
-        QTest::newRow("English") << QStringLiteral("EN") << QStringLiteral("Home")
+        QTest::newRow("English") << QStringLiteral("EN") << QStringLiteral("HOME")
                                  << QStringLiteral("This module is not available in this version of Tarvo.");
-        QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("Start")
+        QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("START")
                                 << QStringLiteral("Dieses Modul ist in dieser Tarvo-Version nicht verfügbar.");
-        QTest::newRow("no such translation") << QStringLiteral("ZH") << QStringLiteral("Domov")
+        QTest::newRow("no such translation") << QStringLiteral("ZH") << QStringLiteral("DOMOV")
                                              << QStringLiteral("Tento modul nie je v tejto verzii programu Tarvo dostupný.");
-        QTest::newRow("Slovak") << QStringLiteral("SK") << QStringLiteral("Domov")
+        QTest::newRow("Slovak") << QStringLiteral("SK") << QStringLiteral("DOMOV")
                                 << QStringLiteral("Tento modul nie je v tejto verzii programu Tarvo dostupný.");
     }
 
@@ -224,6 +229,84 @@ private slots:
         QCOMPARE(m_window->screenAction(GuiHome)->text(), home);
         QCOMPARE(UnavailablePanel::unavailableText(), unavailable);
         QCOMPARE(m_window->iniSettings()->value(QStringLiteral("global/language")).toString(), code);
+    }
+
+    // The menu bar as the window's layout has it: menus, their entries in order, shortcuts,
+    // states and the screen titles taken from the tooltips.
+    void menusOfTheWindow()
+    {
+        if (!m_window)
+            QSKIP("no window");
+        auto names = [](const QList<QAction *> &actions) {
+            QStringList result;
+            for (QAction *a : actions)
+                result << (a->isSeparator() ? QStringLiteral("-") : a->menu() ? a->menu()->objectName() : a->objectName());
+            return result;
+        };
+        QCOMPARE(names(m_window->menuBar()->actions()),
+                 (QStringList{"menuProgram", "menuDochadzka", "menuAccess", "menuZoznamy", "menuNastavenia", "menuPomoc"}));
+        auto menu = [this](const char *name) { return m_window->findChild<QMenu *>(QLatin1String(name)); };
+        QCOMPARE(names(menu("menuProgram")->actions()), QStringList{"actionQuit"});
+        QCOMPARE(names(menu("menuDochadzka")->actions()),
+                 (QStringList{"actionMesacnyPrehlad", "actionPlan", "actionPristupy", "actionUzavierka"}));
+        QCOMPARE(names(menu("menuAccess")->actions()), (QStringList{"actionPristupy2", "actionTZAssign", "actionTimezones"}));
+        QCOMPARE(names(menu("menuZoznamy")->actions()),
+                 (QStringList{"actionZamestnanci", "actionSkupiny", "actionPobocky", "actionPrerusenia", "actionTerms",
+                              "actionAdministratori", "actionBranches", "actionHolidays", "actionFondy"}));
+        QCOMPARE(names(menu("menuNastavenia")->actions()),
+                 (QStringList{"menuVzh_ad", "menuJazyk", "-", "actionNastavenia", "actionToggleMenu"}));
+        QCOMPARE(names(menu("menuVzh_ad")->actions()), (QStringList{"actionPagefold", "-", "actionEditStyleSheet"}));
+        QCOMPARE(names(menu("menuPomoc")->actions()), QStringList{"actionOprograme"});
+        QCOMPARE(menu("menuAccess")->title(), QStringLiteral("Prístupový sys."));
+        auto action = [this](const char *name) { return m_window->findChild<QAction *>(QLatin1String(name)); };
+        QCOMPARE(action("actionSkupiny")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QCOMPARE(action("actionToggleMenu")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+M")));
+        QVERIFY(!action("actionPobocky")->isVisible());
+        QVERIFY(!action("actionDarkOrange")->isEnabled());
+        QVERIFY(action("actionPagefold")->isChecked());
+        // The monthly overview opened without a sender is titled after its entry's tooltip.
+        m_window->setGuiState(GuiMonthlyOverview);
+        QVERIFY(m_window->windowTitle().endsWith(QStringLiteral(" - Mesačný prehľad dochádzky")));
+        m_window->setGuiState(GuiHome);
+    }
+
+    // Refresh below 5 s counts as 5 s, 0 stops it; an interval of 0 or less keeps the
+    // recalculation period.
+    void timerRules()
+    {
+        if (!m_window)
+            QSKIP("no window");
+        QTimer *refresh = m_window->autoRefreshTimer();
+        for (const auto &[seconds, ms] : {std::pair{1, 5000}, {4, 5000}, {5, 5000}, {65535, 65535000}}) {
+            m_window->setAutoRefreshInterval(quint16(seconds));
+            QCOMPARE(refresh->interval(), ms);
+            QVERIFY(refresh->isActive());
+        }
+        m_window->setAutoRefreshInterval(0);
+        QVERIFY(!refresh->isActive());
+        m_window->setAutoRefreshInterval(10);
+        m_window->setKalvetInterval(30);
+        QCOMPARE(m_window->recalcTimer()->interval(), 30000);
+        m_window->setKalvetInterval(0);
+        m_window->setKalvetInterval(-1);
+        QCOMPARE(m_window->recalcTimer()->interval(), 30000);
+        m_window->setKalvetInterval(3600);
+    }
+
+    // The periodic check reaches the screens; the update check's answer reaches them too.
+    void periodicCheckReachesTheScreens()
+    {
+        if (!m_window)
+            QSKIP("no window");
+        QSignalSpy checks(m_window->hostSignals(), &ScreenHostSignals::periodicCheck);
+        QSignalSpy updates(m_window->hostSignals(), &ScreenHostSignals::updatesChecked);
+        const int interval = m_window->watchTimer()->interval();
+        m_window->watchTimer()->start(20);
+        QTRY_VERIFY(checks.count() > 0);
+        m_window->watchTimer()->start(interval);
+        emit m_window->check4updatesDone(-1);
+        QCOMPARE(updates.count(), 1);
+        QCOMPARE(updates.first().first().toInt(), -1);
     }
 
     void heartbeatOfTheService_data()
@@ -400,6 +483,50 @@ private slots:
         QVERIFY2(m_ui->messages.first().text.startsWith(message), qPrintable(m_ui->messages.first().text));
         QVERIFY(!w->startupFinished());
         QVERIFY(!w->recalcTimer()->isActive());
+    }
+
+    // An administrator without a usable e-mail address is asked for one; cancelling the
+    // administrator dialog ends the start.
+    void loginNeedsAnEmailAddress()
+    {
+        delete m_window;
+        m_window = nullptr;
+        const QString name = QStringLiteral("shell_mail");
+        QSqlDatabase db = TestDb::create(name, name);
+        if (!db.isOpen())
+            QSKIP("no test database");
+        QString error;
+        QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+        QVERIFY(exec(db, QStringLiteral("UPDATE admins SET mail = 'someone@nowhere' WHERE aid = 1")));
+        writeIni(TestDb::databaseName(name));
+        m_ui->clear();
+        bool quit = false;
+        auto *w = new TarvoWindow(QStringLiteral("sk"));
+        WindowTest::prepare(w);
+        QStringList dialogs;
+        w->execDialog = [&dialogs](QDialog *dialog) {
+            dialogs << QString::fromLatin1(dialog->metaObject()->className());
+            return int(QDialog::Rejected);
+        };
+        w->loginFunction = []() {
+            AdminRecord admin;
+            if (!AdminAuth::loadAdmin(1, &admin))
+                return false;
+            AdminAuth::makeCurrent(admin);
+            return true;
+        };
+        w->quitFunction = [&quit]() { quit = true; };
+        QScopedPointer<TarvoWindow> guard(w);
+        QVERIFY(WindowTest::start(w, false));
+        QVERIFY(quit);
+        QCOMPARE(dialogs, QStringList{QStringLiteral("DialogAdmin")});
+        QStringList texts;
+        for (const auto &m : qAsConst(m_ui->messages))
+            texts << m.text;
+        QVERIFY2(texts.contains(QStringLiteral("Vaša e-mailová adresa nieje platná - pre pokračovanie je potrebné zadať "
+                                               "korektnú e-mailovú adresu!")),
+                 qPrintable(texts.join(u'|')));
+        QVERIFY(texts.contains(QStringLiteral("Prihlásenie nebolo úspešné - program sa ukončí!")));
     }
 
     // An ini file without keys: the installation step runs, the database is opened without the
