@@ -126,7 +126,10 @@ card() {
   local loc
   while :; do
     loc=$(curl -s -o /dev/null -w '%{redirect_url}' -H "Cookie: token=$token" "http://127.0.0.1:$vport/tarvo/attendance/pdf")
-    [ -n "$loc" ] && curl -s -o /dev/null -H "Cookie: token=$token" "$loc" && echo x >> "$work/cards"
+    # A card asked for while others are drawn is answered "503, Retry-After: 1" (and a page
+    # that asks again in a second): the client waits as a browser does.
+    if [ -n "$loc" ]; then curl -s -o /dev/null -H "Cookie: token=$token" "$loc" && echo x >> "$work/cards"
+    else sleep 1; fi
   done
 }
 loc=$(curl -s -o /dev/null -w '%{redirect_url}' -H "Cookie: token=$token" "http://127.0.0.1:$vport/tarvo/attendance/pdf")
