@@ -287,7 +287,9 @@ void KalvetManager::processJob(uint jobId)
     takeCompanions(run);
     // A job of everybody due takes every free worker; the per-person lock keeps the parts apart.
     const int free = int(pool->maximumWorkers()) - int(pool->busyCount());
-    if (run.size() == 1 && spreadable(job) && free > 1 && startParts(job, free))
+    const int lastCount = lastAllDue.value(job.token, -1);
+    const bool large = lastCount < 0 || lastCount >= 2 * int(minPartPeople);
+    if (run.size() == 1 && spreadable(job) && large && free > 1 && startParts(job, free))
         return;
     // A tenant's connection is opened by the worker in its own thread; the main database's
     // handle is handed over here.
@@ -512,6 +514,8 @@ void KalvetManager::finalizeJob(KalvetJob &job, uint workerNo)
 {
     if (debugLevel > 1)
         qDebug() << "KalvetManager::finalizeJob(" << job.text() << ")";
+    if (spreadable(job) && job.peopleCount && job.error.isEmpty())
+        lastAllDue.insert(job.token, int(job.peopleCount));
     job.finished = QDateTime::currentSecsSinceEpoch();
     job.workerId = workerNo;
     jobsManager->setJob(job);

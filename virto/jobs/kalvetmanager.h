@@ -2,6 +2,7 @@
 
 #include "jobsmanager.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSqlDatabase>
@@ -67,6 +68,10 @@ private:
         uint failed = 0;
     };
     QMap<uint, Spread> spreads;
+    // People the last all-due job of a database (token) calculated, when it calculated anybody:
+    // one that had too few for two parts is not spread again, so small tenants do not take every
+    // worker in turn.
+    QHash<QString, int> lastAllDue;
     uint minPartPeople = 100;
     bool workerFree() const;
     void checkTenants();

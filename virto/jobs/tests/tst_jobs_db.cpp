@@ -261,10 +261,21 @@ void TestJobsDb::allDueJobSpreadsOverFreeWorkers()
         QVERIFY2(job.error.isEmpty(), qPrintable(job.error));
         QCOMPARE(takers.size(), workers);
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE uid >= 40 AND ok >= 0 AND entry IS NOT NULL"), qint64(people * 3));
-        if (workers == 1)
+        if (workers == 1) {
             reference = calculatedRows(db);
-        else
-            QCOMPARE(calculatedRows(db), reference);
+            continue;
+        }
+        QCOMPARE(calculatedRows(db), reference);
+
+        // Nine people are too few for parts of five: the next all-due job runs on one worker.
+        manager.setMinimumPartPeople(5);
+        QVERIFY(exec(db, "UPDATE people SET lastCalc=?, calc=0 WHERE uid >= 40", {from}));
+        takers.clear();
+        const quint64 next = jobs.addJob(0, 0, 0, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(jobs.getJob(uint(next)).finished != 0, 90000);
+        QCOMPARE(int(jobs.getJob(uint(next)).peopleDone), people);
+        QCOMPARE(takers.size(), 1);
+        QCOMPARE(calculatedRows(db), reference);
     }
 }
 
