@@ -2,12 +2,15 @@
 // one job per person through the job API, timed until every job has finished, for 1, 2 and the
 // default number of workers.
 //
-//   TARVO_TEST_DB_ENV=/tmp/tarvo-bench/server.env build/bin/jobs_benchmark [people=1000] [workers=1,2,5] [funds] [socket]
+//   TARVO_TEST_DB_ENV=/tmp/tarvo-bench/server.env build/bin/jobs_benchmark [people=1000] [workers=1,2,5] [funds] [socket] [alldue]
 // (start a private server of its own first: scripts/mariadb.sh start /tmp/tarvo-bench; for 10,000
 // people give it a buffer pool that holds their tables, TARVO_DB_BUFFER_POOL=1G, and compare with
 // 1,000 people on the same server)
 // "funds" gives vacation and doctor visits fund accounts, so fund moves and statuses are written too.
 // "socket" lets the service reach the server through its socket instead of TCP.
+// "alldue" adds one job of everybody due (kind 1 for the main administrator) instead of one job a
+// person, as the periodic check and the main job's example do.
+// The service's port is taken from TARVO_PORT_RANGE ("LOW-HIGH", default 20000-31999).
 // Every round prints the digest of all result tables; all rounds must agree.
 
 // The company generator of the calculation benchmark, taken over as it is.
@@ -19,6 +22,7 @@
 #include "virtoprocess.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QMap>
 #include <QSet>
 #include <QSqlRecord>
@@ -38,6 +42,13 @@ qint64 pagesReadFromDisk(QSqlDatabase &db)
     return serverValue(db, QStringLiteral("SHOW GLOBAL STATUS LIKE 'Innodb_buffer_pool_reads'"));
 }
 
+// The machine's load average of the last minute, printed beside the figures.
+QByteArray machineLoad()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().split(' ').value(0) : QByteArray("?");
+}
+
 const QByteArray credential = "Authorization: ZELAC " + QByteArray("bench@example.com").toBase64() + ":b3nch\r\n";
 
 QByteArray body(const QByteArray &answer)
@@ -50,12 +61,12 @@ QByteArray body(const QByteArray &answer)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const char *const arguments = "[people=1000] [workers=1,2,5] [funds] [socket]";
+    const char *const arguments = "[people=1000] [workers=1,2,5] [funds] [socket] [alldue]";
     const int people = argc > 1 ? BenchArgs::positive(argv[1]) : 1000;
     QSet<QByteArray> words;
     for (int i = 3; i < argc; ++i)
         words.insert(argv[i]);
-    if (argc > 5 || people < 0 || !(words - QSet<QByteArray>{"funds", "socket"}).isEmpty())
+    if (argc > 6 || people < 0 || !(words - QSet<QByteArray>{"funds", "socket", "alldue"}).isEmpty())
         return BenchArgs::usage("jobs_benchmark", arguments);
     QList<int> workerCounts{1, 2, 5};
     if (argc > 2) {
@@ -100,11 +111,13 @@ int main(int argc, char **argv)
     if (withFunds)
         QSqlQuery(sql).exec(QStringLiteral("INSERT INTO funds (unit, iid, type) VALUES (2, %1, 0), (0, %2, 0)")
                                 .arg(int(Vacation)).arg(int(Doctor)));
-    std::printf("jobs_benchmark: %d people, passages of %s, calculated from its first day (%d days to today)%s%s; "
-                "server buffer pool %lld MB\n",
+    std::printf("jobs_benchmark: %d people, passages of %s, calculated from its first day (%d days to today)%s%s%s; "
+                "server buffer pool %lld MB; load %s\n",
                 people, qPrintable(month.toString(QStringLiteral("MMMM yyyy"))), days,
+                words.contains("alldue") ? ", one all-due job" : ", one job a person",
                 withFunds ? ", with fund accounts" : "", socketLine.isEmpty() ? "" : ", through the server's socket",
-                serverValue(sql, QStringLiteral("SELECT @@innodb_buffer_pool_size")) >> 20);
+                serverValue(sql, QStringLiteral("SELECT @@innodb_buffer_pool_size")) >> 20,
+                machineLoad().constData());
     QSet<QByteArray> digests;
     int failedRounds = 0;
     QMap<int, qint64> fastest;  // workers -> best time of their rounds
@@ -139,8 +152,11 @@ int main(int argc, char **argv)
         timer.start();
         QSet<QByteArray> open;
         int failedJobs = 0;
-        for (int uid = 1; uid <= people; ++uid) {
-            const QByteArray answer = VirtoProcess::addJob(port, "/attcal/add/" + QByteArray::number(uid) + "/3", credential);
+        const bool allDue = words.contains("alldue");
+        for (int uid = 1; uid <= (allDue ? 1 : people); ++uid) {
+            const QByteArray answer = VirtoProcess::addJob(
+                port, allDue ? QByteArray("/attcal/add/1/1") : "/attcal/add/" + QByteArray::number(uid) + "/3",
+                credential);
             if (!answer.startsWith("HTTP/1.1 201")) {
                 std::fprintf(stderr, "job not added: %s\n", answer.constData());
                 return 1;
@@ -174,9 +190,9 @@ int main(int argc, char **argv)
         count.next();
         // Person-months as the day records written (the engine calculates to the end of the month).
         std::printf("  %d worker(s): %lld day records, jobs added in %lld ms, all finished after %lld ms: "
-                    "%.1f person-months/s (%.1f people/s)\n",
+                    "%.1f person-months/s (%.1f people/s), load %s\n",
                     workers, count.value(0).toLongLong(), addMs, ms, count.value(0).toLongLong() / 30.44 * 1000.0 / ms,
-                    people * 1000.0 / ms);
+                    people * 1000.0 / ms, machineLoad().constData());
         const double personMonths = qMax(1.0, count.value(0).toLongLong() / 30.44);
         std::printf("  %d worker(s): %.1f statements (%.1f prepared executes), %.1f round trips per person-month\n",
                     workers, used.questions / personMonths, used.executes / personMonths,

@@ -65,6 +65,7 @@ int main(int argc, char **argv)
     QElapsedTimer t;
     qint64 reference = 0;
     qint64 refresh = 0;
+    qint64 statements = 0;
     int rows = 0;
     for (int i = 0; i < runs; ++i) {
         t.start();
@@ -90,6 +91,16 @@ int main(int argc, char **argv)
             present.index(r, PresentPeopleModel::ColTime).data();
         }
         refresh += t.nsecsElapsed();
+        // The two models' statements alone, their rows read in order.
+        const QStringList sql{present.query().lastQuery(), absent.query().lastQuery()};
+        t.start();
+        for (const QString &text : sql) {
+            QSqlQuery plain(db);
+            plain.exec(text);
+            while (plain.next()) {
+            }
+        }
+        statements += t.nsecsElapsed();
     }
     // Five funds with balances in three months and an entitlement for every person.
     db.transaction();
@@ -152,8 +163,8 @@ int main(int argc, char **argv)
 
     std::printf("people %d, rows listed %d, runs %d\n", people, rows, runs);
     std::printf("reference: plain people SELECT      %8.1f ms per run\n", reference / 1e6 / runs);
-    std::printf("presence refresh (in and out, texts) %8.1f ms per run (%.1f x reference)\n", refresh / 1e6 / runs,
-                double(refresh) / double(reference));
+    std::printf("presence refresh (in and out, texts) %8.1f ms per run (%.1f x reference; its two statements alone "
+                "%.1f ms)\n", refresh / 1e6 / runs, double(refresh) / double(reference), statements / 1e6 / runs);
     std::printf("fund balance print model (%d rows)   %8.1f ms per run (%.1f x reference; its query and rows %.1f ms, "
                 "the cells' texts the rest); the people's balance and move rows alone %.1f ms (%.1f x these)\n",
                 printRows, print / 1e6 / runs, double(print) / double(reference), printQuery / 1e6 / runs,

@@ -4,6 +4,8 @@
 //
 //   TARVO_TEST_DB_ENV=/tmp/tarvo-bench/server.env build/bin/ravlo_benchmark [people=1000] [rounds=7]
 // (start a private server of its own first: scripts/mariadb.sh start /tmp/tarvo-bench)
+// The service's port is taken from TARVO_PORT_RANGE ("LOW-HIGH", default 20000-31999), so that
+// runs side by side can be given ranges of their own.
 
 #include "../common/benchargs.h"
 #include "apitoken.h"

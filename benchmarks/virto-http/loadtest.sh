@@ -4,7 +4,8 @@
 # per connection for both. Prints requests per second, errors, the ratio, and the service's open
 # descriptors and resident memory before and after the load.
 #   loadtest.sh [BUILD_DIR]     environment: DURATION (s, default 5), DEBUG_LEVEL (default 0),
-#                               LEVELS (default "1 10 100"), THREADS (the service's HTTP workers)
+#                               LEVELS (default "1 10 100"), THREADS (the service's HTTP workers),
+#                               TARVO_PORT_RANGE (LOW-HIGH: the ports of the service and nginx)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-${TARVO_BUILD_DIR:-$root/build}}
@@ -30,7 +31,32 @@ cleanup() {
 }
 trap cleanup EXIT
 
-free_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'; }
+# A free port on loopback: within TARVO_PORT_RANGE ("LOW-HIGH") when set, so that runs side by
+# side use ranges of their own; else one the system gives.
+free_port() {
+  python3 - "${TARVO_PORT_RANGE:-}" <<'PY'
+import random, socket, sys
+r = sys.argv[1]
+if r:
+    low, high = (int(x) for x in r.split("-"))
+    ports = list(range(low, high + 1))
+    random.shuffle(ports)
+else:
+    ports = [0]
+for p in ports:
+    s = socket.socket()
+    try:
+        s.bind(("127.0.0.1", p))
+        print(s.getsockname()[1])
+        break
+    except OSError:
+        pass
+    finally:
+        s.close()
+else:
+    sys.exit("no free port in TARVO_PORT_RANGE " + r)
+PY
+}
 vport=$(free_port)
 nport=$(free_port)
 

@@ -5,7 +5,8 @@
 # second of both and their ratio; then ping's rate while four clients fetch attendance-card PDFs
 # (the card made and downloaded in a loop) beside its idle rate. A private MariaDB is started in a
 # temporary folder.
-#   webload.sh [BUILD_DIR]     environment: DURATION (s, default 5), LEVELS (default "1 10 50")
+#   webload.sh [BUILD_DIR]     environment: DURATION (s, default 5), LEVELS (default "1 10 50"),
+#                              TARVO_PORT_RANGE (LOW-HIGH: the service's port)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-${TARVO_BUILD_DIR:-$root/build}}
@@ -49,8 +50,33 @@ while d.month == datetime.date.today().month:
     d += datetime.timedelta(days=1)
 PY
 
-python_port() { python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'; }
-vport=$(python_port)
+# A free port on loopback: within TARVO_PORT_RANGE ("LOW-HIGH") when set, so that runs side by
+# side use ranges of their own; else one the system gives.
+free_port() {
+  python3 - "${TARVO_PORT_RANGE:-}" <<'PY'
+import random, socket, sys
+r = sys.argv[1]
+if r:
+    low, high = (int(x) for x in r.split("-"))
+    ports = list(range(low, high + 1))
+    random.shuffle(ports)
+else:
+    ports = [0]
+for p in ports:
+    s = socket.socket()
+    try:
+        s.bind(("127.0.0.1", p))
+        print(s.getsockname()[1])
+        break
+    except OSError:
+        pass
+    finally:
+        s.close()
+else:
+    sys.exit("no free port in TARVO_PORT_RANGE " + r)
+PY
+}
+vport=$(free_port)
 mkdir -p "$work/virto"
 printf '[DB]\nhost=127.0.0.1\nport=%s\ndbName=%s\nuser=%s\npass=%s\n' "$TARVO_DB_PORT" "$TARVO_DB_NAME" \
   "$TARVO_DB_USER" "$(cat "$TARVO_DB_PASSWORD_FILE")" > "$work/virto/tarvo.ini"
@@ -100,7 +126,10 @@ card() {
   local loc
   while :; do
     loc=$(curl -s -o /dev/null -w '%{redirect_url}' -H "Cookie: token=$token" "http://127.0.0.1:$vport/tarvo/attendance/pdf")
-    [ -n "$loc" ] && curl -s -o /dev/null -H "Cookie: token=$token" "$loc" && echo x >> "$work/cards"
+    # A card asked for while others are drawn is answered "503, Retry-After: 1" (and a page
+    # that asks again in a second): the client waits as a browser does.
+    if [ -n "$loc" ]; then curl -s -o /dev/null -H "Cookie: token=$token" "$loc" && echo x >> "$work/cards"
+    else sleep 1; fi
   done
 }
 loc=$(curl -s -o /dev/null -w '%{redirect_url}' -H "Cookie: token=$token" "http://127.0.0.1:$vport/tarvo/attendance/pdf")

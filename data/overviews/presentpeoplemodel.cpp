@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 PresentPeopleModel::PresentPeopleModel(QObject *parent) : QSqlQueryModel(parent) {}
 
@@ -32,19 +33,31 @@ void PresentPeopleModel::refresh()
     const QString sql =
         QStringLiteral("SELECT CONCAT_WS(' ', surname, p.name) name, g.name grp, p.uid, p.pid, p.name firstname, p.surname, "
                        "i.name inter, (id.date - midnightFromTs(id.date)) tm, p.begin, p.end, id.date, id.type, g.gid, "
-                       "GROUP_CONCAT(bp.bid) bids, IF(p.begin <= UNIX_TIMESTAMP() AND (p.end IS NULL OR p.end >= "
+                       "(SELECT GROUP_CONCAT(bp.bid) FROM brape bp WHERE bp.uid = p.uid AND bp.since <= UNIX_TIMESTAMP()) "
+                       "bids, IF(p.begin <= UNIX_TIMESTAMP() AND (p.end IS NULL OR p.end >= "
                        "UNIX_TIMESTAMP()), 1, 0) active, IF(p.present AND id.date >= UNIX_TIMESTAMP() - 172800, 1, 0) "
                        "realPresent, p.rsBegin, p.rsEnd FROM people p LEFT JOIN `inters_data` id ON id.id = p.presentID "
-                       "LEFT JOIN `inters` i ON id.iid = i.iid LEFT JOIN brape bp ON p.uid = bp.uid AND bp.since <= "
-                       "UNIX_TIMESTAMP() ")
-        + groupJoin + QStringLiteral("WHERE p.status=1 ") + condition + QStringLiteral(" GROUP BY p.uid ")
-        + QStringLiteral(" HAVING realPresent=%1 ").arg(m_absent ? 0 : 1)
+                       "LEFT JOIN `inters` i ON id.iid = i.iid ")
+        + groupJoin + QStringLiteral("WHERE p.status=1 ") + condition
+        // One row a person without grouping: every join finds at most one row, the branches are
+        // read per person by their index.
+        + QStringLiteral(" AND IF(p.present AND id.date >= UNIX_TIMESTAMP() - 172800, 1, 0) = %1 ").arg(m_absent ? 0 : 1)
         + QStringLiteral(" ORDER BY id.date DESC, surname, p.name;");
     QSqlQuery q(m_dbSet ? m_db : QSqlDatabase::database());
+    m_rows.clear();
     if (!q.exec(sql)) {
         qCritical().noquote() << "PresentPeopleModel::refresh() ERROR:" << q.lastError().text();
         clear();
     } else {
+        const int columns = q.record().count();
+        if (q.size() > 0)
+            m_rows.reserve(q.size());
+        while (q.next()) {
+            QVector<QVariant> row(columns);
+            for (int c = 0; c < columns; ++c)
+                row[c] = q.value(c);
+            m_rows.append(std::move(row));
+        }
         setQuery(std::move(q));
     }
     if (debugLevel > 1)
@@ -55,9 +68,14 @@ void PresentPeopleModel::refresh()
     setHeaderData(ColTime, Qt::Horizontal, m_absent ? tr("Odchod") : tr("Príchod"), Qt::EditRole);
 }
 
+int PresentPeopleModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
 QVariant PresentPeopleModel::raw(int row, int column) const
 {
-    return QSqlQueryModel::data(index(row, column), Qt::EditRole);
+    return m_rows.value(row).value(column);
 }
 
 QString PresentPeopleModel::displayName(int row) const
@@ -92,7 +110,7 @@ QString PresentPeopleModel::passageText(int row) const
 
 QVariant PresentPeopleModel::data(const QModelIndex &idx, int role) const
 {
-    if (!idx.isValid())
+    if (!idx.isValid() || idx.row() >= m_rows.size())
         return QSqlQueryModel::data(idx, role);
     const int row = idx.row();
     if (role == Qt::DisplayRole && idx.column() == ColName)
@@ -109,7 +127,9 @@ QVariant PresentPeopleModel::data(const QModelIndex &idx, int role) const
                              .color();
         return c.isValid() ? QVariant(c) : QVariant();
     }
-    const QVariant v = QSqlQueryModel::data(idx, role);
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return QVariant();
+    const QVariant v = raw(row, idx.column());
     // NULL passage columns show as empty cells.
     if (role == Qt::DisplayRole && v.isNull())
         return QString();

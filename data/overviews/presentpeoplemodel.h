@@ -4,9 +4,12 @@
 #include <QSqlDatabase>
 #include <QSqlQueryModel>
 #include <QStringList>
+#include <QVector>
 
 // Who is in now (or, in absent mode, who is out), with the passage that decides it. A person
 // counts as present when the presence flag is set and that passage is at most 48 hours old.
+// The rows are read once, in order, when refreshed and kept in memory: a cell is then found
+// at once, where the server's result set walks to a row from its first one.
 class PresentPeopleModel : public QSqlQueryModel
 {
     Q_OBJECT
@@ -34,11 +37,16 @@ public:
     QString passageText(int row) const;
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    // Every row is read by the refresh.
+    bool canFetchMore(const QModelIndex & = QModelIndex()) const override { return false; }
+    void fetchMore(const QModelIndex & = QModelIndex()) override {}
 
 private:
     QVariant raw(int row, int column) const;
     QString timeText(qint64 date) const;
 
+    QVector<QVector<QVariant>> m_rows;
     bool m_absent = false;
     QSqlDatabase m_db;
     bool m_dbSet = false;

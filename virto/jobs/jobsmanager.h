@@ -27,6 +27,12 @@ struct KalvetJob {
     // People the job left uncalculated (still due) and the cause; 0 and empty when it calculated.
     quint32 peopleFailed = 0;
     QString error;
+    // A part of a job spread over several workers: the worker takes the people whose id gives
+    // `part` modulo the parts in use, that is `parts`, or fewer so that each part has at least
+    // `partMinimum` people. Set only on the copies handed to the workers.
+    quint16 part = 0;
+    quint16 parts = 1;
+    quint32 partMinimum = 1;
 
     QString key() const;
     QString text() const;

@@ -234,6 +234,14 @@ void KalvetManager::checkOutOfDateAtten(QSqlDatabase &db)
 // ---------------------------------------------------------------------------------------------
 // Dispatch
 
+namespace {
+// A job of everybody due (every active person from its day on, or all due people).
+bool spreadable(const KalvetJob &job)
+{
+    return job.calcType < 1 || job.calcType > 5 || (job.calcType == 1 && job.calcId <= 1);
+}
+} // namespace
+
 void KalvetManager::tryProcessJob(uint jobId)
 {
     if (debugLevel)
@@ -277,6 +285,12 @@ void KalvetManager::processJob(uint jobId)
         qDebug("KalvetManager::processJob() - starting Kalvet worker..");
     QList<KalvetJob> run{job};
     takeCompanions(run);
+    // A job of everybody due takes every free worker; the per-person lock keeps the parts apart.
+    const int free = int(pool->maximumWorkers()) - int(pool->busyCount());
+    const int lastCount = lastAllDue.value(job.token, -1);
+    const bool large = lastCount < 0 || lastCount >= 2 * int(minPartPeople);
+    if (run.size() == 1 && spreadable(job) && large && free > 1 && startParts(job, free))
+        return;
     // A tenant's connection is opened by the worker in its own thread; the main database's
     // handle is handed over here.
     const QSqlDatabase db = job.token.isEmpty() && dbManager ? dbManager->getTarvoDB() : QSqlDatabase();
@@ -287,6 +301,49 @@ void KalvetManager::processJob(uint jobId)
             finalizeJob(j, 0);
         }
     }
+}
+
+bool KalvetManager::startParts(const KalvetJob &job, int parts)
+{
+    const uint jobId = uint(job.jobId);
+    const QSqlDatabase db = job.token.isEmpty() && dbManager ? dbManager->getTarvoDB() : QSqlDatabase();
+    Spread &spread = spreads[jobId];
+    spread = Spread();
+    for (int k = 0; k < parts; ++k) {
+        KalvetJob part = job;
+        part.part = quint16(k);
+        part.parts = quint16(parts);
+        part.partMinimum = minPartPeople;
+        if (pool->startWorker(db, {part})) {
+            ++spread.open;
+        } else if (k == 0) {
+            break;
+        } else {
+            // The free workers were counted just before: the people of this part stay due.
+            qCritical() << "KalvetManager::processJob() - part" << k << "of JOB" << jobId << "NOT started!";
+            KalvetJob stored = jobsManager->getJob(jobId);
+            stored.error = QStringLiteral("part %1 of %2 found no free worker").arg(k + 1).arg(parts);
+            jobsManager->setJob(stored);
+        }
+    }
+    if (!spread.open) {
+        spreads.remove(jobId);
+        return false;
+    }
+    if (debugLevel)
+        qDebug() << "KalvetManager::processJob() - JOB" << jobId << "spread over" << spread.open << "workers";
+    return true;
+}
+
+bool KalvetManager::partEnded(uint jobId)
+{
+    const auto it = spreads.find(jobId);
+    if (it == spreads.end())
+        return true;
+    if (--it->open > 0)
+        return false;
+    spreads.erase(it);
+    return true;
 }
 
 namespace {
@@ -366,6 +423,13 @@ void KalvetManager::workerStart(uint workerNo, uint jobId, int count)
     if (!jobId)
         return;
     KalvetJob job = jobsManager->getJob(jobId);
+    const auto spread = spreads.find(jobId);
+    if (spread != spreads.end()) {
+        spread->count[workerNo] = count;
+        count = 0;
+        for (int c : qAsConst(spread->count))
+            count += c;
+    }
     job.peopleCount = quint32(count);
     job.workerId = workerNo;
     jobsManager->setJob(job);
@@ -378,6 +442,13 @@ void KalvetManager::workerProgress(uint workerNo, uint jobId, int n, int count)
     if (!jobId)
         return;
     KalvetJob job = jobsManager->getJob(jobId);
+    const auto spread = spreads.find(jobId);
+    if (spread != spreads.end()) {
+        spread->done[workerNo] = n;
+        n = 0;
+        for (int d : qAsConst(spread->done))
+            n += d;
+    }
     job.peopleDone = quint32(n);
     job.workerId = workerNo;
     jobsManager->setJob(job);
@@ -390,8 +461,17 @@ void KalvetManager::workerFailed(uint workerNo, uint jobId, uint people, QString
     KalvetJob job = jobsManager->getJob(jobId);
     if (job.jobId != jobId)
         return;
-    job.peopleFailed = people ? people : job.peopleCount;
-    job.error = cause;
+    const auto spread = spreads.find(jobId);
+    if (spread != spreads.end()) {
+        // Each part reports its own people; the job keeps the first cause.
+        spread->failed += people ? people : uint(spread->count.value(workerNo));
+        job.peopleFailed = spread->failed;
+        if (job.error.isEmpty())
+            job.error = cause;
+    } else {
+        job.peopleFailed = people ? people : job.peopleCount;
+        job.error = cause;
+    }
     job.workerId = workerNo;
     jobsManager->setJob(job);
 }
@@ -400,7 +480,8 @@ void KalvetManager::workerStop(uint workerNo, uint jobId)
 {
     if (debugLevel)
         qDebug("KalvetManager::workerStop(%u, JOB: %u)", workerNo, jobId);
-    if (jobId)
+    // A spread job ends with its last part.
+    if (jobId && partEnded(jobId))
         finalizeJob(jobId, workerNo);
     // The freed worker takes the next waiting job as soon as the stop notifications are handled.
     scheduleCheckWaitingJobs(0);
@@ -410,7 +491,8 @@ void KalvetManager::workerDone(uint workerNo, uint jobId)
 {
     if (debugLevel)
         qDebug() << "KalvetManager::workerDone(" << workerNo << jobId << ")";
-    if (jobId)
+    // A spread job ends with its last part.
+    if (jobId && partEnded(jobId))
         finalizeJob(jobId, workerNo);
     // The freed worker takes the next waiting job as soon as the stop notifications are handled.
     scheduleCheckWaitingJobs(0);
@@ -432,6 +514,8 @@ void KalvetManager::finalizeJob(KalvetJob &job, uint workerNo)
 {
     if (debugLevel > 1)
         qDebug() << "KalvetManager::finalizeJob(" << job.text() << ")";
+    if (spreadable(job) && job.peopleCount && job.error.isEmpty())
+        lastAllDue.insert(job.token, int(job.peopleCount));
     job.finished = QDateTime::currentSecsSinceEpoch();
     job.workerId = workerNo;
     jobsManager->setJob(job);

@@ -2,6 +2,7 @@
 
 #include "jobsmanager.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSqlDatabase>
@@ -22,6 +23,8 @@ public:
     ~KalvetManager() override;
 
     void setMaximumWorkers(unsigned short n);
+    // An all-due job is spread over the free workers only with at least this many people a part.
+    void setMinimumPartPeople(uint n) { minPartPeople = qMax(1u, n); }
     void init();
     bool checkOpenDB(QSqlDatabase &db);
     void checkOutOfDateAtten(QSqlDatabase &db);
@@ -53,6 +56,23 @@ private:
     // Moves the waiting jobs that may share the run of run's first job into run, started.
     void takeCompanions(QList<KalvetJob> &run);
     static constexpr int MaxJobsPerRun = 32;
+    // Starts the job's people as parts on `parts` free workers; false when none could start.
+    bool startParts(const KalvetJob &job, int parts);
+    // A part of a spread job ended: true when it was the job's last one (or the job was whole).
+    bool partEnded(uint jobId);
+    // A job spread over several workers: its parts' counts, added up for the job's progress.
+    struct Spread {
+        int open = 0;
+        QMap<uint, int> count;  // worker -> its part's people
+        QMap<uint, int> done;
+        uint failed = 0;
+    };
+    QMap<uint, Spread> spreads;
+    // People the last all-due job of a database (token) calculated, when it calculated anybody:
+    // one that had too few for two parts is not spread again, so small tenants do not take every
+    // worker in turn.
+    QHash<QString, int> lastAllDue;
+    uint minPartPeople = 100;
     bool workerFree() const;
     void checkTenants();
     void checkMainDatabase();

@@ -141,7 +141,11 @@ void KalvetWorker::start()
     fundsRepository->setDatabase(calcDb, false);
     fundsRepository->init();
     loadKalvetSettings(calcDb);
-    prepareData();
+    if (!prepareData()) {
+        // A part of a spread job without people of its own.
+        slotNoNeedCalculation();
+        return;
+    }
     engine->calculateAll();
 }
 
@@ -480,16 +484,47 @@ QStringList KalvetWorker::getJobUids(QSqlDatabase db, const KalvetJob &aJob)
     return result;
 }
 
-void KalvetWorker::prepareData()
+QStringList KalvetWorker::partOfJob(QSqlDatabase db, const KalvetJob &aJob, const QStringList &people, bool *ok)
+{
+    *ok = true;
+    QStringList list = people;
+    if (list.isEmpty()) {
+        // Everybody who can be due: the calculation takes only people of these states.
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT uid FROM people WHERE status > 0"))) {
+            *ok = false;
+            return {};
+        }
+        while (q.next())
+            list << q.value(0).toString();
+    }
+    const int parts = qBound(1, int(list.size() / qMax<quint32>(1, aJob.partMinimum)), int(aJob.parts));
+    QStringList mine;
+    for (const QString &uid : qAsConst(list))
+        if (uid.toUInt() % uint(parts) == aJob.part)
+            mine << uid;
+    return mine;
+}
+
+bool KalvetWorker::prepareData()
 {
     if (debugLevel > 1)
         qDebug("KalvetWorker::prepareData()  #%u", m_number);
     QStringList all;
     bool everybody = false;
+    bool nobody = true;
     QMap<qint64, QStringList> marks;  // day -> people whose mark moves back to it
     for (int i = 0; i < runJobs.size(); ++i) {
         RunJob &r = runJobs[i];
-        const QStringList list = getJobUids(calcDb, r.job);
+        QStringList list = getJobUids(calcDb, r.job);
+        if (r.job.parts > 1) {
+            bool ok = true;
+            list = partOfJob(calcDb, r.job, list, &ok);
+            // Without the list of people the first part calculates the whole job, as unspread.
+            if (ok ? list.isEmpty() : r.job.part != 0)
+                continue;
+        }
+        nobody = false;
         if (list.isEmpty())
             everybody = true;
         for (const QString &uid : list) {
@@ -513,6 +548,7 @@ void KalvetWorker::prepareData()
         updateLastCalc(it.value().join(QLatin1Char(',')), calcDb, marking);
     }
     engine->settings.people = text;
+    return !nobody;
 }
 
 void KalvetWorker::updateLastCalc(const QString &uids, QSqlDatabase db, const KalvetJob &aJob)

@@ -37,7 +37,12 @@ public:
     QStringList getJobUids(QSqlDatabase db, const KalvetJob &job);
     void updateLastCalc(const QString &uids, QSqlDatabase db, const KalvetJob &job);
     void updatePlan(QSqlQuery &query, const QString &uids, const KalvetJob &job);
-    void prepareData();
+    // Hands the run's people to the engine; false when the run has nobody (a part of a spread
+    // job whose people are all in other parts).
+    bool prepareData();
+    // The people of the job's part (job.part of job.parts), from the job's own list or, empty,
+    // from everybody who can be due; ok false when that could not be read.
+    static QStringList partOfJob(QSqlDatabase db, const KalvetJob &job, const QStringList &people, bool *ok);
 
     static bool sameDatabase(const QSqlDatabase &a, const QSqlDatabase &b);
 

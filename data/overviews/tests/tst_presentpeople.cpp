@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 // The presence list: the 48-hour rule, the administrator's people, employment periods and the
@@ -19,6 +20,7 @@ private Q_SLOTS:
     void texts();
     void proxy_data();
     void proxy();
+    void sameRowsAsGroupedStatement();
 
 private:
     QStringList uids(PresentPeopleModel &m, QAbstractItemModel *view = nullptr);
@@ -158,6 +160,59 @@ void TestPresentPeople::proxy()
     p.resetFilter();
     QCOMPARE(p.groupId, 0);
     QVERIFY(p.activeOnly);
+}
+
+void TestPresentPeople::sameRowsAsGroupedStatement()
+{
+    // The list read with one row a person gives every cell that the statement grouping the
+    // person's branch rows gave, in its order; with the groups plan too.
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO groups_month (uid, month, gid) VALUES (1, monthFromTimestamp(?), 4), "
+                               "(6, monthFromTimestamp(?), 4)", {m_now - 172800 + 120, m_now}));
+    for (const bool plan : {false, true}) {
+        for (const bool absent : {false, true}) {
+            const QString groupJoin = plan
+                ? QStringLiteral(" LEFT JOIN groups_month gm ON gm.uid = p.uid AND gm.month =  monthFromTimestamp(IF(id.id IS "
+                                 "NULL, UNIX_TIMESTAMP(),id.date)) LEFT JOIN groups g ON g.gid = gm.gid ")
+                : QStringLiteral(" LEFT JOIN groups g USING(gid) ");
+            QSqlQuery grouped(m_db);
+            QVERIFY(grouped.exec(
+                QStringLiteral("SELECT CONCAT_WS(' ', surname, p.name) name, g.name grp, p.uid, p.pid, p.name firstname, "
+                               "p.surname, i.name inter, (id.date - midnightFromTs(id.date)) tm, p.begin, p.end, id.date, "
+                               "id.type, g.gid, GROUP_CONCAT(bp.bid ORDER BY bp.bid) bids, IF(p.begin <= UNIX_TIMESTAMP() AND "
+                               "(p.end IS NULL OR p.end >= UNIX_TIMESTAMP()), 1, 0) active, IF(p.present AND id.date >= "
+                               "UNIX_TIMESTAMP() - 172800, 1, 0) realPresent, p.rsBegin, p.rsEnd FROM people p LEFT JOIN "
+                               "`inters_data` id ON id.id = p.presentID LEFT JOIN `inters` i ON id.iid = i.iid LEFT JOIN brape "
+                               "bp ON p.uid = bp.uid AND bp.since <= UNIX_TIMESTAMP() ")
+                + groupJoin
+                + QStringLiteral("WHERE p.status=1 GROUP BY p.uid HAVING realPresent=%1 ORDER BY id.date DESC, surname, "
+                                 "p.name").arg(absent ? 0 : 1)));
+            PresentPeopleModel m;
+            m.setAbsent(absent);
+            m.setShowInactive(true);
+            m.setUseGroupsPlan(plan);
+            m.refresh();
+            int row = 0;
+            while (grouped.next()) {
+                QVERIFY(row < m.rowCount());
+                for (int c = 0; c <= PresentPeopleModel::ColRsEnd; ++c) {
+                    QVariant mine = m.index(row, c).data(Qt::EditRole);
+                    if (c == PresentPeopleModel::ColBids) {
+                        QStringList bids = mine.toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+                        bids.sort();
+                        mine = bids.isEmpty() ? QVariant() : QVariant(bids.join(QLatin1Char(',')));
+                    }
+                    QVERIFY2(mine.toString() == grouped.value(c).toString() && mine.isNull() == grouped.value(c).isNull(),
+                             qPrintable(QStringLiteral("plan %1 absent %2 row %3 column %4: %5 / %6")
+                                            .arg(plan).arg(absent).arg(row).arg(c)
+                                            .arg(mine.toString(), grouped.value(c).toString())));
+                }
+                ++row;
+            }
+            QCOMPARE(m.rowCount(), row);
+            QVERIFY(row > 0);
+        }
+    }
+    QVERIFY(TestDb::exec(m_db, "DELETE FROM groups_month"));
 }
 
 QTEST_MAIN(TestPresentPeople)

@@ -24,6 +24,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QLocale>
+#include <QSemaphore>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -614,6 +615,20 @@ bool WebWorker::printAttenCard()
     };
     if (!personUid || person.isEmpty())
         return failed("no person");
+    // Cards are drawn by at most two of the service's HTTP workers at once, so the others keep
+    // answering the rest (four clients fetching cards took every worker). A card asked for
+    // meanwhile gets a page that asks for it again in a second.
+    static QSemaphore renders(2);
+    if (!renders.tryAcquire()) {
+        statusCode = 503;
+        responseHeaders.append({QStringLiteral("Retry-After"), QStringLiteral("1")});
+        tplValues.insert(QStringLiteral("head"), QStringLiteral("<meta http-equiv=\"refresh\" content=\"1\">"));
+        tplValues.insert(QStringLiteral("title"), t("Mesačný prehľad dochádzky"));
+        tplValues.insert(QStringLiteral("body"), QString());
+        addAlert(t("Dochádzková karta sa pripravuje, čakajte prosím..."), QStringLiteral("info"));
+        return true;
+    }
+    const QSemaphoreReleaser rendering(renders);
     QDate monthDate = QDate::fromString(QStringLiteral("01 / ") + months.value(monthIdx), QStringLiteral("dd / MM / yyyy"));
     if (!monthDate.isValid())
         monthDate = QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1);

@@ -2,6 +2,7 @@
 // MariaDB; the periodic check runs the real calculation plug-in.
 #include "company.h"
 #include "dbmanager/dbmanager.h"
+#include "acwmanager.h"
 #include "ikalvetplugin.h"
 #include "kalvetmanager.h"
 #include "kalvetworker.h"
@@ -24,6 +25,8 @@ private slots:
     void jobDayMovesMarksOnlyBack();
     void outOfDateDaysMoveMarksOnlyBack();
     void periodicCheckRecalculatesMarkedDay();
+    void partsOfAJobCoverItsPeopleOnce();
+    void allDueJobSpreadsOverFreeWorkers();
 
 private:
     QSqlDatabase db;
@@ -158,6 +161,122 @@ void TestJobsDb::periodicCheckRecalculatesMarkedDay()
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE uid=30 AND `date`=? AND ok >= 0 AND entry IS NOT NULL",
                     {yesterday}), qint64(1));
     QCOMPARE(scalar(db, "SELECT calc FROM people WHERE uid=30"), qint64(0));
+}
+
+void TestJobsDb::partsOfAJobCoverItsPeopleOnce()
+{
+    // Parts of a listed job and of everybody: together each person once; fewer parts in use
+    // when the people would not fill them.
+    struct Case {
+        QStringList people;
+        quint16 parts;
+        quint32 minimum;
+        int partsInUse;
+    };
+    const QList<Case> cases = {
+        {{"1", "2", "3", "4", "5", "6", "7"}, 3, 1, 3},
+        {{"1", "2", "3", "4", "5", "6", "7"}, 3, 3, 2},
+        {{"1", "2", "3"}, 4, 10, 1},
+        {{}, 2, 1, -1},  // as many parts as there are people, at most two
+    };
+    const QStringList everybody = [&] {
+        QStringList all;
+        QSqlQuery q(db);
+        q.exec("SELECT uid FROM people WHERE status > 0");
+        while (q.next())
+            all << q.value(0).toString();
+        return all;
+    }();
+    for (const Case &c : cases) {
+        QStringList together;
+        int used = 0;
+        for (quint16 k = 0; k < c.parts; ++k) {
+            KalvetJob job;
+            job.part = k;
+            job.parts = c.parts;
+            job.partMinimum = c.minimum;
+            bool ok = false;
+            const QStringList part = KalvetWorker::partOfJob(db, job, c.people, &ok);
+            QVERIFY(ok);
+            used += part.isEmpty() ? 0 : 1;
+            together << part;
+        }
+        together.sort();
+        QStringList expected = c.people.isEmpty() ? everybody : c.people;
+        expected.sort();
+        QCOMPARE(together, expected);
+        QCOMPARE(used, c.partsInUse < 0 ? qMin(2, int(expected.size())) : c.partsInUse);
+    }
+}
+
+namespace {
+// The calculated rows of the people from 40 on, in one text.
+QString calculatedRows(QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    q.exec("SELECT uid, `date`, ok, entry, `leave`, work, total, fond FROM atten WHERE uid >= 40 ORDER BY uid, `date`");
+    QStringList rows;
+    while (q.next()) {
+        QStringList row;
+        for (int i = 0; i < 8; ++i)
+            row << q.value(i).toString();
+        rows << row.join(QLatin1Char(' '));
+    }
+    return rows.join(QLatin1Char('\n'));
+}
+} // namespace
+
+void TestJobsDb::allDueJobSpreadsOverFreeWorkers()
+{
+    QPluginLoader loader(kalvetPluginFile());
+    auto *plugin = qobject_cast<IKalvetPlugin *>(loader.instance());
+    QVERIFY2(plugin, qPrintable(loader.errorString()));
+    QVERIFY(exec(db, "UPDATE people SET status=0"));
+    const int people = 9;
+    for (int uid = 40; uid < 40 + people; ++uid)
+        addPerson(db, uid, 3);
+    const qint64 from = scalar(db, "SELECT MIN(lastCalc) FROM people WHERE uid >= 40");
+
+    // workers 1: the whole job on one worker, the reference; 3: the job in parts.
+    QString reference;
+    for (const int workers : {1, 3}) {
+        QVERIFY(exec(db, "DELETE FROM atten WHERE uid >= 40"));
+        QVERIFY(exec(db, "UPDATE people SET lastCalc=?, calc=0 WHERE uid >= 40", {from}));
+        DBManager dbManager;
+        dbManager.setTarvoDB(db);
+        JobsManager jobs;
+        KalvetManager manager(plugin, &dbManager, &jobs, 0);
+        manager.setMaximumWorkers(quint16(workers));
+        manager.setMinimumPartPeople(2);
+        manager.start();
+        QSet<uint> takers;
+        connect(manager.workerPool(), &AcwManager::workerStart, this,
+                [&](uint worker, uint, int count) { if (count) takers.insert(worker); });
+        const quint64 id = jobs.addJob(0, 0, 0, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(jobs.getJob(uint(id)).finished != 0, 90000);
+        const KalvetJob job = jobs.getJob(uint(id));
+        QCOMPARE(int(job.peopleCount), people);
+        QCOMPARE(int(job.peopleDone), people);
+        QCOMPARE(job.peopleFailed, 0u);
+        QVERIFY2(job.error.isEmpty(), qPrintable(job.error));
+        QCOMPARE(takers.size(), workers);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE uid >= 40 AND ok >= 0 AND entry IS NOT NULL"), qint64(people * 3));
+        if (workers == 1) {
+            reference = calculatedRows(db);
+            continue;
+        }
+        QCOMPARE(calculatedRows(db), reference);
+
+        // Nine people are too few for parts of five: the next all-due job runs on one worker.
+        manager.setMinimumPartPeople(5);
+        QVERIFY(exec(db, "UPDATE people SET lastCalc=?, calc=0 WHERE uid >= 40", {from}));
+        takers.clear();
+        const quint64 next = jobs.addJob(0, 0, 0, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(jobs.getJob(uint(next)).finished != 0, 90000);
+        QCOMPARE(int(jobs.getJob(uint(next)).peopleDone), people);
+        QCOMPARE(takers.size(), 1);
+        QCOMPARE(calculatedRows(db), reference);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestJobsDb)

@@ -1,5 +1,5 @@
 // The attendance card PDF of the monthly overview in the running service: rendered in the HTTP
-// workers, served only to the session that made it, in the page's language.
+// workers (two at a time), served only to the session that made it, in the page's language.
 #include "keptprints.h"
 #include "testdatabase.h"
 #include "webclient.h"
@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 class TestWebCard : public QObject
@@ -22,6 +23,7 @@ private slots:
     void onlyForItsSession();
     void redirectKeepsTheGatewaysAddress();
     void redirectKeepsTheAddressTheBrowserOpened();
+    void cardsAskedTogetherAllArrive();
 
 private:
     WebResponse login(WebClient &c, const QString &id, const QString &pass);
@@ -210,6 +212,47 @@ void TestWebCard::redirectKeepsTheAddressTheBrowserOpened()
                  .match(location).hasMatch(),
              qPrintable(location));
     QCOMPARE(c.get(QUrl(location).path().toLatin1()).statusLine, QByteArray("HTTP/1.1 200 OK"));
+}
+
+void TestWebCard::cardsAskedTogetherAllArrive()
+{
+    // Six sessions ask for their card at once: two are drawn at a time, the others are told to
+    // come back (503, Retry-After and a page asking again) until theirs is drawn.
+    constexpr int Clients = 6;
+    QList<WebClient> clients;
+    for (int i = 0; i < Clients; ++i) {
+        clients << WebClient(port);
+        QCOMPARE(login(clients[i], "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    }
+    QList<QByteArray> outcome(Clients);
+    QList<QThread *> threads;
+    for (int i = 0; i < Clients; ++i) {
+        threads << QThread::create([&clients, &outcome, i] {
+            for (int round = 0; round < 200; ++round) {
+                const WebResponse r = clients[i].get("/tarvo/attendance/pdf");
+                if (r.statusLine == "HTTP/1.1 302 Found") {
+                    const QByteArray location = r.header("Location");
+                    const WebResponse pdf = clients[i].get(location.mid(location.indexOf("/tarvo/tmpf/")));
+                    outcome[i] = pdf.body.startsWith("%PDF") ? QByteArray("card") : pdf.statusLine;
+                    return;
+                }
+                if (r.statusLine != "HTTP/1.1 503 Service Unavailable" || r.header("Retry-After") != "1"
+                    || !r.body.contains("http-equiv=\"refresh\" content=\"1\"")) {
+                    outcome[i] = r.raw.left(300);
+                    return;
+                }
+                QThread::msleep(20); // sooner than a browser, to meet the others' drawing
+            }
+            outcome[i] = "never drawn";
+        });
+        threads.last()->start();
+    }
+    for (QThread *t : qAsConst(threads)) {
+        QVERIFY(t->wait(120000));
+        delete t;
+    }
+    for (const QByteArray &o : qAsConst(outcome))
+        QCOMPARE(o, QByteArray("card"));
 }
 
 QTEST_GUILESS_MAIN(TestWebCard)
