@@ -47,6 +47,18 @@ QString brushName(const QVariant &v)
     return b.style() == Qt::NoBrush ? QString() : b.color().name();
 }
 
+// The inline style of a day row: the model's text and background colours.
+QString rowStyle(const QAbstractItemModel &model, const QModelIndex &index)
+{
+    QString style;
+    const QString fg = brushName(model.data(index, Qt::ForegroundRole));
+    const QString bg = brushName(model.data(index, Qt::BackgroundRole));
+    if (!fg.isEmpty())
+        style += QStringLiteral("color: %1;").arg(fg);
+    if (!bg.isEmpty())
+        style += QStringLiteral("background-color: %1;").arg(bg);
+    return style;
+}
 } // namespace
 
 QLocale WebWorker::pageLocale() const
@@ -184,13 +196,7 @@ QString WebWorker::htmlOverviewPage()
         for (int row = 0; row < model.rowCount(); ++row) {
             const uint day = model.attenValue(row, QStringLiteral("day")).toUInt();
             const QModelIndex first = model.index(row, AttendanceSqlModel::ColDom);
-            QString style;
-            const QString fg = brushName(model.data(first, Qt::ForegroundRole));
-            const QString bg = brushName(model.data(first, Qt::BackgroundRole));
-            if (!fg.isEmpty())
-                style += QStringLiteral("color: %1;").arg(fg);
-            if (!bg.isEmpty())
-                style += QStringLiteral("background-color: %1;").arg(bg);
+            QString style = rowStyle(model, first);
             QString icon;
             const int lock = model.attenValue(row, QStringLiteral("lock")).toInt();
             if (lock > 0)
@@ -422,13 +428,7 @@ QString WebWorker::htmlDetailPage(uint day)
     }
     for (int row = 0; personUid && row < model.rowCount(); ++row) {
         const QModelIndex first = model.index(row, AttendanceSqlModel::ColDom);
-        QString style;
-        const QString fg = brushName(model.data(first, Qt::ForegroundRole));
-        const QString bg = brushName(model.data(first, Qt::BackgroundRole));
-        if (!fg.isEmpty())
-            style += QStringLiteral("color: %1;").arg(fg);
-        if (!bg.isEmpty())
-            style += QStringLiteral("background-color: %1;").arg(bg);
+        QString style = rowStyle(model, first);
         QString icon;
         const QVariant decoration = model.data(first, Qt::DecorationRole);
         QImage image;
