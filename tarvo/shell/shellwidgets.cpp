@@ -15,6 +15,7 @@
 #include <QActionEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QtDebug>
 
@@ -30,6 +31,7 @@ Sidebar::Sidebar(QWidget *parent) : QToolBar(parent)
     setMinimumWidth(narrowWidth);
     setMaximumWidth(narrowWidth);
     setContentsMargins(0, 6, 0, 0);
+    setProperty("wide", false);
 
     m_toggle = new QPushButton(this);
     m_toggle->setObjectName(QStringLiteral("toggleBut"));
@@ -123,6 +125,18 @@ void Sidebar::applyEntryStyle()
     const QList<QToolBar *> bars = m_items->findChildren<QToolBar *>();
     for (QToolBar *bar : bars)
         bar->setToolButtonStyle(entryStyle());
+    // The skin gives the entries their full width only while the bar is wide; narrow, a wide
+    // button would put its icon beyond the bar's edge.
+    if (property("wide").toBool() != m_wide) {
+        setProperty("wide", m_wide);
+        const QList<QWidget *> children = findChildren<QWidget *>();
+        for (QWidget *w : children) {
+            style()->unpolish(w);
+            style()->polish(w);
+        }
+        style()->unpolish(this);
+        style()->polish(this);
+    }
 }
 
 void Sidebar::toggle()

@@ -932,6 +932,25 @@ private Q_SLOTS:
             m_checker.checkOverlaps(&window, QStringLiteral("Smallest-") + QLatin1String(group));
             shoot(&window, QStringLiteral("sidebar-") + QLatin1String(group));
         }
+        // The narrow sidebar shows every entry's icon within the bar.
+        sidebar->toggle();
+        QTRY_COMPARE_WITH_TIMEOUT(sidebar->width(), int(Sidebar::narrowWidth), 5000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        for (QToolButton *entry : sidebar->findChildren<QToolButton *>()) {
+            if (!entry->isVisible() || internal(entry) || entry->icon().isNull())
+                continue;
+            const QRect inBar(entry->mapTo(sidebar, QPoint(0, 0)), entry->size());
+            // A button squeezed below its size draws its icon off centre, beyond the bar.
+            const int need = qMax(inBar.right(), inBar.left() + entry->sizeHint().width());
+            if (need > sidebar->width())
+                m_checker.add(QStringLiteral("Sidebar"), nullptr, QStringLiteral("narrow"),
+                              QStringLiteral("\"%1\" reaches past the narrow bar (%2 px, bar %3 px)")
+                                  .arg(entry->text()).arg(need).arg(sidebar->width()));
+        }
+        shoot(&window, QStringLiteral("sidebar-narrow"));
+        sidebar->toggle();
+        QTRY_COMPARE_WITH_TIMEOUT(sidebar->width(), int(Sidebar::wideWidth), 5000);
         // Every screen and every page of its tabs and stacks at the smallest size: nothing outside
         // its parent or on top of another.
         for (int state = GuiHome; state <= GuiBranches; ++state) {
