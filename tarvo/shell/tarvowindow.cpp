@@ -1299,8 +1299,10 @@ void TarvoWindow::hideGroupBar(const QString &group)
 {
     if (QAction *button = m_groupButtons.value(group))
         button->setVisible(true);
-    if (QToolBar *bar = m_groupBars.take(group))
+    if (QToolBar *bar = m_groupBars.take(group)) {
+        bar->hide();
         bar->deleteLater();
+    }
 }
 
 void TarvoWindow::activateGroup(const QString &group)

@@ -919,6 +919,12 @@ private Q_SLOTS:
                 if (!sidebar->scrollArea()->viewport()->rect().contains(inView))
                     m_checker.add(QStringLiteral("Sidebar"), entry, QStringLiteral("reach"),
                                   QStringLiteral("\"%1\" cannot be scrolled to").arg(a->text()));
+                // The whole entry, its highlight within the bar.
+                const int need = inView.left() + qMax(entry->width(), entry->sizeHint().width());
+                if (need > sidebar->scrollArea()->viewport()->width())
+                    m_checker.add(QStringLiteral("Sidebar"), nullptr, QStringLiteral("wide"),
+                                  QStringLiteral("\"%1\" needs %2 px, the bar has %3")
+                                      .arg(a->text()).arg(need).arg(sidebar->scrollArea()->viewport()->width()));
             }
             // The monthly overview adds its group filter to the filter bar once its data loads;
             // the bar then arranges itself within the screen's width.
