@@ -201,6 +201,7 @@ void TarvoWindow::activateMenuPluginBar()
     QToolBar *bar = showMenuPluginBar(name);
     m_sidebar->insertWidget(action, bar);
     action->setVisible(false);
+    m_sidebar->applyEntryStyle();
     m_sidebar->refreshStyleSheet();
     QCoreApplication::processEvents();
     currentMenuPluginBar = bar;

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtDebug>
 
@@ -136,6 +137,22 @@ void Sidebar::applyEntryStyle()
         }
         style()->unpolish(this);
         style()->polish(this);
+    }
+    // A group's entries share one width, so that a longer text does not move its icon (the bar
+    // centres narrower entries).
+    for (QToolBar *bar : bars) {
+        const QList<QToolButton *> entries = bar->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
+        int widest = 0;
+        for (QToolButton *entry : entries) {
+            if (entry->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            entry->setMinimumWidth(0);
+            if (m_wide)
+                widest = qMax(widest, entry->sizeHint().width());
+        }
+        for (QToolButton *entry : entries)
+            if (!entry->objectName().startsWith(QLatin1String("qt_")))
+                entry->setMinimumWidth(widest);
     }
 }
 

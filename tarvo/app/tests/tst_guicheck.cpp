@@ -906,8 +906,16 @@ private Q_SLOTS:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             auto *bar = window.findChild<QToolBar *>(QLatin1String(group) + QStringLiteral("Bar"));
             QVERIFY(bar);
+            int left = -1;
             for (QAction *a : bar->actions()) {
                 QWidget *entry = bar->widgetForAction(a);
+                // The entries of a group line up.
+                if (entry && entry->isVisible() && left >= 0 && entry->x() != left)
+                    m_checker.add(QStringLiteral("Sidebar"), nullptr, QStringLiteral("indent"),
+                                  QStringLiteral("\"%1\" starts at %2 px, the group's entries at %3")
+                                      .arg(a->text()).arg(entry->x()).arg(left));
+                if (entry && entry->isVisible() && left < 0)
+                    left = entry->x();
                 if (!entry || !entry->isVisible()) {
                     m_checker.add(QStringLiteral("Sidebar"), bar, QStringLiteral("reach"),
                                   QStringLiteral("\"%1\" not shown").arg(a->text()));
