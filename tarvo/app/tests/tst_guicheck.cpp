@@ -123,7 +123,6 @@ const Exception kExceptions[] = {
     // these rows need two lines or a scroll area of their own.
     {"Smallest-FormDochPlan", "panel_filter", "*", "open: the planning filter row is wider than 960x600 allows"},
     {"Smallest-FormDochPlan", "panel_plan", "overlap", "open: the planning row of plan buttons is wider than 960x600 allows"},
-    {"Smallest-FormDochUzavierka", "widget_2", "inside", "open: the closure's filter row is wider than 960x600 allows"},
     {"Smallest-FormOverview", "tableFunds*", "overlap", "open: the funds tab's two tables are squeezed at 960x600"},
     {"Smallest-FormDashboard", "tableIssues", "inside", "open: home's day issues are cut at the bottom at 960x600"},
     {"Smallest-FormGroups", "daysList", "inside", "open: the group summary's free days run past the summary at 960x600"},
