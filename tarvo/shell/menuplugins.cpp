@@ -179,6 +179,10 @@ void TarvoWindow::attachMenuPlugins()
             a->setProperty("groupName", name);
             a->setProperty("hidestripe", true);
             a->setCheckable(true);
+            // An entry whose plug-in brings no picture gets the program's own glyph of its kind.
+            const QString glyph = a->property("sidebarIcon").toString();
+            if (!glyph.isEmpty() && a->icon().pixmap(16, 16).isNull())
+                a->setIcon(ShellIcons::icon(glyph.toLower()));
             m_sidebarGroup->addAction(a);
         }
     }
@@ -197,6 +201,7 @@ void TarvoWindow::activateMenuPluginBar()
     QToolBar *bar = showMenuPluginBar(name);
     m_sidebar->insertWidget(action, bar);
     action->setVisible(false);
+    m_sidebar->applyEntryStyle();
     m_sidebar->refreshStyleSheet();
     QCoreApplication::processEvents();
     currentMenuPluginBar = bar;

@@ -52,7 +52,7 @@ void drawGlyph(QPainter &p, const QString &name, const QRectF &r)
             p.drawPoint(at(0.2, fy));
             p.drawLine(at(0.36, fy), at(0.84, fy));
         }
-    } else if (name == QLatin1String("settings")) {
+    } else if (name == QLatin1String("settings") || name == QLatin1String("set")) {
         p.drawEllipse(QRectF(at(0.36, 0.36), at(0.64, 0.64)));
         for (int i = 0; i < 8; ++i) {
             p.save();
@@ -100,6 +100,29 @@ void drawGlyph(QPainter &p, const QString &name, const QRectF &r)
         p.drawEllipse(QRectF(at(0.28, 0.28), at(0.72, 0.72)));
         p.drawLine(at(0.14, 0.2), at(0.14, 0.8));
         p.drawLine(at(0.86, 0.2), at(0.86, 0.8));
+    } else if (name == QLatin1String("menu")) {
+        p.drawRoundedRect(QRectF(at(0.22, 0.12), at(0.78, 0.88)), w * 0.06, w * 0.06);
+        for (int i = 0; i < 3; ++i)
+            p.drawLine(at(0.34, 0.34 + i * 0.16), at(0.66, 0.34 + i * 0.16));
+    } else if (name == QLatin1String("food")) {
+        QPainterPath bowl;
+        bowl.moveTo(at(0.12, 0.5));
+        bowl.lineTo(at(0.88, 0.5));
+        bowl.arcTo(QRectF(at(0.12, 0.14), at(0.88, 0.86)), 0, -180);
+        p.drawPath(bowl);
+        p.drawLine(at(0.4, 0.22), at(0.4, 0.38));
+        p.drawLine(at(0.6, 0.22), at(0.6, 0.38));
+    } else if (name == QLatin1String("truck")) {
+        p.drawRect(QRectF(at(0.1, 0.28), at(0.6, 0.7)));
+        QPainterPath cab;
+        cab.moveTo(at(0.6, 0.4));
+        cab.lineTo(at(0.78, 0.4));
+        cab.lineTo(at(0.9, 0.55));
+        cab.lineTo(at(0.9, 0.7));
+        cab.lineTo(at(0.6, 0.7));
+        p.drawPath(cab);
+        p.drawEllipse(QRectF(at(0.2, 0.7), at(0.34, 0.84)));
+        p.drawEllipse(QRectF(at(0.68, 0.7), at(0.82, 0.84)));
     } else if (name == QLatin1String("toggle")) {
         for (int i = 0; i < 3; ++i)
             p.drawLine(at(0.2, 0.3 + i * 0.2), at(0.8, 0.3 + i * 0.2));

@@ -15,6 +15,8 @@
 #include <QActionEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtDebug>
 
@@ -30,6 +32,7 @@ Sidebar::Sidebar(QWidget *parent) : QToolBar(parent)
     setMinimumWidth(narrowWidth);
     setMaximumWidth(narrowWidth);
     setContentsMargins(10, 10, -10, 0);
+    setProperty("wide", false);
 
     m_toggle = new QPushButton(this);
     m_toggle->setObjectName(QStringLiteral("toggleBut"));
@@ -123,6 +126,34 @@ void Sidebar::applyEntryStyle()
     const QList<QToolBar *> bars = m_items->findChildren<QToolBar *>();
     for (QToolBar *bar : bars)
         bar->setToolButtonStyle(entryStyle());
+    // The skin gives the entries their full width only while the bar is wide; narrow, a wide
+    // button would put its icon beyond the bar's edge.
+    if (property("wide").toBool() != m_wide) {
+        setProperty("wide", m_wide);
+        const QList<QWidget *> children = findChildren<QWidget *>();
+        for (QWidget *w : children) {
+            style()->unpolish(w);
+            style()->polish(w);
+        }
+        style()->unpolish(this);
+        style()->polish(this);
+    }
+    // A group's entries share one width, so that a longer text does not move its icon (the bar
+    // centres narrower entries).
+    for (QToolBar *bar : bars) {
+        const QList<QToolButton *> entries = bar->findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly);
+        int widest = 0;
+        for (QToolButton *entry : entries) {
+            if (entry->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            entry->setMinimumWidth(0);
+            if (m_wide)
+                widest = qMax(widest, entry->sizeHint().width());
+        }
+        for (QToolButton *entry : entries)
+            if (!entry->objectName().startsWith(QLatin1String("qt_")))
+                entry->setMinimumWidth(widest);
+    }
 }
 
 void Sidebar::toggle()

@@ -1483,6 +1483,7 @@ void TarvoWindow::activateGroup(const QString &group)
     QToolBar *bar = m_groupBars.value(group);
     m_sidebar->insertWidget(button, bar);
     button->setVisible(false);
+    m_sidebar->applyEntryStyle();
     QAction *first = group == QLatin1String("atten") ? m_screenActions.value(GuiMonthlyOverview)
         : group == QLatin1String("list")           ? m_screenActions.value(GuiEmployees)
                                                    : actionPristupy2;

@@ -134,6 +134,8 @@ QAction *Cateringsystem::addAction(const QString &picture)
     icon.addFile(QStringLiteral(":/images/sidebar/%13.png").arg(picture), QSize(), QIcon::Active, QIcon::Off);
     icon.addFile(QStringLiteral(":/images/sidebar/%13.png").arg(picture), QSize(), QIcon::Active, QIcon::On);
     a->setIcon(icon);
+    // The kind of picture, for a program that draws its own when the files are missing.
+    a->setProperty("sidebarIcon", picture);
     connect(a, &QAction::triggered, this, &Cateringsystem::setCurrentWidget);
     menu->addAction(a);
     return a;

@@ -123,7 +123,6 @@ const Exception kExceptions[] = {
     // these rows need two lines or a scroll area of their own.
     {"Smallest-FormDochPlan", "panel_filter", "*", "open: the planning filter row is wider than 960x600 allows"},
     {"Smallest-FormDochPlan", "panel_plan", "overlap", "open: the planning row of plan buttons is wider than 960x600 allows"},
-    {"Smallest-FormDochUzavierka", "widget_2", "inside", "open: the closure's filter row is wider than 960x600 allows"},
     {"Smallest-FormOverview", "tableFunds*", "overlap", "open: the funds tab's two tables are squeezed at 960x600"},
     {"Smallest-FormDashboard", "tableIssues", "inside", "open: home's day issues are cut at the bottom at 960x600"},
     {"Smallest-FormGroups", "daysList", "inside", "open: the group summary's free days run past the summary at 960x600"},
@@ -913,8 +912,16 @@ private Q_SLOTS:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             auto *bar = window.findChild<QToolBar *>(QLatin1String(group) + QStringLiteral("Bar"));
             QVERIFY(bar);
+            int left = -1;
             for (QAction *a : bar->actions()) {
                 QWidget *entry = bar->widgetForAction(a);
+                // The entries of a group line up.
+                if (entry && entry->isVisible() && left >= 0 && entry->x() != left)
+                    m_checker.add(QStringLiteral("Sidebar"), nullptr, QStringLiteral("indent"),
+                                  QStringLiteral("\"%1\" starts at %2 px, the group's entries at %3")
+                                      .arg(a->text()).arg(entry->x()).arg(left));
+                if (entry && entry->isVisible() && left < 0)
+                    left = entry->x();
                 if (!entry || !entry->isVisible()) {
                     m_checker.add(QStringLiteral("Sidebar"), bar, QStringLiteral("reach"),
                                   QStringLiteral("\"%1\" not shown").arg(a->text()));
@@ -926,6 +933,12 @@ private Q_SLOTS:
                 if (!sidebar->scrollArea()->viewport()->rect().contains(inView))
                     m_checker.add(QStringLiteral("Sidebar"), entry, QStringLiteral("reach"),
                                   QStringLiteral("\"%1\" cannot be scrolled to").arg(a->text()));
+                // The whole entry, its highlight within the bar.
+                const int need = inView.left() + qMax(entry->width(), entry->sizeHint().width());
+                if (need > sidebar->scrollArea()->viewport()->width())
+                    m_checker.add(QStringLiteral("Sidebar"), nullptr, QStringLiteral("wide"),
+                                  QStringLiteral("\"%1\" needs %2 px, the bar has %3")
+                                      .arg(a->text()).arg(need).arg(sidebar->scrollArea()->viewport()->width()));
             }
             // The monthly overview adds its group filter to the filter bar once its data loads;
             // the bar then arranges itself within the screen's width.
@@ -939,6 +952,25 @@ private Q_SLOTS:
             m_checker.checkOverlaps(&window, QStringLiteral("Smallest-") + QLatin1String(group));
             shoot(&window, QStringLiteral("sidebar-") + QLatin1String(group));
         }
+        // The narrow sidebar shows every entry's icon within the bar.
+        sidebar->toggle();
+        QTRY_COMPARE_WITH_TIMEOUT(sidebar->width(), int(Sidebar::narrowWidth), 5000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        for (QToolButton *entry : sidebar->findChildren<QToolButton *>()) {
+            if (!entry->isVisible() || internal(entry) || entry->icon().isNull())
+                continue;
+            const QRect inBar(entry->mapTo(sidebar, QPoint(0, 0)), entry->size());
+            // A button squeezed below its size draws its icon off centre, beyond the bar.
+            const int need = qMax(inBar.right(), inBar.left() + entry->sizeHint().width());
+            if (need > sidebar->width())
+                m_checker.add(QStringLiteral("Sidebar"), nullptr, QStringLiteral("narrow"),
+                              QStringLiteral("\"%1\" reaches past the narrow bar (%2 px, bar %3 px)")
+                                  .arg(entry->text()).arg(need).arg(sidebar->width()));
+        }
+        shoot(&window, QStringLiteral("sidebar-narrow"));
+        sidebar->toggle();
+        QTRY_COMPARE_WITH_TIMEOUT(sidebar->width(), int(Sidebar::wideWidth), 5000);
         // Every screen and every page of its tabs and stacks at the smallest size: nothing outside
         // its parent or on top of another.
         for (int state = GuiHome; state <= GuiBranches; ++state) {
