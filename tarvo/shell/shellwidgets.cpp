@@ -31,7 +31,7 @@ Sidebar::Sidebar(QWidget *parent) : QToolBar(parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     setMinimumWidth(narrowWidth);
     setMaximumWidth(narrowWidth);
-    setContentsMargins(10, 10, -10, 0);
+    setContentsMargins(0, 6, 0, 0);
     setProperty("wide", false);
 
     m_toggle = new QPushButton(this);

@@ -26,7 +26,7 @@ public:
     Qt::ToolButtonStyle entryStyle() const;
     void applyEntryStyle();
     static constexpr int narrowWidth = 57;
-    static constexpr int wideWidth = 159;
+    static constexpr int wideWidth = 198;
 public Q_SLOTS:
     void toggle();
     void toggleWidth();
