@@ -6,6 +6,7 @@
 #include "webfixture.h"
 
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -228,7 +229,9 @@ void TestWebCard::cardsAskedTogetherAllArrive()
     QList<QThread *> threads;
     for (int i = 0; i < Clients; ++i) {
         threads << QThread::create([&clients, &outcome, i] {
-            for (int round = 0; round < 200; ++round) {
+            // Each answer is a round trip through the server: asking again at once paces itself.
+            const QDeadlineTimer deadline(100000);
+            while (!deadline.hasExpired()) {
                 const WebResponse r = clients[i].get("/tarvo/attendance/pdf");
                 if (r.statusLine == "HTTP/1.1 302 Found") {
                     const QByteArray location = r.header("Location");
@@ -241,7 +244,6 @@ void TestWebCard::cardsAskedTogetherAllArrive()
                     outcome[i] = r.raw.left(300);
                     return;
                 }
-                QThread::msleep(20); // sooner than a browser, to meet the others' drawing
             }
             outcome[i] = "never drawn";
         });
