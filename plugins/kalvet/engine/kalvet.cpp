@@ -269,8 +269,8 @@ bool Kalvet::calculatePerson(const PersonRecord &person)
     }
     if (outcome == PersonOutcome::Skipped) {
         // Not calculated here: whoever asked for the person learns it, and the person stays due.
-        qWarning("Kalvet: Attendance of Person '%s' is being calculated by another process - not calculated, "
-                 "the person stays due", qPrintable(personRecordText(person)));
+        qWarning("Kalvet: Attendance of Person '%s' is being calculated by another process - skipping!",
+                 qPrintable(personRecordText(person)));
         emit calculationFailed(person.uid, QStringLiteral("the person is being calculated by another process"));
     } else if (connection && outcome != PersonOutcome::Stored) {
         if (failure.isEmpty())

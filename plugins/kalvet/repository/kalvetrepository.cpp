@@ -1820,7 +1820,7 @@ void KalvetRepository::createGroupsMonthRecords(const QHash<uint, QSet<uint>> &m
             q.bindValue(2 * i + 1, pairs.at(first + 2 * n - 1));
         }
         if (!q.exec()) {
-            qCritical("KalvetRepository::createGroupsMonthRecords - exec failed with ERROR: %s",
+            qCritical("KalvetRepository::createGroupsMonthRecords - execBatch failed with ERROR: %s",
                       qPrintable(failure(q)));
             ok = false;
         }
