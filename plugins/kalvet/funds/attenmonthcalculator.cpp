@@ -602,6 +602,8 @@ bool AttenMonthCalculator::upsertMonthRecords(const QList<QVariantMap> &rows)
     if (q.exec())
         return true;
     qCritical("AttenMonthCalculator::createAttenMonthRecords - exec failed with ERROR: %s", qPrintable(err(q)));
+    if (m_debugLevel >= 1)
+        qInfo("AttenMonthCalculator::createAttenMonthRecords() - SQL: %s", qPrintable(q.lastQuery()));
     return false;
 }
 
