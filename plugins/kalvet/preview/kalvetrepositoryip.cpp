@@ -236,9 +236,10 @@ quint32 KalvetRepositoryIP::loadPeopleFromDatabase(quint32 endDay, const QString
     for (quint32 id : ids)
         q.addBindValue(id);
     if (!q.exec()) {
-        qCritical().noquote() << "KalvetRepositoryIP::loadPeople4Calculation() ERROR:" << q.lastError().text();
+        qCritical().noquote() << "KalvetRepositoryIP::calculateAll() ERROR:\n" + q.lastError().text();
         return result;
     }
+    qDebug() << "q.size()" << q.size();
     while (q.next()) {
         PersonRecord p;
         p.uid = q.value(0).toUInt();
