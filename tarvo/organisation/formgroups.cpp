@@ -148,12 +148,20 @@ void FormGroups::refreshData()
     const int parentRow = cur.isValid() && cur.parent().isValid() ? cur.parent().row() : -1;
     tgModel->loadData();
     tgModel->refresh();
+    const bool trace = Tarvo::debugLevel() >= 2;
+    if (trace)
+        qDebug().noquote() << "FormGroups::refreshData() - after: tgModel->refresh()";
     ui->treeGroups->setColumnHidden(0, !tgModel->hasMasterGroups());
+    if (trace)
+        qDebug().noquote() << "FormGroups::refreshData() - after: ui->treeGroups->setColumnHidden()";
     if (tgModel->hasMasterGroups())
         ui->treeGroups->resizeColumnToContents(0);
     ui->treeGroups->expandAll();
     fixIdColumnPosition();
-    if (tgModel->rowCount() > 0) {
+    const int rows = tgModel->rowCount();
+    if (trace)
+        qDebug().noquote() << "FormGroups::refreshData() - after: tgModel->rowCount()";
+    if (rows > 0) {
         QModelIndex idx;
         if (row < 0)
             idx = tgModel->index(0, 0);
@@ -164,7 +172,7 @@ void FormGroups::refreshData()
         if (idx.isValid() && (tgModel->flags(idx) & Qt::ItemIsSelectable))
             ui->treeGroups->setCurrentIndex(idx);
     }
-    if (Tarvo::debugLevel() >= 2)
+    if (trace)
         qDebug().noquote() << "FormGroups::refreshData() - END";
 }
 
