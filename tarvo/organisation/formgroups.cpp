@@ -85,7 +85,7 @@ void FormGroups::init()
     ui->treeGroups->setModel(tgModel);
     connect(ui->treeGroups->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { setCurrentId(current); });
-    connect(ui->treeGroups, &QTreeView::doubleClicked, this, &FormGroups::groupDoubleClicked);
+    connect(ui->treeGroups, &QTreeView::doubleClicked, this, &FormGroups::on_listGroups_doubleClicked);
 
     freePeopleModel = new QSqlQueryModel(this);
     freePeopleProxy = new PeopleFreeGroupsFilterProxyModel(this);
@@ -467,7 +467,7 @@ void FormGroups::on_tableUsed_doubleClicked(const QModelIndex &)
         on_butDel_clicked();
 }
 
-void FormGroups::groupDoubleClicked(const QModelIndex &index)
+void FormGroups::on_listGroups_doubleClicked(const QModelIndex &index)
 {
     const int gid = int(index.sibling(index.row(), 2).data(Qt::EditRole).toUInt());
     if (gid == curGid && ui->butUpravit->isEnabled())
