@@ -22,6 +22,8 @@ IKalvetPlugin *loadPlugin()
     if (tried)
         return plugin;
     tried = true;
+    if (debugLevel)
+        qDebug("KalvetLoader::loadPlugin()");
     // Only the program's own plug-in folder: no library search path, no current folder.
     const QDir dir(Shell::pluginRoot() + QStringLiteral("/Kalvet"));
     const QStringList files = dir.entryList(QDir::Files);
@@ -33,8 +35,10 @@ IKalvetPlugin *loadPlugin()
         QObject *instance = loader->instance();
         auto *candidate = instance ? qobject_cast<IKalvetPlugin *>(instance) : nullptr;
         if (!candidate) {
-            qWarning("KalvetLoader: '%s' is not the calculation plug-in: %s", qPrintable(path),
-                     qPrintable(loader->errorString()));
+            if (instance)
+                qWarning("KalvetLoader: plugin Kalvet NOT loaded!");
+            else if (debugLevel)
+                qDebug("KalvetLoader: '%s' not loaded: %s", qPrintable(path), qPrintable(loader->errorString()));
             loader->unload();
             delete loader;
             continue;
@@ -51,11 +55,13 @@ IKalvetPlugin *loadPlugin()
             debugLevel = quint8(qMin<quint16>(Tarvo::debugLevel(), 255));
         candidate->debugLevel = debugLevel;
         engineVersion = candidate->version();
-        qInfo("KalvetLoader: loaded '%s' version %s", qPrintable(path), qPrintable(engineVersion));
+        if (debugLevel)
+            qDebug("Loaded Kalvet plugin %s from '%s'", qPrintable(engineVersion), qPrintable(loader->fileName()));
         plugin = candidate;
         return plugin;
     }
-    qWarning("KalvetLoader: calculation plug-in not found in '%s'", qPrintable(dir.absolutePath()));
+    if (debugLevel)
+        qDebug("KalvetLoader: no calculation plug-in in '%s'", qPrintable(dir.absolutePath()));
     return nullptr;
 }
 

@@ -85,7 +85,7 @@ void FormGroups::init()
     ui->treeGroups->setModel(tgModel);
     connect(ui->treeGroups->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { setCurrentId(current); });
-    connect(ui->treeGroups, &QTreeView::doubleClicked, this, &FormGroups::groupDoubleClicked);
+    connect(ui->treeGroups, &QTreeView::doubleClicked, this, &FormGroups::on_listGroups_doubleClicked);
 
     freePeopleModel = new QSqlQueryModel(this);
     freePeopleProxy = new PeopleFreeGroupsFilterProxyModel(this);
@@ -148,12 +148,20 @@ void FormGroups::refreshData()
     const int parentRow = cur.isValid() && cur.parent().isValid() ? cur.parent().row() : -1;
     tgModel->loadData();
     tgModel->refresh();
+    const bool trace = Tarvo::debugLevel() >= 2;
+    if (trace)
+        qDebug().noquote() << "FormGroups::refreshData() - after: tgModel->refresh()";
     ui->treeGroups->setColumnHidden(0, !tgModel->hasMasterGroups());
+    if (trace)
+        qDebug().noquote() << "FormGroups::refreshData() - after: ui->treeGroups->setColumnHidden()";
     if (tgModel->hasMasterGroups())
         ui->treeGroups->resizeColumnToContents(0);
     ui->treeGroups->expandAll();
     fixIdColumnPosition();
-    if (tgModel->rowCount() > 0) {
+    const int rows = tgModel->rowCount();
+    if (trace)
+        qDebug().noquote() << "FormGroups::refreshData() - after: tgModel->rowCount()";
+    if (rows > 0) {
         QModelIndex idx;
         if (row < 0)
             idx = tgModel->index(0, 0);
@@ -164,7 +172,7 @@ void FormGroups::refreshData()
         if (idx.isValid() && (tgModel->flags(idx) & Qt::ItemIsSelectable))
             ui->treeGroups->setCurrentIndex(idx);
     }
-    if (Tarvo::debugLevel() >= 2)
+    if (trace)
         qDebug().noquote() << "FormGroups::refreshData() - END";
 }
 
@@ -459,7 +467,7 @@ void FormGroups::on_tableUsed_doubleClicked(const QModelIndex &)
         on_butDel_clicked();
 }
 
-void FormGroups::groupDoubleClicked(const QModelIndex &index)
+void FormGroups::on_listGroups_doubleClicked(const QModelIndex &index)
 {
     const int gid = int(index.sibling(index.row(), 2).data(Qt::EditRole).toUInt());
     if (gid == curGid && ui->butUpravit->isEnabled())

@@ -29,6 +29,9 @@ public:
     Ui::FormSkupiny *form() const { return ui; }
     int currentGroupId() const { return curGid; }
     static QString annulModeText(int value);
+    // The tree's double click. Not a slot: the form has no widget of that name, and the form's
+    // connect-by-name would report a slot named after one.
+    void on_listGroups_doubleClicked(const QModelIndex &index);
 
 signals:
     void changeLastCalc(LastCalcModes mode, uint id);
@@ -48,7 +51,6 @@ public slots:
     void restrictGUI();
     void on_tableFree_doubleClicked(const QModelIndex &index);
     void on_tableUsed_doubleClicked(const QModelIndex &index);
-    void groupDoubleClicked(const QModelIndex &index);
     void on_butClone_clicked();
     void refreshData();
     void freePeopleSelChanged(const QItemSelection &selected, const QItemSelection &deselected);

@@ -3,6 +3,7 @@
 
 #include "globalsettings.h"
 #include "peoplerepository.h"
+#include "processglobals.h"
 #include "uiservices.h"
 
 #include <QKeyEvent>
@@ -94,6 +95,8 @@ bool DialogCardReader::event(QEvent *event)
 
 void DialogCardReader::timeout()
 {
+    if (Tarvo::debugLevel())
+        qDebug("DialogCardReader::timeout()");
     if (m_rawBuffer.isEmpty())
         return;
     ui->labRawCode->setText(m_rawBuffer);
@@ -103,6 +106,8 @@ void DialogCardReader::timeout()
 
 void DialogCardReader::processRawCode()
 {
+    if (Tarvo::debugLevel())
+        qDebug("DialogCardReader::processRawCode()");
     bool ok = false;
     const quint64 raw = ui->labRawCode->text().toULongLong(&ok);
     if (!ok)
@@ -110,8 +115,15 @@ void DialogCardReader::processRawCode()
     cardCode = QString::number(raw, 16).toUpper();
     if (ui->cbFlip->isChecked())
         cardCode = flipBytes(cardCode);
-    if (m_trimLength > 0 && cardCode.size() > m_trimLength)
+    const char *trimmed = "NO";
+    if (m_trimLength > 0 && cardCode.size() > m_trimLength) {
         cardCode = m_trimType == 1 ? cardCode.left(m_trimLength) : cardCode.right(m_trimLength);
+        trimmed = m_trimType == 1 ? "YES - leftmost" : "YES - rightmost";
+    }
+    if (Tarvo::debugLevel())
+        qDebug("DialogCardReader::processRawCode() RAW code: %llu, Card code: %s (flipped: %s, limited[%u]: %s)",
+               static_cast<unsigned long long>(raw), qPrintable(cardCode), ui->cbFlip->isChecked() ? "YES" : "NO",
+               unsigned(m_trimLength), trimmed);
     ui->labCode->setText(cardCode);
     ui->butOK->setEnabled(!cardCode.isEmpty());
 }

@@ -816,15 +816,13 @@ bool DialogClovek::saveAdminAssignments()
         // Only rows changed in the list: the branch changes of this save assign administrators too.
         if (checked == m_loadedAdminStates.value(aid, false))
             continue;
-        QSqlQuery q;
-        q.prepare(QStringLiteral("SELECT COUNT(*) FROM admins_people WHERE aid = :aid AND uid = :uid"));
-        q.bindValue(QStringLiteral(":aid"), aid);
-        q.bindValue(QStringLiteral(":uid"), m_uid);
-        if (!q.exec() || !q.next())
+        bool ok = false;
+        const bool assigned = isAssignedAdmin(aid, &ok);
+        if (!ok)
             return false;
-        const bool assigned = q.value(0).toInt() > 0;
         if (checked == assigned)
             continue;
+        QSqlQuery q;
         q.prepare(checked ? QStringLiteral("INSERT INTO admins_people (aid, uid) VALUES (:aid, :uid)")
                           : QStringLiteral("DELETE FROM admins_people WHERE aid = :aid AND uid = :uid"));
         q.bindValue(QStringLiteral(":aid"), aid);
@@ -833,6 +831,18 @@ bool DialogClovek::saveAdminAssignments()
             return false;
     }
     return true;
+}
+
+bool DialogClovek::isAssignedAdmin(uint aid, bool *ok) const
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM admins_people WHERE aid = :aid AND uid = :uid"));
+    q.bindValue(QStringLiteral(":aid"), aid);
+    q.bindValue(QStringLiteral(":uid"), m_uid);
+    const bool done = q.exec() && q.next();
+    if (ok)
+        *ok = done;
+    return done && q.value(0).toInt() > 0;
 }
 
 void DialogClovek::on_butZmazat_clicked()

@@ -106,6 +106,8 @@ private:
     bool canWrite() const;
     bool writeAssignments(QString *failed);
     bool saveAdminAssignments();
+    // Whether the administrator has the person; `ok` false when the query failed.
+    bool isAssignedAdmin(uint aid, bool *ok = nullptr) const;
 
     Ui::DialogClovek *ui;
     IPeopleRepository *m_repo;

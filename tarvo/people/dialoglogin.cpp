@@ -56,8 +56,11 @@ void DialogLogin::stopRoller()
 
 void DialogLogin::checkAutologin()
 {
-    if (Tarvo::debugLevel() >= 2)
+    if (Tarvo::debugLevel() >= 2) {
         qDebug() << "DialogLogin::checkAutologin()";
+        qDebug() << "DialogLogin::checkAutologin() orgName:" << m_settings->organizationName() << " appName"
+                 << m_settings->applicationName();
+    }
     const AdminAuth::AutoLoginEntries e = AdminAuth::readAutoLogin(*m_settings);
     if (e.login.isEmpty())
         return;
@@ -99,6 +102,8 @@ void DialogLogin::on_pushButton_clicked()
 
 bool DialogLogin::evaluate(const AdminAuth::LoginOutcome &out, bool remember)
 {
+    if (Tarvo::debugLevel() >= 2)
+        qDebug() << "DialogLogin::doLogin()";
     switch (out.result) {
     case AdminAuth::LoginResult::DbError:
         UiServices::critical(this, tr(title), tr("Prihlasovacie údaje sa nepodarilo overiť!"));

@@ -1153,28 +1153,20 @@ bool TarvoWindow::doMigrateServices()
         return g_upgradeHook(this, m_isServer);
 #ifdef TARVO_HAS_UPGRADE
     TarvoMigrate migrate(QCoreApplication::applicationFilePath(), Tarvo::dataDirectory(), m_isServer);
-    auto progress = [this](int val, const QString &txt, bool isError) {
-        if (Tarvo::debugLevel())
-            qDebug() << "TarvoWindow::slotMigrateProgress() :" << val << txt;
-        showStatusMessage(tr("Migrácia: %1").arg(txt), 0, isError);
-        emit sigMigrateProgress(val);
-    };
     if (migrate.migrateAvailable() && migrate.steps() > 0) {
         migrate.setParentWidget(this);
         if (Tarvo::debugLevel())
             qDebug("TarvoWindow::doMigrate() - migrate steps: %i", migrate.steps());
         emit sigMigrateSteps(migrate.steps());
         showStatusMessage(tr("Spúšťa sa migrácia dát zo staršej verzie Tarvo (%1)").arg(migrate.oldVersion()));
-        connect(&migrate, &TarvoMigrate::migrateProgress, this, progress);
+        connect(&migrate, &TarvoMigrate::migrateProgress, this, &TarvoWindow::slotMigrateProgress);
         QCoreApplication::processEvents();
         return migrate.doMigrate();
     }
     if (m_isServer) {
         showStatusMessage(tr("Spúšťa sa inicializácia služieb"));
         QCoreApplication::processEvents();
-        connect(&migrate, &TarvoMigrate::migrateProgress, this, [this](int, const QString &txt, bool isError) {
-            showStatusMessage(tr("Inicializácia služieb: %1").arg(txt), 0, isError);
-        });
+        connect(&migrate, &TarvoMigrate::migrateProgress, this, &TarvoWindow::slotInitServicesProgress);
         return migrate.doMigrate();
     }
     return true;
@@ -1184,8 +1176,25 @@ bool TarvoWindow::doMigrateServices()
 #endif
 }
 
+void TarvoWindow::slotMigrateProgress(int val, const QString &txt, bool isError)
+{
+    if (Tarvo::debugLevel())
+        qDebug() << "TarvoWindow::slotMigrateProgress() :" << val << txt;
+    showStatusMessage(tr("Migrácia: %1").arg(txt), 0, isError);
+    emit sigMigrateProgress(val);
+}
+
+void TarvoWindow::slotInitServicesProgress(int val, const QString &txt, bool isError)
+{
+    if (Tarvo::debugLevel())
+        qDebug() << "TarvoWindow::slotInitServicesProgress() :" << val << txt;
+    showStatusMessage(tr("Inicializácia služieb: %1").arg(txt), 0, isError);
+}
+
 void TarvoWindow::commitDB()
 {
+    if (Tarvo::debugLevel() > 1)
+        qDebug("TarvoWindow::commitDB()");
     const bool ok = m_db.commit();
     if (Tarvo::debugLevel())
         qDebug() << "TarvoWindow::commitDB():" << ok;
@@ -1563,10 +1572,13 @@ void TarvoWindow::loadToolkitTranslation()
         dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     QCoreApplication::removeTranslator(&m_qtTranslator);
     QCoreApplication::removeTranslator(&m_qtExtraTranslator);
+    qDebug() << "Using localization:" << m_language;
     if (!m_qtTranslator.load(base, dir))
         qWarning() << "Translation" << base << "from" << dir << "not loaded!";
+    else if (!QCoreApplication::installTranslator(&m_qtTranslator))
+        qWarning() << "Translation" << base << "from" << dir << "not installed!";
     else
-        QCoreApplication::installTranslator(&m_qtTranslator);
+        qInfo() << "Installed translation" << base << "from" << dir;
     if (m_qtExtraTranslator.load(QStringLiteral("qtplatform_") + m_language.toLower(), QStringLiteral(":/translations")))
         QCoreApplication::installTranslator(&m_qtExtraTranslator);
 }

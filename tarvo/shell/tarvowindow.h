@@ -183,6 +183,8 @@ public Q_SLOTS:
     bool checkDatabaseMigrate();
     void startDatabaseMigration();
     bool doMigrateServices();
+    void slotMigrateProgress(int val, const QString &txt, bool isError = false);
+    void slotInitServicesProgress(int val, const QString &txt, bool isError = false);
     void commitDB() override;
     void setUpdateDbInProgress(bool inProgress);
     void loadGlobalSettings();
