@@ -175,23 +175,19 @@ int PlanWriter::deletePlans(const QList<PlanDayCell> &cells)
         qCritical() << "FormDochPlan::deletePlans() Prepare [plan] FAILED - SQL Error:" << q.lastError().text();
         return -1;
     }
-    q.addBindValue(uids);
-    q.addBindValue(days);
-    if (!q.execBatch()) {
+    count = execEach(q, {uids, days});
+    if (count < 0) {
         qCritical() << "FormDochPlan::deletePlans() SQL Error:" << q.lastError().text();
         return -1;
     }
-    count = q.numRowsAffected();
     // The day ends at the next local midnight (23 or 25 hours on clock changes).
     QSqlQuery d;
     if (!d.prepare(QStringLiteral("DELETE FROM atten_data WHERE man= 1 AND `uid`=? AND `from`>= ? AND `from` < ?"))) {
         qCritical() << "FormDochPlan::deletePlans() Prepare [atten_data] FAILED - SQL Error:" << d.lastError().text();
     } else {
-        d.addBindValue(uids);
-        d.addBindValue(days);
-        d.addBindValue(nextDays);
-        if (d.execBatch())
-            count += d.numRowsAffected();
+        const int data = execEach(d, {uids, days, nextDays});
+        if (data >= 0)
+            count += data;
         else
             qWarning("FormDochPlan::deletePlans() DELETE FROM atten_data FAILED!");
     }
@@ -220,14 +216,12 @@ int PlanWriter::makeSectionPlan(const QList<PlanDayCell> &cells, const QList<QSt
                   qPrintable(q.lastError().nativeErrorCode()), qPrintable(q.lastError().text()));
         return 0;
     }
-    q.addBindValue(secids);
-    q.addBindValue(uids);
-    q.addBindValue(days);
-    if (!q.execBatch()) {
+    const int count = execEach(q, {secids, uids, days});
+    if (count < 0) {
         qCritical() << "FormDochPlan::makeSectionPlan() SQL Error:" << q.lastError().text();
         return 0;
     }
-    return q.numRowsAffected();
+    return count;
 }
 
 bool PlanWriter::makePlanFromCycle(const CycleRecord &cycle, ushort cycleDay, uint uid, uint beginTs, uint endTs,
@@ -389,4 +383,18 @@ AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, c
     if (!setLastCalcMulti(earliest, db))
         qWarning("FormDochPlan::makeAllDayInter() setLastCalcMulti return FALSE!");
     return result;
+}
+
+int PlanWriter::execEach(QSqlQuery &q, const QList<QVariantList> &values)
+{
+    const int rows = values.isEmpty() ? 0 : int(values.first().size());
+    int count = 0;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < values.size(); ++c)
+            q.bindValue(c, values.at(c).value(r));
+        if (!q.exec())
+            return -1;
+        count += qMax(0, q.numRowsAffected());
+    }
+    return count;
 }

@@ -6,9 +6,12 @@
 
 #include <QList>
 #include <QMap>
+#include <QVariant>
 #include <QSet>
 #include <QSqlDatabase>
 #include <functional>
+
+class QSqlQuery;
 
 class IFundsRepository;
 
@@ -61,4 +64,9 @@ public:
 
     // The earliest day of each person of the cells.
     static QMap<uint, uint> earliestDays(const QList<PlanDayCell> &cells);
+
+    // Runs the prepared `q` once per row of the bound value lists (one list per placeholder) and
+    // returns the rows changed by all runs, or -1 at the first failure (earlier runs stay). The
+    // driver's batch reports only the rows of its last run.
+    static int execEach(QSqlQuery &q, const QList<QVariantList> &values);
 };

@@ -2412,6 +2412,14 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
         <source> (schválil %1 %2)</source>
         <translation> (genehmigt von %1 %2)</translation>
     </message>
+    <message>
+        <source>Zamietnuť</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Stornovať</source>
+        <translation>Stornieren</translation>
+    </message>
 </context>
 <context>
     <name>DialogAttenDBDovrak</name>

@@ -2412,6 +2412,14 @@ Check that the file is not in use by another application.</translation>
         <source> (schválil %1 %2)</source>
         <translation> (approved by %1 %2)</translation>
     </message>
+    <message>
+        <source>Zamietnuť</source>
+        <translation>Reject</translation>
+    </message>
+    <message>
+        <source>Stornovať</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>DialogAttenDBDovrak</name>

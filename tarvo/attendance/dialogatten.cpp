@@ -33,7 +33,9 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QActionGroup>
+#include <QHeaderView>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QSqlError>
@@ -1313,7 +1315,15 @@ void DialogAtten::refreshRequests()
                                         {QStringLiteral("end"), end},
                                         {QStringLiteral("tooltip"), tip}});
     }
-    ui->tableRequests->setMaximumHeight(qMin(rows, 3) * 22 + 18);
+    // Up to three rows; at least their header, rows and scroll bar in the program's style.
+    QTableView *table = ui->tableRequests;
+    const int shown = qMin(rows, 3);
+    int needed = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth()
+                 + table->horizontalScrollBar()->sizeHint().height();
+    for (int r = 0; r < shown; ++r)
+        needed += table->rowHeight(r);
+    table->setMaximumHeight(qMax(shown * 22 + 18, needed));
+    table->setMinimumHeight(qMin(table->maximumHeight(), needed));
     ui->panelRequests->setVisible(true);
 }
 

@@ -293,9 +293,19 @@ void DialogAttenEditEnt::on_butOK_clicked()
     const bool requestType = m_inters->index(row, 2).data().toBool();
     if (!curAdmin.isSystemAdmin() && requestType && m_uid && DBHelper::getOnlyRequest4Person(m_uid)) {
         const QString what = m_registration ? tr("prístup") : tr("prerušenie");
+        // The person as the people list shows it (the list is there also when it is hidden), else
+        // by the name of the person's record.
+        const int personRow = m_people ? m_people->rowOfUid(m_uid) : -1;
+        QString person = personRow >= 0 ? ui->comboPeople->itemText(personRow) : QString();
+        if (person.isEmpty()) {
+            QSqlQuery name;
+            name.prepare(QStringLiteral("SELECT CONCAT_WS(' ', surname, name) FROM people WHERE uid = ?"));
+            name.addBindValue(m_uid);
+            person = name.exec() && name.next() ? name.value(0).toString() : QString::number(m_uid);
+        }
         UiServices::warning(this, windowTitle(),
                             tr("Nieje možné zapísať %1 %2 zamestnancovi %3!").arg(what, ui->comboInterrupt->currentText())
-                                .arg(m_personChoice ? ui->comboPeople->currentText() : QString::number(m_uid))
+                                .arg(person)
                                 + QLatin1Char('\n') + tr("(%1 je povolené zapísať len cez žiadanky)").arg(what));
         return;
     }

@@ -447,6 +447,11 @@ void FormDochMesPrehlad::refreshData(bool forceRefresh, bool setDayActive)
     } else {
         uid = newUid;
         loadGroup(monthGid);
+        // The account's entries need a group that keeps a working-time account.
+        if (actSetWta)
+            actSetWta->setEnabled(group.wta);
+        if (actResetOvertime)
+            actResetOvertime->setEnabled(group.wta || advancedOvertime);
     }
     // The person's own values (the choice list carries only name and uid).
     QString pid, name;

@@ -1024,6 +1024,7 @@ void FormDochPlan::on_tablePlan_doubleClicked(const QModelIndex &index)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto *dialog = new DialogAtten(fundsRepo, this);
     connect(dialog, qOverload<uint, bool, uint>(&DialogAtten::calculateAttenFrom), this, &FormDochPlan::doCalculateFrom);
+    connect(dialog, &DialogAtten::changeLastCalc, this, &FormDochPlan::changeLastCalc);
     connect(this, &FormDochPlan::dataRefreshed, dialog, &DialogAtten::refreshData);
     connect(dialog, &DialogAtten::dataChanged, this, &FormDochPlan::refreshData);
     connect(dialog, qOverload<QString>(&DialogAtten::setDayChecked), this, &FormDochPlan::setDayChecked);

@@ -76,7 +76,7 @@ DialogAttSheet::~DialogAttSheet()
 void DialogAttSheet::refreshIntersTabs()
 {
     QStringList list = m_assigned.split(QLatin1Char(','));
-    InterruptPicker::loadOthers(m_all, list, true);
+    InterruptPicker::loadOthers(m_all, list, true, "DialogAttSheet::refreshIntersTabs()");
     m_sel->clear();
     if (list.size() < 6) {
         list.clear();

@@ -32,7 +32,7 @@ InterruptPicker::InterruptPicker(QTableView *all, QTableView *chosenTable, QAbst
     refresh();
 }
 
-void InterruptPicker::loadOthers(QSqlQueryModel *model, const QStringList &chosen, bool byIid)
+void InterruptPicker::loadOthers(QSqlQueryModel *model, const QStringList &chosen, bool byIid, const char *logContext)
 {
     QStringList marks;
     for (int i = 0; i < chosen.size(); ++i)
@@ -43,7 +43,7 @@ void InterruptPicker::loadOthers(QSqlQueryModel *model, const QStringList &chose
     for (const QString &shortcut : chosen)
         q.addBindValue(shortcut);
     if (!q.exec()) {
-        qCritical("InterruptPicker::loadOthers() ERROR: %s", qPrintable(q.lastError().text()));
+        qCritical("%s ERROR: %s", logContext, qPrintable(q.lastError().text()));
         model->clear();
     } else {
         model->setQuery(std::move(q));

@@ -26,7 +26,8 @@ public:
 
     // Fills `model` with the shortcut and name of every interruption type not in `chosen`
     // (by iid when `byIid`), under the headers "Skratka" and "Názov"; empty when the query fails.
-    static void loadOthers(QSqlQueryModel *model, const QStringList &chosen, bool byIid = false);
+    static void loadOthers(QSqlQueryModel *model, const QStringList &chosen, bool byIid = false,
+                           const char *logContext = "InterruptPicker::loadOthers()");
 
 public slots:
     void refresh();

@@ -450,6 +450,15 @@ private slots:
         QVERIFY(!PlanWriter::makePlanFromCycle(cycle, 1, 1, end, begin, group));
         QVERIFY(exec(db, "DELETE FROM plan WHERE cycitid IS NOT NULL"));
         QVERIFY(repo.deleteCycle(cycle));
+
+        // The counts add up over all days of a batch, also when its last day changes nothing.
+        QVERIFY(exec(db, "UPDATE plan SET secid = NULL"));
+        model.refresh();
+        QCOMPARE(PlanWriter::makeSectionPlan(cellsOf(2, {16, 18, 19}), {{"1"}, {"1"}, {"1"}}, 1), 2);
+        QCOMPARE(PlanWriter::deletePlans(cellsOf(2, {14, 16, 18, 19})), 3);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 2 AND day IN (?, ?, ?)",
+                        {midnight(QDate(2024, 3, 14)), midnight(QDate(2024, 3, 16)), midnight(QDate(2024, 3, 18))}),
+                 0);
     }
 
     void wholeDayInterruption()

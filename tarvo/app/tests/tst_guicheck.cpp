@@ -808,6 +808,55 @@ private Q_SLOTS:
         }
         QVERIFY2(m_dialogsSeen.contains(QStringLiteral("DialogAtten")), qPrintable(m_dialogsSeen.join(QLatin1Char(' '))));
 
+        // The day's request menu: a new request of the day, its menu open over the dialog
+        // (saved as DialogAtten-requestMenu.png, the whole screen).
+        {
+            const qint64 dayStart = QDate::currentDate().startOfDay().toSecsSinceEpoch();
+            QVERIFY(q.prepare(QStringLiteral("INSERT INTO requests (uid, iid, status, `from`, `to`, created) VALUES (1, 3, 'N', ?, ?, ?)")));
+            q.addBindValue(dayStart + 9 * 3600);
+            q.addBindValue(dayStart + 11 * 3600);
+            q.addBindValue(QDateTime::currentSecsSinceEpoch());
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+            const QVariant rid = q.lastInsertId();
+            qApp->removeEventFilter(m_watch.get());
+            DialogAtten day(window.fundsRepository(), &window);
+            day.personName = QStringLiteral("Nová Ada");
+            day.setPersonDay(uint(dayStart), 1, uint(since), 0);
+            day.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&day));
+            QTableView *table = day.findChild<QTableView *>(QStringLiteral("tableRequests"));
+            QVERIFY(table);
+            QTRY_VERIFY(table->isVisible() && table->model()->rowCount() > 0);
+            table->setCurrentIndex(table->model()->index(0, 1));
+            emit table->customContextMenuRequested(table->visualRect(table->currentIndex()).center());
+            QMenu *menu = day.requests();
+            QVERIFY(menu);
+            QTRY_VERIFY(menu->isVisible());
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            QCOMPARE(menu->actions().size(), 3);
+            // The request's row is seen below the table's header.
+            const QRect row = table->visualRect(table->currentIndex());
+            if (!table->viewport()->rect().contains(row))
+                m_checker.add(QStringLiteral("DialogAtten"), table, QStringLiteral("inside"),
+                              QStringLiteral("the request's row (%1 px high) is not seen in the table's %2 px")
+                                  .arg(row.height()).arg(table->viewport()->height()));
+            m_checker.checkWindow(menu, QStringLiteral("DialogAtten-requestMenu"));
+            for (QAction *a : menu->actions())
+                if (SourceLanguage::isSourceLanguage(a->text(), language()))
+                    m_checker.add(QStringLiteral("DialogAtten-requestMenu"), menu, QStringLiteral("language"), a->text());
+            const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
+            if (!dir.isEmpty()) {
+                QDir().mkpath(dir);
+                QVERIFY(window.screen()->grabWindow(0).save(QDir(dir).filePath(QStringLiteral("DialogAtten-requestMenu.png"))));
+            }
+            menu->close();
+            day.close();
+            qApp->installEventFilter(m_watch.get());
+            QVERIFY(q.prepare(QStringLiteral("DELETE FROM requests WHERE rid = ?")));
+            q.addBindValue(rid);
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        }
+
         // Dialogs that the context menus of the lists and the buttons of other dialogs open.
         MasterGroupsRepo masterGroups;
         DepartsRepository departs;

@@ -594,6 +594,32 @@ private slots:
                  qint64(1));
     }
 
+    // A person whose branch takes requestable types only through requests: the passage is
+    // refused, and the refusal names the person as the people list shows it.
+    void requestOnlyBranchRefusesThePassage()
+    {
+        QVERIFY(exec(db, "INSERT INTO branches (bid, name, onlyRequest) VALUES (7, 'Žiadanky', 1)"));
+        QVERIFY(exec(db, "UPDATE people SET bid = 7 WHERE uid = 1"));
+        QVERIFY(exec(db, "UPDATE inters SET request = 1 WHERE iid = 3"));
+        RecordingUiServices ui;
+        const qint64 before = scalar(db, "SELECT COUNT(*) FROM inters_data");
+        DialogAttenEditEnt dialog(1);
+        dialog.initGUI(true, 0, 3, 1, int(m() + 36000), false);
+        QCOMPARE(dialog.form()->comboInterrupt->currentIndex() >= 0, true);
+        dialog.on_butOK_clicked();
+        QCOMPARE(ui.messages.size(), 1);
+        QVERIFY2(ui.messages.first().text.startsWith(QStringLiteral("Nieje možné zapísať prístup ")),
+                 qPrintable(ui.messages.first().text));
+        QVERIFY2(ui.messages.first().text.contains(QStringLiteral("zamestnancovi Nová Ada")),
+                 qPrintable(ui.messages.first().text));
+        QVERIFY(ui.messages.first().text.endsWith(QStringLiteral("\n(prístup je povolené zapísať len cez žiadanky)")));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), before);
+        QVERIFY(dialog.result() != int(QDialog::Accepted));
+        QVERIFY(exec(db, "UPDATE inters SET request = 0 WHERE iid = 3"));
+        QVERIFY(exec(db, "UPDATE people SET bid = NULL WHERE uid = 1"));
+        QVERIFY(exec(db, "DELETE FROM branches WHERE bid = 7"));
+    }
+
     void negativeFundRefusesTheType()
     {
         QVERIFY(exec(db, "UPDATE funds SET noNegative = 1 WHERE iid = 8"));

@@ -681,6 +681,29 @@ private slots:
                          "manOvertime = 0, overtimeNote = NULL, ok = 1"));
     }
 
+    // Filling from the account needs a group with an account; resetting also the paid and
+    // cancelled overtime of the advanced setting.
+    void overtimeEntriesFollowGroupAndSetting()
+    {
+        struct Case {
+            int groupWta;
+            bool advanced;
+            bool setWta;
+            bool reset;
+        };
+        const Case cases[] = {{0, false, false, false}, {0, true, false, true}, {1, false, true, true}, {1, true, true, true}};
+        for (const Case &c : cases) {
+            QVERIFY(exec(db, "UPDATE `groups` SET wta = ? WHERE gid = 1", {c.groupWta}));
+            QVERIFY(exec(db, "REPLACE INTO vars (name, value) VALUES ('advancedOvertime', ?)", {c.advanced ? 1 : 0}));
+            auto form = makeForm();
+            const QString tag = QStringLiteral("group wta %1, advanced %2").arg(c.groupWta).arg(c.advanced);
+            QVERIFY2(form->actSetWta->isEnabled() == c.setWta, qPrintable(tag));
+            QVERIFY2(form->actResetOvertime->isEnabled() == c.reset, qPrintable(tag));
+        }
+        QVERIFY(exec(db, "UPDATE `groups` SET wta = 0 WHERE gid = 1"));
+        QVERIFY(exec(db, "DELETE FROM vars WHERE name = 'advancedOvertime'"));
+    }
+
     // Whole-day interruptions: length and begin by the type's duration mode, days with an
     // interruption and locked days left out, a refusal on a negative fund writes nothing.
     void allDayInterruption()

@@ -160,16 +160,23 @@ private slots:
 
         // Double clicks: a day opens the day dialog of that person and day, a group cell makes
         // that group the plan group.
+        // The day dialog's recalculation marks (an edited group or interruption type) reach the
+        // window.
         QList<uint> opened;
         form->execDialog = [&opened](QDialog *d) {
-            if (auto *day = qobject_cast<DialogAtten *>(d))
+            if (auto *day = qobject_cast<DialogAtten *>(d)) {
                 opened << day->shownDay();
+                emit day->changeLastCalc(LastCalcGroup, 7);
+            }
             return int(QDialog::Rejected);
         };
+        QSignalSpy marks(form.get(), &FormDochPlan::changeLastCalc);
         const int row2 = form->planModel->rowOfUid(2);
         form->on_tablePlan_doubleClicked(
             form->proxyModel->mapFromSource(form->planModel->index(row2, form->planModel->firstDayColumn() + 4)));
         QCOMPARE(opened, QList<uint>{midnight(QDate(2024, 3, 5))});
+        QCOMPARE(marks.count(), 1);
+        QCOMPARE(marks.first().at(1).toUInt(), 7u);
         form->on_tablePlan_doubleClicked(
             form->proxyModel->mapFromSource(form->planModel->index(row2, PlanModel::PM_COL_GRP)));
         QCOMPARE(form->planGroupId, 2u);
