@@ -78,6 +78,7 @@ PamOptionsWidget *Taloma::getOptionsWidget() const
 
 int Taloma::makeExport(const QVariantHash &in, QVariantHash *out)
 {
+    loadTranslation();
     if (debug)
         qDebug() << "Taloma::makeExport()";
     const QVariant opt = in.value(QStringLiteral("optWidget"));

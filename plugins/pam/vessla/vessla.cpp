@@ -82,6 +82,7 @@ PamOptionsWidget *Vessla::getOptionsWidget() const
 
 int Vessla::makeExport(const QVariantHash &in, QVariantHash *out)
 {
+    loadTranslation();
     if (debug)
         qDebug() << "Vessla::makeExport()";
     allPeople = in.value(QStringLiteral("allPeople")).toBool();
