@@ -76,6 +76,12 @@ Uistite sa, či nie je otvorený v inom programe.</source>
         <translation>Die Ausgabedatei konnte nicht zum Schreiben geöffnet werden! 
 Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</translation>
     </message>
+    <message>
+        <source>Výstupný súbor &apos;%1&apos; nieje zapisovateľný! 
+Uistite sa, či nie je otvorený v inom programe.</source>
+        <translation>Die Ausgabedatei &apos;%1&apos; ist nicht beschreibbar! 
+Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</translation>
+    </message>
 </context>
 <context>
     <name>PamDirectExport</name>

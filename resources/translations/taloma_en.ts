@@ -76,6 +76,12 @@ Uistite sa, či nie je otvorený v inom programe.</source>
         <translation>The output file could not be opened for writing! 
 Make sure it is not open in another program.</translation>
     </message>
+    <message>
+        <source>Výstupný súbor &apos;%1&apos; nieje zapisovateľný! 
+Uistite sa, či nie je otvorený v inom programe.</source>
+        <translation>The output file &apos;%1&apos; is not writable! 
+Make sure it is not open in another program.</translation>
+    </message>
 </context>
 <context>
     <name>PamDirectExport</name>

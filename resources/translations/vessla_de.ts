@@ -84,6 +84,12 @@ Počet zapísaných záznamov: %1</source>
         <translation>Der Export wurde erfolgreich abgeschlossen. 
 Anzahl der geschriebenen Datensätze: %1</translation>
     </message>
+    <message>
+        <source>Výstupný súbor &apos;%1&apos; nieje zapisovateľný! 
+Uistite sa, či nie je otvorený v inom programe.</source>
+        <translation>Die Ausgabedatei &apos;%1&apos; ist nicht beschreibbar! 
+Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</translation>
+    </message>
 </context>
 <context>
     <name>PamExport</name>

@@ -84,6 +84,12 @@ Počet zapísaných záznamov: %1</source>
         <translation>The export finished successfully. 
 Number of records written: %1</translation>
     </message>
+    <message>
+        <source>Výstupný súbor &apos;%1&apos; nieje zapisovateľný! 
+Uistite sa, či nie je otvorený v inom programe.</source>
+        <translation>The output file &apos;%1&apos; is not writable! 
+Make sure it is not open in another program.</translation>
+    </message>
 </context>
 <context>
     <name>PamExport</name>

@@ -168,6 +168,12 @@ int Taloma::runExport(const QVariantHash &in, QVariantHash &out)
         out.insert(QStringLiteral("errorString"), folder);
         return -1;
     }
+    if (!isFileWritable(path)) {
+        out.insert(QStringLiteral("errorString"),
+                   tr("Výstupný súbor '%1' nieje zapisovateľný! \nUistite sa, či nie je otvorený v inom programe.")
+                       .arg(path));
+        return -1;
+    }
 
     const QVariantHash inters = normalizeIntersKeys(in.value(QStringLiteral("inters")).toHash());
     const QVariantHash items = listToIndexHash(in.value(QStringLiteral("items")).toList());

@@ -186,6 +186,7 @@ void TstPamDirect::outcomes_data()
         const QByteArray p(plugin);
         QTest::newRow(p + " unwritable folder") << plugin << "unwritable" << -1 << openFailed << "" << true;
         QTest::newRow(p + " relative folder") << plugin << "relative" << -1 << "nie je úplná cesta" << "" << true;
+        QTest::newRow(p + " file name taken by a folder") << plugin << "blocked" << -1 << "nieje zapisovateľný" << "" << true;
         QTest::newRow(p + " failed people check") << plugin << "check" << -1 << check << "" << true;
         QTest::newRow(p + " separator in a code") << plugin << "code" << -1 << "oddeľovač" << "" << true;
         QTest::newRow(p + " code outside Windows-1250") << plugin << "unicode" << 1 << "" << "(A17)" << false;
@@ -218,6 +219,9 @@ void TstPamDirect::outcomes()
     if (kind == QLatin1String("unwritable")) {
         if (!setup.lockFolder(folder))
             QSKIP("the folder cannot be made read-only here");
+    } else if (kind == QLatin1String("blocked")) {
+        QVERIFY(QFile::remove(QDir(folder).filePath(names.first())));
+        QVERIFY(QDir(folder).mkdir(names.first()));
     } else if (kind == QLatin1String("relative")) {
         in.insert(QStringLiteral("exportPath"), QStringLiteral("payroll"));
     } else if (kind == QLatin1String("check")) {
@@ -248,6 +252,12 @@ void TstPamDirect::outcomes()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(out.contains(QStringLiteral("errorString")), result < 0);
+    if (kind == QLatin1String("blocked")) {
+        QVERIFY(out.value(QStringLiteral("errorString")).toString().contains(names.first()));
+        for (const QString &n : names.mid(1))
+            QCOMPARE(readAll(QDir(folder).filePath(n)), old);
+        return;
+    }
     if (oldKept) {
         for (const QString &n : names)
             QCOMPARE(readAll(QDir(folder).filePath(n)), old);
