@@ -5,7 +5,7 @@
     <name>Brenvo</name>
     <message>
         <source>Záporné saldo (Absencia)</source>
-        <translation>Negativer Saldo (Abwesenheit)</translation>
+        <translation>Negatives Saldo (Abwesenheit)</translation>
     </message>
     <message>
         <source>Práca v sobotu</source>
@@ -52,7 +52,7 @@
     <name>Klemta</name>
     <message>
         <source>Záporné saldo (Absencia)</source>
-        <translation>Negativer Saldo (Abwesenheit)</translation>
+        <translation>Negatives Saldo (Abwesenheit)</translation>
     </message>
     <message>
         <source>Práca v sobotu</source>
@@ -99,7 +99,7 @@
     <name>Zudiv</name>
     <message>
         <source>Záporné saldo (Absencia)</source>
-        <translation>Negativer Saldo (Abwesenheit)</translation>
+        <translation>Negatives Saldo (Abwesenheit)</translation>
     </message>
     <message>
         <source>Práca v sobotu</source>
@@ -303,7 +303,7 @@ Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</tra
     <name>Krotel</name>
     <message>
         <source>Záporné saldo (Absencia)</source>
-        <translation>Negativer Saldo (Abwesenheit)</translation>
+        <translation>Negatives Saldo (Abwesenheit)</translation>
     </message>
     <message>
         <source>Práca v sobotu</source>
@@ -358,7 +358,7 @@ Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</tra
     <name>Reroz</name>
     <message>
         <source>Záporné saldo (Absencia)</source>
-        <translation>Negativer Saldo (Abwesenheit)</translation>
+        <translation>Negatives Saldo (Abwesenheit)</translation>
     </message>
     <message>
         <source>Nočné - hodiny</source>
@@ -405,7 +405,7 @@ Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</tra
     <name>Dorvex</name>
     <message>
         <source>Záporné saldo (Absencia)</source>
-        <translation>Negativer Saldo (Abwesenheit)</translation>
+        <translation>Negatives Saldo (Abwesenheit)</translation>
     </message>
     <message>
         <source>Práca v sobotu</source>
@@ -440,7 +440,7 @@ Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</tra
     <name>Ketlo</name>
     <message>
         <source>Záporné saldo (Absencia)</source>
-        <translation>Negativer Saldo (Abwesenheit)</translation>
+        <translation>Negatives Saldo (Abwesenheit)</translation>
     </message>
     <message>
         <source>Práca v sobotu</source>
@@ -499,7 +499,7 @@ Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</tra
     <name>Ulvet</name>
     <message>
         <source>Záporné saldo (Absencia)</source>
-        <translation>Negativer Saldo (Abwesenheit)</translation>
+        <translation>Negatives Saldo (Abwesenheit)</translation>
     </message>
     <message>
         <source>Na jeden deň pripadlo viac kódov, zapísaný je posledný; prepísané: %1.</source>
@@ -510,7 +510,7 @@ Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</tra
     <name>Varnel</name>
     <message>
         <source>Záporné saldo (Absencia)</source>
-        <translation>Negativer Saldo (Abwesenheit)</translation>
+        <translation>Negatives Saldo (Abwesenheit)</translation>
     </message>
     <message>
         <source>Práca v sobotu</source>
@@ -557,7 +557,7 @@ Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</tra
     <name>Vozor</name>
     <message>
         <source>Záporné saldo (Absencia)</source>
-        <translation>Negativer Saldo (Abwesenheit)</translation>
+        <translation>Negatives Saldo (Abwesenheit)</translation>
     </message>
     <message>
         <source>Práca v sobotu</source>

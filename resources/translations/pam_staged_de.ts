@@ -5,7 +5,7 @@
     <name>Lumera</name>
     <message>
         <source>Záporné saldo (Absencia)</source>
-        <translation>Negativer Saldo (Abwesenheit)</translation>
+        <translation>Negatives Saldo (Abwesenheit)</translation>
     </message>
     <message>
         <source>Práca v sobotu</source>
@@ -111,7 +111,7 @@ Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</tra
     <name>Parvi</name>
     <message>
         <source>Záporné saldo (Absencia)</source>
-        <translation>Negativer Saldo (Abwesenheit)</translation>
+        <translation>Negatives Saldo (Abwesenheit)</translation>
     </message>
     <message>
         <source>Práca v sobotu</source>
@@ -205,7 +205,7 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
     <name>Tessal</name>
     <message>
         <source>Záporné saldo (Absencia)</source>
-        <translation>Negativer Saldo (Abwesenheit)</translation>
+        <translation>Negatives Saldo (Abwesenheit)</translation>
     </message>
     <message>
         <source>Práca v sobotu</source>
