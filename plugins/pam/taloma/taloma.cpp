@@ -168,7 +168,7 @@ int Taloma::runExport(const QVariantHash &in, QVariantHash &out)
         out.insert(QStringLiteral("errorString"), folder);
         return -1;
     }
-    if (!isFileWritable(path)) {
+    if (!outputWritable(path)) {
         out.insert(QStringLiteral("errorString"),
                    tr("Výstupný súbor '%1' nieje zapisovateľný! \nUistite sa, či nie je otvorený v inom programe.")
                        .arg(path));

@@ -122,7 +122,7 @@ int Vessla::runExport(const QVariantHash &in, QVariantHash &out)
     }
     const QString mainPath = PamOutputFile::filePath(exportPath, QStringLiteral("vessla%1.csv").arg(stamp));
     const QString sickPath = PamOutputFile::filePath(exportPath, QStringLiteral("vessla_PN_%1.csv").arg(stamp));
-    if (!isFileWritable(mainPath)) {
+    if (!outputWritable(mainPath)) {
         out.insert(QStringLiteral("errorString"),
                    tr("Výstupný súbor '%1' nieje zapisovateľný! \nUistite sa, či nie je otvorený v inom programe.")
                        .arg(mainPath));

@@ -193,6 +193,7 @@ void TstPamDirect::outcomes_data()
     }
     QTest::newRow("Vessla cancel after two people") << "Vessla" << "cancel" << 0 << "" << "Export bol prerušený" << true;
     QTest::newRow("Vessla nobody with data") << "Vessla" << "nodata" << 0 << "" << "neexistujú žiadne data" << true;
+    QTest::newRow("Vessla nobody with data, empty folder") << "Vessla" << "nodataFresh" << 0 << "" << "neexistujú žiadne data" << true;
     QTest::newRow("Taloma all people skipped") << "Taloma" << "skipped" << 0 << "" << "" << true;
 }
 
@@ -237,6 +238,10 @@ void TstPamDirect::outcomes()
         inters = QVariantHash{{QStringLiteral("8"), QStringLiteral("LĚKAŘ€Ø")}};
     } else if (kind == QLatin1String("cancel")) {
         setup.cancelAtSecondStep();
+    } else if (kind == QLatin1String("nodataFresh")) {
+        in.insert(QStringLiteral("selPeople"), QStringLiteral("5"));
+        for (const QString &n : names)
+            QVERIFY(QFile::remove(QDir(folder).filePath(n)));
     } else if (kind == QLatin1String("nodata")) {
         in.insert(QStringLiteral("selPeople"), QStringLiteral("5"));
     } else if (kind == QLatin1String("skipped")) {
@@ -252,6 +257,10 @@ void TstPamDirect::outcomes()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(out.contains(QStringLiteral("errorString")), result < 0);
+    if (kind == QLatin1String("nodataFresh")) {
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+        return;
+    }
     if (kind == QLatin1String("blocked")) {
         QVERIFY(out.value(QStringLiteral("errorString")).toString().contains(names.first()));
         for (const QString &n : names.mid(1))
