@@ -5,7 +5,7 @@
     <name>Lumera</name>
     <message>
         <source>Záporné saldo (Absencia)</source>
-        <translation>Negativer Saldo (Abwesenheit)</translation>
+        <translation>Negatives Saldo (Abwesenheit)</translation>
     </message>
     <message>
         <source>Práca v sobotu</source>
@@ -108,155 +108,10 @@ Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</tra
     </message>
 </context>
 <context>
-    <name>PamExport</name>
-    <message>
-        <source>Zamestnanci s neuzavretými dňami, alebo mimo prac. pomer neboli exportovaní! 
-Počet zamestnancov vynechaných z exportu = %1
-(ID: </source>
-        <translation>Mitarbeiter mit nicht abgeschlossenen Tagen oder außerhalb des Arbeitsverhältnisses wurden nicht exportiert! 
-Anzahl der ausgelassenen Mitarbeiter = %1
-(ID: </translation>
-    </message>
-    <message>
-        <source>Výstupný súbor sa nepodarilo otvoriť pre zápis! 
-Uistite sa, či nie je otvorený v inom programe.</source>
-        <translation>Die Ausgabedatei konnte nicht zum Schreiben geöffnet werden! 
-Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</translation>
-    </message>
-    <message>
-        <source>Výstupný súbor &apos;%1&apos; sa nepodarilo zapísať (%2)! 
-Uistite sa, či nie je otvorený v inom programe.</source>
-        <translation>Die Ausgabedatei &apos;%1&apos; konnte nicht geschrieben werden (%2)! 
-Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</translation>
-    </message>
-    <message>
-        <source>Priečinok pre export nie je nastavený!</source>
-        <translation>Es ist kein Exportordner eingestellt!</translation>
-    </message>
-    <message>
-        <source>Priečinok pre export &apos;%1&apos; nie je úplná cesta!</source>
-        <translation>Der Exportordner &apos;%1&apos; ist kein vollständiger Pfad!</translation>
-    </message>
-    <message>
-        <source>Priečinok pre export &apos;%1&apos; neexistuje!</source>
-        <translation>Der Exportordner &apos;%1&apos; existiert nicht!</translation>
-    </message>
-    <message>
-        <source>Znaky, ktoré kódová stránka Windows-1250 nepozná, boli nahradené znakom &quot;?&quot; (%1).</source>
-        <translation>Zeichen, die die Codepage Windows-1250 nicht kennt, wurden durch &quot;?&quot; ersetzt (%1).</translation>
-    </message>
-</context>
-<context>
-    <name>PamExportFrame</name>
-    <message>
-        <source>Testovací režim exportu je dostupný len v testovacom spúšťači!</source>
-        <translation>Der Testmodus des Exports ist nur im Testprogramm verfügbar!</translation>
-    </message>
-    <message>
-        <source>Testovací režim: názov databázy &apos;%1&apos; nie je holý názov súboru!</source>
-        <translation>Testmodus: der Datenbankname &apos;%1&apos; ist kein reiner Dateiname!</translation>
-    </message>
-    <message>
-        <source>Testovací režim: pracovný priečinok &apos;%1&apos; nie je v testovacom priečinku!</source>
-        <translation>Testmodus: der Arbeitsordner &apos;%1&apos; liegt nicht im Testordner!</translation>
-    </message>
-    <message>
-        <source>Testovacia databáza &apos;%1&apos; neexistuje!</source>
-        <translation>Die Testdatenbank &apos;%1&apos; existiert nicht!</translation>
-    </message>
-    <message>
-        <source>kód prerušenia %1: &apos;%2&apos;</source>
-        <translation>Unterbrechungscode %1: &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>kód položky %1: &apos;%2&apos;</source>
-        <translation>Positionscode %1: &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>PaM ID zamestnanca %1: &apos;%2&apos;</source>
-        <translation>Lohn-ID des Mitarbeiters %1: &apos;%2&apos;</translation>
-    </message>
-    <message>
-        <source>Kódy a PaM ID nesmú obsahovať oddeľovač &apos;%1&apos; výstupného súboru: %2</source>
-        <translation>Codes und Lohn-IDs dürfen das Trennzeichen &apos;%1&apos; der Ausgabedatei nicht enthalten: %2</translation>
-    </message>
-    <message>
-        <source>Zoznam zamestnancov pre export nebolo možné načítať z databázy (interná chyba SQL: %1)!</source>
-        <translation>Die Liste der zu exportierenden Mitarbeiter konnte nicht aus der Datenbank gelesen werden (interner SQL-Fehler: %1)!</translation>
-    </message>
-    <message>
-        <source>Exportujem %1...</source>
-        <translation>Exportiere %1...</translation>
-    </message>
-    <message>
-        <source>Prerušiť</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Export bol prerušený, výstupný súbor nebol zapísaný.</source>
-        <translation>Der Export wurde abgebrochen; es wurde keine Ausgabedatei geschrieben.</translation>
-    </message>
-    <message>
-        <source>Záznam &apos;%1&apos; sa nepodarilo zapísať do exportnej tabuľky (%2)!</source>
-        <translation>Der Datensatz &apos;%1&apos; konnte nicht in die Exporttabelle geschrieben werden (%2)!</translation>
-    </message>
-    <message>
-        <source>Vybraní zamestnanci nemajú v tomto mesiaci nič na export.</source>
-        <translation>Die ausgewählten Mitarbeiter haben in diesem Monat nichts zu exportieren.</translation>
-    </message>
-</context>
-<context>
-    <name>PamInlineExport</name>
-    <message>
-        <source>Exportné záznamy sa nepodarilo načítať (%1)!</source>
-        <translation>Die Exportdatensätze konnten nicht gelesen werden (%1)!</translation>
-    </message>
-    <message>
-        <source>Export neprebehol, pretože zoznam ľudí je prázdny!  
-Všetci požadovaní ľudia boli možno vyradení z dôvodu neuzavretých dní.   
-Prekontrolujte prosím nastavenia a spustite export znovu.</source>
-        <translation>Es wurde nichts exportiert, weil die Personenliste leer ist!  
-Alle angeforderten Personen wurden eventuell wegen nicht abgeschlossener Tage ausgelassen.   
-Bitte prüfen Sie die Einstellungen und starten Sie den Export erneut.</translation>
-    </message>
-    <message>
-        <source>Export neprebehol, pretože neexistujú žiadne data pre export! 
-Prekontrolujte prosím nastavenia a spustite export znovu.</source>
-        <translation>Es wurde nichts exportiert, weil keine Daten für den Export vorhanden sind! 
-Bitte prüfen Sie die Einstellungen und starten Sie den Export erneut.</translation>
-    </message>
-    <message>
-        <source>Výstupný súbor sa nepodarilo otvoriť pre zápis! 
-Uistite sa, či nie je otvorený v inom programe.</source>
-        <translation>Die Ausgabedatei konnte nicht zum Schreiben geöffnet werden! 
-Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</translation>
-    </message>
-    <message>
-        <source>%1 s ID: %2 %3 z dôvodu neuzavretých dní.</source>
-        <translation>%1 mit ID: %2 %3 wegen nicht abgeschlossener Tage.</translation>
-    </message>
-    <message>
-        <source>Zamestnanec</source>
-        <translation>Mitarbeiter</translation>
-    </message>
-    <message>
-        <source>Zamestnanci</source>
-        <translation>Mitarbeiter</translation>
-    </message>
-    <message>
-        <source>bol vyradený</source>
-        <translation>wurde ausgelassen</translation>
-    </message>
-    <message>
-        <source>boli vyradení</source>
-        <translation>wurden ausgelassen</translation>
-    </message>
-</context>
-<context>
     <name>Parvi</name>
     <message>
         <source>Záporné saldo (Absencia)</source>
-        <translation>Negativer Saldo (Abwesenheit)</translation>
+        <translation>Negatives Saldo (Abwesenheit)</translation>
     </message>
     <message>
         <source>Práca v sobotu</source>
@@ -350,7 +205,7 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
     <name>Tessal</name>
     <message>
         <source>Záporné saldo (Absencia)</source>
-        <translation>Negativer Saldo (Abwesenheit)</translation>
+        <translation>Negatives Saldo (Abwesenheit)</translation>
     </message>
     <message>
         <source>Práca v sobotu</source>

@@ -28,7 +28,7 @@
     <name>Taloma</name>
     <message>
         <source>Záporné saldo (Absencia)</source>
-        <translation>Negativer Saldo (Abwesenheit)</translation>
+        <translation>Negatives Saldo (Abwesenheit)</translation>
     </message>
     <message>
         <source>Práca v sobotu</source>
@@ -65,6 +65,76 @@
     <message>
         <source>Odpracovaný čas</source>
         <translation>Gearbeitete Zeit</translation>
+    </message>
+    <message>
+        <source>Zoznam zamestnancov pre export nebolo možné načítať z databázy (interná chyba SQL: %1)!</source>
+        <translation>Die Liste der zu exportierenden Mitarbeiter konnte nicht aus der Datenbank gelesen werden (interner SQL-Fehler: %1)!</translation>
+    </message>
+    <message>
+        <source>Výstupný súbor sa nepodarilo otvoriť pre zápis! 
+Uistite sa, či nie je otvorený v inom programe.</source>
+        <translation>Die Ausgabedatei konnte nicht zum Schreiben geöffnet werden! 
+Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>Výstupný súbor &apos;%1&apos; nieje zapisovateľný! 
+Uistite sa, či nie je otvorený v inom programe.</source>
+        <translation>Die Ausgabedatei &apos;%1&apos; ist nicht beschreibbar! 
+Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</translation>
+    </message>
+</context>
+<context>
+    <name>PamDirectExport</name>
+    <message>
+        <source>kód &apos;%1&apos;</source>
+        <translation>Code &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>PaM ID zamestnanca %1: &apos;%2&apos;</source>
+        <translation>Lohn-ID des Mitarbeiters %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Kódy a PaM ID nesmú obsahovať oddeľovač &apos;%1&apos; výstupného súboru: %2</source>
+        <translation>Codes und Lohn-IDs dürfen das Trennzeichen &apos;%1&apos; der Ausgabedatei nicht enthalten: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PamExport</name>
+    <message>
+        <source>Zamestnanci s neuzavretými dňami, alebo mimo prac. pomer neboli exportovaní! 
+Počet zamestnancov vynechaných z exportu = %1
+(ID: </source>
+        <translation>Mitarbeiter mit nicht abgeschlossenen Tagen oder außerhalb des Arbeitsverhältnisses wurden nicht exportiert! 
+Anzahl der ausgelassenen Mitarbeiter = %1
+(ID: </translation>
+    </message>
+    <message>
+        <source>Výstupný súbor sa nepodarilo otvoriť pre zápis! 
+Uistite sa, či nie je otvorený v inom programe.</source>
+        <translation>Die Ausgabedatei konnte nicht zum Schreiben geöffnet werden! 
+Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>Výstupný súbor &apos;%1&apos; sa nepodarilo zapísať (%2)! 
+Uistite sa, či nie je otvorený v inom programe.</source>
+        <translation>Die Ausgabedatei &apos;%1&apos; konnte nicht geschrieben werden (%2)! 
+Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>Priečinok pre export nie je nastavený!</source>
+        <translation>Es ist kein Exportordner eingestellt!</translation>
+    </message>
+    <message>
+        <source>Priečinok pre export &apos;%1&apos; nie je úplná cesta!</source>
+        <translation>Der Exportordner &apos;%1&apos; ist kein vollständiger Pfad!</translation>
+    </message>
+    <message>
+        <source>Priečinok pre export &apos;%1&apos; neexistuje!</source>
+        <translation>Der Exportordner &apos;%1&apos; existiert nicht!</translation>
+    </message>
+    <message>
+        <source>Znaky, ktoré kódová stránka Windows-1250 nepozná, boli nahradené znakom &quot;?&quot; (%1).</source>
+        <translation>Zeichen, die die Codepage Windows-1250 nicht kennt, wurden durch &quot;?&quot; ersetzt (%1).</translation>
     </message>
 </context>
 </TS>

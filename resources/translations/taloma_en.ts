@@ -66,5 +66,75 @@
         <source>Odpracovaný čas</source>
         <translation>Time worked</translation>
     </message>
+    <message>
+        <source>Zoznam zamestnancov pre export nebolo možné načítať z databázy (interná chyba SQL: %1)!</source>
+        <translation>The list of employees to export could not be read from the database (internal SQL error: %1)!</translation>
+    </message>
+    <message>
+        <source>Výstupný súbor sa nepodarilo otvoriť pre zápis! 
+Uistite sa, či nie je otvorený v inom programe.</source>
+        <translation>The output file could not be opened for writing! 
+Make sure it is not open in another program.</translation>
+    </message>
+    <message>
+        <source>Výstupný súbor &apos;%1&apos; nieje zapisovateľný! 
+Uistite sa, či nie je otvorený v inom programe.</source>
+        <translation>The output file &apos;%1&apos; is not writable! 
+Make sure it is not open in another program.</translation>
+    </message>
+</context>
+<context>
+    <name>PamDirectExport</name>
+    <message>
+        <source>kód &apos;%1&apos;</source>
+        <translation>code &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>PaM ID zamestnanca %1: &apos;%2&apos;</source>
+        <translation>payroll ID of employee %1: &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Kódy a PaM ID nesmú obsahovať oddeľovač &apos;%1&apos; výstupného súboru: %2</source>
+        <translation>Codes and payroll IDs must not contain the output file&apos;s separator &apos;%1&apos;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PamExport</name>
+    <message>
+        <source>Zamestnanci s neuzavretými dňami, alebo mimo prac. pomer neboli exportovaní! 
+Počet zamestnancov vynechaných z exportu = %1
+(ID: </source>
+        <translation>Employees with days not closed, or outside their employment, were not exported! 
+Number of employees left out of the export = %1
+(ID: </translation>
+    </message>
+    <message>
+        <source>Výstupný súbor sa nepodarilo otvoriť pre zápis! 
+Uistite sa, či nie je otvorený v inom programe.</source>
+        <translation>The output file could not be opened for writing! 
+Make sure it is not open in another program.</translation>
+    </message>
+    <message>
+        <source>Výstupný súbor &apos;%1&apos; sa nepodarilo zapísať (%2)! 
+Uistite sa, či nie je otvorený v inom programe.</source>
+        <translation>The output file &apos;%1&apos; could not be written (%2)! 
+Make sure it is not open in another program.</translation>
+    </message>
+    <message>
+        <source>Priečinok pre export nie je nastavený!</source>
+        <translation>No export folder is set!</translation>
+    </message>
+    <message>
+        <source>Priečinok pre export &apos;%1&apos; nie je úplná cesta!</source>
+        <translation>The export folder &apos;%1&apos; is not a full path!</translation>
+    </message>
+    <message>
+        <source>Priečinok pre export &apos;%1&apos; neexistuje!</source>
+        <translation>The export folder &apos;%1&apos; does not exist!</translation>
+    </message>
+    <message>
+        <source>Znaky, ktoré kódová stránka Windows-1250 nepozná, boli nahradené znakom &quot;?&quot; (%1).</source>
+        <translation>Characters that the Windows-1250 code page lacks were replaced by &quot;?&quot; (%1).</translation>
+    </message>
 </context>
 </TS>

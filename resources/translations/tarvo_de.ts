@@ -7009,7 +7009,7 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
     <message>
         <source>Záporné denné saldo (Absencia)</source>
-        <translation>Negativer Tagessaldo (Abwesenheit)</translation>
+        <translation>Negatives Tagessaldo (Abwesenheit)</translation>
     </message>
     <message>
         <source>Práca v sobotu</source>
@@ -7045,7 +7045,7 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
     <message>
         <source>Záporné saldo (Absencia)</source>
-        <translation>Negativer Saldo (Abwesenheit)</translation>
+        <translation>Negatives Saldo (Abwesenheit)</translation>
     </message>
     <message>
         <source>Nočné - hodiny</source>

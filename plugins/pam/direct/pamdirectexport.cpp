@@ -1,7 +1,11 @@
 #include "pamdirectexport.h"
 
+#include "pamexportframe.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 PamDirectExport::PamDirectExport(QObject *parent) : QObject(parent) {}
@@ -55,4 +59,13 @@ QString PamDirectExport::separatorError(const QString &separator, const QStringL
         return QString();
     return QCoreApplication::translate("PamDirectExport", "Kódy a PaM ID nesmú obsahovať oddeľovač '%1' výstupného súboru: %2")
         .arg(separator, bad.join(QStringLiteral("; ")));
+}
+
+bool PamDirectExport::outputWritable(const QString &path)
+{
+    const bool existed = QFileInfo::exists(path);
+    const bool writable = isFileWritable(path);
+    if (writable && !existed)
+        QFile::remove(path);
+    return writable;
 }

@@ -28,6 +28,10 @@ public:
     // none does).
     static QString separatorError(const QString &separator, const QStringList &codes, const QHash<QString, QString> &ids);
 
+    // Whether the output file can be opened for writing. A file the check had to create is removed
+    // again: a run that ends without writing leaves nothing behind.
+    static bool outputWritable(const QString &path);
+
 protected:
     virtual QString ostrelType() const = 0;
     QSqlDatabase central() const;

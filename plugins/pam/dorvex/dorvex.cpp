@@ -29,6 +29,7 @@ Dorvex::Dorvex(QObject *parent) : PamTextExport(parent) {}
 
 QVariantHash Dorvex::getOptionsData() const
 {
+    installTranslations(QStringLiteral("pam_inline"));
     QStringList names;
     for (const char *name : itemNames)
         names << tr(name);

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
-#include <QPointer>
 #include <QTranslator>
 #include <QSaveFile>
 #include <QSqlError>
@@ -20,13 +19,11 @@ PamInlineExport::PamInlineExport(QObject *parent) : PamExportFrame(parent)
 
 void PamInlineExport::installTranslations(const QString &name)
 {
-    struct Installed
-    {
-        QPointer<QTranslator> translator;
-        QString language;
-    };
-    static QHash<QString, Installed> installed;
-    if (!QCoreApplication::instance())
+    // Every plug-in library carries its own copy of this code, so the installed translator is
+    // found by its object name among the application's children: one per name for the process,
+    // replaced by whichever plug-in sees the language change first.
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
         return;
     QString language;
     switch (QLocale().language()) {
@@ -39,24 +36,38 @@ void PamInlineExport::installTranslations(const QString &name)
     default:
         break;
     }
-    Installed &slot = installed[name];
-    if (language == slot.language && (slot.translator || language.isEmpty()))
-        return;
-    if (slot.translator) {
-        QCoreApplication::removeTranslator(slot.translator);
-        delete slot.translator;
+    const QString prefix = QStringLiteral("pamTranslator:%1:").arg(name);
+    const QString wanted = language.isEmpty() ? QString() : prefix + language;
+    QList<QTranslator *> stale;
+    bool current = false;
+    for (QTranslator *t : app->findChildren<QTranslator *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!t->objectName().startsWith(prefix))
+            continue;
+        if (!current && t->objectName() == wanted)
+            current = true;
+        else
+            stale << t;
     }
-    slot.language = language;
-    if (language.isEmpty())
+    for (QTranslator *t : stale) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    if (current || language.isEmpty())
         return;
-    auto *translator = new QTranslator(QCoreApplication::instance());
+    auto *translator = new QTranslator(app);
+    translator->setObjectName(wanted);
     if (!translator->load(QStringLiteral(":/%1/%1_%2.qm").arg(name, language))) {
         qWarning() << "PamInlineExport: no translations" << name << "for" << language;
         delete translator;
         return;
     }
     QCoreApplication::installTranslator(translator);
-    slot.translator = translator;
+}
+
+int PamInlineExport::makeExport(const QVariantHash &in, QVariantHash *out)
+{
+    installTranslations(QStringLiteral("pam_inline"));
+    return PamExportFrame::makeExport(in, out);
 }
 
 QString PamInlineExport::outputFileName(const QVariantHash &in) const

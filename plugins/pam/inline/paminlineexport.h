@@ -22,6 +22,9 @@ public:
     // Slovak, the source language), once per name and language for the whole process.
     static void installTranslations(const QString &name);
 
+    // The run's texts follow the program's language at the time of the run.
+    int makeExport(const QVariantHash &in, QVariantHash *out) override;
+
     // "Brenvo-%1%2-ID%3.xml" filled with year, month (two digits) and the setting's id.
     QString outputFileName(const QVariantHash &in) const;
 

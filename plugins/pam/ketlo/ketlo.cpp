@@ -28,6 +28,7 @@ Ketlo::Ketlo(QObject *parent) : PamTextExport(parent) {}
 
 QVariantHash Ketlo::getOptionsData() const
 {
+    installTranslations(QStringLiteral("pam_inline"));
     QStringList names;
     for (const char *name : itemNames)
         names << tr(name);

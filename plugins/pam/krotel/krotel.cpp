@@ -32,6 +32,7 @@ Krotel::Krotel(QObject *parent) : PamTextExport(parent) {}
 
 QVariantHash Krotel::getOptionsData() const
 {
+    installTranslations(QStringLiteral("pam_inline"));
     QStringList names;
     for (const char *name : itemNames)
         names << tr(name);

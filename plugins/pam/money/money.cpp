@@ -35,6 +35,7 @@ Money::Money(QObject *parent) : PamInlineExport(parent) {}
 
 QVariantHash Money::getOptionsData() const
 {
+    installTranslations(QStringLiteral("pam_inline"));
     QStringList names;
     for (const char *name : itemNames)
         names << tr(name);

@@ -31,6 +31,7 @@ Reroz::Reroz(QObject *parent) : PamTextExport(parent) {}
 
 QVariantHash Reroz::getOptionsData() const
 {
+    installTranslations(QStringLiteral("pam_inline"));
     QStringList names;
     for (const char *name : itemNames)
         names << tr(name);

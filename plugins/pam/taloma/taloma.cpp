@@ -78,6 +78,7 @@ PamOptionsWidget *Taloma::getOptionsWidget() const
 
 int Taloma::makeExport(const QVariantHash &in, QVariantHash *out)
 {
+    loadTranslation();
     if (debug)
         qDebug() << "Taloma::makeExport()";
     const QVariant opt = in.value(QStringLiteral("optWidget"));
@@ -165,6 +166,12 @@ int Taloma::runExport(const QVariantHash &in, QVariantHash &out)
     out.insert(QStringLiteral("fileName"), path);
     if (const QString folder = PamOutputFile::folderError(exportPath); !folder.isEmpty()) {
         out.insert(QStringLiteral("errorString"), folder);
+        return -1;
+    }
+    if (!outputWritable(path)) {
+        out.insert(QStringLiteral("errorString"),
+                   tr("Výstupný súbor '%1' nieje zapisovateľný! \nUistite sa, či nie je otvorený v inom programe.")
+                       .arg(path));
         return -1;
     }
 

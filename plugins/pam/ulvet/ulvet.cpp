@@ -28,6 +28,7 @@ Ulvet::Ulvet(QObject *parent) : PamTextExport(parent) {}
 
 QVariantHash Ulvet::getOptionsData() const
 {
+    installTranslations(QStringLiteral("pam_inline"));
     QVariantHash inters;
     for (int iid = 2; iid <= 15; ++iid)
         inters.insert(QString::number(iid), QString());

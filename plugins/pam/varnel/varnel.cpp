@@ -25,6 +25,7 @@ Varnel::Varnel(QObject *parent) : PamTextExport(parent) {}
 
 QVariantHash Varnel::getOptionsData() const
 {
+    installTranslations(QStringLiteral("pam_inline"));
     QStringList names;
     for (const char *name : itemNames)
         names << tr(name);

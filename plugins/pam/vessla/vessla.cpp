@@ -82,6 +82,7 @@ PamOptionsWidget *Vessla::getOptionsWidget() const
 
 int Vessla::makeExport(const QVariantHash &in, QVariantHash *out)
 {
+    loadTranslation();
     if (debug)
         qDebug() << "Vessla::makeExport()";
     allPeople = in.value(QStringLiteral("allPeople")).toBool();
@@ -121,6 +122,12 @@ int Vessla::runExport(const QVariantHash &in, QVariantHash &out)
     }
     const QString mainPath = PamOutputFile::filePath(exportPath, QStringLiteral("vessla%1.csv").arg(stamp));
     const QString sickPath = PamOutputFile::filePath(exportPath, QStringLiteral("vessla_PN_%1.csv").arg(stamp));
+    if (!outputWritable(mainPath)) {
+        out.insert(QStringLiteral("errorString"),
+                   tr("Výstupný súbor '%1' nieje zapisovateľný! \nUistite sa, či nie je otvorený v inom programe.")
+                       .arg(mainPath));
+        return -1;
+    }
 
     const QVariantHash inters = normalizeIntersKeys(asHash(in.value(QStringLiteral("inters"))));
     const QVariantList itemList = in.value(QStringLiteral("items")).toList();

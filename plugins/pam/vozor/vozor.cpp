@@ -25,6 +25,7 @@ Vozor::Vozor(QObject *parent) : PamTextExport(parent) {}
 
 QVariantHash Vozor::getOptionsData() const
 {
+    installTranslations(QStringLiteral("pam_inline"));
     QStringList names;
     for (const char *name : itemNames)
         names << tr(name);

@@ -186,12 +186,14 @@ void TstPamDirect::outcomes_data()
         const QByteArray p(plugin);
         QTest::newRow(p + " unwritable folder") << plugin << "unwritable" << -1 << openFailed << "" << true;
         QTest::newRow(p + " relative folder") << plugin << "relative" << -1 << "nie je úplná cesta" << "" << true;
+        QTest::newRow(p + " file name taken by a folder") << plugin << "blocked" << -1 << "nieje zapisovateľný" << "" << true;
         QTest::newRow(p + " failed people check") << plugin << "check" << -1 << check << "" << true;
         QTest::newRow(p + " separator in a code") << plugin << "code" << -1 << "oddeľovač" << "" << true;
         QTest::newRow(p + " code outside Windows-1250") << plugin << "unicode" << 1 << "" << "(A17)" << false;
     }
     QTest::newRow("Vessla cancel after two people") << "Vessla" << "cancel" << 0 << "" << "Export bol prerušený" << true;
     QTest::newRow("Vessla nobody with data") << "Vessla" << "nodata" << 0 << "" << "neexistujú žiadne data" << true;
+    QTest::newRow("Vessla nobody with data, empty folder") << "Vessla" << "nodataFresh" << 0 << "" << "neexistujú žiadne data" << true;
     QTest::newRow("Taloma all people skipped") << "Taloma" << "skipped" << 0 << "" << "" << true;
 }
 
@@ -218,6 +220,9 @@ void TstPamDirect::outcomes()
     if (kind == QLatin1String("unwritable")) {
         if (!setup.lockFolder(folder))
             QSKIP("the folder cannot be made read-only here");
+    } else if (kind == QLatin1String("blocked")) {
+        QVERIFY(QFile::remove(QDir(folder).filePath(names.first())));
+        QVERIFY(QDir(folder).mkdir(names.first()));
     } else if (kind == QLatin1String("relative")) {
         in.insert(QStringLiteral("exportPath"), QStringLiteral("payroll"));
     } else if (kind == QLatin1String("check")) {
@@ -233,6 +238,10 @@ void TstPamDirect::outcomes()
         inters = QVariantHash{{QStringLiteral("8"), QStringLiteral("LĚKAŘ€Ø")}};
     } else if (kind == QLatin1String("cancel")) {
         setup.cancelAtSecondStep();
+    } else if (kind == QLatin1String("nodataFresh")) {
+        in.insert(QStringLiteral("selPeople"), QStringLiteral("5"));
+        for (const QString &n : names)
+            QVERIFY(QFile::remove(QDir(folder).filePath(n)));
     } else if (kind == QLatin1String("nodata")) {
         in.insert(QStringLiteral("selPeople"), QStringLiteral("5"));
     } else if (kind == QLatin1String("skipped")) {
@@ -248,6 +257,16 @@ void TstPamDirect::outcomes()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(out.contains(QStringLiteral("errorString")), result < 0);
+    if (kind == QLatin1String("nodataFresh")) {
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+        return;
+    }
+    if (kind == QLatin1String("blocked")) {
+        QVERIFY(out.value(QStringLiteral("errorString")).toString().contains(names.first()));
+        for (const QString &n : names.mid(1))
+            QCOMPARE(readAll(QDir(folder).filePath(n)), old);
+        return;
+    }
     if (oldKept) {
         for (const QString &n : names)
             QCOMPARE(readAll(QDir(folder).filePath(n)), old);
