@@ -14,14 +14,14 @@ void ComboModelInters::refresh()
     const QString filter = m_onlyRequest ? QStringLiteral(" WHERE request > 0 ")
                          : m_noRequest   ? QStringLiteral(" WHERE !request ")
                                          : QString();
-    QString sql = QStringLiteral("SELECT CONCAT('[', shortcut, '] ', name) interrupt, iid, name, aliasWork, request, "
-                                 "durat FROM inters%1")
-                      .arg(filter);
+    const QString columns = QStringLiteral("CONCAT('[', shortcut, '] ', name) interrupt, iid, name, aliasWork, ");
+    QString sql;
     if (m_withAllRow)
-        sql = QStringLiteral("SELECT ? interrupt, 0 iid, '' name, 0 aliasWork, 0 request, 0 durat UNION ALL (%1 ORDER BY iid)")
-                  .arg(sql);
+        sql = QStringLiteral("SELECT ? interrupt, 0 iid, '' name, 0 aliasWork, 0 unionOrder, 0 request, 0 durat "
+                             "UNION SELECT %1 1 unionOrder, request, durat FROM inters i%2 ORDER BY unionOrder, iid")
+                  .arg(columns, filter);
     else
-        sql += QStringLiteral(" ORDER BY iid");
+        sql = QStringLiteral("SELECT %1 request, durat FROM inters i%2 ORDER BY iid").arg(columns, filter);
     QSqlQuery q(m_db.isValid() ? m_db : QSqlDatabase::database());
     q.prepare(sql);
     if (m_withAllRow)

@@ -536,6 +536,19 @@ void FormOptions::on_butStop_nginx_clicked()
 
 void FormOptions::askGatewayRestart(const QString &title, bool plural)
 {
+    // A gateway under the service's control is restarted with the service.
+    if (ui->cbNginxControl->isChecked()) {
+        const QString text = title + (plural ? tr(" bolo zmenené, reštartovať Virto službu?")
+                                             : tr(" bol zmenený, reštartovať Virto službu?"));
+        if (!UiServices::askYesNo(this, title, text))
+            return;
+        {
+            WaitCursor wait;
+            ServerSetup::restartService(helperServiceName);
+        }
+        checkVirtoService();
+        return;
+    }
     const QString text = title + (plural ? tr(" bolo zmenené, reštartovať SSL Gateway (nginx)?")
                                          : tr(" bol zmenený, reštartovať SSL Gateway (nginx)?"));
     if (!UiServices::askYesNo(this, title, text))

@@ -1228,11 +1228,28 @@ void TstFormOptions::gatewayGroup()
     QVERIFY(setup.isNginxRunning());
     QVERIFY(!var(QStringLiteral("stopSslProxy.time")).isValid());
 
+    // The service controls the gateway: the service's restart is asked and made.
+    QVERIFY(ui->cbNginxControl->isChecked());
+    admin.services.calls.clear();
+    ui_.textAnswers << QString::number(testFreePort());
+    ui_.buttonAnswers << QMessageBox::Yes;
+    ui->butChangePortNginxHttps->click();
+    QCOMPARE(ui_.messages.last().text, QStringLiteral("Nový HTTPS port pre nginx bol zmenený, reštartovať Virto službu?"));
+    QCOMPARE(admin.services.calls, (QStringList{QStringLiteral("stop Virto"), QStringLiteral("start Virto")}));
+    ui_.buttonAnswers << QMessageBox::No;
+    ui->cbNginxRedirect->click();
+    QCOMPARE(ui_.messages.last().text, QStringLiteral("Nastavenie presmerovania bolo zmenené, reštartovať Virto službu?"));
+    QCOMPARE(admin.services.calls.size(), 2);
+    ui_.buttonAnswers << QMessageBox::No;
+    ui->cbNginxRedirect->click();
+
+    // Without it the gateway itself is restarted.
+    ui->cbNginxControl->click();
     const quint16 https = testFreePort();
     ui_.textAnswers << QString::number(https);
     ui_.buttonAnswers << QMessageBox::Yes;
     ui->butChangePortNginxHttps->click();
-    QCOMPARE(ui_.messages.last().title, QStringLiteral("Nový HTTPS port pre nginx"));
+    QCOMPARE(ui_.messages.last().text, QStringLiteral("Nový HTTPS port pre nginx bol zmenený, reštartovať SSL Gateway (nginx)?"));
     QCOMPARE(setup.getNginxListenPort(true), https);
     QVERIFY(setup.isNginxRunning());
     QCOMPARE(ui->labNginxPortHttps->text(), QString::number(https));
