@@ -1116,12 +1116,12 @@ void FormOptions::on_editOvertimeLimit_textEdited(const QString &arg1)
     storeProgramVar(QStringLiteral("overTimeLimit"), hours * 3600 + minutes * 60);
 }
 
-void FormOptions::on_rbFix_clicked(bool checked)
+void FormOptions::on_rbFix_toggled(bool)
 {
-    storeProgramVar(QStringLiteral("dailyMax"), !checked);
+    // The two buttons exclude each other: rbFund's toggle stores the choice either way.
 }
 
-void FormOptions::on_rbFund_clicked(bool checked)
+void FormOptions::on_rbFund_toggled(bool checked)
 {
     storeProgramVar(QStringLiteral("dailyMax"), checked);
 }

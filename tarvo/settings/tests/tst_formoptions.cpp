@@ -539,6 +539,7 @@ void TstFormOptions::programControls_data()
     QTest::newRow("no close over fund") << "cbNoCloseOverFond" << QVariant() << "closure.noCloseOverFond" << "1" << false;
     QTest::newRow("no close check") << "cbNoClose4Check" << QVariant() << "closure.noClose4Check" << "1" << false;
     QTest::newRow("XLS") << "cbUseXLSX" << QVariant() << "exportUseXLSX" << "0" << false;
+    QTest::newRow("daily maximum by the limit") << "rbFund" << QVariant() << "dailyMax" << "1" << false;
     QTest::newRow("readiness") << "rbRead" << QVariant() << "acardViewWta" << "0" << false;
     QTest::newRow("working-time account") << "rbWta" << QVariant() << "acardViewWta" << "1" << false;
     QTest::newRow("hide pseudo breaks") << "cbReportLimit_HidePseudoInters" << QVariant() << "reportLimit.hidePseudoInters" << "1" << false;
