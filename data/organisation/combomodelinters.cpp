@@ -3,10 +3,20 @@
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 ComboModelInters::ComboModelInters(bool withAllRow, QObject *parent)
-    : QSqlQueryModel(parent), m_withAllRow(withAllRow)
+    : QSqlQueryModel(parent), m_withAllRow(withAllRow), m_allText(tr("- všetky -"))
 {
+}
+
+int ComboModelInters::rowOfIid(uint iid) const
+{
+    const int column = record().indexOf(QStringLiteral("iid"));
+    for (int r = 0; column >= 0 && r < rowCount(); ++r)
+        if (QSqlQueryModel::data(index(r, column)).toUInt() == iid)
+            return r;
+    return -1;
 }
 
 void ComboModelInters::refresh()
@@ -25,7 +35,7 @@ void ComboModelInters::refresh()
     QSqlQuery q(m_db.isValid() ? m_db : QSqlDatabase::database());
     q.prepare(sql);
     if (m_withAllRow)
-        q.addBindValue(tr("- všetky -"));
+        q.addBindValue(m_allText);
     if (!q.exec()) {
         qCritical().noquote() << "ComboModelInters::refresh():" << q.lastError().text();
         clear();

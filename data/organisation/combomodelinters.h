@@ -18,10 +18,16 @@ public:
     void setRequestOnly(bool onlyRequest) { m_onlyRequest = onlyRequest; }
     // The connection of refresh(); the program's default connection unless set.
     void setDB(const QSqlDatabase &db) { m_db = db; }
+    // The next refresh leads with the all-row, or not; its text ("- všetky -" unless set).
+    void setWithAllRow(bool with) { m_withAllRow = with; }
+    void setAllText(const QString &text) { m_allText = text; }
     void refresh();
+    // The first row of the type, -1 when not listed.
+    int rowOfIid(uint iid) const;
 
 private:
     bool m_withAllRow;
+    QString m_allText;
     QSqlDatabase m_db;
     bool m_noRequest = false;
     bool m_onlyRequest = false;

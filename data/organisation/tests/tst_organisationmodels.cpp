@@ -384,7 +384,10 @@ void TestOrganisationModels::intersChoice()
     QVERIFY(TestDb::exec(m_db, "DELETE FROM inters WHERE iid > 900"));
     QVERIFY(TestDb::exec(m_db, "INSERT INTO inters (iid, shortcut, name, request, durat) VALUES "
                                "(901, 'X1', 'Bez', 0, 0), (902, 'X2', 'Žiadaná', 2, 3)"));
-    ComboModelInters m(allRow);
+    // The all-row switched on after construction, with its own text, as the rule dialog does.
+    ComboModelInters m(false);
+    m.setWithAllRow(allRow);
+    m.setAllText(QStringLiteral("- žiadne -"));
     m.setRequestOnly(requestOnly);
     m.setNoRequest(noRequest);
     m.refresh();
@@ -404,8 +407,10 @@ void TestOrganisationModels::intersChoice()
     const bool requestable = iids.last() == 902;
     QCOMPARE(m.data(m.index(last, 0)).toString(), requestable ? QStringLiteral("[X2] Žiadaná") : QStringLiteral("[X1] Bez"));
     QCOMPARE(m.data(m.index(last, rec.indexOf(QStringLiteral("durat")))).toInt(), requestable ? 3 : 0);
+    QCOMPARE(m.rowOfIid(iids.last()), last);
+    QCOMPARE(m.rowOfIid(999999), -1);
     if (allRow) {
-        QCOMPARE(m.data(m.index(0, 0)).toString(), QStringLiteral("- všetky -"));
+        QCOMPARE(m.data(m.index(0, 0)).toString(), QStringLiteral("- žiadne -"));
         QCOMPARE(m.data(m.index(0, rec.indexOf(QStringLiteral("unionOrder")))).toInt(), 0);
     }
 }
