@@ -118,6 +118,7 @@ FormOptions::FormOptions(QSettings *settingsFile, FundsRepository *fundsReposito
         combo->installEventFilter(filter);
     ui->lineMysqlService->setText(dbServiceName);
     ui->lineApacheService->setText(helperServiceName);
+    disableMysqlButtons();
     ui->linePath->setText(QCoreApplication::applicationDirPath() + QStringLiteral("/server"));
     ServerSetup::setDebugLevel(Tarvo::debugLevel());
     serverSetup = new ServerSetup(ui->linePath->text(), Tarvo::dataDirectory(), this);
@@ -1257,15 +1258,27 @@ void FormOptions::checkVirtoService()
     ui->butChangePortVirto->setEnabled(server && installed);
 }
 
+void FormOptions::disableMysqlButtons()
+{
+    for (QPushButton *b : {ui->butMysqlInstall, ui->butMysqlUninstall, ui->butMysqlStart, ui->butMysqlStop})
+        b->setEnabled(false);
+    QCoreApplication::processEvents();
+}
+
+void FormOptions::disableApacheButtons()
+{
+    for (QPushButton *b : {ui->butApacheInstall, ui->butApacheUninstall, ui->butApacheStart, ui->butApacheStop})
+        b->setEnabled(false);
+    QCoreApplication::processEvents();
+}
+
 void FormOptions::serviceAction(bool database, const std::function<void()> &step)
 {
     WaitCursor wait;
-    const QList<QPushButton *> buttons =
-        database ? QList<QPushButton *>{ui->butMysqlInstall, ui->butMysqlUninstall, ui->butMysqlStart, ui->butMysqlStop}
-                 : QList<QPushButton *>{ui->butApacheInstall, ui->butApacheUninstall, ui->butApacheStart, ui->butApacheStop};
-    for (QPushButton *b : buttons)
-        b->setEnabled(false);
-    QCoreApplication::processEvents();
+    if (database)
+        disableMysqlButtons();
+    else
+        disableApacheButtons();
     step();
     if (database) {
         checkMysqlService();

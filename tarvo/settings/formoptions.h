@@ -224,6 +224,9 @@ private:
     quint16 askPort(const QString &title, const QString &label, quint16 current);
     bool isServer() const;
     bool canControlServer() const;
+    // The four buttons of the database or the helper service group, until the next check.
+    void disableMysqlButtons();
+    void disableApacheButtons();
     void serviceAction(bool database, const std::function<void()> &step);
     void editPamSettings(PamSettings record, const QString &missingTitle, const QString &missingText);
     // The payroll folder's settings dialog of a plug-in export (null when it is not there).
