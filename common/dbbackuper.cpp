@@ -28,10 +28,7 @@ void stopProcess(QProcess *process, QObject *receiver)
 DBBackuper::DBBackuper(QObject *parent) : QObject(parent)
 {
     m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, [this]() {
-        stopProcess(m_process, this);
-        finish(false, QStringLiteral("Backuper timeout!"));
-    });
+    connect(&m_timer, &QTimer::timeout, this, &DBBackuper::backuperTimeout);
 }
 
 DBBackuper::~DBBackuper()
@@ -75,6 +72,7 @@ void DBBackuper::doBackup()
 {
     m_finished = false;
     m_file.clear();
+    m_errorText.clear();
     emit backupStarted();
     const QFileInfo fi(program);
     if (!fi.isFile())
@@ -111,28 +109,75 @@ void DBBackuper::doBackup()
     qDebug().noquote() << "DBBackuper - command:" << program << args.join(QLatin1Char(' '));
 
     m_process = new QProcess(this);
-    connect(m_process, &QProcess::finished, this, &DBBackuper::onFinished);
-    connect(m_process, &QProcess::errorOccurred, this, &DBBackuper::onError);
-    m_timer.start(timeoutMs);
+    connect(m_process, &QProcess::errorOccurred, this, &DBBackuper::backuperError);
+    connect(m_process, &QProcess::finished, this, &DBBackuper::backuperFinished);
+    connect(m_process, &QProcess::readyReadStandardOutput, this, &DBBackuper::backuperReadyRead);
+    connect(m_process, &QProcess::readyReadStandardError, this, &DBBackuper::backuperReadyReadError);
+    connect(m_process, &QProcess::started, this, &DBBackuper::backuperStarted);
     m_process->start(program, args, QIODevice::ReadOnly);
 }
 
-void DBBackuper::onError(QProcess::ProcessError error)
+void DBBackuper::backuperStarted()
 {
-    if (error == QProcess::FailedToStart && m_process)
-        finish(false, m_process->errorString());
+    m_timer.start(timeoutMs);
 }
 
-void DBBackuper::onFinished(int exitCode, QProcess::ExitStatus status)
+void DBBackuper::backuperTimeout()
+{
+    stopProcess(m_process, this);
+    finish(false, QStringLiteral("Backuper timeout!"));
+}
+
+QString DBBackuper::failureText() const
+{
+    if (!m_errorText.trimmed().isEmpty())
+        return m_errorText.trimmed();
+    return m_process ? m_process->errorString() : QString();
+}
+
+void DBBackuper::backuperError(QProcess::ProcessError error)
+{
+    qDebug("DBBackuper::backuperError()");
+    // A crash ends the process as well: its end reports it.
+    if (error == QProcess::FailedToStart && m_process)
+        finish(false, failureText());
+}
+
+void DBBackuper::backuperReadyRead()
 {
     if (!m_process)
         return;
-    if (status != QProcess::NormalExit || exitCode != 0) {
-        QString err = QString::fromLocal8Bit(m_process->readAllStandardError()).trimmed();
-        if (err.isEmpty())
-            err = m_process->errorString();
-        return finish(false, err);
-    }
+    qDebug("DBBackuper::backuperReadyRead()");
+    qDebug().noquote() << "DBBackuper - Output:" << QString::fromLocal8Bit(m_process->readAllStandardOutput());
+}
+
+void DBBackuper::backuperReadyReadError()
+{
+    if (!m_process)
+        return;
+    QByteArray bytes = m_process->readAllStandardError();
+    const int zero = int(bytes.indexOf('\0'));
+    if (zero >= 0)
+        bytes.truncate(zero);
+    if (bytes.isEmpty())
+        return;
+    m_errorText = QString::fromUtf8(bytes);
+    qWarning().noquote() << "DBBackuper - Error:" << m_errorText.trimmed();
+}
+
+void DBBackuper::backuperStateChanged(QProcess::ProcessState newState)
+{
+    static const char *const names[] = {"NotRunning", "Starting", "Running"};
+    qDebug(" DBBackuper::backuperStateChanged(%s)", names[qBound(0, int(newState), 2)]);
+}
+
+void DBBackuper::backuperFinished(int exitCode, QProcess::ExitStatus status)
+{
+    if (!m_process)
+        return;
+    backuperReadyReadError();
+    if (status != QProcess::NormalExit || exitCode != 0)
+        return finish(false, failureText());
     QFile::remove(m_file);
     if (!QFile::rename(partFile(), m_file))
         return finish(false, QStringLiteral("Could not rename '%1' to '%2'!").arg(partFile(), m_file));

@@ -43,17 +43,30 @@ public:
 
     static bool isValidDatabaseName(const QString &name);
 
+    // The last block the dump program wrote to its standard error.
+    QString errorText() const { return m_errorText; }
+
 Q_SIGNALS:
     void backupStarted();
     void backupFinished(bool success, QString result);
 
+private Q_SLOTS:
+    void backuperStarted();
+    void backuperError(QProcess::ProcessError error);
+    void backuperFinished(int exitCode, QProcess::ExitStatus exitStatus);
+    void backuperReadyRead();
+    void backuperReadyReadError();
+    void backuperStateChanged(QProcess::ProcessState newState);
+    void backuperTimeout();
+
 private:
     void finish(bool success, const QString &result);
     QString partFile() const;
-    void onFinished(int exitCode, QProcess::ExitStatus status);
-    void onError(QProcess::ProcessError error);
+    // The program's last error block, else what the process knows.
+    QString failureText() const;
 
     QStringList m_options;
+    QString m_errorText;
     bool m_finished = false;
     QProcess *m_process = nullptr;
     QTimer m_timer;

@@ -9,10 +9,7 @@
 DBRestorer::DBRestorer(QObject *parent) : QObject(parent)
 {
     m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, [this]() {
-        ServerPrograms::stopClientProcess(m_process, this);
-        finish(false, QStringLiteral("Restorer timeout!"));
-    });
+    connect(&m_timer, &QTimer::timeout, this, &DBRestorer::restorerTimeout);
 }
 
 DBRestorer::~DBRestorer()
@@ -36,6 +33,8 @@ void DBRestorer::finish(bool ok, const QString &message)
 
 void DBRestorer::doRestore()
 {
+    emit restoreStarted();
+    m_errorText.clear();
     m_finished = false;
     if (!QFileInfo(file).isFile())
         return finish(false, QStringLiteral("This is not a file '%1'!").arg(file));
@@ -58,20 +57,74 @@ void DBRestorer::doRestore()
 
     m_process = new QProcess(this);
     m_process->setStandardInputFile(file);
-    connect(m_process, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
-        if (!m_process)
-            return;
-        if (status == QProcess::NormalExit && code == 0)
-            return finish(true, QStringLiteral("OK"));
-        QString err = QString::fromLocal8Bit(m_process->readAllStandardError()).trimmed();
-        if (err.isEmpty())
-            err = m_process->errorString();
-        finish(false, err);
-    });
-    connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart && m_process)
-            finish(false, m_process->errorString());
-    });
-    m_timer.start(timeoutMs);
+    connect(m_process, &QProcess::errorOccurred, this, &DBRestorer::restorerError);
+    connect(m_process, &QProcess::finished, this, &DBRestorer::restorerFinished);
+    connect(m_process, &QProcess::readyReadStandardOutput, this, &DBRestorer::restorerReadyRead);
+    connect(m_process, &QProcess::readyReadStandardError, this, &DBRestorer::restorerReadyReadError);
+    connect(m_process, &QProcess::started, this, &DBRestorer::restorerStarted);
     m_process->start(program, args, QIODevice::ReadOnly);
+}
+
+void DBRestorer::restorerStarted()
+{
+    m_timer.start(timeoutMs);
+}
+
+void DBRestorer::restorerTimeout()
+{
+    ServerPrograms::stopClientProcess(m_process, this);
+    finish(false, QStringLiteral("Restorer timeout!"));
+}
+
+QString DBRestorer::failureText() const
+{
+    if (!m_errorText.trimmed().isEmpty())
+        return m_errorText.trimmed();
+    return m_process ? m_process->errorString() : QString();
+}
+
+void DBRestorer::restorerError(QProcess::ProcessError error)
+{
+    qDebug("DBRestorer::restorerError()");
+    // A crash ends the process as well: its end reports it.
+    if (error == QProcess::FailedToStart && m_process)
+        finish(false, failureText());
+}
+
+void DBRestorer::restorerFinished(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    if (!m_process)
+        return;
+    restorerReadyReadError();
+    if (exitStatus == QProcess::NormalExit && exitCode == 0)
+        return finish(true, QStringLiteral("OK"));
+    finish(false, failureText());
+}
+
+void DBRestorer::restorerReadyRead()
+{
+    if (!m_process)
+        return;
+    qDebug("DBRestorer::restorerReadyRead()");
+    qDebug().noquote() << "DBRestorer:" << QString::fromLocal8Bit(m_process->readAllStandardOutput());
+}
+
+void DBRestorer::restorerReadyReadError()
+{
+    if (!m_process)
+        return;
+    QByteArray bytes = m_process->readAllStandardError();
+    const int zero = int(bytes.indexOf('\0'));
+    if (zero >= 0)
+        bytes.truncate(zero);
+    if (bytes.isEmpty())
+        return;
+    m_errorText = QString::fromUtf8(bytes);
+    qWarning().noquote() << "DBRestorer:" << m_errorText.trimmed();
+}
+
+void DBRestorer::restorerStateChanged(QProcess::ProcessState newState)
+{
+    static const char *const names[] = {"NotRunning", "Starting", "Running"};
+    qDebug(" DBRestorer::restorerStateChanged(%s)", names[qBound(0, int(newState), 2)]);
 }

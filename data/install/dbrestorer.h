@@ -30,13 +30,29 @@ public:
     void doRestore();
     bool isFinished() const { return m_finished; }
 
+    // The last block the client wrote to its standard error.
+    QString errorText() const { return m_errorText; }
+
 Q_SIGNALS:
+    void restoreStarted();
     void restoreFinished(bool isRestored, QString message);
+
+private Q_SLOTS:
+    void restorerStarted();
+    void restorerError(QProcess::ProcessError error);
+    void restorerFinished(int exitCode, QProcess::ExitStatus exitStatus);
+    void restorerReadyRead();
+    void restorerReadyReadError();
+    void restorerStateChanged(QProcess::ProcessState newState);
+    void restorerTimeout();
 
 private:
     void finish(bool ok, const QString &message);
+    // The client's last error block, else what the process knows.
+    QString failureText() const;
 
     bool m_finished = false;
+    QString m_errorText;
     QProcess *m_process = nullptr;
     QTimer m_timer;
     std::unique_ptr<ClientOptionFile> m_optionFile;

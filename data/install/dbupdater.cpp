@@ -98,39 +98,63 @@ void DBUpdater::doUpdate()
         return finish(false, QStringLiteral("Could not write the connection options!"));
     m_process = new QProcess(this);
     m_process->setStandardInputFile(file.localPath);
-    connect(m_process, &QProcess::finished, this, &DBUpdater::scriptFinished);
-    connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        qDebug("DBUpdater::updaterError()");
-        if (error == QProcess::FailedToStart && m_process)
-            finish(false, m_process->errorString());
-    });
-    connect(m_process, &QProcess::readyReadStandardError, this, [this]() {
-        QByteArray bytes = m_process->readAllStandardError();
-        const int zero = int(bytes.indexOf('\0'));
-        if (zero >= 0)
-            bytes.truncate(zero);
-        if (bytes.isEmpty())
-            return;
-        m_errorText += QString::fromUtf8(bytes);
-        qWarning().noquote() << "Error:" << QString::fromUtf8(bytes).trimmed();
-    });
-    connect(m_process, &QProcess::readyReadStandardOutput, this, [this]() {
-        qDebug() << "Output:" << m_process->readAllStandardOutput();
-    });
+    connect(m_process, &QProcess::errorOccurred, this, &DBUpdater::updaterError);
+    connect(m_process, &QProcess::finished, this, &DBUpdater::updaterFinished);
+    connect(m_process, &QProcess::readyReadStandardOutput, this, &DBUpdater::updaterReadyRead);
+    connect(m_process, &QProcess::readyReadStandardError, this, &DBUpdater::updaterReadyReadError);
+    connect(m_process, &QProcess::started, this, &DBUpdater::updaterStarted);
     emit updateProgress(m_current);
-    m_timer.start(timeoutMs);
     // No shell: an argument list; --sandbox keeps the script inside the SQL session.
     m_process->start(program,
                      {m_optionFile->argument(), QStringLiteral("--sandbox"), QStringLiteral("--batch"), dbName},
                      QIODevice::ReadOnly);
 }
 
-void DBUpdater::scriptFinished(int exitCode, QProcess::ExitStatus status)
+void DBUpdater::updaterStarted()
+{
+    qDebug("DBUpdater::updaterStarted()");
+    // The script's time limit; the thread is not blocked while it runs.
+    m_timer.start(timeoutMs);
+}
+
+void DBUpdater::updaterError(QProcess::ProcessError error)
+{
+    qDebug("DBUpdater::updaterError()");
+    // A crash ends the process as well: its end reports it.
+    if (error == QProcess::FailedToStart && m_process)
+        finish(false, m_process->errorString());
+}
+
+void DBUpdater::updaterReadyRead()
+{
+    if (!m_process)
+        return;
+    qDebug("DBUpdater::updaterReadyRead()");
+    qDebug() << "Output:" << m_process->readAllStandardOutput();
+}
+
+void DBUpdater::updaterReadyReadError()
+{
+    if (!m_process)
+        return;
+    qDebug("DBUpdater::updaterReadyReadError()");
+    QByteArray bytes = m_process->readAllStandardError();
+    const int zero = int(bytes.indexOf('\0'));
+    if (zero >= 0)
+        bytes.truncate(zero);
+    if (bytes.isEmpty())
+        return;
+    m_errorText += QString::fromUtf8(bytes);
+    qWarning().noquote() << "Error:" << QString::fromUtf8(bytes).trimmed();
+}
+
+void DBUpdater::updaterFinished(int exitCode, QProcess::ExitStatus status)
 {
     qDebug() << "DBUpdater::updaterFinished(" << exitCode << status << ")";
     if (!m_process)
         return;
     m_timer.stop();
+    updaterReadyReadError();
     if (status != QProcess::NormalExit || exitCode != 0) {
         const QString error = m_errorText.trimmed().isEmpty() ? m_process->errorString() : m_errorText.trimmed();
         return finish(false, error);

@@ -56,9 +56,15 @@ public Q_SLOTS:
     void startUpdate(const QList<DlUpdFile> &files);
     void doUpdate();
 
+private Q_SLOTS:
+    void updaterStarted();
+    void updaterError(QProcess::ProcessError error);
+    void updaterFinished(int exitCode, QProcess::ExitStatus exitStatus);
+    void updaterReadyRead();
+    void updaterReadyReadError();
+
 private:
     void finish(bool success, const QString &result);
-    void scriptFinished(int exitCode, QProcess::ExitStatus status);
 
     QList<DlUpdFile> m_files;
     int m_current = -1;

@@ -15976,6 +15976,18 @@ Ein Neustart des Dienstes Virto wendet sie sofort an.</translation>
         <source>Nastavenia odosielania e-mailov</source>
         <translation>Einstellungen für den E-Mail-Versand</translation>
     </message>
+    <message>
+        <source> bol zmenený, reštartovať Virto službu?</source>
+        <translation> wurde geändert, Virto-Dienst neu starten?</translation>
+    </message>
+    <message>
+        <source> bolo zmenené, reštartovať Virto službu?</source>
+        <translation> wurde geändert, Virto-Dienst neu starten?</translation>
+    </message>
+    <message>
+        <source>Väčší nadčas ako nastavená hodnota bude orezaný na nastavenú hodnotu</source>
+        <translation>Überstunden über dem eingestellten Wert werden auf diesen Wert gekürzt</translation>
+    </message>
 </context>
 <context>
     <name>FormOverview</name>

@@ -15976,6 +15976,18 @@ Restarting the Virto service applies them immediately.</translation>
         <source>Nastavenia odosielania e-mailov</source>
         <translation>E-mail sending settings</translation>
     </message>
+    <message>
+        <source> bol zmenený, reštartovať Virto službu?</source>
+        <translation> was changed, restart the Virto service?</translation>
+    </message>
+    <message>
+        <source> bolo zmenené, reštartovať Virto službu?</source>
+        <translation> was changed, restart the Virto service?</translation>
+    </message>
+    <message>
+        <source>Väčší nadčas ako nastavená hodnota bude orezaný na nastavenú hodnotu</source>
+        <translation>Overtime above the set value is cut to the set value</translation>
+    </message>
 </context>
 <context>
     <name>FormOverview</name>

@@ -1,6 +1,7 @@
 #include "dialogreadpp.h"
 #include "ui_dialogreadpp.h"
 
+#include "combomodelinters.h"
 #include "currentadmin.h"
 #include "formreadpp.h"
 #include "programstate.h"
@@ -19,9 +20,10 @@ DialogReadPP::DialogReadPP(IReadPPRepository *repository, QWidget *parent)
     ui->comboCondType->addItems({QObject::tr("vypočítaného prerušenia"), QObject::tr("prístupu")});
     ui->comboAcceptType->addItems({QObject::tr("fixný čas"), QObject::tr("pevná dĺžka")});
     // The interruption types with a leading "- žiadne -" row of iid 0.
-    m_inters = new QSqlQueryModel(this);
+    m_inters = new ComboModelInters(false, this);
+    m_inters->setWithAllRow(true);
+    m_inters->setAllText(tr("- žiadne -"));
     ui->comboInterrupt->setModel(m_inters);
-    ui->comboInterrupt->setModelColumn(1);
     connect(ui->comboAcceptType, &QComboBox::currentIndexChanged, ui->stackedWidget, &QStackedWidget::setCurrentIndex);
     connect(ui->butCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -33,12 +35,7 @@ DialogReadPP::~DialogReadPP()
 
 void DialogReadPP::initGUI()
 {
-    QSqlQuery q;
-    q.prepare(QStringLiteral("SELECT iid, interrupt FROM (SELECT 0 AS iid, ? AS interrupt UNION ALL "
-                             "SELECT iid, CONCAT('[', shortcut, '] ', name) FROM inters) x ORDER BY iid"));
-    q.addBindValue(tr("- žiadne -"));
-    q.exec();
-    m_inters->setQuery(std::move(q));
+    m_inters->refresh();
     ui->comboAcceptType->setCurrentIndex(0);
     recordToGUI();
     if (rule.id != 0) {
@@ -64,14 +61,8 @@ void DialogReadPP::recordToGUI()
     ui->editAcceptTo->setText(secsToStringWrapped(rule.acceptTo));
     ui->editAcceptDuration->setText(secsToStringWrapped(rule.acceptDuration));
     ui->comboAcceptType->setCurrentIndex(rule.acceptType);
-    int row = 0;
-    for (int r = 0; rule.acceptInterrupt && r < m_inters->rowCount(); ++r) {
-        if (m_inters->record(r).value(0).toUInt() == rule.acceptInterrupt) {
-            row = r;
-            break;
-        }
-    }
-    ui->comboInterrupt->setCurrentIndex(row);
+    const int row = rule.acceptInterrupt ? m_inters->rowOfIid(rule.acceptInterrupt) : 0;
+    ui->comboInterrupt->setCurrentIndex(row < 0 ? 0 : row);
 }
 
 void DialogReadPP::guiToRecord()
@@ -86,7 +77,7 @@ void DialogReadPP::guiToRecord()
     rule.acceptDuration = quint32(timeStringToSecs(ui->editAcceptDuration->text()));
     rule.acceptType = quint8(ui->comboAcceptType->currentIndex());
     const int row = ui->comboInterrupt->currentIndex();
-    rule.acceptInterrupt = row >= 0 ? m_inters->record(row).value(0).toUInt() : 0;
+    rule.acceptInterrupt = row >= 0 ? m_inters->record(row).value(QStringLiteral("iid")).toUInt() : 0;
 }
 
 void DialogReadPP::restrictGUI()

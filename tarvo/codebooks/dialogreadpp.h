@@ -8,7 +8,7 @@ namespace Ui {
 class DialogReadPP;
 }
 class IReadPPRepository;
-class QSqlQueryModel;
+class ComboModelInters;
 
 // Adds, edits or deletes one post-processing rule.
 class DialogReadPP : public QDialog
@@ -34,5 +34,5 @@ public slots:
 private:
     Ui::DialogReadPP *ui;
     IReadPPRepository *m_repo;
-    QSqlQueryModel *m_inters;
+    ComboModelInters *m_inters;
 };

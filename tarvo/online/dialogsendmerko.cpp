@@ -5,12 +5,13 @@
 #include "texthelpers.h"
 #include "uiservices.h"
 
+#include <QMovie>
 #include <QShortcut>
 #include <QTimer>
 
 DialogSendMerko::DialogSendMerko(QWidget *parent)
-    : QDialog(parent), ui(new Ui::DialogSendMerko), m_running(QStringLiteral(":/images/running.png")),
-      m_ok(QStringLiteral(":/images/ok.png")), m_fail(QStringLiteral(":/images/nook.png"))
+    : QDialog(parent), ui(new Ui::DialogSendMerko),
+      m_roller(new QMovie(QStringLiteral(":/images/roller.gif"), QByteArray(), this)), m_ok(QStringLiteral(":/images/ok.png")), m_fail(QStringLiteral(":/images/nook.png"))
 {
     m_severityValues = QStringList{QStringLiteral("test"), QStringLiteral("info"), QStringLiteral("check"),
                                    QStringLiteral("warning"), QStringLiteral("error"), QStringLiteral("critical"),
@@ -24,6 +25,7 @@ DialogSendMerko::DialogSendMerko(QWidget *parent)
     ui->comboSeverity->addItems(texts);
     ui->comboSeverity->setCurrentIndex(2);
     ui->comboLogs->setCurrentIndex(1);
+    m_roller->start();
     ui->butDone->setEnabled(false);
     QString mail = curAdmin.mail.trimmed();
     if (curAdmin.login == QLatin1String("SYSTEM") && curAdmin.mail.isEmpty())
@@ -80,7 +82,7 @@ void DialogSendMerko::on_butDone_clicked()
 {
     ui->widgetInfo->hide();
     ui->widgetProgress->show();
-    ui->label_prepare->setPixmap(m_running);
+    showStep(ui->label_prepare, m_roller, QPixmap());
     ui->butDone->setEnabled(false);
     ui->textEdit->setEnabled(false);
     QCoreApplication::processEvents();
@@ -95,10 +97,21 @@ void DialogSendMerko::doStart()
     emit startWork(ui->editEmail->text(), ui->textEdit->toPlainText(), m_options);
 }
 
+void DialogSendMerko::showStep(QLabel *label, QMovie *movie, const QPixmap &pixmap)
+{
+    if (movie) {
+        label->setMovie(movie);
+    } else {
+        label->setMovie(nullptr);
+        label->setPixmap(pixmap);
+    }
+    label->repaint();
+}
+
 void DialogSendMerko::backToInput()
 {
-    ui->label_prepare->setPixmap(QPixmap());
-    ui->label_sending->setPixmap(QPixmap());
+    showStep(ui->label_prepare, nullptr, QPixmap());
+    showStep(ui->label_sending, nullptr, QPixmap());
     ui->widgetProgress->hide();
     ui->widgetInfo->show();
     ui->butDone->setEnabled(true);
@@ -108,11 +121,11 @@ void DialogSendMerko::backToInput()
 void DialogSendMerko::prepareDone(bool status)
 {
     if (status) {
-        ui->label_prepare->setPixmap(m_ok);
-        ui->label_sending->setPixmap(m_running);
+        showStep(ui->label_prepare, nullptr, m_ok);
+        showStep(ui->label_sending, m_roller, QPixmap());
         return;
     }
-    ui->label_prepare->setPixmap(m_fail);
+    showStep(ui->label_prepare, nullptr, m_fail);
     UiServices::critical(this, windowTitle(), tr("Zostavenie dát zlyhalo!"));
     backToInput();
 }
@@ -120,12 +133,12 @@ void DialogSendMerko::prepareDone(bool status)
 void DialogSendMerko::sendingDone(int status)
 {
     if (status <= 0) {
-        ui->label_sending->setPixmap(m_fail);
+        showStep(ui->label_sending, nullptr, m_fail);
         UiServices::critical(this, windowTitle(), tr("Odoslanie dát zlyhalo!"));
         backToInput();
         return;
     }
-    ui->label_sending->setPixmap(m_ok);
+    showStep(ui->label_sending, nullptr, m_ok);
     UiServices::information(this, windowTitle(), tr("Data boli úspešne odoslané na kontrolu (Merko ID: %1)").arg(status));
     accept();
 }

@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <QVariantHash>
 
+class QLabel;
+class QMovie;
+
 namespace Ui {
 class DialogSendMerko;
 }
@@ -26,6 +29,8 @@ public:
     void setType(const QString &type);
     void setModule(const QString &module);
     QVariantHash options() const { return m_options; }
+    // The animation shown in the running step's icon.
+    QMovie *roller() const { return m_roller; }
     Ui::DialogSendMerko *form() const { return ui; }
 
 Q_SIGNALS:
@@ -41,9 +46,11 @@ public Q_SLOTS:
 
 private:
     void backToInput();
+    // A step icon: the roller animation while running, else the given picture.
+    static void showStep(QLabel *label, QMovie *movie, const QPixmap &pixmap);
 
     Ui::DialogSendMerko *ui;
-    QPixmap m_running;
+    QMovie *m_roller = nullptr;
     QPixmap m_ok;
     QPixmap m_fail;
     QVariantHash m_options;

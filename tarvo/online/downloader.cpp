@@ -51,10 +51,16 @@ int Downloader::downloadFile(const QUrl &url, const QString &target)
     return id;
 }
 
-void Downloader::finishJob(int jobID, int errCode)
+void Downloader::removeJob(int jobID)
 {
     jobUrls.remove(jobID);
     jobTargets.remove(jobID);
+}
+
+void Downloader::finishJob(int jobID, int errCode)
+{
+    // Removed first: a receiver that counts the pending jobs sees this one done.
+    removeJob(jobID);
     emit downloadFinished(jobID, errCode);
 }
 

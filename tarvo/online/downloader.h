@@ -39,6 +39,7 @@ public Q_SLOTS:
     void networkAccessibleChanged(int accessible);
 
 private:
+    void removeJob(int jobID);
     void finishJob(int jobID, int errCode);
 
     int lastJobId = 0;

@@ -50,7 +50,7 @@ DialogRequest::DialogRequest(QWidget *parent) : QDialog(parent), ui(new Ui::Dial
     ui->comboSegment->setCurrentIndex(0);
 
     m_inters = new ComboModelInters(false, nullptr);
-    m_inters->setOnlyRequest(true);
+    m_inters->setRequestOnly(true);
     m_inters->refresh();
     ui->comboInter->setModel(m_inters);
 

@@ -118,6 +118,7 @@ FormOptions::FormOptions(QSettings *settingsFile, FundsRepository *fundsReposito
         combo->installEventFilter(filter);
     ui->lineMysqlService->setText(dbServiceName);
     ui->lineApacheService->setText(helperServiceName);
+    disableMysqlButtons();
     ui->linePath->setText(QCoreApplication::applicationDirPath() + QStringLiteral("/server"));
     ServerSetup::setDebugLevel(Tarvo::debugLevel());
     serverSetup = new ServerSetup(ui->linePath->text(), Tarvo::dataDirectory(), this);
@@ -536,6 +537,19 @@ void FormOptions::on_butStop_nginx_clicked()
 
 void FormOptions::askGatewayRestart(const QString &title, bool plural)
 {
+    // A gateway under the service's control is restarted with the service.
+    if (ui->cbNginxControl->isChecked()) {
+        const QString text = title + (plural ? tr(" bolo zmenené, reštartovať Virto službu?")
+                                             : tr(" bol zmenený, reštartovať Virto službu?"));
+        if (!UiServices::askYesNo(this, title, text))
+            return;
+        {
+            WaitCursor wait;
+            ServerSetup::restartService(helperServiceName);
+        }
+        checkVirtoService();
+        return;
+    }
     const QString text = title + (plural ? tr(" bolo zmenené, reštartovať SSL Gateway (nginx)?")
                                          : tr(" bol zmenený, reštartovať SSL Gateway (nginx)?"));
     if (!UiServices::askYesNo(this, title, text))
@@ -1103,12 +1117,12 @@ void FormOptions::on_editOvertimeLimit_textEdited(const QString &arg1)
     storeProgramVar(QStringLiteral("overTimeLimit"), hours * 3600 + minutes * 60);
 }
 
-void FormOptions::on_rbFix_clicked(bool checked)
+void FormOptions::on_rbFix_toggled(bool)
 {
-    storeProgramVar(QStringLiteral("dailyMax"), !checked);
+    // The two buttons exclude each other: rbFund's toggle stores the choice either way.
 }
 
-void FormOptions::on_rbFund_clicked(bool checked)
+void FormOptions::on_rbFund_toggled(bool checked)
 {
     storeProgramVar(QStringLiteral("dailyMax"), checked);
 }
@@ -1244,15 +1258,27 @@ void FormOptions::checkVirtoService()
     ui->butChangePortVirto->setEnabled(server && installed);
 }
 
+void FormOptions::disableMysqlButtons()
+{
+    for (QPushButton *b : {ui->butMysqlInstall, ui->butMysqlUninstall, ui->butMysqlStart, ui->butMysqlStop})
+        b->setEnabled(false);
+    QCoreApplication::processEvents();
+}
+
+void FormOptions::disableApacheButtons()
+{
+    for (QPushButton *b : {ui->butApacheInstall, ui->butApacheUninstall, ui->butApacheStart, ui->butApacheStop})
+        b->setEnabled(false);
+    QCoreApplication::processEvents();
+}
+
 void FormOptions::serviceAction(bool database, const std::function<void()> &step)
 {
     WaitCursor wait;
-    const QList<QPushButton *> buttons =
-        database ? QList<QPushButton *>{ui->butMysqlInstall, ui->butMysqlUninstall, ui->butMysqlStart, ui->butMysqlStop}
-                 : QList<QPushButton *>{ui->butApacheInstall, ui->butApacheUninstall, ui->butApacheStart, ui->butApacheStop};
-    for (QPushButton *b : buttons)
-        b->setEnabled(false);
-    QCoreApplication::processEvents();
+    if (database)
+        disableMysqlButtons();
+    else
+        disableApacheButtons();
     step();
     if (database) {
         checkMysqlService();

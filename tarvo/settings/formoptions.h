@@ -135,8 +135,8 @@ public Q_SLOTS:
     void on_cbShowReadiness_clicked(bool checked);
     void on_cbRegions_clicked(bool checked);
     void on_editOvertimeLimit_textEdited(const QString &arg1);
-    void on_rbFix_clicked(bool checked);
-    void on_rbFund_clicked(bool checked);
+    void on_rbFix_toggled(bool checked);
+    void on_rbFund_toggled(bool checked);
 
     void checkServices();
     void checkMysqlService();
@@ -172,6 +172,7 @@ public Q_SLOTS:
     void on_editApiKey_textEdited(const QString &arg1);
     void on_butSaveSettings_clicked();
     void on_editTechContact_textEdited(const QString &arg1);
+    void on_editTechContact_editingFinished() {}
     void on_butSaveTechContact_clicked();
 
     void checkNginx();
@@ -223,6 +224,9 @@ private:
     quint16 askPort(const QString &title, const QString &label, quint16 current);
     bool isServer() const;
     bool canControlServer() const;
+    // The four buttons of the database or the helper service group, until the next check.
+    void disableMysqlButtons();
+    void disableApacheButtons();
     void serviceAction(bool database, const std::function<void()> &step);
     void editPamSettings(PamSettings record, const QString &missingTitle, const QString &missingText);
     // The payroll folder's settings dialog of a plug-in export (null when it is not there).

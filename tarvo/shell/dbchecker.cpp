@@ -82,6 +82,8 @@ bool DBChecker::checkTarvoVersion()
     }
     if (rows == 0)
         return false;
+    if (Tarvo::debugLevel())
+        qDebug() << "DBChecker::checkTarvoVersion() vTarvo:" << m_programVersion << " mvTarvo:" << m_tarvoVersion;
     return compareVersions(m_programVersion, m_tarvoVersion) >= 0;
 }
 
@@ -98,6 +100,8 @@ bool DBChecker::checkDBVersion()
     if (!q.next())
         return false;
     m_dbVersion = q.value(0).toString();
+    if (Tarvo::debugLevel())
+        qDebug() << "DBChecker::checkDBVersion() vDB:" << m_dbVersion << " mvDB:" << m_minDbVersion;
     return compareVersions(m_dbVersion, m_minDbVersion) >= 0;
 }
 
@@ -215,6 +219,8 @@ bool DBChecker::checkConsistency()
 
 quint8 DBChecker::checkTimezone()
 {
+    if (Tarvo::debugLevel())
+        qDebug("DBChecker::checkTimezone()");
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("SELECT UNIX_TIMESTAMP(), midnightFromTs(UNIX_TIMESTAMP())")) || !q.next()) {
         qWarning("DBChecker::checkTimezone() - SQL ERROR: %s", qPrintable(q.lastError().text()));
@@ -225,9 +231,17 @@ quint8 DBChecker::checkTimezone()
     const QDateTime local = QDateTime::currentDateTime();
     const qint64 localNow = local.toSecsSinceEpoch();
     const qint64 localMidnight = QDateTime(local.date(), QTime(0, 0)).toSecsSinceEpoch();
-    if (serverMidnight == localMidnight)
-        return 1;
-    return (serverNow - serverMidnight) < 300 && (localNow - localMidnight) < 300 ? 1 : 0;
+    // Both clocks within the first five minutes of their own day pass as well.
+    const quint8 ret = serverMidnight == localMidnight
+                               || ((serverNow - serverMidnight) <= 300 && (localNow - localMidnight) <= 300)
+                           ? 1
+                           : 0;
+    if (Tarvo::debugLevel() >= 2) {
+        qDebug() << "locTs:" << localNow << " srvTs:" << serverNow;
+        qDebug() << "locMn:" << localMidnight << " srvMn:" << serverMidnight;
+        qDebug() << "ret:" << ret;
+    }
+    return ret;
 }
 
 uint DBChecker::checkAndFixPersonEnd()
@@ -280,12 +294,17 @@ void DBChecker::fixTablePeopleCollation()
         return;
     }
     const QString collation = q.value(0).toString().toLower();
+    if (Tarvo::debugLevel())
+        qDebug() << "DBChecker::fixTablePeopleCollation() ::: table [people] table_collation = " << collation;
     if (collation.endsWith(QLatin1String("_slovak_ci")))
         return;
-    const QString target = collation.startsWith(QLatin1String("utf8mb4")) ? QStringLiteral("utf8mb4_slovak_ci")
-                                                                          : QStringLiteral("utf8_slovak_ci");
+    // The columns are converted with the table (names sort by Slovak rules); a 4-byte
+    // character set stays one.
+    const bool wide = collation.startsWith(QLatin1String("utf8mb4"));
+    const QString target = wide ? QStringLiteral("utf8mb4_slovak_ci") : QStringLiteral("utf8_slovak_ci");
     QSqlQuery a(m_db);
-    if (!a.exec(QStringLiteral("ALTER TABLE `people` COLLATE '%1'").arg(target)))
+    if (!a.exec(QStringLiteral("ALTER TABLE `people` CONVERT TO CHARACTER SET %1 COLLATE %2")
+                    .arg(wide ? QStringLiteral("utf8mb4") : QStringLiteral("utf8"), target)))
         qCritical("DBChecker::fixTablePeopleCollation() ERROR:\n%s", qPrintable(a.lastError().text()));
     else
         qInfo("DBChecker::fixTablePeopleCollation() - people: %s -> %s", qPrintable(collation), qPrintable(target));

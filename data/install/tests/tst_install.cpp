@@ -174,7 +174,9 @@ void TstInstall::dumpAndRestoreRoundTrip()
     r.port = server.port;
     r.database = TestDb::databaseName(QStringLiteral("install_dst"));
     QSignalSpy rspy(&r, &DBRestorer::restoreFinished);
+    QSignalSpy rstarted(&r, &DBRestorer::restoreStarted);
     r.doRestore();
+    QCOMPARE(rstarted.count(), 1);
     QVERIFY(rspy.wait(30000));
     QVERIFY2(rspy.at(0).at(0).toBool(), qPrintable(rspy.at(0).at(1).toString()));
     QCOMPARE(rspy.at(0).at(1).toString(), QStringLiteral("OK"));
@@ -193,6 +195,17 @@ void TstInstall::dumpAndRestoreRoundTrip()
     QVERIFY(rspy.wait(30000));
     QCOMPARE(rspy.at(0).at(0).toBool(), false);
     QVERIFY(rspy.at(0).at(1).toString().contains(QLatin1String("Access denied")));
+    // The program's error block is kept as read.
+    QCOMPARE(r.errorText().trimmed(), rspy.at(0).at(1).toString());
+
+    // So is the dump program's.
+    b.password = QStringLiteral("wrong");
+    spy.clear();
+    b.doBackup();
+    QVERIFY(spy.wait(30000));
+    QCOMPARE(spy.at(0).at(0).toBool(), false);
+    QVERIFY2(spy.at(0).at(1).toString().contains(QLatin1String("Access denied")), qPrintable(spy.at(0).at(1).toString()));
+    QCOMPARE(b.errorText().trimmed(), spy.at(0).at(1).toString());
 }
 
 // A dump with a client command is not allowed to run it: the client runs sandboxed.

@@ -1,6 +1,7 @@
 #include "branchesmodel.h"
 #include "combomodelbranches.h"
 #include "combomodelgroups.h"
+#include "combomodelinters.h"
 #include "combomodelpeople.h"
 #include "globalsettings.h"
 #include "peopleproxymodel.h"
@@ -27,6 +28,8 @@ private Q_SLOTS:
     void peopleChoiceAdministrator_data();
     void peopleChoiceAdministrator();
     void peopleChoiceRows();
+    void intersChoice_data();
+    void intersChoice();
 
 private:
     QSqlDatabase m_db;
@@ -356,6 +359,60 @@ void TestOrganisationModels::peopleChoiceRows()
     QCOMPARE(m.pidWidth(), 0);
     QVERIFY(TestDb::exec(m_db, "DELETE FROM brape WHERE uid = 32"));
     QVERIFY(TestDb::exec(m_db, "DELETE FROM people WHERE uid BETWEEN 31 AND 35"));
+}
+
+
+void TestOrganisationModels::intersChoice_data()
+{
+    QTest::addColumn<bool>("allRow");
+    QTest::addColumn<bool>("requestOnly");
+    QTest::addColumn<bool>("noRequest");
+    QTest::addColumn<QList<uint>>("iids");
+    QTest::newRow("all") << false << false << false << QList<uint>{901, 902};
+    QTest::newRow("requestable") << false << true << false << QList<uint>{902};
+    QTest::newRow("not requestable") << false << false << true << QList<uint>{901};
+    QTest::newRow("requestable wins") << false << true << true << QList<uint>{902};
+    QTest::newRow("all-row first") << true << true << false << QList<uint>{0, 902};
+}
+
+void TestOrganisationModels::intersChoice()
+{
+    QFETCH(bool, allRow);
+    QFETCH(bool, requestOnly);
+    QFETCH(bool, noRequest);
+    QFETCH(QList<uint>, iids);
+    QVERIFY(TestDb::exec(m_db, "DELETE FROM inters WHERE iid > 900"));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO inters (iid, shortcut, name, request, durat) VALUES "
+                               "(901, 'X1', 'Bez', 0, 0), (902, 'X2', 'Žiadaná', 2, 3)"));
+    // The all-row switched on after construction, with its own text, as the rule dialog does.
+    ComboModelInters m(false);
+    m.setWithAllRow(allRow);
+    m.setAllText(QStringLiteral("- žiadne -"));
+    m.setRequestOnly(requestOnly);
+    m.setNoRequest(noRequest);
+    m.refresh();
+    QList<uint> listed;
+    const int iidCol = m.record().indexOf(QStringLiteral("iid"));
+    for (int r = 0; r < m.rowCount(); ++r) {
+        const uint iid = m.data(m.index(r, iidCol)).toUInt();
+        if (iid == 0 || iid > 900)
+            listed << iid;
+    }
+    QCOMPARE(listed, iids);
+    // Callers read request and durat by name; the all-row's union column comes before them.
+    const QSqlRecord rec = m.record();
+    QCOMPARE(rec.indexOf(QStringLiteral("request")), allRow ? 5 : 4);
+    QCOMPARE(rec.indexOf(QStringLiteral("durat")), allRow ? 6 : 5);
+    const int last = m.rowCount() - 1;
+    const bool requestable = iids.last() == 902;
+    QCOMPARE(m.data(m.index(last, 0)).toString(), requestable ? QStringLiteral("[X2] Žiadaná") : QStringLiteral("[X1] Bez"));
+    QCOMPARE(m.data(m.index(last, rec.indexOf(QStringLiteral("durat")))).toInt(), requestable ? 3 : 0);
+    QCOMPARE(m.rowOfIid(iids.last()), last);
+    QCOMPARE(m.rowOfIid(999999), -1);
+    if (allRow) {
+        QCOMPARE(m.data(m.index(0, 0)).toString(), QStringLiteral("- žiadne -"));
+        QCOMPARE(m.data(m.index(0, rec.indexOf(QStringLiteral("unionOrder")))).toInt(), 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestOrganisationModels)

@@ -353,8 +353,8 @@ QMap<uint, QString> WebWorker::loadFundStatuses(uint uid)
 QString WebWorker::htmlInterSelect(uint selected, bool requestOnly, bool disabled, int *segment, const QString &id, uint uid)
 {
     ComboModelInters model(false);
-    model.setDatabase(db);
-    model.setOnlyRequest(requestOnly);
+    model.setDB(db);
+    model.setRequestOnly(requestOnly);
     if (uid) {
         DbHelperScope scope(db);
         model.setNoRequest(DBHelper::getOnlyRequest4Person(uid));

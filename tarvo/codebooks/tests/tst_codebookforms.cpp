@@ -388,6 +388,7 @@ void TestCodebookForms::postProcessingRules()
         d.rule = form.currentRule();
         d.initGUI();
         d.form()->editName->setText(QStringLiteral("Noc 'B' 100%"));
+        QCOMPARE(d.form()->comboInterrupt->itemText(0), QStringLiteral("- žiadne -"));
         d.form()->comboInterrupt->setCurrentIndex(0);
         d.form()->butSave->click();
         QCOMPARE(d.result(), int(QDialog::Accepted));

@@ -539,6 +539,7 @@ void TstFormOptions::programControls_data()
     QTest::newRow("no close over fund") << "cbNoCloseOverFond" << QVariant() << "closure.noCloseOverFond" << "1" << false;
     QTest::newRow("no close check") << "cbNoClose4Check" << QVariant() << "closure.noClose4Check" << "1" << false;
     QTest::newRow("XLS") << "cbUseXLSX" << QVariant() << "exportUseXLSX" << "0" << false;
+    QTest::newRow("daily maximum by the limit") << "rbFund" << QVariant() << "dailyMax" << "1" << false;
     QTest::newRow("readiness") << "rbRead" << QVariant() << "acardViewWta" << "0" << false;
     QTest::newRow("working-time account") << "rbWta" << QVariant() << "acardViewWta" << "1" << false;
     QTest::newRow("hide pseudo breaks") << "cbReportLimit_HidePseudoInters" << QVariant() << "reportLimit.hidePseudoInters" << "1" << false;
@@ -1228,11 +1229,28 @@ void TstFormOptions::gatewayGroup()
     QVERIFY(setup.isNginxRunning());
     QVERIFY(!var(QStringLiteral("stopSslProxy.time")).isValid());
 
+    // The service controls the gateway: the service's restart is asked and made.
+    QVERIFY(ui->cbNginxControl->isChecked());
+    admin.services.calls.clear();
+    ui_.textAnswers << QString::number(testFreePort());
+    ui_.buttonAnswers << QMessageBox::Yes;
+    ui->butChangePortNginxHttps->click();
+    QCOMPARE(ui_.messages.last().text, QStringLiteral("Nový HTTPS port pre nginx bol zmenený, reštartovať Virto službu?"));
+    QCOMPARE(admin.services.calls, (QStringList{QStringLiteral("stop Virto"), QStringLiteral("start Virto")}));
+    ui_.buttonAnswers << QMessageBox::No;
+    ui->cbNginxRedirect->click();
+    QCOMPARE(ui_.messages.last().text, QStringLiteral("Nastavenie presmerovania bolo zmenené, reštartovať Virto službu?"));
+    QCOMPARE(admin.services.calls.size(), 2);
+    ui_.buttonAnswers << QMessageBox::No;
+    ui->cbNginxRedirect->click();
+
+    // Without it the gateway itself is restarted.
+    ui->cbNginxControl->click();
     const quint16 https = testFreePort();
     ui_.textAnswers << QString::number(https);
     ui_.buttonAnswers << QMessageBox::Yes;
     ui->butChangePortNginxHttps->click();
-    QCOMPARE(ui_.messages.last().title, QStringLiteral("Nový HTTPS port pre nginx"));
+    QCOMPARE(ui_.messages.last().text, QStringLiteral("Nový HTTPS port pre nginx bol zmenený, reštartovať SSL Gateway (nginx)?"));
     QCOMPARE(setup.getNginxListenPort(true), https);
     QVERIFY(setup.isNginxRunning());
     QCOMPARE(ui->labNginxPortHttps->text(), QString::number(https));

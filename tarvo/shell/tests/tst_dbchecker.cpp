@@ -167,11 +167,16 @@ void TstDbChecker::collations()
     TARVO_TEST_DATABASE(db, "dbchk_coll");
     QString error;
     QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
-    QVERIFY(exec(db, QStringLiteral("ALTER TABLE people COLLATE '%1'").arg(before)));
+    QVERIFY(exec(db, QStringLiteral("ALTER TABLE people CONVERT TO CHARACTER SET %1 COLLATE %2")
+                         .arg(before.section(QLatin1Char('_'), 0, 0), before)));
     DBChecker checker(db);
     checker.fixTablePeopleCollation();
     QCOMPARE(scalar(db, QStringLiteral("SELECT table_collation FROM information_schema.tables "
                                        "WHERE table_schema = DATABASE() AND table_name = 'people'")).toString(),
+             after);
+    // The names themselves sort by the repaired collation.
+    QCOMPARE(scalar(db, QStringLiteral("SELECT collation_name FROM information_schema.columns WHERE table_schema = "
+                                       "DATABASE() AND table_name = 'people' AND column_name = 'surname'")).toString(),
              after);
 }
 
