@@ -29,6 +29,8 @@ DBBackuper::DBBackuper(QObject *parent) : QObject(parent)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, [this]() {
+        if (debugLevel)
+            qDebug("DBBackuper::backuperTimeout()");
         stopProcess(m_process, this);
         finish(false, QStringLiteral("Backuper timeout!"));
     });
@@ -73,8 +75,11 @@ void DBBackuper::finish(bool success, const QString &result)
 
 void DBBackuper::doBackup()
 {
+    if (debugLevel)
+        qDebug("DBBackuper::doBackup()");
     m_finished = false;
     m_file.clear();
+    m_errorText.clear();
     emit backupStarted();
     const QFileInfo fi(program);
     if (!fi.isFile())
@@ -108,17 +113,46 @@ void DBBackuper::doBackup()
     QStringList args{m_optionFile->argument()};
     args << m_options << (QStringLiteral("--result-file=") + partFile()) << database;
     // The option file holds the password; the logged command shows only its path.
-    qDebug().noquote() << "DBBackuper - command:" << program << args.join(QLatin1Char(' '));
+    if (debugLevel > 1)
+        qDebug().noquote() << "DBBackuper - command:" << program << args.join(QLatin1Char(' '));
 
     m_process = new QProcess(this);
     connect(m_process, &QProcess::finished, this, &DBBackuper::onFinished);
     connect(m_process, &QProcess::errorOccurred, this, &DBBackuper::onError);
+    connect(m_process, &QProcess::readyReadStandardOutput, this, &DBBackuper::onReadyRead);
+    connect(m_process, &QProcess::readyReadStandardError, this, &DBBackuper::onReadyReadError);
     m_timer.start(timeoutMs);
     m_process->start(program, args, QIODevice::ReadOnly);
 }
 
+void DBBackuper::onReadyRead()
+{
+    if (!m_process)
+        return;
+    const QByteArray bytes = m_process->readAllStandardOutput();
+    if (debugLevel > 1) {
+        qDebug("DBBackuper::backuperReadyRead()");
+        qDebug() << "DBBackuper - Output:" << bytes;
+    }
+}
+
+void DBBackuper::onReadyReadError()
+{
+    if (!m_process)
+        return;
+    const QByteArray bytes = m_process->readAllStandardError();
+    if (bytes.isEmpty())
+        return;
+    if (debugLevel)
+        qDebug("DBBackuper::backuperReadyReadError()");
+    qWarning() << "DBBackuper - Error:" << bytes;
+    m_errorText += QString::fromLocal8Bit(bytes);
+}
+
 void DBBackuper::onError(QProcess::ProcessError error)
 {
+    if (debugLevel)
+        qDebug("DBBackuper::backuperError()");
     if (error == QProcess::FailedToStart && m_process)
         finish(false, m_process->errorString());
 }
@@ -127,8 +161,11 @@ void DBBackuper::onFinished(int exitCode, QProcess::ExitStatus status)
 {
     if (!m_process)
         return;
+    if (debugLevel)
+        qDebug("DBBackuper::backuperFinished()");
     if (status != QProcess::NormalExit || exitCode != 0) {
-        QString err = QString::fromLocal8Bit(m_process->readAllStandardError()).trimmed();
+        onReadyReadError();
+        QString err = m_errorText.trimmed();
         if (err.isEmpty())
             err = m_process->errorString();
         return finish(false, err);

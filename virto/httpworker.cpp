@@ -216,6 +216,8 @@ void HttpWorker::takeConnection(QTcpSocket *socket, quint32 number, const QStrin
                unsigned(number), qPrintable(peer), m_index);
     connect(socket, &QTcpSocket::readyRead, this, &HttpWorker::readClient);
     connect(socket, &QTcpSocket::disconnected, this, &HttpWorker::disconnectClient);
+    connect(socket, &QTcpSocket::readChannelFinished, this, &HttpWorker::socketReadFinished);
+    connect(socket, &QTcpSocket::aboutToClose, this, &HttpWorker::socketAboutToClose);
     if (!m_sweepTimer.isActive())
         m_sweepTimer.start();
     // A client usually sends its request with the connection: it is read (and answered) now,
@@ -617,4 +619,16 @@ void HttpWorker::socketStateChanged(QAbstractSocket::SocketState state)
     }
     qDebug("HttpServer::socketStateChanged(%p): #%u Peer IP: %s  state: %s", (void *)socket,
            m_connections.value(socket).number, qPrintable(m_connections.value(socket).peer), name);
+}
+
+void HttpWorker::socketReadFinished()
+{
+    if (m_server->debugLevel > 1)
+        qDebug("HttpServer::socketReadFinished(%p)", (void *)sender());
+}
+
+void HttpWorker::socketAboutToClose()
+{
+    if (m_server->debugLevel)
+        qDebug("HttpServer::socketAboutToClose(%p)", (void *)sender());
 }
