@@ -277,6 +277,10 @@ void HttpWorker::readSocket(QTcpSocket *socket)
 
     HttpServer::PendingRequest &req = c.request;
     const QByteArray data = socket->readAll();
+    if (level > 3) {
+        qDebug() << "dataAval =" << data.size();
+        qDebug() << "isHeader =" << !req.headersDone;
+    }
     if (!req.headersDone) {
         req.raw += data;
         int nl;
@@ -582,10 +586,13 @@ void HttpWorker::disconnectClient()
     if (!socket)
         return;
     if (m_server->debugLevel)
-        qDebug("HttpServer::socketDisconnected(%p): %u Peer IP: %s", (void *)socket,
-               m_connections.value(socket).number, qPrintable(m_connections.value(socket).peer));
+        qDebug("HttpServer::socketDisconnected(%p): %u Peer IP: %s (active: %i)", (void *)socket,
+               m_connections.value(socket).number, qPrintable(m_connections.value(socket).peer),
+               m_server->openConnections.load() - 1);
     forget(socket);
     socket->deleteLater();
+    if (m_server->debugLevel > 1)
+        qDebug("HTTPServer: Connection %p closed", (void *)socket);
 }
 
 void HttpWorker::displayError(QAbstractSocket::SocketError error)
