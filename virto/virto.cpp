@@ -358,6 +358,8 @@ bool Virto::start()
     if (m_debugLevel)
         qDebug("Virto::start() - working in thread %p", (void *)QThread::currentThreadId());
     cycle = 0;
+    const bool result = startPlugins();
+    httpThread.start();
     if (faceManager) {
         faceManager->setAutoDetectAll(hosted);
         if (!hosted) {
@@ -365,8 +367,6 @@ bool Virto::start()
             QTimer::singleShot(50000, faceManager, &FaceManager::detectAll);
         }
     }
-    const bool result = startPlugins();
-    httpThread.start();
     if (settings->value(QStringLiteral("Virto/interval"), 60).toInt() != 0)
         timer->start();
     setAlive();
