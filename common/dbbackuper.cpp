@@ -70,6 +70,8 @@ void DBBackuper::finish(bool success, const QString &result)
 
 void DBBackuper::doBackup()
 {
+    if (debugLevel)
+        qDebug("DBBackuper::doBackup()");
     m_finished = false;
     m_file.clear();
     m_errorText.clear();
@@ -106,7 +108,8 @@ void DBBackuper::doBackup()
     QStringList args{m_optionFile->argument()};
     args << m_options << (QStringLiteral("--result-file=") + partFile()) << database;
     // The option file holds the password; the logged command shows only its path.
-    qDebug().noquote() << "DBBackuper - command:" << program << args.join(QLatin1Char(' '));
+    if (debugLevel > 1)
+        qDebug().noquote() << "DBBackuper - command:" << program << args.join(QLatin1Char(' '));
 
     m_process = new QProcess(this);
     connect(m_process, &QProcess::errorOccurred, this, &DBBackuper::backuperError);
@@ -124,6 +127,8 @@ void DBBackuper::backuperStarted()
 
 void DBBackuper::backuperTimeout()
 {
+    if (debugLevel)
+        qDebug("DBBackuper::backuperTimeout()");
     stopProcess(m_process, this);
     finish(false, QStringLiteral("Backuper timeout!"));
 }
@@ -137,7 +142,8 @@ QString DBBackuper::failureText() const
 
 void DBBackuper::backuperError(QProcess::ProcessError error)
 {
-    qDebug("DBBackuper::backuperError()");
+    if (debugLevel)
+        qDebug("DBBackuper::backuperError()");
     // A crash ends the process as well: its end reports it.
     if (error == QProcess::FailedToStart && m_process)
         finish(false, failureText());
@@ -147,8 +153,11 @@ void DBBackuper::backuperReadyRead()
 {
     if (!m_process)
         return;
-    qDebug("DBBackuper::backuperReadyRead()");
-    qDebug().noquote() << "DBBackuper - Output:" << QString::fromLocal8Bit(m_process->readAllStandardOutput());
+    const QByteArray out = m_process->readAllStandardOutput();
+    if (debugLevel > 1) {
+        qDebug("DBBackuper::backuperReadyRead()");
+        qDebug().noquote() << "DBBackuper - Output:" << QString::fromLocal8Bit(out);
+    }
 }
 
 void DBBackuper::backuperReadyReadError()
@@ -168,13 +177,16 @@ void DBBackuper::backuperReadyReadError()
 void DBBackuper::backuperStateChanged(QProcess::ProcessState newState)
 {
     static const char *const names[] = {"NotRunning", "Starting", "Running"};
-    qDebug(" DBBackuper::backuperStateChanged(%s)", names[qBound(0, int(newState), 2)]);
+    if (debugLevel)
+        qDebug(" DBBackuper::backuperStateChanged(%s)", names[qBound(0, int(newState), 2)]);
 }
 
 void DBBackuper::backuperFinished(int exitCode, QProcess::ExitStatus status)
 {
     if (!m_process)
         return;
+    if (debugLevel)
+        qDebug("DBBackuper::backuperFinished()");
     backuperReadyReadError();
     if (status != QProcess::NormalExit || exitCode != 0)
         return finish(false, failureText());

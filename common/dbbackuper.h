@@ -31,6 +31,8 @@ public:
     // Record "lastBackup.time" and "lastBackup.file" in the settings store after success.
     bool recordLastBackup = true;
     int timeoutMs = 1800000;
+    // 0: warnings and failures only; 1: the steps; 2: also the program's output and command.
+    quint8 debugLevel = 2;
 
     // Option text placed between the connection options and the result file; split into words
     // like a command line (quotes respected), never given to a shell.

@@ -216,6 +216,8 @@ void HttpWorker::takeConnection(QTcpSocket *socket, quint32 number, const QStrin
                unsigned(number), qPrintable(peer), m_index);
     connect(socket, &QTcpSocket::readyRead, this, &HttpWorker::readClient);
     connect(socket, &QTcpSocket::disconnected, this, &HttpWorker::disconnectClient);
+    connect(socket, &QTcpSocket::readChannelFinished, this, &HttpWorker::socketReadFinished);
+    connect(socket, &QTcpSocket::aboutToClose, this, &HttpWorker::socketAboutToClose);
     if (!m_sweepTimer.isActive())
         m_sweepTimer.start();
     // A client usually sends its request with the connection: it is read (and answered) now,
@@ -275,6 +277,10 @@ void HttpWorker::readSocket(QTcpSocket *socket)
 
     HttpServer::PendingRequest &req = c.request;
     const QByteArray data = socket->readAll();
+    if (level > 3) {
+        qDebug() << "dataAval =" << data.size();
+        qDebug() << "isHeader =" << !req.headersDone;
+    }
     if (!req.headersDone) {
         req.raw += data;
         int nl;
@@ -580,10 +586,13 @@ void HttpWorker::disconnectClient()
     if (!socket)
         return;
     if (m_server->debugLevel)
-        qDebug("HttpServer::socketDisconnected(%p): %u Peer IP: %s", (void *)socket,
-               m_connections.value(socket).number, qPrintable(m_connections.value(socket).peer));
+        qDebug("HttpServer::socketDisconnected(%p): %u Peer IP: %s (active: %i)", (void *)socket,
+               m_connections.value(socket).number, qPrintable(m_connections.value(socket).peer),
+               m_server->openConnections.load() - 1);
     forget(socket);
     socket->deleteLater();
+    if (m_server->debugLevel > 1)
+        qDebug("HTTPServer: Connection %p closed", (void *)socket);
 }
 
 void HttpWorker::displayError(QAbstractSocket::SocketError error)
@@ -617,4 +626,16 @@ void HttpWorker::socketStateChanged(QAbstractSocket::SocketState state)
     }
     qDebug("HttpServer::socketStateChanged(%p): #%u Peer IP: %s  state: %s", (void *)socket,
            m_connections.value(socket).number, qPrintable(m_connections.value(socket).peer), name);
+}
+
+void HttpWorker::socketReadFinished()
+{
+    if (m_server->debugLevel > 1)
+        qDebug("HttpServer::socketReadFinished(%p)", (void *)sender());
+}
+
+void HttpWorker::socketAboutToClose()
+{
+    if (m_server->debugLevel)
+        qDebug("HttpServer::socketAboutToClose(%p)", (void *)sender());
 }

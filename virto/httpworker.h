@@ -40,6 +40,8 @@ public slots:
     void disconnectClient();
     void displayError(QAbstractSocket::SocketError error);
     void socketStateChanged(QAbstractSocket::SocketState state);
+    void socketReadFinished();
+    void socketAboutToClose();
     void readSocket(QTcpSocket *socket);
 
 private:

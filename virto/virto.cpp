@@ -225,10 +225,11 @@ bool Virto::init(QCoreApplication *application)
 void Virto::initFaceManager()
 {
     // Face work is on unless the central database switches it off ("faceMode" 0).
+    // In hosted operation the central connection is not opened: the default applies.
     uint faceMode = 1;
-    if (dbOpen() || tarvoDb.isOpen()) {
+    if (!hosted && dbOpen()) {
         TarvoDbSettings vars(tarvoDb);
-        faceMode = vars.variableGet(QStringLiteral("faceMode"), 1).toUInt();
+        faceMode = quint8(vars.variableGet(QStringLiteral("faceMode"), 1).toUInt());
     }
     if (faceMode == 0)
         return;
@@ -357,6 +358,8 @@ bool Virto::start()
     if (m_debugLevel)
         qDebug("Virto::start() - working in thread %p", (void *)QThread::currentThreadId());
     cycle = 0;
+    const bool result = startPlugins();
+    httpThread.start();
     if (faceManager) {
         faceManager->setAutoDetectAll(hosted);
         if (!hosted) {
@@ -364,8 +367,6 @@ bool Virto::start()
             QTimer::singleShot(50000, faceManager, &FaceManager::detectAll);
         }
     }
-    const bool result = startPlugins();
-    httpThread.start();
     if (settings->value(QStringLiteral("Virto/interval"), 60).toInt() != 0)
         timer->start();
     setAlive();
@@ -635,12 +636,9 @@ void Virto::maintenancePluginFinished(QString cName)
 void Virto::slotRecordCreated(QString tbl, uint id, QString token, uchar flags)
 {
     if (m_debugLevel)
-        qDebug() << "Virto::slotRecordCreated() table:" << tbl << " ID:" << id << " flags:" << flags;
+        qDebug() << "Virto::slotRecordCreated() table:" << tbl << " ID:" << id
+                 << " token:" << DBManager::tokenId(token) << " flags:" << flags;
     const bool passage = tbl == QLatin1String("inters_data");
-    if (passage && (flags & 2)) {
-        if (!jobsManager || !jobsManager->addJob(5, id, 0, token))
-            qWarning("Virto::slotRecordCreated() - Job NOT created!");
-    }
     if (passage && (flags & 1) && faceManager) {
         if (hosted) {
             QSqlDatabase tenant = dbManager->getDatabase(token);
@@ -659,6 +657,10 @@ void Virto::slotRecordCreated(QString tbl, uint id, QString token, uchar flags)
         } else {
             faceManager->detectFace(id);
         }
+    }
+    if (passage && (flags & 2)) {
+        if (!jobsManager || !jobsManager->addJob(5, id, 0, token))
+            qWarning("Virto::slotRecordCreated() - Job NOT created!");
     }
     emit sigRecordCreated(tbl, id, token, flags);
 }

@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QtDebug>
 
+#include <cstdio>
+
 namespace {
 
 struct WaitCursor
@@ -409,8 +411,8 @@ bool BaldorWidget::fixDump(const QString &file)
             qWarning("Can't remove temporary file '%s'", qPrintable(workPath));
         return false;
     }
-    // Replaced in one step: the dump is never missing.
-    return QFile::remove(file) && QFile::rename(workPath, file);
+    // Replaced in one step (rename over the dump): the dump is never missing.
+    return std::rename(QFile::encodeName(workPath).constData(), QFile::encodeName(file).constData()) == 0;
 }
 
 QPlainTextEdit *BaldorWidget::importLog() const

@@ -106,6 +106,8 @@ void FaceWorker::runDetect()
             code = r < 0 ? FS_ERROR : (r > 0 ? FS_FACE : FS_NO_FACE);
             if (r > 0)
                 ++faces;
+            if (debugLevel > 1)
+                qDebug() << "FaceWorker::runDetect() :: result" << int(code);
         }
         if (code != FS_ERROR || writeErrorRestult)
             repo->writeResultFace(id, code);

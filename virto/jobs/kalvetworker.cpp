@@ -131,6 +131,8 @@ void KalvetWorker::start()
     }
     prepareDatabaseConnections();
     if (!checkConnection()) {
+        qCritical("KalvetWorker #%u: database NOT open - exiting!", m_number);
+        qDebug() << "schema:" << calcDb.databaseName() << " connection name:" << calcDb.connectionName();
         qCritical("KalvetWorker #%u: JOB %llu not calculated, database NOT available: %s", m_number, job.jobId,
                   qPrintable(failure));
         failAllJobs(failure);
@@ -284,7 +286,8 @@ bool KalvetWorker::openDatabaseConnection(QSqlDatabase &db)
         if (debugLevel > 1)
             qDebug("KalvetWorker::openDatabaseConnection(%s) #%u DB name: %s", qPrintable(db.connectionName()),
                    m_number, qPrintable(db.databaseName()));
-        db.open();
+        if (!db.open() && db.lastError().isValid())
+            qCritical() << "Open Database Error:" << db.lastError().text();
     }
     return db.isOpen();
 }

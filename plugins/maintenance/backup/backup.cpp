@@ -250,6 +250,7 @@ void Backup::doBackup()
     const auto m = socketOption.match(m_db.connectOptions());
     if (m.hasMatch())
         m_runner->socket = m.captured(1).trimmed();
+    m_runner->debugLevel = quint8(level());
     m_runner->recordLastBackup = false;
     m_runner->timeoutMs = timeoutSeconds() * 1000;
     m_runner->setOptions(QStringList{QStringLiteral("--single-transaction"), QStringLiteral("-R"),

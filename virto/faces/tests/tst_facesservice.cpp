@@ -229,6 +229,8 @@ void TestFacesService::hostedTenants()
     TARVO_TEST_DATABASE(central, "hosted_central");
     QString error;
     QVERIFY2(SchemaSetup::createCurrent(central, &error), qPrintable(error));
+    // The central database is not the tenants' one: its face setting does not switch their face work off.
+    QVERIFY(QSqlQuery(central).exec(QStringLiteral("INSERT INTO vars (name, value) VALUES ('faceMode', '0')")));
     QSqlDatabase info = TestDb::create(QStringLiteral("hosted_info"), QStringLiteral("hosted.info"));
     QVERIFY(info.isOpen());
     QVERIFY(QSqlQuery(info).exec(QStringLiteral(
