@@ -487,7 +487,7 @@ void FormDochPlan::refreshSections()
 
 void FormDochPlan::sectionChanged(int index)
 {
-    proxyModel->setSectionFilter(sectionsComboModel->index(index, 0).data(Qt::UserRole + 1).toUInt());
+    proxyModel->setSectionId(sectionsComboModel->index(index, 0).data(Qt::UserRole + 1).toUInt());
 }
 
 void FormDochPlan::restrictGUI()

@@ -40,7 +40,7 @@ QVariant SectionsPlanModel::data(const QModelIndex &index, int role) const
 
 PlanProxyModel::PlanProxyModel(QObject *parent) : QSortFilterProxyModel(parent) {}
 
-void PlanProxyModel::setSectionFilter(uint secid)
+void PlanProxyModel::setSectionId(const uint &secid)
 {
     m_sectionId = secid;
     invalidateFilter();
