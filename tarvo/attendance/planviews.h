@@ -56,8 +56,8 @@ public:
                        int role = Qt::EditRole) override;
 
     // Whole hours only (the compact day columns).
-    void setCompact(bool compact);
-    void setPlanSums(const QVector<int> &sums);
+    void setHoursOnly(bool hoursOnly);
+    void setValues(const QVector<int> &sums);
 
 private:
     QVector<int> m_values;
