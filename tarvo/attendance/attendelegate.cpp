@@ -1,9 +1,9 @@
 #include "attendelegate.h"
 
 #include "timehelpers.h"
+#include "timevalidator.h"
 
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QSpinBox>
 
 namespace {
@@ -15,7 +15,7 @@ bool spinColumn(int column)
 
 AttenDelegate::AttenDelegate(QObject *parent)
     : QStyledItemDelegate(parent),
-      m_validator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^-?[0-9 ]{0,4}:[0-9 ]{0,2}$")), this))
+      m_validator(new TimeValidator(this))
 {
 }
 
@@ -53,6 +53,7 @@ void AttenDelegate::setEditorData(QWidget *editor, const QModelIndex &index) con
     }
     auto *edit = static_cast<QLineEdit *>(editor);
     QString text = secsToString(value.toInt());
+    m_validator->setBigHour(index.column() > 9);
     if (index.column() > 9)
         while (text.size() < 7)
             text.prepend(QLatin1Char('0'));

@@ -2,7 +2,7 @@
 
 #include <QStyledItemDelegate>
 
-class QValidator;
+class TimeValidator;
 
 // Editor of the day dialog's one-row day table: time columns get a masked line edit (wide and
 // signed from column 10 on), the shift and voucher columns a spin box.
@@ -21,5 +21,5 @@ public:
                               const QModelIndex &index) const override;
 
 private:
-    QValidator *m_validator;
+    TimeValidator *m_validator;
 };

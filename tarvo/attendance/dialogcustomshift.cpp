@@ -54,7 +54,7 @@ void DialogCustomShift::loadOptions()
     m_maxFundText = option(values, "fondMax", "12:00");
     m_maxFund = uint(qMax(0, timeStringToSecs(m_maxFundText)));
     m_editor->setCustomShiftOptions(fillBreak, fillFund);
-    m_editor->setBreakLenMode(values.value(optionPrefix + QStringLiteral("breakLenMode")).toBool());
+    m_editor->setSingleShiftMode(values.value(optionPrefix + QStringLiteral("breakLenMode")).toBool());
 }
 
 void DialogCustomShift::setOkButtonEnabled()

@@ -106,7 +106,7 @@ void FormDochPlan::init()
     proxyModel->setSourceModel(planModel);
     proxyModel->setSortLocaleAware(true);
     sumsModel = new PlanSumsModel(this);
-    sumsModel->setCompact(daysViewMode == PlanModel::DVMode_COMPACT);
+    sumsModel->setHoursOnly(daysViewMode == PlanModel::DVMode_COMPACT);
 
     tablePlan = new SumTableView(this);
     tablePlan->setObjectName(QStringLiteral("tablePlan"));
@@ -212,7 +212,7 @@ void FormDochPlan::refreshData()
     }
     planModel->setMonth(monthKey);
     planModel->refresh();
-    sumsModel->setPlanSums(planModel->dayPlanSums());
+    sumsModel->setValues(planModel->dayPlanSums());
     applyViewSettings();
     if (planModel->rowCount() && !columnsSized) {
         tablePlan->resizeColumnToContents(PlanModel::PM_COL_PERSON);
@@ -283,7 +283,7 @@ void FormDochPlan::applyDaysViewMode(PlanModel::DaysViewMode mode)
 {
     daysViewMode = mode;
     if (sumsModel)
-        sumsModel->setCompact(mode == PlanModel::DVMode_COMPACT);
+        sumsModel->setHoursOnly(mode == PlanModel::DVMode_COMPACT);
     emit daysViewModeChanged(mode);
     if (tablePlan) {
         tablePlan->verticalHeader()->setDefaultSectionSize(mode != PlanModel::DVMode_COMPACT ? 40 : 23);
@@ -487,7 +487,7 @@ void FormDochPlan::refreshSections()
 
 void FormDochPlan::sectionChanged(int index)
 {
-    proxyModel->setSectionFilter(sectionsComboModel->index(index, 0).data(Qt::UserRole + 1).toUInt());
+    proxyModel->setSectionId(sectionsComboModel->index(index, 0).data(Qt::UserRole + 1).toUInt());
 }
 
 void FormDochPlan::restrictGUI()

@@ -40,7 +40,7 @@ QVariant SectionsPlanModel::data(const QModelIndex &index, int role) const
 
 PlanProxyModel::PlanProxyModel(QObject *parent) : QSortFilterProxyModel(parent) {}
 
-void PlanProxyModel::setSectionFilter(uint secid)
+void PlanProxyModel::setSectionId(const uint &secid)
 {
     m_sectionId = secid;
     invalidateFilter();
@@ -106,14 +106,14 @@ bool PlanSumsModel::setHeaderData(int section, Qt::Orientation orientation, cons
     return true;
 }
 
-void PlanSumsModel::setCompact(bool compact)
+void PlanSumsModel::setHoursOnly(bool hoursOnly)
 {
     beginResetModel();
-    m_hoursOnly = compact;
+    m_hoursOnly = hoursOnly;
     endResetModel();
 }
 
-void PlanSumsModel::setPlanSums(const QVector<int> &sums)
+void PlanSumsModel::setValues(const QVector<int> &sums)
 {
     beginResetModel();
     m_values = sums;

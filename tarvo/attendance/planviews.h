@@ -31,8 +31,8 @@ class PlanProxyModel : public QSortFilterProxyModel
     Q_OBJECT
 public:
     explicit PlanProxyModel(QObject *parent = nullptr);
-    void setSectionFilter(uint secid);
-    uint sectionFilter() const { return m_sectionId; }
+    void setSectionId(const uint &secid);
+    uint sectionId() const { return m_sectionId; }
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
@@ -56,8 +56,8 @@ public:
                        int role = Qt::EditRole) override;
 
     // Whole hours only (the compact day columns).
-    void setCompact(bool compact);
-    void setPlanSums(const QVector<int> &sums);
+    void setHoursOnly(bool hoursOnly);
+    void setValues(const QVector<int> &sums);
 
 private:
     QVector<int> m_values;

@@ -2,6 +2,7 @@
 
 #include "closuresheets.h"
 #include "globalsettings.h"
+#include "processglobals.h"
 #include "timehelpers.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QtDebug>
 
 namespace {
 
@@ -131,6 +133,9 @@ bool SumInterrupts::writeWorkbook(const QString &fileName, bool useXlsx, QString
         return v.toString();
     };
     auto book = ClosureSheets::createBook(fileName, useXlsx);
+    const int groupIcon = book->addPicture(QStringLiteral(":/images/sidebar/groups2.png"));
+    if (Tarvo::debugLevel() > 1)
+        qDebug("imgGroup %d %s", groupIcon, qPrintable(book->errorMessage()));
     sheets::Sheet *sheet = book->addSheet(ClosureSheets::sheetName(*book, QCoreApplication::translate("FormDochUzavierka", "Tarvo - Mesačný sumár podľa prerušení")));
     if (!sheet) {
         if (error)
@@ -146,6 +151,10 @@ bool SumInterrupts::writeWorkbook(const QString &fileName, bool useXlsx, QString
     layout.merged(0, 1, 13, 18, text(QStringLiteral("strMonth")) + QStringLiteral(": ") + text(QStringLiteral("month")),
                   layout.titleRight);
     layout.merged(3, 3, 1, 18, text(QStringLiteral("company")), companyFmt);
+    // A missing picture leaves the cell empty.
+    if (groupIcon >= 0)
+        sheet->setPicture(5, 0, groupIcon, 1.0);
+    sheet->setMerge(5, 6, 0, 0);
     layout.merged(5, 6, 1, 18, text(QStringLiteral("group")), groupFmt);
     layout.ruleRow(7);
     layout.merged(8, 8, 0, 18, QCoreApplication::translate("FormDochUzavierka", "Skratky: ") + text(QStringLiteral("strLegend")), layout.note);

@@ -20,6 +20,8 @@ public:
     void setCompactMode(bool on);
     void setCustomShiftOptions(uint autoBreakLen, uint minFund);
     void setBreakLenMode(bool on);
+    // The single user-defined shift's filling compares the fund reduced by the break length.
+    void setSingleShiftMode(bool on) { setBreakLenMode(on); }
 
     QTreeView *view() const { return m_view; }
     ShiftsModel *model() const { return m_model; }

@@ -481,29 +481,25 @@ int WebWorker::dbDeletePlan(const QString &days)
         qCritical().noquote() << "WebWorker::dbDeletePlan() - no transaction:" << db.lastError().text();
         return 0;
     }
-    int count = 0;
+    // Each day's rows count: a batch would report only those of its last day.
     QSqlQuery p(db);
-    p.prepare(QStringLiteral("DELETE FROM plan WHERE `uid`=? AND `day`=?"));
-    p.addBindValue(uids);
-    p.addBindValue(from);
-    if (!p.execBatch()) {
+    const int plans = p.prepare(QStringLiteral("DELETE FROM plan WHERE `uid`=? AND `day`=?"))
+        ? PlanWriter::execEach(p, {uids, from}) : -1;
+    if (plans < 0) {
         qCritical().noquote() << "WebWorker::dbDeletePlan() SQL Error:" << p.lastError().text();
         db.rollback();
         return 0;
     }
-    count += qMax(0, p.numRowsAffected());
     QSqlQuery a(db);
-    a.prepare(QStringLiteral("DELETE FROM atten_data WHERE man = 1 AND `lock` = 0 AND request IS NULL AND `uid` = ? "
-                             "AND `from` >= ? AND `from` < ?"));
-    a.addBindValue(uids);
-    a.addBindValue(from);
-    a.addBindValue(to);
-    if (!a.execBatch()) {
+    const int records = a.prepare(QStringLiteral("DELETE FROM atten_data WHERE man = 1 AND `lock` = 0 AND request IS NULL AND `uid` = ? "
+                                                 "AND `from` >= ? AND `from` < ?"))
+        ? PlanWriter::execEach(a, {uids, from, to}) : -1;
+    if (records < 0) {
         qCritical().noquote() << "WebWorker::dbDeletePlan() DELETE FROM atten_data FAILED:" << a.lastError().text();
         db.rollback();
         return 0;
     }
-    count += qMax(0, a.numRowsAffected());
+    const int count = plans + records;
     if (!db.commit()) {
         qCritical().noquote() << "WebWorker::dbDeletePlan() - COMMIT failed:" << db.lastError().text();
         db.rollback();

@@ -1,9 +1,11 @@
 // Where the daily chart puts its items for known days, clock-change days included (positions and
 // values, not pixels).
+#include "attendelegate.h"
 #include "dailychart.h"
 #include "dcitems.h"
 
 #include <QDateTime>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTimeZone>
@@ -193,6 +195,35 @@ private slots:
         main.readOnly = true;
         main.pressedListItem(index);
         QCOMPARE(main.chart()->selectedInterId(), -1);
+    }
+
+    // The day table's time editors: clock times below column 10, long durations from it on.
+    void dayTableTimeEditors_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("acceptable");
+        QTest::newRow("entry 07:30") << 2 << "07:30" << true;
+        QTest::newRow("entry minutes 75") << 2 << "07:75" << false;
+        QTest::newRow("entry 25 hours") << 2 << "25:00" << false;
+        QTest::newRow("diff 0125:30") << 10 << "0125:30" << true;
+        QTest::newRow("diff minutes 99") << 10 << "0001:99" << false;
+    }
+    void dayTableTimeEditors()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(bool, acceptable);
+        QStandardItemModel model(1, 12);
+        AttenDelegate delegate;
+        QWidget parent;
+        const QModelIndex index = model.index(0, column);
+        std::unique_ptr<QWidget> editor(delegate.createEditor(&parent, QStyleOptionViewItem(), index));
+        delegate.setEditorData(editor.get(), index);
+        auto *edit = qobject_cast<QLineEdit *>(editor.get());
+        QVERIFY(edit && edit->validator());
+        int pos = int(text.size());
+        QCOMPARE(edit->validator()->validate(text, pos) == QValidator::Acceptable, acceptable);
     }
 };
 

@@ -182,6 +182,14 @@ void TestWebPlan::shiftsFreeDaysAndDeletion()
     QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 101 AND day = ?", {dayAt(10)}), 0);
     QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM atten_data WHERE uid = 101 AND iid = 3"), 0);
     QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM atten_data WHERE uid = 101 AND iid IN (4, 5, 6)"), 3);
+    // Every day's rows count, not only the last day's: a plan on the first of two days and
+    // nothing on the second is a deletion, and the person is recalculated from that day.
+    QVERIFY(TestDb::exec(db, "UPDATE people SET lastCalc = ? WHERE uid = 101", {dayAt(30)}));
+    r = postPlan(c, {{"formName", "planEditForm"}, {"mode", "delete"},
+                     {"days", QStringLiteral("{\"u101\": [\"%1\", \"%2\"]}").arg(dayAt(12)).arg(dayAt(14))}});
+    QVERIFY2(r.text().contains("Plán bol zmazaný"), qPrintable(r.text().right(2000)));
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 101 AND day = ?", {dayAt(12)}), 0);
+    QCOMPARE(TestDb::scalar(db, "SELECT lastCalc FROM people WHERE uid = 101"), dayAt(11));
     // Nothing selected: nothing written, a failure shown.
     r = postPlan(c, {{"formName", "planEditForm"}, {"mode", "delete"}, {"days", "{\"u101\": []}"}});
     QVERIFY(r.text().contains("Zmazanie plánu zlyhalo!"));
