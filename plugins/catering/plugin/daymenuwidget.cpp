@@ -230,7 +230,8 @@ void DayMenuWidget::setReport(bool myreport)
 
 void DayMenuWidget::setHeight()
 {
-    int height = 25;
+    // 25 for the header, or what the header and the frame take where the style draws them taller.
+    int height = qMax(25, ui->tableView->horizontalHeader()->sizeHint().height() + 2 * ui->tableView->frameWidth());
     for (int r = 0; r < m_proxy->rowCount(); ++r)
         height += ui->tableView->rowHeight(r);
     ui->tableView->setMinimumHeight(height);

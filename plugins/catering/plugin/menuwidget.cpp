@@ -96,6 +96,7 @@ void MenuWidget::initData()
                 tile->setLimitShown(m_limitEnabled);
                 tile->setTitleHidden(r > 0);
                 tile->setBranchWritable(branchManaged());
+                connect(tile, &DayMenuWidget::heightchanged, this, &MenuWidget::setDayWidgetHeight);
                 connect(tile, &DayMenuWidget::resetmodel, this, &MenuWidget::resetModel);
                 m_tiles << tile;
                 m_grid->addWidget(tile, r, c, Qt::AlignTop);
@@ -103,6 +104,8 @@ void MenuWidget::initData()
         }
         m_grid->setRowStretch(qMax(0, int(m_segments->rowCount()) - 1), 1);
         hidewidgets();
+        setDayWidgetHeight();
+        m_grid->invalidate();
         on_radioButton_toggled(true);
     }
     for (QObject *o : boxes)
@@ -344,6 +347,22 @@ void MenuWidget::resetModel()
         t->setModel(m_week);
     }
     delete old;
+}
+
+void MenuWidget::setDayWidgetHeight()
+{
+    for (int row = 0; row * 7 < m_tiles.size(); ++row) {
+        int height = 0;
+        for (int c = 0; c < 7 && row * 7 + c < m_tiles.size(); ++c) {
+            const DayMenuWidget *tile = m_tiles.at(row * 7 + c);
+            // Never below what the tile's own widgets need, or they would overlap.
+            height = qMax(height, qMax(tile->dayWidgetHeight(), tile->minimumSizeHint().height()));
+        }
+        for (int c = 0; c < 7 && row * 7 + c < m_tiles.size(); ++c) {
+            m_tiles.at(row * 7 + c)->setMinimumHeight(height);
+            m_tiles.at(row * 7 + c)->setMaximumHeight(height);
+        }
+    }
 }
 
 void MenuWidget::hidewidgets()

@@ -69,6 +69,8 @@ public slots:
     QString getReserveCompanyName();
     void on_comboBoxBranches_currentIndexChanged(int index);
     void resetModel();
+    // Tiles of one serving row share the height of the row's tallest tile.
+    void setDayWidgetHeight();
     void hidewidgets();
     void filterChanged();
     void refreshPeopleWeekChange();

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QTableView>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -231,6 +232,33 @@ private slots:
         QVERIFY(!button(today, "toolButtonPersonReport")->isHidden());
         QVERIFY(button(today, "toolButEdit")->isHidden());
         QCOMPARE(today->findChild<QLabel *>(QStringLiteral("labelSumOrders"))->text(), QStringLiteral("4"));
+    }
+
+    // Today's tile holds the menu, the rest of its row is empty: all share the tallest height,
+    // and the full tile shows every row of its menu.
+    void tilesOfARowShareOneHeight()
+    {
+        pageAction(m_window, QStringLiteral("Menu"))->trigger();
+        QWidget *menuPage = page(m_window, "MenuWidget");
+        QVERIFY(menuPage);
+        menuPage->findChild<QToolButton *>(QStringLiteral("butMenuSwitch"))->click();
+        QWidget *today = tile(menuPage, m_today);
+        QVERIFY(today);
+        QTRY_VERIFY(today->isVisible());
+        const QList<QWidget *> tiles = menuPage->findChildren<QWidget *>(QStringLiteral("DayMenuWidget"));
+        QVERIFY(tiles.size() >= 7);
+        QMap<int, QList<int>> heights;  // row's top -> heights of its visible tiles
+        for (QWidget *t : tiles)
+            if (t->isVisible())
+                heights[t->y()] << t->height();
+        for (auto row = heights.cbegin(); row != heights.cend(); ++row)
+            for (int h : row.value())
+                QVERIFY2(h == row.value().first(), qPrintable(QStringLiteral("row at %1: heights differ").arg(row.key())));
+        auto *items = today->findChild<QTableView *>(QStringLiteral("tableView"));
+        QVERIFY(items->model()->rowCount() >= 3);
+        QVERIFY(items->rowViewportPosition(items->model()->rowCount() - 1) + items->rowHeight(0) <= items->viewport()->height());
+        QVERIFY(today->rect().contains(items->mapTo(today, QPoint(0, items->height() - 1))));
+        QTRY_VERIFY(!menuPage->findChild<QScrollArea *>()->horizontalScrollBar()->isVisible());
     }
 
     void dayMenuEditorComposesTheMenu()
