@@ -96,12 +96,14 @@ void DayMenuWidget::setInfoText(const QString &text)
         }
         m_info.clear();
         ui->labelday->setVisible(!ui->TitleWidget->isHidden());
+        emit heightchanged();
         return;
     }
     m_info = text;
     ui->labelday->hide();
     ui->labeldate->setAlignment(Qt::AlignCenter);
     ui->labeldate->setText(text);
+    emit heightchanged();
 }
 
 void DayMenuWidget::changeEvent(QEvent *event)

@@ -47,6 +47,7 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 public slots:
     void on_comboBox_currentIndexChanged(int index);
@@ -100,6 +101,7 @@ private:
     uint m_adminID;
     GuiState m_state = GS_MENU;
     bool m_filterEnabled = false;
+    bool m_heightsDue = false;  // a new measure of the rows is queued
     QVariantMap m_filter;
     QDate m_shownDate;
     int m_shownWeeks = 4;
