@@ -432,16 +432,22 @@ private slots:
         QWidget *foods = page(m_window, "FoodWidget");
         m_ui->clear();
         m_ui->buttonAnswers = {QMessageBox::Ok};
+        int listWidth = 0;
+        int longestTitle = -1;
         QTimer::singleShot(0, this, [&]() {
             QWidget *dialog = QApplication::activeModalWidget();
             QVERIFY(dialog);
             auto *list = dialog->findChild<QListView *>(QStringLiteral("listViewAlergens"));
             QCOMPARE(list->model()->rowCount(), 14);
+            listWidth = list->viewport()->width();
+            longestTitle = list->sizeHintForColumn(1);
             list->setCurrentIndex(list->model()->index(6, 1));  // mlieko, used by Guláš
             dialog->findChild<QPushButton *>(QStringLiteral("pushButtonZmazat"))->click();
             dialog->close();
         });
         foods->findChild<QPushButton *>(QStringLiteral("pushButtonAlergens"))->click();
+        // Every title whole, the longest one too.
+        QVERIFY2(listWidth >= longestTitle, qPrintable(QStringLiteral("%1 < %2").arg(listWidth).arg(longestTitle)));
         QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_alergens"), 14);
         QVERIFY(m_ui->texts().join(QLatin1Char('|')).contains(QStringLiteral("Skúste najprv zmazať všetky jedlá s daným alergénom.")));
         QVERIFY(exec(m_db, "DELETE FROM cat_foodalergen"));
