@@ -498,6 +498,12 @@ private slots:
         QTRY_VERIFY(tile(menuPage, m_other) && tile(menuPage, m_other)->isVisible());
         checkWidget(QStringLiteral("orders"), menuPage);
         shoot(m_window, QStringLiteral("orders"));
+        // Every tile's header whole in the new language, also on the days not reloaded since.
+        for (QWidget *t : menuPage->findChildren<QWidget *>(QStringLiteral("DayMenuWidget"))) {
+            QHeaderView *header = child<QTableView>(t, "tableView")->horizontalHeader();
+            QVERIFY2(header->sectionSize(1) >= header->sectionSizeHint(1),
+                     qPrintable(t->property("tileDate").toDate().toString(Qt::ISODate)));
+        }
         shootSmallest(QStringLiteral("orders"));
         inDialog(child(tile(menuPage, m_other), "toolButtonOrder"), QStringLiteral("OrderDialog"));
         inDialog(child(menuPage, "toolButton"), QStringLiteral("PeopleComboboxDialog"));
