@@ -1008,8 +1008,8 @@ Doppelte Menüpositionen: %5
         <translation>Mitarbeiter</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nezobrazujú sa zamestnanci, &lt;br/&gt;ktorí sú vo vybranom týždni&lt;br/&gt;úplne mimo prac. pomeru.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mitarbeiter, die in der gewählten&lt;br/&gt;Woche an keinem Tag beschäftigt&lt;br/&gt;sind, werden nicht angezeigt.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nezobrazujú sa zamestnanci, &lt;br/&gt;ktorí sú vo vybranom týždni&lt;br/&gt;úplne mimo prac. pomeru. &lt;br/&gt;&lt;br/&gt;Pre umožnenie výberu takého &lt;br/&gt;zamestnanca, prepnite najprv&lt;br/&gt;správny týždeň.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mitarbeiter, die in der gewählten&lt;br/&gt;Woche an keinem Tag beschäftigt&lt;br/&gt;sind, werden nicht angezeigt.&lt;br/&gt;&lt;br/&gt;Um einen solchen Mitarbeiter&lt;br/&gt;zu wählen, stellen Sie zuerst&lt;br/&gt;die passende Woche ein.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Filter výberu zamestnanca</source>

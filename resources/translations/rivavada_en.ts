@@ -1008,8 +1008,8 @@ Menu item duplicates: %5
         <translation>Employee</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nezobrazujú sa zamestnanci, &lt;br/&gt;ktorí sú vo vybranom týždni&lt;br/&gt;úplne mimo prac. pomeru.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Employees who are not employed&lt;br/&gt;on any day of the chosen week&lt;br/&gt;are not listed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nezobrazujú sa zamestnanci, &lt;br/&gt;ktorí sú vo vybranom týždni&lt;br/&gt;úplne mimo prac. pomeru. &lt;br/&gt;&lt;br/&gt;Pre umožnenie výberu takého &lt;br/&gt;zamestnanca, prepnite najprv&lt;br/&gt;správny týždeň.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Employees who are not employed&lt;br/&gt;on any day of the chosen week&lt;br/&gt;are not listed.&lt;br/&gt;&lt;br/&gt;To choose such an employee,&lt;br/&gt;first switch to a week&lt;br/&gt;within the employment.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Filter výberu zamestnanca</source>

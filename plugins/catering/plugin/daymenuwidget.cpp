@@ -42,6 +42,8 @@ DayMenuWidget::DayMenuWidget(const QDate &date, const QString &segmentName, uint
     if (model)
         m_proxy->setSourceModel(model);
     ui->tableView->setModel(m_proxy);
+    // A header text in another language keeps its column wide enough.
+    connect(m_proxy, &QAbstractItemModel::headerDataChanged, this, &DayMenuWidget::sizeColumns);
     ui->tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
     ui->tableView->setSelectionMode(QAbstractItemView::SingleSelection);
     // Tiles of even days take their own look.
@@ -96,12 +98,14 @@ void DayMenuWidget::setInfoText(const QString &text)
         }
         m_info.clear();
         ui->labelday->setVisible(!ui->TitleWidget->isHidden());
+        emit heightchanged();
         return;
     }
     m_info = text;
     ui->labelday->hide();
     ui->labeldate->setAlignment(Qt::AlignCenter);
     ui->labeldate->setText(text);
+    emit heightchanged();
 }
 
 void DayMenuWidget::changeEvent(QEvent *event)
@@ -152,16 +156,22 @@ void DayMenuWidget::setModel(QAbstractItemModel *model)
     m_proxy->setDate(m_date);
     m_proxy->setUid(m_uid);
     m_proxy->invalidate();
+    setButtonState();
+    setHeight();
+    emit heightchanged();
+}
+
+void DayMenuWidget::sizeColumns()
+{
     QHeaderView *header = ui->tableView->horizontalHeader();
+    if (m_proxy->columnCount() == 0)
+        return;
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     // 30 pixels, or the header's text where it needs more.
     for (int c = 1; c < m_proxy->columnCount(); ++c) {
         header->setSectionResizeMode(c, QHeaderView::Fixed);
         header->resizeSection(c, qMax(30, header->sectionSizeHint(c)));
     }
-    setButtonState();
-    setHeight();
-    emit heightchanged();
 }
 
 void DayMenuWidget::setButtonState()
@@ -211,6 +221,8 @@ void DayMenuWidget::setButtonState()
     setReport(m_lock > 0 || past || orders);
     ui->labelSumOrders->setText(QString::number(total));
     ui->sumWidget->setVisible(!ui->tableView->isColumnHidden(1) && m_proxy->columnCount() > 1);
+    // Sized once shown: a hidden column has no width to measure.
+    sizeColumns();
 }
 
 void DayMenuWidget::setLock(int mylock)
@@ -230,7 +242,8 @@ void DayMenuWidget::setReport(bool myreport)
 
 void DayMenuWidget::setHeight()
 {
-    int height = 25;
+    // 25 for the header, or what the header and the frame take where the style draws them taller.
+    int height = qMax(25, ui->tableView->horizontalHeader()->sizeHint().height() + 2 * ui->tableView->frameWidth());
     for (int r = 0; r < m_proxy->rowCount(); ++r)
         height += ui->tableView->rowHeight(r);
     ui->tableView->setMinimumHeight(height);

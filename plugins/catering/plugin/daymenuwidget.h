@@ -67,6 +67,7 @@ public slots:
     void on_toolButCopy_clicked();
 
 private:
+    void sizeColumns();
     bool personView() const { return m_orders || m_uid != -1; }
     void setTexts();
     QDate m_date;

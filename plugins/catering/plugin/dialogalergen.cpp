@@ -10,6 +10,8 @@
 
 #include <QEvent>
 #include <QItemSelectionModel>
+#include <QListView>
+#include <QScrollBar>
 
 DialogAlergen::DialogAlergen(const QSqlDatabase &db, QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogAlergen), m_db(db), m_model(new AlergenModel(db, this))
@@ -48,6 +50,9 @@ void DialogAlergen::changeEvent(QEvent *event)
 void DialogAlergen::resetModel()
 {
     m_model->refresh();
+    // The list is as wide as its longest title, so no name is cut.
+    QListView *list = ui->listViewAlergens;
+    list->setMinimumWidth(list->sizeHintForColumn(1) + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width() + 4);
     ui->pushButtonUpravit->setEnabled(false);
     ui->pushButtonZmazat->setEnabled(false);
     ui->pushButtonPridat->setDefault(true);

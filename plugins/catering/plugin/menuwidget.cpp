@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QResizeEvent>
 #include <QGridLayout>
 #include <QLocale>
 #include <QSqlQuery>
@@ -56,6 +57,7 @@ void MenuWidget::initData()
     m_shownDate = thursdayOf(QDate::currentDate());
     ui->comboBoxPeople->hide();
     ui->personIconLabel->hide();
+    ui->linePeople->hide();
     ui->toolButton->hide();
     if (m_db.isOpen()) {
         m_monthlyOverview = new MonthlyOverviewModel(m_db, this);
@@ -96,6 +98,8 @@ void MenuWidget::initData()
                 tile->setLimitShown(m_limitEnabled);
                 tile->setTitleHidden(r > 0);
                 tile->setBranchWritable(branchManaged());
+                connect(tile, &DayMenuWidget::heightchanged, this, &MenuWidget::setDayWidgetHeight);
+                tile->installEventFilter(this);
                 connect(tile, &DayMenuWidget::resetmodel, this, &MenuWidget::resetModel);
                 m_tiles << tile;
                 m_grid->addWidget(tile, r, c, Qt::AlignTop);
@@ -103,6 +107,8 @@ void MenuWidget::initData()
         }
         m_grid->setRowStretch(qMax(0, int(m_segments->rowCount()) - 1), 1);
         hidewidgets();
+        setDayWidgetHeight();
+        m_grid->invalidate();
         on_radioButton_toggled(true);
     }
     for (QObject *o : boxes)
@@ -248,6 +254,7 @@ void MenuWidget::on_radioButton_toggled(bool checked)
     m_state = checked ? GS_MENU : GS_ORDERS;
     ui->comboBoxPeople->setVisible(!checked);
     ui->personIconLabel->setVisible(!checked);
+    ui->linePeople->setVisible(!checked);
     ui->toolButtonWeekly->setVisible(checked);
     ui->toolButtonExport->setVisible(checked);
     ui->toolButton->setVisible(!checked);
@@ -344,6 +351,45 @@ void MenuWidget::resetModel()
         t->setModel(m_week);
     }
     delete old;
+}
+
+void MenuWidget::setDayWidgetHeight()
+{
+    for (int row = 0; row * 7 < m_tiles.size(); ++row) {
+        int height = 0;
+        for (int c = 0; c < 7 && row * 7 + c < m_tiles.size(); ++c) {
+            const DayMenuWidget *tile = m_tiles.at(row * 7 + c);
+            // Never below what the tile's own widgets need at its width (a wrapped date or
+            // notice), or they would overlap.
+            int needed = qMax(tile->dayWidgetHeight(), tile->minimumSizeHint().height());
+            if (tile->hasHeightForWidth() && tile->width() > 0)
+                needed = qMax(needed, tile->heightForWidth(tile->width()));
+            height = qMax(height, needed);
+        }
+        for (int c = 0; c < 7 && row * 7 + c < m_tiles.size(); ++c) {
+            m_tiles.at(row * 7 + c)->setMinimumHeight(height);
+            m_tiles.at(row * 7 + c)->setMaximumHeight(height);
+        }
+    }
+}
+
+bool MenuWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    // A narrower tile may wrap its title into more lines: its row is measured again.
+    if (event->type() == QEvent::Resize && !m_heightsDue) {
+        const auto *resize = static_cast<QResizeEvent *>(event);
+        if (resize->oldSize().width() != resize->size().width()) {
+            m_heightsDue = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this]() {
+                    m_heightsDue = false;
+                    setDayWidgetHeight();
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MenuWidget::hidewidgets()

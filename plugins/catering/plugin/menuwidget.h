@@ -47,6 +47,7 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 public slots:
     void on_comboBox_currentIndexChanged(int index);
@@ -69,6 +70,8 @@ public slots:
     QString getReserveCompanyName();
     void on_comboBoxBranches_currentIndexChanged(int index);
     void resetModel();
+    // Tiles of one serving row share the height of the row's tallest tile.
+    void setDayWidgetHeight();
     void hidewidgets();
     void filterChanged();
     void refreshPeopleWeekChange();
@@ -98,6 +101,7 @@ private:
     uint m_adminID;
     GuiState m_state = GS_MENU;
     bool m_filterEnabled = false;
+    bool m_heightsDue = false;  // a new measure of the rows is queued
     QVariantMap m_filter;
     QDate m_shownDate;
     int m_shownWeeks = 4;

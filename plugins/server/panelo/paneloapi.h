@@ -42,6 +42,8 @@ public:
                   const QString &newMask = QString(), const QString &newGateway = QString());
 
     QString getParamDescription(const QString &name) const { return paramDescriptions.value(name); }
+    QStringList getParamNames() const { return paramDescriptions.keys(); }
+    QHash<QString, QString> getParamsDescriptionsHash() const { return paramDescriptions; }
     QMap<QString, QString> getParamsDescriptions() const;
 
     void addError(int code);

@@ -704,6 +704,10 @@ private Q_SLOTS:
             for (int x = 0; x < qMin(16, checkOff.width()); ++x)
                 dark += qGray(checkOff.pixel(x, y)) < 60;
         QVERIFY2(dark < 40, qPrintable(QString::number(dark)));
+        // A list item's box fits within its row, so no edge of it is cut off.
+        QVERIFY2(list->sizeHintForRow(0) >= list->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, list),
+                 qPrintable(QStringLiteral("row %1, box %2").arg(list->sizeHintForRow(0))
+                                .arg(list->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, list))));
     }
 
     void everyScreenAndDialog()

@@ -256,6 +256,21 @@ class TestCateringLanguage : public QObject
         w->grab().save(QDir(dir).filePath(QStringLiteral("catering-%1-%2.png").arg(name, m_language)));
     }
 
+    // The window as on a 960 x 600 screen, shot as <name>-smallest; then back to 1280 x 800.
+    void shootSmallest(const QString &name)
+    {
+        if (qEnvironmentVariable("TARVO_SCREENSHOT_DIR").isEmpty())
+            return;
+        const QSize keep = m_window->minimumSize();
+        m_window->setMinimumSize(960, 600);
+        m_window->resize(960, 600);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        shoot(m_window, name + QStringLiteral("-smallest"));
+        m_window->setMinimumSize(keep);
+        m_window->resize(1280, 800);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+
     // Clicks `opener`, checks the modal dialog it opens, runs `inside` on it, then closes it.
     bool inDialog(QAbstractButton *opener, const QString &name, const std::function<void(QWidget *)> &inside = {})
     {
@@ -454,6 +469,7 @@ private slots:
         QVERIFY(scroll);
         QTRY_COMPARE(scroll->horizontalScrollBar()->maximum(), 0);
         shoot(m_window, QStringLiteral("menu"));
+        shootSmallest(QStringLiteral("menu"));
         QWidget *today = tile(menuPage, m_today);
         inDialog(child(today, "toolButEdit"), QStringLiteral("DialogMenu"));
         today = tile(menuPage, m_today);
@@ -482,6 +498,13 @@ private slots:
         QTRY_VERIFY(tile(menuPage, m_other) && tile(menuPage, m_other)->isVisible());
         checkWidget(QStringLiteral("orders"), menuPage);
         shoot(m_window, QStringLiteral("orders"));
+        // Every tile's header whole in the new language, also on the days not reloaded since.
+        for (QWidget *t : menuPage->findChildren<QWidget *>(QStringLiteral("DayMenuWidget"))) {
+            QHeaderView *header = child<QTableView>(t, "tableView")->horizontalHeader();
+            QVERIFY2(header->sectionSize(1) >= header->sectionSizeHint(1),
+                     qPrintable(t->property("tileDate").toDate().toString(Qt::ISODate)));
+        }
+        shootSmallest(QStringLiteral("orders"));
         inDialog(child(tile(menuPage, m_other), "toolButtonOrder"), QStringLiteral("OrderDialog"));
         inDialog(child(menuPage, "toolButton"), QStringLiteral("PeopleComboboxDialog"));
 
@@ -490,6 +513,7 @@ private slots:
         QVERIFY(foods && foods->inherits("FoodWidget"));
         checkWidget(QStringLiteral("foods"), foods);
         shoot(m_window, QStringLiteral("foods"));
+        shootSmallest(QStringLiteral("foods"));
         inDialog(child(foods, "pushButtonFood"), QStringLiteral("DialogFood"));
         inDialog(child(foods, "pushButtonType"), QStringLiteral("DialogType"));
         inDialog(child(foods, "pushButtonAlergens"), QStringLiteral("DialogAlergen"), [&](QWidget *d) {
@@ -503,6 +527,7 @@ private slots:
         QVERIFY(suppliers && suppliers->inherits("SupplierWidget"));
         checkWidget(QStringLiteral("suppliers"), suppliers);
         shoot(m_window, QStringLiteral("suppliers"));
+        shootSmallest(QStringLiteral("suppliers"));
         inDialog(child(suppliers, "pushButton"), QStringLiteral("DialogSupplier"), [&](QWidget *d) {
             inDialog(child(d, "pushButtonPridatOdosielanie"), QStringLiteral("DialogProMails"));
         });
@@ -512,6 +537,7 @@ private slots:
         QVERIFY(settings && settings->inherits("SettingsWidget"));
         checkWidget(QStringLiteral("settings"), settings);
         shoot(m_window, QStringLiteral("settings"));
+        shootSmallest(QStringLiteral("settings"));
         inDialog(child(settings, "pushButtonPridat_2"), QStringLiteral("DialogAddSegment"));
 
         // The message boxes shown meanwhile.

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QTableView>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -233,6 +234,33 @@ private slots:
         QCOMPARE(today->findChild<QLabel *>(QStringLiteral("labelSumOrders"))->text(), QStringLiteral("4"));
     }
 
+    // Today's tile holds the menu, the rest of its row is empty: all share the tallest height,
+    // and the full tile shows every row of its menu.
+    void tilesOfARowShareOneHeight()
+    {
+        pageAction(m_window, QStringLiteral("Menu"))->trigger();
+        QWidget *menuPage = page(m_window, "MenuWidget");
+        QVERIFY(menuPage);
+        menuPage->findChild<QToolButton *>(QStringLiteral("butMenuSwitch"))->click();
+        QWidget *today = tile(menuPage, m_today);
+        QVERIFY(today);
+        QTRY_VERIFY(today->isVisible());
+        const QList<QWidget *> tiles = menuPage->findChildren<QWidget *>(QStringLiteral("DayMenuWidget"));
+        QVERIFY(tiles.size() >= 7);
+        QMap<int, QList<int>> heights;  // row's top -> heights of its visible tiles
+        for (QWidget *t : tiles)
+            if (t->isVisible())
+                heights[t->y()] << t->height();
+        for (auto row = heights.cbegin(); row != heights.cend(); ++row)
+            for (int h : row.value())
+                QVERIFY2(h == row.value().first(), qPrintable(QStringLiteral("row at %1: heights differ").arg(row.key())));
+        auto *items = today->findChild<QTableView *>(QStringLiteral("tableView"));
+        QVERIFY(items->model()->rowCount() >= 3);
+        QVERIFY(items->rowViewportPosition(items->model()->rowCount() - 1) + items->rowHeight(0) <= items->viewport()->height());
+        QVERIFY(today->rect().contains(items->mapTo(today, QPoint(0, items->height() - 1))));
+        QTRY_VERIFY(!menuPage->findChild<QScrollArea *>()->horizontalScrollBar()->isVisible());
+    }
+
     void dayMenuEditorComposesTheMenu()
     {
         pageAction(m_window, QStringLiteral("Menu"))->trigger();
@@ -404,16 +432,22 @@ private slots:
         QWidget *foods = page(m_window, "FoodWidget");
         m_ui->clear();
         m_ui->buttonAnswers = {QMessageBox::Ok};
+        int listWidth = 0;
+        int longestTitle = -1;
         QTimer::singleShot(0, this, [&]() {
             QWidget *dialog = QApplication::activeModalWidget();
             QVERIFY(dialog);
             auto *list = dialog->findChild<QListView *>(QStringLiteral("listViewAlergens"));
             QCOMPARE(list->model()->rowCount(), 14);
+            listWidth = list->viewport()->width();
+            longestTitle = list->sizeHintForColumn(1);
             list->setCurrentIndex(list->model()->index(6, 1));  // mlieko, used by Guláš
             dialog->findChild<QPushButton *>(QStringLiteral("pushButtonZmazat"))->click();
             dialog->close();
         });
         foods->findChild<QPushButton *>(QStringLiteral("pushButtonAlergens"))->click();
+        // Every title whole, the longest one too.
+        QVERIFY2(listWidth >= longestTitle, qPrintable(QStringLiteral("%1 < %2").arg(listWidth).arg(longestTitle)));
         QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_alergens"), 14);
         QVERIFY(m_ui->texts().join(QLatin1Char('|')).contains(QStringLiteral("Skúste najprv zmazať všetky jedlá s daným alergénom.")));
         QVERIFY(exec(m_db, "DELETE FROM cat_foodalergen"));
