@@ -31,16 +31,12 @@ void PamExportFrame::spansCalc(QSqlQuery query, bool around)
     query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_person ON %1 (uid, iid)").arg(spans));
 
     // Scanned months: the export month, or the month before and the month after it.
-    struct Scan
-    {
-        QDate first;
-        bool previous;
-    };
-    QList<Scan> scans;
+    QList<QDate> scans;
+    const int border = exportDate.addMonths(-1).daysInMonth();
     if (around)
-        scans = {{exportDate.addMonths(-1), true}, {exportDate.addMonths(1), false}};
+        scans = {exportDate.addMonths(-1), exportDate.addMonths(1)};
     else
-        scans = {{exportDate, false}};
+        scans = {exportDate};
 
     QList<int> types;
     if (query.exec(QStringLiteral("SELECT DISTINCT(iid) FROM %1 WHERE iid < 1000 AND iid > 1").arg(data))) {
@@ -68,9 +64,9 @@ void PamExportFrame::spansCalc(QSqlQuery query, bool around)
 
     for (uint uid : selectedUids) {
         for (int iid : types) {
-            for (const Scan &scan : scans) {
-                const int length = scan.first.daysInMonth();
-                const int m = scan.first.month();
+            for (const QDate &scan : scans) {
+                const int length = scan.daysInMonth();
+                const int m = scan.month();
                 rows.addBindValue(uid);
                 rows.addBindValue(iid);
                 if (around)
@@ -109,9 +105,9 @@ void PamExportFrame::spansCalc(QSqlQuery query, bool around)
                     runs << qMakePair(open, days[length - 1]);
 
                 for (const auto &[begin, end] : runs) {
-                    // Around the month only what touches its borders: a span of the month
-                    // before that runs to its last day, one of the month after from its 1st.
-                    if (around && !(scan.previous ? end == length : begin == 1))
+                    // Around the month only the spans that begin on a 1st or end on the last
+                    // day of the month before, in either scanned month.
+                    if (around && !(begin == 1 || end == border))
                         continue;
                     sum.addBindValue(uid);
                     sum.addBindValue(iid);

@@ -228,7 +228,7 @@ void BuiltinWriter::finish(bool cancelled, int done)
     }
     const QString dir = GlobalSettings::variableGet(PamTargets::key(keyWord, QStringLiteral("exportPath"))).toString();
     if (dir.trimmed().isEmpty() || QDir::isRelativePath(dir) || !QFileInfo(dir).isDir()) {
-        qCritical("Vystupny subor sa nepodarilo otvorit!");
+        qCritical().noquote() << openFailedLog();
         ui->message(nullptr, QMessageBox::Critical, title(), openFailedMessage());
         return;
     }
@@ -248,7 +248,7 @@ void BuiltinWriter::finish(bool cancelled, int done)
     QString error;
     QStringList replaced;
     if (!writeFile(path, &error, &replaced)) {
-        qCritical() << "Vystupny subor sa nepodarilo otvorit!" << error;
+        qCritical().noquote() << openFailedLog() << error;
         ui->message(nullptr, QMessageBox::Critical, title(), openFailedMessage());
         return;
     }

@@ -41,6 +41,8 @@ protected:
     virtual QString peopleCondition() const { return QString(); }
     // Messages that a target may word its own way.
     virtual QString openFailedMessage() const { return openFailedText(); }
+    // The log line of a file that cannot be opened.
+    virtual QString openFailedLog() const { return QStringLiteral("Vystupny subor sa nepodarilo otvorit!"); }
     virtual QString emptyListMessage() const { return emptyListText(); }
     virtual QString peopleFailedMessage() const;
     // Key word of the code maps (default: the target's).
