@@ -5994,7 +5994,7 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>Nastaviť dátum: </source>
-        <translation>Datum setzen: </translation>
+        <translation>Datum: </translation>
     </message>
     <message>
         <source>dd.MM.yyyy</source>
