@@ -53,12 +53,12 @@ uint IPeopleRepository::savePerson(const PersonRecord &person, bool updateDuplic
     return insertPerson(person, updateDuplicate, nullptr, keepPassword);
 }
 
-bool IPeopleRepository::isActive(uint uid)
+bool IPeopleRepository::isPersonActive(uint uid)
 {
-    return isActive(personByUid(uid));
+    return isPersonActive(personByUid(uid));
 }
 
-bool IPeopleRepository::isActive(const PersonRecord &p) const
+bool IPeopleRepository::isPersonActive(const PersonRecord &p) const
 {
     return isActiveAt(p, QDateTime::currentSecsSinceEpoch());
 }
@@ -147,7 +147,7 @@ uint PeopleRepository::insertPerson(const PersonRecord &p, bool updateDuplicate,
         terms << QLatin1Char(':') + f;
     cols << QStringLiteral("created");
     terms << QStringLiteral("UNIX_TIMESTAMP()");
-    const PersonRecord::AuthTerm auth = p.authstrExpression();
+    const PersonRecord::AuthTerm auth = p.authstrSqlValue();
     if (!skipPass) {
         cols << QStringLiteral("authstr");
         terms << auth.term;
@@ -196,7 +196,7 @@ bool PeopleRepository::updatePerson(const PersonRecord &p, bool *duplicateError,
     QStringList sets;
     for (const QString &c : cols)
         sets << QStringLiteral("%1=:%1").arg(c);
-    const PersonRecord::AuthTerm auth = p.authstrExpression();
+    const PersonRecord::AuthTerm auth = p.authstrSqlValue();
     if (!skipPass)
         sets << QStringLiteral("authstr=") + auth.term;
     bool changed = false;

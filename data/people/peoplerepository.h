@@ -23,7 +23,7 @@ public:
                               bool *duplicateError = nullptr, bool keepPassword = false) = 0;
     virtual bool updatePerson(const PersonRecord &person, bool *duplicateError = nullptr,
                               bool keepPassword = false) = 0;
-    uint savePerson(const PersonRecord &person, bool updateDuplicate = false, bool keepPassword = false);
+    virtual uint savePerson(const PersonRecord &person, bool updateDuplicate = false, bool keepPassword = false);
     virtual bool deletePerson(uint uid) = 0;
     virtual bool undeletePerson(uint uid) = 0;
     virtual PersonRecord personByUid(uint uid) = 0;
@@ -37,8 +37,8 @@ public:
     virtual uint maxPid() = 0;
     // Employed and not deleted now; the whole calendar day of `end` counts, whichever second
     // of it is stored.
-    bool isActive(uint uid);
-    bool isActive(const PersonRecord &person) const;
+    virtual bool isPersonActive(uint uid);
+    virtual bool isPersonActive(const PersonRecord &person) const;
     static bool isActiveAt(const PersonRecord &person, qint64 at);
     virtual bool checkPersonFunds(uint uid, qint64 day) = 0;
     virtual bool removePersonFunds(uint uid, qint64 day) = 0;

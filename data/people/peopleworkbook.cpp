@@ -103,7 +103,9 @@ QStringList PeopleWorkbook::headers()
 bool PeopleWorkbook::write(const QString &file, bool xlsx, const QList<ExportRow> &rows, bool cardDecimal, QString *error)
 {
     Book *book = xlsx ? xlCreateXMLBookA() : xlCreateBookA();
-    if (!book->setLocale(QStringLiteral("UTF-8")))
+    if (book->setLocale(QStringLiteral("UTF-8")))
+        qDebug() << "setLocale OK";
+    else
         qWarning() << "setLocale Fail!";
     struct Formats { Format *header, *text, *number; };
     auto formats = [book]() {

@@ -168,7 +168,7 @@ QVariant PersonRecord::value(const QString &column) const
     return QVariant();
 }
 
-PersonRecord::AuthTerm PersonRecord::authstrExpression(const QString &placeholder) const
+PersonRecord::AuthTerm PersonRecord::authstrSqlValue(const QString &placeholder) const
 {
     if (pass.isEmpty())
         return {QStringLiteral("NULL"), QVariant()};

@@ -56,6 +56,8 @@ struct PersonRecord
     PersonRecord() = default;
     explicit PersonRecord(const QSqlQuery &query);
     explicit PersonRecord(const QVariantHash &values);
+    // Keys compare exactly; `calendarID` is never taken from a hash.
+    static PersonRecord fromHash(const QVariantHash &values) { return PersonRecord(values); }
 
     // The value to bind for a column; 0 becomes NULL for the optional links and times,
     // unknown names give an invalid value.
@@ -68,5 +70,5 @@ struct PersonRecord
         QString term;
         QVariant bound;
     };
-    AuthTerm authstrExpression(const QString &placeholder = QStringLiteral(":authstr")) const;
+    AuthTerm authstrSqlValue(const QString &placeholder = QStringLiteral(":authstr")) const;
 };

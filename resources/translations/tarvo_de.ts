@@ -3015,7 +3015,7 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
         <translation>Pflichtanträge</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aktivovaním tejto funkcie  nebude umožnené zamestnancom, ktorí majú toto stredisko nastavené ako domovské, zapisovať vrámci úpravy dochádzky celodenné prerušenia a vlastné časove úseky prerušení s nastaveným príznakom "povolené v žiadankach". O také prerušenia bude nutné požiadať cez žiadankový systém.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aktivovaním tejto funkcie  nebude umožnené zamestnancom, ktorí majú toto stredisko nastavené ako domovské, zapisovať vrámci úpravy dochádzky celodenné prerušenia a vlastné časove úseky prerušení s nastaveným príznakom &amp;quot;povolené v žiadankach&amp;quot;. O také prerušenia bude nutné požiadať cez žiadankový systém.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ist diese Funktion aktiviert, können Mitarbeiter, deren Stammkostenstelle diese ist, bei der Bearbeitung der Anwesenheit keine ganztägigen Unterbrechungen und keine eigenen Unterbrechungszeiträume mit dem Merkmal "in Anträgen erlaubt" eintragen. Solche Unterbrechungen müssen über das Antragssystem beantragt werden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -3685,6 +3685,50 @@ Möchten Sie den Beginn des Arbeitsverhältnisses wirklich verschieben und die Z
     <message>
         <source>Plán nebol zmenený!</source>
         <translation>Der Plan wurde nicht geändert!</translation>
+    </message>
+    <message>
+        <source>Jedinečné číslo, pod ktorým je zamestnanec evidovaný v programe. Nový zamestnanec dostane nasledujúce voľné číslo, ktoré je možné prepísať.</source>
+        <translation>Die eindeutige Nummer, unter der der Mitarbeiter im Programm geführt wird. Ein neuer Mitarbeiter erhält die nächste freie Nummer, die überschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>Osobné číslo zamestnanca pre exporty do programu PaM (personalistika a mzdy). Ak je pole prázdne, pre exporty sa použije ID.</source>
+        <translation>Die Personalnummer des Mitarbeiters für Exporte in das Personal- und Lohnprogramm. Ist das Feld leer, verwenden die Exporte die ID.</translation>
+    </message>
+    <message>
+        <source>Vyberte jednu z existujúcich skupín, podľa ktorej nastavení sa počíta dochádzka zamestnanca.</source>
+        <translation>Wählen Sie eine der vorhandenen Gruppen; die Anwesenheit des Mitarbeiters wird nach ihren Einstellungen berechnet.</translation>
+    </message>
+    <message>
+        <source>Vyberte typ pracovného pomeru, napr. zamestnanec alebo brigádnik.</source>
+        <translation>Wählen Sie die Art des Arbeitsverhältnisses, zum Beispiel Angestellter oder Aushilfe.</translation>
+    </message>
+    <message>
+        <source>Prvý deň zamestnaneckého pomeru. Pre nového zamestnanca je prednastavený prvý deň aktuálneho mesiaca.</source>
+        <translation>Der erste Tag des Arbeitsverhältnisses; bei einem neuen Mitarbeiter ist der erste Tag des aktuellen Monats voreingestellt.</translation>
+    </message>
+    <message>
+        <source>Zamestnanecký pomer je predvolene na neurčito. Ak chcete nastaviť jeho koniec, zrušte označenie „Neurčito“ a zadajte posledný deň.</source>
+        <translation>Das Arbeitsverhältnis ist standardmäßig unbefristet. Um sein Ende festzulegen, entfernen Sie das Häkchen bei &quot;Neurčito&quot; und geben Sie den letzten Tag ein.</translation>
+    </message>
+    <message>
+        <source>Telefónne číslo zamestnanca.</source>
+        <translation>Die Telefonnummer des Mitarbeiters.</translation>
+    </message>
+    <message>
+        <source>E-mailová adresa zamestnanca.</source>
+        <translation>Die E-Mail-Adresse des Mitarbeiters.</translation>
+    </message>
+    <message>
+        <source>Číslo karty, ktorou sa zamestnanec prihlasuje na čítačke.</source>
+        <translation>Die Nummer der Karte, mit der sich der Mitarbeiter am Lesegerät anmeldet.</translation>
+    </message>
+    <message>
+        <source>Heslo, ktorým sa zamestnanec prihlasuje do webovej služby, aby si z ľubovoľného počítača prezeral vlastnú dochádzku. Ak pole necháte prázdne, zamestnanec nemá prístup na web.</source>
+        <translation>Das Passwort, mit dem sich der Mitarbeiter beim Webdienst anmeldet, um von jedem Computer aus die eigene Anwesenheit zu sehen. Bleibt es leer, hat der Mitarbeiter keinen Webzugang.</translation>
+    </message>
+    <message>
+        <source>Ak je označené, zamestnanec môže prechádzať dverami, pri ktorých sú terminály. Systém porovnáva dnešný dátum s koncom zamestnaneckého pomeru: po jeho skončení zamestnanec prístup nemá a označenie sa automaticky zruší.</source>
+        <translation>Wenn angehakt, darf der Mitarbeiter die Türen passieren, an denen Terminals stehen. Das System vergleicht das heutige Datum mit dem Ende des Arbeitsverhältnisses: Nach dessen Ende hat der Mitarbeiter keinen Zutritt und das Häkchen wird automatisch entfernt.</translation>
     </message>
 </context>
 <context>
@@ -5726,6 +5770,14 @@ Die Gruppe wurde wahrscheinlich für die Anwesenheitsberechnung verwendet.</tran
         <source>Zatvoriť</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Nadčas je kladný rozdiel oproti fondu pracovného času dňa.</source>
+        <translation>Überstunden sind die positive Differenz zum Arbeitszeitfonds des Tages.</translation>
+    </message>
+    <message>
+        <source>Konto Pracovného Času</source>
+        <translation>Arbeitszeitkonto</translation>
+    </message>
 </context>
 <context>
     <name>DialogGroupsPlan</name>
@@ -5905,6 +5957,10 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
         <source>Potvrdiť</source>
         <translation>Bestätigen</translation>
     </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin:0 0 8px 0;&quot;&gt;&lt;span style=&quot;font-family:&apos;helvetica neue&apos;, helvetica, arial, sans-serif; font-size:14px; color:#aa0000; background-color:#ffffff;&quot;&gt;Úpravou zamestnancov s existujúcim ID spôsobíte zmeny v dochádzke!&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0 0 8px 0;&quot;&gt;&lt;span style=&quot;font-family:&apos;helvetica neue&apos;, helvetica, arial, sans-serif; font-size:14px; color:#aa0000; background-color:#ffffff;&quot;&gt;Na základe zmien uskutočnených pri existujúcich ID zamestnancov (podfarbených žltou) sa automaticky zmenia údaje v dochádzke! (Napríklad prepísaním mena zamestnanca pri existujúcom ID spôsobíte, že sa toto meno zmení aj spätne do existujúcej dochádzky.)&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0 0 8px 0;&quot;&gt;&lt;span style=&quot;font-family:&apos;helvetica neue&apos;, helvetica, arial, sans-serif; font-size:14px; color:#aa0000; background-color:#ffffff;&quot;&gt;Pre potvrdenie importu, napíšte &amp;quot;IMPORT&amp;quot;:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin:0 0 8px 0;&quot;&gt;&lt;span style=&quot;font-family:&apos;helvetica neue&apos;, helvetica, arial, sans-serif; font-size:14px; color:#aa0000; background-color:#ffffff;&quot;&gt;Das Ändern von Mitarbeitern mit vorhandener ID verändert die Anwesenheit!&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0 0 8px 0;&quot;&gt;&lt;span style=&quot;font-family:&apos;helvetica neue&apos;, helvetica, arial, sans-serif; font-size:14px; color:#aa0000; background-color:#ffffff;&quot;&gt;Änderungen an vorhandenen Mitarbeiter-IDs (gelb hinterlegt) ändern automatisch die Anwesenheitsdaten! (Wird z. B. der Name eines Mitarbeiters bei einer vorhandenen ID überschrieben, ändert sich dieser Name auch rückwirkend in der vorhandenen Anwesenheit.)&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0 0 8px 0;&quot;&gt;&lt;span style=&quot;font-family:&apos;helvetica neue&apos;, helvetica, arial, sans-serif; font-size:14px; color:#aa0000; background-color:#ffffff;&quot;&gt;Zur Bestätigung des Imports geben Sie &amp;quot;IMPORT&amp;quot; ein:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
 </context>
 <context>
     <name>DialogImportPeople</name>
@@ -5946,7 +6002,7 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>Nastaviť dátum: </source>
-        <translation>Datum setzen: </translation>
+        <translation>Datum: </translation>
     </message>
     <message>
         <source>dd.MM.yyyy</source>
@@ -6083,6 +6139,14 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     <message>
         <source>Typ Stravnej jedn.</source>
         <translation>Art der Essenseinheit</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dvojklikom upravíte jednu bunku, poľami nižšie zmeníte naraz všetky označené riadky.&lt;/p&gt;&lt;p&gt;Kliknutím na hlavičku stĺpca sa riadky preusporiadajú (napr. podľa skupiny alebo strediska).&lt;/p&gt;&lt;p&gt;Riadky označíte so stlačeným Ctrl alebo Shift, všetky naraz cez Ctrl+A alebo ľavý horný roh tabuľky.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ein Doppelklick bearbeitet eine einzelne Zelle; die Felder unten ändern alle markierten Zeilen auf einmal.&lt;/p&gt;&lt;p&gt;Ein Klick auf eine Spaltenüberschrift sortiert die Zeilen neu (zum Beispiel nach Gruppe oder Kostenstelle).&lt;/p&gt;&lt;p&gt;Zeilen markieren Sie bei gedrückter Strg- oder Umschalttaste, alle auf einmal mit Strg+A oder über die linke obere Ecke der Tabelle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>add</source>
+        <translation>add</translation>
     </message>
 </context>
 <context>
@@ -10478,7 +10542,7 @@ padding: 5px;
         <translation>Pflichtanträge:</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aktivovaním tejto funkcie  nebude umožnené zamestnancom, ktorí majú toto stredisko nastavené ako domovské, zapisovať vrámci úpravy dochádzky celodenné prerušenia a vlastné časove úseky prerušení s nastaveným príznakom "povolené v žiadankach". O také prerušenia bude nutné požiadať cez žiadankový systém.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aktivovaním tejto funkcie  nebude umožnené zamestnancom, ktorí majú toto stredisko nastavené ako domovské, zapisovať vrámci úpravy dochádzky celodenné prerušenia a vlastné časove úseky prerušení s nastaveným príznakom &amp;quot;povolené v žiadankach&amp;quot;. O také prerušenia bude nutné požiadať cez žiadankový systém.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ist diese Funktion aktiviert, können Mitarbeiter, deren Stammkostenstelle diese ist, bei der Bearbeitung der Anwesenheit keine ganztägigen Unterbrechungen und keine eigenen Unterbrechungszeiträume mit dem Merkmal "in Anträgen erlaubt" eintragen. Solche Unterbrechungen müssen über das Antragssystem beantragt werden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>

@@ -3015,7 +3015,7 @@ Check that the file is not in use by another application.</translation>
         <translation>Mandatory requests</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aktivovaním tejto funkcie  nebude umožnené zamestnancom, ktorí majú toto stredisko nastavené ako domovské, zapisovať vrámci úpravy dochádzky celodenné prerušenia a vlastné časove úseky prerušení s nastaveným príznakom "povolené v žiadankach". O také prerušenia bude nutné požiadať cez žiadankový systém.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aktivovaním tejto funkcie  nebude umožnené zamestnancom, ktorí majú toto stredisko nastavené ako domovské, zapisovať vrámci úpravy dochádzky celodenné prerušenia a vlastné časove úseky prerušení s nastaveným príznakom &amp;quot;povolené v žiadankach&amp;quot;. O také prerušenia bude nutné požiadať cez žiadankový systém.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When this function is on, employees whose home cost centre is this one cannot enter, while editing the attendance, all-day interruptions or their own interruption periods that are marked "allowed in requests". Such interruptions must be asked for through the request system.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -3685,6 +3685,50 @@ Do you really want to move the start of employment and delete the fund data befo
     <message>
         <source>Plán nebol zmenený!</source>
         <translation>The plan was not changed!</translation>
+    </message>
+    <message>
+        <source>Jedinečné číslo, pod ktorým je zamestnanec evidovaný v programe. Nový zamestnanec dostane nasledujúce voľné číslo, ktoré je možné prepísať.</source>
+        <translation>The unique number under which the employee is registered in the program. A new employee gets the next free number, which may be overwritten.</translation>
+    </message>
+    <message>
+        <source>Osobné číslo zamestnanca pre exporty do programu PaM (personalistika a mzdy). Ak je pole prázdne, pre exporty sa použije ID.</source>
+        <translation>The employee&apos;s personal number for exports to the HR and payroll program. When the field is empty, exports use the ID.</translation>
+    </message>
+    <message>
+        <source>Vyberte jednu z existujúcich skupín, podľa ktorej nastavení sa počíta dochádzka zamestnanca.</source>
+        <translation>Choose one of the existing groups; the employee&apos;s attendance is calculated by its settings.</translation>
+    </message>
+    <message>
+        <source>Vyberte typ pracovného pomeru, napr. zamestnanec alebo brigádnik.</source>
+        <translation>Choose the type of employment, for example employee or temporary worker.</translation>
+    </message>
+    <message>
+        <source>Prvý deň zamestnaneckého pomeru. Pre nového zamestnanca je prednastavený prvý deň aktuálneho mesiaca.</source>
+        <translation>The first day of employment; for a new employee it is preset to the first day of the current month.</translation>
+    </message>
+    <message>
+        <source>Zamestnanecký pomer je predvolene na neurčito. Ak chcete nastaviť jeho koniec, zrušte označenie „Neurčito“ a zadajte posledný deň.</source>
+        <translation>Employment is open-ended by default. To set its end, untick &quot;Neurčito&quot; and enter the last day.</translation>
+    </message>
+    <message>
+        <source>Telefónne číslo zamestnanca.</source>
+        <translation>The employee&apos;s telephone number.</translation>
+    </message>
+    <message>
+        <source>E-mailová adresa zamestnanca.</source>
+        <translation>The employee&apos;s e-mail address.</translation>
+    </message>
+    <message>
+        <source>Číslo karty, ktorou sa zamestnanec prihlasuje na čítačke.</source>
+        <translation>The number of the card with which the employee logs in at the reader.</translation>
+    </message>
+    <message>
+        <source>Heslo, ktorým sa zamestnanec prihlasuje do webovej služby, aby si z ľubovoľného počítača prezeral vlastnú dochádzku. Ak pole necháte prázdne, zamestnanec nemá prístup na web.</source>
+        <translation>The password with which the employee logs in to the web service to see their own attendance from any computer. Left empty, the employee has no web login.</translation>
+    </message>
+    <message>
+        <source>Ak je označené, zamestnanec môže prechádzať dverami, pri ktorých sú terminály. Systém porovnáva dnešný dátum s koncom zamestnaneckého pomeru: po jeho skončení zamestnanec prístup nemá a označenie sa automaticky zruší.</source>
+        <translation>When ticked, the employee may pass the doors at which terminals stand. The system compares today with the end of employment: after the employment has ended the employee has no access and the box is cleared automatically.</translation>
     </message>
 </context>
 <context>
@@ -5726,6 +5770,14 @@ The group was probably used for the attendance calculation.</translation>
         <source>Zatvoriť</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Nadčas je kladný rozdiel oproti fondu pracovného času dňa.</source>
+        <translation>Overtime is the positive difference against the day&apos;s working-time fund.</translation>
+    </message>
+    <message>
+        <source>Konto Pracovného Času</source>
+        <translation>Working-time account</translation>
+    </message>
 </context>
 <context>
     <name>DialogGroupsPlan</name>
@@ -5905,6 +5957,10 @@ This cannot be undone!</translation>
         <source>Potvrdiť</source>
         <translation>Confirm</translation>
     </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin:0 0 8px 0;&quot;&gt;&lt;span style=&quot;font-family:&apos;helvetica neue&apos;, helvetica, arial, sans-serif; font-size:14px; color:#aa0000; background-color:#ffffff;&quot;&gt;Úpravou zamestnancov s existujúcim ID spôsobíte zmeny v dochádzke!&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0 0 8px 0;&quot;&gt;&lt;span style=&quot;font-family:&apos;helvetica neue&apos;, helvetica, arial, sans-serif; font-size:14px; color:#aa0000; background-color:#ffffff;&quot;&gt;Na základe zmien uskutočnených pri existujúcich ID zamestnancov (podfarbených žltou) sa automaticky zmenia údaje v dochádzke! (Napríklad prepísaním mena zamestnanca pri existujúcom ID spôsobíte, že sa toto meno zmení aj spätne do existujúcej dochádzky.)&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0 0 8px 0;&quot;&gt;&lt;span style=&quot;font-family:&apos;helvetica neue&apos;, helvetica, arial, sans-serif; font-size:14px; color:#aa0000; background-color:#ffffff;&quot;&gt;Pre potvrdenie importu, napíšte &amp;quot;IMPORT&amp;quot;:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin:0 0 8px 0;&quot;&gt;&lt;span style=&quot;font-family:&apos;helvetica neue&apos;, helvetica, arial, sans-serif; font-size:14px; color:#aa0000; background-color:#ffffff;&quot;&gt;Changing employees with an existing ID changes the attendance!&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0 0 8px 0;&quot;&gt;&lt;span style=&quot;font-family:&apos;helvetica neue&apos;, helvetica, arial, sans-serif; font-size:14px; color:#aa0000; background-color:#ffffff;&quot;&gt;Changes made to existing employee IDs (highlighted in yellow) automatically change the attendance data! (For example, overwriting an employee&apos;s name at an existing ID changes this name retroactively in the existing attendance as well.)&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0 0 8px 0;&quot;&gt;&lt;span style=&quot;font-family:&apos;helvetica neue&apos;, helvetica, arial, sans-serif; font-size:14px; color:#aa0000; background-color:#ffffff;&quot;&gt;To confirm the import, type &amp;quot;IMPORT&amp;quot;:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
 </context>
 <context>
     <name>DialogImportPeople</name>
@@ -6083,6 +6139,14 @@ This cannot be undone!</translation>
     <message>
         <source>Typ Stravnej jedn.</source>
         <translation>Meal unit type</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dvojklikom upravíte jednu bunku, poľami nižšie zmeníte naraz všetky označené riadky.&lt;/p&gt;&lt;p&gt;Kliknutím na hlavičku stĺpca sa riadky preusporiadajú (napr. podľa skupiny alebo strediska).&lt;/p&gt;&lt;p&gt;Riadky označíte so stlačeným Ctrl alebo Shift, všetky naraz cez Ctrl+A alebo ľavý horný roh tabuľky.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Double-click edits a single cell; the boxes below change all selected rows at once.&lt;/p&gt;&lt;p&gt;Clicking a column header re-sorts the rows (for example by group or cost centre).&lt;/p&gt;&lt;p&gt;Select rows with Ctrl or Shift held down, or all of them with Ctrl+A or the top-left corner of the table.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>add</source>
+        <translation>add</translation>
     </message>
 </context>
 <context>
@@ -10478,7 +10542,7 @@ padding: 5px;
         <translation>Mandatory requests:</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aktivovaním tejto funkcie  nebude umožnené zamestnancom, ktorí majú toto stredisko nastavené ako domovské, zapisovať vrámci úpravy dochádzky celodenné prerušenia a vlastné časove úseky prerušení s nastaveným príznakom "povolené v žiadankach". O také prerušenia bude nutné požiadať cez žiadankový systém.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aktivovaním tejto funkcie  nebude umožnené zamestnancom, ktorí majú toto stredisko nastavené ako domovské, zapisovať vrámci úpravy dochádzky celodenné prerušenia a vlastné časove úseky prerušení s nastaveným príznakom &amp;quot;povolené v žiadankach&amp;quot;. O také prerušenia bude nutné požiadať cez žiadankový systém.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When this function is on, employees whose home cost centre is this one cannot enter, while editing the attendance, all-day interruptions or their own interruption periods that are marked "allowed in requests". Such interruptions must be asked for through the request system.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>

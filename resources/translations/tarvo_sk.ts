@@ -2230,7 +2230,7 @@ Skúste to neskôr, alebo kontaktujte technickú podporu.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aktivovaním tejto funkcie  nebude umožnené zamestnancom, ktorí majú toto stredisko nastavené ako domovské, zapisovať vrámci úpravy dochádzky celodenné prerušenia a vlastné časove úseky prerušení s nastaveným príznakom &quot;povolené v žiadankach&quot;. O také prerušenia bude nutné požiadať cez žiadankový systém.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aktivovaním tejto funkcie  nebude umožnené zamestnancom, ktorí majú toto stredisko nastavené ako domovské, zapisovať vrámci úpravy dochádzky celodenné prerušenia a vlastné časove úseky prerušení s nastaveným príznakom &amp;quot;povolené v žiadankach&amp;quot;. O také prerušenia bude nutné požiadať cez žiadankový systém.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2895,6 +2895,50 @@ Naozaj si prajete posunúť začiatok pracovného pomeru a vymazať údaje o fon
     </message>
     <message>
         <source>Plán nebol zmenený!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jedinečné číslo, pod ktorým je zamestnanec evidovaný v programe. Nový zamestnanec dostane nasledujúce voľné číslo, ktoré je možné prepísať.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Osobné číslo zamestnanca pre exporty do programu PaM (personalistika a mzdy). Ak je pole prázdne, pre exporty sa použije ID.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vyberte jednu z existujúcich skupín, podľa ktorej nastavení sa počíta dochádzka zamestnanca.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vyberte typ pracovného pomeru, napr. zamestnanec alebo brigádnik.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prvý deň zamestnaneckého pomeru. Pre nového zamestnanca je prednastavený prvý deň aktuálneho mesiaca.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zamestnanecký pomer je predvolene na neurčito. Ak chcete nastaviť jeho koniec, zrušte označenie „Neurčito“ a zadajte posledný deň.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telefónne číslo zamestnanca.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mailová adresa zamestnanca.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Číslo karty, ktorou sa zamestnanec prihlasuje na čítačke.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heslo, ktorým sa zamestnanec prihlasuje do webovej služby, aby si z ľubovoľného počítača prezeral vlastnú dochádzku. Ak pole necháte prázdne, zamestnanec nemá prístup na web.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ak je označené, zamestnanec môže prechádzať dverami, pri ktorých sú terminály. Systém porovnáva dnešný dátum s koncom zamestnaneckého pomeru: po jeho skončení zamestnanec prístup nemá a označenie sa automaticky zruší.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4407,6 +4451,14 @@ Pravdepodobne bola skupina použitá pre výpočet dochádzky.</source>
         <source>Zatvoriť</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nadčas je kladný rozdiel oproti fondu pracovného času dňa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Konto Pracovného Času</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialogGroupsPlan</name>
@@ -4581,6 +4633,10 @@ Táto operácia je nevratná!</source>
     </message>
     <message>
         <source>Potvrdiť</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p style=&quot;margin:0 0 8px 0;&quot;&gt;&lt;span style=&quot;font-family:&apos;helvetica neue&apos;, helvetica, arial, sans-serif; font-size:14px; color:#aa0000; background-color:#ffffff;&quot;&gt;Úpravou zamestnancov s existujúcim ID spôsobíte zmeny v dochádzke!&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0 0 8px 0;&quot;&gt;&lt;span style=&quot;font-family:&apos;helvetica neue&apos;, helvetica, arial, sans-serif; font-size:14px; color:#aa0000; background-color:#ffffff;&quot;&gt;Na základe zmien uskutočnených pri existujúcich ID zamestnancov (podfarbených žltou) sa automaticky zmenia údaje v dochádzke! (Napríklad prepísaním mena zamestnanca pri existujúcom ID spôsobíte, že sa toto meno zmení aj spätne do existujúcej dochádzky.)&lt;/span&gt;&lt;/p&gt;&lt;p style=&quot;margin:0 0 8px 0;&quot;&gt;&lt;span style=&quot;font-family:&apos;helvetica neue&apos;, helvetica, arial, sans-serif; font-size:14px; color:#aa0000; background-color:#ffffff;&quot;&gt;Pre potvrdenie importu, napíšte &amp;quot;IMPORT&amp;quot;:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4760,6 +4816,14 @@ Táto operácia je nevratná!</source>
     </message>
     <message>
         <source>Typ Stravnej jedn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dvojklikom upravíte jednu bunku, poľami nižšie zmeníte naraz všetky označené riadky.&lt;/p&gt;&lt;p&gt;Kliknutím na hlavičku stĺpca sa riadky preusporiadajú (napr. podľa skupiny alebo strediska).&lt;/p&gt;&lt;p&gt;Riadky označíte so stlačeným Ctrl alebo Shift, všetky naraz cez Ctrl+A alebo ľavý horný roh tabuľky.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8643,7 +8707,7 @@ padding: 5px;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aktivovaním tejto funkcie  nebude umožnené zamestnancom, ktorí majú toto stredisko nastavené ako domovské, zapisovať vrámci úpravy dochádzky celodenné prerušenia a vlastné časove úseky prerušení s nastaveným príznakom &quot;povolené v žiadankach&quot;. O také prerušenia bude nutné požiadať cez žiadankový systém.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aktivovaním tejto funkcie  nebude umožnené zamestnancom, ktorí majú toto stredisko nastavené ako domovské, zapisovať vrámci úpravy dochádzky celodenné prerušenia a vlastné časove úseky prerušení s nastaveným príznakom &amp;quot;povolené v žiadankach&amp;quot;. O také prerušenia bude nutné požiadať cez žiadankový systém.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -62,9 +62,6 @@ public:
 Q_SIGNALS:
     void changeLastCalc(LastCalcModes mode, uint id);
 
-public Q_SLOTS:
-    void restrictGUI();
-
 private Q_SLOTS:
     void on_butUlozit_clicked();
     void on_butZrusit_clicked();
@@ -72,6 +69,7 @@ private Q_SLOTS:
     void on_listTerminaly_clicked(const QModelIndex &index);
     void on_butNext_clicked();
     void on_butBack_clicked();
+    void restrictGUI();
     void on_butZmazat_clicked();
     void setNeedRecalculate();
     void dateChanged();

@@ -49,7 +49,6 @@ DialogImpPeopleLastWarning::DialogImpPeopleLastWarning(QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogImpPeopleLastWarning)
 {
     ui->setupUi(this);
-    ui->editImport->setPlaceholderText(QStringLiteral("IMPORT"));
 }
 
 DialogImpPeopleLastWarning::~DialogImpPeopleLastWarning()
@@ -71,6 +70,8 @@ DialogImportPeople::DialogImportPeople(QStandardItemModel *model, QStringList ne
 {
     ui->setupUi(this);
     ui->colorsList->setDropIndicatorShown(false);
+    // The usage hint is the form's only; the open table shows none.
+    ui->tableImport->setToolTip(QString());
     ui->gboxInfo->hide();
     for (QPushButton *b : applyButtons())
         b->setEnabled(false);

@@ -5,6 +5,7 @@
 
 #include "adminassignmentmodels.h"
 #include "adminsmodel.h"
+#include "combomodelgroups.h"
 #include "currentadmin.h"
 #include "dialogadmin.h"
 #include "globalsettings.h"
@@ -88,14 +89,9 @@ FormAdmini::FormAdmini(QWidget *parent) : QWidget(parent), ui(new Ui::FormAdmini
     if (adminsModel->rowCount() > 0)
         ui->tableAdmins->setCurrentIndex(adminsProxy->index(0, 1));
 
-    groupsModel = new QSqlQueryModel(this);
-    QSqlQuery gq;
-    gq.prepare(QStringLiteral("SELECT name, gid FROM (SELECT :all name, 0 gid, 0 ord UNION ALL "
-                              "SELECT name, gid, 1 ord FROM groups) x ORDER BY ord, name"));
-    gq.bindValue(QStringLiteral(":all"), tr("- všetky -"));
-    gq.exec();
-    groupsModel->setQuery(std::move(gq));
+    groupsModel = new ComboModelGroups(this);
     ui->comboGroup->setModel(groupsModel);
+    groupsModel->refresh();
     if (groupsModel->rowCount() > 0)
         ui->comboGroup->setCurrentIndex(0);
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class AdminsModel;
+class ComboModelGroups;
 class AdminsPeopleModel;
 class BranchesAdminsModel;
 class PeopleFreeAdminsFilterProxyModel;
@@ -33,7 +34,7 @@ public:
     QSortFilterProxyModel *adminsProxy;
     QSqlQueryModel *freePeopleModel;
     AdminsPeopleModel *usedPeopleModel;
-    QSqlQueryModel *groupsModel;
+    ComboModelGroups *groupsModel;
     BranchesAdminsModel *freeBranchesModel;
     BranchesAdminsModel *usedBranchesModel;
     QSortFilterProxyModel *freePeopleSort;

@@ -470,7 +470,7 @@ uint FormLudia::addPerson(const QVariantHash &personRec, bool updateDuplicate, b
 {
     if (!canWrite())
         return 0;
-    return m_repo->insertPerson(PersonRecord(personRec), updateDuplicate, duplicateError, false);
+    return m_repo->insertPerson(PersonRecord::fromHash(personRec), updateDuplicate, duplicateError, false);
 }
 
 bool FormLudia::addPersonIntoPam(uint pid)

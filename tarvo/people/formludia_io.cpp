@@ -10,6 +10,7 @@
 #include "peoplerepository.h"
 #include "peoplesqlmodel.h"
 #include "peopleworkbook.h"
+#include "processglobals.h"
 #include "programstate.h"
 #include "uiservices.h"
 
@@ -51,6 +52,8 @@ void FormLudia::on_tButExport_clicked()
 
 void FormLudia::doExportPeople()
 {
+    if (Tarvo::debugLevel())
+        qDebug("FormLudia::doExportPeople()");
     const QString suggested = QStringLiteral("ZoznamZamestnancov_%1.%2")
                                   .arg(QDateTime::currentDateTime().toString(QStringLiteral("MMyyyy")),
                                        m_exportXlsx ? QStringLiteral("xlsx") : QStringLiteral("xls"));

@@ -291,11 +291,11 @@ void TestPeopleRepository::readsAndCounts()
     QCOMPARE(repo.convertPasswords(), 1);
     QCOMPARE(scalar(QStringLiteral("SELECT CONCAT(pass IS NULL, authstr = PASSWORD('plain')) FROM people WHERE uid=%1").arg(a))
                  .toString(), QStringLiteral("11"));
-    QVERIFY(repo.isActive(a));
-    QVERIFY(!repo.isActive(c));
+    QVERIFY(repo.isPersonActive(a));
+    QVERIFY(!repo.isPersonActive(c));
     PersonRecord today = person(1, QStringLiteral("T"));
     today.end = quint32(QDateTime(QDate::currentDate(), QTime(0, 0)).toSecsSinceEpoch());
-    QVERIFY(repo.isActive(today));
+    QVERIFY(repo.isPersonActive(today));
 }
 
 void TestPeopleRepository::payrollSelection()

@@ -25,6 +25,7 @@
 #include "dialogcustomshift.h"
 #include "dialogdeparts.h"
 #include "dialoggroupsplan.h"
+#include "dialogimportpeople.h"
 #include "dialoglogin.h"
 #include "dialogmastergroups.h"
 #include "dialogovertime.h"
@@ -890,6 +891,7 @@ private Q_SLOTS:
             [&]() { return new DialogMasterGroups(&masterGroups, &window); },
             [&]() { return new DialogDeparts(&departs, &window); },
             [&]() { return new DialogGroupsPlan(1, &window); },
+            [&]() { return new DialogImpPeopleLastWarning(&window); },
             [&]() { return new DialogCSRSubject(&window); },
             [&]() { return new DialogSendTestEmail(QStringLiteral("tarvo@example.com"), &window); },
             [&]() { return new DialogRealOperation(0, &window); },

@@ -5,6 +5,7 @@
 #include "dialogadmin.h"
 #include "dialoglogin.h"
 #include "dialogpass.h"
+#include "combomodelgroups.h"
 #include "formadmini.h"
 #include "forminfo.h"
 #include "pelkoapi.h"
