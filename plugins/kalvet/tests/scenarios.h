@@ -168,6 +168,53 @@ inline QHash<QString, Builder> builders()
         in(s.db, "2026-03-05 08:00");
         out(s.db, "2026-03-05 16:00");
     };
+    // A break window of 12:00-12:30 and a break of 30 min: leaving early and coming back late.
+    b["break window"] = [](Setup &s) {
+        baseStore(s.db, "2026-03-01");
+        s.db.groups[1].days = mondayTuesday;
+        s.db.groups[1].breakLimit = true;
+        ShiftRecord &sh = firstShift(s.db);
+        sh.break_begin = hm(12);
+        sh.break_end = hm(12, 30);
+        sh.break_len = 1800;
+        in(s.db, "2026-03-02 08:00");
+        out(s.db, "2026-03-02 11:50", Lunch);
+        in(s.db, "2026-03-02 12:45", Lunch);
+        out(s.db, "2026-03-02 16:00");
+    };
+    b["second lunch exit"] = [](Setup &s) {
+        baseStore(s.db, "2026-03-01");
+        s.db.groups[1].days = mondayTuesday;
+        in(s.db, "2026-03-02 08:00");
+        out(s.db, "2026-03-02 12:00", Lunch);
+        out(s.db, "2026-03-02 12:10", Lunch);
+        in(s.db, "2026-03-02 12:40", Lunch);
+        out(s.db, "2026-03-02 16:00");
+    };
+    // The day starts with the return from the doctor: the visit runs from the planned entry.
+    b["doctor before work"] = [](Setup &s) {
+        baseStore(s.db, "2026-03-01");
+        s.db.groups[1].days = mondayTuesday;
+        s.db.inters[Doctor].autoentry = 1;
+        s.db.inters[Doctor].next = true;
+        in(s.db, "2026-03-02 10:00", Doctor);
+        out(s.db, "2026-03-02 16:00");
+    };
+    b["counted breaks"] = [](Setup &s) {
+        baseStore(s.db, "2026-03-01");
+        s.db.groups[1].days = mondayTuesday;
+        InterruptAttributes smoke;
+        smoke.iid = 12;
+        smoke.shortcut = QStringLiteral("K");
+        s.db.inters.insert(smoke.iid, smoke);
+        s.settings.useInterColumnCount = true;
+        in(s.db, "2026-03-02 08:00");
+        for (const char *h : {"09", "10", "11"}) {
+            out(s.db, QStringLiteral("2026-03-02 %1:00").arg(QLatin1String(h)), smoke.iid);
+            in(s.db, QStringLiteral("2026-03-02 %1:05").arg(QLatin1String(h)), smoke.iid);
+        }
+        out(s.db, "2026-03-02 16:00");
+    };
     return b;
 }
 

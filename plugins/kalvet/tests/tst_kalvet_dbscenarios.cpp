@@ -17,6 +17,8 @@ void storeInDatabase(QSqlDatabase &db, const MockDB &m)
     KdTest::setVar(db, "ver_db", "22.03.21");
     for (const InterruptAttributes &a : m.inters) {
         KdTest::exec(db, "DELETE FROM inters WHERE iid = ?", {a.iid});
+        // A seeded type may hold the shortcut already; the shortcut is unique.
+        KdTest::exec(db, "UPDATE inters SET shortcut = CONCAT('~', iid) WHERE shortcut = ?", {a.shortcut});
         KdTest::exec(db,
                      "INSERT INTO inters (iid, name, shortcut, work, lunch, `next`, weekend, saldo, flexi, autoentry, "
                      "autoleave, durat, ignor, vouchers, aliasWork, round, noFlexi, nextBreak, checkDelay) "

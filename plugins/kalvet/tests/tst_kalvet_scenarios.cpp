@@ -74,6 +74,13 @@ void TestKalvetScenarios::dayRecords_data()
                                           << "lock=1 total=30000 work=30000 diff=1200 saldo=4800" << "*";
     QTest::newRow("after a locked day") << "locked day" << "2026-03-04" << "freeDay=1 diff=0 saldo=4800" << "*";
     QTest::newRow("balance continues") << "locked day" << "2026-03-09" << "diff=-28800 saldo=-24000" << "*";
+    QTest::newRow("break window") << "break window" << "2026-03-02"
+                                  << "entry=28800 leave=57600 work=25500 lunch=1800 diff=-3300 ok=1"
+                                  << "[O 00:30] [! 00:25] ";
+    QTest::newRow("doctor before work") << "doctor before work" << "2026-03-02"
+                                        << "entry=28800 leave=57600 work=21600 diff=0 ok=1" << "[L 02:00] ";
+    QTest::newRow("counted breaks") << "counted breaks" << "2026-03-02" << "work=27900 diff=-900 ok=1"
+                                    << "[K 00:15-3x] ";
     QTest::newRow("manual vacation") << "manual records" << "2026-03-02"
                                      << "total=28800 work=0 diff=0 ok=1" << "M [D 08:00] ";
     QTest::newRow("manual work") << "manual records" << "2026-03-03"
@@ -125,6 +132,14 @@ void TestKalvetScenarios::attendanceRecords_data()
                                     << QStringList{"08:00 1 21600", "14:00 2 1800", "14:30 1 7200"} << "2026-03-02";
     QTest::newRow("work cut at the clock change")
         << "clocks put back" << QStringList{"22:00 1 18000", "+27:00 1 10800", "+30:00 1000 3600"} << "2026-10-24";
+    QTest::newRow("break window") << "break window"
+                                  << QStringList{"08:00 1 13800", "11:50 1000 600", "12:00 2 1800", "12:30 1000 900",
+                                                 "12:45 1 11700"}
+                                  << "2026-03-02";
+    QTest::newRow("second lunch exit") << "second lunch exit"
+                                       << QStringList{"08:00 1 15000", "12:10 2 1800", "12:40 1 12000"} << "2026-03-02";
+    QTest::newRow("doctor before work") << "doctor before work" << QStringList{"08:00 10 7200", "10:00 1 21600"}
+                                        << "2026-03-02";
     QTest::newRow("vacation filled around noon") << "continuing vacation" << QStringList{"08:00 3 28800"}
                                                  << "2026-03-03";
 }
