@@ -1,5 +1,6 @@
 #include "shellconfig.h"
 
+#include "globaldefaults.h"
 #include "processglobals.h"
 
 #include <QCoreApplication>
@@ -113,6 +114,8 @@ QString getDataDir(bool ensure)
     if (ensure)
         ensureWritableDir(dir);
     Tarvo::setDataDirectory(dir);
+    TarvoGlobals::lastDataDirectory = dir;
+    TarvoGlobals::lastLogDirectory = dir + QStringLiteral("/logs");
     return dir;
 }
 

@@ -534,6 +534,8 @@ quint16 ServerSetup::installVirtoService(const QString &name)
         return 0;
     }
     const QString program = virtoProgram();
+    if (g_debugLevel)
+        qDebug() << "Virto exe:" << program;
     if (!QFileInfo(program).isFile()) {
         fail(QStringLiteral("'%1'' is not valid file!").arg(program));
         return 0;
@@ -548,6 +550,8 @@ quint16 ServerSetup::installVirtoService(const QString &name)
     d.program = QFileInfo(program).absoluteFilePath();
     d.arguments << QStringLiteral("-e");
     d.environment.insert(QStringLiteral("VIRTO_DATA_DIR"), m_dataDir);
+    if (g_debugLevel)
+        qDebug("Installing Virto service..");
     QString error;
     if (!ctl->install(d, &error)) {
         fail(QStringLiteral("ServerSetup::installVirtoService() - install '%1' as service '%2' FAILED! %3")

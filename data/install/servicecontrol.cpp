@@ -76,7 +76,9 @@ QString ServiceControl::statusText(const QString &name, bool withDetails)
                        .arg(name, QStringLiteral("installed"),
                             isRunning(name) ? QStringLiteral("running") : QStringLiteral("not running"));
     if (withDetails)
-        text += QStringLiteral("\n\npath: %1").arg(executablePath(name));
+        text += QStringLiteral("\n\npath: %1\ndescription: %2\nstartup: %3")
+                    .arg(executablePath(name), description(name),
+                         startsOnDemand(name) ? QStringLiteral("Manual") : QStringLiteral("Auto"));
     return text;
 }
 
@@ -179,6 +181,30 @@ QString SystemdServiceControl::executablePath(const QString &name)
     static const QRegularExpression re(QStringLiteral("path=([^ ;]+)"));
     const auto m = re.match(out);
     return m.hasMatch() ? m.captured(1) : QString();
+}
+
+QString SystemdServiceControl::description(const QString &name)
+{
+    if (!isValidName(name))
+        return QString();
+    QString out;
+    if (systemctl({QStringLiteral("show"), QStringLiteral("-p"), QStringLiteral("Description"), QStringLiteral("--value"),
+                   unitName(name)},
+                  &out)
+        != 0)
+        return QString();
+    return out;
+}
+
+bool SystemdServiceControl::startsOnDemand(const QString &name)
+{
+    if (!isValidName(name))
+        return true;
+    // Started with the machine when enabled; any other state (disabled, static, masked) or an
+    // unreadable one means on demand.
+    QString out;
+    systemctl({QStringLiteral("is-enabled"), unitName(name)}, &out);
+    return !out.startsWith(QLatin1String("enabled"));
 }
 
 QString SystemdServiceControl::unitText(const Definition &d)

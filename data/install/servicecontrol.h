@@ -29,6 +29,10 @@ public:
     virtual bool isRunning(const QString &name) = 0;
     // Path of the service's executable; empty when unknown.
     virtual QString executablePath(const QString &name) = 0;
+    // The service's description; empty when unknown.
+    virtual QString description(const QString &name) { Q_UNUSED(name); return QString(); }
+    // True when the service starts on demand only (or its configuration cannot be read).
+    virtual bool startsOnDemand(const QString &name) { Q_UNUSED(name); return true; }
     virtual bool install(const Definition &definition, QString *error = nullptr) = 0;
     virtual bool uninstall(const QString &name, QString *error = nullptr) = 0;
     virtual bool start(const QString &name, QString *error = nullptr) = 0;
@@ -45,7 +49,7 @@ public:
     static void setUnit(const QString &name, const QString &unit);
 
     // "The service '%1' is not installed." or "The service '%1' is installed and running." (or
-    // "not running"); with details the program path follows.
+    // "not running"); with details the program path, description and startup type follow.
     QString statusText(const QString &name, bool withDetails = false);
 
     // The layer in use: a systemd one until another is set.
@@ -65,6 +69,8 @@ public:
     bool isInstalled(const QString &name) override;
     bool isRunning(const QString &name) override;
     QString executablePath(const QString &name) override;
+    QString description(const QString &name) override;
+    bool startsOnDemand(const QString &name) override;
     bool install(const Definition &definition, QString *error = nullptr) override;
     bool uninstall(const QString &name, QString *error = nullptr) override;
     bool start(const QString &name, QString *error = nullptr) override;

@@ -1,6 +1,7 @@
 #include "programlog.h"
 
 #include "filelog.h"
+#include "globaldefaults.h"
 #include "shellconfig.h"
 
 #include <QDateTime>
@@ -101,6 +102,7 @@ void setup(const QStringList &args, QObject *owner)
     else
         logsDir = DataDirHelper::getLogsDir();
     g_logFilePath = QStringLiteral("%1/tarvo-debug.log").arg(logsDir);
+    TarvoGlobals::logFile = g_logFilePath;
     g_fileLogging = true;
 
     const bool noLog = args.contains(QStringLiteral("--no-log"));

@@ -11,6 +11,7 @@
 #include "globaldefaults.h"
 #include "globalsettings.h"
 #include "kalvetbinding.h"
+#include "plugin/ikalvetplugin.h"
 #include "migratepostprocess.h"
 #include "ostrel.h"
 #include "processglobals.h"
@@ -260,6 +261,7 @@ TarvoWindow::TarvoWindow(const QString &language, QWidget *parent) : QMainWindow
     if (m_ini->contains(QStringLiteral("global/language")))
         lng = m_ini->value(QStringLiteral("global/language")).toString().toUpper();
     m_language = lng.isEmpty() ? QStringLiteral("SK") : lng;
+    TarvoGlobals::languageCode = m_language;
     if (m_language != QLatin1String("SK")) {
         changeLanguageTo(m_language, false);
     } else {
@@ -1035,11 +1037,14 @@ CheckDatabaseResult TarvoWindow::checkDB()
 
     const bool tarvoOk = checker.checkTarvoVersion();
     m_dbTarvoVersion = checker.tarvoVersion();
+    if (!m_dbTarvoVersion.isEmpty())
+        TarvoGlobals::requiredProgramVersion = m_dbTarvoVersion;
     if (!tarvoOk && !m_dbTarvoVersion.isEmpty())
         return DbForNewerProgram;
 
     const bool dbOk = checker.checkDBVersion();
     m_dbVersionText = checker.dbVersion();
+    TarvoGlobals::dbVersionText = m_dbVersionText.isEmpty() ? QStringLiteral("?") : m_dbVersionText;
     if (!dbOk) {
         showStatusMessage(tr("Databáza je zastaralá - nie je možné spustiť Tarvo v. %1 nad databázou v. %2!")
                               .arg(QLatin1String(Shell::programVersion), checker.dbVersion()),
@@ -1221,6 +1226,8 @@ void TarvoWindow::loadGlobalSettings()
     m_globalEmail = values.value(QStringLiteral("globalEmail"), BuiltinAddresses::mailSender()).toString();
     TarvoGlobals::emailSender = m_globalEmail;
     m_techContact = values.value(QStringLiteral("techContact")).toString();
+    TarvoGlobals::techContact = m_techContact;
+    TarvoGlobals::accountToken = m_serverToken;
     m_changeLastCalcMode = values.contains(QStringLiteral("kalvet.changeLastCalcMode"))
         ? values.value(QStringLiteral("kalvet.changeLastCalcMode")).toUInt()
         : m_ini->value(QStringLiteral("kalvet/changeLastCalcMode"), 1).toUInt();
@@ -1550,6 +1557,7 @@ void TarvoWindow::changeLanguageTo(const QString &lng, bool save)
     if (save)
         m_ini->setValue(QStringLiteral("global/language"), lng);
     m_language = lng.toUpper();
+    TarvoGlobals::languageCode = m_language;
     QLocale::setDefault(languageLocale(m_language));
     if (m_language == QLatin1String("SK"))
         actionLngSlovak->setChecked(true);
@@ -1609,6 +1617,7 @@ void TarvoWindow::initKalvet()
     const QMap<QString, QVariant> values = GlobalSettings::variableGetMultiple(
         QStringList{QStringLiteral("realOperation"), QStringLiteral("AutoCalcInterval")});
     m_kalvet = KalvetLoader::loadPlugin();
+    TarvoGlobals::kalvetVersion = m_kalvet ? m_kalvet->version() : QString();
     if (!m_kalvet) {
         UiServices::warning(this, QStringLiteral("Kalvet plugin"),
                             tr("Kalvet plugin sa nepodarilo načítať - funkcionalita spojená s výpočtom dochádzky a fondami nebude dostupná!"));

@@ -67,6 +67,7 @@ QString TarvoWindow::parseAppVer()
     AppVersion::set(display, full);
     // The login dialog and the information screen show it.
     TarvoGlobals::programVersionText = full;
+    TarvoGlobals::programVersionNormalized = display;
     return full;
 }
 

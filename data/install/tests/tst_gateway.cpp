@@ -83,7 +83,10 @@ void TstGateway::systemctlArgumentsAndRefusedStart()
                       "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\" >> '" + QFile::encodeName(log)
                           + "'; done\necho >> '" + QFile::encodeName(log) + "'\n"
                           "case \"$1\" in start) echo 'Job for Virto.service failed.' >&2; exit 1;;\n"
-                          "is-active) exit 3;; show) echo loaded;; esac\nexit 0\n",
+                          "is-active) exit 3;; is-enabled) echo enabled;;\n"
+                          "show) case \"$3\" in Description) echo 'Tarvo helper';;\n"
+                          "ExecStart) echo '{ path=/opt/tarvo/Virto ; argv[]=/opt/tarvo/Virto }';; *) echo loaded;; esac;;\n"
+                          "esac\nexit 0\n",
                       true));
     SystemdServiceControl control;
     control.setProgram(stub);
@@ -111,6 +114,15 @@ void TstGateway::systemctlArgumentsAndRefusedStart()
                                  QStringLiteral("[show][-p][LoadState][--value][Virto.service]"),
                                  QStringLiteral("[is-active][--quiet][Virto.service]"),
                                  QStringLiteral("[stop][mariadb.service]")}));
+
+    // The details: program, description and startup type.
+    ServiceControl::setInstance(&control);
+    QCOMPARE(ServerSetup::serviceStatusText(QStringLiteral("Virto"), true),
+             QStringLiteral("The service 'Virto' is installed and not running.\n\npath: /opt/tarvo/Virto\n"
+                            "description: Tarvo helper\nstartup: Auto"));
+    QCOMPARE(ServerSetup::serviceStatusText(QStringLiteral("a b"), true),
+             QStringLiteral("The service 'a b' is not installed."));
+    ServiceControl::setInstance(nullptr);
 }
 
 // The shell's service workers on the one layer: the checker starts an installed, stopped

@@ -4,6 +4,7 @@
 #include "connectaccountwidget.h"
 #include "currentadmin.h"
 #include "formadmini.h"
+#include "globaldefaults.h"
 #include "processglobals.h"
 #include "schemasetup.h"
 #include "shellconfig.h"
@@ -116,6 +117,13 @@ private slots:
         QVERIFY(m_window->recalcTimer()->isActive());
         QVERIFY(m_window->watchTimer()->isActive());
         QCOMPARE(m_window->lastStatusMessage(), QStringLiteral("Prihlásenie úspešné, prihlásený: admin"));
+        // The program-wide values that start-up replaces.
+        QSqlQuery version(m_db);
+        QVERIFY(version.exec(QStringLiteral("SELECT value FROM vars WHERE name = 'ver_db'")) && version.next());
+        QCOMPARE(TarvoGlobals::dbVersionText, version.value(0).toString());
+        QCOMPARE(TarvoGlobals::languageCode, QStringLiteral("SK"));
+        QVERIFY(TarvoGlobals::programVersionNormalized != QLatin1String("?"));
+        QVERIFY(!TarvoGlobals::kalvetVersion.isEmpty());
         // The catering plug-in of the program's plug-in folder: its item is open to the main
         // administrator.
         QCOMPARE(m_window->loadedMenuPlugins().size(), 1);
@@ -229,6 +237,7 @@ private slots:
         QCOMPARE(m_window->screenAction(GuiHome)->text(), home);
         QCOMPARE(UnavailablePanel::unavailableText(), unavailable);
         QCOMPARE(m_window->iniSettings()->value(QStringLiteral("global/language")).toString(), code);
+        QCOMPARE(TarvoGlobals::languageCode, code.toUpper());
     }
 
     // The menu bar as the window's layout has it: menus, their entries in order, shortcuts,
