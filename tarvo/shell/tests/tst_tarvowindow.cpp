@@ -373,13 +373,14 @@ private slots:
         m_window->setKalvetInterval(1);
         m_window->recalcTimer()->start();
         QTRY_COMPARE_WITH_TIMEOUT(m_window->lastStatusMessage(), QStringLiteral("Dochádzka bola prepočítaná"), 60000);
-        QVERIFY(active.size() >= 2);
+        // The status text comes before the run's end is handled: wait for that.
+        QTRY_VERIFY(active.size() >= 2);
         QCOMPARE(active.first().first().toBool(), true);
-        QVERIFY(!m_window->kalvetActive());
+        QTRY_VERIFY(!m_window->kalvetActive());
         QVERIFY(scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM atten WHERE uid = 1")) > 0);
         // The run stopped the timers while it ran and started them again.
-        QVERIFY(m_window->recalcTimer()->isActive());
-        QVERIFY(m_window->watchTimer()->isActive());
+        QTRY_VERIFY(m_window->recalcTimer()->isActive());
+        QTRY_VERIFY(m_window->watchTimer()->isActive());
         m_window->setKalvetInterval(3600);
         m_window->recalcTimer()->start();
     }
