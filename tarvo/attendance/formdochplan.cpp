@@ -9,6 +9,7 @@
 #include "currentadmin.h"
 #include "cycledialogs.h"
 #include "dbloaders.h"
+#include "flowlayout.h"
 #include "dialogalldayinter.h"
 #include "dialogplanexpsetting.h"
 #include "planexport.h"
@@ -64,6 +65,9 @@ FormDochPlan::FormDochPlan(AttenMonthCalculator *monthCalculator, IFundsReposito
       attenMonthCalculator(monthCalculator), fundsRepo(fundsRepo)
 {
     ui->setupUi(this);
+    // The filter and plan rows wrap in a narrow window.
+    FlowLayout::replaceBoxLayout(ui->panel_filter);
+    FlowLayout::replaceBoxLayout(ui->panel_plan);
     // Operations not offered on this screen yet.
     QTimer::singleShot(100, this, &FormDochPlan::init);
 }

@@ -121,8 +121,6 @@ const Exception kExceptions[] = {
     {"DialogPamSettings", "QLabel", "language", "the payroll targets' own names (KETLO Trenčín, txt sumár) name other systems"},
     // Left open at the window's smallest size (960x600), found by its pass over every screen:
     // these rows need two lines or a scroll area of their own.
-    {"Smallest-FormDochPlan", "panel_filter", "*", "open: the planning filter row is wider than 960x600 allows"},
-    {"Smallest-FormDochPlan", "panel_plan", "overlap", "open: the planning row of plan buttons is wider than 960x600 allows"},
     {"Smallest-FormOverview", "tableFunds*", "overlap", "open: the funds tab's two tables are squeezed at 960x600"},
     {"Smallest-FormDashboard", "tableIssues", "inside", "open: home's day issues are cut at the bottom at 960x600"},
     {"Smallest-FormGroups", "daysList", "inside", "open: the group summary's free days run past the summary at 960x600"},

@@ -1,0 +1,208 @@
+#include "flowlayout.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QWidget>
+
+FlowLayout::FlowLayout(QWidget *parent) : QLayout(parent) {}
+
+FlowLayout::~FlowLayout()
+{
+    while (QLayoutItem *item = takeAt(0))
+        delete item;
+}
+
+FlowLayout *FlowLayout::replaceBoxLayout(QWidget *panel)
+{
+    auto *box = panel ? qobject_cast<QBoxLayout *>(panel->layout()) : nullptr;
+    if (!box)
+        return nullptr;
+    QList<QLayoutItem *> items;
+    while (QLayoutItem *item = box->takeAt(0))
+        items << item;
+    const QMargins margins = box->contentsMargins();
+    const int spacing = box->spacing();
+    delete box;
+    auto *flow = new FlowLayout(panel);
+    flow->setContentsMargins(margins);
+    flow->setSpacing(spacing);
+    for (QLayoutItem *item : qAsConst(items)) {
+        // Nested layouts move as they are: parent them anew.
+        if (QLayout *inner = item->layout())
+            inner->setParent(flow);
+        flow->addItem(item);
+    }
+    return flow;
+}
+
+void FlowLayout::addItem(QLayoutItem *item)
+{
+    m_items << item;
+    invalidate();
+}
+
+int FlowLayout::count() const
+{
+    return int(m_items.size());
+}
+
+QLayoutItem *FlowLayout::itemAt(int index) const
+{
+    return index >= 0 && index < m_items.size() ? m_items.at(index) : nullptr;
+}
+
+QLayoutItem *FlowLayout::takeAt(int index)
+{
+    if (index < 0 || index >= m_items.size())
+        return nullptr;
+    QLayoutItem *item = m_items.takeAt(index);
+    invalidate();
+    return item;
+}
+
+Qt::Orientations FlowLayout::expandingDirections() const
+{
+    return {};
+}
+
+bool FlowLayout::hasHeightForWidth() const
+{
+    return true;
+}
+
+int FlowLayout::heightForWidth(int width) const
+{
+    return arrange(QRect(0, 0, width, 0), false);
+}
+
+QSize FlowLayout::minimumSize() const
+{
+    // The widest unit on a row of its own.
+    int width = 0;
+    for (const Unit &u : units())
+        width = qMax(width, u.width);
+    const QMargins m = contentsMargins();
+    width += m.left() + m.right();
+    return QSize(width, heightForWidth(width));
+}
+
+QSize FlowLayout::sizeHint() const
+{
+    // Everything on one row.
+    int width = 0;
+    int height = 0;
+    const QList<Unit> all = units();
+    for (const Unit &u : all) {
+        width += u.width;
+        height = qMax(height, u.height);
+    }
+    if (!all.isEmpty())
+        width += gap() * int(all.size() - 1);
+    const QMargins m = contentsMargins();
+    return QSize(width + m.left() + m.right(), height + m.top() + m.bottom());
+}
+
+void FlowLayout::setGeometry(const QRect &rect)
+{
+    QLayout::setGeometry(rect);
+    arrange(rect, true);
+}
+
+int FlowLayout::rowSpacing() const
+{
+    return m_rowSpacing >= 0 ? m_rowSpacing : gap();
+}
+
+int FlowLayout::gap() const
+{
+    const int s = spacing();
+    if (s >= 0)
+        return s;
+    const QWidget *w = parentWidget();
+    return w ? w->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, w) : 6;
+}
+
+QList<FlowLayout::Unit> FlowLayout::units() const
+{
+    QList<Unit> list;
+    const int spacing = gap();
+    for (int i = 0; i < m_items.size(); ++i) {
+        QLayoutItem *item = m_items.at(i);
+        if (item->isEmpty() && !item->spacerItem())
+            continue;
+        Unit u;
+        u.first = u.last = i;
+        u.width = item->sizeHint().width();
+        u.height = item->spacerItem() ? 0 : item->sizeHint().height();
+        // An icon label joins the visible control after it.
+        auto *label = qobject_cast<QLabel *>(item->widget());
+        if (label && label->text().isEmpty() && !label->pixmap().isNull()) {
+            for (int j = i + 1; j < m_items.size(); ++j) {
+                QLayoutItem *next = m_items.at(j);
+                if (next->isEmpty())
+                    continue;
+                if (next->widget()) {
+                    u.last = j;
+                    u.width += spacing + next->sizeHint().width();
+                    u.height = qMax(u.height, next->sizeHint().height());
+                    i = j;
+                }
+                break;
+            }
+        }
+        list << u;
+    }
+    return list;
+}
+
+int FlowLayout::arrange(const QRect &rect, bool apply) const
+{
+    const QMargins m = contentsMargins();
+    const QRect area = rect.marginsRemoved(m);
+    const int spacing = gap();
+    const QList<Unit> all = units();
+
+    // The units of each row.
+    QList<QList<Unit>> rows;
+    int x = 0;
+    for (const Unit &u : all) {
+        const bool spacer = u.first == u.last && m_items.at(u.first)->spacerItem();
+        if (rows.isEmpty() || (x > 0 && x + spacing + u.width > area.width())) {
+            // A row never starts with a gap.
+            if (spacer && !rows.isEmpty())
+                continue;
+            rows.append(QList<Unit>());
+            x = 0;
+        } else if (x > 0) {
+            x += spacing;
+        }
+        rows.last() << u;
+        x += u.width;
+    }
+
+    int y = area.top();
+    for (int r = 0; r < rows.size(); ++r) {
+        int rowHeight = 0;
+        for (const Unit &u : rows.at(r))
+            rowHeight = qMax(rowHeight, u.height);
+        if (apply) {
+            int left = area.left();
+            for (const Unit &u : rows.at(r)) {
+                for (int i = u.first; i <= u.last; ++i) {
+                    QLayoutItem *item = m_items.at(i);
+                    if (item->isEmpty() && !item->spacerItem())
+                        continue;
+                    const QSize hint = item->sizeHint();
+                    const int h = item->spacerItem() ? 0 : qMin(rowHeight, qMax(hint.height(), item->minimumSize().height()));
+                    item->setGeometry(QRect(left, y + (rowHeight - h) / 2, hint.width(), h));
+                    left += hint.width() + spacing;
+                }
+            }
+        }
+        y += rowHeight;
+        if (r + 1 < rows.size())
+            y += rowSpacing();
+    }
+    return y - area.top() + m.top() + m.bottom();
+}
