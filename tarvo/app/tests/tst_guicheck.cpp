@@ -256,6 +256,15 @@ public:
             if (w->isVisible() && w->window() == window) {
                 checkInside(w, name);
                 checkOverlap(w, name);
+                // Texts squeezed by the narrow window.
+                if (auto *b = qobject_cast<QAbstractButton *>(w))
+                    checkButton(b, name);
+                if (auto *l = qobject_cast<QLabel *>(w))
+                    checkLabel(l, name);
+                if (auto *c = qobject_cast<QComboBox *>(w))
+                    checkCombo(c, name);
+                if (auto *h = qobject_cast<QHeaderView *>(w))
+                    checkHeader(h, name);
             }
         }
     }
