@@ -9,6 +9,7 @@
 //   - buttons without a text and an icon;
 //   - labels, buttons, headers and combo texts cut off (unless elided with a tool tip);
 //   - check boxes that look the same checked and unchecked;
+//   - panes beside a tab widget that change their sizes when another page is shown;
 //   - texts left in the source language (checkSourceLanguage).
 // What is known and accepted stands in the exception table, each entry with its reason.
 #include "codebookforms.h"
@@ -68,6 +69,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStackedWidget>
@@ -95,7 +97,7 @@ QString language()
 
 // One accepted finding: the window (class name of the screen's form or of the dialog, "*" for
 // any), the widget (object name, "*" for any), the check ("inside", "overlap", "button",
-// "clipped", "checkbox", "language", "screen"), and why it is accepted.
+// "clipped", "checkbox", "language", "screen", "splitter"), and why it is accepted.
 struct Exception
 {
     const char *window;
@@ -122,7 +124,6 @@ const Exception kExceptions[] = {
     // Left open at the window's smallest size (960x600), found by its pass over every screen:
     // these rows need two lines or a scroll area of their own.
     {"Smallest-FormOverview", "tableFunds*", "overlap", "open: the funds tab's two tables are squeezed at 960x600"},
-    {"Smallest-FormDashboard", "tableIssues", "inside", "open: home's day issues are cut at the bottom at 960x600"},
     {"Smallest-FormGroups", "daysList", "inside", "open: the group summary's free days run past the summary at 960x600"},
 };
 
@@ -573,6 +574,14 @@ public:
 
     void checkDialogPages(QWidget *dialog, const QString &name) { checkPages(dialog, name); }
 
+    static QString sizesText(const QList<int> &sizes)
+    {
+        QStringList parts;
+        for (int size : sizes)
+            parts << QString::number(size);
+        return parts.join(QLatin1Char('/'));
+    }
+
     // The window as it is, then each page of every tab widget and stack in it.
     // `full`: every check; else (the window's smallest size) only widgets outside their parent
     // and overlapping siblings, and no pictures of the pages.
@@ -590,11 +599,22 @@ public:
             if (!t->isVisible())
                 continue;
             const int keep = t->currentIndex();
+            // The panes beside the tabs keep their sizes whichever page is shown.
+            QList<QPair<QSplitter *, QList<int>>> panes;
+            for (QSplitter *sp : window->findChildren<QSplitter *>())
+                if (sp->isVisible() && !t->isAncestorOf(sp) && sp->isAncestorOf(t))
+                    panes.append({sp, sp->sizes()});
             for (int i = 0; i < t->count(); ++i) {
                 if (i == keep || !t->isTabEnabled(i) || !t->isTabVisible(i))
                     continue;
                 t->setCurrentIndex(i);
                 QCoreApplication::processEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                for (const auto &pane : qAsConst(panes))
+                    if (pane.first->sizes() != pane.second)
+                        m_checker.add(name, pane.first, QStringLiteral("splitter"),
+                                      QStringLiteral("panes %1 became %2 on the page \"%3\"")
+                                          .arg(sizesText(pane.second), sizesText(pane.first->sizes()), t->tabText(i)));
                 check();
                 if (full)
                     shoot(window, QStringLiteral("pages/%1-%2-%3").arg(name, t->objectName()).arg(i));
