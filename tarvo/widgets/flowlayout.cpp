@@ -18,22 +18,38 @@ FlowLayout *FlowLayout::replaceBoxLayout(QWidget *panel)
     auto *box = panel ? qobject_cast<QBoxLayout *>(panel->layout()) : nullptr;
     if (!box)
         return nullptr;
-    QList<QLayoutItem *> items;
-    while (QLayoutItem *item = box->takeAt(0))
-        items << item;
-    const QMargins margins = box->contentsMargins();
-    const int spacing = box->spacing();
+    auto *flow = new FlowLayout;
+    flow->takeItems(box);
     delete box;
-    auto *flow = new FlowLayout(panel);
-    flow->setContentsMargins(margins);
-    flow->setSpacing(spacing);
-    for (QLayoutItem *item : qAsConst(items)) {
+    panel->setLayout(flow);
+    return flow;
+}
+
+FlowLayout *FlowLayout::replaceBoxLayout(QBoxLayout *box)
+{
+    auto *outer = box ? qobject_cast<QBoxLayout *>(box->parent()) : nullptr;
+    const int index = outer ? outer->indexOf(box) : -1;
+    if (index < 0)
+        return nullptr;
+    const int stretch = outer->stretch(index);
+    auto *flow = new FlowLayout;
+    flow->takeItems(box);
+    outer->takeAt(index);
+    delete box;
+    outer->insertLayout(index, flow, stretch);
+    return flow;
+}
+
+void FlowLayout::takeItems(QBoxLayout *box)
+{
+    setContentsMargins(box->contentsMargins());
+    setSpacing(box->spacing());
+    while (QLayoutItem *item = box->takeAt(0)) {
         // Nested layouts move as they are: parent them anew.
         if (QLayout *inner = item->layout())
-            inner->setParent(flow);
-        flow->addItem(item);
+            inner->setParent(this);
+        addItem(item);
     }
-    return flow;
 }
 
 void FlowLayout::addItem(QLayoutItem *item)
@@ -123,13 +139,20 @@ int FlowLayout::gap() const
     return w ? w->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, w) : 6;
 }
 
+// A spacer of a fixed width stays a gap; stretching ones have no room to fill in a flow.
+static bool fixedGap(QLayoutItem *item)
+{
+    QSpacerItem *spacer = item->spacerItem();
+    return spacer && !(spacer->expandingDirections() & Qt::Horizontal);
+}
+
 QList<FlowLayout::Unit> FlowLayout::units() const
 {
     QList<Unit> list;
     const int spacing = gap();
     for (int i = 0; i < m_items.size(); ++i) {
         QLayoutItem *item = m_items.at(i);
-        if (item->isEmpty() && !item->spacerItem())
+        if (item->isEmpty() && !fixedGap(item))
             continue;
         Unit u;
         u.first = u.last = i;
@@ -191,7 +214,7 @@ int FlowLayout::arrange(const QRect &rect, bool apply) const
             for (const Unit &u : rows.at(r)) {
                 for (int i = u.first; i <= u.last; ++i) {
                     QLayoutItem *item = m_items.at(i);
-                    if (item->isEmpty() && !item->spacerItem())
+                    if (item->isEmpty() && !fixedGap(item))
                         continue;
                     const QSize hint = item->sizeHint();
                     const int h = item->spacerItem() ? 0 : qMin(rowHeight, qMax(hint.height(), item->minimumSize().height()));

@@ -7,8 +7,8 @@ class QBoxLayout;
 
 // Lays its items out left to right and starts a new row where the next one no longer fits, so a
 // row of filters or buttons keeps every control whole in a narrow window. An icon label (a label
-// that shows only a picture) stays on the row of the control after it. Spacers keep their width
-// as a gap and never stretch.
+// that shows only a picture) stays on the row of the control after it. Spacers of a fixed
+// width keep it as a gap; stretching ones are left out (a flow has no room to fill).
 class FlowLayout : public QLayout
 {
 public:
@@ -18,6 +18,8 @@ public:
     // Moves the items, margins and spacing of `panel`'s box layout into a flow layout that then
     // lays the panel out; returns it (nullptr when the panel has no box layout).
     static FlowLayout *replaceBoxLayout(QWidget *panel);
+    // The same for a box layout inside another box layout: the flow layout takes its place there.
+    static FlowLayout *replaceBoxLayout(QBoxLayout *box);
 
     void addItem(QLayoutItem *item) override;
     int count() const override;
@@ -35,6 +37,9 @@ public:
     int rowSpacing() const;
 
 private:
+    // Moves every item of `box` into this layout, with its margins and spacing.
+    void takeItems(QBoxLayout *box);
+
     // Items that stay together on one row (an icon label and its control, or one item).
     struct Unit
     {
