@@ -1,6 +1,8 @@
 #include "flowlayout.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QStyle>
 #include <QWidget>
@@ -42,6 +44,8 @@ FlowLayout *FlowLayout::replaceBoxLayout(QBoxLayout *box)
 
 void FlowLayout::takeItems(QBoxLayout *box)
 {
+    // A row that stretched keeps doing so.
+    m_expanding = box->expandingDirections() & Qt::Horizontal;
     setContentsMargins(box->contentsMargins());
     setSpacing(box->spacing());
     while (QLayoutItem *item = box->takeAt(0)) {
@@ -50,6 +54,37 @@ void FlowLayout::takeItems(QBoxLayout *box)
             inner->setParent(this);
         addItem(item);
     }
+}
+
+namespace {
+
+class HeightForWidthKeeper : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) {
+            auto *w = static_cast<QWidget *>(watched);
+            if (QLayout *layout = w->layout()) {
+                const int need = layout->hasHeightForWidth() ? layout->totalHeightForWidth(w->width())
+                                                             : layout->totalMinimumSize().height();
+                if (need != w->minimumHeight())
+                    w->setMinimumHeight(need);
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void FlowLayout::keepHeightForWidth(QWidget *widget)
+{
+    if (widget)
+        widget->installEventFilter(new HeightForWidthKeeper(widget));
 }
 
 void FlowLayout::addItem(QLayoutItem *item)
@@ -79,7 +114,7 @@ QLayoutItem *FlowLayout::takeAt(int index)
 
 Qt::Orientations FlowLayout::expandingDirections() const
 {
-    return {};
+    return m_expanding ? Qt::Horizontal : Qt::Orientations();
 }
 
 bool FlowLayout::hasHeightForWidth() const
@@ -94,13 +129,15 @@ int FlowLayout::heightForWidth(int width) const
 
 QSize FlowLayout::minimumSize() const
 {
-    // The widest unit on a row of its own.
+    // The widest unit; the height for a width comes from heightForWidth().
     int width = 0;
-    for (const Unit &u : units())
+    int height = 0;
+    for (const Unit &u : units()) {
         width = qMax(width, u.width);
+        height = qMax(height, u.height);
+    }
     const QMargins m = contentsMargins();
-    width += m.left() + m.right();
-    return QSize(width, heightForWidth(width));
+    return QSize(width + m.left() + m.right(), height + m.top() + m.bottom());
 }
 
 QSize FlowLayout::sizeHint() const
@@ -146,6 +183,21 @@ static bool fixedGap(QLayoutItem *item)
     return spacer && !(spacer->expandingDirections() & Qt::Horizontal);
 }
 
+// An icon label, a check box whose text stands in the label after it, and a caption ending in
+// a colon belong to what follows them.
+static bool joinsNext(QLayoutItem *item)
+{
+    QWidget *w = item->widget();
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        if (label->text().isEmpty())
+            return !label->pixmap().isNull();
+        return label->text().trimmed().endsWith(QLatin1Char(':'));
+    }
+    if (auto *box = qobject_cast<QCheckBox *>(w))
+        return box->text().isEmpty();
+    return false;
+}
+
 QList<FlowLayout::Unit> FlowLayout::units() const
 {
     QList<Unit> list;
@@ -158,22 +210,18 @@ QList<FlowLayout::Unit> FlowLayout::units() const
         u.first = u.last = i;
         u.width = item->sizeHint().width();
         u.height = item->spacerItem() ? 0 : item->sizeHint().height();
-        // An icon label joins the visible control after it.
-        auto *label = qobject_cast<QLabel *>(item->widget());
-        if (label && label->text().isEmpty() && !label->pixmap().isNull()) {
-            for (int j = i + 1; j < m_items.size(); ++j) {
-                QLayoutItem *next = m_items.at(j);
-                if (next->isEmpty())
-                    continue;
-                if (next->widget()) {
-                    u.last = j;
-                    u.width += spacing + next->sizeHint().width();
-                    u.height = qMax(u.height, next->sizeHint().height());
-                    i = j;
-                }
+        // A caption stays with the control after it.
+        while (joinsNext(m_items.at(u.last))) {
+            int j = u.last + 1;
+            while (j < m_items.size() && m_items.at(j)->isEmpty())
+                ++j;
+            if (j >= m_items.size() || !m_items.at(j)->widget())
                 break;
-            }
+            u.last = j;
+            u.width += spacing + m_items.at(j)->sizeHint().width();
+            u.height = qMax(u.height, m_items.at(j)->sizeHint().height());
         }
+        i = u.last;
         list << u;
     }
     return list;
@@ -214,7 +262,7 @@ int FlowLayout::arrange(const QRect &rect, bool apply) const
             for (const Unit &u : rows.at(r)) {
                 for (int i = u.first; i <= u.last; ++i) {
                     QLayoutItem *item = m_items.at(i);
-                    if (item->isEmpty() && !fixedGap(item))
+                    if (item->isEmpty() && !(u.first == u.last && fixedGap(item)))
                         continue;
                     const QSize hint = item->sizeHint();
                     const int h = item->spacerItem() ? 0 : qMin(rowHeight, qMax(hint.height(), item->minimumSize().height()));

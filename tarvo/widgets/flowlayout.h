@@ -6,9 +6,10 @@
 class QBoxLayout;
 
 // Lays its items out left to right and starts a new row where the next one no longer fits, so a
-// row of filters or buttons keeps every control whole in a narrow window. An icon label (a label
-// that shows only a picture) stays on the row of the control after it. Spacers of a fixed
-// width keep it as a gap; stretching ones are left out (a flow has no room to fill).
+// row of filters or buttons keeps every control whole in a narrow window. A caption stays on the
+// row of the control after it (an icon label, a check box without a text before its label, a
+// label ending in a colon). Spacers of a fixed width keep it as a gap; stretching ones are left
+// out (a flow has no room to fill).
 class FlowLayout : public QLayout
 {
 public:
@@ -20,6 +21,9 @@ public:
     static FlowLayout *replaceBoxLayout(QWidget *panel);
     // The same for a box layout inside another box layout: the flow layout takes its place there.
     static FlowLayout *replaceBoxLayout(QBoxLayout *box);
+    // Keeps `widget` at least as high as its layout needs at its width, for parents that do not
+    // ask a layout for its height at a width (splitters).
+    static void keepHeightForWidth(QWidget *widget);
 
     void addItem(QLayoutItem *item) override;
     int count() const override;
@@ -55,4 +59,5 @@ private:
 
     QList<QLayoutItem *> m_items;
     int m_rowSpacing = -1;
+    bool m_expanding = false;
 };

@@ -121,10 +121,6 @@ const Exception kExceptions[] = {
     {"DialogSumRepMN", "label_7", "language", "DPČ and DBPš are Slovak labour-law agreement types without English names"},
     {"FormDochMesPrehlad", "label_meno", "language", "the person's name is data"},
     {"DialogPamSettings", "QLabel", "language", "the payroll targets' own names (KETLO Trenčín, txt sumár) name other systems"},
-    // Left open at the window's smallest size (960x600), found by its pass over every screen:
-    // these rows need two lines or a scroll area of their own.
-    {"Smallest-FormOverview", "tableFunds*", "overlap", "open: the funds tab's two tables are squeezed at 960x600"},
-    {"Smallest-FormGroups", "daysList", "inside", "open: the group summary's free days run past the summary at 960x600"},
 };
 
 bool wildMatch(const char *pattern, const QString &text)
