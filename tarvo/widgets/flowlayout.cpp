@@ -1,9 +1,12 @@
 #include "flowlayout.h"
 
 #include <QBoxLayout>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStyle>
 #include <QWidget>
 
@@ -183,15 +186,17 @@ static bool fixedGap(QLayoutItem *item)
     return spacer && !(spacer->expandingDirections() & Qt::Horizontal);
 }
 
-// An icon label, a check box whose text stands in the label after it, and a caption ending in
-// a colon belong to what follows them.
-static bool joinsNext(QLayoutItem *item)
+// An icon label, a check box whose text stands in the label after it, a caption ending in a
+// colon and a label before an input belong to what follows them.
+static bool joinsNext(QLayoutItem *item, QLayoutItem *next)
 {
     QWidget *w = item->widget();
     if (auto *label = qobject_cast<QLabel *>(w)) {
         if (label->text().isEmpty())
             return !label->pixmap().isNull();
-        return label->text().trimmed().endsWith(QLatin1Char(':'));
+        QWidget *n = next->widget();
+        return label->text().trimmed().endsWith(QLatin1Char(':')) || qobject_cast<QComboBox *>(n)
+               || qobject_cast<QAbstractSpinBox *>(n) || qobject_cast<QLineEdit *>(n);
     }
     if (auto *box = qobject_cast<QCheckBox *>(w))
         return box->text().isEmpty();
@@ -211,11 +216,11 @@ QList<FlowLayout::Unit> FlowLayout::units() const
         u.width = item->sizeHint().width();
         u.height = item->spacerItem() ? 0 : item->sizeHint().height();
         // A caption stays with the control after it.
-        while (joinsNext(m_items.at(u.last))) {
+        while (true) {
             int j = u.last + 1;
             while (j < m_items.size() && m_items.at(j)->isEmpty())
                 ++j;
-            if (j >= m_items.size() || !m_items.at(j)->widget())
+            if (j >= m_items.size() || !m_items.at(j)->widget() || !joinsNext(m_items.at(u.last), m_items.at(j)))
                 break;
             u.last = j;
             u.width += spacing + m_items.at(j)->sizeHint().width();

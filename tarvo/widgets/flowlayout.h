@@ -8,7 +8,7 @@ class QBoxLayout;
 // Lays its items out left to right and starts a new row where the next one no longer fits, so a
 // row of filters or buttons keeps every control whole in a narrow window. A caption stays on the
 // row of the control after it (an icon label, a check box without a text before its label, a
-// label ending in a colon). Spacers of a fixed width keep it as a gap; stretching ones are left
+// label ending in a colon or standing before an input). Spacers of a fixed width keep it as a gap; stretching ones are left
 // out (a flow has no room to fill).
 class FlowLayout : public QLayout
 {
