@@ -73,6 +73,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTabWidget>
@@ -467,6 +468,26 @@ private:
     }
 };
 
+// The summary figures of the monthly overview as a busy month shows them: the labels and table
+// items that hold a time get a long negative one, so that room for "00:00" only is found.
+void widenFigures(QWidget *form)
+{
+    if (!qobject_cast<FormDochMesPrehlad *>(form))
+        return;
+    static const QRegularExpression time(QStringLiteral("^-?\\d+:\\d\\d$"));
+    for (QLabel *label : form->findChildren<QLabel *>())
+        if (time.match(label->text()).hasMatch())
+            label->setText(QStringLiteral("-210:30"));
+    for (QTableView *table : form->findChildren<QTableView *>()) {
+        auto *model = qobject_cast<QStandardItemModel *>(table->model());
+        for (int r = 0; model && r < model->rowCount(); ++r)
+            for (int c = 0; c < model->columnCount(); ++c)
+                if (QStandardItem *item = model->item(r, c); item && time.match(item->text()).hasMatch())
+                    item->setText(QStringLiteral("-210:30"));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 // The file names of the screens' pictures (docs/screen-<name>.png).
 QString screenFileName(int state)
 {
@@ -800,6 +821,7 @@ private Q_SLOTS:
                               QStringLiteral("the window needs %1x%2").arg(min.width()).arg(min.height()));
             window.setGeometry(screen->availableGeometry());
             QCoreApplication::processEvents();
+            widenFigures(form);
             checkPages(&window, name);
             shoot(&window, QStringLiteral("screen-") + screenFileName(state));
             // The buttons that open dialogs.
@@ -1010,6 +1032,7 @@ private Q_SLOTS:
                 QTRY_VERIFY(overview->filterWidget != nullptr && bar->width() <= bar->parentWidget()->width());
             }
             const QString name = QStringLiteral("Smallest-") + QString::fromLatin1(form->metaObject()->className());
+            widenFigures(form);
             checkPages(&window, name, false);
             shoot(&window, QStringLiteral("smallest-") + screenFileName(state));
         }
