@@ -163,7 +163,6 @@ void FormDashboard::setCurrentPersonDay(quint32 uid, qint64 day)
 DataLoadWidget *FormDashboard::addOverlay(QAbstractItemView *view, void (FormDashboard::*slot)())
 {
     auto *overlay = new DataLoadWidget(view);
-    overlay->resize(view->sizeHint());
     overlay->show();
     connect(overlay, &DataLoadWidget::buttonClicked, this, slot);
     return overlay;

@@ -1000,8 +1000,15 @@ private Q_SLOTS:
         // The narrow sidebar shows every entry's icon within the bar.
         sidebar->toggle();
         QTRY_COMPARE_WITH_TIMEOUT(sidebar->width(), int(Sidebar::narrowWidth), 5000);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCoreApplication::processEvents();
+        // The entries drop their texts once the bar has narrowed, a few events later.
+        QTest::qWaitFor([sidebar]() {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            for (QToolButton *entry : sidebar->findChildren<QToolButton *>())
+                if (entry->isVisible() && !internal(entry) && !entry->icon().isNull()
+                    && entry->mapTo(sidebar, QPoint(0, 0)).x() + entry->sizeHint().width() > sidebar->width())
+                    return false;
+            return true;
+        }, 5000);
         for (QToolButton *entry : sidebar->findChildren<QToolButton *>()) {
             if (!entry->isVisible() || internal(entry) || entry->icon().isNull())
                 continue;
