@@ -150,19 +150,6 @@ void ShiftsGroupsWidget::refresh()
         m_view->resizeColumnToContents(c);
     m_view->expandAll();
     fixHeight();
-    // The compact table of one shift shows every column whole, without scrolling sideways.
-    if (m_compact) {
-        int width = 2 * m_view->frameWidth();
-        for (int c = 0; c < m_model->columnCount(); ++c) {
-            if (!m_view->isColumnHidden(c))
-                width += qMax(m_view->columnWidth(c), m_view->header()->sectionSizeHint(c));
-        }
-        if (layout()) {
-            const QMargins m = layout()->contentsMargins();
-            width += m.left() + m.right();
-        }
-        setMinimumWidth(width);
-    }
 }
 
 void ShiftsGroupsWidget::fixHeight()
