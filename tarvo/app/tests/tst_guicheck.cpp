@@ -7,7 +7,8 @@
 //     window inside the screen;
 //   - visible siblings that overlap (also at the window's smallest size);
 //   - buttons without a text and an icon;
-//   - labels, buttons, headers and combo texts cut off (unless elided with a tool tip);
+//   - labels, buttons, headers and combo texts cut off (unless elided with a tool tip; also at
+//     the window's smallest size), the monthly overview's figures also with long times;
 //   - check boxes that look the same checked and unchecked;
 //   - panes beside a tab widget that change their sizes when another page is shown;
 //   - texts left in the source language (checkSourceLanguage).
