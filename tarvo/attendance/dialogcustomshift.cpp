@@ -9,6 +9,8 @@
 #include "uiservices.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QTime>
 
 namespace {
@@ -19,6 +21,18 @@ const QString optionPrefix = QStringLiteral("plan.customShift.options.");
 QString option(const QMap<QString, QVariant> &values, const char *key, const char *dflt)
 {
     return values.value(optionPrefix + QLatin1String(key), QLatin1String(dflt)).toString();
+}
+
+// The table of the one shift as wide as its shown columns: none is cut or scrolled to.
+void fitColumns(ShiftsGroupsWidget *editor)
+{
+    QTreeView *view = editor->view();
+    int width = 2 * view->frameWidth();
+    for (int c = 0; c < view->header()->count(); ++c) {
+        if (!view->isColumnHidden(c))
+            width += qMax(view->columnWidth(c), view->header()->sectionSizeHint(c));
+    }
+    view->setMinimumWidth(width);
 }
 
 } // namespace
@@ -36,6 +50,7 @@ DialogCustomShift::DialogCustomShift(bool flexibleTime, QWidget *parent)
     ui->cbFlexiTime->setChecked(flexibleTime);
     loadOptions();
     m_editor->refresh();
+    fitColumns(m_editor);
     connect(m_editor, &ShiftsGroupsWidget::dataEdited, this, &DialogCustomShift::setOkButtonEnabled);
 }
 
@@ -65,6 +80,7 @@ void DialogCustomShift::setOkButtonEnabled()
 void DialogCustomShift::on_cbFlexiTime_clicked(bool checked)
 {
     m_editor->setFlexibleTime(checked);
+    fitColumns(m_editor);
 }
 
 void DialogCustomShift::on_butSetting_clicked()

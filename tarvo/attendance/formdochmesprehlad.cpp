@@ -145,7 +145,7 @@ void FormDochMesPrehlad::fitFilterBar()
     const int room = ui->widget->width() - outer.left() - outer.right();
     const QMargins inner = grid->contentsMargins();
     const int oneRow = inner.left() + ui->filterPeople->minimumSizeHint().width() + grid->horizontalSpacing()
-                       + ui->filterMonth->minimumSizeHint().width() + inner.right();
+                       + ui->filterMonth->sizeHint().width() + inner.right();
     const bool twoRows = room < oneRow;
     int row, column, rowSpan, columnSpan;
     grid->getItemPosition(grid->indexOf(ui->filterMonth), &row, &column, &rowSpan, &columnSpan);

@@ -9,6 +9,7 @@
 #include "currentadmin.h"
 #include "cycledialogs.h"
 #include "dbloaders.h"
+#include "flowlayout.h"
 #include "dialogalldayinter.h"
 #include "dialogplanexpsetting.h"
 #include "planexport.h"
@@ -29,6 +30,8 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QItemSelectionModel>
+#include <QListView>
+#include <QResizeEvent>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSettings>
@@ -40,6 +43,38 @@
 #include <QtDebug>
 
 namespace {
+
+// Keeps a wrapping legend as high as the rows its entries take at its width, so that every
+// colour keeps its explanation.
+class LegendHeight : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *view = qobject_cast<QListView *>(watched);
+        if (view && event->type() == QEvent::Resize && view->model() && view->model()->rowCount() > 0) {
+            const int gap = view->spacing();
+            const int room = view->width() - 2 * view->frameWidth();
+            int x = gap, rows = 1, rowHeight = 0;
+            for (int r = 0; r < view->model()->rowCount(); ++r) {
+                const QSize item = view->sizeHintForIndex(view->model()->index(r, 0));
+                rowHeight = qMax(rowHeight, item.height());
+                if (x > gap && x + item.width() + gap > room) {
+                    ++rows;
+                    x = gap;
+                }
+                x += item.width() + 2 * gap;
+            }
+            const int height = rows * (rowHeight + 2 * gap) + 2 * view->frameWidth();
+            if (view->minimumHeight() != height || view->maximumHeight() != height)
+                view->setFixedHeight(height);
+        }
+        return false;
+    }
+};
 
 // Restores the override cursor when the operation ends, whatever the path.
 struct WaitCursor
@@ -64,6 +99,9 @@ FormDochPlan::FormDochPlan(AttenMonthCalculator *monthCalculator, IFundsReposito
       attenMonthCalculator(monthCalculator), fundsRepo(fundsRepo)
 {
     ui->setupUi(this);
+    // The filter and plan rows wrap in a narrow window.
+    FlowLayout::replaceBoxLayout(ui->panel_filter);
+    FlowLayout::replaceBoxLayout(ui->panel_plan);
     // Operations not offered on this screen yet.
     QTimer::singleShot(100, this, &FormDochPlan::init);
 }
@@ -163,6 +201,8 @@ void FormDochPlan::init()
         colors << legend.value(QLatin1String(key));
     colorsModel = TarvoHelper::createColorItemModel(colors, this);
     ui->colorsList->setModel(colorsModel);
+    ui->colorsList->installEventFilter(new LegendHeight(ui->colorsList));
+    QCoreApplication::postEvent(ui->colorsList, new QResizeEvent(ui->colorsList->size(), ui->colorsList->size()));
 
     refreshGroups();
 

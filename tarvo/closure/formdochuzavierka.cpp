@@ -5,6 +5,7 @@
 #include "attencard.h"
 #include "attencardpages.h"
 #include "branchgroupfilterwidget.h"
+#include "flowlayout.h"
 #include "closuresheets.h"
 #include "closuresqlmodel.h"
 #include "currentadmin.h"
@@ -91,6 +92,8 @@ FormDochUzavierka::FormDochUzavierka(QWidget *parent, const QVariantMap &filter,
         box->insertWidget(4, filterWidget);
     else
         qCritical("FormDochUzavierka - QBoxLayout is invalid!");
+    // The filter row wraps in a narrow window.
+    FlowLayout::replaceBoxLayout(ui->widget_2);
     ui->butCheck->hide();
     restrictGUI();
     ui->butFinalize->hide();

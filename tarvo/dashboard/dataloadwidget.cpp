@@ -1,10 +1,23 @@
 #include "dataloadwidget.h"
 #include "ui_dataloadwidget.h"
 
+#include <QEvent>
 
 DataLoadWidget::DataLoadWidget(QWidget *parent) : QWidget(parent), ui(new Ui::DataLoadWidget)
 {
     ui->setupUi(this);
+    // Lies over the whole view, at any size of it.
+    if (parent) {
+        setGeometry(parent->rect());
+        parent->installEventFilter(this);
+    }
+}
+
+bool DataLoadWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
 }
 
 DataLoadWidget::~DataLoadWidget()

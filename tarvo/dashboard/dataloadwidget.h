@@ -26,6 +26,9 @@ signals:
     void disableOnCickChanged(bool value);
     void buttonClicked();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private slots:
     void on_pushButton_clicked();
 

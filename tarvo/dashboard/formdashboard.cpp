@@ -9,6 +9,7 @@
 #include "dataloadwidget.h"
 #include "dayissuesmodel.h"
 #include "entrancesqlmodel.h"
+#include "flowlayout.h"
 #include "dialogcloserequest.h"
 #include "dialogregistry.h"
 #include "funds/attenmonthcalculator.h"
@@ -90,6 +91,9 @@ FormDashboard::FormDashboard(const QVariantMap &filter, AttenMonthCalculator *mo
         box->insertWidget(2, m_bgfPresent, 1);
     else
         qWarning("FormDashboard - layout for bgfPresentPeople not found!");
+    // The filter rows wrap in a narrow window.
+    for (QWidget *row : {ui->groupBox_4, ui->groupBox_3, ui->groupBox, ui->groupBox_2})
+        FlowLayout::replaceBoxLayout(row);
 
     m_filter = filter;
     {
@@ -159,7 +163,6 @@ void FormDashboard::setCurrentPersonDay(quint32 uid, qint64 day)
 DataLoadWidget *FormDashboard::addOverlay(QAbstractItemView *view, void (FormDashboard::*slot)())
 {
     auto *overlay = new DataLoadWidget(view);
-    overlay->resize(view->sizeHint());
     overlay->show();
     connect(overlay, &DataLoadWidget::buttonClicked, this, slot);
     return overlay;

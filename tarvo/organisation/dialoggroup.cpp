@@ -3,6 +3,7 @@
 
 #include "currentadmin.h"
 #include "dialogmastergroups.h"
+#include "flowlayout.h"
 #include "globalsettings.h"
 #include "groupsrepository.h"
 #include "mastergroups.h"
@@ -63,6 +64,11 @@ const Pair kMinutes[] = {{"adjust_entry", "spinAdjustEntry"}, {"adjust_leave", "
 DialogGroup::DialogGroup(QWidget *parent) : QDialog(parent), ui(new Ui::DialogGroup)
 {
     ui->setupUi(this);
+    // The rows of the settings wrap at the dialog's width instead of running past it.
+    for (QWidget *panel : ui->scrollAreaWidgetContents->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        for (QHBoxLayout *row : panel->findChildren<QHBoxLayout *>())
+            if (row != panel->layout())
+                FlowLayout::replaceBoxLayout(row);
     m_shifts = new ShiftsGroupsWidget(this);
     setTabOrder(ui->comboType, m_shifts);
     ui->layoutBasic->insertWidget(2, m_shifts, 1);

@@ -3,6 +3,7 @@
 
 #include "currentadmin.h"
 #include "dialoggroup.h"
+#include "flowlayout.h"
 #include "globalsettings.h"
 #include "groupsrepository.h"
 #include "peoplefilterproxies.h"
@@ -15,6 +16,7 @@
 #include "ui_formskupiny.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QShortcut>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -50,6 +52,14 @@ QString pick(int value, const QStringList &texts)
 FormGroups::FormGroups(QWidget *parent) : QWidget(parent), ui(new Ui::FormSkupiny)
 {
     ui->setupUi(this);
+    // The summary's rows wrap at the width of the screen instead of running past it.
+    for (QHBoxLayout *row : {ui->horizontalLayout_3, ui->horizontalLayout_34, ui->horizontalLayout_28})
+        FlowLayout::replaceBoxLayout(row);
+    FlowLayout::keepHeightForWidth(ui->layoutWidget1);
+    for (QWidget *panel : ui->scrollAreaWidgetContents->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        for (QHBoxLayout *row : panel->findChildren<QHBoxLayout *>())
+            if (row != panel->layout())
+                FlowLayout::replaceBoxLayout(row);
     qRegisterMetaType<QItemSelection>("QItemSelection");
     QTimer::singleShot(10, this, &FormGroups::init);
 }
@@ -180,8 +190,12 @@ void FormGroups::fixIdColumnPosition()
 {
     if (Tarvo::debugLevel())
         qDebug().noquote() << "FormGroups::fixIdColumnPosition()";
+    // The names take the room the ID column leaves, at any width of the list.
+    QHeaderView *header = ui->treeGroups->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
+    header->setSectionResizeMode(2, QHeaderView::Fixed);
     ui->treeGroups->setColumnWidth(2, 40);
-    ui->treeGroups->setColumnWidth(1, ui->treeGroups->width() - 40 - ui->treeGroups->columnWidth(0) - 15);
 }
 
 void FormGroups::setCurrentId(const QModelIndex &index)

@@ -4,6 +4,7 @@
 #include "connectaccountwidget.h"
 #include "currentadmin.h"
 #include "dbhelper.h"
+#include "flowlayout.h"
 #include "dbbackuper.h"
 #include "dbrestorer.h"
 #include "dialogcsrsubject.h"
@@ -25,6 +26,10 @@
 #include "uiservices.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QGroupBox>
+#include <QScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -84,10 +89,35 @@ bool varBool(const QMap<QString, QVariant> &v, const QString &key, bool def)
 
 } // namespace
 
+namespace {
+
+// The list of pages as wide as its longest entry, in any language.
+void fitPageList(QListWidget *list)
+{
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int width = list->sizeHintForColumn(0) + 2 * list->frameWidth() + 4;
+    list->setMinimumWidth(qMax(175, width));
+}
+
+} // namespace
+
 FormOptions::FormOptions(QSettings *settingsFile, FundsRepository *fundsRepository, QWidget *parent, const QVariantMap &options)
     : QWidget(parent), ui(new Ui::FormOptions), settings(settingsFile)
 {
     ui->setupUi(this);
+    fitPageList(ui->list);
+    // The pages' rows wrap at their width instead of running past it.
+    for (QScrollArea *area : ui->stackedWidget->findChildren<QScrollArea *>()) {
+        if (!area->widget())
+            continue;
+        for (QHBoxLayout *row : area->widget()->findChildren<QHBoxLayout *>()) {
+            auto *box = qobject_cast<QGroupBox *>(row->parentWidget());
+            if (box && box->layout() == row)
+                FlowLayout::replaceBoxLayout(box);
+            else
+                FlowLayout::replaceBoxLayout(row);
+        }
+    }
     if (fundsRepository) {
         fundsRepository->setParent(this);
         this->fundsRepository = fundsRepository;
@@ -2047,6 +2077,7 @@ void FormOptions::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         ui->comboLng->setCurrentIndex(language);
         ui->list->setCurrentRow(row);
+        fitPageList(ui->list);
         refreshData(PageGlobal);
         if (languageCursor) {
             languageCursor = false;

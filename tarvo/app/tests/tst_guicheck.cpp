@@ -7,8 +7,10 @@
 //     window inside the screen;
 //   - visible siblings that overlap (also at the window's smallest size);
 //   - buttons without a text and an icon;
-//   - labels, buttons, headers and combo texts cut off (unless elided with a tool tip);
+//   - labels, buttons, headers and combo texts cut off (unless elided with a tool tip; also at
+//     the window's smallest size), the monthly overview's figures also with long times;
 //   - check boxes that look the same checked and unchecked;
+//   - panes beside a tab widget that change their sizes when another page is shown;
 //   - texts left in the source language (checkSourceLanguage).
 // What is known and accepted stands in the exception table, each entry with its reason.
 #include "codebookforms.h"
@@ -69,9 +71,11 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTabWidget>
@@ -96,7 +100,7 @@ QString language()
 
 // One accepted finding: the window (class name of the screen's form or of the dialog, "*" for
 // any), the widget (object name, "*" for any), the check ("inside", "overlap", "button",
-// "clipped", "checkbox", "language", "screen"), and why it is accepted.
+// "clipped", "checkbox", "language", "screen", "splitter"), and why it is accepted.
 struct Exception
 {
     const char *window;
@@ -120,13 +124,6 @@ const Exception kExceptions[] = {
     {"DialogSumRepMN", "label_7", "language", "DPČ and DBPš are Slovak labour-law agreement types without English names"},
     {"FormDochMesPrehlad", "label_meno", "language", "the person's name is data"},
     {"DialogPamSettings", "QLabel", "language", "the payroll targets' own names (KETLO Trenčín, txt sumár) name other systems"},
-    // Left open at the window's smallest size (960x600), found by its pass over every screen:
-    // these rows need two lines or a scroll area of their own.
-    {"Smallest-FormDochPlan", "panel_filter", "*", "open: the planning filter row is wider than 960x600 allows"},
-    {"Smallest-FormDochPlan", "panel_plan", "overlap", "open: the planning row of plan buttons is wider than 960x600 allows"},
-    {"Smallest-FormOverview", "tableFunds*", "overlap", "open: the funds tab's two tables are squeezed at 960x600"},
-    {"Smallest-FormDashboard", "tableIssues", "inside", "open: home's day issues are cut at the bottom at 960x600"},
-    {"Smallest-FormGroups", "daysList", "inside", "open: the group summary's free days run past the summary at 960x600"},
 };
 
 bool wildMatch(const char *pattern, const QString &text)
@@ -259,6 +256,15 @@ public:
             if (w->isVisible() && w->window() == window) {
                 checkInside(w, name);
                 checkOverlap(w, name);
+                // Texts squeezed by the narrow window.
+                if (auto *b = qobject_cast<QAbstractButton *>(w))
+                    checkButton(b, name);
+                if (auto *l = qobject_cast<QLabel *>(w))
+                    checkLabel(l, name);
+                if (auto *c = qobject_cast<QComboBox *>(w))
+                    checkCombo(c, name);
+                if (auto *h = qobject_cast<QHeaderView *>(w))
+                    checkHeader(h, name);
             }
         }
     }
@@ -464,6 +470,26 @@ private:
     }
 };
 
+// The summary figures of the monthly overview as a busy month shows them: the labels and table
+// items that hold a time get a long negative one, so that room for "00:00" only is found.
+void widenFigures(QWidget *form)
+{
+    if (!qobject_cast<FormDochMesPrehlad *>(form))
+        return;
+    static const QRegularExpression time(QStringLiteral("^-?\\d+:\\d\\d$"));
+    for (QLabel *label : form->findChildren<QLabel *>())
+        if (time.match(label->text()).hasMatch())
+            label->setText(QStringLiteral("-210:30"));
+    for (QTableView *table : form->findChildren<QTableView *>()) {
+        auto *model = qobject_cast<QStandardItemModel *>(table->model());
+        for (int r = 0; model && r < model->rowCount(); ++r)
+            for (int c = 0; c < model->columnCount(); ++c)
+                if (QStandardItem *item = model->item(r, c); item && time.match(item->text()).hasMatch())
+                    item->setText(QStringLiteral("-210:30"));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 // The file names of the screens' pictures (docs/screen-<name>.png).
 QString screenFileName(int state)
 {
@@ -567,6 +593,14 @@ public:
 
     void checkDialogPages(QWidget *dialog, const QString &name) { checkPages(dialog, name); }
 
+    static QString sizesText(const QList<int> &sizes)
+    {
+        QStringList parts;
+        for (int size : sizes)
+            parts << QString::number(size);
+        return parts.join(QLatin1Char('/'));
+    }
+
     // The window as it is, then each page of every tab widget and stack in it.
     // `full`: every check; else (the window's smallest size) only widgets outside their parent
     // and overlapping siblings, and no pictures of the pages.
@@ -584,11 +618,22 @@ public:
             if (!t->isVisible())
                 continue;
             const int keep = t->currentIndex();
+            // The panes beside the tabs keep their sizes whichever page is shown.
+            QList<QPair<QSplitter *, QList<int>>> panes;
+            for (QSplitter *sp : window->findChildren<QSplitter *>())
+                if (sp->isVisible() && !t->isAncestorOf(sp) && sp->isAncestorOf(t))
+                    panes.append({sp, sp->sizes()});
             for (int i = 0; i < t->count(); ++i) {
                 if (i == keep || !t->isTabEnabled(i) || !t->isTabVisible(i))
                     continue;
                 t->setCurrentIndex(i);
                 QCoreApplication::processEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                for (const auto &pane : qAsConst(panes))
+                    if (pane.first->sizes() != pane.second)
+                        m_checker.add(name, pane.first, QStringLiteral("splitter"),
+                                      QStringLiteral("panes %1 became %2 on the page \"%3\"")
+                                          .arg(sizesText(pane.second), sizesText(pane.first->sizes()), t->tabText(i)));
                 check();
                 if (full)
                     shoot(window, QStringLiteral("pages/%1-%2-%3").arg(name, t->objectName()).arg(i));
@@ -782,6 +827,7 @@ private Q_SLOTS:
                               QStringLiteral("the window needs %1x%2").arg(min.width()).arg(min.height()));
             window.setGeometry(screen->availableGeometry());
             QCoreApplication::processEvents();
+            widenFigures(form);
             checkPages(&window, name);
             shoot(&window, QStringLiteral("screen-") + screenFileName(state));
             // The buttons that open dialogs.
@@ -1010,8 +1056,15 @@ private Q_SLOTS:
         // The narrow sidebar shows every entry's icon within the bar.
         sidebar->toggle();
         QTRY_COMPARE_WITH_TIMEOUT(sidebar->width(), int(Sidebar::narrowWidth), 5000);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCoreApplication::processEvents();
+        // The entries drop their texts once the bar has narrowed, a few events later.
+        QTest::qWaitFor([sidebar]() {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            for (QToolButton *entry : sidebar->findChildren<QToolButton *>())
+                if (entry->isVisible() && !internal(entry) && !entry->icon().isNull()
+                    && entry->mapTo(sidebar, QPoint(0, 0)).x() + entry->sizeHint().width() > sidebar->width())
+                    return false;
+            return true;
+        }, 5000);
         for (QToolButton *entry : sidebar->findChildren<QToolButton *>()) {
             if (!entry->isVisible() || internal(entry) || entry->icon().isNull())
                 continue;
@@ -1042,6 +1095,7 @@ private Q_SLOTS:
                 QTRY_VERIFY(overview->filterWidget != nullptr && bar->width() <= bar->parentWidget()->width());
             }
             const QString name = QStringLiteral("Smallest-") + QString::fromLatin1(form->metaObject()->className());
+            widenFigures(form);
             checkPages(&window, name, false);
             shoot(&window, QStringLiteral("smallest-") + screenFileName(state));
         }
