@@ -76,6 +76,12 @@ public:
         const QString t = QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, &ok);
         return ok ? t : QString();
     }
+    QString getMultiLineText(QWidget *parent, const QString &title, const QString &label, const QString &text) override
+    {
+        bool ok = false;
+        const QString t = QInputDialog::getMultiLineText(parent, title, label, text, &ok);
+        return ok ? t : QString();
+    }
     QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
                             const QString &filter) override
     {

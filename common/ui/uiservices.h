@@ -45,6 +45,11 @@ public:
     // The text entered, or a null text when cancelled.
     virtual QString getText(QWidget *parent, const QString &title, const QString &label,
                             const QString &text) = 0;
+    // As getText, in a multi-line editor.
+    virtual QString getMultiLineText(QWidget *parent, const QString &title, const QString &label, const QString &text)
+    {
+        return getText(parent, title, label, text);
+    }
     virtual QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
                                     const QString &filter) = 0;
     virtual QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,

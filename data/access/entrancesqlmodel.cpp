@@ -47,8 +47,8 @@ void EntranceSqlModel::refresh()
     if (!m_showDeleted)
         where += QStringLiteral(" AND id.del = 0");
     const QString groupJoin = m_groupsPlan
-        ? QStringLiteral(" LEFT JOIN groups_month gm ON gm.uid = p.uid AND gm.month = DATE_FORMAT(FROM_UNIXTIME(id.date), "
-                         "'%Y%m') LEFT JOIN `groups` g ON g.gid = gm.gid ")
+        ? QStringLiteral(" LEFT JOIN groups_month gm ON gm.uid = p.uid AND gm.month = monthFromTimestamp(id.date) "
+                         "LEFT JOIN `groups` g ON g.gid = gm.gid ")
         : QStringLiteral(" LEFT JOIN `groups` g ON g.gid = p.gid ");
     const QString sql =
         QStringLiteral("SELECT id.id, CONCAT_WS(' ', title, p.name, surname, title2) user, g.name grp, id.date, "

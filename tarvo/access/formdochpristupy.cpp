@@ -419,7 +419,7 @@ void FormDochPristupy::editDescription()
         m_proxyModel->index(ui->tablePristupy->currentIndex().row(), EntranceSqlModel::ColDescription)
             .data(Qt::EditRole)
             .toString();
-    const QString text = UiServices::instance()->getText(this, tr("Úprava poznámky"), tr("Poznámka:"), current);
+    const QString text = UiServices::instance()->getMultiLineText(this, tr("Úprava poznámky"), tr("Poznámka:"), current);
     if (text.isNull() || text == current)
         return;
     if (updateDescription(m_selectedId, text))

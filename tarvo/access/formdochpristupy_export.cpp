@@ -3,12 +3,14 @@
 #include "globalsettings.h"
 #include "processglobals.h"
 #include "rptengine.h"
+#include "rptxml.h"
 #include "sheets.h"
 #include "ui_formdochpristupy.h"
 #include "uiservices.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDomDocument>
 #include <QSqlRecord>
 #include <QSqlQueryModel>
 #include <QUrl>
@@ -122,6 +124,20 @@ void FormDochPristupy::exportToPrint()
     emit showStatusMessage(tr("Vytváram tlačovú zostavu.."), 0);
     connect(engine, &RptEngine::setValue, this, &FormDochPristupy::rptPristupy_SetValue, Qt::DirectConnection);
     connect(engine, &RptEngine::setDSInfo, this, &FormDochPristupy::rptPristupy_setDSInfo, Qt::DirectConnection);
+    // The records come from this window: the template's own data source goes.
+    RptXml xml(QStringLiteral(":/reports/entrancereport.xml"));
+    QDomDocument doc = xml.document.cloneNode(true).toDocument();
+    QDomElement page = doc.documentElement().firstChildElement(QStringLiteral("Report"));
+    const QDomElement source = page.firstChildElement(QStringLiteral("DataSource"));
+    if (!source.isNull())
+        page.removeChild(source);
+    if (!engine->loadReport(doc)) {
+        QApplication::restoreOverrideCursor();
+        UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+        engine->deleteLater();
+        return;
+    }
+    QApplication::restoreOverrideCursor();
     emit showStatusMessage(tr("Zobrazujem tlačovú zostavu.."), 0);
     if (pdf) {
         if (!engine->printToPdf(file, false))

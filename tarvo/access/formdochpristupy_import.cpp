@@ -139,7 +139,7 @@ void FormDochPristupy::importFromTxt()
                                         .arg(imported)
                                         .arg(processed),
                                     QMessageBox::NoButton)) {
-        UiServices::instance()->getText(this, tr("Import prístupov"), tr("Nenaimportované záznamy:"), failed.join(QString()));
+        UiServices::instance()->getMultiLineText(this, tr("Import prístupov"), tr("Nenaimportované záznamy:"), failed.join(QString()));
     }
     if (failed.size() < processed)
         refreshData();

@@ -201,6 +201,7 @@ void FormTZAssign::resetFilter()
     m_model->clearFilter();
     refreshData();
     m_resetting = false;
+    QCoreApplication::processEvents();
 }
 
 void FormTZAssign::saveFilter()

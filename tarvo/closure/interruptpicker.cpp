@@ -7,6 +7,7 @@
 #include <QSqlQueryModel>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QtDebug>
 
 InterruptPicker::InterruptPicker(QTableView *all, QTableView *chosenTable, QAbstractButton *forward,
                                  QAbstractButton *back, const QString &chosen, QObject *parent)
@@ -81,6 +82,7 @@ void InterruptPicker::moveForward()
 void InterruptPicker::moveBack()
 {
     const QModelIndexList rows = m_chosenTable->selectionModel()->selectedRows();
+    qDebug() << "selected :::" << rows.size() << m_sel->rowCount();
     if (!rows.isEmpty()) {
         QStringList parts = m_chosen.split(QLatin1Char(','));
         const int r = rows.first().row();

@@ -177,6 +177,8 @@ void DialogAttenDBDovrak::on_butSelExportDir_clicked()
 void DialogAttenDBDovrak::on_butFwd_clicked()
 {
     const QModelIndex current = ui->tableAll->currentIndex();
+    qDebug("All row: %d", current.row());
+    qDebug("Sel row: %d", ui->tableSel->currentIndex().row());
     if (current.isValid() && current.row() < interList.size()) {
         const auto item = interList.at(current.row());
         if (ui->tableSel->selectionModel() && ui->tableSel->selectionModel()->hasSelection()) {
@@ -254,6 +256,8 @@ void DialogAttenDBDovrak::on_tableSel_doubleClicked(const QModelIndex &index)
 void DialogAttenDBDovrak::on_butFwdBonusDec_clicked()
 {
     const QModelIndex current = ui->tableAll->currentIndex();
+    qDebug("All row: %d", current.row());
+    qDebug("Sel row: %d", ui->tableSel->currentIndex().row());
     if (current.isValid() && current.row() < interList.size()) {
         bonusDecShortcuts << interList.at(current.row()).first;
         bonusDecShortcuts.removeDuplicates();

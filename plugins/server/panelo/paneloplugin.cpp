@@ -2,7 +2,9 @@
 
 #include "datadirhelper.h"
 #include "paneloworker.h"
+#include "tarvoversions.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QHostAddress>
 
@@ -76,10 +78,14 @@ void PaneloPlugin::resume()
 
 QMap<QString, QString> PaneloPlugin::getVerInfo() const
 {
-    return {{QStringLiteral("VER"), getVersion()},
-            {QStringLiteral("ostrelType"), QStringLiteral("PLG.Panelo")},
-            {QStringLiteral("TARVODB"), QStringLiteral("20.03.05")},
-            {QStringLiteral("files"), QStringLiteral("panelsdk")}};
+    QMap<QString, QString> info{{QStringLiteral("VER"), getVersion()},
+                                {QStringLiteral("ostrelType"), QStringLiteral("PLG.Panelo")},
+                                {QStringLiteral("TARVODB"), QStringLiteral("20.03.05")},
+                                {QStringLiteral("files"), QStringLiteral("panelsdk")}};
+    // The build stamp (yyMMddhhmm), left out when it does not parse.
+    if (QDateTime::fromString(QStringLiteral(TARVO_BUILD_STAMP), QStringLiteral("yyMMddhhmm")).isValid())
+        info.insert(QStringLiteral("BUILD"), QStringLiteral(TARVO_BUILD_STAMP));
+    return info;
 }
 
 bool PaneloPlugin::init()
