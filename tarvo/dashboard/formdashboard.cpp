@@ -44,6 +44,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 const char *const moduleKey = "formdashboard";
@@ -523,9 +525,11 @@ void FormDashboard::sendLoad()
     QMetaObject::invokeMethod(loader, [loader, r]() { loader->load(r); }, Qt::QueuedConnection);
 }
 
+// Each panel is shown in a turn of the event loop of its own, so the window answers between
+// them; the load ends (and the next one is sent) after the last.
 void FormDashboard::showLoaded(const DashboardResult &result)
 {
-    m_loading = false;
+    auto shown = std::make_shared<const DashboardResult>(result);
     const int parts = result.loaded;
     if (result.request.parts & DashboardRequest::Watch) {
         if (debugFrom(2) && result.watchChanged)
@@ -539,24 +543,40 @@ void FormDashboard::showLoaded(const DashboardResult &result)
         m_passagesFrom = result.passagesFrom;
         m_passagesTo = result.passagesTo;
     }
+    m_showSteps.clear();
     if (parts & DashboardRequest::Choices)
-        showChoices(result);
+        m_showSteps.push_back([this, shown]() { showChoices(*shown); });
     if (parts & DashboardRequest::Terms)
-        showTerms(result.terms);
+        m_showSteps.push_back([this, shown]() { showTerms(shown->terms); });
     if (parts & DashboardRequest::Requests)
-        showRequests(result.requests, result.request);
+        m_showSteps.push_back([this, shown]() { showRequests(shown->requests, shown->request); });
     if (parts & DashboardRequest::Passages)
-        showPassages(result.passages, result.request);
+        m_showSteps.push_back([this, shown]() { showPassages(shown->passages, shown->request); });
     if (parts & DashboardRequest::Presence)
-        showPresent(result.present, result);
+        m_showSteps.push_back([this, shown]() { showPresent(shown->present, *shown); });
     if (parts & DashboardRequest::DayIssues)
-        showDayIssues(result);
-    if (result.watchChanged)
-        emit refreshDialogAtten();
-    if (result.request.parts & DashboardRequest::Announce)
-        emit dataRefreshed();
-    if (m_pendingParts && !m_loading)
-        sendLoad();
+        m_showSteps.push_back([this, shown]() { showDayIssues(*shown); });
+    m_showSteps.push_back([this, shown]() {
+        m_loading = false;
+        if (shown->watchChanged)
+            emit refreshDialogAtten();
+        if (shown->request.parts & DashboardRequest::Announce)
+            emit dataRefreshed();
+        if (m_pendingParts && !m_loading)
+            sendLoad();
+    });
+    showNextStep();
+}
+
+void FormDashboard::showNextStep()
+{
+    if (m_showSteps.empty())
+        return;
+    const std::function<void()> step = std::move(m_showSteps.front());
+    m_showSteps.pop_front();
+    step();
+    if (!m_showSteps.empty())
+        QTimer::singleShot(0, this, &FormDashboard::showNextStep);
 }
 
 void FormDashboard::showChoices(const DashboardResult &result)
