@@ -1155,6 +1155,9 @@ void FormDashboard::showPassages(const RowSet &rows, const DashboardRequest &req
         m_loadEntrances->hide();
     if (m_entranceModel->lastError().isValid())
         qCritical("FormDashboard::refreshEntrances() - SQL ERROR: %s", qPrintable(m_entranceModel->lastError().text()));
+    // Hidden first: sizing to the contents measures the shown columns only.
+    for (int c = 0; c < m_entranceModel->columnCount(); ++c)
+        ui->tablePristupy->setColumnHidden(c, c == 0 || c == 7 || (c >= 9 && c != 18));
     if (!m_sizedEntrances && m_entranceModel->rowCount() == 0)
         ui->tablePristupy->resizeColumnsToContents(); // the headers' own widths
     if (!m_sizedEntrances && m_entranceModel->rowCount() > 0) {
@@ -1164,8 +1167,6 @@ void FormDashboard::showPassages(const RowSet &rows, const DashboardRequest &req
             m_sizedEntrances = true;
         }
     }
-    for (int c = 0; c < m_entranceModel->columnCount(); ++c)
-        ui->tablePristupy->setColumnHidden(c, c == 0 || c == 7 || (c >= 9 && c != 18));
     ui->tabWidget->setTabText(1, tr("Posledné prístupy (%1)").arg(m_entranceModel->rowCount()));
 }
 
