@@ -34,6 +34,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
@@ -574,8 +575,9 @@ void FormDashboard::showNextStep()
         return;
     const std::function<void()> step = std::move(m_showSteps.front());
     m_showSteps.pop_front();
+    const QPointer<FormDashboard> alive(this); // a slot of the announce may close the screen
     step();
-    if (!m_showSteps.empty())
+    if (alive && !m_showSteps.empty())
         QTimer::singleShot(0, this, &FormDashboard::showNextStep);
 }
 
