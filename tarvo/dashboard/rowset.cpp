@@ -102,7 +102,14 @@ protected:
         setQuery(sql);
         return take(sql, {});
     }
-    QVariant data(int i) override { return m_rows.rows.value(at()).value(i); }
+    QVariant data(int i) override
+    {
+        const int row = at();
+        if (row < 0 || row >= m_rows.rows.size())
+            return QVariant();
+        const QVector<QVariant> &cells = m_rows.rows.at(row);
+        return i >= 0 && i < cells.size() ? cells.at(i) : QVariant();
+    }
     bool isNull(int i) override { return data(i).isNull(); }
     bool fetch(int i) override
     {
