@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 
 PresentPeopleModel::PresentPeopleModel(QObject *parent) : QSqlQueryModel(parent) {}
 
@@ -50,9 +51,19 @@ void PresentPeopleModel::refresh()
         clear();
     } else {
         const int columns = q.record().count();
-        if (q.size() > 0)
+        // A connection that holds its rows in memory already gives them whole.
+        const QVariant whole = q.result() ? q.result()->handle() : QVariant();
+        bool adopted = whole.metaType() == QMetaType::fromType<QVector<QVector<QVariant>>>();
+        if (adopted) {
+            m_rows = whole.value<QVector<QVector<QVariant>>>();
+            for (const QVector<QVariant> &row : qAsConst(m_rows))
+                adopted = adopted && row.size() == columns;
+            if (!adopted)
+                m_rows.clear();
+        }
+        if (!adopted && q.size() > 0)
             m_rows.reserve(q.size());
-        while (q.next()) {
+        while (!adopted && q.next()) {
             QVector<QVariant> row(columns);
             for (int c = 0; c < columns; ++c)
                 row[c] = q.value(c);

@@ -123,6 +123,8 @@ protected:
     int size() override { return isSelect() ? int(m_rows.rows.size()) : -1; }
     int numRowsAffected() override { return -1; }
     QSqlRecord record() const override { return m_rows.record; }
+    // The rows whole, for a model that keeps them in memory anyway (shared, not copied).
+    QVariant handle() const override { return QVariant::fromValue(m_rows.rows); }
 
 private:
     bool take(const QString &sql, const QVariantList &binds)

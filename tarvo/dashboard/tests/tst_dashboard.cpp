@@ -723,6 +723,22 @@ void TestDashboard::presencePanel()
     QVERIFY(settled(form));
     QCOMPARE(form->presentProxy()->rowCount(), 3);
     QCOMPARE(ui->tabWidget->tabText(2), QStringLiteral("Prítomní zamestnanci (3 / 3)"));
+    {
+        // The rows the loader handed over are those of the list read directly, cell by cell,
+        // and each row's record too.
+        PresentPeopleModel direct;
+        direct.setRestrictedAid(curAdminId);
+        direct.refresh();
+        PresentPeopleModel *shown = form->presentModel();
+        QCOMPARE(shown->rowCount(), direct.rowCount());
+        QCOMPARE(shown->columnCount(), direct.columnCount());
+        for (int r = 0; r < direct.rowCount(); ++r) {
+            for (int c = 0; c < direct.columnCount(); ++c)
+                for (int role : {int(Qt::DisplayRole), int(Qt::EditRole), int(Qt::ToolTipRole)})
+                    QCOMPARE(shown->index(r, c).data(role), direct.index(r, c).data(role));
+            QCOMPARE(shown->record(r).value(QStringLiteral("uid")), direct.record(r).value(QStringLiteral("uid")));
+        }
+    }
     QVERIFY(!ui->butResetPresent->isEnabled());
 
     QSignalSpy saved(form, qOverload<const QString &, const QVariantMap &>(&FormDashboard::filterChanged));
