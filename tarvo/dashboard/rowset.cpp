@@ -95,8 +95,22 @@ public:
     explicit RowSetResult(const RowSetDriver *driver) : QSqlResult(driver), m_driver(driver) {}
 
 protected:
-    bool prepare(const QString &) override { return true; }
-    bool exec() override { return take(lastQuery(), boundValues()); }
+    bool prepare(const QString &) override
+    {
+        m_positional.clear();
+        return true;
+    }
+    // Values bound by position are kept in a plain list: the base class names every position,
+    // which for a list of ten thousand people costs more than reading their rows.
+    void bindValue(int pos, const QVariant &value, QSql::ParamType) override
+    {
+        if (pos < 0)
+            return;
+        if (pos >= m_positional.size())
+            m_positional.resize(pos + 1);
+        m_positional[pos] = value;
+    }
+    bool exec() override { return take(lastQuery(), m_positional.isEmpty() ? boundValues() : m_positional); }
     bool reset(const QString &sql) override
     {
         setQuery(sql);
@@ -163,6 +177,7 @@ private:
 
     const RowSetDriver *m_driver;
     RowSet m_rows;
+    QVariantList m_positional;
 };
 
 } // namespace
