@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSettings>
 #include <QTableView>
 #include <QTimer>
@@ -108,6 +109,13 @@ void seedDashboard(QSqlDatabase &db, int people, const QDate &month)
     db.commit();
 }
 
+// The machine's load average of the last minute, printed beside the figures.
+QByteArray machineLoad()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().split(' ').value(0) : QByteArray("?");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -148,9 +156,10 @@ int main(int argc, char **argv)
     timer.start();
     BenchCompany::create(db, people, month);
     seedDashboard(db, people, month);
-    std::printf("company: %d people, %lld passages, %lld days, seeded in %.1f s\n", people,
+    std::printf("company: %d people, %lld passages, %lld days, seeded in %.1f s; load %s\n", people,
                 BenchCompany::scalar(db, "SELECT COUNT(*) FROM inters_data"),
-                BenchCompany::scalar(db, "SELECT COUNT(*) FROM atten"), timer.elapsed() / 1000.0);
+                BenchCompany::scalar(db, "SELECT COUNT(*) FROM atten"), timer.elapsed() / 1000.0,
+                machineLoad().constData());
 
     curAdminId = 1;
     curAdmin.aid = 1;
@@ -273,8 +282,8 @@ int main(int argc, char **argv)
                 "event loop while opening: median %.1f ms, worst %.1f ms\n",
                 openTimes[openTimes.size() / 2], openTimes.front(), openTimes.back(), openGaps[openGaps.size() / 2],
                 openGaps.back());
-    std::printf("reference (full scan of the passages): median %.1f ms; ratio %.1f\n", refMedian,
-                refMedian > 0 ? median / refMedian : 0.0);
+    std::printf("reference (full scan of the passages): median %.1f ms; ratio %.1f; load %s\n", refMedian,
+                refMedian > 0 ? median / refMedian : 0.0, machineLoad().constData());
 
     if (!screenshot.isEmpty()) {
         form.form()->tabWidget->setCurrentIndex(0);

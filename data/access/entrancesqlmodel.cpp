@@ -246,7 +246,9 @@ bool EntranceSortFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelI
     auto edit = [&](int c) { return m->index(sourceRow, c, parent).data(Qt::EditRole); };
     auto shown = [&](int c) { return m->index(sourceRow, c, parent).data(Qt::DisplayRole); };
     using C = EntranceSqlModel;
-    if (!dateInRange(QDateTime::fromSecsSinceEpoch(edit(C::ColDate).toLongLong()).date()))
+    // The local date only where a day bound is set: each conversion asks the system's zone.
+    if ((m_minDate.isValid() || m_maxDate.isValid())
+        && !dateInRange(QDateTime::fromSecsSinceEpoch(edit(C::ColDate).toLongLong()).date()))
         return false;
     if (m_uid >= 0 && shown(C::ColUid).toInt() != m_uid)
         return false;

@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
 
 PresentPeopleModel::PresentPeopleModel(QObject *parent) : QSqlQueryModel(parent) {}
 
@@ -50,9 +51,19 @@ void PresentPeopleModel::refresh()
         clear();
     } else {
         const int columns = q.record().count();
-        if (q.size() > 0)
+        // A connection that holds its rows in memory already gives them whole.
+        const QVariant whole = q.result() ? q.result()->handle() : QVariant();
+        bool adopted = whole.metaType() == QMetaType::fromType<QVector<QVector<QVariant>>>();
+        if (adopted) {
+            m_rows = whole.value<QVector<QVector<QVariant>>>();
+            for (const QVector<QVariant> &row : qAsConst(m_rows))
+                adopted = adopted && row.size() == columns;
+            if (!adopted)
+                m_rows.clear();
+        }
+        if (!adopted && q.size() > 0)
             m_rows.reserve(q.size());
-        while (q.next()) {
+        while (!adopted && q.next()) {
             QVector<QVariant> row(columns);
             for (int c = 0; c < columns; ++c)
                 row[c] = q.value(c);
@@ -75,7 +86,19 @@ int PresentPeopleModel::rowCount(const QModelIndex &parent) const
 
 QVariant PresentPeopleModel::raw(int row, int column) const
 {
-    return m_rows.value(row).value(column);
+    if (row < 0 || row >= m_rows.size())
+        return QVariant();
+    const QVector<QVariant> &cells = m_rows.at(row);
+    return column >= 0 && column < cells.size() ? cells.at(column) : QVariant();
+}
+
+const QVariant &PresentPeopleModel::cell(int row, int column) const
+{
+    static const QVariant none;
+    if (row < 0 || row >= m_rows.size())
+        return none;
+    const QVector<QVariant> &cells = m_rows.at(row);
+    return column >= 0 && column < cells.size() ? cells.at(column) : none;
 }
 
 QString PresentPeopleModel::displayName(int row) const
@@ -150,16 +173,24 @@ void PresentPeopleProxyModel::resetFilter()
 bool PresentPeopleProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
     const QAbstractItemModel *m = sourceModel();
-    auto v = [&](int c) { return m->index(sourceRow, c, sourceParent).data(Qt::EditRole); };
-    const QString gid = v(PresentPeopleModel::ColGid).toString();
-    bool pass = groupIds.isEmpty() ? (groupId == 0 || gid.toInt() == groupId) : groupIds.contains(gid);
-    const QStringList bids = v(PresentPeopleModel::ColBids).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+    // The list's own rows are read in place; another model through its indexes.
+    const auto *rows = qobject_cast<const PresentPeopleModel *>(m);
+    auto v = [&](int c) {
+        return rows && !sourceParent.isValid() ? rows->cell(sourceRow, c)
+                                               : m->index(sourceRow, c, sourceParent).data(Qt::EditRole);
+    };
+    bool pass = true;
+    if (!groupIds.isEmpty())
+        pass = groupIds.contains(v(PresentPeopleModel::ColGid).toString());
+    else if (groupId != 0)
+        pass = v(PresentPeopleModel::ColGid).toString().toInt() == groupId;
     if (pass && activeOnly)
         pass = PersonPeriod(v(PresentPeopleModel::ColBegin).toLongLong(), v(PresentPeopleModel::ColEnd).toLongLong(),
                             v(PresentPeopleModel::ColRsBegin).toLongLong(), v(PresentPeopleModel::ColRsEnd).toLongLong())
                    .isActive();
     if (pass && branchId != 0)
-        pass = bids.contains(QString::number(branchId));
+        pass = v(PresentPeopleModel::ColBids).toString().split(QLatin1Char(','), Qt::SkipEmptyParts)
+                   .contains(QString::number(branchId));
     return pass;
 }
 
@@ -167,7 +198,12 @@ bool PresentPeopleProxyModel::lessThan(const QModelIndex &left, const QModelInde
 {
     if (left.column() != PresentPeopleModel::ColTime || right.column() != PresentPeopleModel::ColTime)
         return QSortFilterProxyModel::lessThan(left, right);
-    auto date = [](const QModelIndex &index) {
+    const auto *rows = qobject_cast<const PresentPeopleModel *>(sourceModel());
+    auto date = [rows](const QModelIndex &index) {
+        if (rows && !index.parent().isValid()) {
+            const QVariant &v = rows->cell(index.row(), PresentPeopleModel::ColDate);
+            return v.isNull() ? qint64(-1) : v.toLongLong();
+        }
         const QVariant v = index.sibling(index.row(), PresentPeopleModel::ColDate).data(Qt::EditRole);
         return v.isNull() ? qint64(-1) : v.toLongLong();
     };

@@ -35,6 +35,8 @@ public:
     QString displayName(int row) const;
     // The passage's time of day (today) or date and time (earlier), and the interruption.
     QString passageText(int row) const;
+    // The value read for a row and column (an invalid one outside the rows).
+    const QVariant &cell(int row, int column) const;
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;

@@ -35,6 +35,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSettings>
@@ -44,6 +45,8 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -526,9 +529,11 @@ void FormDashboard::sendLoad()
     QMetaObject::invokeMethod(loader, [loader, r]() { loader->load(r); }, Qt::QueuedConnection);
 }
 
+// Each panel is shown in a turn of the event loop of its own, so the window answers between
+// them; the load ends (and the next one is sent) after the last.
 void FormDashboard::showLoaded(const DashboardResult &result)
 {
-    m_loading = false;
+    auto shown = std::make_shared<const DashboardResult>(result);
     const int parts = result.loaded;
     if (result.request.parts & DashboardRequest::Watch) {
         if (debugFrom(2) && result.watchChanged)
@@ -542,24 +547,41 @@ void FormDashboard::showLoaded(const DashboardResult &result)
         m_passagesFrom = result.passagesFrom;
         m_passagesTo = result.passagesTo;
     }
+    m_showSteps.clear();
     if (parts & DashboardRequest::Choices)
-        showChoices(result);
+        m_showSteps.push_back([this, shown]() { showChoices(*shown); });
     if (parts & DashboardRequest::Terms)
-        showTerms(result.terms);
+        m_showSteps.push_back([this, shown]() { showTerms(shown->terms); });
     if (parts & DashboardRequest::Requests)
-        showRequests(result.requests, result.request);
+        m_showSteps.push_back([this, shown]() { showRequests(shown->requests, shown->request); });
     if (parts & DashboardRequest::Passages)
-        showPassages(result.passages, result.request);
+        m_showSteps.push_back([this, shown]() { showPassages(shown->passages, shown->request); });
     if (parts & DashboardRequest::Presence)
-        showPresent(result.present, result);
+        m_showSteps.push_back([this, shown]() { showPresent(shown->present, *shown); });
     if (parts & DashboardRequest::DayIssues)
-        showDayIssues(result);
-    if (result.watchChanged)
-        emit refreshDialogAtten();
-    if (result.request.parts & DashboardRequest::Announce)
-        emit dataRefreshed();
-    if (m_pendingParts && !m_loading)
-        sendLoad();
+        m_showSteps.push_back([this, shown]() { showDayIssues(*shown); });
+    m_showSteps.push_back([this, shown]() {
+        m_loading = false;
+        if (shown->watchChanged)
+            emit refreshDialogAtten();
+        if (shown->request.parts & DashboardRequest::Announce)
+            emit dataRefreshed();
+        if (m_pendingParts && !m_loading)
+            sendLoad();
+    });
+    showNextStep();
+}
+
+void FormDashboard::showNextStep()
+{
+    if (m_showSteps.empty())
+        return;
+    const std::function<void()> step = std::move(m_showSteps.front());
+    m_showSteps.pop_front();
+    const QPointer<FormDashboard> alive(this); // a slot of the announce may close the screen
+    step();
+    if (alive && !m_showSteps.empty())
+        QTimer::singleShot(0, this, &FormDashboard::showNextStep);
 }
 
 void FormDashboard::showChoices(const DashboardResult &result)
@@ -1138,6 +1160,9 @@ void FormDashboard::showPassages(const RowSet &rows, const DashboardRequest &req
         m_loadEntrances->hide();
     if (m_entranceModel->lastError().isValid())
         qCritical("FormDashboard::refreshEntrances() - SQL ERROR: %s", qPrintable(m_entranceModel->lastError().text()));
+    // Hidden first: sizing to the contents measures the shown columns only.
+    for (int c = 0; c < m_entranceModel->columnCount(); ++c)
+        ui->tablePristupy->setColumnHidden(c, c == 0 || c == 7 || (c >= 9 && c != 18));
     if (!m_sizedEntrances && m_entranceModel->rowCount() == 0)
         ui->tablePristupy->resizeColumnsToContents(); // the headers' own widths
     if (!m_sizedEntrances && m_entranceModel->rowCount() > 0) {
@@ -1147,8 +1172,6 @@ void FormDashboard::showPassages(const RowSet &rows, const DashboardRequest &req
             m_sizedEntrances = true;
         }
     }
-    for (int c = 0; c < m_entranceModel->columnCount(); ++c)
-        ui->tablePristupy->setColumnHidden(c, c == 0 || c == 7 || (c >= 9 && c != 18));
     ui->tabWidget->setTabText(1, tr("Posledné prístupy (%1)").arg(m_entranceModel->rowCount()));
 }
 

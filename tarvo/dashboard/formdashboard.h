@@ -6,6 +6,8 @@
 #include <QVariantMap>
 #include <QWidget>
 
+#include <deque>
+#include <functional>
 #include <memory>
 
 class AttenMonthCalculator;
@@ -141,6 +143,7 @@ private:
     void load(int parts, bool issueCounts = false);
     void sendLoad();
     void showLoaded(const DashboardResult &result);
+    void showNextStep();
     void showChoices(const DashboardResult &result);
     int choiceRow(QComboBox *combo, const QString &key) const;
     void queueRows(const RowSet &rows);
@@ -218,6 +221,7 @@ private:
     DashboardLoader *m_loader = nullptr;
     std::unique_ptr<RowSetConnection> m_view; // answers the models' statements with the loaded rows
     bool m_loading = false;
+    std::deque<std::function<void()>> m_showSteps; // the panels of the load being shown, one a turn
     int m_pendingParts = 0;
     bool m_pendingCounts = false;
     int m_issuesInterval = 0;

@@ -95,14 +95,35 @@ public:
     explicit RowSetResult(const RowSetDriver *driver) : QSqlResult(driver), m_driver(driver) {}
 
 protected:
-    bool prepare(const QString &) override { return true; }
-    bool exec() override { return take(lastQuery(), boundValues()); }
+    bool prepare(const QString &) override
+    {
+        m_positional.clear();
+        return true;
+    }
+    // Values bound by position are kept in a plain list: the base class names every position,
+    // which for a list of ten thousand people costs more than reading their rows.
+    void bindValue(int pos, const QVariant &value, QSql::ParamType) override
+    {
+        if (pos < 0)
+            return;
+        if (pos >= m_positional.size())
+            m_positional.resize(pos + 1);
+        m_positional[pos] = value;
+    }
+    bool exec() override { return take(lastQuery(), m_positional.isEmpty() ? boundValues() : m_positional); }
     bool reset(const QString &sql) override
     {
         setQuery(sql);
         return take(sql, {});
     }
-    QVariant data(int i) override { return m_rows.rows.value(at()).value(i); }
+    QVariant data(int i) override
+    {
+        const int row = at();
+        if (row < 0 || row >= m_rows.rows.size())
+            return QVariant();
+        const QVector<QVariant> &cells = m_rows.rows.at(row);
+        return i >= 0 && i < cells.size() ? cells.at(i) : QVariant();
+    }
     bool isNull(int i) override { return data(i).isNull(); }
     bool fetch(int i) override
     {
@@ -116,6 +137,8 @@ protected:
     int size() override { return isSelect() ? int(m_rows.rows.size()) : -1; }
     int numRowsAffected() override { return -1; }
     QSqlRecord record() const override { return m_rows.record; }
+    // The rows whole, for a model that keeps them in memory anyway (shared, not copied).
+    QVariant handle() const override { return QVariant::fromValue(m_rows.rows); }
 
 private:
     bool take(const QString &sql, const QVariantList &binds)
@@ -154,6 +177,7 @@ private:
 
     const RowSetDriver *m_driver;
     RowSet m_rows;
+    QVariantList m_positional;
 };
 
 } // namespace

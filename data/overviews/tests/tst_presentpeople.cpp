@@ -4,6 +4,8 @@
 #include "timehelpers.h"
 
 #include <QDateTime>
+
+#include <algorithm>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
@@ -156,6 +158,13 @@ void TestPresentPeople::proxy()
     p.groupIds = groupIds;
     p.activeOnly = activeOnly;
     p.invalidate();
+    QCOMPARE(uids(m, &p), rows);
+    // The passage column sorts by the passage's moment, either way.
+    p.sort(PresentPeopleModel::ColTime, Qt::AscendingOrder);
+    QStringList ascending = rows;
+    std::reverse(ascending.begin(), ascending.end());
+    QCOMPARE(uids(m, &p), ascending);
+    p.sort(PresentPeopleModel::ColTime, Qt::DescendingOrder);
     QCOMPARE(uids(m, &p), rows);
     p.resetFilter();
     QCOMPARE(p.groupId, 0);

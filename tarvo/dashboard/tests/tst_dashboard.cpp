@@ -43,6 +43,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
 #include <random>
 
 #include "attendancescreens.h"
@@ -153,6 +154,7 @@ private slots:
     void refreshRunsNoEvents_data();
     void refreshRunsNoEvents();
     void loadsOffTheWindowThread();
+    void panelsShownInTurnsOfTheirOwn();
     void choicesOffTheWindowThread();
     void dayIssuesMatchPlainPredicates();
     void rowSetReplay();
@@ -721,6 +723,22 @@ void TestDashboard::presencePanel()
     QVERIFY(settled(form));
     QCOMPARE(form->presentProxy()->rowCount(), 3);
     QCOMPARE(ui->tabWidget->tabText(2), QStringLiteral("Prítomní zamestnanci (3 / 3)"));
+    {
+        // The rows the loader handed over are those of the list read directly, cell by cell,
+        // and each row's record too.
+        PresentPeopleModel direct;
+        direct.setRestrictedAid(curAdminId);
+        direct.refresh();
+        PresentPeopleModel *shown = form->presentModel();
+        QCOMPARE(shown->rowCount(), direct.rowCount());
+        QCOMPARE(shown->columnCount(), direct.columnCount());
+        for (int r = 0; r < direct.rowCount(); ++r) {
+            for (int c = 0; c < direct.columnCount(); ++c)
+                for (int role : {int(Qt::DisplayRole), int(Qt::EditRole), int(Qt::ToolTipRole)})
+                    QCOMPARE(shown->index(r, c).data(role), direct.index(r, c).data(role));
+            QCOMPARE(shown->record(r).value(QStringLiteral("uid")), direct.record(r).value(QStringLiteral("uid")));
+        }
+    }
     QVERIFY(!ui->butResetPresent->isEnabled());
 
     QSignalSpy saved(form, qOverload<const QString &, const QVariantMap &>(&FormDashboard::filterChanged));
@@ -1081,6 +1099,37 @@ void TestDashboard::refreshRunsNoEvents()
     QVERIFY(form->isLoading());
     QTRY_VERIFY(alive.isNull());
     QTRY_COMPARE(DashboardLoader::alive(), 0);
+}
+
+// The panels of one load are shown one at a time, the window's events running between them;
+// the load is announced, and ends, once the last is shown.
+void TestDashboard::panelsShownInTurnsOfTheirOwn()
+{
+    QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('homePanels', '31')")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO inters_data (id, uid, iid, type, `date`, created) VALUES (1, 1, 1, 1, ?, 0)"),
+                 {QDateTime::currentSecsSinceEpoch() - 600}));
+    QVERIFY(exec(QStringLiteral("UPDATE people SET present = 1, presentID = 1 WHERE uid = 1")));
+    std::unique_ptr<FormDashboard> form(makeForm());
+    int ticks = 0;
+    QTimer ticker;
+    ticker.setInterval(0);
+    connect(&ticker, &QTimer::timeout, [&ticks]() { ++ticks; });
+    int passagesAt = -1;
+    int presenceAt = -1;
+    bool presenceBeforeAnnounce = false;
+    connect(form->entranceModel(), &QAbstractItemModel::modelReset, [&]() { passagesAt = ticks; });
+    connect(form->presentModel(), &QAbstractItemModel::modelReset, [&]() { presenceAt = ticks; });
+    connect(form.get(), &FormDashboard::dataRefreshed, [&]() { presenceBeforeAnnounce = presenceAt >= 0; });
+    ticker.start();
+    form->refreshData();
+    QVERIFY(settled(form.get()));
+    ticker.stop();
+    QVERIFY(passagesAt >= 0);
+    QVERIFY2(presenceAt > passagesAt, qPrintable(QStringLiteral("passages shown at tick %1, presence at %2")
+                                                     .arg(passagesAt).arg(presenceAt)));
+    QVERIFY(presenceBeforeAnnounce);
+    QCOMPARE(form->entranceModel()->rowCount(), 1);
+    QCOMPARE(form->presentModel()->rowCount(), 1);
 }
 
 // The panels are read in the loader's thread: while its statement waits (the day table locked
