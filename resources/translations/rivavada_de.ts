@@ -1655,15 +1655,15 @@ Möchten Sie das wirklich?</translation>
     </message>
     <message>
         <source>Pridať email</source>
-        <translation>E-Mail hinzufügen</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Upraviť email</source>
-        <translation>E-Mail bearbeiten</translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Zmazať email</source>
-        <translation>E-Mail löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Popis : </source>
@@ -1675,7 +1675,7 @@ Möchten Sie das wirklich?</translation>
     </message>
     <message>
         <source>Emaily dodávateľa : </source>
-        <translation>E-Mails des Lieferanten: </translation>
+        <translation>Lieferanten-E-Mails: </translation>
     </message>
     <message>
         <source>Objednávanie do :</source>

@@ -1655,15 +1655,15 @@ Do you really want this?</translation>
     </message>
     <message>
         <source>Pridať email</source>
-        <translation>Add an e-mail</translation>
+        <translation>Add e-mail</translation>
     </message>
     <message>
         <source>Upraviť email</source>
-        <translation>Edit the e-mail</translation>
+        <translation>Edit e-mail</translation>
     </message>
     <message>
         <source>Zmazať email</source>
-        <translation>Delete the e-mail</translation>
+        <translation>Delete e-mail</translation>
     </message>
     <message>
         <source>Popis : </source>

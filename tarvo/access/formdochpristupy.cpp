@@ -21,7 +21,9 @@
 #include <QDateTime>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QShortcut>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -502,8 +504,41 @@ void FormDochPristupy::changeEvent(QEvent *e)
         ui->retranslateUi(this);
         if (m_entranceModel)
             m_entranceModel->retranslate();
+        fitButtonRows();
     }
     QWidget::changeEvent(e);
+}
+
+void FormDochPristupy::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    fitButtonRows();
+}
+
+// The button rows under the table and the photo keep their wide icon frames and the gap before
+// Import while the window holds them; a narrower window draws them compact, so no text is cut.
+void FormDochPristupy::fitButtonRows()
+{
+    auto apply = [this](bool compact) {
+        m_compactButtons = compact;
+        const QSize icon = compact ? QSize(18, 18) : QSize(36, 18);
+        ui->butCancel->setIconSize(icon);
+        ui->butSave->setIconSize(icon);
+        ui->butExport->setIconSize(icon);
+        ui->butImport->setIconSize(icon);
+        ui->spacer_5->changeSize(compact ? 0 : 50, 10, QSizePolicy::Minimum, QSizePolicy::Minimum);
+        ui->spacer_12->changeSize(compact ? 0 : 10, 20, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
+        ui->horizontalLayout_6->setSpacing(compact ? 6 : 15);
+        ui->horizontalLayout_4->setSpacing(compact ? 2 : 10);
+        ui->horizontalLayout_3->invalidate();
+        ui->horizontalLayout_6->invalidate();
+        layout()->invalidate();
+    };
+    if (m_compactButtons)
+        apply(false);
+    const bool compact = width() < layout()->minimumSize().width();
+    if (compact)
+        apply(true);
 }
 
 void FormDochPristupy::closeEvent(QCloseEvent *e)

@@ -80,6 +80,7 @@ private Q_SLOTS:
 protected:
     void changeEvent(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     uint currentPerson() const;
@@ -103,6 +104,8 @@ private:
     QDate m_defaultDateFrom;
     QDate m_defaultDateTo;
     bool m_initDone = false;
+    bool m_compactButtons = false;
+    void fitButtonRows();
     QAction *m_actImportPictures = nullptr;
     QAction *m_actImportText = nullptr;
     QAction *m_actPrint = nullptr;

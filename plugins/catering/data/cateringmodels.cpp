@@ -156,6 +156,8 @@ QStandardItemModel *BranchModel::adminBranches()
     CateringText::setText(noneName, "BranchModel", QT_TRANSLATE_NOOP("BranchModel", "- bez strediska -"));
     none->setData(m_known, ManagedRole);
     noneName->setData(m_known, ManagedRole);
+    noneName->setBackground(QBrush(QColor(QStringLiteral("white"))));
+    noneName->setEditable(false);
     model->appendRow({none, noneName});
     QSqlQuery q(m_db);
     q.prepare(QStringLiteral("SELECT b.bid, b.name, EXISTS (SELECT 1 FROM bradm a WHERE a.bid = b.bid AND a.aid = :aid) managed "
@@ -169,10 +171,13 @@ QStandardItemModel *BranchModel::adminBranches()
         const bool managed = m_known && (m_aid <= 1 || q.value(2).toBool());
         auto *id = new QStandardItem(q.value(0).toString());
         auto *name = new QStandardItem(q.value(1).toString());
+        name->setEditable(false);
+        name->setBackground(QBrush(QColor(QStringLiteral("white"))));
         for (QStandardItem *it : {id, name}) {
             it->setData(managed, ManagedRole);
             if (!managed) {
-                it->setForeground(QBrush(Qt::lightGray));
+                it->setBackground(QBrush(QColor(QStringLiteral("lightGray"))));
+                it->setForeground(QBrush(Qt::darkGray));
                 CateringText::setToolTip(it, "BranchModel", QT_TRANSLATE_NOOP("BranchModel", "Stredisko nieje priradené administrátorovi."));
             }
         }

@@ -7,6 +7,7 @@
 #include "uiservices.h"
 
 #include <QEvent>
+#include <QtDebug>
 
 DialogAddSegment::DialogAddSegment(uint segmentID, const QSqlDatabase &db, QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogAddSegment), m_db(db)
@@ -76,8 +77,12 @@ void DialogAddSegment::on_pushButtonSave_clicked()
     m_segment.name = ui->lineEditTitle->text();
     m_segment.start = ui->timeEdit->time();
     m_segment.stop = ui->timeEditStop->time();
+    const uint position = uint(ui->comboBox->currentIndex() + 1);
+    qDebug() << m_segment.position << position;
+    const bool existing = m_segment.segmentID != 0;
     SegmentRepository repo(m_db);
-    repo.saveSegment(m_segment, uint(ui->comboBox->currentIndex() + 1));
+    repo.saveSegment(m_segment, position);
+    qDebug() << (existing ? "updatujem" : "pridavam") << (existing ? m_segment.segmentID : 0u) << m_segment.name;
     accept();
 }
 

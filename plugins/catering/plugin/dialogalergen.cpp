@@ -12,6 +12,7 @@
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QScrollBar>
+#include <QtDebug>
 
 DialogAlergen::DialogAlergen(const QSqlDatabase &db, QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogAlergen), m_db(db), m_model(new AlergenModel(db, this))
@@ -20,6 +21,7 @@ DialogAlergen::DialogAlergen(const QSqlDatabase &db, QWidget *parent)
     ui->plainTextEditAlergens->setReadOnly(true);
     ui->listViewAlergens->setModel(m_model);
     ui->listViewAlergens->setModelColumn(1);
+    ui->listViewAlergens->setSelectionBehavior(QAbstractItemView::SelectRows);
     connect(ui->listViewAlergens->selectionModel(), &QItemSelectionModel::selectionChanged, this, &DialogAlergen::itemSelection);
     setCodeTexts();
     ui->labelTitle->hide();
@@ -151,6 +153,10 @@ void DialogAddAlergen::on_lineEditTitle_textEdited(const QString &text)
 
 void DialogAddAlergen::on_pushButtonSave_clicked()
 {
+    if (ui->lineEditTitle->text().isEmpty()) {
+        accept();
+        return;
+    }
     m_alergen.title = ui->lineEditTitle->text();
     m_alergen.description = ui->plainTextEditDescription->toPlainText();
     AlergenRepository repo(m_db);
@@ -158,6 +164,7 @@ void DialogAddAlergen::on_pushButtonSave_clicked()
         repo.updateAlergen(m_alergen);
     else
         repo.addAlergen(m_alergen);
+    qDebug() << (m_alergen.alergenID ? "updatujem" : "pridavam") << m_alergen.alergenID << m_alergen.title << m_alergen.description;
     accept();
 }
 

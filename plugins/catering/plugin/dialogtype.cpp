@@ -7,6 +7,7 @@
 #include "uiservices.h"
 
 #include <QEvent>
+#include <QtDebug>
 
 DialogType::DialogType(const QSqlDatabase &db, QWidget *parent, uint typeID) : QDialog(parent), ui(new Ui::DialogType), m_db(db)
 {
@@ -68,8 +69,12 @@ void DialogType::on_pushButtonSave_clicked()
 {
     m_type.name = ui->lineEditName->text();
     m_type.informative = ui->checkBoxInformative->isChecked() ? 1 : 0;
+    const uint position = uint(ui->comboBoxPos->currentIndex() + 1);
+    qDebug() << m_type.position << position;
+    const bool existing = m_type.typeID != 0;
     TypeRepository repo(m_db);
-    repo.saveType(m_type, uint(ui->comboBoxPos->currentIndex() + 1));
+    if (repo.saveType(m_type, position) && existing)
+        qDebug() << "updating" << m_type.typeID << m_type.name;
     accept();
 }
 

@@ -102,7 +102,9 @@ void SettingsWidget::on_cbOrderLimit_clicked(bool checked)
     if (!m_settings)
         return;
     if (checked) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
         m_settings->variableSet(QStringLiteral("cat_orderLimitEnabled"), true);
+        QApplication::restoreOverrideCursor();
         return;
     }
     if (CateringOptions::ui()->message(this, QMessageBox::Warning, tr("Zrušenie limitu počtu objednávok"),
@@ -117,7 +119,9 @@ void SettingsWidget::on_cbOrderLimit_clicked(bool checked)
         ui->cbOrderLimit->setChecked(true);
         return;
     }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     m_settings->variableSet(QStringLiteral("cat_orderLimitEnabled"), false);
+    QApplication::restoreOverrideCursor();
 }
 
 void SettingsWidget::resetModel()
@@ -135,6 +139,8 @@ void SettingsWidget::itemSelection()
     m_segmentID = current.isValid() ? m_segments->index(current.row(), 0).data().toUInt() : 0;
     ui->pushButtonZmazat_2->setEnabled(m_segmentID != 0 && !CateringOptions::readOnly());
     ui->pushButtonUpravit_2->setEnabled(m_segmentID != 0 && !CateringOptions::readOnly());
+    if (m_segmentID)
+        ui->pushButtonUpravit_2->setDefault(true);
 }
 
 void SettingsWidget::on_pushButtonZmazat_2_clicked()

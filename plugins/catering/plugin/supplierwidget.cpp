@@ -9,6 +9,7 @@
 #include "uiservices.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QScrollArea>
 #include <QStandardItemModel>
 #include <QTime>
@@ -42,6 +43,9 @@ SupplierWidget::SupplierWidget(const QSqlDatabase &db, uint adminID, QWidget *pa
     scroll->setFrameShape(QFrame::NoFrame);
     ui->gridLayout_3->removeWidget(ui->widget);
     scroll->setWidget(ui->widget);
+    // The panels never get less than their texts need: a language or style change that widens them
+    // widens the scrolled widget too (the scroll area alone resized it only to its old minimum).
+    ui->horizontalLayout->setSizeConstraint(QLayout::SetMinimumSize);
     ui->gridLayout_3->addWidget(scroll, 0, 0);
     for (QListView *v : {ui->listViewBranches, ui->listViewSuppliers, ui->listViewBranchMails, ui->listViewSupplierEmails,
                          ui->listViewSupplierTimes})

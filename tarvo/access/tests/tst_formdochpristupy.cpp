@@ -57,6 +57,8 @@ private Q_SLOTS:
     void defaultsAndFilters();
     void savedFilterRestored();
     void photoAndPosition();
+    void buttonRowsFitTheWidth_data();
+    void buttonRowsFitTheWidth();
     void photoStates_data();
     void photoStates();
     void note();
@@ -186,6 +188,42 @@ void TestFormDochPristupy::photoAndPosition()
     QCOMPARE(form.selectedId(), 3u);
     QVERIFY(ui->labGeoTitle->isHidden());
     QVERIFY(ui->labGeo->text().isEmpty());
+}
+
+void TestFormDochPristupy::buttonRowsFitTheWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QSize>("iconSize");
+    QTest::newRow("wide window") << 1100 << QSize(36, 18);
+    QTest::newRow("960 px window, wide sidebar") << 740 << QSize(18, 18);
+}
+
+// The buttons under the table and the photo keep their texts whole at every width the window allows.
+void TestFormDochPristupy::buttonRowsFitTheWidth()
+{
+    QFETCH(int, width);
+    QFETCH(QSize, iconSize);
+    // Inside the window the screen gets the width the window leaves it, not its own minimum.
+    QWidget window;
+    FormDochPristupy form(nullptr, {});
+    form.init();
+    auto *ui = form.form();
+    ui->butAdd->setText(QStringLiteral("Hinzufügen"));
+    ui->butAddMulti->setText(QStringLiteral("Sammeleintrag"));
+    ui->butCancel->setText(QStringLiteral("Nicht anerkennen"));
+    ui->butSave->setText(QStringLiteral("Speichern"));
+    form.setParent(&window);
+    window.resize(width, 560);
+    form.setGeometry(0, 0, width, 560);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(ui->butSave->iconSize(), iconSize);
+    for (QWidget *b : {static_cast<QWidget *>(ui->butAdd), static_cast<QWidget *>(ui->butAddMulti),
+                       static_cast<QWidget *>(ui->butImport), static_cast<QWidget *>(ui->butCancel),
+                       static_cast<QWidget *>(ui->butExport), static_cast<QWidget *>(ui->butSave)})
+        QTRY_VERIFY2(b->width() >= b->minimumSizeHint().width(),
+                     qPrintable(QStringLiteral("%1: %2 < %3").arg(b->objectName()).arg(b->width()).arg(b->minimumSizeHint().width())));
+    QVERIFY(ui->butSave->geometry().right() < form.width());
 }
 
 void TestFormDochPristupy::photoStates_data()

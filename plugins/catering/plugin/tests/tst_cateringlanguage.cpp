@@ -256,6 +256,25 @@ class TestCateringLanguage : public QObject
         w->grab().save(QDir(dir).filePath(QStringLiteral("catering-%1-%2.png").arg(name, m_language)));
     }
 
+    // True when no scroll area of `page` scrolls sideways and no button is narrower than its text;
+    // otherwise `why` names the first fault.
+    static bool fitsWhole(QWidget *page, QString *why)
+    {
+        for (QScrollArea *area : page->findChildren<QScrollArea *>())
+            if (area->horizontalScrollBar()->isVisible()) {
+                *why = QStringLiteral("%1 scrolls sideways: %2 px in %3 px").arg(page->objectName())
+                           .arg(area->widget()->width()).arg(area->viewport()->width());
+                return false;
+            }
+        for (QAbstractButton *b : page->findChildren<QAbstractButton *>())
+            if (b->isVisible() && b->width() < b->minimumSizeHint().width()) {
+                *why = QStringLiteral("%1 is %2 px, its text needs %3").arg(b->objectName()).arg(b->width())
+                           .arg(b->minimumSizeHint().width());
+                return false;
+            }
+        return true;
+    }
+
     // The window as on a 960 x 600 screen, shot as <name>-smallest; then back to 1280 x 800.
     void shootSmallest(const QString &name)
     {
@@ -526,6 +545,9 @@ private slots:
         QWidget *suppliers = openPage(2);
         QVERIFY(suppliers && suppliers->inherits("SupplierWidget"));
         checkWidget(QStringLiteral("suppliers"), suppliers);
+        // At 1280 x 800 the page fits beside the sidebar, and every button is as wide as its text.
+        QString cut;
+        QTRY_VERIFY2(fitsWhole(suppliers, &cut), qPrintable(cut));
         shoot(m_window, QStringLiteral("suppliers"));
         shootSmallest(QStringLiteral("suppliers"));
         inDialog(child(suppliers, "pushButton"), QStringLiteral("DialogSupplier"), [&](QWidget *d) {
