@@ -83,30 +83,30 @@ void DBBackuper::doBackup()
         return finish(false, QStringLiteral("This is not a executable file '%1'!").arg(program));
     if (user.isEmpty())
         return finish(false, QStringLiteral("Username is required!"));
-    if (database.isEmpty())
+    if (dbName.isEmpty())
         return finish(false, QStringLiteral("Database name is required!"));
-    if (!isValidDatabaseName(database))
-        return finish(false, QStringLiteral("Invalid database name '%1'!").arg(database));
+    if (!isValidDatabaseName(dbName))
+        return finish(false, QStringLiteral("Invalid database name '%1'!").arg(dbName));
     // A path with a suffix names the file itself; one without, or an existing folder, is the
     // folder of a new file.
-    const bool named = !QFileInfo(outputFolder).isDir() && !QFileInfo(outputFolder).suffix().isEmpty();
-    const QString folder = named ? QFileInfo(outputFolder).absolutePath() : outputFolder;
+    const bool named = !QFileInfo(outPath).isDir() && !QFileInfo(outPath).suffix().isEmpty();
+    const QString folder = named ? QFileInfo(outPath).absolutePath() : outPath;
     if (!QDir().mkpath(folder))
         return finish(false, QStringLiteral("Could not create backup directory '%1'!").arg(folder));
 
     m_optionFile = std::make_unique<ClientOptionFile>(host, port, user, password, socket);
     if (!m_optionFile->isValid())
         return finish(false, QStringLiteral("Could not write the connection options!"));
-    m_file = named ? outputFolder
-                   : QDir(outputFolder).filePath(QStringLiteral("%1_%2.sql").arg(
-                         database, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"))));
+    m_file = named ? outPath
+                   : QDir(outPath).filePath(QStringLiteral("%1_%2.sql").arg(
+                         dbName, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"))));
     // The dump goes to "<file>.part", owner-only from the start, and gets its name only when the
     // dump program succeeded: a failed run leaves no .sql file.
     QFile::remove(partFile());
     if (!OwnerFile::prepare(partFile()))
         return finish(false, QStringLiteral("Could not create backup file '%1'!").arg(partFile()));
     QStringList args{m_optionFile->argument()};
-    args << m_options << (QStringLiteral("--result-file=") + partFile()) << database;
+    args << m_options << (QStringLiteral("--result-file=") + partFile()) << dbName;
     // The option file holds the password; the logged command shows only its path.
     if (debugLevel > 1)
         qDebug().noquote() << "DBBackuper - command:" << program << args.join(QLatin1Char(' '));

@@ -21,8 +21,8 @@ public:
     ~DBBackuper() override;
 
     QString program;
-    QString outputFolder;  // a path with a suffix ("x.sql") that is no folder is the file itself
-    QString database;
+    QString outPath;  // a path with a suffix ("x.sql") that is no folder is the file itself
+    QString dbName;
     QString user;
     QString password;
     QString host;          // empty: the program's default

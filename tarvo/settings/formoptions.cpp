@@ -1633,8 +1633,8 @@ void FormOptions::on_butBackupDB_clicked()
     auto *backuper = new DBBackuper(this);
     connect(backuper, &DBBackuper::backupFinished, this, &FormOptions::backuperFinished);
     backuper->program = ServerPrograms::dumpProgram();
-    backuper->outputFolder = file;
-    backuper->database = settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString();
+    backuper->outPath = file;
+    backuper->dbName = settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString();
     backuper->user = settings->value(QStringLiteral("DB/user"), DBHelper::defaultUser()).toString();
     backuper->password = settings->value(QStringLiteral("DB/pass"), DBHelper::defaultPassword()).toString();
     connectionOf(&backuper->host, &backuper->port, &backuper->socket);

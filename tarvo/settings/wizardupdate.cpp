@@ -170,8 +170,8 @@ void WizardUpdate::backup()
     begin(5);
     m_backuper = new DBBackuper(this);
     m_backuper->program = ServerPrograms::dumpProgram();
-    m_backuper->outputFolder = backupFolder;
-    m_backuper->database = db.databaseName();
+    m_backuper->outPath = backupFolder;
+    m_backuper->dbName = db.databaseName();
     m_backuper->user = db.userName();
     m_backuper->password = password;
     m_backuper->host = db.hostName();

@@ -1146,9 +1146,9 @@ bool TarvoMigrate::makeDataDump(QSqlDatabase &db, const QString &folder)
         qDebug("TarvoMigrate::makeDataDump(%s)", qPrintable(folder));
     auto *backuper = new DBBackuper(this);
     connect(backuper, &DBBackuper::backupFinished, this, &TarvoMigrate::backuperFinished);
-    backuper->outputFolder = folder;
+    backuper->outPath = folder;
     backuper->program = ServerPrograms::dumpProgram();
-    backuper->database = db.databaseName();
+    backuper->dbName = db.databaseName();
     backuper->password = db.password();
     backuper->user = db.userName();
     backuper->host = db.hostName();

@@ -323,11 +323,11 @@ void BaldorWidget::makeDump(QSqlDatabase &db)
     backuper->host = db.hostName();
     backuper->port = db.port();
     backuper->socket = socketOf(db);
-    backuper->database = db.databaseName();
+    backuper->dbName = db.databaseName();
     const bool system = hosted && ui->cbOstrelSystemsAccount->isChecked() && !systemUser.isEmpty();
     backuper->user = system ? systemUser : db.userName();
     backuper->password = system ? systemPass : db.password();
-    backuper->outputFolder = dumpDir.isEmpty() ? tempDir->path() : dumpDir;
+    backuper->outPath = dumpDir.isEmpty() ? tempDir->path() : dumpDir;
     backuper->recordLastBackup = false;
     backuper->timeoutMs = ChildTimeoutMs;
     QStringList options{QStringLiteral("--hex-blob"), QStringLiteral("--single-transaction")};
@@ -437,10 +437,10 @@ void BaldorWidget::startImport(const QString &file)
     backuper->host = db.hostName();
     backuper->port = db.port();
     backuper->socket = socketOf(db);
-    backuper->database = db.databaseName();
+    backuper->dbName = db.databaseName();
     backuper->user = db.userName();
     backuper->password = db.password();
-    backuper->outputFolder = QStringLiteral("%1/target-%2-%3.sql").arg(tempDir->path(), db.databaseName()).arg(QDateTime::currentMSecsSinceEpoch());
+    backuper->outPath = QStringLiteral("%1/target-%2-%3.sql").arg(tempDir->path(), db.databaseName()).arg(QDateTime::currentMSecsSinceEpoch());
     backuper->recordLastBackup = false;
     backuper->timeoutMs = ChildTimeoutMs;
     backuper->setOptions(QStringList{QStringLiteral("--hex-blob"), QStringLiteral("--single-transaction"),

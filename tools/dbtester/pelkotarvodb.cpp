@@ -779,8 +779,8 @@ bool PelkoTarvoDB::backupDatabase(QSqlDatabase &db, QString *file)
     }
     DBBackuper backuper;
     backuper.program = ServerPrograms::dumpProgram();
-    backuper.outputFolder = backupFolder;
-    backuper.database = db.databaseName();
+    backuper.outPath = backupFolder;
+    backuper.dbName = db.databaseName();
     backuper.user = db.userName();
     backuper.password = db.password();
     backuper.host = db.hostName();

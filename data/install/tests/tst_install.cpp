@@ -127,8 +127,8 @@ void TstInstall::backupChecks()
     QSignalSpy spy(&b, &DBBackuper::backupFinished);
     b.program = program;
     b.user = user;
-    b.database = database;
-    b.outputFolder = dir.path();
+    b.dbName = database;
+    b.outPath = dir.path();
     b.doBackup();
     QVERIFY(b.isFinished());
     QCOMPARE(spy.count(), 1);
@@ -148,8 +148,8 @@ void TstInstall::dumpAndRestoreRoundTrip()
     QTemporaryDir dir;
     DBBackuper b;
     b.program = ServerPrograms::dumpProgram();
-    b.outputFolder = dir.filePath(QStringLiteral("sub"));
-    b.database = TestDb::databaseName(QStringLiteral("install_src"));
+    b.outPath = dir.filePath(QStringLiteral("sub"));
+    b.dbName = TestDb::databaseName(QStringLiteral("install_src"));
     b.user = server.user;
     b.password = server.password;
     b.host = QStringLiteral("127.0.0.1");
@@ -161,7 +161,7 @@ void TstInstall::dumpAndRestoreRoundTrip()
     QVERIFY(spy.wait(30000));
     QVERIFY2(spy.at(0).at(0).toBool(), qPrintable(spy.at(0).at(1).toString()));
     const QString file = spy.at(0).at(1).toString();
-    QVERIFY(file.startsWith(dir.filePath(QStringLiteral("sub/")) + b.database + QLatin1Char('_')));
+    QVERIFY(file.startsWith(dir.filePath(QStringLiteral("sub/")) + b.dbName + QLatin1Char('_')));
     QVERIFY(file.endsWith(QLatin1String(".sql")));
 
     TARVO_TEST_DATABASE(target, "install_dst");
@@ -348,8 +348,8 @@ void TstInstall::backupFileOnlyOnSuccess()
     auto run = [&](const QString &database) {
         DBBackuper b;
         b.program = ServerPrograms::dumpProgram();
-        b.outputFolder = dir.path();
-        b.database = database;
+        b.outPath = dir.path();
+        b.dbName = database;
         b.user = server.user;
         b.password = server.password;
         b.host = QStringLiteral("127.0.0.1");

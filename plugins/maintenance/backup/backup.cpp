@@ -240,8 +240,8 @@ void Backup::doBackup()
     if (!QFileInfo(folder).isDir() && QDir().mkpath(folder))
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_runner->program = dumpProgram();
-    m_runner->outputFolder = QDir::toNativeSeparators(m_backupPath);
-    m_runner->database = m_db.databaseName();
+    m_runner->outPath = QDir::toNativeSeparators(m_backupPath);
+    m_runner->dbName = m_db.databaseName();
     m_runner->user = m_db.userName();
     m_runner->password = m_db.password();
     m_runner->host = m_db.hostName();
