@@ -688,12 +688,15 @@ bool FundsRepository::processBatchFundMoves()
     QSet<uint> fids;
     if (hasJanuary(m_batchFrom, m_batchTo))
         fids = m_annulFids;
-    writeBatchMoves(person, fids);
+    // Nothing writes statuses while the moves are written, so both are read up front.
+    BatchRows rows;
+    if (readBatchRows(person, rows))
+        writeBatchMoves(person, fids, rows);
 
     // The statuses of the funds with moves of the batch, with balancing or annulment moves, or
     // with statuses from its month on.
     if (!failed())
-        writeBatchStatuses(person, fids);
+        writeBatchStatuses(person, fids, rows);
 
     bool ok = !failed();
     if (tx) {
@@ -732,7 +735,31 @@ void FundsRepository::batchFailed(uint person, const char *step)
     emit fundMovesBatchDone(person, false);
 }
 
-void FundsRepository::writeBatchMoves(uint person, QSet<uint> &fids)
+bool FundsRepository::readBatchRows(uint person, BatchRows &rows)
+{
+    // The day moves compared below, the funds with balancing or annulment moves, and the
+    // statuses from the batch's month on.
+    const auto q = statement(QStringLiteral(
+        "SELECT 0, fmid, `day`, fid, value, locked, type FROM funds_move WHERE uid=? AND type IN (0, 1, 3) AND "
+        "`day` >= ? UNION ALL SELECT 1, id, month, fid, value, 0, 0 FROM funds_status WHERE uid=? AND month >= ?"));
+    q->addBindValue(person);
+    q->addBindValue(m_batchFrom);
+    q->addBindValue(person);
+    q->addBindValue(monthFromDay(m_batchFrom));
+    if (!exec(*q, "FundsRepository::processBatchFundMoves() [funds_move, funds_status] SQL ERROR:"))
+        return false;
+    while (q->next()) {
+        if (q->value(0).toInt() == 0)
+            rows.moves.append({q->value(1).toUInt(), q->value(2).toLongLong(), q->value(3).toUInt(), q->value(4).toInt(),
+                               q->value(5).toUInt() > 0, q->value(6).toInt()});
+        else
+            rows.statuses.append({q->value(1).toUInt(), q->value(2).toInt(), q->value(3).toUInt(), q->value(4).toInt()});
+    }
+    q->finish();
+    return true;
+}
+
+void FundsRepository::writeBatchMoves(uint person, QSet<uint> &fids, const BatchRows &rows)
 {
     struct Stored {
         quint32 fmid;
@@ -741,21 +768,11 @@ void FundsRepository::writeBatchMoves(uint person, QSet<uint> &fids)
     };
     const auto key = [](qint64 day, uint fid) { return QPair<qint64, uint>(day, fid); };
     QHash<QPair<qint64, uint>, Stored> stored;
-    {
-        // The day moves compared below, and the funds with balancing or annulment moves.
-        const auto q = statement(QStringLiteral("SELECT fmid, `day`, fid, value, locked, type FROM funds_move WHERE "
-                                                "uid=? AND type IN (0, 1, 3) AND `day` >= ?"));
-        q->addBindValue(person);
-        q->addBindValue(m_batchFrom);
-        if (!exec(*q, "FundsRepository::processBatchFundMoves() [funds_move] SQL ERROR:"))
-            return;
-        while (q->next()) {
-            if (q->value(5).toInt() == 0)
-                stored.insert(key(q->value(1).toLongLong(), q->value(2).toUInt()),
-                              {q->value(0).toUInt(), q->value(3).toInt(), q->value(4).toUInt() > 0});
-            else if (const uint fid = q->value(2).toUInt())
-                fids.insert(fid);
-        }
+    for (const BatchRows::Move &m : rows.moves) {
+        if (m.type == 0)
+            stored.insert(key(m.day, m.fid), {m.fmid, m.value, m.locked});
+        else if (m.fid)
+            fids.insert(m.fid);
     }
     // The batch's moves by day and fund; a later one of equal key wins, as its upsert would.
     QMap<QPair<qint64, uint>, FundMoveRecord> wanted;
@@ -821,27 +838,18 @@ void FundsRepository::writeBatchMoves(uint person, QSet<uint> &fids)
     }
 }
 
-void FundsRepository::writeBatchStatuses(uint person, QSet<uint> fids)
+void FundsRepository::writeBatchStatuses(uint person, QSet<uint> fids, const BatchRows &read)
 {
-    const qint32 fromMonth = monthFromDay(m_batchFrom);
     struct Stored {
         quint32 id;
         qint32 value;
         bool used;
     };
     QHash<QPair<qint32, uint>, Stored> stored;
-    {
-        const auto q = statement(
-            QStringLiteral("SELECT id, month, fid, value FROM funds_status WHERE uid=? AND month >= ?"));
-        q->addBindValue(person);
-        q->addBindValue(fromMonth);
-        if (!exec(*q, "FundsRepository::processBatchFundMoves() [funds_status] SQL ERROR:"))
-            return;
-        while (q->next()) {
-            stored.insert({q->value(1).toInt(), q->value(2).toUInt()}, {q->value(0).toUInt(), q->value(3).toInt(), false});
-            if (const uint fid = q->value(2).toUInt())
-                fids.insert(fid);
-        }
+    for (const BatchRows::Status &st : read.statuses) {
+        stored.insert({st.month, st.fid}, {st.id, st.value, false});
+        if (st.fid)
+            fids.insert(st.fid);
     }
     QList<uint> sorted(fids.cbegin(), fids.cend());
     std::sort(sorted.begin(), sorted.end());

@@ -110,8 +110,28 @@ private:
     QMap<qint32, qint32> fundStatusValues(uint uid, uint fid, qint64 from, qint64 to, int *lastMonth);
     // The batch's writes: rows of equal key are updated by id, new keys inserted and rows that
     // are gone deleted by id, so no range of a neighbouring person is locked.
-    void writeBatchMoves(uint person, QSet<uint> &fids);
-    void writeBatchStatuses(uint person, QSet<uint> fids);
+    struct BatchRows {
+        struct Move {
+            quint32 fmid;
+            qint64 day;
+            quint32 fid;
+            qint32 value;
+            bool locked;
+            int type;
+        };
+        struct Status {
+            quint32 id;
+            qint32 month;
+            quint32 fid;
+            qint32 value;
+        };
+        QList<Move> moves;
+        QList<Status> statuses;
+    };
+    // The person's stored moves and statuses the batch compares with, in one statement.
+    bool readBatchRows(uint person, BatchRows &rows);
+    void writeBatchMoves(uint person, QSet<uint> &fids, const BatchRows &rows);
+    void writeBatchStatuses(uint person, QSet<uint> fids, const BatchRows &read);
     void batchFailed(uint person, const char *step);
 
     bool m_useMutex = false;
