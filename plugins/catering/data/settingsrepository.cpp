@@ -12,11 +12,14 @@ SettingsRepository::SettingsRepository(const QSqlDatabase &db, QObject *parent) 
 
 int SettingsRepository::loadInt(const char *key, int defaultValue, const char *label)
 {
+    // The first row whose name is the key exactly: the column's collation ignores case.
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT name, value FROM vars WHERE name = :name"));
-    q.bindValue(QStringLiteral(":name"), QString::fromLatin1(key));
-    if (q.exec() && q.next())
-        return QString::fromUtf8(q.value(1).toByteArray()).trimmed().toInt();
+    const QString name = QString::fromLatin1(key);
+    if (q.exec(QStringLiteral("SELECT name, value FROM vars"))) {
+        while (q.next())
+            if (q.value(0).toString() == name)
+                return QString::fromUtf8(q.value(1).toByteArray()).trimmed().toInt();
+    }
     if (q.lastError().isValid())
         CateringFailure::report("SettingsRepository", label, q.lastError(), QT_TRANSLATE_NOOP("SettingsRepository", "Nepodarilo sa načítať nastavenie!"));
     return defaultValue;

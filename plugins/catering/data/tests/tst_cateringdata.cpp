@@ -581,6 +581,10 @@ void TestCateringData::settingsDefaultsAndPatterns()
     QCOMPARE(s.loadOrderLimit(), 0);
     QVERIFY(!s.variableGet(QStringLiteral("cat_orderLimitEnabled")).toBool());
     QVERIFY(messages.isEmpty());
+    // Keys match exactly: another case is another key.
+    QVERIFY(exec(db, "INSERT INTO vars (name, value) VALUES ('CAT_SHOWNWEEKS', '9')"));
+    QCOMPARE(s.loadShownWeeks(), 4);
+    QVERIFY(exec(db, "DELETE FROM vars WHERE name = 'CAT_SHOWNWEEKS'"));
     QVERIFY(s.setCheckState(0));
     QCOMPARE(s.loadCheckState(), 0);
     QVERIFY(s.setShownWeeks(6));
