@@ -71,9 +71,9 @@ void Writer::exportPerson(int uid)
 {
     const QString pid = payrollId(uid);
     QMap<int, qint64> dayWork;
-    if (!x.exec(QStringLiteral("SELECT dom, work, diff, saldo FROM atten a WHERE total > 0 AND %1 AND uid = %2")
-                    .arg(periodCondition(QStringLiteral("a.date")))
-                    .arg(uid))) {
+    if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT dom, work, diff, saldo FROM atten a WHERE total > 0 AND %1 AND %UID")
+                                            .arg(periodCondition(QStringLiteral("a.date"))),
+                                     QStringLiteral("a.uid"), uid, QStringLiteral("a.date"))) {
         qWarning().noquote() << x.query.lastError().text();
     } else {
         while (x.query.next()) {
