@@ -84,6 +84,12 @@ public:
     // ordered by `from` (readInterRows), when the period holds every scanned day; read from the
     // database otherwise.
     QList<QVariantMap> getSpanOfInt(int startDay, const QDate &dat, uint uid, uint iid, const QList<InterRow> &rows);
+    // Rows of the item statements run for every selected person (statement with "at.uid=?" for the
+    // person's condition -> uid -> rows), valid for the people and period beside them.
+    QHash<QString, QHash<int, QList<QVariantList>>> itemRows;
+    QList<int> itemRowsPeople;
+    QPair<int, int> itemRowsPeriod;
+
     // Local days of [beginD, endD) (built at the first call of a writer).
     const LocalDays &periodDays();
     // Forgets the period's days and holidays read for the row-based runs.

@@ -233,6 +233,8 @@ void DeprecatedPamExportsExec::forgetPeriodData()
     m_days = LocalDays();
     m_holidaysRead = false;
     m_holidays.clear();
+    itemRows.clear();
+    itemRowsPeople.clear();
 }
 
 QStringList DeprecatedPamExportsExec::expListSumarizeSotrak(QStringList list)

@@ -2,28 +2,117 @@
 
 #include "deprecatedpamexportsexec.h"
 
+#include "globalsettings.h"
+
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlRecord>
+#include <QSqlResult>
 #include <QtDebug>
 
 namespace ItemValues {
 
+namespace {
+
+// Rows held in memory behind a QSqlQuery, so that the item functions read a person's share of
+// a statement run once for every selected person as they read their own statement.
+class MemoryResult : public QSqlResult
+{
+public:
+    MemoryResult(const QSqlDriver *driver, const QList<QVariantList> &rows) : QSqlResult(driver), m_rows(rows)
+    {
+        setSelect(true);
+        setActive(true);
+        setAt(QSql::BeforeFirstRow);
+    }
+
+protected:
+    QVariant data(int i) override { return m_rows.at(at()).value(i); }
+    bool isNull(int i) override { return m_rows.at(at()).value(i).isNull(); }
+    bool reset(const QString &) override { return false; }
+    bool fetch(int i) override
+    {
+        if (i < 0 || i >= m_rows.size())
+            return false;
+        setAt(i);
+        return true;
+    }
+    bool fetchFirst() override { return fetch(0); }
+    bool fetchLast() override { return fetch(int(m_rows.size()) - 1); }
+    int size() override { return int(m_rows.size()); }
+    int numRowsAffected() override { return -1; }
+
+private:
+    const QList<QVariantList> m_rows;
+};
+
+} // namespace
+
+bool selectForPerson(DeprecatedPamExportsExec &x, const QString &sql, const QString &uidColumn, int uid,
+                     const QString &order)
+{
+    const QString suffix = order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order;
+    // A selected person of the running writer: the statement runs once for all selected people
+    // (each person's rows in the order of the person's own statement) and the person's rows
+    // are served from memory. Anyone else goes to the database alone.
+    if (x.selectedUids.contains(uid)) {
+        if (x.itemRowsPeople != x.selectedUids || x.itemRowsPeriod != qMakePair(x.beginD, x.endD)) {
+            x.itemRows.clear();
+            x.itemRowsPeople = x.selectedUids;
+            x.itemRowsPeriod = qMakePair(x.beginD, x.endD);
+        }
+        const QString key = QString(sql).replace(QLatin1String("%UID"), uidColumn + QStringLiteral("=?")) + suffix;
+        auto cached = x.itemRows.find(key);
+        if (cached == x.itemRows.end()) {
+            QStringList ids;
+            for (int id : qAsConst(x.selectedUids))
+                ids << QString::number(id);
+            const QString all = QStringLiteral("SELECT ") + uidColumn + QStringLiteral(", ") + QString(sql).mid(7).replace(QLatin1String("%UID"),
+                                                     QStringLiteral("%1 IN (%2)").arg(uidColumn, ids.join(QLatin1Char(','))));
+            if (!x.exec(all + QStringLiteral(" ORDER BY ") + uidColumn + (order.isEmpty() ? QString() : QStringLiteral(", ") + order)))
+                return false;
+            QHash<int, QList<QVariantList>> rows;
+            const int columns = x.query.record().count();
+            QList<QVariantList> *current = nullptr;
+            int currentUid = 0;
+            while (x.query.next()) {
+                // Column 0 is the owner added to the statement.
+                const int owner = x.query.value(0).toInt();
+                if (!current || owner != currentUid) {
+                    current = &rows[owner];
+                    currentUid = owner;
+                }
+                QVariantList row;
+                row.reserve(columns - 1);
+                for (int c = 1; c < columns; ++c)
+                    row << x.query.value(c);
+                *current << row;
+            }
+            cached = x.itemRows.insert(key, rows);
+        }
+        x.sqlText = QString(sql).replace(QLatin1String("%UID"), QStringLiteral("%1=%2").arg(uidColumn).arg(uid)) + suffix;
+        x.query = QSqlQuery(new MemoryResult(GlobalSettings::database().driver(), cached->value(uid)));
+        return true;
+    }
+    return x.exec(QString(sql).replace(QLatin1String("%UID"), QStringLiteral("%1=%2").arg(uidColumn).arg(uid)) + suffix);
+}
+
 bool selectItem(DeprecatedPamExportsExec &x, const Item &item, int uid, const QString &order)
 {
     const QString columns = item.kind == Item::Standby ? QStringLiteral("readBegin, readEnd") : QString::fromLatin1(item.column);
-    QString sql = QStringLiteral("SELECT uid, at.date, %1 FROM atten at WHERE (at.date >= %2 AND at.date < %3) AND (%4) "
-                                 "AND (ok > 0) AND (at.uid=%5)")
-                      .arg(columns)
-                      .arg(x.beginD)
-                      .arg(x.endD)
-                      .arg(QString::fromLatin1(item.condition))
-                      .arg(uid);
-    if (!order.isEmpty())
-        sql += QStringLiteral(" ORDER BY ") + order;
-    if (!x.exec(sql)) {
+    const QString sql = QStringLiteral("SELECT uid, at.date, %1 FROM atten at WHERE (at.date >= %2 AND at.date < %3) AND (%4) "
+                                       "AND (ok > 0) AND (%UID)")
+                            .arg(columns)
+                            .arg(x.beginD)
+                            .arg(x.endD)
+                            .arg(QString::fromLatin1(item.condition));
+    // An ordered read (possibly limited) goes to the database for the person alone.
+    const bool ok = order.isEmpty() ? selectForPerson(x, sql, QStringLiteral("at.uid"), uid, QStringLiteral("at.date"))
+                                    : x.exec(QString(sql).replace(QLatin1String("%UID"), QStringLiteral("at.uid=%1").arg(uid)) +
+                                             QStringLiteral(" ORDER BY ") + order);
+    if (!ok)
         qWarning().noquote() << x.query.lastError().text();
-        return false;
-    }
-    return true;
+    return ok;
 }
 
 double itemSeconds(DeprecatedPamExportsExec &x, const Item &item)

@@ -49,6 +49,13 @@ struct Item
     Kind kind = Plain;
 };
 
+// Runs `sql` ("SELECT ..." holding "%UID" where the person's condition goes, `uidColumn` being
+// the person's column) for person `uid`, ordered by `order`; false when it fails. For a selected
+// person of the running writer the statement runs once for all of them and `x.query` then
+// holds the person's rows from memory.
+bool selectForPerson(DeprecatedPamExportsExec &x, const QString &sql, const QString &uidColumn, int uid,
+                     const QString &order);
+
 // Runs the item's statement for the person's valid days of the period; false (logged) when it
 // fails. Rows: uid, date, then the value column(s).
 bool selectItem(DeprecatedPamExportsExec &x, const Item &item, int uid, const QString &order = QString());

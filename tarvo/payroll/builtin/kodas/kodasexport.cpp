@@ -56,10 +56,8 @@ void Writer::exportPerson(int uid)
     }
     auto fundOf = [&](int day) { return refFund != 0 ? refFund : dayFund.value(day, 0); };
 
-    if (!x.exec(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND (del=0) AND (iid < 1000) "
-                               "AND ad.uid=%2 ORDER BY ad.from")
-                    .arg(periodCondition(QStringLiteral("ad.from")))
-                    .arg(uid))) {
+    if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND (del=0) AND (iid < 1000) AND %UID").arg(periodCondition(QStringLiteral("ad.from"))),
+                                     QStringLiteral("ad.uid"), uid, QStringLiteral("ad.from"))) {
         qWarning().noquote() << "DeprecatedPamExportsExec::runExportKodas() ::: SQL ERROR:" << x.query.lastError().text();
     } else {
         Run run;

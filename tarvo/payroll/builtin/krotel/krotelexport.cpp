@@ -59,10 +59,8 @@ void Writer::exportPerson(int uid)
     };
     // The rows first: the runs below reuse the shared query.
     QList<Row> rows;
-    if (!x.exec(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND del = 0 AND uid = %2 "
-                               "ORDER BY uid, ad.from")
-                    .arg(periodCondition(QStringLiteral("ad.from")))
-                    .arg(uid))) {
+    if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND del = 0 AND %UID").arg(periodCondition(QStringLiteral("ad.from"))),
+                                     QStringLiteral("uid"), uid, QStringLiteral("ad.from"))) {
         qWarning().noquote() << x.query.lastError().text();
     } else {
         while (x.query.next())

@@ -42,7 +42,13 @@ QVariantList items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
                   .arg(QStringLiteral("%1"), QStringLiteral("%2"), QStringLiteral("%3"), columns,
                        QString::fromLatin1(item.condition));
     }
-    if (!x.exec(sql.arg(x.beginD).arg(x.endD).arg(selUid))) {
+    // The period's sums are one statement of the person's; the others are read for all selected people.
+    const bool read = (keyCode == 4 || keyCode == 5) && x.advancedOvertime
+                          ? x.exec(sql.arg(x.beginD).arg(x.endD).arg(selUid))
+                          : ItemValues::selectForPerson(x, sql.arg(x.beginD).arg(x.endD).replace(QLatin1String("at.uid=%3"), QLatin1String("%UID"))
+                                                            .remove(QLatin1String(" ORDER BY at.date")),
+                                                        QStringLiteral("at.uid"), selUid, QStringLiteral("at.date"));
+    if (!read) {
         qWarning().noquote() << x.query.lastError().text();
         return records;
     }
@@ -114,24 +120,23 @@ void Writer::exportPerson(int uid)
         qint64 date;
     };
     QList<Day> days;
-    QSqlQuery dq(GlobalSettings::database());
-    if (dq.exec(QStringLiteral("SELECT work, hid, date FROM atten WHERE date >= %1 AND date < %2 AND uid = %3")
-                    .arg(x.beginD)
-                    .arg(x.endD)
-                    .arg(uid))) {
-        while (dq.next())
-            days << Day{dq.value(0).toDouble() / 3600.0, dq.value(1).toInt(), dq.value(2).toLongLong()};
+    if (ItemValues::selectForPerson(x, QStringLiteral("SELECT work, hid, date FROM atten WHERE date >= %1 AND date < %2 AND %UID")
+                                           .arg(x.beginD)
+                                           .arg(x.endD),
+                                    QStringLiteral("uid"), uid, QStringLiteral("date"))) {
+        while (x.query.next())
+            days << Day{x.query.value(0).toDouble() / 3600.0, x.query.value(1).toInt(), x.query.value(2).toLongLong()};
     } else {
-        qWarning().noquote() << dq.lastError().text();
+        qWarning().noquote() << x.query.lastError().text();
     }
 
     QMap<QString, double> codeHours;
     m_w.writeTextElement(QStringLiteral("OsobniCislo"), pid);
     m_w.writeStartElement(QStringLiteral("SeznamNepritomnosti"));
-    if (!x.exec(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND del = 0 AND uid = %2 "
-                               "ORDER BY ad.from")
-                    .arg(periodCondition(QStringLiteral("ad.from")))
-                    .arg(uid))) {
+    if (!ItemValues::selectForPerson(x,
+                                     QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND del = 0 AND %UID")
+                                         .arg(periodCondition(QStringLiteral("ad.from"))),
+                                     QStringLiteral("uid"), uid, QStringLiteral("ad.from"))) {
         qWarning().noquote() << x.query.lastError().text();
     } else {
         m_rows += x.query.size() > 0 ? x.query.size() : 0;

@@ -1,6 +1,7 @@
 #include "permexport.h"
 
 #include "deprecatedpamexportsexec.h"
+#include "itemvalues.h"
 
 #include <QSqlError>
 #include <QtDebug>
@@ -32,10 +33,8 @@ void Writer::exportPerson(int uid)
              tr("Tarvo PaM Export PERM3 - predčasné ukončenie exportu"));
         return;
     }
-    if (!x.exec(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND (del=0) AND ad.uid=%2 "
-                               "ORDER BY ad.from")
-                    .arg(periodCondition(QStringLiteral("ad.from")))
-                    .arg(uid))) {
+    if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND (del=0) AND %UID").arg(periodCondition(QStringLiteral("ad.from"))),
+                                     QStringLiteral("ad.uid"), uid, QStringLiteral("ad.from"))) {
         qWarning().noquote() << "DeprecatedPamExportsExec::runExportPerm() ERROR: " << x.query.lastError().text();
         return;
     }

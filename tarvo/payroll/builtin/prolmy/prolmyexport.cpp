@@ -63,9 +63,9 @@ void Writer::exportPerson(int uid)
     const double refFund = x.getRefFund(uid);
     QMap<int, double> dayFund;
     if (refFund == 0) {
-        if (!x.exec(QStringLiteral("SELECT dom, fond, expFund FROM atten a WHERE %1 AND uid = %2")
-                        .arg(periodCondition(QStringLiteral("a.date")))
-                        .arg(uid))) {
+        if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT dom, fond, expFund FROM atten a WHERE %1 AND %UID")
+                                                .arg(periodCondition(QStringLiteral("a.date"))),
+                                         QStringLiteral("a.uid"), uid, QStringLiteral("a.date"))) {
             qWarning().noquote() << "DeprecatedPamExportsExec::runExportProlmy() ::: SQL ERROR:" << x.query.lastError().text();
         } else {
             while (x.query.next()) {
@@ -77,10 +77,8 @@ void Writer::exportPerson(int uid)
 
     QList<Row> rows;
     // Rows of interruption 0 give nothing themselves but end a run of work.
-    if (!x.exec(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND (del=0) AND "
-                               "ad.uid=%2 ORDER BY ad.from")
-                    .arg(periodCondition(QStringLiteral("ad.from")))
-                    .arg(uid))) {
+    if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND (del=0) AND %UID").arg(periodCondition(QStringLiteral("ad.from"))),
+                                     QStringLiteral("ad.uid"), uid, QStringLiteral("ad.from"))) {
         qWarning().noquote() << x.query.lastError().text();
     } else {
         while (x.query.next())

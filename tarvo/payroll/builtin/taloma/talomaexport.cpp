@@ -29,39 +29,43 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
     QString sql;
     switch (keyCode) {
     case 0:
-        sql = "SELECT uid, at.date, saldo FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (saldo < 0) AND (ok > 0)  AND (at.uid=%3)";
+        sql = "SELECT uid, at.date, saldo FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (saldo < 0) AND (ok > 0)  AND (%UID)";
         break;
     case 1:
-        sql = "SELECT uid, at.date, work, dow FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (dow = 6 AND work > 0) AND (ok > 0)  AND (at.uid=%3)";
+        sql = "SELECT uid, at.date, work, dow FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (dow = 6 AND work > 0) AND (ok > 0)  AND (%UID)";
         break;
     case 2:
-        sql = "SELECT uid, at.date, work FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (dow = 7 AND work > 0) AND (ok > 0)  AND (at.uid=%3)";
+        sql = "SELECT uid, at.date, work FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (dow = 7 AND work > 0) AND (ok > 0)  AND (%UID)";
         break;
     case 3:
-        sql = "SELECT uid, at.date, night FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (night > 0) AND (ok > 0)  AND (at.uid=%3)";
+        sql = "SELECT uid, at.date, night FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (night > 0) AND (ok > 0)  AND (%UID)";
         break;
     case 4:
-        sql = advanced ? "SELECT uid, at.date, saldo_p FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (saldo_p > 0) AND (dow < 6)  AND (ok > 0)  AND (at.uid=%3)"
-                       : "SELECT uid, at.date, diff FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (diff > 0) AND (dow < 6)  AND (ok > 0)  AND (at.uid=%3)";
+        sql = advanced ? "SELECT uid, at.date, saldo_p FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (saldo_p > 0) AND (dow < 6)  AND (ok > 0)  AND (%UID)"
+                       : "SELECT uid, at.date, diff FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (diff > 0) AND (dow < 6)  AND (ok > 0)  AND (%UID)";
         break;
     case 5:
-        sql = advanced ? "SELECT uid, at.date, saldo_p FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (saldo_p > 0) AND (dow > 5)  AND (ok > 0)AND (at.uid=%3)"
-                       : "SELECT uid, at.date, diff FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (diff > 0) AND (dow > 5)  AND (ok > 0)AND (at.uid=%3)";
+        sql = advanced ? "SELECT uid, at.date, saldo_p FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (saldo_p > 0) AND (dow > 5)  AND (ok > 0)AND (%UID)"
+                       : "SELECT uid, at.date, diff FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (diff > 0) AND (dow > 5)  AND (ok > 0)AND (%UID)";
         break;
     case 6:
-        sql = "SELECT uid, at.date, work FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (hid > 0) AND (work > 0) AND (ok > 0)  AND (at.uid=%3)";
+        sql = "SELECT uid, at.date, work FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (hid > 0) AND (work > 0) AND (ok > 0)  AND (%UID)";
         break;
     case 7:
-        sql = "SELECT uid, at.date, work FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (shift = 2) AND (work > 0) AND (ok > 0)  AND (at.uid=%3)";
+        sql = "SELECT uid, at.date, work FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (shift = 2) AND (work > 0) AND (ok > 0)  AND (%UID)";
         break;
     case 8:
-        sql = "SELECT uid, at.date, readBegin, readEnd FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (readBegin > 0) AND (ok > 0)  AND (at.uid=%3)";
+        sql = "SELECT uid, at.date, readBegin, readEnd FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (readBegin > 0) AND (ok > 0)  AND (%UID)";
         break;
     case 9:
         sql = "SELECT uid, at.date, SUM(at.work) FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (ok > 0)  AND (at.uid=%3)";
         break;
     }
-    if (!x.exec(sql.arg(x.beginD).arg(x.endD).arg(selUid))) {
+    // The month's sum is one statement of the person's; the others are read for all selected people.
+    const bool read = keyCode == 9 ? x.exec(sql.arg(x.beginD).arg(x.endD).arg(selUid))
+                                   : ItemValues::selectForPerson(x, sql.arg(x.beginD).arg(x.endD), QStringLiteral("at.uid"),
+                                                                 selUid, QStringLiteral("at.date"));
+    if (!read) {
         qWarning().noquote() << x.query.lastError().text();
         return;
     }
@@ -95,9 +99,10 @@ QString Writer::fileName() const
 void Writer::exportPerson(int uid)
 {
     const QString pid = payrollId(uid);
-    if (!x.exec(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND (del=0) AND ad.uid=%2")
-                    .arg(periodCondition(QStringLiteral("ad.from")))
-                    .arg(uid))) {
+    if (!ItemValues::selectForPerson(x,
+                                     QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND (del=0) AND %UID")
+                                         .arg(periodCondition(QStringLiteral("ad.from"))),
+                                     QStringLiteral("ad.uid"), uid, QStringLiteral("ad.from"))) {
         qWarning().noquote() << x.query.lastError().text();
     } else {
         while (x.query.next()) {

@@ -71,9 +71,9 @@ void Writer::exportPerson(int uid)
 {
     const QString pid = payrollId(uid);
     QMap<int, qint64> dayWork;
-    if (!x.exec(QStringLiteral("SELECT dom, work, diff, saldo FROM atten a WHERE total > 0 AND %1 AND uid = %2")
-                    .arg(periodCondition(QStringLiteral("a.date")))
-                    .arg(uid))) {
+    if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT dom, work, diff, saldo FROM atten a WHERE total > 0 AND %1 AND %UID")
+                                            .arg(periodCondition(QStringLiteral("a.date"))),
+                                     QStringLiteral("a.uid"), uid, QStringLiteral("a.date"))) {
         qWarning().noquote() << x.query.lastError().text();
     } else {
         while (x.query.next()) {
@@ -91,10 +91,8 @@ void Writer::exportPerson(int uid)
         double duration;
     };
     QList<Row> rows;
-    if (!x.exec(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND (del=0) AND ad.uid=%2 "
-                               "ORDER BY ad.from")
-                    .arg(periodCondition(QStringLiteral("ad.from")))
-                    .arg(uid))) {
+    if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND (del=0) AND %UID").arg(periodCondition(QStringLiteral("ad.from"))),
+                                     QStringLiteral("ad.uid"), uid, QStringLiteral("ad.from"))) {
         qWarning().noquote() << x.query.lastError().text();
     } else {
         while (x.query.next())

@@ -149,10 +149,8 @@ void Writer::exportPerson(int uid)
     QHash<QString, QStringList> sickCodes;
     QHash<int, QString> wholeDays;
     QMap<QString, double> bonus;
-    if (!x.exec(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND del = 0 AND iid > 1 AND "
-                               "uid = %2")
-                    .arg(periodCondition(QStringLiteral("ad.from")))
-                    .arg(uid))) {
+    if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND del = 0 AND iid > 1 AND %UID").arg(periodCondition(QStringLiteral("ad.from"))),
+                                     QStringLiteral("uid"), uid, QStringLiteral("ad.from"))) {
         qWarning().noquote() << x.query.lastError().text();
     } else {
         while (x.query.next()) {
