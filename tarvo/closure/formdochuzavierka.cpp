@@ -91,6 +91,22 @@ FormDochUzavierka::FormDochUzavierka(QWidget *parent, const QVariantMap &filter,
         box->insertWidget(4, filterWidget);
     else
         qCritical("FormDochUzavierka - QBoxLayout is invalid!");
+    filterMore = new QWidget(ui->widget_2);
+    filterMore->setObjectName(QStringLiteral("filterMore"));
+    auto *more = new QHBoxLayout(filterMore);
+    more->setContentsMargins(0, 0, 0, 0);
+    more->addWidget(ui->comboDepart);
+    more->addWidget(ui->cbDepartInvert);
+    more->addSpacing(20);
+    more->addWidget(ui->label_3);
+    more->addWidget(ui->comboTyp);
+    more->addSpacing(10);
+    more->addWidget(ui->butResetFilter);
+    more->addStretch(1);
+    if (auto *box = qobject_cast<QBoxLayout *>(ui->widget_2->layout()))
+        box->insertWidget(box->indexOf(ui->horizontalSpacer_4) + 1, filterMore, 1);
+    ui->widget->installEventFilter(this);
+    ui->widget_2->installEventFilter(this);
     ui->butCheck->hide();
     restrictGUI();
     ui->butFinalize->hide();
@@ -565,6 +581,9 @@ void FormDochUzavierka::on_butPrint_clicked()
 // for its scroll bar.
 bool FormDochUzavierka::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((watched == ui->widget && event->type() == QEvent::Resize)
+        || (watched == ui->widget_2 && event->type() == QEvent::LayoutRequest))
+        fitFilterRow();
     if (watched == ui->rightPanel && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)) {
         const int width = ui->rightPanel->minimumSizeHint().width() + ui->rightScroll->verticalScrollBar()->sizeHint().width()
                           + 2 * ui->rightScroll->frameWidth();
@@ -572,6 +591,31 @@ bool FormDochUzavierka::eventFilter(QObject *watched, QEvent *event)
             ui->rightScroll->setMinimumWidth(width);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void FormDochUzavierka::fitFilterRow()
+{
+    auto *row = qobject_cast<QBoxLayout *>(ui->widget_2->layout());
+    auto *column = qobject_cast<QBoxLayout *>(ui->widget->layout());
+    if (!row || !column || !filterMore)
+        return;
+    const bool below = column->indexOf(filterMore) >= 0;
+    const QMargins outer = column->contentsMargins();
+    const int room = ui->widget->width() - outer.left() - outer.right();
+    int oneRow = ui->widget_2->minimumSizeHint().width();
+    if (below)
+        oneRow += row->spacing() + filterMore->minimumSizeHint().width();
+    const bool twoRows = room < oneRow;
+    if (twoRows == below)
+        return;
+    if (twoRows) {
+        row->removeWidget(filterMore);
+        column->insertWidget(column->indexOf(ui->widget_2) + 1, filterMore);
+    } else {
+        column->removeWidget(filterMore);
+        row->insertWidget(row->indexOf(ui->horizontalSpacer_4) + 1, filterMore, 1);
+    }
+    filterMore->show();
 }
 
 void FormDochUzavierka::changeEvent(QEvent *event)

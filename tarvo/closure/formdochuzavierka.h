@@ -182,6 +182,10 @@ private:
     DepartsModel *depModel = nullptr;
     QMap<uint, int> departRows;
     BranchGroupFilterWidget *filterWidget = nullptr;
+    // The position, state and reset controls of the filter: in its row, or below it when the row
+    // would not fit the screen's width.
+    QWidget *filterMore = nullptr;
+    void fitFilterRow();
     AttenMonthCalculator *monthCalculator = nullptr;
     QList<QAction *> specialReportActions;
     ClosureSettings m_settings;
