@@ -93,8 +93,9 @@ FormDochUzavierka::FormDochUzavierka(QWidget *parent, const QVariantMap &filter,
         qCritical("FormDochUzavierka - QBoxLayout is invalid!");
     filterMore = new QWidget(ui->widget_2);
     filterMore->setObjectName(QStringLiteral("filterMore"));
+    filterMore->setProperty("filterPanel", true);
     auto *more = new QHBoxLayout(filterMore);
-    more->setContentsMargins(0, 0, 0, 0);
+    more->setContentsMargins(3, 3, 3, 3);
     more->addWidget(ui->comboDepart);
     more->addWidget(ui->cbDepartInvert);
     more->addSpacing(20);
