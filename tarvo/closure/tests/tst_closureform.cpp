@@ -95,6 +95,8 @@ private slots:
     void voucherRounding();
     void vouchers();
     void attendanceCards();
+    void filterRowFits_data();
+    void filterRowFits();
     void screenshot();
 
 private:
@@ -939,6 +941,40 @@ void TestClosureForm::checkCardText(const QString &pdf, bool recalculated)
 }
 
 // TARVO_CLOSURE_SCREENSHOT=<file> renders the screen with a closed month into that file.
+// With the branch filter shown, the filter row fits the form at the window's smallest width (the
+// position, state and reset controls go to a second row) and stays one row where there is room.
+void TestClosureForm::filterRowFits_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("oneRow");
+    QTest::newRow("narrow") << 640 << false;
+    QTest::newRow("1280 px window") << 1082 << true;
+}
+
+void TestClosureForm::filterRowFits()
+{
+    QFETCH(int, width);
+    QFETCH(bool, oneRow);
+    // Inside a window, as the screen is: the window does not grow to the form's wishes.
+    QWidget window;
+    window.resize(width, 600);
+    FormDochUzavierka *form = makeForm();
+    form->setParent(&window);
+    for (QWidget *w : form->branchGroupFilter()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        w->show();
+    form->resize(width, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget *row = form->form()->widget_2;
+    QTRY_VERIFY2(form->width() == width && row->width() <= width,
+                 qPrintable(QStringLiteral("%1 px in %2 px").arg(row->width()).arg(form->width())));
+    auto *more = form->findChild<QWidget *>(QStringLiteral("filterMore"));
+    QVERIFY(more);
+    QTRY_VERIFY(more->isVisible() && more->parentWidget()->rect().contains(more->geometry()));
+    QCOMPARE(more->parentWidget() == row, oneRow);
+    QVERIFY(form->form()->comboTyp->isVisible() && more->isAncestorOf(form->form()->butResetFilter));
+}
+
 void TestClosureForm::screenshot()
 {
     const QString file = qEnvironmentVariable("TARVO_CLOSURE_SCREENSHOT");
