@@ -107,6 +107,9 @@ DialogImportPeople::DialogImportPeople(QStandardItemModel *model, QStringList ne
         ui->labelYellow->setText(tr("ID zamestnancov zvýraznené žltou farbou už v zozname zamestnancov existujú! Ak upravíte "
                                     "položky pri existujúcich ID, spôsobí to zmeny v dochádzke. Neprepisujte riadky pri "
                                     "existujúcich zamestnancoch pokiaľ to nie je nevyhnutné!"));
+    // The warning wraps: the lines it needs at the dialog's narrowest count in its smallest height.
+    ensurePolished();
+    ui->labelYellow->setMinimumHeight(ui->labelYellow->heightForWidth(layout()->minimumSize().width() - 60));
     for (int r = 0; r < m_model->rowCount(); ++r)
         for (int c = 0; c < m_model->columnCount(); ++c)
             if (QStandardItem *item = m_model->item(r, c))

@@ -42,6 +42,8 @@
 #include "mastergroups.h"
 #include "smalldaydialogs.h"
 #include "funds/fundsrepository.h"
+#include "globaldefaults.h"
+#include "peopleworkbook.h"
 #include "processglobals.h"
 #include "screenregistry.h"
 #include "screens.h"
@@ -53,6 +55,7 @@
 #include "uiservices.h"
 #include "windowtest.h"
 
+#include <QAbstractAnimation>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -85,6 +88,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -911,6 +915,20 @@ private Q_SLOTS:
         // Dialogs that the context menus of the lists and the buttons of other dialogs open.
         MasterGroupsRepo masterGroups;
         DepartsRepository departs;
+        // The import preview with all its parts shown: new names, a row that exists, a status.
+        QStandardItemModel importRows(0, PeopleWorkbook::ColumnCount);
+        for (const char *id : {"1", "2"}) {
+            QList<QStandardItem *> items;
+            for (int c = 0; c < PeopleWorkbook::ColumnCount; ++c)
+                items << new QStandardItem(c == PeopleWorkbook::ColId ? QString::fromLatin1(id) : QStringLiteral("Ada"));
+            importRows.appendRow(items);
+        }
+        const auto makeImport = [&]() {
+            return new DialogImportPeople(&importRows, {QStringLiteral("Night")}, {QStringLiteral("Office")},
+                                          {QStringLiteral("East")}, {QStringLiteral("West")},
+                                          {QStringLiteral("Sales")}, {QStringLiteral("Stock")},
+                                          employmentTypeNames(), QStringLiteral("2 / 2"), nullptr, {0}, &window);
+        };
         const QList<std::function<QDialog *()>> nested = {
             [&]() { return new DialogCustomShift(false, &window); },
             [&]() { return new DialogCustomShiftOptions(&window); },
@@ -938,6 +956,7 @@ private Q_SLOTS:
             [&]() { return new DialogDeparts(&departs, &window); },
             [&]() { return new DialogGroupsPlan(1, &window); },
             [&]() { return new DialogImpPeopleLastWarning(&window); },
+            [&]() { return makeImport(); },
             [&]() { return new DialogCSRSubject(&window); },
             [&]() { return new DialogSendTestEmail(QStringLiteral("tarvo@example.com"), &window); },
             [&]() { return new DialogRealOperation(0, &window); },
@@ -952,6 +971,23 @@ private Q_SLOTS:
             d->show();
             QTRY_VERIFY_WITH_TIMEOUT(!d || !d->isVisible(), 20000);
             delete d;
+        }
+
+        // The import preview at its smallest fits a 960 x 600 screen, nothing in it cut or covered.
+        {
+            qApp->removeEventFilter(m_watch.get());
+            std::unique_ptr<QDialog> import(makeImport());
+            import->show();
+            QVERIFY(QTest::qWaitForWindowExposed(import.get()));
+            const QSize least = import->minimumSizeHint().expandedTo(import->minimumSize());
+            if (least.width() > 960 || least.height() > 600)
+                m_checker.add(QStringLiteral("Smallest-DialogImportPeople"), import.get(), QStringLiteral("screen"),
+                              QStringLiteral("the dialog needs %1x%2").arg(least.width()).arg(least.height()));
+            import->resize(least);
+            QTRY_COMPARE(import->size(), least);
+            checkPages(import.get(), QStringLiteral("Smallest-DialogImportPeople"));
+            shoot(import.get(), QStringLiteral("smallest-DialogImportPeople"));
+            qApp->installEventFilter(m_watch.get());
         }
 
         // The menu bar: every entry's text, and the windows and messages of the entries that
@@ -1054,8 +1090,15 @@ private Q_SLOTS:
             shoot(&window, QStringLiteral("sidebar-") + QLatin1String(group));
         }
         // The narrow sidebar shows every entry's icon within the bar.
+        // The bar reaches its narrow width a step before its animation ends, and the entries lose
+        // their texts only at the end: wait for that.
+        const auto animating = [sidebar] {
+            const QList<QAbstractAnimation *> animations = sidebar->findChildren<QAbstractAnimation *>();
+            return std::any_of(animations.cbegin(), animations.cend(),
+                               [](const QAbstractAnimation *a) { return a->state() == QAbstractAnimation::Running; });
+        };
         sidebar->toggle();
-        QTRY_COMPARE_WITH_TIMEOUT(sidebar->width(), int(Sidebar::narrowWidth), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(sidebar->width() == int(Sidebar::narrowWidth) && !animating(), 5000);
         // The entries drop their texts once the bar has narrowed, a few events later.
         QTest::qWaitFor([sidebar]() {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -1078,7 +1121,7 @@ private Q_SLOTS:
         }
         shoot(&window, QStringLiteral("sidebar-narrow"));
         sidebar->toggle();
-        QTRY_COMPARE_WITH_TIMEOUT(sidebar->width(), int(Sidebar::wideWidth), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(sidebar->width() == int(Sidebar::wideWidth) && !animating(), 5000);
         // Every screen and every page of its tabs and stacks at the smallest size: nothing outside
         // its parent or on top of another.
         for (int state = GuiHome; state <= GuiBranches; ++state) {

@@ -95,6 +95,8 @@ private slots:
     void voucherRounding();
     void vouchers();
     void attendanceCards();
+    void filterRowFits_data();
+    void filterRowFits();
     void screenshot();
 
 private:
@@ -938,7 +940,47 @@ void TestClosureForm::checkCardText(const QString &pdf, bool recalculated)
     }
 }
 
+// With the branch filter shown, the filter row fits the form at the window's smallest width (it
+// wraps onto more lines) and stays one line where there is room.
+void TestClosureForm::filterRowFits_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("oneRow");
+    QTest::newRow("narrow") << 640 << false;
+    QTest::newRow("1280 px window") << 1082 << true;
+}
+
+void TestClosureForm::filterRowFits()
+{
+    QFETCH(int, width);
+    QFETCH(bool, oneRow);
+    // Inside a window, as the screen is: the window does not grow to the form's wishes.
+    QWidget window;
+    window.resize(width, 600);
+    FormDochUzavierka *form = makeForm();
+    form->setParent(&window);
+    for (QWidget *w : form->branchGroupFilter()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        w->show();
+    form->resize(width, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget *row = form->form()->widget_2;
+    QTRY_VERIFY2(form->width() == width && row->width() <= width,
+                 qPrintable(QStringLiteral("%1 px in %2 px").arg(row->width()).arg(form->width())));
+    // Every control of the row lies inside it; a narrow window wraps it onto more lines.
+    const QList<QWidget *> controls{form->form()->comboTyp, form->form()->butResetFilter, form->form()->comboDepart};
+    for (QWidget *w : controls) {
+        QTRY_VERIFY(w->isVisible());
+        const QRect inRow(w->mapTo(row, QPoint(0, 0)), w->size());
+        QVERIFY2(row->rect().contains(inRow), qPrintable(w->objectName()));
+    }
+    const auto middle = [row](QWidget *w) { return w->mapTo(row, QPoint(0, w->height() / 2)).y(); };
+    const bool oneLine = qAbs(middle(form->form()->comboDepart) - middle(form->form()->butResetFilter)) < 10;
+    QCOMPARE(oneLine, oneRow);
+}
+
 // TARVO_CLOSURE_SCREENSHOT=<file> renders the screen with a closed month into that file.
+
 void TestClosureForm::screenshot()
 {
     const QString file = qEnvironmentVariable("TARVO_CLOSURE_SCREENSHOT");
