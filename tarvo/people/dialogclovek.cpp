@@ -102,6 +102,7 @@ DialogClovek::DialogClovek(IPeopleRepository *repository, QWidget *parent)
         cell->addLayout(reason);
         ui->gridLayout->addLayout(cell, row, column, rowSpan, columnSpan);
         ui->label_11->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        ui->label_11->setWordWrap(true);
     }
     ui->butGenerovat->hide();
     ui->butPoslat->hide();
