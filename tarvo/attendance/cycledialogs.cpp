@@ -3,6 +3,7 @@
 #include "ui_dialogcycleplan.h"
 
 #include "dialogcustomshift.h"
+#include "flowlayout.h"
 #include "tarvohelper.h"
 #include "timehelpers.h"
 #include "uiservices.h"
@@ -176,6 +177,9 @@ DialogCyclePlan::DialogCyclePlan(const GroupRecord &group, uint firstDay, QWidge
       m_itemsModel(new CycleItemsModel(this)), m_repository(new CycleRepository(this))
 {
     ui->setupUi(this);
+    // The filter and the cycles' buttons wrap in a narrow dialog.
+    FlowLayout::replaceBoxLayout(ui->horizontalLayout_7);
+    ui->horizontalLayout_7 = nullptr;
     connect(ui->butCancel, &QPushButton::clicked, this, &QDialog::reject);
     ui->dateEdit->setMinimumDate(QDateTime::fromSecsSinceEpoch(firstDay).date());
     m_proxy->setSourceModel(m_cyclesModel);

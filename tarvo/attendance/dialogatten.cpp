@@ -38,6 +38,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
+#include <QTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -630,11 +631,18 @@ void DialogAtten::refreshDays()
         if (d == day)
             ui->listCalendar->setCurrentIndex(item->index());
     }
-    // The whole month in one row; the layout keeps the strip as wide as the dialog (a resize to
-    // its size hint after a change left one week).
-    const int pitch = ui->listCalendar->sizeHintForColumn(0) + 2 * ui->listCalendar->spacing();
-    ui->listCalendar->setMinimumWidth(calendarModel->rowCount() * pitch + 2 * ui->listCalendar->frameWidth() + 2);
-    ui->listCalendar->updateGeometry();
+    // The month in one row: at least two weeks of it (a resize to its size hint after a change
+    // left one week); the strip takes the dialog's free width, and in a narrow dialog it scrolls
+    // to keep the chosen day in sight.
+    QListView *list = ui->listCalendar;
+    const int pitch = list->sizeHintForColumn(0) + 2 * list->spacing();
+    list->setMinimumWidth(qMin(calendarModel->rowCount(), 14) * pitch + 2 * list->frameWidth() + 2);
+    list->setSizePolicy(QSizePolicy::Expanding, list->sizePolicy().verticalPolicy());
+    list->updateGeometry();
+    QTimer::singleShot(0, list, [list] {
+        if (list->currentIndex().isValid())
+            list->scrollTo(list->currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
 }
 
 void DialogAtten::on_butEditGroup_clicked()

@@ -5,7 +5,9 @@
 #include "globalsettings.h"
 #include "interruptpicker.h"
 
+#include <QScrollArea>
 #include <QSqlQueryModel>
+#include <QStyle>
 #include <QStandardItemModel>
 
 namespace {
@@ -21,6 +23,20 @@ DialogAttSheet::DialogAttSheet(QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogAttSheet), m_all(new QSqlQueryModel(this)), m_sel(new QStandardItemModel(this))
 {
     ui->setupUi(this);
+    // The further settings scroll where the dialog is lower than they are (a small screen).
+    {
+        auto *scroll = new QScrollArea(this);
+        scroll->setObjectName(QStringLiteral("scrollSettings"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        const int index = ui->horizontalLayout->indexOf(ui->groupBox);
+        ui->horizontalLayout->removeWidget(ui->groupBox);
+        scroll->setWidget(ui->groupBox);
+        scroll->setMinimumWidth(ui->groupBox->minimumSizeHint().width()
+                                + scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4);
+        ui->horizontalLayout->insertWidget(index, scroll);
+    }
     ui->butBack->hide();
     connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->cbWorkOnly, &QCheckBox::toggled, ui->groupBox_3, &QWidget::setDisabled);

@@ -2,6 +2,7 @@
 #include "ui_dialogprerus.h"
 
 #include "currentadmin.h"
+#include "flowlayout.h"
 #include "formreadpp.h"
 #include "globalsettings.h"
 #include "processglobals.h"
@@ -17,6 +18,9 @@
 DialogPrerus::DialogPrerus(QWidget *parent) : QDialog(parent), ui(new Ui::DialogPrerus)
 {
     ui->setupUi(this);
+    // The request's kind and length wrap in a narrow dialog.
+    FlowLayout::replaceBoxLayout(ui->layRequestKind);
+    ui->layRequestKind = nullptr;
     m_repo.debugLevel = quint8(Tarvo::debugLevel());
     termModel = new QStandardItemModel(this);
     ui->listTerminaly->setModel(termModel);

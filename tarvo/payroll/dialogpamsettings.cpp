@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSortFilterProxyModel>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -108,7 +109,13 @@ void DialogPamSettings::buildPages()
     for (int i = 0; i < all.size(); ++i) {
         const Page page = buildPage(i);
         pages << page;
-        ui->stackSettings->addWidget(page.page);
+        // A page larger than the dialog scrolls (the dialog fits a small screen).
+        auto *scroll = new QScrollArea;
+        scroll->setObjectName(page.page->objectName() + QStringLiteral("Scroll"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(page.page);
+        ui->stackSettings->addWidget(scroll);
     }
 }
 

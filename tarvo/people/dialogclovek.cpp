@@ -86,6 +86,24 @@ DialogClovek::DialogClovek(IPeopleRepository *repository, QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogClovek), m_repo(repository)
 {
     ui->setupUi(this);
+    // The registry state's reason stands on a row of its own under its dates (the dialog fits a
+    // small screen).
+    {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        ui->gridLayout->getItemPosition(ui->gridLayout->indexOf(ui->layRs), &row, &column, &rowSpan, &columnSpan);
+        ui->gridLayout->removeItem(ui->layRs);
+        ui->layRs->removeWidget(ui->label_25);
+        ui->layRs->removeWidget(ui->editRegistryStateText);
+        auto *reason = new QHBoxLayout;
+        reason->addWidget(ui->label_25);
+        reason->addWidget(ui->editRegistryStateText, 1);
+        auto *cell = new QVBoxLayout;
+        cell->addLayout(ui->layRs);
+        cell->addLayout(reason);
+        ui->gridLayout->addLayout(cell, row, column, rowSpan, columnSpan);
+        ui->label_11->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        ui->label_11->setWordWrap(true);
+    }
     ui->butGenerovat->hide();
     ui->butPoslat->hide();
     m_terms = new QStandardItemModel(this);

@@ -65,6 +65,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -573,6 +574,7 @@ class TestGuiCheck : public QObject
                         test->m_dialogsSeen << cls;
                         test->checkDialogPages(d, cls);
                         shoot(d, cls);
+                        test->checkDialogSmallest(d, cls);
                     }
                     if (d)
                         d->reject();
@@ -596,6 +598,58 @@ public:
     }
 
     void checkDialogPages(QWidget *dialog, const QString &name) { checkPages(dialog, name); }
+
+    // The dialog's smallest size fits a window of the smallest screen (960 x 600, less a frame);
+    // else the finding names the widgets that hold it wide or high. Within that window nothing
+    // lies outside its parent or on top of another.
+    void checkDialogSmallest(QDialog *dialog, const QString &name)
+    {
+        const QSize limit(960 - 20, 600 - 20);
+        const auto least = [](QWidget *w) {
+            return w->minimumSize().isNull() ? w->minimumSizeHint() : w->minimumSizeHint().expandedTo(w->minimumSize());
+        };
+        QSize min = least(dialog);
+        // As wide as it opens within the window; rows that wrap make it higher where it is narrower.
+        const QSize keep = dialog->size();
+        const int width = qMax(min.width(), qMin(keep.width(), limit.width()));
+        if (QLayout *layout = dialog->layout(); layout && layout->hasHeightForWidth())
+            min.setHeight(qMax(min.height(), layout->totalHeightForWidth(width)));
+        for (const bool wide : {true, false}) {
+            if ((wide ? min.width() : min.height()) <= (wide ? limit.width() : limit.height()))
+                continue;
+            QStringList chain;
+            for (QWidget *w = dialog; w;) {
+                QWidget *next = nullptr;
+                int most = -1;
+                for (QWidget *c : w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                    if (c->isWindow() || c->isHidden())
+                        continue;
+                    const int v = wide ? least(c).width() : least(c).height();
+                    if (v > most) {
+                        most = v;
+                        next = c;
+                    }
+                }
+                if (next)
+                    chain << QStringLiteral("%1 %2").arg(next->objectName().isEmpty()
+                                                             ? QString::fromLatin1(next->metaObject()->className())
+                                                             : next->objectName())
+                                                        .arg(most);
+                w = next;
+            }
+            m_checker.add(name, dialog, QStringLiteral("smallest"),
+                          QStringLiteral("the dialog needs %1x%2 at the width %3 (%4)")
+                              .arg(min.width()).arg(min.height()).arg(width).arg(chain.join(QLatin1String(" > "))));
+        }
+        QPointer<QDialog> guard(dialog);
+        dialog->resize(width, qMin(keep.height(), limit.height()));
+        QCoreApplication::processEvents();
+        if (!guard)
+            return;
+        m_checker.checkOverlaps(dialog, QStringLiteral("Smallest-") + name);
+        shoot(dialog, QStringLiteral("smallest-") + name);
+        dialog->resize(keep);
+    }
 
     static QString sizesText(const QList<int> &sizes)
     {
