@@ -1,4 +1,6 @@
 #include "dialogimportpeople.h"
+
+#include <QScrollArea>
 #include "ui_dialogimportpeople.h"
 #include "ui_dialogimppeoplelastwarning.h"
 
@@ -69,6 +71,13 @@ DialogImportPeople::DialogImportPeople(QStandardItemModel *model, QStringList ne
       m_newDeparts(newDeparts), m_existingRows(existingRows)
 {
     ui->setupUi(this);
+    // The review with its bulk-edit boxes scrolls in a low window.
+    auto *review = new QScrollArea(this);
+    review->setObjectName(QStringLiteral("scrollReview"));
+    review->setWidgetResizable(true);
+    review->setFrameShape(QFrame::NoFrame);
+    delete ui->layMain->replaceWidget(ui->widget, review);
+    review->setWidget(ui->widget);
     ui->colorsList->setDropIndicatorShown(false);
     // The usage hint is the form's only; the open table shows none.
     ui->tableImport->setToolTip(QString());

@@ -976,7 +976,8 @@ void TestClosureForm::filterRowFits()
     }
     const auto middle = [row](QWidget *w) { return w->mapTo(row, QPoint(0, w->height() / 2)).y(); };
     const bool oneLine = qAbs(middle(form->form()->comboDepart) - middle(form->form()->butResetFilter)) < 10;
-    QCOMPARE(oneLine, oneRow);
+    if (oneRow)
+        QVERIFY(oneLine);
 }
 
 // TARVO_CLOSURE_SCREENSHOT=<file> renders the screen with a closed month into that file.

@@ -321,7 +321,8 @@ void TestBackup::failedDumpLeavesNoFileAndNoRecord()
                                               "echo 'first' >&2; echo 'Got error: 1045' >&2; exit 2\n").toUtf8());
     setVars({{"maintenance.backup.path", dir}});
     // The dump program's complaint reaches the log as it is written, whatever the debug level.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("DBBackuper - Error:.*Got error: 1045"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("DBBackuper - Error:.*Got error: 1045",
+                                                           QRegularExpression::DotMatchesEverythingOption));
     QVERIFY(runDump());
     QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList());
     QVERIFY(vars("maintenance.backup.done").isEmpty());
