@@ -25,6 +25,15 @@ void stopProcess(QProcess *process, QObject *receiver)
 
 } // namespace
 
+QString readClientErrorBlock(QProcess *process)
+{
+    QByteArray bytes = process->readAllStandardError();
+    const int zero = int(bytes.indexOf('\0'));
+    if (zero >= 0)
+        bytes.truncate(zero);
+    return QString::fromUtf8(bytes);
+}
+
 DBBackuper::DBBackuper(QObject *parent) : QObject(parent)
 {
     m_timer.setSingleShot(true);
@@ -164,13 +173,10 @@ void DBBackuper::backuperReadyReadError()
 {
     if (!m_process)
         return;
-    QByteArray bytes = m_process->readAllStandardError();
-    const int zero = int(bytes.indexOf('\0'));
-    if (zero >= 0)
-        bytes.truncate(zero);
-    if (bytes.isEmpty())
+    const QString text = readClientErrorBlock(m_process);
+    if (text.isEmpty())
         return;
-    m_errorText = QString::fromUtf8(bytes);
+    m_errorText = text;
     qWarning().noquote() << "DBBackuper - Error:" << m_errorText.trimmed();
 }
 

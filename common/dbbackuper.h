@@ -9,6 +9,9 @@
 
 class ClientOptionFile;
 
+// What a database client wrote to its error channel since the last read, up to a NUL byte.
+QString readClientErrorBlock(QProcess *process);
+
 // A dump of one database through the dump program (mariadb-dump) into a file
 // "<output folder>/<database>_<yyyy-MM-dd_hh-mm-ss>.sql", owner-only, written as ".part" and
 // renamed on success. The password reaches the program in an owner-only option file, never on

@@ -113,13 +113,10 @@ void DBRestorer::restorerReadyReadError()
 {
     if (!m_process)
         return;
-    QByteArray bytes = m_process->readAllStandardError();
-    const int zero = int(bytes.indexOf('\0'));
-    if (zero >= 0)
-        bytes.truncate(zero);
-    if (bytes.isEmpty())
+    const QString text = readClientErrorBlock(m_process);
+    if (text.isEmpty())
         return;
-    m_errorText = QString::fromUtf8(bytes);
+    m_errorText = text;
     qWarning().noquote() << "DBRestorer:" << m_errorText.trimmed();
 }
 

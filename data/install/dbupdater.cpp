@@ -138,14 +138,11 @@ void DBUpdater::updaterReadyReadError()
     if (!m_process)
         return;
     qDebug("DBUpdater::updaterReadyReadError()");
-    QByteArray bytes = m_process->readAllStandardError();
-    const int zero = int(bytes.indexOf('\0'));
-    if (zero >= 0)
-        bytes.truncate(zero);
-    if (bytes.isEmpty())
+    const QString text = readClientErrorBlock(m_process);
+    if (text.isEmpty())
         return;
-    m_errorText += QString::fromUtf8(bytes);
-    qWarning().noquote() << "Error:" << QString::fromUtf8(bytes).trimmed();
+    m_errorText += text;
+    qWarning().noquote() << "Error:" << text.trimmed();
 }
 
 void DBUpdater::updaterFinished(int exitCode, QProcess::ExitStatus status)
