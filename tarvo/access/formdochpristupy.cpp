@@ -6,7 +6,6 @@
 #include "dbhelper.h"
 #include "dialogregistry.h"
 #include "entrancesqlmodel.h"
-#include "flowlayout.h"
 #include "globalsettings.h"
 #include "peoplecombo.h"
 #include "processglobals.h"
@@ -70,9 +69,6 @@ FormDochPristupy::FormDochPristupy(QWidget *parent, const QVariantMap &filter)
       m_filterData(filter)
 {
     ui->setupUi(this);
-    // The button rows wrap in a narrow window.
-    FlowLayout::replaceBoxLayout(ui->horizontalLayout_6);
-    FlowLayout::replaceBoxLayout(ui->horizontalLayout_3);
     logCall("FormDochPristupy");
     m_defaultDateTo = QDate::currentDate();
     m_defaultDateFrom = m_defaultDateTo.addDays(-7);
