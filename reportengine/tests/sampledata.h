@@ -16,7 +16,8 @@ inline QVariant sampleValue(const QString &name, int rec)
         {"strEmployee", "Zamestnanec"}, {"strName", "Meno a priezvisko"}, {"strMan", "Zamestnanec"},
         {"strEntry", "Príchod"}, {"strGrp", "Skupina"}, {"strDay", "Deň"}, {"strLeave", "Odchod"},
         {"strSumVouchers", "Stravné lístky spolu"}, {"strProcessor", "Spracoval"},
-        {"strInterrupt", "Prerušenie"}, {"strLegend", "D – dovolenka, PN – práceneschopnosť, OČR – ošetrovanie"},
+        {"strInterrupt", "Prerušenie"}, {"strId", "ID"}, {"strType", "Typ"}, {"strEditor", "Vložil"},
+        {"strEditTime", "Vytvorené"}, {"strNote", "Poznámka"}, {"strLegend", "D – dovolenka, PN – práceneschopnosť, OČR – ošetrovanie"},
     };
     if (name.startsWith(QLatin1String("str"))) {
         const QString c = captions.value(name);

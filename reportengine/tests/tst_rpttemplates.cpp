@@ -107,8 +107,9 @@ void TestRptTemplates::render_data()
                                                      "Zelvano Tarvo"}
                                       << QStringList{"[sumar]"} << "Dôvod" << QPointF(5 + 720 / 4.0, 5 + 127 / 4.0);
     QTest::newRow("entrancereport") << "entrancereport" << 50 << 3 << true
-                                    << QStringList{"Príchod", "Ľubomír Šťastný 50", "<while(1)", "O'Brien", "Strana 3 / 3"}
-                                    << QStringList{} << "Ľubomír" << QPointF(6, 10 + (103 + 40) / 4.0);
+                                    << QStringList{"Príchod", "Ľubomír Šťastný 50", "<while(1){}>", "poznámka 49",
+                                                   "Strana 3 / 3", "Vytlačené:", "Nadriadený:"}
+                                    << QStringList{"["} << "Ľubomír" << QPointF(5 + 71 / 4.0, 10 + (103 + 40) / 4.0);
     QTest::newRow("fundsstatus") << "fundsstatus" << 60 << 2 << false
                                  << QStringList{"Meno a priezvisko", "Ľubomír Šťastný 60", "Strana 1 / 2", "Strana 2 / 2"}
                                  << QStringList{} << "Mesačný" << QPointF(15, 10);
@@ -244,19 +245,24 @@ void TestRptTemplates::htmlStructure()
     }
     QList<int> dataTops;
     for (auto r = rows.cbegin(); r != rows.cend(); ++r)
-        if (r.value().size() == 9 && r.value().first().second.startsWith(QStringLiteral(" Ľubomír")))
+        if (r.value().size() == 9 && r.value().at(1).second.startsWith(QStringLiteral("Ľubomír")))
             dataTops.append(r.key());
     QCOMPARE(dataTops.size(), 4);
     for (int i = 1; i < dataTops.size(); ++i)
         QCOMPARE(dataTops.at(i) - dataTops.at(i - 1), 30);
     int headerTop = -1;
     for (auto r = rows.cbegin(); r != rows.cend(); ++r)
-        if (!r.value().isEmpty() && r.value().first().second == QStringLiteral("Zamestnanec"))
+        if (!r.value().isEmpty() && r.value().first().second == QStringLiteral("ID"))
             headerTop = r.key();
     QVERIFY(headerTop >= 0);
     QList<int> headerLefts, dataLefts;
-    for (const auto &c : rows.value(headerTop))
+    QStringList headers;
+    for (const auto &c : rows.value(headerTop)) {
         headerLefts << c.first;
+        headers << c.second;
+    }
+    QCOMPARE(headers, (QStringList{"ID", "Zamestnanec", "Skupina", "Príchod", "Prerušenie", "Typ", "Vložil", "Vytvorené",
+                                   "Poznámka"}));
     for (const auto &c : rows.value(dataTops.first()))
         dataLefts << c.first;
     QCOMPARE(dataLefts, headerLefts);
@@ -401,6 +407,9 @@ void TestRptTemplates::tableColumnOrder_data()
     QTest::newRow("fundsstatus") << "fundsstatus" << 60
                                  << QStringList{"Meno", "Fund", "Unit", "Value1", "Value2", "Value3", "Value4"};
     QTest::newRow("presentpeople") << "presentpeople" << 5 << QStringList{"Zamestnanec", "Skupina", "Príchod"};
+    QTest::newRow("entrancereport") << "entrancereport" << 50
+                                    << QStringList{"ID", "Zamestnanec", "Skupina", "Príchod", "Prerušenie", "Typ",
+                                                   "Vložil", "Vytvorené", "Poznámka"};
 }
 
 void TestRptTemplates::tableColumnOrder()

@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "attendancescreens.h"
@@ -406,6 +407,20 @@ void TestFormDochPristupy::printToPdf()
     QVERIFY(text.indexOf(QStringLiteral("[0007] Adamová Anna")) >= 0);
     QVERIFY(!text.contains(QStringLiteral("Bielik")));
     QCOMPARE(text.count(QStringLiteral("[0007] Adamová Anna")), 2);
+    // The column headings in the report's order, on one line.
+    const QStringList heads{QStringLiteral("ID"),         QStringLiteral("Zamestnanec"), QStringLiteral("Skupina"),
+                            QStringLiteral("Čas"),        QStringLiteral("Prerušenie"),  QStringLiteral("Typ"),
+                            QStringLiteral("Vložil"),     QStringLiteral("Vytvorené"),   QStringLiteral("Poznámka")};
+    QString headLine;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        if (line.contains(QStringLiteral("Zamestnanec")) && line.contains(QStringLiteral("Poznámka")))
+            headLine = line;
+    int at = -1;
+    for (const QString &h : heads) {
+        const int next = headLine.indexOf(QRegularExpression(QStringLiteral("\\b%1\\b").arg(h), QRegularExpression::UseUnicodePropertiesOption), at + 1);
+        QVERIFY2(next > at, qPrintable(h + QStringLiteral(" in: ") + headLine));
+        at = next;
+    }
     // Cancelled: nothing written, the button back.
     m_ui->fileAnswers.clear();
     ui->butExport->click();
