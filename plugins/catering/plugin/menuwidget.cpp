@@ -27,6 +27,8 @@
 #include <QToolButton>
 #include <QtDebug>
 
+#include <numeric>
+
 namespace {
 QDate thursdayOf(const QDate &d)
 {
@@ -102,13 +104,11 @@ void MenuWidget::initData()
                 tile->installEventFilter(this);
                 connect(tile, &DayMenuWidget::resetmodel, this, &MenuWidget::resetModel);
                 m_tiles << tile;
-                m_grid->addWidget(tile, r, c, Qt::AlignTop);
             }
         }
-        m_grid->setRowStretch(qMax(0, int(m_segments->rowCount()) - 1), 1);
+        ui->scrollArea->viewport()->installEventFilter(this);
         hidewidgets();
         setDayWidgetHeight();
-        m_grid->invalidate();
         on_radioButton_toggled(true);
     }
     for (QObject *o : boxes)
@@ -141,6 +141,18 @@ void MenuWidget::changeEvent(QEvent *event)
         updateMonthlyButton();
         if (m_state == GS_ORDERS)
             disableWidgetsForEmployeeOutsideWorkingHours();
+    }
+    // Other texts or fonts may need other widths: the days are placed again.
+    if ((event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange) && m_grid && !m_arrangeDue) {
+        m_arrangeDue = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this]() {
+                m_arrangeDue = false;
+                m_columns = 0;
+                arrangeTiles();
+            },
+            Qt::QueuedConnection);
     }
     QWidget::changeEvent(event);
 }
@@ -321,6 +333,9 @@ void MenuWidget::updateTilesForPerson()
 {
     for (DayMenuWidget *t : qAsConst(m_tiles))
         t->setOrdersMode(m_state == GS_ORDERS);
+    // The modes' tiles differ in width.
+    m_columns = 0;
+    arrangeTiles();
 }
 
 void MenuWidget::on_comboBoxBranches_currentIndexChanged(int index)
@@ -355,26 +370,99 @@ void MenuWidget::resetModel()
 
 void MenuWidget::setDayWidgetHeight()
 {
-    for (int row = 0; row * 7 < m_tiles.size(); ++row) {
-        int height = 0;
-        for (int c = 0; c < 7 && row * 7 + c < m_tiles.size(); ++c) {
-            const DayMenuWidget *tile = m_tiles.at(row * 7 + c);
-            // Never below what the tile's own widgets need at its width (a wrapped date or
-            // notice), or they would overlap.
-            int needed = qMax(tile->dayWidgetHeight(), tile->minimumSizeHint().height());
-            if (tile->hasHeightForWidth() && tile->width() > 0)
-                needed = qMax(needed, tile->heightForWidth(tile->width()));
-            height = qMax(height, needed);
-        }
-        for (int c = 0; c < 7 && row * 7 + c < m_tiles.size(); ++c) {
-            m_tiles.at(row * 7 + c)->setMinimumHeight(height);
-            m_tiles.at(row * 7 + c)->setMaximumHeight(height);
+    if (!m_grid)
+        return;
+    // The tiles of one row of the grid share the tallest one's height.
+    QHash<int, int> heights;
+    const auto rowOf = [this](DayMenuWidget *tile) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        m_grid->getItemPosition(m_grid->indexOf(tile), &row, &column, &rowSpan, &columnSpan);
+        return row;
+    };
+    for (const DayMenuWidget *tile : qAsConst(m_tiles)) {
+        // Never below what the tile's own widgets need at its width (a wrapped date or
+        // notice), or they would overlap.
+        int needed = qMax(tile->dayWidgetHeight(), tile->minimumSizeHint().height());
+        if (tile->hasHeightForWidth() && tile->width() > 0)
+            needed = qMax(needed, tile->heightForWidth(tile->width()));
+        const int row = rowOf(const_cast<DayMenuWidget *>(tile));
+        heights[row] = qMax(heights.value(row), needed);
+    }
+    for (DayMenuWidget *tile : qAsConst(m_tiles)) {
+        const int height = heights.value(rowOf(tile));
+        tile->setMinimumHeight(height);
+        tile->setMaximumHeight(height);
+    }
+}
+
+int MenuWidget::fittingColumns() const
+{
+    // Each column as wide as its widest tile needs: the shown days of every serving row in order.
+    QList<QList<int>> needs;  // per serving row, the shown days' widths
+    for (int i = 0; i < m_tiles.size(); ++i) {
+        if (i % 7 == 0)
+            needs.append(QList<int>());
+        if (!m_tiles.at(i)->isHidden())
+            needs.last().append(m_tiles.at(i)->minimumSizeHint().width());
+    }
+    const QMargins margins = m_grid->contentsMargins();
+    const QMargins outer = ui->scrollAreaWidgetContents->layout()->contentsMargins();
+    const int room = ui->scrollArea->viewport()->width() - outer.left() - outer.right() - margins.left() - margins.right();
+    int columns = qMax(1, int(needs.value(0).size()));
+    for (; columns > 1; --columns) {
+        QList<int> widths(columns, 0);
+        for (const QList<int> &row : qAsConst(needs))
+            for (int k = 0; k < row.size(); ++k)
+                widths[k % columns] = qMax(widths.at(k % columns), row.at(k));
+        const int total = std::accumulate(widths.cbegin(), widths.cend(), 0) + (columns - 1) * m_grid->horizontalSpacing();
+        if (total <= room)
+            break;
+    }
+    return columns;
+}
+
+void MenuWidget::arrangeTiles()
+{
+    if (!m_grid || m_tiles.isEmpty())
+        return;
+    const int columns = fittingColumns();
+    if (columns == m_columns && m_grid->count() == m_tiles.size())
+        return;
+    m_columns = columns;
+    const int segments = int(m_tiles.size() / 7);
+    for (DayMenuWidget *tile : qAsConst(m_tiles))
+        m_grid->removeWidget(tile);
+    for (int r = 0; r < m_grid->rowCount(); ++r)
+        m_grid->setRowStretch(r, 0);
+    // The shown days first, in their order; the hidden ones after them take no room.
+    int lastRow = 0;
+    for (int r = 0; r < segments; ++r) {
+        int k = 0;
+        for (bool shown : {true, false}) {
+            for (int c = 0; c < 7; ++c) {
+                DayMenuWidget *tile = m_tiles.at(r * 7 + c);
+                if (tile->isHidden() == shown)
+                    continue;
+                const int row = (k / columns) * segments + r;
+                m_grid->addWidget(tile, row, k % columns, Qt::AlignTop);
+                if (shown)
+                    lastRow = qMax(lastRow, row);
+                ++k;
+            }
         }
     }
+    m_grid->setRowStretch(lastRow, 1);
+    m_grid->invalidate();
+    setDayWidgetHeight();
 }
 
 bool MenuWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    // A page of another width may hold another number of days side by side.
+    if (watched == ui->scrollArea->viewport() && event->type() == QEvent::Resize) {
+        arrangeTiles();
+        return QWidget::eventFilter(watched, event);
+    }
     // A narrower tile may wrap its title into more lines: its row is measured again.
     if (event->type() == QEvent::Resize && !m_heightsDue) {
         const auto *resize = static_cast<QResizeEvent *>(event);
@@ -400,6 +488,8 @@ void MenuWidget::hidewidgets()
             digit /= 10;
         m_tiles.at(i)->setHidden(digit % 10 != 2);
     }
+    m_columns = 0;
+    arrangeTiles();
 }
 
 void MenuWidget::filterChanged()

@@ -93,6 +93,10 @@ private:
     void updateArrows();
     void updateTilesForPerson();
     void enableAllTiles();
+    // Places the shown days in as many columns as the page's width holds (all seven where they
+    // fit), the serving rows of the same days one under another.
+    void arrangeTiles();
+    int fittingColumns() const;
     QString exportCompanyName();
     bool branchManaged() const;
 
@@ -102,6 +106,8 @@ private:
     GuiState m_state = GS_MENU;
     bool m_filterEnabled = false;
     bool m_heightsDue = false;  // a new measure of the rows is queued
+    bool m_arrangeDue = false;  // a new placing of the tiles is queued
+    int m_columns = 0;          // the days side by side
     QVariantMap m_filter;
     QDate m_shownDate;
     int m_shownWeeks = 4;

@@ -9,6 +9,8 @@
 #include "uiservices.h"
 
 #include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
 #include <QStandardItemModel>
@@ -28,6 +30,39 @@ void showModel(QAbstractItemView *view, QStandardItemModel *&member, QStandardIt
         list->setModelColumn(1);
     if (old)
         old->deleteLater();
+}
+
+// Moves the fields of a label-beside-field grid (labels in column 0) under their labels, all in
+// column 1, or back. Row r goes to rows 2r (the label) and 2r + 1 (the field).
+void stackGrid(QGridLayout *grid, bool above)
+{
+    struct Cell
+    {
+        QLayoutItem *item;
+        int row, column;
+    };
+    QList<Cell> cells;
+    while (grid->count() > 0) {
+        int row, column, rowSpan, columnSpan;
+        grid->getItemPosition(0, &row, &column, &rowSpan, &columnSpan);
+        cells.append({grid->takeAt(0), row, column});
+    }
+    for (const Cell &c : cells) {
+        const bool label = above ? c.column == 0 : c.row % 2 == 0;
+        if (above)
+            grid->addItem(c.item, label ? 2 * c.row : 2 * c.row + 1, 1);
+        else
+            grid->addItem(c.item, label ? c.row / 2 : (c.row - 1) / 2, label ? 0 : 1);
+        auto *text = qobject_cast<QLabel *>(c.item->widget());
+        if (!text || !label)
+            continue;
+        if (above) {
+            text->setProperty("besideAlignment", int(text->alignment()));
+            text->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        } else {
+            text->setAlignment(Qt::Alignment(text->property("besideAlignment").toInt()));
+        }
+    }
 }
 
 } // namespace
@@ -88,8 +123,46 @@ SupplierWidget::~SupplierWidget()
     delete ui;
 }
 
+// The labels stand beside their fields while the panels fit the page, above them in a narrower
+// window (where the page would otherwise scroll sideways).
+void SupplierWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    arrangePanels();
+}
+
+void SupplierWidget::arrangePanels()
+{
+    if (m_besideWidth <= 0) {
+        setLabelsAbove(false);
+        ui->widget->layout()->activate();
+        m_besideWidth = ui->widget->minimumSizeHint().width();
+    }
+    setLabelsAbove(width() < m_besideWidth);
+}
+
+void SupplierWidget::setLabelsAbove(bool above)
+{
+    if (above == m_labelsAbove)
+        return;
+    m_labelsAbove = above;
+    stackGrid(ui->gridLayout, above);
+    stackGrid(ui->gridLayout_2, above);
+    ui->horizontalLayout_4->setDirection(above ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    ui->label_3->setAlignment(above ? Qt::AlignLeft | Qt::AlignBottom : Qt::AlignRight | Qt::AlignTrailing | Qt::AlignTop);
+    // The scrolled widget takes its new minimum at once, so the scroll area fits it to the page.
+    ui->widget->layout()->activate();
+}
+
 void SupplierWidget::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange
+        || event->type() == QEvent::StyleChange) {
+        // New texts or fonts: the width the panels need is measured again.
+        m_besideWidth = 0;
+        if (isVisible())
+            QMetaObject::invokeMethod(this, &SupplierWidget::arrangePanels, Qt::QueuedConnection);
+    }
     if (event->type() == QEvent::LanguageChange) {
         const QString title = windowTitle();
         ui->retranslateUi(this);

@@ -9,6 +9,7 @@ class SupplierWidget;
 }
 class BranchModel;
 class QModelIndex;
+class QResizeEvent;
 class QStandardItemModel;
 class SupplierModel;
 class SupplierRepository;
@@ -39,8 +40,11 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void arrangePanels();
+    void setLabelsAbove(bool above);
     void loadBranchMails();
     void showSuppliers(QStandardItemModel *links, QStandardItemModel *saved);
     uint branchMailID() const;
@@ -61,4 +65,6 @@ private:
     QStandardItemModel *m_supplierMails = nullptr;
     QStandardItemModel *m_supplierTimes = nullptr;
     bool m_checking = false;
+    bool m_labelsAbove = false;
+    int m_besideWidth = 0; // the panels' width with the labels beside their fields
 };

@@ -155,6 +155,7 @@ class TestCateringLanguage : public QObject
     QDate m_today;
     QDate m_other;  // another day of this week, with a locked menu
     QString m_language;
+    QSize m_keptMinimum;
     QSet<QString> m_catalogue;
     QSet<QString> m_leftovers;  // texts of the language switched from
     QStringList m_names;  // the database's own texts, shown as they are
@@ -275,19 +276,28 @@ class TestCateringLanguage : public QObject
         return true;
     }
 
+    // The window as on a 960 x 600 screen (`on`), or back to 1280 x 800.
+    void setSmallest(bool on)
+    {
+        if (on) {
+            m_keptMinimum = m_window->minimumSize();
+            m_window->setMinimumSize(960, 600);
+            m_window->resize(960, 600);
+        } else {
+            m_window->setMinimumSize(m_keptMinimum);
+            m_window->resize(1280, 800);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+
     // The window as on a 960 x 600 screen, shot as <name>-smallest; then back to 1280 x 800.
     void shootSmallest(const QString &name)
     {
         if (qEnvironmentVariable("TARVO_SCREENSHOT_DIR").isEmpty())
             return;
-        const QSize keep = m_window->minimumSize();
-        m_window->setMinimumSize(960, 600);
-        m_window->resize(960, 600);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        setSmallest(true);
         shoot(m_window, name + QStringLiteral("-smallest"));
-        m_window->setMinimumSize(keep);
-        m_window->resize(1280, 800);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        setSmallest(false);
     }
 
     // Clicks `opener`, checks the modal dialog it opens, runs `inside` on it, then closes it.
@@ -488,7 +498,11 @@ private slots:
         QVERIFY(scroll);
         QTRY_COMPARE(scroll->horizontalScrollBar()->maximum(), 0);
         shoot(m_window, QStringLiteral("menu"));
-        shootSmallest(QStringLiteral("menu"));
+        // On a 960 x 600 screen the days wrap into more rows instead.
+        setSmallest(true);
+        QTRY_COMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        shoot(m_window, QStringLiteral("menu-smallest"));
+        setSmallest(false);
         QWidget *today = tile(menuPage, m_today);
         inDialog(child(today, "toolButEdit"), QStringLiteral("DialogMenu"));
         today = tile(menuPage, m_today);
@@ -549,7 +563,12 @@ private slots:
         QString cut;
         QTRY_VERIFY2(fitsWhole(suppliers, &cut), qPrintable(cut));
         shoot(m_window, QStringLiteral("suppliers"));
-        shootSmallest(QStringLiteral("suppliers"));
+        // On a 960 x 600 screen too, the labels then above their fields.
+        setSmallest(true);
+        QTRY_VERIFY2(fitsWhole(suppliers, &cut), qPrintable(cut));
+        shoot(m_window, QStringLiteral("suppliers-smallest"));
+        setSmallest(false);
+        QTRY_VERIFY2(fitsWhole(suppliers, &cut), qPrintable(cut));
         inDialog(child(suppliers, "pushButton"), QStringLiteral("DialogSupplier"), [&](QWidget *d) {
             inDialog(child(d, "pushButtonPridatOdosielanie"), QStringLiteral("DialogProMails"));
         });
