@@ -56,6 +56,7 @@
 #include "windowtest.h"
 
 #include <QAbstractAnimation>
+#include <QAbstractEventDispatcher>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -530,6 +531,27 @@ const QRegularExpression kOpener(QStringLiteral(
     "ManualSettings|Person|Change)"));
 const QRegularExpression kNotOpener(QStringLiteral("All|People|Del|Term|Branch$|Inters$|Admin$|Section$"));
 
+// The screen the window switched to is current and shown, and what it started on its way in has
+// run: the loading the forms defer to a short single-shot timer (up to 100 ms) and any animation.
+bool screenSettled(TarvoWindow &window, int state)
+{
+    QWidget *form = window.centralWidget();
+    if (int(window.currentGuiState()) != state || !form || !form->isVisible())
+        return false;
+    const QList<QAbstractAnimation *> animations = window.findChildren<QAbstractAnimation *>();
+    if (std::any_of(animations.cbegin(), animations.cend(),
+                    [](const QAbstractAnimation *a) { return a->state() == QAbstractAnimation::Running; }))
+        return false;
+    // Single-shot timers are children of the thread's event dispatcher while they wait.
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    for (QObject *o : dispatcher->children())
+        if (o->inherits("QSingleShotTimer"))
+            for (const QAbstractEventDispatcher::TimerInfo &t : dispatcher->registeredTimers(o))
+                if (t.interval <= 200)
+                    return false;
+    return true;
+}
+
 } // namespace
 
 class TestGuiCheck : public QObject
@@ -871,8 +893,7 @@ private Q_SLOTS:
             if (state == GuiReserved || state == GuiEmpty || !Shell::screenFactory(state))
                 continue;
             window.setGuiState(GUIStates(state));
-            // The forms load their data on a short timer after they are shown (up to 100 ms).
-            QTest::qWait(150);
+            QTRY_VERIFY(screenSettled(window, state));
             QWidget *form = window.centralWidget();
             QVERIFY(form);
             ++screens;
@@ -1182,7 +1203,7 @@ private Q_SLOTS:
             if (state == GuiReserved || state == GuiEmpty || !Shell::screenFactory(state))
                 continue;
             window.setGuiState(GUIStates(state));
-            QTest::qWait(150);
+            QTRY_VERIFY(screenSettled(window, state));
             window.resize(window.minimumSize());
             QCoreApplication::processEvents();
             QWidget *form = window.centralWidget();
@@ -1192,6 +1213,13 @@ private Q_SLOTS:
                 QTRY_VERIFY(overview->filterWidget != nullptr && bar->width() <= bar->parentWidget()->width());
             }
             const QString name = QStringLiteral("Smallest-") + QString::fromLatin1(form->metaObject()->className());
+            // The settings' first page wraps its rows and texts within the width instead of
+            // scrolling sideways.
+            if (state == GuiSettings)
+                for (QScrollArea *area : form->findChildren<QScrollArea *>())
+                    if (area->isVisible() && area->horizontalScrollBar()->maximum() > 0)
+                        m_checker.add(name, area, QStringLiteral("sideways"),
+                                      QStringLiteral("the page needs %1 px more").arg(area->horizontalScrollBar()->maximum()));
             widenFigures(form);
             checkPages(&window, name, false);
             shoot(&window, QStringLiteral("smallest-") + screenFileName(state));
