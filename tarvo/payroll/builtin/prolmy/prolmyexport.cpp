@@ -51,9 +51,9 @@ void Writer::exportPerson(int uid)
     const QString pid = payrollId(uid);
     const QString line = QStringLiteral("%1;%2;%3;%4;%5;%6");
 
-    if (x.exec(QStringLiteral("SELECT SUM(work), MIN(dom), MAX(dom), COUNT(*) FROM atten a WHERE work > 0 AND %1 AND uid = %2")
-                   .arg(periodCondition(QStringLiteral("a.date")))
-                   .arg(uid)) &&
+    if (ItemValues::selectTotalsForPerson(x, QStringLiteral("SELECT SUM(work), MIN(dom), MAX(dom), COUNT(*) FROM atten a WHERE work > 0 AND %1 AND %UID")
+                                                 .arg(periodCondition(QStringLiteral("a.date"))),
+                                          QStringLiteral("a.uid"), uid) &&
         x.query.next() && x.query.value(0).toDouble() > 0) {
         x.exportList << line.arg(x.field(pid), x.query.value(1).toString(), x.query.value(2).toString(),
                                  x.field(interCode(1)), ItemValues::fixed2(x.query.value(0).toDouble() / 3600.0),
