@@ -4,6 +4,7 @@
 
 #include "globalsettings.h"
 
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -115,15 +116,20 @@ void serve(DeprecatedPamExportsExec &x, const QList<QVariantList> &rows)
 
 } // namespace
 
-bool selectForPerson(DeprecatedPamExportsExec &x, const QString &sql, const QString &uidColumn, int uid,
-                     const QString &order)
+namespace {
+
+// selectForPerson; `limit` >= 0 keeps the person's first `limit` rows.
+bool selectLimited(DeprecatedPamExportsExec &x, const QString &sql, const QString &uidColumn, int uid, const QString &order,
+                   int limit)
 {
-    const QString suffix = order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order;
+    const QString suffix = (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order) +
+                           (limit < 0 ? QString() : QStringLiteral(" LIMIT %1").arg(limit));
     // A selected person of the running writer: the statement runs once for all selected people
     // (each person's rows in the order of the person's own statement) and the person's rows
     // are served from memory. Anyone else goes to the database alone.
     if (x.selectedUids.contains(uid)) {
-        const QString key = personCondition(sql, uidColumn + QStringLiteral("=?")) + suffix;
+        const QString key = personCondition(sql, uidColumn + QStringLiteral("=?")) +
+                            (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order);
         const auto *rows = cachedRows(x, key, [&](QHash<int, QList<QVariantList>> &rows) {
             // Column 0 is the owner added to the statement.
             const QString all = QStringLiteral("SELECT ") + uidColumn + QStringLiteral(", ") +
@@ -136,10 +142,18 @@ bool selectForPerson(DeprecatedPamExportsExec &x, const QString &sql, const QStr
         if (!rows)
             return false;
         x.sqlText = personCondition(sql, QStringLiteral("%1=%2").arg(uidColumn).arg(uid)) + suffix;
-        serve(x, rows->value(uid));
+        serve(x, limit < 0 ? rows->value(uid) : rows->value(uid).mid(0, limit));
         return true;
     }
     return x.exec(personCondition(sql, QStringLiteral("%1=%2").arg(uidColumn).arg(uid)) + suffix);
+}
+
+} // namespace
+
+bool selectForPerson(DeprecatedPamExportsExec &x, const QString &sql, const QString &uidColumn, int uid,
+                     const QString &order)
+{
+    return selectLimited(x, sql, uidColumn, uid, order, -1);
 }
 
 bool selectTotalsForPerson(DeprecatedPamExportsExec &x, const QString &sql, const QString &uidColumn, int uid)
@@ -182,10 +196,12 @@ bool selectItem(DeprecatedPamExportsExec &x, const Item &item, int uid, const QS
                             .arg(x.beginD)
                             .arg(x.endD)
                             .arg(QString::fromLatin1(item.condition));
-    // An ordered read (possibly limited) goes to the database for the person alone.
+    // An ordered read keeps its order (and its limit) within the person's rows.
+    static const QRegularExpression limited(QStringLiteral("^(.*) LIMIT (\\d+)$"));
+    const QRegularExpressionMatch m = limited.match(order);
     const bool ok = order.isEmpty() ? selectForPerson(x, sql, QStringLiteral("at.uid"), uid, QStringLiteral("at.date"))
-                                    : x.exec(QString(sql).replace(QLatin1String("%UID"), QStringLiteral("at.uid=%1").arg(uid)) +
-                                             QStringLiteral(" ORDER BY ") + order);
+                    : m.hasMatch()  ? selectLimited(x, sql, QStringLiteral("at.uid"), uid, m.captured(1), m.captured(2).toInt())
+                                    : selectForPerson(x, sql, QStringLiteral("at.uid"), uid, order);
     if (!ok)
         qWarning().noquote() << x.query.lastError().text();
     return ok;
