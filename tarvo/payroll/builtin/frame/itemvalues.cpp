@@ -114,10 +114,6 @@ void serve(DeprecatedPamExportsExec &x, const QList<QVariantList> &rows)
     x.query = QSqlQuery(new MemoryResult(GlobalSettings::database().driver(), rows));
 }
 
-} // namespace
-
-namespace {
-
 // selectForPerson; `limit` >= 0 keeps the person's first `limit` rows.
 bool selectLimited(DeprecatedPamExportsExec &x, const QString &sql, const QString &uidColumn, int uid, const QString &order,
                    int limit)
