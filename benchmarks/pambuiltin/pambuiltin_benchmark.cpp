@@ -123,6 +123,8 @@ int main(int argc, char **argv)
     }
     std::printf("reference, reading the month's %lld rows: %lld ms (load %s)\n", rows, timer.elapsed(), qPrintable(load()));
 
+    // Statements the server has received so far (the benchmark's own read included).
+    auto statements = [&db] { return scalar(db, "SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS WHERE VARIABLE_NAME = 'QUESTIONS'"); };
     QStringList pids;
     QSqlQuery q(db);
     q.exec(QStringLiteral("SELECT pid FROM people"));
@@ -173,13 +175,15 @@ int main(int argc, char **argv)
         store(name);
         ui.clear();
         DeprecatedPamExportsExec x;
+        const qint64 before = statements();
         timer.restart();
         x.runAllActiveExports(begin, end);
         const qint64 ms = timer.elapsed();
+        const qint64 count = statements() - before;
         const QString message = ui.texts().join(QStringLiteral(" / ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
         if (message.startsWith(notAvailable))
             continue; // a writer not built yet
-        std::printf("%-8s %6lld ms  %s\n", qPrintable(name), ms, qPrintable(message));
+        std::printf("%-8s %6lld ms %7lld statements  %s\n", qPrintable(name), ms, count, qPrintable(message));
         for (const auto &m : ui.messages)
             failed = failed || m.icon != QMessageBox::Information;
         failed = failed || ui.messages.isEmpty();
@@ -193,15 +197,18 @@ int main(int argc, char **argv)
     for (const DeprecatedPamExportsExec::Target &t : targets)
         store(QString::fromUtf8(t.keyWord));
     ui.clear();
+    const qint64 before = statements();
     {
         DeprecatedPamExportsExec x;
         timer.restart();
         x.runAllActiveExports(begin, end);
     }
+    const qint64 ms = timer.elapsed();
+    const qint64 count = statements() - before;
     int written = 0;
     for (const RecordingUiServices::Message &m : ui.messages)
         written += m.icon == QMessageBox::Information ? 1 : 0;
-    std::printf("all %lld targets active: %lld ms, %d successful messages of %lld (load %s)\n", qint64(targets.size()),
-                timer.elapsed(), written, qint64(ui.messages.size()), qPrintable(load()));
+    std::printf("all %lld targets active: %lld ms, %lld statements, %d successful messages of %lld (load %s)\n",
+                qint64(targets.size()), ms, count, written, qint64(ui.messages.size()), qPrintable(load()));
     return failed ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 #include "deprecatedpamexportsexec.h"
 #include "globalsettings.h"
 #include "interrows.h"
+#include "itemvalues.h"
 
 #include <QSqlError>
 #include <QtDebug>
@@ -62,9 +63,9 @@ QString DeprecatedPamExportsExec::ts2ISOformat(uint ts)
 
 double DeprecatedPamExportsExec::getRefFund(int uid)
 {
-    if (!exec(QStringLiteral("SELECT p.gid, refFund, refFundValue, refFundAllDay  FROM people p LEFT JOIN groups g ON "
-                             "p.gid=g.gid WHERE p.uid = ? "),
-              {uid})) {
+    if (!ItemValues::selectForPerson(*this, QStringLiteral("SELECT p.gid, refFund, refFundValue, refFundAllDay  FROM people p LEFT JOIN groups g ON "
+                                                           "p.gid=g.gid WHERE %UID "),
+                                     QStringLiteral("p.uid"), uid, QString())) {
         qWarning() << "DeprecatedPamExportsExec::getRefFund() ::: SQL ERROR:" << query.lastError().text();
         return 0;
     }

@@ -2,6 +2,7 @@
 
 #include "abra/abraexport.h"
 #include "deprecatedpamexportsexec.h"
+#include "itemvalues.h"
 #include "pamtargets.h"
 
 #include <QSqlError>
@@ -49,10 +50,10 @@ void Writer::exportPerson(int uid)
 {
     const QString pid = payrollId(uid);
     QString surname, firstname;
-    if (!x.exec(QStringLiteral("SELECT ad.uid, p.surname, p.name, ad.iid, ad.from, ad.duration FROM atten_data ad "
-                               "LEFT JOIN people p ON p.uid = ad.uid WHERE %1 AND (ad.del=0) AND ad.uid=%2")
-                    .arg(periodCondition(QStringLiteral("ad.from")))
-                    .arg(uid))) {
+    if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT ad.uid, p.surname, p.name, ad.iid, ad.from, ad.duration FROM atten_data ad "
+                                                       "LEFT JOIN people p ON p.uid = ad.uid WHERE %1 AND (ad.del=0) AND %UID")
+                                            .arg(periodCondition(QStringLiteral("ad.from"))),
+                                     QStringLiteral("ad.uid"), uid, QStringLiteral("ad.from"))) {
         qWarning().noquote() << x.query.lastError().text();
     } else {
         while (x.query.next()) {

@@ -41,7 +41,8 @@ void Writer::prepare()
 
 QString Writer::personName(int uid)
 {
-    if (!x.exec(QStringLiteral("SELECT surname, name FROM people WHERE uid = %1").arg(uid))) {
+    if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT surname, name FROM people WHERE %UID"), QStringLiteral("uid"), uid,
+                                     QString())) {
         qWarning().noquote() << "DeprecatedPamExportsExec::runExportDatac() ERROR" << x.query.lastError().text();
         return QString();
     }
@@ -61,10 +62,10 @@ void Writer::exportPerson(int uid)
     const QString period = x.periodDate.toString(QStringLiteral("yyyyMM"));
 
     QMap<int, double> fond, expFund, work;
-    if (x.exec(QStringLiteral("SELECT dom, fond, expFund, work FROM atten WHERE uid = %1 AND date >= %2 AND date < %3")
-                   .arg(uid)
-                   .arg(x.beginD)
-                   .arg(x.endD))) {
+    if (ItemValues::selectForPerson(x, QStringLiteral("SELECT dom, fond, expFund, work FROM atten WHERE %UID AND date >= %1 AND date < %2")
+                                           .arg(x.beginD)
+                                           .arg(x.endD),
+                                    QStringLiteral("uid"), uid, QStringLiteral("date"))) {
         while (x.query.next()) {
             const int d = x.query.value(0).toInt();
             if (x.query.value(1).toDouble() > 0)

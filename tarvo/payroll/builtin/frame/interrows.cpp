@@ -1,6 +1,7 @@
 #include "interrows.h"
 
 #include "deprecatedpamexportsexec.h"
+#include "itemvalues.h"
 
 #include <QSqlError>
 #include <QtDebug>
@@ -8,12 +9,12 @@
 QList<InterRow> readInterRows(DeprecatedPamExportsExec &x, int uid, const char *who, const QString &condition)
 {
     QList<InterRow> rows;
-    if (!x.exec(QStringLiteral("SELECT iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= %1 AND ad.from < %2) "
-                               "AND (%3) AND ad.uid = %4 ORDER BY ad.from")
-                    .arg(x.beginD)
-                    .arg(x.endD)
-                    .arg(condition)
-                    .arg(uid))) {
+    if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= %1 AND ad.from < %2) "
+                                                       "AND (%3) AND %UID")
+                                            .arg(x.beginD)
+                                            .arg(x.endD)
+                                            .arg(condition),
+                                     QStringLiteral("ad.uid"), uid, QStringLiteral("ad.from"))) {
         qWarning().noquote() << who << x.query.lastError().text();
         return rows;
     }

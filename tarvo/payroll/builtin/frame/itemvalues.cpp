@@ -4,11 +4,15 @@
 
 #include "globalsettings.h"
 
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <QtDebug>
+
+#include <functional>
+#include <limits>
 
 namespace ItemValues {
 
@@ -48,53 +52,135 @@ private:
 
 } // namespace
 
-bool selectForPerson(DeprecatedPamExportsExec &x, const QString &sql, const QString &uidColumn, int uid,
-                     const QString &order)
+namespace {
+
+constexpr int NoRows = std::numeric_limits<int>::min();
+
+QString personCondition(const QString &sql, const QString &condition)
 {
-    const QString suffix = order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order;
+    return QString(sql).replace(QLatin1String("%UID"), condition);
+}
+
+// The cached rows of `key` for the running writer's selected people, read by `read` (which
+// fills them per person) on first use; null when the read fails.
+const QHash<int, QList<QVariantList>> *cachedRows(DeprecatedPamExportsExec &x, const QString &key,
+                                                 const std::function<bool(QHash<int, QList<QVariantList>> &)> &read)
+{
+    if (x.itemRowsPeople != x.selectedUids || x.itemRowsPeriod != qMakePair(x.beginD, x.endD)) {
+        x.itemRows.clear();
+        x.itemRowsPeople = x.selectedUids;
+        x.itemRowsPeriod = qMakePair(x.beginD, x.endD);
+    }
+    auto cached = x.itemRows.find(key);
+    if (cached == x.itemRows.end()) {
+        QHash<int, QList<QVariantList>> rows;
+        if (!read(rows))
+            return nullptr;
+        cached = x.itemRows.insert(key, rows);
+    }
+    return &cached.value();
+}
+
+QString selectedList(const DeprecatedPamExportsExec &x)
+{
+    QStringList ids;
+    for (int id : qAsConst(x.selectedUids))
+        ids << QString::number(id);
+    return ids.join(QLatin1Char(','));
+}
+
+// Rows of `x.query` grouped by their first column (the owner), the other columns kept.
+void groupRows(DeprecatedPamExportsExec &x, QHash<int, QList<QVariantList>> &rows)
+{
+    const int columns = x.query.record().count();
+    QList<QVariantList> *current = nullptr;
+    int currentUid = 0;
+    while (x.query.next()) {
+        const int owner = x.query.value(0).toInt();
+        if (!current || owner != currentUid) {
+            current = &rows[owner];
+            currentUid = owner;
+        }
+        QVariantList row;
+        row.reserve(columns - 1);
+        for (int c = 1; c < columns; ++c)
+            row << x.query.value(c);
+        *current << row;
+    }
+}
+
+void serve(DeprecatedPamExportsExec &x, const QList<QVariantList> &rows)
+{
+    x.query = QSqlQuery(new MemoryResult(GlobalSettings::database().driver(), rows));
+}
+
+// selectForPerson; `limit` >= 0 keeps the person's first `limit` rows.
+bool selectLimited(DeprecatedPamExportsExec &x, const QString &sql, const QString &uidColumn, int uid, const QString &order,
+                   int limit)
+{
+    const QString suffix = (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order) +
+                           (limit < 0 ? QString() : QStringLiteral(" LIMIT %1").arg(limit));
     // A selected person of the running writer: the statement runs once for all selected people
     // (each person's rows in the order of the person's own statement) and the person's rows
     // are served from memory. Anyone else goes to the database alone.
     if (x.selectedUids.contains(uid)) {
-        if (x.itemRowsPeople != x.selectedUids || x.itemRowsPeriod != qMakePair(x.beginD, x.endD)) {
-            x.itemRows.clear();
-            x.itemRowsPeople = x.selectedUids;
-            x.itemRowsPeriod = qMakePair(x.beginD, x.endD);
-        }
-        const QString key = QString(sql).replace(QLatin1String("%UID"), uidColumn + QStringLiteral("=?")) + suffix;
-        auto cached = x.itemRows.find(key);
-        if (cached == x.itemRows.end()) {
-            QStringList ids;
-            for (int id : qAsConst(x.selectedUids))
-                ids << QString::number(id);
-            const QString all = QStringLiteral("SELECT ") + uidColumn + QStringLiteral(", ") + QString(sql).mid(7).replace(QLatin1String("%UID"),
-                                                     QStringLiteral("%1 IN (%2)").arg(uidColumn, ids.join(QLatin1Char(','))));
+        const QString key = personCondition(sql, uidColumn + QStringLiteral("=?")) +
+                            (order.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + order);
+        const auto *rows = cachedRows(x, key, [&](QHash<int, QList<QVariantList>> &rows) {
+            // Column 0 is the owner added to the statement.
+            const QString all = QStringLiteral("SELECT ") + uidColumn + QStringLiteral(", ") +
+                                personCondition(sql.mid(7), QStringLiteral("%1 IN (%2)").arg(uidColumn, selectedList(x)));
             if (!x.exec(all + QStringLiteral(" ORDER BY ") + uidColumn + (order.isEmpty() ? QString() : QStringLiteral(", ") + order)))
                 return false;
-            QHash<int, QList<QVariantList>> rows;
-            const int columns = x.query.record().count();
-            QList<QVariantList> *current = nullptr;
-            int currentUid = 0;
-            while (x.query.next()) {
-                // Column 0 is the owner added to the statement.
-                const int owner = x.query.value(0).toInt();
-                if (!current || owner != currentUid) {
-                    current = &rows[owner];
-                    currentUid = owner;
-                }
-                QVariantList row;
-                row.reserve(columns - 1);
-                for (int c = 1; c < columns; ++c)
-                    row << x.query.value(c);
-                *current << row;
-            }
-            cached = x.itemRows.insert(key, rows);
-        }
-        x.sqlText = QString(sql).replace(QLatin1String("%UID"), QStringLiteral("%1=%2").arg(uidColumn).arg(uid)) + suffix;
-        x.query = QSqlQuery(new MemoryResult(GlobalSettings::database().driver(), cached->value(uid)));
+            groupRows(x, rows);
+            return true;
+        });
+        if (!rows)
+            return false;
+        x.sqlText = personCondition(sql, QStringLiteral("%1=%2").arg(uidColumn).arg(uid)) + suffix;
+        serve(x, limit < 0 ? rows->value(uid) : rows->value(uid).mid(0, limit));
         return true;
     }
-    return x.exec(QString(sql).replace(QLatin1String("%UID"), QStringLiteral("%1=%2").arg(uidColumn).arg(uid)) + suffix);
+    return x.exec(personCondition(sql, QStringLiteral("%1=%2").arg(uidColumn).arg(uid)) + suffix);
+}
+
+} // namespace
+
+bool selectForPerson(DeprecatedPamExportsExec &x, const QString &sql, const QString &uidColumn, int uid,
+                     const QString &order)
+{
+    return selectLimited(x, sql, uidColumn, uid, order, -1);
+}
+
+bool selectTotalsForPerson(DeprecatedPamExportsExec &x, const QString &sql, const QString &uidColumn, int uid)
+{
+    if (x.selectedUids.contains(uid)) {
+        const QString key = QStringLiteral("totals:") + personCondition(sql, uidColumn + QStringLiteral("=?"));
+        const auto *rows = cachedRows(x, key, [&](QHash<int, QList<QVariantList>> &rows) {
+            // A person without rows gets what the aggregate gives over no rows (NULL sums, zero
+            // counts), read from the server as such: kept under a uid no person has.
+            if (!x.exec(personCondition(sql, QStringLiteral("FALSE"))))
+                return false;
+            QVariantList none;
+            if (x.query.next())
+                for (int c = 0; c < x.query.record().count(); ++c)
+                    none << x.query.value(c);
+            rows[NoRows] << none;
+            const QString all = QStringLiteral("SELECT ") + uidColumn + QStringLiteral(", ") +
+                                personCondition(sql.mid(7), QStringLiteral("%1 IN (%2)").arg(uidColumn, selectedList(x))) +
+                                QStringLiteral(" GROUP BY ") + uidColumn;
+            if (!x.exec(all))
+                return false;
+            groupRows(x, rows);
+            return true;
+        });
+        if (!rows)
+            return false;
+        x.sqlText = personCondition(sql, QStringLiteral("%1=%2").arg(uidColumn).arg(uid));
+        serve(x, rows->contains(uid) ? rows->value(uid) : rows->value(NoRows));
+        return true;
+    }
+    return x.exec(personCondition(sql, QStringLiteral("%1=%2").arg(uidColumn).arg(uid)));
 }
 
 bool selectItem(DeprecatedPamExportsExec &x, const Item &item, int uid, const QString &order)
@@ -106,10 +192,12 @@ bool selectItem(DeprecatedPamExportsExec &x, const Item &item, int uid, const QS
                             .arg(x.beginD)
                             .arg(x.endD)
                             .arg(QString::fromLatin1(item.condition));
-    // An ordered read (possibly limited) goes to the database for the person alone.
+    // An ordered read keeps its order (and its limit) within the person's rows.
+    static const QRegularExpression limited(QStringLiteral("^(.*) LIMIT (\\d+)$"));
+    const QRegularExpressionMatch m = limited.match(order);
     const bool ok = order.isEmpty() ? selectForPerson(x, sql, QStringLiteral("at.uid"), uid, QStringLiteral("at.date"))
-                                    : x.exec(QString(sql).replace(QLatin1String("%UID"), QStringLiteral("at.uid=%1").arg(uid)) +
-                                             QStringLiteral(" ORDER BY ") + order);
+                    : m.hasMatch()  ? selectLimited(x, sql, QStringLiteral("at.uid"), uid, m.captured(1), m.captured(2).toInt())
+                                    : selectForPerson(x, sql, QStringLiteral("at.uid"), uid, order);
     if (!ok)
         qWarning().noquote() << x.query.lastError().text();
     return ok;

@@ -56,6 +56,11 @@ struct Item
 bool selectForPerson(DeprecatedPamExportsExec &x, const QString &sql, const QString &uidColumn, int uid,
                      const QString &order);
 
+// As selectForPerson for an aggregate without GROUP BY ("SELECT SUM(...) ... %UID", every other
+// column fixed by the person): one row for the person, the aggregate over no rows for a person
+// without any. For the selected people the statement runs once, grouped by `uidColumn`.
+bool selectTotalsForPerson(DeprecatedPamExportsExec &x, const QString &sql, const QString &uidColumn, int uid);
+
 // Runs the item's statement for the person's valid days of the period; false (logged) when it
 // fails. Rows: uid, date, then the value column(s).
 bool selectItem(DeprecatedPamExportsExec &x, const Item &item, int uid, const QString &order = QString());

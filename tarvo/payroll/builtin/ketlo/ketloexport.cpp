@@ -1,6 +1,7 @@
 #include "ketloexport.h"
 
 #include "deprecatedpamexportsexec.h"
+#include "itemvalues.h"
 #include "pamtargets.h"
 #include "zudiv/zudivexport.h"
 
@@ -69,20 +70,20 @@ void Writer::exportPerson(int uid)
     bool haveWorkCode = false;
 
     double worked = 0;
-    if (x.exec(QStringLiteral("SELECT SUM(work) / 3600 FROM atten WHERE date >= %1 AND date < %2 AND uid = %3")
-                   .arg(x.beginD)
-                   .arg(x.endD)
-                   .arg(uid))) {
+    if (ItemValues::selectTotalsForPerson(x, QStringLiteral("SELECT SUM(work) / 3600 FROM atten WHERE date >= %1 AND date < %2 AND %UID")
+                                                 .arg(x.beginD)
+                                                 .arg(x.endD),
+                                          QStringLiteral("uid"), uid)) {
         if (x.query.next())
             worked = x.query.value(0).toDouble();
     } else {
         qWarning().noquote() << x.query.lastError().text();
     }
 
-    if (!x.exec(QStringLiteral("SELECT ad.iid, ad.duration, p.surname, p.name, p.title, p.title2 FROM atten_data ad "
-                               "LEFT JOIN people p ON p.uid = ad.uid WHERE %1 AND ad.del = 0 AND ad.uid = %2")
-                    .arg(periodCondition(QStringLiteral("ad.from")))
-                    .arg(uid))) {
+    if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT ad.iid, ad.duration, p.surname, p.name, p.title, p.title2 FROM atten_data ad "
+                                                       "LEFT JOIN people p ON p.uid = ad.uid WHERE %1 AND ad.del = 0 AND %UID")
+                                            .arg(periodCondition(QStringLiteral("ad.from"))),
+                                     QStringLiteral("ad.uid"), uid, QStringLiteral("ad.from"))) {
         qWarning().noquote() << x.query.lastError().text();
     } else {
         while (x.query.next()) {

@@ -39,10 +39,10 @@ void Writer::exportPerson(int uid)
 {
     const QString pid = payrollId(uid);
     QMap<int, double> fond, expFund, work;
-    if (x.exec(QStringLiteral("SELECT dom, fond, expFund, work FROM atten WHERE uid = %1 AND date >= %2 AND date < %3")
-                   .arg(uid)
-                   .arg(x.beginD)
-                   .arg(x.endD))) {
+    if (ItemValues::selectForPerson(x, QStringLiteral("SELECT dom, fond, expFund, work FROM atten WHERE %UID AND date >= %1 AND date < %2")
+                                           .arg(x.beginD)
+                                           .arg(x.endD),
+                                    QStringLiteral("uid"), uid, QStringLiteral("date"))) {
         while (x.query.next()) {
             const int d = x.query.value(0).toInt();
             if (x.query.value(1).toDouble() > 0)

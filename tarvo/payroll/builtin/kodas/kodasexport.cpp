@@ -43,9 +43,9 @@ void Writer::exportPerson(int uid)
     const double refFund = x.getRefFund(uid);
     QMap<int, double> dayFund;
     if (refFund == 0) {
-        if (!x.exec(QStringLiteral("SELECT dom, fond, expFund FROM atten a WHERE %1 AND uid = %2")
-                        .arg(periodCondition(QStringLiteral("a.date")))
-                        .arg(uid))) {
+        if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT dom, fond, expFund FROM atten a WHERE %1 AND %UID")
+                                                .arg(periodCondition(QStringLiteral("a.date"))),
+                                         QStringLiteral("a.uid"), uid, QStringLiteral("a.date"))) {
             qWarning().noquote() << "DeprecatedPamExportsExec::runExportKodas() ::: SQL ERROR:" << x.query.lastError().text();
         } else {
             while (x.query.next()) {

@@ -2,6 +2,7 @@
 
 #include "abra/abraexport.h"
 #include "deprecatedpamexportsexec.h"
+#include "interrows.h"
 #include "globalsettings.h"
 #include "pamtargets.h"
 
@@ -59,12 +60,15 @@ void Writer::exportPerson(int uid)
     };
     // The rows first: the runs below reuse the shared query.
     QList<Row> rows;
+    QList<InterRow> runRows; // the same rows, where the runs are found
     if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND del = 0 AND %UID").arg(periodCondition(QStringLiteral("ad.from"))),
                                      QStringLiteral("uid"), uid, QStringLiteral("ad.from"))) {
         qWarning().noquote() << x.query.lastError().text();
     } else {
-        while (x.query.next())
+        while (x.query.next()) {
             rows << Row{x.query.value(1).toUInt(), x.query.value(2).toLongLong(), x.query.value(3).toDouble()};
+            runRows << InterRow{rows.last().iid, rows.last().from, rows.last().duration};
+        }
     }
     uint previous = 0;
     bool first = true;
@@ -92,7 +96,7 @@ void Writer::exportPerson(int uid)
         }
         if (day <= covered && !newRun)
             continue;
-        const QList<QVariantMap> run = x.getSpanOfInt(day, at, uint(uid), row.iid);
+        const QList<QVariantMap> run = x.getSpanOfInt(day, date, uint(uid), row.iid, runRows);
         if (run.isEmpty())
             continue;
         const int firstDay = run.first().value(QStringLiteral("day")).toInt();

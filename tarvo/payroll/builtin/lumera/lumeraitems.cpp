@@ -14,15 +14,13 @@ bool selectHolidayCompensation(DeprecatedPamExportsExec &x, int selUid, int yyyy
     const bool plan = GlobalSettings::variableGet(QStringLiteral("groupsPlanEnabled"), false).toBool();
     const QString groupSql =
         plan ? QStringLiteral("SELECT g.irregularTime, g.holiday, g.hwFund, g.refFund, g.refFundValue FROM atten_month am "
-                              "JOIN `groups` g ON g.gid = am.gid WHERE am.uid = %1 AND am.month = %2")
-                   .arg(selUid)
+                              "JOIN `groups` g ON g.gid = am.gid WHERE %UID AND am.month = %1")
                    .arg(yyyymm)
              : QStringLiteral("SELECT g.irregularTime, g.holiday, g.hwFund, g.refFund, g.refFundValue FROM people p JOIN "
-                              "`groups` g ON g.gid = p.gid WHERE p.uid = %1")
-                   .arg(selUid);
+                              "`groups` g ON g.gid = p.gid WHERE %UID");
     bool irregular = false, holiday = false, hwFund = false;
     qint64 rFond = 0;
-    if (x.exec(groupSql)) {
+    if (ItemValues::selectForPerson(x, groupSql, plan ? QStringLiteral("am.uid") : QStringLiteral("p.uid"), selUid, QString())) {
         if (x.query.next()) {
             irregular = x.query.value(0).toBool();
             holiday = x.query.value(1).toBool();
@@ -34,9 +32,8 @@ bool selectHolidayCompensation(DeprecatedPamExportsExec &x, int selUid, int yyyy
     }
     QString sql;
     if (irregular) {
-        sql = QStringLiteral("SELECT fond, work, total, date FROM atten at WHERE at.uid = %1 AND at.month = %2 AND ok > 0 "
+        sql = QStringLiteral("SELECT fond, work, total, date FROM atten at WHERE %UID AND at.month = %1 AND ok > 0 "
                              "AND hid IS NOT NULL AND hid <> 0 AND fond <> 0 AND (flags & 1) = 1")
-                  .arg(selUid)
                   .arg(yyyymm);
     } else {
         QString extra;
@@ -44,14 +41,14 @@ bool selectHolidayCompensation(DeprecatedPamExportsExec &x, int selUid, int yyyy
             extra += QStringLiteral("AND at.dow < 6 ");
         if (lumera && hwFund)
             extra += QStringLiteral("AND at.dow > 5 ");
-        sql = QStringLiteral("SELECT IFNULL(expFund, %3), work, total, date FROM atten at WHERE at.uid = %1 AND at.month = "
-                             "%2 AND ok > 0 AND hid > 0 %4")
-                  .arg(selUid)
+        sql = QStringLiteral("SELECT IFNULL(expFund, %2), work, total, date FROM atten at WHERE %UID AND at.month = "
+                             "%1 AND ok > 0 AND hid > 0 %3")
                   .arg(yyyymm)
                   .arg(rFond)
                   .arg(extra);
     }
-    return x.exec(sql + lockCondition);
+    // One statement per form of the condition, for all selected people.
+    return ItemValues::selectForPerson(x, sql + lockCondition, QStringLiteral("at.uid"), selUid, QStringLiteral("at.date"));
 }
 
 namespace LumeraExport {

@@ -37,7 +37,8 @@ void Writer::exportPerson(int uid)
 
     int lastDay = 0;
     uint lastIid = 0;
-    for (const InterRow &row : readInterRows(x, uid, "DeprecatedPamExportsExec::runExportNugget()")) {
+    const QList<InterRow> rows = readInterRows(x, uid, "DeprecatedPamExportsExec::runExportNugget()");
+    for (const InterRow &row : rows) {
         const QString code = interCode(int(row.iid));
         const int d = row.day();
         if (code.isEmpty() || (d <= lastDay && row.iid == lastIid) || row.iid == 0)
@@ -51,7 +52,7 @@ void Writer::exportPerson(int uid)
             lastIid = 1;
             continue;
         }
-        const QList<QVariantMap> run = x.getSpanOfInt(d, row.at(), uint(uid), row.iid);
+        const QList<QVariantMap> run = x.getSpanOfInt(d, date, uint(uid), row.iid, rows);
         lastIid = row.iid;
         if (run.size() > 1 && row.duration >= fond.value(d)) {
             const int first = runDay(run, 0);

@@ -41,10 +41,9 @@ void Writer::exportPerson(int uid)
         double duration;
     };
     QList<Row> rows;
-    if (!x.exec(QStringLiteral("SELECT iid, ad.from, duration FROM atten_data ad WHERE %1 AND (del=0) AND ad.uid=%2 "
-                               "ORDER BY ad.from")
-                    .arg(periodCondition(QStringLiteral("ad.from")))
-                    .arg(uid))) {
+    if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT iid, ad.from, duration FROM atten_data ad WHERE %1 AND (del=0) AND %UID")
+                                            .arg(periodCondition(QStringLiteral("ad.from"))),
+                                     QStringLiteral("ad.uid"), uid, QStringLiteral("ad.from"))) {
         qWarning().noquote() << "DeprecatedPamExportsExec::runExportOptimal() SQL ERROR" << x.query.lastError().text();
     } else {
         while (x.query.next()) {

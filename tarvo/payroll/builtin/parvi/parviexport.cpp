@@ -67,9 +67,11 @@ void Writer::loadCodes()
 QMap<int, double> Writer::dayHours(int uid)
 {
     QMap<int, double> hours;
-    if (!x.exec(QStringLiteral("SELECT dom, work, diff, saldo FROM atten WHERE total > 0 AND date >= ? AND date < ? AND "
-                               "uid = ? ORDER BY dom"),
-                {x.beginD, x.endD, uid})) {
+    if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT dom, work, diff, saldo FROM atten WHERE total > 0 AND date >= %1 AND date < %2 AND "
+                                                       "%UID")
+                                            .arg(x.beginD)
+                                            .arg(x.endD),
+                                     QStringLiteral("uid"), uid, QStringLiteral("dom"))) {
         qWarning().noquote() << "DeprecatedPamExportsExec::runExportParvi() Error:" << x.query.lastError().text();
         return hours;
     }
@@ -146,9 +148,11 @@ void Writer::exportPerson(int uid)
         double duration;
     };
     QList<Row> rows;
-    if (!x.exec(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE del = 0 AND ad.from >= ? AND "
-                               "ad.from < ? AND uid = ? ORDER BY ad.from"),
-                {x.beginD, x.endD, uid})) {
+    if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE del = 0 AND ad.from >= %1 AND "
+                                                       "ad.from < %2 AND %UID")
+                                            .arg(x.beginD)
+                                            .arg(x.endD),
+                                     QStringLiteral("uid"), uid, QStringLiteral("ad.from"))) {
         qWarning().noquote() << "DeprecatedPamExportsExec::runExportParvi() Error:" << x.query.lastError().text();
     } else {
         while (x.query.next())
@@ -207,9 +211,11 @@ void Writer::exportPerson(int uid)
 
     if (!m_vouch)
         return;
-    if (!x.exec(QStringLiteral("SELECT SUM(a.vouchers) numVouch, p.pid, CONCAT(p.surname, ' ', p.name) person FROM atten a "
-                               "JOIN people p ON p.uid = a.uid WHERE a.date >= ? AND a.date < ? AND a.uid = ?"),
-                {x.beginD, x.endD, uid})) {
+    if (!ItemValues::selectTotalsForPerson(x, QStringLiteral("SELECT SUM(a.vouchers) numVouch, p.pid, CONCAT(p.surname, ' ', p.name) person FROM atten a "
+                                                             "JOIN people p ON p.uid = a.uid WHERE a.date >= %1 AND a.date < %2 AND %UID")
+                                                  .arg(x.beginD)
+                                                  .arg(x.endD),
+                                           QStringLiteral("a.uid"), uid)) {
         qWarning().noquote() << "DeprecatedPamExportsExec::runExportParvi() Error:" << x.query.lastError().text();
         return;
     }

@@ -21,10 +21,10 @@ QString Writer::fileName() const
 void Writer::exportPerson(int uid)
 {
     const QString pid = payrollId(uid);
-    if (!x.exec(QStringLiteral("SELECT SUM(work) FROM atten a WHERE %1 AND uid = %2 AND work > 0 AND "
-                               "(shift IS NULL OR shift NOT IN (1, 2, 3))")
-                    .arg(periodCondition(QStringLiteral("a.date")))
-                    .arg(uid))) {
+    if (!ItemValues::selectTotalsForPerson(x, QStringLiteral("SELECT SUM(work) FROM atten a WHERE %1 AND %UID AND work > 0 AND "
+                                                             "(shift IS NULL OR shift NOT IN (1, 2, 3))")
+                                                  .arg(periodCondition(QStringLiteral("a.date"))),
+                                           QStringLiteral("a.uid"), uid)) {
         qWarning().noquote() << "DeprecatedPamExportsExec::runExportPerm() ERROR: " << x.query.lastError().text();
     } else if (x.query.next() && x.query.value(0).toLongLong() > 0) {
         stop(tr("Našli sa odpracované hodiny v inej zmene ako 1-3, export pre PERM3 by bol neplatný!  \nPrekontrolujte "

@@ -1,6 +1,7 @@
 #include "prolmyexport.h"
 
 #include "deprecatedpamexportsexec.h"
+#include "interrows.h"
 #include "itemvalues.h"
 
 #include <QSqlError>
@@ -51,9 +52,9 @@ void Writer::exportPerson(int uid)
     const QString pid = payrollId(uid);
     const QString line = QStringLiteral("%1;%2;%3;%4;%5;%6");
 
-    if (x.exec(QStringLiteral("SELECT SUM(work), MIN(dom), MAX(dom), COUNT(*) FROM atten a WHERE work > 0 AND %1 AND uid = %2")
-                   .arg(periodCondition(QStringLiteral("a.date")))
-                   .arg(uid)) &&
+    if (ItemValues::selectTotalsForPerson(x, QStringLiteral("SELECT SUM(work), MIN(dom), MAX(dom), COUNT(*) FROM atten a WHERE work > 0 AND %1 AND %UID")
+                                                 .arg(periodCondition(QStringLiteral("a.date"))),
+                                          QStringLiteral("a.uid"), uid) &&
         x.query.next() && x.query.value(0).toDouble() > 0) {
         x.exportList << line.arg(x.field(pid), x.query.value(1).toString(), x.query.value(2).toString(),
                                  x.field(interCode(1)), ItemValues::fixed2(x.query.value(0).toDouble() / 3600.0),
@@ -76,14 +77,17 @@ void Writer::exportPerson(int uid)
     }
 
     QList<Row> rows;
+    QList<InterRow> runRows; // the same rows, where the runs are found
     // Rows of interruption 0 give nothing themselves but end a run of work.
     if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND (del=0) AND %UID").arg(periodCondition(QStringLiteral("ad.from"))),
                                      QStringLiteral("ad.uid"), uid, QStringLiteral("ad.from"))) {
         qWarning().noquote() << x.query.lastError().text();
     } else {
-        while (x.query.next())
+        while (x.query.next()) {
             rows.append({x.query.value(1).toUInt(), QDateTime::fromSecsSinceEpoch(x.query.value(2).toLongLong()),
                          x.query.value(3).toDouble()});
+            runRows << InterRow{x.query.value(1).toUInt(), x.query.value(2).toLongLong(), x.query.value(3).toDouble()};
+        }
     }
 
     int lastDay = 0;
@@ -104,7 +108,7 @@ void Writer::exportPerson(int uid)
                     lastIid = r.iid;
                     continue;
                 }
-                const QList<QVariantMap> span = x.getSpanOfInt(day, r.from, uid, r.iid);
+                const QList<QVariantMap> span = x.getSpanOfInt(day, r.from.date(), uid, r.iid, runRows);
                 int first = day, last = day, days = 0;
                 if (!span.isEmpty()) {
                     first = span.first().value(QStringLiteral("day")).toInt();

@@ -55,9 +55,9 @@ void Writer::exportPerson(int uid)
     const QString workCode = interCode(1);
 
     QMap<int, qint64> workSeconds;
-    if (!x.exec(QStringLiteral("SELECT dom, work FROM atten a WHERE work > 0 AND %1 AND uid = %2")
-                    .arg(periodCondition(QStringLiteral("a.date")))
-                    .arg(uid))) {
+    if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT dom, work FROM atten a WHERE work > 0 AND %1 AND %UID")
+                                            .arg(periodCondition(QStringLiteral("a.date"))),
+                                     QStringLiteral("a.uid"), uid, QStringLiteral("a.date"))) {
         qWarning().noquote() << x.query.lastError().text();
     } else {
         while (x.query.next())

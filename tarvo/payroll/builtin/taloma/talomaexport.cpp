@@ -58,11 +58,12 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
         sql = "SELECT uid, at.date, readBegin, readEnd FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (readBegin > 0) AND (ok > 0)  AND (%UID)";
         break;
     case 9:
-        sql = "SELECT uid, at.date, SUM(at.work) FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (ok > 0)  AND (at.uid=%3)";
+        // The date of the person's first day, as the person's own statement reads it.
+        sql = "SELECT uid, MIN(at.date), SUM(at.work) FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (ok > 0)  AND (%UID)";
         break;
     }
-    // The month's sum is one statement of the person's; the others are read for all selected people.
-    const bool read = keyCode == 9 ? x.exec(sql.arg(x.beginD).arg(x.endD).arg(selUid))
+    // Read for all selected people: the month's sum grouped, the others row by row.
+    const bool read = keyCode == 9 ? ItemValues::selectTotalsForPerson(x, sql.arg(x.beginD).arg(x.endD), QStringLiteral("at.uid"), selUid)
                                    : ItemValues::selectForPerson(x, sql.arg(x.beginD).arg(x.endD), QStringLiteral("at.uid"),
                                                                  selUid, QStringLiteral("at.date"));
     if (!read) {

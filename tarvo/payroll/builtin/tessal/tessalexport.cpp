@@ -97,10 +97,10 @@ void Writer::exportPerson(int uid)
     auto failed = [&] { qWarning().noquote() << "DeprecatedPamExportsExec::runExportTessal() Error:" << x.query.lastError().text(); };
 
     QHash<int, double> workByDay, fundByDay;
-    if (x.exec(QStringLiteral("SELECT dom, work FROM atten WHERE date >= %1 AND date < %2 AND uid = %3 AND total > 0")
-                   .arg(x.beginD)
-                   .arg(x.endD)
-                   .arg(uid))) {
+    if (ItemValues::selectForPerson(x, QStringLiteral("SELECT dom, work FROM atten WHERE date >= %1 AND date < %2 AND %UID AND total > 0")
+                                           .arg(x.beginD)
+                                           .arg(x.endD),
+                                    QStringLiteral("uid"), uid, QStringLiteral("date"))) {
         while (x.query.next())
             if (x.query.value(1).toDouble() > 0)
                 workByDay.insert(x.query.value(0).toInt(), x.query.value(1).toDouble());
@@ -109,9 +109,9 @@ void Writer::exportPerson(int uid)
     }
     bool allDay = false;
     double refValue = 0;
-    if (x.exec(QStringLiteral("SELECT g.refFund, g.refFundValue, g.refFundAllDay FROM people p JOIN `groups` g ON g.gid = "
-                              "p.gid WHERE p.uid = %1")
-                   .arg(uid))) {
+    if (ItemValues::selectForPerson(x, QStringLiteral("SELECT g.refFund, g.refFundValue, g.refFundAllDay FROM people p JOIN `groups` g ON g.gid = "
+                                                      "p.gid WHERE %UID"),
+                                    QStringLiteral("p.uid"), uid, QString())) {
         if (x.query.next()) {
             allDay = x.query.value(0).toInt() && x.query.value(2).toInt();
             refValue = x.query.value(1).toDouble();
@@ -119,10 +119,10 @@ void Writer::exportPerson(int uid)
     } else {
         failed();
     }
-    if (x.exec(QStringLiteral("SELECT dom, fond, expFund FROM atten WHERE date >= %1 AND date < %2 AND uid = %3")
-                   .arg(x.beginD)
-                   .arg(x.endD)
-                   .arg(uid))) {
+    if (ItemValues::selectForPerson(x, QStringLiteral("SELECT dom, fond, expFund FROM atten WHERE date >= %1 AND date < %2 AND %UID")
+                                           .arg(x.beginD)
+                                           .arg(x.endD),
+                                    QStringLiteral("uid"), uid, QStringLiteral("date"))) {
         while (x.query.next()) {
             const double fond = x.query.value(1).toDouble();
             fundByDay.insert(x.query.value(0).toInt(), allDay ? refValue : fond > 0 ? fond : x.query.value(2).toDouble());
@@ -143,10 +143,9 @@ void Writer::exportPerson(int uid)
         spanSum = 0;
     };
     int lastWorkDay = 0;
-    if (!x.exec(QStringLiteral("SELECT iid, ad.from, duration FROM atten_data ad WHERE %1 AND del = 0 AND uid = %2 ORDER BY "
-                               "ad.from")
-                    .arg(periodCondition(QStringLiteral("ad.from")))
-                    .arg(uid))) {
+    if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT iid, ad.from, duration FROM atten_data ad WHERE %1 AND del = 0 AND %UID")
+                                            .arg(periodCondition(QStringLiteral("ad.from"))),
+                                     QStringLiteral("uid"), uid, QStringLiteral("ad.from"))) {
         failed();
     } else {
         while (x.query.next()) {

@@ -4,6 +4,7 @@
 // golden files written by hand and read back by python3 (csv with cp1250, openpyxl, xlrd).
 #include "deprecatedpamexportsexec.h"
 #include "globalsettings.h"
+#include "itemvalues.h"
 #include "keptprints.h"
 #include "pamfixture.h"
 #include "pamprogress.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -140,6 +142,8 @@ private Q_SLOTS:
     void parviGolden();
     void parviLines_data();
     void parviLines();
+    void personReads_data();
+    void personReads();
 
 private:
     void runMonth(DeprecatedPamExportsExec &x);
@@ -689,4 +693,75 @@ void TstPamBuiltinItems::parviLines()
 }
 
 QTEST_MAIN(TstPamBuiltinItems)
+// A read run once for every selected person gives each person exactly the rows, values, types
+// and NULLs of the person's own statement: a person with days, one without, one unknown.
+void TstPamBuiltinItems::personReads_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("uidColumn");
+    QTest::addColumn<QString>("kind"); // "totals", "item" (the order is the item's), or the order
+    QTest::addColumn<int>("columns");
+
+    const QString period = QStringLiteral("at.date >= %1 AND at.date < %2");
+    QTest::newRow("month sums and count")
+        << "SELECT uid, MIN(at.date), SUM(at.work), COUNT(*), MAX(dom) FROM atten at WHERE " + period + " AND (%UID)"
+        << "at.uid" << "totals" << 5;
+    QTest::newRow("sum with a person's columns")
+        << "SELECT SUM(at.vouchers), p.pid, CONCAT(p.surname, ' ', p.name) FROM atten at JOIN people p ON p.uid = at.uid "
+           "WHERE " + period + " AND %UID"
+        << "at.uid" << "totals" << 3;
+    QTest::newRow("days, latest first") << "SELECT dom, work, hid FROM atten at WHERE " + period + " AND %UID"
+                                        << "at.uid" << "at.date DESC" << 3;
+    QTest::newRow("person and group") << "SELECT p.gid, g.name, g.refFund FROM people p LEFT JOIN `groups` g ON g.gid = p.gid "
+                                         "WHERE %UID"
+                                      << "p.uid" << "" << 3;
+    QTest::newRow("latest worked day") << "" << "" << "item" << 3;
+}
+
+void TstPamBuiltinItems::personReads()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, uidColumn);
+    QFETCH(QString, kind);
+    QFETCH(int, columns);
+
+    QVERIFY(insertDays(m_db, {"4:work=28800,vouchers=1", "5:work=30600,vouchers=1,hid=NULL", "6:work=0"}));
+    DeprecatedPamExportsExec x;
+    x.beginD = int(m_month.beginDay);
+    x.endD = int(m_month.endDay);
+    const QString statement = sql.contains(QLatin1String("%1")) ? sql.arg(x.beginD).arg(x.endD) : sql;
+    QList<int> people{Uid, 9999}; // 9999: no such person
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("SELECT uid FROM people WHERE uid <> %1").arg(Uid)));
+    while (q.next())
+        people << q.value(0).toInt();
+
+    static const ItemValues::Item latestWork{"work > 0", "work"};
+    auto read = [&](const QList<int> &selected) {
+        x.selectedUids = selected;
+        QStringList out;
+        for (int uid : qAsConst(people)) {
+            const bool ok = kind == QLatin1String("totals") ? ItemValues::selectTotalsForPerson(x, statement, uidColumn, uid)
+                            : kind == QLatin1String("item")
+                                ? ItemValues::selectItem(x, latestWork, uid, QStringLiteral("at.date DESC LIMIT 1"))
+                                : ItemValues::selectForPerson(x, statement, uidColumn, uid, kind);
+            out << QStringLiteral("person %1: %2").arg(uid).arg(ok);
+            while (x.query.next()) {
+                QStringList row;
+                for (int c = 0; c < columns; ++c)
+                    row << (x.query.isNull(c) ? QStringLiteral("NULL")
+                                              : x.query.value(c).toString() + QLatin1Char(':') + x.query.value(c).metaType().name());
+                out << row.join(QLatin1Char('|'));
+            }
+        }
+        return out;
+    };
+    const QStringList alone = read({});
+    QVERIFY(x.itemRows.isEmpty());
+    const QStringList together = read(people);
+    QVERIFY(!x.itemRows.isEmpty()); // served from the rows read once
+    QCOMPARE(together, alone);
+    QVERIFY(alone.size() > people.size()); // some person had rows
+}
+
 #include "tst_pambuiltinitems.moc"

@@ -39,9 +39,9 @@ void Writer::exportPerson(int uid)
 {
     QString name;
     QString group;
-    if (!x.exec(QStringLiteral("SELECT title, p.name, surname, title2, (g.name) grp FROM people p LEFT JOIN groups g "
-                               "USING(gid) WHERE uid = %1")
-                    .arg(uid))) {
+    if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT title, p.name, surname, title2, (g.name) grp FROM people p LEFT JOIN groups g "
+                                                       "USING(gid) WHERE %UID"),
+                                     QStringLiteral("p.uid"), uid, QString())) {
         qWarning().noquote() << x.query.lastError().text();
     } else if (x.query.next()) {
         name = QStringLiteral("%1 %2 %3 %4")
@@ -51,15 +51,12 @@ void Writer::exportPerson(int uid)
         group = x.query.value(4).toString().trimmed();
     }
 
-    {
-        QSqlQuery work(GlobalSettings::database());
-        if (work.exec(QStringLiteral("SELECT work, lunch FROM atten a WHERE %1 AND uid = %2")
-                          .arg(periodCondition(QStringLiteral("a.date")))
-                          .arg(uid))) {
-            while (work.next()) {
-                m_totals[1] += work.value(0).toDouble() / 3600.0;
-                m_totals[2] += work.value(1).toDouble() / 3600.0;
-            }
+    if (ItemValues::selectForPerson(x, QStringLiteral("SELECT work, lunch FROM atten a WHERE %1 AND %UID")
+                                           .arg(periodCondition(QStringLiteral("a.date"))),
+                                    QStringLiteral("a.uid"), uid, QStringLiteral("a.date"))) {
+        while (x.query.next()) {
+            m_totals[1] += x.query.value(0).toDouble() / 3600.0;
+            m_totals[2] += x.query.value(1).toDouble() / 3600.0;
         }
     }
 
@@ -69,9 +66,9 @@ void Writer::exportPerson(int uid)
                        .arg(x.field(payrollId(uid)), x.field(name), ItemValues::fixed2(holidays),
                             ItemValues::fixed2(holidaysWorked));
 
-    if (!x.exec(QStringLiteral("SELECT iid, duration FROM atten_data ad WHERE %1 AND iid < 1000 AND del = 0 AND ad.uid = %2")
-                    .arg(periodCondition(QStringLiteral("ad.from")))
-                    .arg(uid))) {
+    if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT iid, duration FROM atten_data ad WHERE %1 AND iid < 1000 AND del = 0 AND %UID")
+                                            .arg(periodCondition(QStringLiteral("ad.from"))),
+                                     QStringLiteral("ad.uid"), uid, QStringLiteral("ad.from"))) {
         qWarning().noquote() << x.query.lastError().text();
     } else {
         while (x.query.next()) {
@@ -86,9 +83,9 @@ void Writer::exportPerson(int uid)
     }
 
     double saturday = 0, sunday = 0, night = 0;
-    if (!x.exec(QStringLiteral("SELECT day6sum, day7sum, night  FROM atten_month am WHERE am.month = %1  AND am.uid=%2")
-                    .arg(x.periodDate.year() * 100 + x.periodDate.month())
-                    .arg(uid))) {
+    if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT day6sum, day7sum, night  FROM atten_month am WHERE am.month = %1  AND %UID")
+                                            .arg(x.periodDate.year() * 100 + x.periodDate.month()),
+                                     QStringLiteral("am.uid"), uid, QString())) {
         qWarning().noquote() << x.query.lastError().text();
     } else if (x.query.next()) {
         saturday = x.query.value(0).toDouble() / 3600.0;

@@ -42,24 +42,24 @@ void Writer::exportPerson(int uid)
     QVariantMap data;
     const QString pid = payrollId(uid);
     x.dayFunds.clear();
-    if (x.exec(QStringLiteral("SELECT date, IF(fond > 0, fond, expFund) FROM atten WHERE uid = %1 AND date >= %2 AND "
-                              "date < %3")
-                   .arg(uid)
-                   .arg(x.beginD)
-                   .arg(x.endD))) {
+    if (ItemValues::selectForPerson(x, QStringLiteral("SELECT date, IF(fond > 0, fond, expFund) FROM atten WHERE %UID AND date >= %1 AND "
+                                                      "date < %2")
+                                           .arg(x.beginD)
+                                           .arg(x.endD),
+                                    QStringLiteral("uid"), uid, QStringLiteral("date"))) {
         while (x.query.next())
             x.dayFunds[QDateTime::fromSecsSinceEpoch(x.query.value(0).toLongLong()).date().day()] =
                 x.query.value(1).toDouble() / 3600.0;
     } else {
         qWarning().noquote() << Who << x.query.lastError().text();
     }
-    if (x.exec(QStringLiteral("SELECT ad.uid, p.surname, p.name, p.title, p.title2, p.gid, g.name, d.name, ad.iid, ad.from, "
-                              "ad.duration FROM atten_data ad LEFT JOIN people p ON p.uid = ad.uid LEFT JOIN `groups` g ON "
-                              "g.gid = p.gid LEFT JOIN departs d ON d.did = p.did WHERE ad.uid = %1 AND ad.del = 0 AND "
-                              "ad.from >= %2 AND ad.from < %3 ORDER BY ad.from")
-                   .arg(uid)
-                   .arg(x.beginD)
-                   .arg(x.endD))) {
+    if (ItemValues::selectForPerson(x, QStringLiteral("SELECT ad.uid, p.surname, p.name, p.title, p.title2, p.gid, g.name, d.name, ad.iid, ad.from, "
+                                                      "ad.duration FROM atten_data ad LEFT JOIN people p ON p.uid = ad.uid LEFT JOIN `groups` g ON "
+                                                      "g.gid = p.gid LEFT JOIN departs d ON d.did = p.did WHERE %UID AND ad.del = 0 AND "
+                                                      "ad.from >= %1 AND ad.from < %2")
+                                           .arg(x.beginD)
+                                           .arg(x.endD),
+                                    QStringLiteral("ad.uid"), uid, QStringLiteral("ad.from"))) {
         while (x.query.next()) {
             const QString code = interCode(x.query.value(8).toInt());
             const int day = QDateTime::fromSecsSinceEpoch(x.query.value(9).toLongLong()).date().day();

@@ -131,10 +131,10 @@ void Writer::exportPerson(int uid)
     auto dateOf = [&](int day) { return ddMMyy(QDate(first.year(), first.month(), day)); };
 
     QHash<int, double> funds;
-    if (x.exec(QStringLiteral("SELECT dom, fond, expFund FROM atten WHERE date >= %1 AND date < %2 AND uid = %3")
-                   .arg(x.beginD)
-                   .arg(x.endD)
-                   .arg(uid))) {
+    if (ItemValues::selectForPerson(x, QStringLiteral("SELECT dom, fond, expFund FROM atten WHERE date >= %1 AND date < %2 AND %UID")
+                                           .arg(x.beginD)
+                                           .arg(x.endD),
+                                    QStringLiteral("uid"), uid, QStringLiteral("date"))) {
         while (x.query.next()) {
             const double fond = x.query.value(1).toDouble();
             funds.insert(x.query.value(0).toInt(), (fond > 0 ? fond : x.query.value(2).toDouble()) / 3600.0);

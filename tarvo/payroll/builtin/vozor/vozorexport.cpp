@@ -1,6 +1,7 @@
 #include "vozorexport.h"
 
 #include "deprecatedpamexportsexec.h"
+#include "itemvalues.h"
 #include "vozoritems.h"
 
 #include <QSqlError>
@@ -22,10 +23,9 @@ void Writer::exportPerson(int uid)
 {
     const QString pid = payrollId(uid);
     // Records grouped by interruption, ascending.
-    if (!x.exec(QStringLiteral("SELECT iid, ad.from, duration FROM atten_data ad WHERE %1 AND (del=0) AND ad.uid=%2 "
-                               "ORDER BY iid, ad.from")
-                    .arg(periodCondition(QStringLiteral("ad.from")))
-                    .arg(uid))) {
+    if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT iid, ad.from, duration FROM atten_data ad WHERE %1 AND (del=0) AND %UID")
+                                            .arg(periodCondition(QStringLiteral("ad.from"))),
+                                     QStringLiteral("ad.uid"), uid, QStringLiteral("iid, ad.from"))) {
         qWarning().noquote() << x.query.lastError().text();
     } else {
         while (x.query.next()) {

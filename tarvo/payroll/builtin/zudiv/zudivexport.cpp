@@ -1,6 +1,7 @@
 #include "zudivexport.h"
 
 #include "deprecatedpamexportsexec.h"
+#include "itemvalues.h"
 #include "pamtargets.h"
 
 #include <QCoreApplication>
@@ -137,10 +138,10 @@ void Writer::exportPerson(int uid)
     QString name;
     int gid = 0;
     QString group;
-    if (!x.exec(QStringLiteral("SELECT ad.iid, ad.from, ad.duration, p.surname, p.name, p.title, p.title2, p.gid FROM "
-                               "atten_data ad LEFT JOIN people p ON p.uid = ad.uid WHERE %1 AND ad.del = 0 AND ad.uid = %2")
-                    .arg(periodCondition(QStringLiteral("ad.from")))
-                    .arg(uid))) {
+    if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT ad.iid, ad.from, ad.duration, p.surname, p.name, p.title, p.title2, p.gid FROM "
+                                                       "atten_data ad LEFT JOIN people p ON p.uid = ad.uid WHERE %1 AND ad.del = 0 AND %UID")
+                                            .arg(periodCondition(QStringLiteral("ad.from"))),
+                                     QStringLiteral("ad.uid"), uid, QStringLiteral("ad.from"))) {
         qWarning().noquote() << x.query.lastError().text();
     } else {
         while (x.query.next()) {
