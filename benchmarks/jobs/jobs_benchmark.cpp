@@ -213,9 +213,10 @@ int main(int argc, char **argv)
                     workers, count.value(0).toLongLong(), addMs, ms, count.value(0).toLongLong() / 30.44 * 1000.0 / ms,
                     people * 1000.0 / ms, machineLoad().constData());
         const double personMonths = qMax(1.0, count.value(0).toLongLong() / 30.44);
-        std::printf("  %d worker(s): %.1f statements (%.1f prepared executes), %.1f round trips per person-month\n",
+        std::printf("  %d worker(s): %.1f statements (%.1f prepared executes), %.1f round trips per person-month; "
+                    "%lld prepares\n",
                     workers, used.questions / personMonths, used.executes / personMonths,
-                    used.roundTrips() / personMonths);
+                    used.roundTrips() / personMonths, used.prepares);
         if (serverCpuBefore >= 0 && serviceCpu >= 0)
             std::printf("  %d worker(s): CPU: service %.2f s, server %.2f s\n", workers, serviceCpu, serverCpu);
         // Pages the server had to read from disk: the tables did not fit its buffer pool.
