@@ -49,6 +49,18 @@ QByteArray machineLoad()
     return f.open(QIODevice::ReadOnly) ? f.readAll().split(' ').value(0) : QByteArray("?");
 }
 
+// CPU seconds (user and system) a running process has used so far; -1 when unknown.
+double processCpu(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 13 ? double(fields.at(11).toLongLong() + fields.at(12).toLongLong()) / double(sysconf(_SC_CLK_TCK))
+                              : -1;
+}
+
 const QByteArray credential = "Authorization: ZELAC " + QByteArray("bench@example.com").toBase64() + ":b3nch\r\n";
 
 QByteArray body(const QByteArray &answer)
@@ -146,6 +158,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "service did not start\n%s\n", qPrintable(service.log().right(2000)));
             return 1;
         }
+        const double serverCpuBefore = BenchStatus::cpu().server;
         const BenchStatus::Counts before = BenchStatus::read(sql);
         const qint64 readsBefore = pagesReadFromDisk(sql);
         QElapsedTimer timer;
@@ -184,7 +197,13 @@ int main(int argc, char **argv)
         const qint64 ms = qMax<qint64>(1, timer.elapsed());
         const BenchStatus::Counts used = BenchStatus::read(sql) - before;
         const qint64 reads = pagesReadFromDisk(sql) - readsBefore;
+        const double serverCpu = BenchStatus::cpu().server - serverCpuBefore;
+        // The service's CPU from its start (about 0.1 s of it before the round).
+        const double serviceCpu = processCpu(service.process().processId());
         service.stop();
+        // Engine batches the service rolled back and calculated again person by person.
+        const QString serviceLog = service.log();
+        const int rolledBack = int(serviceLog.count(QStringLiteral("they are calculated one by one")));
         QSqlQuery count(sql);
         count.exec(QStringLiteral("SELECT COUNT(*) FROM atten"));
         count.next();
@@ -194,11 +213,16 @@ int main(int argc, char **argv)
                     workers, count.value(0).toLongLong(), addMs, ms, count.value(0).toLongLong() / 30.44 * 1000.0 / ms,
                     people * 1000.0 / ms, machineLoad().constData());
         const double personMonths = qMax(1.0, count.value(0).toLongLong() / 30.44);
-        std::printf("  %d worker(s): %.1f statements (%.1f prepared executes), %.1f round trips per person-month\n",
+        std::printf("  %d worker(s): %.1f statements (%.1f prepared executes), %.1f round trips per person-month; "
+                    "%lld prepares\n",
                     workers, used.questions / personMonths, used.executes / personMonths,
-                    used.roundTrips() / personMonths);
+                    used.roundTrips() / personMonths, used.prepares);
+        if (serverCpuBefore >= 0 && serviceCpu >= 0)
+            std::printf("  %d worker(s): CPU: service %.2f s, server %.2f s\n", workers, serviceCpu, serverCpu);
         // Pages the server had to read from disk: the tables did not fit its buffer pool.
         std::printf("  %d worker(s): %lld pages read from disk\n", workers, reads);
+        if (rolledBack)
+            std::printf("  %d worker(s): %d batches rolled back and calculated person by person\n", workers, rolledBack);
         if (!open.isEmpty())
             std::printf("  %d worker(s): %d jobs did not finish\n", workers, int(open.size()));
         if (failedJobs)

@@ -211,6 +211,7 @@ bool Kalvet::calculateBatch(const QList<PersonRecord> &batch, QSet<quint32> *lat
         m_repository->takeFailure();
         return false;
     }
+    emit sigBeginBatch();
     bool ok = true;
     QSet<quint32> skipped;
     for (const PersonRecord &person : batch) {
@@ -232,6 +233,9 @@ bool Kalvet::calculateBatch(const QList<PersonRecord> &batch, QSet<quint32> *lat
             break;
         }
     }
+    bool written = ok;
+    emit sigEndBatch(&written);
+    ok = ok && written;
     if (!m_repository->endBatch(ok)) {
         m_repository->takeFailure();
         return false;

@@ -58,6 +58,11 @@ signals:
     void sigEndCalculation(uint uid, uint day, QDate firstWrited);
     // The person's calculation ended without saving (its fund batch is dropped).
     void sigCancelCalculation(uint uid);
+    // A batch of people in one unit of the repository begins, and ends before it is stored:
+    // listeners may keep the people's writes and do them together at the end, inside the batch.
+    // `*ok` false on entry: the batch is dropped; a listener whose writes fail sets it false.
+    void sigBeginBatch();
+    void sigEndBatch(bool *ok);
     // A person (uid 0: the whole run) was not calculated; the cause is the database's error.
     void calculationFailed(uint uid, QString cause);
 

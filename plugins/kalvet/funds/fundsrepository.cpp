@@ -121,6 +121,8 @@ void FundsRepository::attachToCalculation(QObject *engine, QObject *repository)
     connect(engine, SIGNAL(sigEndCalculation(uint,uint,QDate)), this, SLOT(batchFundMovesEnd(uint,uint,QDate)),
             Qt::DirectConnection);
     connect(engine, SIGNAL(sigCancelCalculation(uint)), this, SLOT(batchFundMovesCancel(uint)), Qt::DirectConnection);
+    connect(engine, SIGNAL(sigBeginBatch()), this, SLOT(engineBatchBegin()), Qt::DirectConnection);
+    connect(engine, SIGNAL(sigEndBatch(bool*)), this, SLOT(engineBatchEnd(bool*)), Qt::DirectConnection);
     connect(this, SIGNAL(fundMovesBatchFailed(uint,int,QString)), repository,
             SLOT(failPersonWrites(uint,int,QString)), Qt::DirectConnection);
     setInOuterTransaction(true);
@@ -631,6 +633,17 @@ void FundsRepository::batchFundMovesEnd(uint uid, uint toDay, QDate firstWrited)
         }
     }
     if (batchValid()) {
+        if (m_engineBatch && m_inOuter) {
+            // A person met twice in one engine batch: the earlier writes go first.
+            for (const PersonBatch &kept : qAsConst(m_kept))
+                if (kept.uid == m_batchUid) {
+                    m_keptFailed = !writeKeptBatches() || m_keptFailed;
+                    break;
+                }
+            m_kept.append({m_batchUid, m_batchFrom, m_batchTo, m_batchQueue});
+            resetBatch();
+            return;
+        }
         processBatchFundMoves();
         return;
     }
@@ -647,6 +660,61 @@ void FundsRepository::batchFundMovesCancel(uint uid)
         qDebug("FundsRepository::batchFundMovesCancel(uid: %u)", uid);
     if (uid == m_batchUid && !m_batchActive)
         resetBatch();
+}
+
+void FundsRepository::engineBatchBegin()
+{
+    m_kept.clear();
+    m_keptFailed = false;
+    m_engineBatch = true;
+}
+
+void FundsRepository::engineBatchEnd(bool *ok)
+{
+    m_engineBatch = false;
+    if (!*ok) {
+        // The batch is dropped; its people are calculated again.
+        m_kept.clear();
+        return;
+    }
+    const bool written = writeKeptBatches() && !m_keptFailed;
+    m_keptFailed = false;
+    if (!written)
+        *ok = false;
+}
+
+bool FundsRepository::writeKeptBatches()
+{
+    const QList<PersonBatch> people = m_kept;
+    m_kept.clear();
+    if (people.isEmpty())
+        return true;
+    const quint64 errorsBefore = m_sqlErrors;
+    const auto failed = [&] { return m_sqlErrors != errorsBefore; };
+    QHash<uint, BatchRows> rows;
+    QHash<uint, QList<uint>> fids;
+    QHash<uint, FundMonths> months;
+    BatchWrites moves;
+    if (readBatchRows(people, rows)) {
+        for (const PersonBatch &b : people)
+            fids.insert(b.uid, planBatchMoves(b, rows.value(b.uid), moves));
+        if (writeBatchMoves(moves) && batchFundMonths(people, fids, months)) {
+            BatchWrites statuses;
+            for (const PersonBatch &b : people)
+                planBatchStatuses(b, months.value(b.uid), rows.value(b.uid), statuses);
+            writeBatchStatuses(statuses);
+        }
+    }
+    const bool ok = !failed();
+    if (m_debugLevel >= 1)
+        qDebug("FundsRepository::writeKeptBatches() - %d people %s", int(people.size()), ok ? "written" : "FAILED");
+    for (const PersonBatch &b : people) {
+        if (ok)
+            emit fundMovesBatchDone(b.uid, true);
+        else
+            batchFailed(b.uid, "writeKeptBatches()");
+    }
+    return ok;
 }
 
 bool FundsRepository::hasJanuary(qint64 ts1, qint64 ts2) const
@@ -685,18 +753,25 @@ bool FundsRepository::processBatchFundMoves()
     if (!tx && !m_inOuter)
         qWarning("FundsRepository::processBatchFundMoves() - failed to start 1. database transaction!");
 
-    QSet<uint> fids;
-    if (hasJanuary(m_batchFrom, m_batchTo))
-        fids = m_annulFids;
     // Nothing writes statuses while the moves are written, so both are read up front.
+    const PersonBatch batch{person, m_batchFrom, m_batchTo, m_batchQueue};
     BatchRows rows;
-    if (readBatchRows(person, rows))
-        writeBatchMoves(person, fids, rows);
-
-    // The statuses of the funds with moves of the batch, with balancing or annulment moves, or
-    // with statuses from its month on.
-    if (!failed())
-        writeBatchStatuses(person, fids, rows);
+    BatchWrites writes;
+    if (readBatchRows(person, rows)) {
+        const QList<uint> fids = planBatchMoves(batch, rows, writes);
+        if (writeBatchMoves(writes)) {
+            FundMonths months;
+            for (uint fid : fids) {
+                months.insert(fid, fundStatusValues(person, fid, batch.from, batch.to, nullptr));
+                if (failed())
+                    break;
+            }
+            if (!failed()) {
+                planBatchStatuses(batch, months, rows, writes);
+                writeBatchStatuses(writes);
+            }
+        }
+    }
 
     bool ok = !failed();
     if (tx) {
@@ -759,13 +834,61 @@ bool FundsRepository::readBatchRows(uint person, BatchRows &rows)
     return true;
 }
 
-void FundsRepository::writeBatchMoves(uint person, QSet<uint> &fids, const BatchRows &rows)
+bool FundsRepository::readBatchRows(const QList<PersonBatch> &people, QHash<uint, BatchRows> &rows)
+{
+    QHash<uint, qint64> from;
+    qint64 first = people.first().from;
+    QStringList uids;
+    for (const PersonBatch &b : people) {
+        from.insert(b.uid, b.from);
+        first = qMin(first, b.from);
+        uids << QString::number(b.uid);
+    }
+    const QString list = uids.join(QLatin1Char(','));
+    // Numbers only: the people's ids and days are the calculation's own values.
+    const QString sql = QStringLiteral("SELECT 0, uid, fmid, `day`, fid, value, locked, type FROM funds_move%1 WHERE uid "
+                                       "IN(%2) AND type IN (0, 1, 3) AND `day` >= %3 UNION ALL SELECT 1, uid, id, month, "
+                                       "fid, value, 0, 0 FROM funds_status%4 WHERE uid IN(%2) AND month >= %5")
+                            .arg(m_statements.indexHint(m_db, QStringLiteral("funds_move"),
+                                                        QStringLiteral("fk_funds_move_people1_idx")),
+                                 list, QString::number(first),
+                                 m_statements.indexHint(m_db, QStringLiteral("funds_status"), QStringLiteral("uid_fid_month")),
+                                 QString::number(monthFromDay(first)));
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!exec(q, sql, "FundsRepository::writeKeptBatches() [funds_move, funds_status] SQL ERROR:"))
+        return false;
+    while (q.next()) {
+        const uint uid = q.value(1).toUInt();
+        const auto f = from.constFind(uid);
+        if (f == from.cend())
+            continue;
+        if (q.value(0).toInt() == 0) {
+            const qint64 day = q.value(3).toLongLong();
+            if (day >= *f)
+                rows[uid].moves.append({q.value(2).toUInt(), day, q.value(4).toUInt(), q.value(5).toInt(),
+                                        q.value(6).toUInt() > 0, q.value(7).toInt()});
+        } else {
+            const qint32 month = q.value(3).toInt();
+            if (month >= monthFromDay(*f))
+                rows[uid].statuses.append({q.value(2).toUInt(), month, q.value(4).toUInt(), q.value(5).toInt()});
+        }
+    }
+    return true;
+}
+
+QList<uint> FundsRepository::planBatchMoves(const PersonBatch &batch, const BatchRows &rows, BatchWrites &writes) const
 {
     struct Stored {
         quint32 fmid;
         qint32 value;
         bool locked;
     };
+    // The statuses of the funds with moves of the batch, with balancing or annulment moves, or
+    // with statuses from its month on.
+    QSet<uint> fids;
+    if (hasJanuary(batch.from, batch.to))
+        fids = m_annulFids;
     const auto key = [](qint64 day, uint fid) { return QPair<qint64, uint>(day, fid); };
     QHash<QPair<qint64, uint>, Stored> stored;
     for (const BatchRows::Move &m : rows.moves) {
@@ -774,9 +897,12 @@ void FundsRepository::writeBatchMoves(uint person, QSet<uint> &fids, const Batch
         else if (m.fid)
             fids.insert(m.fid);
     }
+    for (const BatchRows::Status &st : rows.statuses)
+        if (st.fid)
+            fids.insert(st.fid);
     // The batch's moves by day and fund; a later one of equal key wins, as its upsert would.
     QMap<QPair<qint64, uint>, FundMoveRecord> wanted;
-    for (const BatchDay &d : qAsConst(m_batchQueue)) {
+    for (const BatchDay &d : batch.queue) {
         for (auto it = d.data.cbegin(); it != d.data.cend(); ++it) {
             if (it.key() >= 1000)
                 continue;
@@ -784,61 +910,29 @@ void FundsRepository::writeBatchMoves(uint person, QSet<uint> &fids, const Batch
             if (f == m_iidFidMap.cend())
                 continue;
             fids.insert(f.value());
-            wanted.insert(key(d.day, f.value()), makeFundMove(person, f.value(), uint(d.day), it.value().total,
+            wanted.insert(key(d.day, f.value()), makeFundMove(batch.uid, f.value(), uint(d.day), it.value().total,
                                                              int(d.dayFund), 0));
         }
     }
-    QVariantList gone;
-    QList<QPair<quint32, qint32>> updates;
-    QList<FundMoveRecord> inserts;
     for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
         const auto w = wanted.constFind(it.key());
         if (w == wanted.cend()) {
             if (!it->locked)
-                gone << it->fmid;
+                writes.goneMoves << it->fmid;
         } else if (!it->locked && it->value != w->value) {
-            updates.append({it->fmid, w->value});
+            writes.changedMoves.append({it->fmid, w->value});
         }
     }
     for (auto it = wanted.cbegin(); it != wanted.cend(); ++it)
         if (!stored.contains(it.key()))
-            inserts << it.value();
-
-    constexpr int Chunk = 500;
-    const quint64 errorsBefore = m_sqlErrors;
-    for (int first = 0; first < gone.size() && m_sqlErrors == errorsBefore; first += Chunk) {
-        const int n = int(qMin<qsizetype>(Chunk, gone.size() - first));
-        const auto q = statement(
-            QStringLiteral("DELETE FROM funds_move WHERE fmid IN(%1) AND locked=0").arg(placeholders(n)));
-        for (int k = 0; k < n; ++k)
-            q->bindValue(k, gone.at(first + k));
-        exec(*q, "FundsRepository::processBatchFundMoves() [DELETE] SQL ERROR:");
-    }
-    for (int i = 0; i < updates.size() && m_sqlErrors == errorsBefore; ++i) {
-        const auto q = statement(QStringLiteral("UPDATE funds_move SET value=? WHERE fmid=? AND locked=0"));
-        q->addBindValue(updates.at(i).second);
-        q->addBindValue(updates.at(i).first);
-        exec(*q, "FundsRepository::processBatchFundMoves() [UPDATE] SQL ERROR:");
-    }
-    for (int first = 0; first < inserts.size() && m_sqlErrors == errorsBefore; first += Chunk) {
-        const int n = int(qMin<qsizetype>(Chunk, inserts.size() - first));
-        QStringList rows;
-        for (int k = 0; k < n; ++k)
-            rows << QStringLiteral("(0, ?, ?, ?, ?, 0)");
-        const auto q = statement(QStringLiteral("INSERT INTO funds_move (type, day, value, fid, uid, locked) VALUES %1")
-                                     .arg(rows.join(QLatin1Char(','))));
-        for (int k = 0; k < n; ++k) {
-            const FundMoveRecord &m = inserts.at(first + k);
-            q->addBindValue(m.day);
-            q->addBindValue(m.value);
-            q->addBindValue(m.fid);
-            q->addBindValue(m.uid);
-        }
-        exec(*q, "FundsRepository::processBatchFundMoves() [INSERT] SQL ERROR:");
-    }
+            writes.newMoves << it.value();
+    QList<uint> sorted(fids.cbegin(), fids.cend());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
 }
 
-void FundsRepository::writeBatchStatuses(uint person, QSet<uint> fids, const BatchRows &read)
+void FundsRepository::planBatchStatuses(const PersonBatch &batch, const FundMonths &months, const BatchRows &read,
+                                        BatchWrites &writes) const
 {
     struct Stored {
         quint32 id;
@@ -846,56 +940,191 @@ void FundsRepository::writeBatchStatuses(uint person, QSet<uint> fids, const Bat
         bool used;
     };
     QHash<QPair<qint32, uint>, Stored> stored;
-    for (const BatchRows::Status &st : read.statuses) {
+    for (const BatchRows::Status &st : read.statuses)
         stored.insert({st.month, st.fid}, {st.id, st.value, false});
-        if (st.fid)
-            fids.insert(st.fid);
-    }
-    QList<uint> sorted(fids.cbegin(), fids.cend());
-    std::sort(sorted.begin(), sorted.end());
-    const quint64 errorsBefore = m_sqlErrors;
-    QStringList rows;
-    QVariantList values;
-    for (uint fid : qAsConst(sorted)) {
-        int last = 0;
-        const QMap<qint32, qint32> months = fundStatusValues(person, fid, m_batchFrom, m_batchTo, &last);
-        if (m_sqlErrors != errorsBefore)
-            return;
-        for (auto it = months.cbegin(); it != months.cend(); ++it) {
+    QList<uint> fids = months.keys();
+    std::sort(fids.begin(), fids.end());
+    for (uint fid : qAsConst(fids)) {
+        const QMap<qint32, qint32> values = months.value(fid);
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
             const auto s = stored.find({it.key(), fid});
             if (s == stored.end()) {
-                rows << QStringLiteral("(?, ?, ?, ?)");
-                values << it.key() << it.value() << fid << person;
+                FundStatusRecord r;
+                r.month = quint32(it.key());
+                r.value = it.value();
+                r.fid = fid;
+                r.uid = batch.uid;
+                writes.newStatuses << r;
                 continue;
             }
             s->used = true;
-            if (s->value == it.value())
-                continue;
-            const auto q = statement(QStringLiteral("UPDATE funds_status SET value=? WHERE id=?"));
-            q->addBindValue(it.value());
-            q->addBindValue(s->id);
-            if (!exec(*q, "FundsRepository::processBatchFundMoves() [UPDATE funds_status] SQL ERROR:"))
-                return;
+            if (s->value != it.value())
+                writes.changedStatuses.append({s->id, it.value()});
         }
     }
-    QVariantList gone;
     for (const Stored &st : qAsConst(stored))
         if (!st.used)
-            gone << st.id;
-    if (!gone.isEmpty()) {
-        const auto q = statement(QStringLiteral("DELETE FROM funds_status WHERE id IN(%1)").arg(placeholders(int(gone.size()))));
-        for (int k = 0; k < gone.size(); ++k)
-            q->bindValue(k, gone.at(k));
-        if (!exec(*q, "FundsRepository::processBatchFundMoves() [DELETE funds_status] SQL ERROR:"))
-            return;
+            writes.goneStatuses << st.id;
+}
+
+namespace {
+
+// "1,2,3": numbers for an IN list or a row of values.
+template<typename T>
+QString numbers(const QList<T> &values, qsizetype first, qsizetype count)
+{
+    QString text;
+    text.reserve(int(count * 8));
+    for (qsizetype i = first; i < first + count; ++i) {
+        if (i > first)
+            text += QLatin1Char(',');
+        text += QString::number(values.at(i));
     }
-    if (!rows.isEmpty()) {
-        const auto q = statement(QStringLiteral("INSERT INTO funds_status (month, value, fid, uid) VALUES %1")
-                                     .arg(rows.join(QLatin1Char(','))));
-        for (int k = 0; k < values.size(); ++k)
-            q->bindValue(k, values.at(k));
-        exec(*q, "FundsRepository::processBatchFundMoves() [INSERT funds_status] SQL ERROR:");
+    return text;
+}
+
+} // namespace
+
+// Rows of many people go in a few statements whose numbers are written in: prepared, every
+// row count would be a statement of its own.
+bool FundsRepository::writeBatchMoves(const BatchWrites &writes)
+{
+    constexpr qsizetype Chunk = 500;
+    const quint64 errorsBefore = m_sqlErrors;
+    QSqlQuery q(m_db);
+    for (qsizetype first = 0; first < writes.goneMoves.size() && m_sqlErrors == errorsBefore; first += Chunk) {
+        const qsizetype n = qMin(Chunk, writes.goneMoves.size() - first);
+        exec(q, QStringLiteral("DELETE FROM funds_move WHERE fmid IN(%1) AND locked=0").arg(numbers(writes.goneMoves, first, n)),
+             "FundsRepository::processBatchFundMoves() [DELETE] SQL ERROR:");
     }
+    for (qsizetype i = 0; i < writes.changedMoves.size() && m_sqlErrors == errorsBefore; ++i) {
+        const auto u = statement(QStringLiteral("UPDATE funds_move SET value=? WHERE fmid=? AND locked=0"));
+        u->addBindValue(writes.changedMoves.at(i).second);
+        u->addBindValue(writes.changedMoves.at(i).first);
+        exec(*u, "FundsRepository::processBatchFundMoves() [UPDATE] SQL ERROR:");
+    }
+    for (qsizetype first = 0; first < writes.newMoves.size() && m_sqlErrors == errorsBefore; first += Chunk) {
+        const qsizetype n = qMin(Chunk, writes.newMoves.size() - first);
+        QString rows;
+        rows.reserve(int(n * 40));
+        for (qsizetype k = first; k < first + n; ++k) {
+            const FundMoveRecord &m = writes.newMoves.at(k);
+            if (k > first)
+                rows += QLatin1Char(',');
+            rows += QStringLiteral("(0,%1,%2,%3,%4,0)").arg(qint64(m.day)).arg(m.value).arg(m.fid).arg(m.uid);
+        }
+        exec(q, QStringLiteral("INSERT INTO funds_move (type, day, value, fid, uid, locked) VALUES ") + rows,
+             "FundsRepository::processBatchFundMoves() [INSERT] SQL ERROR:");
+    }
+    return m_sqlErrors == errorsBefore;
+}
+
+bool FundsRepository::writeBatchStatuses(const BatchWrites &writes)
+{
+    constexpr qsizetype Chunk = 500;
+    const quint64 errorsBefore = m_sqlErrors;
+    for (qsizetype i = 0; i < writes.changedStatuses.size() && m_sqlErrors == errorsBefore; ++i) {
+        const auto u = statement(QStringLiteral("UPDATE funds_status SET value=? WHERE id=?"));
+        u->addBindValue(writes.changedStatuses.at(i).second);
+        u->addBindValue(writes.changedStatuses.at(i).first);
+        exec(*u, "FundsRepository::processBatchFundMoves() [UPDATE funds_status] SQL ERROR:");
+    }
+    QSqlQuery q(m_db);
+    for (qsizetype first = 0; first < writes.goneStatuses.size() && m_sqlErrors == errorsBefore; first += Chunk) {
+        const qsizetype n = qMin(Chunk, writes.goneStatuses.size() - first);
+        exec(q, QStringLiteral("DELETE FROM funds_status WHERE id IN(%1)").arg(numbers(writes.goneStatuses, first, n)),
+             "FundsRepository::processBatchFundMoves() [DELETE funds_status] SQL ERROR:");
+    }
+    for (qsizetype first = 0; first < writes.newStatuses.size() && m_sqlErrors == errorsBefore; first += Chunk) {
+        const qsizetype n = qMin(Chunk, writes.newStatuses.size() - first);
+        QString rows;
+        rows.reserve(int(n * 32));
+        for (qsizetype k = first; k < first + n; ++k) {
+            const FundStatusRecord &st = writes.newStatuses.at(k);
+            if (k > first)
+                rows += QLatin1Char(',');
+            rows += QStringLiteral("(%1,%2,%3,%4)").arg(st.month).arg(st.value).arg(st.fid).arg(st.uid);
+        }
+        exec(q, QStringLiteral("INSERT INTO funds_status (month, value, fid, uid) VALUES ") + rows,
+             "FundsRepository::processBatchFundMoves() [INSERT funds_status] SQL ERROR:");
+    }
+    return m_sqlErrors == errorsBefore;
+}
+
+bool FundsRepository::batchFundMonths(const QList<PersonBatch> &people, const QHash<uint, QList<uint>> &fids,
+                                      QHash<uint, FundMonths> &months)
+{
+    // Per person, fund and month the sum of the moves that count for the balance; the months
+    // of the batches' first days in the server's own conversion, as the single person's
+    // statement compares them.
+    QStringList uids, firstMonths;
+    for (const PersonBatch &b : people) {
+        if (fids.value(b.uid).isEmpty())
+            continue;
+        uids << QString::number(b.uid);
+        firstMonths << QStringLiteral(" UNION ALL SELECT %1, 0, DATE_FORMAT(FROM_UNIXTIME(%2), '%Y%m'), 0")
+                           .arg(b.uid)
+                           .arg(b.from);
+    }
+    if (uids.isEmpty())
+        return true;
+    const QString sql = QStringLiteral("SELECT uid, fid, DATE_FORMAT(FROM_UNIXTIME(`day`), '%Y%m') m, SUM(IF(type != 2, "
+                                       "value, 0)) FROM funds_move%1 WHERE uid IN(%2) GROUP BY uid, fid, m")
+                            .arg(m_statements.indexHint(m_db, QStringLiteral("funds_move"),
+                                                        QStringLiteral("fk_funds_move_people1_idx")),
+                                 uids.join(QLatin1Char(',')))
+                        + firstMonths.join(QString());
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!exec(q, sql, "FundsRepository::writeKeptBatches() [month balances] SQL ERROR:"))
+        return false;
+    QHash<uint, qint32> firstMonth;
+    QHash<QPair<uint, uint>, QMap<qint32, qint64>> sums;  // (uid, fid) -> month -> sum
+    while (q.next()) {
+        const uint uid = q.value(0).toUInt();
+        const uint fid = q.value(1).toUInt();
+        const qint32 month = q.value(2).toInt();
+        if (fid == 0)
+            firstMonth.insert(uid, month);
+        else if (month)
+            sums[{uid, fid}].insert(month, q.value(3).toLongLong());
+    }
+    for (const PersonBatch &b : people) {
+        const qint32 from = firstMonth.value(b.uid);
+        FundMonths &person = months[b.uid];
+        for (uint fid : fids.value(b.uid)) {
+            QMap<qint32, qint32> &values = person[fid];
+            const auto f = m_funds.constFind(fid);
+            const bool yearly = f != m_funds.cend() && f->annulYearly;
+            if (yearly) {
+                // The balance starts again at every January.
+                QDate d = localDate(b.from);
+                d = QDate(d.year(), d.month(), 1);
+                const QDate e = localDate(b.to ? b.to : QDateTime::currentSecsSinceEpoch());
+                while (d <= e) {
+                    if (d.month() == 1) {
+                        values.insert(d.year() * 100 + 1, 0);
+                        d = d.addYears(1);
+                    } else {
+                        d = d.addMonths(1);
+                    }
+                }
+            }
+            const QMap<qint32, qint64> fundSums = sums.value({b.uid, fid});
+            qint64 balance = 0;
+            qint32 year = 0;
+            for (auto it = fundSums.cbegin(); it != fundSums.cend(); ++it) {
+                if (yearly && it.key() / 100 != year) {
+                    year = it.key() / 100;
+                    balance = 0;
+                }
+                balance += it.value();
+                if (from && it.key() >= from)
+                    values.insert(it.key(), qint32(balance));
+            }
+        }
+    }
+    return true;
 }
 
 // --- statuses ---------------------------------------------------------------------------------

@@ -91,6 +91,11 @@ public slots:
     void batchFundMovesEnd(uint uid, uint toDay, QDate firstWrited);
     // The person's calculation ended without saving: the batch is dropped unwritten.
     void batchFundMovesCancel(uint uid);
+    // The engine's batch of people (one transaction): each person's fund batch is kept at the
+    // person's end and all are written together when the batch ends, with a few statements for
+    // all its people. `*ok` false on entry drops them; a failed write sets it false.
+    void engineBatchBegin();
+    void engineBatchEnd(bool *ok);
 
 private:
     struct BatchDay {
@@ -128,10 +133,39 @@ private:
         QList<Move> moves;
         QList<Status> statuses;
     };
+    // One person's fund batch: the days from `from` to `to` and their moves.
+    struct PersonBatch {
+        uint uid = 0;
+        qint64 from = 0;
+        qint64 to = 0;
+        QList<BatchDay> queue;
+    };
+    // The writes of one or more people's batches.
+    struct BatchWrites {
+        QList<quint32> goneMoves;
+        QList<QPair<quint32, qint32>> changedMoves;  // fmid, value
+        QList<FundMoveRecord> newMoves;
+        QList<quint32> goneStatuses;
+        QList<QPair<quint32, qint32>> changedStatuses;  // id, value
+        QList<FundStatusRecord> newStatuses;
+    };
+    // A person's month balances per fund.
+    using FundMonths = QHash<uint, QMap<qint32, qint32>>;
     // The person's stored moves and statuses the batch compares with, in one statement.
     bool readBatchRows(uint person, BatchRows &rows);
-    void writeBatchMoves(uint person, QSet<uint> &fids, const BatchRows &rows);
-    void writeBatchStatuses(uint person, QSet<uint> fids, const BatchRows &read);
+    // The same for several people: their rows from their batches' first days on.
+    bool readBatchRows(const QList<PersonBatch> &people, QHash<uint, BatchRows> &rows);
+    // The funds whose statuses the batch writes, in order (the person's fund set is completed).
+    QList<uint> planBatchMoves(const PersonBatch &batch, const BatchRows &rows, BatchWrites &writes) const;
+    void planBatchStatuses(const PersonBatch &batch, const FundMonths &months, const BatchRows &read,
+                           BatchWrites &writes) const;
+    bool writeBatchMoves(const BatchWrites &writes);
+    bool writeBatchStatuses(const BatchWrites &writes);
+    // Month balances of the people's funds from their batches' months on, with one statement.
+    bool batchFundMonths(const QList<PersonBatch> &people, const QHash<uint, QList<uint>> &fids,
+                         QHash<uint, FundMonths> &months);
+    // Writes the kept batches of the engine's batch; false when a statement failed.
+    bool writeKeptBatches();
     void batchFailed(uint person, const char *step);
 
     bool m_useMutex = false;
@@ -156,4 +190,8 @@ private:
     qint64 m_batchTo = 0;
     QList<BatchDay> m_batchQueue;
     bool m_batchActive = false;
+    // Inside the engine's batch: the people's batches kept until it ends.
+    bool m_engineBatch = false;
+    QList<PersonBatch> m_kept;
+    bool m_keptFailed = false;  // kept batches written early (a person met twice) failed
 };

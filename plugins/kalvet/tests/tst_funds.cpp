@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <functional>
 #include <QtTest>
 
 #include "funds/fundsrepository.h"
@@ -14,6 +15,8 @@ signals:
     void sigBeginCalculation(uint uid, uint day);
     void sigFundMoves(uint uid, int day, uint dayFund, int dayDiff, ADRSumDataMap data);
     void sigEndCalculation(uint uid, uint day, QDate firstWrited);
+    void sigBeginBatch();
+    void sigEndBatch(bool *ok);
 };
 
 namespace {
@@ -44,6 +47,8 @@ private slots:
     void batchWritesMovesAndStatuses();
     void recalculationKeepsLockedAndRemovesGone();
     void failedBatchRollsBack();
+    void engineBatchWritesAsPersonByPerson();
+    void engineBatchFailureAndDrop();
     void immediateWritesOutsideBatch();
     void cumulativeAndYearlyStatuses();
     void annulment();
@@ -56,6 +61,7 @@ private:
     void run(uint uid, uint from, uint to, const QList<QPair<uint, ADRSumDataMap>> &days, QDate firstWrited = QDate());
     int move(uint fid, uint date, int type = 0);
     QVariant status(uint fid, uint month, uint uid = 1);
+    QStringList fundRows();
     int count(const QString &sql, const QVariantList &binds = {}) { return scalar(m_db, sql, binds).toInt(); }
 
     QSqlDatabase m_db;
@@ -93,6 +99,22 @@ void TestFunds::init()
     connect(&m_engine, &FakeEngine::sigBeginCalculation, m_repo, &FundsRepository::batchFundMovesStart);
     connect(&m_engine, &FakeEngine::sigFundMoves, m_repo, &FundsRepository::setFundMoves);
     connect(&m_engine, &FakeEngine::sigEndCalculation, m_repo, &FundsRepository::batchFundMovesEnd);
+    connect(&m_engine, &FakeEngine::sigBeginBatch, m_repo, &FundsRepository::engineBatchBegin);
+    connect(&m_engine, &FakeEngine::sigEndBatch, m_repo, &FundsRepository::engineBatchEnd);
+}
+
+QStringList TestFunds::fundRows()
+{
+    QStringList rows;
+    QSqlQuery q(m_db);
+    // Funds by their inters (their ids change with every set-up).
+    q.exec("SELECT CONCAT_WS(' ', 'move', m.uid, f.iid, m.type, m.`day`, m.value, m.locked) FROM funds_move m JOIN "
+           "funds f ON f.fid = m.fid UNION ALL SELECT CONCAT_WS(' ', 'status', s.uid, f.iid, s.month, s.value) FROM "
+           "funds_status s JOIN funds f ON f.fid = s.fid");
+    while (q.next())
+        rows << q.value(0).toString();
+    rows.sort();
+    return rows;
 }
 
 void TestFunds::run(uint uid, uint from, uint to, const QList<QPair<uint, ADRSumDataMap>> &days, QDate firstWrited)
@@ -205,6 +227,85 @@ void TestFunds::failedBatchRollsBack()
     // The next batch works again.
     run(1, day(2024, 3, 4), day(2024, 3, 4), {{day(2024, 3, 4), sums({{902, 7200}})}});
     QCOMPARE(status(m_over, 202403).toInt(), 7200);
+}
+
+void TestFunds::engineBatchWritesAsPersonByPerson()
+{
+    // Three people in one engine batch: history before their first days, a yearly fund across
+    // a new year, a balancing move, a locked move, a later recalculation that changes, removes
+    // and adds moves, and a stored status that goes.
+    const auto scenario = [this](bool together) {
+        init();
+        addPerson(m_db, 3, 1, day(2023, 1, 1));
+        m_repo->setInOuterTransaction(true);
+        exec(m_db, "INSERT INTO funds_move (type, `day`, value, fid, uid, locked) VALUES (1, ?, 100, ?, 1, 0), "
+                   "(0, ?, -100, ?, 1, 0), (1, ?, 500, ?, 2, 0), (0, ?, 7, ?, 3, 3), (2, ?, 40, ?, 1, 0)",
+             {day(2023, 11, 10), m_over, day(2023, 11, 10), m_yearly, day(2024, 1, 15), m_hours, day(2024, 1, 11), m_over,
+              day(2024, 1, 1), m_yearly});
+        exec(m_db, "INSERT INTO funds_status (month, value, fid, uid) VALUES (202402, 999, ?, 3)", {m_leave});
+        const auto round = [&](const QList<std::function<void()>> &people) {
+            if (together)
+                emit m_engine.sigBeginBatch();
+            for (const auto &person : people)
+                person();
+            if (together) {
+                bool ok = true;
+                emit m_engine.sigEndBatch(&ok);
+                QVERIFY(ok);
+            }
+        };
+        round({[&] {
+                   run(1, day(2023, 12, 20), day(2024, 2, 5),
+                       {{day(2023, 12, 20), sums({{901, 14400}, {904, 3600}})},
+                        {day(2024, 1, 8), sums({{902, 3600}, {904, 1800}})},
+                        {day(2024, 2, 5), sums({{903, 1800}})}});
+               },
+               [&] {
+                   run(2, day(2024, 1, 10), day(2024, 1, 12),
+                       {{day(2024, 1, 10), sums({{901, 28800}})}, {day(2024, 1, 12), sums({{902, 60}})}});
+               },
+               [&] { run(3, day(2024, 1, 11), day(2024, 2, 2), {{day(2024, 1, 11), sums({{902, 60}})}}); }});
+        round({[&] {
+                   run(1, day(2024, 1, 8), day(2024, 2, 5),
+                       {{day(2024, 1, 8), sums({{902, 7200}})}, {day(2024, 2, 6), sums({{904, 600}})}});
+               },
+               [&] { run(2, day(2024, 1, 12), day(2024, 1, 12), {{day(2024, 1, 12), sums({{902, 60}})}}); }});
+        return fundRows();
+    };
+    const QStringList alone = scenario(false);
+    const QStringList together = scenario(true);
+    QCOMPARE(together, alone);
+    QVERIFY(alone.contains(QStringLiteral("status 1 902 202401 7300")));
+    QVERIFY(alone.contains(QStringLiteral("status 1 904 202401 0")));
+    QVERIFY(alone.filter(QStringLiteral("status 3 901 ")).isEmpty());
+}
+
+void TestFunds::engineBatchFailureAndDrop()
+{
+    m_repo->setInOuterTransaction(true);
+    QSignalSpy done(m_repo, &FundsRepository::fundMovesBatchDone);
+    // A dropped batch writes nothing and reports nobody.
+    emit m_engine.sigBeginBatch();
+    run(1, day(2024, 3, 4), day(2024, 3, 4), {{day(2024, 3, 4), sums({{902, 3600}})}});
+    bool ok = false;
+    emit m_engine.sigEndBatch(&ok);
+    QCOMPARE(count("SELECT COUNT(*) FROM funds_move"), 0);
+    QCOMPARE(done.size(), 0);
+
+    // A failed write fails the batch and every person in it.
+    QVERIFY(exec(m_db, "CREATE TRIGGER t_test_fail BEFORE INSERT ON funds_status FOR EACH ROW "
+                       "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'"));
+    emit m_engine.sigBeginBatch();
+    run(1, day(2024, 3, 4), day(2024, 3, 4), {{day(2024, 3, 4), sums({{902, 3600}})}});
+    run(2, day(2024, 3, 4), day(2024, 3, 4), {{day(2024, 3, 4), sums({{901, 3600}})}});
+    QCOMPARE(done.size(), 0);
+    ok = true;
+    emit m_engine.sigEndBatch(&ok);
+    exec(m_db, "DROP TRIGGER t_test_fail");
+    QVERIFY(!ok);
+    QCOMPARE(done.size(), 2);
+    for (const QList<QVariant> &d : qAsConst(done))
+        QCOMPARE(d.at(1).toBool(), false);
 }
 
 void TestFunds::immediateWritesOutsideBatch()
