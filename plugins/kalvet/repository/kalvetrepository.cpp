@@ -2002,6 +2002,7 @@ bool KalvetRepository::beginBatch(const QList<PersonRecord> &people)
         return false;
     m_batch = Batch();
     m_batch.open = true;
+    m_batch.attenValues = std::move(m_attenValuesKept);
     // The IN lists are padded with the last id, so a few prepared statements serve every batch.
     const int count = paddedCount(int(uids.size()), 512);
     const auto bindIds = [&](QSqlQuery &q) {
@@ -2255,6 +2256,9 @@ bool KalvetRepository::endBatch(bool ok)
         releaseBatchOwners();
     }
     m_unit = Unit();
+    // The day rows' list keeps its memory for the next batch.
+    m_attenValuesKept = std::move(m_batch.attenValues);
+    m_attenValuesKept.clear();
     m_batch = Batch();
     return ok;
 }

@@ -247,6 +247,7 @@ private:
         QList<After> after;  // setPersonAfterCalc of each person, in order
         QList<NewAdr> adrs;  // computed attendance data rows to insert
     } m_batch;
+    QList<QVariant> m_attenValuesKept;  // an empty list with the memory of the last batch's day rows
 
     // The inputs of the batch's person `uid` read for the whole batch, when they serve a read
     // from `from` on (null: the caller asks the database itself). Reads them at the first call.
