@@ -75,7 +75,7 @@ protected:
     // Tries of one person whose writes met a deadlock, a lock wait or a lost connection.
     static constexpr int MaxAttempts = 3;
     // People calculated and stored together when the repository writes in batches.
-    static constexpr int BatchSize = 32;
+    static constexpr int BatchSize = 128;
 
     // The people of `batch` in one unit of the repository; false when it was not stored (or
     // the repository writes person by person): then nothing of it is written. `later` gets the

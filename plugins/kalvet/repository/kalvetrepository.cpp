@@ -1309,31 +1309,27 @@ void KalvetRepository::appendAttenRow(const AttenRecord &r, quint32 month, QList
            << QVariant(r.acWta);
 }
 
-int KalvetRepository::upsertAttenRows(const QList<QVariant> &values, int rows, bool pad, int *affected)
+int KalvetRepository::upsertAttenRows(QList<QVariant> &values, int rows, bool ladder, int *affected)
 {
     const int width = int(attenColumns().size());
-    const int chunk = pad ? 256 : 500;
-    for (int first = 0; first < rows; first += chunk) {
-        const int n = qMin(chunk, rows - first);
-        const int count = pad ? paddedCount(n, chunk) : n;
-        // Row counts recur from person to person (and with padding from batch to batch): each
-        // count is prepared once.
-        const auto st = statement(attenUpsert(count));
+    for (int first = 0; first < rows;) {
+        // Row counts recur from person to person (and with the ladder from batch to batch): each
+        // count is prepared once. No row is sent twice: a repeated row would take the duplicate
+        // key's path of the upsert.
+        const int n = ladder ? ladderChunk(rows - first, 512) : qMin(500, rows - first);
+        const auto st = statement(attenUpsert(n));
         QSqlQuery *q = st.get();
         QList<QVariant> &bound = boundValuesOf(*q);
-        bound.resize(qsizetype(count) * width);
-        auto out = std::copy(values.cbegin() + qsizetype(first) * width, values.cbegin() + qsizetype(first + n) * width,
-                             bound.begin());
-        // Padding repeats the last row: its second upsert stores the same values again.
-        for (int extra = n; extra < count; ++extra)
-            out = std::copy(values.cbegin() + qsizetype(first + n - 1) * width,
-                            values.cbegin() + qsizetype(first + n) * width, out);
+        bound.resize(qsizetype(n) * width);
+        std::move(values.begin() + qsizetype(first) * width, values.begin() + qsizetype(first + n) * width,
+                  bound.begin());
         if (!q->exec()) {
             qCritical().noquote() << "KalvetRepository::saveAttenRecords() ERROR:\n" + failure(*q);
             return 1;
         }
         if (affected && q->numRowsAffected() > 0)
             *affected += q->numRowsAffected();
+        first += n;
     }
     return 0;
 }
@@ -1602,14 +1598,10 @@ const QString &adrInsert(int rows)
 
 bool KalvetRepository::insertADRs(const QList<NewAdr> &rows)
 {
-    // Rows cannot repeat here, so a batch is cut into power-of-two chunks: a few prepared
-    // statements serve every row count.
-    constexpr int Chunk = 512;
+    // Rows cannot repeat here, so a batch is cut into chunks of the ladder's sizes: a few
+    // prepared statements serve every row count.
     for (int first = 0; first < rows.size();) {
-        const int left = int(qMin<qsizetype>(Chunk, rows.size() - first));
-        int n = Chunk;
-        while (n > left)
-            n /= 2;
+        const int n = ladderChunk(int(qMin<qsizetype>(512, rows.size() - first)), 512);
         const auto q = statement(adrInsert(n));
         QList<QVariant> &bound = boundValuesOf(*q);
         bound.resize(qsizetype(n) * 6);
@@ -2010,6 +2002,7 @@ bool KalvetRepository::beginBatch(const QList<PersonRecord> &people)
         return false;
     m_batch = Batch();
     m_batch.open = true;
+    m_batch.attenValues = std::move(m_attenValuesKept);
     // The IN lists are padded with the last id, so a few prepared statements serve every batch.
     const int count = paddedCount(int(uids.size()), 512);
     const auto bindIds = [&](QSqlQuery &q) {
@@ -2263,6 +2256,9 @@ bool KalvetRepository::endBatch(bool ok)
         releaseBatchOwners();
     }
     m_unit = Unit();
+    // The day rows' list keeps its memory for the next batch.
+    m_attenValuesKept = std::move(m_batch.attenValues);
+    m_attenValuesKept.clear();
     m_batch = Batch();
     return ok;
 }

@@ -155,10 +155,10 @@ private:
     // The values of one day row, in the column order of the day-row upsert.
     static void appendAttenRow(const AttenRecord &r, quint32 month, QList<QVariant> &values);
     // Upserts `rows` day rows (their values in `values`) in statements of at most 500 rows; with
-    // `pad` (at most 256 rows) a chunk is filled up to a size of a fixed ladder by repeating its
-    // last row, so a few prepared statements serve every row count. Answers the number of failed
-    // statements (it stops at the first).
-    int upsertAttenRows(const QList<QVariant> &values, int rows, bool pad, int *affected);
+    // `ladder` (at most 512 rows) the rows are cut into chunks of the sizes of a fixed ladder, so
+    // a few prepared statements serve every row count. The values are moved out of `values`.
+    // Answers the number of failed statements (it stops at the first).
+    int upsertAttenRows(QList<QVariant> &values, int rows, bool ladder, int *affected);
     // The batch's people: last-calculated day, account, balance and a free mark, in one statement.
     bool storeBatchPeople();
     // Sets (or with 0 clears) the calculation marks of the people whose owner locks the batch holds.
@@ -247,6 +247,7 @@ private:
         QList<After> after;  // setPersonAfterCalc of each person, in order
         QList<NewAdr> adrs;  // computed attendance data rows to insert
     } m_batch;
+    QList<QVariant> m_attenValuesKept;  // an empty list with the memory of the last batch's day rows
 
     // The inputs of the batch's person `uid` read for the whole batch, when they serve a read
     // from `from` on (null: the caller asks the database itself). Reads them at the first call.

@@ -135,15 +135,32 @@ inline QString namedRow(int first, int n)
     return QStringLiteral("(%1)").arg(l.join(QLatin1Char(',')));
 }
 
+// The steps of row counts for which statements of several rows are prepared.
+inline const int (&countLadder())[14]
+{
+    static const int ladder[] = {1, 2, 4, 8, 16, 32, 48, 64, 96, 128, 192, 256, 384, 512};
+    return ladder;
+}
+
 // Row counts of statements whose rows may repeat (upserts of equal values): a count is raised
 // to the next step, so a few prepared statements serve every count up to `max`.
 inline int paddedCount(int n, int max)
 {
-    static const int ladder[] = {1, 2, 4, 8, 16, 32, 48, 64, 96, 128, 192, 256, 384, 512};
-    for (int step : ladder)
+    for (int step : countLadder())
         if (step >= n && step <= max)
             return step;
     return n;
+}
+
+// The greatest step not above `n` and `max` (`n` >= 1): rows cut into such chunks need no
+// padding, and a few prepared statements still serve every count.
+inline int ladderChunk(int n, int max)
+{
+    int chunk = 1;
+    for (int step : countLadder())
+        if (step <= n && step <= max)
+            chunk = step;
+    return chunk;
 }
 
 // A derived table of `rows` bound rows named by `columns` ("SELECT ? uid, ? f UNION ALL SELECT ?, ?"),

@@ -26,6 +26,7 @@ private slots:
     void personHeldElsewhereIsLeftAlone();
     void recalculationBuildsOnStoredRows();
     void tablesWithoutTheReadIndexes();
+    void rowsOverSeveralStatements();
 
 private:
     // One calculation of `people` ("" = everybody due); answers the people it reported failed.
@@ -231,6 +232,30 @@ void TestKalvetBatch::tablesWithoutTheReadIndexes()
     QVERIFY(exec(m_db, "ALTER TABLE plan ADD UNIQUE INDEX `uid_day` (`uid`, `day`)"));
     QCOMPARE(failed, QList<uint>());
     QCOMPARE(without, withIndexes);
+}
+
+// A batch whose day and attendance rows take several statements of different sizes stores each
+// row once, as runs of one person each store them.
+void TestKalvetBatch::rowsOverSeveralStatements()
+{
+    constexpr uint Many = 24;  // 24 people x 31 days: 744 day rows
+    for (uint uid = People + 1; uid <= Many; ++uid) {
+        KdTest::addPerson(m_db, uid, 1, day(2020, 1, 1), 0, lastCalc);
+        QVERIFY(exec(m_db, "INSERT INTO inters_data (uid, iid, type, `date`, created, del) SELECT ?, iid, type, "
+                           "`date` + 60 * ?, created, 0 FROM inters_data WHERE uid = 1",
+                     {uid, uid}));
+    }
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("not stored")));
+    QCOMPARE(calculate(), QList<uint>());
+    const QStringList batched = results();
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM atten").toUInt(), Many * 31);
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM atten_data").toUInt(),
+             scalar(m_db, "SELECT COUNT(DISTINCT uid, `from`) FROM atten_data").toUInt());
+
+    resetResults();
+    for (uint uid = 1; uid <= Many; ++uid)
+        QCOMPARE(calculate(QString::number(uid)), QList<uint>());
+    QCOMPARE(results(), batched);
 }
 
 QTEST_MAIN(TestKalvetBatch)
