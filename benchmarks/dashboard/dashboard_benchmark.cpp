@@ -8,7 +8,8 @@
 // first load, as every return to the home screen does) is timed the same way.
 //
 //   TARVO_TEST_DB_ENV=/tmp/tarvo-bench/server.env dashboard_benchmark [people=1000] [rounds=10]
-//       [--screenshot FILE.png]
+//       [--screenshot FILE.png] [--slowest]
+// --slowest lists the longest event deliveries of the window during the refreshes.
 
 #include "../common/benchargs.h"
 #include "../common/benchcompany.h"
@@ -27,6 +28,7 @@
 #include <QFile>
 #include <QSettings>
 #include <QTableView>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -116,26 +118,63 @@ QByteArray machineLoad()
     return f.open(QIODevice::ReadOnly) ? f.readAll().split(' ').value(0) : QByteArray("?");
 }
 
+// With --slowest, every event the window's loop delivers is timed while a refresh runs: the
+// longest deliveries name what keeps the loop waiting.
+class TimedApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+    struct Delivery
+    {
+        double ms;
+        QByteArray what;
+    };
+    bool timing = false;
+    std::vector<Delivery> slowest;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (!timing || m_depth > 0 || QThread::currentThread() != thread())
+            return QApplication::notify(receiver, event);
+        ++m_depth;
+        QElapsedTimer t;
+        t.start();
+        const QByteArray className = receiver->metaObject()->className();
+        const QByteArray name = receiver->objectName().toUtf8();
+        const int type = int(event->type());
+        const bool done = QApplication::notify(receiver, event);
+        --m_depth;
+        const double ms = t.nsecsElapsed() / 1e6;
+        if (ms >= 2.0)
+            slowest.push_back({ms, className + '/' + name + " event " + QByteArray::number(type)});
+        return done;
+    }
+
+private:
+    int m_depth = 0;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TimedApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     QString screenshot;
+    const bool listSlowest = args.removeAll(QStringLiteral("--slowest")) > 0;
     const int shotAt = args.indexOf(QStringLiteral("--screenshot"));
     if (shotAt >= 0) {
         if (shotAt + 1 >= args.size())
-            return BenchArgs::usage(argv[0], "[people] [rounds] [--screenshot FILE.png]");
+            return BenchArgs::usage(argv[0], "[people] [rounds] [--screenshot FILE.png] [--slowest]");
         screenshot = args.at(shotAt + 1);
         args.remove(shotAt, 2);
     }
     const int people = args.size() > 0 ? BenchArgs::positive(qPrintable(args.at(0))) : 1000;
     const int rounds = args.size() > 1 ? BenchArgs::positive(qPrintable(args.at(1))) : 10;
     if (people < 0 || rounds < 0)
-        return BenchArgs::usage(argv[0], "[people] [rounds] [--screenshot FILE.png]");
+        return BenchArgs::usage(argv[0], "[people] [rounds] [--screenshot FILE.png] [--slowest]");
     if (!BenchArgs::haveDatabase(argv[0]))
         return 69;
     qSetMessagePattern(QStringLiteral("%{if-critical}%{message}%{endif}"));
@@ -160,6 +199,7 @@ int main(int argc, char **argv)
                 BenchCompany::scalar(db, "SELECT COUNT(*) FROM inters_data"),
                 BenchCompany::scalar(db, "SELECT COUNT(*) FROM atten"), timer.elapsed() / 1000.0,
                 machineLoad().constData());
+    std::fflush(stdout);
 
     curAdminId = 1;
     curAdmin.aid = 1;
@@ -231,7 +271,9 @@ int main(int argc, char **argv)
         longestGap = 0;
         sinceTick.start();
         ticker.start();
+        app.timing = listSlowest;
         fullRefresh();
+        app.timing = false;
         ticker.stop();
         times.push_back(timer.nsecsElapsed() / 1e6);
         gaps.push_back(longestGap);
@@ -284,6 +326,14 @@ int main(int argc, char **argv)
                 openGaps.back());
     std::printf("reference (full scan of the passages): median %.1f ms; ratio %.1f; load %s\n", refMedian,
                 refMedian > 0 ? median / refMedian : 0.0, machineLoad().constData());
+
+    if (listSlowest) {
+        std::sort(app.slowest.begin(), app.slowest.end(),
+                  [](const TimedApplication::Delivery &a, const TimedApplication::Delivery &b) { return a.ms > b.ms; });
+        std::printf("slowest deliveries during the refreshes:\n");
+        for (size_t i = 0; i < app.slowest.size() && i < 25; ++i)
+            std::printf("  %6.1f ms  %s\n", app.slowest[i].ms, app.slowest[i].what.constData());
+    }
 
     if (!screenshot.isEmpty()) {
         form.form()->tabWidget->setCurrentIndex(0);

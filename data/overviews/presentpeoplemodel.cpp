@@ -46,6 +46,7 @@ void PresentPeopleModel::refresh()
         + QStringLiteral(" ORDER BY id.date DESC, surname, p.name;");
     QSqlQuery q(m_dbSet ? m_db : QSqlDatabase::database());
     m_rows.clear();
+    m_keys.clear();
     if (!q.exec(sql)) {
         qCritical().noquote() << "PresentPeopleModel::refresh() ERROR:" << q.lastError().text();
         clear();
@@ -70,6 +71,19 @@ void PresentPeopleModel::refresh()
             m_rows.append(std::move(row));
         }
         setQuery(std::move(q));
+        m_keys.resize(m_rows.size());
+        for (int r = 0; r < m_rows.size(); ++r) {
+            const QVector<QVariant> &cells = m_rows.at(r);
+            if (cells.size() <= ColRsEnd)
+                continue;
+            Keys &k = m_keys[r];
+            const QVariant &moment = cells.at(ColDate);
+            k.moment = moment.isNull() ? -1 : moment.toLongLong();
+            k.begin = cells.at(ColBegin).toLongLong();
+            k.end = cells.at(ColEnd).toLongLong();
+            k.rsBegin = cells.at(ColRsBegin).toLongLong();
+            k.rsEnd = cells.at(ColRsEnd).toLongLong();
+        }
     }
     if (debugLevel > 1)
         qDebug().noquote() << "PresentPeopleModel SQL:" << sql;
@@ -99,6 +113,12 @@ const QVariant &PresentPeopleModel::cell(int row, int column) const
         return none;
     const QVector<QVariant> &cells = m_rows.at(row);
     return column >= 0 && column < cells.size() ? cells.at(column) : none;
+}
+
+const PresentPeopleModel::Keys &PresentPeopleModel::keys(int row) const
+{
+    static const Keys none;
+    return row >= 0 && row < m_keys.size() ? m_keys.at(row) : none;
 }
 
 QString PresentPeopleModel::displayName(int row) const
@@ -184,10 +204,14 @@ bool PresentPeopleProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex 
         pass = groupIds.contains(v(PresentPeopleModel::ColGid).toString());
     else if (groupId != 0)
         pass = v(PresentPeopleModel::ColGid).toString().toInt() == groupId;
-    if (pass && activeOnly)
+    if (pass && activeOnly && rows && !sourceParent.isValid()) {
+        const PresentPeopleModel::Keys &k = rows->keys(sourceRow);
+        pass = PersonPeriod(k.begin, k.end, k.rsBegin, k.rsEnd).isActive();
+    } else if (pass && activeOnly) {
         pass = PersonPeriod(v(PresentPeopleModel::ColBegin).toLongLong(), v(PresentPeopleModel::ColEnd).toLongLong(),
                             v(PresentPeopleModel::ColRsBegin).toLongLong(), v(PresentPeopleModel::ColRsEnd).toLongLong())
                    .isActive();
+    }
     if (pass && branchId != 0)
         pass = v(PresentPeopleModel::ColBids).toString().split(QLatin1Char(','), Qt::SkipEmptyParts)
                    .contains(QString::number(branchId));
@@ -200,10 +224,8 @@ bool PresentPeopleProxyModel::lessThan(const QModelIndex &left, const QModelInde
         return QSortFilterProxyModel::lessThan(left, right);
     const auto *rows = qobject_cast<const PresentPeopleModel *>(sourceModel());
     auto date = [rows](const QModelIndex &index) {
-        if (rows && !index.parent().isValid()) {
-            const QVariant &v = rows->cell(index.row(), PresentPeopleModel::ColDate);
-            return v.isNull() ? qint64(-1) : v.toLongLong();
-        }
+        if (rows && !index.parent().isValid())
+            return rows->keys(index.row()).moment;
         const QVariant v = index.sibling(index.row(), PresentPeopleModel::ColDate).data(Qt::EditRole);
         return v.isNull() ? qint64(-1) : v.toLongLong();
     };

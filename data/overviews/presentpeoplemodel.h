@@ -37,6 +37,19 @@ public:
     QString passageText(int row) const;
     // The value read for a row and column (an invalid one outside the rows).
     const QVariant &cell(int row, int column) const;
+    // What the proxy filters and sorts by, kept apart from the cells in a small array: the
+    // passage's moment (-1 without one) and the person's employment and register periods.
+    struct Keys
+    {
+        qint64 moment = -1;
+        qint64 begin = 0;
+        qint64 end = 0;
+        qint64 rsBegin = 0;
+        qint64 rsEnd = 0;
+    };
+    const Keys &keys(int row) const;
+    // Every row read by the last refresh (shared).
+    const QVector<QVector<QVariant>> &rows() const { return m_rows; }
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -49,6 +62,7 @@ private:
     QString timeText(qint64 date) const;
 
     QVector<QVector<QVariant>> m_rows;
+    QVector<Keys> m_keys;
     bool m_absent = false;
     QSqlDatabase m_db;
     bool m_dbSet = false;

@@ -225,7 +225,9 @@ void DashboardLoader::load(const DashboardRequest &request)
             out.presenceGroupsPlan = q.value(0).toInt() != 0;
         setUpPresence(*m_present, request, out.presenceGroupsPlan);
         m_present->refresh();
-        out.present = RowSet::fromModel(*m_present);
+        out.present = m_present->rowCount() == m_present->query().size()
+            ? RowSet::fromModel(*m_present, m_present->rows())
+            : RowSet::fromModel(*m_present);
         if (q.exec(QStringLiteral("SELECT COUNT(*) FROM people WHERE status=1 AND begin <= UNIX_TIMESTAMP() "
                                   "AND (end IS NULL OR end >= UNIX_TIMESTAMP())"))
             && q.next())

@@ -43,6 +43,7 @@
 #include <QSortFilterProxyModel>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QThread>
 #include <QTimer>
 
@@ -65,6 +66,14 @@ bool debugFrom(int level)
 constexpr uint ScreenMonthlyOverview = 8;
 constexpr uint ScreenPassages = 9;
 constexpr uint ScreenTerminals = 12;
+
+// A tab's caption is set only when it changes: each new caption lays the tab bar out and
+// repaints the whole tab widget.
+void setTabCaption(QTabWidget *tabs, int index, const QString &text)
+{
+    if (tabs->tabText(index) != text)
+        tabs->setTabText(index, text);
+}
 
 struct WaitCursor
 {
@@ -1016,9 +1025,15 @@ void FormDashboard::refreshPresent()
 void FormDashboard::showPresent(const RowSet &rows, const DashboardResult &result)
 {
     DashboardLoader::setUpPresence(*m_presentModel, result.request, result.presenceGroupsPlan);
+    // The rows shown before are let go in the loader's thread: ten thousand rows of cells take
+    // longer to free than the window should wait.
+    QVector<QVector<QVariant>> previous = m_presentModel->rows();
     queueRows(rows);
     m_presentModel->refresh();
     m_view->clear();
+    if (m_loader && !previous.isEmpty())
+        QMetaObject::invokeMethod(m_loader, [previous = std::move(previous)]() mutable { previous = {}; },
+                                  Qt::QueuedConnection);
     if (m_loadPresent)
         m_loadPresent->hide();
     if (!m_sizedPresent && m_presentModel->rowCount() == 0) {
@@ -1043,7 +1058,7 @@ void FormDashboard::showPresent(const RowSet &rows, const DashboardResult &resul
         m_activePeople = quint32(result.activePeople);
         activeText = QString::number(m_activePeople);
     }
-    ui->tabWidget->setTabText(2, tr("Prítomní zamestnanci (%1 / %2)").arg(present).arg(activeText));
+    setTabCaption(ui->tabWidget, 2, tr("Prítomní zamestnanci (%1 / %2)").arg(present).arg(activeText));
 }
 
 void FormDashboard::on_bgfPresent_activeBranchChanged(uint bid)
@@ -1172,7 +1187,7 @@ void FormDashboard::showPassages(const RowSet &rows, const DashboardRequest &req
             m_sizedEntrances = true;
         }
     }
-    ui->tabWidget->setTabText(1, tr("Posledné prístupy (%1)").arg(m_entranceModel->rowCount()));
+    setTabCaption(ui->tabWidget, 1, tr("Posledné prístupy (%1)").arg(m_entranceModel->rowCount()));
 }
 
 void FormDashboard::filterChanged()
@@ -1213,7 +1228,7 @@ void FormDashboard::showTerms(const RowSet &rows)
     m_view->clear();
     if (m_loadTerms)
         m_loadTerms->hide();
-    ui->tabWidget->setTabText(0, tr("Terminály (%1 / %2 online)").arg(m_termsModel->onlineCount()).arg(m_termsModel->rowCount()));
+    setTabCaption(ui->tabWidget, 0, tr("Terminály (%1 / %2 online)").arg(m_termsModel->onlineCount()).arg(m_termsModel->rowCount()));
 }
 
 void FormDashboard::on_editFilterTerm_textChanged(const QString &text)

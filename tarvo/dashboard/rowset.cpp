@@ -25,14 +25,46 @@ RowSet RowSet::fromModel(QSqlQueryModel &model)
         model.fetchMore();
     set.record = model.record();
     const int columns = set.record.count();
-    set.rows.reserve(model.rowCount());
-    for (int r = 0; r < model.rowCount(); ++r) {
+    const int count = model.rowCount();
+    set.rows.reserve(count);
+    // The rows are walked in order: asking the model for a row by its number makes a buffered
+    // server result walk to it from its first row.
+    QSqlQuery walk = model.query();
+    if (!walk.isForwardOnly() && walk.isActive() && walk.isSelect()) {
+        for (bool on = walk.first(); on && set.rows.size() < count; on = walk.next()) {
+            QVector<QVariant> row(columns);
+            for (int c = 0; c < columns; ++c)
+                row[c] = walk.value(c);
+            set.rows.append(std::move(row));
+        }
+        if (set.rows.size() == count)
+            return set;
+        set.rows.clear();
+    }
+    for (int r = 0; r < count; ++r) {
         const QSqlRecord rec = model.record(r);
         QVector<QVariant> row(columns);
         for (int c = 0; c < columns; ++c)
             row[c] = rec.value(c);
         set.rows.append(std::move(row));
     }
+    return set;
+}
+
+RowSet RowSet::fromModel(const QSqlQueryModel &model, const QVector<QVector<QVariant>> &rows)
+{
+    RowSet set;
+    const QSqlQuery q = model.query();
+    set.sql = q.lastQuery();
+    set.binds = q.boundValues();
+    if (model.lastError().isValid()) {
+        set.error = model.lastError().text();
+        if (set.error.trimmed().isEmpty())
+            set.error = QStringLiteral("query failed");
+        return set;
+    }
+    set.record = model.record();
+    set.rows = rows;
     return set;
 }
 

@@ -22,6 +22,8 @@ struct RowSet
 
     // Reads every row of the model's current query.
     static RowSet fromModel(QSqlQueryModel &model);
+    // The model's statement with rows it already holds (shared, not read again).
+    static RowSet fromModel(const QSqlQueryModel &model, const QVector<QVector<QVariant>> &rows);
     // Runs the statement with its values on `db` and reads every row.
     static RowSet read(const QSqlDatabase &db, const QString &sql, const QVariantList &binds);
 };

@@ -136,6 +136,8 @@ void TestPresentPeople::proxy_data()
     QTest::newRow("list wins over group") << false << 4 << 0 << QStringList{"3"} << false << QStringList{"6", "1"};
     QTest::newRow("branch 1") << false << 0 << 1 << QStringList() << true << QStringList{"1"};
     QTest::newRow("branch 2") << false << 0 << 2 << QStringList() << true << QStringList{"6", "1"};
+    // Out: 2's passage is too old, 3 has none (sorts below any passage, either way).
+    QTest::newRow("absent") << true << 0 << 0 << QStringList() << true << QStringList{"2", "3"};
     // Person 3 joins branch 1 only tomorrow.
     QTest::newRow("absent, branch 1") << true << 0 << 1 << QStringList() << true << QStringList{};
 }
