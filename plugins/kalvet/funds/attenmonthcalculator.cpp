@@ -437,6 +437,8 @@ bool AttenMonthCalculator::collectMonths(const QList<MonthKey> &keys, QHash<Mont
     }
     const qint64 today = midnightOf(QDate::currentDate());
     QHash<MonthKey, MonthSums> sums;
+    sums.reserve(keys.size());
+    records.reserve(keys.size());
     int at[DayColumnCount];
     const QSqlRecord columns = q.record();
     for (int c = 0; c < DayColumnCount; ++c)
@@ -689,6 +691,7 @@ int AttenMonthCalculator::createAttenMonthRecords(const QMap<uint, QSet<uint>> &
             if ((!force && !readClosedMonths(keys, closed)) || !collectMonths(keys, records) || !readWtaBases(keys, bases))
                 break;
             QList<MonthRow> rows;
+            rows.reserve(keys.size());
             for (int i = 0; i < keys.size(); ++i) {
                 const uint uid = keys.at(i).first;
                 const uint month = keys.at(i).second;
