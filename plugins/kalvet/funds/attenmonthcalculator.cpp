@@ -43,6 +43,21 @@ quint32 clampUInt(quint64 v)
 }
 
 
+// The columns of the day rows that a monthly record adds up.
+enum DayColumn {
+    D_grpHoliday, D_grpHwFund, D_grpNoHolidays, D_grpHAWD, D_refFund, D_grpDays, D_uid, D_gid, D_lock, D_oks, D_checks, D_diff, D_workDaysVal, D_holidaySum, D_editor, D_edited, D_ok, D_fond, D_work, D_hid, D_flags, D_dow, D_freeDay, D_lunch, D_vouchers, D_night, D_total, D_saldo_p, D_saldo_c, D_saldo, D_date, D_readBegin, D_readEnd, D_wore, D_bonus, D_wta, D_manOvertime, D_acWta, D_month,
+    DayColumnCount
+};
+
+const char *const dayColumnNames[DayColumnCount] = {"grpHoliday", "grpHwFund", "grpNoHolidays", "grpHAWD", "refFund", "grpDays", "uid", "gid", "lock", "oks", "checks", "diff", "workDaysVal", "holidaySum", "editor", "edited", "ok", "fond", "work", "hid", "flags", "dow", "freeDay", "lunch", "vouchers", "night", "total", "saldo_p", "saldo_c", "saldo", "date", "readBegin", "readEnd", "wore", "bonus", "wta", "manOvertime", "acWta", "month"};
+
+// The positions of columns() in a monthly record.
+enum MonthColumn {
+    M_uid, M_month, M_gid, M_status, M_days, M_locks, M_oks, M_checks, M_fond, M_work, M_vouchers, M_diff, M_saldo, M_saldo_p, M_saldo_c, M_editorID, M_edited, M_refFund, M_night, M_break, M_bonus, M_workDays, M_holidays, M_wFond, M_ref_workDays, M_ref_holidays, M_ref_wFond, M_ref_fond, M_curSaldo, M_planSaldo, M_totalSaldo, M_workDaysVal, M_day6sum, M_day7sum, M_holidayFond, M_holidaySum, M_wta, M_wtaPlus, M_wtaMinus, M_wtaTotal, M_readiness, M_readWorked, M_acv,
+    MonthColumnCount
+};
+static_assert(MonthColumnCount == AttenMonthCalculator::MonthWidth, "a monthly record has MonthWidth columns");
+
 } // namespace
 
 AttenMonthCalculator::AttenMonthCalculator(QObject *parent) : QObject(parent) {}
@@ -79,7 +94,17 @@ void AttenMonthCalculator::setDBSession(const QSqlDatabase &db, qint64 session)
         m_statements.revalidate(db, session);
     else
         m_statements.clear();
+    m_texts.clear();
     m_db = db;
+}
+
+const QString &AttenMonthCalculator::sqlText(int kind, int count, const std::function<QString()> &make) const
+{
+    const int key = (kind << 20) | (count << 1) | (m_groupsPlanEnabled ? 1 : 0);
+    auto it = m_texts.constFind(key);
+    if (it == m_texts.cend())
+        it = m_texts.insert(key, make());
+    return it.value();
 }
 
 void AttenMonthCalculator::setUseAdminId(bool use, uint adminId)
@@ -179,75 +204,80 @@ struct AttenMonthCalculator::MonthSums {
 void AttenMonthCalculator::bindMonthKeys(QSqlQuery &q, const QList<MonthKey> &keys, int count, bool previous)
 {
     const int width = previous ? 3 : 2;
+    QList<QVariant> &bound = boundValuesOf(q);
+    bound.resize(qsizetype(count) * width);
+    auto out = bound.begin();
     for (int i = 0; i < count; ++i) {
         const MonthKey k = i < keys.size() ? keys.at(i) : MonthKey(0, 0);
-        q.bindValue(width * i, k.first);
-        q.bindValue(width * i + 1, k.second);
+        *out++ = QVariant(k.first);
+        *out++ = QVariant(k.second);
         if (previous)
-            q.bindValue(width * i + 2, k.second ? previousMonth(k.second) : 0u);
+            *out++ = QVariant(k.second ? previousMonth(k.second) : 0u);
     }
 }
 
-QString AttenMonthCalculator::monthRowsSql(int keys) const
+const QString &AttenMonthCalculator::monthRowsSql(int keys) const
 {
-    QString sql = QStringLiteral(
-        "SELECT STRAIGHT_JOIN a.uid, a.month, a.date, a.dom, a.dow, a.hid, a.fond, a.total, a.work, a.vouchers, a.lunch, a.diff, "
-        "a.saldo, a.ok, a.lock, a.man, a.freeDay, a.night, a.checked, a.flags, a.readBegin, a.readEnd, a.wore, "
-        "a.saldo_p, a.saldo_c, a.bonus, a.wta, a.acWta, a.manOvertime, a.edited, a.editor, g.gid, IF((a.ok>0 AND "
-        "a.checked) OR a.man, 1, IF(a.ok > 0 AND (a.ok & 1 OR a.date >= midnightFromTs(UNIX_TIMESTAMP())), 1, 0)) "
-        "oks, IF(a.ok > 0 AND a.ok & 2 AND a.checked = 0 AND !a.man, 1, 0) checks, IF(a.fond > 0, 1, 0) fondDays, "
-        "IF(g.refFund, g.refFundValue, 0) refFund, IF(!a.freeDay, 1, 0) workDays, IF(a.freeDay AND a.hid > 0 AND "
-        "!a.fond, 1, 0) holidays, IF(!a.freeDay, a.work, 0) workDaysVal, IF(a.freeDay AND a.hid > 0 AND !a.fond, "
-        "a.fond, 0) holidayFond, IF(a.hid AND h.freeDay, a.work, 0) holidaySum, g.days grpDays, g.holiday "
-        "grpHoliday, g.hwFund grpHwFund, g.HAWD grpHAWD, g.noHolidays grpNoHolidays, g.holidayBonus "
-        "grpHolidayBonus FROM (%1) v JOIN atten a%2 ON a.uid = v.uid AND a.month = v.month LEFT JOIN people p ON "
-        "p.uid = a.uid LEFT JOIN holidays h ON h.hid = a.hid ")
-        .arg(boundRows({"uid", "month"}, keys), m_statements.indexHint(m_db, QStringLiteral("atten"), QStringLiteral("uid_month")));
-    if (m_groupsPlanEnabled)
-        sql += QStringLiteral("LEFT JOIN groups_month gm ON gm.uid = p.uid AND gm.month = v.month LEFT JOIN groups g "
-                              "ON g.gid = gm.gid ");
-    else
-        sql += QStringLiteral("LEFT JOIN groups g ON g.gid = p.gid ");
-    return sql + QStringLiteral("WHERE a.ok < 3 ORDER BY a.uid, a.month, a.date");
+    return sqlText(0, keys, [this, keys] {
+        QString sql = QStringLiteral(
+            "SELECT STRAIGHT_JOIN a.uid, a.month, a.date, a.dom, a.dow, a.hid, a.fond, a.total, a.work, a.vouchers, a.lunch, a.diff, "
+            "a.saldo, a.ok, a.lock, a.man, a.freeDay, a.night, a.checked, a.flags, a.readBegin, a.readEnd, a.wore, "
+            "a.saldo_p, a.saldo_c, a.bonus, a.wta, a.acWta, a.manOvertime, a.edited, a.editor, g.gid, IF((a.ok>0 AND "
+            "a.checked) OR a.man, 1, IF(a.ok > 0 AND (a.ok & 1 OR a.date >= midnightFromTs(UNIX_TIMESTAMP())), 1, 0)) "
+            "oks, IF(a.ok > 0 AND a.ok & 2 AND a.checked = 0 AND !a.man, 1, 0) checks, IF(a.fond > 0, 1, 0) fondDays, "
+            "IF(g.refFund, g.refFundValue, 0) refFund, IF(!a.freeDay, 1, 0) workDays, IF(a.freeDay AND a.hid > 0 AND "
+            "!a.fond, 1, 0) holidays, IF(!a.freeDay, a.work, 0) workDaysVal, IF(a.freeDay AND a.hid > 0 AND !a.fond, "
+            "a.fond, 0) holidayFond, IF(a.hid AND h.freeDay, a.work, 0) holidaySum, g.days grpDays, g.holiday "
+            "grpHoliday, g.hwFund grpHwFund, g.HAWD grpHAWD, g.noHolidays grpNoHolidays, g.holidayBonus "
+            "grpHolidayBonus FROM (%1) v JOIN atten a%2 ON a.uid = v.uid AND a.month = v.month LEFT JOIN people p ON "
+            "p.uid = a.uid LEFT JOIN holidays h ON h.hid = a.hid ")
+            .arg(boundRows({"uid", "month"}, keys), m_statements.indexHint(m_db, QStringLiteral("atten"), QStringLiteral("uid_month")));
+        if (m_groupsPlanEnabled)
+            sql += QStringLiteral("LEFT JOIN groups_month gm ON gm.uid = p.uid AND gm.month = v.month LEFT JOIN groups g "
+                                  "ON g.gid = gm.gid ");
+        else
+            sql += QStringLiteral("LEFT JOIN groups g ON g.gid = p.gid ");
+        return sql + QStringLiteral("WHERE a.ok < 3 ORDER BY a.uid, a.month, a.date");
+    });
 }
 
-void AttenMonthCalculator::addDay(MonthSums &m, const Columns &columns, qint64 today) const
+void AttenMonthCalculator::addDay(MonthSums &m, const QSqlQuery &q, const int *at, qint64 today) const
 {
-    const auto v = [&columns](const char *c) { return columns.value(c); };
+    const auto v = [&q, at](DayColumn c) { return q.value(at[c]); };
     if (!m.any) {
         m.any = true;
-        m.grpHoliday = v("grpHoliday").toInt() != 0;
-        m.grpHwFund = v("grpHwFund").toInt() != 0;
-        m.grpNoHolidays = v("grpNoHolidays").toInt() != 0;
-        m.grpHAWD = v("grpHAWD").toInt() != 0;
-        m.refFund = v("refFund").toUInt();
-        m.grpDays = quint8(v("grpDays").toUInt());
-        m.uid = v("uid");
-        const uint gid = v("gid").toUInt();
+        m.grpHoliday = v(D_grpHoliday).toInt() != 0;
+        m.grpHwFund = v(D_grpHwFund).toInt() != 0;
+        m.grpNoHolidays = v(D_grpNoHolidays).toInt() != 0;
+        m.grpHAWD = v(D_grpHAWD).toInt() != 0;
+        m.refFund = v(D_refFund).toUInt();
+        m.grpDays = quint8(v(D_grpDays).toUInt());
+        m.uid = v(D_uid);
+        const uint gid = v(D_gid).toUInt();
         m.gid = gid ? QVariant(gid) : QVariant();
     }
     ++m.days;
-    m.locks += v("lock").toUInt();
-    m.oks += v("oks").toUInt();
-    m.checks += v("checks").toUInt();
-    m.diff += v("diff").toLongLong();
-    m.workDaysVal += v("workDaysVal").toUInt();
-    m.holidaySum += v("holidaySum").toUInt();
-    const quint32 editor = v("editor").toUInt();
+    m.locks += v(D_lock).toUInt();
+    m.oks += v(D_oks).toUInt();
+    m.checks += v(D_checks).toUInt();
+    m.diff += v(D_diff).toLongLong();
+    m.workDaysVal += v(D_workDaysVal).toUInt();
+    m.holidaySum += v(D_holidaySum).toUInt();
+    const quint32 editor = v(D_editor).toUInt();
     m.editorMin = qMin(m.editorMin, editor);
     m.editorMax = qMax(m.editorMax, editor);
-    m.edited = qMax(m.edited, v("edited").toUInt());
+    m.edited = qMax(m.edited, v(D_edited).toUInt());
 
-    const qint32 ok = v("ok").toInt();
+    const qint32 ok = v(D_ok).toInt();
     if (ok & 96)
         return;
 
-    const quint32 fond = v("fond").toUInt();
-    const quint32 dayWork = v("work").toUInt();
-    const bool holiday = v("hid").toUInt() != 0;
-    const quint8 flags = quint8(v("flags").toUInt());
-    const int dow = v("dow").toInt();
-    const bool freeDay = ((flags & 1) && fond == 0) ? true : v("freeDay").toInt() != 0;
+    const quint32 fond = v(D_fond).toUInt();
+    const quint32 dayWork = v(D_work).toUInt();
+    const bool holiday = v(D_hid).toUInt() != 0;
+    const quint8 flags = quint8(v(D_flags).toUInt());
+    const int dow = v(D_dow).toInt();
+    const bool freeDay = ((flags & 1) && fond == 0) ? true : v(D_freeDay).toInt() != 0;
     const quint8 bit = (dow >= 1 && dow <= 7) ? quint8(1 << (dow - 1)) : 0;
     const bool refFree = m_freeRefDays & bit;
     const bool grpFree = m.grpDays & bit;
@@ -256,7 +286,7 @@ void AttenMonthCalculator::addDay(MonthSums &m, const Columns &columns, qint64 t
         ++m.fundDays;
     m.fundSum += fond;
     m.work += dayWork;
-    m.brk += v("lunch").toUInt();
+    m.brk += v(D_lunch).toUInt();
     if (!freeDay)
         ++m.workDays;
     if (!refFree) {
@@ -265,8 +295,8 @@ void AttenMonthCalculator::addDay(MonthSums &m, const Columns &columns, qint64 t
         if (!(holiday && !m.grpHAWD))
             ++m.refWorkDays;
     }
-    m.vouchers += v("vouchers").toDouble();
-    m.night += v("night").toUInt();
+    m.vouchers += v(D_vouchers).toDouble();
+    m.night += v(D_night).toUInt();
 
     if (holiday) {
         const bool fundHoliday = freeDay && (!grpFree || m.grpHwFund);
@@ -293,21 +323,21 @@ void AttenMonthCalculator::addDay(MonthSums &m, const Columns &columns, qint64 t
             m.day7 += dayWork;
     }
 
-    const qint32 total = v("total").toInt();
-    const qint32 sp = v("saldo_p").toInt();
-    const qint32 sc = v("saldo_c").toInt();
+    const qint32 total = v(D_total).toInt();
+    const qint32 sp = v(D_saldo_p).toInt();
+    const qint32 sc = v(D_saldo_c).toInt();
     if (!freeDay || total != 0 || sp != 0 || sc != 0) {
-        m.closingSaldo = v("saldo").toInt();
-        if (v("date").toLongLong() < today)
+        m.closingSaldo = v(D_saldo).toInt();
+        if (v(D_date).toLongLong() < today)
             m.curSaldo = m.closingSaldo;
     }
     m.saldoP += sp;
     m.saldoC += sc;
-    m.readiness += standbySeconds(v("date").toLongLong(), v("readBegin").toUInt(), v("readEnd").toUInt());
-    m.readWorked += v("wore").toULongLong();
-    m.bonus += v("bonus").toUInt();
+    m.readiness += standbySeconds(v(D_date).toLongLong(), v(D_readBegin).toUInt(), v(D_readEnd).toUInt());
+    m.readWorked += v(D_wore).toULongLong();
+    m.bonus += v(D_bonus).toUInt();
 
-    const qint32 dayWta = v("wta").toInt() + ((v("manOvertime").toUInt() & 8) ? v("acWta").toInt() : 0);
+    const qint32 dayWta = v(D_wta).toInt() + ((v(D_manOvertime).toUInt() & 8) ? v(D_acWta).toInt() : 0);
     m.wta += dayWta;
     if (dayWta > 0)
         m.wtaPlus += dayWta;
@@ -315,13 +345,13 @@ void AttenMonthCalculator::addDay(MonthSums &m, const Columns &columns, qint64 t
         m.wtaMinus += -dayWta;
 }
 
-QVariantMap AttenMonthCalculator::monthRecord(const MonthSums &m, uint uid, uint month) const
+AttenMonthCalculator::MonthRow AttenMonthCalculator::monthRecord(const MonthSums &m, uint uid, uint month) const
 {
-    QVariantMap rec;
-    rec.insert("uid", m.any ? m.uid : QVariant(uid));
-    rec.insert("month", month);
+    MonthRow rec;
+    rec[M_uid] = m.any ? m.uid : QVariant(uid);
+    rec[M_month] = month;
     if (m.any)
-        rec.insert("gid", m.gid);
+        rec[M_gid] = m.gid;
 
     quint32 fundSum = m.fundSum;
     quint32 avgFund = m.fundDays ? fundSum / m.fundDays : 0;
@@ -335,33 +365,33 @@ QVariantMap AttenMonthCalculator::monthRecord(const MonthSums &m, uint uid, uint
     }
     const qint32 planSaldo = m.refFund ? qint32(fundSum - m.refFondSum) : 0;
 
-    rec.insert("status", m.days ? (m.locks + m.days - 1) / m.days : 0u);
-    rec.insert("days", m.days);
-    rec.insert("locks", m.locks);
-    rec.insert("oks", m.oks);
-    rec.insert("checks", m.checks);
-    rec.insert("fond", fundSum);
-    rec.insert("work", qint32(m.work));
-    rec.insert("vouchers", m.vouchers);
-    rec.insert("diff", m.diff);
-    rec.insert("saldo", m.closingSaldo);
-    rec.insert("saldo_p", m.saldoP);
-    rec.insert("saldo_c", m.saldoC);
-    rec.insert("editorID", (m.days && m.editorMin == m.editorMax) ? QVariant(m.editorMin) : QVariant());
-    rec.insert("edited", m.edited ? QVariant(m.edited) : QVariant());
-    rec.insert("refFund", m.refFund);
-    rec.insert("night", qint32(m.night));
-    rec.insert("break", qint32(m.brk));
-    rec.insert("bonus", qint32(m.bonus));
-    rec.insert("workDays", qint32(m.workDays));
-    rec.insert("holidays", qint32(m.holidays));
-    rec.insert("wFond", qint32(workingDaysInWeek(m.grpDays) * avgFund));
-    rec.insert("ref_workDays", qint32(m.refWorkDays));
-    rec.insert("ref_holidays", qint32(m.refHolidays));
-    rec.insert("ref_wFond", quint32(workingDaysInWeek(m_freeRefDays) * m.refFund));
-    rec.insert("ref_fond", m.refFondSum);
-    rec.insert("curSaldo", m.curSaldo);
-    rec.insert("planSaldo", planSaldo);
+    rec[M_status] = m.days ? (m.locks + m.days - 1) / m.days : 0u;
+    rec[M_days] = m.days;
+    rec[M_locks] = m.locks;
+    rec[M_oks] = m.oks;
+    rec[M_checks] = m.checks;
+    rec[M_fond] = fundSum;
+    rec[M_work] = qint32(m.work);
+    rec[M_vouchers] = m.vouchers;
+    rec[M_diff] = m.diff;
+    rec[M_saldo] = m.closingSaldo;
+    rec[M_saldo_p] = m.saldoP;
+    rec[M_saldo_c] = m.saldoC;
+    rec[M_editorID] = (m.days && m.editorMin == m.editorMax) ? QVariant(m.editorMin) : QVariant();
+    rec[M_edited] = m.edited ? QVariant(m.edited) : QVariant();
+    rec[M_refFund] = m.refFund;
+    rec[M_night] = qint32(m.night);
+    rec[M_break] = qint32(m.brk);
+    rec[M_bonus] = qint32(m.bonus);
+    rec[M_workDays] = qint32(m.workDays);
+    rec[M_holidays] = qint32(m.holidays);
+    rec[M_wFond] = qint32(workingDaysInWeek(m.grpDays) * avgFund);
+    rec[M_ref_workDays] = qint32(m.refWorkDays);
+    rec[M_ref_holidays] = qint32(m.refHolidays);
+    rec[M_ref_wFond] = quint32(workingDaysInWeek(m_freeRefDays) * m.refFund);
+    rec[M_ref_fond] = m.refFondSum;
+    rec[M_curSaldo] = m.curSaldo;
+    rec[M_planSaldo] = planSaldo;
     qint32 totalSaldo;
     switch (m_saldoMode) {
     case 0:
@@ -378,21 +408,21 @@ QVariantMap AttenMonthCalculator::monthRecord(const MonthSums &m, uint uid, uint
     default:
         totalSaldo = m.closingSaldo;
     }
-    rec.insert("totalSaldo", totalSaldo);
-    rec.insert("workDaysVal", m.workDaysVal);
-    rec.insert("day6sum", qint32(m.day6));
-    rec.insert("day7sum", qint32(m.day7));
-    rec.insert("holidayFond", m.grpNoHolidays ? 0 : qint32(m.fundHolidays * dayFund));
-    rec.insert("holidaySum", m.holidaySum);
-    rec.insert("wta", m.wta);
-    rec.insert("wtaPlus", m.wtaPlus);
-    rec.insert("wtaMinus", m.wtaMinus);
-    rec.insert("readiness", clampUInt(m.readiness));
-    rec.insert("readWorked", clampUInt(m.readWorked));
+    rec[M_totalSaldo] = totalSaldo;
+    rec[M_workDaysVal] = m.workDaysVal;
+    rec[M_day6sum] = qint32(m.day6);
+    rec[M_day7sum] = qint32(m.day7);
+    rec[M_holidayFond] = m.grpNoHolidays ? 0 : qint32(m.fundHolidays * dayFund);
+    rec[M_holidaySum] = m.holidaySum;
+    rec[M_wta] = m.wta;
+    rec[M_wtaPlus] = m.wtaPlus;
+    rec[M_wtaMinus] = m.wtaMinus;
+    rec[M_readiness] = clampUInt(m.readiness);
+    rec[M_readWorked] = clampUInt(m.readWorked);
     return rec;
 }
 
-bool AttenMonthCalculator::collectMonths(const QList<MonthKey> &keys, QHash<MonthKey, QVariantMap> &records) const
+bool AttenMonthCalculator::collectMonths(const QList<MonthKey> &keys, QHash<MonthKey, MonthRow> &records) const
 {
     records.clear();
     if (keys.isEmpty())
@@ -407,9 +437,14 @@ bool AttenMonthCalculator::collectMonths(const QList<MonthKey> &keys, QHash<Mont
     }
     const qint64 today = midnightOf(QDate::currentDate());
     QHash<MonthKey, MonthSums> sums;
-    const Columns columns(q);
+    sums.reserve(keys.size());
+    records.reserve(keys.size());
+    int at[DayColumnCount];
+    const QSqlRecord columns = q.record();
+    for (int c = 0; c < DayColumnCount; ++c)
+        at[c] = columns.indexOf(QLatin1String(dayColumnNames[c]));
     while (q.next())
-        addDay(sums[{columns.value("uid").toUInt(), columns.value("month").toUInt()}], columns, today);
+        addDay(sums[{q.value(at[D_uid]).toUInt(), q.value(at[D_month]).toUInt()}], q, at, today);
     q.finish();
     for (const MonthKey &k : keys)
         records.insert(k, monthRecord(sums.value(k), k.first, k.second));
@@ -420,11 +455,19 @@ QVariantMap AttenMonthCalculator::collectAttenMonthData(uint uid, uint month) co
 {
     if (m_debugLevel >= 2)
         qDebug("AttenMonthCalculator::collectAttenMonthData(%u, %u)", uid, month);
-    QHash<MonthKey, QVariantMap> records;
+    QHash<MonthKey, MonthRow> records;
     if (!collectMonths({{uid, month}}, records))
         return {};
-    QVariantMap rec = records.value({uid, month});
-    rec.insert("wtaTotal", calculateWtaTotal(uid, month, rec.value("wta").toInt()));
+    const MonthRow row = records.value({uid, month});
+    QVariantMap rec;
+    const QStringList &cols = columns();
+    for (int c = 0; c < MonthWidth; ++c) {
+        // A month without days has no group.
+        if (c == M_wtaTotal || c == M_acv || (c == M_gid && row[M_days].toUInt() == 0))
+            continue;
+        rec.insert(cols.at(c), row[c]);
+    }
+    rec.insert("wtaTotal", calculateWtaTotal(uid, month, row[M_wta].toInt()));
     return rec;
 }
 
@@ -435,13 +478,14 @@ bool AttenMonthCalculator::readWtaBases(const QList<MonthKey> &keys, QHash<Month
         return true;
     const int count = paddedCount(int(keys.size()), MonthChunk);
     // As calculateWtaTotal: the total of the month before, else the sum of all earlier days.
-    const auto qStatement = statement(
+    const auto qStatement = statement(sqlText(1, count, [this, count] {
         // The bound columns are cast: their type is not known when the statement is prepared.
-        QStringLiteral("SELECT CAST(v.uid AS UNSIGNED), CAST(v.month AS UNSIGNED), CAST(COALESCE((SELECT m.wtaTotal "
+        return QStringLiteral("SELECT CAST(v.uid AS UNSIGNED), CAST(v.month AS UNSIGNED), CAST(COALESCE((SELECT m.wtaTotal "
                        "FROM atten_month m WHERE m.uid = v.uid AND m.month = v.prev AND m.wtaTotal IS NOT NULL), "
                        "(SELECT SUM(%1) FROM atten a%3 WHERE a.uid = v.uid AND a.month < v.month)) AS SIGNED) FROM (%2) v")
             .arg(wtaDayExpr("a"), boundRows({"uid", "month", "prev"}, count),
-                 m_statements.indexHint(m_db, QStringLiteral("atten"), QStringLiteral("uid_month"))));
+                 m_statements.indexHint(m_db, QStringLiteral("atten"), QStringLiteral("uid_month")));
+    }));
     QSqlQuery &q = *qStatement;
     bindMonthKeys(q, keys, count, true);
     if (!q.exec()) {
@@ -460,9 +504,11 @@ bool AttenMonthCalculator::readClosedMonths(const QList<MonthKey> &keys, QSet<Mo
     if (keys.isEmpty())
         return true;
     const int count = paddedCount(int(keys.size()), MonthChunk);
-    const auto qStatement = statement(QStringLiteral("SELECT m.uid, m.month FROM (%1) v JOIN atten_month m ON m.uid = "
-                                                     "v.uid AND m.month = v.month WHERE m.status != 0")
-                                          .arg(boundRows({"uid", "month"}, count)));
+    const auto qStatement = statement(sqlText(2, count, [count] {
+        return QStringLiteral("SELECT m.uid, m.month FROM (%1) v JOIN atten_month m ON m.uid = v.uid AND m.month = "
+                              "v.month WHERE m.status != 0")
+            .arg(boundRows({"uid", "month"}, count));
+    }));
     QSqlQuery &q = *qStatement;
     bindMonthKeys(q, keys, count, false);
     if (!q.exec()) {
@@ -566,37 +612,39 @@ int AttenMonthCalculator::getMonthWta(uint uid, uint month) const
     return q.next() ? q.value(0).toInt() : 0;
 }
 
-bool AttenMonthCalculator::upsertMonthRecords(const QList<QVariantMap> &rows)
+bool AttenMonthCalculator::upsertMonthRecords(const QList<MonthRow> &rows)
 {
-    const QStringList &cols = columns();
     const int count = paddedCount(int(rows.size()), MonthChunk);
-    const auto qStatement = statement([&] {
+    const auto qStatement = statement(sqlText(3, count, [count] {
         QStringList names, updates;
-        for (const QString &c : cols) {
+        for (const QString &c : columns()) {
             names << QStringLiteral("`%1`").arg(c);
             updates << QStringLiteral("`%1`=VALUES(`%1`)").arg(c);
         }
-        const QString row = QStringLiteral("(%1)").arg(placeholders(int(cols.size())));
+        const QString row = QStringLiteral("(%1)").arg(placeholders(MonthWidth));
         QStringList values;
         for (int i = 0; i < count; ++i)
             values << row;
         return QStringLiteral("INSERT INTO atten_month (%1) VALUES %2 ON DUPLICATE KEY UPDATE %3")
             .arg(names.join(','), values.join(','), updates.join(','));
-    }());
+    }));
     QSqlQuery &q = *qStatement;
+    QList<QVariant> &bound = boundValuesOf(q);
+    bound.resize(qsizetype(count) * MonthWidth);
+    auto out = bound.begin();
     // Padded with the last record: its second upsert stores the same values again.
     for (int i = 0; i < count; ++i) {
-        const QVariantMap &rec = rows.at(qMin(i, int(rows.size()) - 1));
-        for (const QString &c : cols) {
-            const QVariant v = rec.value(c);
+        const MonthRow &rec = rows.at(qMin(i, int(rows.size()) - 1));
+        for (int c = 0; c < MonthWidth; ++c) {
+            const QVariant &v = rec[c];
             if (v.isNull())
-                q.addBindValue(QVariant());
-            else if (c == QLatin1String("acv"))
-                q.addBindValue(v.toString());
-            else if (c == QLatin1String("vouchers"))
-                q.addBindValue(v.toDouble());
+                *out++ = QVariant();
+            else if (c == M_acv)
+                *out++ = QVariant(v.toString());
+            else if (c == M_vouchers)
+                *out++ = QVariant(v.toDouble());
             else
-                q.addBindValue(v.toLongLong());
+                *out++ = QVariant(v.toLongLong());
         }
     }
     if (q.exec())
@@ -638,33 +686,38 @@ int AttenMonthCalculator::createAttenMonthRecords(const QMap<uint, QSet<uint>> &
         for (int first = 0; first < int(n) && !m_lastError.isValid(); first += MonthChunk) {
             const QList<MonthKey> keys = work.mid(first, MonthChunk);
             QSet<MonthKey> closed;
-            QHash<MonthKey, QVariantMap> records;
+            QHash<MonthKey, MonthRow> records;
             QHash<MonthKey, int> bases;
             if ((!force && !readClosedMonths(keys, closed)) || !collectMonths(keys, records) || !readWtaBases(keys, bases))
                 break;
-            QList<QVariantMap> rows;
+            QList<MonthRow> rows;
+            rows.reserve(keys.size());
             for (int i = 0; i < keys.size(); ++i) {
                 const uint uid = keys.at(i).first;
                 const uint month = keys.at(i).second;
                 emit createAttenMonthRecordsProgress(uint(first + i), n, uid, month);
                 if (closed.contains(keys.at(i)))
                     continue;
-                QVariantMap rec = records.value(keys.at(i));
-                const int monthWta = rec.value("wta").toInt();
+                const auto found = records.find(keys.at(i));
+                if (found == records.end())
+                    continue;
+                MonthRow &rec = found.value();
+                const int monthWta = rec[M_wta].toInt();
                 const auto before = writtenTotals.constFind({uid, previousMonth(month)});
-                rec.insert("wtaTotal", (before != writtenTotals.cend() ? before.value() : bases.value(keys.at(i))) + monthWta);
+                const int wtaTotal = (before != writtenTotals.cend() ? before.value() : bases.value(keys.at(i))) + monthWta;
+                rec[M_wtaTotal] = wtaTotal;
                 if (m_useAdminId) {
-                    rec.insert("editorID", m_adminId);
-                    rec.insert("edited", uint(QDateTime::currentSecsSinceEpoch()));
+                    rec[M_editorID] = m_adminId;
+                    rec[M_edited] = uint(QDateTime::currentSecsSinceEpoch());
                 }
-                if (rec.value("uid").toUInt() != uid || rec.value("month").toUInt() == 0 || rec.value("days").toUInt() == 0) {
+                if (rec[M_uid].toUInt() != uid || rec[M_month].toUInt() == 0 || rec[M_days].toUInt() == 0) {
                     qWarning("AttenMonthCalculator::createAttenMonthRecords - invalid DATA (uid: %u, month: %u, days: %u)!",
-                             rec.value("uid").toUInt(), rec.value("month").toUInt(), rec.value("days").toUInt());
+                             rec[M_uid].toUInt(), rec[M_month].toUInt(), rec[M_days].toUInt());
                     continue;
                 }
-                rec.insert("acv", m_kalvetVersion.isEmpty() ? QVariant() : QVariant(m_kalvetVersion));
-                writtenTotals.insert(keys.at(i), rec.value("wtaTotal").toInt());
-                rows << rec;
+                rec[M_acv] = m_kalvetVersion.isEmpty() ? QVariant() : QVariant(m_kalvetVersion);
+                writtenTotals.insert(keys.at(i), wtaTotal);
+                rows << std::move(rec);
             }
             if (rows.isEmpty())
                 continue;

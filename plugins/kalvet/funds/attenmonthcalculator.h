@@ -8,6 +8,9 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <array>
+#include <functional>
+
 #include "../repository/statementcache.h"
 
 namespace KalvetSql {
@@ -64,6 +67,7 @@ public:
 
     // The columns of a monthly record in table order (without `id`).
     static const QStringList &columns();
+    static constexpr int MonthWidth = 43;
 
 signals:
     void createAttenMonthRecordsProgress(uint current, uint total, uint curUid = 0, uint curMonth = 0);
@@ -71,22 +75,24 @@ signals:
 
 private:
     using MonthKey = QPair<uint, uint>;  // person, month
+    // A monthly record's values in the order of columns().
+    using MonthRow = std::array<QVariant, MonthWidth>;
     struct MonthSums;
     // Months read and written together, with one statement each.
     static constexpr int MonthChunk = 64;
 
     // The monthly records of `keys` (at most MonthChunk) built from their day rows, without the
     // total of the working-time account; false when the read failed.
-    bool collectMonths(const QList<MonthKey> &keys, QHash<MonthKey, QVariantMap> &records) const;
-    QString monthRowsSql(int keys) const;
+    bool collectMonths(const QList<MonthKey> &keys, QHash<MonthKey, MonthRow> &records) const;
+    const QString &monthRowsSql(int keys) const;
     static void bindMonthKeys(QSqlQuery &q, const QList<MonthKey> &keys, int count, bool previous);
-    void addDay(MonthSums &sums, const KalvetSql::Columns &columns, qint64 today) const;
-    QVariantMap monthRecord(const MonthSums &sums, uint uid, uint month) const;
+    void addDay(MonthSums &sums, const QSqlQuery &q, const int *at, qint64 today) const;
+    MonthRow monthRecord(const MonthSums &sums, uint uid, uint month) const;
     // What each month's account total builds on (as calculateWtaTotal, without the month itself).
     bool readWtaBases(const QList<MonthKey> &keys, QHash<MonthKey, int> &bases) const;
     // The months of `keys` whose stored record is closed (status other than 0).
     bool readClosedMonths(const QList<MonthKey> &keys, QSet<MonthKey> &closed) const;
-    bool upsertMonthRecords(const QList<QVariantMap> &rows);
+    bool upsertMonthRecords(const QList<MonthRow> &rows);
 
     // The statement `sql` prepared on the calculator's connection, reused from call to call.
     std::shared_ptr<QSqlQuery> statement(const QString &sql) const { return m_statements.get(m_db, sql); }
@@ -94,8 +100,12 @@ private:
     // Records the first failure of the current call and answers its text.
     QString err(const QSqlQuery &q) const;
 
+    // Statement texts by kind and row count, made once per connection.
+    const QString &sqlText(int kind, int count, const std::function<QString()> &make) const;
+
     QSqlDatabase m_db;
     mutable StatementCache m_statements;
+    mutable QHash<int, QString> m_texts;
     bool m_inOuter = false;
     mutable QSqlError m_lastError;
     quint8 m_debugLevel = 0;
