@@ -91,6 +91,7 @@ void FormPrerusenia::refresh()
     ui->tablePrerusenia->resizeColumnToContents(0);
     ui->tablePrerusenia->resizeColumnToContents(1);
     ui->tablePrerusenia->resizeColumnToContents(2);
+    ui->tablePrerusenia->resizeColumnToContents(2);
 }
 
 void FormPrerusenia::initRow()
