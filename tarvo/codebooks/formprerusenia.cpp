@@ -4,6 +4,7 @@
 
 #include "currentadmin.h"
 #include "dialogprerus.h"
+#include "flowlayout.h"
 #include "globalsettings.h"
 #include "intersmodel.h"
 #include "intersrepository.h"
@@ -27,6 +28,9 @@ FormPrerusenia::FormPrerusenia(QWidget *parent) : QWidget(parent), ui(new Ui::Fo
     ui->setupUi(this);
     for (QWidget *w : {ui->capStart, ui->capStop, ui->label_start, ui->label_stop})
         w->hide();
+    // The request's kind and length go below each other where the panel is narrow.
+    FlowLayout::replaceBoxLayout(ui->layRequest);
+    ui->layRequest = nullptr;
     m_model = new IntersModel(this);
     ui->tablePrerusenia->setModel(m_model);
     refresh();
@@ -86,6 +90,8 @@ void FormPrerusenia::refresh()
         ui->tablePrerusenia->setCurrentIndex(m_model->index(row, 0));
     ui->tablePrerusenia->resizeColumnToContents(0);
     ui->tablePrerusenia->resizeColumnToContents(1);
+    ui->tablePrerusenia->resizeColumnToContents(2);
+    ui->tablePrerusenia->resizeColumnToContents(2);
 }
 
 void FormPrerusenia::initRow()

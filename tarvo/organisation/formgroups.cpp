@@ -47,6 +47,23 @@ QString pick(int value, const QStringList &texts)
     return value >= 0 && value < texts.size() ? texts.at(value) : QStringLiteral("?");
 }
 
+// Moves the items of the rows nested in `row` into it, in their places.
+void flattenRow(QBoxLayout *row)
+{
+    for (int i = 0; i < row->count(); ++i) {
+        auto *inner = qobject_cast<QBoxLayout *>(row->itemAt(i)->layout());
+        if (!inner || inner->direction() != row->direction())
+            continue;
+        flattenRow(inner);
+        row->takeAt(i);
+        int at = i;
+        while (inner->count() > 0)
+            row->insertItem(at++, inner->takeAt(0));
+        delete inner;
+        --i;
+    }
+}
+
 } // namespace
 
 FormGroups::FormGroups(QWidget *parent) : QWidget(parent), ui(new Ui::FormSkupiny)
@@ -56,10 +73,18 @@ FormGroups::FormGroups(QWidget *parent) : QWidget(parent), ui(new Ui::FormSkupin
     for (QHBoxLayout *row : {ui->horizontalLayout_3, ui->horizontalLayout_34, ui->horizontalLayout_28})
         FlowLayout::replaceBoxLayout(row);
     FlowLayout::keepHeightForWidth(ui->layoutWidget1);
-    for (QWidget *panel : ui->scrollAreaWidgetContents->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+    // A row nested in another gives its items to the outer row, which then wraps them one by one.
+    for (QWidget *panel : ui->scrollAreaWidgetContents->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        QList<QHBoxLayout *> outer;
+        for (QHBoxLayout *row : panel->findChildren<QHBoxLayout *>())
+            if (row != panel->layout() && (row->parent() == panel->layout() || !qobject_cast<QHBoxLayout *>(row->parent())))
+                outer.append(row);
+        for (QHBoxLayout *row : qAsConst(outer))
+            flattenRow(row);
         for (QHBoxLayout *row : panel->findChildren<QHBoxLayout *>())
             if (row != panel->layout())
                 FlowLayout::replaceBoxLayout(row);
+    }
     qRegisterMetaType<QItemSelection>("QItemSelection");
     QTimer::singleShot(10, this, &FormGroups::init);
 }

@@ -130,6 +130,28 @@ const Exception kExceptions[] = {
     {"DialogSumRepMN", "label_7", "language", "DPČ and DBPš are Slovak labour-law agreement types without English names"},
     {"FormDochMesPrehlad", "label_meno", "language", "the person's name is data"},
     {"DialogPamSettings", "QLabel", "language", "the payroll targets' own names (KETLO Trenčín, txt sumár) name other systems"},
+    // Lists that scroll sideways for their own columns at the smallest width.
+    {"FormLudia", "tableLudia", "sideways", "the employees' columns"},
+    {"FormAdmini", "tableAdmins", "sideways", "the administrators' columns"},
+    {"FormGroups", "ShiftsGroupsWidget", "sideways", "the shifts' columns"},
+    {"FormGroups", "tableFree", "sideways", "the employees' columns"},
+    {"FormGroups", "tableUsed", "sideways", "the employees' columns"},
+    {"FormTerms", "tableFreePeople", "sideways", "the employees' columns"},
+    {"FormTerms", "tableUsedPeople", "sideways", "the employees' columns"},
+    {"FormHolidays", "tableHolidays", "sideways", "the holidays' columns"},
+    {"FormFunds", "tableFunds", "sideways", "the funds' columns"},
+    {"FormDochMesPrehlad", "tableDoch", "sideways", "the month's columns"},
+    {"FormDochPristupy", "tablePristupy", "sideways", "the passages' columns"},
+    {"FormDochUzavierka", "table", "sideways", "the closure's columns"},
+    {"FormDochPlan", "tablePlan", "sideways", "the plan's day columns"},
+    {"FormOverview", "tableMoves", "sideways", "the fund moves' columns"},
+    {"FormOverview", "tableRequests", "sideways", "the requests' columns"},
+    {"FormOverview", "tableEmails", "sideways", "the e-mails' columns"},
+    {"FormDashboard", "table*", "sideways", "the lists' columns (requests, day issues, passages, presence)"},
+    // Still scrolling sideways at the smallest width, to be fitted.
+    {"FormLudia", "scrollGeneral", "sideways", "open: the photo and QR column beside the facts and the card row need 12 px (45 in German)"},
+    {"FormPrerusenia", "tablePrerusenia", "sideways", "open: the list of types is 2 px short of its three columns in English"},
+    {"FormOptions", "scrollServer", "sideways", "open: the server page needs 42 px"},
 };
 
 bool wildMatch(const char *pattern, const QString &text)
@@ -143,7 +165,9 @@ bool wildMatch(const char *pattern, const QString &text)
 }
 
 // Accepted under German only.
-const QVector<Exception> kExceptionsGerman = {};
+const QVector<Exception> kExceptionsGerman = {
+    {"FormGroups", "scrollArea", "sideways", "open: three summary panels (night work, reference fund, meals) need 16 px"},
+};
 
 // The exceptions of the run's language.
 const QVector<Exception> &exceptions()
@@ -684,13 +708,34 @@ public:
     // The window as it is, then each page of every tab widget and stack in it.
     // `full`: every check; else (the window's smallest size) only widgets outside their parent
     // and overlapping siblings, and no pictures of the pages.
-    void checkPages(QWidget *window, const QString &name, bool full = true)
+    // Nothing inside the screen scrolls sideways at the window's width: its pages wrap their rows
+    // and texts, and a list scrolls sideways only for its own columns.
+    void checkSideways(QWidget *form, const QString &name)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        for (QAbstractScrollArea *area : form->findChildren<QAbstractScrollArea *>()) {
+            if (!area->isVisible() || internal(area) || area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                || area->horizontalScrollBar()->maximum() <= 0)
+                continue;
+            if (qobject_cast<QScrollArea *>(area))
+                m_checker.add(name, area, QStringLiteral("sideways"),
+                              QStringLiteral("the page needs %1 px more").arg(area->horizontalScrollBar()->maximum()));
+            else if (qobject_cast<QAbstractItemView *>(area))
+                m_checker.add(name, area, QStringLiteral("sideways"),
+                              QStringLiteral("the list needs %1 px more in %2 px").arg(area->horizontalScrollBar()->maximum())
+                                  .arg(area->viewport()->width()));
+        }
+    }
+
+    void checkPages(QWidget *window, const QString &name, bool full = true, QWidget *sidewaysIn = nullptr)
     {
         const auto check = [&] {
             if (full)
                 m_checker.checkWindow(window, name);
             else
                 m_checker.checkOverlaps(window, name);
+            if (sidewaysIn)
+                checkSideways(sidewaysIn, name);
         };
         check();
         const QList<QTabWidget *> tabs = window->findChildren<QTabWidget *>();
@@ -1213,15 +1258,8 @@ private Q_SLOTS:
                 QTRY_VERIFY(overview->filterWidget != nullptr && bar->width() <= bar->parentWidget()->width());
             }
             const QString name = QStringLiteral("Smallest-") + QString::fromLatin1(form->metaObject()->className());
-            // The settings' first page wraps its rows and texts within the width instead of
-            // scrolling sideways.
-            if (state == GuiSettings)
-                for (QScrollArea *area : form->findChildren<QScrollArea *>())
-                    if (area->isVisible() && area->horizontalScrollBar()->maximum() > 0)
-                        m_checker.add(name, area, QStringLiteral("sideways"),
-                                      QStringLiteral("the page needs %1 px more").arg(area->horizontalScrollBar()->maximum()));
             widenFigures(form);
-            checkPages(&window, name, false);
+            checkPages(&window, name, false, form);
             shoot(&window, QStringLiteral("smallest-") + screenFileName(state));
         }
         window.setGuiState(GuiHome);
