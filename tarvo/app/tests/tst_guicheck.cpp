@@ -165,7 +165,6 @@ bool wildMatch(const char *pattern, const QString &text)
 
 // Accepted under German only.
 const QVector<Exception> kExceptionsGerman = {
-    {"FormGroups", "scrollArea", "sideways", "open: three summary panels (night work, reference fund, meals) need 16 px"},
 };
 
 // The exceptions of the run's language.
