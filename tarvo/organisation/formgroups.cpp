@@ -83,7 +83,8 @@ FormGroups::FormGroups(QWidget *parent) : QWidget(parent), ui(new Ui::FormSkupin
             flattenRow(row);
         for (QHBoxLayout *row : panel->findChildren<QHBoxLayout *>())
             if (row != panel->layout())
-                FlowLayout::replaceBoxLayout(row);
+                if (FlowLayout *flow = FlowLayout::replaceBoxLayout(row))
+                    flow->setShrinkUnits(true); // a pair wider than the panel wraps its texts
     }
     qRegisterMetaType<QItemSelection>("QItemSelection");
     QTimer::singleShot(10, this, &FormGroups::init);

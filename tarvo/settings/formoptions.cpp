@@ -99,6 +99,55 @@ void fitPageList(QListWidget *list)
     list->setMinimumWidth(qMax(175, width));
 }
 
+// Keeps a list whose items flow left to right and wrap as high as its rows at its width.
+class WrappedListHeight : public QObject
+{
+public:
+    explicit WrappedListHeight(QListView *list) : QObject(list), m_list(list)
+    {
+        list->setWrapping(true);
+        list->installEventFilter(this);
+    }
+
+    void fit()
+    {
+        QAbstractItemModel *model = m_list->model();
+        if (!model)
+            return;
+        const int room = m_list->viewport()->width();
+        int rows = 0;
+        int x = 0;
+        int rowHeight = 0;
+        int widest = 0;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QSize item = m_list->sizeHintForIndex(model->index(r, 0));
+            widest = qMax(widest, item.width());
+            rowHeight = qMax(rowHeight, item.height());
+            if (rows == 0 || (x > 0 && x + item.width() > room)) {
+                ++rows;
+                x = 0;
+            }
+            x += item.width();
+        }
+        const int frame = 2 * m_list->frameWidth();
+        m_list->setMinimumWidth(widest + frame);
+        const int height = qMax(1, rows) * rowHeight + frame;
+        if (rowHeight > 0 && m_list->height() != height)
+            m_list->setFixedHeight(height);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_list && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+            fit();
+        return false;
+    }
+
+private:
+    QListView *m_list;
+};
+
 } // namespace
 
 FormOptions::FormOptions(QSettings *settingsFile, FundsRepository *fundsRepository, QWidget *parent, const QVariantMap &options)
@@ -112,10 +161,11 @@ FormOptions::FormOptions(QSettings *settingsFile, FundsRepository *fundsReposito
             continue;
         for (QHBoxLayout *row : area->widget()->findChildren<QHBoxLayout *>()) {
             auto *box = qobject_cast<QGroupBox *>(row->parentWidget());
-            if (box && box->layout() == row)
-                FlowLayout::replaceBoxLayout(box);
-            else
-                FlowLayout::replaceBoxLayout(row);
+            FlowLayout *flow = box && box->layout() == row ? FlowLayout::replaceBoxLayout(box)
+                                                           : FlowLayout::replaceBoxLayout(row);
+            // A part wider than the page wraps its texts rather than running past it.
+            if (flow)
+                flow->setShrinkUnits(true);
         }
     }
     if (fundsRepository) {
@@ -170,6 +220,8 @@ FormOptions::FormOptions(QSettings *settingsFile, FundsRepository *fundsReposito
         freeDaysModel->setItem(i, item);
     }
     connect(freeDaysModel, &QStandardItemModel::itemChanged, this, &FormOptions::backupDaysChanged);
+    // The days wrap onto a second row where the page is narrow.
+    (new WrappedListHeight(ui->daysList))->fit();
     if (forceServer)
         connect(ui->editBackupPath, &QLineEdit::textEdited, this, &FormOptions::saveBackupPath);
     connect(ui->cbAutoUpdateVirtoEnabled, &QCheckBox::toggled, ui->cbAutoUpdateVirtoShowGUI, &QWidget::setEnabled);

@@ -136,7 +136,7 @@ QSize FlowLayout::minimumSize() const
     int width = 0;
     int height = 0;
     for (const Unit &u : units()) {
-        width = qMax(width, u.width);
+        width = qMax(width, m_shrink ? u.minWidth : u.width);
         height = qMax(height, u.height);
     }
     const QMargins m = contentsMargins();
@@ -163,6 +163,12 @@ void FlowLayout::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);
     arrange(rect, true);
+}
+
+void FlowLayout::setShrinkUnits(bool shrink)
+{
+    m_shrink = shrink;
+    invalidate();
 }
 
 int FlowLayout::rowSpacing() const
@@ -214,6 +220,7 @@ QList<FlowLayout::Unit> FlowLayout::units() const
         Unit u;
         u.first = u.last = i;
         u.width = item->sizeHint().width();
+        u.minWidth = qMin(u.width, item->minimumSize().width());
         u.height = item->spacerItem() ? 0 : item->sizeHint().height();
         // A caption stays with the control after it.
         while (true) {
@@ -224,6 +231,7 @@ QList<FlowLayout::Unit> FlowLayout::units() const
                 break;
             u.last = j;
             u.width += spacing + m_items.at(j)->sizeHint().width();
+            u.minWidth += spacing + qMin(m_items.at(j)->sizeHint().width(), m_items.at(j)->minimumSize().width());
             u.height = qMax(u.height, m_items.at(j)->sizeHint().height());
         }
         i = u.last;
@@ -232,47 +240,90 @@ QList<FlowLayout::Unit> FlowLayout::units() const
     return list;
 }
 
+QList<int> FlowLayout::itemWidths(const Unit &u, int room) const
+{
+    QList<int> widths;
+    int shortage = u.width;
+    for (int i = u.first; i <= u.last; ++i) {
+        QLayoutItem *item = m_items.at(i);
+        const bool shown = !item->isEmpty() || (u.first == u.last && fixedGap(item));
+        widths << (shown ? item->sizeHint().width() : -1);
+    }
+    shortage -= room;
+    for (int k = 0; m_shrink && shortage > 0 && k < widths.size(); ++k) {
+        if (widths.at(k) < 0)
+            continue;
+        const int least = qMin(widths.at(k), m_items.at(u.first + k)->minimumSize().width());
+        const int cut = qMin(shortage, widths.at(k) - least);
+        widths[k] -= cut;
+        shortage -= cut;
+    }
+    return widths;
+}
+
 int FlowLayout::arrange(const QRect &rect, bool apply) const
 {
     const QMargins m = contentsMargins();
     const QRect area = rect.marginsRemoved(m);
     const int spacing = gap();
-    const QList<Unit> all = units();
+    QList<Unit> all = units();
+    // A unit wider than the row takes the row, its items narrower and as high as they then need.
+    QList<QList<int>> widths;
+    for (Unit &u : all) {
+        widths << itemWidths(u, area.width());
+        if (!m_shrink || u.width <= area.width())
+            continue;
+        u.width = 0;
+        u.height = 0;
+        for (int k = 0; k < widths.last().size(); ++k) {
+            const int w = widths.last().at(k);
+            if (w < 0)
+                continue;
+            QLayoutItem *item = m_items.at(u.first + k);
+            u.width += (u.width > 0 ? spacing : 0) + w;
+            if (!item->spacerItem())
+                u.height = qMax(u.height, item->hasHeightForWidth() ? item->heightForWidth(w) : item->sizeHint().height());
+        }
+    }
 
     // The units of each row.
-    QList<QList<Unit>> rows;
+    QList<QList<int>> rows;
     int x = 0;
-    for (const Unit &u : all) {
+    for (int n = 0; n < all.size(); ++n) {
+        const Unit &u = all.at(n);
         const bool spacer = u.first == u.last && m_items.at(u.first)->spacerItem();
         if (rows.isEmpty() || (x > 0 && x + spacing + u.width > area.width())) {
             // A row never starts with a gap.
             if (spacer && !rows.isEmpty())
                 continue;
-            rows.append(QList<Unit>());
+            rows.append(QList<int>());
             x = 0;
         } else if (x > 0) {
             x += spacing;
         }
-        rows.last() << u;
+        rows.last() << n;
         x += u.width;
     }
 
     int y = area.top();
     for (int r = 0; r < rows.size(); ++r) {
         int rowHeight = 0;
-        for (const Unit &u : rows.at(r))
-            rowHeight = qMax(rowHeight, u.height);
+        for (int n : rows.at(r))
+            rowHeight = qMax(rowHeight, all.at(n).height);
         if (apply) {
             int left = area.left();
-            for (const Unit &u : rows.at(r)) {
+            for (int n : rows.at(r)) {
+                const Unit &u = all.at(n);
                 for (int i = u.first; i <= u.last; ++i) {
-                    QLayoutItem *item = m_items.at(i);
-                    if (item->isEmpty() && !(u.first == u.last && fixedGap(item)))
+                    const int w = widths.at(n).at(i - u.first);
+                    if (w < 0)
                         continue;
-                    const QSize hint = item->sizeHint();
+                    QLayoutItem *item = m_items.at(i);
+                    const bool narrowed = w < item->sizeHint().width() && item->hasHeightForWidth();
+                    const QSize hint(w, narrowed ? item->heightForWidth(w) : item->sizeHint().height());
                     const int h = item->spacerItem() ? 0 : qMin(rowHeight, qMax(hint.height(), item->minimumSize().height()));
-                    item->setGeometry(QRect(left, y + (rowHeight - h) / 2, hint.width(), h));
-                    left += hint.width() + spacing;
+                    item->setGeometry(QRect(left, y + (rowHeight - h) / 2, w, h));
+                    left += w + spacing;
                 }
             }
         }

@@ -36,6 +36,11 @@ public:
     QSize sizeHint() const override;
     void setGeometry(const QRect &rect) override;
 
+    // A unit wider than its row shrinks to the row, down to its minimum, its texts wrapping (the
+    // caption first); else every unit keeps its full width.
+    void setShrinkUnits(bool shrink);
+    bool shrinkUnits() const { return m_shrink; }
+
     // The space between rows (the horizontal spacing when not set).
     void setRowSpacing(int spacing) { m_rowSpacing = spacing; }
     int rowSpacing() const;
@@ -51,13 +56,17 @@ private:
         int last = 0;
         int width = 0;
         int height = 0;
+        int minWidth = 0;
     };
     QList<Unit> units() const;
     int gap() const;
+    // The widths of the unit's items within `room`, each shrunk towards its minimum in turn.
+    QList<int> itemWidths(const Unit &u, int room) const;
     // Lays out (or only measures, `apply` false) within `rect`; returns the height used.
     int arrange(const QRect &rect, bool apply) const;
 
     QList<QLayoutItem *> m_items;
     int m_rowSpacing = -1;
     bool m_expanding = false;
+    bool m_shrink = false;
 };

@@ -151,7 +151,6 @@ const Exception kExceptions[] = {
     // Still scrolling sideways at the smallest width, to be fitted.
     {"FormLudia", "scrollGeneral", "sideways", "open: the photo and QR column beside the facts and the card row need 12 px (45 in German)"},
     {"FormPrerusenia", "tablePrerusenia", "sideways", "open: the list of types is 2 px short of its three columns in English"},
-    {"FormOptions", "scrollServer", "sideways", "open: the server page needs 42 px"},
 };
 
 bool wildMatch(const char *pattern, const QString &text)
@@ -166,7 +165,6 @@ bool wildMatch(const char *pattern, const QString &text)
 
 // Accepted under German only.
 const QVector<Exception> kExceptionsGerman = {
-    {"FormGroups", "scrollArea", "sideways", "open: three summary panels (night work, reference fund, meals) need 16 px"},
 };
 
 // The exceptions of the run's language.

@@ -1,6 +1,7 @@
 // The flow layout: rows that wrap where the next control no longer fits, captions kept with
 // their controls, and the height a width needs.
 #include "flowlayout.h"
+#include "wraplabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,6 +100,55 @@ private slots:
             QVERIFY2(moved->y() > first->geometry().bottom(), moved->metaObject()->className());
         QCOMPARE(check->x(), 0);
         QVERIFY(check->geometry().right() < caption->x() && caption->geometry().right() < combo->x());
+    }
+
+    // A caption and its value wider than the row: with shrinking units the caption wraps within
+    // the row (down to its minimum); without, the pair keeps its whole width past the row.
+    void aPairWiderThanTheRowShrinks_data()
+    {
+        QTest::addColumn<bool>("shrink");
+        QTest::addColumn<int>("width");
+        QTest::newRow("keeps its width") << false << 150;
+        QTest::newRow("shrinks to the row") << true << 150;
+        QTest::newRow("never below its minimum") << true << 10;
+    }
+
+    void aPairWiderThanTheRowShrinks()
+    {
+        QFETCH(bool, shrink);
+        QFETCH(int, width);
+        QWidget w;
+        auto *box = new QHBoxLayout(&w);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->setSpacing(10);
+        auto *caption = new WrapLabel(QStringLiteral("A rather long caption of several words:"), &w);
+        auto *value = new QPushButton(QStringLiteral("value"), &w);
+        value->setFixedSize(40, 20);
+        box->addWidget(caption);
+        box->addWidget(value);
+        FlowLayout *flow = FlowLayout::replaceBoxLayout(&w);
+        QVERIFY(flow);
+        flow->setShrinkUnits(shrink);
+        const int whole = caption->sizeHint().width() + 10 + 40;
+        QVERIFY(whole > 150);
+        QCOMPARE(flow->sizeHint().width(), whole);
+        const int least = caption->minimumSizeHint().width() + 10 + 40;
+        QCOMPARE(flow->minimumSize().width(), shrink ? least : whole);
+
+        const int height = flow->heightForWidth(width);
+        flow->setGeometry(QRect(0, 0, width, height));
+        // The value stays beside its caption.
+        QCOMPARE(value->x(), caption->geometry().right() + 1 + 10);
+        if (!shrink) {
+            QCOMPARE(caption->width(), caption->sizeHint().width());
+            QCOMPARE(height, qMax(20, caption->sizeHint().height()));
+            return;
+        }
+        QCOMPARE(value->geometry().right() + 1, qMax(width, least));
+        // The caption wraps onto more lines and the row is as high as it.
+        QVERIFY(caption->height() > caption->sizeHint().height());
+        QCOMPARE(height, qMax(20, caption->heightForWidth(caption->width())));
+        QCOMPARE(caption->height(), caption->heightForWidth(caption->width()));
     }
 };
 
