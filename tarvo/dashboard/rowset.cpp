@@ -9,18 +9,25 @@
 
 #include <deque>
 
-RowSet RowSet::fromModel(QSqlQueryModel &model)
+// The model's statement and binds; false with the error set when its read failed.
+static bool takeStatement(RowSet &set, const QSqlQueryModel &model)
 {
-    RowSet set;
     const QSqlQuery q = model.query();
     set.sql = q.lastQuery();
     set.binds = q.boundValues();
-    if (model.lastError().isValid()) {
-        set.error = model.lastError().text();
-        if (set.error.trimmed().isEmpty())
-            set.error = QStringLiteral("query failed");
+    if (!model.lastError().isValid())
+        return true;
+    set.error = model.lastError().text();
+    if (set.error.trimmed().isEmpty())
+        set.error = QStringLiteral("query failed");
+    return false;
+}
+
+RowSet RowSet::fromModel(QSqlQueryModel &model)
+{
+    RowSet set;
+    if (!takeStatement(set, model))
         return set;
-    }
     while (model.canFetchMore())
         model.fetchMore();
     set.record = model.record();
@@ -54,15 +61,8 @@ RowSet RowSet::fromModel(QSqlQueryModel &model)
 RowSet RowSet::fromModel(const QSqlQueryModel &model, const QVector<QVector<QVariant>> &rows)
 {
     RowSet set;
-    const QSqlQuery q = model.query();
-    set.sql = q.lastQuery();
-    set.binds = q.boundValues();
-    if (model.lastError().isValid()) {
-        set.error = model.lastError().text();
-        if (set.error.trimmed().isEmpty())
-            set.error = QStringLiteral("query failed");
+    if (!takeStatement(set, model))
         return set;
-    }
     set.record = model.record();
     set.rows = rows;
     return set;

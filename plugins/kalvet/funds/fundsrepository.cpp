@@ -983,6 +983,20 @@ QString numbers(const QList<T> &values, qsizetype first, qsizetype count)
     return text;
 }
 
+// "(..),(..)": the rows `first` to `first + count` of `values`, each written by `row`.
+template<typename T, typename Row>
+QString valueRows(const QList<T> &values, qsizetype first, qsizetype count, Row row)
+{
+    QString text;
+    text.reserve(int(count * 40));
+    for (qsizetype k = first; k < first + count; ++k) {
+        if (k > first)
+            text += QLatin1Char(',');
+        text += row(values.at(k));
+    }
+    return text;
+}
+
 } // namespace
 
 // Rows of many people go in a few statements whose numbers are written in: prepared, every
@@ -1005,14 +1019,9 @@ bool FundsRepository::writeBatchMoves(const BatchWrites &writes)
     }
     for (qsizetype first = 0; first < writes.newMoves.size() && m_sqlErrors == errorsBefore; first += Chunk) {
         const qsizetype n = qMin(Chunk, writes.newMoves.size() - first);
-        QString rows;
-        rows.reserve(int(n * 40));
-        for (qsizetype k = first; k < first + n; ++k) {
-            const FundMoveRecord &m = writes.newMoves.at(k);
-            if (k > first)
-                rows += QLatin1Char(',');
-            rows += QStringLiteral("(0,%1,%2,%3,%4,0)").arg(qint64(m.day)).arg(m.value).arg(m.fid).arg(m.uid);
-        }
+        const QString rows = valueRows(writes.newMoves, first, n, [](const FundMoveRecord &m) {
+            return QStringLiteral("(0,%1,%2,%3,%4,0)").arg(qint64(m.day)).arg(m.value).arg(m.fid).arg(m.uid);
+        });
         exec(q, QStringLiteral("INSERT INTO funds_move (type, day, value, fid, uid, locked) VALUES ") + rows,
              "FundsRepository::processBatchFundMoves() [INSERT] SQL ERROR:");
     }
@@ -1037,14 +1046,9 @@ bool FundsRepository::writeBatchStatuses(const BatchWrites &writes)
     }
     for (qsizetype first = 0; first < writes.newStatuses.size() && m_sqlErrors == errorsBefore; first += Chunk) {
         const qsizetype n = qMin(Chunk, writes.newStatuses.size() - first);
-        QString rows;
-        rows.reserve(int(n * 32));
-        for (qsizetype k = first; k < first + n; ++k) {
-            const FundStatusRecord &st = writes.newStatuses.at(k);
-            if (k > first)
-                rows += QLatin1Char(',');
-            rows += QStringLiteral("(%1,%2,%3,%4)").arg(st.month).arg(st.value).arg(st.fid).arg(st.uid);
-        }
+        const QString rows = valueRows(writes.newStatuses, first, n, [](const FundStatusRecord &st) {
+            return QStringLiteral("(%1,%2,%3,%4)").arg(st.month).arg(st.value).arg(st.fid).arg(st.uid);
+        });
         exec(q, QStringLiteral("INSERT INTO funds_status (month, value, fid, uid) VALUES ") + rows,
              "FundsRepository::processBatchFundMoves() [INSERT funds_status] SQL ERROR:");
     }
