@@ -49,6 +49,22 @@ struct WaitCursor
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
+// Width a box needs with its visible items side by side.
+int sideBySideWidth(QBoxLayout *box)
+{
+    int width = 0;
+    int count = 0;
+    for (int i = 0; i < box->count(); ++i) {
+        QLayoutItem *item = box->itemAt(i);
+        if (item->isEmpty())
+            continue;
+        width += item->minimumSize().width();
+        ++count;
+    }
+    const QMargins m = box->contentsMargins();
+    return width + qMax(0, count - 1) * qMax(0, box->spacing()) + m.left() + m.right();
+}
+
 bool isValidEmail(const QString &text)
 {
     if (text.isEmpty())
@@ -73,12 +89,37 @@ FormLudia::FormLudia(QWidget *parent) : QWidget(parent), ui(new Ui::FormLudia)
                        static_cast<QWidget *>(ui->cbZapis), static_cast<QWidget *>(ui->label_zapis),
                        static_cast<QWidget *>(ui->cbUpozornit), static_cast<QWidget *>(ui->label_upozornit)})
         w->hide();
+    ui->scrollGeneral->viewport()->installEventFilter(this);
+    ui->scrollGeneralContents->installEventFilter(this);
     QTimer::singleShot(100, this, &FormLudia::init);
 }
 
 FormLudia::~FormLudia()
 {
     delete ui;
+}
+
+bool FormLudia::eventFilter(QObject *watched, QEvent *event)
+{
+    // Filled-in values change the widths too.
+    if ((watched == ui->scrollGeneral->viewport() && event->type() == QEvent::Resize)
+        || (watched == ui->scrollGeneralContents && event->type() == QEvent::LayoutRequest))
+        arrangeGeneral();
+    return QWidget::eventFilter(watched, event);
+}
+
+// A narrow window puts the photo below the facts and the QR code below the contacts.
+void FormLudia::arrangeGeneral()
+{
+    const QMargins m = ui->layTabMain->contentsMargins();
+    const int needed = qMax(sideBySideWidth(ui->layBlock1), sideBySideWidth(ui->layBlock2)) + m.left() + m.right();
+    const bool narrow = ui->scrollGeneral->viewport()->width() < needed;
+    const QBoxLayout::Direction dir = narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    if (ui->layBlock1->direction() == dir)
+        return;
+    ui->layBlock1->setDirection(dir);
+    ui->layBlock2->setDirection(dir);
+    ui->layTabMain->activate();
 }
 
 bool FormLudia::canWrite() const

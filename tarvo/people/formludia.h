@@ -84,8 +84,10 @@ public Q_SLOTS:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void arrangeGeneral();
     bool canWrite() const;
     void printQRCards();
     int qrRow(int recNo) const;

@@ -149,7 +149,6 @@ const Exception kExceptions[] = {
     {"FormOverview", "tableEmails", "sideways", "the e-mails' columns"},
     {"FormDashboard", "table*", "sideways", "the lists' columns (requests, day issues, passages, presence)"},
     // Still scrolling sideways at the smallest width, to be fitted.
-    {"FormLudia", "scrollGeneral", "sideways", "open: the photo and QR column beside the facts and the card row need 12 px (45 in German)"},
     {"FormPrerusenia", "tablePrerusenia", "sideways", "open: the list of types is 2 px short of its three columns in English"},
 };
 
