@@ -32,6 +32,7 @@
 #include "tarvohelper.h"
 #include "timehelpers.h"
 #include "uiservices.h"
+#include "wrappedlist.h"
 
 #include <QDir>
 #include <QActionGroup>
@@ -116,22 +117,8 @@ bool FormDochMesPrehlad::eventFilter(QObject *watched, QEvent *event)
 void FormDochMesPrehlad::fitLegend()
 {
     QListView *view = ui->colorsList;
-    if (!colorsModel || colorsModel->rowCount() == 0)
-        return;
-    const int gap = view->spacing();
-    const int room = view->width() - 2 * view->frameWidth();
-    int x = gap, rows = 1, rowHeight = 0;
-    for (int r = 0; r < colorsModel->rowCount(); ++r) {
-        const QSize item = view->sizeHintForIndex(colorsModel->index(r, 0));
-        rowHeight = qMax(rowHeight, item.height());
-        if (x > gap && x + item.width() + gap > room) {
-            ++rows;
-            x = gap;
-        }
-        x += item.width() + 2 * gap;
-    }
-    const int height = rows * (rowHeight + 2 * gap) + 2 * view->frameWidth();
-    if (view->minimumHeight() != height || view->maximumHeight() != height)
+    const int height = wrappedListSize(view).height();
+    if (height > 0 && (view->minimumHeight() != height || view->maximumHeight() != height))
         view->setFixedHeight(height);
 }
 

@@ -24,6 +24,7 @@
 #include "tarvohelper.h"
 #include "timehelpers.h"
 #include "uiservices.h"
+#include "wrappedlist.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -55,21 +56,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *view = qobject_cast<QListView *>(watched);
-        if (view && event->type() == QEvent::Resize && view->model() && view->model()->rowCount() > 0) {
-            const int gap = view->spacing();
-            const int room = view->width() - 2 * view->frameWidth();
-            int x = gap, rows = 1, rowHeight = 0;
-            for (int r = 0; r < view->model()->rowCount(); ++r) {
-                const QSize item = view->sizeHintForIndex(view->model()->index(r, 0));
-                rowHeight = qMax(rowHeight, item.height());
-                if (x > gap && x + item.width() + gap > room) {
-                    ++rows;
-                    x = gap;
-                }
-                x += item.width() + 2 * gap;
-            }
-            const int height = rows * (rowHeight + 2 * gap) + 2 * view->frameWidth();
-            if (view->minimumHeight() != height || view->maximumHeight() != height)
+        if (view && event->type() == QEvent::Resize) {
+            const int height = wrappedListSize(view).height();
+            if (height > 0 && (view->minimumHeight() != height || view->maximumHeight() != height))
                 view->setFixedHeight(height);
         }
         return false;

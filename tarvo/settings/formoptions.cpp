@@ -24,6 +24,7 @@
 #include "pamsettingsrepository.h"
 #include "programstate.h"
 #include "uiservices.h"
+#include "wrappedlist.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -111,29 +112,12 @@ public:
 
     void fit()
     {
-        QAbstractItemModel *model = m_list->model();
-        if (!model)
+        const QSize need = wrappedListSize(m_list);
+        if (need.isEmpty())
             return;
-        const int room = m_list->viewport()->width();
-        int rows = 0;
-        int x = 0;
-        int rowHeight = 0;
-        int widest = 0;
-        for (int r = 0; r < model->rowCount(); ++r) {
-            const QSize item = m_list->sizeHintForIndex(model->index(r, 0));
-            widest = qMax(widest, item.width());
-            rowHeight = qMax(rowHeight, item.height());
-            if (rows == 0 || (x > 0 && x + item.width() > room)) {
-                ++rows;
-                x = 0;
-            }
-            x += item.width();
-        }
-        const int frame = 2 * m_list->frameWidth();
-        m_list->setMinimumWidth(widest + frame);
-        const int height = qMax(1, rows) * rowHeight + frame;
-        if (rowHeight > 0 && m_list->height() != height)
-            m_list->setFixedHeight(height);
+        m_list->setMinimumWidth(need.width());
+        if (m_list->height() != need.height())
+            m_list->setFixedHeight(need.height());
     }
 
 protected:

@@ -43,6 +43,23 @@ QString isoDateTime(qint64 ts)
     return QDateTime::fromSecsSinceEpoch(ts).toString(Qt::ISODate);
 }
 
+// A zero at every January from the month of `from` to that of `to` (0: now): a yearly fund's
+// balance starts again there.
+void insertYearStarts(QMap<qint32, qint32> &values, qint64 from, qint64 to)
+{
+    QDate d = localDate(from);
+    d = QDate(d.year(), d.month(), 1);
+    const QDate e = localDate(to ? to : QDateTime::currentSecsSinceEpoch());
+    while (d <= e) {
+        if (d.month() == 1) {
+            values.insert(d.year() * 100 + 1, 0);
+            d = d.addYears(1);
+        } else {
+            d = d.addMonths(1);
+        }
+    }
+}
+
 FundRecord mapQueryToFund(const QSqlQuery &q)
 {
     FundRecord f;
@@ -1100,20 +1117,8 @@ bool FundsRepository::batchFundMonths(const QList<PersonBatch> &people, const QH
             QMap<qint32, qint32> &values = person[fid];
             const auto f = m_funds.constFind(fid);
             const bool yearly = f != m_funds.cend() && f->annulYearly;
-            if (yearly) {
-                // The balance starts again at every January.
-                QDate d = localDate(b.from);
-                d = QDate(d.year(), d.month(), 1);
-                const QDate e = localDate(b.to ? b.to : QDateTime::currentSecsSinceEpoch());
-                while (d <= e) {
-                    if (d.month() == 1) {
-                        values.insert(d.year() * 100 + 1, 0);
-                        d = d.addYears(1);
-                    } else {
-                        d = d.addMonths(1);
-                    }
-                }
-            }
+            if (yearly)
+                insertYearStarts(values, b.from, b.to);
             const QMap<qint32, qint64> fundSums = sums.value({b.uid, fid});
             qint64 balance = 0;
             qint32 year = 0;
@@ -1176,17 +1181,7 @@ QMap<qint32, qint32> FundsRepository::fundStatusValues(uint uid, uint fid, qint6
               + personMoves
               + QStringLiteral(" WHERE fid = ? AND uid = ? AND DATE_FORMAT(FROM_UNIXTIME(fm.day), '%Y%m') >= "
                                "DATE_FORMAT(FROM_UNIXTIME(?), '%Y%m') GROUP BY DATE_FORMAT(FROM_UNIXTIME(day), '%Y%m')");
-        QDate d = localDate(from);
-        d = QDate(d.year(), d.month(), 1);
-        const QDate e = localDate(to ? to : QDateTime::currentSecsSinceEpoch());
-        while (d <= e) {
-            if (d.month() == 1) {
-                values.insert(d.year() * 100 + 1, 0);
-                d = d.addYears(1);
-            } else {
-                d = d.addMonths(1);
-            }
-        }
+        insertYearStarts(values, from, to);
     } else {
         sql = QStringLiteral(
                   "SELECT DATE_FORMAT(FROM_UNIXTIME(fm.day), '%Y%m') month, (SELECT SUM(value) FROM funds_move fm2")

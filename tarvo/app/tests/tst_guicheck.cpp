@@ -258,14 +258,7 @@ public:
                 continue;
             checkInside(w, name);
             checkOverlap(w, name);
-            if (auto *b = qobject_cast<QAbstractButton *>(w))
-                checkButton(b, name);
-            if (auto *l = qobject_cast<QLabel *>(w))
-                checkLabel(l, name);
-            if (auto *c = qobject_cast<QComboBox *>(w))
-                checkCombo(c, name);
-            if (auto *h = qobject_cast<QHeaderView *>(w))
-                checkHeader(h, name);
+            checkTexts(w, name);
             if (auto *c = qobject_cast<QCheckBox *>(w))
                 checkCheckBox(c, name);
             if (auto *v = qobject_cast<QAbstractItemView *>(w))
@@ -284,16 +277,22 @@ public:
                 checkInside(w, name);
                 checkOverlap(w, name);
                 // Texts squeezed by the narrow window.
-                if (auto *b = qobject_cast<QAbstractButton *>(w))
-                    checkButton(b, name);
-                if (auto *l = qobject_cast<QLabel *>(w))
-                    checkLabel(l, name);
-                if (auto *c = qobject_cast<QComboBox *>(w))
-                    checkCombo(c, name);
-                if (auto *h = qobject_cast<QHeaderView *>(w))
-                    checkHeader(h, name);
+                checkTexts(w, name);
             }
         }
+    }
+
+    // The texts of a button, label, combo box or header whole.
+    void checkTexts(QWidget *w, const QString &name)
+    {
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            checkButton(b, name);
+        if (auto *l = qobject_cast<QLabel *>(w))
+            checkLabel(l, name);
+        if (auto *c = qobject_cast<QComboBox *>(w))
+            checkCombo(c, name);
+        if (auto *h = qobject_cast<QHeaderView *>(w))
+            checkHeader(h, name);
     }
 
     // No visible text left in the source language (Slovak): labels, buttons, titles,
