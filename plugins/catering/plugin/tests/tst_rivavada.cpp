@@ -257,7 +257,7 @@ private slots:
         auto *items = today->findChild<QTableView *>(QStringLiteral("tableView"));
         QVERIFY(items->model()->rowCount() >= 3);
         QVERIFY(items->rowViewportPosition(items->model()->rowCount() - 1) + items->rowHeight(0) <= items->viewport()->height());
-        QVERIFY(today->rect().contains(items->mapTo(today, QPoint(0, items->height() - 1))));
+        QTRY_VERIFY(today->rect().contains(items->mapTo(today, QPoint(0, items->height() - 1))));
         QTRY_VERIFY(!menuPage->findChild<QScrollArea *>()->horizontalScrollBar()->isVisible());
     }
 
