@@ -87,9 +87,18 @@ QVariant DialogRequest::interValue(const char *column) const
     return m_inters->record(ui->comboInter->currentIndex()).value(QLatin1String(column));
 }
 
-DialogRequest::PersonGroup DialogRequest::personGroup(uint uid) const
+DialogRequest::PersonGroup DialogRequest::personGroup() const
 {
+    // The people list carries the group of the month (from the groups plan when it is on).
     PersonGroup g;
+    const QSqlRecord person = m_people->record(ui->comboPerson->currentIndex());
+    g.gid = person.value(QStringLiteral("gid")).toUInt();
+    g.perWeekday = person.value(QStringLiteral("type")).toUInt() != 0;
+    g.reference = person.value(QStringLiteral("rfadValue")).toUInt();
+    const uint uid = person.value(QStringLiteral("uid")).toUInt();
+    if (g.gid != 0 || uid == 0)
+        return g;
+    // No planned group for the month: the person's own group.
     QSqlQuery q;
     q.prepare(QStringLiteral("SELECT g.gid, g.type, IF(g.refFund AND g.refFundAllDay, g.refFundValue, 0) "
                              "FROM people p JOIN `groups` g ON g.gid = p.gid WHERE p.uid = ?"));
@@ -182,7 +191,7 @@ void DialogRequest::loadShifts()
     if (m_shifts->rowCount() > 0) {
         ui->comboShift->setCurrentIndex(0);
     } else {
-        const PersonGroup g = personGroup(uid);
+        const PersonGroup g = personGroup();
         const int dow = g.perWeekday ? ui->dateDay1->date().dayOfWeek() : 0;
         m_shifts->loadShifts(g.gid, dow);
         if (m_shifts->rowCount() > 0) {
@@ -213,7 +222,7 @@ void DialogRequest::calculateHalfDayInterrupt()
     const qint64 day = localMidnight(ui->dateDay1->date());
     const qint64 dayLength = tsNextDayStart(day) - day;
     const quint8 durat = quint8(interValue("durat").toUInt());
-    const quint32 reference = personGroup(currentUid()).reference;
+    const quint32 reference = personGroup().reference;
 
     const QSqlRecord row = m_shifts->record(ui->comboShift->currentIndex());
     PlanRecord shift;

@@ -35,7 +35,7 @@ private slots:
 
 private:
     struct PersonGroup { uint gid = 0; bool perWeekday = false; quint32 reference = 0; };
-    PersonGroup personGroup(uint uid) const;
+    PersonGroup personGroup() const;
     uint currentUid() const;
     QVariant interValue(const char *column) const;
 

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QPushButton>
 #include <QtTest>
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void requestWholeDayAndSlice();
     void requestHalfDay_data();
     void requestHalfDay();
+    void requestHalfDayPlannedGroup();
     void requestSegmentLimit();
     void requestDetailIsReadOnly();
 
@@ -250,6 +252,37 @@ void TestRequestDialogs::requestHalfDay()
     QCOMPARE(rec.shift, shift);
     QCOMPARE(rec.from, at(day.addDays(fromDay), fromHour));
     QCOMPARE(rec.to, at(day.addDays(toDay), toHour));
+}
+
+void TestRequestDialogs::requestHalfDayPlannedGroup()
+{
+    // With the groups plan the month's group gives the shifts and the reference fund, not the
+    // person's own group.
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO `groups` (gid, name, flexi, refFund, refFundAllDay, refFundValue) "
+                               "VALUES (6, 'Plánovaná', 0, 1, 1, 14400)"));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, "
+                               "fixed_leave) VALUES (6, 1, 0, 28800, 0, 0, 28800, 57600)"));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO inters (iid, name, shortcut, durat, weekend, request) VALUES "
+                               "(52, 'Pol dňa', 'Q3', 0, 0, 17)"));
+    const QDate today = QDate::currentDate();
+    QVERIFY(TestDb::exec(m_db, QStringLiteral("INSERT INTO groups_month (uid, month, gid) VALUES (9, %1, 6)")
+                                   .arg(today.year() * 100 + today.month())));
+    QVERIFY(TestDb::exec(m_db, "REPLACE INTO vars (name, value) VALUES ('groupsPlanEnabled', '1')"));
+    const auto restore = qScopeGuard([this] {
+        TestDb::exec(m_db, "DELETE FROM vars WHERE name = 'groupsPlanEnabled'");
+        TestDb::exec(m_db, "DELETE FROM groups_month WHERE uid = 9");
+    });
+
+    RecordingUiServices ui;
+    const QDate day(2026, 3, 4);
+    DialogRequest dialog;
+    dialog.setRequest(newRequest(52, 1, day, day, 1));
+    QCOMPARE(dialog.findChild<QComboBox *>("comboShift")->count(), 1);
+    dialog.findChild<QPushButton *>("butUlozit")->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    // Four hours centred in 08:00-16:00; the first half of them.
+    QCOMPARE(dialog.request().from, at(day, 10));
+    QCOMPARE(dialog.request().to, at(day, 12));
 }
 
 void TestRequestDialogs::requestSegmentLimit()
