@@ -332,7 +332,7 @@ void FormLudia::setCurrentUid(const QModelIndex &current)
         qCritical().noquote() << "FormLudia::setCurrentUid() - Cannot select row!";
     } else {
         if (photo.loadFromData(q.value(0).toByteArray()))
-            photo = photo.scaled(ui->labelFoto->minimumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            photo = photo.scaled(QSize(200, 200), Qt::KeepAspectRatio, Qt::SmoothTransformation);
         rsBegin = q.value(1).toUInt();
         rsEnd = q.value(2).toUInt();
         rsText = q.value(3).toString();
