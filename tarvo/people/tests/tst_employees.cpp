@@ -232,6 +232,18 @@ void TestEmployees::panelPhoto()
     // A large photo fits 200 x 200 whatever the label's own size; without one the default picture.
     select(f, 1);
     QCOMPARE(f.form()->labelFoto->pixmap().size(), QSize(200, 150));
+    // Shown, the label keeps room for the whole photo, in a narrow window too.
+    for (const QSize &size : {QSize(1280, 800), QSize(960, 600), QSize(1280, 800)}) {
+        f.resize(size);
+        f.show();
+        QCoreApplication::processEvents();
+        const QSize room = f.form()->labelFoto->contentsRect().size();
+        QVERIFY2(room.width() >= 200 && room.height() >= 150, qPrintable(QStringLiteral("%1x%2").arg(room.width()).arg(room.height())));
+        if (!qEnvironmentVariableIsEmpty("TARVO_SCREENSHOT_DIR"))
+            f.grab().save(qEnvironmentVariable("TARVO_SCREENSHOT_DIR")
+                          + QStringLiteral("/screenshot-employee-photo-%1.png").arg(size.width()));
+    }
+    QTRY_COMPARE(f.form()->labelFoto->pixmap().size(), QSize(200, 150));
     select(f, 2);
     QCOMPARE(f.form()->labelFoto->pixmap().toImage(), QPixmap(QStringLiteral(":/images/user_128.png")).toImage());
 }
