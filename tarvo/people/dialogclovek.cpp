@@ -14,6 +14,7 @@
 #include "globalsettings.h"
 #include "peoplelinks.h"
 #include "peoplerepository.h"
+#include "processglobals.h"
 #include "programstate.h"
 #include "termsyncrepository.h"
 #include "timehelpers.h"
@@ -139,6 +140,7 @@ DialogClovek::DialogClovek(IPeopleRepository *repository, QWidget *parent)
         connect(ui->tableGroupsPlan->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 &DialogClovek::on_gpRowChanged);
         m_planRepo = new GroupsPlanRepo(this);
+        m_planRepo->debugLevel = quint8(Tarvo::debugLevel() & 0xff);
         m_planRepo->setAutoUpdate(true);
     }
     restrictGUI();
@@ -435,6 +437,7 @@ void DialogClovek::on_butDeparts_clicked()
     ui->butDeparts->setEnabled(false);
     QCoreApplication::processEvents();
     DepartsRepository repo;
+    repo.debug = Tarvo::debugLevel() != 0;
     auto *dlg = new DialogDeparts(&repo, this);
     QApplication::restoreOverrideCursor();
     if (dlg->exec() == QDialog::Accepted)
@@ -779,6 +782,7 @@ bool DialogClovek::writeAssignments(QString *failed)
         }
     }
     BranchesRepository branches(nullptr, true, true);
+    branches.debugLevel = quint8(Tarvo::debugLevel() & 0xff);
     for (int r = 0; r < m_branches->rowCount(); ++r) {
         const QStandardItem *item = m_branches->item(r);
         const uint bid = item->data(Qt::UserRole).toUInt();

@@ -91,6 +91,7 @@ FormLudia::FormLudia(QWidget *parent) : QWidget(parent), ui(new Ui::FormLudia)
         w->hide();
     ui->scrollGeneral->viewport()->installEventFilter(this);
     ui->scrollGeneralContents->installEventFilter(this);
+    m_photoLabelMinimum = ui->labelFoto->minimumSize();
     QTimer::singleShot(100, this, &FormLudia::init);
 }
 
@@ -106,6 +107,18 @@ bool FormLudia::eventFilter(QObject *watched, QEvent *event)
         || (watched == ui->scrollGeneralContents && event->type() == QEvent::LayoutRequest))
         arrangeGeneral();
     return QWidget::eventFilter(watched, event);
+}
+
+// The photo at its 200 x 200 size: the label is never narrower than the photo, so a narrow
+// window puts the photo below the facts instead of cutting it.
+void FormLudia::showPhoto()
+{
+    const int frame = 2 * ui->labelFoto->frameWidth();
+    const QSize least = m_photoLabelMinimum.expandedTo(m_photo.size() + QSize(frame, frame))
+                            .boundedTo(ui->labelFoto->maximumSize());
+    if (ui->labelFoto->minimumSize() != least)
+        ui->labelFoto->setMinimumSize(least);
+    ui->labelFoto->setPixmap(m_photo);
 }
 
 // A narrow window puts the photo below the facts and the QR code below the contacts.
@@ -332,7 +345,7 @@ void FormLudia::setCurrentUid(const QModelIndex &current)
         qCritical().noquote() << "FormLudia::setCurrentUid() - Cannot select row!";
     } else {
         if (photo.loadFromData(q.value(0).toByteArray()))
-            photo = photo.scaled(ui->labelFoto->minimumSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            photo = photo.scaled(QSize(200, 200), Qt::KeepAspectRatio, Qt::SmoothTransformation);
         rsBegin = q.value(1).toUInt();
         rsEnd = q.value(2).toUInt();
         rsText = q.value(3).toString();
@@ -345,7 +358,8 @@ void FormLudia::setCurrentUid(const QModelIndex &current)
     }
     if (photo.isNull())
         photo.load(QStringLiteral(":/images/user_128.png"));
-    ui->labelFoto->setPixmap(photo);
+    m_photo = photo;
+    showPhoto();
 
     for (QLabel *l : {ui->label_rsBegin, ui->label_rsEnd, ui->label_rsText})
         l->setProperty("magentaText", regState);

@@ -88,6 +88,7 @@ protected:
 
 private:
     void arrangeGeneral();
+    void showPhoto();
     bool canWrite() const;
     void printQRCards();
     int qrRow(int recNo) const;
@@ -108,6 +109,8 @@ private:
     uint m_activeCount = 0;
     uint m_offRegisterCount = 0;
     uint m_selectionTime = 0;
+    QPixmap m_photo;
+    QSize m_photoLabelMinimum;
     short m_qrMode = 0;
     bool m_exportXlsx = true;
     bool m_singleCard = false;

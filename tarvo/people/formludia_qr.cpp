@@ -3,6 +3,7 @@
 #include "ui_formludia.h"
 
 #include "peopleproxymodel.h"
+#include "processglobals.h"
 #include "peoplesqlmodel.h"
 #include "qrencoder.h"
 #include "rptengine.h"
@@ -91,6 +92,8 @@ void FormLudia::on_butSaveQR_clicked()
 
 void FormLudia::doExportQRcodes()
 {
+    if (Tarvo::debugLevel())
+        qDebug("FormLudia::doExportQRcodes()");
     const QString dir = UiServices::instance()->getExistingDirectory(
         this, tr("Vyberte umiestnenie pre export QR kódov"), QString());
     if (dir.isEmpty())
@@ -114,7 +117,10 @@ void FormLudia::doExportQRcodes()
             id += QLatin1Char('_') + pam;
         const QString file = QStringLiteral("%1/%2-%3.png").arg(dir, safeFilePart(id),
                                                                   safeFilePart(r.value(QStringLiteral("name")).toString()));
-        if (savePng(qrPixmap(r.value(QStringLiteral("qrdata")).toString()), file)) {
+        const QString payload = r.value(QStringLiteral("qrdata")).toString();
+        if (Tarvo::debugLevel() > 1)
+            qDebug().noquote() << "FormLudia::doExportQRcodes() - qrdata:" << payload;
+        if (savePng(qrPixmap(payload), file)) {
             ++written;
         } else {
             ++failed;
@@ -182,8 +188,10 @@ void FormLudia::rpt_setDSInfo(DataSetInfo &dsInfo)
     dsInfo.recordCount = m_cardCount;
 }
 
-void FormLudia::rptQRCards_SetValue(int recNo, QString parName, QVariant &parVal, int)
+void FormLudia::rptQRCards_SetValue(int recNo, QString parName, QVariant &parVal, int page)
 {
+    if (Tarvo::debugLevel())
+        qDebug("FormLudia::rptQRCards_SetValue(recNo: %i, parName: %s, page: %i)", recNo, qPrintable(parName), page);
     const QAbstractItemModel *m = ui->tableLudia->model();
     const int row = qrRow(recNo);
     if (parName == QLatin1String("strTitle")) {
@@ -200,8 +208,10 @@ void FormLudia::rptQRCards_SetValue(int recNo, QString parName, QVariant &parVal
     }
 }
 
-void FormLudia::rptQRCards_SetImage(int recNo, QString parName, QImage &image, int)
+void FormLudia::rptQRCards_SetImage(int recNo, QString parName, QImage &image, int page)
 {
+    if (Tarvo::debugLevel())
+        qDebug("FormLudia::rptQRCards_SetImage(recNo: %i, parName: %s, page: %i)", recNo, qPrintable(parName), page);
     const QString payload = ui->tableLudia->model()->index(qrRow(recNo), PeopleSqlModel::ColQr).data().toString();
     if (parName == QLatin1String("qr0"))
         image = m_qr->encodeToImage(payload + QStringLiteral("|0"));

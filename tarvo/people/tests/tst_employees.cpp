@@ -25,6 +25,7 @@
 #include "uiservices.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QSqlQuery>
@@ -112,6 +113,7 @@ private Q_SLOTS:
     void init();
     void registersTheScreen();
     void listFiltersAndPanel();
+    void panelPhoto();
     void restrictedAdministrator();
     void addThroughTheForm();
     void editDeleteRestore();
@@ -212,6 +214,38 @@ void TestEmployees::listFiltersAndPanel()
     QCOMPARE(f.form()->labPeopleCount->text(),
              QStringLiteral("<html><head/><body>1 (<span style=\" color:#ff00ff;\">0</span>) | <span style=\" "
                             "color:#ff0000;\">2</span> / 3</body></html>"));
+}
+
+void TestEmployees::panelPhoto()
+{
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(image.save(&buffer, "PNG"));
+    QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin, photo) VALUES "
+                                "(1, 1, 'A', 'Fotka', 1, 0, ?), (2, 2, 'B', 'Bez', 1, 0, NULL)"),
+                 {png}));
+    FormLudia f;
+    f.init();
+    // A large photo fits 200 x 200 whatever the label's own size; without one the default picture.
+    select(f, 1);
+    QCOMPARE(f.form()->labelFoto->pixmap().size(), QSize(200, 150));
+    // Shown, the label keeps room for the whole photo, in a narrow window too.
+    for (const QSize &size : {QSize(1280, 800), QSize(960, 600), QSize(1280, 800)}) {
+        f.resize(size);
+        f.show();
+        QCoreApplication::processEvents();
+        const QSize room = f.form()->labelFoto->contentsRect().size();
+        QVERIFY2(room.width() >= 200 && room.height() >= 150, qPrintable(QStringLiteral("%1x%2").arg(room.width()).arg(room.height())));
+        if (!qEnvironmentVariableIsEmpty("TARVO_SCREENSHOT_DIR"))
+            f.grab().save(qEnvironmentVariable("TARVO_SCREENSHOT_DIR")
+                          + QStringLiteral("/screenshot-employee-photo-%1.png").arg(size.width()));
+    }
+    QTRY_COMPARE(f.form()->labelFoto->pixmap().size(), QSize(200, 150));
+    select(f, 2);
+    QCOMPARE(f.form()->labelFoto->pixmap().toImage(), QPixmap(QStringLiteral(":/images/user_128.png")).toImage());
 }
 
 void TestEmployees::restrictedAdministrator()
