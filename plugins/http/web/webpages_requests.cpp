@@ -227,6 +227,8 @@ bool WebWorker::handlesRequestsOf(uint uid) const
 
 PlanRecord WebWorker::dbLoadPlan(uint uid, uint day)
 {
+    if (debugLevel)
+        qDebug("WebWorker::dbLoadPlan(%u, %u)", uid, day);
     PlanRecord p;
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT id, uid, day, flexi_entry, flexi_leave, fixed_entry, fixed_leave, fond, locked, shift, "
@@ -511,6 +513,8 @@ QString WebWorker::htmlShiftHalfSelect(int selected, bool disabled) const
 bool WebWorker::calculateHalfDayInterrupt(const QDate &day, const QString &shiftKey, uint half, uint iid, uint &from,
                                           uint &to, uchar &shiftNo)
 {
+    if (debugLevel)
+        qDebug("WebWorker::calculateHalfDayInterrupt()");
     from = to = 0;
     shiftNo = 0;
     if (!day.isValid() || !personUid)
@@ -744,6 +748,7 @@ QString WebWorker::htmlRequestsPage()
     table += QStringLiteral("</tbody></table>\n");
     const QString button = QStringLiteral("<a class=\"btn btn-success\" id=\"requestAdd\" href=\"%1/tarvo/requests/add\"><i class=\"fa fa-plus\"></i>&nbsp; %2</a>")
                                .arg(pathPrefix, t("Vytvoriť"));
+    tplValues.insert(QStringLiteral("head"), QStringLiteral("<script src=\"/tarvo/js/jquery.js\"></script>"));
     appendTpl(QStringLiteral("scripts"),
               QStringLiteral("<script type=\"text/javascript\">\njQuery(document).ready(function ($) {\n"
                              "  $('table#requests tbody tr').on('click', function () {\n"
