@@ -346,7 +346,7 @@ QString WebWorker::htmlOptionsForm() const
     const bool posted = post.value(QStringLiteral("formName")) == QLatin1String("optionsForm");
     const QString secs = posted ? post.value(QStringLiteral("cbOptSec")) : cookies.value(QStringLiteral("cbOptSec"));
     return QStringLiteral(
-               "<div class=\"row\"><div class=\"col-md-4 col-md-offset-4 col-sm-12 col-form\">\n"
+               "<div class=\"row\"><div class=\"col-md-6 col-md-offset-3 col-sm-12 col-form\">\n"
                "<h2 class=\"title-style-2\">%1</h2>\n"
                "<form name=\"options\" id=\"optionsForm\" method=\"post\" action=\"%2%3\">\n"
                "<div class=\"row\">%4</div>\n"

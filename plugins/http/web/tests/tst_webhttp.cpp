@@ -534,6 +534,15 @@ void TestWebHttp::dayDetail()
     QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
     QVERIFY(r.text().contains("<td class=\"alCenter\">07:00</td><td>boss</td>"));
     QVERIFY(!r.text().contains("07:05"));
+    // A locked day shows the model's lock picture in front of the day.
+    const qint64 locked = first.addDays(3).startOfDay().toSecsSinceEpoch();
+    QVERIFY(TestDb::exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, ok, `lock`) VALUES (101, ?, ?, ?, ?, 28800, 1, 3) "
+                             "ON DUPLICATE KEY UPDATE `lock` = 3",
+                         {locked, first.year() * 100 + first.month(), first.addDays(3).day(), first.addDays(3).dayOfWeek()}));
+    r = c.get("/tarvo/attendance/detail/" + QByteArray::number(locked));
+    QVERIFY2(r.text().contains(QRegularExpression(QStringLiteral("<td class=\"alLeft\" title=\"[^\"]*\"><img src=\"data:image/png;base64,[A-Za-z0-9+/=]{40,}\" alt=\"\"> "))),
+             qPrintable(r.text().mid(r.text().indexOf("month-overview-detail"), 1500)));
+    QVERIFY(TestDb::exec(db, "DELETE FROM atten WHERE uid = 101 AND `date` = ?", {locked}));
     // A time that is no day start: the neighbours are the dates' midnights, the lists start at it.
     r = c.get("/tarvo/attendance/detail/" + QByteArray::number(day + 3600));
     QVERIFY(r.text().contains(QStringLiteral("/tarvo/attendance/detail/%1\"").arg(first.addDays(-1).startOfDay().toSecsSinceEpoch())));
