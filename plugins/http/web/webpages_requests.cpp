@@ -759,10 +759,12 @@ QString WebWorker::htmlRequestsPage()
     // Legend of the states.
     const QList<QColor> colours = model.statusColors();
     const QStringList texts = model.statusTexts();
+    if (debugLevel)
+        qDebug("WebWorker::htmlColorLegend(%i)", int(colours.size()));
     QString legend = QStringLiteral("<div class=\"legend\">");
-    for (int i = 0; i < colours.size() && i < texts.size(); ++i)
-        legend += QStringLiteral("<span class=\"item\"><span class=\"colorIcon\" style=\"background-color: %1;\">&nbsp;</span> %2</span> ")
-                      .arg(colours.at(i).name(), Web::esc(modelText(texts.at(i))));
+    for (int i = 0; i < colours.size(); ++i)
+        legend += QStringLiteral("<div class=\"item\">%1 %2</div>")
+                      .arg(htmlColorIcon(colours.at(i).name(), QString()), Web::esc(modelText(texts.value(i))));
     legend += QStringLiteral("</div>\n");
     return htmlRequestsFilterForm(filterUid, status.isEmpty() ? QStringLiteral("-") : status)
            + QStringLiteral("<div class=\"row fadeIn animated\"><div class=\"col-md-10\"><div class=\"table-scroll\">%1</div></div>"

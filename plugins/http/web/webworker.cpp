@@ -243,6 +243,7 @@ void WebWorker::resetRequest()
 {
     responseHeaders.clear();
     tplValues.clear();
+    // A worker serves the requests of many users: no alert outlives its own request.
     alerts.clear();
     post.clear();
     cookies.clear();
