@@ -1,6 +1,7 @@
 // Requests: the list, the form and detail, the decision, the shift and interruption offers.
 #include "webworker.h"
 
+#include "builtinaddresses.h"
 #include "combomodelinters.h"
 #include "combomodelpeople.h"
 #include "dbhelper.h"
@@ -190,7 +191,7 @@ void WebWorker::setupRequestsRepository(RequestsRepository *repo)
         base.setUserInfo(QString());
         repo->setUrl(base);
     }
-    repo->setGlobalEmail(settings->variableGet(QStringLiteral("globalEmail"), QString()).toString());
+    repo->setGlobalEmail(settings->variableGet(QStringLiteral("globalEmail"), BuiltinAddresses::mailSender()).toString());
     repo->setActingAdmin(session.isAdmin ? adminRecord() : AdminRecord());
 }
 
