@@ -436,7 +436,7 @@
         <translation>Passwort ändern</translation>
     </message>
     <message>
-        <source>Zobrazovať sekundy</source>
+        <source>Zobraziť sekundy</source>
         <translation>Sekunden anzeigen</translation>
     </message>
     <message>
@@ -1468,6 +1468,34 @@ Bestellbare Menge: %2</translation>
     <message>
         <source>Čerpanie</source>
         <translation>Abbau</translation>
+    </message>
+    <message>
+        <source>zmazať prerušenie</source>
+        <translation>Unterbrechung löschen</translation>
+    </message>
+    <message>
+        <source>Neimplementovaná entita!</source>
+        <translation>Nicht implementiert!</translation>
+    </message>
+    <message>
+        <source>Jazyk sa nepodarilo zmeniť na %1!</source>
+        <translation>Die Sprache konnte nicht auf %1 umgestellt werden!</translation>
+    </message>
+    <message>
+        <source>Slovenský</source>
+        <translation>Slowakisch</translation>
+    </message>
+    <message>
+        <source>Anglický</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>Nemecký</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Zmazať prístup</source>
+        <translation>Buchung löschen</translation>
     </message>
 </context>
 <context>

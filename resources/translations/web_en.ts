@@ -436,7 +436,7 @@
         <translation>Change password</translation>
     </message>
     <message>
-        <source>Zobrazovať sekundy</source>
+        <source>Zobraziť sekundy</source>
         <translation>Show seconds</translation>
     </message>
     <message>
@@ -1468,6 +1468,34 @@ Quantity still available: %2</translation>
     <message>
         <source>Čerpanie</source>
         <translation>Use</translation>
+    </message>
+    <message>
+        <source>zmazať prerušenie</source>
+        <translation>delete interruption</translation>
+    </message>
+    <message>
+        <source>Neimplementovaná entita!</source>
+        <translation>Not implemented!</translation>
+    </message>
+    <message>
+        <source>Jazyk sa nepodarilo zmeniť na %1!</source>
+        <translation>The language could not be changed to %1!</translation>
+    </message>
+    <message>
+        <source>Slovenský</source>
+        <translation>Slovak</translation>
+    </message>
+    <message>
+        <source>Anglický</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Nemecký</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Zmazať prístup</source>
+        <translation>Delete passage</translation>
     </message>
 </context>
 <context>

@@ -144,6 +144,8 @@ QString WebWorker::htmlColorIcon(const QString &colour, const QString &label) co
 
 QString WebWorker::htmlColorLegend() const
 {
+    if (debugLevel)
+        qDebug("WebWorker::htmlColorLegend()");
     // The day states in the order of the desktop's legend.
     static const char *const states[][2] = {
         {"#954343", QT_TRANSLATE_NOOP("WebWorker", "Neukončený deň")},
@@ -169,6 +171,8 @@ QString WebWorker::htmlOverviewPage()
     QDate monthDate = QDate::fromString(QStringLiteral("01 / ") + months.value(monthIdx), QStringLiteral("dd / MM / yyyy"));
     if (!monthDate.isValid())
         monthDate = QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    if (debugLevel > 1)
+        qDebug().noquote() << "WebWorker::htmlOverviewPage() Date:" << monthDate.toString(Qt::TextDate);
     const uint periodBegin = uint(monthDate.startOfDay().toSecsSinceEpoch());
     const uint periodEnd = uint(monthDate.addMonths(1).startOfDay().toSecsSinceEpoch());
     const QString fullName = Web::esc(personFullName(person));
@@ -193,6 +197,8 @@ QString WebWorker::htmlOverviewPage()
         model.setContractPeriod(person.value(QStringLiteral("begin")).toUInt(), person.value(QStringLiteral("end")).toUInt());
         model.setDatabase(db);
         model.refresh();
+        if (debugLevel)
+            qDebug("building attenTable rows..");
         for (int row = 0; row < model.rowCount(); ++row) {
             const uint day = model.attenValue(row, QStringLiteral("day")).toUInt();
             const QModelIndex first = model.index(row, AttendanceSqlModel::ColDom);
@@ -226,6 +232,7 @@ QString WebWorker::htmlOverviewPage()
 
     const QString personInfo = QStringLiteral("<table id=\"person-info\" class=\"fullWidth\"><tr class=\"title\"><td colspan=\"3\" class=\"bold\">%1</td><td class=\"alRight\">%2</td></tr></table>\n")
                                    .arg(fullName, Web::esc(pidText()));
+    tplValues.insert(QStringLiteral("head"), QStringLiteral("<script src=\"/tarvo/js/jquery.js\"></script>"));
     tplValues.insert(QStringLiteral("page-description"),
                      QStringLiteral("%1 &nbsp;&nbsp;&nbsp;<span class=\"bold\">%2</span>&nbsp;&nbsp;&nbsp; %3")
                          .arg(months.value(monthIdx), fullName, Web::esc(pidText())));

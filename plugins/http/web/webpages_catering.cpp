@@ -79,7 +79,9 @@ void WebWorker::routeCatering()
     for (const auto &b : branches)
         if (ok && b.first == fromCookie)
             branchId = fromCookie;
-    int offset = 1;
+    // A day named in the path is kept for the session's later visits of the page without one
+    // (tomorrow at first).
+    int offset = session.cateringDayOffset;
     if (parts.size() >= 3) {
         offset = parts.at(2).toInt(&ok);
         if (!ok || offset < -MaxDayOffset || offset > MaxDayOffset) {
@@ -88,6 +90,8 @@ void WebWorker::routeCatering()
             statusCode = 404;
             return;
         }
+        session.cateringDayOffset = offset;
+        SessionStore::instance().setCateringDayOffset(sessionToken, offset);
     }
     const QString form = post.value(QStringLiteral("formName"));
     if (method == QLatin1String("POST") && form == QLatin1String("selectForm"))

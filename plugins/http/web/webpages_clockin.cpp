@@ -117,6 +117,8 @@ void WebWorker::routeClockIn()
 
 QString WebWorker::htmlInterruptsList()
 {
+    if (debugLevel)
+        qDebug("WebWorker::htmlInterruptsList()");
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT iid, name FROM inters i JOIN inters_term t USING(iid) WHERE tid = :tid ORDER BY weight"));
     q.bindValue(QStringLiteral(":tid"), terminalId);
@@ -137,6 +139,8 @@ QString WebWorker::htmlInterruptsList()
 
 QString WebWorker::getClockJS() const
 {
+    if (debugLevel > 1)
+        qDebug("WebWorker::getClockJS()");
     QString js = readResourceText(QStringLiteral(":/web/files/clock.min.js"));
     const QDateTime now = QDateTime::currentDateTime();
     js.replace(QLatin1String("[#begin-date-js#]"),
@@ -146,6 +150,8 @@ QString WebWorker::getClockJS() const
 
 QString WebWorker::htmlEntrance(uint iid)
 {
+    if (debugLevel)
+        qDebug("WebWorker::htmlEntrance()");
     appendTpl(QStringLiteral("scripts"), QStringLiteral("<script>%1</script>\n").arg(getClockJS()));
     appendTpl(QStringLiteral("scripts"), QStringLiteral("<script src=\"/tarvo/files/write_entrance.js\"></script>\n"));
     return htmlWriteEntranceForm(iid);
@@ -153,6 +159,8 @@ QString WebWorker::htmlEntrance(uint iid)
 
 QString WebWorker::htmlWriteEntranceForm(uint iid)
 {
+    if (debugLevel)
+        qDebug("WebWorker::htmlWriteEntranceForm(%u)", iid);
     QString interName;
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT name FROM inters WHERE iid = :iid"));
@@ -198,12 +206,15 @@ QString WebWorker::htmlWriteEntranceForm(uint iid)
     return out;
 }
 
-QByteArray WebWorker::image2JPGData(const QImage &image, int quality)
+QByteArray WebWorker::image2JPGData(const QImage &image, int quality) const
 {
     QByteArray out;
     QBuffer buffer(&out);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "JPEG", quality);
+    if (debugLevel > 1)
+        qDebug("WebWorker::image2JPGData(image: %i x %i, quality: %i) - data size: %i", image.width(), image.height(), quality,
+               int(out.size()));
     return out;
 }
 
@@ -215,19 +226,22 @@ QByteArray WebWorker::reducePhotoSize(const QByteArray &photo, int maxSize, int 
     if (image.width() > 640 || image.height() > 640)
         image = image.scaled(640, 640, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     // Lower the quality in steps of 5 down to a floor; a photo still too large is not stored.
+    QByteArray jpeg;
     for (int quality = startQuality; quality >= lowestQuality; quality -= 5) {
-        const QByteArray jpeg = image2JPGData(image, quality);
-        if (debugLevel > 1)
-            qDebug("WebWorker::reducePhotoSize(orig. size: %i, max size: %i, start quality: %i) - reduced size: %i",
-                   int(photo.size()), maxSize, startQuality, int(jpeg.size()));
+        jpeg = image2JPGData(image, quality);
         if (!jpeg.isEmpty() && jpeg.size() <= maxSize)
-            return jpeg;
+            break;
     }
-    return QByteArray();
+    if (debugLevel > 1)
+        qDebug("WebWorker::reducePhotoSize(orig. size: %i, max size: %i, start quality: %i) - reduced size: %i",
+               int(photo.size()), maxSize, startQuality, int(jpeg.size()));
+    return !jpeg.isEmpty() && jpeg.size() <= maxSize ? jpeg : QByteArray();
 }
 
 uint WebWorker::dbAddEntrance(uint iid, uint type, double latitude, double longitude, const QByteArray &photoData)
 {
+    if (debugLevel > 1)
+        qDebug("WebWorker::dbAddEntrance(iid: %u, type: %u)", iid, type);
     QByteArray photo;
     if (!photoData.isEmpty()) {
         const int marker = photoData.indexOf(";base64,");
@@ -275,6 +289,8 @@ uint WebWorker::dbAddEntrance(uint iid, uint type, double latitude, double longi
 
 QString WebWorker::htmlDisplayEntrance(uint id)
 {
+    if (debugLevel)
+        qDebug("WebWorker::htmlDisplayEntrance(%u)", id);
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT d.`date`, d.type, i.name, d.latitude, d.longitude, d.photo FROM inters_data d "
                              "LEFT JOIN inters i USING(iid) WHERE d.id = :id AND d.uid = :uid AND d.del = 0"));
@@ -310,6 +326,8 @@ QString WebWorker::htmlDisplayEntrance(uint id)
 
 bool WebWorker::dbSetAttenToUncalculated(uint uid, qint64 from, QString *error)
 {
+    if (debugLevel > 1)
+        qDebug("WebWorker::dbSetAttenToUncalculated(uid: %u, day: %u)", uid, uint(from));
     const qint64 day = QDateTime::fromSecsSinceEpoch(from).date().startOfDay().toSecsSinceEpoch();
     QSqlQuery q(db);
     q.prepare(QStringLiteral("UPDATE atten SET ok = -1 WHERE uid = :uid AND `date` >= :day AND `lock` = 0"));

@@ -49,6 +49,8 @@ QString WebWorker::dayPagePath() const
 
 QVariantMap WebWorker::dbGetEntrance(uint id)
 {
+    if (debugLevel > 1)
+        qDebug("WebWorker::dbGetEntrance(%u)", id);
     QVariantMap out;
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT d.id, d.uid, d.iid, d.`date`, d.type, d.aid, d.tid, i.name, d.latitude, d.longitude, d.photo "
@@ -73,6 +75,8 @@ QVariantMap WebWorker::dbGetEntrance(uint id)
 
 QVariantMap WebWorker::dbGetADR(uint id)
 {
+    if (debugLevel > 1)
+        qDebug("WebWorker::dbGetADR(%u)", id);
     QVariantMap out;
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT ad.id, ad.iid, ad.`from`, ad.duration, ad.man, i.name, ad.uid, ad.`lock` FROM atten_data ad "
@@ -143,6 +147,11 @@ QString WebWorker::htmlEntranceTypeSelect(int type) const
 bool WebWorker::dbSaveADR(QVariantMap &adr)
 {
     const uint id = adr.value(QStringLiteral("id")).toUInt();
+    if (debugLevel > 1)
+        qDebug("WebWorker::dbSaveADR(id: %u, iid: %u, from: %u, durat: %u, uid: %u, man: %u, del: %u)", id,
+               adr.value(QStringLiteral("iid")).toUInt(), adr.value(QStringLiteral("from")).toUInt(),
+               adr.value(QStringLiteral("duration")).toUInt(), personUid, adr.value(QStringLiteral("man")).toUInt(),
+               adr.value(QStringLiteral("del")).toUInt());
     QSqlQuery q(db);
     if (id) {
         // Only a live, unlocked row of the page's person is changed.
@@ -203,6 +212,8 @@ bool WebWorker::dbSaveADR(QVariantMap &adr)
 
 bool WebWorker::dbDelADR(uint id)
 {
+    if (debugLevel > 1)
+        qDebug("WebWorker::dbDelADR(%u)", id);
     QSqlQuery q(db);
     q.prepare(QStringLiteral("UPDATE atten_data SET del = 1 WHERE id = :id AND uid = :uid AND `lock` = 0 AND del = 0"));
     q.bindValue(QStringLiteral(":id"), id);
@@ -229,6 +240,11 @@ bool WebWorker::dbDelADR(uint id)
 
 bool WebWorker::dbAddPlan(uint uid, uint day, const PlanRecord &plan)
 {
+    if (debugLevel > 1)
+        qDebug("WebWorker::dbAddPlan(uid: %u, day: %u, plan: %s)", uid, day,
+               qPrintable(QStringLiteral("shift %1, fond %2, flexi %3-%4, fixed %5-%6")
+                              .arg(uint(plan.shift)).arg(plan.fond).arg(plan.flexi_entry).arg(plan.flexi_leave)
+                              .arg(plan.fixed_entry).arg(plan.fixed_leave)));
     QSqlQuery q(db);
     q.prepare(QStringLiteral("INSERT INTO plan (uid, day, fond, flexi_entry, fixed_entry, flexi_leave, fixed_leave, shift, locked, del) "
                              "VALUES (:uid, :day, :fond, :fe, :xe, :fl, :xl, :shift, 1, 0) ON DUPLICATE KEY UPDATE fond = VALUES(fond), "
@@ -453,22 +469,31 @@ void WebWorker::routeDayForms()
     QVariantMap posted;
     for (auto it = post.constBegin(); it != post.constEnd(); ++it)
         posted.insert(it.key(), it.value());
+    const bool add = action == QLatin1String("add");
     QString body;
     if (kind == QLatin1String("ent")) {
-        if (action == QLatin1String("del"))
+        if (action == QLatin1String("del")) {
+            tplValues.insert(QStringLiteral("title"), t("Zmazať prístup"));
             body = htmlDeleteForm(true, id);
-        else if (action == QLatin1String("edit") || action == QLatin1String("add"))
-            body = htmlEntranceForm(action == QLatin1String("add") ? 0 : id, posted);
+        } else {
+            tplValues.insert(QStringLiteral("title"), add ? t("Pridať prístup") : t("Upraviť prístup"));
+            body = htmlEntranceForm(add ? 0 : id, posted);
+        }
     } else if (kind == QLatin1String("ad")) {
-        if (action == QLatin1String("del"))
+        if (action == QLatin1String("del")) {
+            tplValues.insert(QStringLiteral("title"), t("zmazať prerušenie"));
             body = htmlDeleteForm(false, id);
-        else
-            body = htmlInterForm(action == QLatin1String("add") ? 0 : id, posted, false);
-    } else if (action == QLatin1String("add")) {
+        } else {
+            tplValues.insert(QStringLiteral("title"), add ? t("Pridať prerušenie") : t("Upraviť prerušenie"));
+            body = htmlInterForm(add ? 0 : id, posted, false);
+        }
+    } else if (add) {
+        tplValues.insert(QStringLiteral("title"), t("Pridať celodenné prerušenie"));
         body = htmlInterForm(0, posted, true);
     } else {
+        // An all-day record is edited and deleted as any other record.
         tplValues.insert(QStringLiteral("title"), t("Stránka neexistuje!"));
-        statusCode = 404;
+        tplValues.insert(QStringLiteral("page-description"), t("Neimplementovaná entita!"));
         body = htmlErrorBox(404);
     }
     tplValues.insert(QStringLiteral("body"), body);
@@ -738,6 +763,8 @@ bool WebWorker::processInterForm()
             const QDate endDate = QDateTime::fromSecsSinceEpoch(end).date();
             ok = funds->getFundStatus4AttenData({item}, uint(endDate.year() * 100 + 12), status);
         }
+        if (ok && debugLevel > 1)
+            qDebug("WebWorker::processInterForm() fund status for %u: %i", personUid, status);
         if (!ok || status < 0) {
             addAlert(failed + QStringLiteral(" - ") + t("stav fondu nemôže byť záporný"), QStringLiteral("error"));
             return false;

@@ -212,6 +212,8 @@ QString WebWorker::htmlPresentPage()
 
 void WebWorker::buildMenuLinks()
 {
+    if (debugLevel)
+        qDebug().noquote() << "WebWorker::buildMenuLinks(" + parts.join(QLatin1Char('/')) + QLatin1Char(')');
     menuLinks.clear();
     if (!session.isValid())
         return;
@@ -237,8 +239,12 @@ void WebWorker::buildMenuLinks()
 
 QString WebWorker::htmlMainMenu() const
 {
+    if (debugLevel)
+        qDebug("WebWorker::htmlMainMenu()");
     QString out = QStringLiteral("<ul class=\"nav navbar-nav\">\n");
     for (const MenuLink &m : menuLinks) {
+        if (m.url.isEmpty() || m.label.isEmpty() || m.title.isEmpty())
+            continue;
         out += QStringLiteral("  <li><a href=\"%1\" class=\"%2\" title=\"%3\">%4</a></li>\n")
                    .arg(Web::esc(m.url), m.active ? QStringLiteral("is-active") : QString(), Web::esc(m.title),
                         Web::esc(m.label));
@@ -248,8 +254,12 @@ QString WebWorker::htmlMainMenu() const
 
 QString WebWorker::htmlHomePage() const
 {
+    if (debugLevel)
+        qDebug("WebWorker::htmlHomePage()");
     QString out = QStringLiteral("<div class=\"row fadeIn animated\">\n");
     for (const MenuLink &m : menuLinks) {
+        if (m.url.isEmpty() || m.label.isEmpty() || m.title.isEmpty())
+            continue;
         out += QStringLiteral("<div class=\"row text-center form-group\"><a class=\"btn btn-primary btn-lg btn-home\" href=\"%1\">%2</a></div>\n")
                    .arg(Web::esc(m.url), Web::esc(m.title));
     }
@@ -299,29 +309,55 @@ QString WebWorker::htmlPasswordForm() const
         .arg(t("Zmena hesla"), pathPrefix, t("Aktuálne heslo"), t("Nové heslo"), t("Zopakovať heslo"), t("Potvrdiť"));
 }
 
+QString WebWorker::htmlLanguageForm() const
+{
+    if (debugLevel == 1)
+        qDebug("WebWorker::htmlLanguageForm()");
+    else if (debugLevel > 1)
+        qDebug().noquote() << "WebWorker::htmlLanguageForm() - cook:" << cookies.value(QStringLiteral("lng"))
+                           << " dta:" << post.value(QStringLiteral("lng"));
+    // The posted choice, else the cookie's, else the one stored with the user.
+    QString code = post.contains(QStringLiteral("lng")) ? post.value(QStringLiteral("lng")) : cookies.value(QStringLiteral("lng"));
+    if (code.isEmpty())
+        code = session.lng;
+    QString out = QStringLiteral("<div class=\"col-md-3 col-sm-12 form-group\">    <label>%1:</label>\n</div>\n").arg(t("Jazyk"));
+    out += QStringLiteral("<div class=\"col-md-9 col-sm-12 form-group\">");
+    const struct { const char *id, *value, *label, *native; } languages[] = {
+        {"lngSk", "SK", QT_TRANSLATE_NOOP("WebWorker", "Slovenský"), "Slovak"},
+        {"lngEn", "EN", QT_TRANSLATE_NOOP("WebWorker", "Anglický"), "English"},
+        {"lngDe", "DE", QT_TRANSLATE_NOOP("WebWorker", "Nemecký"), "Deutsch"},
+    };
+    for (const auto &l : languages)
+        out += QStringLiteral("    <div class=\"row\"><input type=\"radio\" id=\"%1\" name=\"lng\"  value=\"%2\" %3> %4 (%5)</div>\n")
+                   .arg(QLatin1String(l.id), QLatin1String(l.value),
+                        code == QLatin1String(l.value) ? QStringLiteral("checked") : QString(), t(l.label),
+                        QLatin1String(l.native));
+    return out + QStringLiteral("</div>\n");
+}
+
 QString WebWorker::htmlOptionsForm() const
 {
+    // The page the form goes back to: a local path of this site only.
     QString redir = Web::localPath(QUrlQuery(requestUrl).queryItemValue(QStringLiteral("redir"), QUrl::FullyDecoded),
                                    QStringLiteral("/tarvo/options"));
     if (redir.contains(QLatin1String("logout")) || redir.contains(QLatin1String("login")))
         redir = QStringLiteral("/tarvo/options");
-    const QString lng = language;
-    auto radio = [&](const QString &code, const QString &label) {
-        return QStringLiteral("<label class=\"radio-inline\"><input type=\"radio\" name=\"lng\" value=\"%1\" %2> %3</label>\n")
-            .arg(code, lng == code ? QStringLiteral("checked") : QString(), label);
-    };
+    // A posted form without the box means it was cleared; the request's cookie is the old choice.
+    const bool posted = post.value(QStringLiteral("formName")) == QLatin1String("optionsForm");
+    const QString secs = posted ? post.value(QStringLiteral("cbOptSec")) : cookies.value(QStringLiteral("cbOptSec"));
     return QStringLiteral(
                "<div class=\"row\"><div class=\"col-md-6 col-md-offset-3 col-sm-12 col-form\">\n"
-               "<form name=\"options\" id=\"optionsForm\" method=\"post\" action=\"%1%2\">\n"
+               "<h2 class=\"title-style-2\">%1</h2>\n"
+               "<form name=\"options\" id=\"optionsForm\" method=\"post\" action=\"%2%3\">\n"
+               "<div class=\"row\">%4</div>\n"
+               "<div class=\"row\"><div class=\"col-md-12 form-group\"><input type=\"checkbox\" id=\"cbSec\" name=\"cbOptSec\" %5>&nbsp;%6</div></div>\n"
+               "<div class=\"row\">&nbsp;</div>\n"
+               "<button type=\"submit\" class=\"btn btn-primary pull-right\" name=\"applyOpt\" id=\"applyOpt\">%7</button>\n"
                "<input type=\"hidden\" name=\"formName\" value=\"optionsForm\">\n"
-               "<div class=\"checkbox\"><label><input type=\"checkbox\" name=\"cbOptSec\" id=\"cbOptSec\" %3> %4</label></div>\n"
-               "<div class=\"form-group\"><strong>%5:</strong><br>\n%6%7%8</div>\n"
-               "<button type=\"submit\" class=\"btn btn-primary pull-right\" name=\"applyOpt\" id=\"applyOpt\">%9</button>\n"
+               "<input type=\"hidden\" name=\"url\" value=\"%2%3\">\n"
                "</form></div></div>\n")
-        .arg(pathPrefix, Web::esc(redir), showSecs ? QStringLiteral("checked") : QString(), t("Zobrazovať sekundy"),
-             t("Jazyk"), radio(QStringLiteral("SK"), QStringLiteral("Slovensky")),
-             radio(QStringLiteral("EN"), QStringLiteral("English")), radio(QStringLiteral("DE"), QStringLiteral("Deutsch")))
-        .arg(t("Potvrdiť"));
+        .arg(t("Nastavenia"), pathPrefix, Web::esc(redir), htmlLanguageForm(),
+             secs == QLatin1String("on") ? QStringLiteral("checked") : QString(), t("Zobraziť sekundy"), t("Potvrdiť"));
 }
 
 QString WebWorker::htmlAlivePage() const

@@ -2,6 +2,7 @@
 // deletions and all-day interruptions of the selected cells.
 #include "webworker.h"
 
+#include "combomodelgroups.h"
 #include "dbhelper.h"
 #include "dbloaders.h"
 #include "funds/fundsrepository.h"
@@ -123,26 +124,37 @@ void WebWorker::routePlan()
 
 QString WebWorker::htmlPlanFilterForm()
 {
-    QString out = QStringLiteral("<form id=\"planfilter\" name=\"planfilter\" method=\"post\" action=\"%1/tarvo/plan\" class=\"form-inline\">\n")
+    QString out = QStringLiteral("<form id=\"planfilterform\" name=\"planfilter\" action=\"%1/tarvo/plan\" method=\"post\">\n"
+                                 "    <div class=\"row\">\n<div class=\"col-md-12\">\n")
                       .arg(pathPrefix);
-    out += QStringLiteral("<select name=\"monthIdx\" id=\"monthSel\" title=\"%1\" class=\"form-control input-sm\" onchange=\"this.form.submit()\">\n")
-               .arg(t("Mesiac"));
+    out += QStringLiteral("<select title=\"%1\" name=\"monthIdx\" id=\"monthSel\" class=\"form-control input-sm\">\n").arg(t("Mesiac"));
     for (int i = 0; i < months.size(); ++i)
-        out += QStringLiteral("  <option value=\"%1\" %2>%3</option>\n")
+        out += QStringLiteral("      <option value=\"%1\" %2>%3</option>\n")
                    .arg(i).arg(i == monthIdx ? QStringLiteral("selected") : QString(), Web::esc(months.at(i)));
-    out += QStringLiteral("</select>\n<select name=\"groupId\" id=\"groupSel\" title=\"%1\" class=\"form-control input-sm\" onchange=\"this.form.submit()\">\n"
-                          "  <option value=\"0\" %2>%3</option>\n")
-               .arg(t("Skupina"), groupId == 0 ? QStringLiteral("selected") : QString(), t("- všetky -"));
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT gid, name FROM `groups` ORDER BY name, gid")))
-        qCritical().noquote() << "WebWorker::htmlPlanFilterForm() SQL ERROR:" << q.lastError().text();
-    while (q.next()) {
-        const uint gid = q.value(0).toUInt();
-        out += QStringLiteral("  <option value=\"%1\" %2>%3</option>\n")
-                   .arg(gid).arg(gid == groupId ? QStringLiteral("selected") : QString(), Web::esc(q.value(1).toString()));
+    out += QStringLiteral("    </select>&nbsp;&nbsp;&nbsp;\n");
+    ComboModelGroups groups;
+    groups.setShowAll(true);
+    groups.setAllText(t("- všetky -"));
+    groups.setDB(db);
+    groups.refresh();
+    out += QStringLiteral("<select title=\"%1\" name=\"groupId\" id=\"groupSel\" class=\"form-control input-sm\">\n").arg(t("Skupina"));
+    for (int row = 0; row < groups.rowCount(); ++row) {
+        const QSqlRecord r = groups.record(row);
+        const uint gid = r.value(QStringLiteral("gid")).toUInt();
+        out += QStringLiteral("      <option value=\"%1\" %2>%3</option>\n")
+                   .arg(gid).arg(gid == groupId ? QStringLiteral("selected") : QString(),
+                                 Web::esc(r.value(QStringLiteral("name")).toString()));
     }
-    return out + QStringLiteral("</select>\n<noscript><button class=\"btn btn-sm btn-info\" type=\"submit\">%1</button></noscript>\n</form>\n")
-                     .arg(t("Potvrdiť"));
+    out += QStringLiteral("    </select>&nbsp;&nbsp;&nbsp;\n"
+                          "      <button class=\"btn btn-sm btn-info\"  id=\"planFilterBut\" type=\"submit\" name=\"apply\">%1</button>\n"
+                          "    </div></div>\n</form>\n")
+               .arg(t("Potvrdiť"));
+    appendTpl(QStringLiteral("scripts"),
+              QStringLiteral("<script type=\"text/javascript\">\njQuery( document ).ready(function( $ ) {\n"
+                             "  $(\"#groupSel\").bind( 'change', function(){ \n      $(\"#planfilterform\").trigger(\"submit\");\n  });\n"
+                             "  $(\"#monthSel\").bind( 'change', function(){ \n      $(\"#planfilterform\").trigger(\"submit\");\n   });\n"
+                             "  $(\"#planFilterBut\").hide();\n});\n</script>\n"));
+    return out;
 }
 
 QString WebWorker::htmlPlanConfirmModal(const QString &suffix, const QString &title, const QString &question) const
@@ -237,6 +249,8 @@ QString WebWorker::htmlPlanPage()
     QDate first = QDate::fromString(QStringLiteral("01 / ") + months.value(monthIdx), QStringLiteral("dd / MM / yyyy"));
     if (months.isEmpty() || monthIdx < 0 || monthIdx >= months.size() || !first.isValid())
         first = QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    if (debugLevel > 1)
+        qDebug().noquote() << "WebWorker::htmlPlanPage() Date:" << first.toString(Qt::TextDate);
     PlanModel model(this);
     model.setAdminId(admin.isSystem() ? 0 : admin.aid);
     model.setPeriod(uint(first.startOfDay().toSecsSinceEpoch()), uint(first.addMonths(1).startOfDay().toSecsSinceEpoch()));
@@ -337,6 +351,8 @@ QString WebWorker::htmlPlanPage()
     const auto legend = model.legend();
     QStringList keys = legend.keys();
     keys.sort();
+    if (debugLevel)
+        qDebug("WebWorker::htmlColorLegend(%i)", int(keys.size()));
     QString legendHtml = QStringLiteral("<div>&nbsp;</div><div class=\"legend\">");
     for (const QString &k : keys)
         legendHtml += QStringLiteral("<div class=\"item\"><span class=\"colorIcon\" style=\"background-color: %1;\"></span> %2</div>")
@@ -426,16 +442,23 @@ void WebWorker::processPlanEditForm()
     if (mode == QLatin1String("shift")) {
         const uint gid = post.value(QStringLiteral("gid")).toUInt();
         const uchar shift = uchar(post.value(QStringLiteral("shift")).toUInt());
+        if (debugLevel > 1)
+            qDebug("processPlanEditForm() mode: '%s', gid: %u, shift: %u, days: %s", qPrintable(mode), gid, uint(shift),
+                   qPrintable(days));
         if (dbMakePlanFromShift(gid, shift, days) > 0)
             addAlert(t("Zmena bola naplánovaná"), QStringLiteral("info"));
         else
             addAlert(t("Naplánovanie zmeny zlyhalo!"), QStringLiteral("warning"));
     } else if (mode == QLatin1String("delete")) {
+        if (debugLevel > 1)
+            qDebug("processPlanEditForm() mode: '%s', days: %s", qPrintable(mode), qPrintable(days));
         if (dbDeletePlan(days) > 0)
             addAlert(t("Plán bol zmazaný"), QStringLiteral("info"));
         else
             addAlert(t("Zmazanie plánu zlyhalo!"), QStringLiteral("warning"));
     } else {
+        if (debugLevel > 1)
+            qDebug("processPlanEditForm() mode: '%s', days: %s", qPrintable(mode), qPrintable(days));
         if (dbMakePlanFromShift(0, 0, days) > 0)
             addAlert(t("Plánované voľno bolo zapísané"), QStringLiteral("info"));
         else
@@ -515,8 +538,11 @@ int WebWorker::dbDeletePlan(const QString &days)
 
 void WebWorker::processPlanEntranceForm()
 {
-    if (debugLevel)
-        qDebug("processPlanEntranceForm()");
+    if (debugLevel) {
+        QMap<QString, QString> shown = post;
+        shown.remove(QStringLiteral("csrf"));
+        qDebug() << "processPlanEntranceForm(const QVariantMap &data) - data:\n" << shown;
+    }
     if (!mayEditPlan()) {
         addAlert(t("Na zobrazenie stránky nemáte dostatočné oprávnenia"), QStringLiteral("error"));
         return;

@@ -1,6 +1,7 @@
 // Requests: the list, the form and detail, the decision, the shift and interruption offers.
 #include "webworker.h"
 
+#include "builtinaddresses.h"
 #include "combomodelinters.h"
 #include "combomodelpeople.h"
 #include "dbhelper.h"
@@ -190,7 +191,7 @@ void WebWorker::setupRequestsRepository(RequestsRepository *repo)
         base.setUserInfo(QString());
         repo->setUrl(base);
     }
-    repo->setGlobalEmail(settings->variableGet(QStringLiteral("globalEmail"), QString()).toString());
+    repo->setGlobalEmail(settings->variableGet(QStringLiteral("globalEmail"), BuiltinAddresses::mailSender()).toString());
     repo->setActingAdmin(session.isAdmin ? adminRecord() : AdminRecord());
 }
 
@@ -227,6 +228,8 @@ bool WebWorker::handlesRequestsOf(uint uid) const
 
 PlanRecord WebWorker::dbLoadPlan(uint uid, uint day)
 {
+    if (debugLevel)
+        qDebug("WebWorker::dbLoadPlan(%u, %u)", uid, day);
     PlanRecord p;
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT id, uid, day, flexi_entry, flexi_leave, fixed_entry, fixed_leave, fond, locked, shift, "
@@ -511,6 +514,8 @@ QString WebWorker::htmlShiftHalfSelect(int selected, bool disabled) const
 bool WebWorker::calculateHalfDayInterrupt(const QDate &day, const QString &shiftKey, uint half, uint iid, uint &from,
                                           uint &to, uchar &shiftNo)
 {
+    if (debugLevel)
+        qDebug("WebWorker::calculateHalfDayInterrupt()");
     from = to = 0;
     shiftNo = 0;
     if (!day.isValid() || !personUid)
@@ -744,6 +749,7 @@ QString WebWorker::htmlRequestsPage()
     table += QStringLiteral("</tbody></table>\n");
     const QString button = QStringLiteral("<a class=\"btn btn-success\" id=\"requestAdd\" href=\"%1/tarvo/requests/add\"><i class=\"fa fa-plus\"></i>&nbsp; %2</a>")
                                .arg(pathPrefix, t("Vytvoriť"));
+    tplValues.insert(QStringLiteral("head"), QStringLiteral("<script src=\"/tarvo/js/jquery.js\"></script>"));
     appendTpl(QStringLiteral("scripts"),
               QStringLiteral("<script type=\"text/javascript\">\njQuery(document).ready(function ($) {\n"
                              "  $('table#requests tbody tr').on('click', function () {\n"
@@ -754,10 +760,12 @@ QString WebWorker::htmlRequestsPage()
     // Legend of the states.
     const QList<QColor> colours = model.statusColors();
     const QStringList texts = model.statusTexts();
+    if (debugLevel)
+        qDebug("WebWorker::htmlColorLegend(%i)", int(colours.size()));
     QString legend = QStringLiteral("<div class=\"legend\">");
-    for (int i = 0; i < colours.size() && i < texts.size(); ++i)
-        legend += QStringLiteral("<span class=\"item\"><span class=\"colorIcon\" style=\"background-color: %1;\">&nbsp;</span> %2</span> ")
-                      .arg(colours.at(i).name(), Web::esc(modelText(texts.at(i))));
+    for (int i = 0; i < colours.size(); ++i)
+        legend += QStringLiteral("<div class=\"item\">%1 %2</div>")
+                      .arg(htmlColorIcon(colours.at(i).name(), QString()), Web::esc(modelText(texts.value(i))));
     legend += QStringLiteral("</div>\n");
     return htmlRequestsFilterForm(filterUid, status.isEmpty() ? QStringLiteral("-") : status)
            + QStringLiteral("<div class=\"row fadeIn animated\"><div class=\"col-md-10\"><div class=\"table-scroll\">%1</div></div>"

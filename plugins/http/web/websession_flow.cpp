@@ -19,6 +19,8 @@ QByteArray WebWorker::handleLogin()
     bool isNumber = false;
     const uint pid = loginText.toUInt(&isNumber);
     const bool withoutPassword = settings->variableGet(QStringLiteral("webLoginWithoutPass"), false).toBool();
+    if (debugLevel)
+        qDebug("webLoginWithoutPass: %s", withoutPassword ? "true" : "false");
     const qint64 now = nowSecs();
     const QString returnPath = QUrlQuery(requestUrl).queryItemValue(QStringLiteral("r"), QUrl::FullyDecoded);
 
@@ -97,7 +99,7 @@ QString WebWorker::limiterLogin(const QString &loginText, uint pid)
 bool WebWorker::dbUserLogin(uint pid, const QString &password, bool withoutPassword, SessionRecord *out)
 {
     if (debugLevel)
-        qDebug("WebWorker::dbUserLogin(%u)", pid);
+        qDebug("WebWorker::dbUserLogin(%u, %s)", pid, withoutPassword ? "true" : "false");
     QSqlQuery q(db);
     if (withoutPassword && password.isEmpty()) {
         q.prepare(QStringLiteral("SELECT uid, lng, `end` FROM people WHERE pid = :pid AND status = 1 "
@@ -153,6 +155,8 @@ bool WebWorker::dbAdminLogin(const QString &login, const QString &password, Sess
 
 int WebWorker::dbCheckPass(const QString &oldPass, bool allowEmpty)
 {
+    if (debugLevel)
+        qDebug("WebWorker::dbCheckPass( *****,  %s)", allowEmpty ? "true" : "false");
     QSqlQuery q(db);
     if (session.isAdmin) {
         q.prepare(QStringLiteral("SELECT COUNT(*) FROM admins WHERE aid = :id AND status > 0 AND del = 0 "
@@ -174,6 +178,8 @@ int WebWorker::dbCheckPass(const QString &oldPass, bool allowEmpty)
 
 bool WebWorker::dbChangePass(const QString &newPass)
 {
+    if (debugLevel)
+        qDebug("WebWorker::dbChangePass(*****)");
     QSqlQuery q(db);
     if (session.isAdmin) {
         q.prepare(QStringLiteral("UPDATE admins SET pass = PASSWORD(:pass), edited = UNIX_TIMESTAMP(), editor = :id "
@@ -196,6 +202,8 @@ bool WebWorker::dbChangePass(const QString &newPass)
 
 bool WebWorker::dbSaveLanguage(const QString &code)
 {
+    if (debugLevel)
+        qDebug("WebWorker::dbSaveLanguage(%s)", qPrintable(code));
     QSqlQuery q(db);
     if (session.isAdmin)
         q.prepare(QStringLiteral("UPDATE admins SET lng = :lng WHERE aid = :id"));
@@ -212,6 +220,8 @@ bool WebWorker::dbSaveLanguage(const QString &code)
 
 WebAdmin WebWorker::dbGetAdmin(uint aid, bool *ok)
 {
+    if (debugLevel)
+        qDebug("WebWorker::dbGetAdmin(%u)", aid);
     WebAdmin a;
     *ok = false;
     QSqlQuery q(db);
@@ -251,11 +261,15 @@ WebAdmin WebWorker::dbGetAdmin(uint aid, bool *ok)
         if (p.value(1).toBool())
             a.requestUids.insert(uid);
     }
+    if (debugLevel > 1)
+        qDebug("WebWorker::dbGetAdmin() - peopleUids: %s", qPrintable(a.peopleUids.join(QLatin1Char(','))));
     return a;
 }
 
 bool WebWorker::checkCurAdminUid(uint uid, bool requestRight) const
 {
+    if (debugLevel > 1)
+        qDebug("WebWorker::checkCurAdminUid(%u) - curAdmin.aid: %u (login: %s)", uid, admin.aid, qPrintable(admin.login));
     if (!admin.isValid())
         return false;
     if (admin.isSystem())
@@ -350,6 +364,8 @@ QString WebWorker::adminDisplayName() const
 
 QByteArray WebWorker::endSession(const QString &messageCode)
 {
+    if (debugLevel)
+        qDebug("WebWorker::doLogout()");
     if (!sessionToken.isEmpty()) {
         SessionStore::instance().remove(sessionToken);
         TempFileStore::instance().prune(sessionToken);
@@ -387,10 +403,14 @@ void WebWorker::generateMonths()
     months.clear();
     // From the last selectable month back to the first month with attendance data.
     QDate first = QDateTime::fromSecsSinceEpoch(dbFindFirstMonth()).date();
+    if (debugLevel > 1)
+        qDebug().noquote() << "WebWorker firstDate: " << first.toString(Qt::ISODate);
     first = QDate(first.year(), first.month(), 1);
     const int plus = qBound(0, settings->variableGet(QStringLiteral("attenPlusMonths"), 0).toInt(), 12);
     const QDate today = QDate::currentDate();
     QDate d = QDate(today.year(), today.month(), 1).addMonths(plus);
+    if (debugLevel > 1)
+        qDebug().noquote() << "WebWorker lastDate: " << d.toString(Qt::ISODate);
     // A first month after the last one leaves the last one alone.
     if (first > d)
         first = d;
@@ -411,14 +431,23 @@ void WebWorker::processSelections()
             uid = post.value(QStringLiteral("personUid")).toUInt(&ok);
             if (ok)
                 addCookie(QStringLiteral("personUid"), QString::number(uid));
+            if (debugLevel)
+                qDebug("UID from POST: %u", uid);
         } else if (cookies.contains(QStringLiteral("personUid"))) {
             uid = cookies.value(QStringLiteral("personUid")).toUInt(&ok);
+            if (debugLevel)
+                qDebug("UID from COOKIE: %u", uid);
         }
         personUid = ok && uid && checkCurAdminUid(uid) ? uid : 0;
-        if (!personUid && !admin.peopleUids.isEmpty())
+        if (!personUid && !admin.peopleUids.isEmpty()) {
             personUid = peopleFirstUid();
+            if (debugLevel)
+                qDebug("UID from model: %u", personUid);
+        }
     } else {
         personUid = session.id;
+        if (debugLevel)
+            qDebug("UID from token: %u", personUid);
     }
     bool ok = false;
     if (isPost && post.contains(QStringLiteral("monthIdx"))) {
@@ -428,12 +457,16 @@ void WebWorker::processSelections()
     } else if (cookies.contains(QStringLiteral("monthIdx"))) {
         const int idx = cookies.value(QStringLiteral("monthIdx")).toInt(&ok);
         monthIdx = ok ? idx : -1;
+        if (debugLevel)
+            qDebug("curMonthIdx from COOKIE: %i", monthIdx);
     }
     if (isPost && post.contains(QStringLiteral("groupId"))) {
         groupId = post.value(QStringLiteral("groupId")).toUInt();
         addCookie(QStringLiteral("groupId"), QString::number(groupId));
     } else if (cookies.contains(QStringLiteral("groupId"))) {
         groupId = cookies.value(QStringLiteral("groupId")).toUInt();
+        if (debugLevel)
+            qDebug("groupId from COOKIE: %u", groupId);
     }
     generateMonths();
     const int plus = qBound(0, settings->variableGet(QStringLiteral("attenPlusMonths"), 0).toInt(), 12);
@@ -482,6 +515,16 @@ QByteArray WebWorker::processPasswordForm()
 
 void WebWorker::processOptionsForm()
 {
+    if (debugLevel == 1) {
+        qDebug("WebWorker::processOptionsForm()");
+    } else if (debugLevel > 1) {
+        QMap<QString, QString> shown = post;
+        shown.remove(QStringLiteral("csrf"));
+        qDebug() << "WebWorker::processOptionsForm() - data:" << shown;
+    }
+    // Only the submitted form, not a stray field of another one.
+    if (!post.contains(QStringLiteral("applyOpt")))
+        return;
     const bool secs = post.value(QStringLiteral("cbOptSec")) == QLatin1String("on");
     showSecs = secs;
     addCookie(QStringLiteral("cbOptSec"), secs ? QStringLiteral("on") : QStringLiteral("off"), false, false);

@@ -53,6 +53,14 @@ bool SessionStore::remove(const QString &token)
     return sessions.remove(token) > 0;
 }
 
+void SessionStore::setCateringDayOffset(const QString &token, int offset)
+{
+    QMutexLocker locker(&lock);
+    auto it = sessions.find(token);
+    if (it != sessions.end())
+        it->cateringDayOffset = offset;
+}
+
 int SessionStore::removeUser(const QString &tenantToken, bool isAdmin, uint id, const QString &except)
 {
     QMutexLocker locker(&lock);

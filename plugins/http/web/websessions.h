@@ -20,6 +20,7 @@ struct SessionRecord
     QString tenantToken;    // hosted tenant of the session; empty in single-database operation
     QString csrf;           // the session's form token (64 hex digits)
     qint64 lastSeen = 0;    // Unix seconds of the last request
+    int cateringDayOffset = 1; // the catering page's day from today, as last chosen
 
     // aid 0 is the built-in SYSTEM administrator.
     bool isValid() const { return id != 0 || (isAdmin && login.toLower() == QLatin1String("system")); }
@@ -38,6 +39,8 @@ public:
     // an expired one is removed. Refreshes lastSeen.
     bool find(const QString &token, qint64 idleSecs, SessionRecord *out);
     bool remove(const QString &token);
+    // Remembers the catering day that the session last asked for.
+    void setCateringDayOffset(const QString &token, int offset);
     // Ends every session of one user of one tenant (password change, blocked administrator);
     // `except` survives. Returns the count removed.
     int removeUser(const QString &tenantToken, bool isAdmin, uint id, const QString &except = QString());

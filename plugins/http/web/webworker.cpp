@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QHostAddress>
 #include <QRegularExpression>
@@ -56,6 +57,8 @@ QString WebWorker::t(const char *slovak) const
 
 bool WebWorker::changeLanguageTo(const QString &code)
 {
+    if (debugLevel)
+        qDebug("WebWorker::changeLanguageTo(%s)", qPrintable(code));
     const QString lng = Web::normaliseLanguage(code);
     if (lng.isEmpty())
         return false;
@@ -133,7 +136,9 @@ bool WebWorker::initDatabase()
         return false;
     if (!db.open()) {
         qWarning().noquote() << "WebWorker: database cannot be opened:" << db.lastError().text();
-        addAlert(t("Nepodarilo sa pripojiť k databáze!"), QStringLiteral("error"));
+        addAlert(t("Nepodarilo sa pripojiť k databáze!")
+                     + QStringLiteral("<br /><br /><b>ERROR:</b> %1").arg(Web::esc(db.lastError().text())),
+                 QStringLiteral("error"));
         return false;
     }
     dbOpenedHere = true;
@@ -157,6 +162,8 @@ bool WebWorker::useTenantDatabase(const QString &token)
 
 bool WebWorker::dbLoadTerminalID()
 {
+    if (debugLevel > 1)
+        qDebug("WebWorker::dbLoadTerminalID()");
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT tid FROM term WHERE mac = :mac LIMIT 1"));
     q.bindValue(QStringLiteral(":mac"), terminalMac);
@@ -193,13 +200,16 @@ bool WebWorker::dbSetTerminal()
         qCritical().noquote() << "WebWorker::dbSetTerminal() - SQL ERROR:" << q.lastError().text();
         return false;
     }
+    const bool changed = q.numRowsAffected() > 0;
     if (!terminalId)
         dbLoadTerminalID();
-    return true;
+    return changed;
 }
 
 bool WebWorker::dbCheckPerson(uint uid)
 {
+    if (debugLevel > 1)
+        qDebug("WebWorker::dbCheckPerson(%u)", uid);
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT COUNT(*) FROM people_term WHERE uid = :uid AND tid = :tid"));
     q.bindValue(QStringLiteral(":uid"), uid);
@@ -213,6 +223,8 @@ bool WebWorker::dbCheckPerson(uint uid)
 
 bool WebWorker::dbCheckInter(uint iid)
 {
+    if (debugLevel > 1)
+        qDebug("WebWorker::dbCheckInter(%u)", iid);
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT COUNT(*) FROM inters_term WHERE iid = :iid AND tid = :tid"));
     q.bindValue(QStringLiteral(":iid"), iid);
@@ -231,6 +243,7 @@ void WebWorker::resetRequest()
 {
     responseHeaders.clear();
     tplValues.clear();
+    // A worker serves the requests of many users: no alert outlives its own request.
     alerts.clear();
     post.clear();
     cookies.clear();
@@ -398,11 +411,23 @@ QByteArray WebWorker::renderPage()
     for (const auto &h : qAsConst(sorted))
         head += (h.first + QStringLiteral(": ") + h.second + QStringLiteral("\r\n")).toUtf8();
     head += "\r\n";
+    if (debugLevel > 1) {
+        qDebug("WebWorker::renderPage(%u, %s)", uint(statusCode), qPrintable(reason));
+        qDebug("WebWorker::renderPage() - RAW HEADERS:");
+        // The session cookie is a secret: its value stays out of the log.
+        for (const auto &h : qAsConst(sorted))
+            qDebug().noquote() << h.first
+                               << (h.first == QLatin1String("Set-Cookie") && h.second.startsWith(QLatin1String("token="))
+                                       ? QStringLiteral("token=<hidden>") : h.second);
+    }
     return head + out.toUtf8();
 }
 
 QByteArray WebWorker::renderErrorPage(quint16 code, const QString &reason)
 {
+    if (debugLevel > 1 || (debugLevel && code > 200))
+        qDebug("WebWorker::renderErrorPage(%u, %s)", uint(code),
+               qPrintable(reason.isEmpty() ? httpReasonPhrase(code) : reason));
     statusCode = code;
     statusText = reason;
     tplValues.clear();
@@ -445,6 +470,8 @@ QByteArray WebWorker::renderRaw(const QByteArray &contentType, const QByteArray 
 
 QByteArray WebWorker::getFileHtml(const QString &path)
 {
+    if (debugLevel > 1)
+        qDebug("WebWorker::getFileHtml(%s)", qPrintable(path));
     const QDateTime now = QDateTime::currentDateTime();
     const QString resource = Web::staticResourcePath(path);
     QByteArray content;
@@ -464,6 +491,9 @@ QByteArray WebWorker::getFileHtml(const QString &path)
     out += "Content-Type: " + Web::contentTypeFor(path) + "\r\n";
     out += "Expires: " + c.toString(expires.toUTC(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'")).toLatin1() + "\r\n";
     out += "Cache-Control: public, max-age=" + QByteArray::number(now.secsTo(expires)) + "\r\n";
+    const QDateTime modified = QFileInfo(resource).lastModified();
+    if (modified.isValid())
+        out += "Last-Modified: " + c.toString(modified.toUTC(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'")).toLatin1() + "\r\n";
     out += "ETag: \"" + QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex() + "\"\r\n";
     out += "X-Content-Type-Options: nosniff\r\n\r\n";
     return out + content;
@@ -471,7 +501,10 @@ QByteArray WebWorker::getFileHtml(const QString &path)
 
 void WebWorker::deleteExpiredFiles()
 {
-    TempFileStore::instance().prune();
+    TempFileStore &store = TempFileStore::instance();
+    if (debugLevel)
+        qDebug("WebWorker::deleteExpiredFiles() - count: %i", store.count());
+    store.prune();
 }
 
 QByteArray WebWorker::getTempFile(const QString &name)
@@ -547,8 +580,12 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
             requestUrl.setScheme(proto);
             viaTls = proto == QLatin1String("https");
         }
-        const QString host = reqHeaders.value(QStringLiteral("x-forwarded-host")).section(QLatin1Char(':'), 0, 0);
+        // The forwarded address first; a forwarded host name wins over it.
         static const QRegularExpression hostRe(QStringLiteral("^[A-Za-z0-9.-]{1,253}$"));
+        const QString addr = reqHeaders.value(QStringLiteral("x-forwarded-addr"));
+        if (hostRe.match(addr).hasMatch())
+            requestUrl.setHost(addr);
+        const QString host = reqHeaders.value(QStringLiteral("x-forwarded-host")).section(QLatin1Char(':'), 0, 0);
         if (hostRe.match(host).hasMatch())
             requestUrl.setHost(host);
         bool ok = false;
@@ -557,6 +594,20 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
             requestUrl.setPort(int(port));
     }
     cookies = Web::parseCookies(reqHeaders.value(QStringLiteral("cookie")));
+    // The dumps leave out the session token.
+    if (debugLevel > 2) {
+        QMap<QString, QString> shown = reqHeaders;
+        for (const char *secret : {"cookie", "authorization"})
+            if (shown.contains(QLatin1String(secret)))
+                shown.insert(QLatin1String(secret), QStringLiteral("<hidden>"));
+        qDebug() << "headerMap:" << shown;
+    }
+    if (debugLevel > 1) {
+        qDebug("Cookies:");
+        for (auto it = cookies.constBegin(); it != cookies.constEnd(); ++it)
+            qDebug().noquote() << it.key() + QLatin1Char('=')
+                                      + (it.key() == QLatin1String("token") ? QStringLiteral("<hidden>") : it.value());
+    }
 
     // Tenant prefix /cdb/<name>.
     QString pathTenant;
@@ -623,8 +674,12 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
         lng = Web::browserLanguage(reqHeaders.value(QStringLiteral("accept-language")));
     if (lng.isEmpty())
         lng = QStringLiteral("EN");
-    if (!changeLanguageTo(lng))
+    if (!changeLanguageTo(lng)) {
+        qWarning("WebWorker::buildResponse() - change language to '%s' failed!", qPrintable(lng));
+        if (session.isValid())
+            addAlert(t("Jazyk sa nepodarilo zmeniť na %1!").arg(lng), QStringLiteral("info"));
         changeLanguageTo(QStringLiteral("SK"));
+    }
 
     // Every POST of a logged-in session carries its form token; the login form has none.
     const bool isLoginPost = parts.size() == 2 && parts.at(1) == QLatin1String("login")

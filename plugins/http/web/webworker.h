@@ -181,6 +181,7 @@ protected:
     QString htmlUserButtons() const;
     QString htmlLoginForm(const QString &login, const QString &returnPath) const;
     QString htmlPasswordForm() const;
+    QString htmlLanguageForm() const;
     QString htmlOptionsForm() const;
     QString htmlAlivePage() const;
     QString loginMessage(const QString &code) const;
@@ -221,7 +222,7 @@ protected:
     bool withdrawEntranceOnce(uint id, QString *error);
     bool dbSetAttenToUncalculated(uint uid, qint64 from, QString *error = nullptr);
     QByteArray reducePhotoSize(const QByteArray &photo, int maxSize, int startQuality) const;
-    static QByteArray image2JPGData(const class QImage &image, int quality);
+    QByteArray image2JPGData(const class QImage &image, int quality) const;
 
     // --- requests (webpages_requests.cpp) ------------------------------------------------------
     void routeRequests();

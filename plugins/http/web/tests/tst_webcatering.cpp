@@ -26,6 +26,7 @@ private slots:
     void cleanupTestCase();
     void init();
     void menuOfTheDay();
+    void dayKeptPerSession();
     void employeeOrdersAndCancels();
     void limits_data();
     void limits();
@@ -162,6 +163,24 @@ void TestWebCatering::menuOfTheDay()
     QVERIFY(!empty.contains("id=\"cateringOrderSubmit\""));
     QVERIFY(empty.contains("href=\"/tarvo/catering/-2\""));
     QCOMPARE(c.get("/tarvo/catering/99999999999").statusLine, QByteArray("HTTP/1.1 404 Not Found"));
+}
+
+void TestWebCatering::dayKeptPerSession()
+{
+    // Tomorrow at first; a day named in the path is shown again by the page without one, for
+    // that session only.
+    const auto shownDay = [](const WebResponse &r) {
+        return QRegularExpression(QStringLiteral("id=\"nextDay\" href=\"/tarvo/catering/(-?\\d+)\""))
+                   .match(r.text()).captured(1).toInt() - 1;
+    };
+    WebClient a = loggedIn("1001", "emp-pass1");
+    WebClient b = loggedIn("1001", "emp-pass1");
+    QCOMPARE(shownDay(a.get("/tarvo/catering")), 1);
+    QCOMPARE(shownDay(a.get("/tarvo/catering/3")), 3);
+    QCOMPARE(shownDay(a.get("/tarvo/catering")), 3);
+    QCOMPARE(shownDay(b.get("/tarvo/catering")), 1);
+    QCOMPARE(shownDay(a.get("/tarvo/catering/-2")), -2);
+    QCOMPARE(shownDay(a.get("/tarvo/catering")), -2);
 }
 
 void TestWebCatering::employeeOrdersAndCancels()

@@ -54,6 +54,8 @@ private slots:
     void cleanupTestCase();
     void formsNeedTheEditRight_data();
     void formsNeedTheEditRight();
+    void formPageTitles_data();
+    void formPageTitles();
     void passageAddedCorrectedDeleted();
     void interruptionRecords();
     void allDayInterruption();
@@ -133,6 +135,33 @@ void TestWebDayForms::formsNeedTheEditRight()
     QCOMPARE(after - before, allowed ? 2 : 0);
     QVERIFY(execRetried(db, "DELETE FROM inters_data"));
     QVERIFY(execRetried(db, "DELETE FROM atten_data"));
+}
+
+void TestWebDayForms::formPageTitles_data()
+{
+    QTest::addColumn<QByteArray>("action");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("new passage") << QByteArray("/add/ent") << "Pridať prístup";
+    QTest::newRow("passage") << QByteArray("/edit/ent/5") << "Upraviť prístup";
+    QTest::newRow("passage deleted") << QByteArray("/del/ent/5") << "Zmazať prístup";
+    QTest::newRow("new record") << QByteArray("/add/ad") << "Pridať prerušenie";
+    QTest::newRow("new all-day record") << QByteArray("/add/adf") << "Pridať celodenné prerušenie";
+    QTest::newRow("record") << QByteArray("/edit/ad/5") << "Upraviť prerušenie";
+    QTest::newRow("record deleted") << QByteArray("/del/ad/5") << "zmazať prerušenie";
+    // An all-day record is edited as a record: its own edit page does not exist.
+    QTest::newRow("all-day record") << QByteArray("/edit/adf/5") << "Stránka neexistuje!";
+    QTest::newRow("unknown kind") << QByteArray("/edit/xx/5") << "Detail dňa";
+}
+
+void TestWebDayForms::formPageTitles()
+{
+    QFETCH(QByteArray, action);
+    QFETCH(QString, title);
+    WebClient c(port);
+    QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const WebResponse r = c.get(dayPath(action));
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+    QVERIFY2(r.text().contains("<title>Tarvo Web - " + title + "</title>"), qPrintable(r.text().left(600)));
 }
 
 void TestWebDayForms::passageAddedCorrectedDeleted()

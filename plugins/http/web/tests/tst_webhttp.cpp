@@ -47,6 +47,7 @@ private slots:
     void staticAllowList_data();
     void staticAllowList();
     void languagesShowNoSlovak();
+    void optionsForm();
     void monthOverview();
     void personChoiceStaysWithinRights_data();
     void personChoiceStaysWithinRights();
@@ -348,6 +349,8 @@ void TestWebHttp::staticAllowList_data()
     QTest::addColumn<QByteArray>("type");
     QTest::newRow("jquery") << QByteArray("/tarvo/tpl/sadaka/assets/js/jquery.min.js") << QByteArray("HTTP/1.1 200 OK")
                             << QByteArray("application/javascript; charset=utf-8");
+    QTest::newRow("jquery of the pages' heads") << QByteArray("/tarvo/js/jquery.js") << QByteArray("HTTP/1.1 200 OK")
+                                               << QByteArray("application/javascript; charset=utf-8");
     QTest::newRow("bootstrap css") << QByteArray("/tarvo/tpl/sadaka/assets/css/bootstrap.min.css") << QByteArray("HTTP/1.1 200 OK")
                                    << QByteArray("text/css; charset=utf-8");
     QTest::newRow("font") << QByteArray("/tarvo/tpl/sadaka/assets/fonts/fontawesome-webfont.woff2") << QByteArray("HTTP/1.1 200 OK")
@@ -417,6 +420,36 @@ void TestWebHttp::languagesShowNoSlovak()
     }
     QCOMPARE(TestDb::scalar(db, "SELECT lng = 'DE' FROM admins WHERE aid = 5"), 1);
     QVERIFY(TestDb::exec(db, "UPDATE admins SET lng = NULL WHERE aid = 5"));
+}
+
+void TestWebHttp::optionsForm()
+{
+    WebClient c(port);
+    QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    // The language of the cookie is marked; the form goes back to the page it was opened from.
+    c.cookies["lng"] = "EN";
+    c.cookies["cbOptSec"] = "on";
+    WebResponse r = c.get("/tarvo/options?redir=/tarvo/requests");
+    QVERIFY(r.text().contains("id=\"lngEn\" name=\"lng\"  value=\"EN\" checked> English (English)"));
+    QVERIFY(r.text().contains("id=\"lngSk\" name=\"lng\"  value=\"SK\" > Slovak (Slovak)"));
+    QVERIFY(r.text().contains("id=\"lngDe\" name=\"lng\"  value=\"DE\" > German (Deutsch)"));
+    QVERIFY(r.text().contains("<input type=\"checkbox\" id=\"cbSec\" name=\"cbOptSec\" checked>&nbsp;Show seconds"));
+    QVERIFY(r.text().contains("action=\"/tarvo/requests\""));
+    QVERIFY(r.text().contains("name=\"url\" value=\"/tarvo/requests\""));
+    // A return path to another site falls back to the options page.
+    QVERIFY(c.get("/tarvo/options?redir=//evil.example/x").text().contains("action=\"/tarvo/options\""));
+    const QString csrf = csrfOf(r);
+    // Without its button the form was not submitted: nothing changes.
+    r = c.post("/tarvo/options", {{"csrf", csrf}, {"formName", "optionsForm"}, {"lng", "DE"}});
+    QVERIFY(r.setCookie("lng").isEmpty());
+    QVERIFY(r.setCookie("cbOptSec").isEmpty());
+    QVERIFY(!r.text().contains("The settings were changed"));
+    // The cleared box turns seconds off, and the form shows it cleared although the request's
+    // cookie still said on.
+    r = c.post("/tarvo/options", {{"csrf", csrf}, {"formName", "optionsForm"}, {"applyOpt", "1"}});
+    QCOMPARE(r.setCookie("cbOptSec"), QByteArray("cbOptSec=off; Path=/; SameSite=Lax"));
+    QVERIFY(r.text().contains("The settings were changed"));
+    QVERIFY(r.text().contains("name=\"cbOptSec\" >&nbsp;Show seconds"));
 }
 
 void TestWebHttp::monthOverview()
@@ -501,6 +534,15 @@ void TestWebHttp::dayDetail()
     QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
     QVERIFY(r.text().contains("<td class=\"alCenter\">07:00</td><td>boss</td>"));
     QVERIFY(!r.text().contains("07:05"));
+    // A locked day shows the model's lock picture in front of the day.
+    const qint64 locked = first.addDays(3).startOfDay().toSecsSinceEpoch();
+    QVERIFY(TestDb::exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, ok, `lock`) VALUES (101, ?, ?, ?, ?, 28800, 1, 3) "
+                             "ON DUPLICATE KEY UPDATE `lock` = 3",
+                         {locked, first.year() * 100 + first.month(), first.addDays(3).day(), first.addDays(3).dayOfWeek()}));
+    r = c.get("/tarvo/attendance/detail/" + QByteArray::number(locked));
+    QVERIFY2(r.text().contains(QRegularExpression(QStringLiteral("<td class=\"alLeft\" title=\"[^\"]*\"><img src=\"data:image/png;base64,[A-Za-z0-9+/=]{40,}\" alt=\"\"> "))),
+             qPrintable(r.text().mid(r.text().indexOf("month-overview-detail"), 1500)));
+    QVERIFY(TestDb::exec(db, "DELETE FROM atten WHERE uid = 101 AND `date` = ?", {locked}));
     // A time that is no day start: the neighbours are the dates' midnights, the lists start at it.
     r = c.get("/tarvo/attendance/detail/" + QByteArray::number(day + 3600));
     QVERIFY(r.text().contains(QStringLiteral("/tarvo/attendance/detail/%1\"").arg(first.addDays(-1).startOfDay().toSecsSinceEpoch())));

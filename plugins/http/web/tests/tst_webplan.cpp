@@ -121,6 +121,15 @@ void TestWebPlan::pageRights()
         QVERIFY(r.text().contains(QStringLiteral("<td id=\"%1\"").arg(first.startOfDay().toSecsSinceEpoch())));
         QVERIFY(r.text().contains("src=\"/tarvo/files/plan.js\""));
         QVERIFY(!r.text().contains("<script>alert(1)</script>"));
+        // The filter form submits itself on a change and hides its button; all groups at first.
+        QVERIFY(r.text().contains("<form id=\"planfilterform\" name=\"planfilter\" action=\"/tarvo/plan\" method=\"post\">"));
+        QVERIFY(r.text().contains("$(\"#planfilterform\").trigger(\"submit\");"));
+        QVERIFY(r.text().contains("$(\"#planFilterBut\").hide();"));
+        QVERIFY(r.text().contains("<option value=\"0\" selected>- všetky -</option>"));
+        const WebResponse g = postPlan(c, {{"monthIdx", "0"}, {"groupId", "1"}});
+        QVERIFY(g.text().contains("<option value=\"1\" selected>Výroba</option>"));
+        QVERIFY(g.text().contains("<input type=\"hidden\" name=\"gid\" value=\"1\">") || !toolbar);
+        c.cookies.remove("groupId");
     }
     // Writing follows the same rule.
     const qint64 before = TestDb::scalar(db, "SELECT COUNT(*) FROM plan");

@@ -37,6 +37,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void employeeFilesAndEdits();
+    void senderWithoutSetting();
     void refusedRequests_data();
     void refusedRequests();
     void approvalQueuesMailsWithInvitation();
@@ -100,6 +101,23 @@ uint TestWebRequests::fileRequest(WebClient &c, const QString &from, const QStri
     if (!r.text().contains("Žiadanka bola vytvorená"))
         return 0;
     return uint(TestDb::scalar(db, "SELECT MAX(rid) FROM requests WHERE uid = 101"));
+}
+
+void TestWebRequests::senderWithoutSetting()
+{
+    // Neither the person nor the settings name a sender: the built-in address sends.
+    QVERIFY(TestDb::exec(db, "UPDATE people SET email = '' WHERE uid = 101"));
+    QVERIFY(TestDb::exec(db, "DELETE FROM vars WHERE name = 'globalEmail'"));
+    QVERIFY(TestDb::exec(db, "DELETE FROM emails"));
+    WebClient c(port);
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const uint rid = fileRequest(c, day(9), day(9), "sender");
+    QVERIFY(rid > 0);
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM emails WHERE `from` = 'info@zelvano.sk' AND `to` = 'boss@firma.sk'"), 1);
+    QVERIFY(TestDb::exec(db, "DELETE FROM requests WHERE rid = ?", {rid}));
+    QVERIFY(TestDb::exec(db, "DELETE FROM emails"));
+    QVERIFY(TestDb::exec(db, "UPDATE people SET email = 'jan@firma.sk' WHERE uid = 101"));
+    QVERIFY(TestDb::exec(db, "INSERT INTO vars (name, value) VALUES ('globalEmail', 'tarvo@firma.sk')"));
 }
 
 void TestWebRequests::employeeFilesAndEdits()
