@@ -112,6 +112,10 @@
         <translation>Der Hosting-Server ist nicht eingestellt (Ostrel/host in %1)!</translation>
     </message>
     <message>
+        <source>'%1' is not a valid database name!</source>
+        <translation>'%1' ist kein gültiger Datenbankname!</translation>
+    </message>
+    <message>
         <source>Ostrel database not opened!</source>
         <translation>Ostrel-Datenbank nicht geöffnet!</translation>
     </message>

@@ -112,6 +112,10 @@
         <translation>The hosting server is not set (Ostrel/host in %1)!</translation>
     </message>
     <message>
+        <source>'%1' is not a valid database name!</source>
+        <translation>'%1' is not a valid database name!</translation>
+    </message>
+    <message>
         <source>Ostrel database not opened!</source>
         <translation>Ostrel database not opened!</translation>
     </message>

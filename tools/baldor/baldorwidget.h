@@ -42,17 +42,17 @@ public:
     bool busy() const { return m_busy; }
 
 public slots:
-    void init();
     void on_butSetScheme_clicked();
     void on_butMigrateLocal_clicked();
     void on_butMigrateOstrel_clicked();
-    void on_butDumpLocal_clicked();
-    void on_butDumpOstrel_clicked();
-    void on_butFixDump_clicked();
+    void init();
     void ostrelSchemaChanged();
-    void toggleCbFSAVisible();
     void makeDumpFinished(bool success, QString result);
     void importFinished(bool success, QString result);
+    void on_butDumpLocal_clicked();
+    void on_butDumpOstrel_clicked();
+    void toggleCbFSAVisible();
+    void on_butFixDump_clicked();
     bool fixDump(const QString &file);
 
 signals:

@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
     if (translator.load(QLocale(), QStringLiteral("baldor"), QStringLiteral("_"), QStringLiteral(":/translations"))
         || translator.load(QStringLiteral("baldor_en"), QStringLiteral(":/translations")))
         app.installTranslator(&translator);
-    qInfo(" ");
+    qInfo("%s", "");
     qInfo("Baldor %s", qPrintable(BaldorWidget::version()));
     BaldorWidget window;
     window.show();

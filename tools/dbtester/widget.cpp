@@ -125,6 +125,8 @@ void Widget::initDatabase()
     if (m_client->debugLevel)
         qDebug("Virto: Initializing TARVODB..");
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"));
+    // The configured name is shown even without a driver.
+    ui->editDbName->setText(settings.value(QStringLiteral("DB/dbName"), QStringLiteral("tarvo")).toString());
     if (!m_db.isValid()) {
         qCritical("Widget::initDatabase() - database is invalid! Error: %s", qPrintable(m_db.lastError().text()));
         return;

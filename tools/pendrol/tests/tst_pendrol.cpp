@@ -9,7 +9,9 @@
 #include "uiservices.h"
 
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 using TestDb::exec;
@@ -36,6 +38,9 @@ private slots:
     void fixThenCreateMissing();
     void totalsAfterStoredMonth();
     void deleteAllAskedFirst();
+    void lastRunShown_data();
+    void lastRunShown();
+    void screenshot();
 
 private:
     QString var(const QString &name) { return value("SELECT value FROM vars WHERE name = ?", {name}); }
@@ -179,6 +184,70 @@ void TestPendrol::deleteAllAskedFirst()
     QCOMPARE(window->ui->labCreatedBegin->text(), QStringLiteral("-"));
     QVERIFY(window->ui->cbSaveResult->isChecked());
     QCOMPARE(window->ui->tableAttenMonth->model()->rowCount(), 0);
+}
+
+void TestPendrol::lastRunShown_data()
+{
+    // beg, end, res: the stored keys (empty: none); the result text and whether "save result" is ticked.
+    QTest::addColumn<QString>("beg");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("res");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("never run") << QString() << QString() << QString() << "not created" << true;
+    QTest::newRow("failed") << "1700000000" << "1700000100" << "-1" << "ERROR!" << true;
+    QTest::newRow("created") << "1700000000" << "1700000100" << "5" << "created 5 records" << false;
+    QTest::newRow("other failure") << "1700000000" << "1700000100" << "-3" << "created -3 records" << true;
+    QTest::newRow("nothing missing") << "1700000000" << "1700000100" << "0" << "0" << false;
+    QTest::newRow("begun, never ended") << "1700000000" << QString() << QString() << "not created" << false;
+}
+
+void TestPendrol::lastRunShown()
+{
+    QFETCH(QString, beg);
+    QFETCH(QString, end);
+    QFETCH(QString, res);
+    QVERIFY(exec(db, "DELETE FROM vars WHERE name LIKE 'maintenance.createAbsentAttenMonthRecords.%'"));
+    const QStringList values{beg, end, res};
+    const char *const suffixes[] = {"beg", "end", "res"};
+    for (int i = 0; i < 3; ++i)
+        if (!values.at(i).isEmpty())
+            QVERIFY(exec(db, "INSERT INTO vars (name, value) VALUES (?, ?)",
+                         {QStringLiteral("maintenance.createAbsentAttenMonthRecords.") + QLatin1String(suffixes[i]),
+                          values.at(i)}));
+    QFETCH(bool, ticked);
+    // The box starts the other way round: the information display sets it.
+    window->ui->cbSaveResult->setChecked(!ticked);
+    window->loadInfo();
+    QTEST(window->ui->labCreatedRes->text(), "text");
+    QCOMPARE(window->ui->cbSaveResult->isChecked(), ticked);
+    QCOMPARE(window->ui->labCreatedBegin->text(),
+             beg.isEmpty() ? QStringLiteral("-") : QDateTime::fromSecsSinceEpoch(beg.toLongLong()).toString());
+    QCOMPARE(window->ui->labCreatedEnd->text(),
+             end.isEmpty() ? QStringLiteral("-") : QDateTime::fromSecsSinceEpoch(end.toLongLong()).toString());
+}
+
+// TARVO_PENDROL_SCREENSHOT=<file> renders the window in the language of TARVO_PENDROL_LANG (en, de)
+// at the whole screen's size, with the progress bar shown.
+void TestPendrol::screenshot()
+{
+    const QString file = qEnvironmentVariable("TARVO_PENDROL_SCREENSHOT");
+    if (file.isEmpty())
+        QSKIP("no screenshot asked for");
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/translations/pendrol_%1").arg(qEnvironmentVariable("TARVO_PENDROL_LANG", "en"))));
+    QCoreApplication::installTranslator(&translator);
+    window->ui->retranslateUi(window.data());
+    window->loadVersion();
+    window->loadInfo();
+    window->refreshTables();
+    window->ui->createMissingProgress->setMaximum(10);
+    window->ui->createMissingProgress->setValue(4);
+    window->ui->createMissingProgress->show();
+    window->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    QTRY_COMPARE(window->size(), QGuiApplication::primaryScreen()->availableGeometry().size());
+    QVERIFY(window->grab().save(file));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestPendrol)
