@@ -128,8 +128,15 @@ private slots:
         // administrator.
         QCOMPARE(m_window->loadedMenuPlugins().size(), 1);
         QCOMPARE(m_window->loadedMenuPlugins().first()->name(), QStringLiteral("catering"));
-        QVERIFY(m_window->menuPluginParentAction(QStringLiteral("catering")));
-        QVERIFY(m_window->menuPluginParentAction(QStringLiteral("catering"))->isEnabled());
+        QAction *strava = m_window->menuPluginParentAction(QStringLiteral("catering"));
+        QVERIFY(strava);
+        QVERIFY(strava->isEnabled());
+        // The sidebar item as the window's layout has it, from the first build on.
+        QCOMPARE(strava->objectName(), QStringLiteral("actionStrava"));
+        QCOMPARE(strava->text(), QStringLiteral("STRAVA"));
+        QCOMPARE(strava->toolTip(), QStringLiteral("Stravovací systém (objednávanie a vydávanie stravy)"));
+        QVERIFY(strava->isCheckable());
+        QCOMPARE(strava->property("menuInterface").toString(), QStringLiteral("catering"));
     }
 
     void everyScreenOpens_data()
