@@ -516,8 +516,14 @@ void TarvoWindow::retranslate()
                                        {QStringLiteral("list"), menuZoznamy},
                                        {QStringLiteral("access"), menuAccess}};
     for (auto it = menus.cbegin(); it != menus.cend(); ++it) {
+        const QString title = it.value()->title().toUpper();
         if (QAction *button = m_groupButtons.value(it.key()))
-            button->setText(it.value()->title().toUpper());
+            button->setText(title);
+        // The header of the group's open sub-bar.
+        if (QToolBar *bar = m_groupBars.value(it.key())) {
+            if (QAction *header = bar->findChild<QAction *>(it.key() + QStringLiteral("Header")))
+                header->setText(title);
+        }
     }
     if (QAction *button = m_groupButtons.value(QStringLiteral("access")))
         button->setToolTip(tr("Prístupový systém"));

@@ -207,6 +207,15 @@ private slots:
         QToolBar *bar = m_window->findChild<QToolBar *>(QStringLiteral("listBar"));
         QVERIFY(bar);
         QVERIFY(!listButton->isVisible());
+        // A language switch renames the open group's header with its button.
+        auto *header = bar->findChild<QAction *>(QStringLiteral("listHeader"));
+        QVERIFY(header);
+        QCOMPARE(header->text(), QStringLiteral("ZOZNAMY"));
+        m_window->changeLanguageTo(QStringLiteral("EN"), false);
+        QCOMPARE(header->text(), QStringLiteral("LISTS"));
+        QCOMPARE(listButton->text(), QStringLiteral("LISTS"));
+        m_window->changeLanguageTo(QStringLiteral("SK"), false);
+        QCOMPARE(header->text(), QStringLiteral("ZOZNAMY"));
         // Another group's screen closes the open group.
         m_window->screenAction(GuiHome)->trigger();
         QCOMPARE(m_window->currentGuiState(), GuiHome);
