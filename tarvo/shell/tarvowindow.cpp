@@ -521,8 +521,11 @@ void TarvoWindow::retranslate()
             button->setText(title);
         // The header of the group's open sub-bar.
         if (QToolBar *bar = m_groupBars.value(it.key())) {
-            if (QAction *header = bar->findChild<QAction *>(it.key() + QStringLiteral("Header")))
+            if (QAction *header = bar->findChild<QAction *>(it.key() + QStringLiteral("Header"))) {
                 header->setText(title);
+                if (it.value() == menuAccess)
+                    header->setToolTip(menuAccess->toolTip());
+            }
         }
     }
     if (QAction *button = m_groupButtons.value(QStringLiteral("access")))
@@ -1509,6 +1512,8 @@ void TarvoWindow::showGroupBar(const QString &group)
     bar->setToolButtonStyle(m_sidebar->entryStyle());
     auto *header = bar->addAction(m_groupButtons.value(group)->icon(), menu->title().toUpper());
     header->setObjectName(group + QStringLiteral("Header"));
+    if (menu == menuAccess)
+        header->setToolTip(menu->toolTip());
     QFont f = header->font();
     f.setBold(true);
     header->setFont(f);

@@ -221,6 +221,17 @@ private slots:
         QCOMPARE(m_window->currentGuiState(), GuiHome);
         QVERIFY(listButton->isVisible());
         QTRY_VERIFY(!m_window->findChild<QToolBar *>(QStringLiteral("listBar")));
+        // The access group's header carries the access menu's tooltip.
+        QAction *accessButton = m_window->findChild<QAction *>(QStringLiteral("accessGroupButton"));
+        QVERIFY(accessButton);
+        accessButton->trigger();
+        QCOMPARE(m_window->currentGuiState(), GuiPassages);
+        auto *accessHeader = m_window->findChild<QAction *>(QStringLiteral("accessHeader"));
+        QVERIFY(accessHeader);
+        QCOMPARE(accessHeader->toolTip(),
+                 QStringLiteral("Prístupový systém (riadenie prístupu zamestnancov do priestorov na základe časových zón)"));
+        m_window->screenAction(GuiHome)->trigger();
+        QVERIFY(accessButton->isVisible());
         // Navigation from a form checks the screen's action.
         m_window->gotoGuiState(GuiSettings, {{QStringLiteral("pageNo"), 3}});
         QCOMPARE(m_window->currentGuiState(), GuiSettings);
