@@ -28,7 +28,7 @@ DialogLogin::DialogLogin(QWidget *parent, QSettings *settings)
         m_settings = m_ownSettings;
     }
     m_roller = new QMovie(QStringLiteral(":/images/roller.gif"), QByteArray(), this);
-    ui->labVersion->setText(QStringLiteral("Tarvo %1").arg(TarvoGlobals::programVersionText));
+    ui->labVersion->setText(QStringLiteral("Tarvo %1").arg(TarvoGlobals::programVersionNormalized));
     autoLoginTimer.setSingleShot(true);
     autoLoginTimer.setInterval(3000);
     connect(&autoLoginTimer, &QTimer::timeout, this, &DialogLogin::runAutologin);

@@ -1,8 +1,6 @@
 #include "dialogcountdown.h"
 #include "ui_dialogcountdown.h"
 
-#include <QStyle>
-
 namespace {
 quint8 g_created = 0;
 }
@@ -10,8 +8,6 @@ quint8 g_created = 0;
 DialogCountdown::DialogCountdown(QWidget *parent) : QDialog(parent), ui(new Ui::DialogCountdown)
 {
     ui->setupUi(this);
-    ui->butWait->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    ui->butOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
     if (g_created < 255)
         ++g_created;
     if (g_created >= m_showLimit) {

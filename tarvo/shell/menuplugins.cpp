@@ -145,12 +145,16 @@ void TarvoWindow::setMenuPluginsOptions()
 void TarvoWindow::addMenuPluginParentActions()
 {
     if (!actionStrava) {
-        actionStrava = new QAction(ShellIcons::icon(QStringLiteral("catering")), tr("Stravovanie"), this);
+        actionStrava = new QAction(ShellIcons::icon(QStringLiteral("catering")), tr("STRAVA"), this);
         actionStrava->setObjectName(QStringLiteral("actionStrava"));
-        actionStrava->setToolTip(tr("Stravovací systém"));
+        actionStrava->setToolTip(tr("Stravovací systém (objednávanie a vydávanie stravy)"));
+        actionStrava->setCheckable(true);
+        actionStrava->setMenuRole(QAction::ApplicationSpecificRole);
+        // The menu plug-in this entry opens (its name, never translated).
+        actionStrava->setProperty("menuInterface", QStringLiteral("catering"));
     }
     actionStrava->setEnabled(false);
-    menuPluginParentActions.insert(QStringLiteral("catering"), actionStrava);
+    menuPluginParentActions.insert(actionStrava->property("menuInterface").toString(), actionStrava);
     m_sidebar->addAction(actionStrava);
 }
 

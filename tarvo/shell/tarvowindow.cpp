@@ -56,6 +56,7 @@
 #include <QMenuBar>
 #include <QNetworkProxy>
 #include <QProgressBar>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
@@ -515,8 +516,17 @@ void TarvoWindow::retranslate()
                                        {QStringLiteral("list"), menuZoznamy},
                                        {QStringLiteral("access"), menuAccess}};
     for (auto it = menus.cbegin(); it != menus.cend(); ++it) {
+        const QString title = it.value()->title().toUpper();
         if (QAction *button = m_groupButtons.value(it.key()))
-            button->setText(it.value()->title().toUpper());
+            button->setText(title);
+        // The header of the group's open sub-bar.
+        if (QToolBar *bar = m_groupBars.value(it.key())) {
+            if (QAction *header = bar->findChild<QAction *>(it.key() + QStringLiteral("Header"))) {
+                header->setText(title);
+                if (it.value() == menuAccess)
+                    header->setToolTip(menuAccess->toolTip());
+            }
+        }
     }
     if (QAction *button = m_groupButtons.value(QStringLiteral("access")))
         button->setToolTip(tr("Prístupový systém"));
@@ -551,6 +561,8 @@ void TarvoWindow::checkConfig()
 
     setNetworkProxy();
     setIsServer();
+    if (Tarvo::debugLevel() > 1)
+        qDebug("TarvoWindow::checkConfig() - isServer = %s", m_isServer ? "TRUE" : "FALSE");
     emit incrementSplashProgress();
 
     if (!initSqlDB(false)) {
@@ -782,10 +794,16 @@ void TarvoWindow::initGUI()
 
     // The server installation records the newest program version that works on the database.
     if (m_isServer && !m_emergency && compareVersions(m_dbTarvoVersion, QLatin1String(Shell::programVersion)) < 0) {
+        const uint vid = OnlineUpdate::versionId();
         const bool ok = GlobalSettings::variableSetMultiple(
-            {{QStringLiteral("ver_tarvo"), QLatin1String(Shell::programVersion)}, {QStringLiteral("tarvoVid"), OnlineUpdate::versionId()}});
-        if (!ok)
-            qWarning("Set min. ver. Tarvo to %s FAILED!", Shell::programVersion);
+            {{QStringLiteral("ver_tarvo"), QLatin1String(Shell::programVersion)}, {QStringLiteral("tarvoVid"), vid}});
+        if (!ok) {
+            qWarning() << "Set min. ver. Tarvo to" << Shell::programVersion << "FAILED!";
+            qWarning("SET tarvoVid to %u %s", vid, "FAILED!");
+        } else if (Tarvo::debugLevel()) {
+            qDebug() << "Set min. ver. Tarvo to" << Shell::programVersion << "DONE";
+            qDebug("SET tarvoVid to %u %s", vid, "DONE");
+        }
     }
 
     {
@@ -887,11 +905,15 @@ void TarvoWindow::resizeWindow()
         g.setLeft(W / 2 + avail.x() - w / 2);
         g.setWidth(w);
         changed = true;
+        if (Tarvo::debugLevel() > 1)
+            qDebug() << "new width:" << w;
     }
     if (h > height()) {
         g.setTop(H / 2 + avail.y() - h / 2);
         g.setHeight(h);
         changed = true;
+        if (Tarvo::debugLevel() > 1)
+            qDebug() << "new height:" << h;
     }
     if (changed) {
         setGeometry(g);
@@ -1305,13 +1327,23 @@ void TarvoWindow::setGuiState(GUIStates state, QAction *sender, const QVariantMa
     if (Tarvo::debugLevel())
         qDebug("TarvoWindow::setGuiState(%d)", int(state));
     QApplication::restoreOverrideCursor();
+    const bool trace = Tarvo::debugLevel() > 2;
+    if (trace) {
+        qDebug("TarvoWindow::setGuiState() - sidebar: %p, dwHelp: %p", static_cast<void *>(m_sidebar),
+               static_cast<void *>(m_dwHelp));
+        qDebug("TarvoWindow::setGuiState() - before sidebar->setEnabled");
+    }
     if (m_sidebar) {
         m_sidebar->setEnabled(false);
         m_sidebar->repaint();
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (trace)
+        qDebug("TarvoWindow::setGuiState() - before dwHelp->hide()");
     if (m_dwHelp)
         m_dwHelp->hide();
+    if (trace)
+        qDebug("TarvoWindow::setGuiState() - before ui->actionDomov->setChecked");
     if (QAction *home = m_screenActions.value(GuiHome))
         home->setChecked(state == GuiHome);
 
@@ -1321,8 +1353,11 @@ void TarvoWindow::setGuiState(GUIStates state, QAction *sender, const QVariantMa
     const bool noScreen = state == GuiNone || state == GuiBeginning || state == GuiReserved || int(state) > GuiBranches;
     if (noScreen || !adminHasAccess(uint(state)))
         form = createNoAccessLabel();
-    else if (state != GuiEmpty)
+    else if (state != GuiEmpty) {
+        if (trace && state == GuiHome)
+            qDebug("TarvoWindow::setGuiState() - before create FormDashboard");
         form = buildScreen(state, filter);
+    }
     // The context help accompanies every screen but the home screen, when it is switched on.
     const bool allowed = form && !qobject_cast<QLabel *>(form);
     if (m_dwHelp && allowed && state != GuiHome && m_ini->value(QStringLiteral("GUI/contextHelp"), false).toBool())
@@ -1451,8 +1486,22 @@ void TarvoWindow::initSidebar()
     QTimer::singleShot(1000, m_sidebar, &Sidebar::toggle);
 }
 
+namespace {
+// The name each group's operations log under ("Att" for TarvoWindow::showAttBar() and so on).
+const char *groupTag(const QString &group)
+{
+    if (group == QLatin1String("atten"))
+        return "Att";
+    if (group == QLatin1String("list"))
+        return "Lst";
+    return "Acc";
+}
+} // namespace
+
 void TarvoWindow::showGroupBar(const QString &group)
 {
+    if (Tarvo::debugLevel() > 1)
+        qDebug("TarvoWindow::show%sBar()", groupTag(group));
     QMenu *menu = group == QLatin1String("atten") ? menuDochadzka
         : group == QLatin1String("list")          ? menuZoznamy
                                                   : menuAccess;
@@ -1463,6 +1512,8 @@ void TarvoWindow::showGroupBar(const QString &group)
     bar->setToolButtonStyle(m_sidebar->entryStyle());
     auto *header = bar->addAction(m_groupButtons.value(group)->icon(), menu->title().toUpper());
     header->setObjectName(group + QStringLiteral("Header"));
+    if (menu == menuAccess)
+        header->setToolTip(menu->toolTip());
     QFont f = header->font();
     f.setBold(true);
     header->setFont(f);
@@ -1480,6 +1531,8 @@ void TarvoWindow::showGroupBar(const QString &group)
 
 void TarvoWindow::hideGroupBar(const QString &group)
 {
+    if (Tarvo::debugLevel() > 1)
+        qDebug("TarvoWindow::hide%sBar()", groupTag(group));
     if (QAction *button = m_groupButtons.value(group))
         button->setVisible(true);
     if (QToolBar *bar = m_groupBars.take(group)) {
@@ -1491,7 +1544,7 @@ void TarvoWindow::hideGroupBar(const QString &group)
 void TarvoWindow::activateGroup(const QString &group)
 {
     if (Tarvo::debugLevel() > 1)
-        qDebug("TarvoWindow::activateGroup(%s)", qPrintable(group));
+        qDebug("TarvoWindow::activate%sBar()", groupTag(group));
     QAction *button = m_groupButtons.value(group);
     if (!button || m_groupBars.contains(group))
         return;
@@ -1508,6 +1561,8 @@ void TarvoWindow::activateGroup(const QString &group)
 
 void TarvoWindow::sidebarActionTriggered(QAction *action)
 {
+    if (Tarvo::debugLevel() > 1)
+        qDebug("TarvoWindow::sidebarActionTriggered()");
     const QString group = action->property("groupName").toString();
     if (Tarvo::debugLevel() > 1)
         qDebug() << "sidebarActionTriggered() grp= " << group;
@@ -1546,14 +1601,22 @@ void TarvoWindow::changeLanguageTo(const QString &lng, bool save)
     const QString folder = Shell::programDir() + QStringLiteral("/translations");
     const QFileInfo candidate(QStringLiteral("%1/%2.qm").arg(folder, base));
     bool loaded = false;
-    if (candidate.exists() && candidate.isReadable())
+    QString path = QStringLiteral(":/translations");
+    if (candidate.exists() && candidate.isReadable()) {
         loaded = m_translator.load(base, folder);
+        if (loaded) {
+            path = folder;
+        } else if (Tarvo::debugLevel()) {
+            qDebug() << "TarvoWindow::changeLanguageTo(" << lng << save << ") path: " << folder << " load OK:" << false
+                     << "realFileOK:" << true;
+        }
+    }
     if (!loaded)
-        loaded = m_translator.load(base, QStringLiteral(":/translations"));
+        loaded = m_translator.load(base, path);
     if (!loaded)
-        qWarning() << "TarvoWindow::changeLanguageTo(" << lng << save << ") path: " << folder << " Translation NOT loaded!";
+        qWarning() << "TarvoWindow::changeLanguageTo(" << lng << save << ") path: " << path << " Translation NOT loaded!";
     else if (Tarvo::debugLevel())
-        qDebug() << "TarvoWindow::changeLanguageTo(" << lng << save << ") load OK:" << true;
+        qDebug() << "TarvoWindow::changeLanguageTo(" << lng << save << ") path: " << path << " load OK:" << true;
     if (save)
         m_ini->setValue(QStringLiteral("global/language"), lng);
     m_language = lng.toUpper();
@@ -1593,6 +1656,8 @@ void TarvoWindow::loadToolkitTranslation()
 
 void TarvoWindow::changeEvent(QEvent *event)
 {
+    if (Tarvo::debugLevel() > 2)
+        qDebug() << "TarvoWindow::changeEvent() type:" << event->type();
     if (event->type() == QEvent::LanguageChange && menuProgram) {
         retranslate();
         if (m_startupFinished && !m_emergency)
@@ -1603,6 +1668,8 @@ void TarvoWindow::changeEvent(QEvent *event)
 
 void TarvoWindow::resizeEvent(QResizeEvent *event)
 {
+    if (Tarvo::debugLevel() > 2)
+        qDebug() << "TarvoWindow::resizeEvent() size:" << event->size();
     QMainWindow::resizeEvent(event);
     ProgramState::setMainWindowSize(size());
 }
@@ -1678,10 +1745,9 @@ void TarvoWindow::calculateAttendance()
     }
     m_calcRunning = true;
     showStatusMessage(tr("Prepočítavam dochádzku, prosím čakajte..."));
-    if (m_progress) {
-        m_progress->setRange(0, 0);
-        m_progress->setValue(0);
-    }
+    // A busy indicator until the run reports its people.
+    setProgressMaximum(0);
+    setProgressValue(0);
     setProgressVisible(true);
     emit kalvetActiveChanged(true);
     QTimer::singleShot(0, this, &TarvoWindow::doCalculateAttendance);
@@ -1718,8 +1784,8 @@ void TarvoWindow::startCalculation(int count)
 {
     if (Tarvo::debugLevel())
         qDebug("TarvoWindow::startCalculation(%d)", count);
-    if (count > 1 && m_progress)
-        m_progress->setRange(0, count);
+    if (count > 1)
+        setProgressMaximum(count);
     showStatusMessage(tr("Prepočítavam dochádzku, prosím čakajte... (zamestnancov:  %1)").arg(count));
     m_recalcTimer.stop();
     if (!m_thinClient)
@@ -1732,8 +1798,8 @@ void TarvoWindow::progressCalculation(int n, int count)
 {
     if (Tarvo::debugLevel() > 1)
         qDebug("TarvoWindow::progressCalculation(%d, %d)", n, count);
-    if (count > 1 && m_progress)
-        m_progress->setValue(n);
+    if (count > 1)
+        setProgressValue(n);
     showStatusMessage(tr("Prepočítavam dochádzku (%1/%2), prosím čakajte...").arg(n).arg(count));
 }
 
@@ -1756,8 +1822,7 @@ void TarvoWindow::finishCalculation()
     emit kalvetActiveChanged(false);
     if (!m_autoRefreshPaused)
         emit sigAutoRefresh();
-    if (m_progress)
-        m_progress->setValue(m_progress->maximum());
+    setProgressToMax();
     QTimer::singleShot(1500, this, [this]() { setProgressVisible(false); });
     runPendingCalculation();
 }
@@ -1801,6 +1866,24 @@ void TarvoWindow::setProgressVisible(bool visible)
 {
     if (m_progress)
         m_progress->setVisible(visible);
+}
+
+void TarvoWindow::setProgressMaximum(int maximum)
+{
+    if (m_progress)
+        m_progress->setRange(0, maximum);
+}
+
+void TarvoWindow::setProgressValue(int value)
+{
+    if (m_progress)
+        m_progress->setValue(value);
+}
+
+void TarvoWindow::setProgressToMax()
+{
+    if (m_progress)
+        m_progress->setValue(m_progress->maximum());
 }
 
 void TarvoWindow::setKalvetInterval(int seconds)
@@ -1941,6 +2024,8 @@ void TarvoWindow::slotCalculateAttenFrom(uint uid, uint day, bool forceCalculate
 
 void TarvoWindow::recalculateAllAttendance(bool startNow)
 {
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::recalculateAllAttendance(%d)", int(startNow));
     doChangeLastCalc(LastCalcAll);
     if (startNow)
         calculateAttendance();
@@ -1969,6 +2054,8 @@ void TarvoWindow::doAutoRefresh()
 {
     if (m_autoRefreshPaused || m_calcRunning)
         return;
+    if (Tarvo::debugLevel() > 1)
+        qDebug("TarvoWindow::doAutoRefresh()");
     if (m_currentGuiState == GuiHome)
         emit sigAutoRefresh();
 }
@@ -1976,12 +2063,19 @@ void TarvoWindow::doAutoRefresh()
 // ---------------------------------------------------------------------------------------------
 // Service and database watch
 
+bool TarvoWindow::checkServerInst()
+{
+    if (Tarvo::debugLevel())
+        qDebug("TarvoWindow::checkServerInst()");
+    const QFileInfo server(QDir::toNativeSeparators(Shell::programDir() + QStringLiteral("/server")));
+    return server.isDir() && server.isReadable();
+}
+
 void TarvoWindow::setIsServer()
 {
     if (Tarvo::debugLevel())
         qDebug("TarvoWindow::setIsServer()");
-    const QFileInfo server(QDir::toNativeSeparators(Shell::programDir() + QStringLiteral("/server")));
-    m_isServer = server.isDir() && server.isReadable();
+    m_isServer = checkServerInst();
     qInfo("isServer: %s", m_isServer ? "YES" : "NO");
 }
 

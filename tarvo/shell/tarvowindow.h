@@ -212,6 +212,9 @@ public Q_SLOTS:
     void noNeedCalculation(int number = 0, const QString &msg = QString());
     void runPendingCalculation();
     void setProgressVisible(bool visible = false);
+    void setProgressMaximum(int maximum);
+    void setProgressValue(int value);
+    void setProgressToMax();
     void setKalvetInterval(int seconds);
     void pauseAutoCalc(bool pause) override;
     void doChangeLastCalc(LastCalcModes mode, uint id = 0, uint time = 0);
@@ -225,6 +228,8 @@ public Q_SLOTS:
     void doAutoRefresh();
 
     // Service and database watch
+    // True when the program's folder holds a readable "server" folder.
+    bool checkServerInst();
     void setIsServer();
     bool checkThinTarvo();
     void checkVirto();

@@ -22,6 +22,7 @@
 #include "dialogatten.h"
 #include "dialogattendata.h"
 #include "dialogcloserequest.h"
+#include "dialogcountdown.h"
 #include "dialogcolorgroups.h"
 #include "dialogcsrsubject.h"
 #include "dialogcustomshift.h"
@@ -1079,6 +1080,7 @@ private Q_SLOTS:
             [&]() { return new DialogPamSettings(&window); },
             [&]() { return new DialogSendMerko(&window); },
             [&]() { return new DialogLogin(&window); },
+            [&]() { return new DialogCountdown(&window); },
         };
         for (const auto &make : nested) {
             QPointer<QDialog> d = make();

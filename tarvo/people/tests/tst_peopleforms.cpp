@@ -7,6 +7,7 @@
 #include "dialogpass.h"
 #include "combomodelgroups.h"
 #include "formadmini.h"
+#include "globaldefaults.h"
 #include "forminfo.h"
 #include "pelkoapi.h"
 #include "peoplefilterproxies.h"
@@ -207,7 +208,11 @@ void TestPeopleForms::loginDialog()
     QFETCH(QString, message);
     curAdmin = AdminRecord();
     curAdminId = 0;
+    TarvoGlobals::programVersionNormalized = QStringLiteral("2.0.382.00");
+    TarvoGlobals::programVersionText = QStringLiteral("2.0.382.00 (BUILD: 2309291043)");
     DialogLogin dlg(nullptr, m_settings);
+    // The program's version, without the build stamp.
+    QCOMPARE(dlg.ui->labVersion->text(), QStringLiteral("Tarvo 2.0.382.00"));
     dlg.ui->editLogin->setText(login);
     dlg.ui->editPass->setText(password);
     dlg.ui->pushButton->click();

@@ -981,6 +981,14 @@ private slots:
         QVERIFY(!third.canPostpone());
         auto *ok = first.findChild<QPushButton *>(QStringLiteral("butOK"));
         QCOMPARE(ok->text(), QStringLiteral("OK ( 15 )"));
+        // The program's own button pictures.
+        auto *wait = first.findChild<QPushButton *>(QStringLiteral("butWait"));
+        const auto sameImage = [](const QIcon &icon, const char *resource) {
+            const QImage expected = QIcon(QLatin1String(resource)).pixmap(36, 18).toImage();
+            return !expected.isNull() && icon.pixmap(36, 18).toImage() == expected;
+        };
+        QVERIFY(sameImage(ok->icon(), ":/images/button_ok.png"));
+        QVERIFY(sameImage(wait->icon(), ":/images/button_cancel.png"));
         QCOMPARE(first.windowTitle(), QStringLiteral("Automatické vypnutie programu"));
         QSignalSpy finished(&first, &QDialog::finished);
         first.open();

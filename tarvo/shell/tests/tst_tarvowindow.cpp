@@ -128,8 +128,15 @@ private slots:
         // administrator.
         QCOMPARE(m_window->loadedMenuPlugins().size(), 1);
         QCOMPARE(m_window->loadedMenuPlugins().first()->name(), QStringLiteral("catering"));
-        QVERIFY(m_window->menuPluginParentAction(QStringLiteral("catering")));
-        QVERIFY(m_window->menuPluginParentAction(QStringLiteral("catering"))->isEnabled());
+        QAction *strava = m_window->menuPluginParentAction(QStringLiteral("catering"));
+        QVERIFY(strava);
+        QVERIFY(strava->isEnabled());
+        // The sidebar item as the window's layout has it, from the first build on.
+        QCOMPARE(strava->objectName(), QStringLiteral("actionStrava"));
+        QCOMPARE(strava->text(), QStringLiteral("STRAVA"));
+        QCOMPARE(strava->toolTip(), QStringLiteral("Stravovací systém (objednávanie a vydávanie stravy)"));
+        QVERIFY(strava->isCheckable());
+        QCOMPARE(strava->property("menuInterface").toString(), QStringLiteral("catering"));
     }
 
     void everyScreenOpens_data()
@@ -200,11 +207,31 @@ private slots:
         QToolBar *bar = m_window->findChild<QToolBar *>(QStringLiteral("listBar"));
         QVERIFY(bar);
         QVERIFY(!listButton->isVisible());
+        // A language switch renames the open group's header with its button.
+        auto *header = bar->findChild<QAction *>(QStringLiteral("listHeader"));
+        QVERIFY(header);
+        QCOMPARE(header->text(), QStringLiteral("ZOZNAMY"));
+        m_window->changeLanguageTo(QStringLiteral("EN"), false);
+        QCOMPARE(header->text(), QStringLiteral("LISTS"));
+        QCOMPARE(listButton->text(), QStringLiteral("LISTS"));
+        m_window->changeLanguageTo(QStringLiteral("SK"), false);
+        QCOMPARE(header->text(), QStringLiteral("ZOZNAMY"));
         // Another group's screen closes the open group.
         m_window->screenAction(GuiHome)->trigger();
         QCOMPARE(m_window->currentGuiState(), GuiHome);
         QVERIFY(listButton->isVisible());
         QTRY_VERIFY(!m_window->findChild<QToolBar *>(QStringLiteral("listBar")));
+        // The access group's header carries the access menu's tooltip.
+        QAction *accessButton = m_window->findChild<QAction *>(QStringLiteral("accessGroupButton"));
+        QVERIFY(accessButton);
+        accessButton->trigger();
+        QCOMPARE(m_window->currentGuiState(), GuiPassages);
+        auto *accessHeader = m_window->findChild<QAction *>(QStringLiteral("accessHeader"));
+        QVERIFY(accessHeader);
+        QCOMPARE(accessHeader->toolTip(),
+                 QStringLiteral("Prístupový systém (riadenie prístupu zamestnancov do priestorov na základe časových zón)"));
+        m_window->screenAction(GuiHome)->trigger();
+        QVERIFY(accessButton->isVisible());
         // Navigation from a form checks the screen's action.
         m_window->gotoGuiState(GuiSettings, {{QStringLiteral("pageNo"), 3}});
         QCOMPARE(m_window->currentGuiState(), GuiSettings);
