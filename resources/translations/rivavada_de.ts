@@ -1241,6 +1241,18 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
         <translation>Die Bestellung konnte nicht gespeichert werden!</translation>
     </message>
     <message>
+        <source>Nepodarilo sa skontrolovať limit!</source>
+        <translation>Das Limit konnte nicht geprüft werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa zrušiť objednávku!</source>
+        <translation>Die Bestellung konnte nicht storniert werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa pridať objednávku!</source>
+        <translation>Die Bestellung konnte nicht hinzugefügt werden!</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>

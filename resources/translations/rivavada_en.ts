@@ -1241,6 +1241,18 @@ Check that the file is not used by another application.</translation>
         <translation>The order could not be saved!</translation>
     </message>
     <message>
+        <source>Nepodarilo sa skontrolovať limit!</source>
+        <translation>The limit could not be checked!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa zrušiť objednávku!</source>
+        <translation>The order could not be cancelled!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa pridať objednávku!</source>
+        <translation>The order could not be added!</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
