@@ -119,6 +119,10 @@
 <context>
     <name>DayMenuWidget</name>
     <message>
+        <source>Vytlačené</source>
+        <translation>Gedruckt</translation>
+    </message>
+    <message>
         <source>odomknúť</source>
         <translation>entsperren</translation>
     </message>

@@ -119,6 +119,10 @@
 <context>
     <name>DayMenuWidget</name>
     <message>
+        <source>Vytlačené</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
         <source>odomknúť</source>
         <translation>unlock</translation>
     </message>
