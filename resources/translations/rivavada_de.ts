@@ -119,6 +119,10 @@
 <context>
     <name>DayMenuWidget</name>
     <message>
+        <source>Vytlačené</source>
+        <translation>Gedruckt</translation>
+    </message>
+    <message>
         <source>odomknúť</source>
         <translation>entsperren</translation>
     </message>
@@ -1239,6 +1243,18 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
     <message>
         <source>Nepodarilo sa uložiť objednávku!</source>
         <translation>Die Bestellung konnte nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa skontrolovať limit!</source>
+        <translation>Das Limit konnte nicht geprüft werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa zrušiť objednávku!</source>
+        <translation>Die Bestellung konnte nicht storniert werden!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa pridať objednávku!</source>
+        <translation>Die Bestellung konnte nicht hinzugefügt werden!</translation>
     </message>
     <message>
         <source>Dialog</source>

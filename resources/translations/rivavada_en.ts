@@ -119,6 +119,10 @@
 <context>
     <name>DayMenuWidget</name>
     <message>
+        <source>Vytlačené</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
         <source>odomknúť</source>
         <translation>unlock</translation>
     </message>
@@ -1239,6 +1243,18 @@ Check that the file is not used by another application.</translation>
     <message>
         <source>Nepodarilo sa uložiť objednávku!</source>
         <translation>The order could not be saved!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa skontrolovať limit!</source>
+        <translation>The limit could not be checked!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa zrušiť objednávku!</source>
+        <translation>The order could not be cancelled!</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa pridať objednávku!</source>
+        <translation>The order could not be added!</translation>
     </message>
     <message>
         <source>Dialog</source>

@@ -261,8 +261,19 @@ bool DayMenuProxyModel::filterAcceptsColumn(int sourceColumn, const QModelIndex 
     return sourceColumn == 2 || sourceColumn == 9 || (sourceColumn == 13 && m_showLimit);
 }
 
-SupplierModel::SupplierModel(const QSqlDatabase &db, QObject *parent) : QObject(parent), m_db(db)
+SupplierModel::SupplierModel(const QSqlDatabase &db, QObject *parent) : QSqlQueryModel(parent), m_db(db)
 {
+}
+
+bool SupplierModel::loadAllSuppliers()
+{
+    setQuery(QStringLiteral("SELECT supplierID, name FROM cat_suppliers"), m_db);
+    if (lastError().isValid()) {
+        qCritical("SupplierModel - loadAllSuppliers ERROR: %s", qPrintable(CateringFailure::codeAndText(lastError())));
+        clear();
+        return false;
+    }
+    return true;
 }
 
 QStandardItemModel *SupplierModel::checkableSuppliers(uint bid)

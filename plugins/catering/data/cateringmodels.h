@@ -138,12 +138,15 @@ private:
     bool m_showLimit = false;
 };
 
-// Suppliers and addresses of a branch (0: the shared menu); every model is new, the caller's.
-class SupplierModel : public QObject
+// Suppliers and addresses of a branch (0: the shared menu); every model is new, the caller's,
+// but the list of all suppliers, which the model holds itself.
+class SupplierModel : public QSqlQueryModel
 {
     Q_OBJECT
 public:
     explicit SupplierModel(const QSqlDatabase &db, QObject *parent = nullptr);
+    // Every supplier as the model's own rows: column 0 supplierID, 1 name; false on an error.
+    bool loadAllSuppliers();
     // Column 0 supplierID, 1 name; with more than one a first row "0", "- všetci dodávatelia -".
     QStandardItemModel *checkableSuppliers(uint bid);
     // Every supplier and its link to the branch (0: no branch), oldest first: column 0 supplierID,

@@ -144,7 +144,11 @@ Book *ControlExport::build(const Input &in)
 
     // Title, organisation and branch.
     sheet->setMerge(0, 1, 0, 2);
-    sheet->writeStr(0, 0, tr("Kontrolný export stravy - ") + QLocale().toString(first, QStringLiteral("MMMM yyyy")), title);
+    // The month's own name ("december 2026"), as the monthly prints write it, not the form used in a date.
+    sheet->writeStr(0, 0,
+                    tr("Kontrolný export stravy - ") + QLocale().standaloneMonthName(first.month(), QLocale::LongFormat) +
+                        QLatin1Char(' ') + QString::number(first.year()),
+                    title);
     if (lastCol >= 3) {
         sheet->setMerge(0, 1, 3, lastCol);
         sheet->writeStr(0, 3, in.companyName, titleRight);

@@ -275,12 +275,14 @@ FoodCsv::ImportResult FoodCsv::importText(const QSqlDatabase &db, const QString 
                 if (!access.mayWriteBranch(bid)) {
                     ++r.itemsFailed;
                     r.errors += QStringLiteral("V riadku %1 je stredisko, ktoré nespravujete.\n").arg(rowNo);
-                } else if (!items.isFoodFree(item)) {
-                    ++r.itemDuplicates;
-                } else if (items.addOrderable(item)) {
-                    ++r.itemsWritten;
                 } else {
-                    ++r.itemsFailed;
+                    qDebug("CSV IMPORT - Adding orderable to menu");
+                    if (!items.isFoodFree(item))
+                        ++r.itemDuplicates;
+                    else if (items.addOrderable(item))
+                        ++r.itemsWritten;
+                    else
+                        ++r.itemsFailed;
                 }
             } else {
                 ++r.itemsFailed;

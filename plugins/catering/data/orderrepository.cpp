@@ -96,8 +96,9 @@ OrderRepository::Outcome OrderRepository::storeOrder(const OrderRecord &order)
 OrderRepository::Outcome OrderRepository::storeOnce(const OrderRecord &order, bool *retry)
 {
     Outcome out;
-    auto fail = [&](const QSqlError &e, const char *label) {
+    auto fail = [&](const QSqlError &e, const char *label, Outcome::Step step = Outcome::Transaction) {
         m_db.rollback();
+        out.failedStep = step;
         const QString code = e.nativeErrorCode();
         *retry = code == QLatin1String("1213") || code == QLatin1String("1205");
         CateringFailure::log("OrderRepository", label, e);
@@ -110,7 +111,7 @@ OrderRepository::Outcome OrderRepository::storeOnce(const OrderRecord &order, bo
     q.prepare(QStringLiteral("SELECT `limit`, bid FROM cat_orderables WHERE orderableID = :id FOR UPDATE"));
     q.bindValue(QStringLiteral(":id"), order.orderableID);
     if (!q.exec())
-        return fail(q.lastError(), "checkOrderableLimit");
+        return fail(q.lastError(), "checkOrderableLimit", Outcome::LimitCheck);
     if (!q.next()) {
         m_db.rollback();
         out.status = Outcome::Invalid;
@@ -129,7 +130,7 @@ OrderRepository::Outcome OrderRepository::storeOnce(const OrderRecord &order, bo
     q.bindValue(QStringLiteral(":uid2"), order.uid);
     q.bindValue(QStringLiteral(":id"), order.orderableID);
     if (!q.exec() || !q.next())
-        return fail(q.lastError(), "checkOrderableLimit");
+        return fail(q.lastError(), "checkOrderableLimit", Outcome::LimitCheck);
     const int others = q.value(0).toInt();
     const int own = q.value(1).toInt();
     const int wanted = int(order.quantity);
@@ -143,8 +144,9 @@ OrderRepository::Outcome OrderRepository::storeOnce(const OrderRecord &order, bo
     q.bindValue(QStringLiteral(":orderableID"), order.orderableID);
     q.bindValue(QStringLiteral(":uid"), order.uid);
     if (!q.exec())
-        return fail(q.lastError(), "deleting");
+        return fail(q.lastError(), "deleting", Outcome::Delete);
     if (wanted > 0) {
+        qDebug() << "Adding order with uid :" << order.uid;
         q.prepare(QStringLiteral("INSERT INTO cat_orders (orderableID, uid, quantity, ordered, delivered) "
                                  "VALUES (:orderableID, :uid, :quantity, :ordered, NULL)"));
         q.bindValue(QStringLiteral(":orderableID"), order.orderableID);
@@ -152,7 +154,7 @@ OrderRepository::Outcome OrderRepository::storeOnce(const OrderRecord &order, bo
         q.bindValue(QStringLiteral(":quantity"), order.quantity);
         q.bindValue(QStringLiteral(":ordered"), order.ordered.left(45));
         if (!q.exec())
-            return fail(q.lastError(), "adding");
+            return fail(q.lastError(), "adding", Outcome::Add);
     }
     if (!m_db.commit())
         return fail(m_db.lastError(), "storing");

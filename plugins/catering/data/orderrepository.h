@@ -19,7 +19,10 @@ public:
     struct Outcome
     {
         enum Status { Stored, LimitExhausted, LimitExceeded, NotAllowed, Invalid, Failed };
+        // The statement that failed (status Failed).
+        enum Step { Transaction, LimitCheck, Delete, Add };
         Status status = Failed;
+        Step failedStep = Transaction;
         int available = 0;  // what may still be ordered when the limit refused
     };
 

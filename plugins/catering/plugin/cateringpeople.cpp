@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <QtDebug>
 
 QList<QPair<int, QString>> CateringPeople::employedInWeek(const QSqlDatabase &db, uint bid, const QDate &monday)
 {
@@ -14,11 +15,12 @@ QList<QPair<int, QString>> CateringPeople::employedInWeek(const QSqlDatabase &db
     if (!CateringOptions::adminKnown() || !db.isOpen())
         return people;
     const quint32 aid = CateringOptions::adminID();
+    qDebug() << "PeopleModel::tableQuery() ::: People model query with admin ID: " << aid << "branch ID: " << bid;
     const qint64 from = QDateTime(monday, QTime(0, 0)).toSecsSinceEpoch();
     const qint64 to = QDateTime(monday.addDays(7), QTime(0, 0)).toSecsSinceEpoch();
     QSqlQuery q(db);
     q.prepare(QStringLiteral(
-        "SELECT p.uid, CONCAT(IFNULL(p.surname, ''), ' ', IFNULL(p.name, ''), ' (', p.pid, ')') FROM people p "
+        "SELECT p.uid, CONCAT('[', p.pid, '] ', IFNULL(p.surname, ''), ' ', IFNULL(p.name, '')) FROM people p "
         "WHERE p.status > 0 AND (:all1 OR EXISTS (SELECT 1 FROM admins_people a WHERE a.aid = :aid AND a.uid = p.uid)) "
         "AND (:anyBranch OR EXISTS (SELECT 1 FROM brape b WHERE b.bid = :bid AND b.uid = p.uid)) "
         "AND IFNULL(p.`begin`, 0) < :to AND (p.`end` IS NULL OR p.`end` = 0 OR p.`end` >= :from) "
@@ -30,7 +32,8 @@ QList<QPair<int, QString>> CateringPeople::employedInWeek(const QSqlDatabase &db
     q.bindValue(QStringLiteral(":to"), to);
     q.bindValue(QStringLiteral(":from"), from);
     if (!q.exec()) {
-        qCritical("PeopleModel - tableQuery ERROR: %s", qPrintable(q.lastError().text()));
+        qCritical("PeopleModel - setQuery ERROR: [%s]: %s", q.lastError().nativeErrorCode().toLocal8Bit().constData(),
+                  q.lastError().text().toLocal8Bit().constData());
         return people;
     }
     while (q.next())
@@ -44,7 +47,7 @@ QString CateringPeople::personLabel(const QSqlDatabase &db, int uid)
     q.prepare(QStringLiteral("SELECT CONCAT('[', pid, '] ', surname, ' ', name) FROM people WHERE uid = :uid"));
     q.bindValue(QStringLiteral(":uid"), uid);
     if (!q.exec()) {
-        qCritical("PeopleModel - loadPerson ERROR: %s", qPrintable(q.lastError().text()));
+        qCritical("PeopleModel(loadPerson) - SQL ERROR: %s", q.lastError().text().toLocal8Bit().constData());
         return QString();
     }
     return q.next() ? q.value(0).toString() : QString();

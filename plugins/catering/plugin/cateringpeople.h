@@ -8,7 +8,7 @@
 
 namespace CateringPeople {
 // The administrator's people (every person for 0 and 1, none without an administrator) of the
-// branch (every branch for 0) employed on a day of the week from `monday`: (uid, label).
+// branch (every branch for 0) employed on a day of the week from `monday`: (uid, "[pid] surname name").
 QList<QPair<int, QString>> employedInWeek(const QSqlDatabase &db, uint bid, const QDate &monday);
 
 // "[pid] surname name" of any person; empty when unknown (or a name part is missing).

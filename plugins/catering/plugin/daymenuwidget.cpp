@@ -305,16 +305,18 @@ void DayMenuWidget::on_toolButtonOrder_clicked()
         emit resetmodel();
 }
 
-void DayMenuWidget::on_toolButtonPersonReport_clicked()
+bool DayMenuWidget::printPersonReport(const QString &pdfPath)
 {
     if (!personView() || m_uid <= 0)
-        return;
-    auto *engine = new RptEngine(this);
-    engine->loadReport(QStringLiteral(":/personreport.xml"));
-    connect(engine, &RptEngine::setValue, this, &DayMenuWidget::setValue, Qt::DirectConnection);
-    connect(engine, &RptEngine::setDSInfo, this, &DayMenuWidget::setDSInfo, Qt::DirectConnection);
-    engine->openPrintPreview(false, false, QString());
-    engine->deleteLater();
+        return false;
+    RptEngine engine(this);
+    engine.loadReport(QStringLiteral(":/personreport.xml"));
+    connect(&engine, &RptEngine::setValue, this, &DayMenuWidget::setValue, Qt::DirectConnection);
+    connect(&engine, &RptEngine::setDSInfo, this, &DayMenuWidget::setDSInfo, Qt::DirectConnection);
+    if (!pdfPath.isEmpty())
+        return engine.printToPdf(pdfPath, false);
+    engine.openPrintPreview(false, false, QString());
+    return true;
 }
 
 void DayMenuWidget::setDSInfo(DataSetInfo &dsInfo)
@@ -324,6 +326,10 @@ void DayMenuWidget::setDSInfo(DataSetInfo &dsInfo)
 
 void DayMenuWidget::setValue(const int recNo, const QString paramName, QVariant &paramValue, const int)
 {
+    if (paramName == QLatin1String("strPrinted")) {
+        paramValue = tr("Vytlačené");
+        return;
+    }
     if (paramName == QLatin1String("header")) {
         paramValue = m_date.toString(QStringLiteral("d. M. yyyy")) + QStringLiteral(", ") + m_segmentName + QStringLiteral(", ") +
                      CateringPeople::personLabel(m_db, m_uid);

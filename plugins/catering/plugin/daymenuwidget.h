@@ -61,7 +61,9 @@ public slots:
     void on_toolButtonOrder_clicked();
     void setDSInfo(DataSetInfo &dsInfo);
     void setValue(const int recNo, const QString paramName, QVariant &paramValue, const int reportPage);
-    void on_toolButtonPersonReport_clicked();
+    void on_toolButtonPersonReport_clicked() { printPersonReport(QString()); }
+    // The person's orders of the day: to the print preview, or to a PDF file.
+    bool printPersonReport(const QString &pdfPath);
     void on_toolButtonMenuReport_clicked();
     void on_tableView_doubleClicked(const QModelIndex &index);
     void on_toolButCopy_clicked();

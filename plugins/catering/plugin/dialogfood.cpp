@@ -14,7 +14,6 @@
 #include <QImageReader>
 #include <QLocale>
 #include <QPixmap>
-#include <QSqlQuery>
 #include <QStandardItemModel>
 
 DialogFood::DialogFood(const FoodRecord &food, const QSqlDatabase &db, QWidget *parent)
@@ -26,17 +25,18 @@ DialogFood::DialogFood(const FoodRecord &food, const QSqlDatabase &db, QWidget *
     ui->lineEditPrice->setValidator(new PriceValidator(ui->lineEditPrice));
     ui->labelCurrency->setText(QLocale().currencySymbol());
     setProperty("editState", food.foodID ? "edit" : "add");
-    QSqlQuery q(m_db);
-    q.exec(QStringLiteral("SELECT typeID, name FROM cat_types ORDER BY position"));
-    while (q.next())
-        ui->comboBoxType->addItem(q.value(1).toString(), q.value(0).toUInt());
-    q.exec(QStringLiteral("SELECT supplierID, name FROM cat_suppliers ORDER BY supplierID"));
-    while (q.next())
-        ui->comboBoxSupplier->addItem(q.value(1).toString(), q.value(0).toUInt());
+    m_types = new TypeModel(m_db, this);
+    ui->comboBoxType->setModel(m_types);
+    ui->comboBoxType->setModelColumn(1);
+    m_suppliers = new SupplierModel(m_db, this);
+    if (m_suppliers->loadAllSuppliers()) {
+        ui->comboBoxSupplier->setModel(m_suppliers);
+        ui->comboBoxSupplier->setModelColumn(1);
+    }
     if (food.foodID) {
         // A food without type or supplier stays without it.
-        ui->comboBoxType->setCurrentIndex(ui->comboBoxType->findData(food.typeID));
-        ui->comboBoxSupplier->setCurrentIndex(ui->comboBoxSupplier->findData(food.supplierID));
+        selectId(ui->comboBoxType, food.typeID);
+        selectId(ui->comboBoxSupplier, food.supplierID);
         ui->lineEdit->setText(food.name);
         ui->plainTextEditDesc->setPlainText(food.description);
         ui->lineEditPrice->setText(QString::number(food.price, 'g', 12));
@@ -56,6 +56,21 @@ DialogFood::DialogFood(const FoodRecord &food, const QSqlDatabase &db, QWidget *
 DialogFood::~DialogFood()
 {
     delete ui;
+}
+
+uint DialogFood::currentId(const QComboBox *combo)
+{
+    const int row = combo->currentIndex();
+    return row >= 0 && combo->model() ? combo->model()->index(row, 0).data().toUInt() : 0;
+}
+
+void DialogFood::selectId(QComboBox *combo, uint id)
+{
+    int found = -1;
+    for (int r = 0; combo->model() && r < combo->model()->rowCount() && found < 0; ++r)
+        if (combo->model()->index(r, 0).data().toUInt() == id)
+            found = r;
+    combo->setCurrentIndex(found);
 }
 
 QString DialogFood::typeName() const
@@ -147,8 +162,8 @@ void DialogFood::on_pushButtonSave_clicked()
     f.name = ui->lineEdit->text().trimmed();
     f.description = ui->plainTextEditDesc->toPlainText();
     f.price = PriceValidator::value(ui->lineEditPrice->text());
-    f.typeID = ui->comboBoxType->currentData().toUInt();
-    f.supplierID = ui->comboBoxSupplier->currentData().toUInt();
+    f.typeID = currentId(ui->comboBoxType);
+    f.supplierID = currentId(ui->comboBoxSupplier);
     FoodRepository foods(m_db);
     AlergenRepository alergens(m_db);
     bool ok = m_db.transaction();

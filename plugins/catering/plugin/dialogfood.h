@@ -8,7 +8,10 @@
 namespace Ui {
 class DialogFood;
 }
+class QComboBox;
 class QStandardItemModel;
+class SupplierModel;
+class TypeModel;
 
 // Adds or edits one food with its allergens (one transaction). exec(): 1 stored, 2 deleted,
 // 0 cancelled or failed.
@@ -39,8 +42,13 @@ private:
     void setCodeTexts();
     QString typeName() const;
     void showPicture();
+    // The id in column 0 of the combo's current row (0 without one).
+    static uint currentId(const QComboBox *combo);
+    static void selectId(QComboBox *combo, uint id);
     Ui::DialogFood *ui;
     QSqlDatabase m_db;
     FoodRecord m_food;
     QStandardItemModel *m_alergens = nullptr;
+    TypeModel *m_types = nullptr;
+    SupplierModel *m_suppliers = nullptr;
 };

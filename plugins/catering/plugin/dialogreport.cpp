@@ -10,7 +10,9 @@
 #include "segmentrepository.h"
 #include "uiservices.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QStandardItemModel>
 #include <QUrlQuery>
 
@@ -116,10 +118,10 @@ void DialogReport::setDSInfo(DataSetInfo &dsInfo)
     dsInfo.recordCount = m_filter ? m_filter->rowCount() : 0;
 }
 
-void DialogReport::on_pushButtonPrint_clicked()
+bool DialogReport::printOrders(const QString &pdfPath)
 {
     if (!m_suppliers || !m_report)
-        return;
+        return false;
     QList<int> rows;
     const int current = ui->listViewSuppliers->currentIndex().row();
     if (m_suppliers->rowCount() == 1)
@@ -129,11 +131,21 @@ void DialogReport::on_pushButtonPrint_clicked()
             rows << r;
     else if (current > 0)
         rows << current;
-    for (int r : rows) {
+    bool ok = !rows.isEmpty();
+    for (int i = 0; i < rows.size(); ++i) {
+        const int r = rows.at(i);
         m_supplierName = m_suppliers->item(r, 1)->text();
         filterSupplier(m_suppliers->item(r, 0)->text().toInt());
-        m_report->openPrintPreview(false, false, QString());
+        if (pdfPath.isEmpty()) {
+            m_report->openPrintPreview(false, false, QString());
+            continue;
+        }
+        const QFileInfo file(pdfPath);
+        const QString path = i == 0 ? pdfPath
+                                    : file.dir().filePath(file.completeBaseName() + QStringLiteral("-%1.").arg(i + 1) + file.suffix());
+        ok = m_report->printToPdf(path, false) && ok;
     }
+    return ok;
 }
 
 QList<QUrl> DialogReport::mailLinks()

@@ -29,9 +29,12 @@ public:
 public slots:
     // The issue list of the day: to the print preview, or to a PDF file.
     bool printIssueList(const QString &pdfPath);
+    // The orders of the chosen supplier (of each in turn with "- všetci dodávatelia -"): to the
+    // print preview, or to PDF files (`pdfPath`, with "-2", "-3" … before the suffix for the next).
+    bool printOrders(const QString &pdfPath);
     void setValue(const int recNo, const QString paramName, QVariant &paramValue, const int reportPage);
     void setDSInfo(DataSetInfo &dsInfo);
-    void on_pushButtonPrint_clicked();
+    void on_pushButtonPrint_clicked() { printOrders(QString()); }
     void on_listViewSuppliers_clicked(const QModelIndex &index);
     void on_checkBoxCopyToBranch_stateChanged(int arg1);
     void on_pushButtonSend_clicked();

@@ -61,6 +61,7 @@ void MenuWidget::initData()
     ui->personIconLabel->hide();
     ui->linePeople->hide();
     ui->toolButton->hide();
+    qDebug() << "MenuWidget::initData() ::: curGuiState v initData(): " << m_state;
     if (m_db.isOpen()) {
         m_monthlyOverview = new MonthlyOverviewModel(m_db, this);
         m_grid = new QGridLayout(ui->widgetCenter);
@@ -109,6 +110,8 @@ void MenuWidget::initData()
         ui->scrollArea->viewport()->installEventFilter(this);
         hidewidgets();
         setDayWidgetHeight();
+        m_grid->invalidate();
+        qDebug("MenuWidget::initData() ::: done loading");
         on_radioButton_toggled(true);
     }
     for (QObject *o : boxes)
@@ -502,12 +505,17 @@ void MenuWidget::filterChanged()
     m_filter.insert(QStringLiteral("person"), ui->comboBoxPeople->currentText());
     m_filter.insert(QStringLiteral("week"), ui->comboBox->currentText());
     emit filter(QStringLiteral("menuwidget"), m_filter);
+    qDebug() << "MenuWidget::filterChanged() ::: MenuWidget changing filter to: " << m_filter.value(QStringLiteral("menu"))
+             << m_filter.value(QStringLiteral("branch")) << m_filter.value(QStringLiteral("person"))
+             << m_filter.value(QStringLiteral("week"));
 }
 
 void MenuWidget::filterSetter(const QVariantMap &map)
 {
-    qDebug() << "MenuWidget::filterSetter()" << map;
+    qDebug("MenuWidget::filterSetter()");
     m_filter = map;
+    qDebug() << "MenuWidget::filterSetter() ::: MenuWidget recieving filter : " << map.value(QStringLiteral("menu"))
+             << map.value(QStringLiteral("branch")) << map.value(QStringLiteral("person")) << map.value(QStringLiteral("week"));
     m_filterEnabled = false;
     if (map.value(QStringLiteral("menu"), false).toBool())
         ui->butMenuSwitch->setChecked(true);

@@ -171,6 +171,14 @@ void OrderDialog::on_pushButtonOk_clicked()
             services->message(this, QMessageBox::Warning, tr("Potvrdenie objednávky"),
                               tr("Objednávky tohto zamestnanca nespravujete."));
             break;
+        case OrderRepository::Outcome::Failed:
+            // The whole change was rolled back: the stored order stays as it was.
+            services->message(this, QMessageBox::Critical, tr("Chyba databázy"),
+                              out.failedStep == OrderRepository::Outcome::LimitCheck ? tr("Nepodarilo sa skontrolovať limit!")
+                              : out.failedStep == OrderRepository::Outcome::Delete  ? tr("Nepodarilo sa zrušiť objednávku!")
+                              : out.failedStep == OrderRepository::Outcome::Add     ? tr("Nepodarilo sa pridať objednávku!")
+                                                                                     : tr("Nepodarilo sa uložiť objednávku!"));
+            break;
         default:
             services->message(this, QMessageBox::Critical, tr("Chyba databázy"), tr("Nepodarilo sa uložiť objednávku!"));
             break;

@@ -397,6 +397,43 @@ private slots:
         QVERIFY(exec(m_db, "UPDATE cat_orders SET quantity = 8 WHERE uid = 2 AND orderableID = 200"));
     }
 
+    void failedStepIsNamedAndTheOrderKept_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<int>("clicks");  // "+" (positive) or "-" (negative) on Rizoto
+        QTest::addColumn<QString>("message");
+        QTest::newRow("insert refused") << QStringLiteral("BEFORE INSERT") << 1 << QStringLiteral("Nepodarilo sa pridať objednávku!");
+        QTest::newRow("delete refused") << QStringLiteral("BEFORE DELETE") << -1 << QStringLiteral("Nepodarilo sa zrušiť objednávku!");
+    }
+
+    void failedStepIsNamedAndTheOrderKept()
+    {
+        QFETCH(QString, trigger);
+        QFETCH(int, clicks);
+        QFETCH(QString, message);
+        QVERIFY(exec(m_db, "DELETE FROM cat_orders WHERE uid = 1"));
+        QVERIFY(exec(m_db, "INSERT INTO cat_orders (orderableID, uid, quantity) VALUES (201, 1, 1)"));
+        QVERIFY(exec(m_db, QStringLiteral("CREATE TRIGGER cat_orders_refused %1 ON cat_orders FOR EACH ROW "
+                                          "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'")
+                               .arg(trigger)));
+        m_ui->clear();
+        const bool ran = inOrderDialog(m_today, 1, [&](QDialog *dialog) {
+            auto *view = dialog->findChild<QTableView *>(QStringLiteral("tableViewMenu"));
+            const int rizoto = rowOf(view->model(), QStringLiteral("JD Rizoto"));
+            clickCell(view, rizoto, clicks > 0 ? 3 : 1);
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"))->click();
+        });
+        QVERIFY(exec(m_db, "DROP TRIGGER cat_orders_refused"));
+        QVERIFY(ran);
+        QCOMPARE(m_ui->messages.size(), 1);
+        QCOMPARE(m_ui->messages.first().title, QStringLiteral("Chyba databázy"));
+        QCOMPARE(m_ui->messages.first().text, message);
+        // The delete and the insert are one change: the stored order is as it was.
+        QCOMPARE(scalar(m_db, "SELECT quantity FROM cat_orders WHERE uid = 1 AND orderableID = 201"), 1);
+        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_orders WHERE uid = 1"), 1);
+        QVERIFY(exec(m_db, "DELETE FROM cat_orders WHERE uid = 1"));
+    }
+
     void pastDayShowsTheWarningAndCancelStoresNothing()
     {
         const qint64 before = scalar(m_db, "SELECT COUNT(*) FROM cat_orders");

@@ -401,6 +401,39 @@ private slots:
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Malý Peter *[12] JD Guláš 3")) && text.contains(QStringLiteral("Nová Jana *[11] JD Guláš 1")),
                  qPrintable(text));
+
+        // The supplier's order of the locked day: binding, with every portion ordered.
+        const QString orderPdf = m_out.filePath(QStringLiteral("order.pdf"));
+        ok = false;
+        QTimer::singleShot(0, this, [&]() {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog && dialog->findChild<QAbstractButton *>(QStringLiteral("pushButtonPrint")));
+            QMetaObject::invokeMethod(dialog, "printOrders", Q_RETURN_ARG(bool, ok), Q_ARG(QString, orderPdf));
+            dialog->close();
+        });
+        report->click();
+        QVERIFY(ok);
+        const QString order = pdfText(orderPdf);
+        const QString day = m_thursday.toString(QStringLiteral("d. M. yyyy"));
+        QVERIFY2(order.contains(QStringLiteral("Objednávka")) && order.contains(QStringLiteral("Záväzná objednávka - ")) &&
+                     order.contains(day + QStringLiteral(", obed: Jedáleň")) && order.contains(QStringLiteral("Položka")),
+                 qPrintable(order));
+        QVERIFY2(order.contains(QStringLiteral("Guláš 4")), qPrintable(order));
+
+        // The person's orders of the day from the same tile in the orders mode.
+        setMode(page, true);
+        auto *people = page->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"));
+        people->setCurrentIndex(people->findData(1));
+        const QString personPdf = m_out.filePath(QStringLiteral("personday.pdf"));
+        ok = false;
+        QVERIFY(QMetaObject::invokeMethod(tile, "printPersonReport", Q_RETURN_ARG(bool, ok), Q_ARG(QString, personPdf)));
+        QVERIFY(ok);
+        const QString person = pdfText(personPdf);
+        QVERIFY2(person.contains(day + QStringLiteral(", obed, [11] Nová Jana")) && person.contains(QStringLiteral("Vytlačené: ")) &&
+                     person.contains(QStringLiteral("Počet")),
+                 qPrintable(person));
+        QVERIFY2(person.contains(QStringLiteral("JD Guláš 1")) && !person.contains(QStringLiteral("Buchty")), qPrintable(person));
+        setMode(page, false);
     }
 
     void outputsFollowTheAdministratorsRights()

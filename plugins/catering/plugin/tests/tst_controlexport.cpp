@@ -238,7 +238,10 @@ private slots:
         QCOMPARE(book.value(QStringLiteral("freeze")).toString(), QStringLiteral("A13"));
         QCOMPARE(book.value(QStringLiteral("landscape")).toString(), QStringLiteral("landscape"));
         QCOMPARE(book.value(QStringLiteral("footer")).toString(), QStringLiteral("&P / &N"));
-        QCOMPARE(at(book, 0, 0), QStringLiteral("Kontrolný export stravy - ") + QLocale().toString(m_first, QStringLiteral("MMMM yyyy")));
+        // The month's own name, as in the monthly prints ("december", not "decembra").
+        QCOMPARE(at(book, 0, 0), QStringLiteral("Kontrolný export stravy - ") +
+                                     QLocale().standaloneMonthName(m_first.month(), QLocale::LongFormat) + QLatin1Char(' ') +
+                                     QString::number(m_first.year()));
         QCOMPARE(at(book, 0, 3), QStringLiteral("Firma s.r.o."));
         QCOMPARE(at(book, 3, 0), QStringLiteral("Stredisko:"));
         QCOMPARE(at(book, 3, 1), QStringLiteral("- bez strediska -"));
