@@ -332,7 +332,7 @@ private slots:
     // the people, the all-row brings them back.
     void bulkPassagesByGroup()
     {
-        QVERIFY(exec(db, "INSERT INTO `groups` (gid, name) VALUES (7, 'Sklad')"));
+        QVERIFY(exec(db, "INSERT INTO `groups` (gid, name, flexi, shifts) VALUES (7, 'Sklad', 0, 1)"));
         QVERIFY(exec(db, "INSERT INTO people (uid, pid, name, surname, gid, status) VALUES (3, 3, 'Dan', 'Dlhý', 7, 1)"));
         curAdmin.peopleUids = QStringLiteral("1,3");
         DialogMultipleAddEntrance dialog;
