@@ -3,6 +3,7 @@
 #include "datahelpers.h"
 #include "dbhelper.h"
 #include "funds/ifundsrepository.h"
+#include "processglobals.h"
 #include "texthelpers.h"
 #include "timehelpers.h"
 
@@ -137,6 +138,8 @@ int PlanWriter::makePlanFromShift(const QList<PlanDayCell> &cells, const ShiftRe
     rows.reserve(cells.size());
     for (const PlanDayCell &c : cells) {
         const ShiftRecord s = dayShift(shift, c.date, group);
+        if (Tarvo::debugLevel() > 1)
+            qDebug() << "makePlanFromShift() day:" << c.date << " uid:" << c.uid;
         rows << QStringLiteral("(%1, %2, %3, 1, %4, %5, %6, %7, 0, %8, %9, %10)")
                     .arg(c.uid)
                     .arg(c.date)
@@ -356,8 +359,11 @@ AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, c
                 if (!funds->getFundStatus4AttenData(it.value(), december, balance)) {
                     result.negative.insert(it.key());
                     result.fundCheckFailed = true;
-                } else if (balance < 0) {
-                    result.negative.insert(it.key());
+                } else {
+                    if (Tarvo::debugLevel())
+                        qInfo("Fund Status value for uid %u: %i", it.key(), balance);
+                    if (balance < 0)
+                        result.negative.insert(it.key());
                 }
             }
         }

@@ -100,7 +100,7 @@ void TestRptTemplates::render_data()
     QTest::newRow("attencard") << "attencard" << 31 << 1 << false
                                << QStringList{"Mesačný výkaz dochádzky", "Žilinská Ďatelina s.r.o.", "Ľubomír Šťastný 1",
                                               "31. po", "Nadriadený:", "Vytlačené:"}
-                               << QStringList{"Strana 1", "[", "]"} << "Mesačný" << QPointF(15, 10);
+                               << QStringList{"Strana 1", "[", "]"} << "Mesačný" << QPointF(5 + 8 / 4.0, 10 + 7 / 4.0);
     QTest::newRow("dailyOvertimePdf") << "dailyOvertimePdf" << 40 << 2 << true
                                       << QStringList{"Počet hodín nadčasu", "Dôvod", "Ľubomír Šťastný 40", "Strana 2 / 2",
                                                      "Zamestnanec si uplatňuje náhradné voľno:", "hod.", "Spolu:", "Nadriadený:",

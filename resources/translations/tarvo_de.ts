@@ -11766,12 +11766,8 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
         <translation>kein Mitarbeiter ausgewählt</translation>
     </message>
     <message>
-        <source>bez skupiny</source>
-        <translation>keine Gruppe</translation>
-    </message>
-    <message>
-        <source>ešte nie</source>
-        <translation>noch nicht</translation>
+        <source>&lt; bez skupiny &gt;</source>
+        <translation>&lt; ohne Gruppe &gt;</translation>
     </message>
 </context>
 <context>

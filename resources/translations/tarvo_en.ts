@@ -11766,12 +11766,8 @@ Check that the file is not used by another application.</translation>
         <translation>no employee selected</translation>
     </message>
     <message>
-        <source>bez skupiny</source>
-        <translation>no group</translation>
-    </message>
-    <message>
-        <source>ešte nie</source>
-        <translation>not yet</translation>
+        <source>&lt; bez skupiny &gt;</source>
+        <translation>&lt; no group &gt;</translation>
     </message>
 </context>
 <context>

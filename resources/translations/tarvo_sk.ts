@@ -9796,11 +9796,7 @@ Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>bez skupiny</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ešte nie</source>
+        <source>&lt; bez skupiny &gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -194,6 +194,8 @@ void DialogAtten::setPersonDay(uint aDay, uint aUid, uint contractBegin, uint co
     chart->chart()->setInterNames(interNames);
     chart->chart()->setInterShortcuts(interShortcuts);
     chart->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    chart->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(chart, &QWidget::customContextMenuRequested, this, &DialogAtten::showSettingsMenu);
     connect(chart->chart(), qOverload<uint>(&DailyChart::adrBarActivated), this, qOverload<uint>(&DialogAtten::selectADR));
     connect(chart->chart(), qOverload<uint>(&DailyChart::pinActivated), this, qOverload<uint>(&DialogAtten::selectInter));
     connect(chart->chart(), &DailyChart::newInterRequest, this, &DialogAtten::on_newInterRequest);
@@ -397,6 +399,8 @@ void DialogAtten::loadPrevReadinessAndShift()
     q.prepare(QStringLiteral("SELECT readBegin, readEnd, shift FROM atten WHERE uid = ? AND `date` = ?"));
     q.addBindValue(uid);
     q.addBindValue(prev);
+    if (Tarvo::debugLevel() > 1)
+        qDebug().noquote() << "DialogAtten::loadPrevReadinessAndShift() - SQL:" << q.lastQuery() << uid << prev;
     if (!q.exec())
         qWarning().noquote() << "loadReadiness failed:" << q.lastError().text();
     if (!q.isActive() || !q.next()) {
@@ -408,6 +412,8 @@ void DialogAtten::loadPrevReadinessAndShift()
     const int end = q.value(1).toInt();
     const int b = begin == end ? 0 : begin - length;
     const int e = begin == end ? 0 : end - length;
+    if (Tarvo::debugLevel() > 1)
+        qDebug() << "b =" << b << " e =" << e;
     chart->chart()->setReadiness(b, e, true);
     prevShift = group.shiftRecords.value(makeShiftKey(prev, quint8(q.value(2).toUInt()), group.type != 0), ShiftRecord());
     normalizeShiftTimes(prevShift, uint(length));
@@ -651,12 +657,15 @@ void DialogAtten::on_butEditGroup_clicked()
         return;
     Dialogs::Request request;
     request.parent = this;
-    request.arguments = {{QStringLiteral("gid"), int(group.gid)}, {QStringLiteral("title"), tr("Upraviť skupinu")}};
+    request.arguments = {{QStringLiteral("gid"), int(group.gid)},
+                         {QStringLiteral("editState"), QStringLiteral("edit")},
+                         {QStringLiteral("title"), tr("Upraviť skupinu")}};
     request.changeLastCalc = [this](LastCalcModes mode, uint id) { emit changeLastCalc(mode, id); };
     QDialog *dialog = Dialogs::create(QStringLiteral("DialogGroup"), request);
     if (!dialog)
         return;
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    dialog->setModal(true);
     const bool accepted = dialog->exec() == QDialog::Accepted;
     const bool recalculate = dialog->property("dataSaved").toBool() && dialog->property("needRecalculate").toBool();
     dialog->deleteLater();
@@ -768,6 +777,8 @@ void DialogAtten::selectADR(const QModelIndex &index)
 
 void DialogAtten::selectADR(uint id)
 {
+    if (Tarvo::debugLevel())
+        qDebug() << "DialogAtten::selectADR(" << id << ")";
     const int row = int(adrIds.indexOf(id));
     if (row >= 0)
         ui->tableAttenData->selectRow(row);

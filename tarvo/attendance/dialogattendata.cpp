@@ -5,9 +5,9 @@
 #include "fundcheck.h"
 #include "texthelpers.h"
 #include "timehelpers.h"
+#include "timevalidator.h"
 #include "uiservices.h"
 
-#include <QRegularExpressionValidator>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -49,7 +49,7 @@ void DialogAttenData::setPersonDay(uint personUid, uint dayStart)
     m_inters->setNoRequest(m_noRequest);
     m_inters->refresh();
     ui->comboInterrupt->setModel(m_inters);
-    auto *validator = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-2 ][0-9 ]:[0-5 ][0-9 ]$")), this);
+    auto *validator = new TimeValidator(this);
     ui->editTimeFrom->setValidator(validator);
     ui->editTimeTo->setValidator(validator);
     setProperty("editState", QStringLiteral("add"));

@@ -10,11 +10,11 @@
 #include "processglobals.h"
 #include "texthelpers.h"
 #include "timehelpers.h"
+#include "timevalidator.h"
 #include "uiservices.h"
 
 #include <QDateTime>
 #include <QDebug>
-#include <QRegularExpressionValidator>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -105,8 +105,7 @@ void DialogAttenEditEnt::initGUI(bool registrationMode, uint recordId, uint iid,
         m_time = uint(time);
         m_dayStart = tsDayStart(m_time);
     }
-    ui->editTime->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-2 ][0-9 ]:[0-5 ][0-9 ]$")), this));
+    ui->editTime->setValidator(new TimeValidator(this));
     if (m_registration) {
         if (m_recordId)
             ui->butDelete->setEnabled(true);

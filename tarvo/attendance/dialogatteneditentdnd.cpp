@@ -5,11 +5,11 @@
 #include "daytimeprompt.h"
 #include "texthelpers.h"
 #include "timehelpers.h"
+#include "timevalidator.h"
 #include "uiservices.h"
 
 #include <QDateTime>
 #include <QKeyEvent>
-#include <QRegularExpressionValidator>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QWheelEvent>
@@ -37,8 +37,7 @@ DialogAttenEditEntDnd::~DialogAttenEditEntDnd()
 
 void DialogAttenEditEntDnd::initTime()
 {
-    ui->editTime->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-2 ][0-9 ]:[0-5 ][0-9 ]$")), this));
+    ui->editTime->setValidator(new TimeValidator(this));
     // The wall clock of the day, also after a clock change.
     ui->editTime->setText(secsToString(qint64(tsTimeOfDay(uint(m_time))) + tsDayStart(uint(m_time)) - m_dayStart));
     ui->editTime->setCursorPosition(4);

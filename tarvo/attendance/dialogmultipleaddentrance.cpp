@@ -2,16 +2,17 @@
 #include "texthelpers.h"
 #include "ui_dialogmultipleaddentrance.h"
 
+#include "combomodelgroups.h"
 #include "combomodelinters.h"
 #include "currentadmin.h"
 #include "timehelpers.h"
+#include "timevalidator.h"
 #include "uiservices.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QLocale>
-#include <QRegularExpressionValidator>
 #include <QSortFilterProxyModel>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -22,7 +23,7 @@
 
 DialogMultipleAddEntrance::DialogMultipleAddEntrance(QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogMultipleAddEntrance), m_days(new QStandardItemModel(0, 1, this)),
-      m_groups(new QSqlQueryModel(this)), m_inters(new ComboModelInters(false)), m_people(new QSqlQueryModel(this)),
+      m_groups(new ComboModelGroups(this)), m_inters(new ComboModelInters(false)), m_people(new QSqlQueryModel(this)),
       m_proxy(new QSortFilterProxyModel(this))
 {
     ui->setupUi(this);
@@ -34,12 +35,7 @@ DialogMultipleAddEntrance::DialogMultipleAddEntrance(QWidget *parent)
     ui->tableFreePeople->setModel(m_proxy);
     ui->tableFreePeople->sortByColumn(1, Qt::AscendingOrder);
     refreshPeople();
-    QSqlQuery groups;
-    groups.prepare(QStringLiteral("SELECT ? name, 0 gid UNION ALL (SELECT name, gid FROM `groups` ORDER BY name)"));
-    groups.addBindValue(tr("- všetky -"));
-    if (!groups.exec())
-        qCritical().noquote() << "DialogMultipleAddEntrance - groups:" << groups.lastError().text();
-    m_groups->setQuery(std::move(groups));
+    m_groups->refresh();
     ui->comboGroup->setModel(m_groups);
     if (m_groups->rowCount())
         ui->comboGroup->setCurrentIndex(0);
@@ -47,8 +43,7 @@ DialogMultipleAddEntrance::DialogMultipleAddEntrance(QWidget *parent)
     ui->comboInterrupt->setModel(m_inters);
     if (m_inters->rowCount())
         ui->comboInterrupt->setCurrentIndex(0);
-    ui->editTime->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-2 ][0-9 ]:[0-5 ][0-9 ]$")), this));
+    ui->editTime->setValidator(new TimeValidator(this));
     connect(ui->tableFreePeople->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DialogMultipleAddEntrance::checkSaveEnabled);
     connect(ui->listDays->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -95,7 +90,7 @@ void DialogMultipleAddEntrance::refreshPeople()
 
 void DialogMultipleAddEntrance::on_comboGroup_activated(int index)
 {
-    const int gid = m_groups->record(index).value(QStringLiteral("gid")).toInt();
+    const int gid = int(m_groups->gidAt(index));
     if (gid == m_gid)
         return;
     m_gid = gid;

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDialog>
 
+class ComboModelGroups;
 class ComboModelInters;
 class QSortFilterProxyModel;
 class QSqlQueryModel;
@@ -39,7 +40,7 @@ private:
     Ui::DialogMultipleAddEntrance *ui;
     QDate m_month;
     QStandardItemModel *m_days;
-    QSqlQueryModel *m_groups;
+    ComboModelGroups *m_groups;
     ComboModelInters *m_inters;
     QSqlQueryModel *m_people;
     QSortFilterProxyModel *m_proxy;

@@ -2,15 +2,17 @@
 #include "ui_dialogovertime.h"
 
 #include "timehelpers.h"
+#include "timevalidator.h"
 
 #include <QDebug>
-#include <QRegularExpressionValidator>
 
 DialogOvertime::DialogOvertime(QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogOvertime)
 {
     ui->setupUi(this);
-    auto *validator = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^-?[0-9]{0,4}:[0-9]{0,2}(:[0-9]{0,2})?$")), this);
+    // Durations: hours up to 9999, a leading minus allowed.
+    auto *validator = new TimeValidator(this);
+    validator->setBigHour(true);
     for (Field f : {Saldo, Paid, Cancelled, Wta})
         edit(f)->setValidator(validator);
 }

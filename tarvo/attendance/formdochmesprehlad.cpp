@@ -469,7 +469,6 @@ void FormDochMesPrehlad::refreshData(bool forceRefresh, bool setDayActive)
     ui->refPanel->setVisible(group.refFund);
     ui->label_ID->setText(uid ? QStringLiteral("%1").arg(pid, 4, QLatin1Char('0')) : QString());
     ui->label_meno->setText(uid ? name : tr("nie je vybraný žiadny zamestnanec"));
-    ui->label_skup->setText(group.gid ? group.name : (uid ? tr("bez skupiny") : QString()));
     contractBegin = personBegin ? tsDayStart(personBegin) : 0;
     contractEnd = personEnd ? tsDayStart(personEnd) : 0;
     if (trace)
@@ -479,119 +478,134 @@ void FormDochMesPrehlad::refreshData(bool forceRefresh, bool setDayActive)
     const uint periodTo = static_cast<uint>(QDateTime(first.addMonths(1), QTime(0, 0)).toSecsSinceEpoch());
 
     ui->warnIcon->hide();
-    {
-        QMutexLocker lock(&mutex);
-        QSqlQuery q;
-        q.prepare(QStringLiteral("SELECT holiday, hwFund, (round_entry + round_leave + round_work) round, p.wta "
-                                 "FROM groups g, people p WHERE p.uid = ? AND g.gid = ?"));
-        q.addBindValue(uid);
-        q.addBindValue(group.gid);
-        if (q.exec()) {
-            if (q.next()) {
-                ui->warnIcon->setVisible(q.value(2).toInt() != 0);
-                personWta = q.value(3).toInt();
-            }
-        } else
-            qCritical().noquote() << "FormDochMesPrehlad::refreshData() ERROR:" << q.lastError().text();
-    }
-
-    attenModel->uid = uid;
-    attenModel->dateFrom = static_cast<int>(periodFrom);
-    attenModel->dateTo = static_cast<int>(periodTo);
-    attenModel->setContractPeriod(contractBegin, contractEnd);
-    attenModel->setRegistryState(rsBegin, rsEnd, rsText);
-    attenModel->setFreeDaysInWeek(group.days);
-    attenModel->setGroupFlagFreeDays(group.hwFund);
-    attenModel->setGroupFlagHolidays(group.holidayBonus);
-    interSumModel->uid = uid;
-    interSumModel->dateFrom = static_cast<int>(periodFrom);
-    interSumModel->dateTo = static_cast<int>(periodTo);
-    interSumModel->refresh();
-    ui->tableInterSum->resizeColumnToContents(0); // wide enough for its heading
-    attenModel->refresh();
-    if (trace)
-        qDebug("FDMP-refreshData: after attenModel->refresh();");
-    for (int c = 0; c <= 21; ++c)
-        ui->tableDoch->resizeColumnToContents(c);
-    if (setDayActive && oldRow >= 0 && oldRow < attenModel->rowCount())
-        ui->tableDoch->setCurrentIndex(attenModel->index(oldRow, 0));
-
-    auto v = [&sums](const char *key) { return static_cast<qint64>(sums.value(QLatin1String(key))); };
-    ui->labWorkTime->setText(secsToString(v("work")));
-    ui->labVouchers->setText(QString::number(v("vouchers")));
-    ui->labMontFond->setText(hm(v("monthFund")));
-    ui->labWeekFond->setText(hm(v("weekFund")));
-    ui->labWorkdays->setText(QString::number(v("workdaysCount")));
-    ui->labWorkdaysRef->setText(QString::number(v("workdaysRefCount")));
-    ui->labHolidays->setText(QString::number(v("holidaysCount")));
-    ui->labHolidaysRef->setText(QString::number(v("holidaysInWeekRefCnt")));
-    ui->labRefMonthFond->setText(secsToString(v("refMonthFund")));
-    ui->labRefWeekFond->setText(secsToString(v("refWeekFund")));
-    ui->labPlanSaldo->setText(secsToString(v("plan_saldo")));
-
-    qint64 carried = 0;
-    if (attenModel->rowCount() > 0) {
-        const QSqlRecord r = attenModel->record(0);
-        carried = r.value(QStringLiteral("saldo")).toLongLong() + r.value(QStringLiteral("saldo_p")).toLongLong()
-                  + r.value(QStringLiteral("saldo_c")).toLongLong() + r.value(QStringLiteral("wta")).toLongLong()
-                  - r.value(QStringLiteral("diff")).toLongLong();
-    }
-    const int last = saldoModel->columnCount() - 1;
-    saldoModel->setItem(0, 0, valueItem(secsToString(carried)));
-    saldoModel->setItem(0, 1, valueItem(secsToString(v("curSaldo"))));
-    if (advancedOvertime) {
-        saldoModel->setItem(0, 2, valueItem(secsToString(v("saldo_p"))));
-        saldoModel->setItem(0, 3, valueItem(secsToString(v("saldo_c"))));
-    }
-    saldoModel->setItem(0, last, valueItem(secsToString(v("saldo"))));
-    for (int c = 0; c < last; ++c)
-        ui->tableSaldo->resizeColumnToContents(c);
-
-    if (wtaModel) {
-        QIcon stateIcon;
-        if (attenModel->rowCount() > 0) {
-            const QSqlRecord r = attenModel->record(attenModel->rowCount() - 1);
-            if ((r.value(QStringLiteral("manOvertime")).toUInt() & 8) && r.value(QStringLiteral("acWta")).toBool())
-                stateIcon = QIcon(QStringLiteral("://images/warning24.png"));
+    // A failure in the middle still leaves the buttons and columns of the screen set.
+    bool failed = false;
+    try {
+        {
+            QMutexLocker lock(&mutex);
+            QSqlQuery q;
+            q.prepare(QStringLiteral("SELECT holiday, hwFund, (round_entry + round_leave + round_work) round, p.wta "
+                                     "FROM groups g, people p WHERE p.uid = ? AND g.gid = ?"));
+            q.addBindValue(uid);
+            q.addBindValue(group.gid);
+            if (q.exec()) {
+                if (q.next()) {
+                    ui->warnIcon->setVisible(q.value(2).toInt() != 0);
+                    personWta = q.value(3).toInt();
+                }
+            } else
+                qCritical().noquote() << "FormDochMesPrehlad::refreshData() ERROR:" << q.lastError().text();
         }
-        wtaModel->setItem(0, 0, valueItem(secsToString(v("wtaTotal") - v("wta"))));
-        wtaModel->setItem(0, 1, valueItem(secsToString(v("wta_p"))));
-        wtaModel->setItem(0, 2, valueItem(secsToString(v("wta_m"))));
-        wtaModel->setItem(0, 3, valueItem(secsToString(v("wta"))));
-        QStandardItem *total = valueItem(secsToString(v("wtaTotal")));
-        total->setIcon(stateIcon);
-        wtaModel->setItem(0, 4, total);
-        ui->label_wtaCurrent->setText(secsToString(personWta));
-    }
-    const char *dayKeys[] = {"workdays", "night", "freeDay_6", "freeDay_7", "holidays", "holidaysWorked",
-                             "lunchBreakSum", "bonus"};
-    for (int r = 0; r < 8; ++r)
-        daysModel->setItem(r, 1, valueItem(secsToString(v(dayKeys[r]))));
-    if (readinessModel) {
-        readinessModel->setItem(0, 1, valueItem(secsToString(v("wore"))));
-        readinessModel->setItem(1, 1, valueItem(secsToString(v("readiness") - v("wore"))));
-        readinessModel->setItem(2, 1, valueItem(secsToString(v("readiness"))));
-    }
-    ui->labOveralTime->setText(secsToString(interSumModel->total));
-    ui->label_acv->setText(tr("Kalvet ver. %1 | dochádzka prepočítaná: %2")
-                               .arg(acv, curLCT ? QDateTime::fromSecsSinceEpoch(curLCT).toString(
-                                                      dateTimeFormat(true))
-                                                : tr("ešte nie")));
-    ui->label_acv->setVisible(!acv.isEmpty() || curLCT != 0);
+        if (trace)
+            qDebug("FDMP-refreshData: after 1. select");
 
-    fundsModel->refresh();
-    ui->tableFunds->resizeColumnsToContents();
-    // Only the name, the value and the unit are shown.
-    for (int c = 3; c < fundsModel->columnCount(); ++c)
-        ui->tableFunds->setColumnHidden(c, true);
+        attenModel->uid = uid;
+        attenModel->dateFrom = static_cast<int>(periodFrom);
+        attenModel->dateTo = static_cast<int>(periodTo);
+        attenModel->setContractPeriod(contractBegin, contractEnd);
+        attenModel->setRegistryState(rsBegin, rsEnd, rsText);
+        attenModel->setFreeDaysInWeek(group.days);
+        attenModel->setGroupFlagFreeDays(group.hwFund);
+        attenModel->setGroupFlagHolidays(group.holidayBonus);
+        interSumModel->uid = uid;
+        interSumModel->dateFrom = static_cast<int>(periodFrom);
+        interSumModel->dateTo = static_cast<int>(periodTo);
+        interSumModel->refresh();
+        if (trace)
+            qDebug("FDMP-refreshData: after interSumModel->setQuery);");
+        ui->tableInterSum->resizeColumnToContents(0); // wide enough for its heading
+        attenModel->refresh();
+        if (trace)
+            qDebug("FDMP-refreshData: after attenModel->refresh();");
+        for (int c = 0; c <= 21; ++c)
+            ui->tableDoch->resizeColumnToContents(c);
+        if (setDayActive && oldRow >= 0 && oldRow < attenModel->rowCount())
+            ui->tableDoch->setCurrentIndex(attenModel->index(oldRow, 0));
 
-    continuingInters.clear();
-    QSqlQuery qi;
-    if (qi.exec(QStringLiteral("SELECT iid, shortcut FROM inters WHERE next=1 OR weekend = 1"))) {
-        while (qi.next())
-            continuingInters.insert(qi.value(1).toString(), static_cast<quint16>(qi.value(0).toUInt()));
-    } else
-        qCritical().noquote() << "FormDochMesPrehlad::refreshData() ERROR:" << qi.lastError().text();
+        auto v = [&sums](const char *key) { return static_cast<qint64>(sums.value(QLatin1String(key))); };
+        ui->labWorkTime->setText(secsToString(v("work")));
+        ui->labVouchers->setText(QString::number(v("vouchers")));
+        ui->labMontFond->setText(hm(v("monthFund")));
+        ui->labWeekFond->setText(hm(v("weekFund")));
+        ui->labWorkdays->setText(QString::number(v("workdaysCount")));
+        ui->labWorkdaysRef->setText(QString::number(v("workdaysRefCount")));
+        ui->labHolidays->setText(QString::number(v("holidaysCount")));
+        ui->labHolidaysRef->setText(QString::number(v("holidaysInWeekRefCnt")));
+        ui->labRefMonthFond->setText(secsToString(v("refMonthFund")));
+        ui->labRefWeekFond->setText(secsToString(v("refWeekFund")));
+        ui->labPlanSaldo->setText(secsToString(v("plan_saldo")));
+
+        qint64 carried = 0;
+        if (attenModel->rowCount() > 0) {
+            const QSqlRecord r = attenModel->record(0);
+            carried = r.value(QStringLiteral("saldo")).toLongLong() + r.value(QStringLiteral("saldo_p")).toLongLong()
+                      + r.value(QStringLiteral("saldo_c")).toLongLong() + r.value(QStringLiteral("wta")).toLongLong()
+                      - r.value(QStringLiteral("diff")).toLongLong();
+        }
+        const int last = saldoModel->columnCount() - 1;
+        saldoModel->setItem(0, 0, valueItem(secsToString(carried)));
+        saldoModel->setItem(0, 1, valueItem(secsToString(v("curSaldo"))));
+        if (advancedOvertime) {
+            saldoModel->setItem(0, 2, valueItem(secsToString(v("saldo_p"))));
+            saldoModel->setItem(0, 3, valueItem(secsToString(v("saldo_c"))));
+        }
+        saldoModel->setItem(0, last, valueItem(secsToString(v("saldo"))));
+        for (int c = 0; c < last; ++c)
+            ui->tableSaldo->resizeColumnToContents(c);
+
+        if (wtaModel) {
+            QIcon stateIcon;
+            if (attenModel->rowCount() > 0) {
+                const QSqlRecord r = attenModel->record(attenModel->rowCount() - 1);
+                if ((r.value(QStringLiteral("manOvertime")).toUInt() & 8) && r.value(QStringLiteral("acWta")).toBool())
+                    stateIcon = QIcon(QStringLiteral("://images/warning24.png"));
+            }
+            wtaModel->setItem(0, 0, valueItem(secsToString(v("wtaTotal") - v("wta"))));
+            wtaModel->setItem(0, 1, valueItem(secsToString(v("wta_p"))));
+            wtaModel->setItem(0, 2, valueItem(secsToString(v("wta_m"))));
+            wtaModel->setItem(0, 3, valueItem(secsToString(v("wta"))));
+            QStandardItem *total = valueItem(secsToString(v("wtaTotal")));
+            total->setIcon(stateIcon);
+            wtaModel->setItem(0, 4, total);
+            ui->label_wtaCurrent->setText(secsToString(personWta));
+        }
+        const char *dayKeys[] = {"workdays", "night", "freeDay_6", "freeDay_7", "holidays", "holidaysWorked",
+                                 "lunchBreakSum", "bonus"};
+        for (int r = 0; r < 8; ++r)
+            daysModel->setItem(r, 1, valueItem(secsToString(v(dayKeys[r]))));
+        if (trace)
+            qDebug("FDMP-refreshData: after daysModel);");
+        if (readinessModel) {
+            readinessModel->setItem(0, 1, valueItem(secsToString(v("wore"))));
+            readinessModel->setItem(1, 1, valueItem(secsToString(v("readiness") - v("wore"))));
+            readinessModel->setItem(2, 1, valueItem(secsToString(v("readiness"))));
+        }
+        ui->labOveralTime->setText(secsToString(interSumModel->total));
+        ui->label_acv->setText(tr("Kalvet ver. %1 | dochádzka prepočítaná: %2")
+                                   .arg(acv, curLCT ? QDateTime::fromSecsSinceEpoch(curLCT).toString(
+                                                          dateTimeFormat(true))
+                                                    : QStringLiteral("?")));
+        ui->label_acv->setVisible(!acv.isEmpty() || curLCT != 0);
+
+        fundsModel->refresh();
+        ui->tableFunds->resizeColumnsToContents();
+        // Only the name, the value and the unit are shown.
+        for (int c = 3; c < fundsModel->columnCount(); ++c)
+            ui->tableFunds->setColumnHidden(c, true);
+        if (trace)
+            qDebug("FDMP-refreshData: after fundsModel);");
+
+        continuingInters.clear();
+        QSqlQuery qi;
+        if (qi.exec(QStringLiteral("SELECT iid, shortcut FROM inters WHERE next=1 OR weekend = 1"))) {
+            while (qi.next())
+                continuingInters.insert(qi.value(1).toString(), static_cast<quint16>(qi.value(0).toUInt()));
+        } else
+            qCritical().noquote() << "FormDochMesPrehlad::refreshData() ERROR:" << qi.lastError().text();
+    } catch (...) {
+        qCritical("FormDochMesPrehlad::refreshData() FAILURE!");
+        failed = true;
+    }
 
     ui->butDetail->setEnabled(attenModel->rowCount() > 0);
     ui->butAddMulti->setEnabled(attenModel->rowCount() == 0
@@ -611,9 +625,11 @@ void FormDochMesPrehlad::refreshData(bool forceRefresh, bool setDayActive)
         qDebug("FDMP-refreshData: after setColumnHidden();");
 
     Q_EMIT dataRefreshed();
+    if (trace)
+        qDebug("FDMP-refreshData: after emit dataRefreshed();");
     QGuiApplication::restoreOverrideCursor();
 
-    if (status == 0 && interSumModel->total != 0 && uid) {
+    if (status == 0 && !failed && interSumModel->total != 0 && uid) {
         if (!monthCalculator) {
             UiServices::warning(this, windowTitle(), tr("Mesačné výsledky dochádzky nie sú zapísané v databáze!"));
         } else if (UiServices::askYesNo(this, windowTitle(),
@@ -639,10 +655,18 @@ void FormDochMesPrehlad::loadGroup(uint groupId)
     if (Tarvo::debugLevel())
         qDebug("FormDochMesPrehlad::loadGroup(%u)", groupId);
     group = groupId ? DBHelper::loadGroup(groupId, false, monthNumber) : DBHelper::loadGroup(uid, true, monthNumber);
+    ui->label_skup->setText(group.gid ? group.name : tr("< bez skupiny >"));
+    if (attenModel) {
+        attenModel->setFreeDaysInWeek(group.days);
+        attenModel->setGroupFlagHolidays(group.holidayBonus);
+        attenModel->setGroupFlagFreeDays(group.hwFund);
+    }
 }
 
 void FormDochMesPrehlad::populateShiftsMenu(uchar dow)
 {
+    if (Tarvo::debugLevel())
+        qDebug() << "FormDochMesPrehlad::populateShiftsMenu(" << int(dow) << ")";
     TarvoHelper::fillShiftMenu(group, shiftsMenu, this, SLOT(shiftsMenuClicked()), dow, true);
 }
 
@@ -856,7 +880,8 @@ void FormDochMesPrehlad::daysRowSelected(const QModelIndex &index)
 
 void FormDochMesPrehlad::on_tableDays_doubleClicked(const QModelIndex &)
 {
-    ui->tableDays->clearSelection();
+    // Selection and current row go, so the marking ends and the same row can mark again.
+    ui->tableDays->selectionModel()->clear();
 }
 
 void FormDochMesPrehlad::onInterSumRowChanged(const QModelIndex &index)
@@ -866,7 +891,7 @@ void FormDochMesPrehlad::onInterSumRowChanged(const QModelIndex &index)
 
 void FormDochMesPrehlad::on_tableInterSum_doubleClicked(const QModelIndex &)
 {
-    ui->tableInterSum->clearSelection();
+    ui->tableInterSum->selectionModel()->clear();
 }
 
 // Dialogs
@@ -1426,6 +1451,8 @@ void FormDochMesPrehlad::on_butExportXls_clicked()
     const QString suffix = QFileInfo(path).suffix().toLower();
     const bool xlsx = suffix == QLatin1String("xlsx") || (suffix != QLatin1String("xls") && exportUseXLSX);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    if (Tarvo::debugLevel())
+        qDebug() << "rec. count=" << attenModel->rowCount();
     const MonthExportResult result = writeMonthAttenXls(personUid, monthExportLabel(pid, name), month, xlsx, path);
     QGuiApplication::restoreOverrideCursor();
     switch (result) {

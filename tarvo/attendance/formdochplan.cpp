@@ -29,6 +29,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QEvent>
 #include <QItemSelectionModel>
 #include <QListView>
@@ -91,7 +92,6 @@ FormDochPlan::FormDochPlan(AttenMonthCalculator *monthCalculator, IFundsReposito
     // The filter and plan rows wrap in a narrow window.
     FlowLayout::replaceBoxLayout(ui->panel_filter);
     FlowLayout::replaceBoxLayout(ui->panel_plan);
-    // Operations not offered on this screen yet.
     QTimer::singleShot(100, this, &FormDochPlan::init);
 }
 
@@ -127,6 +127,8 @@ void FormDochPlan::init()
     planModel->setAdminId(curAdminId);
     planModel->setGroupsPlanEnabled(groupsPlanEnabled);
     planModel->setShowRequests(true);
+    connect(planModel, &QAbstractItemModel::dataChanged, this,
+            qOverload<const QModelIndex &, const QModelIndex &, const QVector<int> &>(&FormDochPlan::planDataChanged));
     connect(this, &FormDochPlan::daysViewModeChanged, planModel, &PlanModel::setViewMode);
 
     proxyModel = new PlanProxyModel(this);
@@ -1151,7 +1153,8 @@ void FormDochPlan::on_butXls_clicked()
                           daysViewMode == PlanModel::DVMode_INTERVAL, path);
     }
     if (ok)
-        UiServices::fileSaved(this, tr("Plán dochádzky"), path);
+        UiServices::information(this, tr("Plán dochádzky"),
+                                tr("Plán dochádzky bol vytvorený. ") + QLatin1Char('\n') + QDir::toNativeSeparators(path));
     else
         UiServices::critical(this, tr("Plán dochádzky"),
                              tr("Zápis do súboru \"%1\" zlyhal! \nSkontrolujte, či súbor xls nie je používaný inou "

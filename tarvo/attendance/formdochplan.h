@@ -102,6 +102,9 @@ public slots:
     void on_butSettingView_clicked();
     void setSumFooterWidth();
     void columnResized(int index);
+    // Edits of the grid model need nothing here: the plan operations write and refresh.
+    void planDataChanged(const QModelIndex &, const QModelIndex &, const QVector<int> &) {}
+    void planDataChanged(const QModelIndex &, const QModelIndex &) {}
 
 protected:
     void changeEvent(QEvent *event) override;

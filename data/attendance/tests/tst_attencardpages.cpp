@@ -48,6 +48,30 @@ bool loadTranslation(QTranslator &translator, const QString &language, const QSt
             {QStringLiteral("-silent"), ts, QStringLiteral("-qm"), qm});
     return p.waitForFinished(60000) && p.exitCode() == 0 && translator.load(qm);
 }
+struct Word
+{
+    double x;
+    double y;
+    QString text;
+};
+
+// The words of page 1 with their top-left corners in the PDF's points.
+QList<Word> pageWords(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                          QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    QList<Word> out;
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return out;
+    static const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    auto it = word.globalMatch(QString::fromUtf8(p.readAllStandardOutput()));
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out.append({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
+    }
+    return out;
+}
 } // namespace
 
 class TestAttenCardPages : public QObject
@@ -163,6 +187,46 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Osoba 3")) && text.contains(QStringLiteral("Lekár")));
         QCOMPARE(text, pdfText(wholePdf));
         QCOMPARE(engine.totalSheets(), wholeEngine.totalSheets());
+    }
+
+    // The card's layout: the title in the bar above the person, the day columns in their order
+    // (night work after the shift), the employee signing left of the superior.
+    void cardLayout()
+    {
+        QObject owner;
+        AttenCard card(&owner);
+        card.month = QStringLiteral("03 / 2024");
+        AttenCardPages pages(card, {people.at(0)}, 202403, begin, end);
+        RptEngine engine;
+        QVERIFY(engine.loadReport(QStringLiteral(":/reports/attencard.xml")));
+        pages.attach(engine);
+        const QString pdf = dir.filePath(QStringLiteral("layout.pdf"));
+        QVERIFY(engine.printToPdf(pdf));
+        const QList<Word> words = pageWords(pdf);
+        const auto first = [&words](const QString &text) {
+            for (const Word &w : words)
+                if (w.text == text)
+                    return w;
+            return Word{-1, -1, QString()};
+        };
+        const Word title = first(QStringLiteral("Mesačný"));
+        const Word name = first(QStringLiteral("Osoba"));
+        QVERIFY(title.y >= 0 && name.y > title.y);
+        QVERIFY2(title.x < first(QStringLiteral("Mesiac:")).x, "the month stands right of the title");
+        double x = -1;
+        double y = -1;
+        for (const char *heading : {"Deň", "Príchod", "Odchod", "Práca", "Zm.", "Nočná", "SL", "Obed", "Rozdiel", "Saldo"}) {
+            const Word w = first(QString::fromUtf8(heading));
+            QVERIFY2(w.x > x, heading);
+            if (y >= 0)
+                QVERIFY2(qAbs(w.y - y) < 8, heading);
+            x = w.x;
+            y = w.y;
+        }
+        const Word employee = first(QStringLiteral("Zamestnanec:"));
+        const Word superior = first(QStringLiteral("Nadriadený:"));
+        QVERIFY(employee.x >= 0 && superior.x > employee.x);
+        QVERIFY(qAbs(employee.y - superior.y) < 4);
     }
 
     // Every label of the card's summary prints whole, on one line of its cell, in each

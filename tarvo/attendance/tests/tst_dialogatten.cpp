@@ -328,6 +328,63 @@ private slots:
         curAdmin.peopleUids = QStringLiteral("1");
     }
 
+    // The group filter of the bulk dialog: the all-row first, then the groups; a group narrows
+    // the people, the all-row brings them back.
+    void bulkPassagesByGroup()
+    {
+        QVERIFY(exec(db, "INSERT INTO `groups` (gid, name, flexi, shifts) VALUES (7, 'Sklad', 0, 1)"));
+        QVERIFY(exec(db, "INSERT INTO people (uid, pid, name, surname, gid, status) VALUES (3, 3, 'Dan', 'Dlhý', 7, 1)"));
+        curAdmin.peopleUids = QStringLiteral("1,3");
+        DialogMultipleAddEntrance dialog;
+        auto *ui = dialog.form();
+        QCOMPARE(ui->comboGroup->itemText(0), QStringLiteral("- všetky -"));
+        QCOMPARE(ui->tableFreePeople->model()->rowCount(), 2);
+        const int sklad = ui->comboGroup->findText(QStringLiteral("Sklad"));
+        QVERIFY(sklad > 0);
+        dialog.on_comboGroup_activated(sklad);
+        QCOMPARE(ui->tableFreePeople->model()->rowCount(), 1);
+        QCOMPARE(ui->tableFreePeople->model()->index(0, 1).data().toString(), QStringLiteral("Dlhý Dan"));
+        dialog.on_comboGroup_activated(0);
+        QCOMPARE(ui->tableFreePeople->model()->rowCount(), 2);
+        curAdmin.peopleUids = QStringLiteral("1");
+        QVERIFY(exec(db, "DELETE FROM people WHERE uid = 3"));
+        QVERIFY(exec(db, "DELETE FROM `groups` WHERE gid = 7"));
+    }
+
+    // Time fields take times of day; the overtime fields take durations of many hours and a sign.
+    void timeFieldsValidate()
+    {
+        DialogAttenEditEnt passage(1);
+        passage.initGUI(true, 0, 1, 1, int(m() + 3600), false);
+        DialogAttenEditEntDnd dragged(1, 1, int(m() + 3600));
+        dragged.initTime();
+        DialogAttenData interval;
+        interval.setPersonDay(1, uint(m()));
+        DialogMultipleAddEntrance bulk;
+        DialogOvertime overtime;
+        const QList<QPair<const char *, QLineEdit *>> clock{{"passage", passage.form()->editTime},
+                                                            {"dragged", dragged.form()->editTime},
+                                                            {"interval from", interval.form()->editTimeFrom},
+                                                            {"interval to", interval.form()->editTimeTo},
+                                                            {"bulk", bulk.form()->editTime}};
+        const auto state = [](QLineEdit *edit, QString text) {
+            int pos = text.size();
+            return edit->validator() ? edit->validator()->validate(text, pos) : QValidator::Acceptable;
+        };
+        for (const auto &field : clock) {
+            QVERIFY2(state(field.second, QStringLiteral("07:30")) == QValidator::Acceptable, field.first);
+            QVERIFY2(state(field.second, QStringLiteral("23:59")) == QValidator::Acceptable, field.first);
+            QVERIFY2(state(field.second, QStringLiteral("24:00")) == QValidator::Invalid, field.first);
+            QVERIFY2(state(field.second, QStringLiteral("07:75")) == QValidator::Invalid, field.first);
+        }
+        for (QLineEdit *edit : {overtime.form()->editSaldo, overtime.form()->editPay, overtime.form()->editCancel,
+                                overtime.form()->editWTA}) {
+            QCOMPARE(state(edit, QStringLiteral("130:15")), QValidator::Acceptable);
+            QCOMPARE(state(edit, QStringLiteral("-00:15")), QValidator::Acceptable);
+            QCOMPARE(state(edit, QStringLiteral("01:75")), QValidator::Invalid);
+        }
+    }
+
     // Overtime balancing keeps the sum.
     void overtimeBalancing()
     {

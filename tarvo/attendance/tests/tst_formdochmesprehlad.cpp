@@ -2,6 +2,7 @@
 // with their rows read back, around the clock change of 2024-03-31.
 #include "attencard.h"
 #include "attendancesqlmodel.h"
+#include "attendatasqlmodel.h"
 #include "balancefunds.h"
 #include "branchgroupfilterwidget.h"
 #include "combomodelpeople.h"
@@ -254,6 +255,51 @@ private slots:
         form->checkLCT();
         QCOMPARE(refreshed.count(), 1);
         QVERIFY(ui.messages.isEmpty());
+    }
+
+    // The title bar: the group's name, "< bez skupiny >" for a person without one; the version
+    // line shows "?" until the person was calculated.
+    void titleLabels()
+    {
+        RecordingUiServices ui;
+        auto form = makeForm();
+        QCOMPARE(form->findChild<QLabel *>(QStringLiteral("label_skup"))->text(), QStringLiteral("Výroba"));
+        QVERIFY(exec(db, "UPDATE people SET gid = NULL, lct = 0 WHERE uid = 2"));
+        QVariantMap other = marchOfEva;
+        other.insert(QStringLiteral("person"), 2u);
+        auto bare = makeForm(other);
+        QCOMPARE(bare->uid, 2u);
+        QCOMPARE(bare->findChild<QLabel *>(QStringLiteral("label_skup"))->text(), QStringLiteral("< bez skupiny >"));
+        QVERIFY2(bare->form()->label_acv->text().endsWith(QStringLiteral(": ?")), qPrintable(bare->form()->label_acv->text()));
+        QVERIFY(exec(db, "UPDATE people SET gid = 1, lct = 100 WHERE uid = 2"));
+    }
+
+    // A summary row marks its days until it is double-clicked; then the same row marks again.
+    void summaryMarkingEndsOnDoubleClick()
+    {
+        RecordingUiServices ui;
+        auto form = makeForm();
+        QTableView *days = form->form()->tableDays;
+        days->setCurrentIndex(form->daysModel->index(1, 0));
+        QCOMPARE(form->attenModel->dayCategory(), 1);
+        form->on_tableDays_doubleClicked(form->daysModel->index(1, 0));
+        QCOMPARE(form->attenModel->dayCategory(), -1);
+        days->setCurrentIndex(form->daysModel->index(1, 0));
+        QCOMPARE(form->attenModel->dayCategory(), 1);
+
+        QVERIFY(exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration) VALUES (1, 3, ?, 3600)",
+                     {midnight(QDate(2024, 3, 4)) + 28800}));
+        QVERIFY(exec(db, "UPDATE atten SET inters = '[D 01:00]' WHERE uid = 1 AND `date` = ?", {midnight(QDate(2024, 3, 4))}));
+        form->refreshData(true, false);
+        QTableView *inters = form->form()->tableInterSum;
+        QVERIFY(form->interSumModel->rowCount() > 0);
+        inters->setCurrentIndex(form->interSumModel->index(0, 0));
+        const QModelIndex marked = form->attenModel->index(3, 0);
+        QCOMPARE(marked.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(QStringLiteral("#00b5d5")));
+        form->on_tableInterSum_doubleClicked(form->interSumModel->index(0, 0));
+        QVERIFY(marked.data(Qt::BackgroundRole).value<QBrush>().color() != QColor(QStringLiteral("#00b5d5")));
+        QVERIFY(exec(db, "DELETE FROM atten_data WHERE uid = 1 AND iid = 3"));
+        QVERIFY(exec(db, "UPDATE atten SET inters = NULL WHERE uid = 1"));
     }
 
     void doubleClickOpensDayDialog()

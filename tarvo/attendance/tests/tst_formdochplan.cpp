@@ -452,7 +452,8 @@ private slots:
         ui.fileAnswers << file;
         form->on_butXls_clicked();
         QCOMPARE(ui.saveStartPaths.last(), file);
-        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Súbor bol uložený:\n%1").arg(QDir::toNativeSeparators(file))});
+        QCOMPARE(ui.texts(),
+                 QStringList{QStringLiteral("Plán dochádzky bol vytvorený. \n%1").arg(QDir::toNativeSeparators(file))});
         // Read by an independent reader: texts, the grey odd rows.
         const char *reader = R"(
 import json, sys, xlrd
