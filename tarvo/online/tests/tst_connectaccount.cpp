@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 class TestConnectAccount : public QObject
@@ -43,6 +44,39 @@ private Q_SLOTS:
         QCOMPARE(form->editAccountPassword->echoMode(), QLineEdit::Normal);
         form->butShowPass->click();
         QCOMPARE(form->editAccountPassword->echoMode(), QLineEdit::Password);
+    }
+
+    // TARVO_SCREENSHOT_DIR=DIR keeps both pages in English and German at two window sizes
+    // under the program's style sheet.
+    void screenshots()
+    {
+        const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("TARVO_SCREENSHOT_DIR is not set");
+        QFile skin(QStringLiteral(":/skin/tarvo_win.qss"));
+        QVERIFY(skin.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
+        QTemporaryDir data;
+        QSettings ini(data.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+        for (const char *lang : {"en", "de"}) {
+            QTranslator translator;
+            QVERIFY(translator.load(QStringLiteral("tarvo_%1").arg(QLatin1String(lang)), QStringLiteral(":/translations")));
+            QCoreApplication::installTranslator(&translator);
+            for (const QSize &size : {QSize(1280, 800), QSize(960, 600)}) {
+                ConnectAccountWidget screen(&ini);
+                screen.resize(size);
+                screen.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&screen));
+                for (QWidget *page : {static_cast<QWidget *>(screen.form()->page_account), screen.form()->page_connect}) {
+                    screen.form()->stack->setCurrentWidget(page);
+                    QVERIFY(screen.grab().save(QStringLiteral("%1/account-%2-%3-%4x%5.png")
+                                                   .arg(dir, page->objectName(), QLatin1String(lang))
+                                                   .arg(size.width())
+                                                   .arg(size.height())));
+                }
+            }
+            QCoreApplication::removeTranslator(&translator);
+        }
     }
 };
 
