@@ -39,8 +39,11 @@ bool TermSyncRepository::run(const char *what, const QString &sql, const QVarian
     for (const QVariant &v : binds)
         q.addBindValue(v);
     if (!q.exec()) {
-        qCritical().noquote() << QStringLiteral("TermSyncRepository::%1 ERROR: %2")
-                                     .arg(QLatin1String(what), q.lastError().text());
+        QString line = QStringLiteral("TermSyncRepository::%1 ERROR: %2").arg(QLatin1String(what), q.lastError().text());
+        // A person's row names its statement as well (its values are bound, not in the text).
+        if (qstrcmp(what, "addTermSyncPerson()") == 0)
+            line += QStringLiteral("\nSQL: ") + sql;
+        qCritical().noquote() << line;
         return false;
     }
     if (affected)

@@ -292,11 +292,13 @@ void ServiceChecker::checkAndStart()
     if (!control->isAvailable(&why)) {
         qWarning("ServiceChecker: service '%s' not checked - %s", qPrintable(m_name), qPrintable(why));
     } else if (!control->isInstalled(m_name)) {
-        qWarning("ServiceChecker: service '%s' is not installed!", qPrintable(m_name));
+        if (debugLevel)
+            qWarning("ServiceChecker: service '%s' is not installed!", qPrintable(m_name));
     } else if (!control->isRunning(m_name)) {
         QString error;
         if (control->start(m_name, &error) && control->isRunning(m_name)) {
-            qInfo("ServiceChecker: service '%s' started", qPrintable(m_name));
+            if (debugLevel)
+                qDebug("ServiceChecker: service '%s' started", qPrintable(m_name));
             emit serviceStarted(m_name);
         } else {
             qWarning("ServiceChecker: service '%s' not started! %s", qPrintable(m_name), qPrintable(error));
@@ -312,16 +314,22 @@ ServiceRestarter::ServiceRestarter(const QString &serviceName, QObject *parent)
 
 void ServiceRestarter::doRestartService()
 {
+    if (debugLevel)
+        qDebug("ServiceRestarter::doRestartService(): %s", qPrintable(m_name));
     ServiceControl *control = ServiceControl::instance();
     QString error;
     const bool stopped = control->stop(m_name, &error);
-    qInfo("ServiceRestarter: STOP service %s %s", qPrintable(m_name), stopped ? "SUCCESS" : "FAILED!");
+    if (!stopped)
+        qWarning("ServiceRestarter: STOP service %s FAILED!", qPrintable(m_name));
+    else if (debugLevel)
+        qDebug("ServiceRestarter: STOP service %s SUCCESS", qPrintable(m_name));
     const QDeadlineTimer deadline(300 * 1000);
     while (control->isRunning(m_name) && !deadline.hasExpired())
         QThread::msleep(500);
     const bool started = control->start(m_name, &error);
-    qInfo("ServiceRestarter: START service %s %s", qPrintable(m_name), started ? "SUCCESS" : "FAILED!");
     if (!started)
-        qWarning("ServiceRestarter: %s", qPrintable(error));
+        qWarning("ServiceRestarter: START service %s FAILED! %s", qPrintable(m_name), qPrintable(error));
+    else if (debugLevel)
+        qDebug("ServiceRestarter: START service %s SUCCESS", qPrintable(m_name));
     emit serviceRestarted(m_name, stopped && started);
 }

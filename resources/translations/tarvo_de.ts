@@ -943,6 +943,10 @@ Versuchen Sie es später erneut oder wenden Sie sich an den technischen Support.
         <source>99000</source>
         <translation>99000</translation>
     </message>
+    <message>
+        <source>zobraziť heslo</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>CycleDaysModel</name>

@@ -943,6 +943,10 @@ Try again later or contact technical support.</translation>
         <source>99000</source>
         <translation>99000</translation>
     </message>
+    <message>
+        <source>zobraziť heslo</source>
+        <translation>show password</translation>
+    </message>
 </context>
 <context>
     <name>CycleDaysModel</name>

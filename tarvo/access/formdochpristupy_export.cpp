@@ -159,7 +159,9 @@ void FormDochPristupy::exportToXls()
     if (file.isEmpty())
         return;
     sheets::Book book(sheets::Book::Xls);
-    if (!book.setLocale(QStringLiteral("UTF-8")))
+    if (book.setLocale(QStringLiteral("UTF-8")))
+        qDebug("setLocale OK");
+    else
         qWarning() << "setLocale Fail!";
     sheets::Sheet *sheet = book.addSheet(tr("Tarvo export prístupov"));
     const sheets::Color grey = sheets::Book::colorPack(242, 242, 242);

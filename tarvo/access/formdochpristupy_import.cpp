@@ -69,6 +69,8 @@ void FormDochPristupy::importFromPictures()
         this, tr("Vyberte adresár s fotkami pre import prístupov"), QDir::currentPath());
     if (folder.isEmpty())
         return;
+    if (Tarvo::debugLevel())
+        qDebug().noquote() << "PATH:" << folder;
     const QDir dir(folder);
     const QStringList names = dir.entryList({QStringLiteral("??????????????-????????-?-?-.jpg")}, QDir::Files,
                                             QDir::Name | QDir::IgnoreCase);

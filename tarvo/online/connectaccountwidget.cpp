@@ -8,6 +8,7 @@
 #include "texthelpers.h"
 #include "uiservices.h"
 
+#include <QApplication>
 #include <QProgressDialog>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -25,7 +26,7 @@ ConnectAccountWidget::ConnectAccountWidget(QSettings *settings, QWidget *parent)
     ui->editPort->setText(settings->value(QStringLiteral("DB/port"), DBHelper::defaultPort()).toString());
     ui->editSchema->setText(settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString());
     ui->editUser->setText(settings->value(QStringLiteral("DB/user"), DBHelper::defaultUser()).toString());
-    ui->editPass->setText(settings->value(QStringLiteral("DB/pass")).toString());
+    ui->editPass->setText(settings->value(QStringLiteral("DB/pass"), DBHelper::defaultPassword()).toString());
     ui->stack->setCurrentWidget(ui->page_account);
 }
 
@@ -80,6 +81,8 @@ AccountConnection ConnectAccountWidget::takeAccountConnection(const QVariantMap 
 DBTestConnectStates ConnectAccountWidget::testConnectDB(const QString &host, quint16 port, const QString &user,
                                                         const QString &pass, const QString &schema, QString *error)
 {
+    if (Tarvo::debugLevel())
+        qDebug() << "ConnectAccountWidget::testConnectDB(" << host << port << user << schema << ")";
     const QString name = QStringLiteral("ConnectAccountWidget.%1").arg(QUuid::createUuid().toString(QUuid::Id128));
     DBTestConnectStates state = DBTestFailed;
     {
@@ -114,7 +117,14 @@ DBTestConnectStates ConnectAccountWidget::testConnection()
 
 void ConnectAccountWidget::on_butTestConnect_clicked()
 {
-    switch (testConnection()) {
+    if (Tarvo::debugLevel())
+        qDebug("ConnectAccountWidget::on_butTestConnect_clicked()");
+    ui->butTestConnect->setEnabled(false);
+    ui->butSave->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents();
+    const DBTestConnectStates state = testConnection();
+    switch (state) {
     case DBTestOk:
         ui->label_schemaTest->setText(tr("Pripojenie k databáze je OK"));
         break;
@@ -125,10 +135,17 @@ void ConnectAccountWidget::on_butTestConnect_clicked()
         ui->label_schemaTest->setText(tr("Pripojenie k databáze zlyhalo!"));
         break;
     }
+    ui->butTestConnect->setEnabled(true);
+    ui->butSave->setEnabled(true);
+    QApplication::restoreOverrideCursor();
 }
 
 void ConnectAccountWidget::on_butSave_clicked()
 {
+    if (Tarvo::debugLevel())
+        qDebug("ConnectAccountWidget::on_butSave_clicked()");
+    // Stays disabled: the main window replaces this screen.
+    setEnabled(false);
     DBHelper::saveDbConnectionSettings(*m_settings, ui->editHost->text().trimmed(),
                                        quint16(ui->editPort->text().trimmed().toUInt()), ui->editSchema->text().trimmed(),
                                        ui->editUser->text(), ui->editPass->text());
@@ -166,13 +183,35 @@ void ConnectAccountWidget::updateLoginButton()
 void ConnectAccountWidget::on_butLogin_clicked()
 {
     ui->butLogin->setEnabled(false);
+    if (!m_waitCursor) {
+        m_waitCursor = true;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
     ui->label_accountResult->setText(tr("Prihlasujem.."));
     requestAccount(m_ostrel, ui->editAccountEmail->text(), ui->editAccountPassword->text());
 }
 
+void ConnectAccountWidget::enableLoginButton()
+{
+    if (Tarvo::debugLevel())
+        qDebug("ConnectAccountWidget::enableLoginButton()");
+    ui->butLogin->setEnabled(true);
+}
+
+void ConnectAccountWidget::on_butShowPass_toggled(bool checked)
+{
+    ui->editAccountPassword->setEchoMode(checked ? QLineEdit::Normal : QLineEdit::Password);
+}
+
 void ConnectAccountWidget::accDbResult(int errNo, const QString &msg, const QVariantMap &data)
 {
-    Q_UNUSED(msg)
+    // The reply's connection data are never logged.
+    if (Tarvo::debugLevel())
+        qDebug() << "ConnectAccountWidget::accDbResult(" << errNo << msg << ")";
+    if (m_waitCursor) {
+        m_waitCursor = false;
+        QApplication::restoreOverrideCursor();
+    }
     ui->label_accountResult->clear();
     if (errNo != 0) {
         UiServices::critical(this, tr("Prihlásenie účtom"), loginErrorText(errNo));
@@ -203,12 +242,12 @@ void ConnectAccountWidget::accDbResult(int errNo, const QString &msg, const QVar
     auto *retry = new QTimer(this);
     retry->setObjectName(QStringLiteral("accountRetry"));
     retry->setSingleShot(true);
-    connect(wait, &QProgressDialog::canceled, this, [this, wait, retry]() {
+    connect(wait, &QProgressDialog::canceled, this, [wait, retry]() {
         retry->stop();
         retry->deleteLater();
         wait->deleteLater();
-        ui->butLogin->setEnabled(true);
     });
+    connect(wait, &QProgressDialog::canceled, this, &ConnectAccountWidget::enableLoginButton);
     connect(retry, &QTimer::timeout, this, [this, wait, retry]() {
         wait->close();
         wait->deleteLater();

@@ -63,6 +63,9 @@ public Q_SLOTS:
     void on_editAccountPassword_textChanged(const QString &arg1);
     void on_butLogin_clicked();
     void accDbResult(int errNo, const QString &msg, const QVariantMap &data);
+    // The waiting for a hosted database was cancelled: the login may be sent again.
+    void enableLoginButton();
+    void on_butShowPass_toggled(bool checked);
 
 private:
     // Login only with a valid e-mail and a password of more than 3 characters.
@@ -71,4 +74,6 @@ private:
     Ui::ConnectAccountWidget *ui;
     QSettings *m_settings;
     Ostrel *m_ostrel;
+    // The wait cursor of a login request that has no answer yet.
+    bool m_waitCursor = false;
 };

@@ -5,6 +5,7 @@
 #include "componentversions.h"
 #include "currentadmin.h"
 #include "globalsettings.h"
+#include "groupsplan.h"
 #include "merkoclient.h"
 #include "processglobals.h"
 
@@ -67,12 +68,16 @@ bool MerkoManager::isPublicSetting(const QString &name)
 bool MerkoManager::dbTableToJson(const QString &table, QJsonObject &db, const QString &customQuery,
                                  const QVariantList &values)
 {
+    const QString sql = customQuery.isEmpty() ? QStringLiteral("SELECT * FROM `%1`").arg(table) : customQuery;
+    if (Tarvo::debugLevel() >= 2)
+        qDebug("MerkoManager::dbTableToJson(%s, customQuery: %s)", qPrintable(table), qPrintable(customQuery));
     QSqlQuery q;
-    q.prepare(customQuery.isEmpty() ? QStringLiteral("SELECT * FROM `%1`").arg(table) : customQuery);
+    q.prepare(sql);
     for (const QVariant &v : values)
         q.addBindValue(v);
     if (!q.exec()) {
-        qCritical() << "MerkoManager::dbTableToJson(" << table << ") SQL ERROR:" << q.lastError().text();
+        qCritical("dbTableToJson: Query for '%s' not executed! SQL error: %s", qPrintable(table),
+                  qPrintable(q.lastError().text()));
         return false;
     }
     db.insert(table, queryToJson(q));
@@ -176,15 +181,28 @@ QJsonObject MerkoManager::buildAttenMonthDB()
     const int month = first.year() * 100 + first.month();
     const QVariantList period{uid, firstMidnight, lastMidnight};
 
+    const QString planning = GlobalSettings::variableGet(QStringLiteral("groupsPlanEnabled")).toString().trimmed();
+    const bool groupsPlan = !planning.isEmpty() && planning != QLatin1String("0")
+                            && planning.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+
     if (verbose)
         qDebug("process 'people'");
+    // With group planning the month's planned group stands for the stored one.
+    uint plannedGid = 0;
+    if (groupsPlan) {
+        GroupsPlanRepo plans;
+        plannedGid = plans.getCurrentGid(uid, GroupsPlanRepo::monthFromTimestamp(firstMidnight), true);
+    }
     QSqlQuery q;
-    q.prepare(QStringLiteral("SELECT uid, pid, type, `begin`, `end`, gid, lastCalc, rsBegin, rsEnd, rsText, lct "
-                             "FROM people WHERE uid = ?"));
+    q.prepare(QStringLiteral("SELECT uid, pid, type, `begin`, `end`, %1 gid, lastCalc, rsBegin, rsEnd, rsText, lct "
+                             "FROM people WHERE uid = ?")
+                  .arg(plannedGid ? QStringLiteral("?") : QStringLiteral("gid")));
+    if (plannedGid)
+        q.addBindValue(plannedGid);
     q.addBindValue(uid);
     if (!q.exec())
         return failed(q, "buildAttenMonthDB: Query for 'people' not executed!"), QJsonObject();
-    uint gid = 0;
+    uint gid = plannedGid;
     if (q.next()) {
         gid = q.value(5).toUInt();
         if (verbose)

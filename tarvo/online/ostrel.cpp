@@ -193,6 +193,8 @@ void Ostrel::httpReply(QNetworkReply *reply)
     // Account replies carry connection data: their body is never logged.
     if (level() > 2 && !text.isEmpty() && !accountPath)
         qDebug() << "Ostrel::httpReply() DATA = " << QString::fromUtf8(text);
+    if (level() > 1 && text.isEmpty())
+        qDebug("Ostrel::httpReply() data is empty");
     QString statusText;
     if (status > 200) {
         statusText = reply->errorString();

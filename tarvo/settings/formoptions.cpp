@@ -231,6 +231,7 @@ FormOptions::FormOptions(QSettings *settingsFile, FundsRepository *fundsReposito
                                        QCoreApplication::applicationDirPath() + QLatin1Char('/')
                                            + TarvoGlobals::pamPluginFolder)
                              .toString();
+        qDebug() << "FormOptions ::: pamPluginsPath:" << pamPluginsPath;
         pamPluginsModel = new PamPluginsModel(QDir(pamPluginsPath), this);
         pamSettingsModel = new PamSettingsModel(this);
         ui->tablePamExpots->setModel(pamSettingsModel);
@@ -541,6 +542,8 @@ void FormOptions::checkNginx()
     ui->groupBox_nginx->setEnabled(available && installed);
     ui->butChangePortNginxHttp->setEnabled(available && installed);
     ui->butChangePortNginxHttps->setEnabled(available && installed);
+    // The service can start and stop only a gateway that is there.
+    ui->cbNginxControl->setEnabled(installed);
     if (installed) {
         gatewayHttpPort = serverSetup->getNginxListenPort(false);
         gatewayHttpsPort = serverSetup->getNginxListenPort(true);
@@ -1291,8 +1294,10 @@ void FormOptions::checkMysqlService()
     ui->butMysqlStart->setEnabled(server && installed && !running);
     ui->butMysqlStop->setEnabled(server && installed && running);
     ui->lineMysqlService->setEnabled(server && !installed);
-    // The maintenance flag keeps the clients out: the same predicate as the other server controls.
-    ui->cbUpdateInProgress->setEnabled(server);
+    // The maintenance flag keeps the clients out: the main administrator sets it beside the
+    // installed database service, or on a workstation started with "--force-server".
+    const bool mainAdmin = (curAdminId == 0 || curAdminId == 1) && curAdmin.status >= 2;
+    ui->cbUpdateInProgress->setEnabled((server && installed) || (forceServer && mainAdmin));
 }
 
 void FormOptions::checkVirtoService()
@@ -2108,6 +2113,7 @@ void FormOptions::on_butSendTestEmail_clicked()
 void FormOptions::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
+        qDebug("FormOptions::changeEvent() - retranslating..");
         const int row = ui->list->currentRow();
         const int language = ui->comboLng->currentIndex();
         ui->retranslateUi(this);

@@ -69,7 +69,9 @@ bool DBChecker::checkTarvoVersion()
     m_tarvoVersion.clear();
     m_tarvoVid = 0;
     if (!q.exec()) {
-        qWarning("DBChecker: Check Tarvo version failed! %s", qPrintable(q.lastError().text()));
+        qCritical("DBChecker: Check Tarvo version failed!");
+        if (q.lastError().isValid())
+            qCritical("%s", qPrintable(q.lastError().text()));
         return false;
     }
     int rows = 0;
@@ -94,7 +96,9 @@ bool DBChecker::checkDBVersion()
     q.addBindValue(QStringLiteral("ver_db"));
     m_dbVersion.clear();
     if (!q.exec()) {
-        qWarning("DBChecker: Check DB version failed! %s", qPrintable(q.lastError().text()));
+        qCritical("DBChecker: Check DB version failed!");
+        if (q.lastError().isValid())
+            qCritical("%s", qPrintable(q.lastError().text()));
         return false;
     }
     if (!q.next())
@@ -222,8 +226,10 @@ quint8 DBChecker::checkTimezone()
     if (Tarvo::debugLevel())
         qDebug("DBChecker::checkTimezone()");
     QSqlQuery q(m_db);
-    if (!q.exec(QStringLiteral("SELECT UNIX_TIMESTAMP(), midnightFromTs(UNIX_TIMESTAMP())")) || !q.next()) {
-        qWarning("DBChecker::checkTimezone() - SQL ERROR: %s", qPrintable(q.lastError().text()));
+    if (!q.exec(QStringLiteral("SELECT UNIX_TIMESTAMP() ts, midnightFromTs(UNIX_TIMESTAMP()) mn")) || !q.next()) {
+        qCritical("DBChecker: Check time failed!");
+        if (q.lastError().isValid())
+            qCritical("%s", qPrintable(q.lastError().text()));
         return 255;
     }
     const qint64 serverNow = q.value(0).toLongLong();
@@ -246,6 +252,8 @@ quint8 DBChecker::checkTimezone()
 
 uint DBChecker::checkAndFixPersonEnd()
 {
+    if (Tarvo::debugLevel())
+        qDebug("DBChecker::checkAndFixPersonEnd()");
     const int state = flagState(m_db, personEndFlag);
     if (state != 0)
         return 0;
@@ -255,7 +263,7 @@ uint DBChecker::checkAndFixPersonEnd()
     if (!q.exec(QStringLiteral("UPDATE people SET `end` = midnightFromTs(midnightFromTs(`end`) + 93600) - 1 "
                                "WHERE `end` IS NOT NULL AND `end` > 0 "
                                "AND `end` <> midnightFromTs(midnightFromTs(`end`) + 93600) - 1"))) {
-        qCritical("DBChecker::checkAndFixPersonEnd() ERROR:\n%s", qPrintable(q.lastError().text()));
+        qCritical("DBChecker::checkAndFixPersonEnd() - SQL ERROR: %s", qPrintable(q.lastError().text()));
         return 0;
     }
     const uint changed = uint(qMax(0, q.numRowsAffected()));
@@ -266,15 +274,20 @@ uint DBChecker::checkAndFixPersonEnd()
 bool DBChecker::fundsMoveLocked_isFixed()
 {
     // A failed read counts as done: the repair is tried at the next start.
-    return flagState(m_db, fundsMoveLockedFlag) != 0;
+    const int state = flagState(m_db, fundsMoveLockedFlag);
+    if (Tarvo::debugLevel())
+        qDebug("DBChecker::fundsMoveLocked_isFixed(): %u", unsigned(state > 0));
+    return state != 0;
 }
 
 bool DBChecker::fix_fundsMoveLocked()
 {
+    if (Tarvo::debugLevel())
+        qDebug("DBChecker::fix_fundsMoveLocked()");
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("UPDATE funds_move fm JOIN atten a ON a.uid = fm.uid AND a.`date` = fm.`day` "
                                "SET fm.locked = 1 WHERE a.`lock` <> 0 AND fm.locked = 0"))) {
-        qCritical("DBChecker::fix_fundsMoveLocked() - SQL ERROR:\n%s", qPrintable(q.lastError().text()));
+        qCritical("DBChecker::fix_fundsMoveLocked() - SQL ERROR: %s", qPrintable(q.lastError().text()));
         return false;
     }
     const int locked = qMax(0, q.numRowsAffected());
@@ -290,7 +303,7 @@ void DBChecker::fixTablePeopleCollation()
     if (!q.exec(QStringLiteral("SELECT table_collation FROM information_schema.tables "
                                "WHERE table_schema = DATABASE() AND table_name = 'people'"))
         || !q.next()) {
-        qCritical("DBChecker::fixTablePeopleCollation() ERROR:\n%s", qPrintable(q.lastError().text()));
+        qCritical("DBChecker::fixTablePeopleCollation() - SQL ERROR: %s", qPrintable(q.lastError().text()));
         return;
     }
     const QString collation = q.value(0).toString().toLower();
@@ -304,8 +317,11 @@ void DBChecker::fixTablePeopleCollation()
     const QString target = wide ? QStringLiteral("utf8mb4_slovak_ci") : QStringLiteral("utf8_slovak_ci");
     QSqlQuery a(m_db);
     if (!a.exec(QStringLiteral("ALTER TABLE `people` CONVERT TO CHARACTER SET %1 COLLATE %2")
-                    .arg(wide ? QStringLiteral("utf8mb4") : QStringLiteral("utf8"), target)))
-        qCritical("DBChecker::fixTablePeopleCollation() ERROR:\n%s", qPrintable(a.lastError().text()));
-    else
-        qInfo("DBChecker::fixTablePeopleCollation() - people: %s -> %s", qPrintable(collation), qPrintable(target));
+                    .arg(wide ? QStringLiteral("utf8mb4") : QStringLiteral("utf8"), target))) {
+        qWarning("DBChecker::fixTablePeopleCollation() ERROR : Nepodarilo sa opraviť COLLATION tabulky [people]!");
+        qCritical("DBChecker::fixTablePeopleCollation() - SQL ERROR: %s", qPrintable(a.lastError().text()));
+    } else {
+        qInfo("DBChecker::fixTablePeopleCollation() ::: table [people] table_collation bolo opravené na '%s'.",
+              qPrintable(target));
+    }
 }

@@ -470,8 +470,14 @@ bool UpdaterThreadWorker::unpack(const QString &archive, const QString &staging)
             qCritical() << "Unzipper NOT started - error:" << process.errorString();
             return false;
         }
+        // The process's own error text after a failed run.
+        auto processError = [&process]() {
+            if (process.exitCode() != 0 && !process.errorString().isEmpty())
+                qCritical() << "Unzipper error:" << process.errorString();
+        };
         if (!process.waitForFinished(30000)) {
             qWarning("Unzipper wait for finished timeout!");
+            processError();
             process.kill();
             process.waitForFinished(3000);
             return false;
@@ -484,6 +490,7 @@ bool UpdaterThreadWorker::unpack(const QString &archive, const QString &staging)
             if (!err.isEmpty())
                 qWarning() << "ERROR: " << err;
             qWarning() << "Unzipper exit code:" << process.exitCode();
+            processError();
             return false;
         }
         return true;

@@ -1092,6 +1092,8 @@ void TstFormOptions::serverAddress()
         QCOMPARE(ui->editServerHost->isEnabled(), force);
         QCOMPARE(ui->cbTTARVO->isEnabled(), force);
         QCOMPARE(ui->editTechContact->isEnabled(), force);
+        // The maintenance flag too: only with "--force-server" off the server.
+        QCOMPARE(ui->cbUpdateInProgress->isEnabled(), force);
         QVERIFY(ui->apiPanel->isHidden());
         QTest::keyClicks(ui->editServerHost, QStringLiteral("x"));
         QCOMPARE(ui->butSaveSettings->isEnabled(), force);
@@ -1140,7 +1142,15 @@ void TstFormOptions::helperPortChange()
     QVERIFY(fragment.open(QIODevice::ReadOnly));
     QVERIFY(fragment.readAll().contains("set $virtoPort 8123;"));
 
-    // Without it the gateway's restart is asked as well; out-of-range ports are refused.
+    // Without it the gateway's restart is asked as well; out-of-range ports are refused. The
+    // switch is there only while a gateway is installed.
+    QVERIFY(!ui->cbNginxControl->isEnabled());
+    form.setup()->setNginxProgram(QStringLiteral("/bin/true"));
+    QFile mainConfig(form.setup()->gatewayFolder() + QStringLiteral("/conf/nginx.conf"));
+    QVERIFY(mainConfig.open(QIODevice::WriteOnly) && mainConfig.write("events {}\n") > 0);
+    mainConfig.close();
+    form.checkNginx();
+    QVERIFY(ui->cbNginxControl->isEnabled());
     ui->cbNginxControl->click();
     ui_.textAnswers << QStringLiteral("70000");
     ui->butChangePortVirto->click();
@@ -1214,6 +1224,7 @@ void TstFormOptions::gatewayGroup()
     FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
     Ui::FormOptions *ui = form.form();
     QCOMPARE(ui->labNginx->text(), QStringLiteral("SSL Proxy (nginx) is installed and running."));
+    QVERIFY(ui->cbNginxControl->isEnabled());
     // The server's port agrees with the gateway's HTTP port: its row stays hidden.
     QVERIFY(ui->spinServerPort->isHidden() && ui->labServerPort->isHidden());
     QVERIFY(ui->butStop_nginx->isEnabled());
@@ -1273,6 +1284,9 @@ void TstFormOptions::serviceGroups()
     FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
     Ui::FormOptions *ui = form.form();
     QCOMPARE(ui->labApache->text(), QStringLiteral("The service 'Virto' is installed and running."));
+    // No gateway here: the service has none to start and stop.
+    QCOMPARE(ui->labNginx->text(), QStringLiteral("SSL Proxy (nginx) is not installed."));
+    QVERIFY(!ui->cbNginxControl->isEnabled());
     QVERIFY(ui->butApacheStop->isEnabled());
     QVERIFY(!ui->butApacheInstall->isEnabled());
     ui->butApacheStop->click();
