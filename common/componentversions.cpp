@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QPluginLoader>
@@ -130,23 +131,72 @@ QString componentCodeName(const QString &code)
     return names.value(code, code);
 }
 
-QString fileVersionText(const QString &path)
+namespace {
+
+// "a.b.c.d" of the first four parts of a version text (missing parts 0).
+QString fourPartVersion(const QString &text)
 {
-    if (!QFileInfo(path).isFile())
-        return QString();
-    // Reads the plug-in's metadata without loading the library.
-    const QJsonObject meta = QPluginLoader(path).metaData();
-    const QJsonObject data = meta.value(QLatin1String("MetaData")).toObject();
-    QString v = data.value(QLatin1String("version")).toString();
-    if (v.isEmpty())
-        v = data.value(QLatin1String("Version")).toString();
-    if (v.isEmpty())
-        return QString();
-    QStringList parts = v.split(u'.', Qt::SkipEmptyParts);
+    const QStringList parts = text.split(u'.', Qt::SkipEmptyParts);
     QStringList out;
     for (int i = 0; i < 4; ++i)
         out << QString::number(i < parts.size() ? parts.at(i).toUInt() : 0u);
     return out.join(u'.');
+}
+
+// The version a program carries through TARVO_FILE_VERSION; empty when the file has none.
+QString programFileVersion(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const qint64 size = file.size();
+    QByteArray copy;
+    QByteArrayView bytes;
+    if (const uchar *mapped = size > 0 ? file.map(0, size) : nullptr) {
+        bytes = QByteArrayView(mapped, size);
+    } else {
+        copy = file.readAll();
+        bytes = copy;
+    }
+    // Put together here, so that the reader itself never holds the whole mark.
+    const QByteArray mark = QByteArray("TARVO_FILE") + QByteArray("_VERSION=");
+    const qsizetype at = bytes.indexOf(mark);
+    if (at < 0)
+        return QString();
+    qsizetype end = at + mark.size();
+    while (end < bytes.size() && ((bytes.at(end) >= '0' && bytes.at(end) <= '9') || bytes.at(end) == '.'))
+        ++end;
+    const QByteArrayView version = bytes.sliced(at + mark.size(), end - at - mark.size());
+    if (version.isEmpty())
+        return QString();
+    return fourPartVersion(QString::fromLatin1(version));
+}
+
+} // namespace
+
+QString fileVersionText(const QString &path)
+{
+    if (!QFileInfo(path).isFile()) {
+        qWarning("error in GetFileVersionInfo");
+        return QString();
+    }
+    // A plug-in's metadata ("version"), read without loading the library.
+    const QJsonObject meta = QPluginLoader(path).metaData();
+    if (!meta.isEmpty()) {
+        const QJsonObject data = meta.value(QLatin1String("MetaData")).toObject();
+        QString v = data.value(QLatin1String("version")).toString();
+        if (v.isEmpty())
+            v = data.value(QLatin1String("Version")).toString();
+        if (v.isEmpty()) {
+            qWarning("error in VerQueryValue");
+            return QString();
+        }
+        return fourPartVersion(v);
+    }
+    const QString v = programFileVersion(path);
+    if (v.isEmpty())
+        qWarning("error in GetFileVersionInfo");
+    return v;
 }
 
 quint32 versionToNumber(const QString &version)

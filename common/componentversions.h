@@ -25,8 +25,8 @@ void putComponentVersions(const QString &programVersion);
 // Table key of an online-service component code ("BK" -> "Backup"); other codes unchanged.
 QString componentCodeName(const QString &code);
 
-// The file's version as four dot-separated numbers, or an empty text. Plug-ins carry it in
-// their metadata ("version"); other files have none on this platform.
+// The file's version as four dot-separated numbers, or an empty text (with a warning). Plug-ins
+// carry it in their metadata ("version"), programs through TARVO_FILE_VERSION (fileversion.h).
 QString fileVersionText(const QString &path);
 // a * 2^24 + b * 2^16 + c * 2^8 + d of the first four parts (modulo 2^32).
 quint32 versionToNumber(const QString &version);

@@ -1,6 +1,7 @@
 #include "datadirhelper.h"
 #include "faceworker.h"
 #include "filelog.h"
+#include "fileversion.h"
 #include "logoutput.h"
 #include "records.h"
 #include "serviceshell.h"
@@ -18,6 +19,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+TARVO_FILE_VERSION(VIRTO_VERSION)
 
 int main(int argc, char *argv[])
 {

@@ -152,6 +152,18 @@ void TestComponentVersions::listing()
     service.close();
     QCOMPARE(installedVersionsList(false, dir.path()).first(), QStringLiteral("Virto ?.?.?.?"));
 
+    // A program's own file version: read from the file, compared with the service's minimum.
+    const QString program = QString::fromUtf8(qgetenv("TARVO_TEST_VERSIONED_PROGRAM"));
+    QVERIFY2(QFile::exists(program), qPrintable(program));
+    QCOMPARE(fileVersionText(program), QStringLiteral("5.0.1.0"));
+    QVERIFY(QFile::remove(dir.filePath("Virto")));
+    QVERIFY(QFile::copy(program, dir.filePath("Virto")));
+    QCOMPARE(installedVersionsList(false, dir.path()).first(), QStringLiteral("Virto 5.0.1.0 (5.1.0)"));
+    QCOMPARE(installedVersionsList(true, dir.path()).first(),
+             QStringLiteral("<span style=\"color: red;\">Virto 5.0.1.0 (5.1.0)</span>"));
+    setRequiredVersion("Virto", "5.0.1");
+    QCOMPARE(installedVersionsList(false, dir.path()).first(), QStringLiteral("Virto 5.0.1.0"));
+
     QTemporaryDir empty;
     QCOMPARE(installedVersionsText(false, &count, empty.path()), QString());
     QCOMPARE(count, 0);

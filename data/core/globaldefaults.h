@@ -1,5 +1,7 @@
 #pragma once
 
+#include "builtinaddresses.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -35,7 +37,7 @@ struct TarvoGlobals
     static inline QString languageCode;
     static inline QString techContact;       // setting techContact
     static inline QString accountToken;      // setting server.token
-    static inline QString emailSender = QStringLiteral("tarvo@localhost"); // setting globalEmail
+    static inline QString emailSender = BuiltinAddresses::mailSender(); // setting globalEmail
     static inline QString kalvetVersion;     // of the loaded calculation plug-in
 
     // Constants.
