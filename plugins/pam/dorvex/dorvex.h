@@ -25,6 +25,7 @@ public:
 
 protected:
     QString ostrelType() const override { return QStringLiteral("PLG.PAM.DORVEX"); }
+    QString runName() const override { return QStringLiteral("DORVEX"); }
     QString fileNamePattern() const override { return QStringLiteral("tarvo%1%2-ID%3.csv"); }
     bool monthFirst() const override { return true; }
     int exportWidth() const override { return 28; }

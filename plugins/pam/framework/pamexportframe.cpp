@@ -102,7 +102,12 @@ QSqlQuery &PamExportFrame::staged(const QString &sql)
 
 QString PamExportFrame::logHead(const char *method) const
 {
-    return getType() + QStringLiteral("::") + QLatin1String(method);
+    return runName() + QStringLiteral("::") + QLatin1String(method);
+}
+
+QString PamExportFrame::entryLine() const
+{
+    return QStringLiteral("*** %1::makeExport() ***").arg(getType());
 }
 
 QMap<QString, QString> PamExportFrame::getVerInfo() const
@@ -185,7 +190,8 @@ QString PamExportFrame::testModeRefusal(const QVariantHash &in)
 
 int PamExportFrame::makeExport(const QVariantHash &in, QVariantHash *out)
 {
-    qDebug().noquote() << QStringLiteral("*** %1::makeExport() ***").arg(getType());
+    if (const QString entry = entryLine(); !entry.isEmpty())
+        qDebug().noquote() << entry;
     testMode = in.value(QStringLiteral("mode")).toString() == QLatin1String("test");
     testWorkPath = in.value(QStringLiteral("testWorkPath")).toString();
     if (testWorkPath.isEmpty())
@@ -193,6 +199,8 @@ int PamExportFrame::makeExport(const QVariantHash &in, QVariantHash *out)
     if (!testWorkPath.endsWith(QLatin1Char('/')) && !testWorkPath.endsWith(QLatin1Char('"')))
         testWorkPath += QLatin1Char('/');
     initExportVariables(in);
+    if (logsOptions())
+        qDebug() << "widgetOptions:" << optWidget;
     cancelled = false;
     exportError.clear();
     row.clear();
@@ -227,7 +235,6 @@ int PamExportFrame::normalRun(const QVariantHash &in, QVariantHash &results)
     advancedOvertime = flag("advancedOvertime");
     groupsPlanEnabled = flag("groupsPlanEnabled");
     applySettings(flags);
-    qDebug() << "widgetOptions:" << optWidget;
     fileName = QStringLiteral("%1_%2_ID-%3.dat")
                    .arg(exportMonth, 2, 10, QLatin1Char('0'))
                    .arg(exportYear)
@@ -466,7 +473,7 @@ int PamExportFrame::runExport(const QVariantHash &in, QVariantHash &out)
     // The progress dialog exists only in a normal run; a test run stays hidden.
     std::unique_ptr<QProgressDialog> progress;
     if (!testMode) {
-        progress = std::make_unique<QProgressDialog>(tr("Exportujem %1...").arg(getType()), tr("Prerušiť"), 0,
+        progress = std::make_unique<QProgressDialog>(tr("Exportujem %1...").arg(runName()), tr("Prerušiť"), 0,
                                                      int(selectedUids.size()));
         progress->setWindowModality(Qt::WindowModal);
         progress->setMinimumDuration(0);

@@ -106,6 +106,11 @@ protected:
     virtual QStringList refusedSeparators() const;
     // A format's own check of the run before anything is staged; an error text or empty.
     virtual QString checkRun() const { return QString(); }
+    // The name in the progress label and in the log lines of the run (the type by default).
+    virtual QString runName() const { return getType(); }
+    // The run's first debug line ("" for none) and whether the options are logged after it.
+    virtual QString entryLine() const;
+    virtual bool logsOptions() const { return true; }
 
     // What the staging copies. The reference run takes every type below 1000 with the day's work
     // on its work records, the branch history and the shifts; the staged family only the coded

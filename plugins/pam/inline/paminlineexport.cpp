@@ -70,6 +70,11 @@ int PamInlineExport::makeExport(const QVariantHash &in, QVariantHash *out)
     return PamExportFrame::makeExport(in, out);
 }
 
+QString PamInlineExport::entryLine() const
+{
+    return debug ? QStringLiteral("%1::makeExport()").arg(getType()) : QString();
+}
+
 QString PamInlineExport::outputFileName(const QVariantHash &in) const
 {
     const QString month = QStringLiteral("%1").arg(exportMonth, 2, 10, QLatin1Char('0'));

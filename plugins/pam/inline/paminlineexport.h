@@ -51,6 +51,8 @@ protected:
     // Number of item columns of the export table.
     virtual int exportWidth() const = 0;
     QString exportColumns() const override;
+    // "Brenvo::makeExport()" at the host's debug flag only.
+    QString entryLine() const override;
 
     // The file's bytes from the export table. `count` is what the file holds (the run's result);
     // `notes` go into "doneString". False with `error` when the export table cannot be read.

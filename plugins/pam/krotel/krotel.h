@@ -35,6 +35,7 @@ protected:
     QString fileNamePattern() const override { return QStringLiteral("oddox_%1%2-ID%3.txt"); }
     bool monthFirst() const override { return true; }
     int exportWidth() const override { return 7; }
+    bool logsOptions() const override { return false; }
     void buildRecords(const QVariantHash &in, uint uid) override;
     QString readBackSql() const override;
     QString lineOf(const QSqlQuery &row) const override;

@@ -59,6 +59,9 @@ public:
 
 protected:
     StagingVariant stagingVariant() const override;
+    // "*** Lumera::makeExport() ***" at every run; the options are not logged.
+    QString entryLine() const override { return PamExportFrame::entryLine(); }
+    bool logsOptions() const override { return false; }
     QString exportColumns() const override;
     bool monthFirst() const override { return true; }
 

@@ -19,6 +19,8 @@ private slots:
     void itemNames();
     void refusalText_data() { itemNames_data(); }
     void refusalText();
+    void entryLines_data();
+    void entryLines();
 
 private:
     QStringList itemsOf(const QString &file, QLocale::Language language);
@@ -98,6 +100,63 @@ void TstPamItemTexts::refusalText()
         QVERIFY(!error.isEmpty());
         QVERIFY2(!error.contains(slovak()), qPrintable(QLocale::languageToString(language) + QLatin1String(": ") + error));
     }
+}
+
+namespace {
+
+QStringList capturedLines;
+
+void captureDebug(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtDebugMsg && (text.contains(QLatin1String("makeExport()")) || text.startsWith(QLatin1String("widgetOptions:"))))
+        capturedLines << text;
+}
+
+} // namespace
+
+void TstPamItemTexts::entryLines_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("debug");
+    QTest::addColumn<QStringList>("lines");
+    const QString options = QStringLiteral("widgetOptions: QHash((\"k\", QVariant(int, 1)))");
+    // The staged family names every run; the others only at the host's debug flag.
+    QTest::newRow("Ulvar") << "Ulvar" << 0 << QStringList{"*** Ulvar::makeExport() ***", options};
+    QTest::newRow("Lumera") << "Lumera" << 1 << QStringList{"*** Lumera::makeExport() ***"};
+    QTest::newRow("Parvi") << "Parvi" << 0 << QStringList{"*** Parvi::makeExport() ***"};
+    QTest::newRow("Brenvo quiet") << "Brenvo" << 0 << QStringList{options};
+    QTest::newRow("Brenvo debug") << "Brenvo" << 1 << QStringList{"Brenvo::makeExport()", options};
+    QTest::newRow("Money debug") << "Money" << 1 << QStringList{"Money::makeExport()", options};
+    QTest::newRow("Vozor debug") << "Vozor" << 1 << QStringList{"Vozor::makeExport()", options};
+    QTest::newRow("Krotel quiet") << "Krotel" << 0 << QStringList{};
+    QTest::newRow("Krotel debug") << "Krotel" << 1 << QStringList{"Krotel::makeExport()"};
+    QTest::newRow("Dorvex debug") << "Dorvex" << 1 << QStringList{"Dorvex::makeExport()", options};
+    QTest::newRow("Vessla debug") << "Vessla" << 1 << QStringList{"Vessla::makeExport()"};
+    QTest::newRow("Taloma quiet") << "Taloma" << 0 << QStringList{};
+}
+
+void TstPamItemTexts::entryLines()
+{
+    QFETCH(QString, type);
+    QFETCH(int, debug);
+    QFETCH(QStringList, lines);
+    QVERIFY2(plugins.contains(type), "plug-in not found");
+    PamExportInterface *plugin = plugins.value(type);
+    const quint8 before = plugin->debug;
+    plugin->debug = quint8(debug);
+    const QVariantHash in{{QStringLiteral("exportPath"), QStringLiteral("relative/folder")},
+                          {QStringLiteral("selPeople"), QStringLiteral("1")},
+                          {QStringLiteral("optWidget"), QVariantHash{{QStringLiteral("k"), 1}}},
+                          {QStringLiteral("beginDay"), 1796079600u},
+                          {QStringLiteral("endDay"), 1798758000u},
+                          {QStringLiteral("pamSettingsId"), 1u}};
+    capturedLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureDebug);
+    QVariantHash out;
+    plugin->makeExport(in, &out);
+    qInstallMessageHandler(previous);
+    plugin->debug = before;
+    QCOMPARE(capturedLines, lines);
 }
 
 QTEST_MAIN(TstPamItemTexts)

@@ -41,6 +41,7 @@ protected:
     bool monthFirst() const override { return false; }
     int exportWidth() const override { return 8; }
     StagingVariant stagingVariant() const override { return StagingVariant(); }
+    bool logsOptions() const override { return true; }
     void exportPerson(const QVariantHash &in, uint uid) override;
     bool writeContent(QByteArray &, int &, QStringList &, QString &) override { return false; }
     int createFiles(const QVariantHash &in, QVariantHash &out) override;

@@ -60,6 +60,8 @@ private Q_SLOTS:
     void sickDayCodes_data();
     void sickDayCodes();
     void sickLeaveAcrossYearEnd();
+    void progressLabel_data();
+    void progressLabel();
 
 private:
     QSqlDatabase m_db;
@@ -334,6 +336,39 @@ void TstPamCsv::sickLeaveAcrossYearEnd()
     QCOMPARE(readAll(QDir(folder).filePath(QStringLiteral("dochadzka-012024-ID7.csv"))),
              QByteArray("N-3,381,8.00,01.01.2024\r\nN-3,381,8.00,02.01.2024\r\nN-3,381,8.00,03.01.2024\r\n"
                         "N-3,381,8.00,04.01.2024\r\nN-3,381,8.00,05.01.2024\r\n"));
+}
+
+
+void TstPamCsv::progressLabel_data()
+{
+    QTest::addColumn<QString>("plugin");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("Ketlo") << "Ketlo" << "Exportujem Ketlo...";
+    QTest::newRow("Dorvex") << "Dorvex" << "Exportujem DORVEX...";
+}
+
+void TstPamCsv::progressLabel()
+{
+    QFETCH(QString, plugin);
+    QFETCH(QString, label);
+    const QString folder = m_dir.filePath(QStringLiteral("label-%1").arg(plugin));
+    QVERIFY(QDir().mkpath(folder));
+    PamExportInterface *pam = loadPlugin(plugin);
+    QVERIFY(pam);
+    // The label the dialog shows; the run is cancelled at once.
+    QString shown;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&shown] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *p = qobject_cast<QProgressDialog *>(w); p && p->isVisible()) {
+                shown = p->labelText();
+                p->cancel();
+            }
+    });
+    watcher.start(0);
+    QVariantHash out;
+    QCOMPARE(pam->makeExport(defaultInput(m_month, plugin, folder, QStringLiteral("1,2,3")), &out), 0);
+    QCOMPARE(shown, label);
 }
 
 QTEST_MAIN(TstPamCsv)
