@@ -468,6 +468,7 @@ QByteArray HttpWorker::route(QTcpSocket *socket, Connection &c, quint8 level, bo
         QStringList shown;
         for (const QString &h : qAsConst(req.headerLines))
             shown << HttpServer::redactHeaderLine(h).trimmed();
+        // Only the body's size: a form body may carry a password.
         qWarning("HttpServer::readSocket(%p) - Peer IP: %s - ERROR 411 (Content-Length Required)."
                  "\nHeader:\n'%s'\n\nData size: %i", (void *)socket, qPrintable(c.peer),
                  qPrintable(shown.join(QLatin1String(" | "))), int(req.raw.size()));
