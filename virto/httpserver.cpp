@@ -331,8 +331,6 @@ void HttpServer::incomingConnection(qintptr descriptor)
 
 bool HttpServer::admit(const QString &peer, HttpWorker *worker, quint32 *number, const char **refused)
 {
-    if (debugLevel > 1)
-        qDebug("HttpServer::incomingConnection() from %s", qPrintable(peer));
     *refused = nullptr;
     if (paused)
         return false; // not served while paused

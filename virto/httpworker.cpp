@@ -149,6 +149,21 @@ void HttpWorker::serve(QTcpSocket *socket)
 {
     quint32 number = 0;
     const QString peer = HttpServer::clientAddressText(socket->peerAddress());
+    if (m_server->debugLevel > 1)
+        qDebug("HttpServer::incomingConnection(%p) from %s", (void *)socket, qPrintable(peer));
+    // A socket that went bad on its way in is dropped at once; nothing waits for it.
+    const char *bad = !socket->isValid() ? "is NOT valid"
+                      : socket->state() == QAbstractSocket::UnconnectedState ? "is unconnected"
+                      : !socket->isReadable() ? "is NOT readable" : nullptr;
+    if (bad) {
+        if (m_server->debugLevel)
+            qWarning("HttpServer::acceptConnection(%p) socket (%u from: %s) %s - aborting", (void *)socket,
+                     unsigned(++httpSocketCount), qPrintable(peer), bad);
+        socket->close();
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
     const char *refused = nullptr;
     if (m_server->admit(peer, this, &number, &refused)) {
         takeConnection(socket, number, peer);
@@ -265,14 +280,22 @@ void HttpWorker::readSocket(QTcpSocket *socket)
     }
     const quint8 debugLevel = m_server->debugLevel;
     const quint8 level = c.fishy ? quint8(debugLevel + 2) : debugLevel;
-    if (level)
-        qDebug("HttpServer::readSocket(%p) - Peer IP: %s; thread: %p", (void *)socket,
-               qPrintable(c.peer), (void *)QThread::currentThreadId());
+    if (level) {
+        if (socket->peerAddress().isNull())
+            qDebug("HttpServer::readSocket(%p)", (void *)socket);
+        else
+            qDebug("HttpServer::readSocket(%p) - Peer IP: %s; thread: %p", (void *)socket,
+                   qPrintable(c.peer), (void *)QThread::currentThreadId());
+    }
     if (c.fishy)
         qDebug("HttpServer: read Fishy client, debugLevel increase to: %i", int(level));
     const qint64 receivedMs = nowMs();
-    if (socket->bytesAvailable() <= 0)
+    if (socket->bytesAvailable() <= 0 && !socket->canReadLine()) {
+        // Told to read with nothing there: the socket is broken.
+        qWarning("HTTPServer: Socket %p can't read!", (void *)socket);
+        dropSocket(socket);
         return;
+    }
     c.lastActivityMs = receivedMs;
 
     HttpServer::PendingRequest &req = c.request;
@@ -445,6 +468,7 @@ QByteArray HttpWorker::route(QTcpSocket *socket, Connection &c, quint8 level, bo
         QStringList shown;
         for (const QString &h : qAsConst(req.headerLines))
             shown << HttpServer::redactHeaderLine(h).trimmed();
+        // Only the body's size: a form body may carry a password.
         qWarning("HttpServer::readSocket(%p) - Peer IP: %s - ERROR 411 (Content-Length Required)."
                  "\nHeader:\n'%s'\n\nData size: %i", (void *)socket, qPrintable(c.peer),
                  qPrintable(shown.join(QLatin1String(" | "))), int(req.raw.size()));

@@ -436,6 +436,38 @@ void KalvetWorker::slotNoNeedCalculation()
     endCalculation();
 }
 
+void KalvetWorker::doCalculate()
+{
+    if (debugLevel > 1)
+        qDebug("KalvetWorker::doCalculate() worker: %u", m_number);
+    if (!engine) {
+        // One worker without its engine is no reason to end the service with all its tenants.
+        qCritical("KalvetWorker::doCalculate() - calculator NOT initialized! (worker: %u)", m_number);
+        return;
+    }
+    engine->calculateAll();
+}
+
+void KalvetWorker::beginFundsRepositoryBatch()
+{
+    if (debugLevel > 1)
+        qDebug("KalvetWorker::beginFundsRepositoryBatch() worker: %u", m_number);
+    if (fundsBatchActive)
+        qWarning("KalvetWorker::beginFundsRepositoryBatch() - FundsRepository is ACTIVE!");
+    fundsBatchActive = true;
+    // The funds repository writes on the worker's own connection.
+    if (calcDb.isValid() && !calcDb.isOpen() && !calcDb.open())
+        qWarning("KalvetWorker::beginFundsRepositoryBatch() - cant open database for FundsRepository - ERROR: %s",
+                 qPrintable(calcDb.lastError().text()));
+}
+
+void KalvetWorker::endFundsRepositoryBatch()
+{
+    if (debugLevel > 1)
+        qDebug("KalvetWorker::endFundsRepositoryBatch() worker: %u", m_number);
+    fundsBatchActive = false;
+}
+
 void KalvetWorker::endCalculation()
 {
     if (debugLevel > 1)

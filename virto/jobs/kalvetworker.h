@@ -72,7 +72,13 @@ public slots:
     void slotPeopleSelected(QList<quint32> uids);
     bool openConnections();
     void closeConnections();
+    void doCalculate();
     void endCalculation();
+    // Marks a batch of fund moves under way (the funds repository writes on the worker's
+    // connection) and its end.
+    void beginFundsRepositoryBatch();
+    void endFundsRepositoryBatch();
+    bool isFundsBatchActive() const { return fundsBatchActive; }
     // Closes and forgets every connection this worker registered; runs in the worker's thread.
     void releaseConnections();
 
@@ -101,6 +107,7 @@ private:
 
     bool active = false;
     bool initialized = false;
+    bool fundsBatchActive = false;
     Kalvet *engine = nullptr;
     KalvetRepository *repository = nullptr;
     FundsRepository *fundsRepository = nullptr;

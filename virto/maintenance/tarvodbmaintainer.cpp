@@ -3,6 +3,7 @@
 #include "attenmonthcalculator.h"
 #include "tarvodbsettings.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDebug>
@@ -483,6 +484,9 @@ void TarvoDbMaintainer::recalculatePresent()
 
 void TarvoDbMaintainer::onCreateAttenMonthRecordsProgress(uint current, uint total, uint curUid, uint curMonth)
 {
+    // A long rebuild lets the handling thread's events through now and then.
+    if (current % 100 == 0)
+        QCoreApplication::processEvents();
     if (debugLevel < 1)
         return;
     const uint pct = current == total ? 100u : (total ? current * 100u / total : 0u);
@@ -496,6 +500,8 @@ void TarvoDbMaintainer::onCreateAttenMonthRecordsProgress(uint current, uint tot
 
 void TarvoDbMaintainer::onCalculateAbsentWtaTotalProgress(int current, int total, uint curUid, uint curMonth)
 {
+    if (current % 100 == 0)
+        QCoreApplication::processEvents();
     if (debugLevel < 1)
         return;
     if (current != total || curMonth != 0)

@@ -585,6 +585,8 @@ void TestVirtoService::stopsCleanly()
     const QString log = service.log();
     QVERIFY(log.contains(QStringLiteral("Virto::stop()")));
     QVERIFY(log.contains(QStringLiteral("*****   END   *****")));
+    // Every connection of the suite had its data when it was read: none was dropped as broken.
+    QVERIFY(!log.contains(QStringLiteral("can't read!")));
     // Secrets never reach the log.
     TestDb::Server server;
     QVERIFY(TestDb::server(&server));

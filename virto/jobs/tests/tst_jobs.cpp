@@ -3,6 +3,7 @@
 #include "dbmanager.h"
 #include "jobsmanager.h"
 #include "kalvetservice.h"
+#include "kalvetworker.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -19,6 +20,7 @@ private slots:
     void apiAnswers();
     void apiWithoutCredentialRefusesEverything();
     void apiAnswersJobsOfOwnTenantOnly();
+    void workerSlotsOutsideAJob();
 };
 
 void TestJobs::equalJobsMergeOnlyWhileWaiting()
@@ -249,6 +251,27 @@ void TestJobs::apiAnswersJobsOfOwnTenantOnly()
     // The same request from the main database is another job.
     QVERIFY(api.buildResponse(QStringLiteral("GET"), QUrl(QStringLiteral("/attcal/add/7/4/1000")), main, {})
                 .startsWith(head("201 Created")));
+}
+
+void TestJobs::workerSlotsOutsideAJob()
+{
+    KalvetWorker worker(nullptr, 0);
+    // Without an engine the calculation slot only reports it; the service goes on.
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral(
+        "^KalvetWorker::doCalculate\\(\\) - calculator NOT initialized! \\(worker: %1\\)$").arg(worker.number())));
+    worker.doCalculate();
+
+    // A fund-moves batch begun while one is under way is reported, once; after its end a new
+    // one is quiet again.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("FundsRepository is ACTIVE!")));
+    worker.beginFundsRepositoryBatch();
+    QVERIFY(worker.isFundsBatchActive());
+    QTest::ignoreMessage(QtWarningMsg, "KalvetWorker::beginFundsRepositoryBatch() - FundsRepository is ACTIVE!");
+    worker.beginFundsRepositoryBatch();
+    worker.endFundsRepositoryBatch();
+    QVERIFY(!worker.isFundsBatchActive());
+    worker.beginFundsRepositoryBatch();
+    QVERIFY(worker.isFundsBatchActive());
 }
 
 QTEST_GUILESS_MAIN(TestJobs)
