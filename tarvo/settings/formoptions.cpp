@@ -231,6 +231,7 @@ FormOptions::FormOptions(QSettings *settingsFile, FundsRepository *fundsReposito
                                        QCoreApplication::applicationDirPath() + QLatin1Char('/')
                                            + TarvoGlobals::pamPluginFolder)
                              .toString();
+        qDebug() << "FormOptions ::: pamPluginsPath:" << pamPluginsPath;
         pamPluginsModel = new PamPluginsModel(QDir(pamPluginsPath), this);
         pamSettingsModel = new PamSettingsModel(this);
         ui->tablePamExpots->setModel(pamSettingsModel);
