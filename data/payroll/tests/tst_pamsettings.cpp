@@ -5,6 +5,7 @@
 #include "testdatabase.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using TestDb::exec;
@@ -19,6 +20,7 @@ private slots:
     void saveLoadRemove();
     void failedPeopleWritesChangeNothing();
     void pluginsByType();
+    void brokenLibrarySkipped();
 };
 
 void TestPamSettings::initTestCase()
@@ -126,6 +128,27 @@ void TestPamSettings::pluginsByType()
     QVERIFY(model.pluginByType(QStringLiteral("TESTPAM")).isUsable());
     QVERIFY(!model.pluginByType(QStringLiteral("Lumera")).isUsable());
     QCOMPARE(model.pluginsMap().keys(), QStringList{QStringLiteral("Testpam")});
+}
+
+// A file that only looks like a library is reported and passed over; the real plug-in still loads.
+void TestPamSettings::brokenLibrarySkipped()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir pam(QCoreApplication::applicationDirPath() + QStringLiteral("/pam"));
+    const QStringList libs = pam.entryList({PamPluginsModel::libraryPattern()}, QDir::Files);
+    QCOMPARE(libs.size(), 1);
+    QVERIFY(QFile::link(pam.absoluteFilePath(libs.first()), dir.filePath(QStringLiteral("b") + libs.first())));
+    QFile junk(dir.filePath(QStringLiteral("a-junk") + PamPluginsModel::libraryPattern().mid(1)));
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("not a library");
+    junk.close();
+
+    PamPluginsModel model{QDir(dir.path())};
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^PamPluginsModel: Plugin \".*a-junk.*\" NOT loaded! \tERROR:")));
+    model.reload();
+    QCOMPARE(model.rowCount(), 1);
+    QVERIFY(model.pluginByType(QStringLiteral("testpam")).isUsable());
 }
 
 QTEST_GUILESS_MAIN(TestPamSettings)

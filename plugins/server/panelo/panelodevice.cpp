@@ -353,6 +353,9 @@ QList<PersonData> PaneloWorker::devLoadUsers(const QString &filter, bool *ok)
                 continue;
             }
             number(f.at(0), &pin);
+            if (debugLevel >= 2)
+                qInfo("Panelo #%u UserAuthorize        |%s| => Pin: %u, TimezoneId: %u, AuthDoor: %u", workerNo,
+                      lines.at(i).constData(), quint32(pin), quint32(f.at(1).trimmed().toUInt()), quint32(quint8(mask)));
             userDoorMap.insert(quint32(pin), quint8(mask));
         }
     }
@@ -388,8 +391,11 @@ QList<PersonData> PaneloWorker::devLoadUsers(const QString &filter, bool *ok)
         p.begin = quint32(start);
         p.end = quint32(end);
         p.authDoor = userDoorMap.value(p.pin);
+        // The row holds the card: shown whole from level 3 only.
         if (debugLevel >= 2)
-            qInfo("Panelo #%u User => %s", workerNo, qPrintable(Panelo::personText(p, debugLevel)));
+            qInfo("Panelo #%u User |%s| => pin: %u, card: %s, start: %u, end: %u, authDoor: %u", workerNo,
+                  debugLevel >= 3 ? lines.at(i).constData() : "<user row>", p.pin,
+                  qPrintable(Panelo::cardText(p.card, debugLevel)), p.begin, p.end, p.authDoor);
         if (p.pin && p.card)
             out << p;
     }

@@ -76,7 +76,8 @@ void PaneloRepository::clearPeople()
 void PaneloRepository::setPerson(quint32 uid, quint64 card, quint32 tid, quint32 begin, quint32 end)
 {
     if (m_debugLevel >= 2)
-        qDebug("PaneloRepository::setPerson(uid: %u, tid: %u, begin: %u, end: %u) #%u", uid, tid, begin, end, number);
+        qDebug("PaneloRepository::setPerson(uid: %u, card: %s, tid: %u, begin: %u, end: %u) #%u", uid,
+               qPrintable(Panelo::cardText(card, m_debugLevel)), tid, begin, end, number);
     if (card == 0 || uid == 0)
         return;
     QMutexLocker l(&lock);
@@ -113,7 +114,8 @@ void PaneloRepository::setPerson(quint32 uid, quint64 card, quint32 tid, quint32
 void PaneloRepository::setPerson(quint32 pin, quint64 card)
 {
     if (m_debugLevel >= 2)
-        qDebug("PaneloRepository::setPerson(pin: %u) #%u", pin, number);
+        qDebug("PaneloRepository::setPerson(pin: %u, card: %s) #%u", pin, qPrintable(Panelo::cardText(card, m_debugLevel)),
+               number);
     if (card == 0 || pin == 0)
         return;
     QMutexLocker l(&lock);

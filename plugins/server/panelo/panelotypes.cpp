@@ -70,10 +70,14 @@ QString timezoneText(const TimezoneData &z)
 
 QString transactionText(const TransactionData &t, quint8 level)
 {
+    // An event's card in lower-case hexadecimal, masked like every card below level 3.
+    const QString card = level >= 3 || t.cardNo == 0
+                             ? QStringLiteral("%1 [%2]").arg(t.cardNo).arg(QString::number(t.cardNo, 16))
+                             : cardText(t.cardNo, level);
     return QStringLiteral("%1 P:%2, C:%3, D:%4, T:%5, S:%6")
         .arg(t.time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))
         .arg(t.pin)
-        .arg(cardText(t.cardNo, level))
+        .arg(card)
         .arg(t.door)
         .arg(t.eventType)
         .arg(t.inOutState);

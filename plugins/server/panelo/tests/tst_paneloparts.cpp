@@ -107,6 +107,17 @@ void TestPaneloParts::cards()
     const QString masked = Panelo::cardText(0xA1B2C3, 2);
     QVERIFY(!masked.contains(QStringLiteral("A1B2")) && !masked.contains(QStringLiteral("10597059")));
     QCOMPARE(Panelo::ymdFromTime(0, true), 29991231u);
+
+    TransactionData t;
+    t.time = QDateTime(QDate(2024, 3, 1), QTime(7, 30, 5));
+    t.pin = 12;
+    t.cardNo = 0xA1B2C3;
+    t.door = 2;
+    t.eventType = 27;
+    t.inOutState = 1;
+    QCOMPARE(Panelo::transactionText(t, 3), QStringLiteral("2024-03-01 07:30:05 P:12, C:10597059 [a1b2c3], D:2, T:27, S:1"));
+    const QString event = Panelo::transactionText(t, 2);
+    QVERIFY(!event.contains(QStringLiteral("a1b2"), Qt::CaseInsensitive) && !event.contains(QStringLiteral("10597059")));
 }
 
 void TestPaneloParts::reconnectCodes()
