@@ -3,6 +3,7 @@
 #include "records.h"
 
 #include <QHash>
+#include <QObject>
 #include <QStringList>
 #include <QVariant>
 
@@ -93,3 +94,6 @@ public:
     // A mark at most this old means another process is calculating the person.
     static constexpr quint32 calcLockSeconds = 900;
 };
+
+#define ICalcRepository_iid "ICalcRepository"
+Q_DECLARE_INTERFACE(ICalcRepository, ICalcRepository_iid)

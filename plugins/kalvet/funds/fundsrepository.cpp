@@ -808,8 +808,14 @@ bool FundsRepository::processBatchFundMoves()
         qCritical("FundsRepository::processBatchFundMoves() - batch of person %u failed without a transaction", person);
     }
     resetBatch();
-    if (m_debugLevel >= 1)
-        qDebug("FundsRepository::processBatchFundMoves() - DONE (inTransaction: %s)", tx || m_inOuter ? "YES" : "NO");
+    if (m_debugLevel >= 1) {
+        // Whether the transaction carried any write of moves or statuses.
+        const bool changed = !writes.goneMoves.isEmpty() || !writes.changedMoves.isEmpty() || !writes.newMoves.isEmpty()
+                             || !writes.goneStatuses.isEmpty() || !writes.changedStatuses.isEmpty()
+                             || !writes.newStatuses.isEmpty();
+        qDebug("FundsRepository::processBatchFundMoves() - DONE (inTransaction: %s, changeInTransacion %s)",
+               tx || m_inOuter ? "YES" : "NO", changed ? "YES" : "NO");
+    }
     if (!ok)
         batchFailed(person, "processBatchFundMoves()");
     else

@@ -8,7 +8,7 @@
 class KalvetPlugin : public QObject, public IKalvetPlugin, public VerInfoInterface
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID IKalvetPlugin_iid)
+    Q_PLUGIN_METADATA(IID IKalvetPlugin_iid FILE "kalvet.json")
     Q_INTERFACES(IKalvetPlugin VerInfoInterface)
 public:
     explicit KalvetPlugin(QObject *parent = nullptr);

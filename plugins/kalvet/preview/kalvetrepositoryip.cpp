@@ -46,10 +46,10 @@ void KalvetRepositoryIP::setDatabase(const QSqlDatabase &db)
     // A clone of its own per object, so several previews never share or close each other's one.
     m_readerConnection = QStringLiteral("%1.KalvetRepositoryIP.%2").arg(db.connectionName()).arg(quintptr(this), 0, 16);
     QSqlDatabase clone = QSqlDatabase::cloneDatabase(db, m_readerConnection);
-    if (!clone.open())
-        qCritical().noquote() << "KalvetRepositoryIP::setDatabase() - ERROR: " + clone.lastError().text();
     m_reader = std::make_unique<KalvetRepository>();
     m_reader->debugLevel = debugLevel;
+    // The reads are the preview's: their log lines (a failed open among them) carry its name.
+    m_reader->setLogClass(QStringLiteral("KalvetRepositoryIP"));
     m_reader->setDatabase(clone, false);
 }
 
@@ -128,7 +128,7 @@ void KalvetRepositoryIP::loadInterruptAttributes(QMap<quint16, InterruptAttribut
                     it->name = q.value(1).toString();
             }
         } else {
-            qCritical().noquote() << "KalvetRepositoryIP::loadInterruptAttributes() ERROR:" << q.lastError().text();
+            qCritical().noquote() << "KalvetRepositoryIP::loadInterruptAttributes() ERROR:\n" + q.lastError().text();
         }
     } else
         MemoryCalcRepository::loadInterruptAttributes(attributes);

@@ -9,6 +9,7 @@
 #include <QSqlRecord>
 #include <QThread>
 
+#include "engine/timetexts.h"
 #include "funds/attenmonthcalculator.h"
 #include "localtimecache.h"
 #include "repository/sqlhelpers.h"
@@ -200,7 +201,7 @@ KalvetRepository::~KalvetRepository()
 void KalvetRepository::setDatabase(const QSqlDatabase &db, bool clone)
 {
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::setDatabase(%s)", qPrintable(db.databaseName()));
+        qDebug("%s::setDatabase(%s)", logClassName(), qPrintable(db.databaseName()));
     // The connection in use, given again (a worker before each job): kept open as it is.
     if (!clone && m_hasConnection && m_db.isOpen() && m_db.connectionName() == db.connectionName()) {
         const qint64 session = StatementCache::serverId(m_db);
@@ -227,7 +228,7 @@ void KalvetRepository::setDatabase(const QSqlDatabase &db, bool clone)
     }
     m_hasConnection = true;
     if (!m_db.isOpen() && !m_db.open())
-        qCritical().noquote() << "KalvetRepository::setDatabase() - ERROR: " + m_db.lastError().text();
+        qCritical().noquote() << logClass() + "::setDatabase() - ERROR: " + m_db.lastError().text();
     // Another connection: its session is not this one's to end.
     m_session = m_db.isOpen() ? StatementCache::serverId(m_db) : -1;
     m_amc->setDB(m_db);
@@ -241,13 +242,13 @@ void KalvetRepository::setLctPeriod(const quint32 &period)
 QString KalvetRepository::getDbVersion()
 {
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::getDbVersion()");
+        qDebug("%s::getDbVersion()", logClassName());
     QString result = QStringLiteral("00.00.00");
     QMutexLocker lock(&m_mutex);
     m_thinClient = false;
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("SELECT name, value FROM vars WHERE name IN('ver_db', 'T-TARVO')"))) {
-        qCritical().noquote() << "KalvetRepository::getDbVersion() ERROR:\n" + failure(q) + "\n"
+        qCritical().noquote() << logClass() + "::getDbVersion() ERROR:\n" + failure(q) + "\n"
                 + q.lastQuery();
         return result;
     }
@@ -264,7 +265,7 @@ QString KalvetRepository::getDbVersion()
 QHash<QString, QVariant> KalvetRepository::loadSettings(const QStringList &names)
 {
     if (debugLevel >= 1)
-        qDebug().noquote() << "KalvetRepository::loadSettings(" + names.join(QLatin1Char(',')) + ")";
+        qDebug().noquote() << logClass() + "::loadSettings(" + names.join(QLatin1Char(',')) + ")";
     QHash<QString, QVariant> out;
     if (names.isEmpty())
         return out;
@@ -274,7 +275,7 @@ QHash<QString, QVariant> KalvetRepository::loadSettings(const QStringList &names
     for (const QString &n : names)
         q.addBindValue(n);
     if (!q.exec()) {
-        qCritical().noquote() << "KalvetRepository::loadSettings() ERROR:\n" + failure(q);
+        qCritical().noquote() << logClass() + "::loadSettings() ERROR:\n" + failure(q);
         return out;
     }
     while (q.next())
@@ -290,7 +291,7 @@ void KalvetRepository::calculateLastDay()
         if (q.next())
             months = q.value(0).toUInt();
     } else {
-        qCritical("KalvetRepository::calculateLastDay - SQL ERROR:");
+        qCritical("%s::calculateLastDay - SQL ERROR:", logClassName());
         qCritical().noquote() << failure(q);
     }
     QDate d = QDate::currentDate().addMonths(int(months));
@@ -355,7 +356,7 @@ uint KalvetRepository::loadPeople4Calculation(uint limit, const QString &uids, Q
     if (debugLevel >= 3)
         qDebug().noquote() << "loadPeople4Calculation - SQL:" << sql;
     if (!q.exec()) {
-        qCritical().noquote() << "KalvetRepository::loadPeople4Calculation() ERROR:\n" + failure(q) + "\nSQL:"
+        qCritical().noquote() << logClass() + "::loadPeople4Calculation() ERROR:\n" + failure(q) + "\nSQL:"
                 + sql;
         return result;
     }
@@ -380,7 +381,7 @@ uint KalvetRepository::loadPeople4Calculation(uint limit, const QString &uids, Q
 void KalvetRepository::loadGroups(QMap<uint, GroupRecord> &groups, const QString &gids)
 {
     if (debugLevel >= 2)
-        qDebug().noquote() << "KalvetRepository::loadGroups(" + gids + ")";
+        qDebug().noquote() << logClass() + "::loadGroups(" + gids + ")";
     groups.clear();
     const QList<quint32> ids = parseIdList(gids);
     const auto qStatement
@@ -388,7 +389,7 @@ void KalvetRepository::loadGroups(QMap<uint, GroupRecord> &groups, const QString
     QSqlQuery &q = *qStatement;
     addIds(q, ids);
     if (ids.isEmpty() || !q.exec()) {
-        qCritical().noquote() << "KalvetRepository::loadGroups() ERROR:\n"
+        qCritical().noquote() << logClass() + "::loadGroups() ERROR:\n"
                 + (ids.isEmpty() ? QStringLiteral("empty group list") : failure(q));
         return;
     }
@@ -474,7 +475,7 @@ void KalvetRepository::loadGroups(QMap<uint, GroupRecord> &groups, const QString
     QSqlQuery &s = *sStatement;
     addIds(s, ids);
     if (!s.exec()) {
-        qCritical().noquote() << "KalvetRepository::loadGroups() ERROR:\n" + failure(s);
+        qCritical().noquote() << logClass() + "::loadGroups() ERROR:\n" + failure(s);
         return;
     }
     const Columns sc(s);
@@ -502,12 +503,12 @@ void KalvetRepository::loadGroups(QMap<uint, GroupRecord> &groups, const QString
 void KalvetRepository::loadInterruptAttributes(QMap<quint16, InterruptAttributes> &attrs)
 {
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::loadInterruptAttributes()");
+        qDebug("%s::loadInterruptAttributes()", logClassName());
     attrs.clear();
     QMutexLocker lock(&m_mutex);
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("SELECT * FROM inters"))) {
-        qCritical().noquote() << "KalvetRepository::loadInterruptAttributes() ERROR:\n" + failure(q);
+        qCritical().noquote() << logClass() + "::loadInterruptAttributes() ERROR:\n" + failure(q);
         return;
     }
     const Columns qc(q);
@@ -541,7 +542,7 @@ void KalvetRepository::loadInterruptAttributes(QMap<quint16, InterruptAttributes
 void KalvetRepository::loadHolidays(uint from, QMap<uint, HolidayRecord> &holidays, uint rid)
 {
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::loadHolidays(%u, %u)", from, rid);
+        qDebug("%s::loadHolidays(%u, %u)", logClassName(), from, rid);
     holidays.clear();
     QMutexLocker lock(&m_mutex);
     const auto qStatement = statement(QStringLiteral("SELECT * FROM holidays h WHERE h.date >= ? AND rid = ?"));
@@ -549,7 +550,7 @@ void KalvetRepository::loadHolidays(uint from, QMap<uint, HolidayRecord> &holida
     q.addBindValue(from);
     q.addBindValue(rid);
     if (!q.exec()) {
-        qCritical().noquote() << "KalvetRepository::loadHolidays() ERROR:\n" + failure(q);
+        qCritical().noquote() << logClass() + "::loadHolidays() ERROR:\n" + failure(q);
         return;
     }
     const Columns qc(q);
@@ -569,12 +570,12 @@ void KalvetRepository::loadHolidays(uint from, QMap<uint, HolidayRecord> &holida
 void KalvetRepository::loadRPPRecords(QList<RPPRecord> &rules)
 {
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::loadRPPRecords()");
+        qDebug("%s::loadRPPRecords()", logClassName());
     QMutexLocker lock(&m_mutex);
     rules.clear();
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("SELECT * FROM rpp"))) {
-        qCritical().noquote() << "KalvetRepository::loadRPPRecords() ERROR:\n" + failure(q);
+        qCritical().noquote() << logClass() + "::loadRPPRecords() ERROR:\n" + failure(q);
         return;
     }
     const Columns qc(q);
@@ -599,12 +600,12 @@ void KalvetRepository::loadRPPRecords(QList<RPPRecord> &rules)
 void KalvetRepository::loadFundsIids(QList<quint16> &iids)
 {
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::loadFundsIids()");
+        qDebug("%s::loadFundsIids()", logClassName());
     iids.clear();
     QMutexLocker lock(&m_mutex);
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("SELECT iid FROM funds"))) {
-        qCritical().noquote() << "KalvetRepository::loadFundsIids() ERROR:\n" + failure(q);
+        qCritical().noquote() << logClass() + "::loadFundsIids() ERROR:\n" + failure(q);
         return;
     }
     while (q.next())
@@ -614,7 +615,7 @@ void KalvetRepository::loadFundsIids(QList<quint16> &iids)
 uint KalvetRepository::getPersonCalc(uint uid)
 {
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::getPersonCalc(%u)", uid);
+        qDebug("%s::getPersonCalc(%u)", logClassName(), uid);
     QMutexLocker lock(&m_mutex);
     if (m_batch.open && m_batch.people.contains(uid))
         return m_batch.people.value(uid).mark;
@@ -625,7 +626,7 @@ uint KalvetRepository::getPersonCalc(uint uid)
     q.addBindValue(uid);
     q.addBindValue(uid);
     if (!q.exec()) {
-        qCritical().noquote() << "KalvetRepository::getPersonCalc() ERROR:\n" + failure(q) + "\n" + boundSql(q);
+        qCritical().noquote() << logClass() + "::getPersonCalc() ERROR:\n" + failure(q) + "\n" + boundSql(q);
         return 0;
     }
     return q.next() ? q.value(0).toUInt() : 0;
@@ -634,13 +635,13 @@ uint KalvetRepository::getPersonCalc(uint uid)
 uint KalvetRepository::getPersonWta(uint uid)
 {
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::getPersonWta(%u)", uid);
+        qDebug("%s::getPersonWta(%u)", logClassName(), uid);
     QMutexLocker lock(&m_mutex);
     const auto qStatement = statement(QStringLiteral("SELECT wta FROM people WHERE uid=?"));
     QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     if (!q.exec()) {
-        qCritical().noquote() << "KalvetRepository::getPersonWta() ERROR:\n" + failure(q) + "\n" + boundSql(q);
+        qCritical().noquote() << logClass() + "::getPersonWta() ERROR:\n" + failure(q) + "\n" + boundSql(q);
         return 0;
     }
     return q.next() ? uint(q.value(0).toInt()) : 0;
@@ -649,7 +650,7 @@ uint KalvetRepository::getPersonWta(uint uid)
 int KalvetRepository::getWta(uint uid, uint day)
 {
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::getWta(%u, %u)", uid, day);
+        qDebug("%s::getWta(%u, %u)", logClassName(), uid, day);
     QMutexLocker lock(&m_mutex);
     const quint32 month = previousMonth(monthKeyOf(day));
     const auto mStatement
@@ -659,7 +660,7 @@ int KalvetRepository::getWta(uint uid, uint day)
     m.addBindValue(uid);
     m.addBindValue(month);
     if (!m.exec())
-        qCritical("KalvetRepository::getWta() [atten_month] - exec failed with ERROR: %s", qPrintable(failure(m)));
+        qCritical("%s::getWta() [atten_month] - exec failed with ERROR: %s", logClassName(), qPrintable(failure(m)));
     else if (m.next())
         return m.value(0).toInt();
 
@@ -669,7 +670,7 @@ int KalvetRepository::getWta(uint uid, uint day)
     q.addBindValue(uid);
     q.addBindValue(day);
     if (!q.exec()) {
-        qCritical().noquote() << "KalvetRepository::getWta() ERROR:\n" + failure(q) + "\n" + boundSql(q);
+        qCritical().noquote() << logClass() + "::getWta() ERROR:\n" + failure(q) + "\n" + boundSql(q);
         return 0;
     }
     return q.next() ? q.value(0).toInt() : 0;
@@ -678,7 +679,7 @@ int KalvetRepository::getWta(uint uid, uint day)
 uint KalvetRepository::getCurrentGid(uint uid, uint month, uint defaultGid)
 {
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::getCurrentGid(%u, %u, %u)", uid, month, defaultGid);
+        qDebug("%s::getCurrentGid(%u, %u, %u)", logClassName(), uid, month, defaultGid);
     QString sql = QStringLiteral("SELECT gid FROM groups_plan WHERE uid = ? ");
     sql += month ? QStringLiteral("AND since <= ?") : QStringLiteral("AND since <= DATE_FORMAT(NOW(), '%Y%m')");
     sql += QStringLiteral(" ORDER BY since DESC LIMIT 1");
@@ -688,20 +689,20 @@ uint KalvetRepository::getCurrentGid(uint uid, uint month, uint defaultGid)
     if (month)
         q.addBindValue(month);
     if (!q.exec()) {
-        qCritical("KalvetRepository::getCurrentGid() - ERROR[%s]: %s", qPrintable(q.lastError().nativeErrorCode()),
+        qCritical("%s::getCurrentGid() - ERROR[%s]: %s", logClassName(), qPrintable(q.lastError().nativeErrorCode()),
                   qPrintable(failure(q)));
         return defaultGid;
     }
     const uint gid = q.next() ? q.value(0).toUInt() : 0;
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::getCurrentGid() gid from plan: %u", gid);
+        qDebug("%s::getCurrentGid() gid from plan: %u", logClassName(), gid);
     return gid ? gid : defaultGid;
 }
 
 void KalvetRepository::loadIntersData(uint uid, uint from, uint to, QList<InterruptRecord> &inters)
 {
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::loadIntersData(%u, %u, %u)", uid, from, to);
+        qDebug("%s::loadIntersData(%u, %u, %u)", logClassName(), uid, from, to);
     QMutexLocker lock(&m_mutex);
     inters.clear();
     if (const Batch::Loads *loads = batchLoads(uid, from)) {
@@ -719,7 +720,7 @@ void KalvetRepository::loadIntersData(uint uid, uint from, uint to, QList<Interr
     q.addBindValue(from);
     q.addBindValue(to);
     if (!q.exec()) {
-        qCritical().noquote() << "KalvetRepository::loadIntersData() ERROR:\n" + failure(q);
+        qCritical().noquote() << logClass() + "::loadIntersData() ERROR:\n" + failure(q);
         return;
     }
     while (q.next())
@@ -729,7 +730,7 @@ void KalvetRepository::loadIntersData(uint uid, uint from, uint to, QList<Interr
 InterruptRecord KalvetRepository::lastCalcInter(uint uid, uint before, const InterruptRecord &fallback)
 {
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::lastCalcInter(%u, %u)", uid, before);
+        qDebug("%s::lastCalcInter(%u, %u)", logClassName(), uid, before);
     QMutexLocker lock(&m_mutex);
     if (const Batch::Loads *loads = batchLoads(uid, before)) {
         // The latest of the read passages before the day (of equal times the first), else the
@@ -775,7 +776,7 @@ InterruptRecord KalvetRepository::lastCalcInter(uint uid, uint before, const Int
 void KalvetRepository::loadManADR(uint uid, uint from, QList<AttenDataRecord> &adrs)
 {
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::loadManADR(%u, %u)", uid, from);
+        qDebug("%s::loadManADR(%u, %u)", logClassName(), uid, from);
     QMutexLocker lock(&m_mutex);
     adrs.clear();
     if (const Batch::Loads *loads = batchLoads(uid, from)) {
@@ -790,7 +791,7 @@ void KalvetRepository::loadManADR(uint uid, uint from, QList<AttenDataRecord> &a
     q.addBindValue(uid);
     q.addBindValue(from);
     if (!q.exec()) {
-        qCritical().noquote() << "KalvetRepository::loadManADR() ERROR:\n" + failure(q);
+        qCritical().noquote() << logClass() + "::loadManADR() ERROR:\n" + failure(q);
         return;
     }
     const Columns qc(q);
@@ -807,7 +808,7 @@ void KalvetRepository::loadManADR(uint uid, uint from, QList<AttenDataRecord> &a
 void KalvetRepository::loadAttenRecords(uint uid, uint from, QMap<uint, AttenRecord> &records)
 {
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::loadAttenRecords(%u, %u)", uid, from);
+        qDebug("%s::loadAttenRecords(%u, %u)", logClassName(), uid, from);
     records.clear();
     QMutexLocker lock(&m_mutex);
     if (const Batch::Loads *loads = batchLoads(uid, from)) {
@@ -821,7 +822,7 @@ void KalvetRepository::loadAttenRecords(uint uid, uint from, QMap<uint, AttenRec
     q.addBindValue(uid);
     q.addBindValue(from);
     if (!q.exec()) {
-        qCritical().noquote() << "KalvetRepository::loadAttenRecords() ERROR:\n" + failure(q);
+        qCritical().noquote() << logClass() + "::loadAttenRecords() ERROR:\n" + failure(q);
         return;
     }
     const Columns qc(q);
@@ -836,7 +837,7 @@ void KalvetRepository::loadAttenRecords(uint uid, uint from, QMap<uint, AttenRec
 void KalvetRepository::loadPlans(uint uid, uint from, QMap<uint, PlanRecord> &plans)
 {
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::loadPlans(%u, %u)", uid, from);
+        qDebug("%s::loadPlans(%u, %u)", logClassName(), uid, from);
     plans.clear();
     QMutexLocker lock(&m_mutex);
     if (const Batch::Loads *loads = batchLoads(uid, from)) {
@@ -849,7 +850,7 @@ void KalvetRepository::loadPlans(uint uid, uint from, QMap<uint, PlanRecord> &pl
     q.addBindValue(uid);
     q.addBindValue(qlonglong(localMidnight(from)));
     if (!q.exec()) {
-        qCritical().noquote() << "KalvetRepository::loadPlans() ERROR:\n" + failure(q);
+        qCritical().noquote() << logClass() + "::loadPlans() ERROR:\n" + failure(q);
         return;
     }
     const Columns qc(q);
@@ -862,7 +863,7 @@ void KalvetRepository::loadPlans(uint uid, uint from, QMap<uint, PlanRecord> &pl
 int KalvetRepository::getLastSaldo(uint uid, uint day)
 {
     if (debugLevel >= 1)
-        qDebug("KalvetRepository::getLastSaldo(%u, %u)", uid, day);
+        qDebug("%s::getLastSaldo(%u, %u)", logClassName(), uid, day);
     int result = 0;
     {
         QMutexLocker lock(&m_mutex);
@@ -881,19 +882,19 @@ int KalvetRepository::getLastSaldo(uint uid, uint day)
         q.addBindValue(uid);
         q.addBindValue(day);
         if (!q.exec())
-            qCritical().noquote() << "KalvetRepository::getLastSaldo() ERROR:\n" + failure(q);
+            qCritical().noquote() << logClass() + "::getLastSaldo() ERROR:\n" + failure(q);
         else if (q.next())
             result = q.value(0).toInt();
     }
     if (result && debugLevel >= 1)
-        qDebug("KalvetRepository::getLastSaldo(): %i", result);
+        qDebug("%s::getLastSaldo(): %i %s", logClassName(), result, qPrintable(KalvetTime::secsToHmString(result)));
     return result;
 }
 
 uint KalvetRepository::getFirstAttenDate(uint uid)
 {
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::getFirstAttenDate(%u)", uid);
+        qDebug("%s::getFirstAttenDate(%u)", logClassName(), uid);
     // Inside the person's unit the answer holds until this connection writes days again.
     if (inUnit(uid) && m_unit.firstDateKnown)
         return m_unit.firstDate;
@@ -905,7 +906,7 @@ uint KalvetRepository::getFirstAttenDate(uint uid)
     q.addBindValue(uid);
     uint result = 0;
     if (!q.exec()) {
-        qCritical().noquote() << "KalvetRepository::getFirstAttenDate() ERROR:\n" + failure(q);
+        qCritical().noquote() << logClass() + "::getFirstAttenDate() ERROR:\n" + failure(q);
     } else {
         if (q.next()) {
             const QVariant minUnlocked = q.value(0), minTotal = q.value(1);
@@ -918,24 +919,24 @@ uint KalvetRepository::getFirstAttenDate(uint uid)
         }
     }
     if (debugLevel >= 2)
-        qDebug().noquote() << "KalvetRepository::getFirstAttenDate():" << result << tsText(result);
+        qDebug().noquote() << logClass() + "::getFirstAttenDate():" << result << tsText(result);
     return result;
 }
 
 uint KalvetRepository::personDate(const char *method, const QString &sql, uint uid)
 {
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::%s(%u)", method, uid);
+        qDebug("%s::%s(%u)", logClassName(), method, uid);
     const auto qStatement = statement(sql);
     QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     uint result = 0;
     if (!q.exec())
-        qCritical().noquote() << QStringLiteral("KalvetRepository::%1() ERROR:\n").arg(QLatin1String(method)) + failure(q);
+        qCritical().noquote() << (logClass() + QStringLiteral("::%1() ERROR:\n")).arg(QLatin1String(method)) + failure(q);
     else if (q.next())
         result = q.value(0).toUInt();
     if (debugLevel >= 2)
-        qDebug().noquote() << QStringLiteral("KalvetRepository::%1():").arg(QLatin1String(method)) << result << tsText(result);
+        qDebug().noquote() << (logClass() + QStringLiteral("::%1():")).arg(QLatin1String(method)) << result << tsText(result);
     return result;
 }
 
@@ -968,7 +969,7 @@ uint KalvetRepository::getLastAttenDate(uint uid)
 int KalvetRepository::getWeekOvertime(uint uid, const QDate &date)
 {
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::getWeekOvertime(%u, %s)", uid, qPrintable(date.toString(Qt::ISODate)));
+        qDebug("%s::getWeekOvertime(%u, %s)", logClassName(), uid, qPrintable(date.toString(Qt::ISODate)));
     if (!date.isValid() || date.dayOfWeek() == 1)
         return 0;
     const qint64 start = midnightOf(date.addDays(1 - date.dayOfWeek()));
@@ -980,7 +981,7 @@ int KalvetRepository::getWeekOvertime(uint uid, const QDate &date)
     q.addBindValue(qlonglong(start));
     q.addBindValue(qlonglong(end));
     if (!q.exec()) {
-        qCritical("KalvetRepository::getWeekOvertime - SQL ERROR: %s", qPrintable(failure(q)));
+        qCritical("%s::getWeekOvertime - SQL ERROR: %s", logClassName(), qPrintable(failure(q)));
         return 0;
     }
     return q.next() ? q.value(0).toInt() : 0;
@@ -1007,7 +1008,7 @@ bool KalvetRepository::beginTransaction(const char *where)
         return false;
     if (m_db.transaction())
         return true;
-    qWarning("KalvetRepository::%s - cannot start a transaction: %s", where, qPrintable(failure(m_db.lastError())));
+    qWarning("%s::%s - cannot start a transaction: %s", logClassName(), where, qPrintable(failure(m_db.lastError())));
     return false;
 }
 
@@ -1018,11 +1019,11 @@ bool KalvetRepository::commitOrRollback(const char *where, bool ok)
     if (ok && m_db.commit())
         return true;
     if (ok)
-        qCritical("KalvetRepository::%s - COMMIT failed, rolled back: %s", where, qPrintable(failure(m_db.lastError())));
+        qCritical("%s::%s - COMMIT failed, rolled back: %s", logClassName(), where, qPrintable(failure(m_db.lastError())));
     else
-        qCritical("KalvetRepository::%s - a statement failed, rolled back", where);
+        qCritical("%s::%s - a statement failed, rolled back", logClassName(), where);
     if (!m_db.rollback())
-        qCritical("KalvetRepository::%s - rollback failed: %s", where, qPrintable(m_db.lastError().text()));
+        qCritical("%s::%s - rollback failed: %s", logClassName(), where, qPrintable(m_db.lastError().text()));
     return false;
 }
 
@@ -1058,16 +1059,20 @@ void KalvetRepository::cleanUpStep(const QString &set, const char *where, const 
         for (const QVariant &v : values)
             q->bindValue(i++, v);
         stepOk = q->exec();
-        if (!stepOk) {
-            qCritical().noquote() << QStringLiteral("KalvetRepository::%1 [%2] ERROR:\n")
+        if (!stepOk && where) {
+            qCritical().noquote() << (logClass() + QStringLiteral("::%1 [%2] ERROR:\n"))
                                              .arg(QLatin1String(where), QLatin1String(table))
                     + failure(*q) + QStringLiteral("\n") + boundSql(*q);
+        } else if (!stepOk) {
+            qCritical().noquote() << "SQL ERROR:\n" + failure(*q);
         }
     }
-    if (!stepOk && ids.isEmpty())
-        qCritical().noquote() << QStringLiteral("KalvetRepository::%1 [%2] ERROR:\n")
+    if (!stepOk && ids.isEmpty() && where)
+        qCritical().noquote() << (logClass() + QStringLiteral("::%1 [%2] ERROR:\n"))
                                          .arg(QLatin1String(where), QLatin1String(table))
                 + failure(*find);
+    else if (!stepOk && ids.isEmpty())
+        qCritical().noquote() << "SQL ERROR:\n" + failure(*find);
     if (!stepOk && ok)
         *ok = false;
 }
@@ -1075,18 +1080,19 @@ void KalvetRepository::cleanUpStep(const QString &set, const char *where, const 
 void KalvetRepository::deleteBadAttenRecords(uint uid, uint from)
 {
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::deleteBadAttenRecords(%u, %u)", uid, from);
+        qDebug("%s::deleteBadAttenRecords(%u, %u)", logClassName(), uid, from);
     QMutexLocker lock(&m_mutex);
     if (unitBroken())
         return;
+    // Logged as a bare "SQL ERROR:", as deleteADRsOverContract.
     cleanUpStep(QStringLiteral("WHERE uid = ? AND `lock`=0 AND `date` >= ? AND `date` != midnightFromTs(`date`)"),
-                "deleteBadAttenRecords()", "atten", {uid, from}, nullptr);
+                nullptr, "atten", {uid, from}, nullptr);
 }
 
 void KalvetRepository::deleteOldADRs(uint uid, uint from)
 {
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::deleteOldADRs(%u, %u)", uid, from);
+        qDebug("%s::deleteOldADRs(%u, %u)", logClassName(), uid, from);
     QMutexLocker lock(&m_mutex);
     if (unitBroken())
         return;
@@ -1097,13 +1103,13 @@ void KalvetRepository::deleteOldADRs(uint uid, uint from)
         m_unit.adrFrom = from;
         return;
     }
-    writeADRs(uid, from, {});
+    writeADRs(uid, from, {}, "deleteOldADRs()");
 }
 
 void KalvetRepository::deleteDataOverTime(uint uid, uint begin, uint end, bool withPlans)
 {
     if (debugLevel >= 1)
-        qDebug("KalvetRepository::deleteDataOverTime(uid: %u, begin: %u, end: %u, fromPlan: %i", uid, begin, end,
+        qDebug("%s::deleteDataOverTime(uid: %u, begin: %u, end: %u, fromPlan: %i", logClassName(), uid, begin, end,
                int(withPlans));
     QMutexLocker lock(&m_mutex);
     if (unitBroken())
@@ -1136,7 +1142,7 @@ void KalvetRepository::deleteDataOverTime(uint uid, uint begin, uint end, bool w
     if (ok || !atomic) {
         if (inUnit(uid) && m_unit.adrPending)
             m_unit.adrFrom = qMin<qint64>(m_unit.adrFrom, adrFrom);  // the unit's replacement covers it
-        else if (!writeADRs(uid, adrFrom, {}))
+        else if (!writeADRs(uid, adrFrom, {}, "deleteOldADRs()"))
             ok = false;
     }
     if (tx)
@@ -1146,7 +1152,7 @@ void KalvetRepository::deleteDataOverTime(uint uid, uint begin, uint end, bool w
 void KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
 {
     if (debugLevel >= 1)
-        qDebug("KalvetRepository::deleteDataUnderTime(uid: %u, begin: %u,  fromPlan: %i", uid, begin, int(withPlans));
+        qDebug("%s::deleteDataUnderTime(uid: %u, begin: %u,  fromPlan: %i", logClassName(), uid, begin, int(withPlans));
     QMutexLocker lock(&m_mutex);
     if (unitBroken())
         return;
@@ -1192,7 +1198,7 @@ void KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
 void KalvetRepository::deleteADRsOverContract(const PersonRecord &person)
 {
     if (debugLevel >= 2)
-        qDebug().noquote() << "KalvetRepository::deleteADRsOverContract(" + personRecordText(person) + ")";
+        qDebug().noquote() << logClass() + "::deleteADRsOverContract(" + personRecordText(person) + ")";
     QMutexLocker lock(&m_mutex);
     if (unitBroken())
         return;
@@ -1204,11 +1210,11 @@ void KalvetRepository::deleteADRsOverContract(const PersonRecord &person)
             return;
     }
     if (person.end)
-        cleanUpStep(QStringLiteral("WHERE uid = ? AND (`from` < ? OR `from` > ?)"), "deleteADRsOverContract()",
-                    "atten_data", {person.uid, person.begin, qlonglong(nextMidnight(person.end))}, nullptr);
+        cleanUpStep(QStringLiteral("WHERE uid = ? AND (`from` < ? OR `from` > ?)"), nullptr, "atten_data",
+                    {person.uid, person.begin, qlonglong(nextMidnight(person.end))}, nullptr);
     else
-        cleanUpStep(QStringLiteral("WHERE uid = ? AND `from` < ?"), "deleteADRsOverContract()", "atten_data",
-                    {person.uid, person.begin}, nullptr);
+        cleanUpStep(QStringLiteral("WHERE uid = ? AND `from` < ?"), nullptr, "atten_data", {person.uid, person.begin},
+                    nullptr);
 }
 
 // --- saving ------------------------------------------------------------------------------------
@@ -1324,7 +1330,7 @@ int KalvetRepository::upsertAttenRows(QList<QVariant> &values, int rows, bool la
         std::move(values.begin() + qsizetype(first) * width, values.begin() + qsizetype(first + n) * width,
                   bound.begin());
         if (!q->exec()) {
-            qCritical().noquote() << "KalvetRepository::saveAttenRecords() ERROR:\n" + failure(*q);
+            qCritical().noquote() << logClass() + "::saveAttenRecords() ERROR:\n" + failure(*q);
             return 1;
         }
         if (affected && q->numRowsAffected() > 0)
@@ -1337,7 +1343,7 @@ int KalvetRepository::upsertAttenRows(QList<QVariant> &values, int rows, bool la
 bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, QDate *firstWrited)
 {
     if (debugLevel >= 1)
-        qDebug("KalvetRepository::saveAttenRecords(count: %u)", uint(records.size()));
+        qDebug("%s::saveAttenRecords(count: %u)", logClassName(), uint(records.size()));
     if (records.isEmpty())
         return false;
     forgetUnitDates();
@@ -1351,7 +1357,7 @@ bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, 
     // Inside the person's unit the unit's transaction holds the rows.
     const bool tx = !inOuterTransaction();
     if (tx && !m_db.transaction()) {
-        qCritical().noquote() << "KalvetRepository::saveAttenRecords() - cannot start a transaction:"
+        qCritical().noquote() << logClass() + "::saveAttenRecords() - cannot start a transaction:"
                               << failure(m_db.lastError());
         if (firstWrited)
             *firstWrited = QDate();
@@ -1397,9 +1403,9 @@ bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, 
         *firstWrited = stored ? first : QDate();
     if (debugLevel >= 2) {
         const AttenRecord &last = records.last();
-        qDebug().noquote() << "KalvetRepository::saveAttenRecords() - lastAttenRecord:" << attenRecordText(last)
+        qDebug().noquote() << logClass() + "::saveAttenRecords() - lastAttenRecord:" << attenRecordText(last)
                            << tsText(last.date);
-        qDebug().noquote() << "KalvetRepository::saveAttenRecords() - affected rows:" << affected
+        qDebug().noquote() << logClass() + "::saveAttenRecords() - affected rows:" << affected
                            << " errors:" << errors;
     }
     lock.unlock();
@@ -1416,7 +1422,7 @@ bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, 
 void KalvetRepository::savePlans(const QMap<uint, PlanRecord> &plans)
 {
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::savePlans()");
+        qDebug("%s::savePlans()", logClassName());
     if (plans.isEmpty())
         return;
     QMutexLocker lock(&m_mutex);
@@ -1448,14 +1454,14 @@ void KalvetRepository::savePlans(const QMap<uint, PlanRecord> &plans)
         if (p.id)
             q.addBindValue(p.id);
         if (!q.exec())
-            qCritical().noquote() << "KalvetRepository::savePlans() ERROR:\n" + failure(q);
+            qCritical().noquote() << logClass() + "::savePlans() ERROR:\n" + failure(q);
     }
 }
 
 void KalvetRepository::saveADRList(const QList<AttenDataRecord> &adrs)
 {
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::saveADRList()");
+        qDebug("%s::saveADRList()", logClassName());
     QMap<uint, QList<const AttenDataRecord *>> rows;
     for (const AttenDataRecord &r : adrs) {
         if (debugLevel >= 3)
@@ -1470,15 +1476,19 @@ void KalvetRepository::saveADRList(const QList<AttenDataRecord> &adrs)
     if (m_unit.open && (m_unit.adrPending || rows.contains(m_unit.uid))) {
         const qint64 from = m_unit.adrPending ? m_unit.adrFrom : -1;
         m_unit.adrPending = false;
-        writeADRs(m_unit.uid, from, rows.take(m_unit.uid));
+        writeADRs(m_unit.uid, from, rows.take(m_unit.uid), "saveADRList()");
     }
     for (auto it = rows.cbegin(); it != rows.cend(); ++it)
-        writeADRs(it.key(), -1, it.value());
+        writeADRs(it.key(), -1, it.value(), "saveADRList()");
 }
 
-bool KalvetRepository::writeADRs(uint uid, qint64 deleteFrom, const QList<const AttenDataRecord *> &rows)
+bool KalvetRepository::writeADRs(uint uid, qint64 deleteFrom, const QList<const AttenDataRecord *> &rows,
+                                 const char *method)
 {
-    const char *where = "KalvetRepository::saveADRList() ERROR:\n";
+    const auto logFailure = [&](QSqlQuery &q) {
+        qCritical().noquote() << logClass() + QStringLiteral("::%1 ERROR:\n").arg(QLatin1String(method)) + failure(q)
+                + "\n" + boundSql(q);
+    };
     // New rows by key; of equal keys the last one counts, as an upsert of them all would leave it.
     QMap<quint32, const AttenDataRecord *> wanted;
     for (const AttenDataRecord *r : rows)
@@ -1502,7 +1512,7 @@ bool KalvetRepository::writeADRs(uint uid, qint64 deleteFrom, const QList<const 
         q->addBindValue(uid);
         q->addBindValue(lowest);
         if (!q->exec()) {
-            qCritical().noquote() << where + failure(*q);
+            logFailure(*q);
             return false;
         }
         while (q->next())
@@ -1546,7 +1556,7 @@ bool KalvetRepository::writeADRs(uint uid, qint64 deleteFrom, const QList<const 
         for (int k = 0; k < n; ++k)
             q->bindValue(k, gone.at(first + k));
         if (!(ok = q->exec()))
-            qCritical().noquote() << where + failure(*q);
+            logFailure(*q);
     }
     for (int i = 0; ok && i < updates.size(); ++i) {
         const AttenDataRecord *r = updates.at(i).second;
@@ -1558,7 +1568,7 @@ bool KalvetRepository::writeADRs(uint uid, qint64 deleteFrom, const QList<const 
         q->addBindValue(nullIfZero(r->request));
         q->addBindValue(updates.at(i).first);
         if (!(ok = q->exec()))
-            qCritical().noquote() << where + failure(*q);
+            logFailure(*q);
     }
     QList<NewAdr> rowsToInsert;
     for (const AttenDataRecord *r : qAsConst(inserts))
@@ -1616,7 +1626,7 @@ bool KalvetRepository::insertADRs(const QList<NewAdr> &rows)
             *out++ = nullIfZero(r.request);
         }
         if (!q->exec()) {
-            qCritical().noquote() << "KalvetRepository::saveADRList() ERROR:\n" + failure(*q);
+            qCritical().noquote() << logClass() + "::saveADRList() ERROR:\n" + failure(*q) + "\n" + boundSql(*q);
             return false;
         }
         first += n;
@@ -1627,7 +1637,7 @@ bool KalvetRepository::insertADRs(const QList<NewAdr> &rows)
 void KalvetRepository::setPersonAfterCalc(uint uid, uint lastCalc, int wta)
 {
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::setPersonAfterCalc(%u, %u, %i)", uid, lastCalc, wta);
+        qDebug("%s::setPersonAfterCalc(%u, %u, %i)", logClassName(), uid, lastCalc, wta);
     QMutexLocker lock(&m_mutex);
     if (unitBroken())
         return;
@@ -1644,7 +1654,7 @@ void KalvetRepository::setPersonAfterCalc(uint uid, uint lastCalc, int wta)
     q.addBindValue(wta);
     q.addBindValue(uid);
     if (!q.exec())
-        qCritical().noquote() << "KalvetRepository::setPersonAfterCalc() ERROR:\n" + failure(q) + "\n" + boundSql(q);
+        qCritical().noquote() << logClass() + "::setPersonAfterCalc() ERROR:\n" + failure(q) + "\n" + boundSql(q);
     // Inside the unit the person stays held until the unit is committed.
     if (!inUnit(uid))
         releaseCalcOwner(uid);
@@ -1661,7 +1671,7 @@ KalvetRepository::CalcOwner KalvetRepository::takeCalcOwner(uint uid)
     q.addBindValue(uid);
     q.addBindValue(uid);
     if (!q.exec()) {
-        qCritical().noquote() << "KalvetRepository::takeCalcOwner() ERROR:\n" + failure(q) + "\n" + boundSql(q);
+        qCritical().noquote() << logClass() + "::takeCalcOwner() ERROR:\n" + failure(q) + "\n" + boundSql(q);
         return CalcOwner::Other;
     }
     const int answer = q.next() ? q.value(0).toInt() : 0;
@@ -1675,14 +1685,14 @@ void KalvetRepository::releaseCalcOwner(uint uid)
     QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     if (!q.exec())
-        qCritical().noquote() << "KalvetRepository::releaseCalcOwner() ERROR:\n" + failure(q) + "\n" + boundSql(q);
+        qCritical().noquote() << logClass() + "::releaseCalcOwner() ERROR:\n" + failure(q) + "\n" + boundSql(q);
     q.finish();
 }
 
 bool KalvetRepository::setPersonCalc(uint uid, uint mark)
 {
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::setPersonCalc(%u, %u)", uid, mark);
+        qDebug("%s::setPersonCalc(%u, %u)", logClassName(), uid, mark);
     QMutexLocker lock(&m_mutex);
     if (!mark && unitBroken())
         return false;  // the end of the unit clears the mark
@@ -1694,7 +1704,7 @@ bool KalvetRepository::setPersonCalc(uint uid, uint mark)
         const auto q = statement(QStringLiteral("UPDATE people SET calc=0 WHERE uid=?"));
         q->addBindValue(uid);
         if (!q->exec()) {
-            qCritical().noquote() << "KalvetRepository::setPersonCalc() ERROR:\n" + failure(*q) + "\n" + boundSql(*q);
+            qCritical().noquote() << logClass() + "::setPersonCalc() ERROR:\n" + failure(*q) + "\n" + boundSql(*q);
             return false;
         }
         return q->numRowsAffected() > 0;
@@ -1712,7 +1722,7 @@ bool KalvetRepository::setPersonCalc(uint uid, uint mark)
     q.addBindValue(uid);
     const bool ok = q.exec();
     if (!ok)
-        qCritical().noquote() << "KalvetRepository::setPersonCalc() ERROR:\n" + failure(q) + "\n" + boundSql(q);
+        qCritical().noquote() << logClass() + "::setPersonCalc() ERROR:\n" + failure(q) + "\n" + boundSql(q);
     // The owner lock decides, not the affected rows: a mark of the same second as one left by an
     // ended process changes no row and is still this session's.
     bool changed = ok && q.numRowsAffected() > 0;
@@ -1732,14 +1742,14 @@ bool KalvetRepository::setPersonCalc(uint uid, uint mark)
 bool KalvetRepository::setPersonWta(uint uid, int wta)
 {
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::setPersonWta(%u, %u)", uid, uint(wta));
+        qDebug("%s::setPersonWta(%u, %u)", logClassName(), uid, uint(wta));
     QMutexLocker lock(&m_mutex);
     QSqlQuery q(m_db);
     q.prepare(QStringLiteral("UPDATE people SET wta=? WHERE uid=?"));
     q.addBindValue(wta);
     q.addBindValue(uid);
     if (!q.exec()) {
-        qCritical().noquote() << "KalvetRepository::setPersonWta() ERROR:\n" + failure(q) + "\n" + boundSql(q);
+        qCritical().noquote() << logClass() + "::setPersonWta() ERROR:\n" + failure(q) + "\n" + boundSql(q);
         return false;
     }
     return q.numRowsAffected() > 0;
@@ -1750,7 +1760,7 @@ bool KalvetRepository::setPersonWta(uint uid, int wta)
 int KalvetRepository::createAttenMonthRecords(const QHash<uint, QSet<uint>> &months, bool force)
 {
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::createAttenMonthRecords() count: %i, force: %s", int(months.size()),
+        qDebug("%s::createAttenMonthRecords() count: %i, force: %s", logClassName(), int(months.size()),
                force ? "YES" : "NO");
     if (months.isEmpty() || unitBroken())
         return -1;
@@ -1774,7 +1784,7 @@ int KalvetRepository::createAttenMonthRecords(const QHash<uint, QSet<uint>> &mon
 void KalvetRepository::createGroupsMonthRecords(const QHash<uint, QSet<uint>> &months)
 {
     if (debugLevel >= 2)
-        qDebug("KalvetRepository::createGroupsMonthRecords()");
+        qDebug("%s::createGroupsMonthRecords()", logClassName());
     QVariantList pairs;
     for (auto it = months.cbegin(); it != months.cend(); ++it) {
         for (uint m : it.value()) {
@@ -1812,7 +1822,7 @@ void KalvetRepository::createGroupsMonthRecords(const QHash<uint, QSet<uint>> &m
             q.bindValue(2 * i + 1, pairs.at(first + 2 * n - 1));
         }
         if (!q.exec()) {
-            qCritical("KalvetRepository::createGroupsMonthRecords - execBatch failed with ERROR: %s",
+            qCritical("%s::createGroupsMonthRecords - execBatch failed with ERROR: %s", logClassName(),
                       qPrintable(failure(q)));
             ok = false;
         }
@@ -1886,7 +1896,7 @@ bool KalvetRepository::beginPersonWrites(uint uid)
     }
     if (m_db.transaction())
         return true;
-    qCritical().noquote() << QStringLiteral("KalvetRepository::beginPersonWrites(%1) - cannot start a transaction:").arg(uid)
+    qCritical().noquote() << (logClass() + QStringLiteral("::beginPersonWrites(%1) - cannot start a transaction:")).arg(uid)
                           << failure(m_db.lastError());
     m_unit.failed = true;
     return false;
@@ -1899,7 +1909,7 @@ PersonOutcome KalvetRepository::endPersonWrites(uint uid, bool ok)
         return ok ? PersonOutcome::Stored : PersonOutcome::Failed;
     if (ok && !m_unit.failed && m_unit.adrPending) {
         m_unit.adrPending = false;
-        writeADRs(uid, m_unit.adrFrom, {});
+        writeADRs(uid, m_unit.adrFrom, {}, "deleteOldADRs()");
     }
     ok = ok && !m_unit.failed;
     // In a batch the unit stays in the batch's transaction; a failed one fails the batch.
@@ -1910,7 +1920,7 @@ PersonOutcome KalvetRepository::endPersonWrites(uint uid, bool ok)
         return outcome;
     }
     if (ok && !m_db.commit()) {
-        qCritical().noquote() << QStringLiteral("KalvetRepository::endPersonWrites(%1) - COMMIT failed:").arg(uid)
+        qCritical().noquote() << (logClass() + QStringLiteral("::endPersonWrites(%1) - COMMIT failed:")).arg(uid)
                               << failure(m_db.lastError());
         ok = false;
     }
@@ -1923,7 +1933,7 @@ PersonOutcome KalvetRepository::endPersonWrites(uint uid, bool ok)
             const auto q = statement(QStringLiteral("UPDATE people SET calc=0 WHERE uid=?"));
             q->addBindValue(uid);
             if (!q->exec())
-                qCritical().noquote() << "KalvetRepository::endPersonWrites() ERROR:\n" + failure(*q);
+                qCritical().noquote() << logClass() + "::endPersonWrites() ERROR:\n" + failure(*q);
         }
     }
     // A lost session has freed the person with itself.
@@ -1982,8 +1992,8 @@ void KalvetRepository::sessionChanged(qint64 session)
             return;
         q.finish();
         if (deadline.hasExpired()) {
-            qWarning("KalvetRepository: the former session %lld has not ended; the people it holds stay held",
-                     former);
+            qWarning("%s: the former session %lld has not ended; the people it holds stay held",
+                     logClassName(), former);
             return;
         }
         QThread::msleep(10);
@@ -2018,7 +2028,7 @@ bool KalvetRepository::beginBatch(const QList<PersonRecord> &people)
                                      .arg(name, placeholders(count)));
         bindIds(*q);
         if (!q->exec()) {
-            qCritical().noquote() << "KalvetRepository::beginBatch() ERROR:\n" + failure(*q);
+            qCritical().noquote() << logClass() + "::beginBatch() ERROR:\n" + failure(*q);
             m_batch = Batch();
             return false;
         }
@@ -2038,7 +2048,7 @@ bool KalvetRepository::beginBatch(const QList<PersonRecord> &people)
         return false;
     }
     if (!m_db.transaction()) {
-        qCritical().noquote() << "KalvetRepository::beginBatch() - cannot start a transaction:"
+        qCritical().noquote() << logClass() + "::beginBatch() - cannot start a transaction:"
                               << failure(m_db.lastError());
         setBatchMarks(0);
         releaseBatchOwners();
@@ -2057,7 +2067,7 @@ bool KalvetRepository::beginBatch(const QList<PersonRecord> &people)
                                  .arg(placeholders(count)));
     bindIds(*q);
     if (!q->exec()) {
-        qCritical().noquote() << "KalvetRepository::beginBatch() ERROR:\n" + failure(*q);
+        qCritical().noquote() << logClass() + "::beginBatch() ERROR:\n" + failure(*q);
         m_db.rollback();
         // A mark without a living owner is no mark: the owners go even when a mark stays.
         if (!m_connectionLost) {
@@ -2135,7 +2145,7 @@ void KalvetRepository::readBatchLoads()
             q->bindValue(2 * i + 1, i < from.size() ? from.at(i).second : qint64(0xffffffffu));
         }
         if (!q->exec()) {
-            qCritical().noquote() << "KalvetRepository::readBatchLoads() ERROR:\n" + failure(*q) + "\n" + boundSql(*q);
+            qCritical().noquote() << logClass() + "::readBatchLoads() ERROR:\n" + failure(*q) + "\n" + boundSql(*q);
             return std::shared_ptr<QSqlQuery>();
         }
         return q;
@@ -2239,11 +2249,11 @@ bool KalvetRepository::endBatch(bool ok)
     lock.relock();
     ok = ok && !m_batch.failed && storeBatchPeople();
     if (ok && !m_db.commit()) {
-        qCritical().noquote() << "KalvetRepository::endBatch() - COMMIT failed:" << failure(m_db.lastError());
+        qCritical().noquote() << logClass() + "::endBatch() - COMMIT failed:" << failure(m_db.lastError());
         ok = false;
     }
     if (!ok) {
-        qWarning("KalvetRepository::endBatch() - a batch of %d people is not stored; they are calculated one by one",
+        qWarning("%s::endBatch() - a batch of %d people is not stored; they are calculated one by one", logClassName(),
                  int(m_batch.people.size()));
         m_db.rollback();
     }
@@ -2286,7 +2296,7 @@ bool KalvetRepository::storeBatchPeople()
             q->bindValue(3 * count + i, a.uid);
         }
         if (!q->exec()) {
-            qCritical().noquote() << "KalvetRepository::setPersonAfterCalc() ERROR:\n" + failure(*q);
+            qCritical().noquote() << logClass() + "::setPersonAfterCalc() ERROR:\n" + failure(*q);
             return false;
         }
     }
@@ -2308,7 +2318,7 @@ bool KalvetRepository::setBatchMarks(uint mark)
         q->bindValue(i + 1, owned.at(qMin(i, int(owned.size()) - 1)));
     if (q->exec())
         return true;
-    qCritical().noquote() << "KalvetRepository::setPersonCalc() ERROR:\n" + failure(*q) + "\n" + boundSql(*q);
+    qCritical().noquote() << logClass() + "::setPersonCalc() ERROR:\n" + failure(*q) + "\n" + boundSql(*q);
     return false;
 }
 
@@ -2326,6 +2336,6 @@ void KalvetRepository::releaseBatchOwners()
     for (int i = 0; i < count; ++i)
         q->bindValue(i, owned.at(qMin(i, int(owned.size()) - 1)));
     if (!q->exec())
-        qCritical().noquote() << "KalvetRepository::endBatch() - releasing the people failed:\n" + q->lastError().text();
+        qCritical().noquote() << logClass() + "::endBatch() - releasing the people failed:\n" + q->lastError().text();
     q->finish();
 }

@@ -18,6 +18,7 @@ class AttenMonthCalculator;
 class KalvetRepository : public QObject, public ICalcRepository
 {
     Q_OBJECT
+    Q_INTERFACES(ICalcRepository)
 
 public:
     explicit KalvetRepository(QObject *parent = nullptr);
@@ -74,6 +75,15 @@ public:
     AttenMonthCalculator *getAmc() const { return m_amc; }
     quint16 getCrc(const AttenRecord &rec) const;
 
+    // The class name the log lines carry: a repository that reads for another (the preview's
+    // reader) logs under that one's name.
+    void setLogClass(const QString &name)
+    {
+        m_logClass = name;
+        m_logClassName = name.toLatin1();
+    }
+    const QString &logClass() const { return m_logClass; }
+
     // State read by tests and the engine's log lines.
     bool thinClient() const { return m_thinClient; }
     uint lastDay() const { return m_lastDay; }
@@ -116,7 +126,8 @@ private:
     // new keys inserted, and the unlocked computed rows from `deleteFrom` on that are gone
     // deleted by id. No range is locked, so workers on neighbouring people never wait for
     // each other (a delete followed by an upsert locks the next person's first key).
-    bool writeADRs(uint uid, qint64 deleteFrom, const QList<const AttenDataRecord *> &rows);
+    // `method` names the operation in the log ("deleteOldADRs()" or "saveADRList()").
+    bool writeADRs(uint uid, qint64 deleteFrom, const QList<const AttenDataRecord *> &rows, const char *method);
     // Computed attendance data rows to insert.
     struct NewAdr {
         uint uid, iid, from;
@@ -135,7 +146,8 @@ private:
     QString failure(const QSqlError &e);
     QString failure(const QSqlQuery &q) { return failure(q.lastError()); }
     // One clean-up step on `table`: `set` is "WHERE cond" for a delete or "SET ... WHERE cond" for an
-    // update; the rows are found first and changed by primary key. A failure clears `ok`.
+    // update; the rows are found first and changed by primary key. A failure clears `ok`; it is
+    // logged under `where` and `table`, or as a bare "SQL ERROR:" when `where` is null.
     void cleanUpStep(const QString &set, const char *where, const char *table, const QVariantList &values, bool *ok);
     bool inUnit(uint uid) const { return m_unit.open && m_unit.uid == uid; }
     // Inside a failed unit or batch writes are skipped: it is dropped anyway.
@@ -174,6 +186,10 @@ private:
     // The statement `sql` prepared on the repository's connection, reused from call to call.
     std::shared_ptr<QSqlQuery> statement(const QString &sql) { return m_statements.get(m_db, sql); }
 
+    const char *logClassName() const { return m_logClassName.constData(); }
+
+    QString m_logClass = QStringLiteral("KalvetRepository");
+    QByteArray m_logClassName = QByteArrayLiteral("KalvetRepository");
     QSqlDatabase m_db;
     bool m_hasConnection = false;
     QMutex m_mutex;

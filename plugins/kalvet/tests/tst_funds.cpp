@@ -45,6 +45,7 @@ private slots:
     void moveValues_data();
     void moveValues();
     void batchWritesMovesAndStatuses();
+    void batchDoneLineTellsWhetherItWrote();
     void recalculationKeepsLockedAndRemovesGone();
     void failedBatchRollsBack();
     void engineBatchWritesAsPersonByPerson();
@@ -186,6 +187,21 @@ void TestFunds::batchWritesMovesAndStatuses()
     exec(m_db, "INSERT INTO funds_move (type, `day`, value, fid, uid) VALUES (1, ?, 500, ?, 2)", {day(2024, 3, 10), m_hours});
     run(2, day(2024, 3, 4), day(2024, 3, 5), {{day(2024, 3, 4), sums({{901, 14400}})}});
     QCOMPARE(scalar(m_db, "SELECT value FROM funds_status WHERE uid=2 AND fid=? AND month=202403", {m_hours}).toInt(), 500);
+}
+
+// The batch's closing trace says whether its transaction changed anything: a repeated
+// calculation of the same day writes nothing.
+void TestFunds::batchDoneLineTellsWhetherItWrote()
+{
+    m_repo->setDebugLevel(1);
+    const QString done = QStringLiteral("FundsRepository::processBatchFundMoves() - DONE");
+    for (const char *expected : {"YES", "NO"}) {
+        LogCapture log;
+        run(1, day(2024, 3, 4), day(2024, 3, 4), {{day(2024, 3, 4), sums({{902, 3600}})}});
+        QCOMPARE(log.find(QtDebugMsg, done),
+                 done + QStringLiteral(" (inTransaction: YES, changeInTransacion %1)").arg(QLatin1String(expected)));
+    }
+    QCOMPARE(move(m_over, day(2024, 3, 4)), 3600);
 }
 
 void TestFunds::recalculationKeepsLockedAndRemovesGone()

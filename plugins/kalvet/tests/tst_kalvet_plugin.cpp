@@ -6,6 +6,8 @@
 #include "preview/kalvetrepositoryip.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPluginLoader>
 #include <QRegularExpression>
 #include <QtTest>
@@ -36,6 +38,9 @@ void TestKalvetPlugin::loadsAndAnswersInterface()
     QVERIFY2(instance, qPrintable(loader.errorString()));
     QCOMPARE(loader.metaData().value(QStringLiteral("IID")).toString(),
              QStringLiteral("com.zelvano.Tarvo.KalvetPluginInterface"));
+    QCOMPARE(loader.metaData().value(QStringLiteral("className")).toString(), QStringLiteral("KalvetPlugin"));
+    const QJsonValue keys = loader.metaData().value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys"));
+    QVERIFY(keys.isArray() && keys.toArray().isEmpty());
 
     auto *plugin = qobject_cast<IKalvetPlugin *>(instance);
     QVERIFY(plugin);
@@ -57,6 +62,10 @@ void TestKalvetPlugin::loadsAndAnswersInterface()
     QCOMPARE(shared->parent(), instance);
     QVERIFY(shared->ownRepository());
     QVERIFY(shared->repository());
+    // The engine's own repository answers its interface by name, as the hosts ask for it.
+    QCOMPARE(qobject_cast<ICalcRepository *>(shared->ownRepository()), shared->repository());
+    QVERIFY(shared->ownRepository()->qt_metacast("ICalcRepository"));
+    QVERIFY(shared->ownRepository()->inherits("KalvetRepository"));
 
     Kalvet *a = plugin->newCalculator();
     Kalvet *b = plugin->newCalculator();

@@ -2,6 +2,7 @@
 
 #include "funds/attenmonthcalculator.h"
 #include "funds/fundsrepository.h"
+#include "preview/kalvetrepositoryip.h"
 #include "repository/kalvetrepository.h"
 #include "tst_kalvetrepository_db.h"
 
@@ -41,6 +42,7 @@ private slots:
     void neighboursWriteWithoutWaiting();
     void failedUnitLeavesPersonDue_data();
     void failedUnitLeavesPersonDue();
+    void logLinesNameTheOperation();
 
 private:
     KalvetRepository *newRepo(const QString &connection = QStringLiteral("repo"));
@@ -982,6 +984,70 @@ void TestKalvetRepository::failedUnitLeavesPersonDue()
     QVERIFY(r->checkConnection());
     QCOMPARE(r->getPersonWta(1), 0u);
     QCOMPARE(r->takeFailure(), QString());
+}
+
+// Failures and traces name the operation that ran (the preview's reads the preview), so a log
+// reader finds the statement's owner.
+void TestKalvetRepository::logLinesNameTheOperation()
+{
+    addGroup(m_db, 1);
+    addPerson(m_db, 1, 1, day(2023, 1, 1));
+    const uint f = day(2024, 2, 7) + 28800;
+    exec(m_db, "INSERT INTO atten_data (uid, iid, `from`, duration, man, `lock`, del) VALUES (1, 1, ?, 60, 0, 0, 0)", {f});
+    addDay(m_db, 1, day(2024, 2, 7) + 43200);       // not at midnight
+    addDay(m_db, 1, day(2024, 2, 5), {{"saldo", 5400}});
+    QVERIFY(exec(m_db, "CREATE TRIGGER t_test_fail BEFORE DELETE ON atten_data FOR EACH ROW "
+                       "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'"));
+    QVERIFY(exec(m_db, "CREATE TRIGGER t_test_fail2 BEFORE DELETE ON atten FOR EACH ROW "
+                       "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'"));
+    const auto dropTriggers = qScopeGuard([this] {
+        exec(m_db, "DROP TRIGGER IF EXISTS t_test_fail");
+        exec(m_db, "DROP TRIGGER IF EXISTS t_test_fail2");
+    });
+    QScopedPointer<KalvetRepository> r(newRepo());
+    {
+        LogCapture log;
+        r->deleteOldADRs(1, day(2024, 2, 1));
+        const QString line = log.find(QtCriticalMsg, QStringLiteral("KalvetRepository::deleteOldADRs() ERROR:\n"));
+        QVERIFY2(line.contains(QStringLiteral("refused")), qPrintable(line));
+        QVERIFY2(line.contains(QStringLiteral("\nDELETE FROM atten_data")), qPrintable(line));
+        QVERIFY(log.find(QtCriticalMsg, QStringLiteral("KalvetRepository::saveADRList()")).isNull());
+    }
+    {
+        LogCapture log;
+        r->deleteBadAttenRecords(1, day(2024, 2, 1));
+        QVERIFY(log.find(QtCriticalMsg, QStringLiteral("SQL ERROR:\n")).contains(QStringLiteral("refused")));
+    }
+    QCOMPARE(count("SELECT COUNT(*) FROM atten_data"), 1);
+    QCOMPARE(count("SELECT COUNT(*) FROM atten"), 2);
+    {
+        LogCapture log;
+        r->debugLevel = 1;
+        QCOMPARE(r->getLastSaldo(1, day(2024, 2, 9)), 5400);
+        QCOMPARE(log.find(QtDebugMsg, QStringLiteral("KalvetRepository::getLastSaldo():")),
+                 QStringLiteral("KalvetRepository::getLastSaldo(): 5400 01:30"));
+    }
+
+    // The preview reads through a repository of its own, under its own name.
+    MockDB store;
+    KalvetRepositoryIP preview(&store);
+    preview.debugLevel = 2;
+    QSqlDatabase gone = QSqlDatabase::cloneDatabase(m_db, QStringLiteral("gone"));
+    gone.setDatabaseName(m_db.databaseName() + QStringLiteral("_missing"));
+    {
+        LogCapture log;
+        preview.setDatabase(gone);
+        QMap<uint, PlanRecord> plans;
+        preview.loadPlans(1, day(2024, 2, 1), plans);
+        QVERIFY(plans.isEmpty());
+        QVERIFY(!log.find(QtCriticalMsg, QStringLiteral("KalvetRepositoryIP::setDatabase() - ERROR: ")).isNull());
+        QVERIFY(!log.find(QtDebugMsg, QStringLiteral("KalvetRepositoryIP::loadPlans(1, ")).isNull());
+        QVERIFY(!log.find(QtCriticalMsg, QStringLiteral("KalvetRepositoryIP::loadPlans() ERROR:\n")).isNull());
+        QVERIFY(log.find(QtCriticalMsg, QStringLiteral("KalvetRepository::")).isNull());
+    }
+    preview.setDatabase(QSqlDatabase());
+    gone = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("gone"));
 }
 
 QTEST_GUILESS_MAIN(TestKalvetRepository)

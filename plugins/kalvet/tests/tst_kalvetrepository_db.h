@@ -141,6 +141,41 @@ inline void setVar(QSqlDatabase &db, const QString &name, const QVariant &value)
     exec(db, "REPLACE INTO vars (name, value) VALUES(?, ?)", {name, value.toString()});
 }
 
+// Collects the log lines written while it lives.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        lines().clear();
+        m_previous = qInstallMessageHandler(&LogCapture::handler);
+    }
+    ~LogCapture() { qInstallMessageHandler(m_previous); }
+    LogCapture(const LogCapture &) = delete;
+    LogCapture &operator=(const LogCapture &) = delete;
+
+    // The first line of `type` that starts with `start` (null when none).
+    QString find(QtMsgType type, const QString &start) const
+    {
+        for (const auto &l : qAsConst(lines()))
+            if (l.first == type && l.second.startsWith(start))
+                return l.second;
+        return QString();
+    }
+
+private:
+    static QList<QPair<QtMsgType, QString>> &lines()
+    {
+        static QList<QPair<QtMsgType, QString>> all;
+        return all;
+    }
+    static void handler(QtMsgType type, const QMessageLogContext &, const QString &text)
+    {
+        lines().append({type, text});
+    }
+    QtMessageHandler m_previous = nullptr;
+};
+
 } // namespace KdTest
 
 // Opens the schema in initTestCase or fails / skips the whole program.
