@@ -15,6 +15,8 @@
 #include <QThread>
 #include <QtDebug>
 
+#include <cerrno>
+
 #include "datadirhelper.h"
 
 namespace {
@@ -237,8 +239,14 @@ void Backup::doBackup()
     const QFileInfo target(m_backupPath);
     const QString folder = !target.isDir() && !target.suffix().isEmpty() ? target.absolutePath()
                                                                          : target.absoluteFilePath();
-    if (!QFileInfo(folder).isDir() && QDir().mkpath(folder))
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!m_backupPath.isEmpty() && !QFileInfo(folder).isDir()) {
+        qWarning().noquote() << "Backup path" << folder << "is not valid directory - trying create..";
+        errno = 0;
+        if (QDir().mkpath(folder))
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        else
+            qCritical().noquote() << "Could not create backup directory" << folder << "ERROR:" << errno;
+    }
     m_runner->program = dumpProgram();
     m_runner->outPath = QDir::toNativeSeparators(m_backupPath);
     m_runner->dbName = m_db.databaseName();

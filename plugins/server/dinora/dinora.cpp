@@ -94,7 +94,7 @@ void Dinora::checkSchemas()
             if (!tenant.isValid())
                 continue;
             // Tested on a clone of this thread's connection; the worker makes its own in its thread.
-            const QString cloneName = QStringLiteral("%1.Dinora.%2").arg(tenant.connectionName()).arg(workerThreads.size() + 1);
+            const QString cloneName = QStringLiteral("%1.Dinora.%2").arg(tenant.connectionName(), tenant.databaseName());
             bool hasTimes = false;
             {
                 QSqlDatabase clone = QSqlDatabase::cloneDatabase(tenant, cloneName);
@@ -126,7 +126,7 @@ bool Dinora::checkCatering(QSqlDatabase &db)
     if (debugLevel)
         qDebug("Dinora::checkCatering(%s)", qPrintable(db.connectionName()));
     if (!db.open()) {
-        qWarning() << QStringLiteral("Dinora::checkCatering(%1) - can not open database! SQL ERROR: ").arg(db.connectionName())
+        qWarning().noquote() << QStringLiteral("Dinora::checkCatering(%1) - can not open database! SQL ERROR: ").arg(db.connectionName())
                    << db.lastError().text();
         return false;
     }
@@ -136,7 +136,7 @@ bool Dinora::checkCatering(QSqlDatabase &db)
         if (q.exec(QStringLiteral("SELECT COUNT(*) FROM cat_promailsdelay")))
             result = q.next() && q.value(0).toUInt() != 0;
         else
-            qCritical() << QStringLiteral("Dinora::checkCatering(%1) - SQL ERROR:").arg(db.connectionName()) << q.lastError().text();
+            qCritical().noquote() << QStringLiteral("Dinora::checkCatering(%1) - SQL ERROR:").arg(db.connectionName()) << q.lastError().text();
     }
     db.close();
     return result;

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QMimeDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -63,6 +64,8 @@ void DinoraWorker::start()
     qDebug() << "DinoraWorker initialized, db: " << database.hostName() << " is open: " << (open ? "true" : "false");
     report = new RptEngine(this);
     report->loadReport(QStringLiteral(":/reports/menureport.xml"));
+    // The order is in Slovak: so is its printed date.
+    report->setLocale(QLocale(QLocale::Slovak, QLocale::Slovakia));
     connect(report, &RptEngine::setValue, this, &DinoraWorker::setValue, Qt::DirectConnection);
     connect(report, &RptEngine::setDSInfo, this, &DinoraWorker::setDSInfo, Qt::DirectConnection);
 }

@@ -1,5 +1,6 @@
 #include "mailingpluginworker.h"
 
+#include "builtinaddresses.h"
 #include "mailing.h"
 #include "mailingpluginclient.h"
 #include "mailingpluginsmtpclient.h"
@@ -13,10 +14,6 @@
 #include <QtDebug>
 
 #define W MAIL_WORKER_NAME ":%u:"
-
-#ifndef TARVO_DEFAULT_SENDER
-#define TARVO_DEFAULT_SENDER "noreply@tarvo.sk"
-#endif
 
 namespace {
 QAtomicInteger<quint32> g_workers;
@@ -213,7 +210,7 @@ void MailingPluginWorker::loadSettings()
         SmtpSettings s;
 #ifndef MAIL_MANDRILL
         setGlobalEmail(map.contains(QStringLiteral("globalEmail")) ? text(map.value(QStringLiteral("globalEmail")))
-                                                                   : QStringLiteral(TARVO_DEFAULT_SENDER));
+                                                                   : BuiltinAddresses::mailSender());
         const qint64 reload = number(map.value(QStringLiteral("mailingReloadSettingsInterval"), QByteArray("60")));
         reloadTimer->setInterval(reload < 10 ? 10000 : int(reload * 1000));
         const QString useReplyTo = text(map.value(QStringLiteral("mailingUseReplyTo"))).trimmed();

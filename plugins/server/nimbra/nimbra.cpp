@@ -15,6 +15,9 @@
 
 Nimbra::Nimbra(QObject *parent) : QObject(parent)
 {
+    QString registryKey = QCoreApplication::applicationDirPath();
+    registryKey.replace(QLatin1Char('/'), QLatin1Char('|'));
+    qDebug().noquote() << "DataDirHelper - registry key:" << registryKey;
     const QString path = DataDirHelper::getDataDir(true) + QStringLiteral("/nimbra.ini");
     if (!QFileInfo(path).isFile())
         qWarning().noquote() << "Nimbra: INI file not found on:" << path;

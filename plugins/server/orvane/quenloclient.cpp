@@ -126,14 +126,14 @@ bool QuenloClient::getData()
 {
     QString fromDate = settings->value(QStringLiteral("Quenlo/fromDate"), QStringLiteral("00000000")).toString().trimmed();
     if (!(fromDate > QLatin1String("00000000"))) {
-        qWarning() << " QuenloClient::getData() ERROR:: "
+        qWarning().noquote() << " QuenloClient::getData() ERROR:: "
                    << tr("Počiatočný dátum v virto.ini nie je nastavený ([Quenlo] fromDate=RRRRMMDD)! Načítanie dát neprebehlo.");
         return false;
     }
     if (fromDate.size() == 8)
         fromDate += QLatin1String("000000");
     if (debugLevel)
-        qDebug() << tr("QuenloClient::getData() ::: fromDate (RRRRMMDDhhmmss)= ") << fromDate;
+        qDebug().noquote() << tr("QuenloClient::getData() ::: fromDate (RRRRMMDDhhmmss)= ") << fromDate;
     uint numInters = 0;
     QSqlQuery count(db);
     if (count.exec(QStringLiteral("SELECT COUNT(id) FROM prerusenia"))) {

@@ -232,6 +232,8 @@ QString DailyAttenReport::writeWorkbook(const QString &folderPath)
     sheet->setPrintRepeatRows(0, 0);
     const QString file = folderPath + (xlsx ? QStringLiteral("/DailyAttenReport.xlsx") : QStringLiteral("/DailyAttenReport.xls"));
     const bool saved = book->save(file);
+    if (!saved)
+        qWarning("%s - %s", kName, qPrintable(book->errorMessage()));
     book->release();
     return saved ? file : QString();
 }

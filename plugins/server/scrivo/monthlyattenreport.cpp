@@ -208,6 +208,8 @@ QString MonthlyAttenReport::writeWorkbook(const QString &folderPath)
     sheet->setPrintRepeatRows(0, 0);
     const QString file = folderPath + QStringLiteral("/MesReportDochadzky.xlsx");
     const bool saved = book->save(file);
+    if (!saved)
+        qWarning("%s - %s", kName, qPrintable(book->errorMessage()));
     book->release();
     return saved ? file : QString();
 }

@@ -1,5 +1,7 @@
 #include "reportbase.h"
 
+#include "builtinaddresses.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -7,10 +9,6 @@
 #include <QJsonObject>
 #include <QMimeDatabase>
 #include <QtDebug>
-
-#ifndef TARVO_DEFAULT_SENDER
-#define TARVO_DEFAULT_SENDER "info@tarvo.sk"
-#endif
 
 namespace {
 QString text(const QVariant &v)
@@ -45,6 +43,14 @@ QString ReportBase::hms(qint64 s)
         .arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
+QString ReportBase::sender()
+{
+    // An empty address would keep every mail out of the queue, and the report would be made
+    // again every minute: it counts as missing.
+    const QString from = text(settings.variableGet(QStringLiteral("globalEmail"), QString())).trimmed();
+    return from.isEmpty() ? BuiltinAddresses::mailSender() : from;
+}
+
 bool ReportBase::flag(const QString &key)
 {
     const QString v = text(settings.variableGet(key, QByteArray("0"))).trimmed();
@@ -77,7 +83,7 @@ void ReportBase::queue(const char *name, const QString &file, const QStringList 
     MailRecord mail;
     mail.mid = 0;
     mail.type = QLatin1Char('E');
-    mail.from = text(settings.variableGet(QStringLiteral("globalEmail"), QByteArray(TARVO_DEFAULT_SENDER)));
+    mail.from = sender();
     mail.subject = subject;
     mail.body = body;
     mail.aid = 0;
@@ -85,8 +91,10 @@ void ReportBase::queue(const char *name, const QString &file, const QStringList 
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) {
         qCritical("%s makeMail - can not open file '%s' for read!", name, qPrintable(file));
+    } else if (const QByteArray bytes = f.readAll(); bytes.isEmpty()) {
+        // An empty file would reach the recipients as a broken workbook.
+        qCritical("%s makeMail - file '%s' is empty!", name, qPrintable(file));
     } else {
-        const QByteArray bytes = f.readAll();
         const QJsonObject attachment{{QStringLiteral("type"), QMimeDatabase().mimeTypeForFileNameAndData(file, bytes).name()},
                                      {QStringLiteral("name"), QFileInfo(file).fileName()},
                                      {QStringLiteral("content"), QString::fromLatin1(bytes.toBase64())}};

@@ -33,6 +33,8 @@ protected:
     void queue(const char *name, const QString &file, const QStringList &to, const QString &subject,
                const QString &body);
     bool flag(const QString &key);
+    // The sender of the report mails: `globalEmail`, else the built-in address.
+    QString sender();
 
     QSqlDatabase db;
     TarvoDbSettings settings;

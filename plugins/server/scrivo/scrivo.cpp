@@ -118,14 +118,14 @@ bool Scrivo::checkScrivo(QSqlDatabase &db)
     if (debugLevel)
         qDebug("Scrivo::checkScrivo(%s)", qPrintable(db.connectionName()));
     if (!db.open()) {
-        qWarning() << QStringLiteral("Scrivo::checkScrivo(%1) - can not open database! SQL ERROR: ").arg(db.connectionName())
+        qWarning().noquote() << QStringLiteral("Scrivo::checkScrivo(%1) - can not open database! SQL ERROR: ").arg(db.connectionName())
                    << db.lastError().text();
         return false;
     }
     bool result = false;
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT name, value FROM vars WHERE name LIKE 'scrivo.%'"))) {
-        qCritical() << QStringLiteral("Scrivo::checkScrivo(%1) - SQL ERROR:").arg(db.connectionName()) << q.lastError().text();
+        qCritical().noquote() << QStringLiteral("Scrivo::checkScrivo(%1) - SQL ERROR:").arg(db.connectionName()) << q.lastError().text();
     } else {
         while (q.next()) {
             const QString name = q.value(0).toString();

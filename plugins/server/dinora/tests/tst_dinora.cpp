@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QPluginLoader>
 #include <QProcess>
 #include <QSqlQuery>
@@ -29,7 +30,7 @@ private slots:
 
 private:
     bool seed(QSqlDatabase &db);
-    QString pdfText(const QByteArray &data);
+    QString pdfText(const QByteArray &data, const QString &keepAs);
     qint64 cycles(const VirtoProcess &s) const { return s.log().count(QStringLiteral("DinoraWorker - orderables processed.")); }
 
     QTemporaryDir plugins;
@@ -75,7 +76,7 @@ bool TestDinora::seed(QSqlDatabase &db)
            && exec(db, "INSERT INTO cat_orders (orderableID, uid, quantity) VALUES (100, 1, 2), (100, 2, 1), (101, 1, 1)");
 }
 
-QString TestDinora::pdfText(const QByteArray &data)
+QString TestDinora::pdfText(const QByteArray &data, const QString &keepAs)
 {
     const QString path = tmp.filePath(QStringLiteral("order.pdf"));
     QFile f(path);
@@ -83,6 +84,10 @@ QString TestDinora::pdfText(const QByteArray &data)
         return {};
     f.write(data);
     f.close();
+    if (const QString keep = qEnvironmentVariable("TARVO_PRINTS_KEEP"); !keep.isEmpty() && QDir().mkpath(keep)) {
+        QFile::remove(QDir(keep).filePath(keepAs));
+        QFile::copy(path, QDir(keep).filePath(keepAs));
+    }
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
     p.waitForFinished(30000);
@@ -152,7 +157,8 @@ void TestDinora::ordersQueuedOnceAndMarked()
         QCOMPARE(attachment[QStringLiteral("type")].toString(), QStringLiteral("application/pdf"));
         QCOMPARE(attachment[QStringLiteral("name")].toString(),
                  QStringLiteral("Objednávka-%1-obed.pdf").arg(QDate::currentDate().addDays(1).toString(QStringLiteral("yyyyMMdd"))));
-        const QString pdf = pdfText(QByteArray::fromBase64(attachment[QStringLiteral("content")].toString().toLatin1()));
+        const QString pdf = pdfText(QByteArray::fromBase64(attachment[QStringLiteral("content")].toString().toLatin1()),
+                                    QStringLiteral("dinora-%1-%2").arg(recipients.size()).arg(attachment[QStringLiteral("name")].toString()));
         if (body.contains(QStringLiteral("Buchty"))) {
             // The shared menu's order (to the supplier, not to the branch's address).
             QCOMPARE(to, QStringLiteral("obj@kuchyna.sk"));
@@ -168,6 +174,9 @@ void TestDinora::ordersQueuedOnceAndMarked()
                                       .arg(QDate::currentDate().addDays(1).toString(QStringLiteral("d. M. yyyy")))),
                      qPrintable(pdf));
             QVERIFY(!pdf.contains(QStringLiteral("Buchty")));
+            // The footer's print date is Slovak like the rest of the order.
+            const QString printed = QLocale(QLocale::Slovak, QLocale::Slovakia).toString(QDate::currentDate(), QLocale::ShortFormat);
+            QVERIFY2(pdf.contains(printed), qPrintable(pdf));
         }
     }
     QCOMPARE(recipients, (QStringList{"obj@kuchyna.sk", "obj@kuchyna.sk", "kontrola@firma.sk"}));

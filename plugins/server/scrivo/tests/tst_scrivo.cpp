@@ -1,5 +1,7 @@
 // The service with the report plug-in only, on a seeded company of the private MariaDB: both
-// workbooks queued once per recipient, read back with python's openpyxl and xlrd.
+// workbooks queued once per recipient, read back with python's openpyxl and xlrd. Then the
+// reports on their own: the due rule, the interruption cell and a decimal XLSX day.
+#include "dailyattenreport.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 #include "virtoprocess.h"
@@ -14,6 +16,7 @@
 #include <QTemporaryDir>
 
 using namespace TestDb;
+using Rows = QList<QPair<QString, qint64>>;
 
 class TestScrivo : public QObject
 {
@@ -25,6 +28,12 @@ private slots:
     void mailsQueuedOncePerRecipient();
     void dailyWorkbook();
     void monthlyWorkbook();
+    void dueRule_data();
+    void dueRule();
+    void interruptionCell_data();
+    void interruptionCell();
+    void dailyDecimalWorkbookForFilteredPeople();
+    void emptyWorkbookNotMailed();
 
 private:
     QJsonObject workbook(const QString &subjectStart, QString *fileName);
@@ -126,6 +135,10 @@ QJsonObject TestScrivo::workbook(const QString &subjectStart, QString *fileName)
     f.open(QIODevice::WriteOnly);
     f.write(QByteArray::fromBase64(attachment["content"].toString().toLatin1()));
     f.close();
+    if (const QString keep = qEnvironmentVariable("TARVO_PRINTS_KEEP"); !keep.isEmpty() && QDir().mkpath(keep)) {
+        QFile::remove(QDir(keep).filePath(*fileName));
+        QFile::copy(path, QDir(keep).filePath(*fileName));
+    }
     QProcess p;
     p.start("/usr/bin/python3", {SCRIVO_TEST_DIR "/readbook.py", path});
     p.waitForFinished(30000);
@@ -179,6 +192,137 @@ void TestScrivo::monthlyWorkbook()
     QCOMPARE(r.at(14).toString(), QStringLiteral("=N2*(K2/100)"));
     QCOMPARE(r.at(15).toDouble(), 8.0);
     QVERIFY(r.at(20).isNull());
+}
+
+void TestScrivo::dueRule_data()
+{
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QDateTime>("last");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<bool>("due");
+    const QDate today(2024, 3, 5);
+    const QDate yesterday = today.addDays(-1);
+    QTest::newRow("made yesterday a little after the time") << QTime(7, 30) << QDateTime(yesterday, QTime(7, 30, 20))
+                                                            << QDateTime(today, QTime(7, 30)) << true;
+    QTest::newRow("time not reached") << QTime(7, 30) << QDateTime(yesterday, QTime(7, 30, 20))
+                                      << QDateTime(today, QTime(7, 29, 59)) << false;
+    QTest::newRow("made today 30 s before the time") << QTime(7, 30) << QDateTime(today, QTime(7, 29, 30))
+                                                     << QDateTime(today, QTime(7, 31)) << false;
+    QTest::newRow("made today at the time") << QTime(7, 30) << QDateTime(today, QTime(7, 30, 5))
+                                            << QDateTime(today, QTime(23, 59)) << false;
+    QTest::newRow("time moved later the same day") << QTime(9, 0) << QDateTime(today, QTime(7, 31))
+                                                   << QDateTime(today, QTime(9, 0)) << true;
+    QTest::newRow("no time: after midnight") << QTime() << QDateTime(yesterday, QTime(0, 0, 30))
+                                             << QDateTime(today, QTime(0, 1)) << true;
+    QTest::newRow("never made") << QTime(7, 30) << QDateTime::fromSecsSinceEpoch(0) << QDateTime(today, QTime(8, 0)) << true;
+}
+
+void TestScrivo::dueRule()
+{
+    QFETCH(QTime, time);
+    QFETCH(QDateTime, last);
+    QFETCH(QDateTime, now);
+    QFETCH(bool, due);
+    QCOMPARE(ReportBase::isDue(time, last.toSecsSinceEpoch(), now), due);
+}
+
+void TestScrivo::interruptionCell_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<bool>("decimal");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("sorted by shortcut, counted") << Rows{{"L", 900}, {"D", 14400}, {"D", 14400}, {"L", 900}} << false
+                                                 << "[D 08:00:00-2x][L 00:30:00-2x]";
+    QTest::newRow("a total under a minute") << Rows{{"P", 59}} << false << "[P ]";
+    QTest::newRow("decimal hours") << Rows{{"D", 5400}, {"L", 1000}} << true << "[D 1.5][L 0.2778]";
+    QTest::newRow("decimal zero") << Rows{{"Z", 0}} << true << "[Z 0]";
+    QTest::newRow("no shortcut and a non-ASCII one") << Rows{{"§", 3600}, {"", 60}} << false << "[ 00:01:00][§ 01:00:00]";
+}
+
+void TestScrivo::interruptionCell()
+{
+    QFETCH(Rows, rows);
+    QFETCH(bool, decimal);
+    QFETCH(QString, text);
+    QCOMPARE(DailyAttenReport::interruptionText(rows, decimal), text);
+}
+
+void TestScrivo::dailyDecimalWorkbookForFilteredPeople()
+{
+    // The service's reports are done for today; it is stopped so that only this run writes.
+    service.stop();
+    QVERIFY(exec(db, "INSERT INTO people (uid, pid, name, surname, status, begin) VALUES (4, 104, 'Adam', 'Ďalší', 1, 0)"));
+    const QMap<QString, QString> vars{{"scrivo.DailyAtten.uids", "1,,3"},
+                                      {"scrivo.DailyAtten.emails", "boss@firma.sk"},
+                                      {"scrivo.DailyAtten.lastGenerated", "0"},
+                                      {"exportUseXLSX", "1"},
+                                      {"dattenIsTimeDec", "1"},
+                                      {"globalEmail", " "}};
+    for (auto it = vars.begin(); it != vars.end(); ++it)
+        QVERIFY(exec(db, "REPLACE INTO vars (name, value) VALUES (?, ?)", {it.key(), it.value()}));
+    const qint64 before = scalar(db, "SELECT MAX(mid) FROM emails");
+    DailyAttenReport report(db);
+    report.doWork();
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM emails WHERE mid > ?", {before}), 1LL);
+    // An empty sender setting counts as none: the mail still goes, from the built-in address.
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM emails WHERE mid > ? AND `from` = 'info@zelvano.sk'", {before}), 1LL);
+    QVERIFY(scalar(db, "SELECT value FROM vars WHERE name = 'scrivo.DailyAtten.lastGenerated'") > 0);
+
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT data FROM emails WHERE mid > %1").arg(before)) && q.next());
+    const QJsonObject attachment = QJsonDocument::fromJson(q.value(0).toByteArray()).object()["attachments"].toArray().at(0).toObject();
+    QCOMPARE(attachment["name"].toString(), QStringLiteral("DailyAttenReport.xlsx"));
+    QCOMPARE(attachment["type"].toString(), QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"));
+    const QString path = tmp.filePath(QStringLiteral("DailyAttenReport.xlsx"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromBase64(attachment["content"].toString().toLatin1()));
+    f.close();
+    if (const QString keep = qEnvironmentVariable("TARVO_PRINTS_KEEP"); !keep.isEmpty() && QDir().mkpath(keep)) {
+        QFile::remove(QDir(keep).filePath(QFileInfo(path).fileName()));
+        QFile::copy(path, QDir(keep).filePath(QFileInfo(path).fileName()));
+    }
+    QProcess p;
+    p.start("/usr/bin/python3", {SCRIVO_TEST_DIR "/readbook.py", path});
+    QVERIFY(p.waitForFinished(30000));
+    const QJsonObject book = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    const QJsonArray rows = book["rows"].toArray();
+    QCOMPARE(rows.size(), 2);  // uid 4 is not in the filter
+    const QJsonArray r = rows.at(1).toArray();
+    QCOMPARE(r.at(1).toString(), QStringLiteral("Nováková Jana Ing."));
+    QCOMPARE(r.at(6).toDouble(), 7.0);
+    QCOMPARE(r.at(7).toDouble(), -1.0);
+    QVERIFY(qAbs(r.at(10).toDouble() - 120.0 / 3600.0) < 1e-9);
+    QCOMPARE(r.at(13).toString(), QStringLiteral("[D 1-2x][L 2]"));
+    const QJsonArray formats = book["formats"].toArray().at(1).toArray();
+    QCOMPARE(formats.at(6).toString(), QStringLiteral("#0.00"));
+    QCOMPARE(formats.at(7).toString(), QStringLiteral("#0.00"));
+}
+
+namespace {
+// Reaches the queueing step with a file of the test's choosing.
+class QueueProbe : public ReportBase
+{
+public:
+    explicit QueueProbe(const QSqlDatabase &db) : ReportBase(db) { prefix = QStringLiteral("scrivo.Probe."); }
+    void doWork() override {}
+    using ReportBase::queue;
+};
+} // namespace
+
+void TestScrivo::emptyWorkbookNotMailed()
+{
+    const QString file = tmp.filePath(QStringLiteral("Probe.xlsx"));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    const qint64 before = mails();
+    QueueProbe probe(db);
+    QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("Probe makeMail - file '%1' is empty!").arg(file)));
+    QTest::ignoreMessage(QtWarningMsg, "Probe - invalid email (attachment missing)!");
+    probe.queue("Probe", file, {QStringLiteral("boss@firma.sk")}, QStringLiteral("Report"), QStringLiteral("Body"));
+    QCOMPARE(mails(), before);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM vars WHERE name = 'scrivo.Probe.lastGenerated'"), 0LL);
 }
 
 QTEST_GUILESS_MAIN(TestScrivo)
