@@ -16,7 +16,7 @@ class QTranslator;
 class Cateringsystem : public QObject, public MenuPluginInterface, public VerInfoInterface
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "com.zelvano.CateringInterface")
+    Q_PLUGIN_METADATA(IID "com.zelvano.CateringInterface" FILE "rivavada.json")
     Q_INTERFACES(MenuPluginInterface VerInfoInterface)
 public:
     explicit Cateringsystem(QObject *parent = nullptr);
@@ -26,7 +26,7 @@ public:
     void setDebug(quint8 level) override;
     QWidget *widget() override;
     QString name() const override { return QStringLiteral("catering"); }
-    QString version() const override { return QStringLiteral("1.3.1"); }
+    QString version() const override { return QStringLiteral(RIVAVADA_VERSION); }
     void setOptions(const QVariantHash &options) override;
     QMap<QString, QString> getVerInfo() const override;
 

@@ -14,7 +14,7 @@ QStringList Ravlo::paths() const
 
 QString Ravlo::getVersion() const
 {
-    return QStringLiteral("2.4.1");
+    return QStringLiteral(RAVLO_VERSION);
 }
 
 HttpPluginWorker *Ravlo::getNewWorker(QObject *parent)

@@ -13,7 +13,7 @@ class WebWorker;
 class WEB : public QObject, public HttpPluginInterface, public VerInfoInterface
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "com.zelvano.virto.HttpPluginInterface")
+    Q_PLUGIN_METADATA(IID "com.zelvano.virto.HttpPluginInterface" FILE "web.json")
     Q_INTERFACES(HttpPluginInterface VerInfoInterface)
 public:
     explicit WEB(QObject *parent = nullptr);

@@ -57,7 +57,7 @@ public:
 
     DBManager *databaseManager() const { return dbManager; }
     QString cloudWord = QStringLiteral("cdb");
-    static QString version() { return QStringLiteral("2.30"); }
+    static QString version() { return QStringLiteral(WEB_VERSION); }
 
 public slots:
     bool dbSetTerminal();

@@ -18,7 +18,7 @@ class DBBackuper;
 class Backup : public QObject, public MaintenanceInterface, public VerInfoInterface
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "com.zelvano.virto.MaintenanceInterface")
+    Q_PLUGIN_METADATA(IID "com.zelvano.virto.MaintenanceInterface" FILE "backup.json")
     Q_INTERFACES(MaintenanceInterface VerInfoInterface)
 public:
     explicit Backup(QObject *parent = nullptr);

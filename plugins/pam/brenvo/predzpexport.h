@@ -13,7 +13,7 @@ public:
     explicit PredzpExport(QObject *parent = nullptr);
 
     QVariantHash getOptionsData() const override;
-    QString getVersion() const override { return QStringLiteral("1.0.0.0"); }
+    QString getVersion() const override { return QStringLiteral(PREDZP_VERSION); }
 
     // The payroll id right-aligned in six characters, filled with "0" (a longer id stays whole).
     static QString paddedId(const QString &id);

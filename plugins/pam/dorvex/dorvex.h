@@ -16,7 +16,7 @@ public:
     QVariantHash getOptionsData() const override;
     PamOptionsWidget *getOptionsWidget() const override;
     QString getType() const override { return QStringLiteral("Dorvex"); }
-    QString getVersion() const override { return QStringLiteral("1.0.0.0"); }
+    QString getVersion() const override { return QStringLiteral(DORVEX_VERSION); }
 
     // The codes with a column of their own, in the order of their columns.
     static const QStringList &fixedCodes();

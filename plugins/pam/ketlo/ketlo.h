@@ -16,7 +16,7 @@ public:
     QVariantHash getOptionsData() const override;
     PamOptionsWidget *getOptionsWidget() const override;
     QString getType() const override { return QStringLiteral("Ketlo"); }
-    QString getVersion() const override { return QStringLiteral("1.2.0.0"); }
+    QString getVersion() const override { return QStringLiteral(KETLO_VERSION); }
 
 protected:
     QString ostrelType() const override { return QStringLiteral("PLG.PAM.KETLO"); }

@@ -17,7 +17,7 @@ public:
 
     QVariantHash getOptionsData() const override;
     QString getType() const override { return QStringLiteral("Krotel"); }
-    QString getVersion() const override { return QStringLiteral("1.0.1.0"); }
+    QString getVersion() const override { return QStringLiteral(KROTEL_VERSION); }
 
     // Widths of the seven fields; the first two are aligned to the left.
     static constexpr int fieldWidths[7] = {7, 5, 1, 8, 8, 6, 4};

@@ -17,7 +17,7 @@ public:
     QVariantHash getOptionsData() const override;
     PamOptionsWidget *getOptionsWidget() const override;
     QString getType() const override { return QStringLiteral("Lumera"); }
-    QString getVersion() const override { return QStringLiteral("1.2.0.0"); }
+    QString getVersion() const override { return QStringLiteral(LUMERA_VERSION); }
 
     // "1234.2.9" -> personal number "1234", legal relationship "2" ("1" when there is none).
     static QPair<QString, QString> splitPayrollId(const QString &payrollId);

@@ -15,7 +15,7 @@ public:
 
     QVariantHash getOptionsData() const override;
     QString getType() const override { return QStringLiteral("Money"); }
-    QString getVersion() const override { return QStringLiteral("1.1.0.0"); }
+    QString getVersion() const override { return QStringLiteral(MONEY_VERSION); }
 
     // Whether `code` can be written as an XML element name.
     static bool isXmlName(const QString &code);

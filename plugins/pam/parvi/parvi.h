@@ -17,7 +17,7 @@ public:
     QVariantHash getOptionsData() const override;
     PamOptionsWidget *getOptionsWidget() const override;
     QString getType() const override { return QStringLiteral("Parvi"); }
-    QString getVersion() const override { return QStringLiteral("1.4.1.0"); }
+    QString getVersion() const override { return QStringLiteral(PARVI_VERSION); }
 
     // The records of one person (public for the tests on small staging tables).
     void exportInterupts(uint uid);

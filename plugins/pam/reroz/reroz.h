@@ -18,7 +18,7 @@ public:
 
     QVariantHash getOptionsData() const override;
     QString getType() const override { return QStringLiteral("Reroz"); }
-    QString getVersion() const override { return QStringLiteral("1.0.0.0"); }
+    QString getVersion() const override { return QStringLiteral(REROZ_VERSION); }
 
     // Day codes of the person's sick days under "380" (RerozRules::pnDayCodes).
     QMap<int, QString> getCorrectPNCodes(uint uid);

@@ -22,7 +22,7 @@ public:
     QVariantHash getOptionsData() const override;
     PamOptionsWidget *getOptionsWidget() const override;
     QString getType() const override { return QStringLiteral("Taloma"); }
-    QString getVersion() const override { return QStringLiteral("1.1.1"); }
+    QString getVersion() const override { return QStringLiteral(TALOMA_VERSION); }
 
     int runExport(const QVariantHash &in, QVariantHash &out);
     bool checkPeople(QString &uids, const QVariantHash &in, QSqlQuery query, QVariantHash &out);

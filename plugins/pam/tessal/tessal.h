@@ -17,7 +17,7 @@ public:
     QVariantHash getOptionsData() const override;
     PamOptionsWidget *getOptionsWidget() const override;
     QString getType() const override { return QStringLiteral("Tessal"); }
-    QString getVersion() const override { return QStringLiteral("1.1.0.0"); }
+    QString getVersion() const override { return QStringLiteral(TESSAL_VERSION); }
 
     // The records of one person (public for the tests on small staging tables).
     void exportWorkSummary(uint uid);

@@ -21,7 +21,7 @@ public:
     QVariantHash getOptionsData() const override;
     PamOptionsWidget *getOptionsWidget() const override;
     QString getType() const override { return QStringLiteral("Ulvar"); }
-    QString getVersion() const override { return QStringLiteral("1.0.1.0"); }
+    QString getVersion() const override { return QStringLiteral(ULVAR_VERSION); }
 
     // The infotypes in the order of their files, with the number of fields a line carries.
     static QList<QPair<QString, int>> infotypes();

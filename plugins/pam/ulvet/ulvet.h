@@ -16,7 +16,7 @@ public:
 
     QVariantHash getOptionsData() const override;
     QString getType() const override { return QStringLiteral("Ulvet"); }
-    QString getVersion() const override { return QStringLiteral("1.0.0.0"); }
+    QString getVersion() const override { return QStringLiteral(ULVET_VERSION); }
 
 protected:
     QString ostrelType() const override { return QStringLiteral("PLG.PAM.ULVET"); }

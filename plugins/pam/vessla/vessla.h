@@ -21,7 +21,7 @@ public:
     QVariantHash getOptionsData() const override;
     PamOptionsWidget *getOptionsWidget() const override;
     QString getType() const override { return QStringLiteral("Vessla"); }
-    QString getVersion() const override { return QStringLiteral("1.2.7"); }
+    QString getVersion() const override { return QStringLiteral(VESSLA_VERSION); }
 
     int runExport(const QVariantHash &in, QVariantHash &out);
 

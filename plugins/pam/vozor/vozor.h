@@ -15,7 +15,7 @@ public:
 
     QVariantHash getOptionsData() const override;
     QString getType() const override { return QStringLiteral("Vozor"); }
-    QString getVersion() const override { return QStringLiteral("1.0.0.0"); }
+    QString getVersion() const override { return QStringLiteral(VOZOR_VERSION); }
 
 protected:
     QString ostrelType() const override { return QStringLiteral("PLG.PAM.VOZOR"); }

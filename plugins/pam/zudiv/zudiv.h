@@ -16,7 +16,7 @@ public:
     int makeExport(const QVariantHash &in, QVariantHash *out) override;
     QVariantHash getOptionsData() const override;
     QString getType() const override { return QStringLiteral("Zudiv"); }
-    QString getVersion() const override { return QStringLiteral("1.0.0.0"); }
+    QString getVersion() const override { return QStringLiteral(ZUDIV_VERSION); }
 
     // "0042": the payroll id right-aligned in four digits; a longer id stays whole.
     static QString paddedId(const QString &id);

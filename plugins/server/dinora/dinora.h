@@ -18,7 +18,7 @@ class QTimer;
 class Dinora : public QObject, public ServerInterface, public DatabaseManagerInterface, public VerInfoInterface
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "com.zelvano.virto.ServerInterface")
+    Q_PLUGIN_METADATA(IID "com.zelvano.virto.ServerInterface" FILE "dinora.json")
     Q_INTERFACES(ServerInterface DatabaseManagerInterface VerInfoInterface)
 public:
     explicit Dinora(QObject *parent = nullptr);

@@ -18,7 +18,11 @@ class MailingPluginWorker;
 class MailingPlugin : public QObject, public ServerInterface, public DatabaseManagerInterface, public VerInfoInterface
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "com.zelvano.virto.ServerInterface")
+#ifdef MAIL_MANDRILL
+    Q_PLUGIN_METADATA(IID "com.zelvano.virto.ServerInterface" FILE "mandrill.json")
+#else
+    Q_PLUGIN_METADATA(IID "com.zelvano.virto.ServerInterface" FILE "mailing.json")
+#endif
     Q_INTERFACES(ServerInterface DatabaseManagerInterface VerInfoInterface)
 public:
     explicit MailingPlugin(QObject *parent = nullptr);

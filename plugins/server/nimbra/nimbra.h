@@ -15,7 +15,7 @@ class QTimer;
 class Nimbra : public QObject, public ServerInterface, public VerInfoInterface
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "com.zelvano.virto.ServerInterface")
+    Q_PLUGIN_METADATA(IID "com.zelvano.virto.ServerInterface" FILE "nimbra.json")
     Q_INTERFACES(ServerInterface VerInfoInterface)
 public:
     explicit Nimbra(QObject *parent = nullptr);

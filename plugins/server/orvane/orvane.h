@@ -11,7 +11,7 @@
 class Orvane : public QObject, public ServerInterface, public VerInfoInterface
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "com.zelvano.virto.ServerInterface")
+    Q_PLUGIN_METADATA(IID "com.zelvano.virto.ServerInterface" FILE "orvane.json")
     Q_INTERFACES(ServerInterface VerInfoInterface)
 public:
     explicit Orvane(QObject *parent = nullptr);

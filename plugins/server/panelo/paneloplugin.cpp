@@ -48,7 +48,7 @@ QString PaneloPlugin::settingsPath()
 
 QString PaneloPlugin::getVersion() const
 {
-    return QStringLiteral("1.4.4");
+    return QStringLiteral(PANELO_VERSION);
 }
 
 bool PaneloPlugin::start()

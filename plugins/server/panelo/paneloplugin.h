@@ -15,7 +15,7 @@ class PaneloWorker;
 class PaneloPlugin : public QObject, public ServerInterface, public VerInfoInterface
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "com.zelvano.virto.ServerInterface")
+    Q_PLUGIN_METADATA(IID "com.zelvano.virto.ServerInterface" FILE "panelo.json")
     Q_INTERFACES(ServerInterface VerInfoInterface)
 public:
     explicit PaneloPlugin(QObject *parent = nullptr);

@@ -16,7 +16,7 @@ class ScrivoWorker;
 class Scrivo : public QObject, public ServerInterface, public DatabaseManagerInterface, public VerInfoInterface
 {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "com.zelvano.virto.ServerInterface")
+    Q_PLUGIN_METADATA(IID "com.zelvano.virto.ServerInterface" FILE "scrivo.json")
     Q_INTERFACES(ServerInterface DatabaseManagerInterface VerInfoInterface)
 public:
     explicit Scrivo(QObject *parent = nullptr);

@@ -235,7 +235,8 @@ void TestRavloUnits::pluginClass()
     const QJsonObject meta = loader.metaData();
     QCOMPARE(meta.value("IID").toString(), QStringLiteral("com.zelvano.virto.HttpPluginInterface"));
     QCOMPARE(meta.value("className").toString(), QStringLiteral("Ravlo"));
-    QCOMPARE(meta.value("MetaData").toObject(), QJsonObject());
+    // The version the listing of installed components shows, without loading the library.
+    QCOMPARE(meta.value("MetaData").toObject(), (QJsonObject{{"version", "2.4.1"}}));
     QCOMPARE(meta.value("debug").toBool(true), false);
     QObject *object = loader.instance();
     QVERIFY2(object, qPrintable(loader.errorString()));
