@@ -74,7 +74,7 @@ Backup::~Backup()
 
 QString Backup::getVersion() const
 {
-    return QStringLiteral("1.2.4");
+    return QStringLiteral(BACKUP_VERSION);
 }
 
 QMap<QString, QString> Backup::getVerInfo() const

@@ -22,7 +22,7 @@ Dinora::~Dinora()
 
 QString Dinora::getVersion() const
 {
-    return QStringLiteral("2.1.0");
+    return QStringLiteral(DINORA_VERSION);
 }
 
 QMap<QString, QString> Dinora::getVerInfo() const

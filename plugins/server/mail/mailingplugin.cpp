@@ -38,9 +38,9 @@ MailingPlugin::~MailingPlugin()
 QString MailingPlugin::getVersion() const
 {
 #ifdef MAIL_MANDRILL
-    return QStringLiteral("1.5.5");
+    return QStringLiteral(MANDRILL_VERSION);
 #else
-    return QStringLiteral("1.1.1");
+    return QStringLiteral(MAILING_VERSION);
 #endif
 }
 

@@ -55,7 +55,7 @@ Nimbra::~Nimbra()
 
 QString Nimbra::getVersion() const
 {
-    return QStringLiteral("1.6.3.1");
+    return QStringLiteral(NIMBRA_VERSION);
 }
 
 bool Nimbra::init()

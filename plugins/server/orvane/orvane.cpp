@@ -28,7 +28,7 @@ quint32 Orvane::intervalFromSetting(const QVariant &seconds)
 
 QString Orvane::getVersion() const
 {
-    return QStringLiteral("1.3.3");
+    return QStringLiteral(ORVANE_VERSION);
 }
 
 QMap<QString, QString> Orvane::getVerInfo() const

@@ -20,7 +20,7 @@ Scrivo::~Scrivo()
 
 QString Scrivo::getVersion() const
 {
-    return QStringLiteral("1.0.0");
+    return QStringLiteral(SCRIVO_VERSION);
 }
 
 QMap<QString, QString> Scrivo::getVerInfo() const
