@@ -767,6 +767,10 @@ QString WebWorker::htmlRequestsPage()
                 cell = modelText(cell);
             }
             cell = Web::esc(cell);
+            // A date stays on its line; a time beside it may wrap.
+            if (c == RequestsModel::ColFrom || c == RequestsModel::ColTo || c == RequestsModel::ColCreated
+                || c == RequestsModel::ColDoneTime)
+                cell.replace(QStringLiteral(". "), QStringLiteral(".&nbsp;"));
             if (c == RequestsModel::ColInter) {
                 // The type's colour with its shortcut as a badge that grows with the letters.
                 const QColor colour(model.index(row, RequestsModel::ColColor).data(Qt::EditRole).toString());
@@ -987,8 +991,9 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
                                                  .arg(Web::esc(statement)));
     }
     if (!view) {
-        out += QStringLiteral("<div class=\"row\"><hr></div>\n<div class=\"row\"><a class=\"btn btn-default\" href=\"%1/tarvo/requests\">%2</a> "
-                              "<button type=\"submit\" class=\"btn btn-primary\" name=\"apply\" id=\"requestSave\">%3</button></div>\n")
+        out += QStringLiteral("<div class=\"row\"><hr></div>\n<div class=\"row\"><div class=\"col-sm-12 form-group\">"
+                              "<a class=\"btn btn-default\" href=\"%1/tarvo/requests\">%2</a> "
+                              "<button type=\"submit\" class=\"btn btn-primary\" name=\"apply\" id=\"requestSave\">%3</button></div></div>\n")
                    .arg(pathPrefix, t("Zrušiť"), add ? t("Vytvoriť") : t("Uložiť"));
     }
     out += QStringLiteral("</div>\n");
@@ -1102,8 +1107,9 @@ QString WebWorker::htmlRequestStatementForm(uint rid, const QString &letter)
     if (session.isAdmin)
         out += formRow(t("E-mailové adresy"), QStringLiteral("<textarea class=\"form-control\" name=\"emails\" id=\"emails\" rows=\"5\">%1</textarea>")
                                                   .arg(Web::esc(repo.getMailRecipients(rec, true).join(QStringLiteral(", ")))));
-    out += QStringLiteral("<div class=\"row\"><hr></div>\n<div class=\"row\"><a class=\"btn btn-default\" href=\"%1/tarvo/requests/%2\">%3</a> "
-                          "<button type=\"submit\" class=\"btn btn-%4 btn-lg\" name=\"apply\" id=\"decisionApply\">%5</button></div>\n</form></div>\n")
+    out += QStringLiteral("<div class=\"row\"><hr></div>\n<div class=\"row\"><div class=\"col-sm-12 form-group\">"
+                          "<a class=\"btn btn-default btn-lg\" href=\"%1/tarvo/requests/%2\">%3</a> "
+                          "<button type=\"submit\" class=\"btn btn-%4 btn-lg\" name=\"apply\" id=\"decisionApply\">%5</button></div></div>\n</form></div>\n")
                .arg(pathPrefix).arg(rid).arg(t("Späť"), colour, verb);
     return out;
 }
