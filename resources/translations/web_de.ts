@@ -970,6 +970,38 @@
         <translation>Feiertag</translation>
     </message>
     <message>
+        <source>Denný fond</source>
+        <translation>Tagessoll</translation>
+    </message>
+    <message>
+        <source>dochádzka je zablokovaná voči úpravám z dôvodu uzavretia dochádzky v nasledujúcich mesiacoch</source>
+        <translation>die Anwesenheit ist gegen Änderungen gesperrt, weil die Anwesenheit der folgenden Monate abgeschlossen ist</translation>
+    </message>
+    <message>
+        <source>Povolené sekcie na základe priradených atribútov k zamestnancovi a priradených atribútov k sekciám na stredisku</source>
+        <translation>Zulässige Sektionen nach den Attributen des Mitarbeiters und der Sektionen der Kostenstelle</translation>
+    </message>
+    <message>
+        <source>Typ pracovného pomeru</source>
+        <translation>Art des Arbeitsverhältnisses</translation>
+    </message>
+    <message>
+        <source>Referenčný fond (referenčný denný fond definovaný v skupine vynásobený počtom dní pre plánovanie)</source>
+        <translation>Referenzsoll (das Referenz-Tagessoll der Gruppe mal die Anzahl der zu planenden Tage)</translation>
+    </message>
+    <message>
+        <source>Súčet denných fondov v mesiaci</source>
+        <translation>Summe der Tagessolls des Monats</translation>
+    </message>
+    <message>
+        <source>Súčet plánovaných denných fondov v mesiaci</source>
+        <translation>Summe der geplanten Tagessolls des Monats</translation>
+    </message>
+    <message>
+        <source>Rozdiel plánu a fondu</source>
+        <translation>Differenz zwischen Plan und Soll</translation>
+    </message>
+    <message>
         <source>nenaplánovaný deň</source>
         <translation>ungeplanter Tag</translation>
     </message>

@@ -970,6 +970,38 @@
         <translation>Holiday</translation>
     </message>
     <message>
+        <source>Denný fond</source>
+        <translation>Daily fund</translation>
+    </message>
+    <message>
+        <source>dochádzka je zablokovaná voči úpravám z dôvodu uzavretia dochádzky v nasledujúcich mesiacoch</source>
+        <translation>attendance is locked against changes because attendance of the following months is closed</translation>
+    </message>
+    <message>
+        <source>Povolené sekcie na základe priradených atribútov k zamestnancovi a priradených atribútov k sekciám na stredisku</source>
+        <translation>Sections allowed by the attributes assigned to the employee and to the sections of the branch</translation>
+    </message>
+    <message>
+        <source>Typ pracovného pomeru</source>
+        <translation>Type of employment</translation>
+    </message>
+    <message>
+        <source>Referenčný fond (referenčný denný fond definovaný v skupine vynásobený počtom dní pre plánovanie)</source>
+        <translation>Reference fund (the group's reference daily fund multiplied by the number of days to plan)</translation>
+    </message>
+    <message>
+        <source>Súčet denných fondov v mesiaci</source>
+        <translation>Sum of the daily funds of the month</translation>
+    </message>
+    <message>
+        <source>Súčet plánovaných denných fondov v mesiaci</source>
+        <translation>Sum of the planned daily funds of the month</translation>
+    </message>
+    <message>
+        <source>Rozdiel plánu a fondu</source>
+        <translation>Difference between plan and fund</translation>
+    </message>
+    <message>
         <source>nenaplánovaný deň</source>
         <translation>unplanned day</translation>
     </message>

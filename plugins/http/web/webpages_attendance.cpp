@@ -213,7 +213,7 @@ QString WebWorker::htmlOverviewPage()
             auto cell = [&](int col) { return Web::esc(model.data(model.index(row, col)).toString()); };
             table += QStringLiteral("<tr id=\"%1\" style=\"%2\">").arg(day).arg(style);
             table += QStringLiteral("<td class=\"alLeft\" title=\"%1\"%2>%3%4</td>")
-                         .arg(Web::esc(model.data(first, Qt::ToolTipRole).toString()),
+                         .arg(Web::esc(modelTip(model.data(first, Qt::ToolTipRole).toString())),
                               holiday ? QStringLiteral(" style=\"font-weight: bold\"") : QString(), icon, Web::esc(dayLabel(day)));
             for (int col : {int(AttendanceSqlModel::ColEntry), int(AttendanceSqlModel::ColLeave), int(AttendanceSqlModel::ColTotal),
                             int(AttendanceSqlModel::ColWork)})

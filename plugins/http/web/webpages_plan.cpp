@@ -83,8 +83,9 @@ QString pngTag(const QImage &image)
 
 QString WebWorker::modelTip(const QString &html) const
 {
-    // "Label: <b>value</b><br />..." of the model as plain lines with the labels translated.
-    static const QRegularExpression lineBreak(QStringLiteral("<br\\s*/?>"));
+    // "Label: <b>value</b><br />..." of the model as plain lines with the labels translated; a line
+    // without a label is translated whole.
+    static const QRegularExpression lineBreak(QStringLiteral("<br\\s*/?>|\\n"));
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
     QStringList lines = html.split(lineBreak);
     for (QString &line : lines) {
@@ -93,6 +94,8 @@ QString WebWorker::modelTip(const QString &html) const
         const int colon = line.indexOf(QLatin1Char(':'));
         if (colon > 0)
             line = modelText(line.left(colon)) + line.mid(colon);
+        else if (!line.isEmpty())
+            line = modelText(line);
     }
     return lines.join(QLatin1Char('\n'));
 }

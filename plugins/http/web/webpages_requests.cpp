@@ -31,6 +31,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlQuery>
+#include <QUrlQuery>
 
 IKalvetPlugin *webKalvetPlugin();
 void webLockDbHelper(const QSqlDatabase &db);
@@ -279,18 +280,39 @@ QString shiftTimes(quint32 flexiEntry, quint32 fixedEntry, quint32 fixedLeave, q
 
 } // namespace
 
-QString WebWorker::htmlShiftSelect(const QString &selected, const QString &elementId, bool readOnly)
+namespace {
+
+// An offered option's value against the one to select: the same value, or a bare shift number.
+bool shiftSelected(const QString &value, uint shiftNumber, const QString &selected)
 {
-    const GroupRecord group = loadPersonGroup(personUid, 0);
+    if (selected.isEmpty())
+        return false;
+    if (selected.contains(QLatin1Char('_')))
+        return value == selected;
+    bool ok = false;
+    const uint number = selected.toUInt(&ok);
+    return ok && number != 0 && number == shiftNumber;
+}
+
+} // namespace
+
+QString WebWorker::htmlShiftSelect(const QString &selected, const QString &elementId, bool readOnly, uint uid)
+{
+    if (!uid)
+        uid = personUid;
+    const GroupRecord group = loadPersonGroup(uid, 0);
     const int dow = QDate::currentDate().dayOfWeek();
     QString options;
+    bool marked = false;
     for (auto it = group.shiftRecords.constBegin(); it != group.shiftRecords.constEnd(); ++it) {
         const ShiftRecord &s = it.value();
         if (s.fond == 0 || s.shift > group.shifts || (s.dow != 0 && s.dow != dow))
             continue;
         const QString value = QStringLiteral("%1_%2").arg(s.shift).arg(s.dow);
+        const bool isSelected = !marked && shiftSelected(value, s.shift, selected);
+        marked = marked || isSelected;
         options += QStringLiteral("      <option value=\"%1\" %2>%3</option>\n")
-                       .arg(value, value == selected ? QStringLiteral("selected") : QString(),
+                       .arg(value, isSelected ? QStringLiteral("selected") : QString(),
                             Web::esc(QStringLiteral("%1.  %2 %3 %4")
                                          .arg(s.shift)
                                          .arg(shiftTimes(s.flexi_entry, s.fixed_entry, s.fixed_leave, s.flexi_leave),
@@ -302,30 +324,32 @@ QString WebWorker::htmlShiftSelect(const QString &selected, const QString &eleme
              options);
 }
 
-QByteArray WebWorker::htmlShiftsCallback(const QString &day, bool raw, const QString &selected, bool readOnly)
+QByteArray WebWorker::htmlShiftsCallback(const QString &day, bool raw, const QString &selected, bool readOnly, uint uid)
 {
     if (debugLevel)
         qDebug("WebWorker::htmlShiftsCallback(%s)", qPrintable(day));
-    if (!personUid)
+    if (!uid)
+        uid = personUid;
+    if (!uid)
         return raw ? QByteArrayLiteral("HTTP/1.1 404 Not found\r\n\r\n") : QByteArray();
     QByteArray out;
     if (raw)
         out = "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=\"utf-8\"\r\nCache-Control: no-cache\r\n\r\n";
     const QDate date = QDate::fromString(day, QStringLiteral("yyyy-MM-dd"));
-    const PlanRecord plan = date.isValid() ? dbLoadPlan(personUid, uint(date.startOfDay().toSecsSinceEpoch())) : PlanRecord();
+    const PlanRecord plan = date.isValid() ? dbLoadPlan(uid, uint(date.startOfDay().toSecsSinceEpoch())) : PlanRecord();
     if (plan.id) {
         const QString value = QStringLiteral("%1_0").arg(plan.shift);
         const QString mark = plan.shift == 255 ? QStringLiteral("UD") : QStringLiteral("P%1.").arg(plan.shift);
         out += QStringLiteral("<select class=\"form-control\" name=\"shift\" required %1>\n"
                               "      <option value=\"%2\" %3>%4</option>\n</select>")
                    .arg(readOnly ? QStringLiteral("readonly") : QString(), value,
-                        !selected.isEmpty() && selected == value ? QStringLiteral("selected") : QString(),
+                        shiftSelected(value, plan.shift, selected) ? QStringLiteral("selected") : QString(),
                         Web::esc(QStringLiteral("%1  %2 %3 %4")
                                      .arg(mark, shiftTimes(plan.flexi_entry, plan.fixed_entry, plan.fixed_leave, plan.flexi_leave),
                                           t("fond"), secsToTimeString(plan.fond, 2, false))))
                    .toUtf8();
     } else {
-        out += htmlShiftSelect(selected, QString(), readOnly).toUtf8();
+        out += htmlShiftSelect(selected, QString(), readOnly, uid).toUtf8();
     }
     return out;
 }
@@ -492,8 +516,11 @@ QString WebWorker::htmlSegmentSelect(int allowed, const QString &id, int selecte
     for (int i = 0; i < 3; ++i) {
         // Without a day fund whole days cannot be computed, and a time range is always accepted.
         bool off = i > allowed;
-        if (!dayFund && allowed >= 0)
+        if (!dayFund && allowed >= 0 && !disabled)
             off = i == 0 || (i == 1 && allowed < 1);
+        // A request shown read-only keeps its own segment, whatever its type allows today.
+        if (disabled && i == selected)
+            off = false;
         const QString attr = off ? QStringLiteral("disabled") : i == selected ? QStringLiteral("selected") : QString();
         out += QStringLiteral("      <option value=\"%1\" id=\"timeSegment%1\" %2>%3</option>\n").arg(i).arg(attr, labels.at(i));
     }
@@ -637,7 +664,15 @@ void WebWorker::routeRequests()
     bool isNumber = false;
     const uint rid = sub.toUInt(&isNumber);
     if (sub == QLatin1String("shifts") && !arg.isEmpty()) {
-        rawResponse = htmlShiftsCallback(arg, true, QString(), false);
+        // The shifts of the person the form names: an administrator's own people only.
+        const QString asked = QUrlQuery(requestUrl).queryItemValue(QStringLiteral("uid"));
+        uint uid = personUid;
+        if (!asked.isEmpty()) {
+            uid = asked.toUInt();
+            if (uid != personUid && !handlesRequestsOf(uid))
+                uid = 0;
+        }
+        rawResponse = uid ? htmlShiftsCallback(arg, true, QString(), false, uid) : QByteArrayLiteral("HTTP/1.1 404 Not found\r\n\r\n");
         return;
     }
     if (sub == QLatin1String("inters") && !arg.isEmpty()) {
@@ -732,6 +767,10 @@ QString WebWorker::htmlRequestsPage()
                 cell = modelText(cell);
             }
             cell = Web::esc(cell);
+            // A date stays on its line; a time beside it may wrap.
+            if (c == RequestsModel::ColFrom || c == RequestsModel::ColTo || c == RequestsModel::ColCreated
+                || c == RequestsModel::ColDoneTime)
+                cell.replace(QStringLiteral(". "), QStringLiteral(".&nbsp;"));
             if (c == RequestsModel::ColInter) {
                 // The type's colour with its shortcut as a badge that grows with the letters.
                 const QColor colour(model.index(row, RequestsModel::ColColor).data(Qt::EditRole).toString());
@@ -864,21 +903,23 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
     if (!view) {
         appendTpl(QStringLiteral("scripts"),
                   QStringLiteral("<script type=\"text/javascript\">\njQuery(document).ready(function ($) {\n"
-                                 "  $('#dateday1').on('change', function () {\n"
-                                 "    var field = $(this), button = $('button[name=apply]');\n"
+                                 "  function loadShifts() {\n"
+                                 "    var field = $('#dateday1'), button = $('button[name=apply]'), wasDisabled = field.prop('disabled');\n"
+                                 "    var person = $('#personSel').length ? '?uid=' + encodeURIComponent($('#personSel').val()) : '';\n"
                                  "    field.prop('disabled', true); button.prop('disabled', true);\n"
-                                 "    $.get('%1/tarvo/requests/shifts/' + encodeURIComponent(field.val()))\n"
-                                 "      .done(function (data) { if (String(data).indexOf('<select') >= 0) { $('#shifts-container').html(data); } else { window.location.reload(); } })\n"
+                                 "    $.get('%1/tarvo/requests/shifts/' + encodeURIComponent(field.val()) + person)\n"
+                                 "      .done(function (data) { if (String(data).indexOf('<select') >= 0) { $('#shifts-container').html(data); $('#seeTimeSegment').trigger('change'); } else { window.location.reload(); } })\n"
                                  "      .fail(function (xhr, status, error) { alert('Request failed: ' + error); $('#shifts-container select').prop('disabled', true); })\n"
-                                 "      .always(function () { field.prop('disabled', false); button.prop('disabled', false); });\n"
-                                 "  });\n"
+                                 "      .always(function () { field.prop('disabled', wasDisabled); button.prop('disabled', false); });\n"
+                                 "  }\n"
+                                 "  $('#dateday1').on('change', loadShifts);\n"
                                  "  $('#personSel').on('change', function () {\n"
                                  "    var sel = $(this), button = $('button[name=apply]');\n"
                                  "    sel.prop('disabled', true); $('#inters-container select').prop('disabled', true); button.prop('disabled', true);\n"
                                  "    $.get('%1/tarvo/requests/inters/' + encodeURIComponent(sel.val()))\n"
-                                 "      .done(function (data) { if (String(data).indexOf('<select') >= 0) { $('#inters-container').html(data); } else { window.location.reload(); } })\n"
+                                 "      .done(function (data) { if (String(data).indexOf('<select') >= 0) { $('#inters-container').html(data); $('#inters-container select').attr('id', 'allowTimeSegment').trigger('change'); } else { window.location.reload(); } })\n"
                                  "      .fail(function (xhr, status, error) { alert('Request failed: ' + error); })\n"
-                                 "      .always(function () { sel.prop('disabled', false); button.prop('disabled', false); });\n"
+                                 "      .always(function () { sel.prop('disabled', false); button.prop('disabled', false); loadShifts(); });\n"
                                  "  });\n"
                                  "  $('form[name=request]').on('submit', function () { $(this).find('button[name=apply]').prop('disabled', true); });\n"
                                  "});\n</script>\n")
@@ -925,7 +966,7 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
                                    .arg(Web::esc(dateFrom), readonly))
            + QStringLiteral("<div class=\"row\"><div class=\"col-sm-4 form-group\"><label>%1:</label></div>"
                             "<div class=\"col-sm-8 form-group\" id=\"shifts-container\">%2</div></div>\n")
-                 .arg(t("Zmena"), QString::fromUtf8(htmlShiftsCallback(dateFrom, false, QString::number(shift & 0xff), view)))
+                 .arg(t("Zmena"), QString::fromUtf8(htmlShiftsCallback(dateFrom, false, QString::number(shift & 0xff), view, uid)))
            + formRow(t("Časť zmeny"), htmlShiftHalfSelect((shift & 0x8000) ? 2 : 1, view))
            + QStringLiteral("</div></div>\n");
     out += QStringLiteral("<div class=\"row segment\" id=\"segment2\"><div class=\"col-sm-12\"><h4>%1</h4>").arg(t("Kedy"))
@@ -950,8 +991,9 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
                                                  .arg(Web::esc(statement)));
     }
     if (!view) {
-        out += QStringLiteral("<div class=\"row\"><hr></div>\n<div class=\"row\"><a class=\"btn btn-default\" href=\"%1/tarvo/requests\">%2</a> "
-                              "<button type=\"submit\" class=\"btn btn-primary\" name=\"apply\" id=\"requestSave\">%3</button></div>\n")
+        out += QStringLiteral("<div class=\"row\"><hr></div>\n<div class=\"row\"><div class=\"col-sm-12 form-group\">"
+                              "<a class=\"btn btn-default\" href=\"%1/tarvo/requests\">%2</a> "
+                              "<button type=\"submit\" class=\"btn btn-primary\" name=\"apply\" id=\"requestSave\">%3</button></div></div>\n")
                    .arg(pathPrefix, t("Zrušiť"), add ? t("Vytvoriť") : t("Uložiť"));
     }
     out += QStringLiteral("</div>\n");
@@ -1065,8 +1107,9 @@ QString WebWorker::htmlRequestStatementForm(uint rid, const QString &letter)
     if (session.isAdmin)
         out += formRow(t("E-mailové adresy"), QStringLiteral("<textarea class=\"form-control\" name=\"emails\" id=\"emails\" rows=\"5\">%1</textarea>")
                                                   .arg(Web::esc(repo.getMailRecipients(rec, true).join(QStringLiteral(", ")))));
-    out += QStringLiteral("<div class=\"row\"><hr></div>\n<div class=\"row\"><a class=\"btn btn-default\" href=\"%1/tarvo/requests/%2\">%3</a> "
-                          "<button type=\"submit\" class=\"btn btn-%4 btn-lg\" name=\"apply\" id=\"decisionApply\">%5</button></div>\n</form></div>\n")
+    out += QStringLiteral("<div class=\"row\"><hr></div>\n<div class=\"row\"><div class=\"col-sm-12 form-group\">"
+                          "<a class=\"btn btn-default btn-lg\" href=\"%1/tarvo/requests/%2\">%3</a> "
+                          "<button type=\"submit\" class=\"btn btn-%4 btn-lg\" name=\"apply\" id=\"decisionApply\">%5</button></div></div>\n</form></div>\n")
                .arg(pathPrefix).arg(rid).arg(t("Späť"), colour, verb);
     return out;
 }

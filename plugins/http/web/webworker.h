@@ -235,8 +235,10 @@ protected:
     int dbSaveRequest(const QVariantHash &request, short &fundState);
     // 1 the fund check passed or is not needed, 0 the fund would go negative, -1 no check possible.
     short requestFundState(RequestsRepository *repo, const RequestRecord &rec, const char *caller);
-    QString htmlShiftSelect(const QString &selected, const QString &elementId, bool readOnly);
-    QByteArray htmlShiftsCallback(const QString &day, bool raw, const QString &selected, bool readOnly);
+    // The shifts of a person's group (uid 0: the shown person); `selected` is an option's value
+    // or a bare shift number.
+    QString htmlShiftSelect(const QString &selected, const QString &elementId, bool readOnly, uint uid = 0);
+    QByteArray htmlShiftsCallback(const QString &day, bool raw, const QString &selected, bool readOnly, uint uid = 0);
     QByteArray htmlIntersCallback(uint uid, bool requestOnly);
     QString htmlInterSelect(uint selected, bool requestOnly, bool disabled, int *segment, const QString &id, uint uid);
     QMap<uint, QString> loadFundStatuses(uint uid);

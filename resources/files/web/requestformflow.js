@@ -51,11 +51,17 @@ jQuery(document).ready(function ($) {
         $('#seeTimeSegment').trigger('change');
     });
 
+    // A request shown read-only keeps its fields as the page drew them.
+    var editable = $('#allowTimeSegment').length > 0 && !$('#allowTimeSegment').prop('disabled');
+
     $('#seeTimeSegment').on('change', function () {
         var value = $(this).val();
         $('.segment').hide();
         if (value === '0' || value === '1' || value === '2') {
             $('#segment' + value).show();
+        }
+        if (!editable) {
+            return;
         }
         // Only the shown group's fields are required and posted as the request's time.
         $('.segment').each(function () {
@@ -64,10 +70,9 @@ jQuery(document).ready(function ($) {
         });
     });
 
-    if ($('#allowTimeSegment').length && !$('#allowTimeSegment').prop('disabled')) {
+    if (editable) {
         $('#allowTimeSegment').trigger('change');
     } else {
         $('#seeTimeSegment').trigger('change');
-        $('.segment').find('input, select').prop('disabled', false).prop('readonly', true);
     }
 });

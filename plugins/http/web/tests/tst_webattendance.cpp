@@ -46,6 +46,7 @@ private slots:
     void homePageShowsWhoIsIn();
     void legendOfDayStates();
     void secondsOptionReachesTheOverview();
+    void dayTipsInThePagesLanguage();
 
 private:
     WebResponse login(WebClient &c, const QString &id, const QString &pass);
@@ -285,6 +286,26 @@ void TestWebAttendance::secondsOptionReachesTheOverview()
     c.cookies.insert("cbOptSec", "on");
     const QString days = table(c.get("/tarvo/attendance/read").text(), "month-overview");
     QVERIFY(days.contains("<td>07:00:00</td>") && days.contains("<td>15:30:00</td>"));
+}
+
+void TestWebAttendance::dayTipsInThePagesLanguage()
+{
+    // The day models' tips: the fund, a holiday and a day locked by a closure of a later month.
+    QVERIFY(TestDb::exec(db, "INSERT INTO holidays (`date`, name) VALUES (?, 'Sviatok obce')", {dayOf(2)}));
+    QVERIFY(TestDb::exec(db, "UPDATE atten SET hid = (SELECT MAX(hid) FROM holidays), `lock` = 100 WHERE uid = 101 AND `date` = ?",
+                         {dayOf(2)}));
+    WebClient c(port);
+    c.acceptLanguage = "de-DE,de;q=0.9";
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const QString overview = table(c.get("/tarvo/attendance/read").text(), "month-overview");
+    const QString detail = table(c.get("/tarvo/attendance/detail/" + QByteArray::number(dayOf(2))).text(), "month-overview-detail");
+    QVERIFY(TestDb::exec(db, "UPDATE atten SET hid = NULL, `lock` = 0 WHERE uid = 101 AND `date` = ?", {dayOf(2)}));
+    for (const QString &page : {overview, detail}) {
+        QVERIFY2(page.contains("title=\"die Anwesenheit ist gegen Änderungen gesperrt, weil die Anwesenheit der folgenden "
+                               "Monate abgeschlossen ist\nFeiertag: Sviatok obce\nTagessoll: 08:00\""),
+                 qPrintable(page.mid(page.indexOf(QString::number(dayOf(2))) - 10, 400)));
+        QVERIFY(!page.contains("Denný fond") && !page.contains("Sviatok:") && !page.contains("zablokovaná"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWebAttendance)

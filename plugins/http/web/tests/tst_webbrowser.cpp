@@ -46,8 +46,13 @@ void TestWebBrowser::initTestCase()
     // Person 104 has a day of the month too, so that both of boss's people are offered.
     QVERIFY(TestDb::exec(fixture.db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, shift, ok) VALUES (104, ?, ?, 1, ?, 28800, 1, 1)",
                          {first.startOfDay().toSecsSinceEpoch(), month, first.dayOfWeek()}));
-    // A requestable leave, a day fund, the addresses of the approval mails.
+    // A requestable leave, a day fund, the addresses of the approval mails; boss handles the
+    // requests of both his people.
     QVERIFY(TestDb::exec(fixture.db, "UPDATE inters SET request = 33 WHERE iid = 3"));
+    QVERIFY(TestDb::exec(fixture.db, "UPDATE admins_people SET request = 1 WHERE aid = 5 AND uid = 104"));
+    // The working-time account shown in the summary; a long dish name on the menu.
+    QVERIFY(TestDb::exec(fixture.db, "INSERT INTO vars (name, value) VALUES ('wta', '1') "
+                                     "ON DUPLICATE KEY UPDATE value = VALUES(value)"));
     QVERIFY(TestDb::exec(fixture.db, "UPDATE `groups` SET refFund = 1, refFundAllDay = 1, refFundValue = 28800 WHERE gid = 1"));
     QVERIFY(TestDb::exec(fixture.db, "UPDATE people SET email = 'jan@firma.sk' WHERE uid = 101"));
     QVERIFY(TestDb::exec(fixture.db, "INSERT INTO vars (name, value) VALUES ('globalEmail', 'tarvo@firma.sk') "
@@ -61,7 +66,7 @@ void TestWebBrowser::initTestCase()
              QStringLiteral("INSERT INTO cat_types (typeID, name) VALUES (101, 'Polievka'), (102, 'Hlavné jedlo')"),
              QStringLiteral("INSERT INTO cat_suppliers (supplierID, name, deadline, daysto) VALUES (101, 'Kuchyňa', '23:59:59', 1)"),
              QStringLiteral("INSERT INTO cat_segments (segmentID, name, start, stop, position) VALUES (101, 'Obed', '11:00', '13:00', 1)"),
-             QStringLiteral("INSERT INTO cat_foods (foodID, typeID, supplierID, name, price) VALUES (1, 101, 101, 'Cesnaková', 1.2), "
+             QStringLiteral("INSERT INTO cat_foods (foodID, typeID, supplierID, name, price) VALUES (1, 101, 101, 'Cesnaková polievka so syrom a krutónmi', 1.2), "
                             "(2, 101, 101, 'Hrachová', 1.2), (3, 102, 101, 'Guláš', 4.5)"),
              QStringLiteral("INSERT INTO cat_orderables (orderableID, foodID, segmentID, `date`, position, price, locked) VALUES "
                             "(21, 1, 101, '%1', 1, 1.2, 1), (22, 2, 101, '%1', 2, 1.2, 1), (23, 3, 101, '%1', 3, 4.5, 1)").arg(menuDay),

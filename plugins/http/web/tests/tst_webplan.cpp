@@ -293,6 +293,9 @@ void TestWebPlan::pageShowsNoSlovak()
     const QStringList slovak = {"Zamestnanec", "Stredisko", "Skupina", "Plánovať", "voľný deň", "zmazať plán", "zmenu",
                                 "prerušenie", "Naplánovať voľný deň", "Zmazať plán", "Potvrdiť", "Zrušiť", "Sviatok",
                                 "nenaplánovaný deň", "Naplánovať prerušenie"};
+    // The grid's column tips come from the shared plan model.
+    const QStringList tips = {"Povolené sekcie", "Typ pracovného pomeru", "Súčet denných fondov v mesiaci",
+                              "Súčet plánovaných denných fondov v mesiaci", "Rozdiel plánu a fondu"};
     for (const QByteArray &lng : {QByteArray("en"), QByteArray("de")}) {
         WebClient c(port);
         c.acceptLanguage = lng;
@@ -303,6 +306,9 @@ void TestWebPlan::pageShowsNoSlovak()
         for (const QString &s : slovak)
             QVERIFY2(!r.text().contains(">" + s + "<") && !r.text().contains(s + ":") && !r.text().contains(">" + s + " "),
                      qPrintable(lng + " " + s + " " + r.text().mid(qMax(0, int(r.text().indexOf(s)) - 200), 300)));
+        for (const QString &s : tips)
+            QVERIFY2(!r.text().contains("title=\"" + s), qPrintable(lng + " " + s));
+        QVERIFY(r.text().contains(lng == "en" ? "title=\"Type of employment\"" : "title=\"Art des Arbeitsverhältnisses\""));
     }
 }
 

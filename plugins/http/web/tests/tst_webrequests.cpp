@@ -44,6 +44,7 @@ private slots:
     void halfDayApproval_data();
     void halfDayApproval();
     void formWithoutDayFundOffersWhatIsAccepted();
+    void formShowsTheRequestsPersonAndSegment();
     void decisionRights_data();
     void decisionRights();
     void closedRequestsStayClosed();
@@ -407,6 +408,52 @@ void TestWebRequests::formWithoutDayFundOffersWhatIsAccepted()
     QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFund = 1 WHERE gid = 1"));
     QVERIFY(TestDb::exec(db, "UPDATE inters SET request = 0 WHERE iid = 4"));
     QVERIFY2(r.text().contains("Žiadanka bola vytvorená"), qPrintable(r.text().right(2500)));
+}
+
+void TestWebRequests::formShowsTheRequestsPersonAndSegment()
+{
+    // Person 101 works in a group of two shifts; boss has chosen person 104 of the first group.
+    QVERIFY(TestDb::exec(db, "INSERT INTO `groups` (gid, name, flexi, shifts) VALUES (2, 'Sklad', 0, 2)"));
+    QVERIFY(TestDb::exec(db, "INSERT INTO shifts (shift, gid, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave) "
+                             "VALUES (1, 2, 28800, 28800, 59400, 28800, 59400), (2, 2, 28800, 43200, 72000, 43200, 72000)"));
+    QVERIFY(TestDb::exec(db, "UPDATE people SET gid = 2 WHERE uid = 101"));
+    // A half-day request of the second shift and a whole-day request, the group without a day fund.
+    QVERIFY(TestDb::exec(db, "INSERT INTO requests (rid, uid, iid, type, `from`, `to`, reason, created, shift) VALUES "
+                             "(980, 101, 3, 17, UNIX_TIMESTAMP(CURDATE() + INTERVAL 12 DAY) + 43200, "
+                             "UNIX_TIMESTAMP(CURDATE() + INTERVAL 12 DAY) + 57600, 'half', 0, 2), "
+                             "(981, 101, 3, 1, UNIX_TIMESTAMP(CURDATE() + INTERVAL 13 DAY), "
+                             "UNIX_TIMESTAMP(CURDATE() + INTERVAL 14 DAY) - 1, 'whole', 0, 0)"));
+    WebClient boss(port);
+    QCOMPARE(login(boss, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    boss.cookies["personUid"] = "104";
+    const QString half = boss.get("/tarvo/requests/980").text();
+    const QString edit = boss.get("/tarvo/requests/980/edit").text();
+    const QString whole = boss.get("/tarvo/requests/981").text();
+    const QByteArray shifts = boss.get("/tarvo/requests/shifts/" + day(12).toLatin1() + "?uid=101").raw;
+    const QByteArray chosen = boss.get("/tarvo/requests/shifts/" + day(12).toLatin1()).raw;
+    const QByteArray other = boss.get("/tarvo/requests/shifts/" + day(12).toLatin1() + "?uid=105").raw;
+    WebClient emp(port);
+    QCOMPARE(login(emp, "1004", "old-pass4").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const QByteArray foreign = emp.get("/tarvo/requests/shifts/" + day(12).toLatin1() + "?uid=101").raw;
+    QVERIFY(TestDb::exec(db, "UPDATE people SET gid = 1 WHERE uid = 101"));
+    QVERIFY(TestDb::exec(db, "DELETE FROM requests WHERE rid IN (980, 981)"));
+    QVERIFY(TestDb::exec(db, "DELETE FROM shifts WHERE gid = 2"));
+    QVERIFY(TestDb::exec(db, "DELETE FROM `groups` WHERE gid = 2"));
+
+    // The request's person's shifts, the stored one chosen; not those of the person chosen elsewhere.
+    for (const QString &page : {half, edit}) {
+        const QString container = page.section(QStringLiteral("id=\"shifts-container\""), 1).section(QStringLiteral("</select>"), 0, 0);
+        QVERIFY2(container.contains("<option value=\"2_0\" selected>2.  (12:00 - 20:00)"), qPrintable(container));
+        QVERIFY(!container.contains("06:00 - 14:00"));
+    }
+    QVERIFY(half.contains("<option value=\"1\" id=\"timeSegment1\" selected>"));
+    // A whole-day request shown read-only keeps its segment, though the group has no day fund now.
+    QVERIFY2(whole.contains("<option value=\"0\" id=\"timeSegment0\" selected>"), qPrintable(whole));
+    // The shift offer names the person asked for, within the administrator's own people.
+    QVERIFY(shifts.startsWith("HTTP/1.1 200 OK") && shifts.contains("12:00 - 20:00") && !shifts.contains("06:00 - 14:00"));
+    QVERIFY(chosen.startsWith("HTTP/1.1 200 OK") && chosen.contains("06:00 - 14:00"));
+    QVERIFY(other.startsWith("HTTP/1.1 404"));
+    QVERIFY(foreign.startsWith("HTTP/1.1 404"));
 }
 
 void TestWebRequests::decisionRights_data()

@@ -230,6 +230,27 @@ def scenario_requests(b_emp, b_adm):
     row.click()
     WebDriverWait(a.d, 10).until(lambda d: d.current_url.endswith("/tarvo/requests/" + rid))
     a.shot("11-request-detail")
+    # The read-only detail shows the request's own segment and keeps its fields as drawn.
+    state = a.d.execute_script("return [$('#seeTimeSegment').val(), $('#segment0').is(':visible'), "
+                               "$('select[name=shiftHalf]').prop('disabled'), $('select[name=uid]').prop('disabled')];")
+    check("the detail shows the request's segment, read-only", state == ["0", True, True, True], str(state))
+    # A new request for another person: his interruptions and shifts, the segment rules kept.
+    a.go("/tarvo/requests/add")
+    wait_ready(a.d)
+    Select(a.d.find_element(By.ID, "personSel")).select_by_value("104")
+    WebDriverWait(a.d, 10).until(lambda d: d.execute_script(
+        "return $('#personSel').prop('disabled') === false && $.active === 0;"))
+    Select(a.d.find_element(By.ID, "allowTimeSegment")).select_by_value("3")
+    state = a.d.execute_script("return [$('#allowTimeSegment').length, $('#formDataType').val(), "
+                               "$('#timeSegment2').prop('disabled'), $('#shifts-container select option').length, "
+                               "$('#seeTimeSegment').val(), $('#shifts-container select').prop('disabled'), "
+                               "$('#dateday1').prop('disabled')];")
+    # Whole days shown: the hidden half-day fields are not posted.
+    check("another person's form keeps its rules",
+          state[:4] == [1, "1", False, state[3]] and state[3] >= 1 and state[4:] == ["0", True, True], str(state))
+    check("no console errors (request for another person)", not a.console_errors(), str(a.console_errors()))
+    a.go("/tarvo/requests/" + rid)
+    wait_ready(a.d)
     a.d.find_element(By.ID, "requestApprove").click()
     WebDriverWait(a.d, 10).until(lambda d: d.find_elements(By.ID, "emails"))
     wait_ready(a.d)
@@ -351,6 +372,13 @@ def gallery_page(b, lang, size, name, path, wait_for=None):
     time.sleep(0.4)
     over = b.d.execute_script("return document.documentElement.scrollWidth - document.documentElement.clientWidth;")
     check("%s %s %s: not wider than the viewport" % (name, lang, size), over <= 0, "by %s px" % over)
+    # Tables that do not scroll stay inside their column.
+    wide = b.d.execute_script(
+        "return Array.from(document.querySelectorAll('.overview-summary table, table.tableSegment, .col-form table'))"
+        ".filter(t => t.getBoundingClientRect().right > t.parentElement.getBoundingClientRect().right + 1)"
+        ".map(t => (t.id || t.className) + ' by ' + Math.round(t.getBoundingClientRect().right"
+        " - t.parentElement.getBoundingClientRect().right) + ' px');")
+    check("%s %s %s: tables inside their column" % (name, lang, size), not wide, str(wide))
     b.shot("gallery-%s-%s-%s" % (lang, size, name))
 
 
