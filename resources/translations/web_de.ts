@@ -268,6 +268,10 @@
         <translation>Die Anmeldedaten sind falsch!</translation>
     </message>
     <message>
+        <source>prihlásenie</source>
+        <translation>Anmeldung</translation>
+    </message>
+    <message>
         <source>Prihlásenie</source>
         <translation>Anmeldung</translation>
     </message>

@@ -268,6 +268,10 @@
         <translation>The login details are wrong!</translation>
     </message>
     <message>
+        <source>prihlásenie</source>
+        <translation>login</translation>
+    </message>
+    <message>
         <source>Prihlásenie</source>
         <translation>Login</translation>
     </message>

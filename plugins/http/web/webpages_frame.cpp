@@ -75,7 +75,7 @@ void WebWorker::routePage()
             returnPath = QLatin1Char('/') + currentPath;
         if (twoSegments && page == QLatin1String("login"))
             returnPath = QUrlQuery(requestUrl).queryItemValue(QStringLiteral("r"), QUrl::FullyDecoded);
-        tplValues.insert(QStringLiteral("title"), t("Prihlásenie"));
+        tplValues.insert(QStringLiteral("title"), t("prihlásenie"));
         tplValues.insert(QStringLiteral("page-description"), t("Pre vstup do dochádzkového systému sa vyžaduje prihlásenie"));
         tplValues.insert(QStringLiteral("body"), htmlLoginForm(QString(), Web::localPath(returnPath, QString())));
         return;

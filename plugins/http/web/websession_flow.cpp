@@ -32,7 +32,7 @@ QByteArray WebWorker::handleLogin()
         addAlert(t("Bol dosiahnutý limit neplatných pokusov o prihlásenie - prístup je blokovaný na %1min!")
                      .arg(LoginLimiter::windowSecs / 60), QStringLiteral("error"));
         statusCode = 429;
-        tplValues.insert(QStringLiteral("title"), t("Prihlásenie"));
+        tplValues.insert(QStringLiteral("title"), t("prihlásenie"));
         tplValues.insert(QStringLiteral("body"), htmlLoginForm(loginText, returnPath));
         return renderPage();
     }
@@ -75,7 +75,7 @@ QByteArray WebWorker::handleLogin()
     limiter.addFailure(tenantToken, limiterKey, now);
     if (alerts.isEmpty())
         addAlert(t("Prihlasovacie údaje sú nesprávne!"), QStringLiteral("error"));
-    tplValues.insert(QStringLiteral("title"), t("Prihlásenie"));
+    tplValues.insert(QStringLiteral("title"), t("prihlásenie"));
     tplValues.insert(QStringLiteral("page-description"), t("Pre vstup do dochádzkového systému sa vyžaduje prihlásenie"));
     tplValues.insert(QStringLiteral("body"), htmlLoginForm(loginText, returnPath));
     return renderPage();
