@@ -153,6 +153,11 @@
         <translation>Differenz</translation>
     </message>
     <message>
+        <source>Rozdiel</source>
+        <comment>column caption</comment>
+        <translation>Differenz</translation>
+    </message>
+    <message>
         <source>Stav %1</source>
         <translation>Stand %1</translation>
     </message>

@@ -113,7 +113,8 @@ void TestWebCard::cardOfTheShownMonth_data()
     QTest::addColumn<QStringList>("expected");
     const QString month = QDate::currentDate().toString(QStringLiteral("MM / yyyy"));
     const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
-    const QString dayOne = QStringLiteral(" 1. ") + QLocale(QLocale::Slovak).toString(first, QStringLiteral("ddd"));
+    // The day column starts the line.
+    const QString dayOne = QStringLiteral("\n1. ") + QLocale(QLocale::Slovak).toString(first, QStringLiteral("ddd"));
     // The print date in the card's language.
     const auto printed = [](const QLocale &locale) {
         QString date = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
