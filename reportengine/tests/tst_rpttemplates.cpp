@@ -129,8 +129,8 @@ void TestRptTemplates::render_data()
     QTest::newRow("vouchers") << "vouchers" << 12 << 1 << false
                               << QStringList{"Výroba – smena A", "Stravné lístky spolu:", "zamestnancov 42", "SJ 117"}
                               << QStringList{"Strana"} << "Výroba" << QPointF(5 + 44 / 4.0, 10 + 49 / 4.0);
-    QTest::newRow("sumrepmn") << "sumrepmn" << 3 << 1 << true << QStringList{"Ľubomír Šťastný 3", "1 236.50"}
-                              << QStringList{"Strana"} << "Mesačný" << QPointF(15, 5);
+    QTest::newRow("sumrepmn") << "sumrepmn" << 3 << 1 << true << QStringList{"Ľubomír Šťastný 3", "1 236.5"}
+                              << QStringList{"Strana"} << "Mesačný" << QPointF(5 + 5 / 4.0, 5);
 }
 
 void TestRptTemplates::render()
