@@ -32,6 +32,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDebug>
 #include <QSqlQuery>
 #include <QSqlError>
 #include <QDomDocument>
@@ -95,6 +96,9 @@ FormDochUzavierka::FormDochUzavierka(QWidget *parent, const QVariantMap &filter,
     // The filter row wraps in a narrow window.
     FlowLayout::replaceBoxLayout(ui->widget_2);
     ui->butCheck->hide();
+    // The wait cursor stays until init has built the models and menus.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_setUpCursor = true;
     restrictGUI();
     ui->butFinalize->hide();
     ui->butUnfinalize->hide();
@@ -103,6 +107,8 @@ FormDochUzavierka::FormDochUzavierka(QWidget *parent, const QVariantMap &filter,
 
 FormDochUzavierka::~FormDochUzavierka()
 {
+    if (m_setUpCursor)
+        QApplication::restoreOverrideCursor();
     delete m_card;
     delete ui;
 }
@@ -172,6 +178,8 @@ void FormDochUzavierka::init()
     connect(ui->table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &FormDochUzavierka::selectRow);
 
     if (!savedFilter.isEmpty()) {
+        if (Tarvo::debugLevel() > 1)
+            qDebug() << "filter:" << savedFilter;
         int depRow = departRows.value(savedFilter.value(QStringLiteral("depart")).toUInt(), 0);
         if (depRow >= depModel->rowCount())
             depRow = 0;
@@ -234,6 +242,10 @@ void FormDochUzavierka::init()
          {tr("Označený riadok"), QColor("#00b5d5")}},
         this);
     ui->colorsList->setModel(colorsModel);
+    if (m_setUpCursor) {
+        QApplication::restoreOverrideCursor();
+        m_setUpCursor = false;
+    }
 
     ui->actionNoOvertime->setEnabled(monthCalculator != nullptr);
     m_card = new AttenCard(this);
