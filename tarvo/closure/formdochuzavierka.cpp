@@ -57,6 +57,25 @@ void openPdf(QWidget *parent, const QString &title, const QString &path)
         UiServices::fileSaved(parent, title, path);
 }
 
+enum class Output { Done, Failed, Thrown };
+
+// Previews the report (no file) or writes the PDF; an exception leaving the engine is logged.
+Output printReport(RptEngine &engine, const QString &pdf)
+{
+    try {
+        if (pdf.isEmpty()) {
+            engine.openPrintPreview(false, false, QString());
+            return Output::Done;
+        }
+        return engine.printToPdf(pdf, false) ? Output::Done : Output::Failed;
+    } catch (const std::exception &e) {
+        qCritical("Print report FAILED! Exception: %s", e.what());
+    } catch (...) {
+        qCritical("Print report FAILED!");
+    }
+    return Output::Thrown;
+}
+
 const QString Module = QStringLiteral("formdochuzavierka");
 constexpr int GuiMonthlyOverviewState = 8;
 constexpr int GuiSettingsState = 13;
@@ -734,14 +753,13 @@ void FormDochUzavierka::on_butSumInt_clicked()
     } else {
         feedReport(engine, &FormDochUzavierka::rptSumInt_SetValue, count);
         emit showStatusMessage(tr("Vytváram tlačovú zostavu.."), 0);
-        if (pdf.isEmpty()) {
+        if (pdf.isEmpty())
             emit showStatusMessage(tr("Zobrazujem tlačovú zostavu.."), 0);
-            engine.openPrintPreview();
-        } else if (!engine.printToPdf(pdf)) {
+        const Output out = printReport(engine, pdf);
+        if (out == Output::Failed)
             UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
-        } else {
+        else if (out == Output::Done && !pdf.isEmpty())
             openPdf(this, tr("Tlač"), pdf);
-        }
     }
     emit showStatusMessage(QString(), 0);
     ui->butSumInt->setEnabled(true);
@@ -758,8 +776,12 @@ int FormDochUzavierka::loadPrintDataVouchers()
     };
     const QModelIndexList selected = ui->table->selectionModel() ? ui->table->selectionModel()->selectedRows(0)
                                                                  : QModelIndexList();
-    for (const QModelIndex &index : selected)
+    for (const QModelIndex &index : selected) {
         people.append(person(index.row()));
+        // The selected rows are walked: the last one stays the current one.
+        currentRow = index.row();
+        currentUid = people.last().uid;
+    }
     for (int r = 0; selected.isEmpty() && proxyModel && r < proxyModel->rowCount(); ++r)
         people.append(person(r));
     m_vouchers.month = ui->comboMonth->currentText();
@@ -827,12 +849,11 @@ void FormDochUzavierka::on_butVouchers_clicked()
     }
     feedReport(engine, &FormDochUzavierka::rptVouchers_SetValue, count);
     emit showStatusMessage(tr("Vytváram tlačovú zostavu, čakajte prosím..."), 0);
-    if (pdf.isEmpty())
-        engine.openPrintPreview();
-    else if (engine.printToPdf(pdf))
-        openPdf(this, tr("Tlač"), pdf);
-    else
+    const Output out = printReport(engine, pdf);
+    if (out == Output::Failed)
         UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+    else if (out == Output::Done && !pdf.isEmpty())
+        openPdf(this, tr("Tlač"), pdf);
     finish();
 }
 
@@ -1020,18 +1041,13 @@ void FormDochUzavierka::printAll()
     connect(&engine, &RptEngine::setDSInfo, this,
             [&pages](DataSetInfo &info) { info.recordCount = pages.dayCount(info.reportPage); }, Qt::DirectConnection);
     engine.setReportName(m_card->documentTitle());
-    if (m_printToPdf) {
-        QApplication::restoreOverrideCursor();
-        if (!engine.printToPdf(pdf, false))
-            UiServices::critical(this, windowTitle(), tr("Vygenerovanie tlačovej zostavy zlyhalo!"));
-        else
-            openPdf(this, windowTitle(), pdf);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-        QApplication::restoreOverrideCursor();
-        engine.openPrintPreview(false, false, QString());
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
+    QApplication::restoreOverrideCursor();
+    const Output out = printReport(engine, m_printToPdf ? pdf : QString());
+    if (out != Output::Done)
+        UiServices::critical(this, windowTitle(), tr("Vygenerovanie tlačovej zostavy zlyhalo!"));
+    else if (m_printToPdf)
+        openPdf(this, windowTitle(), pdf);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     emit showStatusMessage(QString(), 0);
     endRun();
 }
@@ -1378,12 +1394,12 @@ void FormDochUzavierka::on_butAttSheet_clicked()
         return finish();
     }
     emit showStatusMessage(tr("Zobrazujem tlačovú zostavu.."), 0);
-    if (!ui->actionPrintToPDF->isChecked())
-        engine.openPrintPreview();
-    else if (engine.printToPdf(fileName))
-        openPdf(this, tr("Tlač"), fileName);
-    else
+    const QString pdf = ui->actionPrintToPDF->isChecked() ? fileName : QString();
+    const Output out = printReport(engine, pdf);
+    if (out == Output::Failed)
         UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+    else if (out == Output::Done && !pdf.isEmpty())
+        openPdf(this, tr("Tlač"), pdf);
     finish();
 }
 
