@@ -1016,9 +1016,10 @@ void FormDochUzavierka::printAll()
     if (!prepared) {
         // An empty card is no print: say so and write nothing.
         QApplication::restoreOverrideCursor();
-        UiServices::critical(this, title, noOvertime ? noRecalculationText() : tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+        const QString failed = noOvertime ? noRecalculationText() : tr("Vytvorenie tlačovej zostavy zlyhalo!");
+        UiServices::critical(this, title, failed);
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        emit showStatusMessage(QString(), 0);
+        emit showStatusMessage(failed, 30000);
         return endRun();
     }
     const QString building = m_printToPdf ? tr("Vytváram PDF, čakajte prosím...")

@@ -901,8 +901,15 @@ void TestClosureForm::attendanceCards()
     ui.clear();
     const QString refused = m_out.filePath("attencard-refused.pdf");
     ui.fileAnswers << refused;
+    QSignalSpy status(form.get(), &FormDochUzavierka::showStatusMessage);
     form->form()->butPrint->click();
     QCOMPARE(ui.texts(), QStringList{FormDochUzavierka::noRecalculationText()});
+    // The status bar keeps the refusal for 30 s.
+    const auto said = std::find_if(status.cbegin(), status.cend(), [](const QList<QVariant> &args) {
+        return args.at(0).toString() == FormDochUzavierka::noRecalculationText();
+    });
+    QVERIFY(said != status.cend());
+    QCOMPARE(said->at(1).toInt(), 30000);
     QVERIFY(!QFile::exists(refused));
     QCOMPARE(pause.size(), 6);
     QVERIFY(form->form()->butPrint->isEnabled());
