@@ -12755,7 +12755,7 @@ Die Anwesenheit muss schrittweise ab dem letzten abgeschlossenen Monat geöffnet
     </message>
     <message>
         <source>Odprac. čas</source>
-        <translation>Arbeitszeit</translation>
+        <translation>Gearb. Zeit</translation>
     </message>
     <message>
         <source>Schvaľovateľ</source>
