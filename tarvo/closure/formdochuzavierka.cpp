@@ -742,7 +742,7 @@ void FormDochUzavierka::on_butSumInt_clicked()
         }
     }
     emit showStatusMessage(tr("Pripravujem data pre tlačovú zostavu.."), 0);
-    RptEngine engine;
+    RptEngine engine(this);  // the form parents its preview and file dialogs
     int count;
     {
         WaitCursor cursor;
@@ -837,7 +837,7 @@ void FormDochUzavierka::on_butVouchers_clicked()
         if (pdf.isEmpty())
             return finish();
     }
-    RptEngine engine;
+    RptEngine engine(this);
     int count;
     {
         WaitCursor cursor;
@@ -950,7 +950,7 @@ void FormDochUzavierka::printAll()
             return finish();
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    RptEngine engine;
+    RptEngine engine(this);
     if (!engine.loadReport(QStringLiteral(":/reports/attencard.xml"))) {
         QApplication::restoreOverrideCursor();
         UiServices::critical(this, title, tr("Tlačová zostava nebola nájdená!"));
@@ -1092,7 +1092,7 @@ void FormDochUzavierka::dailyOvertimePdfProcessing(const QList<QVariantHash> &li
             break;
         const QVariantHash &person = listData.at(i);
         const QString file = OvertimeOrder::fileName(person.value(QStringLiteral("pid")).toString(), &used);
-        RptEngine engine;
+        RptEngine engine(this);
         if (!engine.loadReport(templ)) {
             cursor.hide();
             UiServices::critical(this, tr("Tlač"), tr("Tlačová zostava nebola nájdená!"));
@@ -1376,7 +1376,7 @@ void FormDochUzavierka::on_butAttSheet_clicked()
         return finish();
     }
     const QString templ = QStringLiteral(":/reports/monthattensheet.xml");
-    RptEngine engine;
+    RptEngine engine(this);
     if (!engine.loadReport(templ)) {
         UiServices::critical(this, tr("Tlač"), tr("Tlačová zostava nebola nájdená!"));
         return finish();
