@@ -983,7 +983,7 @@ void FormDochUzavierka::printAll()
     if (noOvertime && !fakeAtten)
         initFakeAtten();
     if (noOvertime && !fakeAtten) {
-        qWarning("FormDochUzavierka::printAll() - FakeAtten not initialized, data NOT loaded!");
+        qWarning("FormDochUzavierka::loadPrintData()  - FakeAtten not initialized, data NOT loaded!");
         QApplication::restoreOverrideCursor();
         UiServices::critical(this, title, noRecalculationText());
         QApplication::setOverrideCursor(Qt::WaitCursor);

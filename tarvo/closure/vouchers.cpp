@@ -83,7 +83,7 @@ bool Vouchers::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
         value(recNo, name, v, 0);
         return v.toString();
     };
-    auto book = ClosureSheets::createBook(fileName, useXlsx);
+    auto book = ClosureSheets::createBook(fileName, useXlsx, true, ClosureSheets::LocaleLog::Always);
     sheets::Sheet *sheet = book->addSheet(ClosureSheets::sheetName(*book, QCoreApplication::translate("FormDochUzavierka", "Tarvo - Export stravných lístkov")));
     if (!sheet) {
         if (error)
