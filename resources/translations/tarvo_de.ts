@@ -153,6 +153,11 @@
         <translation>Differenz</translation>
     </message>
     <message>
+        <source>Rozdiel</source>
+        <comment>column caption</comment>
+        <translation>Differenz</translation>
+    </message>
+    <message>
         <source>Stav %1</source>
         <translation>Stand %1</translation>
     </message>
@@ -12750,7 +12755,7 @@ Die Anwesenheit muss schrittweise ab dem letzten abgeschlossenen Monat geöffnet
     </message>
     <message>
         <source>Odprac. čas</source>
-        <translation>Arbeitszeit</translation>
+        <translation>Gearb. Zeit</translation>
     </message>
     <message>
         <source>Schvaľovateľ</source>

@@ -153,6 +153,11 @@
         <translation>Difference</translation>
     </message>
     <message>
+        <source>Rozdiel</source>
+        <comment>column caption</comment>
+        <translation>Diff.</translation>
+    </message>
+    <message>
         <source>Stav %1</source>
         <translation>State %1</translation>
     </message>
