@@ -354,7 +354,6 @@ void AttenCard::value(int recNo, const QString &name, QVariant &value, int page)
         {QStringLiteral("strTotalWorked"), QT_TRANSLATE_NOOP("AttenCard", "Celkom odpracované")},
         {QStringLiteral("strDay"), QT_TRANSLATE_NOOP("AttenCard", "Deň")},
         {QStringLiteral("strEntry"), QT_TRANSLATE_NOOP("AttenCard", "Príchod")},
-        {QStringLiteral("strLeave"), QT_TRANSLATE_NOOP("AttenCard", "Odchod")},
         {QStringLiteral("strTotal"), QT_TRANSLATE_NOOP("AttenCard", "Celkom")},
         {QStringLiteral("strWork"), QT_TRANSLATE_NOOP("AttenCard", "Práca")},
         {QStringLiteral("strNight"), QT_TRANSLATE_NOOP("AttenCard", "Nočná")},
@@ -387,9 +386,13 @@ void AttenCard::value(int recNo, const QString &name, QVariant &value, int page)
         value = tr("Zm.");
         return;
     }
+    // Narrow columns: their captions may be shorter than the word.
     if (name == QLatin1String("strDiff")) {
-        // The column is narrow: its caption may be shorter than the word.
         value = tr("Rozdiel", "column caption");
+        return;
+    }
+    if (name == QLatin1String("strLeave")) {
+        value = tr("Odchod", "column caption");
         return;
     }
     if (name == QLatin1String("strInters")) {

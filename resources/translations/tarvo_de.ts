@@ -214,6 +214,11 @@
         <translation>Gehen</translation>
     </message>
     <message>
+        <source>Odchod</source>
+        <comment>column caption</comment>
+        <translation>Gehen</translation>
+    </message>
+    <message>
         <source>Celkom</source>
         <translation>Gesamt</translation>
     </message>
@@ -12803,7 +12808,7 @@ Die Anwesenheit muss schrittweise ab dem letzten abgeschlossenen Monat geöffnet
     </message>
     <message>
         <source>Počet neod. hodín</source>
-        <translation>Nicht gearb. Stunden</translation>
+        <translation>Nicht gearb. Std.</translation>
     </message>
     <message>
         <source>Počet neod. dní</source>

@@ -214,6 +214,11 @@
         <translation>Departure</translation>
     </message>
     <message>
+        <source>Odchod</source>
+        <comment>column caption</comment>
+        <translation>Depart.</translation>
+    </message>
+    <message>
         <source>Celkom</source>
         <translation>Total</translation>
     </message>

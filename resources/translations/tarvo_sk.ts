@@ -214,6 +214,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Odchod</source>
+        <comment>column caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Celkom</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1549,6 +1549,11 @@ Bestellbare Menge: %2</translation>
         <translation>Differenz</translation>
     </message>
     <message>
+        <source>Rozdiel</source>
+        <comment>column caption</comment>
+        <translation>Differenz</translation>
+    </message>
+    <message>
         <source>Stav %1</source>
         <translation>Stand %1</translation>
     </message>
@@ -1602,6 +1607,11 @@ Bestellbare Menge: %2</translation>
     </message>
     <message>
         <source>Odchod</source>
+        <translation>Gehen</translation>
+    </message>
+    <message>
+        <source>Odchod</source>
+        <comment>column caption</comment>
         <translation>Gehen</translation>
     </message>
     <message>

@@ -1549,6 +1549,11 @@ Quantity still available: %2</translation>
         <translation>Difference</translation>
     </message>
     <message>
+        <source>Rozdiel</source>
+        <comment>column caption</comment>
+        <translation>Diff.</translation>
+    </message>
+    <message>
         <source>Stav %1</source>
         <translation>State %1</translation>
     </message>
@@ -1603,6 +1608,11 @@ Quantity still available: %2</translation>
     <message>
         <source>Odchod</source>
         <translation>Departure</translation>
+    </message>
+    <message>
+        <source>Odchod</source>
+        <comment>column caption</comment>
+        <translation>Depart.</translation>
     </message>
     <message>
         <source>Celkom</source>
