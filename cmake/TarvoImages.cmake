@@ -2,9 +2,10 @@
 # time from the Breeze icon theme (breeze-icon-theme, see scripts/install-deps.sh) and the
 # program's own drawings, with the theme's copyright file (:/images/COPYING.breeze).
 #
-# tarvo_add_images(<target> [TABLE <file>]) adds them (or the pictures of another table of the
-# same form, such as a plug-in's own) to <target>'s resources.
+# tarvo_add_images(<target> [TABLE <file>] [PREFIX <path>]) adds them (or the pictures of another
+# table of the same form, such as a plug-in's own) to <target>'s resources, under /images or <path>.
 
+include_guard(GLOBAL)
 find_package(Qt6 REQUIRED COMPONENTS Svg)
 set(TARVO_ICON_THEME_DIR /usr/share/icons/breeze CACHE PATH "The Breeze icon theme's folder")
 set(TARVO_ICON_THEME_COPYRIGHT /usr/share/doc/breeze-icon-theme/copyright CACHE FILEPATH
@@ -20,7 +21,7 @@ target_link_libraries(tarvo_iconbake PRIVATE Qt6::Gui Qt6::Svg)
 set_target_properties(tarvo_iconbake PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
 function(tarvo_add_images target)
-  cmake_parse_arguments(IMG "" "TABLE" "" ${ARGN})
+  cmake_parse_arguments(IMG "" "TABLE;PREFIX" "" ${ARGN})
   set(table ${CMAKE_SOURCE_DIR}/resources/images/icons.txt)
   set(resource tarvo_images)
   if(IMG_TABLE)
@@ -44,5 +45,9 @@ function(tarvo_add_images target)
     DEPENDS tarvo_iconbake ${table}
     COMMENT "Baking the program's icons"
     VERBATIM)
-  qt_add_resources(${target} ${resource} PREFIX /images BASE ${outdir} FILES ${outputs})
+  set(prefix /images)
+  if(IMG_PREFIX)
+    set(prefix ${IMG_PREFIX})
+  endif()
+  qt_add_resources(${target} ${resource} PREFIX ${prefix} BASE ${outdir} FILES ${outputs})
 endfunction()

@@ -314,8 +314,11 @@ void RptEngine::drawField(RptFieldObject *field, int bandTop, bool draw)
         if (measure) {
             const qreal needHeight = labelHeight(text, field->font, width - 15, flags);
             if (needHeight > height && m_vScale > 0) {
-                // Rounded up: a band a fraction too short would lose the last line.
-                const int needed = int(std::ceil(needHeight / m_vScale));
+                // Rounded up: a band a fraction too short would lose the last line. The drawn box
+                // is cut to whole device pixels, so one unit more where that cut would hide it.
+                int needed = int(std::ceil(needHeight / m_vScale));
+                if (int(needed * m_vScale) + 0.5 < needHeight)
+                    ++needed;
                 if (needed > band->height)
                     band->height = needed;
             }

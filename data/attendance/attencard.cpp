@@ -28,14 +28,14 @@ AttenCard::AttenCard(QObject *owner) : m_days(new AttendanceSqlModel(owner)), m_
 
 AttenCard::~AttenCard() = default;
 
-QString AttenCard::tr(const char *text) const
+QString AttenCard::tr(const char *text, const char *disambiguation) const
 {
     // One context for every text of the card, whichever screen prints it.
     if (m_translator) {
-        const QString s = m_translator->translate("AttenCard", text);
+        const QString s = m_translator->translate("AttenCard", text, disambiguation);
         return s.isEmpty() ? QString::fromUtf8(text) : s;
     }
-    return QCoreApplication::translate("AttenCard", text);
+    return QCoreApplication::translate("AttenCard", text, disambiguation);
 }
 
 void AttenCard::setSource(AttendanceSqlModel *days, InterSumModel *inters)
@@ -354,13 +354,11 @@ void AttenCard::value(int recNo, const QString &name, QVariant &value, int page)
         {QStringLiteral("strTotalWorked"), QT_TRANSLATE_NOOP("AttenCard", "Celkom odpracované")},
         {QStringLiteral("strDay"), QT_TRANSLATE_NOOP("AttenCard", "Deň")},
         {QStringLiteral("strEntry"), QT_TRANSLATE_NOOP("AttenCard", "Príchod")},
-        {QStringLiteral("strLeave"), QT_TRANSLATE_NOOP("AttenCard", "Odchod")},
         {QStringLiteral("strTotal"), QT_TRANSLATE_NOOP("AttenCard", "Celkom")},
         {QStringLiteral("strWork"), QT_TRANSLATE_NOOP("AttenCard", "Práca")},
         {QStringLiteral("strNight"), QT_TRANSLATE_NOOP("AttenCard", "Nočná")},
         {QStringLiteral("strVouchers"), QT_TRANSLATE_NOOP("AttenCard", "SL")},
         {QStringLiteral("strLunch"), QT_TRANSLATE_NOOP("AttenCard", "Obed")},
-        {QStringLiteral("strDiff"), QT_TRANSLATE_NOOP("AttenCard", "Rozdiel")},
         {QStringLiteral("strSaldo"), QT_TRANSLATE_NOOP("AttenCard", "Saldo")},
         {QStringLiteral("strLastSaldo"), QT_TRANSLATE_NOOP("AttenCard", "Prenášané saldo")},
         {QStringLiteral("strVouchers2"), QT_TRANSLATE_NOOP("AttenCard", "Stravných lístkov")},
@@ -386,6 +384,15 @@ void AttenCard::value(int recNo, const QString &name, QVariant &value, int page)
     if (name == QLatin1String("strShift")) {
         //: Zmena
         value = tr("Zm.");
+        return;
+    }
+    // Narrow columns: their captions may be shorter than the word.
+    if (name == QLatin1String("strDiff")) {
+        value = tr("Rozdiel", "column caption");
+        return;
+    }
+    if (name == QLatin1String("strLeave")) {
+        value = tr("Odchod", "column caption");
         return;
     }
     if (name == QLatin1String("strInters")) {

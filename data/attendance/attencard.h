@@ -75,7 +75,7 @@ public:
     QString intersLegend;
 
 private:
-    QString tr(const char *text) const;
+    QString tr(const char *text, const char *disambiguation = nullptr) const;
 
     QSqlDatabase m_db;
     bool m_hasDb = false;

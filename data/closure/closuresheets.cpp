@@ -146,16 +146,18 @@ void ClosureSheets::ReportSheet::finish(const QString &pagerText)
     m_sheet->setFooter(QStringLiteral("&C &9 %1 &P / &N").arg(pagerText), 0.0);
 }
 
-std::unique_ptr<sheets::Book> ClosureSheets::createBook(const QString &fileName, bool useXlsx, bool rgbMode)
+std::unique_ptr<sheets::Book> ClosureSheets::createBook(const QString &fileName, bool useXlsx, bool rgbMode,
+                                                        LocaleLog log)
 {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     const bool xlsx = suffix == QLatin1String("xlsx") ? true : suffix == QLatin1String("xls") ? false : useXlsx;
     auto book = std::make_unique<sheets::Book>(xlsx ? sheets::Book::Xlsx : sheets::Book::Xls);
+    const bool sheet = log == LocaleLog::AttenSheet;
     if (book->setLocale(QStringLiteral("UTF-8"))) {
-        if (Tarvo::debugLevel())
-            qDebug("setLocale OK");
+        if (log != LocaleLog::Debug || Tarvo::debugLevel())
+            qDebug(sheet ? "FormDochUzavierka::doExportXls() ::: setLocale OK" : "setLocale OK");
     } else {
-        qWarning("setLocale Fail!");
+        qWarning(sheet ? "FormDochUzavierka::doExportXls() ::: Error = setLocale Fail!" : "setLocale Fail!");
     }
     book->setDefaultFont(QStringLiteral("MS Shell Dlg 2"), 10);
     book->setRgbMode(rgbMode);

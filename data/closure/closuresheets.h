@@ -10,10 +10,15 @@
 // What every closure workbook shares: its kind, its set-up and its sheet names.
 namespace ClosureSheets {
 
+// How a workbook's locale is logged: "setLocale OK" at debug level 1 and above, or always (the
+// report-style sheets), or always under the attendance sheet's own name.
+enum class LocaleLog { Debug, Always, AttenSheet };
+
 // A workbook whose kind matches the file's extension (".xls" BIFF8, ".xlsx" Office Open XML;
 // another extension takes `useXlsx`), with the locale, the default font and, unless told
 // otherwise, RGB colours.
-std::unique_ptr<sheets::Book> createBook(const QString &fileName, bool useXlsx, bool rgbMode = true);
+std::unique_ptr<sheets::Book> createBook(const QString &fileName, bool useXlsx, bool rgbMode = true,
+                                         LocaleLog log = LocaleLog::Debug);
 
 // A sheet name the workbook accepts, made from `pattern` (its "%1" filled with `variable`):
 // forbidden characters become "_", a name over 31 characters drops "Tarvo - " and then

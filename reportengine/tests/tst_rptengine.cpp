@@ -13,6 +13,7 @@
 #include <QChart>
 #include <QApplication>
 #include <QPrintPreviewDialog>
+#include <QToolBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -450,6 +451,13 @@ void TestRptEngine::previewAndExport()
         auto *toHtml = engine.findChild<QAction *>("actExpToHtml");
         auto *toPdf = engine.findChild<QAction *>("actExpToPdf");
         QVERIFY(toHtml && toPdf);
+        // Both sit on the preview's tool bar with their pictures.
+        auto *bar = dialog->findChild<QToolBar *>();
+        QVERIFY(bar && bar->actions().contains(toPdf) && bar->actions().contains(toHtml));
+        QVERIFY(!toPdf->icon().isNull() && !toHtml->icon().isNull());
+        QVERIFY(!QImage(QStringLiteral(":/pdf.png")).isNull() && !QImage(QStringLiteral(":/html.png")).isNull());
+        if (!qEnvironmentVariableIsEmpty("RPT_PREVIEW_PNG"))
+            dialog->grab().save(qEnvironmentVariable("RPT_PREVIEW_PNG"));
         m_ui.answer = html;
         toHtml->trigger();
         m_ui.answer = pdf;

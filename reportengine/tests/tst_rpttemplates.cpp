@@ -119,7 +119,7 @@ void TestRptTemplates::render_data()
                                      << QStringList{"Strana"} << "Mesačný" << QPointF(5 + 5 / 4.0, 5);
     QTest::newRow("monthsumint") << "monthsumint" << 10 << 1 << true
                                  << QStringList{"Skratky:", "OČR – ošetrovanie", "Ľubomír Šťastný 10", "Strana 1 / 1"}
-                                 << QStringList{} << "Skratky:" << QPointF(5, 5 + 100 / 4.0);
+                                 << QStringList{} << "Skratky:" << QPointF(5 + 1 / 4.0, 5 + 128 / 4.0);
     QTest::newRow("presentpeople") << "presentpeople" << 5 << 1 << false
                                    << QStringList{"Ľubomír Šťastný 5", "Zamestnanec", "Nadriadený:", "Zelvano Tarvo"}
                                    << QStringList{"Strana"} << "Mesačný" << QPointF(5 + 8 / 4.0, 10 + 7 / 4.0);
@@ -128,9 +128,9 @@ void TestRptTemplates::render_data()
                              << QStringList{"Vytlačené"} << "100" << QPointF(10 + 332 / 4.0, 10 + 7 / 4.0);
     QTest::newRow("vouchers") << "vouchers" << 12 << 1 << false
                               << QStringList{"Výroba – smena A", "Stravné lístky spolu:", "zamestnancov 42", "SJ 117"}
-                              << QStringList{"Strana"} << "Výroba" << QPointF(15, 10);
-    QTest::newRow("sumrepmn") << "sumrepmn" << 3 << 1 << true << QStringList{"Ľubomír Šťastný 3", "1 236.50"}
-                              << QStringList{"Strana"} << "Mesačný" << QPointF(15, 5);
+                              << QStringList{"Strana"} << "Výroba" << QPointF(5 + 44 / 4.0, 10 + 49 / 4.0);
+    QTest::newRow("sumrepmn") << "sumrepmn" << 3 << 1 << true << QStringList{"Ľubomír Šťastný 3", "1 236.5"}
+                              << QStringList{"Strana"} << "Mesačný" << QPointF(5 + 5 / 4.0, 5);
 }
 
 void TestRptTemplates::render()

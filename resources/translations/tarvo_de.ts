@@ -153,6 +153,11 @@
         <translation>Differenz</translation>
     </message>
     <message>
+        <source>Rozdiel</source>
+        <comment>column caption</comment>
+        <translation>Differenz</translation>
+    </message>
+    <message>
         <source>Stav %1</source>
         <translation>Stand %1</translation>
     </message>
@@ -206,6 +211,11 @@
     </message>
     <message>
         <source>Odchod</source>
+        <translation>Gehen</translation>
+    </message>
+    <message>
+        <source>Odchod</source>
+        <comment>column caption</comment>
         <translation>Gehen</translation>
     </message>
     <message>
@@ -12750,7 +12760,7 @@ Die Anwesenheit muss schrittweise ab dem letzten abgeschlossenen Monat geöffnet
     </message>
     <message>
         <source>Odprac. čas</source>
-        <translation>Arbeitszeit</translation>
+        <translation>Gearb. Zeit</translation>
     </message>
     <message>
         <source>Schvaľovateľ</source>
@@ -12798,7 +12808,7 @@ Die Anwesenheit muss schrittweise ab dem letzten abgeschlossenen Monat geöffnet
     </message>
     <message>
         <source>Počet neod. hodín</source>
-        <translation>Nicht gearb. Stunden</translation>
+        <translation>Nicht gearb. Std.</translation>
     </message>
     <message>
         <source>Počet neod. dní</source>

@@ -153,6 +153,11 @@
         <translation>Difference</translation>
     </message>
     <message>
+        <source>Rozdiel</source>
+        <comment>column caption</comment>
+        <translation>Diff.</translation>
+    </message>
+    <message>
         <source>Stav %1</source>
         <translation>State %1</translation>
     </message>
@@ -207,6 +212,11 @@
     <message>
         <source>Odchod</source>
         <translation>Departure</translation>
+    </message>
+    <message>
+        <source>Odchod</source>
+        <comment>column caption</comment>
+        <translation>Depart.</translation>
     </message>
     <message>
         <source>Celkom</source>

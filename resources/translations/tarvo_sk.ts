@@ -153,6 +153,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Rozdiel</source>
+        <comment>column caption</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Stav %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -206,6 +211,11 @@
     </message>
     <message>
         <source>Odchod</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odchod</source>
+        <comment>column caption</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1585,6 +1585,11 @@ Bestellbare Menge: %2</translation>
         <translation>Differenz</translation>
     </message>
     <message>
+        <source>Rozdiel</source>
+        <comment>column caption</comment>
+        <translation>Differenz</translation>
+    </message>
+    <message>
         <source>Stav %1</source>
         <translation>Stand %1</translation>
     </message>
@@ -1638,6 +1643,11 @@ Bestellbare Menge: %2</translation>
     </message>
     <message>
         <source>Odchod</source>
+        <translation>Gehen</translation>
+    </message>
+    <message>
+        <source>Odchod</source>
+        <comment>column caption</comment>
         <translation>Gehen</translation>
     </message>
     <message>

@@ -1585,6 +1585,11 @@ Quantity still available: %2</translation>
         <translation>Difference</translation>
     </message>
     <message>
+        <source>Rozdiel</source>
+        <comment>column caption</comment>
+        <translation>Diff.</translation>
+    </message>
+    <message>
         <source>Stav %1</source>
         <translation>State %1</translation>
     </message>
@@ -1639,6 +1644,11 @@ Quantity still available: %2</translation>
     <message>
         <source>Odchod</source>
         <translation>Departure</translation>
+    </message>
+    <message>
+        <source>Odchod</source>
+        <comment>column caption</comment>
+        <translation>Depart.</translation>
     </message>
     <message>
         <source>Celkom</source>

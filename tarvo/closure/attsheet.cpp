@@ -360,7 +360,7 @@ bool AttenSheet::writeWorkbook(const QString &fileName, bool useXlsx, QString *e
         return calculated.typeId() == QMetaType::Double ? calculated : v;
     };
     const auto text = [&get](const QString &name, int recNo = 0) { return get(name, recNo).toString(); };
-    auto book = ClosureSheets::createBook(fileName, useXlsx);
+    auto book = ClosureSheets::createBook(fileName, useXlsx, true, ClosureSheets::LocaleLog::AttenSheet);
     const int groupPicture = book->addPicture(QStringLiteral(":/images/sidebar/groups2.png"));
     if (Tarvo::debugLevel() > 1)
         qDebug("imgGroup %d %s", groupPicture, qPrintable(book->errorMessage()));

@@ -32,6 +32,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDebug>
 #include <QSqlQuery>
 #include <QSqlError>
 #include <QDomDocument>
@@ -54,6 +55,25 @@ void openPdf(QWidget *parent, const QString &title, const QString &path)
 {
     if (!UiServices::instance()->openUrl(QUrl::fromLocalFile(path)))
         UiServices::fileSaved(parent, title, path);
+}
+
+enum class Output { Done, Failed, Thrown };
+
+// Previews the report (no file) or writes the PDF; an exception leaving the engine is logged.
+Output printReport(RptEngine &engine, const QString &pdf)
+{
+    try {
+        if (pdf.isEmpty()) {
+            engine.openPrintPreview(false, false, QString());
+            return Output::Done;
+        }
+        return engine.printToPdf(pdf, false) ? Output::Done : Output::Failed;
+    } catch (const std::exception &e) {
+        qCritical("Print report FAILED! Exception: %s", e.what());
+    } catch (...) {
+        qCritical("Print report FAILED!");
+    }
+    return Output::Thrown;
 }
 
 const QString Module = QStringLiteral("formdochuzavierka");
@@ -95,6 +115,9 @@ FormDochUzavierka::FormDochUzavierka(QWidget *parent, const QVariantMap &filter,
     // The filter row wraps in a narrow window.
     FlowLayout::replaceBoxLayout(ui->widget_2);
     ui->butCheck->hide();
+    // The wait cursor stays until init has built the models and menus.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_setUpCursor = true;
     restrictGUI();
     ui->butFinalize->hide();
     ui->butUnfinalize->hide();
@@ -103,6 +126,8 @@ FormDochUzavierka::FormDochUzavierka(QWidget *parent, const QVariantMap &filter,
 
 FormDochUzavierka::~FormDochUzavierka()
 {
+    if (m_setUpCursor)
+        QApplication::restoreOverrideCursor();
     delete m_card;
     delete ui;
 }
@@ -172,6 +197,8 @@ void FormDochUzavierka::init()
     connect(ui->table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &FormDochUzavierka::selectRow);
 
     if (!savedFilter.isEmpty()) {
+        if (Tarvo::debugLevel() > 1)
+            qDebug() << "filter:" << savedFilter;
         int depRow = departRows.value(savedFilter.value(QStringLiteral("depart")).toUInt(), 0);
         if (depRow >= depModel->rowCount())
             depRow = 0;
@@ -234,6 +261,10 @@ void FormDochUzavierka::init()
          {tr("Označený riadok"), QColor("#00b5d5")}},
         this);
     ui->colorsList->setModel(colorsModel);
+    if (m_setUpCursor) {
+        QApplication::restoreOverrideCursor();
+        m_setUpCursor = false;
+    }
 
     ui->actionNoOvertime->setEnabled(monthCalculator != nullptr);
     m_card = new AttenCard(this);
@@ -711,7 +742,7 @@ void FormDochUzavierka::on_butSumInt_clicked()
         }
     }
     emit showStatusMessage(tr("Pripravujem data pre tlačovú zostavu.."), 0);
-    RptEngine engine;
+    RptEngine engine(this);  // the form parents its preview and file dialogs
     int count;
     {
         WaitCursor cursor;
@@ -722,14 +753,13 @@ void FormDochUzavierka::on_butSumInt_clicked()
     } else {
         feedReport(engine, &FormDochUzavierka::rptSumInt_SetValue, count);
         emit showStatusMessage(tr("Vytváram tlačovú zostavu.."), 0);
-        if (pdf.isEmpty()) {
+        if (pdf.isEmpty())
             emit showStatusMessage(tr("Zobrazujem tlačovú zostavu.."), 0);
-            engine.openPrintPreview();
-        } else if (!engine.printToPdf(pdf)) {
+        const Output out = printReport(engine, pdf);
+        if (out == Output::Failed)
             UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
-        } else {
+        else if (out == Output::Done && !pdf.isEmpty())
             openPdf(this, tr("Tlač"), pdf);
-        }
     }
     emit showStatusMessage(QString(), 0);
     ui->butSumInt->setEnabled(true);
@@ -746,8 +776,12 @@ int FormDochUzavierka::loadPrintDataVouchers()
     };
     const QModelIndexList selected = ui->table->selectionModel() ? ui->table->selectionModel()->selectedRows(0)
                                                                  : QModelIndexList();
-    for (const QModelIndex &index : selected)
+    for (const QModelIndex &index : selected) {
         people.append(person(index.row()));
+        // The selected rows are walked: the last one stays the current one.
+        currentRow = index.row();
+        currentUid = people.last().uid;
+    }
     for (int r = 0; selected.isEmpty() && proxyModel && r < proxyModel->rowCount(); ++r)
         people.append(person(r));
     m_vouchers.month = ui->comboMonth->currentText();
@@ -803,7 +837,7 @@ void FormDochUzavierka::on_butVouchers_clicked()
         if (pdf.isEmpty())
             return finish();
     }
-    RptEngine engine;
+    RptEngine engine(this);
     int count;
     {
         WaitCursor cursor;
@@ -815,12 +849,11 @@ void FormDochUzavierka::on_butVouchers_clicked()
     }
     feedReport(engine, &FormDochUzavierka::rptVouchers_SetValue, count);
     emit showStatusMessage(tr("Vytváram tlačovú zostavu, čakajte prosím..."), 0);
-    if (pdf.isEmpty())
-        engine.openPrintPreview();
-    else if (engine.printToPdf(pdf))
-        openPdf(this, tr("Tlač"), pdf);
-    else
+    const Output out = printReport(engine, pdf);
+    if (out == Output::Failed)
         UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+    else if (out == Output::Done && !pdf.isEmpty())
+        openPdf(this, tr("Tlač"), pdf);
     finish();
 }
 
@@ -917,7 +950,7 @@ void FormDochUzavierka::printAll()
             return finish();
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    RptEngine engine;
+    RptEngine engine(this);
     if (!engine.loadReport(QStringLiteral(":/reports/attencard.xml"))) {
         QApplication::restoreOverrideCursor();
         UiServices::critical(this, title, tr("Tlačová zostava nebola nájdená!"));
@@ -950,7 +983,7 @@ void FormDochUzavierka::printAll()
     if (noOvertime && !fakeAtten)
         initFakeAtten();
     if (noOvertime && !fakeAtten) {
-        qWarning("FormDochUzavierka::printAll() - FakeAtten not initialized, data NOT loaded!");
+        qWarning("FormDochUzavierka::loadPrintData()  - FakeAtten not initialized, data NOT loaded!");
         QApplication::restoreOverrideCursor();
         UiServices::critical(this, title, noRecalculationText());
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -983,9 +1016,10 @@ void FormDochUzavierka::printAll()
     if (!prepared) {
         // An empty card is no print: say so and write nothing.
         QApplication::restoreOverrideCursor();
-        UiServices::critical(this, title, noOvertime ? noRecalculationText() : tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+        const QString failed = noOvertime ? noRecalculationText() : tr("Vytvorenie tlačovej zostavy zlyhalo!");
+        UiServices::critical(this, title, failed);
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        emit showStatusMessage(QString(), 0);
+        emit showStatusMessage(failed, 30000);
         return endRun();
     }
     const QString building = m_printToPdf ? tr("Vytváram PDF, čakajte prosím...")
@@ -1008,18 +1042,13 @@ void FormDochUzavierka::printAll()
     connect(&engine, &RptEngine::setDSInfo, this,
             [&pages](DataSetInfo &info) { info.recordCount = pages.dayCount(info.reportPage); }, Qt::DirectConnection);
     engine.setReportName(m_card->documentTitle());
-    if (m_printToPdf) {
-        QApplication::restoreOverrideCursor();
-        if (!engine.printToPdf(pdf, false))
-            UiServices::critical(this, windowTitle(), tr("Vygenerovanie tlačovej zostavy zlyhalo!"));
-        else
-            openPdf(this, windowTitle(), pdf);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else {
-        QApplication::restoreOverrideCursor();
-        engine.openPrintPreview(false, false, QString());
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
+    QApplication::restoreOverrideCursor();
+    const Output out = printReport(engine, m_printToPdf ? pdf : QString());
+    if (out != Output::Done)
+        UiServices::critical(this, windowTitle(), tr("Vygenerovanie tlačovej zostavy zlyhalo!"));
+    else if (m_printToPdf)
+        openPdf(this, windowTitle(), pdf);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     emit showStatusMessage(QString(), 0);
     endRun();
 }
@@ -1063,7 +1092,7 @@ void FormDochUzavierka::dailyOvertimePdfProcessing(const QList<QVariantHash> &li
             break;
         const QVariantHash &person = listData.at(i);
         const QString file = OvertimeOrder::fileName(person.value(QStringLiteral("pid")).toString(), &used);
-        RptEngine engine;
+        RptEngine engine(this);
         if (!engine.loadReport(templ)) {
             cursor.hide();
             UiServices::critical(this, tr("Tlač"), tr("Tlačová zostava nebola nájdená!"));
@@ -1347,7 +1376,7 @@ void FormDochUzavierka::on_butAttSheet_clicked()
         return finish();
     }
     const QString templ = QStringLiteral(":/reports/monthattensheet.xml");
-    RptEngine engine;
+    RptEngine engine(this);
     if (!engine.loadReport(templ)) {
         UiServices::critical(this, tr("Tlač"), tr("Tlačová zostava nebola nájdená!"));
         return finish();
@@ -1366,12 +1395,12 @@ void FormDochUzavierka::on_butAttSheet_clicked()
         return finish();
     }
     emit showStatusMessage(tr("Zobrazujem tlačovú zostavu.."), 0);
-    if (!ui->actionPrintToPDF->isChecked())
-        engine.openPrintPreview();
-    else if (engine.printToPdf(fileName))
-        openPdf(this, tr("Tlač"), fileName);
-    else
+    const QString pdf = ui->actionPrintToPDF->isChecked() ? fileName : QString();
+    const Output out = printReport(engine, pdf);
+    if (out == Output::Failed)
         UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+    else if (out == Output::Done && !pdf.isEmpty())
+        openPdf(this, tr("Tlač"), pdf);
     finish();
 }
 

@@ -203,6 +203,7 @@ private:
     int renderPasses = 2;
     bool m_printToPdf = false;
     bool m_initDone = false;
+    bool m_setUpCursor = false;  // the wait cursor set by the constructor is still on
     bool wta = false;
     bool acardViewWta = false;
     bool exportUseXLSX = true;

@@ -132,7 +132,7 @@ bool SumInterrupts::writeWorkbook(const QString &fileName, bool useXlsx, QString
         value(recNo, name, v, 0);
         return v.toString();
     };
-    auto book = ClosureSheets::createBook(fileName, useXlsx);
+    auto book = ClosureSheets::createBook(fileName, useXlsx, true, ClosureSheets::LocaleLog::Always);
     const int groupIcon = book->addPicture(QStringLiteral(":/images/sidebar/groups2.png"));
     if (Tarvo::debugLevel() > 1)
         qDebug("imgGroup %d %s", groupIcon, qPrintable(book->errorMessage()));

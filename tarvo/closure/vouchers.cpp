@@ -9,11 +9,6 @@
 
 #include <cmath>
 
-namespace {
-
-
-} // namespace
-
 int Vouchers::roundVouchers(double value)
 {
     return int(std::round(value));
@@ -22,6 +17,7 @@ int Vouchers::roundVouchers(double value)
 int Vouchers::load(const QList<Person> &people)
 {
     m_pages.clear();
+    // Kinds by uid: a personal number may belong to more than one person.
     QHash<uint, int> kinds;
     QSqlQuery q;
     if (q.exec(QStringLiteral("SELECT uid, tom FROM people"))) {
@@ -87,7 +83,7 @@ bool Vouchers::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
         value(recNo, name, v, 0);
         return v.toString();
     };
-    auto book = ClosureSheets::createBook(fileName, useXlsx);
+    auto book = ClosureSheets::createBook(fileName, useXlsx, true, ClosureSheets::LocaleLog::Always);
     sheets::Sheet *sheet = book->addSheet(ClosureSheets::sheetName(*book, QCoreApplication::translate("FormDochUzavierka", "Tarvo - Export stravných lístkov")));
     if (!sheet) {
         if (error)

@@ -275,6 +275,12 @@ private slots:
                                   "Referenčný týždenný fond", "Referenčný mesačný fond", "Plánované saldo", "Preplatené",
                                   "Zrušené", "Zamestnanec", "Nadriadený"})
             QVERIFY2(onOneLine(tr(label)), qPrintable(tr(label)));
+        // Column captions of narrow columns, whole in their cells.
+        for (const char *caption : {"Príchod", "Odchod", "Rozdiel", "Prerušenia"}) {
+            const QString t = translator.translate("AttenCard", caption, "column caption");
+            const QString label = t.isEmpty() ? tr(caption) : t;
+            QVERIFY2(onOneLine(label), qPrintable(label));
+        }
         const QRegularExpression carried(QStringLiteral("%1:\\s+-?\\d+:\\d\\d").arg(QRegularExpression::escape(tr("Prenášané saldo"))));
         QVERIFY2(text.contains(carried), qPrintable(text));
     }

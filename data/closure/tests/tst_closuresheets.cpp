@@ -1,5 +1,6 @@
 #include "closuresheets.h"
 #include "closuretestkit.h"
+#include "processglobals.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 
@@ -37,6 +38,8 @@ private slots:
     void sheetNames();
     void absencesPerDay_data();
     void absencesPerDay();
+    void localeLogLines_data();
+    void localeLogLines();
 };
 
 void TestClosureSheets::sheetNames_data()
@@ -139,6 +142,38 @@ void TestClosureSheets::absencesPerDay()
     exec(db, "INSERT INTO admins (aid, login) VALUES (5, 'veduca') ON DUPLICATE KEY UPDATE login = login");
     exec(db, "INSERT INTO admins_people (aid, uid) VALUES (5, 2)");
     QCOMPARE(AbsencesPerDay::write(file, uint(midnight(mar)), apr, true, 5), 1);
+}
+
+
+void TestClosureSheets::localeLogLines_data()
+{
+    QTest::addColumn<int>("log");
+    QTest::addColumn<int>("debugLevel");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("quiet at level 0") << int(ClosureSheets::LocaleLog::Debug) << 0 << QString();
+    QTest::newRow("debug level 1") << int(ClosureSheets::LocaleLog::Debug) << 1 << "setLocale OK";
+    QTest::newRow("report sheets always") << int(ClosureSheets::LocaleLog::Always) << 0 << "setLocale OK";
+    QTest::newRow("attendance sheet") << int(ClosureSheets::LocaleLog::AttenSheet) << 0
+                                      << "FormDochUzavierka::doExportXls() ::: setLocale OK";
+}
+
+// The workbook's locale is logged as each export names it, or not at all.
+void TestClosureSheets::localeLogLines()
+{
+    QFETCH(int, log);
+    QFETCH(int, debugLevel);
+    QFETCH(QString, line);
+    const quint16 level = Tarvo::debugLevel();
+    Tarvo::setDebugLevel(quint16(debugLevel));
+    static QStringList lines;
+    lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+        lines << m;
+    });
+    ClosureSheets::createBook(QStringLiteral("x.xlsx"), true, true, ClosureSheets::LocaleLog(log));
+    qInstallMessageHandler(previous);
+    Tarvo::setDebugLevel(level);
+    QCOMPARE(lines, line.isEmpty() ? QStringList() : QStringList{line});
 }
 
 QTEST_GUILESS_MAIN(TestClosureSheets)

@@ -80,6 +80,7 @@ private slots:
     void rightsPerLevelAndStatus_data();
     void rightsPerLevelAndStatus();
     void diffLimitChangesOnlyWhenTyped();
+    void waitCursorUntilSetUp();
     void filtersSurviveRebuild();
     void doubleClickOpensMonthlyOverview();
     void setStateFromTheForm();
@@ -266,6 +267,21 @@ void TestClosureForm::diffLimitChangesOnlyWhenTyped()
     QTest::keyClicks(edit, QStringLiteral("30"));
     QCOMPARE(edit->text(), QStringLiteral("06:30"));
     QCOMPARE(scalar(m_db, "SELECT value FROM vars WHERE name = 'closureSaldoLimit'"), qint64(23400));
+}
+
+// The wait cursor shows from construction until the deferred set-up has run, and a form released
+// before that leaves none behind.
+void TestClosureForm::waitCursorUntilSetUp()
+{
+    {
+        FormDochUzavierka early(nullptr, QVariantMap(), nullptr);
+        QVERIFY(QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+    }
+    QVERIFY(!QApplication::overrideCursor());
+    std::unique_ptr<FormDochUzavierka> form(new FormDochUzavierka(nullptr, QVariantMap(), nullptr));
+    QVERIFY(QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
+    QTRY_VERIFY(form->listModel());
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 void TestClosureForm::filtersSurviveRebuild()
@@ -885,8 +901,15 @@ void TestClosureForm::attendanceCards()
     ui.clear();
     const QString refused = m_out.filePath("attencard-refused.pdf");
     ui.fileAnswers << refused;
+    QSignalSpy status(form.get(), &FormDochUzavierka::showStatusMessage);
     form->form()->butPrint->click();
     QCOMPARE(ui.texts(), QStringList{FormDochUzavierka::noRecalculationText()});
+    // The status bar keeps the refusal for 30 s.
+    const auto said = std::find_if(status.cbegin(), status.cend(), [](const QList<QVariant> &args) {
+        return args.at(0).toString() == FormDochUzavierka::noRecalculationText();
+    });
+    QVERIFY(said != status.cend());
+    QCOMPARE(said->at(1).toInt(), 30000);
     QVERIFY(!QFile::exists(refused));
     QCOMPARE(pause.size(), 6);
     QVERIFY(form->form()->butPrint->isEnabled());

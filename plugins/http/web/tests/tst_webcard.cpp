@@ -128,7 +128,8 @@ void TestWebCard::cardOfTheShownMonth_data()
                                                      "Vytlačené: " + printed(QLocale(QLocale::Slovak, QLocale::Slovakia))};
     QTest::newRow("employee, English") << "1001" << "emp-pass1" << QString() << QByteArray("en")
                                        << QStringList{"Monthly attendance overview - attendance card", "1001", "Working days",
-                                                      "Employee", printed(QLocale(QLocale::English, QLocale::UnitedKingdom))};
+                                                      "Employee", "Depart.", "Diff.",
+                                                      printed(QLocale(QLocale::English, QLocale::UnitedKingdom))};
     QTest::newRow("employee, German") << "1001" << "emp-pass1" << QString() << QByteArray("de")
                                       << QStringList{"Monatliche Anwesenheitsübersicht - Anwesenheitskarte", "Arbeitstage",
                                                      printed(QLocale(QLocale::German, QLocale::Germany))};
