@@ -8,6 +8,7 @@
 #include "flowlayout.h"
 #include "closuresheets.h"
 #include "closuresqlmodel.h"
+#include "datahelpers.h"
 #include "currentadmin.h"
 #include "departs.h"
 #include "dialogattsheet.h"
@@ -36,6 +37,9 @@
 #include <QSqlQuery>
 #include <QSqlError>
 #include <QDomDocument>
+#include <QHeaderView>
+#include <QListView>
+#include <QSignalBlocker>
 #include <QDir>
 #include <QUrl>
 #include <QMenu>
@@ -74,6 +78,55 @@ Output printReport(RptEngine &engine, const QString &pdf)
         qCritical("Print report FAILED!");
     }
     return Output::Thrown;
+}
+
+// The special-reports menu, in its order.
+const char *const SpecialReportTexts[] = {
+    QT_TRANSLATE_NOOP("FormDochUzavierka", "01 - Neprítomnosť zamestnancov po dňoch (XLS/XLSX)"),
+    QT_TRANSLATE_NOOP("FormDochUzavierka", "02 - Výkaz mzdových nárokov (XLS/XLSX) - za zamestnanca"),
+    QT_TRANSLATE_NOOP("FormDochUzavierka", "03 - Výkaz mzdových nárokov (XLS/XLSX) - za stredisko"),
+    QT_TRANSLATE_NOOP("FormDochUzavierka", "04 - Denný report dochádzky (XLS/XLSX)"),
+    QT_TRANSLATE_NOOP("FormDochUzavierka", "05 - Denný report dochádzky 2 mes. (XLS/XLSX)"),
+    QT_TRANSLATE_NOOP("FormDochUzavierka", "06 - Ročný report odpracovaných hodín (XLS/XLSX)"),
+    QT_TRANSLATE_NOOP("FormDochUzavierka", "07 - Ročný report nadčasov (XLS/XLSX)"),
+    QT_TRANSLATE_NOOP("FormDochUzavierka", "08 - Mesačný report nadčasov (XLS/XLSX)"),
+    QT_TRANSLATE_NOOP("FormDochUzavierka", "09 - Denný report nadčasov (XLS/XLSX)"),
+    QT_TRANSLATE_NOOP("FormDochUzavierka", "10 - Denný report nadčasov (PDF)"),
+    QT_TRANSLATE_NOOP("FormDochUzavierka", "11 - Mesačný report dochádzky (XLS/XLSX)"),
+    QT_TRANSLATE_NOOP("FormDochUzavierka", "12 - Mesačný report KPČ (XLS/XLSX)"),
+    QT_TRANSLATE_NOOP("FormDochUzavierka", "13 - Export pre mzdy (XLS/XLSX)"),
+    QT_TRANSLATE_NOOP("FormDochUzavierka", "14 - Txt Sumár (TXT)"),
+};
+
+// The legend's colours, in its order; the first text is the one without `closure.noCloseAbsence`.
+const struct
+{
+    const char *colour;
+    const char *text;
+} LegendEntries[] = {
+    {"#954343", QT_TRANSLATE_NOOP("FormDochUzavierka", "Neuzavreté dni")},
+    {"#D16B04", QT_TRANSLATE_NOOP("FormDochUzavierka", "Odporúčaná kontrola")},
+    {"#794394", QT_TRANSLATE_NOOP("FormDochUzavierka", "Prekročený limit")},
+    {"#00b5d5", QT_TRANSLATE_NOOP("FormDochUzavierka", "Označený riadok")},
+};
+
+// The height that shows every item of a wrapping left-to-right list on its lines.
+int wrappedListHeight(const QListView *list)
+{
+    const int room = list->width() - 2 * list->frameWidth();
+    const int gap = list->spacing();
+    int x = gap, y = gap, line = 0;
+    for (int r = 0; r < list->model()->rowCount(); ++r) {
+        const QSize item = list->sizeHintForIndex(list->model()->index(r, 0));
+        if (x > gap && x + item.width() + gap > room) {
+            y += line + gap;
+            x = gap;
+            line = 0;
+        }
+        x += item.width() + gap;
+        line = qMax(line, item.height());
+    }
+    return y + line + gap + 2 * list->frameWidth();
 }
 
 const QString Module = QStringLiteral("formdochuzavierka");
@@ -194,6 +247,8 @@ void FormDochUzavierka::init()
     proxyModel->setSortLocaleAware(true);
     proxyModel->setSourceModel(closureModel);
     ui->table->setModel(proxyModel);
+    // The rows come in the statement's order (surname, name) until a header is clicked.
+    ui->table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     connect(ui->table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &FormDochUzavierka::selectRow);
 
     if (!savedFilter.isEmpty()) {
@@ -208,7 +263,8 @@ void FormDochUzavierka::init()
         ui->comboMonth->setCurrentIndex(month >= 0 && month < ui->comboMonth->count() ? month : 0);
         ui->comboTyp->setCurrentIndex(qBound(0, savedFilter.value(QStringLiteral("type")).toInt(), 5));
         closureModel->setGroup(curGid);
-        currentRow = savedFilter.value(QStringLiteral("row"), -1).toInt();
+        // The saved row meets an empty list: a fresh screen starts without a current row.
+        ui->table->setCurrentIndex(proxyModel->index(savedFilter.value(QStringLiteral("row"), -1).toInt(), 0));
         ui->butResetFilter->setEnabled(true);
         onFilterChanged();
     } else if (depModel->rowCount() > 0) {
@@ -254,13 +310,13 @@ void FormDochUzavierka::init()
     ui->actionExportToXLS->setChecked(true);
     ui->butSumRepMN->setMenu(sumMenu);
 
-    colorsModel = TarvoHelper::createColorItemModel(
-        {{m_settings.noCloseAbsence ? tr("Neuzavreté dni / záporné saldo") : tr("Neuzavreté dni"), QColor("#954343")},
-         {tr("Odporúčaná kontrola"), QColor("#D16B04")},
-         {tr("Prekročený limit"), QColor("#794394")},
-         {tr("Označený riadok"), QColor("#00b5d5")}},
-        this);
+    colorsModel = new QStandardItemModel(this);
+    for (const auto &entry : LegendEntries)
+        colorsModel->appendRow(
+            new QStandardItem(makeColorIcon(QColor(QLatin1String(entry.colour)), QString(), false, 20, Qt::black, 0.5f), QString()));
     ui->colorsList->setModel(colorsModel);
+    retranslateLegend();
+    ui->colorsList->installEventFilter(this);
     if (m_setUpCursor) {
         QApplication::restoreOverrideCursor();
         m_setUpCursor = false;
@@ -272,22 +328,6 @@ void FormDochUzavierka::init()
         initFakeAtten();
 
     auto *special = new QMenu(this);
-    const char *const reports[] = {
-        QT_TR_NOOP("01 - Neprítomnosť zamestnancov po dňoch (XLS/XLSX)"),
-        QT_TR_NOOP("02 - Výkaz mzdových nárokov (XLS/XLSX) - za zamestnanca"),
-        QT_TR_NOOP("03 - Výkaz mzdových nárokov (XLS/XLSX) - za stredisko"),
-        QT_TR_NOOP("04 - Denný report dochádzky (XLS/XLSX)"),
-        QT_TR_NOOP("05 - Denný report dochádzky 2 mes. (XLS/XLSX)"),
-        QT_TR_NOOP("06 - Ročný report odpracovaných hodín (XLS/XLSX)"),
-        QT_TR_NOOP("07 - Ročný report nadčasov (XLS/XLSX)"),
-        QT_TR_NOOP("08 - Mesačný report nadčasov (XLS/XLSX)"),
-        QT_TR_NOOP("09 - Denný report nadčasov (XLS/XLSX)"),
-        QT_TR_NOOP("10 - Denný report nadčasov (PDF)"),
-        QT_TR_NOOP("11 - Mesačný report dochádzky (XLS/XLSX)"),
-        QT_TR_NOOP("12 - Mesačný report KPČ (XLS/XLSX)"),
-        QT_TR_NOOP("13 - Export pre mzdy (XLS/XLSX)"),
-        QT_TR_NOOP("14 - Txt Sumár (TXT)"),
-    };
     using Slot = void (FormDochUzavierka::*)();
     const Slot reportSlots[] = {
         &FormDochUzavierka::specialReport_overviewAbsentPerDay, &FormDochUzavierka::specialReport_VykazMNzam,
@@ -298,9 +338,9 @@ void FormDochUzavierka::init()
         &FormDochUzavierka::specialReport_MonthlyAtten,         &FormDochUzavierka::specialReport_MonthlyKPC,
         &FormDochUzavierka::specialReport_attenDBDovrak,        &FormDochUzavierka::specialReport_txtSumar,
     };
-    static_assert(std::size(reportSlots) == std::size(reports));
-    for (int i = 0; i < int(std::size(reports)); ++i) {
-        QAction *a = special->addAction(tr(reports[i]));
+    static_assert(std::size(reportSlots) == std::size(SpecialReportTexts));
+    for (int i = 0; i < int(std::size(SpecialReportTexts)); ++i) {
+        QAction *a = special->addAction(tr(SpecialReportTexts[i]));
         specialReportActions << a;
         connect(a, &QAction::triggered, this, reportSlots[i]);
     }
@@ -600,10 +640,17 @@ void FormDochUzavierka::on_butPrint_clicked()
 bool FormDochUzavierka::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->rightPanel && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)) {
-        const int width = ui->rightPanel->minimumSizeHint().width() + ui->rightScroll->verticalScrollBar()->sizeHint().width()
+        // The buttons' preferred widths: a minimum width set in the form would cut a longer text.
+        const int width = ui->rightPanel->sizeHint().width() + ui->rightScroll->verticalScrollBar()->sizeHint().width()
                           + 2 * ui->rightScroll->frameWidth();
         if (ui->rightScroll->minimumWidth() != width)
             ui->rightScroll->setMinimumWidth(width);
+    }
+    // The legend shows all its entries, on more lines where the list is narrow.
+    if (watched == ui->colorsList && colorsModel && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+        const int height = wrappedListHeight(ui->colorsList);
+        if (ui->colorsList->maximumHeight() != height)
+            ui->colorsList->setFixedHeight(height);
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -614,8 +661,29 @@ void FormDochUzavierka::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         if (closureModel)
             closureModel->retranslate();
+        // What the form wrote itself: the legend, the special reports and the "any" department.
+        retranslateLegend();
+        for (int i = 0; i < specialReportActions.size() && i < int(std::size(SpecialReportTexts)); ++i)
+            specialReportActions.at(i)->setText(tr(SpecialReportTexts[i]));
+        if (depModel) {
+            const QSignalBlocker block(ui->comboDepart);
+            const int row = ui->comboDepart->currentIndex();
+            depModel->refresh();
+            ui->comboDepart->setCurrentIndex(row);
+        }
     }
     QWidget::changeEvent(event);
+}
+
+void FormDochUzavierka::retranslateLegend()
+{
+    if (!colorsModel)
+        return;
+    for (int r = 0; r < colorsModel->rowCount() && r < int(std::size(LegendEntries)); ++r)
+        colorsModel->item(r)->setText(r == 0 && m_settings.noCloseAbsence ? tr("Neuzavreté dni / záporné saldo")
+                                                                          : tr(LegendEntries[r].text));
+    if (ui->colorsList->model() == colorsModel && ui->colorsList->isVisible())
+        ui->colorsList->setFixedHeight(wrappedListHeight(ui->colorsList));
 }
 
 void FormDochUzavierka::closeEvent(QCloseEvent *event)

@@ -153,6 +153,8 @@ protected:
 
 private:
     void notAvailable(const QString &title);
+    // The legend's texts in the current language.
+    void retranslateLegend();
     void doSumIntXls(const QString &fileName);
     bool checkWriteRight(const QString &title);
     // The sending menu action, or null after "Interná chyba!".

@@ -1,0 +1,377 @@
+// The closure screen as an administrator meets it, on a month with people in every state, under
+// the program's style sheet in English and German at 1280 x 800 and 960 x 600: every text
+// translated, nothing cut or outside its parent, the menus whole. With TARVO_SCREENSHOT_DIR set
+// the screen, its menus and its dialogs are saved there.
+#include "closuresqlmodel.h"
+#include "currentadmin.h"
+#include "dialogattsheet.h"
+#include "dialogplacement.h"
+#include "dialogsumint.h"
+#include "dialogsumrepmn.h"
+#include "formdochuzavierka.h"
+#include "programstate.h"
+#include "schemasetup.h"
+#include "sourcelanguage.h"
+#include "testdatabase.h"
+#include "ui_formdochuzavierka.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListView>
+#include <QScrollBar>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QTranslator>
+#include <QtTest>
+
+using TestDb::exec;
+
+namespace {
+
+const QDate ThisMonth(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+const QDate LastMonth = ThisMonth.addMonths(-1);
+
+qint64 midnight(const QDate &d)
+{
+    return d.startOfDay().toSecsSinceEpoch();
+}
+
+int key(const QDate &d)
+{
+    return d.year() * 100 + d.month();
+}
+
+// The program's window around a screen: menu bar, the wide sidebar, status bar.
+struct Host
+{
+    QMainWindow window;
+    QWidget *central = new QWidget;
+
+    explicit Host(QWidget *screen)
+    {
+        window.menuBar()->addMenu(QStringLiteral("&Tarvo"));
+        auto *row = new QHBoxLayout(central);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto *sidebar = new QWidget;
+        sidebar->setFixedWidth(198);
+        row->addWidget(sidebar);
+        row->addWidget(screen, 1);
+        window.setCentralWidget(central);
+        window.statusBar()->showMessage(QStringLiteral(" "));
+    }
+};
+
+// Slovak labour-law agreement types (DPČ, DBPš) have no English or German names.
+bool agreementName(const QString &text)
+{
+    return text.contains(QStringLiteral("DPČ")) || text.contains(QStringLiteral("DBPš"));
+}
+
+// Texts shown cut: a label, button or combo box narrower than its text needs.
+QStringList cutTexts(QWidget *root)
+{
+    QStringList out;
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->width() <= 0)
+            continue;
+        const QFontMetrics fm(w->font());
+        if (auto *l = qobject_cast<QLabel *>(w)) {
+            if (l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull())
+                continue;
+            const int need = fm.horizontalAdvance(l->text()) + 2 * l->margin() + 2 * l->frameWidth();
+            if (need > l->contentsRect().width() + 2 * l->frameWidth() + 1)
+                out << QStringLiteral("%1 \"%2\" %3/%4").arg(w->objectName(), l->text()).arg(l->width()).arg(need);
+        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            if (b->text().isEmpty())
+                continue;
+            if (b->sizeHint().width() > b->width() + 1)
+                out << QStringLiteral("%1 \"%2\" %3/%4").arg(w->objectName(), b->text()).arg(b->width()).arg(b->sizeHint().width());
+        } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+            const int text = fm.horizontalAdvance(c->currentText());
+            // The text's room: the box less its arrow and frame.
+            QStyleOptionComboBox opt;
+            opt.initFrom(c);
+            const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+            if (text > field.width() + 2)
+                out << QStringLiteral("%1 \"%2\" %3/%4").arg(w->objectName(), c->currentText()).arg(field.width()).arg(text);
+        }
+    }
+    return out;
+}
+
+// Visible widgets reaching outside their visible parent.
+QStringList outside(QWidget *root)
+{
+    QStringList out;
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        QWidget *p = w->parentWidget();
+        if (!w->isVisible() || !p || w->isWindow() || qobject_cast<QAbstractScrollArea *>(p)
+            || qobject_cast<QAbstractScrollArea *>(p->parentWidget()) || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        if (!p->rect().contains(w->geometry()))
+            out << QStringLiteral("%1 in %2").arg(w->objectName(), p->objectName());
+    }
+    return out;
+}
+
+} // namespace
+
+class TestClosureScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void screen_data();
+    void screen();
+    void languageSwitch();
+
+private:
+    void fixture();
+    void shoot(QWidget *w, const QString &name);
+    QSqlDatabase m_db;
+    QString m_shots;
+};
+
+void TestClosureScreen::initTestCase()
+{
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "run under Xvfb with the xcb platform");
+    TARVO_TEST_DATABASE(db, QStringLiteral("closurescreen"));
+    QString err;
+    QVERIFY2(SchemaSetup::createCurrent(db, &err), qPrintable(err));
+    m_db = db;
+    fixture();
+    QFile skin(QStringLiteral(":/skin/tarvo_win.qss"));
+    QVERIFY(skin.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
+    DialogPlacement::install();
+    QVERIFY(SourceLanguage::loadCatalogue(QStringLiteral("en")) && SourceLanguage::loadCatalogue(QStringLiteral("de")));
+    m_shots = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
+    if (!m_shots.isEmpty())
+        QDir().mkpath(m_shots);
+    curAdmin = AdminRecord();
+    curAdmin.aid = 1;
+    curAdmin.status = 2;
+    curAdmin.perms = 3u << 8;
+    curAdminId = 1;
+    ProgramState::setState(ProgramState::Normal);
+}
+
+// Eighteen people of a firm with two branches, four groups (two under a master group) and three
+// departments; last month holds every closure state, open days, days to check, a balance beyond
+// the limit and paid vouchers.
+void TestClosureScreen::fixture()
+{
+    exec(m_db, "INSERT INTO admins (aid, login, name, status, perms) VALUES (1, 'admin', 'Správca', 2, 768), "
+               "(2, 'mzdy', 'Mzdová účtovníčka', 2, 768) ON DUPLICATE KEY UPDATE login = VALUES(login)");
+    exec(m_db, "INSERT INTO mastergroups (mgid, name) VALUES (1, 'Výroba')");
+    exec(m_db, "INSERT INTO `groups` (gid, name, flexi, parent) VALUES (1, 'Administratíva', 1, NULL), "
+               "(2, 'Ranná zmena', 0, 1), (3, 'Nočná zmena', 0, 1), (4, 'Sklad a expedícia', 0, NULL)");
+    exec(m_db, "INSERT INTO departs (did, name) VALUES (1, 'Účtovníctvo'), (2, 'Lisovňa'), (3, 'Expedícia')");
+    exec(m_db, "INSERT INTO branches (bid, number, name) VALUES (1, 1, 'Žilina'), (2, 2, 'Banská Bystrica')");
+    const char *names[][2] = {{"Anna", "Adamová"},      {"Boris", "Bielik"},     {"Cyril", "Cibula"},
+                              {"Dana", "Dvořáková"},    {"Eduard", "Ertl"},      {"Františka", "Fajnorová"},
+                              {"Gabriel", "Gašparík"},  {"Helena", "Horváthová"}, {"Igor", "Ivanič"},
+                              {"Jana", "Jurčová"},      {"Karol", "Kováč"},      {"Lucia", "Lukáčová"},
+                              {"Marek", "Mikuláš"},     {"Natália", "Nováková"}, {"Oto", "Oravec"},
+                              {"Petra", "Poláková"},    {"Rudolf", "Repka"},     {"Štefánia", "Šimková"}};
+    const int days = LastMonth.daysInMonth();
+    const qint64 since = midnight(QDate(2019, 3, 1));
+    for (int i = 0; i < 18; ++i) {
+        const uint uid = uint(i + 1);
+        const int gid = i < 3 ? 1 : i < 9 ? 2 : i < 13 ? 3 : 4;
+        const int did = gid == 1 ? 1 : gid == 4 ? 3 : 2;
+        exec(m_db, "INSERT INTO people (uid, pid, gid, name, surname, title, status, did, begin) VALUES (?, ?, ?, ?, ?, ?, 1, ?, ?)",
+             {uid, 100 + (i * 7) % 19 * 11, gid, QString::fromUtf8(names[i][0]), QString::fromUtf8(names[i][1]),
+              i % 5 == 0 ? QStringLiteral("Ing.") : QString(), did, since});
+        exec(m_db, "INSERT INTO brape (bid, uid) VALUES (?, ?)", {i < 12 ? 1 : 2, uid});
+        // State, days in order, days to check, balance and difference per person.
+        int status = 0, oks = days, checks = 0, diff = (i % 4 - 2) * 1800, saldo = diff;
+        switch (i) {
+        case 1: case 4: status = 1; break;
+        case 2: case 7: status = 2; break;
+        case 5: case 10: status = 3; break;
+        case 3: status = 100; break;
+        case 6: oks = days - 3; break;
+        case 8: checks = 2; oks = days - 2; break;
+        case 11: diff = 8 * 3600 + 1800; saldo = diff; break;
+        case 14: diff = -7 * 3600; saldo = -7 * 3600; break;
+        default: break;
+        }
+        QStringList rows;
+        QVariantList binds;
+        for (int d = 0; d < days; ++d) {
+            const QDate day = LastMonth.addDays(d);
+            rows << QStringLiteral("(?, ?, ?, ?, 1, ?)");
+            binds << uid << midnight(day) << key(day) << day.day() << (day.dayOfWeek() < 6 ? 28800 : 0);
+        }
+        exec(m_db, "INSERT INTO atten (uid, `date`, month, dom, ok, fond) VALUES " + rows.join(QLatin1Char(',')), binds);
+        const uint fond = uint(days - 8) * 28800;
+        exec(m_db, "INSERT INTO atten_month (uid, month, gid, status, days, locks, oks, checks, fond, ref_fond, work, vouchers, "
+                   "diff, saldo, saldo_p, saldo_c, editorID, edited) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+             {uid, key(LastMonth), gid, status, days, status * days, oks, checks, fond, fond, qint64(fond) + diff,
+              gid == 3 ? 0.0 : double(days - 9 - i % 3), diff, saldo, i == 11 ? 3600 : 0, 0,
+              status ? QVariant(i % 2 + 1) : QVariant(), status ? QVariant(midnight(ThisMonth) + 9 * 3600 + i * 60) : QVariant()});
+    }
+}
+
+void TestClosureScreen::shoot(QWidget *w, const QString &name)
+{
+    if (!m_shots.isEmpty())
+        QVERIFY(w->grab().save(QDir(m_shots).filePath(name + QStringLiteral(".png"))));
+}
+
+void TestClosureScreen::screen_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QSize>("size");
+    for (const char *lang : {"en", "de"}) {
+        QTest::addRow("%s 1280x800", lang) << QString::fromLatin1(lang) << QSize(1280, 800);
+        QTest::addRow("%s 960x600", lang) << QString::fromLatin1(lang) << QSize(960, 600);
+    }
+}
+
+void TestClosureScreen::screen()
+{
+    QFETCH(QString, language);
+    QFETCH(QSize, size);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("tarvo_%1").arg(language), QStringLiteral(":/translations")));
+    QCoreApplication::installTranslator(&translator);
+    const auto untranslate = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    QLocale::setDefault(QLocale(language));
+    const QString tag = QStringLiteral("%1-%2x%3").arg(language).arg(size.width()).arg(size.height());
+
+    auto *form = new FormDochUzavierka(nullptr, {{QStringLiteral("month"), 1}}, nullptr);
+    Host host(form);
+    host.window.resize(size);
+    host.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+    QTRY_VERIFY(form->listModel() && form->listModel()->rowCount() == 18);
+    auto *ui = form->form();
+    ui->table->selectRow(1);
+    ui->table->selectionModel()->select(ui->table->model()->index(4, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QCoreApplication::processEvents();
+    shoot(&host.window, QStringLiteral("closure-") + tag);
+    shoot(ui->rightPanel, QStringLiteral("actions-") + tag);
+    QStringList faults;
+    for (const SourceLanguage::Finding &f : SourceLanguage::untranslated(&host.window, language))
+        faults << QStringLiteral("untranslated %1: %2").arg(f.widget->objectName(), f.text);
+    const QHeaderView *header = ui->table->horizontalHeader();
+    for (int c = 0; c < header->count(); ++c) {
+        const QString text = ui->table->model()->headerData(c, Qt::Horizontal).toString();
+        if (!header->isSectionHidden(c) && SourceLanguage::isSourceLanguage(text, language))
+            faults << QStringLiteral("untranslated header %1: %2").arg(c).arg(text);
+    }
+    for (int r = 0; r < ui->table->model()->rowCount(); ++r)
+        for (int c : {int(ClosureCol::Locks), int(ClosureCol::Oks)}) {
+            const QString text = ui->table->model()->index(r, c).data().toString();
+            if (SourceLanguage::isSourceLanguage(text, language))
+                faults << QStringLiteral("untranslated cell %1,%2: %3").arg(r).arg(c).arg(text);
+        }
+    for (const QString &cut : cutTexts(form))
+        faults << QStringLiteral("cut %1").arg(cut);
+    for (const QString &o : outside(form))
+        faults << QStringLiteral("outside %1").arg(o);
+    // On the larger screen the actions' column needs no scrolling; on both the legend shows
+    // every entry.
+    if (size.height() >= 800 && ui->rightScroll->verticalScrollBar()->isVisible())
+        faults << QStringLiteral("the actions scroll: %1 in %2").arg(ui->rightPanel->height()).arg(ui->rightScroll->height());
+    QListView *legend = ui->colorsList;
+    for (int r = 0; r < legend->model()->rowCount(); ++r)
+        if (!legend->viewport()->rect().contains(legend->visualRect(legend->model()->index(r, 0))))
+            faults << QStringLiteral("legend entry %1 hidden").arg(legend->model()->index(r, 0).data().toString());
+    if (header->sortIndicatorSection() >= 0 && header->isSortIndicatorShown())
+        faults << QStringLiteral("sorted by column %1 before any click").arg(header->sortIndicatorSection());
+
+    // Every menu of the actions' column: whole and translated.
+    for (QToolButton *b : {ui->butPrint, ui->butAttSheet, ui->butSumInt, ui->butVouchers, ui->butSumRepMN, ui->butSpecialReport}) {
+        QMenu *menu = b->menu();
+        QVERIFY2(menu, qPrintable(b->objectName()));
+        for (QAction *a : menu->actions()) {
+            if (!a->isSeparator() && SourceLanguage::isSourceLanguage(a->text(), language))
+                faults << QStringLiteral("untranslated %1 menu: %2").arg(b->objectName(), a->text());
+        }
+        menu->popup(b->mapToGlobal(QPoint(0, b->height())));
+        QTRY_VERIFY(menu->isVisible());
+        if (!menu->screen()->availableGeometry().contains(menu->geometry()))
+            faults << QStringLiteral("%1 menu outside the screen").arg(b->objectName());
+        shoot(menu, QStringLiteral("menu-%1-%2").arg(b->objectName(), tag));
+        menu->hide();
+    }
+
+    // The settings dialogs open over the screen, inside it and translated.
+    const QList<QToolButton *> settings{ui->butSetting, ui->butSettingSumInt, ui->butSettingSumRepMN};
+    for (QToolButton *b : settings) {
+        QString seen;
+        QTimer::singleShot(0, this, [&]() {
+            QWidget *d = QApplication::activeModalWidget();
+            QTRY_VERIFY(d = QApplication::activeModalWidget());
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            seen = QString::fromLatin1(d->metaObject()->className());
+            for (const SourceLanguage::Finding &f : SourceLanguage::untranslated(d, language))
+                if (!agreementName(f.text))
+                    faults << QStringLiteral("untranslated %1 %2: %3").arg(seen, f.widget->objectName(), f.text);
+            for (const QString &cut : cutTexts(d))
+                faults << QStringLiteral("cut %1 %2").arg(seen, cut);
+            if (!d->screen()->availableGeometry().contains(d->frameGeometry()))
+                faults << QStringLiteral("%1 outside the screen").arg(seen);
+            shoot(d, QStringLiteral("dialog-%1-%2").arg(seen, tag));
+            qobject_cast<QDialog *>(d)->reject();
+        });
+        b->click();
+        QVERIFY2(!seen.isEmpty(), qPrintable(b->objectName()));
+    }
+    host.window.close();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// A screen built in Slovak follows a switch of the program's language: its own texts, the
+// legend, the special reports and the "any" department too.
+void TestClosureScreen::languageSwitch()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("sk")));
+    auto *form = new FormDochUzavierka(nullptr, {{QStringLiteral("month"), 1}}, nullptr);
+    Host host(form);
+    host.window.resize(1280, 800);
+    host.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+    QTRY_VERIFY(form->listModel() && form->listModel()->rowCount() == 18);
+    auto *ui = form->form();
+    ui->comboDepart->setCurrentIndex(2);
+    const int shown = form->filterModel()->rowCount();
+    QCOMPARE(ui->comboDepart->itemText(0), QStringLiteral("- akékoľvek -"));
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("tarvo_en"), QStringLiteral(":/translations")));
+    QCoreApplication::installTranslator(&translator);
+    const auto untranslate = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    QTRY_COMPARE(ui->butSet->text(), QStringLiteral("Set"));
+    QStringList left;
+    for (const SourceLanguage::Finding &f : SourceLanguage::untranslated(&host.window, QStringLiteral("en")))
+        left << f.widget->objectName() + QStringLiteral(": ") + f.text;
+    for (int r = 0; r < ui->colorsList->model()->rowCount(); ++r)
+        if (SourceLanguage::isSourceLanguage(ui->colorsList->model()->index(r, 0).data().toString(), QStringLiteral("en")))
+            left << ui->colorsList->model()->index(r, 0).data().toString();
+    for (QAction *a : form->specialReports())
+        if (SourceLanguage::isSourceLanguage(a->text(), QStringLiteral("en")))
+            left << a->text();
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+    QCOMPARE(ui->comboDepart->itemText(0), QStringLiteral("- any -"));
+    // The department filter stays as it was.
+    QCOMPARE(ui->comboDepart->currentIndex(), 2);
+    QCOMPARE(form->filterModel()->rowCount(), shown);
+}
+
+QTEST_MAIN(TestClosureScreen)
+#include "tst_closurescreen.moc"
