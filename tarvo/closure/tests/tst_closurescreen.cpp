@@ -1,8 +1,12 @@
 // The closure screen as an administrator meets it, on a month with people in every state, under
 // the program's style sheet in English and German at 1280 x 800 and 960 x 600: every text
 // translated, nothing cut or outside its parent, the menus whole. With TARVO_SCREENSHOT_DIR set
-// the screen, its menus and its dialogs are saved there.
+// the screen, its menus and its dialogs are saved there, and the German prints.
 #include "closuresqlmodel.h"
+#include "funds/attenmonthcalculator.h"
+#include "plugin/ikalvetplugin.h"
+#include "shellconfig.h"
+#include "uiservices.h"
 #include "currentadmin.h"
 #include "dialogattsheet.h"
 #include "dialogplacement.h"
@@ -25,6 +29,8 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QMainWindow>
+#include <QPluginLoader>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -135,6 +141,7 @@ private slots:
     void screen_data();
     void screen();
     void languageSwitch();
+    void everyCommandInGerman();
 
 private:
     void fixture();
@@ -371,6 +378,145 @@ void TestClosureScreen::languageSwitch()
     // The department filter stays as it was.
     QCOMPARE(ui->comboDepart->currentIndex(), 2);
     QCOMPARE(form->filterModel()->rowCount(), shown);
+}
+
+// Every command of the screen in German, as an administrator goes through a month: each state
+// change, the balance reset, every print to PDF and every workbook, each with its file written and
+// its message in German.
+void TestClosureScreen::everyCommandInGerman()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("tarvo_de"), QStringLiteral(":/translations")));
+    QCoreApplication::installTranslator(&translator);
+    const auto untranslate = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    QLocale::setDefault(QLocale(QStringLiteral("de")));
+    QPluginLoader kalvet;
+    const QDir plugins(qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/Kalvet"));
+    const QStringList files = plugins.entryList({QStringLiteral("*Kalvet*.so")}, QDir::Files);
+    QVERIFY(!files.isEmpty());
+    kalvet.setFileName(plugins.filePath(files.first()));
+    auto *plugin = qobject_cast<IKalvetPlugin *>(kalvet.instance());
+    QVERIFY2(plugin, qPrintable(kalvet.errorString()));
+    Shell::setPluginRoot(qEnvironmentVariable("TARVO_PLUGIN_DIR"));
+    QTemporaryDir out;
+    // The people's names and the files are data; everything else of a message is the program's.
+    const auto german = [&out](const RecordingUiServices &ui) {
+        QStringList left;
+        for (const RecordingUiServices::Message &m : ui.messages) {
+            QString text = m.title + QLatin1Char('\n') + m.text;
+            text.remove(out.path());
+            for (const char *name : {"Bielik Boris", "Ertl Eduard", "Oravec Oto", "Mikuláš Marek"})
+                text.remove(QString::fromUtf8(name));
+            if (SourceLanguage::isSourceLanguage(text, QStringLiteral("de")))
+                left << text;
+        }
+        return left.join(QLatin1Char('|'));
+    };
+    const auto select = [](FormDochUzavierka *form, const QList<int> &rows) {
+        QTableView *table = form->form()->table;
+        table->clearSelection();
+        for (int r : rows)
+            table->selectionModel()->select(table->model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        table->selectionModel()->setCurrentIndex(table->model()->index(rows.last(), 0), QItemSelectionModel::NoUpdate);
+    };
+
+    auto *form = new FormDochUzavierka(nullptr, {{QStringLiteral("month"), 1}}, plugin->newAttenMonthCalculator(nullptr));
+    Host host(form);
+    host.window.resize(1280, 800);
+    host.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+    QTRY_VERIFY(form->listModel() && form->listModel()->rowCount() == 18);
+    auto *ui = form->form();
+    RecordingUiServices rec;
+    const auto status = [this](int row) {
+        return TestDb::scalar(m_db, "SELECT status FROM atten_month WHERE uid = ? AND month = ?", {row + 1, key(LastMonth)});
+    };
+
+    // Rows 12 (Mikuláš, open) and 14 (Oravec, open) through checked, approved, locked and open again.
+    for (int target : {1, 2, 3, 0}) {
+        rec.clear();
+        rec.buttonAnswers << QMessageBox::Yes;
+        select(form, {12, 14});
+        ui->comboClosureType->setCurrentIndex(target);
+        ui->butSet->click();
+        QVERIFY2(!rec.messages.isEmpty() && rec.messages.first().icon == QMessageBox::Question, qPrintable(rec.texts().join('|')));
+        QCOMPARE(status(12), qint64(target));
+        QCOMPARE(status(14), qint64(target));
+        QVERIFY2(german(rec).isEmpty(), qPrintable(german(rec)));
+    }
+    // The same target again: refused with its warning, nothing asked.
+    rec.clear();
+    select(form, {12});
+    ui->butSet->click();
+    QCOMPARE(rec.messages.size(), 1);
+    QCOMPARE(rec.messages.first().icon, QMessageBox::Warning);
+    QVERIFY2(german(rec).isEmpty(), qPrintable(german(rec)));
+
+    // The balance reset of Mikuláš (a positive balance on a day of the month).
+    exec(m_db, "UPDATE atten SET saldo = 1800 WHERE uid = 13 AND dom = 5 AND month = ?", {key(LastMonth)});
+    exec(m_db, "UPDATE atten_month SET saldo = 1800 WHERE uid = 13 AND month = ?", {key(LastMonth)});
+    form->refreshData();
+    rec.clear();
+    rec.buttonAnswers << QMessageBox::Yes;
+    select(form, {12});
+    QVERIFY(ui->butBulkResetSaldo->isEnabled());
+    ui->butBulkResetSaldo->click();
+    QVERIFY2(rec.messages.size() == 1 && rec.messages.first().icon == QMessageBox::Question, qPrintable(rec.texts().join('|')));
+    QCOMPARE(TestDb::scalar(m_db, "SELECT SUM(saldo_c) FROM atten WHERE uid = 13"), qint64(1800));
+    QVERIFY2(german(rec).isEmpty(), qPrintable(german(rec)));
+
+    // Every print to a PDF file, opened afterwards.
+    ui->actionPrintToPDF->setChecked(true);
+    for (QToolButton *b : {ui->butPrint, ui->butVouchers, ui->butSumInt, ui->butAttSheet}) {
+        rec.clear();
+        const QString pdf = out.filePath(b->objectName() + QStringLiteral(".pdf"));
+        rec.fileAnswers << pdf;
+        select(form, {1, 4});
+        ui->butPrint->setEnabled(true);
+        b->click();
+        QVERIFY2(QFileInfo(pdf).size() > 1000, qPrintable(b->objectName() + QLatin1Char(' ') + rec.texts().join('|')));
+        QCOMPARE(rec.openedUrls.value(0), QUrl::fromLocalFile(pdf));
+        if (!m_shots.isEmpty())
+            QFile::copy(pdf, QDir(m_shots).filePath(QStringLiteral("print-de-") + QFileInfo(pdf).fileName()));
+        QVERIFY2(german(rec).isEmpty(), qPrintable(german(rec)));
+        QVERIFY(b->isEnabled());
+    }
+    // Every workbook, with the message of success.
+    ui->actionExportToXLS->setChecked(true);
+    QList<QPair<QString, std::function<void()>>> books{
+        {QStringLiteral("vouchers.xlsx"), [ui] { ui->butVouchers->click(); }},
+        {QStringLiteral("sumint.xlsx"), [ui] { ui->butSumInt->click(); }},
+        {QStringLiteral("attsheet.xlsx"), [ui] { ui->butAttSheet->click(); }},
+        {QStringLiteral("sumrepmn.xlsx"), [ui] { ui->butSumRepMN->click(); }},
+        {QStringLiteral("absences.xlsx"), [form] { form->specialReports().at(0)->trigger(); }},
+        {QStringLiteral("statement.xlsx"), [form] { form->specialReports().at(1)->trigger(); }},
+        {QStringLiteral("branches.xlsx"), [form] { form->specialReports().at(2)->trigger(); }},
+    };
+    QSignalSpy statusLine(form, &FormDochUzavierka::showStatusMessage);
+    for (const auto &book : books) {
+        rec.clear();
+        statusLine.clear();
+        const QString file = out.filePath(book.first);
+        rec.fileAnswers << file;
+        select(form, {1, 4, 12});
+        book.second();
+        QVERIFY2(QFileInfo(file).size() > 1000, qPrintable(book.first + QLatin1Char(' ') + rec.texts().join('|')));
+        // Told in a box or in the status line.
+        QStringList told = rec.texts();
+        for (const QList<QVariant> &line : statusLine)
+            if (line.at(0).toString().contains(file))
+                told << line.at(0).toString();
+        QVERIFY2(!told.isEmpty() && rec.messages.value(0).icon != QMessageBox::Critical, qPrintable(book.first + QLatin1Char(' ') + told.join('|')));
+        QVERIFY2(german(rec).isEmpty(), qPrintable(german(rec)));
+    }
+    // A workbook that cannot be written says so, in German.
+    rec.clear();
+    rec.fileAnswers << out.filePath(QStringLiteral("missing/vouchers.xlsx"));
+    ui->butVouchers->click();
+    QCOMPARE(rec.messages.size(), 1);
+    QCOMPARE(rec.messages.first().icon, QMessageBox::Critical);
+    QVERIFY2(german(rec).isEmpty(), qPrintable(german(rec)));
+    host.window.close();
 }
 
 QTEST_MAIN(TestClosureScreen)
