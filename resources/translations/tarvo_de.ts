@@ -2191,6 +2191,10 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
         <source>Skratka</source>
         <translation>Kürzel</translation>
     </message>
+    <message>
+        <source>Denný fond musí byť čas v tvare hh:mm väčší ako 00:00 (napr. 07:30).</source>
+        <translation>Das Tagessoll muss eine Zeit hh:mm über 00:00 sein (z. B. 07:30).</translation>
+    </message>
 </context>
 <context>
     <name>DialogAtten</name>

@@ -2191,6 +2191,10 @@ Check that the file is not in use by another application.</translation>
         <source>Skratka</source>
         <translation>Abbreviation</translation>
     </message>
+    <message>
+        <source>Denný fond musí byť čas v tvare hh:mm väčší ako 00:00 (napr. 07:30).</source>
+        <translation>The daily fund must be a time hh:mm above 00:00 (e.g. 07:30).</translation>
+    </message>
 </context>
 <context>
     <name>DialogAtten</name>

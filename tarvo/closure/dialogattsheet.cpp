@@ -4,7 +4,11 @@
 #include "closurestates.h"
 #include "globalsettings.h"
 #include "interruptpicker.h"
+#include "timehelpers.h"
+#include "uiservices.h"
 
+#include <QHeaderView>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSqlQueryModel>
 #include <QStyle>
@@ -73,6 +77,11 @@ DialogAttSheet::DialogAttSheet(QWidget *parent)
 
     ui->tableAll->setModel(m_all);
     ui->tableSel->setModel(m_sel);
+    // A stretched last column is never narrower than the default width: keep that small.
+    for (QTableView *t : {ui->tableAll, ui->tableSel}) {
+        t->horizontalHeader()->setDefaultSectionSize(40);
+        t->horizontalHeader()->setStretchLastSection(true);
+    }
     m_proposal = false;
     refreshIntersTabs();
     if (m_proposal) {
@@ -82,6 +91,17 @@ DialogAttSheet::DialogAttSheet(QWidget *parent)
     ui->butFwd->setEnabled(false);
     ui->butBack->setEnabled(false);
     ui->btnSave->setEnabled(ClosureStates::mayWrite());
+}
+
+// The assigned list shows its six shortcuts whole in its fixed height, the other list its names
+// to its edge; measured in the style the dialog is shown in.
+void DialogAttSheet::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    const int rows = ui->tableSel->height() - ui->tableSel->horizontalHeader()->height() - 2 * ui->tableSel->frameWidth();
+    if (rows / 6 < ui->tableSel->verticalHeader()->defaultSectionSize())
+        ui->tableSel->verticalHeader()->setDefaultSectionSize(rows / 6);
+    ui->tableAll->resizeColumnToContents(0);
 }
 
 DialogAttSheet::~DialogAttSheet()
@@ -156,6 +176,14 @@ void DialogAttSheet::on_cbWorkOnly_clicked(bool checked)
 
 void DialogAttSheet::on_btnSave_clicked()
 {
+    // A fixed daily fund divides the interruption times: it must be a real time of day.
+    static const QRegularExpression fund(QStringLiteral("^\\d\\d:[0-5]\\d$"));
+    if (ClosureStates::mayWrite() && ui->cbFixFund2->isChecked()
+        && (!fund.match(ui->editFund2->text()).hasMatch() || timeStringToSecs(ui->editFund2->text()) <= 0)) {
+        UiServices::warning(this, windowTitle(), tr("Denný fond musí byť čas v tvare hh:mm väčší ako 00:00 (napr. 07:30)."));
+        ui->editFund2->setFocus();
+        return;
+    }
     if (ClosureStates::mayWrite()) {
         QMap<QString, QVariant> v;
         v.insert(QStringLiteral("AttenSheetInterrupts"), m_assigned);

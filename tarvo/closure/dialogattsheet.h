@@ -24,6 +24,9 @@ public:
 public slots:
     void refreshIntersTabs();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private slots:
     void on_btnSave_clicked();
     void on_butFwd_clicked();

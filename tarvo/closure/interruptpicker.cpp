@@ -1,6 +1,8 @@
 #include "interruptpicker.h"
 
 #include <QAbstractButton>
+#include <QEvent>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -16,6 +18,13 @@ InterruptPicker::InterruptPicker(QTableView *all, QTableView *chosenTable, QAbst
 {
     m_allTable->setModel(m_all);
     m_chosenTable->setModel(m_sel);
+    // The shortcuts as wide as they are, the names to the edge: no column runs out of its table
+    // (a stretched last column is never narrower than the default width, so that stays small).
+    for (QTableView *t : {m_allTable, m_chosenTable}) {
+        t->horizontalHeader()->setDefaultSectionSize(40);
+        t->horizontalHeader()->setStretchLastSection(true);
+    }
+    m_allTable->installEventFilter(this);
     m_forward->setEnabled(false);
     m_back->setEnabled(false);
     connect(m_allTable, &QTableView::clicked, this, [this]() {
@@ -31,6 +40,13 @@ InterruptPicker::InterruptPicker(QTableView *all, QTableView *chosenTable, QAbst
     connect(m_forward, &QAbstractButton::clicked, this, &InterruptPicker::moveForward);
     connect(m_back, &QAbstractButton::clicked, this, &InterruptPicker::moveBack);
     refresh();
+}
+
+bool InterruptPicker::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_allTable && event->type() == QEvent::Show && m_all->columnCount() > 1)
+        m_allTable->resizeColumnToContents(0);
+    return QObject::eventFilter(watched, event);
 }
 
 void InterruptPicker::loadOthers(QSqlQueryModel *model, const QStringList &chosen, bool byIid, const char *logContext)

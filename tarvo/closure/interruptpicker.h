@@ -31,6 +31,11 @@ public:
 
 public slots:
     void refresh();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public slots:
     void moveForward();
     void moveBack();
 

@@ -90,6 +90,8 @@ private slots:
     void payrollExportWithTaloma();
     void builtinRouteNotInstalled();
     void attendanceSheetOptions();
+    void attendanceSheetFund_data();
+    void attendanceSheetFund();
     void specialReports();
     void sumOfInterruptions();
     void voucherRounding_data();
@@ -575,6 +577,35 @@ void TestClosureForm::attendanceSheetOptions()
     DialogAttSheet d;
     QVERIFY(d.form()->cbWorkOnly->isChecked());
     QVERIFY(!d.form()->groupBox_3->isEnabled());
+}
+
+// A fixed daily fund that is no time of day is refused with a message; the dialog stays open and
+// nothing is stored.
+void TestClosureForm::attendanceSheetFund_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("whole") << "08:15" << true;
+    QTest::newRow("half typed") << "07:3" << false;
+    QTest::newRow("minutes beyond the hour") << "07:75" << false;
+    QTest::newRow("no time") << "00:00" << false;
+}
+
+void TestClosureForm::attendanceSheetFund()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, stored);
+    RecordingUiServices ui;
+    DialogAttSheet d;
+    QSignalSpy closed(&d, &QDialog::finished);
+    d.form()->cbFixFund2->setChecked(true);
+    d.form()->editFund2->setText(typed);
+    d.form()->btnSave->click();
+    QCOMPARE(closed.size(), stored ? 1 : 0);
+    QCOMPARE(ui.texts().isEmpty(), stored);
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM vars WHERE name = 'AttenSheetFund2Value'"), qint64(stored ? 1 : 0));
+    if (!stored)
+        QCOMPARE(ui.messages.first().icon, QMessageBox::Warning);
 }
 
 void TestClosureForm::specialReports()

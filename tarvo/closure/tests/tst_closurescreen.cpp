@@ -327,11 +327,18 @@ void TestClosureScreen::screen()
             QTRY_VERIFY(d = QApplication::activeModalWidget());
             QVERIFY(QTest::qWaitForWindowExposed(d));
             seen = QString::fromLatin1(d->metaObject()->className());
+            // Lists show their columns whole, the assigned shortcuts all of them.
+            for (QTableView *t : d->findChildren<QTableView *>())
+                if (t->isVisible() && t->model()->rowCount() > 0 && t->horizontalScrollBar()->isVisible())
+                    faults << QStringLiteral("%1 %2 scrolls sideways").arg(seen, t->objectName());
             for (const SourceLanguage::Finding &f : SourceLanguage::untranslated(d, language))
                 if (!agreementName(f.text))
                     faults << QStringLiteral("untranslated %1 %2: %3").arg(seen, f.widget->objectName(), f.text);
             for (const QString &cut : cutTexts(d))
                 faults << QStringLiteral("cut %1 %2").arg(seen, cut);
+            if (auto *sel = d->findChild<QTableView *>(QStringLiteral("tableSel")); sel && seen == QLatin1String("DialogAttSheet")
+                && sel->verticalScrollBar()->isVisible())
+                faults << QStringLiteral("%1 tableSel scrolls").arg(seen);
             if (!d->screen()->availableGeometry().contains(d->frameGeometry()))
                 faults << QStringLiteral("%1 outside the screen").arg(seen);
             shoot(d, QStringLiteral("dialog-%1-%2").arg(seen, tag));
