@@ -13744,6 +13744,14 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird, und versuc
         <source>Vytvára sa %1 hárkov ...</source>
         <translation>%1 Blätter werden erstellt ...</translation>
     </message>
+    <message>
+        <source>Nastavenia sumáru prerušení</source>
+        <translation>Einstellungen der Unterbrechungssumme</translation>
+    </message>
+    <message>
+        <source>Nastavenia tlače a exportu evidencie dochádzky</source>
+        <translation>Druck- und Exporteinstellungen des Anwesenheitsnachweises</translation>
+    </message>
 </context>
 <context>
     <name>FormFunds</name>

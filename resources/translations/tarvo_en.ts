@@ -13744,6 +13744,14 @@ Check that the file is not used by another application and try again.</translati
         <source>Vytvára sa %1 hárkov ...</source>
         <translation>Creating %1 sheets ...</translation>
     </message>
+    <message>
+        <source>Nastavenia sumáru prerušení</source>
+        <translation>Settings of the interruption summary</translation>
+    </message>
+    <message>
+        <source>Nastavenia tlače a exportu evidencie dochádzky</source>
+        <translation>Print and export settings of the attendance record</translation>
+    </message>
 </context>
 <context>
     <name>FormFunds</name>

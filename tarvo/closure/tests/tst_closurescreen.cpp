@@ -289,6 +289,10 @@ void TestClosureScreen::screen()
         }
     for (const QString &cut : cutTexts(form))
         faults << QStringLiteral("cut %1").arg(cut);
+    // A button without a text says what it does in its tool tip, in the language.
+    for (QAbstractButton *b : form->findChildren<QAbstractButton *>())
+        if (b->isVisible() && b->text().isEmpty() && b->toolTip().isEmpty() && !b->objectName().isEmpty())
+            faults << QStringLiteral("no tool tip %1 %2 in %3").arg(QLatin1String(b->metaObject()->className()), b->objectName(), b->parentWidget()->objectName());
     for (const QString &o : outside(form))
         faults << QStringLiteral("outside %1").arg(o);
     // On the larger screen the actions' column needs no scrolling; on both the legend shows
