@@ -13047,8 +13047,8 @@ Prüfen Sie die definierten Exporte in den Einstellungen (Einstellungen -&gt; Ex
         <translation>Dieses Modul ist in dieser Tarvo-Version nicht verfügbar.</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
+        <source>Uzávierka dochádzky</source>
+        <translation>Monatsabschluss der Anwesenheit</translation>
     </message>
     <message>
         <source>       Filter</source>

@@ -13047,8 +13047,8 @@ Check the exports defined in the settings (Settings -&gt; Exports to payroll)</t
         <translation>This module is not available in this version of Tarvo.</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
+        <source>Uzávierka dochádzky</source>
+        <translation>Attendance month closure</translation>
     </message>
     <message>
         <source>       Filter</source>

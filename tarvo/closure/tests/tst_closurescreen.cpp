@@ -289,6 +289,9 @@ void TestClosureScreen::screen()
         }
     for (const QString &cut : cutTexts(form))
         faults << QStringLiteral("cut %1").arg(cut);
+    // The form's title heads its failure boxes.
+    if (form->windowTitle() == QLatin1String("Form") || SourceLanguage::isSourceLanguage(form->windowTitle(), language))
+        faults << QStringLiteral("window title %1").arg(form->windowTitle());
     // A button without a text says what it does in its tool tip, in the language.
     for (QAbstractButton *b : form->findChildren<QAbstractButton *>())
         if (b->isVisible() && b->text().isEmpty() && b->toolTip().isEmpty() && !b->objectName().isEmpty())
