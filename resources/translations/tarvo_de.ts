@@ -13752,6 +13752,12 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird, und versuc
         <source>Nastavenia tlače a exportu evidencie dochádzky</source>
         <translation>Druck- und Exporteinstellungen des Anwesenheitsnachweises</translation>
     </message>
+    <message>
+        <source>Nikto nebol označený! 
+Označte prosím jedného alebo viacerých zamestnancov (Ctrl/Shift) pre tlač.</source>
+        <translation>Niemand ist markiert! 
+Bitte markieren Sie einen oder mehrere Mitarbeiter (Strg/Umschalt) zum Drucken.</translation>
+    </message>
 </context>
 <context>
     <name>FormFunds</name>

@@ -13752,6 +13752,12 @@ Check that the file is not used by another application and try again.</translati
         <source>Nastavenia tlače a exportu evidencie dochádzky</source>
         <translation>Print and export settings of the attendance record</translation>
     </message>
+    <message>
+        <source>Nikto nebol označený! 
+Označte prosím jedného alebo viacerých zamestnancov (Ctrl/Shift) pre tlač.</source>
+        <translation>Nobody is selected! 
+Please select one or more employees (Ctrl/Shift) to print.</translation>
+    </message>
 </context>
 <context>
     <name>FormFunds</name>

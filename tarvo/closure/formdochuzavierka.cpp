@@ -998,6 +998,12 @@ void FormDochUzavierka::printAll()
     const int n = int(rows.size());
     const QString title = tr("Tlač");
     const auto finish = [this]() { ui->butPrint->setEnabled(currentRow >= 0); };
+    // A current row left without a selection (Ctrl-click) prints nobody: said at once.
+    if (n == 0) {
+        UiServices::warning(this, title, tr("Nikto nebol označený! \nOznačte prosím jedného alebo viacerých zamestnancov "
+                                            "(Ctrl/Shift) pre tlač."));
+        return finish();
+    }
     if (n > 1000) {
         UiServices::warning(this, title, tr("Maximálny počet zamestnancov pre vygenerovanie tlačovej zostavy je 1000, "
                                             "označte menej zamestnancov!"));

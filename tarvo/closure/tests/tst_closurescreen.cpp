@@ -495,6 +495,22 @@ void TestClosureScreen::everyCommandInGerman()
         QVERIFY2(german(rec).isEmpty(), qPrintable(german(rec)));
         QVERIFY(b->isEnabled());
     }
+    {
+        rec.clear();
+        rec.fileAnswers << out.filePath(QStringLiteral("nobody.pdf"));
+        ui->table->setCurrentIndex(ui->table->model()->index(3, 0));
+        ui->table->clearSelection();
+        ui->butPrint->setEnabled(true);
+        ui->butPrint->click();
+        // Nobody selected: said so before a file is asked for; nothing written.
+        QCOMPARE(rec.messages.size(), 1);
+        QCOMPARE(rec.messages.first().icon, QMessageBox::Warning);
+        QCOMPARE(rec.fileAnswers.size(), 1);
+        QVERIFY(!QFile::exists(out.filePath(QStringLiteral("nobody.pdf"))));
+        QVERIFY2(german(rec).isEmpty(), qPrintable(german(rec)));
+        QVERIFY(ui->butPrint->isEnabled());
+        rec.fileAnswers.clear();
+    }
     // Every workbook, with the message of success.
     ui->actionExportToXLS->setChecked(true);
     QList<QPair<QString, std::function<void()>>> books{
