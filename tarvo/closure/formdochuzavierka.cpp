@@ -157,6 +157,11 @@ FormDochUzavierka::FormDochUzavierka(QWidget *parent, const QVariantMap &filter,
     // The actions' column scrolls when the window is too low for it; its width is its own.
     ui->rightScroll->setStyleSheet(QStringLiteral("QScrollArea#rightScroll, QWidget#rightPanel { background: transparent; }"));
     ui->rightPanel->installEventFilter(this);
+    // Selected rows in the legend's colour, also under the program's style sheet.
+    QPalette selection = ui->table->palette();
+    selection.setColor(QPalette::Highlight, QColor(QStringLiteral("#00b5d5")));
+    ui->table->setPalette(selection);
+    ui->table->setStyleSheet(QStringLiteral("QTableView#table { selection-background-color: #00b5d5; }"));
     builtinPam = BuiltinPayrollRoute::create(this);
     if (monthCalculator)
         monthCalculator->setParent(this);

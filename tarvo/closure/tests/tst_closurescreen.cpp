@@ -306,6 +306,11 @@ void TestClosureScreen::screen()
     for (int r = 0; r < legend->model()->rowCount(); ++r)
         if (!legend->viewport()->rect().contains(legend->visualRect(legend->model()->index(r, 0))))
             faults << QStringLiteral("legend entry %1 hidden").arg(legend->model()->index(r, 0).data().toString());
+    // Selected rows show the legend's colour.
+    const QImage shot = ui->table->viewport()->grab().toImage();
+    const QRect selected = ui->table->visualRect(ui->table->model()->index(1, 1));
+    if (shot.pixelColor(selected.center() + QPoint(selected.width() / 2 - 3, 0)) != QColor(QStringLiteral("#00b5d5")))
+        faults << QStringLiteral("selected row in %1").arg(shot.pixelColor(selected.center() + QPoint(selected.width() / 2 - 3, 0)).name());
     if (header->sortIndicatorSection() >= 0 && header->isSortIndicatorShown())
         faults << QStringLiteral("sorted by column %1 before any click").arg(header->sortIndicatorSection());
 
