@@ -314,6 +314,17 @@ void TestClosureScreen::screen()
     if (header->sortIndicatorSection() >= 0 && header->isSortIndicatorShown())
         faults << QStringLiteral("sorted by column %1 before any click").arg(header->sortIndicatorSection());
 
+    // Each state filter reads whole in its box.
+    for (int i = 1; i < ui->comboTyp->count(); ++i) {
+        ui->comboTyp->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        for (const QString &cut : cutTexts(ui->widget_2))
+            faults << QStringLiteral("cut %1").arg(cut);
+    }
+    ui->comboTyp->setCurrentIndex(0);
+    for (const QString &o : outside(form))
+        faults << QStringLiteral("outside %1").arg(o);
+
     // Every menu of the actions' column: whole and translated.
     for (QToolButton *b : {ui->butPrint, ui->butAttSheet, ui->butSumInt, ui->butVouchers, ui->butSumRepMN, ui->butSpecialReport}) {
         QMenu *menu = b->menu();
@@ -544,6 +555,14 @@ void TestClosureScreen::everyCommandInGerman()
         QVERIFY2(!told.isEmpty() && rec.messages.value(0).icon != QMessageBox::Critical, qPrintable(book.first + QLatin1Char(' ') + told.join('|')));
         QVERIFY2(german(rec).isEmpty(), qPrintable(german(rec)));
     }
+    // The payroll export without a plug-in in its folder stops with its message.
+    rec.clear();
+    form->setPamPluginsPath(out.path());
+    form->setUseNewPamExports(true);
+    ui->butExport->click();
+    QCOMPARE(rec.messages.size(), 1);
+    QCOMPARE(rec.messages.first().icon, QMessageBox::Critical);
+    QVERIFY2(german(rec).isEmpty(), qPrintable(german(rec)));
     // A workbook that cannot be written says so, in German.
     rec.clear();
     rec.fileAnswers << out.filePath(QStringLiteral("missing/vouchers.xlsx"));
