@@ -77,11 +77,10 @@ DialogAttSheet::DialogAttSheet(QWidget *parent)
 
     ui->tableAll->setModel(m_all);
     ui->tableSel->setModel(m_sel);
-    // A stretched last column is never narrower than the default width: keep that small.
-    for (QTableView *t : {ui->tableAll, ui->tableSel}) {
-        t->horizontalHeader()->setDefaultSectionSize(40);
-        t->horizontalHeader()->setStretchLastSection(true);
-    }
+    // The assigned shortcuts fill their narrow list (a stretched column is never narrower than
+    // the default width, so that stays small); its header's whole text is its tool tip.
+    ui->tableSel->horizontalHeader()->setDefaultSectionSize(40);
+    ui->tableSel->horizontalHeader()->setStretchLastSection(true);
     m_proposal = false;
     refreshIntersTabs();
     if (m_proposal) {
@@ -93,15 +92,15 @@ DialogAttSheet::DialogAttSheet(QWidget *parent)
     ui->btnSave->setEnabled(ClosureStates::mayWrite());
 }
 
-// The assigned list shows its six shortcuts whole in its fixed height, the other list its names
-// to its edge; measured in the style the dialog is shown in.
+// The assigned list shows its six shortcuts in its fixed height; measured in the style the dialog
+// is shown in.
 void DialogAttSheet::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     const int rows = ui->tableSel->height() - ui->tableSel->horizontalHeader()->height() - 2 * ui->tableSel->frameWidth();
     if (rows / 6 < ui->tableSel->verticalHeader()->defaultSectionSize())
         ui->tableSel->verticalHeader()->setDefaultSectionSize(rows / 6);
-    ui->tableAll->resizeColumnToContents(0);
+    ui->tableAll->resizeColumnsToContents();
 }
 
 DialogAttSheet::~DialogAttSheet()
@@ -125,7 +124,10 @@ void DialogAttSheet::refreshIntersTabs()
         for (const QString &s : list)
             m_sel->appendRow(new QStandardItem(s));
         m_sel->setHorizontalHeaderLabels({tr("Skratka")});
+        m_sel->setHeaderData(0, Qt::Horizontal, tr("Skratka"), Qt::ToolTipRole);
     }
+    // Every column of the other list as wide as its texts; it scrolls where it is wider.
+    ui->tableAll->resizeColumnsToContents();
 }
 
 void DialogAttSheet::on_butFwd_clicked()

@@ -18,13 +18,8 @@ InterruptPicker::InterruptPicker(QTableView *all, QTableView *chosenTable, QAbst
 {
     m_allTable->setModel(m_all);
     m_chosenTable->setModel(m_sel);
-    // The shortcuts as wide as they are, the names to the edge: no column runs out of its table
-    // (a stretched last column is never narrower than the default width, so that stays small).
-    for (QTableView *t : {m_allTable, m_chosenTable}) {
-        t->horizontalHeader()->setDefaultSectionSize(40);
-        t->horizontalHeader()->setStretchLastSection(true);
-    }
     m_allTable->installEventFilter(this);
+    m_chosenTable->installEventFilter(this);
     m_forward->setEnabled(false);
     m_back->setEnabled(false);
     connect(m_allTable, &QTableView::clicked, this, [this]() {
@@ -44,8 +39,8 @@ InterruptPicker::InterruptPicker(QTableView *all, QTableView *chosenTable, QAbst
 
 bool InterruptPicker::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_allTable && event->type() == QEvent::Show && m_all->columnCount() > 1)
-        m_allTable->resizeColumnToContents(0);
+    if ((watched == m_allTable || watched == m_chosenTable) && event->type() == QEvent::Show)
+        fitColumns();
     return QObject::eventFilter(watched, event);
 }
 
@@ -81,6 +76,14 @@ void InterruptPicker::refresh()
             m_sel->appendRow(new QStandardItem(part));
         m_sel->setHorizontalHeaderLabels({tr("Skratka")});
     }
+    fitColumns();
+}
+
+// Every column as wide as its texts: a list wider than its table scrolls instead of cutting them.
+void InterruptPicker::fitColumns()
+{
+    m_allTable->resizeColumnsToContents();
+    m_chosenTable->resizeColumnsToContents();
 }
 
 void InterruptPicker::moveForward()

@@ -35,6 +35,9 @@ public slots:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+private:
+    void fitColumns();
+
 public slots:
     void moveForward();
     void moveBack();

@@ -350,10 +350,13 @@ void TestClosureScreen::screen()
             QTRY_VERIFY(d = QApplication::activeModalWidget());
             QVERIFY(QTest::qWaitForWindowExposed(d));
             seen = QString::fromLatin1(d->metaObject()->className());
-            // Lists show their columns whole, the assigned shortcuts all of them.
+            // Lists show their cells whole (scrolling where they are wider), the assigned
+            // shortcuts all six of them.
             for (QTableView *t : d->findChildren<QTableView *>())
-                if (t->isVisible() && t->model()->rowCount() > 0 && t->horizontalScrollBar()->isVisible())
-                    faults << QStringLiteral("%1 %2 scrolls sideways").arg(seen, t->objectName());
+                for (int r = 0; t->isVisible() && r < t->model()->rowCount(); ++r)
+                    for (int c = 0; c < t->model()->columnCount(); ++c)
+                        if (t->sizeHintForIndex(t->model()->index(r, c)).width() > t->columnWidth(c) + 1)
+                            faults << QStringLiteral("%1 %2 cell %3,%4 cut").arg(seen, t->objectName()).arg(r).arg(c);
             for (const SourceLanguage::Finding &f : SourceLanguage::untranslated(d, language))
                 if (!agreementName(f.text))
                     faults << QStringLiteral("untranslated %1 %2: %3").arg(seen, f.widget->objectName(), f.text);
