@@ -230,8 +230,10 @@ void TestClosureForm::rightsPerLevelAndStatus()
     QFETCH(bool, resetVisible);
     QFETCH(bool, setEnabled);
     login(level, status);
-    std::unique_ptr<FormDochUzavierka> form(makeForm({{"month", 1}}, m_plugin->newAttenMonthCalculator(nullptr)));
+    // The saved row meets the list before it is loaded: the screen opens without a current row.
+    std::unique_ptr<FormDochUzavierka> form(makeForm({{"month", 1}, {"row", 1}}, m_plugin->newAttenMonthCalculator(nullptr)));
     auto *ui = form->form();
+    QCOMPARE(form->selectedRow(), -1);
     QCOMPARE(ui->comboClosureType->isEnabledTo(ui->groupBox_2), comboEnabled);
     QCOMPARE(ui->comboClosureType->count(), targets);
     QCOMPARE(ui->butBulkResetSaldo->isEnabled(), resetEnabled);
