@@ -314,16 +314,16 @@ void TestClosureScreen::screen()
     if (header->sortIndicatorSection() >= 0 && header->isSortIndicatorShown())
         faults << QStringLiteral("sorted by column %1 before any click").arg(header->sortIndicatorSection());
 
-    // Each state filter reads whole in its box.
+    // Each state filter reads whole in its box, and the filter row still holds its controls.
     for (int i = 1; i < ui->comboTyp->count(); ++i) {
         ui->comboTyp->setCurrentIndex(i);
         QCoreApplication::processEvents();
         for (const QString &cut : cutTexts(ui->widget_2))
             faults << QStringLiteral("cut %1").arg(cut);
+        for (const QString &o : outside(ui->widget_2))
+            faults << QStringLiteral("outside %1").arg(o);
     }
     ui->comboTyp->setCurrentIndex(0);
-    for (const QString &o : outside(form))
-        faults << QStringLiteral("outside %1").arg(o);
 
     // Every menu of the actions' column: whole and translated.
     for (QToolButton *b : {ui->butPrint, ui->butAttSheet, ui->butSumInt, ui->butVouchers, ui->butSumRepMN, ui->butSpecialReport}) {
