@@ -7051,7 +7051,7 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
     <message>
         <source>Neúplné pracovné dni exportovať v tvare x.5, nie výpočtom (delené fondom). </source>
-        <translation>Unvollständige Arbeitstage in der Form x.5 exportieren, nicht berechnet (durch das Soll geteilt). </translation>
+        <translation>Unvollständige Arbeitstage als x.5 exportieren, nicht als Stunden/Soll. </translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ak je zaškrtnuté, bude napr. 2.1 aj 2.9 exportovať ako 2.5&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -7279,11 +7279,11 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
     <message>
         <source>Neakt. pohotovosť - prac.deň</source>
-        <translation>Inaktive Bereitschaft - Arbeitstag</translation>
+        <translation>Inakt. Bereitschaft - Arbeitstag</translation>
     </message>
     <message>
         <source>Neakt. pohotovosť - neprac.deň</source>
-        <translation>Inaktive Bereitschaft - arbeitsfreier Tag</translation>
+        <translation>Inakt. Bereitschaft - arbeitsfreier Tag</translation>
     </message>
     <message>
         <source>Dovolenka dni od-do</source>
