@@ -4,14 +4,19 @@
 // With TARVO_SCREENSHOT_DIR set, each page and the people tab are saved there.
 #include "currentadmin.h"
 #include "dialogpamsettings.h"
+#include "dialogpamsettingsnew.h"
 #include "globalsettings.h"
 #include "pamtargets.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
+#include "pamexportinterface.h"
 #include "ui_dialogpamsettings.h"
+#include "ui_dialogpamsettingsnew.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QDir>
+#include <QPluginLoader>
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -42,6 +47,8 @@ private Q_SLOTS:
     void initTestCase();
     void pages_data();
     void pages();
+    void pluginDialogs_data();
+    void pluginDialogs();
 
 private:
     QStringList untranslated(DialogPamSettings &dialog, int target);
@@ -142,6 +149,77 @@ void TstPamScreens::pages()
         }
     }
     QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
+}
+
+void TstPamScreens::pluginDialogs_data()
+{
+    pages_data();
+}
+
+// A new export of every payroll plug-in: the main tab, the plug-in's options and the people.
+void TstPamScreens::pluginDialogs()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("tarvo_") + language, QStringLiteral(":/translations")));
+    QCoreApplication::installTranslator(&translator);
+    QLocale::setDefault(QLocale(language));
+    static const QRegularExpression slovak(QStringLiteral("[áčďéíĺľňóôŕšťúýžÁČĎÉÍĽŇÓŠŤÚÝŽ]"));
+    const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
+    const QDir plugins(qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/pam"));
+    QStringList findings;
+    for (const QString &file : plugins.entryList({QStringLiteral("*.so")}, QDir::Files, QDir::Name)) {
+        QPluginLoader loader(plugins.filePath(file));
+        QObject *root = loader.instance();
+        QVERIFY2(root, qPrintable(loader.errorString()));
+        PamPluginInfo info;
+        info.iface = qobject_cast<PamExportInterface *>(root);
+        QVERIFY(info.iface);
+        info.instance = root;
+        info.className = QLatin1String(root->metaObject()->className());
+        info.type = info.iface->getType();
+        info.version = info.iface->getVersion();
+        for (const QSize size : {QSize(1280, 800), QSize(960, 600)}) {
+            DialogPamSettingsNew dialog(info, nullptr, PamSettings());
+            dialog.resize(size.width() - 20, size.height() - 40);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            Ui::DialogPamSettingsNew *ui = dialog.form();
+            for (QWidget *tab : {ui->tabSettings, ui->tabPluginOpt, ui->tabPeople}) {
+                if (!tab->isEnabled())
+                    continue;
+                ui->tabWidget->setCurrentWidget(tab);
+                if (tab == ui->tabPeople)
+                    ui->cbAllPeople->click(); // the lists
+                QCoreApplication::processEvents();
+                for (QWidget *w : dialog.findChildren<QWidget *>()) {
+                    if (!w->isVisibleTo(&dialog))
+                        continue;
+                    QString text;
+                    if (auto *l = qobject_cast<QLabel *>(w))
+                        text = l->text();
+                    else if (auto *b = qobject_cast<QAbstractButton *>(w))
+                        text = b->text();
+                    else if (auto *g = qobject_cast<QGroupBox *>(w))
+                        text = g->title();
+                    if (slovak.match(text + w->toolTip()).hasMatch())
+                        findings << QStringLiteral("%1 %2: %3").arg(info.type, w->objectName(), text + w->toolTip());
+                    // Nothing reaches past the dialog's right or bottom edge.
+                    const QRect r(w->mapTo(&dialog, QPoint(0, 0)), w->size());
+                    if (w->isVisible() && !dialog.rect().contains(r) && !qobject_cast<QAbstractScrollArea *>(w->parentWidget()))
+                        findings << QStringLiteral("%1 %2x%3 %4: outside the window").arg(info.type).arg(size.width())
+                                        .arg(size.height()).arg(w->objectName());
+                }
+                if (!dir.isEmpty())
+                    QVERIFY(dialog.grab().save(QStringLiteral("%1/plugin-%2-%3-%4-%5.png")
+                                                   .arg(dir, language).arg(size.width()).arg(info.type, tab->objectName())));
+            }
+        }
+    }
+    QLocale::setDefault(QLocale::c());
+    QCoreApplication::removeTranslator(&translator);
+    findings.removeDuplicates();
     QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
 }
 
