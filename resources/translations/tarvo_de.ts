@@ -1231,7 +1231,7 @@ Legen Sie für diesen Export einen anderen Ordner fest.</translation>
         <source>V nastavení PAM nie je aktivovaný ani jeden export. 
 Zaškrtnite políčko &quot;Aktívny&quot; vo formulári želaného PAM.</source>
         <translation>In den Lohnabrechnungs-Einstellungen ist kein Export aktiviert. 
-Aktivieren Sie das Feld &quot;Aktiv&quot; im Formular des gewünschten Lohnabrechnung.</translation>
+Aktivieren Sie das Feld &quot;Aktiv&quot; im Formular der gewünschten Lohnabrechnung.</translation>
     </message>
     <message>
         <source>Nebudú sa exportovať ľudia, ktorí nemajú uzavreté všetky dni! 
@@ -1245,7 +1245,7 @@ Anzahl der vom Export ausgeschlossenen Personen = %1 %2</translation>
 Kliknite na príslušné tlačidlo PAM a na karte &quot;Priradení zamestnanci&quot; pridajte zamestnancov,  alebo deaktivujte export odškrtnutím políčka &quot;Aktívny&quot; vo formulári želaného PAM.</source>
         <translation>Die Lohnabrechnungs-Einstellungen %1 sind aktiviert, aber es sind keine zu exportierenden Personen zugeordnet. 
 
-Klicken Sie auf die betreffende Lohnabrechnung-Schaltfläche und fügen Sie auf der Registerkarte &quot;Zugeordnete Mitarbeiter&quot; Mitarbeiter hinzu,  oder deaktivieren Sie den Export, indem Sie das Feld &quot;Aktiv&quot; im Formular des gewünschten Lohnabrechnung abwählen.</translation>
+Klicken Sie auf die betreffende Lohnabrechnungs-Schaltfläche und fügen Sie auf der Registerkarte &quot;Zugeordnete Mitarbeiter&quot; Mitarbeiter hinzu,  oder deaktivieren Sie den Export, indem Sie das Feld &quot;Aktiv&quot; im Formular der gewünschten Lohnabrechnung abwählen.</translation>
     </message>
     <message>
         <source>Tento vstavaný export zatiaľ nie je k dispozícii. Použite export cez zásuvný modul.</source>
