@@ -185,7 +185,6 @@ DialogPamSettings::Page DialogPamSettings::buildPage(int target)
     auto *dirButton = new QToolButton(host);
     dirButton->setObjectName(QStringLiteral("butSelExportDir") + t.suffix);
     dirButton->setText(QStringLiteral("..."));
-    dirButton->setIcon(QIcon(QStringLiteral(":/images/folder.png")));
     connectByName(dirButton, "clicked()");
     pathRow->addWidget(p.path);
     pathRow->addWidget(dirButton);
