@@ -176,6 +176,9 @@ DialogPamSettings::Page DialogPamSettings::buildPage(int target)
         p.table = newCodeTable(QStringLiteral("tableConvert") + t.suffix);
         left->addWidget(p.table);
         connectByName(p.table, "cellChanged(int,int)");
+    } else {
+        // The table's column stays, empty.
+        left->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
     }
 
     right->addWidget(new QLabel(tr("Priečinok pre Export:"), host));
