@@ -20,7 +20,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaMethod>
 #include <QSortFilterProxyModel>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -77,8 +76,10 @@ QGroupBox *row(QWidget *parent, int minHeight, const QList<QWidget *> &widgets)
 
 DialogPamSettings::DialogPamSettings(QWidget *parent) : QDialog(parent), ui(new Ui::DialogPamSettings)
 {
-    ui->setupUi(this);
+    // The pages are children of the dialog before the form binds its slots by name.
     buildPages();
+    ui->setupUi(this);
+    placePages();
     ui->tabWidget->setCurrentWidget(ui->tabSettings);
     ui->stackSettings->setCurrentIndex(7);
     ui->label_26->hide();
@@ -107,9 +108,13 @@ DialogPamSettings::~DialogPamSettings()
 void DialogPamSettings::buildPages()
 {
     const QVector<Target> &all = PamTargets::targets();
-    for (int i = 0; i < all.size(); ++i) {
-        const Page page = buildPage(i);
-        pages << page;
+    for (int i = 0; i < all.size(); ++i)
+        pages << buildPage(i);
+}
+
+void DialogPamSettings::placePages()
+{
+    for (const Page &page : qAsConst(pages)) {
         // A page larger than the dialog scrolls (the dialog fits a small screen).
         auto *scroll = new QScrollArea;
         scroll->setObjectName(page.page->objectName() + QStringLiteral("Scroll"));
@@ -139,7 +144,7 @@ DialogPamSettings::Page DialogPamSettings::buildPage(int target)
 {
     const Target &t = PamTargets::targets().at(target);
     Page p;
-    p.page = new QWidget;
+    p.page = new QWidget(this);
     p.page->setObjectName(QString::fromLatin1(PageNames[target]));
     auto *pageLayout = new QVBoxLayout(p.page);
     QWidget *host = p.page;
@@ -175,7 +180,6 @@ DialogPamSettings::Page DialogPamSettings::buildPage(int target)
                                    host));
         p.table = newCodeTable(QStringLiteral("tableConvert") + t.suffix);
         left->addWidget(p.table);
-        connectByName(p.table, "cellChanged(int,int)");
     } else {
         // The table's column stays, empty.
         left->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -188,7 +192,6 @@ DialogPamSettings::Page DialogPamSettings::buildPage(int target)
     auto *dirButton = new QToolButton(host);
     dirButton->setObjectName(QStringLiteral("butSelExportDir") + t.suffix);
     dirButton->setText(QStringLiteral("..."));
-    connectByName(dirButton, "clicked()");
     pathRow->addWidget(p.path);
     pathRow->addWidget(dirButton);
     right->addLayout(pathRow);
@@ -211,7 +214,6 @@ DialogPamSettings::Page DialogPamSettings::buildPage(int target)
         p.alter = newCodeTable(QStringLiteral("tableConvert") + t.suffix + QStringLiteral("Alter"));
         p.alter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
         right->addWidget(p.alter);
-        connectByName(p.alter, "cellChanged(int,int)");
     }
     right->addStretch();
     return p;
@@ -344,18 +346,6 @@ void DialogPamSettings::addPageExtras(int target, QVBoxLayout *column, QWidget *
         column->addSpacing(40);
         column->addWidget(new QLabel(tr("Alternatívne kódy:")));
     }
-}
-
-void DialogPamSettings::connectByName(QObject *sender, const char *signal)
-{
-    const QByteArray slot = "on_" + sender->objectName().toLatin1() + '_' + signal;
-    const int slotIndex = metaObject()->indexOfSlot(slot.constData());
-    const int signalIndex = sender->metaObject()->indexOfSignal(signal);
-    if (slotIndex < 0 || signalIndex < 0) {
-        qCritical("DialogPamSettings: no slot %s", slot.constData());
-        return;
-    }
-    connect(sender, sender->metaObject()->method(signalIndex), this, metaObject()->method(slotIndex));
 }
 
 QTableWidget *DialogPamSettings::tableOf(const QString &keyWord, bool alter) const

@@ -148,6 +148,7 @@ private:
         QLineEdit *path = nullptr;
     };
     void buildPages();
+    void placePages();
     Page buildPage(int target);
     void addPageExtras(int target, QVBoxLayout *column, QWidget *annotation);
     QTableWidget *newCodeTable(const QString &name);
@@ -155,8 +156,6 @@ private:
     // The table of a target's page by key word (its alternative table with `alter`).
     QTableWidget *tableOf(const QString &keyWord, bool alter = false) const;
     QLineEdit *pathOf(const QString &suffix) const;
-    // Connects `sender`'s `signal` to the slot on_<object name>_<signal> of the dialog.
-    void connectByName(QObject *sender, const char *signal);
     void loadTarget(int target);
     QList<uint> idList() const;
 

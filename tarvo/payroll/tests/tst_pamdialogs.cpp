@@ -634,6 +634,8 @@ void TstPamDialogs::targetExtras()
 // them: a chosen folder fills the field (a cancel leaves it), a typed code is saved.
 void TstPamDialogs::targetWidgetsByName()
 {
+    // Every slot finds its widget when the form is set up.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("connectSlotsByName")));
     RecordingUiServices boxes;
     const QVector<PamTargets::Target> &all = PamTargets::targets();
     for (int i = 0; i < all.size(); ++i) {
