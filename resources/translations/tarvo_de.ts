@@ -1231,7 +1231,7 @@ Legen Sie für diesen Export einen anderen Ordner fest.</translation>
         <source>V nastavení PAM nie je aktivovaný ani jeden export. 
 Zaškrtnite políčko &quot;Aktívny&quot; vo formulári želaného PAM.</source>
         <translation>In den Lohnabrechnungs-Einstellungen ist kein Export aktiviert. 
-Aktivieren Sie das Feld &quot;Aktiv&quot; im Formular des gewünschten Lohnabrechnung.</translation>
+Aktivieren Sie das Feld &quot;Aktiv&quot; im Formular der gewünschten Lohnabrechnung.</translation>
     </message>
     <message>
         <source>Nebudú sa exportovať ľudia, ktorí nemajú uzavreté všetky dni! 
@@ -1245,7 +1245,7 @@ Anzahl der vom Export ausgeschlossenen Personen = %1 %2</translation>
 Kliknite na príslušné tlačidlo PAM a na karte &quot;Priradení zamestnanci&quot; pridajte zamestnancov,  alebo deaktivujte export odškrtnutím políčka &quot;Aktívny&quot; vo formulári želaného PAM.</source>
         <translation>Die Lohnabrechnungs-Einstellungen %1 sind aktiviert, aber es sind keine zu exportierenden Personen zugeordnet. 
 
-Klicken Sie auf die betreffende Lohnabrechnung-Schaltfläche und fügen Sie auf der Registerkarte &quot;Zugeordnete Mitarbeiter&quot; Mitarbeiter hinzu,  oder deaktivieren Sie den Export, indem Sie das Feld &quot;Aktiv&quot; im Formular des gewünschten Lohnabrechnung abwählen.</translation>
+Klicken Sie auf die betreffende Lohnabrechnungs-Schaltfläche und fügen Sie auf der Registerkarte &quot;Zugeordnete Mitarbeiter&quot; Mitarbeiter hinzu,  oder deaktivieren Sie den Export, indem Sie das Feld &quot;Aktiv&quot; im Formular der gewünschten Lohnabrechnung abwählen.</translation>
     </message>
     <message>
         <source>Tento vstavaný export zatiaľ nie je k dispozícii. Použite export cez zásuvný modul.</source>
@@ -7055,7 +7055,7 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
     <message>
         <source>Neúplné pracovné dni exportovať v tvare x.5, nie výpočtom (delené fondom). </source>
-        <translation>Unvollständige Arbeitstage in der Form x.5 exportieren, nicht berechnet (durch das Soll geteilt). </translation>
+        <translation>Unvollständige Arbeitstage als x.5 exportieren, nicht als Stunden/Soll. </translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ak je zaškrtnuté, bude napr. 2.1 aj 2.9 exportovať ako 2.5&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -7283,11 +7283,11 @@ Für folgende Mitarbeiter kann der Zutritt %2 nur über Anträge eingetragen wer
     </message>
     <message>
         <source>Neakt. pohotovosť - prac.deň</source>
-        <translation>Inaktive Bereitschaft - Arbeitstag</translation>
+        <translation>Inakt. Bereitschaft - Arbeitstag</translation>
     </message>
     <message>
         <source>Neakt. pohotovosť - neprac.deň</source>
-        <translation>Inaktive Bereitschaft - arbeitsfreier Tag</translation>
+        <translation>Inakt. Bereitschaft - arbeitsfreier Tag</translation>
     </message>
     <message>
         <source>Dovolenka dni od-do</source>

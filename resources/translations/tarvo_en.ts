@@ -7055,7 +7055,7 @@ The access %2 can be written for the following employees only through requests: 
     </message>
     <message>
         <source>Neúplné pracovné dni exportovať v tvare x.5, nie výpočtom (delené fondom). </source>
-        <translation>Export incomplete working days in the form x.5, not by calculation (divided by the fund). </translation>
+        <translation>Export incomplete working days as x.5, not as hours divided by the fund. </translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ak je zaškrtnuté, bude napr. 2.1 aj 2.9 exportovať ako 2.5&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>

@@ -76,8 +76,10 @@ QGroupBox *row(QWidget *parent, int minHeight, const QList<QWidget *> &widgets)
 
 DialogPamSettings::DialogPamSettings(QWidget *parent) : QDialog(parent), ui(new Ui::DialogPamSettings)
 {
-    ui->setupUi(this);
+    // The pages are children of the dialog before the form binds its slots by name.
     buildPages();
+    ui->setupUi(this);
+    placePages();
     ui->tabWidget->setCurrentWidget(ui->tabSettings);
     ui->stackSettings->setCurrentIndex(7);
     ui->label_26->hide();
@@ -106,9 +108,13 @@ DialogPamSettings::~DialogPamSettings()
 void DialogPamSettings::buildPages()
 {
     const QVector<Target> &all = PamTargets::targets();
-    for (int i = 0; i < all.size(); ++i) {
-        const Page page = buildPage(i);
-        pages << page;
+    for (int i = 0; i < all.size(); ++i)
+        pages << buildPage(i);
+}
+
+void DialogPamSettings::placePages()
+{
+    for (const Page &page : qAsConst(pages)) {
         // A page larger than the dialog scrolls (the dialog fits a small screen).
         auto *scroll = new QScrollArea;
         scroll->setObjectName(page.page->objectName() + QStringLiteral("Scroll"));
@@ -129,6 +135,8 @@ QTableWidget *DialogPamSettings::newCodeTable(const QString &name)
     table->horizontalHeader()->setDefaultSectionSize(35);
     table->verticalHeader()->setCascadingSectionResizes(true);
     table->verticalHeader()->setDefaultSectionSize(18);
+    // The row names whole at that height (the skin pads header sections for column titles).
+    table->verticalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { padding-top: 0px; padding-bottom: 0px; }"));
     return table;
 }
 
@@ -136,7 +144,7 @@ DialogPamSettings::Page DialogPamSettings::buildPage(int target)
 {
     const Target &t = PamTargets::targets().at(target);
     Page p;
-    p.page = new QWidget;
+    p.page = new QWidget(this);
     p.page->setObjectName(QString::fromLatin1(PageNames[target]));
     auto *pageLayout = new QVBoxLayout(p.page);
     QWidget *host = p.page;
@@ -172,10 +180,9 @@ DialogPamSettings::Page DialogPamSettings::buildPage(int target)
                                    host));
         p.table = newCodeTable(QStringLiteral("tableConvert") + t.suffix);
         left->addWidget(p.table);
-        const QString keyWord = t.keyWord;
-        QTableWidget *table = p.table;
-        connect(table, &QTableWidget::cellChanged, this,
-                [this, keyWord, table](int r, int c) { qtwChangeValue(keyWord, table, r, c); });
+    } else {
+        // The table's column stays, empty.
+        left->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
     }
 
     right->addWidget(new QLabel(tr("Priečinok pre Export:"), host));
@@ -185,9 +192,6 @@ DialogPamSettings::Page DialogPamSettings::buildPage(int target)
     auto *dirButton = new QToolButton(host);
     dirButton->setObjectName(QStringLiteral("butSelExportDir") + t.suffix);
     dirButton->setText(QStringLiteral("..."));
-    dirButton->setIcon(QIcon(QStringLiteral(":/images/folder.png")));
-    QLineEdit *edit = p.path;
-    connect(dirButton, &QToolButton::clicked, this, [this, edit] { chooseExportDir(edit); });
     pathRow->addWidget(p.path);
     pathRow->addWidget(dirButton);
     right->addLayout(pathRow);
@@ -210,10 +214,6 @@ DialogPamSettings::Page DialogPamSettings::buildPage(int target)
         p.alter = newCodeTable(QStringLiteral("tableConvert") + t.suffix + QStringLiteral("Alter"));
         p.alter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
         right->addWidget(p.alter);
-        const QString keyWord = t.keyWord;
-        QTableWidget *table = p.alter;
-        connect(table, &QTableWidget::cellChanged, this,
-                [this, keyWord, table](int r, int c) { qtwChangeAlterValue(keyWord, table, r, c); });
     }
     right->addStretch();
     return p;
@@ -272,8 +272,9 @@ void DialogPamSettings::addPageExtras(int target, QVBoxLayout *column, QWidget *
         auto *own = new QGroupBox(tr("Vlastné prerušenia"));
         own->setMinimumHeight(167);
         auto *ownLayout = new QVBoxLayout(own);
-        ownLayout->addWidget(new QLabel(
-            tr("Do zoznamu prerušení je možné doplniť: (Menu: Zoznamy -> Prerušenia -> Pridať prerušenie)")));
+        auto *hint = new QLabel(tr("Do zoznamu prerušení je možné doplniť: (Menu: Zoznamy -> Prerušenia -> Pridať prerušenie)"));
+        hint->setWordWrap(true);
+        ownLayout->addWidget(hint);
         auto *legend = new QTableWidget(3, 2);
         legend->setObjectName(QStringLiteral("tableWidget"));
         legend->setHorizontalHeaderLabels({tr("Neprítomnosť"), tr("Kód")});
@@ -296,7 +297,9 @@ void DialogPamSettings::addPageExtras(int target, QVBoxLayout *column, QWidget *
         legend->horizontalHeader()->setStretchLastSection(true);
         legend->setColumnWidth(0, 350);
         ownLayout->addWidget(legend);
-        ownLayout->addWidget(new QLabel(tr("a ďalšie neprítomnosti s kódom 3,,X - kde \"X\" je kód podľa číselníka Vema")));
+        auto *more = new QLabel(tr("a ďalšie neprítomnosti s kódom 3,,X - kde \"X\" je kód podľa číselníka Vema"));
+        more->setWordWrap(true);
+        ownLayout->addWidget(more);
         column->addWidget(own);
         spinDefaultCicin = new QSpinBox;
         spinDefaultCicin->setObjectName(QStringLiteral("spinDefaultCicin"));
@@ -343,6 +346,110 @@ void DialogPamSettings::addPageExtras(int target, QVBoxLayout *column, QWidget *
         column->addSpacing(40);
         column->addWidget(new QLabel(tr("Alternatívne kódy:")));
     }
+}
+
+QTableWidget *DialogPamSettings::tableOf(const QString &keyWord, bool alter) const
+{
+    const Target *t = PamTargets::byKeyWord(keyWord);
+    const int index = t ? int(t - PamTargets::targets().constData()) : -1;
+    return alter ? pages.value(index).alter : pages.value(index).table;
+}
+
+QLineEdit *DialogPamSettings::pathOf(const QString &suffix) const
+{
+    for (const Page &p : pages)
+        if (p.path->objectName() == QStringLiteral("editExpPath") + suffix)
+            return p.path;
+    return nullptr;
+}
+
+#define PAM_FOLDER_SLOT(X)                                                                                             \
+    void DialogPamSettings::on_butSelExportDir##X##_clicked() { chooseExportDir(pathOf(QStringLiteral(#X))); }
+PAM_FOLDER_SLOT()
+PAM_FOLDER_SLOT(Tessal)
+PAM_FOLDER_SLOT(Parvi)
+PAM_FOLDER_SLOT(Hour)
+PAM_FOLDER_SLOT(Klemta)
+PAM_FOLDER_SLOT(Krotel)
+PAM_FOLDER_SLOT(Money)
+PAM_FOLDER_SLOT(Vema)
+PAM_FOLDER_SLOT(Abra)
+PAM_FOLDER_SLOT(Cora)
+PAM_FOLDER_SLOT(Zudiv)
+PAM_FOLDER_SLOT(Ketlo)
+PAM_FOLDER_SLOT(Kodas)
+PAM_FOLDER_SLOT(Varnel)
+PAM_FOLDER_SLOT(Reroz)
+PAM_FOLDER_SLOT(Txt)
+PAM_FOLDER_SLOT(Optimal)
+PAM_FOLDER_SLOT(Sap)
+PAM_FOLDER_SLOT(Optimal2)
+PAM_FOLDER_SLOT(Optimal3)
+PAM_FOLDER_SLOT(Lumera)
+PAM_FOLDER_SLOT(Vozor)
+PAM_FOLDER_SLOT(Ulvet)
+PAM_FOLDER_SLOT(Prolmy)
+PAM_FOLDER_SLOT(Spin)
+PAM_FOLDER_SLOT(Perm)
+PAM_FOLDER_SLOT(Vessla)
+PAM_FOLDER_SLOT(Elall)
+PAM_FOLDER_SLOT(Datac)
+PAM_FOLDER_SLOT(Nugget)
+PAM_FOLDER_SLOT(Klemtaw)
+PAM_FOLDER_SLOT(Ifs)
+PAM_FOLDER_SLOT(Sotrak)
+PAM_FOLDER_SLOT(Qi)
+#undef PAM_FOLDER_SLOT
+
+// Each code table with its target's key word.
+#define PAM_CELL_SLOT(X, KEYWORD)                                                                                      \
+    void DialogPamSettings::on_tableConvert##X##_cellChanged(int row, int column)                                    \
+    {                                                                                                                  \
+        qtwChangeValue(QStringLiteral(KEYWORD), tableOf(QStringLiteral(KEYWORD)), row, column);                        \
+    }
+PAM_CELL_SLOT(, "Taloma")
+PAM_CELL_SLOT(Tessal, "Tessal")
+PAM_CELL_SLOT(Parvi, "PARVI")
+PAM_CELL_SLOT(Hour, "HOUR")
+PAM_CELL_SLOT(Klemta, "KLEMTA")
+PAM_CELL_SLOT(Krotel, "Krotel")
+PAM_CELL_SLOT(Money, "Money")
+PAM_CELL_SLOT(Vema, "Vema")
+PAM_CELL_SLOT(Abra, "Abra")
+PAM_CELL_SLOT(Cora, "Cora")
+PAM_CELL_SLOT(Zudiv, "Zudiv")
+PAM_CELL_SLOT(Ketlo, "Ketlo")
+PAM_CELL_SLOT(Kodas, "Kodas")
+PAM_CELL_SLOT(Varnel, "Varnel")
+PAM_CELL_SLOT(Reroz, "Reroz")
+PAM_CELL_SLOT(Optimal, "Optimal")
+PAM_CELL_SLOT(Sap, "Sap")
+PAM_CELL_SLOT(Optimal2, "Optimal2")
+PAM_CELL_SLOT(Optimal3, "Optimal3")
+PAM_CELL_SLOT(Lumera, "Lumera")
+PAM_CELL_SLOT(Vozor, "Vozor")
+PAM_CELL_SLOT(Ulvet, "Ulvet")
+PAM_CELL_SLOT(Prolmy, "Prolmy")
+PAM_CELL_SLOT(Spin, "Spin")
+PAM_CELL_SLOT(Perm, "Perm")
+PAM_CELL_SLOT(Vessla, "Vessla")
+PAM_CELL_SLOT(Elall, "Elall")
+PAM_CELL_SLOT(Datac, "Datac")
+PAM_CELL_SLOT(Nugget, "Nugget")
+PAM_CELL_SLOT(Klemtaw, "Klemtaw")
+PAM_CELL_SLOT(Ifs, "Ifs")
+PAM_CELL_SLOT(Sotrak, "Sotrak")
+PAM_CELL_SLOT(Qi, "Qi")
+#undef PAM_CELL_SLOT
+
+void DialogPamSettings::on_tableConvertDatacAlter_cellChanged(int row, int column)
+{
+    qtwChangeAlterValue(QStringLiteral("Datac"), tableOf(QStringLiteral("Datac"), true), row, column);
+}
+
+void DialogPamSettings::on_tableConvertQiAlter_cellChanged(int row, int column)
+{
+    qtwChangeAlterValue(QStringLiteral("Qi"), tableOf(QStringLiteral("Qi"), true), row, column);
 }
 
 void DialogPamSettings::chooseExportDir(QLineEdit *edit)
@@ -405,6 +512,10 @@ void DialogPamSettings::loadTarget(int target)
         qtwLoadValues(k, tr(t.header), t.iidNotIn, page.table, defInters, t.defIpse, t.withInters, false);
         if (page.alter)
             qtwLoadValues(k, tr("Alternatívny kód"), t.iidNotIn, page.alter, defInters, t.defAlter, false, true);
+        // The codes stay in view beside the row names however narrow the window.
+        for (QTableWidget *table : {page.table, page.alter})
+            if (table)
+                table->setMinimumWidth(table->verticalHeader()->sizeHint().width() + 100 + 2 * table->frameWidth());
     }
 
     const QString people = GlobalSettings::variableGet(PamTargets::key(k, QStringLiteral("selPeople")), QString()).toString();

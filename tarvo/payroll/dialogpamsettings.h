@@ -48,6 +48,77 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void on_butUlozit_clicked();
+    // Folder choosers, one per target page (bound by object name).
+    void on_butSelExportDir_clicked();
+    void on_butSelExportDirTessal_clicked();
+    void on_butSelExportDirParvi_clicked();
+    void on_butSelExportDirHour_clicked();
+    void on_butSelExportDirKlemta_clicked();
+    void on_butSelExportDirKrotel_clicked();
+    void on_butSelExportDirMoney_clicked();
+    void on_butSelExportDirVema_clicked();
+    void on_butSelExportDirAbra_clicked();
+    void on_butSelExportDirCora_clicked();
+    void on_butSelExportDirZudiv_clicked();
+    void on_butSelExportDirKetlo_clicked();
+    void on_butSelExportDirKodas_clicked();
+    void on_butSelExportDirVarnel_clicked();
+    void on_butSelExportDirReroz_clicked();
+    void on_butSelExportDirTxt_clicked();
+    void on_butSelExportDirOptimal_clicked();
+    void on_butSelExportDirSap_clicked();
+    void on_butSelExportDirOptimal2_clicked();
+    void on_butSelExportDirOptimal3_clicked();
+    void on_butSelExportDirLumera_clicked();
+    void on_butSelExportDirVozor_clicked();
+    void on_butSelExportDirUlvet_clicked();
+    void on_butSelExportDirProlmy_clicked();
+    void on_butSelExportDirSpin_clicked();
+    void on_butSelExportDirPerm_clicked();
+    void on_butSelExportDirVessla_clicked();
+    void on_butSelExportDirElall_clicked();
+    void on_butSelExportDirDatac_clicked();
+    void on_butSelExportDirNugget_clicked();
+    void on_butSelExportDirKlemtaw_clicked();
+    void on_butSelExportDirIfs_clicked();
+    void on_butSelExportDirSotrak_clicked();
+    void on_butSelExportDirQi_clicked();
+    // Code-table edits, one per table (bound by object name).
+    void on_tableConvert_cellChanged(int row, int column);
+    void on_tableConvertTessal_cellChanged(int row, int column);
+    void on_tableConvertParvi_cellChanged(int row, int column);
+    void on_tableConvertHour_cellChanged(int row, int column);
+    void on_tableConvertKlemta_cellChanged(int row, int column);
+    void on_tableConvertKrotel_cellChanged(int row, int column);
+    void on_tableConvertMoney_cellChanged(int row, int column);
+    void on_tableConvertVema_cellChanged(int row, int column);
+    void on_tableConvertAbra_cellChanged(int row, int column);
+    void on_tableConvertCora_cellChanged(int row, int column);
+    void on_tableConvertZudiv_cellChanged(int row, int column);
+    void on_tableConvertKetlo_cellChanged(int row, int column);
+    void on_tableConvertKodas_cellChanged(int row, int column);
+    void on_tableConvertVarnel_cellChanged(int row, int column);
+    void on_tableConvertReroz_cellChanged(int row, int column);
+    void on_tableConvertOptimal_cellChanged(int row, int column);
+    void on_tableConvertSap_cellChanged(int row, int column);
+    void on_tableConvertOptimal2_cellChanged(int row, int column);
+    void on_tableConvertOptimal3_cellChanged(int row, int column);
+    void on_tableConvertLumera_cellChanged(int row, int column);
+    void on_tableConvertVozor_cellChanged(int row, int column);
+    void on_tableConvertUlvet_cellChanged(int row, int column);
+    void on_tableConvertProlmy_cellChanged(int row, int column);
+    void on_tableConvertSpin_cellChanged(int row, int column);
+    void on_tableConvertPerm_cellChanged(int row, int column);
+    void on_tableConvertVessla_cellChanged(int row, int column);
+    void on_tableConvertElall_cellChanged(int row, int column);
+    void on_tableConvertDatac_cellChanged(int row, int column);
+    void on_tableConvertNugget_cellChanged(int row, int column);
+    void on_tableConvertKlemtaw_cellChanged(int row, int column);
+    void on_tableConvertIfs_cellChanged(int row, int column);
+    void on_tableConvertSotrak_cellChanged(int row, int column);
+    void on_tableConvertQi_cellChanged(int row, int column);
+    void on_tableConvertDatacAlter_cellChanged(int row, int column);
+    void on_tableConvertQiAlter_cellChanged(int row, int column);
     void qtwLoadValues(const QString &pamName, const QString &qtwHeader, const QString &iidNotIn, QTableWidget *qtw,
                        const QVariantMap &defInters, const QStringList &defIpse, bool withInters = true,
                        bool isAlter = false);
@@ -77,10 +148,14 @@ private:
         QLineEdit *path = nullptr;
     };
     void buildPages();
+    void placePages();
     Page buildPage(int target);
     void addPageExtras(int target, QVBoxLayout *column, QWidget *annotation);
     QTableWidget *newCodeTable(const QString &name);
     void chooseExportDir(QLineEdit *edit);
+    // The table of a target's page by key word (its alternative table with `alter`).
+    QTableWidget *tableOf(const QString &keyWord, bool alter = false) const;
+    QLineEdit *pathOf(const QString &suffix) const;
     void loadTarget(int target);
     QList<uint> idList() const;
 

@@ -20,6 +20,7 @@
 #include <QSortFilterProxyModel>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStyle>
 #include <QtDebug>
 
 namespace {
@@ -195,6 +196,46 @@ void DialogPamSettingsNew::initTableInters(const QVariantHash &defaults)
         table->setItem(row, 0, new QTableWidgetItem(pamIntersCodes.value(iid).toString()));
         on_tableConvertInters_cellChanged(row, 0);
     }
+    keepCodesInView(table);
+}
+
+namespace {
+const int CodeWidth = 100;   // the code column's least width
+const int LeastNames = 200;  // the row names' least width before they are shortened
+
+int besideNames(const QTableWidget *table)
+{
+    return CodeWidth + 2 * table->frameWidth() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+}
+} // namespace
+
+void DialogPamSettingsNew::keepCodesInView(QTableWidget *table)
+{
+    // The code column stays in view beside the row names: a narrow table cuts the names (whole
+    // in their tool tips) instead of squeezing the codes out.
+    // The row names whole at the rows' height (the skin pads header sections for column titles).
+    table->verticalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { padding-top: 0px; padding-bottom: 0px; }"));
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (QTableWidgetItem *header = table->verticalHeaderItem(row))
+            header->setToolTip(header->text());
+    table->verticalHeader()->setMaximumWidth(QWIDGETSIZE_MAX);
+    table->setMinimumWidth(qMin(table->verticalHeader()->sizeHint().width(), LeastNames) + besideNames(table));
+    table->removeEventFilter(this);
+    table->installEventFilter(this);
+    fitRowNames(table);
+}
+
+void DialogPamSettingsNew::fitRowNames(QTableWidget *table)
+{
+    table->verticalHeader()->setMaximumWidth(qMax(LeastNames, table->width() - besideNames(table)));
+}
+
+bool DialogPamSettingsNew::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize)
+        if (auto *table = qobject_cast<QTableWidget *>(watched))
+            fitRowNames(table);
+    return QDialog::eventFilter(watched, event);
 }
 
 void DialogPamSettingsNew::initTableItems(const QStringList &defaults)
@@ -213,6 +254,7 @@ void DialogPamSettingsNew::initTableItems(const QStringList &defaults)
         table->setItem(row, 0, new QTableWidgetItem(pamItemsCodes.at(row)));
         on_tableConvertItems_cellChanged(row, 0);
     }
+    keepCodesInView(table);
 }
 
 void DialogPamSettingsNew::on_tableConvertInters_cellChanged(int row, int column)

@@ -14,6 +14,7 @@ class DepartsModel;
 class PamOptionsWidget;
 class PeopleSqlModel;
 class QSortFilterProxyModel;
+class QTableWidget;
 namespace Ui {
 class DialogPamSettingsNew;
 }
@@ -34,6 +35,9 @@ public:
     PamSettings getPamSettings() const { return mPamRecord; }
     Ui::DialogPamSettingsNew *form() const { return ui; }
     PamOptionsWidget *optionsWidget() const { return optWidget; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 Q_SIGNALS:
     void filterChanged(QString module, QVariantMap data);
@@ -68,6 +72,8 @@ private:
     void setupPeople();
     void initPeople();
     void placeOptionsWidget(PamOptionsWidget *widget);
+    void keepCodesInView(QTableWidget *table);
+    void fitRowNames(QTableWidget *table);
     bool restricted() const;
 
     PamPluginInfo plugin;

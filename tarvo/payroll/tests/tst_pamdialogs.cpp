@@ -26,6 +26,7 @@
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QtTest>
 
 using TestDb::exec;
@@ -98,6 +99,7 @@ private Q_SLOTS:
     void targetPages();
     void targetSaveReadBack();
     void targetExtras();
+    void targetWidgetsByName();
     void targetSaveFailureKeepsEdits();
     void targetPeople();
     void peopleFilters();
@@ -626,6 +628,49 @@ void TstPamDialogs::targetExtras()
     QCOMPARE(var("exportPam.Datac.QtwAlter.3").toString(), QStringLiteral("532"));
     QSqlDatabase db = QSqlDatabase::database();
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM vars WHERE name LIKE 'exportPam.Datac.QtwIpse.%'"), qint64(9));
+}
+
+// Every page's folder button and code tables reach the dialog through the slots named after
+// them: a chosen folder fills the field (a cancel leaves it), a typed code is saved.
+void TstPamDialogs::targetWidgetsByName()
+{
+    // Every slot finds its widget when the form is set up.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("connectSlotsByName")));
+    RecordingUiServices boxes;
+    const QVector<PamTargets::Target> &all = PamTargets::targets();
+    for (int i = 0; i < all.size(); ++i) {
+        const PamTargets::Target &t = all.at(i);
+        DialogPamSettings dialog;
+        QVERIFY(dialog.setCurrentPam(t.displayName));
+        const QByteArray folderSlot = "on_butSelExportDir" + t.suffix.toLatin1() + "_clicked()";
+        QVERIFY2(dialog.metaObject()->indexOfSlot(folderSlot) >= 0, folderSlot.constData());
+        auto *button = dialog.findChild<QToolButton *>(QStringLiteral("butSelExportDir") + t.suffix);
+        QVERIFY2(button, qPrintable(t.displayName));
+        boxes.fileAnswers = QStringList{QStringLiteral("/srv/mzdy/../pam/") + t.keyWord};
+        button->click();
+        QCOMPARE(dialog.pathEdit(i)->text(), QStringLiteral("/srv/pam/") + t.keyWord);
+        button->click(); // cancelled
+        QCOMPARE(dialog.pathEdit(i)->text(), QStringLiteral("/srv/pam/") + t.keyWord);
+        for (QTableWidget *table : {dialog.codeTable(i), dialog.alterTable(i)}) {
+            if (!table)
+                continue;
+            QVERIFY(dialog.metaObject()->indexOfSlot("on_" + table->objectName().toLatin1() + "_cellChanged(int,int)") >= 0);
+            table->item(table->rowCount() - 1, 0)->setText(QStringLiteral("X") + QString::number(i));
+        }
+        dialog.form()->butUlozit->click();
+        QCOMPARE(dialog.result(), 1);
+        QCOMPARE(var(PamTargets::key(t.keyWord, QStringLiteral("exportPath"))).toString(),
+                 QStringLiteral("/srv/pam/") + t.keyWord);
+        if (QTableWidget *table = dialog.codeTable(i)) {
+            const int last = int(PamTargets::itemNames(t.items).size()) - 1;
+            QCOMPARE(var(PamTargets::ipseKey(t.keyWord, last)).toString(), QStringLiteral("X") + QString::number(i));
+            QCOMPARE(table->rowCount() - (t.withInters ? interCount : 0), last + 1);
+        }
+        if (dialog.alterTable(i)) {
+            const int last = int(PamTargets::itemNames(t.alterItems).size()) - 1;
+            QCOMPARE(var(PamTargets::alterKey(t.keyWord, last)).toString(), QStringLiteral("X") + QString::number(i));
+        }
+    }
 }
 
 // A refused write (the closure type, written last): nothing of the target is kept, the dialog
