@@ -68,6 +68,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QAbstractSpinBox>
+#include <QTextEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -260,6 +264,7 @@ public:
             checkInside(w, name);
             checkOverlap(w, name);
             checkTexts(w, name);
+            checkEdge(w, name);
             if (auto *c = qobject_cast<QCheckBox *>(w))
                 checkCheckBox(c, name);
             if (auto *v = qobject_cast<QAbstractItemView *>(w))
@@ -279,6 +284,7 @@ public:
                 checkOverlap(w, name);
                 // Texts squeezed by the narrow window.
                 checkTexts(w, name);
+                checkEdge(w, name);
             }
         }
     }
@@ -320,6 +326,40 @@ private:
         if (!parent->rect().adjusted(-1, -1, 1, 1).contains(g))
             add(name, w, QStringLiteral("inside"),
                 QStringLiteral("%1 outside its parent (%2x%3)").arg(rectText(g)).arg(parent->width()).arg(parent->height()));
+    }
+
+    // A text or field inside a framed white panel keeps off the panel's border: the layouts of
+    // plain panels get no margins of their own, so their rows would touch the frame.
+    void checkEdge(QWidget *w, const QString &name)
+    {
+        if (internal(w) || w->inherits("QComboBoxPrivateContainer"))
+            return;
+        QRect r = w->rect();
+        if (auto *l = qobject_cast<QLabel *>(w)) {
+            if (l->text().trimmed().isEmpty() || !l->pixmap().isNull())
+                return;
+            if (!l->wordWrap() && !Qt::mightBeRichText(l->text()))
+                r = l->style()->itemTextRect(l->fontMetrics(), l->contentsRect(), int(l->alignment()), true, l->text());
+        } else if (!qobject_cast<QCheckBox *>(w) && !qobject_cast<QRadioButton *>(w) && !qobject_cast<QLineEdit *>(w)
+                   && !qobject_cast<QComboBox *>(w) && !qobject_cast<QAbstractSpinBox *>(w)
+                   && !qobject_cast<QPlainTextEdit *>(w) && !qobject_cast<QTextEdit *>(w)) {
+            return;
+        }
+        // The nearest framed panel, unless the widget scrolls inside it.
+        QWidget *panel = nullptr;
+        for (QWidget *p = w->parentWidget(); p && !panel; p = p->isWindow() ? nullptr : p->parentWidget()) {
+            if (qobject_cast<QAbstractScrollArea *>(p) || (p->parentWidget() && qobject_cast<QAbstractScrollArea *>(p->parentWidget())))
+                return;
+            if (p->property("whitePanel").toBool() && !qobject_cast<QLabel *>(p) && !qobject_cast<QAbstractScrollArea *>(p))
+                panel = p;
+        }
+        if (!panel)
+            return;
+        const QRect in(w->mapTo(panel, r.topLeft()), r.size());
+        const int gap = qMin(qMin(in.left(), in.top()), qMin(panel->width() - 1 - in.right(), panel->height() - 1 - in.bottom()));
+        if (gap < 2)
+            add(name, w, QStringLiteral("edge"),
+                QStringLiteral("%1 px from the border of %2 (%3)").arg(gap).arg(describe(panel), rectText(in)));
     }
 
     void checkOverlap(QWidget *w, const QString &name)
@@ -552,14 +592,11 @@ const QRegularExpression kOpener(QStringLiteral(
     "ManualSettings|Person|Change)"));
 const QRegularExpression kNotOpener(QStringLiteral("All|People|Del|Term|Branch$|Inters$|Admin$|Section$"));
 
-// The screen the window switched to is current and shown, and what it started on its way in has
-// run: the loading the forms defer to a short single-shot timer (up to 100 ms) and any animation.
-bool screenSettled(TarvoWindow &window, int state)
+// What a window started on its way in has run: the loading the forms and dialogs defer to a short
+// single-shot timer (up to 100 ms) and any animation.
+bool deferredWorkDone(QWidget *window)
 {
-    QWidget *form = window.centralWidget();
-    if (int(window.currentGuiState()) != state || !form || !form->isVisible())
-        return false;
-    const QList<QAbstractAnimation *> animations = window.findChildren<QAbstractAnimation *>();
+    const QList<QAbstractAnimation *> animations = window->findChildren<QAbstractAnimation *>();
     if (std::any_of(animations.cbegin(), animations.cend(),
                     [](const QAbstractAnimation *a) { return a->state() == QAbstractAnimation::Running; }))
         return false;
@@ -571,6 +608,15 @@ bool screenSettled(TarvoWindow &window, int state)
                 if (t.interval <= 200)
                     return false;
     return true;
+}
+
+// The screen the window switched to is current and shown, and what it started has run.
+bool screenSettled(TarvoWindow &window, int state)
+{
+    QWidget *form = window.centralWidget();
+    if (int(window.currentGuiState()) != state || !form || !form->isVisible())
+        return false;
+    return deferredWorkDone(&window);
 }
 
 } // namespace
@@ -609,8 +655,13 @@ class TestGuiCheck : public QObject
                 QPointer<QDialog> d(dialog);
                 QTimer::singleShot(0, test, [this, d]() {
                     QCoreApplication::processEvents();
+                    // The dialog as it stands once its deferred loading ran (lists with their headers).
+                    const bool settled = QTest::qWaitFor([d]() { return !d || deferredWorkDone(d); }, 5000);
                     if (!d)
                         return;
+                    if (!settled)
+                        test->m_checker.add(QString::fromLatin1(d->metaObject()->className()), d, QStringLiteral("settle"),
+                                            QStringLiteral("still loading after 5 s"));
                     const QString cls = QString::fromLatin1(d->metaObject()->className());
                     // Qt's own dialogs (file, print, colour) are not the program's.
                     if (!cls.startsWith(QLatin1Char('Q'))) {
