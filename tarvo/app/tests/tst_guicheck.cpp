@@ -96,6 +96,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -265,6 +266,8 @@ public:
             checkOverlap(w, name);
             checkTexts(w, name);
             checkEdge(w, name);
+            if (auto *l = qobject_cast<QLabel *>(w))
+                checkContrast(l, name);
             if (auto *c = qobject_cast<QCheckBox *>(w))
                 checkCheckBox(c, name);
             if (auto *v = qobject_cast<QAbstractItemView *>(w))
@@ -360,6 +363,35 @@ private:
         if (gap < 2)
             add(name, w, QStringLiteral("edge"),
                 QStringLiteral("%1 px from the border of %2 (%3)").arg(gap).arg(describe(panel), rectText(in)));
+    }
+
+    // A plain label's text stands out from what is drawn behind it (the commonest colour of
+    // the label's picture): a contrast of at least 3 to 1.
+    void checkContrast(QLabel *l, const QString &name)
+    {
+        if (internal(l) || !l->isEnabled() || l->text().trimmed().isEmpty() || !l->pixmap().isNull()
+            || Qt::mightBeRichText(l->text()))
+            return;
+        // The window's picture at the label: the label is drawn over its panels.
+        const QImage image = l->window()->grab(QRect(l->mapTo(l->window(), QPoint(0, 0)), l->size())).toImage();
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2)
+                ++counts[image.pixel(x, y) & 0xffffff];
+        if (counts.isEmpty())
+            return;
+        const QRgb back = std::max_element(counts.cbegin(), counts.cend()).key();
+        const QColor text = l->palette().color(l->foregroundRole());
+        const auto luminance = [](const QColor &c) {
+            const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const qreal a = luminance(text), b = luminance(QColor(back));
+        const qreal ratio = (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
+        if (ratio < 3.0)
+            add(name, l, QStringLiteral("contrast"),
+                QStringLiteral("\"%1\" in %2 on %3 (%4:1)").arg(l->text().left(40), text.name(), QColor(back).name())
+                    .arg(ratio, 0, 'f', 1));
     }
 
     void checkOverlap(QWidget *w, const QString &name)
@@ -1338,3 +1370,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(TestGuiCheck)
 #include "tst_guicheck.moc"
+
