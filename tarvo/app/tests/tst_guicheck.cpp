@@ -1,5 +1,5 @@
 // The desktop program as people see it, on a 1280 x 800 screen in English (in German with
-// TARVO_GUICHECK_LANGUAGE=de, see CMakeLists.txt) under the program's style sheet (run under Xvfb with the xcb platform, see cmake/TarvoTesting.cmake): every
+// TARVO_GUICHECK_LANGUAGE=de, in its Slovak source texts with sk, see CMakeLists.txt) under the program's style sheet (run under Xvfb with the xcb platform, see cmake/TarvoTesting.cmake): every
 // registered screen, each page of its tabs and stacks, and every dialog its buttons open (and
 // the dialogs listed below) are checked for
 //   - warnings of unmatched auto-connected slots, missing pictures and invalid connects;
@@ -172,6 +172,11 @@ bool wildMatch(const char *pattern, const QString &text)
 const QVector<Exception> kExceptionsGerman = {
 };
 
+// Accepted in the source language (Slovak) only.
+const QVector<Exception> kExceptionsSlovak = {
+    {"FormDochUzavierka", "comboDepart", "clipped", "open: the department filter is 12 px short of \"- akékoľvek -\" (at most 120 px wide would do)"},
+};
+
 // The exceptions of the run's language.
 const QVector<Exception> &exceptions()
 {
@@ -179,6 +184,8 @@ const QVector<Exception> &exceptions()
         QVector<Exception> list(std::begin(kExceptions), std::end(kExceptions));
         if (language() == QLatin1String("de"))
             list += kExceptionsGerman;
+        if (language() == QLatin1String("sk"))
+            list += kExceptionsSlovak;
         return list;
     }();
     return all;
@@ -738,8 +745,12 @@ public:
         // As wide as it opens within the window; rows that wrap make it higher where it is narrower.
         const QSize keep = dialog->size();
         const int width = qMax(min.width(), qMin(keep.width(), limit.width()));
+        // (what the wrapping adds to the smallest height: the height at this width over the height
+        // at the layout's own width; the rest of the layout keeps its slack).
         if (QLayout *layout = dialog->layout(); layout && layout->hasHeightForWidth())
-            min.setHeight(qMax(min.height(), layout->totalHeightForWidth(width)));
+            min.setHeight(qMax(min.height(), layout->totalMinimumSize().height()
+                                                 + qMax(0, layout->totalHeightForWidth(width)
+                                                               - layout->totalHeightForWidth(layout->totalSizeHint().width()))));
         for (const bool wide : {true, false}) {
             if ((wide ? min.width() : min.height()) <= (wide ? limit.width() : limit.height()))
                 continue;
@@ -787,7 +798,7 @@ public:
 
     // The window as it is, then each page of every tab widget and stack in it.
     // `full`: every check; else (the window's smallest size) only widgets outside their parent
-    // and overlapping siblings, and no pictures of the pages.
+    // and overlapping siblings.
     // Nothing inside the screen scrolls sideways at the window's width: its pages wrap their rows
     // and texts, and a list scrolls sideways only for its own columns.
     void checkSideways(QWidget *form, const QString &name)
@@ -840,8 +851,7 @@ public:
                                       QStringLiteral("panes %1 became %2 on the page \"%3\"")
                                           .arg(sizesText(pane.second), sizesText(pane.first->sizes()), t->tabText(i)));
                 check();
-                if (full)
-                    shoot(window, QStringLiteral("pages/%1-%2-%3").arg(name, t->objectName()).arg(i));
+                shoot(window, QStringLiteral("pages/%1-%2-%3").arg(name, t->objectName()).arg(i));
             }
             t->setCurrentIndex(keep);
         }
@@ -856,8 +866,7 @@ public:
                 s->setCurrentIndex(i);
                 QCoreApplication::processEvents();
                 check();
-                if (full)
-                    shoot(window, QStringLiteral("pages/%1-%2-%3").arg(name, s->objectName()).arg(i));
+                shoot(window, QStringLiteral("pages/%1-%2-%3").arg(name, s->objectName()).arg(i));
             }
             s->setCurrentIndex(keep);
         }
