@@ -14351,7 +14351,7 @@ Check that the file is not used by another application and try again.</translati
     </message>
     <message>
         <source>telefón:</source>
-        <translation>phone:</translation>
+        <translation>Phone:</translation>
     </message>
     <message>
         <source>E-mail:</source>

@@ -280,7 +280,30 @@ public:
             if (auto *v = qobject_cast<QAbstractItemView *>(w))
                 checkItemView(v, name);
         }
+        checkAlike(window, name);
         checkSourceLanguage(window, name);
+    }
+
+    // Buttons side by side that do different things (their tool tips differ) look different: the
+    // same text, arrow and picture on both leaves the user guessing.
+    void checkAlike(QWidget *window, const QString &name)
+    {
+        QHash<QWidget *, QHash<QString, QAbstractButton *>> faces;
+        for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+            if (!b->isVisible() || internal(b) || b->window() != window || qobject_cast<QCheckBox *>(b)
+                || qobject_cast<QRadioButton *>(b) || b->toolTip().isEmpty())
+                continue;
+            const auto *tool = qobject_cast<QToolButton *>(b);
+            const QImage picture = b->icon().isNull() ? QImage() : b->icon().pixmap(16, 16).toImage();
+            const QString face = QStringLiteral("%1|%2|%3").arg(b->text()).arg(tool ? int(tool->arrowType()) : 0)
+                                     .arg(picture.isNull() ? 0 : qHashBits(picture.constBits(), size_t(picture.sizeInBytes())));
+            QAbstractButton *&other = faces[b->parentWidget()][face];
+            if (other && other->toolTip() != b->toolTip())
+                add(name, b, QStringLiteral("alike"),
+                    QStringLiteral("looks like %1 (\"%2\" and \"%3\")").arg(describe(other), other->toolTip(), b->toolTip()));
+            else if (!other)
+                other = b;
+        }
     }
 
     // Only widgets inside their parents and the overlap of siblings, for a window at a size
