@@ -1171,7 +1171,13 @@ private Q_SLOTS:
             [&]() { return new DialogAcceptUnrecognized(&window); },
             [&]() { return new DialogAttenData(&window); },
             [&]() { return new DialogCloseRequest(QLatin1Char('A'), &window); },
-            [&]() { return new FormPresenceDetail(&window); },
+            [&]() {
+                // As the dashboard opens it: loaded, on the people present.
+                auto *detail = new FormPresenceDetail(&window);
+                detail->init();
+                detail->setPresenceValue(1);
+                return detail;
+            },
             [&]() { return new DialogRequest(&window); },
             [&]() { return new DialogAdmin(&window); },
             [&]() { return new DialogPass(&window); },
