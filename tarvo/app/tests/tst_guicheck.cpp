@@ -361,8 +361,8 @@ private:
                 QStringLiteral("%1 outside its parent (%2x%3)").arg(rectText(g)).arg(parent->width()).arg(parent->height()));
     }
 
-    // A text or field inside a framed white panel keeps off the panel's border: the layouts of
-    // plain panels get no margins of their own, so their rows would touch the frame.
+    // A text or field inside a framed white panel or a title bar keeps off the panel's border: the
+    // layouts of plain panels get no margins of their own, so their rows would touch the frame.
     void checkEdge(QWidget *w, const QString &name)
     {
         if (internal(w) || w->inherits("QComboBoxPrivateContainer"))
@@ -371,8 +371,17 @@ private:
         if (auto *l = qobject_cast<QLabel *>(w)) {
             if (l->text().trimmed().isEmpty() || !l->pixmap().isNull())
                 return;
-            if (!l->wordWrap() && !Qt::mightBeRichText(l->text()))
+            if (!l->wordWrap() && !Qt::mightBeRichText(l->text())) {
                 r = l->style()->itemTextRect(l->fontMetrics(), l->contentsRect(), int(l->alignment()), true, l->text());
+            } else if (l->wordWrap() && !Qt::mightBeRichText(l->text())) {
+                // The wrapped lines' height, placed as the label aligns them.
+                const QRect cr = l->contentsRect();
+                const int h = l->heightForWidth(l->width()) - (l->height() - cr.height());
+                const int top = (l->alignment() & Qt::AlignTop) ? cr.top()
+                                : (l->alignment() & Qt::AlignBottom) ? cr.bottom() + 1 - h
+                                                                    : cr.top() + (cr.height() - h) / 2;
+                r = QRect(cr.left(), top, cr.width(), h);
+            }
         } else if (!qobject_cast<QCheckBox *>(w) && !qobject_cast<QRadioButton *>(w) && !qobject_cast<QLineEdit *>(w)
                    && !qobject_cast<QComboBox *>(w) && !qobject_cast<QAbstractSpinBox *>(w)
                    && !qobject_cast<QPlainTextEdit *>(w) && !qobject_cast<QTextEdit *>(w)) {
@@ -383,7 +392,8 @@ private:
         for (QWidget *p = w->parentWidget(); p && !panel; p = p->isWindow() ? nullptr : p->parentWidget()) {
             if (qobject_cast<QAbstractScrollArea *>(p) || (p->parentWidget() && qobject_cast<QAbstractScrollArea *>(p->parentWidget())))
                 return;
-            if (p->property("whitePanel").toBool() && !qobject_cast<QLabel *>(p) && !qobject_cast<QAbstractScrollArea *>(p))
+            if ((p->property("whitePanel").toBool() || p->property("titlePanel").toBool()) && !qobject_cast<QLabel *>(p)
+                && !qobject_cast<QAbstractScrollArea *>(p))
                 panel = p;
         }
         if (!panel)
