@@ -136,6 +136,8 @@ const Exception kExceptions[] = {
     {"DialogSumRepMN", "label_7", "language", "DPČ and DBPš are Slovak labour-law agreement types without English names"},
     {"FormDochMesPrehlad", "label_meno", "language", "the person's name is data"},
     {"DialogPamSettings", "QLabel", "language", "the payroll targets' own names (KETLO Trenčín, txt sumár) name other systems"},
+    // Lists that keep their chosen item in sight instead of showing a scroll bar.
+    {"Smallest-DialogAtten", "listCalendar", "clipped", "the month strip (one row, no scroll bars) scrolls to the chosen day; the day arrows reach the others"},
     // Lists that scroll sideways for their own columns at the smallest width.
     {"FormLudia", "tableLudia", "sideways", "the employees' columns"},
     {"FormAdmini", "tableAdmins", "sideways", "the administrators' columns"},
@@ -315,9 +317,11 @@ public:
             if (w->isVisible() && w->window() == window) {
                 checkInside(w, name);
                 checkOverlap(w, name);
-                // Texts squeezed by the narrow window.
+                // Texts squeezed by the narrow window, and lists that lost items without a scroll bar.
                 checkTexts(w, name);
                 checkEdge(w, name);
+                if (auto *v = qobject_cast<QAbstractItemView *>(w))
+                    checkItemView(v, name);
             }
         }
     }
