@@ -156,6 +156,10 @@ const Exception kExceptions[] = {
     {"FormOverview", "tableRequests", "sideways", "the requests' columns"},
     {"FormOverview", "tableEmails", "sideways", "the e-mails' columns"},
     {"FormDashboard", "table*", "sideways", "the lists' columns (requests, day issues, passages, presence)"},
+    // With a branch, the home screen needs more than a 960 px window: to be fitted.
+    {"Smallest-FormDashboard", "bgfPresent", "inside", "open: the presence filter's branch and group (at least 150 px each) do not fit the narrow tab pane"},
+    {"Smallest-FormDashboard", "tableIssues", "inside", "open: the day issues' list (at least 400 px) and the presence pane do not both fit 960 px"},
+    {"Smallest-FormDashboard", "splitter_2", "splitter", "open: the presence page's branch and group filter widens its pane (see bgfPresent)"},
     // Still scrolling sideways at the smallest width, to be fitted.
     {"FormPrerusenia", "tablePrerusenia", "sideways", "open: the list of types is 2 px short of its three columns in English"},
 };
@@ -172,6 +176,7 @@ bool wildMatch(const char *pattern, const QString &text)
 
 // Accepted under German only.
 const QVector<Exception> kExceptionsGerman = {
+    {"Smallest-FormDashboard", "label_name_5", "clipped", "open: squeezed by the presence pane's branch and group filter (see bgfPresent)"},
 };
 
 // Accepted in the source language (Slovak) only.
@@ -1058,6 +1063,16 @@ private Q_SLOTS:
         q.addBindValue(QDateTime::currentSecsSinceEpoch() - 3600);
         QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
         QVERIFY2(q.exec(QStringLiteral("UPDATE people SET present = 1, presentID = 1 WHERE uid = 1")), qPrintable(q.lastError().text()));
+        // Two terminals, one online, with the employee on them, a time zone and a branch, so that the
+        // terminal tiles, the terminals' and branches' details and the time zones show a row.
+        for (const char *sql : {
+                 "INSERT INTO term (tid, mac, ip, name, type, ver, ostrelID, crNum, accNum, status, flags, online) VALUES "
+                 "(1, '00:1a:2b:3c:4d:5e', '10.0.0.20', 'Gate', 'PANEL', '2.4.1', 41, 128, 96, 1, 323, UNIX_TIMESTAMP()), "
+                 "(2, '00:1a:2b:3c:4d:5f', '10.0.0.21', 'Store', 'PANEL', '2.4.1', 42, 12, 9, 1, 66, 0)",
+                 "INSERT INTO people_term (uid, tid, grp) VALUES (1, 1, 0), (1, 2, 0)",
+                 "INSERT INTO zones (zid, name, from_time, to_time, days, status) VALUES (1, 'Day', 21600, 64800, 31, 1)",
+                 "INSERT INTO branches (bid, name, address, note) VALUES (1, 'North', 'Main Street 1', 'store')"})
+            QVERIFY2(q.exec(QString::fromLatin1(sql)), qPrintable(q.lastError().text()));
 
         int screens = 0;
         for (int state = GuiHome; state <= GuiBranches; ++state) {
