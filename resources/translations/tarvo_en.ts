@@ -14379,7 +14379,7 @@ Please select one or more employees (Ctrl/Shift) to print.</translation>
     </message>
     <message>
         <source>telefón:</source>
-        <translation>phone:</translation>
+        <translation>Phone:</translation>
     </message>
     <message>
         <source>E-mail:</source>

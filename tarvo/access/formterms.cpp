@@ -21,6 +21,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLocale>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSqlError>
@@ -161,6 +162,9 @@ void FormTerms::refreshData()
         QSqlDatabase::database());
     if (m_termsModel->lastError().isValid())
         qCritical().noquote() << "FormTerms::refreshData() - SQL ERROR:" << m_termsModel->lastError().text();
+    // The list as wide as its names (150 px at least): the terminal's pages take the rest.
+    ui->listTerms->setMaximumWidth(qMax(150, ui->listTerms->sizeHintForColumn(0) + 2 * ui->listTerms->frameWidth()
+                                                 + ui->listTerms->verticalScrollBar()->sizeHint().width() + 8));
     if (row < 0 || row >= m_termsModel->rowCount()) {
         if (m_termsModel->rowCount() == 0) {
             refreshFreeAndUsedInters();

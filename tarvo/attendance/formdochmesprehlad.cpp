@@ -1,4 +1,5 @@
 #include "formdochmesprehlad.h"
+#include "flowlayout.h"
 #include "ui_formdochmesprehlad.h"
 
 #include "attencard.h"
@@ -131,7 +132,8 @@ void FormDochMesPrehlad::fitFilterBar()
     const QMargins outer = ui->widget->layout()->contentsMargins();
     const int room = ui->widget->width() - outer.left() - outer.right();
     const QMargins inner = grid->contentsMargins();
-    const int oneRow = inner.left() + ui->filterPeople->minimumSizeHint().width() + grid->horizontalSpacing()
+    // (the filter on one row of its own: its flow would otherwise wrap to make room)
+    const int oneRow = inner.left() + ui->filterPeople->sizeHint().width() + grid->horizontalSpacing()
                        + ui->filterMonth->sizeHint().width() + inner.right();
     const bool twoRows = room < oneRow;
     int row, column, rowSpan, columnSpan;
@@ -187,9 +189,11 @@ void FormDochMesPrehlad::init()
     ui->panelWta->setVisible(wtaEnabled);
 
     filterWidget = new BranchGroupFilterWidget(true, this);
-    if (auto *box = qobject_cast<QBoxLayout *>(ui->filterPeople->layout()))
+    if (auto *box = qobject_cast<QBoxLayout *>(ui->filterPeople->layout())) {
         box->insertWidget(1, filterWidget, 1);
-    else {
+        // With branches the filter and the person need more than a narrow window's row: they wrap.
+        FlowLayout::replaceBoxLayout(ui->filterPeople);
+    } else {
         qCritical("FormDochMesPrehlad widget's layout not found - BranchGroupFilterWidget is not visible!");
         filterWidget->hide();
     }

@@ -197,7 +197,8 @@ void DialogHoliday::initGUI(int id)
             return;
         ui->editID->setText(QString::number(r.hid));
         ui->editID->setEnabled(false);
-        ui->editDatum->setDateTime(r.date);
+        // The edit's own time zone is UTC: it takes the local day, never the instant.
+        ui->editDatum->setDate(r.date.date());
         ui->editNazov->setText(r.name);
         setWindowTitle(QStringLiteral("%1 [%2]").arg(windowTitle(), r.name));
         ui->editLocalName->setText(r.localName);
@@ -207,7 +208,7 @@ void DialogHoliday::initGUI(int id)
             ui->comboRegion->setCurrentIndex(row);
         m_rid = r.rid;
     }
-    m_loadedDate = ui->editDatum->dateTime();
+    m_loadedDate = QDateTime(ui->editDatum->date(), QTime(0, 0));
 }
 
 void DialogHoliday::on_butUlozit_clicked()
@@ -219,7 +220,7 @@ void DialogHoliday::on_butUlozit_clicked()
     r.name = ui->editNazov->text();
     r.localName = ui->editLocalName->text();
     r.freeDay = ui->cbFreeDay->isChecked();
-    if (hid >= 0 && ui->editDatum->dateTime() != m_loadedDate) {
+    if (hid >= 0 && r.date != m_loadedDate) {
         const qint64 used = m_repo.useCount(hid);
         if (used < 0) {
             UiServices::critical(this, windowTitle(), tr("Nepodarilo sa zapísať údaje do databázy!"));

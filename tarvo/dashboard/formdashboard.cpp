@@ -34,6 +34,7 @@
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
@@ -67,6 +68,17 @@ constexpr uint ScreenMonthlyOverview = 8;
 constexpr uint ScreenPassages = 9;
 constexpr uint ScreenTerminals = 12;
 
+// The day issues' counts on two lines at most in the title bar's fixed height: at least as wide
+// as the longer of the texts either side of the " / ".
+void fitCounts(QLabel *label)
+{
+    const QStringList halves = label->text().split(QStringLiteral(" / "));
+    int width = 0;
+    for (int i = 0; i < halves.size(); ++i)
+        width = qMax(width, label->fontMetrics().horizontalAdvance(halves.at(i) + (i + 1 < halves.size() ? QStringLiteral(" /") : QString())));
+    label->setMinimumWidth(width + 2 * label->margin() + 2);
+}
+
 // A tab's caption is set only when it changes: each new caption lays the tab bar out and
 // repaints the whole tab widget.
 void setTabCaption(QTabWidget *tabs, int index, const QString &text)
@@ -92,6 +104,7 @@ FormDashboard::FormDashboard(const QVariantMap &filter, AttenMonthCalculator *mo
     m_bgfPresent = new BranchGroupFilterWidget(true, this);
     m_bgfPresent->setObjectName(QStringLiteral("bgfPresent"));
     ui->setupUi(this);
+    fitCounts(ui->labIssuesTitle);
     if (debugFrom(3))
         qDebug("FormDashboard construct (amCalc: %p)", static_cast<void *>(monthCalculator));
     ui->butAdvancedPresent->hide();
@@ -663,6 +676,7 @@ void FormDashboard::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        fitCounts(ui->labIssuesTitle);
         if (m_entranceModel)
             m_entranceModel->retranslate();
         // Everything read again in the new language (headers, "- all -", the counts), keeping
@@ -885,6 +899,7 @@ void FormDashboard::showDayIssues(const DashboardResult &result)
         ui->labIssuesTitle->setText(tr("%1 neuzavretých / %2 na kontrolu")
                                         .arg(m_issuesModel->unclosedCount())
                                         .arg(m_issuesModel->toCheckCount()));
+        fitCounts(ui->labIssuesTitle);
         ui->checkBoxAbsencia->setText(tr("Absencia (%1)").arg(m_issuesModel->absenceCount()));
         ui->checkBoxPrichodOdchod->setText(tr("Chýba príchod/odchod (%1)").arg(m_issuesModel->missingPassageCount()));
         ui->checkBoxNaKontrolu->setText(tr("Na kontrolu (%1)").arg(m_issuesModel->toCheckCount()));

@@ -53,7 +53,8 @@ QVariant TermsOnlineModel::data(const QModelIndex &index, int role) const
         return field("people");
     case LastOnlineRole: {
         const QVariant online = field("online");
-        if (online.isNull())
+        // A terminal never seen online has NULL or 0 (the column's default), not 1970.
+        if (online.isNull() || online.toLongLong() <= 0)
             return tr("nikdy");
         return QDateTime::fromSecsSinceEpoch(online.toLongLong()).toString(textDateFormat() + QStringLiteral(" hh:mm"));
     }

@@ -69,6 +69,8 @@ DialogGroup::DialogGroup(QWidget *parent) : QDialog(parent), ui(new Ui::DialogGr
         for (QHBoxLayout *row : panel->findChildren<QHBoxLayout *>())
             if (row != panel->layout())
                 FlowLayout::replaceBoxLayout(row);
+    // So do the group's switches and its shift count above the shifts (long in Slovak).
+    FlowLayout::replaceBoxLayout(ui->horizontalLayout_3);
     m_shifts = new ShiftsGroupsWidget(this);
     setTabOrder(ui->comboType, m_shifts);
     ui->layoutBasic->insertWidget(2, m_shifts, 1);

@@ -128,7 +128,8 @@ void DialogRequest::setRequest(const RequestRecord &rec)
     }
     const QDateTime from = QDateTime::fromSecsSinceEpoch(rec.from);
     const QDateTime to = QDateTime::fromSecsSinceEpoch(rec.to);
-    ui->dateFrom->setDateTime(from);
+    // The date edits keep UTC: they take the local day, never the instant.
+    ui->dateFrom->setDate(from.date());
     ui->dateDay1->setDate(from.date());
     ui->dateDay2->setDate(from.date());
     ui->timeFrom->setTime(from.time());
@@ -261,7 +262,7 @@ void DialogRequest::on_butUlozit_clicked()
         m_rec.from = quint32(QDateTime(d, ui->timeFrom->time()).toSecsSinceEpoch());
         m_rec.to = quint32(QDateTime(d, ui->timeTo->time()).toSecsSinceEpoch());
     } else {
-        m_rec.from = quint32(ui->dateFrom->dateTime().toSecsSinceEpoch());
+        m_rec.from = quint32(localMidnight(ui->dateFrom->date()));
         m_rec.to = quint32(localMidnight(ui->dateTo->date().addDays(1)) - 1);
     }
     m_rec.reason = ui->textReason->toPlainText();

@@ -87,6 +87,8 @@ DialogClovek::DialogClovek(IPeopleRepository *repository, QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogClovek), m_repo(repository)
 {
     ui->setupUi(this);
+    // At least 140 px wide, and never narrower than its caption (the longest of the column).
+    ui->label_6->setMinimumWidth(qMax(140, ui->label_6->sizeHint().width()));
     // The registry state's reason stands on a row of its own under its dates (the dialog fits a
     // small screen).
     {

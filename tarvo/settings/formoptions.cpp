@@ -98,6 +98,8 @@ void fitPageList(QListWidget *list)
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int width = list->sizeHintForColumn(0) + 2 * list->frameWidth() + 4;
     list->setMinimumWidth(qMax(175, width));
+    // No wider than its items either: the pages take the rest.
+    list->setMaximumWidth(list->minimumWidth());
 }
 
 // Keeps a list whose items flow left to right and wrap as high as its rows at its width.

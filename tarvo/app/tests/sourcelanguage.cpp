@@ -61,6 +61,11 @@ bool loadCatalogue(const QString &language)
     const QString lang = language.toLower();
     if (g_catalogues.contains(lang))
         return true;
+    // The source language itself has nothing left over.
+    if (lang == QLatin1String("sk")) {
+        g_catalogues.insert(lang, {});
+        return true;
+    }
     QFile file(qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/resources/translations/tarvo_%1.ts").arg(lang));
     if (!file.open(QIODevice::ReadOnly))
         return false;
@@ -87,6 +92,8 @@ bool loadCatalogue(const QString &language)
 bool isSourceLanguage(const QString &text, const QString &language)
 {
     const QString lang = language.toLower();
+    if (lang == QLatin1String("sk"))
+        return false;
     static const QString slovakOnly = QString::fromUtf8("áčďéíĺľňóôŕšťúýžÁČĎÉÍĹĽŇÓÔŔŠŤÚÝŽ");
     const QString letters = lang == QLatin1String("en") ? slovakOnly + QString::fromUtf8("äÄ") : slovakOnly;
     for (const QChar c : text)

@@ -1,5 +1,5 @@
 // The desktop program as people see it, on a 1280 x 800 screen in English (in German with
-// TARVO_GUICHECK_LANGUAGE=de, see CMakeLists.txt) under the program's style sheet (run under Xvfb with the xcb platform, see cmake/TarvoTesting.cmake): every
+// TARVO_GUICHECK_LANGUAGE=de, in its Slovak source texts with sk, see CMakeLists.txt) under the program's style sheet (run under Xvfb with the xcb platform, see cmake/TarvoTesting.cmake): every
 // registered screen, each page of its tabs and stacks, and every dialog its buttons open (and
 // the dialogs listed below) are checked for
 //   - warnings of unmatched auto-connected slots, missing pictures and invalid connects;
@@ -68,6 +68,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QAbstractSpinBox>
+#include <QTextEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -92,6 +96,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -131,6 +136,8 @@ const Exception kExceptions[] = {
     {"DialogSumRepMN", "label_7", "language", "DPČ and DBPš are Slovak labour-law agreement types without English names"},
     {"FormDochMesPrehlad", "label_meno", "language", "the person's name is data"},
     {"DialogPamSettings", "QLabel", "language", "the payroll targets' own names (KETLO Trenčín, txt sumár) name other systems"},
+    // Lists that keep their chosen item in sight instead of showing a scroll bar.
+    {"Smallest-DialogAtten", "listCalendar", "clipped", "the month strip (one row, no scroll bars) scrolls to the chosen day; the day arrows reach the others"},
     // Lists that scroll sideways for their own columns at the smallest width.
     {"FormLudia", "tableLudia", "sideways", "the employees' columns"},
     {"FormAdmini", "tableAdmins", "sideways", "the administrators' columns"},
@@ -149,6 +156,10 @@ const Exception kExceptions[] = {
     {"FormOverview", "tableRequests", "sideways", "the requests' columns"},
     {"FormOverview", "tableEmails", "sideways", "the e-mails' columns"},
     {"FormDashboard", "table*", "sideways", "the lists' columns (requests, day issues, passages, presence)"},
+    // With a branch, the home screen needs more than a 960 px window: to be fitted.
+    {"Smallest-FormDashboard", "bgfPresent", "inside", "open: the presence filter's branch and group (at least 150 px each) do not fit the narrow tab pane"},
+    {"Smallest-FormDashboard", "tableIssues", "inside", "open: the day issues' list (at least 400 px) and the presence pane do not both fit 960 px"},
+    {"Smallest-FormDashboard", "splitter_2", "splitter", "open: the presence page's branch and group filter widens its pane (see bgfPresent)"},
     // Still scrolling sideways at the smallest width, to be fitted.
     {"FormPrerusenia", "tablePrerusenia", "sideways", "open: the list of types is 2 px short of its three columns in English"},
 };
@@ -165,6 +176,12 @@ bool wildMatch(const char *pattern, const QString &text)
 
 // Accepted under German only.
 const QVector<Exception> kExceptionsGerman = {
+    {"Smallest-FormDashboard", "label_name_5", "clipped", "open: squeezed by the presence pane's branch and group filter (see bgfPresent)"},
+};
+
+// Accepted in the source language (Slovak) only.
+const QVector<Exception> kExceptionsSlovak = {
+    {"FormDochUzavierka", "comboDepart", "clipped", "open: the department filter is 12 px short of \"- akékoľvek -\" (at most 120 px wide would do)"},
 };
 
 // The exceptions of the run's language.
@@ -174,6 +191,8 @@ const QVector<Exception> &exceptions()
         QVector<Exception> list(std::begin(kExceptions), std::end(kExceptions));
         if (language() == QLatin1String("de"))
             list += kExceptionsGerman;
+        if (language() == QLatin1String("sk"))
+            list += kExceptionsSlovak;
         return list;
     }();
     return all;
@@ -260,12 +279,38 @@ public:
             checkInside(w, name);
             checkOverlap(w, name);
             checkTexts(w, name);
+            checkEdge(w, name);
+            if (auto *l = qobject_cast<QLabel *>(w))
+                checkContrast(l, name);
             if (auto *c = qobject_cast<QCheckBox *>(w))
                 checkCheckBox(c, name);
             if (auto *v = qobject_cast<QAbstractItemView *>(w))
                 checkItemView(v, name);
         }
+        checkAlike(window, name);
         checkSourceLanguage(window, name);
+    }
+
+    // Buttons side by side that do different things (their tool tips differ) look different: the
+    // same text, arrow and picture on both leaves the user guessing.
+    void checkAlike(QWidget *window, const QString &name)
+    {
+        QHash<QWidget *, QHash<QString, QAbstractButton *>> faces;
+        for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+            if (!b->isVisible() || internal(b) || b->window() != window || qobject_cast<QCheckBox *>(b)
+                || qobject_cast<QRadioButton *>(b) || b->toolTip().isEmpty())
+                continue;
+            const auto *tool = qobject_cast<QToolButton *>(b);
+            const QImage picture = b->icon().isNull() ? QImage() : b->icon().pixmap(16, 16).toImage();
+            const QString face = QStringLiteral("%1|%2|%3").arg(b->text()).arg(tool ? int(tool->arrowType()) : 0)
+                                     .arg(picture.isNull() ? 0 : qHashBits(picture.constBits(), size_t(picture.sizeInBytes())));
+            QAbstractButton *&other = faces[b->parentWidget()][face];
+            if (other && other->toolTip() != b->toolTip())
+                add(name, b, QStringLiteral("alike"),
+                    QStringLiteral("looks like %1 (\"%2\" and \"%3\")").arg(describe(other), other->toolTip(), b->toolTip()));
+            else if (!other)
+                other = b;
+        }
     }
 
     // Only widgets inside their parents and the overlap of siblings, for a window at a size
@@ -277,8 +322,11 @@ public:
             if (w->isVisible() && w->window() == window) {
                 checkInside(w, name);
                 checkOverlap(w, name);
-                // Texts squeezed by the narrow window.
+                // Texts squeezed by the narrow window, and lists that lost items without a scroll bar.
                 checkTexts(w, name);
+                checkEdge(w, name);
+                if (auto *v = qobject_cast<QAbstractItemView *>(w))
+                    checkItemView(v, name);
             }
         }
     }
@@ -320,6 +368,79 @@ private:
         if (!parent->rect().adjusted(-1, -1, 1, 1).contains(g))
             add(name, w, QStringLiteral("inside"),
                 QStringLiteral("%1 outside its parent (%2x%3)").arg(rectText(g)).arg(parent->width()).arg(parent->height()));
+    }
+
+    // A text or field inside a framed white panel or a title bar keeps off the panel's border: the
+    // layouts of plain panels get no margins of their own, so their rows would touch the frame.
+    void checkEdge(QWidget *w, const QString &name)
+    {
+        if (internal(w) || w->inherits("QComboBoxPrivateContainer"))
+            return;
+        QRect r = w->rect();
+        if (auto *l = qobject_cast<QLabel *>(w)) {
+            if (l->text().trimmed().isEmpty() || !l->pixmap().isNull())
+                return;
+            if (!l->wordWrap() && !Qt::mightBeRichText(l->text())) {
+                r = l->style()->itemTextRect(l->fontMetrics(), l->contentsRect(), int(l->alignment()), true, l->text());
+            } else if (l->wordWrap() && !Qt::mightBeRichText(l->text())) {
+                // The wrapped lines' height, placed as the label aligns them.
+                const QRect cr = l->contentsRect();
+                const int h = l->heightForWidth(l->width()) - (l->height() - cr.height());
+                const int top = (l->alignment() & Qt::AlignTop) ? cr.top()
+                                : (l->alignment() & Qt::AlignBottom) ? cr.bottom() + 1 - h
+                                                                    : cr.top() + (cr.height() - h) / 2;
+                r = QRect(cr.left(), top, cr.width(), h);
+            }
+        } else if (!qobject_cast<QCheckBox *>(w) && !qobject_cast<QRadioButton *>(w) && !qobject_cast<QLineEdit *>(w)
+                   && !qobject_cast<QComboBox *>(w) && !qobject_cast<QAbstractSpinBox *>(w)
+                   && !qobject_cast<QPlainTextEdit *>(w) && !qobject_cast<QTextEdit *>(w)) {
+            return;
+        }
+        // The nearest framed panel, unless the widget scrolls inside it.
+        QWidget *panel = nullptr;
+        for (QWidget *p = w->parentWidget(); p && !panel; p = p->isWindow() ? nullptr : p->parentWidget()) {
+            if (qobject_cast<QAbstractScrollArea *>(p) || (p->parentWidget() && qobject_cast<QAbstractScrollArea *>(p->parentWidget())))
+                return;
+            if ((p->property("whitePanel").toBool() || p->property("titlePanel").toBool()) && !qobject_cast<QLabel *>(p)
+                && !qobject_cast<QAbstractScrollArea *>(p))
+                panel = p;
+        }
+        if (!panel)
+            return;
+        const QRect in(w->mapTo(panel, r.topLeft()), r.size());
+        const int gap = qMin(qMin(in.left(), in.top()), qMin(panel->width() - 1 - in.right(), panel->height() - 1 - in.bottom()));
+        if (gap < 2)
+            add(name, w, QStringLiteral("edge"),
+                QStringLiteral("%1 px from the border of %2 (%3)").arg(gap).arg(describe(panel), rectText(in)));
+    }
+
+    // A plain label's text stands out from what is drawn behind it (the commonest colour of
+    // the label's picture): a contrast of at least 3 to 1.
+    void checkContrast(QLabel *l, const QString &name)
+    {
+        if (internal(l) || !l->isEnabled() || l->text().trimmed().isEmpty() || !l->pixmap().isNull()
+            || Qt::mightBeRichText(l->text()))
+            return;
+        // The window's picture at the label: the label is drawn over its panels.
+        const QImage image = l->window()->grab(QRect(l->mapTo(l->window(), QPoint(0, 0)), l->size())).toImage();
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 0; x < image.width(); x += 2)
+                ++counts[image.pixel(x, y) & 0xffffff];
+        if (counts.isEmpty())
+            return;
+        const QRgb back = std::max_element(counts.cbegin(), counts.cend()).key();
+        const QColor text = l->palette().color(l->foregroundRole());
+        const auto luminance = [](const QColor &c) {
+            const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const qreal a = luminance(text), b = luminance(QColor(back));
+        const qreal ratio = (qMax(a, b) + 0.05) / (qMin(a, b) + 0.05);
+        if (ratio < 3.0)
+            add(name, l, QStringLiteral("contrast"),
+                QStringLiteral("\"%1\" in %2 on %3 (%4:1)").arg(l->text().left(40), text.name(), QColor(back).name())
+                    .arg(ratio, 0, 'f', 1));
     }
 
     void checkOverlap(QWidget *w, const QString &name)
@@ -552,14 +673,11 @@ const QRegularExpression kOpener(QStringLiteral(
     "ManualSettings|Person|Change)"));
 const QRegularExpression kNotOpener(QStringLiteral("All|People|Del|Term|Branch$|Inters$|Admin$|Section$"));
 
-// The screen the window switched to is current and shown, and what it started on its way in has
-// run: the loading the forms defer to a short single-shot timer (up to 100 ms) and any animation.
-bool screenSettled(TarvoWindow &window, int state)
+// What a window started on its way in has run: the loading the forms and dialogs defer to a short
+// single-shot timer (up to 100 ms) and any animation.
+bool deferredWorkDone(QWidget *window)
 {
-    QWidget *form = window.centralWidget();
-    if (int(window.currentGuiState()) != state || !form || !form->isVisible())
-        return false;
-    const QList<QAbstractAnimation *> animations = window.findChildren<QAbstractAnimation *>();
+    const QList<QAbstractAnimation *> animations = window->findChildren<QAbstractAnimation *>();
     if (std::any_of(animations.cbegin(), animations.cend(),
                     [](const QAbstractAnimation *a) { return a->state() == QAbstractAnimation::Running; }))
         return false;
@@ -571,6 +689,15 @@ bool screenSettled(TarvoWindow &window, int state)
                 if (t.interval <= 200)
                     return false;
     return true;
+}
+
+// The screen the window switched to is current and shown, and what it started has run.
+bool screenSettled(TarvoWindow &window, int state)
+{
+    QWidget *form = window.centralWidget();
+    if (int(window.currentGuiState()) != state || !form || !form->isVisible())
+        return false;
+    return deferredWorkDone(&window);
 }
 
 } // namespace
@@ -609,8 +736,13 @@ class TestGuiCheck : public QObject
                 QPointer<QDialog> d(dialog);
                 QTimer::singleShot(0, test, [this, d]() {
                     QCoreApplication::processEvents();
+                    // The dialog as it stands once its deferred loading ran (lists with their headers).
+                    const bool settled = QTest::qWaitFor([d]() { return !d || deferredWorkDone(d); }, 5000);
                     if (!d)
                         return;
+                    if (!settled)
+                        test->m_checker.add(QString::fromLatin1(d->metaObject()->className()), d, QStringLiteral("settle"),
+                                            QStringLiteral("still loading after 5 s"));
                     const QString cls = QString::fromLatin1(d->metaObject()->className());
                     // Qt's own dialogs (file, print, colour) are not the program's.
                     if (!cls.startsWith(QLatin1Char('Q'))) {
@@ -655,8 +787,12 @@ public:
         // As wide as it opens within the window; rows that wrap make it higher where it is narrower.
         const QSize keep = dialog->size();
         const int width = qMax(min.width(), qMin(keep.width(), limit.width()));
+        // (what the wrapping adds to the smallest height: the height at this width over the height
+        // at the layout's own width; the rest of the layout keeps its slack).
         if (QLayout *layout = dialog->layout(); layout && layout->hasHeightForWidth())
-            min.setHeight(qMax(min.height(), layout->totalHeightForWidth(width)));
+            min.setHeight(qMax(min.height(), layout->totalMinimumSize().height()
+                                                 + qMax(0, layout->totalHeightForWidth(width)
+                                                               - layout->totalHeightForWidth(layout->totalSizeHint().width()))));
         for (const bool wide : {true, false}) {
             if ((wide ? min.width() : min.height()) <= (wide ? limit.width() : limit.height()))
                 continue;
@@ -704,7 +840,7 @@ public:
 
     // The window as it is, then each page of every tab widget and stack in it.
     // `full`: every check; else (the window's smallest size) only widgets outside their parent
-    // and overlapping siblings, and no pictures of the pages.
+    // and overlapping siblings.
     // Nothing inside the screen scrolls sideways at the window's width: its pages wrap their rows
     // and texts, and a list scrolls sideways only for its own columns.
     void checkSideways(QWidget *form, const QString &name)
@@ -757,8 +893,7 @@ public:
                                       QStringLiteral("panes %1 became %2 on the page \"%3\"")
                                           .arg(sizesText(pane.second), sizesText(pane.first->sizes()), t->tabText(i)));
                 check();
-                if (full)
-                    shoot(window, QStringLiteral("pages/%1-%2-%3").arg(name, t->objectName()).arg(i));
+                shoot(window, QStringLiteral("pages/%1-%2-%3").arg(name, t->objectName()).arg(i));
             }
             t->setCurrentIndex(keep);
         }
@@ -773,8 +908,7 @@ public:
                 s->setCurrentIndex(i);
                 QCoreApplication::processEvents();
                 check();
-                if (full)
-                    shoot(window, QStringLiteral("pages/%1-%2-%3").arg(name, s->objectName()).arg(i));
+                shoot(window, QStringLiteral("pages/%1-%2-%3").arg(name, s->objectName()).arg(i));
             }
             s->setCurrentIndex(keep);
         }
@@ -929,6 +1063,16 @@ private Q_SLOTS:
         q.addBindValue(QDateTime::currentSecsSinceEpoch() - 3600);
         QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
         QVERIFY2(q.exec(QStringLiteral("UPDATE people SET present = 1, presentID = 1 WHERE uid = 1")), qPrintable(q.lastError().text()));
+        // Two terminals, one online, with the employee on them, a time zone and a branch, so that the
+        // terminal tiles, the terminals' and branches' details and the time zones show a row.
+        for (const char *sql : {
+                 "INSERT INTO term (tid, mac, ip, name, type, ver, ostrelID, crNum, accNum, status, flags, online) VALUES "
+                 "(1, '00:1a:2b:3c:4d:5e', '10.0.0.20', 'Gate', 'PANEL', '2.4.1', 41, 128, 96, 1, 323, UNIX_TIMESTAMP()), "
+                 "(2, '00:1a:2b:3c:4d:5f', '10.0.0.21', 'Store', 'PANEL', '2.4.1', 42, 12, 9, 1, 66, 0)",
+                 "INSERT INTO people_term (uid, tid, grp) VALUES (1, 1, 0), (1, 2, 0)",
+                 "INSERT INTO zones (zid, name, from_time, to_time, days, status) VALUES (1, 'Day', 21600, 64800, 31, 1)",
+                 "INSERT INTO branches (bid, name, address, note) VALUES (1, 'North', 'Main Street 1', 'store')"})
+            QVERIFY2(q.exec(QString::fromLatin1(sql)), qPrintable(q.lastError().text()));
 
         int screens = 0;
         for (int state = GuiHome; state <= GuiBranches; ++state) {
@@ -1056,7 +1200,13 @@ private Q_SLOTS:
             [&]() { return new DialogAcceptUnrecognized(&window); },
             [&]() { return new DialogAttenData(&window); },
             [&]() { return new DialogCloseRequest(QLatin1Char('A'), &window); },
-            [&]() { return new FormPresenceDetail(&window); },
+            [&]() {
+                // As the dashboard opens it: loaded, on the people present.
+                auto *detail = new FormPresenceDetail(&window);
+                detail->init();
+                detail->setPresenceValue(1);
+                return detail;
+            },
             [&]() { return new DialogRequest(&window); },
             [&]() { return new DialogAdmin(&window); },
             [&]() { return new DialogPass(&window); },
@@ -1287,3 +1437,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(TestGuiCheck)
 #include "tst_guicheck.moc"
+

@@ -318,6 +318,20 @@ void TestCodebookForms::holidaysSaveAndRefusals()
     used.form()->butUlozit->click();
     QVERIFY(m_ui->messages.last().text.startsWith(QStringLiteral("Sviatok je už použitý (1x)")));
     QCOMPARE(used.result(), int(QDialog::Rejected));
+    // Opened, a holiday shows its own day (not the day before, the edit's UTC); renamed and saved,
+    // it keeps that day and asks nothing.
+    DialogHoliday renamed;
+    renamed.initGUI(7);
+    QCOMPARE(renamed.form()->editDatum->date(), QDate(2025, 1, 1));
+    m_ui->clear();
+    renamed.form()->editNazov->setText(QStringLiteral("Deň vzniku SR"));
+    renamed.form()->butUlozit->click();
+    QCOMPARE(renamed.result(), int(QDialog::Accepted));
+    QVERIFY(m_ui->messages.isEmpty());
+    QSqlQuery kept(QStringLiteral("SELECT date = UNIX_TIMESTAMP('2025-01-01'), name FROM holidays WHERE hid = 7"));
+    QVERIFY(kept.next());
+    QVERIFY(kept.value(0).toBool());
+    QCOMPARE(kept.value(1).toString(), QStringLiteral("Deň vzniku SR"));
 
     FormHolidays form;
     QCOMPARE(form.model()->rowCount(), 3);

@@ -348,7 +348,8 @@ void TestDashboard::terminalTiles()
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     QVERIFY(exec(QStringLiteral("INSERT INTO term (tid, mac, ip, name, status, online, type, ostrelID) VALUES "
                                 "(1, 'm1', '10.0.0.1', 'Vrátnica', 1, ?, 'X', 11), (2, 'm2', '10.0.0.2', 'Sklad', 1, ?, 'X', 12), "
-                                "(3, 'm3', '10.0.0.3', 'Archív', 1, NULL, 'X', 13), (4, 'm4', '10.0.0.4', 'Starý', 0, ?, 'X', 14)"),
+                                "(3, 'm3', '10.0.0.3', 'Archív', 1, NULL, 'X', 13), (4, 'm4', '10.0.0.4', 'Starý', 0, ?, 'X', 14), "
+                                "(5, 'm5', '10.0.0.5', 'Nový', 1, 0, 'X', 15)"),
                  {now - 60, now - 2000, now}));
     QVERIFY(exec(QStringLiteral("INSERT INTO people_term (uid, tid) VALUES (1, 1), (2, 1)")));
     QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('homePanels', '4')")));
@@ -357,12 +358,16 @@ void TestDashboard::terminalTiles()
     form->refreshTerms();
     QVERIFY(settled(form));
     TermsOnlineModel *m = form->termsModel();
-    QCOMPARE(m->rowCount(), 3);
+    QCOMPARE(m->rowCount(), 4);
     QCOMPARE(m->onlineCount(), 1);
-    QCOMPARE(form->form()->tabWidget->tabText(0), QStringLiteral("Terminály (1 / 3 online)"));
+    QCOMPARE(form->form()->tabWidget->tabText(0), QStringLiteral("Terminály (1 / 4 online)"));
     // Online first, then by name.
     QCOMPARE(m->index(0, 0).data().toString(), QStringLiteral("Vrátnica"));
     QCOMPARE(m->index(1, 0).data().toString(), QStringLiteral("Archív"));
+    // Never online: NULL, or the column's 0, reads as such rather than as 1 January 1970.
+    QCOMPARE(m->index(1, 0).data(TermsOnlineModel::LastOnlineRole).toString(), QStringLiteral("nikdy"));
+    QCOMPARE(m->index(2, 0).data().toString(), QStringLiteral("Nový"));
+    QCOMPARE(m->index(2, 0).data(TermsOnlineModel::LastOnlineRole).toString(), QStringLiteral("nikdy"));
     QCOMPARE(m->index(0, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(QStringLiteral("#66ff99")));
     QCOMPARE(m->index(1, 0).data(Qt::BackgroundRole).value<QColor>(), QColor(QStringLiteral("#ff6666")));
     QCOMPARE(m->index(0, 0).data(TermsOnlineModel::PeopleRole).toInt(), 2);
@@ -373,7 +378,7 @@ void TestDashboard::terminalTiles()
     form->form()->editFilterTerm->setText(QStringLiteral("skl"));
     QCOMPARE(form->termsProxy()->rowCount(), 1);
     form->form()->editFilterTerm->clear();
-    QCOMPARE(form->termsProxy()->rowCount(), 3);
+    QCOMPARE(form->termsProxy()->rowCount(), 4);
 
     // The tiles paint (details for a type without picture).
     const QImage shot = form->form()->termsList->grab().toImage();

@@ -174,6 +174,17 @@ void TestRequestDialogs::requestWholeDayAndSlice()
         QVERIFY(ui.messages.isEmpty());
     }
     {
+        // The first day shows as itself (the edit keeps UTC, a day ahead of it here), and a day
+        // picked in it starts at its local midnight.
+        DialogRequest dialog;
+        dialog.setRequest(newRequest(50, 0, d3, d5));
+        QCOMPARE(dialog.findChild<QDateEdit *>("dateFrom")->date(), d3);
+        dialog.findChild<QDateEdit *>("dateFrom")->setDate(d3.addDays(-1));
+        dialog.findChild<QPushButton *>("butUlozit")->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.request().from, at(d3.addDays(-1), 0));
+    }
+    {
         DialogRequest dialog;
         dialog.setRequest(newRequest(50, 0, d5, d3));
         dialog.findChild<QPushButton *>("butUlozit")->click();

@@ -141,6 +141,44 @@ QWidget *tile(QWidget *menuPage, const QDate &date)
     return nullptr;
 }
 
+// The first widget of a shown day tile that is cut or reaches the tile's framed edge (a label
+// needs its whole text height), as "date: name"; empty when every tile holds its widgets.
+QString tileCut(QWidget *menuPage)
+{
+    // What the last resize queued (the tiles' arrangement and heights) runs first.
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    const QList<QWidget *> tiles = menuPage->findChildren<QWidget *>(QStringLiteral("DayMenuWidget"));
+    const auto name = [](const QWidget *t) { return t->property("tileDate").toDate().toString(Qt::ISODate); };
+    for (QWidget *t : tiles) {
+        auto *panel = t->findChild<QWidget *>(QStringLiteral("widgetDayMenu"));
+        if (!t->isVisible() || !panel)
+            continue;
+        // Whole within the page and beside, not over, the other tiles.
+        if (!t->parentWidget()->rect().contains(t->geometry()))
+            return QStringLiteral("%1: the tile reaches past its page").arg(name(t));
+        for (QWidget *other : tiles)
+            if (other != t && other->isVisible() && other->geometry().intersects(t->geometry()))
+                return QStringLiteral("%1: the tile lies over %2 (%3 px high, %4 px)")
+                    .arg(name(t), name(other)).arg(t->height()).arg((t->geometry() & other->geometry()).height());
+        const QRect inner = panel->rect().adjusted(2, 2, -2, -2);
+        for (QWidget *w : panel->findChildren<QWidget *>()) {
+            if (!w->isVisible() || !(qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w)))
+                continue;
+            const QRect r(w->mapTo(panel, QPoint(0, 0)), w->size());
+            auto *label = qobject_cast<QLabel *>(w);
+            const int need = label && label->wordWrap() ? label->heightForWidth(label->width()) : w->minimumSizeHint().height();
+            if (!inner.contains(r) || ((!label || !label->text().isEmpty()) && w->height() < need))
+                return QStringLiteral("%1: %2 at %3,%4 %5x%6 (needs %7 high) in %8x%9")
+                    .arg(t->property("tileDate").toDate().toString(Qt::ISODate), w->objectName())
+                    .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(need).arg(panel->width()).arg(panel->height());
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestCateringLanguage : public QObject
@@ -499,8 +537,10 @@ private slots:
         QTRY_COMPARE(scroll->horizontalScrollBar()->maximum(), 0);
         shoot(m_window, QStringLiteral("menu"));
         // On a 960 x 600 screen the days wrap into more rows instead.
+        QTRY_VERIFY2(tileCut(menuPage).isEmpty(), qPrintable(tileCut(menuPage)));
         setSmallest(true);
         QTRY_COMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        QTRY_VERIFY2(tileCut(menuPage).isEmpty(), qPrintable(tileCut(menuPage)));
         shoot(m_window, QStringLiteral("menu-smallest"));
         setSmallest(false);
         QWidget *today = tile(menuPage, m_today);
@@ -537,7 +577,12 @@ private slots:
             QVERIFY2(header->sectionSize(1) >= header->sectionSizeHint(1),
                      qPrintable(t->property("tileDate").toDate().toString(Qt::ISODate)));
         }
-        shootSmallest(QStringLiteral("orders"));
+        QTRY_VERIFY2(tileCut(menuPage).isEmpty(), qPrintable(tileCut(menuPage)));
+        // The day tiles whole on a 960 x 600 screen too, where their titles wrap.
+        setSmallest(true);
+        QTRY_VERIFY2(tileCut(menuPage).isEmpty(), qPrintable(tileCut(menuPage)));
+        shoot(m_window, QStringLiteral("orders-smallest"));
+        setSmallest(false);
         inDialog(child(tile(menuPage, m_other), "toolButtonOrder"), QStringLiteral("OrderDialog"));
         inDialog(child(menuPage, "toolButton"), QStringLiteral("PeopleComboboxDialog"));
 
@@ -729,3 +774,4 @@ private slots:
 
 QTEST_MAIN(TestCateringLanguage)
 #include "tst_cateringlanguage.moc"
+
