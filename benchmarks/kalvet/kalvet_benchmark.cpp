@@ -23,7 +23,10 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
+#include <QSqlRecord>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -419,5 +422,51 @@ int main(int argc, char **argv)
                     floor.value(0).toLongLong(), floor.value(1).toLongLong(), floorMs, double(dbMs) / double(floorMs));
     else
         std::printf("  floor: not measured (%s)\n", qPrintable(floor.lastError().text()));
+
+    // What any client pays to send those rows: the same rows as multi-row INSERT texts of 500
+    // rows from this connection (texts made before the clock starts).
+    QStringList texts;
+    qint64 sentRows = 0;
+    for (const char *table : {"atten", "atten_data"}) {
+        QSqlQuery rows(sql);
+        rows.setForwardOnly(true);
+        if (!rows.exec(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(table))))
+            break;
+        const QSqlRecord record = rows.record();
+        QString text;
+        int inText = 0;
+        const QString head = QStringLiteral("INSERT INTO %1_sent VALUES ").arg(QLatin1String(table));
+        while (rows.next()) {
+            QStringList values;
+            QSqlRecord row = record;
+            for (int c = 0; c < record.count(); ++c) {
+                QSqlField f = row.field(c);
+                f.setValue(rows.value(c));
+                values << sql.driver()->formatValue(f);
+            }
+            text += (inText ? QStringLiteral(",(") : head + QLatin1Char('(')) + values.join(QLatin1Char(',')) + QLatin1Char(')');
+            ++sentRows;
+            if (++inText == 500) {
+                texts << text;
+                text.clear();
+                inText = 0;
+            }
+        }
+        if (inText)
+            texts << text;
+    }
+    const bool sentMade = floor.exec(QStringLiteral("CREATE TABLE atten_sent LIKE atten"))
+                          && floor.exec(QStringLiteral("CREATE TABLE atten_data_sent LIKE atten_data"));
+    bool sent = sentMade && sentRows > 0;
+    timer.restart();
+    for (int i = 0; sent && i < texts.size(); ++i)
+        sent = floor.exec(texts.at(i));
+    const qint64 sentMs = qMax<qint64>(1, timer.elapsed());
+    if (sent)
+        std::printf("  sent: the same %lld rows as multi-row INSERT texts from this connection: %lld ms (%.1f x the "
+                    "floor; the calculation %.1f x this)\n",
+                    sentRows, sentMs, double(sentMs) / double(floorMs), double(dbMs) / double(sentMs));
+    else
+        std::printf("  sent: not measured (%s)\n", qPrintable(floor.lastError().text()));
     return 0;
 }

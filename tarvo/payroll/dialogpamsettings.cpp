@@ -135,8 +135,6 @@ QTableWidget *DialogPamSettings::newCodeTable(const QString &name)
     table->horizontalHeader()->setDefaultSectionSize(35);
     table->verticalHeader()->setCascadingSectionResizes(true);
     table->verticalHeader()->setDefaultSectionSize(18);
-    // The row names whole at that height (the skin pads header sections for column titles).
-    table->verticalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { padding-top: 0px; padding-bottom: 0px; }"));
     return table;
 }
 

@@ -213,8 +213,6 @@ void DialogPamSettingsNew::keepCodesInView(QTableWidget *table)
 {
     // The code column stays in view beside the row names: a narrow table cuts the names (whole
     // in their tool tips) instead of squeezing the codes out.
-    // The row names whole at the rows' height (the skin pads header sections for column titles).
-    table->verticalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { padding-top: 0px; padding-bottom: 0px; }"));
     for (int row = 0; row < table->rowCount(); ++row)
         if (QTableWidgetItem *header = table->verticalHeaderItem(row))
             header->setToolTip(header->text());

@@ -5,8 +5,10 @@
 #include "processglobals.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QSpacerItem>
 #include <QSqlRecord>
 #include <QtDebug>
@@ -33,25 +35,22 @@ BranchGroupFilterWidget::BranchGroupFilterWidget(bool showAll, QWidget *parent) 
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     branchModel = new ComboModelBranches(this);
     branchModel->showEmpty = showAll;
-    branchModel->setEmptyText(tr("- všetky -"));
     comboBranch = new QComboBox(this);
     comboBranch->setModel(branchModel);
     comboBranch->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     comboBranch->setMinimumWidth(150);
     comboBranch->setMaximumWidth(300);
-    comboBranch->setToolTip(tr("Filter strediska"));
-    labelBranch = iconLabel(tr("Stredisko"), QStringLiteral(":/images/ficon-branch.png"), comboBranch, this);
+    labelBranch = iconLabel(QString(), QStringLiteral(":/images/ficon-branch.png"), comboBranch, this);
 
     groupModel = new ComboModelGroups(this);
     groupModel->setShowAll(showAll);
-    groupModel->setAllText(tr("- všetky -"));
     comboGroup = new QComboBox(this);
     comboGroup->setModel(groupModel);
     comboGroup->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     comboGroup->setMinimumWidth(150);
     comboGroup->setMaximumWidth(300);
-    comboGroup->setToolTip(tr("Filter skupiny"));
-    QLabel *labelGroup = iconLabel(tr("Skupina"), QStringLiteral(":/images/ficon-group.png"), comboGroup, this);
+    labelGroup = iconLabel(QString(), QStringLiteral(":/images/ficon-group.png"), comboGroup, this);
+    retranslate();
 
     m_spacer = new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Fixed);
     auto *layout = new QHBoxLayout(this);
@@ -71,6 +70,34 @@ BranchGroupFilterWidget::BranchGroupFilterWidget(bool showAll, QWidget *parent) 
 
     connect(comboBranch, &QComboBox::currentIndexChanged, this, &BranchGroupFilterWidget::brIndexChanged);
     connect(comboGroup, &QComboBox::currentIndexChanged, this, &BranchGroupFilterWidget::grpIndexChanged);
+}
+
+void BranchGroupFilterWidget::retranslate()
+{
+    branchModel->setEmptyText(tr("- všetky -"));
+    groupModel->setAllText(tr("- všetky -"));
+    comboBranch->setToolTip(tr("Filter strediska"));
+    labelBranch->setToolTip(tr("Stredisko"));
+    comboGroup->setToolTip(tr("Filter skupiny"));
+    labelGroup->setToolTip(tr("Skupina"));
+}
+
+void BranchGroupFilterWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        // The "- všetky -" rows come with the lists: a loaded list is read again, keeping the
+        // choice and sending no change.
+        if (branchModel->rowCount() > 0 || groupModel->rowCount() > 0) {
+            const QSignalBlocker block(this);
+            const bool updating = m_updating;
+            m_updating = true;
+            refreshBranches();
+            refreshGroups();
+            m_updating = updating;
+        }
+    }
+    QWidget::changeEvent(event);
 }
 
 void BranchGroupFilterWidget::setActiveBranch(uint bid)

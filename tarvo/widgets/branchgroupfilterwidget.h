@@ -34,6 +34,7 @@ public:
     QComboBox *comboBranch;
     QComboBox *comboGroup;
     QLabel *labelBranch;
+    QLabel *labelGroup;
 
 public slots:
     void refresh();
@@ -45,7 +46,11 @@ signals:
     void activeGroupChanged(uint gid);
     void activeMasterGroupChanged(uint mgId);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
     void refreshBranches();
     void refreshGroups();
     uint groupIdAt(int row) const;

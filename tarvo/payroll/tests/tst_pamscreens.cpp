@@ -25,6 +25,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableWidget>
 #include <QTranslator>
 #include <QtTest>
@@ -68,6 +70,37 @@ void TstPamScreens::initTestCase()
     QVERIFY(skin.open(QIODevice::ReadOnly));
     qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
 }
+
+namespace {
+
+// Row names taller than their rows: the header section the style draws for the name against
+// the row's height (its one-pixel bottom line may fall on the next row).
+QStringList cutRowNames(QWidget *root)
+{
+    QStringList cut;
+    for (QTableView *table : root->findChildren<QTableView *>()) {
+        QHeaderView *header = table->verticalHeader();
+        if (!table->isVisibleTo(root) || !header->isVisibleTo(root) || !table->model())
+            continue;
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            QStyleOptionHeader option;
+            option.initFrom(header);
+            option.orientation = Qt::Vertical;
+            option.section = row;
+            option.text = table->model()->headerData(row, Qt::Vertical).toString();
+            option.fontMetrics = QFontMetrics(header->font());
+            const int need = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header).height();
+            if (!option.text.isEmpty() && need > header->sectionSize(row) + 1) {
+                cut << QStringLiteral("%1: row name \"%2\" needs %3 px, the row is %4")
+                           .arg(table->objectName(), option.text).arg(need).arg(header->sectionSize(row));
+                break;
+            }
+        }
+    }
+    return cut;
+}
+
+} // namespace
 
 QStringList TstPamScreens::untranslated(DialogPamSettings &dialog, int target)
 {
@@ -137,7 +170,7 @@ void TstPamScreens::pages()
             if (need > area->viewport()->width())
                 findings << QStringLiteral("%1 at %2: the page needs %3 px, %4 shown")
                                 .arg(all.at(i).displayName).arg(size.width()).arg(need).arg(area->viewport()->width());
-            for (const QString &text : untranslated(dialog, i))
+            for (const QString &text : untranslated(dialog, i) + cutRowNames(page))
                 findings << all.at(i).displayName + QStringLiteral(" - ") + text;
             const QString base = QStringLiteral("%1/pam-%2-%3-%4").arg(dir, language).arg(size.width()).arg(i, 2, 10, QLatin1Char('0'));
             if (!dir.isEmpty())
@@ -211,6 +244,8 @@ void TstPamScreens::pluginDialogs()
                         findings << QStringLiteral("%1 %2x%3 %4: outside the window").arg(info.type).arg(size.width())
                                         .arg(size.height()).arg(w->objectName());
                 }
+                for (const QString &text : cutRowNames(tab))
+                    findings << QStringLiteral("%1 %2x%3 %4").arg(info.type).arg(size.width()).arg(size.height()).arg(text);
                 if (!dir.isEmpty())
                     QVERIFY(dialog.grab().save(QStringLiteral("%1/plugin-%2-%3-%4-%5.png")
                                                    .arg(dir, language).arg(size.width()).arg(info.type, tab->objectName())));

@@ -4,7 +4,9 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 #include "orgtestdb.h"
@@ -23,7 +25,28 @@ private slots:
     void storedChoiceAndFallbacks();
     void choosingBranchesAndGroups();
     void reset();
+    void languageSwitch();
 };
+
+namespace {
+
+// English for the filter's own texts.
+class FilterTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "BranchGroupFilterWidget") != 0)
+            return QString();
+        static const QHash<QString, QString> english = {{"- všetky -", "- all -"},
+                                                        {"Filter strediska", "Branch filter"},
+                                                        {"Filter skupiny", "Group filter"}};
+        return english.value(QString::fromUtf8(source));
+    }
+};
+
+} // namespace
 
 void TestBranchGroupFilter::initTestCase()
 {
@@ -145,6 +168,38 @@ void TestBranchGroupFilter::reset()
     w.resetFilter(true);
     QCOMPARE(branch.count(), 1);
     QCOMPARE(group.count(), 1);
+}
+
+// A language switch renames the "all" rows and the tooltips, keeps the choice and sends no change.
+void TestBranchGroupFilter::languageSwitch()
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO branches (bid, name, mgid) VALUES (1, 'Centrála', 1), (2, 'Dielňa', 2)")));
+    BranchGroupFilterWidget w(true);
+    w.setActiveBranch(1);
+    w.refresh();
+    w.comboGroup->setCurrentIndex(w.comboGroup->findText(QStringLiteral("Lisovňa")));
+    QSignalSpy branch(&w, &BranchGroupFilterWidget::activeBranchChanged);
+    QSignalSpy group(&w, &BranchGroupFilterWidget::activeGroupChanged);
+    QSignalSpy master(&w, &BranchGroupFilterWidget::activeMasterGroupChanged);
+
+    FilterTranslator english;
+    QCoreApplication::installTranslator(&english);
+    const auto back = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    QTRY_COMPARE(w.comboBranch->itemText(0), QStringLiteral("- all -")); // the switch is posted
+    QCOMPARE(w.comboGroup->itemText(0), QStringLiteral("- all -"));
+    QCOMPARE(w.comboBranch->toolTip(), QStringLiteral("Branch filter"));
+    QCOMPARE(w.comboGroup->toolTip(), QStringLiteral("Group filter"));
+    QCOMPARE(w.activeBranchText(), QStringLiteral("Centrála"));
+    QCOMPARE(w.activeGroupText(), QStringLiteral("Lisovňa"));
+    QCOMPARE(w.activeGroup(), 12u);
+    QCOMPARE(w.comboGroup->count(), 3);
+    QCOMPARE(branch.count() + group.count() + master.count(), 0);
+
+    // Chosen rows still work after the switch.
+    w.comboBranch->setCurrentIndex(0);
+    QCOMPARE(branch.count(), 1);
+    QCOMPARE(w.comboGroup->count(), 5);
+    QCOMPARE(w.comboGroup->itemText(0), QStringLiteral("- all -"));
 }
 
 QTEST_MAIN(TestBranchGroupFilter)
