@@ -15,11 +15,14 @@
 #include "uiservices.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDataWidgetMapper>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QHeaderView>
+#include <QStyle>
 #include <QTimer>
 #include <QtDebug>
 
@@ -29,8 +32,12 @@ FormPrerusenia::FormPrerusenia(QWidget *parent) : QWidget(parent), ui(new Ui::Fo
     for (QWidget *w : {ui->capStart, ui->capStop, ui->label_start, ui->label_stop})
         w->hide();
     // The request's kind and length go below each other where the panel is narrow.
-    FlowLayout::replaceBoxLayout(ui->layRequest);
+    // Where even one row is too narrow for a kind's whole name, its box gives up a little width.
+    if (FlowLayout *flow = FlowLayout::replaceBoxLayout(ui->layRequest))
+        flow->setShrinkUnits(true);
     ui->layRequest = nullptr;
+    for (QComboBox *box : {ui->comboRequestType, ui->comboRequestSegment})
+        box->setMinimumWidth(box->sizeHint().width() * 3 / 4);
     m_model = new IntersModel(this);
     ui->tablePrerusenia->setModel(m_model);
     refresh();
@@ -92,6 +99,14 @@ void FormPrerusenia::refresh()
     ui->tablePrerusenia->resizeColumnToContents(1);
     ui->tablePrerusenia->resizeColumnToContents(2);
     ui->tablePrerusenia->resizeColumnToContents(2);
+    // The list asks for its three columns' width (up to the panel's 300 px), so a narrow
+    // window narrows the detail panel before it cuts a column.
+    QTableView *table = ui->tablePrerusenia;
+    int need = table->verticalHeader()->sizeHint().width() + 2 * table->frameWidth()
+               + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+    for (int c = 0; c < 3; ++c)
+        need += table->columnWidth(c);
+    ui->widgetLeft->setMinimumWidth(qMin(need, ui->widgetLeft->maximumWidth()));
 }
 
 void FormPrerusenia::initRow()

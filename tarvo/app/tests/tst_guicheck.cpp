@@ -160,8 +160,6 @@ const Exception kExceptions[] = {
     {"Smallest-FormDashboard", "bgfPresent", "inside", "open: the presence filter's branch and group (at least 150 px each) do not fit the narrow tab pane"},
     {"Smallest-FormDashboard", "tableIssues", "inside", "open: the day issues' list (at least 400 px) and the presence pane do not both fit 960 px"},
     {"Smallest-FormDashboard", "splitter_2", "splitter", "open: the presence page's branch and group filter widens its pane (see bgfPresent)"},
-    // Still scrolling sideways at the smallest width, to be fitted.
-    {"FormPrerusenia", "tablePrerusenia", "sideways", "open: the list of types is 2 px short of its three columns in English"},
 };
 
 bool wildMatch(const char *pattern, const QString &text)
