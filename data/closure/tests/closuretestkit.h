@@ -7,6 +7,7 @@
 #include "programstate.h"
 #include "testdatabase.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,26 @@
 #include <QtDebug>
 
 namespace ClosureTestKit {
+
+// The month of today and the one before, as the closure screens start on them.
+inline QDate thisMonth()
+{
+    return QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+}
+inline QDate lastMonth()
+{
+    return thisMonth().addMonths(-1);
+}
+
+// The local midnight of `d`, and its month's key (yyyymm).
+inline qint64 midnight(const QDate &d)
+{
+    return d.startOfDay().toSecsSinceEpoch();
+}
+inline int key(const QDate &d)
+{
+    return d.year() * 100 + d.month();
+}
 
 // An administrator with the closure rights and `status` in the normal mode.
 inline void login(int status)

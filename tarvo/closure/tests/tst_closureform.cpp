@@ -43,18 +43,10 @@ using TestDb::scalar;
 
 namespace {
 
-const QDate ThisMonth(QDate::currentDate().year(), QDate::currentDate().month(), 1);
-const QDate LastMonth = ThisMonth.addMonths(-1);
-
-qint64 midnight(const QDate &d)
-{
-    return d.startOfDay().toSecsSinceEpoch();
-}
-
-int key(const QDate &d)
-{
-    return d.year() * 100 + d.month();
-}
+const QDate ThisMonth = ClosureTestKit::thisMonth();
+const QDate LastMonth = ClosureTestKit::lastMonth();
+using ClosureTestKit::midnight;
+using ClosureTestKit::key;
 
 // Administrator `aid` with closure level `level` and access status `status`.
 void login(int level, int status = 2)

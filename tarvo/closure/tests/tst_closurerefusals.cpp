@@ -1,6 +1,7 @@
 // What the closure form refuses: the writing slots check the write right themselves (a view-only
 // administrator or the safe mode reaching a slot gets the refusal and changes nothing), and a
 // print whose template is missing says so and writes no file.
+#include "closuretestkit.h"
 #include "currentadmin.h"
 #include "formdochuzavierka.h"
 #include "programstate.h"
@@ -19,13 +20,9 @@
 using TestDb::exec;
 
 namespace {
-const QDate ThisMonth(QDate::currentDate().year(), QDate::currentDate().month(), 1);
-const QDate LastMonth = ThisMonth.addMonths(-1);
-
-qint64 midnight(const QDate &d)
-{
-    return d.startOfDay().toSecsSinceEpoch();
-}
+const QDate ThisMonth = ClosureTestKit::thisMonth();
+const QDate LastMonth = ClosureTestKit::lastMonth();
+using ClosureTestKit::midnight;
 } // namespace
 
 class TestClosureRefusals : public QObject

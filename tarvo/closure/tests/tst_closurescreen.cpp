@@ -2,6 +2,7 @@
 // the program's style sheet in English and German at 1280 x 800 and 960 x 600: every text
 // translated, nothing cut or outside its parent, the menus whole. With TARVO_SCREENSHOT_DIR set
 // the screen, its menus and its dialogs are saved there, and the German prints.
+#include "closuretestkit.h"
 #include "closuresqlmodel.h"
 #include "funds/attenmonthcalculator.h"
 #include "plugin/ikalvetplugin.h"
@@ -44,18 +45,10 @@ using TestDb::exec;
 
 namespace {
 
-const QDate ThisMonth(QDate::currentDate().year(), QDate::currentDate().month(), 1);
-const QDate LastMonth = ThisMonth.addMonths(-1);
-
-qint64 midnight(const QDate &d)
-{
-    return d.startOfDay().toSecsSinceEpoch();
-}
-
-int key(const QDate &d)
-{
-    return d.year() * 100 + d.month();
-}
+const QDate ThisMonth = ClosureTestKit::thisMonth();
+const QDate LastMonth = ClosureTestKit::lastMonth();
+using ClosureTestKit::midnight;
+using ClosureTestKit::key;
 
 // The program's window around a screen: menu bar, the wide sidebar, status bar.
 struct Host
@@ -74,6 +67,14 @@ struct Host
         row->addWidget(screen, 1);
         window.setCentralWidget(central);
         window.statusBar()->showMessage(QStringLiteral(" "));
+    }
+
+    // Shows the window at `size`; false when it is not exposed.
+    bool show(const QSize &size)
+    {
+        window.resize(size);
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
     }
 };
 
@@ -261,9 +262,7 @@ void TestClosureScreen::screen()
 
     auto *form = new FormDochUzavierka(nullptr, {{QStringLiteral("month"), 1}}, nullptr);
     Host host(form);
-    host.window.resize(size);
-    host.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+    QVERIFY(host.show(size));
     QTRY_VERIFY(form->listModel() && form->listModel()->rowCount() == 18);
     auto *ui = form->form();
     ui->table->selectRow(1);
@@ -384,9 +383,7 @@ void TestClosureScreen::languageSwitch()
     QLocale::setDefault(QLocale(QStringLiteral("sk")));
     auto *form = new FormDochUzavierka(nullptr, {{QStringLiteral("month"), 1}}, nullptr);
     Host host(form);
-    host.window.resize(1280, 800);
-    host.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+    QVERIFY(host.show(QSize(1280, 800)));
     QTRY_VERIFY(form->listModel() && form->listModel()->rowCount() == 18);
     auto *ui = form->form();
     ui->comboDepart->setCurrentIndex(2);
@@ -455,9 +452,7 @@ void TestClosureScreen::everyCommandInGerman()
 
     auto *form = new FormDochUzavierka(nullptr, {{QStringLiteral("month"), 1}}, plugin->newAttenMonthCalculator(nullptr));
     Host host(form);
-    host.window.resize(1280, 800);
-    host.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+    QVERIFY(host.show(QSize(1280, 800)));
     QTRY_VERIFY(form->listModel() && form->listModel()->rowCount() == 18);
     auto *ui = form->form();
     RecordingUiServices rec;

@@ -16,17 +16,6 @@
 
 namespace {
 
-QByteArray formPart(const QByteArray &body, const QByteArray &name)
-{
-    const QByteArray marker = "name=\"" + name + "\"";
-    const int at = int(body.indexOf(marker));
-    if (at < 0)
-        return QByteArray();
-    const int start = int(body.indexOf("\r\n\r\n", at)) + 4;
-    const int end = int(body.indexOf("\r\n--", start));
-    return body.mid(start, end - start);
-}
-
 // The values of one column of a package table.
 QVariantList column(const QJsonObject &table, const QString &name)
 {

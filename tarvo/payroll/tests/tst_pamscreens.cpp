@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionHeader>
@@ -32,15 +33,6 @@
 #include <QtTest>
 
 using TestDb::exec;
-
-namespace {
-const char *const pageNames[] = {"pageTaloma", "pageTessal", "pagePARVI", "pageHour", "pageKlemta", "pageKrotel",
-                                 "pageMoney",  "pageVema",   "pageAbra",  "pageCora", "pageZudiv",  "pageKetlo",
-                                 "pageKodas",  "page_2",     "page",      "page_3",   "page_4",     "page_9",
-                                 "page_10",    "page_11",    "page_12",   "page_13",  "page_14",    "page_15",
-                                 "page_16",    "page_17",    "page_18",   "page_19",  "page_20",    "page_21",
-                                 "page_22",    "page_23",    "page_24",   "page_25"};
-} // namespace
 
 class TstPamScreens : public QObject
 {
@@ -164,9 +156,9 @@ void TstPamScreens::pages()
                 findings << QStringLiteral("%1 %2x%3: outside the screen").arg(all.at(i).displayName).arg(dialog.width()).arg(dialog.height());
             // The page needs no sideways scrolling: its folder field and button stay in view.
             QWidget *page = dialog.form()->stackSettings->widget(i);
-            auto *area = qobject_cast<QAbstractScrollArea *>(page);
-            QVERIFY(area);
-            const int need = area->findChild<QWidget *>(QString::fromLatin1(pageNames[i]))->minimumSizeHint().width();
+            auto *area = qobject_cast<QScrollArea *>(page);
+            QVERIFY(area && area->widget());
+            const int need = area->widget()->minimumSizeHint().width();
             if (need > area->viewport()->width())
                 findings << QStringLiteral("%1 at %2: the page needs %3 px, %4 shown")
                                 .arg(all.at(i).displayName).arg(size.width()).arg(need).arg(area->viewport()->width());

@@ -176,3 +176,15 @@ private:
     QHash<QString, Reply> m_replies;
     QHash<QTcpSocket *, QByteArray> m_buffers;
 };
+
+// The text of the multipart part named `name` in a request body.
+inline QByteArray formPart(const QByteArray &body, const QByteArray &name)
+{
+    const QByteArray marker = "name=\"" + name + "\"";
+    const int at = int(body.indexOf(marker));
+    if (at < 0)
+        return QByteArray();
+    const int start = int(body.indexOf("\r\n\r\n", at)) + 4;
+    const int end = int(body.indexOf("\r\n--", start));
+    return body.mid(start, end - start);
+}

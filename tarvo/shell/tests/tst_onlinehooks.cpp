@@ -61,18 +61,6 @@ void collect(QtMsgType type, const QMessageLogContext &context, const QString &m
         g_previous(type, context, message);
 }
 
-// The text of the multipart part named `name`.
-QByteArray formPart(const QByteArray &body, const QByteArray &name)
-{
-    const QByteArray marker = "name=\"" + name + "\"";
-    const int at = int(body.indexOf(marker));
-    if (at < 0)
-        return QByteArray();
-    const int start = int(body.indexOf("\r\n\r\n", at)) + 4;
-    const int end = int(body.indexOf("\r\n--", start));
-    return body.mid(start, end - start);
-}
-
 } // namespace
 
 class TestOnlineHooks : public QObject

@@ -1,5 +1,6 @@
 // Every built-in target active at once, run from the real closure form offscreen: each writer
 // runs in driver order, shows its messages and writes its file into its own folder.
+#include "closureadmin.h"
 #include "builtinexports.h"
 #include "currentadmin.h"
 #include "deprecatedpamexportsexec.h"
@@ -51,12 +52,7 @@ void TstPamBuiltinAll::initTestCase()
     QVERIFY2(SchemaSetup::createCurrent(db, &err), qPrintable(err));
     PamFixture::Month month;
     QVERIFY2(PamFixture::load(db, &month, &err), qPrintable(err));
-    curAdmin = AdminRecord();
-    curAdmin.aid = 1;
-    curAdmin.status = 2;
-    curAdmin.perms = quint32(3) << 8;
-    curAdminId = 1;
-    ProgramState::setState(ProgramState::Normal);
+    loginClosureAdmin();
     PamProgress::install([] { return std::make_unique<CountingProgress>(); });
     registerBuiltinPayrollExports();
 }

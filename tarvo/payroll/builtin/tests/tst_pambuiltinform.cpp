@@ -1,5 +1,6 @@
 // The closure form's built-in payroll route, offscreen: a target saved through the built-in
 // settings dialog runs for the form's month and shows its messages.
+#include "closureadmin.h"
 #include "builtinexports.h"
 #include "currentadmin.h"
 #include "dialogpamsettings.h"
@@ -41,13 +42,7 @@ void TstPamBuiltinForm::initTestCase()
     QVERIFY2(SchemaSetup::createCurrent(db, &err), qPrintable(err));
     m_db = db;
     QVERIFY2(PamFixture::load(db, &m_month, &err), qPrintable(err));
-    // A closure administrator with full rights.
-    curAdmin = AdminRecord();
-    curAdmin.aid = 1;
-    curAdmin.status = 2;
-    curAdmin.perms = quint32(3) << 8;
-    curAdminId = 1;
-    ProgramState::setState(ProgramState::Normal);
+    loginClosureAdmin();
     registerBuiltinPayrollExports();
 }
 

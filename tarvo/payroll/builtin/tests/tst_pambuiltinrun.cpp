@@ -3,6 +3,7 @@
 // German. Four targets are active: one writes its file, one has a folder that does not exist,
 // one is cancelled in its progress dialog and one has nobody assigned. With TARVO_SCREENSHOT_DIR
 // set, every progress dialog and message box is saved there.
+#include "closureadmin.h"
 #include "builtinexports.h"
 #include "currentadmin.h"
 #include "formdochuzavierka.h"
@@ -118,12 +119,7 @@ void TstPamBuiltinRun::initTestCase()
     m_db = db;
     PamFixture::Month month;
     QVERIFY2(PamFixture::load(db, &month, &err), qPrintable(err));
-    curAdmin = AdminRecord();
-    curAdmin.aid = 1;
-    curAdmin.status = 2;
-    curAdmin.perms = quint32(3) << 8;
-    curAdminId = 1;
-    ProgramState::setState(ProgramState::Normal);
+    loginClosureAdmin();
     registerBuiltinPayrollExports();
     QFile skin(QStringLiteral(":/skin/tarvo_win.qss"));
     QVERIFY(skin.open(QIODevice::ReadOnly));
