@@ -438,9 +438,8 @@ int main(int argc, char **argv)
         const QString head = QStringLiteral("INSERT INTO %1_sent VALUES ").arg(QLatin1String(table));
         while (rows.next()) {
             QStringList values;
-            QSqlRecord row = record;
             for (int c = 0; c < record.count(); ++c) {
-                QSqlField f = row.field(c);
+                QSqlField f = record.field(c);
                 f.setValue(rows.value(c));
                 values << sql.driver()->formatValue(f);
             }

@@ -17,11 +17,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDataWidgetMapper>
+#include <QHeaderView>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
-#include <QHeaderView>
 #include <QStyle>
 #include <QTimer>
 #include <QtDebug>

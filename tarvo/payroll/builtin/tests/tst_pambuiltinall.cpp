@@ -1,7 +1,7 @@
 // Every built-in target active at once, run from the real closure form offscreen: each writer
 // runs in driver order, shows its messages and writes its file into its own folder.
-#include "closureadmin.h"
 #include "builtinexports.h"
+#include "closureadmin.h"
 #include "currentadmin.h"
 #include "deprecatedpamexportsexec.h"
 #include "formdochuzavierka.h"

@@ -1,7 +1,7 @@
 // The closure form's built-in payroll route, offscreen: a target saved through the built-in
 // settings dialog runs for the form's month and shows its messages.
-#include "closureadmin.h"
 #include "builtinexports.h"
+#include "closureadmin.h"
 #include "currentadmin.h"
 #include "dialogpamsettings.h"
 #include "formdochuzavierka.h"

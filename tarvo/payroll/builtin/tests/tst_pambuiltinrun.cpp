@@ -3,8 +3,8 @@
 // German. Four targets are active: one writes its file, one has a folder that does not exist,
 // one is cancelled in its progress dialog and one has nobody assigned. With TARVO_SCREENSHOT_DIR
 // set, every progress dialog and message box is saved there.
-#include "closureadmin.h"
 #include "builtinexports.h"
+#include "closureadmin.h"
 #include "currentadmin.h"
 #include "formdochuzavierka.h"
 #include "globalsettings.h"
