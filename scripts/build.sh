@@ -13,7 +13,7 @@ if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 if [ $# -gt 0 ]; then
-  cmake --build "$build" --parallel "$(nproc)" --target "$@"
+  cmake --build "$build" --parallel "${TARVO_JOBS:-$(nproc)}" --target "$@"
 else
-  cmake --build "$build" --parallel "$(nproc)"
+  cmake --build "$build" --parallel "${TARVO_JOBS:-$(nproc)}"
 fi
