@@ -4,7 +4,7 @@
 # including file's own folder first, then in its top-level folder, then on the lowest floor.
 #
 # Usage: scripts/folder-includes.sh [-v]
-#          The top-level folders, floor by floor (README, "Layout"):
+#          The top-level folders, floor by floor (docs/architecture.md, "The floors"):
 #            common -> libs, reportengine, plugins/kalvet -> data -> plugins -> virto, tarvo
 #            -> tools, benchmarks
 #          (the calculation plug-in's headers lie on the libraries' floor: data reads them, the
