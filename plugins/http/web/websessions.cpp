@@ -318,6 +318,40 @@ void LoginLimiter::Attempt::finish(bool failure)
     LoginLimiter::instance().end(m_tenant, m_login, m_now, failure);
 }
 
+WriteBudget &WriteBudget::instance()
+{
+    static WriteBudget budget;
+    return budget;
+}
+
+bool WriteBudget::take(const QString &tenantToken, uint uid, Kind kind, qint64 now)
+{
+    const QString key = QStringLiteral("%1\n%2\n%3").arg(tenantToken).arg(uid).arg(int(kind));
+    QMutexLocker locker(&lock);
+    QList<qint64> &times = writes[key];
+    while (!times.isEmpty() && times.first() <= now - daySecs)
+        times.removeFirst();
+    if (times.size() >= perDay)
+        return false;
+    times.append(now);
+    // The map holds the people who wrote within a day; the others leave it now and then.
+    if (writes.size() > 4096) {
+        for (auto it = writes.begin(); it != writes.end();) {
+            if (it->isEmpty() || it->last() <= now - daySecs)
+                it = writes.erase(it);
+            else
+                ++it;
+        }
+    }
+    return true;
+}
+
+void WriteBudget::clear()
+{
+    QMutexLocker locker(&lock);
+    writes.clear();
+}
+
 TempFileStore &TempFileStore::instance()
 {
     static TempFileStore store;

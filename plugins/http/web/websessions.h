@@ -127,6 +127,29 @@ private:
     QHash<QString, Entry> failures;
 };
 
+// The process-wide count of what is written for one person through the web: every passage
+// queues a recalculation and a face job, every new or changed request mails its deciders. A
+// person gets at most `perDay` writes of each kind within any 24 hours, far above what a
+// working day needs.
+class WriteBudget
+{
+public:
+    enum Kind { Passage, Request };
+    static WriteBudget &instance();
+
+    static constexpr int perDay = 60;
+    static constexpr qint64 daySecs = 24 * 3600;
+
+    // Takes one write of that kind for the person; false (nothing taken) when the last 24
+    // hours hold `perDay` of them.
+    bool take(const QString &tenantToken, uint uid, Kind kind, qint64 now);
+    void clear();
+
+private:
+    QMutex lock;
+    QHash<QString, QList<qint64>> writes;
+};
+
 // The process-wide store of generated files (attendance-card PDFs): each lies in one private
 // folder of the process (owner-only) and belongs to the session that made it; any worker serves
 // it to that session only. A session keeps one file: a new one replaces it. A file expires an

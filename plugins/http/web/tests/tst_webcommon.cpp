@@ -45,6 +45,7 @@ private slots:
     void sessionsAreBounded();
     void oneFilePerSession();
     void logThrottle();
+    void writeBudget();
     void failedLanguageLoadIsForgotten();
 };
 
@@ -407,6 +408,25 @@ void TestWebCommon::logThrottle()
     QCOMPARE(leftOut, 2);
     QVERIFY(throttle.allow(t0 + 61, &leftOut));
     QCOMPARE(leftOut, 0);
+}
+
+void TestWebCommon::writeBudget()
+{
+    WriteBudget &b = WriteBudget::instance();
+    b.clear();
+    const qint64 t0 = 1000000;
+    for (int i = 0; i < WriteBudget::perDay; ++i)
+        QVERIFY(b.take(QString(), 7, WriteBudget::Passage, t0 + i));
+    QVERIFY(!b.take(QString(), 7, WriteBudget::Passage, t0 + 100));
+    // Another kind, person or tenant has a budget of its own.
+    QVERIFY(b.take(QString(), 7, WriteBudget::Request, t0 + 100));
+    QVERIFY(b.take(QString(), 8, WriteBudget::Passage, t0 + 100));
+    QVERIFY(b.take(QStringLiteral("tenant"), 7, WriteBudget::Passage, t0 + 100));
+    // A refusal takes nothing: a day after the first write, one is free again.
+    QVERIFY(!b.take(QString(), 7, WriteBudget::Passage, t0 + WriteBudget::daySecs - 1));
+    QVERIFY(b.take(QString(), 7, WriteBudget::Passage, t0 + WriteBudget::daySecs));
+    QVERIFY(!b.take(QString(), 7, WriteBudget::Passage, t0 + WriteBudget::daySecs));
+    b.clear();
 }
 
 // A translation that cannot be loaded leaves the translator empty: a later switch back to a

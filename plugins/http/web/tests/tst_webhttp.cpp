@@ -62,6 +62,8 @@ private slots:
     void clockInRefusals();
     void parallelGuessesGetTheLimitsChecks_data();
     void parallelGuessesGetTheLimitsChecks();
+    void repeatedClockInIsTheSamePassage();
+    void clockInsOfADayAreBounded();
 
     // Last: it leaves personal number 1005 blocked.
     void limiterCountsThePersonNotTheSpelling();
@@ -273,6 +275,49 @@ void TestWebHttp::parallelGuessesGetTheLimitsChecks()
     QCOMPARE(blocked, 48 - checks);
     // The right password waits for the window too.
     QCOMPARE(this->login(c, login, password).statusLine, QByteArray("HTTP/1.1 429 Too Many Requests"));
+}
+
+// A second click within the same second stores nothing new and names the stored passage.
+void TestWebHttp::repeatedClockInIsTheSamePassage()
+{
+    WebClient c(port);
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const QString csrf = csrfOf(c.get("/tarvo/attendance/write/1"));
+    QByteArray last;
+    for (int i = 0; i < 10; ++i) {
+        const WebResponse r = c.post("/tarvo/attendance/write/check", {{"csrf", csrf}, {"iid", "1"}, {"type", "1"}});
+        QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
+        if (r.header("Location") == last)
+            return;
+        last = r.header("Location");
+    }
+    QFAIL("no two posts within one second");
+}
+
+// Every web passage queues jobs of the service: one person's passages of a day are bounded,
+// and a refused one writes nothing.
+void TestWebHttp::clockInsOfADayAreBounded()
+{
+    WebClient c(port);
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const QString csrf = csrfOf(c.get("/tarvo/attendance/write/1"));
+    int accepted = 0;
+    WebResponse r;
+    for (int i = 0; i < 61; ++i) {
+        r = c.post("/tarvo/attendance/write/check", {{"csrf", csrf}, {"iid", "1"}, {"type", QString::number(i % 2)}});
+        if (r.statusLine != "HTTP/1.1 302 Found")
+            break;
+        ++accepted;
+    }
+    QVERIFY2(accepted < 61 && accepted > 0, qPrintable(QString::number(accepted)));
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+    QVERIFY2(r.text().contains("Bol dosiahnutý denný limit zápisov - skúste to znova neskôr!"),
+             qPrintable(QString::number(accepted) + QLatin1Char(' ') + r.text().mid(r.text().indexOf("alert alert-"), 400)));
+    QVERIFY(r.text().contains("id=\"form_write_entrance\""));
+    const qint64 rows = TestDb::scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 101");
+    r = c.post("/tarvo/attendance/write/check", {{"csrf", csrf}, {"iid", "1"}, {"type", "1"}});
+    QVERIFY(r.text().contains("Bol dosiahnutý denný limit zápisov"));
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 101"), rows);
 }
 
 void TestWebHttp::returnPaths_data()
