@@ -71,7 +71,7 @@ bool TermSyncRepository::addTermSyncPerson(uint tid, uint uid, QChar type, const
                             "VALUES(?, ?, ?, 'uid', ?, UNIX_TIMESTAMP(), 2)"),
              {tid, QString(type), ref, uid}))
         return false;
-    return setTermSyn(tid, SyncPeople);
+    return raiseSyn(tid, SyncPeople);
 }
 
 bool TermSyncRepository::addTermSyncPeople(uint tid, const QStringList &uids, QChar type)
@@ -88,7 +88,7 @@ bool TermSyncRepository::addTermSyncPeople(uint tid, const QStringList &uids, QC
                  .arg(status, idPlaceholders(ids.size())),
              withIds({tid, QString(type)}, ids)))
         return false;
-    return setTermSyn(tid, SyncPeople);
+    return raiseSyn(tid, SyncPeople);
 }
 
 bool TermSyncRepository::addTermSyncPeopleOfBranch(uint bid, const QList<uint> &uids, QChar type)
@@ -134,7 +134,7 @@ bool TermSyncRepository::addTermSyncInter(uint tid, uint iid, QChar type, const 
                             "VALUES(?, ?, ?, 'iid', ?, UNIX_TIMESTAMP(), 1)"),
              {tid, QString(type), ref, iid}))
         return false;
-    return setTermSyn(tid, SyncInters);
+    return raiseSyn(tid, SyncInters);
 }
 
 bool TermSyncRepository::addTermSyncInters(uint tid, const QStringList &iids, QChar type)
@@ -149,7 +149,7 @@ bool TermSyncRepository::addTermSyncInters(uint tid, const QStringList &iids, QC
                  .arg(idPlaceholders(ids.size())),
              withIds({tid, QString(type)}, ids)))
         return false;
-    return setTermSyn(tid, SyncInters);
+    return raiseSyn(tid, SyncInters);
 }
 
 bool TermSyncRepository::addTermSyncTimezone(uint zid, QChar type, const QString &ref)
@@ -197,7 +197,7 @@ bool TermSyncRepository::addColorGroup(uint tid, uint uid)
                             "VALUES(?, 'U', 'people_term', 'uid', ?, UNIX_TIMESTAMP(), 256)"),
              {tid, uid}))
         return false;
-    return setTermSyn(tid, SyncColorGroups);
+    return raiseSyn(tid, SyncColorGroups);
 }
 
 bool TermSyncRepository::addColorGroup(uint tid, const QStringList &uids)
@@ -212,7 +212,7 @@ bool TermSyncRepository::addColorGroup(uint tid, const QStringList &uids)
                  .arg(idPlaceholders(ids.size())),
              withIds({tid}, ids)))
         return false;
-    return setTermSyn(tid, SyncColorGroups);
+    return raiseSyn(tid, SyncColorGroups);
 }
 
 bool TermSyncRepository::addColorGroupsToTermSync()
@@ -228,10 +228,16 @@ bool TermSyncRepository::addColorGroupsToTermSync()
     return inserted && marked;
 }
 
-bool TermSyncRepository::setTermSyn(uint tid, quint16 bits)
+bool TermSyncRepository::raiseSyn(uint tid, quint16 bits, int *changed)
 {
     return run("setTermSyn()", QStringLiteral("UPDATE term SET syn = syn | ? WHERE tid = ? AND status = 1"),
-               {uint(bits), tid});
+               {uint(bits), tid}, changed);
+}
+
+bool TermSyncRepository::setTermSyn(uint tid, quint16 bits)
+{
+    int changed = 0;
+    return raiseSyn(tid, bits, &changed) && changed > 0;
 }
 
 SyncFlagsModel::SyncFlagsModel(QObject *parent) : QStandardItemModel(9, 1, parent)

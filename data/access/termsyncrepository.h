@@ -50,10 +50,13 @@ public:
     bool addColorGroup(uint tid, const QStringList &uids);
     // The colour-group definitions ("vars" key "colorGroups") for every active subscribed terminal.
     bool addColorGroupsToTermSync();
-    // Sets the bits in the `syn` of an active terminal.
+    // Sets the bits in the `syn` of an active terminal: true when its row changed (false also
+    // when the bits were set already or the terminal is not active).
     bool setTermSyn(uint tid, quint16 bits);
 
 private:
+    // The same for the writers above: true when the statement ran.
+    bool raiseSyn(uint tid, quint16 bits, int *changed = nullptr);
     QSqlDatabase db() const;
     bool run(const char *where, const QString &sql, const QVariantList &binds, int *affected = nullptr);
 

@@ -300,6 +300,10 @@
         <translation>Zugriff verweigert</translation>
     </message>
     <message>
+        <source>Bol dosiahnutý denný limit zápisov - skúste to znova neskôr!</source>
+        <translation>Das Tageslimit der Einträge ist erreicht - versuchen Sie es später erneut!</translation>
+    </message>
+    <message>
         <source>Prístup sa nepodarilo zapísať!</source>
         <translation>Die Buchung konnte nicht gespeichert werden!</translation>
     </message>

@@ -300,6 +300,10 @@
         <translation>Access denied</translation>
     </message>
     <message>
+        <source>Bol dosiahnutý denný limit zápisov - skúste to znova neskôr!</source>
+        <translation>The daily limit of entries has been reached - try again later!</translation>
+    </message>
+    <message>
         <source>Prístup sa nepodarilo zapísať!</source>
         <translation>The passage could not be written!</translation>
     </message>

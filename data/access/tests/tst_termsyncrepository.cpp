@@ -100,8 +100,14 @@ void TestTermSyncRepository::peopleOnOneTerminal()
     QCOMPARE(rows(), QStringLiteral("2 I people_term uid 10 2 1;2 I people_term uid 11 2 1|0,2,0,0"));
     QVERIFY(r.addTermSyncPeople(1, {}, QLatin1Char('D')));
     QCOMPARE(rows(), QStringLiteral("2 I people_term uid 10 2 1;2 I people_term uid 11 2 1|0,2,0,0"));
-    QVERIFY(r.setTermSyn(3, 2));
+    // True only when a row changed: not for an inactive terminal, nor for bits set already.
+    QVERIFY(!r.setTermSyn(3, 2));
     QVERIFY(r.setTermSyn(2, 4));
+    QVERIFY(!r.setTermSyn(2, 4));
+    QVERIFY(!r.setTermSyn(99, 4));
+    QCOMPARE(rows().section(QLatin1Char('|'), 1), QStringLiteral("0,6,0,0"));
+    // A writer whose bit was set already still reports its queue row as written.
+    QVERIFY(r.addTermSyncPeople(2, {QStringLiteral("10")}, QLatin1Char('U')));
     QCOMPARE(rows().section(QLatin1Char('|'), 1), QStringLiteral("0,6,0,0"));
 }
 

@@ -1,6 +1,7 @@
 #include "ordermodel.h"
 
 #include "cateringfailure.h"
+#include "cateringsql.h"
 #include "cateringtext.h"
 
 #include <QDateTime>
@@ -134,7 +135,8 @@ QStandardItemModel *OrderModel::segmentOrders(const QDate &date, int segmentID, 
                              "LEFT JOIN cat_suppliers s ON f.supplierID = s.supplierID "
                              "WHERE i.date = :date AND i.segmentID = :segmentID AND ") +
               (bid == 0 ? QStringLiteral("i.bid IS NULL") : QStringLiteral("i.bid = :bid")) +
-              QStringLiteral(" ORDER BY p.surname COLLATE utf8_slovak_ci, p.name COLLATE utf8_slovak_ci, o.orderID"));
+              QStringLiteral(" ORDER BY ") + CateringSql::slovakOrder(QStringLiteral("p.surname")) + QStringLiteral(", ") +
+              CateringSql::slovakOrder(QStringLiteral("p.name")) + QStringLiteral(", o.orderID"));
     q.bindValue(QStringLiteral(":date"), date);
     q.bindValue(QStringLiteral(":segmentID"), segmentID);
     if (bid != 0)

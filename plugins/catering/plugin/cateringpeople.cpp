@@ -1,6 +1,7 @@
 #include "cateringpeople.h"
 
 #include "cateringoptions.h"
+#include "cateringsql.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -24,7 +25,8 @@ QList<QPair<int, QString>> CateringPeople::employedInWeek(const QSqlDatabase &db
         "WHERE p.status > 0 AND (:all1 OR EXISTS (SELECT 1 FROM admins_people a WHERE a.aid = :aid AND a.uid = p.uid)) "
         "AND (:anyBranch OR EXISTS (SELECT 1 FROM brape b WHERE b.bid = :bid AND b.uid = p.uid)) "
         "AND IFNULL(p.`begin`, 0) < :to AND (p.`end` IS NULL OR p.`end` = 0 OR p.`end` >= :from) "
-        "ORDER BY p.surname COLLATE utf8_slovak_ci, p.name COLLATE utf8_slovak_ci"));
+        "ORDER BY ") + CateringSql::slovakOrder(QStringLiteral("p.surname")) + QStringLiteral(", ") +
+              CateringSql::slovakOrder(QStringLiteral("p.name")));
     q.bindValue(QStringLiteral(":all1"), aid <= 1 ? 1 : 0);
     q.bindValue(QStringLiteral(":aid"), aid);
     q.bindValue(QStringLiteral(":anyBranch"), bid == 0 ? 1 : 0);

@@ -4,6 +4,7 @@
 #include "datadirhelper.h"
 #include "dbmanager.h"
 #include "envirosettings.h"
+#include "logthrottle.h"
 #include "ravlohelpers.h"
 #include "requestcontext.h"
 
@@ -144,7 +145,16 @@ bool RavloWorker::useDatabase(const QString &tenantToken, Response &response)
                          qPrintable(DBManager::tokenId(tenantToken)));
                 response.setError(Response::RE_NoDatabase);
             } else {
-                qWarning("RavloWorker: unknown tenant %s", qPrintable(DBManager::tokenId(tenantToken)));
+                // Any client may name a tenant: a bounded number of lines a minute.
+                static LogThrottle unknownTenantLines(30);
+                int leftOut = 0;
+                if (unknownTenantLines.allow(&leftOut)) {
+                    if (leftOut > 0)
+                        qWarning("RavloWorker: unknown tenant %s (%d requests of unknown tenants before it not logged)",
+                                 qPrintable(DBManager::tokenId(tenantToken)), leftOut);
+                    else
+                        qWarning("RavloWorker: unknown tenant %s", qPrintable(DBManager::tokenId(tenantToken)));
+                }
                 response.setError(Response::RE_InvalidTenant);
             }
             return false;

@@ -62,6 +62,12 @@ void WebWorker::routeClockIn()
             tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
             return;
         }
+        if (!WriteBudget::instance().take(tenantToken, personUid, WriteBudget::Passage, nowSecs())) {
+            addAlert(t("Bol dosiahnutý denný limit zápisov - skúste to znova neskôr!"), QStringLiteral("error"));
+            tplValues.insert(QStringLiteral("page-description"), t("Zapíšte prístup"));
+            tplValues.insert(QStringLiteral("body"), htmlEntrance(iid));
+            return;
+        }
         const uint id = dbAddEntrance(iid, type, post.value(QStringLiteral("latitude")).toDouble(),
                                       post.value(QStringLiteral("longitude")).toDouble(),
                                       post.value(QStringLiteral("img_data")).toLatin1());
@@ -280,9 +286,25 @@ uint WebWorker::dbAddEntrance(uint iid, uint type, double latitude, double longi
         qWarning("WebWorker::dbAddEntrance() FAILED!");
         return 0;
     }
-    const uint id = q.lastInsertId().toUInt();
-    if (!id)
-        return 0;
+    uint id = q.lastInsertId().toUInt();
+    if (!id) {
+        // The same passage again within its second (a second click) changes no row, and the
+        // server names no id: the stored row is the passage.
+        QSqlQuery same(db);
+        same.prepare(QStringLiteral("SELECT id FROM inters_data WHERE uid = :uid AND iid = :iid AND type = :type AND aid = 0 "
+                                    "AND tid = :tid AND `date` = :date AND del = 0"));
+        same.bindValue(QStringLiteral(":uid"), personUid);
+        same.bindValue(QStringLiteral(":iid"), iid);
+        same.bindValue(QStringLiteral(":type"), type);
+        same.bindValue(QStringLiteral(":tid"), terminalId);
+        same.bindValue(QStringLiteral(":date"), now);
+        if (same.exec() && same.next())
+            id = same.value(0).toUInt();
+        if (!id) {
+            qWarning("WebWorker::dbAddEntrance() - the stored passage is not found");
+            return 0;
+        }
+    }
     emit recordCreated(QStringLiteral("inters_data"), id, tenantToken, uchar(photo.isEmpty() ? 2 : 3));
     return id;
 }

@@ -1224,6 +1224,10 @@ bool WebWorker::processRequestForm()
         request.insert(QStringLiteral("status"), stored.value(QStringLiteral("status")));
         request.insert(QStringLiteral("statement"), stored.value(QStringLiteral("statement")));
     }
+    if (!WriteBudget::instance().take(tenantToken, postedUid, WriteBudget::Request, nowSecs())) {
+        addAlert(t("Bol dosiahnutý denný limit zápisov - skúste to znova neskôr!"), QStringLiteral("error"));
+        return false;
+    }
     short fundState = 0;
     const int saved = dbSaveRequest(request, fundState);
     if (debugLevel > 1)

@@ -2,6 +2,7 @@
 #include "webworker.h"
 
 #include "adminauth.h"
+#include "logthrottle.h"
 #include "tarvodbsettings.h"
 #include "webcommon.h"
 
@@ -27,8 +28,9 @@ QByteArray WebWorker::handleLogin()
     // Failures count per person found, not per spelling: "01001", "+1001" and "1001" are one
     // employee, an administrator's login and mail one administrator.
     const QString limiterKey = limiterLogin(loginText, isNumber ? pid : 0);
-    LoginLimiter &limiter = LoginLimiter::instance();
-    if (!loginText.isEmpty() && limiter.blockedUntil(tenantToken, limiterKey, now)) {
+    // Counted and checked as one step: parallel guesses get no more checks than the limit.
+    LoginLimiter::Attempt attempt(tenantToken, limiterKey, now);
+    if (attempt.blockedUntil()) {
         addAlert(t("Bol dosiahnutý limit neplatných pokusov o prihlásenie - prístup je blokovaný na %1min!")
                      .arg(LoginLimiter::windowSecs / 60), QStringLiteral("error"));
         statusCode = 429;
@@ -51,9 +53,10 @@ QByteArray WebWorker::handleLogin()
         found = false;
     }
     if (found && record.isValid()) {
-        limiter.reset(tenantToken, limiterKey);
+        attempt.succeeded();
         record.loginTime = uint(now);
         record.tenantToken = tenantToken;
+        record.idleSecs = qint64(qMax(1, settingsIdleMinutes)) * 60;
         if (!sessionToken.isEmpty())
             SessionStore::instance().remove(sessionToken);
         const QString token = SessionStore::instance().add(record);
@@ -71,8 +74,19 @@ QByteArray WebWorker::handleLogin()
             target = QStringLiteral("/tarvo");
         return renderRedirect(target);
     }
-    qWarning().noquote() << "WebWorker: login refused for" << QString(loginText).replace(QRegularExpression(QStringLiteral("[\\x00-\\x1f]")), QStringLiteral("?")).left(64);
-    limiter.addFailure(tenantToken, limiterKey, now);
+    attempt.failed();
+    // Any client may send logins: a bounded number of lines a minute.
+    static LogThrottle refusedLines(30);
+    int leftOut = 0;
+    if (refusedLines.allow(now, &leftOut)) {
+        const QString shown = QString(loginText.left(64)).replace(QRegularExpression(QStringLiteral("[\\x00-\\x1f]")),
+                                                                  QStringLiteral("?"));
+        if (leftOut > 0)
+            qWarning().noquote() << "WebWorker: login refused for" << shown
+                                 << QStringLiteral("(%1 refused logins before it not logged)").arg(leftOut);
+        else
+            qWarning().noquote() << "WebWorker: login refused for" << shown;
+    }
     if (alerts.isEmpty())
         addAlert(t("Prihlasovacie údaje sú nesprávne!"), QStringLiteral("error"));
     tplValues.insert(QStringLiteral("title"), t("prihlásenie"));
@@ -83,17 +97,23 @@ QByteArray WebWorker::handleLogin()
 
 QString WebWorker::limiterLogin(const QString &loginText, uint pid)
 {
-    if (pid > 0)
-        return QStringLiteral("#pid:") + QString::number(pid);
     if (loginText.isEmpty())
         return loginText;
     QSqlQuery q(db);
+    if (pid > 0) {
+        q.prepare(QStringLiteral("SELECT 1 FROM people WHERE pid = :pid LIMIT 1"));
+        q.bindValue(QStringLiteral(":pid"), pid);
+        if (q.exec() && q.next())
+            return QStringLiteral("#pid:") + QString::number(pid);
+        return QStringLiteral("?pid:") + QString::number(pid);
+    }
     q.prepare(QStringLiteral("SELECT aid FROM admins WHERE del = 0 AND (login = :login OR mail = :mail) ORDER BY aid LIMIT 1"));
     q.bindValue(QStringLiteral(":login"), loginText);
     q.bindValue(QStringLiteral(":mail"), loginText);
     if (q.exec() && q.next())
         return QStringLiteral("#aid:") + q.value(0).toString();
-    return loginText;
+    // A text that finds no account, cut to a bounded length.
+    return QLatin1Char('?') + loginText.left(256);
 }
 
 bool WebWorker::dbUserLogin(uint pid, const QString &password, bool withoutPassword, SessionRecord *out)

@@ -3,6 +3,7 @@
 #include "webcommon.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,16 +17,39 @@ SessionStore &SessionStore::instance()
     return store;
 }
 
+void SessionStore::dropFiles(const QStringList &tokens)
+{
+    for (const QString &token : tokens)
+        TempFileStore::instance().prune(token);
+}
+
 QString SessionStore::add(SessionRecord record)
 {
     QString token;
+    QStringList ended;
     record.csrf = Web::randomHex(32);
     record.lastSeen = QDateTime::currentSecsSinceEpoch();
-    QMutexLocker locker(&lock);
-    do {
-        token = Web::randomHex(32);
-    } while (sessions.contains(token));
-    sessions.insert(token, record);
+    {
+        QMutexLocker locker(&lock);
+        // The user's sessions, least recently seen first; the oldest make room.
+        QList<QPair<quint64, QString>> own;
+        for (auto it = sessions.cbegin(); it != sessions.cend(); ++it)
+            if (it->tenantToken == record.tenantToken && it->isAdmin == record.isAdmin && it->id == record.id)
+                own.append({it->seenOrder, it.key()});
+        if (own.size() >= maxPerUser) {
+            std::sort(own.begin(), own.end());
+            for (int i = 0; i <= own.size() - maxPerUser; ++i) {
+                sessions.remove(own.at(i).second);
+                ended << own.at(i).second;
+            }
+        }
+        do {
+            token = Web::randomHex(32);
+        } while (sessions.contains(token));
+        record.seenOrder = ++requests;
+        sessions.insert(token, record);
+    }
+    dropFiles(ended);
     return token;
 }
 
@@ -34,23 +58,34 @@ bool SessionStore::find(const QString &token, qint64 idleSecs, SessionRecord *ou
     if (token.size() != 64)
         return false;
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    QMutexLocker locker(&lock);
-    auto it = sessions.find(token);
-    if (it == sessions.end())
-        return false;
-    if (idleSecs > 0 && now - it->lastSeen > idleSecs) {
+    {
+        QMutexLocker locker(&lock);
+        auto it = sessions.find(token);
+        if (it == sessions.end())
+            return false;
+        if (!(idleSecs > 0 && now - it->lastSeen > idleSecs)) {
+            it->lastSeen = now;
+            it->seenOrder = ++requests;
+            it->idleSecs = idleSecs;
+            *out = *it;
+            return true;
+        }
         sessions.erase(it);
-        return false;
     }
-    it->lastSeen = now;
-    *out = *it;
-    return true;
+    dropFiles({token});
+    return false;
 }
 
 bool SessionStore::remove(const QString &token)
 {
-    QMutexLocker locker(&lock);
-    return sessions.remove(token) > 0;
+    bool removed = false;
+    {
+        QMutexLocker locker(&lock);
+        removed = sessions.remove(token) > 0;
+    }
+    if (removed)
+        dropFiles({token});
+    return removed;
 }
 
 void SessionStore::setCateringDayOffset(const QString &token, int offset)
@@ -63,17 +98,38 @@ void SessionStore::setCateringDayOffset(const QString &token, int offset)
 
 int SessionStore::removeUser(const QString &tenantToken, bool isAdmin, uint id, const QString &except)
 {
-    QMutexLocker locker(&lock);
-    int removed = 0;
-    for (auto it = sessions.begin(); it != sessions.end();) {
-        if (it.key() != except && it->tenantToken == tenantToken && it->isAdmin == isAdmin && it->id == id) {
-            it = sessions.erase(it);
-            ++removed;
-        } else {
-            ++it;
+    QStringList ended;
+    {
+        QMutexLocker locker(&lock);
+        for (auto it = sessions.begin(); it != sessions.end();) {
+            if (it.key() != except && it->tenantToken == tenantToken && it->isAdmin == isAdmin && it->id == id) {
+                ended << it.key();
+                it = sessions.erase(it);
+            } else {
+                ++it;
+            }
         }
     }
-    return removed;
+    dropFiles(ended);
+    return int(ended.size());
+}
+
+int SessionStore::prune(qint64 now)
+{
+    QStringList ended;
+    {
+        QMutexLocker locker(&lock);
+        for (auto it = sessions.begin(); it != sessions.end();) {
+            if (it->idleSecs > 0 && now - it->lastSeen > it->idleSecs) {
+                ended << it.key();
+                it = sessions.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    dropFiles(ended);
+    return int(ended.size());
 }
 
 int SessionStore::count()
@@ -105,53 +161,195 @@ void LoginLimiter::prune(QList<qint64> &times, qint64 now)
         times.removeFirst();
 }
 
+qint64 LoginLimiter::blockedTime(const QList<qint64> &times)
+{
+    if (times.size() < maxFailures)
+        return 0;
+    // Free again when the oldest of the last maxFailures failures leaves the window.
+    return times.at(times.size() - maxFailures) + windowSecs + 1;
+}
+
 qint64 LoginLimiter::blockedUntil(const QString &tenantToken, const QString &login, qint64 now)
 {
     QMutexLocker locker(&lock);
     auto it = failures.find(key(tenantToken, login));
     if (it == failures.end())
         return 0;
-    prune(*it, now);
-    if (it->isEmpty()) {
+    prune(it->times, now);
+    if (it->times.isEmpty() && it->running == 0) {
         failures.erase(it);
         return 0;
     }
-    if (it->size() < maxFailures)
-        return 0;
-    // Free again when the oldest of the last maxFailures failures leaves the window.
-    return it->at(it->size() - maxFailures) + windowSecs + 1;
+    return blockedTime(it->times);
+}
+
+qint64 LoginLimiter::begin(const QString &tenantToken, const QString &login, qint64 now)
+{
+    const QString k = key(tenantToken, login);
+    QDeadlineTimer deadline(settleWaitMs);
+    QMutexLocker locker(&lock);
+    for (;;) {
+        Entry &e = failures[k];
+        prune(e.times, now);
+        if (const qint64 until = blockedTime(e.times)) {
+            if (e.times.isEmpty() && e.running == 0)
+                failures.remove(k);
+            return until;
+        }
+        // Room for this check even if every running one fails.
+        if (e.times.size() + e.running < maxFailures) {
+            ++e.running;
+            bound(now, k);
+            return 0;
+        }
+        if (!settled.wait(&lock, deadline)) {
+            // The running checks did not end in time: this attempt is not checked.
+            qWarning("LoginLimiter: checks of one login take too long - attempt refused");
+            return now + windowSecs;
+        }
+    }
+}
+
+void LoginLimiter::end(const QString &tenantToken, const QString &login, qint64 now, bool failure)
+{
+    const QString k = key(tenantToken, login);
+    {
+        QMutexLocker locker(&lock);
+        auto it = failures.find(k);
+        if (it != failures.end()) {
+            if (it->running > 0)
+                --it->running;
+            if (failure)
+                recordFailure(*it, now);
+            else
+                it->times.clear();
+            if (it->times.isEmpty() && it->running == 0)
+                failures.erase(it);
+        } else if (failure) {
+            recordFailure(failures[k], now);
+        }
+    }
+    settled.wakeAll();
+}
+
+void LoginLimiter::recordFailure(Entry &entry, qint64 now)
+{
+    prune(entry.times, now);
+    entry.times.append(now);
+    // A bound per login.
+    while (entry.times.size() > 16)
+        entry.times.removeFirst();
+}
+
+void LoginLimiter::bound(qint64 now, const QString &keep)
+{
+    if (failures.size() <= maxNames)
+        return;
+    // Expired failures first, then names that found no account, down to nine tenths, so that
+    // the next pass waits for many new names.
+    const int target = maxNames - maxNames / 10;
+    for (auto it = failures.begin(); it != failures.end();) {
+        prune(it->times, now);
+        if (it->times.isEmpty() && it->running == 0)
+            it = failures.erase(it);
+        else
+            ++it;
+    }
+    for (auto it = failures.begin(); it != failures.end() && failures.size() > target;) {
+        const bool account = it.key().section(QLatin1Char('\n'), 1).startsWith(QLatin1Char('#'));
+        if (!account && it->running == 0 && it.key() != keep)
+            it = failures.erase(it);
+        else
+            ++it;
+    }
 }
 
 void LoginLimiter::addFailure(const QString &tenantToken, const QString &login, qint64 now)
 {
+    const QString k = key(tenantToken, login);
     QMutexLocker locker(&lock);
-    QList<qint64> &times = failures[key(tenantToken, login)];
-    prune(times, now);
-    times.append(now);
-    // A bound per login; the map shrinks as lists empty out.
-    while (times.size() > 16)
-        times.removeFirst();
-    if (failures.size() > 100000) {
-        for (auto it = failures.begin(); it != failures.end();) {
-            prune(*it, now);
-            if (it->isEmpty())
-                it = failures.erase(it);
-            else
-                ++it;
-        }
-    }
+    recordFailure(failures[k], now);
+    bound(now, k);
 }
 
 void LoginLimiter::reset(const QString &tenantToken, const QString &login)
 {
     QMutexLocker locker(&lock);
-    failures.remove(key(tenantToken, login));
+    auto it = failures.find(key(tenantToken, login));
+    if (it == failures.end())
+        return;
+    it->times.clear();
+    if (it->running == 0)
+        failures.erase(it);
+}
+
+int LoginLimiter::names()
+{
+    QMutexLocker locker(&lock);
+    return int(failures.size());
 }
 
 void LoginLimiter::clear()
 {
     QMutexLocker locker(&lock);
     failures.clear();
+}
+
+LoginLimiter::Attempt::Attempt(const QString &tenantToken, const QString &login, qint64 now)
+    : m_tenant(tenantToken), m_login(login), m_now(now)
+{
+    if (login.isEmpty())
+        return;
+    m_blockedUntil = LoginLimiter::instance().begin(tenantToken, login, now);
+    m_open = m_blockedUntil == 0;
+}
+
+LoginLimiter::Attempt::~Attempt()
+{
+    // An attempt that ended without an outcome counts as failed.
+    finish(true);
+}
+
+void LoginLimiter::Attempt::finish(bool failure)
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    LoginLimiter::instance().end(m_tenant, m_login, m_now, failure);
+}
+
+WriteBudget &WriteBudget::instance()
+{
+    static WriteBudget budget;
+    return budget;
+}
+
+bool WriteBudget::take(const QString &tenantToken, uint uid, Kind kind, qint64 now)
+{
+    const QString key = QStringLiteral("%1\n%2\n%3").arg(tenantToken).arg(uid).arg(int(kind));
+    QMutexLocker locker(&lock);
+    QList<qint64> &times = writes[key];
+    while (!times.isEmpty() && times.first() <= now - daySecs)
+        times.removeFirst();
+    if (times.size() >= perDay)
+        return false;
+    times.append(now);
+    // The map holds the people who wrote within a day; the others leave it now and then.
+    if (writes.size() > 4096) {
+        for (auto it = writes.begin(); it != writes.end();) {
+            if (it->isEmpty() || it->last() <= now - daySecs)
+                it = writes.erase(it);
+            else
+                ++it;
+        }
+    }
+    return true;
+}
+
+void WriteBudget::clear()
+{
+    QMutexLocker locker(&lock);
+    writes.clear();
 }
 
 TempFileStore &TempFileStore::instance()
@@ -189,8 +387,21 @@ QString TempFileStore::create(const QString &prefix, const QString &suffix)
 QString TempFileStore::add(const QString &path, const QString &owner)
 {
     const QString name = QFileInfo(path).fileName();
-    QMutexLocker locker(&lock);
-    files.insert(name, {path, owner, QDateTime::currentSecsSinceEpoch() + lifeSecs});
+    QStringList replaced;
+    {
+        QMutexLocker locker(&lock);
+        for (auto it = files.begin(); it != files.end();) {
+            if (it->owner == owner && it.key() != name) {
+                replaced << it->path;
+                it = files.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        files.insert(name, {path, owner, QDateTime::currentSecsSinceEpoch() + lifeSecs});
+    }
+    for (const QString &old : qAsConst(replaced))
+        QFile::remove(old);
     return name;
 }
 

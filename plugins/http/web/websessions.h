@@ -3,7 +3,9 @@
 #include <QHash>
 #include <QList>
 #include <QMutex>
+#include <QWaitCondition>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QTemporaryDir;
@@ -20,6 +22,8 @@ struct SessionRecord
     QString tenantToken;    // hosted tenant of the session; empty in single-database operation
     QString csrf;           // the session's form token (64 hex digits)
     qint64 lastSeen = 0;    // Unix seconds of the last request
+    qint64 idleSecs = 0;    // the idle limit of its last request (0: none)
+    quint64 seenOrder = 0;  // rank of its last request among all sessions' requests
     int cateringDayOffset = 1; // the catering page's day from today, as last chosen
 
     // aid 0 is the built-in SYSTEM administrator.
@@ -27,11 +31,16 @@ struct SessionRecord
 };
 
 // The process-wide map of sessions: token -> record, under one mutex. Every operation copies in
-// or out under the lock and does nothing else there.
+// or out under the lock and does nothing else there. A session that ends takes its generated
+// files with it.
 class SessionStore
 {
 public:
     static SessionStore &instance();
+
+    // Sessions one user of one tenant keeps at a time: a new login beyond them ends the one
+    // seen least recently.
+    static constexpr int maxPerUser = 20;
 
     // Adds a session under a new token (64 hex digits of 32 random bytes); returns the token.
     QString add(SessionRecord record);
@@ -44,16 +53,23 @@ public:
     // Ends every session of one user of one tenant (password change, blocked administrator);
     // `except` survives. Returns the count removed.
     int removeUser(const QString &tenantToken, bool isAdmin, uint id, const QString &except = QString());
+    // Ends the sessions idle beyond the limit of their last request; returns the count.
+    int prune(qint64 now);
     int count();
     void clear();
 
 private:
+    static void dropFiles(const QStringList &tokens);
     QMutex lock;
     QHash<QString, SessionRecord> sessions;
+    quint64 requests = 0;
 };
 
-// The process-wide limiter of failed logins: per tenant and normalised login text, the times of
+// The process-wide limiter of failed logins: per tenant and normalised login name, the times of
 // the failures; a login is blocked while `maxFailures` of them lie within `windowSecs`.
+// Names that begin with "#" stand for accounts of the database and are kept until their
+// failures leave the window; any other name (a text that finds no account) is forgotten first
+// when more than `maxNames` are counted.
 class LoginLimiter
 {
 public:
@@ -61,23 +77,83 @@ public:
 
     static constexpr int maxFailures = 3;
     static constexpr qint64 windowSecs = 15 * 60;
+    static constexpr int maxNames = 20000;
+    // How long an attempt waits for the checks of the same name that run at the same time.
+    static constexpr int settleWaitMs = 15000;
+
+    // One attempt: the count and the password check as one step. While checks of a name are
+    // running, a further attempt that could exceed the limit waits for their outcome; so no
+    // burst of parallel guesses gets more checks than the limit allows.
+    class Attempt
+    {
+    public:
+        // An empty name is not limited.
+        Attempt(const QString &tenantToken, const QString &login, qint64 now);
+        ~Attempt();
+        Attempt(const Attempt &) = delete;
+        Attempt &operator=(const Attempt &) = delete;
+        // 0 when the password may be checked, else the Unix time at which it may be tried again.
+        qint64 blockedUntil() const { return m_blockedUntil; }
+        void succeeded() { finish(false); }
+        void failed() { finish(true); }
+
+    private:
+        void finish(bool failure);
+        QString m_tenant, m_login;
+        qint64 m_now = 0;
+        qint64 m_blockedUntil = 0;
+        bool m_open = false;
+    };
 
     // 0 when the login may be tried, else the Unix time at which it may be tried again.
     qint64 blockedUntil(const QString &tenantToken, const QString &login, qint64 now);
     void addFailure(const QString &tenantToken, const QString &login, qint64 now);
     void reset(const QString &tenantToken, const QString &login);
+    int names();
     void clear();
 
 private:
+    struct Entry { QList<qint64> times; int running = 0; };
     static QString key(const QString &tenantToken, const QString &login);
-    void prune(QList<qint64> &times, qint64 now);
+    static void prune(QList<qint64> &times, qint64 now);
+    static qint64 blockedTime(const QList<qint64> &times);
+    qint64 begin(const QString &tenantToken, const QString &login, qint64 now);
+    void end(const QString &tenantToken, const QString &login, qint64 now, bool failure);
+    void recordFailure(Entry &entry, qint64 now);
+    // Keeps the names within maxNames; `keep` (being counted) stays.
+    void bound(qint64 now, const QString &keep);
     QMutex lock;
-    QHash<QString, QList<qint64>> failures;
+    QWaitCondition settled;
+    QHash<QString, Entry> failures;
+};
+
+// The process-wide count of what is written for one person through the web: every passage
+// queues a recalculation and a face job, every new or changed request mails its deciders. A
+// person gets at most `perDay` writes of each kind within any 24 hours, far above what a
+// working day needs.
+class WriteBudget
+{
+public:
+    enum Kind { Passage, Request };
+    static WriteBudget &instance();
+
+    static constexpr int perDay = 60;
+    static constexpr qint64 daySecs = 24 * 3600;
+
+    // Takes one write of that kind for the person; false (nothing taken) when the last 24
+    // hours hold `perDay` of them.
+    bool take(const QString &tenantToken, uint uid, Kind kind, qint64 now);
+    void clear();
+
+private:
+    QMutex lock;
+    QHash<QString, QList<qint64>> writes;
 };
 
 // The process-wide store of generated files (attendance-card PDFs): each lies in one private
 // folder of the process (owner-only) and belongs to the session that made it; any worker serves
-// it to that session only. A file expires an hour after it was made or last served.
+// it to that session only. A session keeps one file: a new one replaces it. A file expires an
+// hour after it was made or last served, and goes with its session.
 class TempFileStore
 {
 public:
@@ -89,7 +165,8 @@ public:
     // A new empty file "<prefix>-XXXXXX<suffix>" in the private folder; its path, or empty when
     // it cannot be made. The file is registered only by add().
     QString create(const QString &prefix, const QString &suffix);
-    // Registers the file at `path` (made by create()) for the session `owner`; returns its name.
+    // Registers the file at `path` (made by create()) for the session `owner` in place of the
+    // session's earlier file; returns its name.
     QString add(const QString &path, const QString &owner);
     // The file's path when `name` exists, belongs to `owner` and has not expired; renews its life.
     QString find(const QString &name, const QString &owner);

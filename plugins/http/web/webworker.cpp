@@ -1,6 +1,7 @@
 #include "webworker.h"
 
 #include "dbmanager.h"
+#include "logthrottle.h"
 #include "tarvodbsettings.h"
 #include "webcommon.h"
 
@@ -69,7 +70,9 @@ bool WebWorker::changeLanguageTo(const QString &code)
         return true;
     }
     if (loadedLanguage != lng) {
-        const QString file = QStringLiteral(":/web/translations/web_%1.qm").arg(lng.toLower());
+        const QString file = QStringLiteral("%1/web_%2.qm").arg(translationsFolder, lng.toLower());
+        // A failed load empties the translator: nothing is loaded any more.
+        loadedLanguage.clear();
         if (!translator.load(file)) {
             qWarning("WebWorker: translation %s cannot be loaded", qPrintable(file));
             return false;
@@ -504,6 +507,8 @@ void WebWorker::deleteExpiredFiles()
     TempFileStore &store = TempFileStore::instance();
     if (debugLevel)
         qDebug("WebWorker::deleteExpiredFiles() - count: %i", store.count());
+    // Idle sessions end here too, whether or not their browsers come back.
+    SessionStore::instance().prune(nowSecs());
     store.prune();
 }
 
@@ -686,7 +691,11 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
                              && post.contains(QStringLiteral("wasLogin"));
     if (session.isValid() && method == QLatin1String("POST") && !isLoginPost
         && !Web::equalSecret(post.value(QStringLiteral("csrf")), session.csrf)) {
-        qWarning("WebWorker: POST without the session's form token refused (%s)", qPrintable(path));
+        static LogThrottle refusedLines(30);
+        int leftOut = 0;
+        if (refusedLines.allow(&leftOut))
+            qWarning("WebWorker: POST without the session's form token refused (%s)%s", qPrintable(path.left(200)),
+                     leftOut > 0 ? qPrintable(QStringLiteral(" - %1 more before it not logged").arg(leftOut)) : "");
         addAlert(t("Formulár nie je platný, načítajte stránku znova."), QStringLiteral("error"));
         buildMenuLinks();
         return renderErrorPage(403);

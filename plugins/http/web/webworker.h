@@ -108,7 +108,8 @@ protected:
     uint terminalId = 0;
     qint64 lastDbUse = 0;
     QTranslator translator;
-    QString loadedLanguage;
+    QString loadedLanguage;         // of the translator; empty when it holds none
+    QString translationsFolder = QStringLiteral(":/web/translations");
     QTimer *cleanupTimer = nullptr;
 
     // --- router helpers (webworker.cpp) ----------------------------------------------------
@@ -143,7 +144,7 @@ protected:
     // --- login, sessions, administrator (websession_flow.cpp) --------------------------------
     QByteArray handleLogin();
     // The name under which failed logins of this text are counted: the person or administrator
-    // it finds, else the text.
+    // it finds ("#pid:", "#aid:"), else "?" and the text.
     QString limiterLogin(const QString &loginText, uint pid);
     bool dbUserLogin(uint pid, const QString &password, bool withoutPassword, SessionRecord *out);
     bool dbAdminLogin(const QString &login, const QString &password, SessionRecord *out);

@@ -38,6 +38,8 @@ private slots:
     void orderPeopleList();
     void personDateOrders();
     void segmentOrders();
+    void segmentOrdersOnAnyCharacterSet_data();
+    void segmentOrdersOnAnyCharacterSet();
     void branchDateOrders();
     void accessLimitsPeople();
     void failuresGiveEmptyModels();
@@ -153,6 +155,45 @@ void TestOrderModel::segmentOrders()
     QCOMPARE(rows(m.data()), (QList<QStringList>{{"Nová Jana *[11]", "", "1", ""}}));
     m.reset(reader.segmentOrders(March1, 1, 0));
     QCOMPARE(m->rowCount(), 0);
+}
+
+// The person table in the collations a database may hold, the 4-byte ones kept by the
+// database check: the issue list is there and in Slovak order in each.
+void TestOrderModel::segmentOrdersOnAnyCharacterSet_data()
+{
+    QTest::addColumn<QString>("charset");
+    QTest::addColumn<QString>("collation");
+    QTest::newRow("4-byte unicode") << "utf8mb4" << "utf8mb4_unicode_ci";
+    QTest::newRow("4-byte slovak") << "utf8mb4" << "utf8mb4_slovak_ci";
+    QTest::newRow("3-byte general") << "utf8" << "utf8_general_ci";
+    QTest::newRow("3-byte slovak") << "utf8" << "utf8_slovak_ci";
+}
+
+void TestOrderModel::segmentOrdersOnAnyCharacterSet()
+{
+    QFETCH(QString, charset);
+    QFETCH(QString, collation);
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT c.character_set_name, c.collation_name, t.table_collation FROM information_schema.columns c "
+                                  "JOIN information_schema.tables t USING (table_schema, table_name) "
+                                  "WHERE c.table_schema = DATABASE() AND c.table_name = 'people' AND c.column_name = 'surname'"))
+            && q.next());
+    struct Restore {
+        QSqlDatabase db;
+        QString charset, columns, table;
+        ~Restore()
+        {
+            exec(db, QStringLiteral("ALTER TABLE people CONVERT TO CHARACTER SET %1 COLLATE %2").arg(charset, columns));
+            exec(db, QStringLiteral("ALTER TABLE people COLLATE %1").arg(table));
+        }
+    } restore{db, q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+    QVERIFY(exec(db, QStringLiteral("ALTER TABLE people CONVERT TO CHARACTER SET %1 COLLATE %2").arg(charset, collation)));
+    OrderModel reader(db);
+    QScopedPointer<QStandardItemModel> m(reader.segmentOrders(QDate(2030, 3, 15), 1, 0));
+    QStringList people;
+    for (const QStringList &row : rows(m.data()))
+        people << row.at(0);
+    QCOMPARE(people, (QStringList{"Hudák Peter *[12]", "Chovan Ján *[14]", "Nová Jana *[11]", "Nová Jana *[11]", "Veľká Eva *[0]"}));
 }
 
 void TestOrderModel::branchDateOrders()

@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSqlQuery>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -358,6 +359,52 @@ private slots:
         choose(QStringLiteral("nov"), true);
         QCOMPARE(people->currentData().toInt(), 1);
         QCOMPARE(people->count(), 2);
+    }
+
+    // The database check keeps a 4-byte person table as it is: the people list and its search
+    // dialog still list the week's people there, in Slovak order.
+    void peopleListedOnAFourByteTable()
+    {
+        QSqlQuery q(m_db);
+        QVERIFY(q.exec(QStringLiteral("SELECT c.character_set_name, c.collation_name, t.table_collation FROM information_schema.columns c "
+                                      "JOIN information_schema.tables t USING (table_schema, table_name) "
+                                      "WHERE c.table_schema = DATABASE() AND c.table_name = 'people' AND c.column_name = 'surname'"))
+                && q.next());
+        struct Restore {
+            QSqlDatabase db;
+            QString charset, columns, table;
+            ~Restore()
+            {
+                exec(db, QStringLiteral("ALTER TABLE people CONVERT TO CHARACTER SET %1 COLLATE %2").arg(charset, columns));
+                exec(db, QStringLiteral("ALTER TABLE people COLLATE %1").arg(table));
+            }
+        } restore{m_db, q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+        QVERIFY(exec(m_db, "ALTER TABLE people CONVERT TO CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci"));
+        pageAction(m_window, QStringLiteral("Menu"))->trigger();
+        QWidget *menuPage = page(m_window, "MenuWidget");
+        menuPage->findChild<QToolButton *>(QStringLiteral("butOrdersSwitch"))->click();
+        auto *week = menuPage->findChild<QComboBox *>(QStringLiteral("comboBox"));
+        const int shown = week->currentIndex();
+        week->setCurrentIndex(shown + 1);
+        week->setCurrentIndex(shown);
+        auto *people = menuPage->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"));
+        QStringList listed;
+        for (int i = 0; i < people->count(); ++i)
+            listed << people->itemText(i);
+        QCOMPARE(listed, (QStringList{"[12] Malý Peter", "[11] Nová Jana"}));
+        people->setCurrentIndex(people->findData(2));
+        QTimer::singleShot(0, this, [=]() {
+            QWidget *dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(QStringLiteral("nov"));
+            auto *confirm = dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"));
+            if (confirm->isEnabled())
+                confirm->click();
+            else
+                dialog->findChild<QPushButton *>(QStringLiteral("pushButtonCancel"))->click();
+        });
+        menuPage->findChild<QToolButton *>(QStringLiteral("toolButton"))->click();
+        QCOMPARE(people->currentData().toInt(), 1);
     }
 
     void weeklyMenuPrint()

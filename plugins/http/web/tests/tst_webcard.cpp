@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -25,8 +26,13 @@ private slots:
     void redirectKeepsTheGatewaysAddress();
     void redirectKeepsTheAddressTheBrowserOpened();
     void cardsAskedTogetherAllArrive();
+    void oneCardFilePerSession();
+    void loginsOfOneUserKeepBoundedFiles();
 
 private:
+    // The files in the service's private folder of generated files.
+    int serviceFiles() const;
+    QString cardPath(WebClient &c);
     WebResponse login(WebClient &c, const QString &id, const QString &pass);
     // The card's path (from the redirect) and its text through pdftotext.
     QString fetchCard(WebClient &c, QByteArray *path, const QByteArray &extraHeaders = QByteArray());
@@ -34,11 +40,13 @@ private:
     QSqlDatabase db;
     quint16 port = 0;
     QTemporaryDir tmp;
+    QTemporaryDir serviceTmp; // the service's temporary folder
 };
 
 void TestWebCard::initTestCase()
 {
     QString error;
+    qputenv("TMPDIR", serviceTmp.path().toLocal8Bit());
     if (!fixture.start(QStringLiteral("web_card"), &error)) {
         if (!TestDb::mustHaveDatabase() && error.startsWith(QLatin1String("no test database")))
             QSKIP(qPrintable(error));
@@ -257,6 +265,63 @@ void TestWebCard::cardsAskedTogetherAllArrive()
     }
     for (const QByteArray &o : qAsConst(outcome))
         QCOMPARE(o, QByteArray("card"));
+}
+
+int TestWebCard::serviceFiles() const
+{
+    int count = 0;
+    for (const QFileInfo &folder : QDir(serviceTmp.path()).entryInfoList({QStringLiteral("tarvo-web-*")}, QDir::Dirs))
+        count += int(QDir(folder.filePath()).entryList(QDir::Files).size());
+    return count;
+}
+
+QString TestWebCard::cardPath(WebClient &c)
+{
+    const WebResponse r = c.get("/tarvo/attendance/pdf");
+    const QByteArray location = r.header("Location");
+    return r.statusLine == "HTTP/1.1 302 Found" ? QString::fromLatin1(location.mid(location.indexOf("/tarvo/tmpf/")))
+                                                 : QString();
+}
+
+// A session asking card after card keeps one file: the newest, the others are gone.
+void TestWebCard::oneCardFilePerSession()
+{
+    WebClient c(port);
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const int before = serviceFiles();
+    const QString first = cardPath(c);
+    QVERIFY(!first.isEmpty());
+    QString last;
+    for (int i = 0; i < 8; ++i) {
+        last = cardPath(c);
+        QVERIFY(!last.isEmpty());
+    }
+    QCOMPARE(serviceFiles(), before + 1);
+    QCOMPARE(c.get(first.toLatin1()).statusLine, QByteArray("HTTP/1.1 404 File not found"));
+    const WebResponse pdf = c.get(last.toLatin1());
+    QCOMPARE(pdf.statusLine, QByteArray("HTTP/1.1 200 OK"));
+    QVERIFY(pdf.body.startsWith("%PDF"));
+}
+
+// Logging in again and again does not multiply the files either: the user's oldest sessions
+// end, and their files with them.
+void TestWebCard::loginsOfOneUserKeepBoundedFiles()
+{
+    constexpr int Logins = 25;
+    constexpr int PerUser = 20; // the sessions one user keeps
+    const int before = serviceFiles();
+    QList<WebClient> clients;
+    QStringList cards;
+    for (int i = 0; i < Logins; ++i) {
+        clients << WebClient(port);
+        QCOMPARE(login(clients.last(), "42", "old-pass4").statusLine, QByteArray("HTTP/1.1 302 Found"));
+        cards << cardPath(clients.last());
+        QVERIFY(!cards.last().isEmpty());
+    }
+    QVERIFY2(serviceFiles() <= before + PerUser, qPrintable(QString::number(serviceFiles() - before)));
+    QVERIFY(clients.first().get("/tarvo").text().contains("name=\"loginID\""));
+    QCOMPARE(clients.first().get(cards.first().toLatin1()).statusLine, QByteArray("HTTP/1.1 404 File not found"));
+    QCOMPARE(clients.last().get(cards.last().toLatin1()).statusLine, QByteArray("HTTP/1.1 200 OK"));
 }
 
 QTEST_GUILESS_MAIN(TestWebCard)

@@ -1,7 +1,24 @@
+#include "logthrottle.h"
 #include "webcommon.h"
 #include "websessions.h"
+#include "webworker.h"
 
+#include <QSemaphore>
+#include <QThread>
 #include <QtTest>
+
+namespace {
+
+// The worker's language switch, reached from outside.
+class LanguageProbe : public WebWorker
+{
+public:
+    using WebWorker::changeLanguageTo;
+    using WebWorker::t;
+    using WebWorker::translationsFolder;
+};
+
+} // namespace
 
 class TestWebCommon : public QObject
 {
@@ -21,7 +38,15 @@ private slots:
     void languages();
     void tokens();
     void limiter();
+    void limiterTakesCountAndCheckAsOneStep_data();
+    void limiterTakesCountAndCheckAsOneStep();
+    void limiterForgetsUnknownNamesFirst();
     void sessions();
+    void sessionsAreBounded();
+    void oneFilePerSession();
+    void logThrottle();
+    void writeBudget();
+    void failedLanguageLoadIsForgotten();
 };
 
 void TestWebCommon::escaping_data()
@@ -179,6 +204,104 @@ void TestWebCommon::limiter()
     QCOMPARE(l.blockedUntil(QString(), QStringLiteral("u"), t0 + 1201), qint64(0));
 }
 
+// Guesses at one login that arrive together: as many checks as the limit has left, and the
+// others wait for their outcome and are refused.
+void TestWebCommon::limiterTakesCountAndCheckAsOneStep_data()
+{
+    QTest::addColumn<int>("earlier");
+    QTest::addColumn<int>("checks");
+    QTest::newRow("fresh") << 0 << 3;
+    QTest::newRow("two failures before") << 2 << 1;
+}
+
+void TestWebCommon::limiterTakesCountAndCheckAsOneStep()
+{
+    QFETCH(int, earlier);
+    QFETCH(int, checks);
+    LoginLimiter &l = LoginLimiter::instance();
+    l.clear();
+    const QString login = QStringLiteral("#aid:9");
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (int i = 0; i < earlier; ++i)
+        l.addFailure(QString(), login, now);
+    constexpr int Guesses = 16;
+    QAtomicInt checking = 0;
+    QAtomicInt blocked = 0;
+    QSemaphore checked;
+    struct Threads {
+        QList<QThread *> list;
+        QSemaphore *checked;
+        ~Threads()
+        {
+            checked->release(Guesses);
+            for (QThread *t : qAsConst(list)) {
+                t->wait();
+                delete t;
+            }
+        }
+    } threads{{}, &checked};
+    for (int i = 0; i < Guesses; ++i) {
+        threads.list << QThread::create([&] {
+            LoginLimiter::Attempt attempt(QString(), login, now);
+            if (attempt.blockedUntil()) {
+                blocked.fetchAndAddOrdered(1);
+                return;
+            }
+            checking.fetchAndAddOrdered(1);
+            checked.acquire(); // the password check, held open
+            attempt.failed();
+        });
+        threads.list.last()->start();
+    }
+    // The checks the limit allows are running; nobody else gets one while they do.
+    QTRY_COMPARE(checking.loadAcquire(), checks);
+    QCOMPARE(blocked.loadAcquire(), 0);
+    checked.release(checks);
+    QTRY_COMPARE(blocked.loadAcquire(), Guesses - checks);
+    QCOMPARE(checking.loadAcquire(), checks);
+    QVERIFY(l.blockedUntil(QString(), login, now) > 0);
+
+    // A check that succeeds lets the waiting ones be checked in turn.
+    l.clear();
+    l.addFailure(QString(), login, now);
+    l.addFailure(QString(), login, now);
+    LoginLimiter::Attempt first(QString(), login, now);
+    QCOMPARE(first.blockedUntil(), qint64(0));
+    QAtomicInt second = -1;
+    QThread *waiting = QThread::create([&] {
+        LoginLimiter::Attempt a(QString(), login, now);
+        second.storeRelease(int(a.blockedUntil()));
+        a.succeeded();
+    });
+    waiting->start();
+    first.succeeded();
+    QVERIFY(waiting->wait(10000));
+    delete waiting;
+    QCOMPARE(second.loadAcquire(), 0);
+    QCOMPARE(l.blockedUntil(QString(), login, now), qint64(0));
+}
+
+// Texts that name no account cannot fill the limiter: beyond its bound they are forgotten,
+// the accounts' failures stay.
+void TestWebCommon::limiterForgetsUnknownNamesFirst()
+{
+    LoginLimiter &l = LoginLimiter::instance();
+    l.clear();
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (int i = 0; i < LoginLimiter::maxFailures; ++i)
+        l.addFailure(QString(), QStringLiteral("#aid:5"), now);
+    for (int i = 0; i < LoginLimiter::maxNames + 500; ++i)
+        l.addFailure(QString(), QStringLiteral("?guess-%1").arg(i), now);
+    QVERIFY2(l.names() <= LoginLimiter::maxNames, qPrintable(QString::number(l.names())));
+    QVERIFY(l.blockedUntil(QString(), QStringLiteral("#aid:5"), now) > 0);
+    // The newest unknown names are still counted.
+    const QString last = QStringLiteral("?guess-%1").arg(LoginLimiter::maxNames + 499);
+    l.addFailure(QString(), last, now);
+    l.addFailure(QString(), last, now);
+    QVERIFY(l.blockedUntil(QString(), last, now) > 0);
+    l.clear();
+}
+
 void TestWebCommon::sessions()
 {
     SessionStore &s = SessionStore::instance();
@@ -205,6 +328,122 @@ void TestWebCommon::sessions()
     sys.login = QStringLiteral("SYSTEM");
     QVERIFY(sys.isValid());
     QVERIFY(!SessionRecord().isValid());
+}
+
+void TestWebCommon::sessionsAreBounded()
+{
+    SessionStore &s = SessionStore::instance();
+    s.clear();
+    SessionRecord r;
+    r.id = 7;
+    QStringList tokens;
+    for (int i = 0; i < SessionStore::maxPerUser + 5; ++i)
+        tokens << s.add(r);
+    // Another user and another tenant count apart.
+    SessionRecord other = r;
+    other.id = 8;
+    const QString otherToken = s.add(other);
+    other.id = 7;
+    other.tenantToken = QStringLiteral("tenant");
+    const QString tenantToken = s.add(other);
+    QCOMPARE(s.count(), SessionStore::maxPerUser + 2);
+    SessionRecord found;
+    QVERIFY(s.find(tokens.last(), 60, &found));
+    QVERIFY(s.find(otherToken, 60, &found));
+    QVERIFY(s.find(tenantToken, 60, &found));
+    // The least recently seen made room.
+    for (int i = 0; i < tokens.size(); ++i)
+        QCOMPARE(s.find(tokens.at(i), 60, &found), i >= tokens.size() - SessionStore::maxPerUser);
+
+    // Idle sessions end without a request of theirs, each by the limit of its last request.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    QVERIFY(s.find(otherToken, 3600, &found));
+    QCOMPARE(s.prune(now + 61), SessionStore::maxPerUser + 1);
+    QCOMPARE(s.count(), 1);
+    QCOMPARE(s.prune(now + 3601), 1);
+    QCOMPARE(s.count(), 0);
+}
+
+void TestWebCommon::oneFilePerSession()
+{
+    SessionStore &sessions = SessionStore::instance();
+    sessions.clear();
+    TempFileStore &files = TempFileStore::instance();
+    files.clear();
+    const QString token = sessions.add(SessionRecord());
+    const QString first = files.create(QStringLiteral("card"), QStringLiteral(".pdf"));
+    const QString firstName = files.add(first, token);
+    const QString second = files.create(QStringLiteral("card"), QStringLiteral(".pdf"));
+    const QString secondName = files.add(second, token);
+    // The newer file replaces the older one, on disk too.
+    QCOMPARE(files.count(), 1);
+    QVERIFY(!QFile::exists(first));
+    QVERIFY(files.find(firstName, token).isEmpty());
+    QCOMPARE(files.find(secondName, token), second);
+    // Another session keeps its own.
+    const QString third = files.create(QStringLiteral("card"), QStringLiteral(".pdf"));
+    files.add(third, QStringLiteral("another"));
+    QCOMPARE(files.count(), 2);
+    // A session that ends takes its file with it.
+    QVERIFY(sessions.remove(token));
+    QCOMPARE(files.count(), 1);
+    QVERIFY(!QFile::exists(second));
+    QVERIFY(QFile::exists(third));
+    files.clear();
+}
+
+void TestWebCommon::logThrottle()
+{
+    LogThrottle throttle(3);
+    int leftOut = -1;
+    const qint64 t0 = 1000000;
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(throttle.allow(t0 + i, &leftOut));
+        QCOMPARE(leftOut, 0);
+    }
+    QVERIFY(!throttle.allow(t0 + 10, &leftOut));
+    QVERIFY(!throttle.allow(t0 + 59, &leftOut));
+    // The next minute names the lines left out.
+    QVERIFY(throttle.allow(t0 + 60, &leftOut));
+    QCOMPARE(leftOut, 2);
+    QVERIFY(throttle.allow(t0 + 61, &leftOut));
+    QCOMPARE(leftOut, 0);
+}
+
+void TestWebCommon::writeBudget()
+{
+    WriteBudget &b = WriteBudget::instance();
+    b.clear();
+    const qint64 t0 = 1000000;
+    for (int i = 0; i < WriteBudget::perDay; ++i)
+        QVERIFY(b.take(QString(), 7, WriteBudget::Passage, t0 + i));
+    QVERIFY(!b.take(QString(), 7, WriteBudget::Passage, t0 + 100));
+    // Another kind, person or tenant has a budget of its own.
+    QVERIFY(b.take(QString(), 7, WriteBudget::Request, t0 + 100));
+    QVERIFY(b.take(QString(), 8, WriteBudget::Passage, t0 + 100));
+    QVERIFY(b.take(QStringLiteral("tenant"), 7, WriteBudget::Passage, t0 + 100));
+    // A refusal takes nothing: a day after the first write, one is free again.
+    QVERIFY(!b.take(QString(), 7, WriteBudget::Passage, t0 + WriteBudget::daySecs - 1));
+    QVERIFY(b.take(QString(), 7, WriteBudget::Passage, t0 + WriteBudget::daySecs));
+    QVERIFY(!b.take(QString(), 7, WriteBudget::Passage, t0 + WriteBudget::daySecs));
+    b.clear();
+}
+
+// A translation that cannot be loaded leaves the translator empty: a later switch back to a
+// language loaded before loads it again instead of showing Slovak.
+void TestWebCommon::failedLanguageLoadIsForgotten()
+{
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(QStringLiteral(":/web/translations/web_en.qm"), dir.filePath(QStringLiteral("web_en.qm"))));
+    LanguageProbe w;
+    w.translationsFolder = dir.path();
+    QVERIFY(w.changeLanguageTo(QStringLiteral("EN")));
+    QCOMPARE(w.t("Verzia"), QStringLiteral("Version"));
+    QVERIFY(!w.changeLanguageTo(QStringLiteral("DE")));
+    QVERIFY(w.changeLanguageTo(QStringLiteral("SK")));
+    QCOMPARE(w.t("Verzia"), QStringLiteral("Verzia"));
+    QVERIFY(w.changeLanguageTo(QStringLiteral("EN")));
+    QCOMPARE(w.t("Verzia"), QStringLiteral("Version"));
 }
 
 QTEST_GUILESS_MAIN(TestWebCommon)

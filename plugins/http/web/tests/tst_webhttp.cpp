@@ -8,7 +8,12 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QTcpSocket>
+#include <QHostAddress>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -55,12 +60,18 @@ private slots:
     void clockIn();
     void clockInRefusals_data();
     void clockInRefusals();
+    void parallelGuessesGetTheLimitsChecks_data();
+    void parallelGuessesGetTheLimitsChecks();
+    void repeatedClockInIsTheSamePassage();
+    void clockInsOfADayAreBounded();
 
     // Last: it leaves personal number 1005 blocked.
     void limiterCountsThePersonNotTheSpelling();
 
 private:
     WebResponse login(WebClient &c, const QString &id, const QString &pass, const QByteArray &query = QByteArray());
+    // Sends every request on a connection of its own at once, then reads the answers.
+    QList<WebResponse> burst(const QList<QByteArray> &requests);
     WebFixture fixture;
     QSqlDatabase db;
     quint16 port = 0;
@@ -86,6 +97,25 @@ void TestWebHttp::cleanupTestCase()
 WebResponse TestWebHttp::login(WebClient &c, const QString &id, const QString &pass, const QByteArray &query)
 {
     return c.post("/tarvo/login" + query, {{"loginID", id}, {"loginPwd", pass}, {"wasLogin", "ok"}});
+}
+
+QList<WebResponse> TestWebHttp::burst(const QList<QByteArray> &requests)
+{
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    for (int i = 0; i < requests.size(); ++i) {
+        sockets.push_back(std::make_unique<QTcpSocket>());
+        sockets.back()->connectToHost(QHostAddress::LocalHost, port);
+    }
+    for (auto &s : sockets)
+        s->waitForConnected(3000);
+    for (int i = 0; i < requests.size(); ++i)
+        sockets.at(size_t(i))->write(requests.at(i));
+    for (auto &s : sockets)
+        s->waitForBytesWritten(3000);
+    QList<WebResponse> answers;
+    for (auto &s : sockets)
+        answers << WebClient::parse(VirtoProcess::readToEnd(*s, 15000));
+    return answers;
 }
 
 void TestWebHttp::loginPageWithoutSession()
@@ -204,6 +234,90 @@ void TestWebHttp::limiterCountsThePersonNotTheSpelling()
         QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 429 Too Many Requests"));
         QVERIFY(r.setCookie("token").isEmpty());
     }
+}
+
+// Guesses sent at once over every worker get the checks the limit allows and no more, also
+// when earlier failures left less of it.
+void TestWebHttp::parallelGuessesGetTheLimitsChecks_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("earlier");
+    QTest::addColumn<int>("checks");
+    QTest::newRow("fresh login") << "burst" << "Burst-1" << 0 << 3;
+    QTest::newRow("two failures before") << "burst2" << "Burst-2" << 2 << 1;
+}
+
+void TestWebHttp::parallelGuessesGetTheLimitsChecks()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, password);
+    QFETCH(int, earlier);
+    QFETCH(int, checks);
+    QVERIFY(TestDb::exec(db, "INSERT INTO admins (login, name, pass, status, perms) VALUES (?, 'Burst', PASSWORD(?), 2, 3)",
+                         {login, password}));
+    WebClient c(port);
+    for (int i = 0; i < earlier; ++i)
+        QCOMPARE(this->login(c, login, "wrong").statusLine, QByteArray("HTTP/1.1 200 OK"));
+    const QByteArray body = "loginID=" + login.toLatin1() + "&loginPwd=wrong&wasLogin=ok";
+    const QByteArray request = "POST /tarvo/login HTTP/1.1\r\nHost: localhost\r\nAccept-Language: sk\r\n"
+                               "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+                               + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    int checked = 0;
+    int blocked = 0;
+    for (const WebResponse &r : burst(QList<QByteArray>(48, request))) {
+        if (r.statusLine == "HTTP/1.1 200 OK" && r.text().contains("Prihlasovacie údaje sú nesprávne!"))
+            ++checked;
+        else if (r.statusLine == "HTTP/1.1 429 Too Many Requests")
+            ++blocked;
+    }
+    QCOMPARE(checked, checks);
+    QCOMPARE(blocked, 48 - checks);
+    // The right password waits for the window too.
+    QCOMPARE(this->login(c, login, password).statusLine, QByteArray("HTTP/1.1 429 Too Many Requests"));
+}
+
+// A second click within the same second stores nothing new and names the stored passage.
+void TestWebHttp::repeatedClockInIsTheSamePassage()
+{
+    WebClient c(port);
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const QString csrf = csrfOf(c.get("/tarvo/attendance/write/1"));
+    QByteArray last;
+    for (int i = 0; i < 10; ++i) {
+        const WebResponse r = c.post("/tarvo/attendance/write/check", {{"csrf", csrf}, {"iid", "1"}, {"type", "1"}});
+        QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
+        if (r.header("Location") == last)
+            return;
+        last = r.header("Location");
+    }
+    QFAIL("no two posts within one second");
+}
+
+// Every web passage queues jobs of the service: one person's passages of a day are bounded,
+// and a refused one writes nothing.
+void TestWebHttp::clockInsOfADayAreBounded()
+{
+    WebClient c(port);
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const QString csrf = csrfOf(c.get("/tarvo/attendance/write/1"));
+    int accepted = 0;
+    WebResponse r;
+    for (int i = 0; i < 61; ++i) {
+        r = c.post("/tarvo/attendance/write/check", {{"csrf", csrf}, {"iid", "1"}, {"type", QString::number(i % 2)}});
+        if (r.statusLine != "HTTP/1.1 302 Found")
+            break;
+        ++accepted;
+    }
+    QVERIFY2(accepted < 61 && accepted > 0, qPrintable(QString::number(accepted)));
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+    QVERIFY2(r.text().contains("Bol dosiahnutý denný limit zápisov - skúste to znova neskôr!"),
+             qPrintable(QString::number(accepted) + QLatin1Char(' ') + r.text().mid(r.text().indexOf("alert alert-"), 400)));
+    QVERIFY(r.text().contains("id=\"form_write_entrance\""));
+    const qint64 rows = TestDb::scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 101");
+    r = c.post("/tarvo/attendance/write/check", {{"csrf", csrf}, {"iid", "1"}, {"type", "1"}});
+    QVERIFY(r.text().contains("Bol dosiahnutý denný limit zápisov"));
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 101"), rows);
 }
 
 void TestWebHttp::returnPaths_data()
