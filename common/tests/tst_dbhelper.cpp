@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 class TestDbHelper : public QObject
 {
     Q_OBJECT
@@ -16,6 +18,7 @@ private Q_SLOTS:
     void connectionRoundTrip();
     void passwordFileIsOwnerOnly();
     void deleteTestingData();
+    void deleteTestingDataIsAllOrNothing_data();
     void deleteTestingDataIsAllOrNothing();
     void lookups();
 };
@@ -205,9 +208,17 @@ void TestDbHelper::deleteTestingData()
     }
 }
 
-// A statement that fails late (the passages) leaves every table as it was.
+void TestDbHelper::deleteTestingDataIsAllOrNothing_data()
+{
+    QTest::addColumn<bool>("commitFails");
+    QTest::newRow("a late statement fails") << false;
+    QTest::newRow("the commit fails") << true;
+}
+
+// A statement that fails late (the passages), or the commit, leaves every table as it was.
 void TestDbHelper::deleteTestingDataIsAllOrNothing()
 {
+    QFETCH(bool, commitFails);
     TARVO_TEST_DATABASE(db, "dbhelper_fail");
     DBHelper::setDatabase(db);
     QVERIFY(TestDb::execScript(db, QLatin1String(kSchema)));
@@ -215,9 +226,17 @@ void TestDbHelper::deleteTestingDataIsAllOrNothing()
     if (QTest::currentTestFailed())
         return;
     QSqlQuery q(db);
-    QVERIFY(q.exec("ALTER TABLE inters_data RENAME TO inters_gone"));
-    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^DBHelper::deleteTestingData\\(\\) \\[UPDATE inters_data\\] SQl ERROR:"));
+    std::unique_ptr<TestDb::CommitBlocker> blocker;
+    if (commitFails) {
+        blocker = std::make_unique<TestDb::CommitBlocker>(db);
+        QVERIFY2(blocker->isActive(), qPrintable(TestDb::lastError()));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^DBHelper::deleteTestingData\\(\\) - COMMIT failed:"));
+    } else {
+        QVERIFY(q.exec("ALTER TABLE inters_data RENAME TO inters_gone"));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^DBHelper::deleteTestingData\\(\\) \\[UPDATE inters_data\\] SQl ERROR:"));
+    }
     QVERIFY(!DBHelper::deleteTestingData(quint32(ts(2024, 3, 10))));
+    blocker.reset();
     for (const char *t : {"atten", "atten_month", "plan", "atten_data", "funds_move", "funds_status"})
         QCOMPARE(count(db, QLatin1String(t)), 2);
     QVERIFY(q.exec("SELECT lastCalc FROM people WHERE uid = 1") && q.next());

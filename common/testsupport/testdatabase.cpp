@@ -1,5 +1,6 @@
 #include "testdatabase.h"
 
+#include <QAtomicInt>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
@@ -210,6 +211,65 @@ qint64 scalar(QSqlDatabase &db, const QString &sql, const QVariantList &binds)
         return -1;
     }
     return q.value(0).toLongLong();
+}
+
+CommitBlocker::CommitBlocker(QSqlDatabase victim) : m_victim(victim)
+{
+    static QAtomicInt serial;
+    m_name = QStringLiteral("tarvo_testdb_commitblocker_%1").arg(serial.fetchAndAddRelaxed(1));
+    QSqlQuery v(m_victim);
+    if (!v.exec(QStringLiteral("SELECT @@SESSION.lock_wait_timeout")) || !v.next()) {
+        g_lastError = v.lastError().text();
+        return;
+    }
+    m_timeout = v.value(0).toLongLong();
+    Server s;
+    QString why;
+    if (!server(&s, &why)) {
+        g_lastError = why;
+        return;
+    }
+    QSqlDatabase holder = connect(s, QString(), m_name);
+    QSqlQuery h(holder);
+    if (!holder.isOpen() || !h.exec(QStringLiteral("BACKUP STAGE START"))
+        || !h.exec(QStringLiteral("BACKUP STAGE BLOCK_COMMIT"))) {
+        if (holder.isOpen())
+            g_lastError = h.lastError().text();
+        release();
+        return;
+    }
+    if (!v.exec(QStringLiteral("SET SESSION lock_wait_timeout = 0"))) {
+        g_lastError = v.lastError().text();
+        release();
+        return;
+    }
+    m_active = true;
+}
+
+CommitBlocker::~CommitBlocker()
+{
+    release();
+}
+
+void CommitBlocker::release()
+{
+    m_active = false;
+    if (QSqlDatabase::contains(m_name)) {
+        {
+            QSqlDatabase holder = QSqlDatabase::database(m_name, false);
+            if (holder.isOpen()) {
+                QSqlQuery h(holder);
+                h.exec(QStringLiteral("BACKUP STAGE END"));
+            }
+            holder.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    if (m_timeout >= 0 && m_victim.isOpen()) {
+        QSqlQuery v(m_victim);
+        v.exec(QStringLiteral("SET SESSION lock_wait_timeout = %1").arg(m_timeout));
+        m_timeout = -1;
+    }
 }
 
 } // namespace TestDb

@@ -48,6 +48,31 @@ bool exec(QSqlDatabase &db, const QString &sql, const QVariantList &binds = {});
 // gives no row.
 qint64 scalar(QSqlDatabase &db, const QString &sql, const QVariantList &binds = {});
 
+// While it lives, every commit of `victim`'s session fails with a lock wait timeout (1205), and
+// the server rolls that transaction back: a second session holds the server's commit lock
+// (BACKUP STAGE BLOCK_COMMIT) and the victim does not wait for it. The statements of a
+// transaction still run; a statement outside one fails as well, as it commits. The lock holds
+// every session's commits on the server, so keep it only around the call under test.
+class CommitBlocker
+{
+public:
+    explicit CommitBlocker(QSqlDatabase victim);
+    ~CommitBlocker();
+    CommitBlocker(const CommitBlocker &) = delete;
+    CommitBlocker &operator=(const CommitBlocker &) = delete;
+
+    // The lock is held and the victim will not wait; lastError() says why not.
+    bool isActive() const { return m_active; }
+    // Lets commits through again (also done by the destructor).
+    void release();
+
+private:
+    QSqlDatabase m_victim;
+    QString m_name;
+    qint64 m_timeout = -1;
+    bool m_active = false;
+};
+
 } // namespace TestDb
 
 // Declares `var` as a fresh database for this test, or fails/skips the test.

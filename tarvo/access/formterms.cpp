@@ -514,7 +514,11 @@ void FormTerms::saveFlags()
         // Only the time-zone category changes what the device must hold.
         if (ok && changed > 0 && ((flags ^ m_curFlags) & TermSyncRepository::SyncTimezones))
             ok = m_termSync->addTermSyncTermFlags(uint(m_curId), flags, QLatin1Char('U'));
-        if (!(ok && db.commit())) {
+        if (ok && !db.commit()) {
+            qCritical().noquote() << "FormTerms::saveFlags() FAILED - ERROR:" << db.lastError().text();
+            ok = false;
+        }
+        if (!ok) {
             db.rollback();
             changed = 0;
         }

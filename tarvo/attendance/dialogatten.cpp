@@ -1275,7 +1275,12 @@ void DialogAtten::makePlanFormShift(const ShiftRecord &shr)
         db.rollback();
         return;
     }
-    db.commit();
+    // Not stored: nothing to show or to recalculate.
+    if (!db.commit()) {
+        qWarning().noquote() << "Save plan failed:" << db.lastError().text();
+        db.rollback();
+        return;
+    }
     loadPlan();
     refreshModels();
     emit calculateAttenFrom(day, true, uid);

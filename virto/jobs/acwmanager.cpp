@@ -14,10 +14,12 @@ AcwManager::AcwManager(IKalvetPlugin *calcInterface, QObject *parent)
 AcwManager::~AcwManager()
 {
     // Each worker ends with its thread: a running job is completed first, so nothing is left
-    // half calculated.
+    // half calculated; one waiting for its database gives up at once.
     const QList<QThread *> threads = workerThreads.values();
-    for (QThread *thread : threads)
+    for (QThread *thread : threads) {
+        thread->requestInterruption();
         thread->quit();
+    }
     for (QThread *thread : threads)
         thread->wait();
 }

@@ -115,6 +115,8 @@ void KalvetWorker::start()
     runJobsOf.clear();
     runStarted = false;
     runCount = 0;
+    countsTaken = false;
+    everStarted = false;
     if (debugLevel > 1)
         qDebug("KalvetWorker::start()  #%u on DB: '%s'; JOB: %llu; thread: %p", m_number,
                qPrintable(calcDb.databaseName()), job.jobId, (void *)QThread::currentThreadId());
@@ -139,16 +141,101 @@ void KalvetWorker::start()
         return;
     }
     setActive(true);
-    repository->setDatabase(calcDb, false);
-    fundsRepository->setDatabase(calcDb, false);
-    fundsRepository->init();
-    loadKalvetSettings(calcDb);
-    if (!prepareData()) {
+    bool hasPeople = false;
+    if (!prepareRun(true, &hasPeople)) {
+        qCritical("KalvetWorker #%u: JOB %llu not calculated, the database did not come back: %s", m_number,
+                  job.jobId, qPrintable(failure));
+        failAllJobs(failure.isEmpty() ? QStringLiteral("the database is not available") : failure);
+        endCalculation();
+        return;
+    }
+    if (!hasPeople) {
         // A part of a spread job without people of its own.
         slotNoNeedCalculation();
         return;
     }
-    engine->calculateAll();
+    runEngine();
+}
+
+bool KalvetWorker::prepareRun(bool first, bool *hasPeople)
+{
+    const QDeadlineTimer deadline(ReconnectWindowMs);
+    forever {
+        if (!reconnect(deadline))
+            return false;
+        repository->setDatabase(calcDb, false);
+        fundsRepository->setDatabase(calcDb, false);
+        fundsRepository->init();
+        if (first) {
+            loadKalvetSettings(calcDb);
+            *hasPeople = prepareData();
+        }
+        // Settings, funds and people read on a connection that went away meanwhile may be
+        // partial: read again on a new one.
+        if (sessionId() >= 0)
+            return true;
+        qWarning("KalvetWorker #%u: the database connection was lost while JOB %llu was prepared - preparing again",
+                 m_number, job.jobId);
+        if (deadline.hasExpired())
+            return false;
+    }
+}
+
+void KalvetWorker::runEngine()
+{
+    int idle = 0;
+    forever {
+        const qint64 session = sessionId();
+        runPeople.clear();
+        runStarted = false;
+        runCount = 0;
+        roundProgress = 0;
+        roundFailures = 0;
+        roundStopped = false;
+        engineRunning = true;
+        engine->calculateAll();
+        engineRunning = false;
+        if (!roundStopped && roundFailures == 0)
+            break;
+        // Only a lost session is worth a new round; any other failure would meet the same.
+        if (session >= 0 && sessionId() == session)
+            break;
+        idle = roundProgress > roundFailures ? 0 : idle + 1;
+        if (idle >= MaxRoundsWithoutProgress) {
+            qCritical("KalvetWorker #%u: JOB %llu - %d rounds in a row lost the connection without calculating "
+                      "anybody; the people left stay due",
+                      m_number, job.jobId, idle);
+            break;
+        }
+        qWarning("KalvetWorker #%u: the database connection was lost during JOB %llu - the people left are "
+                 "calculated again",
+                 m_number, job.jobId);
+        if (!prepareRun(false, nullptr)) {
+            qCritical("KalvetWorker #%u: the database did not come back within %d s - JOB %llu leaves people due",
+                      m_number, ReconnectWindowMs / 1000, job.jobId);
+            break;
+        }
+        // The people a round left are the next round's: what they failed is asked again.
+        for (RunJob &r : runJobs) {
+            r.done = qMax(0, r.done - int(r.failedPeople));
+            r.failedPeople = 0;
+            r.failure.clear();
+        }
+    }
+    finishRun();
+}
+
+void KalvetWorker::finishRun()
+{
+    if (everStarted) {
+        for (const RunJob &r : qAsConst(runJobs))
+            if (!r.failure.isEmpty())
+                emit jobFailed(uint(r.job.jobId), r.failedPeople, r.failure);
+        emit stopCalculation();
+    } else {
+        emit noNeedCalculation();
+    }
+    endCalculation();
 }
 
 void KalvetWorker::init()
@@ -349,6 +436,15 @@ void KalvetWorker::slotStartCalculation(int count)
         qDebug("KalvetWorker::slotStartCalculation() #%u - count: %i", m_number, count);
     runStarted = true;
     runCount = count;
+    everStarted = true;
+    if (countsTaken) {
+        // A round again for the people an earlier one left: the jobs keep their counts.
+        for (RunJob &r : runJobs)
+            r.base = r.done;
+        emit startCalculation(count);
+        return;
+    }
+    countsTaken = count > 0;
     // A job takes up those of its people that the engine found due; a job with none of them
     // ends as one that had nothing to calculate (no start), unless the run itself found nobody.
     for (quint32 uid : qAsConst(runPeople))
@@ -357,6 +453,7 @@ void KalvetWorker::slotStartCalculation(int count)
     for (RunJob &r : runJobs) {
         if (r.uids.isEmpty())
             r.count = count;
+        r.base = 0;
         if (r.count || !count)
             emit jobStarted(uint(r.job.jobId), r.count);
     }
@@ -367,13 +464,14 @@ void KalvetWorker::slotProgressCalculation(int n, int count)
 {
     if (debugLevel > 1)
         qDebug("KalvetWorker::slotProgressCalculation() #%u - %i / %i", m_number, n, count);
+    ++roundProgress;
     const QList<int> mine = runJobsOf.value(runPeople.value(n - 1));
     for (int i = 0; i < runJobs.size(); ++i) {
         RunJob &r = runJobs[i];
         if (r.uids.isEmpty())
-            r.done = n;
+            r.done = qMin(r.base + n, r.count);
         else if (mine.contains(i))
-            ++r.done;
+            r.done = qMin(r.done + 1, r.count);
         else
             continue;
         emit jobProgress(uint(r.job.jobId), r.done, r.count);
@@ -383,6 +481,10 @@ void KalvetWorker::slotProgressCalculation(int n, int count)
 
 void KalvetWorker::slotCalculationFailed(uint uid, QString cause)
 {
+    if (uid)
+        ++roundFailures;
+    else
+        roundStopped = true;
     const QList<int> mine = runJobsOf.value(uid);
     for (int i = 0; i < runJobs.size(); ++i) {
         RunJob &r = runJobs[i];
@@ -395,10 +497,33 @@ void KalvetWorker::slotCalculationFailed(uint uid, QString cause)
         } else {
             // The run stopped: every job with people not yet done (or the run before it took
             // up anybody) leaves them due.
-            hit = !runStarted || !runCount || r.done < r.count;
+            hit = !countsTaken || r.done < r.count;
         }
         if (hit && r.failure.isEmpty())
             r.failure = cause;
+    }
+}
+
+qint64 KalvetWorker::sessionId()
+{
+    if (!calcDb.isOpen())
+        return -1;
+    QSqlQuery q(calcDb);
+    if (q.exec(QStringLiteral("SELECT CONNECTION_ID()")) && q.next())
+        return q.value(0).toLongLong();
+    return -1;
+}
+
+bool KalvetWorker::reconnect(const QDeadlineTimer &deadline)
+{
+    int pause = 100;
+    forever {
+        if (checkConnection())
+            return true;
+        if (deadline.hasExpired() || QThread::currentThread()->isInterruptionRequested())
+            return false;
+        QThread::msleep(ulong(qMin<qint64>(pause, qMax<qint64>(1, deadline.remainingTime()))));
+        pause = qMin(pause * 2, 2000);
     }
 }
 
@@ -421,6 +546,9 @@ void KalvetWorker::slotStopCalculation()
 {
     if (debugLevel > 1)
         qDebug("KalvetWorker::slotStopCalculation() #%u", m_number);
+    // A round of runEngine: the jobs end once no round is left.
+    if (engineRunning)
+        return;
     for (const RunJob &r : qAsConst(runJobs))
         if (!r.failure.isEmpty())
             emit jobFailed(uint(r.job.jobId), r.failedPeople, r.failure);
@@ -432,6 +560,8 @@ void KalvetWorker::slotNoNeedCalculation()
 {
     if (debugLevel > 1)
         qDebug("KalvetWorker::slotNoNeedCalculation() #%u", m_number);
+    if (engineRunning)
+        return;
     emit noNeedCalculation();
     endCalculation();
 }
@@ -548,6 +678,10 @@ bool KalvetWorker::prepareData()
     QStringList all;
     bool everybody = false;
     bool nobody = true;
+    // Prepared again after a lost connection: nothing of the former try stays.
+    runJobsOf.clear();
+    for (RunJob &r : runJobs)
+        r.uids.clear();
     QMap<qint64, QStringList> marks;  // day -> people whose mark moves back to it
     for (int i = 0; i < runJobs.size(); ++i) {
         RunJob &r = runJobs[i];

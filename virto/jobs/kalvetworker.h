@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QMutex>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QRunnable>
 #include <QSqlDatabase>
@@ -19,7 +20,9 @@ class QSqlQuery;
 
 // Runs recalculation jobs in its own thread, on its own connection, with its own calculation
 // engine and funds repository. Jobs of one tenant handed over together are calculated in one
-// engine run; each of them is still reported on its own (start, progress, failure).
+// engine run; each of them is still reported on its own (start, progress, failure). A run that
+// loses its connection is taken up again on a new one for the people it left due, while the
+// database comes back in time.
 class KalvetWorker : public QObject, public QRunnable
 {
     Q_OBJECT
@@ -91,6 +94,17 @@ private:
     void loadKalvetSettings(QSqlDatabase db);
     // The connection answers, or is opened again; false when the database cannot be reached.
     bool checkConnection();
+    // The server's id of the worker's session; -1 when the connection does not answer.
+    qint64 sessionId();
+    // Opens the connection again, waiting for the database until the deadline; false when it
+    // did not come back (or the service is stopping).
+    bool reconnect(const QDeadlineTimer &deadline);
+    // Points the engine's repositories at the connection and, for the first round, reads the
+    // settings and the job's people; done again when the connection was lost meanwhile.
+    bool prepareRun(bool first, bool *hasPeople);
+    // Runs the engine, and again for the people a lost connection left due.
+    void runEngine();
+    void finishRun();
     void failJob(const QString &cause);
     // Ends every job of the run without calculation, for the cause.
     void failAllJobs(const QString &cause);
@@ -101,6 +115,7 @@ private:
         QList<quint32> uids;  // empty: every person due
         int count = 0;
         int done = 0;
+        int base = 0;  // done before the current round (a job taking everybody)
         uint failedPeople = 0;
         QString failure;
     };
@@ -119,8 +134,14 @@ private:
     QList<RunJob> runJobs;
     QList<quint32> runPeople;   // the engine's people, in the order of its progress
     QHash<quint32, QList<int>> runJobsOf;  // person -> its jobs (not those taking everybody)
-    bool runStarted = false;
+    bool runStarted = false;  // the current round began its people
     int runCount = 0;
+    bool countsTaken = false;  // a round has counted the jobs' people
+    bool everStarted = false;  // some round began (the jobs end as calculated)
+    bool engineRunning = false;
+    int roundProgress = 0;     // people the current round went through
+    int roundFailures = 0;     // of them not calculated
+    bool roundStopped = false;  // the current round gave up on the rest of its people
     uint m_number;
     IKalvetPlugin *calcInterface;
     QMutex mutex;
@@ -128,4 +149,10 @@ private:
     DBManager *dbManager = nullptr;
     QString calcToken;  // tenant of calcDb; empty for the main database
     QString failure;    // first cause of a failed start
+
+public:
+    // How long a job waits for its database to come back, and how many rounds in a row may
+    // calculate nobody before the job gives up on the people left.
+    static constexpr int ReconnectWindowMs = 15000;
+    static constexpr int MaxRoundsWithoutProgress = 5;
 };

@@ -286,8 +286,11 @@ int WebWorker::dbAddUpdateDeleteOrder(uint orderableId, int quantity)
     w.bindValue(QStringLiteral(":uid"), personUid);
     if (!w.exec())
         return fail(w);
-    if (!db.commit())
-        return fail(w);
+    if (!db.commit()) {
+        qCritical("dbAddUpdateDeleteOrder - COMMIT failed: %s", qPrintable(db.lastError().text()));
+        db.rollback();
+        return OrderFailed;
+    }
     return OrderWritten;
 }
 

@@ -583,8 +583,11 @@ bool WebWorker::processEntranceForm()
             else
                 error = q.lastError();
         }
-        if (ok && newId && db.commit())
-            break;
+        if (ok && newId) {
+            if (db.commit())
+                break;
+            error = db.lastError();
+        }
         newId = 0;
         db.rollback();
         if (error.isValid())

@@ -513,6 +513,30 @@ private slots:
         QVERIFY(exec(db, "UPDATE atten SET ok = 1 WHERE id = ?", {dayId}));
     }
 
+    // A planned shift whose commit fails is neither shown nor recalculated.
+    void plannedShiftNotCommitted()
+    {
+        QVERIFY(exec(db, "INSERT IGNORE INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave, break_auto, break_len) VALUES (1, 2, 0, 27000, 0, 0, 21600, 50400, 0, 0)"));
+        QVERIFY(exec(db, "UPDATE `groups` SET shifts = 2 WHERE gid = 1"));
+        QVERIFY(exec(db, "UPDATE atten SET shift = 1 WHERE id = ?", {dayId}));
+        RecordingUiServices boxes;
+        boxes.buttonAnswers << QMessageBox::Yes;
+        DialogAtten dialog(nullptr);
+        dialog.setPersonDay(uint(m()), 1, 0, 0);
+        QSignalSpy calculate(&dialog, qOverload<uint, bool, uint>(&DialogAtten::calculateAttenFrom));
+        const quint8 shown = dialog.dayPlan().shift;
+        {
+            TestDb::CommitBlocker blocker(db);
+            QVERIFY2(blocker.isActive(), qPrintable(TestDb::lastError()));
+            dialog.shifts()->actions().at(1)->trigger();
+        }
+        QCOMPARE(boxes.messages.size(), 1);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 1 AND day = ? AND del = 0", {m()}), qint64(0));
+        QCOMPARE(scalar(db, "SELECT ok * 10 + shift FROM atten WHERE id = ?", {dayId}), qint64(11));
+        QCOMPARE(calculate.count(), 0);
+        QCOMPARE(dialog.dayPlan().shift, shown);
+    }
+
     // The day's open and approved requests, in the table and on the chart.
     void requestsOfTheDay()
     {

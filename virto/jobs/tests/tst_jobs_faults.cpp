@@ -35,6 +35,8 @@ private slots:
     void killedSessionsLoseNothing();
     void lostConnectionsAreReported_data();
     void lostConnectionsAreReported();
+    void killedSessionsAreCalculatedAgain_data();
+    void killedSessionsAreCalculatedAgain();
     void killBetweenDaysAndFundBatch();
     void killedServiceAtRandomPoints();
     void staleMarkOfTheSameSecond();
@@ -59,6 +61,9 @@ private:
     QList<uint> addJobs(quint16 port);
     // Jobs that ended saying they left people due.
     int failedJobs(quint16 port, const QList<uint> &ids);
+    // Ends the service's sessions (one at work when there is one) at random moments until the
+    // last of `ids` has finished or `kills` reaches `limit`.
+    void killWhileRunning(quint16 port, const QList<uint> &ids, std::mt19937 &rng, int *kills, int limit);
     // The people due again, as a periodic check would leave them: one job for all of them.
     void repair(quint16 port);
     void resetResults() { resetResults(db); }
@@ -188,6 +193,28 @@ int TestJobsFaults::failedJobs(quint16 p, const QList<uint> &ids)
             ++failed;
     }
     return failed;
+}
+
+void TestJobsFaults::killWhileRunning(quint16 p, const QList<uint> &ids, std::mt19937 &rng, int *kills, int limit)
+{
+    const qint64 own = scalar(db, "SELECT CONNECTION_ID()");
+    const QByteArray last = "/attcal/get/" + QByteArray::number(ids.last());
+    forever {
+        QTest::qWait(int(rng() % 120));
+        if (*kills >= limit
+            || call(p, last).value(QStringLiteral("res")).toObject().value(QStringLiteral("finished")).toInteger() != 0)
+            break;
+        // A session at work when there is one (a worker's), else any of the service's.
+        QSqlQuery q(db);
+        QList<qint64> busy, any;
+        if (q.exec(QStringLiteral("SELECT id, command FROM information_schema.processlist WHERE db = DATABASE() "
+                                  "AND id <> %1").arg(own)))
+            while (q.next())
+                (q.value(1).toString() == QLatin1String("Query") ? busy : any) << q.value(0).toLongLong();
+        const QList<qint64> &from = busy.isEmpty() ? any : busy;
+        if (!from.isEmpty() && exec(db, QStringLiteral("KILL CONNECTION %1").arg(from.at(int(rng() % from.size())))))
+            ++*kills;
+    }
 }
 
 void TestJobsFaults::repair(quint16 p)
@@ -326,7 +353,6 @@ void TestJobsFaults::lostConnectionsAreReported()
     VirtoProcess service;
     const quint16 port = VirtoProcess::freePort();
     QVERIFY2(startService(service, port, workers), qPrintable(service.log()));
-    const qint64 own = scalar(db, "SELECT CONNECTION_ID()");
     std::mt19937 rng(38 + workers);
     int kills = 0, rounds = 0, failed = 0;
     while (kills < 20) {
@@ -335,23 +361,7 @@ void TestJobsFaults::lostConnectionsAreReported()
         if (QTest::currentTestFailed())
             return;
         const QList<uint> ids = addJobs(port);
-        const QByteArray last = "/attcal/get/" + QByteArray::number(ids.last());
-        forever {
-            QTest::qWait(int(rng() % 120));
-            if (kills >= 20 || call(port, last).value(QStringLiteral("res")).toObject()
-                                   .value(QStringLiteral("finished")).toInteger() != 0)
-                break;
-            // A session at work when there is one (a worker's), else any of the service's.
-            QSqlQuery q(db);
-            QList<qint64> busy, any;
-            if (q.exec(QStringLiteral("SELECT id, command FROM information_schema.processlist WHERE db = DATABASE() "
-                                      "AND id <> %1").arg(own)))
-                while (q.next())
-                    (q.value(1).toString() == QLatin1String("Query") ? busy : any) << q.value(0).toLongLong();
-            const QList<qint64> &from = busy.isEmpty() ? any : busy;
-            if (!from.isEmpty() && exec(db, QStringLiteral("KILL CONNECTION %1").arg(from.at(int(rng() % from.size())))))
-                ++kills;
-        }
+        killWhileRunning(port, ids, rng, &kills, 20);
         for (int i = 0; i < ids.size(); ++i) {
             const QJsonObject job = waitFinished(port, ids.at(i));
             QVERIFY(job.value(QStringLiteral("finished")).toInteger() != 0);
@@ -372,6 +382,43 @@ void TestJobsFaults::lostConnectionsAreReported()
     QVERIFY(service.stop());
     // Nobody was left out as if another process held him: the lost sessions were ended first.
     QVERIFY2(!service.log().contains(QStringLiteral("being calculated by another process")), qPrintable(service.log()));
+}
+
+void TestJobsFaults::killedSessionsAreCalculatedAgain_data()
+{
+    lostConnectionsAreReported_data();
+}
+
+// The same kills, but the server is back at once: a worker that lost its session goes on with
+// a new one, so every job ends calculated. None says it failed, and each round leaves every
+// person's rows as a clean run does, without a job for the people left due.
+void TestJobsFaults::killedSessionsAreCalculatedAgain()
+{
+    QFETCH(int, workers);
+    VirtoProcess service;
+    const quint16 port = VirtoProcess::freePort();
+    QVERIFY2(startService(service, port, workers), qPrintable(service.log()));
+    std::mt19937 rng(57 + workers);
+    int kills = 0, rounds = 0;
+    while (kills < 20) {
+        QVERIFY2(++rounds <= 40, "the jobs end before the sessions can be killed");
+        resetResults();
+        if (QTest::currentTestFailed())
+            return;
+        const QList<uint> ids = addJobs(port);
+        killWhileRunning(port, ids, rng, &kills, 20);
+        for (int i = 0; i < ids.size(); ++i) {
+            const QJsonObject job = waitFinished(port, ids.at(i));
+            QVERIFY(job.value(QStringLiteral("finished")).toInteger() != 0);
+            QVERIFY2(!job.contains(QStringLiteral("error")) && job.value(QStringLiteral("peopleFailed")).toInt() == 0,
+                     qPrintable(QString::fromUtf8(QJsonDocument(job).toJson(QJsonDocument::Compact))));
+        }
+        for (uint uid = 1; uid <= uint(People); ++uid)
+            QVERIFY2(personDigest(uid) == cleanPeople.value(uid),
+                     qPrintable(QStringLiteral("person %1 (round %2)").arg(uid).arg(rounds)));
+    }
+    QCOMPARE(digest(), clean);
+    QVERIFY(service.stop());
 }
 
 // The service dies while a person's fund batch waits, after his day records are written: none
