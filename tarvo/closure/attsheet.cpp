@@ -176,7 +176,8 @@ int AttenSheet::load(const QList<Person> &people, uint monthBegin, uint monthEnd
 
         QHash<int, qint64> work, overtime;
         QHash<int, double> fund, refFund;
-        q.prepare(QStringLiteral("SELECT  dom, work, inters, fond, saldo, diff, saldo_p, dow, expFund  FROM atten a "
+        QSet<int> employed; // days of the employment (the month record counts no others)
+        q.prepare(QStringLiteral("SELECT  dom, work, inters, fond, saldo, diff, saldo_p, dow, expFund, ok  FROM atten a "
                                  "WHERE uid = ? AND a.date >= ? AND a.date < ? ORDER BY a.date"));
         q.addBindValue(p.uid);
         q.addBindValue(monthBegin);
@@ -188,6 +189,8 @@ int AttenSheet::load(const QList<Person> &people, uint monthBegin, uint monthEnd
             fund.insert(dom, q.value(3).toDouble());
             refFund.insert(dom, q.value(3).toDouble() > 0 ? q.value(3).toDouble() : q.value(8).toDouble());
             overtime.insert(dom, q.value(6).toLongLong());
+            if (!(q.value(9).toInt() & 0x60))
+                employed.insert(dom);
         }
         logError(q);
 
@@ -239,7 +242,7 @@ int AttenSheet::load(const QList<Person> &people, uint monthBegin, uint monthEnd
             dayTotals[d] += w;
             const double dayRef = refFund.value(d, 0.0);
             const QList<Interrupt> list = inters.value(d);
-            if (weekdayHolidays.contains(d) && w == 0) {
+            if (weekdayHolidays.contains(d) && w == 0 && employed.contains(d)) {
                 ++holidaysMissed;
                 holidayFund += o.fund2Value > 0 ? double(o.fund2Value) : dayRef;
             }
