@@ -11787,6 +11787,10 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
         <source>&lt; bez skupiny &gt;</source>
         <translation>&lt; ohne Gruppe &gt;</translation>
     </message>
+    <message>
+        <source>Sviatky mesiaca vo voľných dňoch, aj v sobotu a nedeľu; export mesačnej dochádzky a evidencia dochádzky počítajú len sviatky v pracovných dňoch skupiny</source>
+        <translation>Feiertage des Monats an freien Tagen, auch an Samstagen und Sonntagen; der Export der Monatsanwesenheit und die Zeiterfassung zählen nur die Feiertage an Arbeitstagen der Gruppe</translation>
+    </message>
 </context>
 <context>
     <name>FormDochPlan</name>

@@ -11787,6 +11787,10 @@ Check that the file is not used by another application.</translation>
         <source>&lt; bez skupiny &gt;</source>
         <translation>&lt; no group &gt;</translation>
     </message>
+    <message>
+        <source>Sviatky mesiaca vo voľných dňoch, aj v sobotu a nedeľu; export mesačnej dochádzky a evidencia dochádzky počítajú len sviatky v pracovných dňoch skupiny</source>
+        <translation>The month's holidays on free days, Saturdays and Sundays included; the monthly attendance export and the attendance record count only the holidays on the group's working days</translation>
+    </message>
 </context>
 <context>
     <name>FormDochPlan</name>

@@ -9809,6 +9809,10 @@ Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
         <source>&lt; bez skupiny &gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sviatky mesiaca vo voľných dňoch, aj v sobotu a nedeľu; export mesačnej dochádzky a evidencia dochádzky počítajú len sviatky v pracovných dňoch skupiny</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FormDochPlan</name>
