@@ -322,6 +322,23 @@ private slots:
         };
         QCOMPARE(value("carriedSaldo"), secsToTimeString(-3600 * (today.day() - 1), 2, false));
         QCOMPARE(value("mf_saldo"), secsToTimeString(-3600 * first.daysInMonth(), 2, false));
+        // So the printed card.
+        {
+            AttenCard printed(&owner);
+            AttenCardPages pages(printed, {p}, monthKey, uint(midnight(first)), uint(midnight(first.addMonths(1))));
+            RptEngine engine;
+            QVERIFY(engine.loadReport(QStringLiteral(":/reports/attencard.xml")));
+            pages.attach(engine);
+            const QString pdf = dir.filePath(QStringLiteral("running.pdf"));
+            QVERIFY(engine.printToPdf(pdf));
+            TestPrints::keep(pdf);
+            const QString text = pdfText(pdf);
+            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Prenášané saldo:\\s+%1\\b")
+                                                          .arg(secsToTimeString(-3600 * (today.day() - 1), 2, false)))),
+                     qPrintable(text));
+            const QString lastDay = secsToTimeString(-3600 * first.daysInMonth(), 2, false);
+            QCOMPARE(text.count(lastDay), 1); // the month's saldo only, no day line's
+        }
         // A past month keeps its last day's saldo.
         card.clear();
         QVERIFY(card.load(people.at(1), 202403, begin, end, nullptr) > 0);
