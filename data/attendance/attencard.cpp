@@ -183,6 +183,10 @@ void AttenCard::appendCard(const Person &p, AttendanceSqlModel *rows, int first,
         for (int i = 0; i < fake->getAttenCount(); ++i)
             recalculated.insert(fake->getAttenValue(i, QStringLiteral("date")).toUInt(), i);
     using C = AttendanceSqlModel;
+    // Days from today on are not worked out yet: no difference or saldo of theirs is printed,
+    // and the saldo carried is the one as of today.
+    const qint64 today = currentDayStart();
+    bool daysToCome = false;
     QList<QVariantMap> days;
     days.reserve(n);
     for (int r = first; r < first + n; ++r) {
@@ -217,6 +221,11 @@ void AttenCard::appendCard(const Person &p, AttendanceSqlModel *rows, int first,
             d.insert(QStringLiteral("vouchers"), text(C::ColVouchers));
             d.insert(QStringLiteral("inters"), text(C::ColInters));
         }
+        if (rows->attenValue(r, QStringLiteral("day")).toLongLong() >= today) {
+            daysToCome = true;
+            d.insert(QStringLiteral("diff"), QString());
+            d.insert(QStringLiteral("saldo"), QString());
+        }
         days << d;
     }
     dayLists << days;
@@ -244,6 +253,8 @@ void AttenCard::appendCard(const Person &p, AttendanceSqlModel *rows, int first,
     s.insert(QStringLiteral("group"), p.group);
     s.insert(QStringLiteral("nowore"), T(v("readiness") - v("wore")));
     s.insert(QStringLiteral("wtaPre"), T(v("wtaTotal") - v("wta")));
+    if (daysToCome)
+        s.insert(QStringLiteral("carriedSaldo"), T(v("curSaldo")));
     sumsList << s;
 }
 
@@ -436,9 +447,11 @@ void AttenCard::value(int recNo, const QString &name, QVariant &value, int page)
         value = advancedOvertime ? 1 : 0;
     else if (name == QLatin1String("saldoP") || name == QLatin1String("saldoC"))
         value = s.value(name);
+    else if (name == QLatin1String("carriedSaldo") && s.contains(name))
+        value = s.value(name); // a month with days to come: the saldo as of today
     else if (name == QLatin1String("carriedSaldo")) {
-        // The saldo of the last day line that has one (the days after it are not worked out yet);
-        // a day line leaves a zero saldo empty, so none at all is a zero.
+        // The saldo of the last day line that has one; a day line leaves a zero saldo empty,
+        // so none at all is a zero.
         value = QStringLiteral("00:00");
         const QList<QVariantMap> days = dayLists.value(page);
         for (auto d = days.crbegin(); d != days.crend(); ++d) {

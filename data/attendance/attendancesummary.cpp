@@ -4,6 +4,11 @@
 #include "standbytime.h"
 #include "timehelpers.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <cmath>
+
 namespace {
 const char *const indexKeys[] = {"monthFund",     "weekFund",      "work",        "workdays",       "vouchers",
                                  "night",         "holidays",      "holidaysWorked", "weekends",     "minDayFund",
@@ -190,4 +195,126 @@ void AttendanceSummary::calculateSums()
     sums[QStringLiteral("saldo")] = saldo;
     sums[QStringLiteral("curSaldo")] = currentSaldo;
     sums[QStringLiteral("refWeekFund")] = qint32(refFund) * refWorkdays;
+}
+
+qint64 MonthDays::fundWithHolidays() const
+{
+    if (fundHolidays <= 0)
+        return monthFund;
+    return monthFund + holidayFund * (fundHolidays - creditedHolidays) / fundHolidays;
+}
+
+bool loadMonthDays(uint uid, uint monthKey, MonthDays *out, const QSqlDatabase &db)
+{
+    *out = MonthDays();
+    bool ok = true;
+    const auto failed = [&ok](const QSqlQuery &q, const char *what) {
+        qWarning("loadMonthDays() - SQL ERROR (%s): %s", what, qPrintable(q.lastError().text()));
+        ok = false;
+    };
+    uint gid = 0;
+    {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT fond, holidayFond, workDays, gid FROM atten_month WHERE uid = ? AND month = ?"));
+        q.addBindValue(uid);
+        q.addBindValue(monthKey);
+        if (!q.exec())
+            failed(q, "month");
+        else if (q.next()) {
+            out->monthFund = q.value(0).toLongLong();
+            out->holidayFund = q.value(1).toLongLong();
+            out->workingDays = q.value(2).toInt();
+            gid = q.value(3).toUInt();
+        }
+    }
+    uchar freeDays = 0x60;
+    bool creditWeekday = false, creditFree = false;
+    if (gid) {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT days, holiday, hwFund FROM `groups` WHERE gid = ?"));
+        q.addBindValue(gid);
+        if (!q.exec())
+            failed(q, "group");
+        else if (q.next()) {
+            freeDays = uchar(q.value(0).toUInt());
+            creditWeekday = q.value(1).toBool();
+            creditFree = q.value(2).toBool();
+        }
+    }
+    struct Row
+    {
+        qint64 work, fund;
+    };
+    QList<Row> worked;
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT work, fond, expFund, hid, dow, freeDay, flags, ok, dom FROM atten "
+                                 "WHERE uid = ? AND month = ?"));
+        q.addBindValue(uid);
+        q.addBindValue(monthKey);
+        if (!q.exec())
+            failed(q, "days");
+        while (q.next()) {
+            const qint64 work = q.value(0).toLongLong();
+            const qint64 fond = q.value(1).toLongLong();
+            if (work > 0)
+                worked.append({work, fond > 0 ? fond : q.value(2).toLongLong()});
+            // The month record counts these rows only.
+            const int rowOk = q.value(7).toInt();
+            if (rowOk >= 3 || (rowOk & 0x60))
+                continue;
+            const uint flags = q.value(6).toUInt();
+            const bool freeDay = ((flags & 1) && fond == 0) || q.value(5).toBool();
+            const int dow = q.value(4).toInt();
+            const bool groupFree = dow >= 1 && dow <= 7 && (freeDays & (1u << (dow - 1)));
+            if (fond > 0)
+                ++out->daysWithFund;
+            if (q.value(3).toUInt() != 0 && freeDay && (!groupFree || creditFree)) {
+                ++out->fundHolidays;
+                out->fundHolidayDays.append(q.value(8).toInt());
+                if (fond == 0 && !(flags & 1) && (groupFree ? creditFree : creditWeekday))
+                    ++out->creditedHolidays;
+            }
+        }
+    }
+    const int fundDays = out->daysWithFund + out->creditedHolidays;
+    out->avgDayFund = fundDays > 0 ? out->monthFund / fundDays : 0;
+    double sum = 0;
+    for (const Row &r : worked) {
+        const qint64 fund = r.fund > 0 ? r.fund : out->avgDayFund;
+        if (fund > 0)
+            sum += double(r.work) / double(fund);
+    }
+    out->workedDays = std::floor(sum * 10 + 0.5) / 10;
+    return ok;
+}
+
+bool BookedDays::load(uint uid, qint64 from, qint64 to, const QSqlDatabase &db)
+{
+    m_spans.clear();
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT `date`, entry, `leave` FROM atten WHERE uid = ? AND `date` >= ? AND `date` < ? "
+                             "AND `leave` > entry ORDER BY `date`"));
+    q.addBindValue(uid);
+    q.addBindValue(tsPrevDayStart(from));
+    q.addBindValue(to);
+    if (!q.exec()) {
+        qWarning("BookedDays::load() - SQL ERROR: %s", qPrintable(q.lastError().text()));
+        return false;
+    }
+    while (q.next()) {
+        const qint64 day = q.value(0).toLongLong();
+        m_spans.append({day, day + q.value(1).toLongLong(), day + q.value(2).toLongLong()});
+    }
+    return true;
+}
+
+qint64 BookedDays::dayOf(qint64 start) const
+{
+    for (const Span &s : m_spans)
+        if (start >= s.begin && start < s.end)
+            return s.day;
+    return tsDayStart(start);
 }

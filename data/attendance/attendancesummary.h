@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
+#include <QSqlDatabase>
 #include <QString>
 
 class IAttendanceSummaryModel;
@@ -46,4 +48,45 @@ private:
     bool holidayAsRefWorkday = false;
     int extraWork = 0;
     uchar m_saldoMode = 0;
+};
+
+// The day counts beside a person's stored month fund, as the monthly statement and the
+// attendance sheet print them: from the month record, the day rows and the month's group.
+struct MonthDays
+{
+    qint64 monthFund = 0;     // the month record's fund
+    qint64 holidayFund = 0;   // the fund of the holidays below (`holidays` of the month record)
+    int workingDays = 0;      // days that are not free
+    int fundHolidays = 0;     // holidays on the group's working days, and on its free days when it funds them
+    QList<int> fundHolidayDays; // their days of the month
+    int creditedHolidays = 0; // of those, the ones the month fund already holds
+    int daysWithFund = 0;
+    qint64 avgDayFund = 0;    // the month fund over the days it covers
+    double workedDays = 0;    // each worked day as a share of its fund (else of the average), to one decimal
+
+    // Working days with the holidays, and the fund with the holidays it does not hold yet.
+    int workingDaysWithHolidays() const { return workingDays + fundHolidays; }
+    qint64 fundWithHolidays() const;
+};
+
+// False (with the counts as far as read) when a query failed.
+bool loadMonthDays(uint uid, uint monthKey, MonthDays *out, const QSqlDatabase &db = QSqlDatabase::database());
+
+// The day each of a person's interruption records is booked on: the day whose span from
+// arrival to departure holds the record's start (so a night shift's break after midnight
+// belongs to the shift's day), else the day the record starts on.
+class BookedDays
+{
+public:
+    // Reads the spans of the person's days from the day before `from` to `to` (midnights).
+    bool load(uint uid, qint64 from, qint64 to, const QSqlDatabase &db = QSqlDatabase::database());
+    // The midnight of the day a record starting at `start` is booked on.
+    qint64 dayOf(qint64 start) const;
+
+private:
+    struct Span
+    {
+        qint64 day, begin, end;
+    };
+    QList<Span> m_spans;
 };

@@ -565,7 +565,9 @@ void PlanModel::retranslate()
     set(PM_COL_TYPE, tr("Typ PP"), tr("Typ pracovného pomeru"));
     set(PM_COL_RFUND, tr("R. fond"),
         tr("Referenčný fond (referenčný denný fond definovaný v skupine vynásobený počtom dní pre plánovanie)"));
-    set(PM_COL_FOND, tr("Fond"), tr("Súčet denných fondov v mesiaci"));
+    set(PM_COL_FOND, tr("Fond dní"),
+        tr("Súčet denných fondov v mesiaci; bez sviatkov, ktoré skupina započítava do fondu, preto môže byť menší "
+           "ako mesačný fond v prehľade dochádzky"));
     set(PM_COL_PLAN, tr("Plán"), tr("Súčet plánovaných denných fondov v mesiaci"));
     set(PM_COL_DIFF, tr("Rozdiel"), tr("Rozdiel plánu a fondu"));
     for (int i = 0; i < m_dayHeaders.size() && m_firstDayColumn + i < columnCount(); ++i)
@@ -768,7 +770,7 @@ QString PlanModel::personBlock(int row) const
 {
     const auto text = [&](int col) { return data(index(row, col), Qt::DisplayRole).toString(); };
     return tr("<b>[%1] %2</b><br />Stredisko: <b>%3</b><br />Skupina: <b>%4</b><br />Referenčný fond: <b>%5</b><br />"
-              "Fond: <b>%6</b><br />Plán: <b>%7</b><br />Rozdiel: <b>%8</b>")
+              "Fond dní: <b>%6</b><br />Plán: <b>%7</b><br />Rozdiel: <b>%8</b>")
         .arg(text(PM_COL_PID), text(PM_COL_PERSON), text(PM_COL_BRANCH), text(PM_COL_GRP), text(PM_COL_RFUND),
              text(PM_COL_FOND), text(PM_COL_PLAN), text(PM_COL_DIFF));
 }

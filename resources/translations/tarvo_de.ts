@@ -9113,8 +9113,8 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
         <translation>Referenzsoll</translation>
     </message>
     <message>
-        <source>Fond</source>
-        <translation>Soll</translation>
+        <source>Fond dní</source>
+        <translation>Tagessolls</translation>
     </message>
     <message>
         <source>Plán</source>
@@ -11310,8 +11310,8 @@ background-color: transparent;
         <translation>Gesamt</translation>
     </message>
     <message>
-        <source>Vypočítané mesačné saldo na základe nastavení (do tl. zostáv a exportov)</source>
-        <translation>Aus den Einstellungen berechneter Monatssaldo (für Druckberichte und Exporte)</translation>
+        <source>Saldo na konci mesiaca vypočítané na základe nastavení (do tl. zostáv a exportov); v bežiacom mesiaci predpokladané: zvyšné dni podľa plánu</source>
+        <translation>Saldo am Monatsende, aus den Einstellungen berechnet (für Druckberichte und Exporte); im laufenden Monat voraussichtlich: die restlichen Tage laut Plan</translation>
     </message>
     <message>
         <source>Prenos</source>
@@ -11786,6 +11786,10 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
     <message>
         <source>&lt; bez skupiny &gt;</source>
         <translation>&lt; ohne Gruppe &gt;</translation>
+    </message>
+    <message>
+        <source>Sviatky mesiaca vo voľných dňoch, aj v sobotu a nedeľu; export mesačnej dochádzky a evidencia dochádzky počítajú len sviatky v pracovných dňoch skupiny</source>
+        <translation>Feiertage des Monats an freien Tagen, auch an Samstagen und Sonntagen; der Export der Monatsanwesenheit und die Zeiterfassung zählen nur die Feiertage an Arbeitstagen der Gruppe</translation>
     </message>
 </context>
 <context>
@@ -18656,12 +18660,12 @@ Es wurden %1 Einträge exportiert</translation>
         <translation>Referenzsoll (das in der Gruppe festgelegte tägliche Referenzsoll multipliziert mit der Anzahl der Planungstage)</translation>
     </message>
     <message>
-        <source>Fond</source>
-        <translation>Soll</translation>
+        <source>Fond dní</source>
+        <translation>Tagessolls</translation>
     </message>
     <message>
-        <source>Súčet denných fondov v mesiaci</source>
-        <translation>Summe der Tagessolls im Monat</translation>
+        <source>Súčet denných fondov v mesiaci; bez sviatkov, ktoré skupina započítava do fondu, preto môže byť menší ako mesačný fond v prehľade dochádzky</source>
+        <translation>Summe der Tagessolls im Monat; ohne die Feiertage, die die Gruppe dem Soll anrechnet, daher kann sie kleiner sein als das Monatssoll der Monatsübersicht</translation>
     </message>
     <message>
         <source>Plán</source>
@@ -18696,8 +18700,8 @@ Es wurden %1 Einträge exportiert</translation>
         <translation>Geplante Arbeitstage: %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Stredisko: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Skupina: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenčný fond: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fond: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plán: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Rozdiel: &lt;b&gt;%8&lt;/b&gt;</source>
-        <translation>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Kostenstelle: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Gruppe: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenzsoll: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Soll: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plan: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Differenz: &lt;b&gt;%8&lt;/b&gt;</translation>
+        <source>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Stredisko: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Skupina: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenčný fond: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fond dní: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plán: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Rozdiel: &lt;b&gt;%8&lt;/b&gt;</source>
+        <translation>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Kostenstelle: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Gruppe: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenzsoll: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Tagessolls: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plan: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Differenz: &lt;b&gt;%8&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -19292,8 +19296,16 @@ Detail žiadanky: %7</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <source>Automatický odpočet prestávky po odpracovaní stanoveného počtu hodín</source>
-        <translation>Automatischer Pausenabzug nach der festgelegten Anzahl Arbeitsstunden</translation>
+        <source>Automatický odpočet prestávky po odpracovaní stanoveného počtu hodín; 00:00 (vyp.): prestávka sa neodpočíta</source>
+        <translation>Automatischer Pausenabzug nach der festgelegten Anzahl Arbeitsstunden; 00:00 (aus): die Pause wird nicht abgezogen</translation>
+    </message>
+    <message>
+        <source>vyp.</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Prestávka sa automaticky neodpočíta (00:00)</source>
+        <translation>Die Pause wird nicht automatisch abgezogen (00:00)</translation>
     </message>
 </context>
 <context>

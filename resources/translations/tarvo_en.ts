@@ -9113,8 +9113,8 @@ This cannot be undone!</translation>
         <translation>Reference fund</translation>
     </message>
     <message>
-        <source>Fond</source>
-        <translation>Fund</translation>
+        <source>Fond dní</source>
+        <translation>Day funds</translation>
     </message>
     <message>
         <source>Plán</source>
@@ -11310,8 +11310,8 @@ background-color: transparent;
         <translation>Overall</translation>
     </message>
     <message>
-        <source>Vypočítané mesačné saldo na základe nastavení (do tl. zostáv a exportov)</source>
-        <translation>Monthly balance calculated from the settings (for print reports and exports)</translation>
+        <source>Saldo na konci mesiaca vypočítané na základe nastavení (do tl. zostáv a exportov); v bežiacom mesiaci predpokladané: zvyšné dni podľa plánu</source>
+        <translation>Balance at the end of the month, calculated from the settings (for print reports and exports); in the running month projected: the remaining days as planned</translation>
     </message>
     <message>
         <source>Prenos</source>
@@ -11786,6 +11786,10 @@ Check that the file is not used by another application.</translation>
     <message>
         <source>&lt; bez skupiny &gt;</source>
         <translation>&lt; no group &gt;</translation>
+    </message>
+    <message>
+        <source>Sviatky mesiaca vo voľných dňoch, aj v sobotu a nedeľu; export mesačnej dochádzky a evidencia dochádzky počítajú len sviatky v pracovných dňoch skupiny</source>
+        <translation>The month's holidays on free days, Saturdays and Sundays included; the monthly attendance export and the attendance record count only the holidays on the group's working days</translation>
     </message>
 </context>
 <context>
@@ -18656,12 +18660,12 @@ Vyexportovaných bolo %1 záznamov</source>
         <translation>Reference fund (the reference daily fund defined in the group times the number of days for planning)</translation>
     </message>
     <message>
-        <source>Fond</source>
-        <translation>Fund</translation>
+        <source>Fond dní</source>
+        <translation>Day funds</translation>
     </message>
     <message>
-        <source>Súčet denných fondov v mesiaci</source>
-        <translation>Sum of the daily funds in the month</translation>
+        <source>Súčet denných fondov v mesiaci; bez sviatkov, ktoré skupina započítava do fondu, preto môže byť menší ako mesačný fond v prehľade dochádzky</source>
+        <translation>Sum of the daily funds in the month; without the holidays that the group credits into the fund, so it may be less than the month fund of the monthly overview</translation>
     </message>
     <message>
         <source>Plán</source>
@@ -18696,8 +18700,8 @@ Vyexportovaných bolo %1 záznamov</source>
         <translation>Planned working days: %1</translation>
     </message>
     <message>
-        <source>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Stredisko: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Skupina: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenčný fond: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fond: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plán: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Rozdiel: &lt;b&gt;%8&lt;/b&gt;</source>
-        <translation>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Cost centre: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Group: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Reference fund: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fund: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plan: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Difference: &lt;b&gt;%8&lt;/b&gt;</translation>
+        <source>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Stredisko: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Skupina: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenčný fond: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fond dní: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plán: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Rozdiel: &lt;b&gt;%8&lt;/b&gt;</source>
+        <translation>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Cost centre: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Group: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Reference fund: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Day funds: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plan: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Difference: &lt;b&gt;%8&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
@@ -19292,8 +19296,16 @@ Detail žiadanky: %7</source>
         <translation>No</translation>
     </message>
     <message>
-        <source>Automatický odpočet prestávky po odpracovaní stanoveného počtu hodín</source>
-        <translation>Automatic break deduction after working the set number of hours</translation>
+        <source>Automatický odpočet prestávky po odpracovaní stanoveného počtu hodín; 00:00 (vyp.): prestávka sa neodpočíta</source>
+        <translation>Automatic break deduction after working the set number of hours; 00:00 (off): the break is not deducted</translation>
+    </message>
+    <message>
+        <source>vyp.</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Prestávka sa automaticky neodpočíta (00:00)</source>
+        <translation>The break is not deducted automatically (00:00)</translation>
     </message>
 </context>
 <context>

@@ -7395,7 +7395,7 @@ Táto operácia je nevratná!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fond</source>
+        <source>Fond dní</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9337,7 +9337,7 @@ background-color: transparent;
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Vypočítané mesačné saldo na základe nastavení (do tl. zostáv a exportov)</source>
+        <source>Saldo na konci mesiaca vypočítané na základe nastavení (do tl. zostáv a exportov); v bežiacom mesiaci predpokladané: zvyšné dni podľa plánu</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9807,6 +9807,10 @@ Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
     </message>
     <message>
         <source>&lt; bez skupiny &gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sviatky mesiaca vo voľných dňoch, aj v sobotu a nedeľu; export mesačnej dochádzky a evidencia dochádzky počítajú len sviatky v pracovných dňoch skupiny</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16034,11 +16038,11 @@ Vyexportovaných bolo %1 záznamov</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Fond</source>
+        <source>Fond dní</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Súčet denných fondov v mesiaci</source>
+        <source>Súčet denných fondov v mesiaci; bez sviatkov, ktoré skupina započítava do fondu, preto môže byť menší ako mesačný fond v prehľade dochádzky</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16074,7 +16078,7 @@ Vyexportovaných bolo %1 záznamov</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Stredisko: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Skupina: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenčný fond: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fond: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plán: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Rozdiel: &lt;b&gt;%8&lt;/b&gt;</source>
+        <source>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Stredisko: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Skupina: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenčný fond: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fond dní: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plán: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Rozdiel: &lt;b&gt;%8&lt;/b&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16635,7 +16639,15 @@ Detail žiadanky: %7</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Automatický odpočet prestávky po odpracovaní stanoveného počtu hodín</source>
+        <source>Automatický odpočet prestávky po odpracovaní stanoveného počtu hodín; 00:00 (vyp.): prestávka sa neodpočíta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vyp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prestávka sa automaticky neodpočíta (00:00)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -974,6 +974,10 @@
         <translation>Fund</translation>
     </message>
     <message>
+        <source>Fond dní</source>
+        <translation>Day funds</translation>
+    </message>
+    <message>
         <source>Sviatok</source>
         <translation>Holiday</translation>
     </message>
@@ -998,8 +1002,8 @@
         <translation>Reference fund (the group's reference daily fund multiplied by the number of days to plan)</translation>
     </message>
     <message>
-        <source>Súčet denných fondov v mesiaci</source>
-        <translation>Sum of the daily funds of the month</translation>
+        <source>Súčet denných fondov v mesiaci; bez sviatkov, ktoré skupina započítava do fondu, preto môže byť menší ako mesačný fond v prehľade dochádzky</source>
+        <translation>Sum of the daily funds in the month; without the holidays that the group credits into the fund, so it may be less than the month fund of the monthly overview</translation>
     </message>
     <message>
         <source>Súčet plánovaných denných fondov v mesiaci</source>

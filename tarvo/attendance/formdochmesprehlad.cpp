@@ -234,7 +234,8 @@ void FormDochMesPrehlad::init()
     if (advancedOvertime)
         saldoHeaders << qMakePair(tr("Preplatené"), QString()) << qMakePair(tr("Zrušené"), QString());
     saldoHeaders << qMakePair(tr("Celkové"),
-                              tr("Vypočítané mesačné saldo na základe nastavení (do tl. zostáv a exportov)"));
+                              tr("Saldo na konci mesiaca vypočítané na základe nastavení (do tl. zostáv a exportov); "
+                                 "v bežiacom mesiaci predpokladané: zvyšné dni podľa plánu"));
     setHeaders(saldoModel, saldoHeaders);
     ui->tableSaldo->setModel(saldoModel);
     for (int c = 0; c < saldoModel->columnCount() - 1; ++c)

@@ -1,5 +1,6 @@
 #include "monthexport.h"
 
+#include "attendancesummary.h"
 #include "attenrepository.h"
 #include "processglobals.h"
 #include "sheets.h"
@@ -209,7 +210,6 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
     // Day records.
     QHash<int, DayRow> days;
     QSet<int> holidayDays;
-    int holidayRows = 0;
     {
         QSqlQuery q;
         q.prepare(QStringLiteral("SELECT dom, fond, expFund, hid, work, lunch, entry, `leave` FROM atten "
@@ -230,7 +230,6 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
             const int dom = q.value(0).toInt();
             if (r.holiday) {
                 holidayDays.insert(dom);
-                ++holidayRows;
             }
             days.insert(dom, r);
         }
@@ -246,19 +245,27 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
             shortcutById.insert(q.value(1).toInt(), q.value(0).toString());
         }
     }
+    // Each record on the day its shift is booked on (a night shift's break after midnight too).
     QMap<int, QList<InterRecord>> inters;
     {
+        const qint64 begin = QDateTime(first, QTime(0, 0)).toSecsSinceEpoch();
+        const qint64 end = QDateTime(first.addMonths(1), QTime(0, 0)).toSecsSinceEpoch();
+        BookedDays booked;
+        booked.load(uid, begin, end);
         QSqlQuery q;
         q.prepare(QStringLiteral("SELECT iid, `from`, duration FROM atten_data WHERE uid = ? AND del = 0 AND iid > 1 "
                                  "AND iid < 1000 AND `from` >= ? AND `from` < ? ORDER BY `from`"));
         q.addBindValue(uid);
-        q.addBindValue(QDateTime(first, QTime(0, 0)).toSecsSinceEpoch());
-        q.addBindValue(QDateTime(first.addMonths(1), QTime(0, 0)).toSecsSinceEpoch());
+        q.addBindValue(tsPrevDayStart(begin));
+        q.addBindValue(tsNextDayStart(end));
         if (!q.exec())
             qWarning() << "FormDochMesPrehlad::on_butExportXls_clicked() Error:" << q.lastError().text();
         while (q.next()) {
-            const int day = QDateTime::fromSecsSinceEpoch(q.value(1).toLongLong()).date().day();
-            inters[day].append({shortcutById.value(q.value(0).toInt()), q.value(2).toLongLong()});
+            const qint64 day = booked.dayOf(q.value(1).toLongLong());
+            if (day < begin || day >= end)
+                continue;
+            inters[QDateTime::fromSecsSinceEpoch(day).date().day()].append(
+                {shortcutById.value(q.value(0).toInt()), q.value(2).toLongLong()});
         }
     }
 
@@ -266,7 +273,6 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
     sheet->writeStr(3, 7, QCoreApplication::translate("FormDochMesPrehlad", "Prac.dní+SV"), f.title);
     sheet->writeStr(2, 8, QCoreApplication::translate("FormDochMesPrehlad", "spolu/mes"), f.title);
     sheet->writeStr(3, 8, QCoreApplication::translate("FormDochMesPrehlad", "hod.+SV"), f.title);
-    sheet->writeNum(4, 6, holidayRows, f.redValue);
 
     const AttendanceSums sums = AttenMonthLoader::load(uid, monthKey);
     const qint64 monthFund = sums.value(QStringLiteral("monthFund"));
@@ -275,11 +281,19 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
     if (debug)
         qDebug() << "monthFund" << monthFund;
     const qint64 holidays = sums.value(QStringLiteral("holidays"));
-    const qint64 dayCount = sums.value(QStringLiteral("workdaysCount")) + sums.value(QStringLiteral("holidaysCount"));
-    const qint64 avgDayFund = dayCount >= 1 ? monthFund / dayCount : 0;
     const qint64 saldo = sums.value(QStringLiteral("saldo"));
+    // The holidays that count are those of the fund: on the group's working days (and on its
+    // free days when it funds them); a fund that already holds them gets no hours added.
+    MonthDays monthDays;
+    loadMonthDays(uid, monthKey, &monthDays);
+    const qint64 avgDayFund = monthDays.avgDayFund;
+    const int workingDays = monthDays.workingDays;
+    const int holidayDayCount = monthDays.fundHolidays;
+    const qint64 fundWithHolidays = monthDays.fundWithHolidays();
+    const QSet<int> fundHolidayDays(monthDays.fundHolidayDays.cbegin(), monthDays.fundHolidayDays.cend());
+    sheet->writeNum(4, 6, holidayDayCount, f.redValue);
 
-    sheet->writeStr(4, 8, secsToString(monthFund + holidays), f.value);
+    sheet->writeStr(4, 8, secsToString(fundWithHolidays), f.value);
     merged(2, 4, 5, secsToString(monthFund), f.value);
     sheet->writeStr(2, 6, secsToString(holidays), f.redValue);
     sheet->writeStr(2, 7, secsToString(avgDayFund), f.value);
@@ -292,8 +306,6 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
                                            QT_TRANSLATE_NOOP("FormDochMesPrehlad", "So"),
                                            QT_TRANSLATE_NOOP("FormDochMesPrehlad", "Ne")};
     Category cats[] = {{IidPrivate, 10}, {IidVacation, 11}, {IidDoctor, 13}, {IidDoctorAccomp, 14}};
-    int workingDays = 0;
-    int holidayDayCount = 0;
     qint64 workSum = 0;
     qint64 lunchSum = 0;
     for (int d = 1; d <= daysInMonth; ++d) {
@@ -302,10 +314,6 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
         const int dow = date.dayOfWeek();
         const bool holiday = holidayDays.contains(d);
         const bool free = holiday || dow >= 6;
-        if (holiday)
-            ++holidayDayCount;
-        else if (!free)
-            ++workingDays;
         Format *rf = free ? f.freeDay : f.workDay;
         sheet->writeStr(row, 0, QCoreApplication::translate("FormDochMesPrehlad", weekdays[dow - 1]), rf);
         sheet->writeStr(row, 1, QStringLiteral("%1.").arg(d), rf);
@@ -313,7 +321,7 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
             sheet->writeBlank(row, c, rf);
         sheet->setMerge(row, row, 4, 5);
         sheet->setMerge(row, row, 6, 7);
-        if (holiday)
+        if (fundHolidayDays.contains(d))
             sheet->writeNum(row, 12, 1, f.holidayMark);
         const DayRow r = days.value(d);
         if (r.entry > 0)
@@ -381,23 +389,7 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
     sheet->writeStr(r2, 12, secsToString(holidays), f.red);
 
     // Worked days: each worked day as a share of its fund (or of the average day fund).
-    double workedDays = 0;
-    {
-        QSqlQuery q;
-        q.prepare(QStringLiteral("SELECT work, IF(fond > 0,fond,expFund) FROM atten WHERE uid = ? AND month = ?"));
-        q.addBindValue(uid);
-        q.addBindValue(monthKey);
-        double sum = 0;
-        if (!q.exec())
-            qWarning() << q.lastError().text();
-        while (q.next()) {
-            const qint64 work = q.value(0).toLongLong();
-            const qint64 fund = q.value(1).toLongLong() > 0 ? q.value(1).toLongLong() : avgDayFund;
-            if (work > 0 && fund > 0)
-                sum += double(work) / double(fund);
-        }
-        workedDays = std::floor(sum * 10 + 0.5) / 10;
-    }
+    const double workedDays = monthDays.workedDays;
 
     const Category &priv = cats[0];
     const Category &vacation = cats[1];
@@ -427,7 +419,7 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
          workedDays + holidayDayCount + vacation.share + doctor.share,
          workSum + holidays + vacation.secs + doctor.secs},
         {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "predpísané prac. hodiny + SV"), true,
-         double(workingDays + holidayDayCount), monthFund + holidays},
+         double(workingDays + holidayDayCount), fundWithHolidays},
         {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "hodiny nadčas:"), false, 0, saldo > 0 ? saldo : 0},
     };
     int row = s + 2;

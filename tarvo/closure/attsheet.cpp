@@ -1,5 +1,6 @@
 #include "attsheet.h"
 
+#include "attendancesummary.h"
 #include "closuresheets.h"
 #include "globalsettings.h"
 #include "processglobals.h"
@@ -153,22 +154,30 @@ int AttenSheet::load(const QList<Person> &people, uint monthBegin, uint monthEnd
         rec.insert(QStringLiteral("vouchers"), p.vouchers);
         totalWork += timeStringToSecs(p.work);
 
+        // Each record on the day its shift is booked on: a night shift's break after midnight
+        // is the shift's day's, in the month's last night too.
+        BookedDays booked;
+        booked.load(p.uid, monthBegin, monthEnd);
         QHash<int, QList<Interrupt>> inters;
         q.prepare(QStringLiteral("SELECT iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
                                  "AND uid = ? AND (iid < 1000 && iid > 1) AND del = 0 ORDER BY ad.from"));
-        q.addBindValue(monthBegin);
-        q.addBindValue(monthEnd);
+        q.addBindValue(tsPrevDayStart(monthBegin));
+        q.addBindValue(tsNextDayStart(monthEnd));
         q.addBindValue(p.uid);
         q.exec();
         while (q.next()) {
-            const int dom = QDateTime::fromSecsSinceEpoch(q.value(1).toLongLong()).date().day();
+            const qint64 day = booked.dayOf(q.value(1).toLongLong());
+            if (day < qint64(monthBegin) || day >= qint64(monthEnd))
+                continue;
+            const int dom = QDateTime::fromSecsSinceEpoch(day).date().day();
             inters[dom].append({shortcuts.value(q.value(0).toUInt()), q.value(2).toLongLong()});
         }
         logError(q);
 
         QHash<int, qint64> work, overtime;
         QHash<int, double> fund, refFund;
-        q.prepare(QStringLiteral("SELECT  dom, work, inters, fond, saldo, diff, saldo_p, dow, expFund  FROM atten a "
+        QSet<int> employed; // days of the employment (the month record counts no others)
+        q.prepare(QStringLiteral("SELECT  dom, work, inters, fond, saldo, diff, saldo_p, dow, expFund, ok  FROM atten a "
                                  "WHERE uid = ? AND a.date >= ? AND a.date < ? ORDER BY a.date"));
         q.addBindValue(p.uid);
         q.addBindValue(monthBegin);
@@ -180,10 +189,12 @@ int AttenSheet::load(const QList<Person> &people, uint monthBegin, uint monthEnd
             fund.insert(dom, q.value(3).toDouble());
             refFund.insert(dom, q.value(3).toDouble() > 0 ? q.value(3).toDouble() : q.value(8).toDouble());
             overtime.insert(dom, q.value(6).toLongLong());
+            if (!(q.value(9).toInt() & 0x60))
+                employed.insert(dom);
         }
         logError(q);
 
-        double mWork = 0, mSaldo = 0, mWorkDays = 0, mSaldoP = 0, mSaldoC = 0;
+        double mWork = 0, mSaldo = 0, mSaldoP = 0, mSaldoC = 0;
         q.prepare(QStringLiteral("SELECT  work, saldo, workDays, workDaysVal, saldo_p, saldo_c FROM atten_month am "
                                  "WHERE uid = ? AND am.month = ?"));
         q.addBindValue(p.uid);
@@ -191,7 +202,6 @@ int AttenSheet::load(const QList<Person> &people, uint monthBegin, uint monthEnd
         if (q.exec() && q.next()) {
             mWork = q.value(0).toDouble();
             mSaldo = q.value(1).toDouble();
-            mWorkDays = q.value(2).toDouble();
             mSaldoP = q.value(4).toDouble();
             mSaldoC = q.value(5).toDouble();
         }
@@ -199,7 +209,10 @@ int AttenSheet::load(const QList<Person> &people, uint monthBegin, uint monthEnd
         const double overtimeTotal = mSaldoC + mSaldoP + qMax(0.0, mSaldo);
         extraOvertime = qint64(double(extraOvertime) + (saldoP ? mSaldoP : overtimeTotal));
         const double worked = o.extraOvertime ? mWork - overtimeTotal : mWork;
-        rec.insert(QStringLiteral("workSumD"), mWorkDays);
+        // The days worked, counted as the monthly statement counts them.
+        MonthDays monthDays;
+        loadMonthDays(p.uid, uint(monthKey), &monthDays);
+        rec.insert(QStringLiteral("workSumD"), monthDays.workedDays);
         if (decimal) {
             rec.insert(QStringLiteral("saldo"), overtimeTotal / 3600.0);
             rec.insert(QStringLiteral("monthSaldoP"), mSaldoP / 3600.0);
@@ -229,7 +242,7 @@ int AttenSheet::load(const QList<Person> &people, uint monthBegin, uint monthEnd
             dayTotals[d] += w;
             const double dayRef = refFund.value(d, 0.0);
             const QList<Interrupt> list = inters.value(d);
-            if (weekdayHolidays.contains(d) && w == 0) {
+            if (weekdayHolidays.contains(d) && w == 0 && employed.contains(d)) {
                 ++holidaysMissed;
                 holidayFund += o.fund2Value > 0 ? double(o.fund2Value) : dayRef;
             }

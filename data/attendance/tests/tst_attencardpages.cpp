@@ -7,6 +7,7 @@
 #include "rptengine.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
+#include "timehelpers.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -283,6 +284,65 @@ private slots:
         }
         const QRegularExpression carried(QStringLiteral("%1:\\s+-?\\d+:\\d\\d").arg(QRegularExpression::escape(tr("Prenášané saldo"))));
         QVERIFY2(text.contains(carried), qPrintable(text));
+    }
+
+    // The running month: the days from today on print no difference or saldo (the plan would
+    // count them as absences), and the saldo carried is the one as of today, the overview's
+    // "current" saldo; the month's saldo stays the projected month end.
+    void runningMonth()
+    {
+        const QDate today = QDate::currentDate();
+        const QDate first(today.year(), today.month(), 1);
+        const int monthKey = first.year() * 100 + first.month();
+        QVERIFY(exec(db, "INSERT INTO people (uid, pid, name, surname, status) VALUES (4, 104, 'Meno', 'Bežiaci', 1)"));
+        for (QDate d = first; d < first.addMonths(1); d = d.addDays(1))
+            QVERIFY(exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, ok, fond, work, diff, saldo) "
+                             "VALUES (4, ?, ?, ?, ?, 1, 28800, ?, -3600, ?)",
+                         {midnight(d), monthKey, d.day(), d.dayOfWeek(), d < today ? 25200 : 0, -3600 * d.day()}));
+        QVERIFY(exec(db, "INSERT INTO atten_month (uid, month, days, fond, curSaldo, totalSaldo, saldo) VALUES (4, ?, ?, ?, ?, ?, ?)",
+                     {monthKey, first.daysInMonth(), 28800 * first.daysInMonth(), -3600 * (today.day() - 1),
+                      -3600 * first.daysInMonth(), -3600 * first.daysInMonth()}));
+        QObject owner;
+        AttenCard card(&owner);
+        AttenCard::Person p;
+        p.uid = 4;
+        p.pid = 104;
+        QCOMPARE(card.load(p, monthKey, uint(midnight(first)), uint(midnight(first.addMonths(1))), nullptr),
+                 first.daysInMonth());
+        const QList<QVariantMap> days = card.dayLists.first();
+        for (int i = 0; i < days.size(); ++i) {
+            const bool toCome = first.addDays(i) >= today;
+            QVERIFY2(days.at(i).value("diff").toString().isEmpty() == toCome, qPrintable(QString::number(i + 1)));
+            QVERIFY2(days.at(i).value("saldo").toString().isEmpty() == toCome, qPrintable(QString::number(i + 1)));
+        }
+        const auto value = [&card](const char *name) {
+            QVariant v;
+            card.value(0, QLatin1String(name), v, 0);
+            return v.toString();
+        };
+        QCOMPARE(value("carriedSaldo"), secsToTimeString(-3600 * (today.day() - 1), 2, false));
+        QCOMPARE(value("mf_saldo"), secsToTimeString(-3600 * first.daysInMonth(), 2, false));
+        // So the printed card.
+        {
+            AttenCard printed(&owner);
+            AttenCardPages pages(printed, {p}, monthKey, uint(midnight(first)), uint(midnight(first.addMonths(1))));
+            RptEngine engine;
+            QVERIFY(engine.loadReport(QStringLiteral(":/reports/attencard.xml")));
+            pages.attach(engine);
+            const QString pdf = dir.filePath(QStringLiteral("running.pdf"));
+            QVERIFY(engine.printToPdf(pdf));
+            TestPrints::keep(pdf);
+            const QString text = pdfText(pdf);
+            QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Prenášané saldo:\\s+%1\\b")
+                                                          .arg(secsToTimeString(-3600 * (today.day() - 1), 2, false)))),
+                     qPrintable(text));
+            const QString lastDay = secsToTimeString(-3600 * first.daysInMonth(), 2, false);
+            QCOMPARE(text.count(lastDay), 1); // the month's saldo only, no day line's
+        }
+        // A past month keeps its last day's saldo.
+        card.clear();
+        QVERIFY(card.load(people.at(1), 202403, begin, end, nullptr) > 0);
+        QCOMPARE(value("carriedSaldo"), card.dayLists.first().last().value("saldo").toString());
     }
 };
 

@@ -126,22 +126,29 @@ private slots:
         QCOMPARE(monthExportLabel(12345, QStringLiteral("A")), QStringLiteral("12345 - A"));
     }
 
-    // February 2023 (28 days, XLSX): the day rows, shares, totals and summary.
+    // February 2023 (28 days, XLSX): the day rows, shares, totals and summary. The group does
+    // not credit holidays into the fund: the weekday holiday's hours come on top of it, the
+    // Saturday holiday is not counted at all.
     void february()
     {
-        const QString h8 = QStringLiteral("28800");
-        QVERIFY(exec(db, "INSERT INTO atten_month (uid, month, fond, holidays, holidayFond, workDays, totalSaldo) "
-                         "VALUES (1, 202302, 576000, 1, 28800, 19, -3600)"));
+        QVERIFY(exec(db, "INSERT INTO `groups` (gid, name, flexi, days, holiday, hwFund) VALUES (7, 'Denná', 0, 96, 0, 0)"));
+        QVERIFY(exec(db, "INSERT INTO atten_month (uid, month, gid, fond, holidays, holidayFond, workDays, totalSaldo) "
+                         "VALUES (1, 202302, 7, 489600, 2, 28800, 18, -3600)"));
         // 1st: worked; 2nd: two vacation records; 3rd: no fund, a doctor record; 4th: a holiday on a
-        // Saturday; 6th: a lunch of exactly 60 s; the 7th has no day row, only a private record.
-        QVERIFY(exec(db, "INSERT INTO atten (uid, `date`, month, dom, fond, expFund, hid, work, lunch, entry, `leave`) VALUES "
-                         "(1, ?, 202302, 1, 28800, 0, NULL, 27000, 1800, 25200, 55800), "
-                         "(1, ?, 202302, 2, 28800, 0, NULL, 14400, 0, 0, 0), "
-                         "(1, ?, 202302, 3, 0, 0, NULL, 0, 0, 0, 0), "
-                         "(1, ?, 202302, 4, 0, 0, 5, 0, 0, 0, 0), "
-                         "(1, ?, 202302, 6, 28800, 0, NULL, 0, 60, 0, 0)",
+        // Saturday; 6th: a lunch of exactly 60 s; the 7th has no day row, only a private record;
+        // Monday the 13th a holiday; the other working days a fund and nothing else.
+        QVERIFY(exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, freeDay, fond, expFund, hid, work, lunch, entry, `leave`) VALUES "
+                         "(1, ?, 202302, 1, 3, 0, 28800, 0, NULL, 27000, 1800, 25200, 55800), "
+                         "(1, ?, 202302, 2, 4, 0, 28800, 0, NULL, 14400, 0, 0, 0), "
+                         "(1, ?, 202302, 3, 5, 0, 0, 0, NULL, 0, 0, 0, 0), "
+                         "(1, ?, 202302, 4, 6, 1, 0, 0, 5, 0, 0, 0, 0), "
+                         "(1, ?, 202302, 6, 1, 0, 28800, 0, NULL, 0, 60, 0, 0), "
+                         "(1, ?, 202302, 13, 1, 1, 0, 28800, 6, 0, 0, 0, 0)",
                      {midnight(QDate(2023, 2, 1)), midnight(QDate(2023, 2, 2)), midnight(QDate(2023, 2, 3)),
-                      midnight(QDate(2023, 2, 4)), midnight(QDate(2023, 2, 6))}));
+                      midnight(QDate(2023, 2, 4)), midnight(QDate(2023, 2, 6)), midnight(QDate(2023, 2, 13))}));
+        for (int d : {8, 9, 10, 14, 15, 16, 17, 20, 21, 22, 23, 24, 27, 28})
+            QVERIFY(exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond) VALUES (1, ?, 202302, ?, ?, 28800)",
+                         {midnight(QDate(2023, 2, d)), d, QDate(2023, 2, d).dayOfWeek()}));
         const auto at = [](int d, int h) { return midnight(QDate(2023, 2, d)) + h * 3600; };
         QVERIFY(exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES "
                          "(1, 3, ?, 7200, 0), (1, 3, ?, 7200, 0), (1, 8, ?, 3600, 0), (1, 6, ?, 1800, 0), "
@@ -163,13 +170,13 @@ private slots:
         QCOMPARE(cell(0, 0).toString(), QStringLiteral("Dochádzka"));
         QCOMPARE(cell(1, 0).toString(), label);
         QCOMPARE(cell(4, 2).toString(), QStringLiteral("02/2023"));
-        QCOMPARE(cell(2, 4), text(576000));
+        QCOMPARE(cell(2, 4), text(489600));
         QCOMPARE(cell(2, 6), text(28800));
-        QCOMPARE(cell(2, 7), text(28800)); // 576000 / (19 + 1)
-        QCOMPARE(cell(4, 4).toDouble(), 20.0); // weekdays of the month, the Saturday holiday not among them
-        QCOMPARE(cell(4, 6).toDouble(), 1.0);
-        QCOMPARE(cell(4, 7).toDouble(), 21.0);
-        QCOMPARE(cell(4, 8), text(604800));
+        QCOMPARE(cell(2, 7), text(28800)); // 489600 over the 17 days with a fund
+        QCOMPARE(cell(4, 4).toDouble(), 18.0); // the month record's working days
+        QCOMPARE(cell(4, 6).toDouble(), 1.0);  // the weekday holiday only
+        QCOMPARE(cell(4, 7).toDouble(), 19.0);
+        QCOMPARE(cell(4, 8), text(489600 + 28800));
         // Day 1 (Wednesday): entry, leave, worked, lunch; interruptions of types 1 and 1000 left out.
         QCOMPARE(cell(8, 0).toString(), QStringLiteral("St"));
         QCOMPARE(cell(8, 1).toString(), QStringLiteral("1."));
@@ -186,15 +193,16 @@ private slots:
         QCOMPARE(cell(10, 4), text(3600));
         QCOMPARE(cell(10, 6).toString(), QStringLiteral("L"));
         QCOMPARE(cell(10, 13).toString(), QString());
-        // Day 4: holiday on a Saturday.
-        QCOMPARE(cell(11, 12).toDouble(), 1.0);
+        // Day 4: a holiday on a Saturday, a free day of the group: grey, not marked; day 13 marked.
+        QCOMPARE(cell(11, 12).toString(), QString());
+        QCOMPARE(cell(20, 12).toDouble(), 1.0);
         // Day 6: a lunch of 60 s is not shown. Day 7: private time without a day row.
         QCOMPARE(cell(13, 9).toString(), QString());
         QCOMPARE(cell(14, 6).toString(), QStringLiteral("S"));
         QCOMPARE(cell(14, 10).toString(), QString());
-        // Grey rows: Saturday 4th, Sunday 5th; not Wednesday 1st nor Monday 6th.
+        // Grey rows: Saturday 4th, Sunday 5th, the holiday on the 13th; not Wednesday 1st nor Monday 6th.
         const QJsonArray grey = book.value("grey").toArray();
-        QVERIFY(grey.at(11).toBool() && grey.at(12).toBool());
+        QVERIFY(grey.at(11).toBool() && grey.at(12).toBool() && grey.at(20).toBool());
         QVERIFY(!grey.at(8).toBool() && !grey.at(13).toBool());
         // The last day row and the totals rows.
         QCOMPARE(cell(35, 1).toString(), QStringLiteral("28."));
@@ -217,7 +225,8 @@ private slots:
         QCOMPARE(cell(43, 7), text(41400));
         QCOMPARE(cell(48, 6).toDouble(), 1.4 + 1 + 0.5 + 0);
         QCOMPARE(cell(48, 7), text(41400 + 28800 + 14400 + 3600));
-        QCOMPARE(cell(49, 6).toDouble(), 21.0);
+        QCOMPARE(cell(49, 6).toDouble(), 19.0);
+        QCOMPARE(cell(49, 7), text(489600 + 28800));
         QCOMPARE(cell(50, 1).toString(), QStringLiteral("hodiny nadčas:"));
         QCOMPARE(cell(50, 7), text(0)); // negative saldo
         QCOMPARE(cell(55, 1).toString(), QStringLiteral("Vypracoval"));

@@ -57,6 +57,7 @@ private slots:
     void records_data();
     void records();
     void emptyList();
+    void nightShiftsOnTheirDay();
     void decimalsFollowTheLocale_data();
     void decimalsFollowTheLocale();
     void printAndWorkbooks();
@@ -152,7 +153,9 @@ void TestClosureAttSheet::records_data()
                                           {"d7", "08:00 X 01:00 "},
                                           {"d30", ""},
                                           {"workSumH", "139:00"},
-                                          {"workSumD", 19.0},
+                                          // Days worked: 17 whole days and 7:30 of 8:00, to one decimal
+                                          // (the month record's 19 working days are not worked days).
+                                          {"workSumD", 17.9},
                                           {"saldo", "01:30"},
                                           {"monthSaldoP", "00:30"},
                                           {"int1", "8.00"},
@@ -246,6 +249,39 @@ void TestClosureAttSheet::emptyList()
     QCOMPARE(v.toString(), QString());
     sheet.value(0, "strI1", v, 0);
     QCOMPARE(v.toString(), QStringLiteral("S"));
+}
+
+// A night shift's break after midnight is the shift's day's: the next day, without passages,
+// stays an absence; the month's last night keeps its break, the night before the month gives
+// none to its first day.
+void TestClosureAttSheet::nightShiftsOnTheirDay()
+{
+    setVars(m_db, {{"AttenSheetShowA", "1"}});
+    QVERIFY(exec(m_db, "INSERT INTO people (uid, pid, gid, name, surname, status) VALUES (3, 9, 1, 'Noc', 'Nočná', 1)"));
+    const auto day = [](int month, int d) { return QDateTime(QDate(2024, month, d), QTime(0, 0)).toSecsSinceEpoch(); };
+    // Nights from Sunday 31 March, Thursday 25 and Tuesday 30 April: 22:00 to 06:30, a break at 04:00.
+    for (const auto &[month, d] : {std::pair{3, 31}, {4, 25}, {4, 30}}) {
+        const qint64 m = day(month, d);
+        QVERIFY(exec(m_db, "INSERT INTO atten (uid, `date`, month, dom, ok, fond, work, entry, `leave`) "
+                           "VALUES (3, ?, ?, ?, 1, 28800, 27000, 79200, 109800)",
+                     {m, 202400 + month, d}));
+        QVERIFY(exec(m_db, "INSERT INTO atten_data (uid, iid, `from`, duration) VALUES (3, 1, ?, 21600), (3, 2, ?, 1800), "
+                           "(3, 1, ?, 7200)",
+                     {m + 79200, m + 100800, m + 102600}));
+    }
+    // Friday the 26th: a working day without passages.
+    QVERIFY(exec(m_db, "INSERT INTO atten (uid, `date`, month, dom, ok, fond, work) VALUES (3, ?, 202404, 26, 1, 28800, 0)",
+                 {day(4, 26)}));
+    AttenSheet sheet;
+    sheet.notWorkedShortcuts = QStringList{"O"};
+    QCOMPARE(sheet.load({{3, "Nočná Noc", "Denná", 0, "22:30"}}, uint(day(4, 1)), uint(day(5, 1))), 1);
+    const QVariantMap rec = sheet.pages().first().first();
+    QCOMPARE(rec.value("d1").toString(), QString());
+    QCOMPARE(rec.value("d25").toString(), QStringLiteral("07:30 O 00:30 "));
+    QCOMPARE(rec.value("d26").toString(), QStringLiteral("A"));
+    QCOMPARE(rec.value("d30").toString(), QStringLiteral("07:30 O 00:30 "));
+    QCOMPARE(rec.value("int8").toString(), QStringLiteral("8.00"));
+    QCOMPARE(rec.value("notWorkD").toString(), QStringLiteral("9.00"));
 }
 
 // Decimal hours in the program's locale, in the print's texts and the workbook's text cells;
@@ -351,7 +387,7 @@ void TestClosureAttSheet::printAndWorkbooks()
         QCOMPARE(valueOf(sheet, 10, 3).toString(), QStringLiteral("139:00"));
         QCOMPARE(valueOf(sheet, 10, 4).toString(), QStringLiteral("07:30 L 02:00 NCAS 00:30"));
         QCOMPARE(valueOf(sheet, 10, 35).toString(), QStringLiteral("00:30"));
-        QCOMPARE(valueOf(sheet, 10, 36).toDouble(), 19.0);
+        QCOMPARE(valueOf(sheet, 10, 36).toDouble(), 17.9);
         QCOMPARE(valueOf(sheet, 10, 38).toDouble(), 2.0);
         QCOMPARE(valueOf(sheet, 10, 40).toDouble(), 8.0);
         QCOMPARE(valueOf(sheet, 10, 45).toDouble(), 19.5);
@@ -367,9 +403,9 @@ void TestClosureAttSheet::printAndWorkbooks()
         if (QLatin1String(suffix) == QLatin1String("xlsx")) {
             QCOMPARE(valueOf(sheet, 12, 36).toString(), QStringLiteral("=ROUND(SUM(AK10:AK12),2)"));
             QCOMPARE(valueOf(sheet, 12, 46).toString(), QStringLiteral("=ROUND(SUM(AU10:AU12),2)"));
-            QCOMPARE(cellOf(sheet, 12, 36).value("cached").toDouble(), 19.0);
+            QCOMPARE(cellOf(sheet, 12, 36).value("cached").toDouble(), 17.9);
         } else {
-            QCOMPARE(valueOf(sheet, 12, 36).toDouble(), 19.0);
+            QCOMPARE(valueOf(sheet, 12, 36).toDouble(), 17.9);
             QCOMPARE(valueOf(sheet, 12, 45).toDouble(), 19.5);
             QVERIFY(sheet.value("print").toObject().value("formulaFlags").toObject().contains("12,36"));
         }

@@ -106,6 +106,7 @@ private slots:
     void shiftsModelEditing();
     void shiftsModelTreeShapes();
     void shiftsModelNoShiftsAndSaving();
+    void breakThresholdZeroIsOff();
     void shiftEditorWidget();
 
     void newGroupStoresDefaults();
@@ -277,6 +278,36 @@ void TestGroups::shiftsModelTreeShapes()
     m.setReadOnly(true);
     QVERIFY(!(m.flags(m.index(0, ShiftsModel::ColFond)) & Qt::ItemIsEditable));
     QVERIFY(!m.saveData());
+}
+
+// A shift without a threshold for the automatic break never has it deducted: the cell says
+// "off", its tip and the column's tip say so; its editor starts from 00:00 and a threshold
+// shows as a time again.
+void TestGroups::breakThresholdZeroIsOff()
+{
+    ShiftsGroupsWidget w;
+    w.setShifts(1);
+    w.setSameDays(true);
+    w.refresh();
+    ShiftsModel *m = w.model();
+    const QModelIndex cell = m->index(0, ShiftsModel::ColBreakAuto);
+    QCOMPARE(cell.data().toString(), QStringLiteral("vyp."));
+    QCOMPARE(cell.data(Qt::EditRole).toString(), secsToString(0));
+    QVERIFY(cell.data(Qt::ToolTipRole).toString().contains(QStringLiteral("neodpočíta")));
+    QVERIFY(m->headerData(ShiftsModel::ColBreakAuto, Qt::Horizontal, Qt::ToolTipRole).toString().contains(
+        QStringLiteral("00:00 (vyp.): prestávka sa neodpočíta")));
+    QAbstractItemDelegate *delegate = w.view()->itemDelegateForColumn(ShiftsModel::ColBreakAuto);
+    QWidget *editor = delegate->createEditor(w.view()->viewport(), QStyleOptionViewItem(), cell);
+    delegate->setEditorData(editor, cell);
+    auto *edit = qobject_cast<QLineEdit *>(editor);
+    QVERIFY(edit);
+    QCOMPARE(edit->text(), QStringLiteral("00:00"));
+    edit->setText(QStringLiteral("06:00"));
+    delegate->setModelData(editor, m, cell);
+    delete editor;
+    QCOMPARE(m->shift(QStringLiteral("1_0")).break_auto, 21600u);
+    QCOMPARE(cell.data().toString(), secsToString(21600));
+    QVERIFY(!cell.data(Qt::ToolTipRole).isValid());
 }
 
 void TestGroups::shiftsModelNoShiftsAndSaving()

@@ -294,7 +294,7 @@ void TestWebPlan::pageShowsNoSlovak()
                                 "prerušenie", "Naplánovať voľný deň", "Zmazať plán", "Potvrdiť", "Zrušiť", "Sviatok",
                                 "nenaplánovaný deň", "Naplánovať prerušenie"};
     // The grid's column tips come from the shared plan model.
-    const QStringList tips = {"Povolené sekcie", "Typ pracovného pomeru", "Súčet denných fondov v mesiaci",
+    const QStringList tips = {"Povolené sekcie", "Typ pracovného pomeru", "Súčet denných fondov v mesiaci;",
                               "Súčet plánovaných denných fondov v mesiaci", "Rozdiel plánu a fondu"};
     for (const QByteArray &lng : {QByteArray("en"), QByteArray("de")}) {
         WebClient c(port);
