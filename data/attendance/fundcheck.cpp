@@ -1,11 +1,23 @@
 #include "fundcheck.h"
 
 #include "dbhelper.h"
-#include "funds/ifundsrepository.h"
+#include "funds/fundsrepository.h"
 #include "processglobals.h"
 
 #include <QDateTime>
 #include <QDebug>
+
+void FundCheck::prepare(IFundsRepository *funds)
+{
+    // The class lives in the calculation plug-in: recognised by its meta-object's name, called
+    // through its virtual functions.
+    auto *object = dynamic_cast<QObject *>(funds);
+    if (!object || !object->inherits("FundsRepository"))
+        return;
+    auto *own = static_cast<FundsRepository *>(object);
+    own->setDebugLevel(uchar(qMin<quint16>(Tarvo::debugLevel(), 255)));
+    own->init();
+}
 
 FundCheck::Result FundCheck::check(IFundsRepository *funds, const QVariantMap &interval)
 {
@@ -26,6 +38,7 @@ FundCheck::Result FundCheck::check(IFundsRepository *funds, uint iid, const QVar
     }
     if (month == 0 || intervals.isEmpty())
         return Failed;
+    prepare(funds);
     int balance = 0;
     if (!funds->getFundStatus4AttenData(intervals, month, balance))
         return Failed;

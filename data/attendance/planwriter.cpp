@@ -1,5 +1,7 @@
 #include "planwriter.h"
 
+#include "fundcheck.h"
+
 #include "datahelpers.h"
 #include "dbhelper.h"
 #include "funds/ifundsrepository.h"
@@ -352,6 +354,7 @@ AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, c
             qWarning("FormDochPlan::makeAllDayInter() - NO fundsRepository!");
             result.fundCheckFailed = true;
         } else {
+            FundCheck::prepare(funds);
             const uint december = month ? month / 100 * 100 + 12
                                         : uint(QDateTime::fromSecsSinceEpoch(latestEnd).date().year() * 100 + 12);
             for (auto it = perPerson.cbegin(); it != perPerson.cend(); ++it) {

@@ -48,9 +48,37 @@ bool GroupsPlanRepo::write(const char *what, const QString &sql, const GroupsPla
     }
     if (q.numRowsAffected() <= 0)
         return false;
-    if (m_autoUpdate)
+    if (m_autoUpdate) {
         updateGroupsMonth(r.uid, r.since);
+        markForRecalculation(r.uid, r.since);
+    }
     return true;
+}
+
+bool GroupsPlanRepo::markForRecalculation(uint uid, uint month)
+{
+    const QDate first(int(month / 100), int(month % 100), 1);
+    if (!uid || !first.isValid())
+        return false;
+    const qint64 day = first.startOfDay().toSecsSinceEpoch();
+    // The mark only moves back: to the day before the month.
+    const qint64 mark = first.addDays(-1).startOfDay().toSecsSinceEpoch();
+    QSqlQuery q(db());
+    q.prepare(QStringLiteral("UPDATE atten SET ok = -1 WHERE `lock` = 0 AND uid = ? AND `date` >= ?"));
+    q.addBindValue(uid);
+    q.addBindValue(day);
+    bool ok = q.exec();
+    if (ok) {
+        q.prepare(QStringLiteral("UPDATE people SET lastCalc = ? WHERE uid = ? AND lastCalc > ?"));
+        q.addBindValue(mark);
+        q.addBindValue(uid);
+        q.addBindValue(mark);
+        ok = q.exec();
+    }
+    if (!ok)
+        qCritical().noquote() << QStringLiteral("GroupsPlanRepo::markForRecalculation - ERROR[%1]: %2")
+                                     .arg(q.lastError().nativeErrorCode(), q.lastError().text());
+    return ok;
 }
 
 bool GroupsPlanRepo::add(const GroupsPlanRecord &r)
@@ -74,7 +102,7 @@ bool GroupsPlanRepo::replace(const GroupsPlanRecord &old, const GroupsPlanRecord
         if (!del(old) || !add(r))
             return false;
         updateGroupsMonth(r.uid, qMin(old.since, r.since));
-        return true;
+        return markForRecalculation(r.uid, qMin(old.since, r.since));
     });
     m_autoUpdate = autoUpdate;
     return ok;

@@ -41,6 +41,9 @@ private:
     QSqlDatabase db() const;
     QString describe(const GroupsPlanRecord &r) const;
     bool write(const char *what, const QString &sql, const GroupsPlanRecord &record);
+    // The person's days from the first of `month` (yyyyMM) on are calculated again: another
+    // group reaches them.
+    bool markForRecalculation(uint uid, uint month);
 
     QSqlDatabase m_db;
     bool m_hasDb = false;

@@ -124,8 +124,16 @@ PeopleImporter::Outcome PeopleImporter::write(const QList<QStringList> &rows, co
     PeopleRepository repo;
     TermSyncRepository sync;
     // One transaction for the speed of a large import; a failing row only loses its own statement.
-    // New people's payroll selection and branch links are written together at the end.
-    PeopleLinks::inTransaction([&](QSqlDatabase) {
+    // New people's payroll selection and branch links are written together at the end. A deadlock
+    // or lock wait timeout rolls the whole transaction back: nothing is written then.
+    bool lost = false;
+    const auto lostTransaction = [&lost](const QSqlError &e) {
+        const QString code = e.nativeErrorCode();
+        if (code == QLatin1String("1213") || code == QLatin1String("1205"))
+            lost = true;
+        return lost;
+    };
+    const bool committed = PeopleLinks::inTransaction([&](QSqlDatabase) {
     repo.startBatch();
     for (const QStringList &r : rows) {
         bool ok = false;
@@ -156,8 +164,11 @@ PeopleImporter::Outcome PeopleImporter::write(const QList<QStringList> &rows, co
         const uint uid = existing.value(QString::number(pid), 0);
         if (!uid) {
             const uint newUid = repo.insertPerson(p, false, nullptr, true);
-            if (!newUid)
+            if (!newUid) {
+                if (lostTransaction(repo.lastError()))
+                    break;
                 continue;
+            }
             ++out.written;
             if (m_aid >= 2) {
                 QSqlQuery q;
@@ -173,11 +184,12 @@ PeopleImporter::Outcome PeopleImporter::write(const QList<QStringList> &rows, co
             out.refused << QString::number(pid);
             continue;
         }
-        // Only the workbook's columns change; access, admin flag, note, off-register period,
-        // recalculation mark and creator stay.
+        // Only the workbook's columns change; access, admin flag, note, off-register period and
+        // creator stay. Group, begin, end and status may have changed: the person's attendance is
+        // recalculated from the start.
         QString sql = QStringLiteral(
             "UPDATE people SET pamId=?, title=?, name=?, surname=?, title2=?, gid=?, card=?, bid=?, did=?, type=?, "
-            "begin=?, end=?, phone=?, email=?, tom=?, status=1, edited=UNIX_TIMESTAMP(), editor=?");
+            "begin=?, end=?, phone=?, email=?, tom=?, status=1, lastCalc=0, edited=UNIX_TIMESTAMP(), editor=?");
         if (!p.pass.isEmpty())
             sql += QStringLiteral(", authstr=PASSWORD(?), pass=NULL");
         sql += QStringLiteral(" WHERE uid=?");
@@ -192,6 +204,8 @@ PeopleImporter::Outcome PeopleImporter::write(const QList<QStringList> &rows, co
         q.addBindValue(uid);
         if (!q.exec()) {
             qCritical().noquote() << "PeopleRepository:" << q.lastError().text();
+            if (lostTransaction(q.lastError()))
+                break;
             continue;
         }
         ++out.written;
@@ -200,8 +214,15 @@ PeopleImporter::Outcome PeopleImporter::write(const QList<QStringList> &rows, co
         if (p.bid)
             repo.addPersonIntoBranch(uid, p.bid);
     }
-    repo.finishBatch();
-    return true;
+    if (!lost)
+        repo.finishBatch();
+    return !lost;
     });
+    // Written is what the commit kept.
+    if (!committed) {
+        qCritical("DialogImportPeople::on_butImport_clicked() - the import was rolled back");
+        out.written = 0;
+        out.failed = true;
+    }
     return out;
 }

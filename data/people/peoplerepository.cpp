@@ -172,8 +172,10 @@ uint PeopleRepository::insertPerson(const PersonRecord &p, bool updateDuplicate,
         if (!q.prepare(sql))
             m_batchInsertSql.clear();
     }
-    if (!execPersonWrite(q, sql, fields, p, skipPass ? PersonRecord::AuthTerm() : auth, duplicateError, m_batching))
+    if (!execPersonWrite(q, sql, fields, p, skipPass ? PersonRecord::AuthTerm() : auth, duplicateError, m_batching)) {
+        m_lastError = q.lastError();
         return 0;
+    }
     if (duplicateError)
         *duplicateError = false;
     const uint uid = q.lastInsertId().toUInt();

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -87,6 +88,8 @@ public:
     // one multi-row step per branch (inside the caller's transaction, if any).
     void startBatch();
     bool finishBatch();
+    // The driver's error of the last failed insert.
+    QSqlError lastError() const { return m_lastError; }
 
     quint32 activeCount = 0;
     quint32 offRegisterCountValue = 0;
@@ -98,6 +101,7 @@ private:
     bool updateActivePersons(uint at);
 
     TermSyncRepository *m_termSync = nullptr;
+    QSqlError m_lastError;
     bool m_batching = false;
     QStringList m_batchPids;
     QList<quint32> m_batchEverywhere;

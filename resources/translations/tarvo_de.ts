@@ -11752,6 +11752,10 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
         <translation>Die ganztägige Unterbrechung wurde gesetzt (Anzahl der Tage: %1)</translation>
     </message>
     <message>
+        <source>Vynechané voľné dni: %1</source>
+        <translation>Übersprungene freie Tage: %1</translation>
+    </message>
+    <message>
         <source>Celodenné prerušenie nebolo nastavené!</source>
         <translation>Die ganztägige Unterbrechung wurde nicht gesetzt!</translation>
     </message>

@@ -11752,6 +11752,10 @@ Check that the file is not used by another application.</translation>
         <translation>The all-day interruption was set (number of days: %1)</translation>
     </message>
     <message>
+        <source>Vynechané voľné dni: %1</source>
+        <translation>Free days skipped: %1</translation>
+    </message>
+    <message>
         <source>Celodenné prerušenie nebolo nastavené!</source>
         <translation>The all-day interruption was not set!</translation>
     </message>

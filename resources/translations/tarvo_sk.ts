@@ -9774,6 +9774,10 @@ Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Vynechané voľné dni: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Celodenné prerušenie nebolo nastavené!</source>
         <translation type="unfinished"></translation>
     </message>

@@ -675,7 +675,7 @@ void DialogAtten::on_butEditGroup_clicked()
     loadPlan();
     refreshModels();
     if (recalculate) {
-        emit calculateAttenFrom(day, true, uid);
+        askCalculation(day, true);
         refreshModels();
     }
 }
@@ -801,9 +801,15 @@ void DialogAtten::selectInter(uint id)
 void DialogAtten::emitCalculate(uint from, bool force)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    askCalculation(from, force);
+    QApplication::restoreOverrideCursor();
+}
+
+// Both forms of the signal: openers connect one or the other.
+void DialogAtten::askCalculation(uint from, bool force)
+{
     emit calculateAttenFrom(from, force, uid);
     emit calculateAttenFrom(from, force);
-    QApplication::restoreOverrideCursor();
 }
 
 void DialogAtten::on_butAddEnt_clicked()
@@ -841,8 +847,7 @@ void DialogAtten::editEntrance()
     if (dialog.exec() != QDialog::Accepted)
         return;
     saveDayNote(dialog.dayNote());
-    emit calculateAttenFrom(day, autoCalcDisabled, uid);
-    emit calculateAttenFrom(day, autoCalcDisabled);
+    askCalculation(day, autoCalcDisabled);
 }
 
 void DialogAtten::on_butChangeInt_clicked()
@@ -872,8 +877,7 @@ void DialogAtten::on_butChangeInt_clicked()
     if (dialog->exec() != QDialog::Accepted)
         return;
     saveDayNote(dialog->dayNote());
-    emit calculateAttenFrom(day, autoCalcDisabled, uid);
-    emit calculateAttenFrom(day, autoCalcDisabled);
+    askCalculation(day, autoCalcDisabled);
     refreshModels();
 }
 
@@ -916,8 +920,7 @@ void DialogAtten::on_butAccept_clicked()
         return;
     }
     if (q.numRowsAffected() > 0) {
-        emit calculateAttenFrom(day, true, uid);
-        emit calculateAttenFrom(day, true);
+        askCalculation(day, true);
         refreshModels();
     }
 }
@@ -973,8 +976,7 @@ void DialogAtten::on_butApplyManChanges_clicked()
         chart->chart()->setOverlayVisible(true);
     attenModel->refresh();
     if (attenModel->index(0, 11).data().toString() != savedSaldo) {
-        emit calculateAttenFrom(uint(tsNextDayStart(day)), true, uid);
-        emit calculateAttenFrom(uint(tsNextDayStart(day)), true);
+        askCalculation(uint(tsNextDayStart(day)), true);
     }
     emit dataChanged();
     emit recalculationRequested(day, true);
@@ -1000,8 +1002,7 @@ void DialogAtten::on_butForceCalculate_clicked()
     forceCalculating = true;
     ui->butForceCalculate->setEnabled(false);
     QCoreApplication::processEvents();
-    emit calculateAttenFrom(day, true, uid);
-    emit calculateAttenFrom(day, true);
+    askCalculation(day, true);
     forceCalculating = false;
 }
 
@@ -1107,8 +1108,7 @@ bool DialogAtten::writeWholeDay(uint iid, const PlanRecord &values)
         return false;
     }
     refreshModels();
-    emit calculateAttenFrom(day, true, uid);
-    emit calculateAttenFrom(day, true);
+    askCalculation(day, true);
     return true;
 }
 
@@ -1283,8 +1283,7 @@ void DialogAtten::makePlanFormShift(const ShiftRecord &shr)
     }
     loadPlan();
     refreshModels();
-    emit calculateAttenFrom(day, true, uid);
-    emit calculateAttenFrom(day, true);
+    askCalculation(day, true);
 }
 
 void DialogAtten::setPrevShift()
@@ -1405,7 +1404,11 @@ void DialogAtten::closeSelectedRequest(QChar act)
     options.confirmFirst = true;
     options.cancelClosed = false;
     options.prefillStatement = false;
-    const RequestCloser::Result result = RequestCloser(requestsRepo, fundsRepo, this).close(selectedRequestId, act, curAdminId, options);
+    RequestCloser closer(requestsRepo, fundsRepo, this);
+    const RequestCloser::Result result = closer.close(selectedRequestId, act, curAdminId, options);
     if (result == RequestCloser::Refused || result == RequestCloser::Closed)
         refreshRequests();
+    // The request is this person's; its first day may lie before the shown day.
+    if (result == RequestCloser::Closed && closer.changedUid() == uid)
+        askCalculation(closer.changedFrom(), true);
 }

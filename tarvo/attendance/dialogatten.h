@@ -121,6 +121,8 @@ private:
     // row, the interval and the reference-fund day change go in one transaction.
     bool writeWholeDay(uint iid, const PlanRecord &values);
     void emitCalculate(uint from, bool force);
+    // Asks the opener to recalculate the person from `from` (both forms of calculateAttenFrom).
+    void askCalculation(uint from, bool force);
     void changeDay(uint newDay);
     QVariant dayValue(const char *field) const;
     // Approves ('A'), denies ('D') or cancels ('S') the selected request.

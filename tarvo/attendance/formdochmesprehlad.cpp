@@ -40,6 +40,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDateTime>
+#include <QSet>
 #include <QDomDocument>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -1634,9 +1635,10 @@ void FormDochMesPrehlad::makeAllDayInterrupt()
 
     uchar durat = 0;
     bool settlesSaldo = false;
+    bool overFreeDays = false;
     {
         QSqlQuery q;
-        q.prepare(QStringLiteral("SELECT durat, saldo FROM inters WHERE iid = ?"));
+        q.prepare(QStringLiteral("SELECT durat, saldo, weekend FROM inters WHERE iid = ?"));
         q.addBindValue(iid);
         if (!q.exec() || !q.next()) {
             qCritical().noquote() << "SQL ERROR:" << q.lastError().text();
@@ -1645,6 +1647,26 @@ void FormDochMesPrehlad::makeAllDayInterrupt()
         }
         durat = static_cast<uchar>(q.value(0).toUInt());
         settlesSaldo = q.value(1).toBool();
+        overFreeDays = q.value(2).toBool();
+    }
+    // Free-day holidays of the selection: days the interruption skips unless planned.
+    QSet<uint> holidays;
+    if (!overFreeDays && !days.isEmpty()) {
+        uint first = days.first().day, last = first;
+        for (const Day &d : qAsConst(days)) {
+            first = qMin(first, d.day);
+            last = qMax(last, d.day);
+        }
+        QSqlQuery q;
+        q.prepare(QStringLiteral("SELECT `date` FROM holidays WHERE freeDay AND `date` >= ? AND `date` <= ?"));
+        q.addBindValue(first);
+        q.addBindValue(last);
+        if (q.exec()) {
+            while (q.next())
+                holidays.insert(q.value(0).toUInt());
+        } else {
+            qCritical().noquote() << "SQL ERROR:" << q.lastError().text();
+        }
     }
 
     QSqlDatabase db = QSqlDatabase::database();
@@ -1655,6 +1677,7 @@ void FormDochMesPrehlad::makeAllDayInterrupt()
     }
     const uint reference = group.refFund && group.refFundAllDay ? group.refFundValue : 0;
     int written = 0;
+    int freeSkipped = 0;
     uint earliest = 0;
     QVariantList intervals;
     ShiftRecord shift = chosen;
@@ -1688,6 +1711,18 @@ void FormDochMesPrehlad::makeAllDayInterrupt()
         bool stored = false;
         if (!PlanWriter::allDayPlan(db, uid, d.day, shift, plan, stored))
             continue;
+        // A free day (the group's free weekday, a day planned without a fund, a free-day holiday)
+        // gets neither the interruption nor a plan, unless it was planned with a fund or the type
+        // runs over free days.
+        if (!overFreeDays && !(stored && plan.fond > 0)) {
+            const int dow = QDateTime::fromSecsSinceEpoch(d.day).date().dayOfWeek();
+            if ((dow > 0 && (group.days & (1u << (dow - 1)))) || stored || holidays.contains(d.day)) {
+                if (Tarvo::debugLevel())
+                    qDebug("day %u is a free day - skipping", d.day);
+                ++freeSkipped;
+                continue;
+            }
+        }
         // Inside the transaction: the plan goes with the interruption or not at all.
         if (!stored && shift.shift != 0)
             writePlans({d.day}, [&shift](uint) { return shift; }, WithShift, "Save plan failed:");
@@ -1749,10 +1784,12 @@ void FormDochMesPrehlad::makeAllDayInterrupt()
         refreshData(false, true);
         doCalculateFrom(earliest, true);
     }
+    const QString skippedText = freeSkipped ? u'\n' + tr("Vynechané voľné dni: %1").arg(freeSkipped) : QString();
     if (written)
-        UiServices::information(this, title, tr("Celodenné prerušenie bolo nastavené (počet dní: %1)").arg(written));
+        UiServices::information(this, title,
+                                tr("Celodenné prerušenie bolo nastavené (počet dní: %1)").arg(written) + skippedText);
     else
-        UiServices::warning(this, title, tr("Celodenné prerušenie nebolo nastavené!"));
+        UiServices::warning(this, title, tr("Celodenné prerušenie nebolo nastavené!") + skippedText);
 }
 
 // Attendance card

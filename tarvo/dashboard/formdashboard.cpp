@@ -853,10 +853,12 @@ void FormDashboard::closeRequest(QChar act)
     options.confirmFirst = true;
     options.cancelClosed = false;
     options.prefillStatement = false;
-    const RequestCloser::Result result
-        = RequestCloser(m_requestsRepo, m_fundsRepo, this).close(m_currentRequest, act, curAdminId, options);
+    RequestCloser closer(m_requestsRepo, m_fundsRepo, this);
+    const RequestCloser::Result result = closer.close(m_currentRequest, act, curAdminId, options);
     if (result == RequestCloser::Refused || result == RequestCloser::Closed)
         refreshRequests();
+    if (result == RequestCloser::Closed && closer.changedUid())
+        emit sigCalculateFrom(closer.changedUid(), closer.changedFrom(), true);
 }
 
 // Day issues.

@@ -93,7 +93,9 @@ void FormOverview::init()
 
     // Funds, requests, e-mail queue; each of the first two with a funds repository of its own.
     addTab(new FormOverviewFunds(m_kalvet ? m_kalvet->newFundsRepository(true, this) : nullptr, nullptr));
-    addTab(new FormOverviewRequests(m_kalvet ? m_kalvet->newFundsRepository(false, this) : nullptr, nullptr));
+    auto *requests = new FormOverviewRequests(m_kalvet ? m_kalvet->newFundsRepository(false, this) : nullptr, nullptr);
+    connect(requests, &FormOverviewRequests::sigCalculateFrom, this, &FormOverview::sigCalculateFrom);
+    addTab(requests);
     addTab(new FormOverviewEmails(nullptr));
     // A tab that becomes current gets the current filter.
     connect(ui->tabWidget, &QTabWidget::currentChanged, this, &FormOverview::refreshData);

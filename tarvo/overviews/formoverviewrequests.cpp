@@ -188,10 +188,12 @@ void FormOverviewRequests::closeRequest(QChar act)
 {
     if (!canWrite() || m_selectedId == 0)
         return;
-    const RequestCloser::Result result
-        = RequestCloser(m_repository, m_funds, this).close(m_selectedId, act, curAdmin.aid, RequestCloser::Options());
+    RequestCloser closer(m_repository, m_funds, this);
+    const RequestCloser::Result result = closer.close(m_selectedId, act, curAdmin.aid, RequestCloser::Options());
     if (result == RequestCloser::Refused || result == RequestCloser::Closed)
         applyFilter();
+    if (result == RequestCloser::Closed && closer.changedUid())
+        emit sigCalculateFrom(closer.changedUid(), closer.changedFrom(), true);
 }
 
 void FormOverviewRequests::on_butXls_clicked()

@@ -3,8 +3,8 @@
 #include "dbhelper.h"
 #include "dialogcloserequest.h"
 #include "funds/fundsrepository.h"
-#include "processglobals.h"
 #include "requestsrepository.h"
+#include "timehelpers.h"
 #include "uiservices.h"
 
 #include <QDateTime>
@@ -15,7 +15,7 @@ RequestCloser::RequestCloser(RequestsRepository *requests, IFundsRepository *fun
 }
 
 RequestCloser::RequestCloser(RequestsRepository *requests, FundsRepository *funds, QWidget *parent)
-    : m_requests(requests), m_funds(funds), m_fundsOwn(funds), m_parent(parent)
+    : m_requests(requests), m_funds(funds), m_parent(parent)
 {
 }
 
@@ -24,6 +24,8 @@ RequestCloser::Result RequestCloser::close(quint32 rid, QChar act, quint32 aid, 
     const QString verb = DialogCloseRequest::verb(act);
     const QString title = tr("%1 žiadanku").arg(verb);
     const QString lower = verb.toLower();
+    m_changedUid = 0;
+    m_changedFrom = 0;
 
     const RequestRecord rec = m_requests->getRequest(rid);
     if (rec.uid == 0 || rec.iid == 0 || rec.from == 0 || rec.to < rec.from) {
@@ -74,6 +76,11 @@ RequestCloser::Result RequestCloser::close(quint32 rid, QChar act, quint32 aid, 
         UiServices::critical(m_parent, title, tr("Žiadanku sa nepodarilo %1!\n%2").arg(lower, msg));
         return Failed;
     }
+    // Approving or cancelling an interruption request changes the person's attendance.
+    if ((rec.type & 1) && (act == QLatin1Char('A') || act == QLatin1Char('S'))) {
+        m_changedUid = rec.uid;
+        m_changedFrom = quint32(tsDayStart(rec.from));
+    }
     UiServices::information(m_parent, title, tr("Žiadanka bola %1.").arg(DialogCloseRequest::participle(act)));
     return Closed;
 }
@@ -85,10 +92,6 @@ FundCheck::Result RequestCloser::checkFund(const RequestRecord &rec)
         return FundCheck::Allowed;
     QVariantList items;
     m_requests->makeAttenDataFromRequest(rec, false, &items);
-    if (m_fundsOwn) {
-        m_fundsOwn->setDebugLevel(uchar(qMin<quint16>(Tarvo::debugLevel(), 255)));
-        m_fundsOwn->init();
-    }
     const int year = QDateTime::fromSecsSinceEpoch(rec.to).date().year();
     return FundCheck::check(m_funds, rec.iid, items, uint(year * 100 + 12));
 }

@@ -40,12 +40,16 @@ public:
         QString negative;
     };
 
-    // `funds` may be null: a fund check then fails. Boxes and dialogs get `parent`. A
-    // FundsRepository is initialised before each check, any other repository is used as it is.
+    // `funds` may be null: a fund check then fails. Boxes and dialogs get `parent`. The
+    // program's FundsRepository reads the funds afresh before each check (FundCheck::prepare).
     RequestCloser(RequestsRepository *requests, IFundsRepository *funds, QWidget *parent);
     RequestCloser(RequestsRepository *requests, FundsRepository *funds, QWidget *parent);
 
     Result close(quint32 rid, QChar act, quint32 aid, const Options &options);
+    // After a close that wrote or removed the request's interruptions: its person and the
+    // first day to recalculate from; 0 otherwise.
+    quint32 changedUid() const { return m_changedUid; }
+    quint32 changedFrom() const { return m_changedFrom; }
 
     // The balance of the request's fund in December of its end year, when the fund may not go
     // negative (Allowed without asking otherwise).
@@ -56,6 +60,7 @@ public:
 private:
     RequestsRepository *m_requests;
     IFundsRepository *m_funds;
-    FundsRepository *m_fundsOwn = nullptr; // set up before each check; given as IFundsRepository: used as it is
     QWidget *m_parent;
+    quint32 m_changedUid = 0;
+    quint32 m_changedFrom = 0;
 };

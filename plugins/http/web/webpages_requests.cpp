@@ -1298,6 +1298,9 @@ bool WebWorker::processRequestStatementForm()
         ok = repo->closeRequest(rid, session.isAdmin ? admin.aid : 0, letter.at(0), statement, session.isAdmin,
                                 session.isAdmin, post.value(QStringLiteral("emails")), &message);
     if (ok) {
+        // The repository marked the person's days of an interruption request for recalculation.
+        if ((rec.type & 1) && (letter == QLatin1String("A") || letter == QLatin1String("S")))
+            emit recordCreated(QStringLiteral("~setLastCalcMulti"), 0, tenantToken, 2);
         addAlert(t("Žiadanka bola %1").arg(participle), QStringLiteral("info"));
         return done(true);
     }

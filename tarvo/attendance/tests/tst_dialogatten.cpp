@@ -608,6 +608,11 @@ private slots:
         }
         menu->hide();
 
+        // Only approving (or cancelling) writes attendance: then the opener recalculates the
+        // person from the request's first day, through either form of the signal.
+        QSignalSpy calculate(&dialog, qOverload<uint, bool, uint>(&DialogAtten::calculateAttenFrom));
+        QSignalSpy calculateShort(&dialog, qOverload<uint, bool>(&DialogAtten::calculateAttenFrom));
+
         // Denial: confirmed first, then a statement is required.
         RecordingUiServices ui;
         ui.buttonAnswers = {QMessageBox::Yes, QMessageBox::Ok};
@@ -630,6 +635,7 @@ private slots:
         QCOMPARE(ui.messages.at(2).text, QStringLiteral("Žiadanka bola zamietnutá."));
         QCOMPARE(scalar(db, "SELECT status = 'D' FROM requests WHERE rid = ?", {first + 1}), qint64(1));
         QCOMPARE(table->model()->rowCount(), 2);
+        QCOMPARE(calculate.count(), 0);
 
         // Approval without a statement; a "No" to the question leaves the request open.
         selectRid(first + 2);
@@ -645,6 +651,9 @@ private slots:
         QCOMPARE(scalar(db, "SELECT status = 'A' FROM requests WHERE rid = ?", {first + 2}), qint64(1));
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE request = ?", {first + 2}), qint64(1));
         QCOMPARE(table->model()->rowCount(), 2);
+        QCOMPARE(calculate.count(), 1);
+        QCOMPARE(calculate.last(), (QVariantList{uint(m()), true, 1u}));
+        QCOMPARE(calculateShort.count(), 1);
 
         // A request closed meanwhile is refused and the list is reloaded.
         selectRid(first);

@@ -15,6 +15,7 @@
 #include "dialogovertime.h"
 #include "fakeatten.h"
 #include "formdochmesprehlad.h"
+#include "funds/fundsrepository.h"
 #include "globalsettings.h"
 #include "kalvetloader.h"
 #include "plugin/ikalvetplugin.h"
@@ -34,6 +35,7 @@
 #include "uiservices.h"
 
 #include <QDir>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -48,7 +50,9 @@
 #include <QStandardItemModel>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest>
 
 #include "organisationscreens.h"
@@ -759,8 +763,10 @@ private slots:
                    d31 = midnight(QDate(2024, 3, 31));
         QVERIFY(exec(db, "DELETE FROM plan"));
         QVERIFY(exec(db, "DELETE FROM atten_data"));
-        QVERIFY(exec(db, "INSERT INTO inters (iid, name, shortcut, durat, saldo) VALUES (50, 'Dovolenka', 'DV', 2, 0), "
-                         "(51, 'Lekár celý deň', 'LC', 1, 0), (52, 'Náhrada celý deň', 'NC', 0, 1)"));
+        // Leave and the reference-fund type also run over free days; the doctor's does not.
+        QVERIFY(exec(db, "INSERT INTO inters (iid, name, shortcut, durat, saldo, weekend) VALUES "
+                         "(50, 'Dovolenka', 'DV', 2, 0, 1), (51, 'Lekár celý deň', 'LC', 1, 0, 0), "
+                         "(52, 'Náhrada celý deň', 'NC', 0, 1, 1)"));
         QVERIFY(exec(db, "INSERT INTO funds (iid, noNegative) VALUES (50, 1)"));
         QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, locked) VALUES (1, ?, 28800, 1)", {d4}));
         QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, fixed_entry, fixed_leave, locked) VALUES "
@@ -836,9 +842,70 @@ private slots:
                  27000LL * 1000000 + 28900);
         QCOMPARE(ui.messages.last().text, QStringLiteral("Celodenné prerušenie bolo nastavené (počet dní: 1)"));
         QVERIFY(exec(db, "UPDATE `groups` SET refFund = 0, refFundValue = NULL, refFundAllDay = 0 WHERE gid = 1"));
+
+        // A type that does not run over free days, Friday 8th to Saturday 16th: the weekend, a
+        // free-day holiday (12th) and a day planned without a fund (13th) are skipped and get no
+        // plan; a Saturday planned with a fund (16th) counts.
+        const uint d8 = midnight(QDate(2024, 3, 8)), d16 = midnight(QDate(2024, 3, 16));
+        QVERIFY(exec(db, "INSERT INTO holidays (`date`, name, freeDay) VALUES (?, 'Sviatok', 1)",
+                     {midnight(QDate(2024, 3, 12))}));
+        QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, locked) VALUES (1, ?, 0, 1), (1, ?, 28800, 1)",
+                     {midnight(QDate(2024, 3, 13)), d16}));
+        choose(51, 0);
+        ui.buttonAnswers << QMessageBox::Yes;
+        selectDays(form.get(), {8, 9, 10, 11, 12, 13, 14, 15, 16});
+        form->makeAllDayInterrupt();
+        QCOMPARE(ui.messages.last().text,
+                 QStringLiteral("Celodenné prerušenie bolo nastavené (počet dní: 5)\nVynechané voľné dni: 4"));
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT `from` FROM atten_data WHERE uid = 1 AND iid = 51 AND `from` >= %1 "
+                                      "AND `from` < %2 ORDER BY `from`").arg(d8).arg(d16 + 86400)));
+        QList<int> booked;
+        while (q.next())
+            booked << QDateTime::fromSecsSinceEpoch(q.value(0).toLongLong()).date().day();
+        QCOMPARE(booked, (QList<int>{8, 11, 14, 15, 16}));
+        QVERIFY(q.exec(QStringLiteral("SELECT day FROM plan WHERE uid = 1 AND day >= %1 AND day <= %2 ORDER BY day").arg(d8).arg(d16)));
+        QList<int> planned;
+        while (q.next())
+            planned << QDateTime::fromSecsSinceEpoch(q.value(0).toLongLong()).date().day();
+        QCOMPARE(planned, (QList<int>{8, 11, 13, 14, 15, 16}));
+        QCOMPARE(calc.last().at(1).toUInt(), d8);
+        QVERIFY(exec(db, "DELETE FROM holidays WHERE name = 'Sviatok'"));
+
         QVERIFY(exec(db, "UPDATE atten SET diff = 0, saldo = 0, total = 0"));
         QVERIFY(exec(db, "DELETE FROM atten_data"));
         QVERIFY(exec(db, "DELETE FROM plan"));
+    }
+
+    // A fund created after the program's funds repository was loaded is known to the check.
+    void fundCreatedMeanwhile()
+    {
+        IKalvetPlugin *plugin = KalvetLoader::loadPlugin();
+        QVERIFY(plugin);
+        std::unique_ptr<FundsRepository> funds(plugin->newFundsRepository(true, nullptr));
+        RecordingUiServices ui;
+        auto form = makeForm(marchOfEva, nullptr, funds.get());
+        QVERIFY(exec(db, "INSERT INTO inters (iid, name, shortcut, durat) VALUES (55, 'Voľno z fondu', 'VF', 2)"));
+        QVERIFY(exec(db, "INSERT INTO funds (fid, unit, iid, type, info, noNegative) VALUES (55, 0, 55, 0, 1, 1)"));
+        QVERIFY(exec(db, "INSERT INTO funds_status (uid, fid, month, value) VALUES (1, 55, 202402, 360000)"));
+        form->execDialog = [](QDialog *d) {
+            auto *dialog = qobject_cast<DialogAllDayInter *>(d);
+            QComboBox *types = dialog->form()->comboInterrupt;
+            for (int r = 0; r < types->count(); ++r)
+                if (types->model()->index(r, 1).data().toUInt() == 55)
+                    types->setCurrentIndex(r);
+            dialog->on_butOK_clicked();
+            return int(QDialog::Accepted);
+        };
+        ui.buttonAnswers << QMessageBox::Yes;
+        selectDays(form.get(), {4});
+        form->makeAllDayInterrupt();
+        QCOMPARE(ui.messages.last().text, QStringLiteral("Celodenné prerušenie bolo nastavené (počet dní: 1)"));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE uid = 1 AND iid = 55"), 1);
+        QVERIFY(exec(db, "DELETE FROM atten_data"));
+        QVERIFY(exec(db, "DELETE FROM plan"));
+        QVERIFY(exec(db, "DELETE FROM funds_status"));
+        QVERIFY(exec(db, "DELETE FROM funds WHERE fid = 55"));
     }
 
     // "Vlastná zmena": the entered times with the break columns on the open selected days.
@@ -941,6 +1008,42 @@ private slots:
         form->on_butEditGroup_clicked();
         QCOMPARE(refreshed.count(), 1);
         QCOMPARE(marks.count(), 0);
+    }
+
+    // The group edited from the day dialog and saved with a change that needs a recalculation:
+    // the overview moves the group's marks back and asks for the person's recalculation.
+    void groupEditFromTheDayDialog()
+    {
+        RecordingUiServices ui;
+        curAdmin.perms = 0xFFFF;
+        auto form = makeForm();
+        QSignalSpy calc(form.get(), &FormDochMesPrehlad::sigCalculateFrom);
+        QSignalSpy marks(form.get(), &FormDochMesPrehlad::changeLastCalc);
+        const uint d5 = midnight(QDate(2024, 3, 5));
+        table(form.get())->setCurrentIndex(form->attenModel->index(4, 0));
+        bool saved = false;
+        form->execDialog = [&saved](QDialog *d) {
+            auto *day = qobject_cast<DialogAtten *>(d);
+            if (!day)
+                return int(QDialog::Rejected);
+            QTimer::singleShot(0, [&saved] {
+                auto *group = qobject_cast<DialogGroup *>(QApplication::activeModalWidget());
+                QVERIFY(group);
+                auto *nightBreak = group->findChild<QCheckBox *>(QStringLiteral("cbNightBreak"));
+                nightBreak->setChecked(!nightBreak->isChecked());
+                group->findChild<QPushButton *>(QStringLiteral("butUlozit"))->click();
+                saved = group->result() == QDialog::Accepted;
+            });
+            day->on_butEditGroup_clicked();
+            return int(QDialog::Rejected);
+        };
+        form->on_tableDoch_doubleClicked(form->attenModel->index(4, 0));
+        QVERIFY(saved);
+        QCOMPARE(marks.count(), 1);
+        QCOMPARE(marks.last().at(1).toUInt(), 1u);
+        QCOMPARE(calc.count(), 1);
+        QCOMPARE(calc.last(), (QVariantList{1u, d5, true}));
+        QVERIFY(exec(db, "UPDATE `groups` SET nightBreak = 0 WHERE gid = 1"));
     }
 
     // The docs picture, written only when a folder is given.

@@ -896,8 +896,10 @@ void TestDashboard::closingRequests()
     QCOMPARE(written(leave), 0);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM emails")), 0);
 
-    // With a balance it goes through (the fund is read afresh) and the list reloads.
+    // With a balance it goes through (the fund is read afresh) and the list reloads; Jan is
+    // recalculated from the leave's first day.
     QVERIFY(exec(QStringLiteral("INSERT INTO funds_status (month, value, fid, uid) VALUES (200001, 1000, 1, 2)")));
+    QSignalSpy calculate(form, &FormDashboard::sigCalculateFrom);
     m_ui->clear();
     m_ui->buttonAnswers << QMessageBox::Yes;
     answerCloseDialog(QString());
@@ -906,6 +908,8 @@ void TestDashboard::closingRequests()
     QCOMPARE(m_ui->texts().last(), QStringLiteral("Žiadanka bola potvrdená."));
     QCOMPARE(status(leave), QStringLiteral("A"));
     QCOMPARE(written(leave), 3);
+    QCOMPARE(calculate.count(), 1);
+    QCOMPARE(calculate.last(), (QVariantList{2u, uint(scalar(QStringLiteral("SELECT `from` FROM requests WHERE rid = ?"), {leave})), true}));
     QCOMPARE(form->requestsModel()->rowCount(), 2);
     QCOMPARE(form->form()->labRequests->text(), QStringLiteral("(2)"));
 
@@ -926,6 +930,7 @@ void TestDashboard::closingRequests()
                                          "Žiadanku nieje možné zamietnuť bez vyjadrenia!", "Žiadanka bola zamietnutá."}));
     QCOMPARE(status(denied), QStringLiteral("D"));
     QCOMPARE(scalar(QStringLiteral("SELECT statement = 'Nedá sa.' FROM requests WHERE rid = ?"), {denied}), 1);
+    QCOMPARE(calculate.count(), 1);
 
     // Closed by somebody else after the list was loaded.
     m_ui->clear();

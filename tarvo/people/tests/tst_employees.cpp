@@ -611,16 +611,20 @@ void TestEmployees::departments()
 void TestEmployees::groupsPlan()
 {
     QVERIFY(exec(QStringLiteral("INSERT INTO vars (name, value) VALUES ('groupsPlanEnabled', '1')")));
-    QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin, gid) VALUES (1, 1, 'G', 'G', 1, 0, 1)")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin, gid, lastCalc) VALUES "
+                                "(1, 1, 'G', 'G', 1, 0, 1, UNIX_TIMESTAMP())")));
     // Day records in three months.
     for (const QDate &day : {QDate(2024, 1, 10), QDate(2024, 2, 10), QDate(2024, 3, 10)})
-        QVERIFY(exec(QStringLiteral("INSERT INTO atten (uid, date) VALUES (1, ?)"), {QDateTime(day, QTime(0, 0)).toSecsSinceEpoch()}));
+        QVERIFY(exec(QStringLiteral("INSERT INTO atten (uid, date, ok) VALUES (1, ?, 1)"), {QDateTime(day, QTime(0, 0)).toSecsSinceEpoch()}));
     GroupsPlanRepo repo;
     QVERIFY(!repo.add({0, 1, 202402}));
     QVERIFY(repo.add({2, 1, 202402}));
     QVERIFY(!repo.add({2, 1, 202402})); // unchanged
     auto months = [] { return text(QStringLiteral("SELECT GROUP_CONCAT(month, ':', gid ORDER BY month) FROM groups_month")); };
     QCOMPARE(months(), QStringLiteral("202402:2,202403:2"));
+    // The person's days from February on are calculated again with the planned group.
+    QCOMPARE(text(QStringLiteral("SELECT lastCalc = UNIX_TIMESTAMP('2024-01-31') FROM people WHERE uid = 1")), QStringLiteral("1"));
+    QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(ok ORDER BY date) FROM atten WHERE uid = 1")), QStringLiteral("1,-1,-1"));
     QCOMPARE(repo.getCurrentGid(1, 202401), 0u);
     QCOMPARE(repo.getCurrentGid(1, 202401, true), 1u);
     QCOMPARE(repo.getCurrentGid(1, 202405), 2u);
@@ -661,6 +665,7 @@ void TestEmployees::groupsPlan()
     d.form()->butEditGP->click();
     QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(since) FROM groups_plan")), QStringLiteral("202401"));
     QCOMPARE(months(), QStringLiteral("202401:2,202402:2,202403:2"));
+    QCOMPARE(text(QStringLiteral("SELECT lastCalc = UNIX_TIMESTAMP('2023-12-31') FROM people WHERE uid = 1")), QStringLiteral("1"));
     // A failing add keeps the old row (the delete is rolled back).
     QVERIFY(exec(QStringLiteral("CREATE TRIGGER t_block_plan BEFORE INSERT ON groups_plan FOR EACH ROW "
                                 "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'blocked'")));

@@ -27,7 +27,13 @@
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QDeadlineTimer>
+#include <QSqlError>
+#include <QThread>
 #include <QtTest>
+
+#include <atomic>
+#include <thread>
 
 using namespace PeopleWorkbook;
 
@@ -146,6 +152,8 @@ private Q_SLOTS:
     void previewEditing();
     void repeatedNumberRefused();
     void restrictedImport();
+    void importMarksForRecalculation();
+    void importLostToDeadlockWritesNothing();
     void importLinksAndPayroll_data();
     void importLinksAndPayroll();
     void exportReadBack_data();
@@ -329,10 +337,11 @@ void TestPeopleWorkbook::importThroughTheForm()
     QCOMPARE(ui.messages.last().text,
              QStringLiteral("Import prebehol úspešne. \nPočet importovaných zamestnancov: 5 \n\nReport:\nAutomatické ID (2): 136, 137\n"));
     QCOMPARE(calc.count(), 1);
-    // Only the carried columns changed; the end is the day's last second.
+    // Only the carried columns changed, and the person is recalculated from the start (mark 0);
+    // the end is the day's last second.
     QCOMPARE(text(QStringLiteral("SELECT CONCAT_WS('|', name, access, description, lastCalc, creator, admin, rsText, tom, "
                                  "authstr = PASSWORD('keep'), end = UNIX_TIMESTAMP('2025-01-01 00:00:00') - 1) FROM people WHERE pid = 130")),
-             QStringLiteral("Nové|1|poznámka|777|0|1|MD|1|1|1"));
+             QStringLiteral("Nové|1|poznámka|0|0|1|MD|1|1|1"));
     QCOMPARE(text(QStringLiteral("SELECT CONCAT(g.name, '|', g.flexi, '|', g.days, '|', g.voucher_val) FROM people p JOIN `groups` g "
                                  "USING(gid) WHERE pid = 130")), QStringLiteral("Nová skupina|0|96|14401"));
     QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(pid ORDER BY pid) FROM people WHERE surname = 'Auto'")), QStringLiteral("136,137"));
@@ -421,6 +430,85 @@ void TestPeopleWorkbook::restrictedImport()
     QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(name ORDER BY pid) FROM people")), QStringLiteral("Zmenený,Cudzí,Nový"));
     QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(p.pid ORDER BY p.pid) FROM admins_people ap JOIN people p USING(uid) "
                                  "WHERE aid = 5")), QStringLiteral("10,12"));
+}
+
+namespace {
+QStringList importLine(const QString &id, const QString &name, const QString &group = QString())
+{
+    QStringList r(ColumnCount);
+    r[ColId] = id;
+    r[ColName] = name;
+    r[ColGroup] = group;
+    r[ColBegin] = QStringLiteral("01.01.2024");
+    r[ColEnd] = QStringLiteral("neurčito");
+    return r;
+}
+} // namespace
+
+// An imported person whose group, begin or end may have changed is recalculated from the
+// start: his recalculation mark is cleared; a new person starts without one.
+void TestPeopleWorkbook::importMarksForRecalculation()
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin, gid, lastCalc) VALUES "
+                                "(1, 10, 'Starý', 'S', 1, 0, 1, UNIX_TIMESTAMP())")));
+    const PeopleImporter::Outcome out
+        = PeopleImporter(1).write({importLine("10", "Starý", "Nočná"), importLine("11", "Nový", "Ranná")}, {}, {}, {});
+    QCOMPARE(out.written, 2);
+    QVERIFY(!out.failed);
+    QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(pid, ':', gid, ':', lastCalc) ORDER BY pid) FROM people")),
+             QStringLiteral("10:2:0,11:1:0"));
+}
+
+// A deadlock beside another writer rolls the import's transaction back: nobody is reported as
+// written, and nobody was.
+void TestPeopleWorkbook::importLostToDeadlockWritesNothing()
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin) VALUES "
+                                "(1, 10, 'Prvý', 'P', 1, 0), (2, 11, 'Druhý', 'D', 1, 0)")));
+    // The other writer has changed more rows: the import is the deadlock's victim.
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin) VALUES (?, ?, 'Iný', 'I', 1, 0)"),
+                     {100 + i, 1000 + i}));
+    const qint64 importer = text(QStringLiteral("SELECT CONNECTION_ID()")).toLongLong();
+    std::atomic<int> stage{0};
+    QString otherError;
+    const QString name = QSqlDatabase::database().connectionName();
+    std::thread other([&] {
+        {
+            QSqlDatabase b = QSqlDatabase::cloneDatabase(name, QStringLiteral("other-writer"));
+            QSqlQuery q(b);
+            if (!b.open() || !b.transaction() || !q.exec(QStringLiteral("UPDATE people SET description = 'B' WHERE uid >= 100"))
+                || !q.exec(QStringLiteral("UPDATE people SET description = 'B' WHERE uid = 2"))) {
+                otherError = QStringLiteral("setup: ") + q.lastError().text();
+                stage = 2;
+                return;
+            }
+            stage = 1;
+            // Until the import waits for the row of the second person.
+            QDeadlineTimer deadline(30000);
+            while (!deadline.hasExpired()) {
+                q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = 'LOCK WAIT' "
+                                      "AND trx_mysql_thread_id = %1").arg(importer));
+                if (q.next() && q.value(0).toInt() > 0)
+                    break;
+                QThread::msleep(5);
+            }
+            if (!q.exec(QStringLiteral("UPDATE people SET description = 'B' WHERE uid = 1")))
+                otherError = q.lastError().text();
+            b.rollback();
+            stage = 2;
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other-writer"));
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(stage.load() >= 1, 20000);
+    const PeopleImporter::Outcome out
+        = PeopleImporter(1).write({importLine("10", "Zmenený"), importLine("11", "Zmenený")}, {}, {}, {});
+    other.join();
+    QVERIFY2(otherError.isEmpty(), qPrintable(otherError));
+    QVERIFY(out.failed);
+    QCOMPARE(out.written, 0);
+    QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(name ORDER BY pid) FROM people WHERE pid IN (10, 11)")),
+             QStringLiteral("Prvý,Druhý"));
 }
 
 void TestPeopleWorkbook::importLinksAndPayroll_data()
