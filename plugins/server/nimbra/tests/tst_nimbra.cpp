@@ -199,7 +199,7 @@ void TestNimbra::clearedReaderRefilledOverRestart()
     sim.cmd(0, QStringLiteral("backlog %1 A1B2C3D4 0 %2 30").arg(held + 5).arg(first));
     QVERIFY2(startService(), qPrintable(service->log()));
     QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 1 AND date >= ? AND date < ?",
-                                     {first, first + (held + 5) * 30}), qint64(held + 5), 60000);
+                                     {first, first + (held + 5) * 30}), qint64(held + 5), 40000);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), before + held + 5);
     QVERIFY(nimbraLog().contains(QStringLiteral("Device 'Main gate' (MAC: %1) was cleared or replaced").arg(kMac)));
 }
