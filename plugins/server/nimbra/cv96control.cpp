@@ -284,39 +284,68 @@ bool CV96Control::recordTime(int year, int month, int day, int hour, int minute,
     return true;
 }
 
-quint32 CV96Control::loadEvents(quint32 fromIndex, QList<ReaderEvent> &events)
+int CV96Control::readEvent(quint32 index, quint8 *flag, ReaderEvent *e)
+{
+    quint8 record[Cv96Wire::kRecordSize] = {};
+    const int code = ReadRecordFor_V4XX_1(address, index, flag, record, 0);
+    if (code != 0) {
+        qCritical().noquote() << "CV96Control::loadEvents() - ReadRecordFor_V4XX_1() return:" << returnCodeText(code);
+        return code;
+    }
+    const QByteArray r(reinterpret_cast<const char *>(record), sizeof(record));
+    *e = ReaderEvent();
+    e->card = cardText(record + 4);
+    e->code = quint8(Cv96Wire::getU16(r, 8) & 0xFF);
+    const int f[6] = {Cv96Wire::getU16(r, 10), Cv96Wire::getU16(r, 12), Cv96Wire::getU16(r, 16),
+                      Cv96Wire::getU16(r, 18), Cv96Wire::getU16(r, 20), Cv96Wire::getU16(r, 22)};
+    e->stamp = QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", f[0], f[1], f[2], f[3], f[4], f[5]);
+    if (!recordTime(f[0], f[1], f[2], f[3], f[4], f[5], &e->ts)) {
+        e->ts = 0;
+        e->badTime = e->stamp;
+    }
+    return 0;
+}
+
+quint32 CV96Control::loadEvents(quint32 fromIndex, QList<ReaderEvent> &events, const QString &mark, Reset *reset,
+                                QString *found)
 {
     events.clear();
+    if (reset)
+        *reset = Reset::None;
     const quint32 count = getEventsCount();
     if (count == quint32(-1))
         return fromIndex;
+    quint8 flag = 5;
     if (count < fromIndex) {
         qWarning().noquote() << "CV96Control::loadEvents() - the reader holds" << count << "records, below the bookmark"
                              << fromIndex << "- reading from its first record";
         fromIndex = 0;
+        if (reset)
+            *reset = Reset::Fewer;
+    } else if (fromIndex > 0 && !mark.isEmpty()) {
+        // As many records or more than before, yet perhaps other ones: the record before the
+        // bookmark tells.
+        ReaderEvent before;
+        if (readEvent(fromIndex - 1, &flag, &before) != 0)
+            return fromIndex;
+        if (before.mark() != mark) {
+            qWarning().noquote() << "CV96Control::loadEvents() - record" << fromIndex - 1 << "is" << before.mark()
+                                 << "where" << mark << "was read - reading from the first record";
+            if (found)
+                *found = before.mark();
+            fromIndex = 0;
+            if (reset)
+                *reset = Reset::Other;
+        }
     }
     if (count <= fromIndex)
         return fromIndex;
     // Oldest first from the bookmark: a long backlog is taken over several runs, none skipped.
     const quint32 last = qMin<quint64>(count - 1, quint64(fromIndex) + kMaxEvents - 1);
-    quint8 flag = 5;
     for (quint32 index = fromIndex; index <= last; ++index) {
-        quint8 record[Cv96Wire::kRecordSize] = {};
-        const int code = ReadRecordFor_V4XX_1(address, index, &flag, record, 0);
-        if (code != 0) {
-            qCritical().noquote() << "CV96Control::loadEvents() - ReadRecordFor_V4XX_1() return:" << returnCodeText(code);
-            break;
-        }
-        const QByteArray r(reinterpret_cast<const char *>(record), sizeof(record));
         ReaderEvent e;
-        e.card = cardText(record + 4);
-        e.code = quint8(Cv96Wire::getU16(r, 8) & 0xFF);
-        const int f[6] = {Cv96Wire::getU16(r, 10), Cv96Wire::getU16(r, 12), Cv96Wire::getU16(r, 16),
-                          Cv96Wire::getU16(r, 18), Cv96Wire::getU16(r, 20), Cv96Wire::getU16(r, 22)};
-        if (!recordTime(f[0], f[1], f[2], f[3], f[4], f[5], &e.ts)) {
-            e.ts = 0;
-            e.badTime = QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", f[0], f[1], f[2], f[3], f[4], f[5]);
-        }
+        if (readEvent(index, &flag, &e) != 0)
+            break;
         events.append(e);
     }
     return fromIndex;

@@ -30,11 +30,18 @@ public:
     bool delUser(const QString &card);
     // Number of event records the reader holds (indices 0 to count - 1); all bits set on failure.
     quint32 getEventsCount();
+    // Why a reader is read from its first record rather than from the bookmark.
+    enum class Reset { None, Fewer, Other };
     // Records from `fromIndex` on, oldest first, at most kMaxEvents; a record that cannot be read
-    // ends the list, so the caller's bookmark never passes it. A reader holding fewer records
-    // than `fromIndex` was reset or replaced: it is read from its first record. Returns the index
-    // the list starts at.
-    quint32 loadEvents(quint32 fromIndex, QList<ReaderEvent> &events);
+    // ends the list, so the caller's bookmark never passes it. The reader was cleared or replaced
+    // when it holds fewer records than `fromIndex` (Fewer), or when its record just before
+    // `fromIndex` is not the one `mark` names (Other; `found` is that record's mark): it is read
+    // from its first record then. When that record cannot be read, nothing is read this time.
+    // Returns the index the list starts at.
+    quint32 loadEvents(quint32 fromIndex, QList<ReaderEvent> &events, const QString &mark = QString(),
+                       Reset *reset = nullptr, QString *found = nullptr);
+    // One record; the library's code (0: read).
+    int readEvent(quint32 index, quint8 *flag, ReaderEvent *event);
     // Unix seconds of a record's local date and time; false when they are not a real moment
     // between 1970 and 2038 (the passages' range).
     static bool recordTime(int year, int month, int day, int hour, int minute, int second, qint32 *ts);

@@ -14,8 +14,12 @@ struct ReaderEvent
     QString card; // 8 upper-case hexadecimal digits
     quint8 code = 0;
     QString badTime; // the record's date and time as read when they are no real moment; ts is 0 then
+    QString stamp;   // the record's date and time as read, "yyyy-MM-dd hh:mm:ss"
 
     QString toString() const { return QStringLiteral("|%1|%2|%3|").arg(ts).arg(card).arg(code); }
+    // What tells this record from another: its time as the reader wrote it (so a change of the
+    // computer's zone does not change it), its card and its kind.
+    QString mark() const { return QStringLiteral("%1|%2|%3").arg(stamp, card).arg(code); }
 };
 
 // One configured reader, a row of the local cache's `devices`.
@@ -36,6 +40,7 @@ struct ReaderDevice
     quint32 events = 0;
     quint32 iid = 0;
     quint8 syn = 0;
+    QString mark; // `mark()` of the record just before `events`; empty when not known
 
     QString toString() const
     {

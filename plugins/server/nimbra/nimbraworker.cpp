@@ -126,6 +126,10 @@ void NimbraWorker::initTARVODB()
     QSettings tarvoIni(dataDir + QStringLiteral("/tarvo.ini"), QSettings::IniFormat);
     tarvoDb = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), kCentralName);
     DBHelper::loadDbConnectionSettings(tarvoDb, tarvoIni);
+    // The server's socket, as the service's own connection takes it (with host "localhost").
+    const QString socket = tarvoIni.value(QStringLiteral("DB/socket")).toString();
+    if (!socket.isEmpty())
+        tarvoDb.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + socket);
 }
 
 bool NimbraWorker::connectTARVODB()
@@ -286,8 +290,13 @@ bool NimbraWorker::initLocDB()
         qCritical().noquote() << "NimbraWorker::initLocDB() - connectlocDB() FAILED!" << locDb.lastError().text();
         return false;
     }
-    if (locDbCheckTable(QStringLiteral("devices")) && locDbCheckTable(QStringLiteral("events")))
-        return true;
+    if (locDbCheckTable(QStringLiteral("devices")) && locDbCheckTable(QStringLiteral("events"))) {
+        if (locDbAddMarkColumn())
+            return true;
+        logLine(QStringLiteral("NimbraWorker::initLocDB() - locDbAddMarkColumn() FAILED!"));
+        qCritical("NimbraWorker::initLocDB() - locDbAddMarkColumn() FAILED!");
+        return false;
+    }
     if (!locDbCreateSchema()) {
         logLine(QStringLiteral("NimbraWorker::initLocDB() - locDbCreateSchema() FAILED!"));
         qCritical("NimbraWorker::initLocDB() - locDbCreateSchema() FAILED!");
@@ -354,6 +363,24 @@ bool NimbraWorker::locDbCheckTable(const QString &table)
     return false;
 }
 
+// A cache written before the readers' records were told apart by content gets the column.
+bool NimbraWorker::locDbAddMarkColumn()
+{
+    QSqlQuery q(locDb);
+    if (!q.exec(QStringLiteral("PRAGMA table_info(devices)"))) {
+        qCritical().noquote() << q.lastError().text();
+        return false;
+    }
+    while (q.next())
+        if (q.value(1).toString() == QLatin1String("mark"))
+            return true;
+    q.finish();
+    if (q.exec(QStringLiteral("ALTER TABLE devices ADD COLUMN mark VARCHAR(64)")))
+        return true;
+    qCritical().noquote() << q.lastError().text();
+    return false;
+}
+
 bool NimbraWorker::locDbCreateSchema()
 {
     if (debugLevel > 0)
@@ -365,7 +392,7 @@ bool NimbraWorker::locDbCreateSchema()
             "CREATE TABLE devices (did INTEGER PRIMARY KEY AUTOINCREMENT ,mac VARCHAR(20) UNIQUE,ip VARCHAR(32) ,"
             "port INT,type VARCHAR(32) ,ver VARCHAR(32) ,name VARCHAR(64),sn BIGINT,RDCOK TINYINT NOT NULL DEFAULT 1,"
             "RDC2OK TINYINT NOT NULL DEFAULT 0,lastSyn INT NOT NULL DEFAULT 0,lastSynTime INT NOT NULL DEFAULT 0,"
-            "events INT NOT NULL DEFAULT 0,iid INT,syn TINYINT NOT NULL DEFAULT 0)"))) {
+            "events INT NOT NULL DEFAULT 0,iid INT,syn TINYINT NOT NULL DEFAULT 0,mark VARCHAR(64))"))) {
         qCritical().noquote() << q.lastError().text();
         ok = false;
     }
@@ -462,12 +489,22 @@ bool NimbraWorker::locDbSetLastSynTime(quint32 did)
     }
 }
 
-bool NimbraWorker::locDbSetEvents(quint32 did, quint32 count)
+bool NimbraWorker::locDbSetEvents(quint32 did, quint32 count, const QString &mark)
 {
     try {
         if (debugLevel > 0)
-            qDebug() << "NimbraWorker::locDbSetEvents(" << did << count << ")";
-        return setDeviceColumn(locDb, "events", did, count);
+            qDebug() << "NimbraWorker::locDbSetEvents(" << did << count << mark << ")";
+        // The bookmark and the record before it change together.
+        QSqlQuery q(locDb);
+        q.prepare(QStringLiteral("UPDATE devices SET events=:events, mark=:mark WHERE did=:did"));
+        q.bindValue(QStringLiteral(":events"), count);
+        q.bindValue(QStringLiteral(":mark"), mark.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(mark));
+        q.bindValue(QStringLiteral(":did"), did);
+        if (q.exec() && q.numRowsAffected() > 0)
+            return true;
+        if (hasError(q))
+            qCritical().noquote() << "UPDATE devices FAILED:" << q.lastError().text();
+        return false;
     } catch (const std::exception &) {
         qCritical("NimbraWorker::locDbSetEvents() - FAILURE!");
         return false;
@@ -707,7 +744,9 @@ void NimbraWorker::run()
     const quint32 now = quint32(QDateTime::currentSecsSinceEpoch());
     QList<ReaderDevice> due;
     QSqlQuery q(locDb);
-    if (q.exec(QStringLiteral("SELECT * FROM devices WHERE lastSyn <= %1").arg(now - synInterval))) {
+    // A time ahead of the clock (the computer's clock was put back) makes the reader due too,
+    // rather than leave it unserved until the clock catches up.
+    if (q.exec(QStringLiteral("SELECT * FROM devices WHERE lastSyn <= %1 OR lastSyn > %2").arg(now - synInterval).arg(now))) {
         while (q.next()) {
             ReaderDevice d;
             d.did = q.value(QStringLiteral("did")).toUInt();
@@ -725,6 +764,7 @@ void NimbraWorker::run()
             d.events = q.value(QStringLiteral("events")).toUInt();
             d.iid = q.value(QStringLiteral("iid")).toUInt();
             d.syn = quint8(q.value(QStringLiteral("syn")).toBool());
+            d.mark = q.value(QStringLiteral("mark")).toString();
             due << d;
         }
     }
@@ -767,13 +807,20 @@ void NimbraWorker::turn(ReaderDevice &d, quint32 now, bool recovery)
     if (debugLevel >= 2)
         qDebug() << "lastEvents =" << d.events;
     QList<ReaderEvent> events;
-    const quint32 first = api->loadEvents(d.events, events);
-    // Fewer records than the bookmark: the reader's memory was cleared or the reader replaced.
-    // Its records are read from the start; one stored before is the same passage row again.
-    const bool reset = first != d.events;
-    if (reset)
+    CV96Control::Reset why = CV96Control::Reset::None;
+    QString found;
+    const quint32 first = api->loadEvents(d.events, events, d.mark, &why, &found);
+    // The reader's memory was cleared or the reader replaced: fewer records than the bookmark, or
+    // another record before it than the one read there. Its records are read from the start; one
+    // stored before is the same passage row again.
+    const bool reset = why != CV96Control::Reset::None;
+    if (why == CV96Control::Reset::Fewer)
         logLine(QStringLiteral("Device '%1' (MAC: %2) holds fewer records than the bookmark %3: reading from its first record")
                     .arg(d.name, d.mac).arg(d.events));
+    else if (why == CV96Control::Reset::Other)
+        logLine(QStringLiteral("Device '%1' (MAC: %2) was cleared or replaced: its record %3 is %4, not %5 as read before: "
+                               "reading from its first record")
+                    .arg(d.name, d.mac).arg(d.events - 1).arg(found, d.mark));
     if (!events.isEmpty() || changed || reset) {
         if (!events.isEmpty() || reset) {
             if (!events.isEmpty())
@@ -796,7 +843,7 @@ void NimbraWorker::turn(ReaderDevice &d, quint32 now, bool recovery)
                     locDbAddEvent(d, e, direction, QStringLiteral("[%1] ").arg(result) + error);
                 }
             }
-            if (!locDbSetEvents(d.did, first + quint32(events.size())))
+            if (!locDbSetEvents(d.did, first + quint32(events.size()), events.isEmpty() ? QString() : events.last().mark()))
                 logLine(QStringLiteral("Set events FAILED!"));
         }
         if (!locDbSetLastSyn(d.did))
@@ -804,7 +851,7 @@ void NimbraWorker::turn(ReaderDevice &d, quint32 now, bool recovery)
     }
 
     // Clock
-    if (qint32(d.lastSynTime) <= qint32(now) - qint32(synInterval * timeSynInterval)) {
+    if (qint32(d.lastSynTime) <= qint32(now) - qint32(synInterval * timeSynInterval) || qint32(d.lastSynTime) > qint32(now)) {
         logLine(QStringLiteral("Synchronizing time"));
         if (!api->setTime())
             logLine(QStringLiteral("Synchronizing time FAILED!"));

@@ -41,7 +41,9 @@ public:
     bool locDbSetDevice(const ReaderDevice &device);
     bool locDbSetLastSyn(quint32 did);
     bool locDbSetLastSynTime(quint32 did);
-    bool locDbSetEvents(quint32 did, quint32 count);
+    bool locDbAddMarkColumn();
+    // The next record to read and `ReaderEvent::mark()` of the one before it (empty: unknown).
+    bool locDbSetEvents(quint32 did, quint32 count, const QString &mark);
     bool locDbAddEvent(const ReaderDevice &device, const ReaderEvent &event, quint32 direction, const QString &note);
     bool locDbSetEventSync(quint32 eid, bool settled);
     int locDbDeleteSyncEvents();

@@ -46,6 +46,10 @@ void Importer::initDB()
     db = QSqlDatabase::contains(kConnection) ? QSqlDatabase::database(kConnection, false)
                                             : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), kConnection);
     DBHelper::loadDbConnectionSettings(db, tarvo);
+    // The server's socket, as the service's own connection takes it (with host "localhost").
+    const QString socket = tarvo.value(QStringLiteral("DB/socket")).toString();
+    if (!socket.isEmpty())
+        db.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + socket);
     if (db.lastError().isValid())
         qCritical("Importer::initDB() - SQL ERROR: %s", qPrintable(db.lastError().text()));
     else

@@ -111,6 +111,16 @@ void QuenloClient::mTimeOut()
         return;
     }
     const qint32 top = q.next() ? q.value(0).toInt() : 0;
+    if (top < lastID) {
+        // No row at or above the position: the table was emptied or made again, its ids begin
+        // anew. It is read from its first row; a passage imported before is the same row again.
+        qWarning("QuenloClient::mTimeOut() - the highest id of history is %d, below the import position %d: the "
+                 "table was emptied or renumbered, importing from its first row",
+                 top, lastID);
+        lastID = 0;
+        settings->setValue(QStringLiteral("Quenlo/lastID"), 0);
+        settings->sync();
+    }
     if (lastID < top) {
         fetchBound = lastID;
         lastID = top;

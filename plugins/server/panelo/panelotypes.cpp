@@ -1,5 +1,7 @@
 #include "panelotypes.h"
 
+#include "paneloapi.h"
+
 bool TimezoneData::operator==(const TimezoneData &o) const
 {
     if (zid != o.zid || from_time != o.from_time || to_time != o.to_time || days != o.days || tzId != o.tzId)
@@ -78,6 +80,17 @@ QString transactionText(const TransactionData &t, quint8 level)
         .arg(t.time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))
         .arg(t.pin)
         .arg(card)
+        .arg(t.door)
+        .arg(t.eventType)
+        .arg(t.inOutState);
+}
+
+QString transactionMark(const TransactionData &t)
+{
+    return QStringLiteral("%1,%2,%3,%4,%5,%6")
+        .arg(encodeDeviceTime(t.time))
+        .arg(t.pin)
+        .arg(t.cardNo)
         .arg(t.door)
         .arg(t.eventType)
         .arg(t.inOutState);

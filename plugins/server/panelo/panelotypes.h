@@ -111,6 +111,9 @@ QString cardHex(quint64 card);
 QString personText(const PersonData &p, quint8 level = 3);
 QString timezoneText(const TimezoneData &z);
 QString transactionText(const TransactionData &t, quint8 level = 3);
+// What tells one panel event from another, the same from the real-time log and the stored table:
+// its time in the panel's encoding, PIN, card, door, event type and in/out state.
+QString transactionMark(const TransactionData &t);
 
 quint32 todayYmd();
 quint32 ymdFromTime(quint32 unixTime, bool isEnd);

@@ -12,6 +12,8 @@
 namespace {
 QAtomicInteger<uint> g_workerCount;
 const QString kLtimeFormat = QStringLiteral("yyyyMMddhhmmss");
+const QString kLtime = QStringLiteral(".ltime");
+const QString kLrec = QStringLiteral(".lrec");
 } // namespace
 
 PaneloWorker::PaneloWorker(const DeviceData &d, QObject *parent)
@@ -391,6 +393,9 @@ void PaneloWorker::loadTransactions()
         if (debugLevel >= 1)
             qDebug("PaneloWorker #%u - loaded transaction(s): %i", workerNo, n);
         QTimer::singleShot(0, this, &PaneloWorker::processTransactions);
+    } else if (n == 0) {
+        // Nothing new in the table: its last event is the one taken last.
+        storeProgress(QDateTime(), QDateTime());
     }
 }
 
@@ -407,17 +412,24 @@ QByteArray PaneloWorker::devLoadTransactions(bool newRecordsOnly, uint fromTime,
     return r;
 }
 
+void PaneloWorker::loadProgress()
+{
+    if (progressLoaded)
+        return;
+    const QMap<QString, QVariant> stored = vars->variableGetMultiple({panelKey() + kLtime, panelKey() + kLrec});
+    progress = QDateTime::fromString(stored.value(panelKey() + kLtime).toString(), kLtimeFormat);
+    takenMark = stored.value(panelKey() + kLrec).toString();
+    progressLoaded = true;
+}
+
 int PaneloWorker::parseTransactions(const QString &text)
 {
     if (text.isEmpty())
         return -1;
-    progress = QDateTime::fromString(vars->variableGet(panelKey() + QStringLiteral(".ltime")).toString(), kLtimeFormat);
-    progressLoaded = true;
-    const uint bound = progress.isValid() ? encodeDeviceTime(progress) : 0;
-    if (debugLevel >= 2 && progress.isValid())
-        qDebug("PaneloWorker - Loading Transactions from: %s ..",
-               qPrintable(progress.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
-    int count = 0;
+    progressLoaded = false;
+    loadProgress();
+    struct Line { QString text; TransactionData t; uint s; };
+    QVector<Line> lines;
     for (const QString &line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
         const QStringList f = line.split(QLatin1Char(','), Qt::SkipEmptyParts);
         if (f.size() <= 6) {
@@ -434,21 +446,59 @@ int PaneloWorker::parseTransactions(const QString &text)
             qCritical("PaneloWorker #%u - stored event with an invalid time skipped", workerNo);
             continue;
         }
-        if (bound < s) {
-            TransactionData t;
-            t.cardNo = card;
-            t.pin = f.at(1).toUInt();
-            t.door = quint8(f.at(3).toUInt());
-            t.eventType = quint8(f.at(4).toUInt());
-            t.inOutState = quint8(f.at(5).toUInt());
-            t.time = decodeDeviceTime(s);
-            addTransaction(t);
+        TransactionData t;
+        t.cardNo = card;
+        t.pin = f.at(1).toUInt();
+        t.door = quint8(f.at(3).toUInt());
+        t.eventType = quint8(f.at(4).toUInt());
+        t.inOutState = quint8(f.at(5).toUInt());
+        t.time = decodeDeviceTime(s);
+        lines.append({line, t, s});
+    }
+    // The table keeps the panel's order: what follows the event taken last is new, whatever the
+    // panel's clock said (it may have been put back). Without that event (a table cleared, a
+    // panel replaced) the progress time alone decides.
+    int taken = -1;
+    if (!takenMark.isEmpty())
+        for (int i = int(lines.size()) - 1; i >= 0 && taken < 0; --i)
+            if (Panelo::transactionMark(lines.at(i).t) == takenMark)
+                taken = i;
+    uint bound = progress.isValid() ? encodeDeviceTime(progress) : 0;
+    if (taken < 0 && progress.isValid() && progress > QDateTime::currentDateTime()) {
+        // A time ahead of the computer's clock passes over everything stored since: the table
+        // is read whole, an event stored before is the same passage row again.
+        qWarning("PaneloWorker #%u - the events' progress %s lies ahead of the computer's clock: the panel's whole "
+                 "table is read",
+                 workerNo, qPrintable(progress.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
+        bound = 0;
+    } else if (taken < 0 && !takenMark.isEmpty() && !lines.isEmpty()) {
+        qWarning("PaneloWorker #%u - the event taken last is not in the panel's table (cleared or replaced): reading "
+                 "from %s on",
+                 workerNo, qPrintable(progress.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
+    }
+    if (debugLevel >= 2 && progress.isValid())
+        qDebug("PaneloWorker - Loading Transactions from: %s ..",
+               qPrintable(progress.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
+    int count = 0, early = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const Line &l = lines.at(i);
+        const bool after = taken >= 0 && i > taken;
+        if (bound < l.s || after) {
+            if (!(bound < l.s))
+                ++early;
+            addTransaction(l.t);
             ++count;
         } else if (debugLevel >= 3) {
             qDebug("PaneloWorker #%u - Skipping transaction '%s' because  from (%u) >= timeSec (%u)", workerNo,
-                   qPrintable(line), bound, s);
+                   qPrintable(l.text), bound, l.s);
         }
     }
+    if (early > 0)
+        qWarning("PaneloWorker #%u - %i stored event(s) after the one taken last have times up to the progress %s "
+                 "(the panel's clock was put back): taken as well",
+                 workerNo, early, qPrintable(progress.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
+    if (!lines.isEmpty())
+        newestMark = Panelo::transactionMark(lines.last().t);
     return count;
 }
 
@@ -457,6 +507,7 @@ void PaneloWorker::addTransaction(const TransactionData &t)
     if (debugLevel >= 2)
         qDebug("PaneloWorker::addTransaction(%s) #%u", qPrintable(Panelo::transactionText(t, debugLevel)), workerNo);
     pending.append(t);
+    newestMark = Panelo::transactionMark(t);
     emit incomingTransaction(mRepo ? mRepo->tidByDoor(t.door) : 0, t);
 }
 
@@ -601,11 +652,7 @@ void PaneloWorker::storeProgress(const QDateTime &done, const QDateTime &firstFa
 {
     if (device.mac.isEmpty() || !dbOpen())
         return;
-    const QString key = panelKey() + QStringLiteral(".ltime");
-    if (!progressLoaded) {
-        progress = QDateTime::fromString(vars->variableGet(key).toString(), kLtimeFormat);
-        progressLoaded = true;
-    }
+    loadProgress();
     if (firstFailed.isValid() && (!failedSince.isValid() || firstFailed < failedSince))
         failedSince = firstFailed;
     QDateTime target;
@@ -614,11 +661,28 @@ void PaneloWorker::storeProgress(const QDateTime &done, const QDateTime &firstFa
         const QDateTime before = failedSince.addSecs(-1);
         if (progress.isValid() && before < progress)
             target = before;
-    } else if (done.isValid() && (!progress.isValid() || done > progress)) {
-        target = done;
+    } else {
+        // Never ahead of the computer's clock: a panel clock running ahead would pass over what
+        // the panel stores once its clock is right again. One ahead already (the computer's
+        // clock was put back) is brought back.
+        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime upTo = done.isValid() ? qMin(done, now) : QDateTime();
+        if (progress.isValid() && progress > now)
+            target = upTo.isValid() ? upTo : now;
+        else if (upTo.isValid() && (!progress.isValid() || upTo > progress))
+            target = upTo;
     }
-    if (!target.isValid())
+    QMap<QString, QVariant> values;
+    if (target.isValid())
+        values.insert(panelKey() + kLtime, target.toString(kLtimeFormat));
+    // The newest event seen is the one taken last only when nothing before it is still to be stored.
+    const bool markTaken = !failedSince.isValid() && !newestMark.isEmpty() && newestMark != takenMark;
+    if (markTaken)
+        values.insert(panelKey() + kLrec, newestMark);
+    if (values.isEmpty() || !vars->variableSetMultiple(values))
         return;
-    vars->variableSet(key, target.toString(kLtimeFormat));
-    progress = target;
+    if (target.isValid())
+        progress = target;
+    if (markTaken)
+        takenMark = newestMark;
 }

@@ -62,6 +62,7 @@ private:
     QByteArray devLoadTransactions(bool newRecordsOnly, uint fromTime, bool *ok);
     int parseTransactions(const QString &text);
     void addTransaction(const TransactionData &t);
+    void loadProgress();
     void storeProgress(const QDateTime &done, const QDateTime &firstFailed);
 
     // Panel tables
@@ -147,4 +148,8 @@ private:
     QDateTime progress;
     bool progressLoaded = false;
     QDateTime failedSince;
+    // The event taken last (the panel's ".lrec" value) and the newest one seen since, as
+    // `Panelo::transactionMark`.
+    QString takenMark;
+    QString newestMark;
 };

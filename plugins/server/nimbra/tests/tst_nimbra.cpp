@@ -31,6 +31,7 @@ private slots:
     void swipesBecomeCalculatedPassages();
     void backlogStoredOnceOverRestart();
     void resetReaderAndImpossibleTimesOverRestart();
+    void clearedReaderRefilledOverRestart();
     void unreachableReaderIsLoggedAndKept();
 
 private:
@@ -185,6 +186,22 @@ void TestNimbra::resetReaderAndImpossibleTimesOverRestart()
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE date < ?", {midnight(QDate(2000, 1, 1))}), qint64(0));
     QVERIFY(nimbraLog().contains(QStringLiteral("holds fewer records than the bookmark")));
     QVERIFY(nimbraLog().contains(QStringLiteral("Skipping event with an impossible time 2026-13-40 08:10:00")));
+}
+
+void TestNimbra::clearedReaderRefilledOverRestart()
+{
+    // While the service is away the reader is cleared and collects more records than it held.
+    QVERIFY(service->stop());
+    const qint64 before = scalar(db, "SELECT COUNT(*) FROM inters_data");
+    const int held = sim.cmd(0, QStringLiteral("count")).value(0).toInt();
+    const qint64 first = QDateTime(QDate::currentDate().addDays(-1), QTime(13, 0)).toSecsSinceEpoch();
+    sim.cmd(0, QStringLiteral("clear"));
+    sim.cmd(0, QStringLiteral("backlog %1 A1B2C3D4 0 %2 30").arg(held + 5).arg(first));
+    QVERIFY2(startService(), qPrintable(service->log()));
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 1 AND date >= ? AND date < ?",
+                                     {first, first + (held + 5) * 30}), qint64(held + 5), 40000);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), before + held + 5);
+    QVERIFY(nimbraLog().contains(QStringLiteral("Device 'Main gate' (MAC: %1) was cleared or replaced").arg(kMac)));
 }
 
 void TestNimbra::unreachableReaderIsLoggedAndKept()

@@ -52,6 +52,11 @@ private slots:
     void backlogReadOverRunsStoredOnce();
     void unknownCardKeptThenGivenUp();
     void resetReaderReadFromItsStart();
+    void resetFoundByContent_data();
+    void resetFoundByContent();
+    void unreadableRecordBeforeBookmarkWaits();
+    void cacheWithoutMarkKeepsBookmark();
+    void clockPutBackStillServes();
     void impossibleTimesSkipped_data();
     void impossibleTimesSkipped();
     void badFramesLoseNothing_data();
@@ -59,6 +64,7 @@ private slots:
     void unreachableReaderAndDatabase();
     void loadDevicesKeepsBookmarks();
     void cacheFailureFailsInit();
+    void centralDatabaseThroughItsSocket();
 
 private:
     void writeIni(const QString &extra = QString(), quint16 port = 0);
@@ -376,6 +382,124 @@ void TestNimbraParts::resetReaderReadFromItsStart()
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE date = ?", {t + 9000}), qint64(1));
 }
 
+void TestNimbraParts::resetFoundByContent_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<bool>("other");
+    QTest::addColumn<bool>("restart");
+    for (bool restart : {false, true}) {
+        const char *over = restart ? ", over a restart" : "";
+        QTest::addRow("cleared, 40 against bookmark 8%s", over) << 8 << 40 << false << restart;
+        QTest::addRow("cleared, 40 against bookmark 40%s", over) << 40 << 40 << false << restart;
+        QTest::addRow("another reader with more records%s", over) << 40 << 60 << true << restart;
+    }
+}
+
+// As many records as the bookmark or more, yet other ones: the record before the bookmark is not
+// the one read there.
+void TestNimbraParts::resetFoundByContent()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QFETCH(bool, other);
+    QFETCH(bool, restart);
+    writeIni();
+    QVERIFY(startWorker());
+    const qint64 t0 = QDateTime(QDate::currentDate().addDays(-5), QTime(6, 0)).toSecsSinceEpoch();
+    const qint64 t1 = QDateTime(QDate::currentDate().addDays(-2), QTime(6, 0)).toSecsSinceEpoch();
+    sim->cmd(0, QStringLiteral("backlog %1 1F2E4D5A 0 %2 60").arg(before).arg(t0));
+    worker->run();
+    QCOMPARE(local(QStringLiteral("SELECT events FROM devices")), before);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), qint64(before));
+    if (other) {
+        const quint16 port = sim->ports.value(0);
+        sim.reset(new ReaderSimControl);
+        QVERIFY(sim->start(QStringLiteral(R"({"readers": [{"port": %1, "serial": "SN0815", "users": ["1F2E4D5A"]}]})")
+                               .arg(port).toUtf8()));
+        QCOMPARE(sim->ports.value(0), port);
+    } else {
+        sim->cmd(0, QStringLiteral("clear"));
+    }
+    sim->cmd(0, QStringLiteral("backlog %1 000ABC12 9 %2 60").arg(after).arg(t1));
+    if (restart)
+        QVERIFY(startWorker());
+    makeDue();
+    worker->run();
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 2 AND type = 0 AND date >= ? AND date < ?",
+                    {t1, t1 + after * 60}), qint64(after));
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), qint64(before + after));
+    QCOMPARE(local(QStringLiteral("SELECT events FROM devices")), after);
+    QCOMPARE(logText().count(QStringLiteral("Device 'Gate' (MAC: %1) was cleared or replaced: its record %2 is ").arg(kMac).arg(before - 1)),
+             1);
+    // Read on from the new bookmark: no second reset, nothing twice.
+    sim->cmd(0, QStringLiteral("swipe 1F2E4D5A 0 %1").arg(t1 + 86400));
+    if (restart)
+        QVERIFY(startWorker());
+    makeDue();
+    worker->run();
+    QCOMPARE(logText().count(QStringLiteral("was cleared or replaced")), 1);
+    QCOMPARE(local(QStringLiteral("SELECT events FROM devices")), after + 1);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), qint64(before + after + 1));
+}
+
+// A record before the bookmark that does not answer is no reset: nothing is read until it does.
+void TestNimbraParts::unreadableRecordBeforeBookmarkWaits()
+{
+    writeIni();
+    QVERIFY(startWorker());
+    const qint64 t = QDateTime(QDate::currentDate().addDays(-3), QTime(7, 0)).toSecsSinceEpoch();
+    sim->cmd(0, QStringLiteral("backlog 8 1F2E4D5A 0 %1 60").arg(t));
+    worker->run();
+    sim->cmd(0, QStringLiteral("backlog 2 000ABC12 0 %1 60").arg(t + 3600));
+    QCOMPARE(sim->cmd(0, QStringLiteral("fault fail record 8 1")).value(0), QStringLiteral("OK"));
+    makeDue();
+    worker->run();
+    QCOMPARE(local(QStringLiteral("SELECT events FROM devices")), 8);
+    makeDue();
+    worker->run();
+    QCOMPARE(local(QStringLiteral("SELECT events FROM devices")), 10);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), qint64(10));
+    QVERIFY(!logText().contains(QStringLiteral("was cleared or replaced")));
+}
+
+// A cache of before the records were told apart gets its column and keeps its bookmark.
+void TestNimbraParts::cacheWithoutMarkKeepsBookmark()
+{
+    writeIni();
+    QVERIFY(startWorker());
+    const qint64 t = QDateTime(QDate::currentDate().addDays(-3), QTime(7, 0)).toSecsSinceEpoch();
+    sim->cmd(0, QStringLiteral("backlog 3 1F2E4D5A 0 %1 60").arg(t));
+    worker->run();
+    QVERIFY(local(QStringLiteral("ALTER TABLE devices DROP COLUMN mark")) >= 0);
+    QVERIFY(startWorker());
+    QCOMPARE(local(QStringLiteral("SELECT COUNT(*) FROM devices WHERE mark IS NULL AND events = 3")), 1);
+    sim->cmd(0, QStringLiteral("backlog 2 000ABC12 0 %1 60").arg(t + 3600));
+    makeDue();
+    worker->run();
+    QCOMPARE(local(QStringLiteral("SELECT events FROM devices")), 5);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), qint64(5));
+    QCOMPARE(local(QStringLiteral("SELECT COUNT(*) FROM devices WHERE mark IS NOT NULL")), 1);
+}
+
+// Times of the last turn ahead of the computer's clock (it was put back): the reader is served
+// and its clock set, not left until the clock catches up.
+void TestNimbraParts::clockPutBackStillServes()
+{
+    writeIni();
+    QVERIFY(startWorker());
+    worker->run();
+    QCOMPARE(sim->state(0).value(QStringLiteral("timesSet")).toInt(), 1);
+    const qint64 ahead = QDateTime::currentSecsSinceEpoch() + 86400;
+    QVERIFY(local(QStringLiteral("UPDATE devices SET lastSyn = %1, lastSynTime = %1").arg(ahead)) >= 0);
+    const qint64 t = QDateTime(QDate::currentDate().addDays(-1), QTime(7, 0)).toSecsSinceEpoch();
+    sim->cmd(0, QStringLiteral("swipe 1F2E4D5A 0 %1").arg(t));
+    worker->run();
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE date = ?", {t}), qint64(1));
+    QCOMPARE(sim->state(0).value(QStringLiteral("timesSet")).toInt(), 2);
+    QVERIFY(local(QStringLiteral("SELECT lastSyn FROM devices")) < ahead);
+}
+
 void TestNimbraParts::impossibleTimesSkipped_data()
 {
     QTest::addColumn<QList<int>>("fields");
@@ -509,6 +633,24 @@ void TestNimbraParts::cacheFailureFailsInit()
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("nimbra.db")));
     QVERIFY(!startWorker());
     QVERIFY(logText().contains(QStringLiteral("NimbraWorker::initLocDB() - connectlocDB() FAILED!")));
+}
+
+// tarvo.ini naming the server's socket, the port a wrong one: the run reaches the database.
+void TestNimbraParts::centralDatabaseThroughItsSocket()
+{
+    QVERIFY(!server.socket.isEmpty());
+    QFile tarvo(dir->filePath(QStringLiteral("tarvo.ini")));
+    QVERIFY(tarvo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    tarvo.write(QStringLiteral("[DB]\nhost=localhost\nport=1\nsocket=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                    .arg(server.socket, db.databaseName(), server.user, server.password).toUtf8());
+    tarvo.close();
+    writeIni();
+    QVERIFY(startWorker());
+    const qint64 t = QDateTime(QDate::currentDate().addDays(-1), QTime(7, 30)).toSecsSinceEpoch();
+    sim->cmd(0, QStringLiteral("swipe 1F2E4D5A 0 %1").arg(t));
+    worker->run();
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 1 AND date = ?", {t}), qint64(1));
+    QVERIFY(!logText().contains(QStringLiteral("Reconnect TARVODB FAILED!")));
 }
 
 QTEST_GUILESS_MAIN(TestNimbraParts)

@@ -24,6 +24,7 @@ private slots:
     void secondPollAddsNothing();
     void countMismatchWritesNothing();
     void failingPassageStopsBatchAndIsRetried();
+    void emptiedTableReadFromItsStart();
 
 private:
     int lastID();
@@ -97,8 +98,11 @@ void TestOrvane::initTestCase()
     QVERIFY(history(5, 503, 2, 0, "20240301081500", "ručne"));
 
     QVERIFY(QFile::link(qEnvironmentVariable("TARVO_PLUGIN_DIR") + "/Orvane.so", plugins.filePath("Orvane.so")));
-    service.writeFile("tarvo.ini", QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
-                                       .arg(main.port).arg(central.databaseName(), main.user, main.password).toUtf8());
+    // The central server through its socket, the port a wrong one: the service and the importer
+    // both take DB/socket.
+    QVERIFY(!main.socket.isEmpty());
+    service.writeFile("tarvo.ini", QStringLiteral("[DB]\nhost=localhost\nport=1\nsocket=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                                       .arg(main.socket, central.databaseName(), main.user, main.password).toUtf8());
     service.writeFile("virto.ini", QStringLiteral("[global]\ndebugLevel=3\n[Virto]\ninterval=0\nmaintenanceEnabled=false\n"
                                                   "[HTTP]\nsslProxy=false\n"
                                                   "[Quenlo]\ninterval=1\nhost=127.0.0.1\nport=%1\ndbName=dochadzka\n"
@@ -124,6 +128,28 @@ bool TestOrvane::history(int id, int idDoch, int pr, int typ, const QString &dat
 {
     return exec(foreign, "INSERT INTO history VALUES (?, ?, ?, ?, ?, ?, 'x', '2024-03-01 09:00:00')",
                 {id, idDoch, pr, typ, datum, vlozil});
+}
+
+// The foreign table emptied and filled again below the position: its rows arrive, one imported
+// before stays a single row.
+void TestOrvane::emptiedTableReadFromItsStart()
+{
+    QCOMPARE(lastID(), 8);
+    // In one transaction, so a poll sees the table before or after.
+    QVERIFY(foreign.transaction());
+    QVERIFY(exec(foreign, "DELETE FROM history"));
+    QVERIFY(history(1, 501, 0, 0, "20240301073000", "term1")); // imported before as id 2
+    QVERIFY(history(2, 501, 0, 0, "20240304073000", "term1"));
+    QVERIFY(history(3, 503, 2, 1, "20240304161500", "term2"));
+    QVERIFY(foreign.commit());
+    QTRY_COMPARE_WITH_TIMEOUT(lastID(), 3, 40000);
+    QCOMPARE(scalar(central, "SELECT COUNT(*) FROM inters_data"), 9);
+    QCOMPARE(scalar(central, "SELECT COUNT(*) FROM inters_data WHERE date = ?",
+                    {QDateTime(QDate(2024, 3, 1), QTime(7, 30)).toSecsSinceEpoch()}), 1);
+    QCOMPARE(scalar(central, "SELECT COUNT(*) FROM inters_data WHERE date IN (?, ?)",
+                    {QDateTime(QDate(2024, 3, 4), QTime(7, 30)).toSecsSinceEpoch(),
+                     QDateTime(QDate(2024, 3, 4), QTime(16, 15)).toSecsSinceEpoch()}), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(service.log().count("the highest id of history is 3, below the import position 8"), 1, 10000);
 }
 
 int TestOrvane::lastID()

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 using namespace JobsCompany;
@@ -41,6 +42,7 @@ private slots:
     void badFramesLoseNothing();
     void panelOffAndWrongPasswordLoseNothing();
     void failedInsertIsReadAgain();
+    void panelClockJumpsLoseNothing();
     void panelFaultsKeepQueueRow_data();
     void panelFaultsKeepQueueRow();
     void failedPeopleLoadDeletesNobody();
@@ -56,6 +58,11 @@ private:
                const char *refCol2 = nullptr, qint64 refId2 = 0);
     void addPerson(int uid, const QString &card, int access, qint64 end, int door);
     int logCount(const QString &text) { return service->log().count(text); }
+    QByteArray scalarBytes(const char *sql)
+    {
+        QSqlQuery q(db);
+        return q.exec(QString::fromLatin1(sql)) && q.next() ? q.value(0).toByteArray() : QByteArray();
+    }
 
     QSqlDatabase db;
     TestDb::Server server;
@@ -390,6 +397,46 @@ void TestPanelo::failedInsertIsReadAgain()
     // Nothing stored twice.
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM (SELECT date FROM inters_data WHERE uid = 4 GROUP BY date HAVING COUNT(*) > 1) d"),
              qint64(0));
+}
+
+void TestPanelo::panelClockJumpsLoseNothing()
+{
+    const auto progress = [this] {
+        return QDateTime::fromString(QString::fromLatin1(scalarBytes("SELECT value FROM vars WHERE name LIKE "
+                                                                     "'C3-400.7.SIMAA01.%.ltime'")),
+                                     QStringLiteral("yyyyMMddhhmmss"));
+    };
+    // One event while the panel's clock ran a month ahead.
+    const QDateTime ahead = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() + 30 * 86400);
+    sim.cmd(0, QStringLiteral("swipe %1 1 0 %2").arg(kCard4).arg(ahead.toString(Qt::ISODate)));
+    QTRY_COMPARE_WITH_TIMEOUT(passages(ahead.toSecsSinceEpoch()), qint64(1), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(progress().isValid() && progress() > yesterday, 10000);
+    // While the service is away, with the clock right again and then put back three days; the
+    // progress never passes the computer's clock.
+    QVERIFY(service->stop());
+    const qint64 t1 = QDateTime(yesterday.date(), QTime(17, 0)).toSecsSinceEpoch();
+    const qint64 back = QDateTime(QDate::currentDate().addDays(-3), QTime(8, 0)).toSecsSinceEpoch();
+    sim.cmd(0, QStringLiteral("backlog 2 %1 1 %2 1800").arg(kCard4).arg(t1));
+    sim.cmd(0, QStringLiteral("backlog 1 %1 1 %2 60").arg(kCard4).arg(back));
+    QVERIFY(startService());
+    QTRY_COMPARE_WITH_TIMEOUT(passages(t1) + passages(t1 + 1800) + passages(back), qint64(3), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(service->log().contains(QStringLiteral("(the panel's clock was put back): taken as well")), 10000);
+    QVERIFY(progress() <= QDateTime::currentDateTime());
+    // The table cleared while away, and a progress ahead of the computer's clock (as an older
+    // version left it): the whole table is read.
+    QVERIFY(service->stop());
+    QCOMPARE(sim.cmd(0, QStringLiteral("clear transaction")).value(0), QStringLiteral("0"));
+    QVERIFY(exec(db, "UPDATE vars SET value = ? WHERE name LIKE 'C3-400.7.SIMAA01.%.ltime'",
+                 {ahead.toString(QStringLiteral("yyyyMMddhhmmss"))}));
+    const qint64 t2 = QDateTime(yesterday.date(), QTime(18, 0)).toSecsSinceEpoch();
+    sim.cmd(0, QStringLiteral("backlog 2 %1 1 %2 600").arg(kCard4).arg(t2));
+    QVERIFY(startService());
+    QTRY_COMPARE_WITH_TIMEOUT(passages(t2) + passages(t2 + 600), qint64(2), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(service->log().contains(QStringLiteral("lies ahead of the computer's clock")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(progress() <= QDateTime::currentDateTime(), 10000);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM (SELECT date FROM inters_data WHERE uid = 4 GROUP BY date HAVING COUNT(*) > 1) d"),
+             qint64(0));
+    QVERIFY(exec(db, "DELETE FROM inters_data WHERE date = ?", {ahead.toSecsSinceEpoch()}));
 }
 
 void TestPanelo::panelFaultsKeepQueueRow_data()

@@ -571,6 +571,16 @@ QStringList SimPanel::command(const QStringList &a)
         const QList<Row> *t = table(a.value(1).toLatin1());
         return {t ? QString::number(t->size()) : QStringLiteral("ERR table")};
     }
+    if (cmd == QLatin1String("clear")) {
+        // The table emptied, as a panel's memory after a reset.
+        QList<Row> *t = table(a.value(1).toLatin1());
+        if (!t)
+            return {QStringLiteral("ERR table")};
+        t->clear();
+        if (a.value(1) == QLatin1String("transaction"))
+            rtLog.clear();
+        return {QStringLiteral("0")};
+    }
     if (cmd == QLatin1String("off")) {
         switchOff();
         return {QStringLiteral("off")};
