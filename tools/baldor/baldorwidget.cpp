@@ -93,28 +93,16 @@ QString BaldorWidget::socketOf(const QSqlDatabase &db) const
 void BaldorWidget::init()
 {
     WaitCursor wait;
-    const QString dump = ServerPrograms::dumpProgram();
-    const QString client = ServerPrograms::clientProgram();
-    if (!QFileInfo(dump).isExecutable() || !QFileInfo(client).isExecutable()) {
-        UiServices::critical(this, windowTitle(),
-                             tr("Mysql programs not found (or not executable) on path: '%1'")
-                                 .arg(QFileInfo(dump).absolutePath()));
+    // The machine's client programs (mariadb-dump, mariadb), found as ServerPrograms names them.
+    mysqldumpPath = QFileInfo(ServerPrograms::dumpProgram()).absoluteFilePath();
+    mysqlPath = QFileInfo(ServerPrograms::clientProgram()).absoluteFilePath();
+    mysqlDir = QFileInfo(mysqldumpPath).absolutePath() + QLatin1Char('/');
+    if (!QFileInfo(mysqldumpPath).isExecutable() || !QFileInfo(mysqlPath).isExecutable()) {
+        UiServices::critical(this, windowTitle(), tr("Mysql programs not found (or not executable) on path: '%1'").arg(mysqlDir));
         QCoreApplication::exit(1);
         return;
     }
-    QSettings settings(iniPath, QSettings::IniFormat);
-    localDb = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("local"));
-    // The DB/ keys; the installation's default password only with its warning.
-    DBHelper::loadDbConnectionSettings(localDb, settings);
-    localSocket = settings.value(QStringLiteral("DB/socket")).toString();
-    localDb.setConnectOptions(QStringLiteral("CLIENT_IGNORE_SPACE=1")
-                              + (localSocket.isEmpty() ? QString() : QStringLiteral(";UNIX_SOCKET=") + localSocket));
-    ostrelHost = settings.value(QStringLiteral("Ostrel/host")).toString().trimmed();
-    ostrelPort = settings.value(QStringLiteral("Ostrel/port"), 3306).toInt();
-    systemUser = decodePassword(settings.value(QStringLiteral("Ostrel/systemUser")).toString()).trimmed();
-    systemPass = decodePassword(settings.value(QStringLiteral("Ostrel/systemPass")).toString()).trimmed();
-    if (!localDb.open()) {
-        qCritical().noquote() << "Local DB open ERROR:" << localDb.lastError().text();
+    if (!initLocalDb()) {
         const QFileInfo ini(iniPath);
         const QString where = ini.exists()
             ? tr("Settings file: %1").arg(QDir::toNativeSeparators(ini.absoluteFilePath()))
@@ -134,6 +122,28 @@ void BaldorWidget::init()
     ui->editSchemePass->setEnabled(true);
     connect(ui->editSchemeName, &QLineEdit::textChanged, this, &BaldorWidget::ostrelSchemaChanged, Qt::UniqueConnection);
     connect(ui->editSchemePass, &QLineEdit::textChanged, this, &BaldorWidget::ostrelSchemaChanged, Qt::UniqueConnection);
+}
+
+bool BaldorWidget::initLocalDb()
+{
+    QSettings settings(iniPath, QSettings::IniFormat);
+    localDb = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("local"));
+    // The DB/ keys; the installation's default password only with its warning. The local
+    // server is always this machine's: its socket (DB/socket) when the default one is not it.
+    DBHelper::loadDbConnectionSettings(localDb, settings);
+    localDb.setHostName(QStringLiteral("localhost"));
+    localSocket = settings.value(QStringLiteral("DB/socket")).toString();
+    localDb.setConnectOptions(QStringLiteral("MYSQL_OPT_RECONNECT=1;CLIENT_IGNORE_SPACE=1")
+                              + (localSocket.isEmpty() ? QString() : QStringLiteral(";UNIX_SOCKET=") + localSocket));
+    ostrelHost = settings.value(QStringLiteral("Ostrel/host")).toString().trimmed();
+    ostrelPort = settings.value(QStringLiteral("Ostrel/port"), 3306).toInt();
+    systemUser = decodePassword(settings.value(QStringLiteral("Ostrel/systemUser")).toString()).trimmed();
+    systemPass = decodePassword(settings.value(QStringLiteral("Ostrel/systemPass")).toString()).trimmed();
+    if (!localDb.open()) {
+        qCritical().noquote() << "Local DB open ERROR:" << localDb.lastError().text();
+        return false;
+    }
+    return true;
 }
 
 void BaldorWidget::ostrelSchemaChanged()
@@ -319,7 +329,7 @@ void BaldorWidget::makeDump(QSqlDatabase &db)
 {
     const bool hosted = db.connectionName() == QLatin1String("ostrel");
     auto *backuper = new DBBackuper(this);
-    backuper->program = ServerPrograms::dumpProgram();
+    backuper->program = mysqldumpPath;
     backuper->host = db.hostName();
     backuper->port = db.port();
     backuper->socket = socketOf(db);
@@ -433,7 +443,7 @@ void BaldorWidget::startImport(const QString &file)
     importLog()->appendPlainText(tr("Saving the target database before re-creating it..."));
     QSqlDatabase &db = target();
     auto *backuper = new DBBackuper(this);
-    backuper->program = ServerPrograms::dumpProgram();
+    backuper->program = mysqldumpPath;
     backuper->host = db.hostName();
     backuper->port = db.port();
     backuper->socket = socketOf(db);
@@ -471,7 +481,7 @@ void BaldorWidget::runImport()
 {
     QSqlDatabase &db = target();
     auto *restorer = new DBRestorer(this);
-    restorer->program = ServerPrograms::clientProgram();
+    restorer->program = mysqlPath;
     restorer->file = importFile;
     restorer->host = db.hostName();
     restorer->port = db.port();
@@ -525,12 +535,12 @@ void BaldorWidget::importFinished(bool success, QString result)
         safetyFile.clear();
         if (!reCreateDatabase(target())) {
             log->appendPlainText(tr("The target database could not be re-created; its dump is %1").arg(back));
-            finishOperation(false);
+            finishOperation(false, true);
             return;
         }
         auto *restorer = new DBRestorer(this);
         QSqlDatabase &db = target();
-        restorer->program = ServerPrograms::clientProgram();
+        restorer->program = mysqlPath;
         restorer->file = back;
         restorer->host = db.hostName();
         restorer->port = db.port();
@@ -550,7 +560,7 @@ void BaldorWidget::importFinished(bool success, QString result)
         savedVars.insert(QStringLiteral("T-TARVO"), 1);
         restoreDatabaseVariables(ostrelDb);
     }
-    finishOperation(success);
+    finishOperation(success, true);
 }
 
 void BaldorWidget::restoreBackFinished(bool success, const QString &result)
@@ -559,12 +569,12 @@ void BaldorWidget::restoreBackFinished(bool success, const QString &result)
     log->appendPlainText(success ? tr("The target database was restored.") : tr("The target database could not be restored:\n%1").arg(result));
     if (direction == 1)
         restoreDatabaseVariables(ostrelDb);
-    finishOperation(false);
+    finishOperation(false, true);
 }
 
-void BaldorWidget::finishOperation(bool success)
+void BaldorWidget::finishOperation(bool success, bool imported)
 {
-    if (direction == 1 || direction == 2) {
+    if (imported) {
         ui->logLocal->appendPlainText(QStringLiteral("\n===========================\n"));
         ui->logOstrel->appendPlainText(QStringLiteral("\n===========================\n"));
     }

@@ -60,6 +60,7 @@ signals:
     void operationFinished(bool success);
 
 private:
+    bool initLocalDb();
     QString getTARVODBVersion(QSqlDatabase &db);
     QString dbInfoText(QSqlDatabase &db);
     void setButtonsEnabled(bool enabled);
@@ -74,7 +75,8 @@ private:
     bool reCreateDatabase(QSqlDatabase &db);
     void storeDatabaseVariables(QSqlDatabase &db);
     void restoreDatabaseVariables(QSqlDatabase &db);
-    void finishOperation(bool success);
+    // `imported`: the chain reached its import, whose end the logs mark with a separator line.
+    void finishOperation(bool success, bool imported = false);
     QSqlDatabase &target() { return direction == 1 ? ostrelDb : localDb; }
     QPlainTextEdit *importLog() const;
     QString socketOf(const QSqlDatabase &db) const;
@@ -83,6 +85,9 @@ private:
     QString iniPath;
     QSqlDatabase localDb;
     QSqlDatabase ostrelDb;
+    QString mysqlDir;      // folder of the client programs, with a trailing "/"
+    QString mysqlPath;     // the client (mariadb)
+    QString mysqldumpPath; // the dump program (mariadb-dump)
     QString localSocket;
     QString ostrelHost;
     int ostrelPort = 3306;

@@ -57,9 +57,9 @@ bool addOnce(QStringList &list, const QString &clause)
 
 PelkoTarvoDB::PelkoTarvoDB(QObject *parent) : QObject(parent), apiUrl(defaultApiUrl())
 {
-    m_network = new QNetworkAccessManager(this);
-    connect(m_network, &QNetworkAccessManager::finished, this, &PelkoTarvoDB::pelkoReply);
-    connect(m_network, &QNetworkAccessManager::sslErrors, this, &PelkoTarvoDB::pelkoSslErrors);
+    network = new QNetworkAccessManager(this);
+    connect(network, &QNetworkAccessManager::finished, this, &PelkoTarvoDB::pelkoReply);
+    connect(network, &QNetworkAccessManager::sslErrors, this, &PelkoTarvoDB::pelkoSslErrors);
 }
 
 QString PelkoTarvoDB::defaultApiUrl()
@@ -70,23 +70,23 @@ QString PelkoTarvoDB::defaultApiUrl()
     return url;
 }
 
-void PelkoTarvoDB::setApiMail(const QString &email)
+void PelkoTarvoDB::setApiMail(const QString &mail)
 {
-    m_email = email;
-    m_emailBase64 = email.toLatin1().toBase64();
+    email = mail;
+    emailBase64 = mail.toLatin1().toBase64();
 }
 
 void PelkoTarvoDB::setNetworkProxy(const QNetworkProxy &proxy)
 {
     if (debugLevel)
         qDebug("PelkoTarvoDB::setNetworkProxy()");
-    m_network->setProxy(proxy);
+    network->setProxy(proxy);
 }
 
 void PelkoTarvoDB::setAuthHeader(QNetworkRequest &request) const
 {
     request.setRawHeader("Authorization",
-                         QStringLiteral("Zelpelko %1:%2").arg(QString::fromLatin1(m_emailBase64), token).toLatin1());
+                         QStringLiteral("Zelpelko %1:%2").arg(QString::fromLatin1(emailBase64), token).toLatin1());
 }
 
 // ---- database access ----
@@ -594,7 +594,7 @@ void PelkoTarvoDB::getPelkoData(const QString &version, const QString &type)
 {
     if (debugLevel)
         qDebug().noquote() << "PelkoTarvoDB::getPelkoData(" << version << type << ")";
-    if (m_working)
+    if (working)
         targetSchema.clear();
     if (type.isEmpty()) {
         qWarning(" PelkoTarvoDB::getPelkoData() type is empty - aborting!");
@@ -622,7 +622,7 @@ void PelkoTarvoDB::getPelkoData(const QString &version, const QString &type)
         qWarning(" PelkoTarvoDB::getPelkoData() version is empty - aborting!");
         return;
     }
-    if (m_working)
+    if (working)
         targetSchema.version = number;
     const QUrl url(QStringLiteral("%1/tarvodb/%2/%3").arg(apiUrl, type, sent));
     QNetworkRequest request(url);
@@ -632,8 +632,8 @@ void PelkoTarvoDB::getPelkoData(const QString &version, const QString &type)
         request.setSslConfiguration(config);
     }
     setAuthHeader(request);
-    m_requestPending = true;
-    m_pending = m_network->get(request);
+    requestPending = true;
+    m_pending = network->get(request);
 }
 
 void PelkoTarvoDB::pelkoSslErrors(QNetworkReply *reply, const QList<QSslError> &errors)
@@ -658,7 +658,7 @@ void PelkoTarvoDB::pelkoReply(QNetworkReply *reply)
     if (debugLevel)
         qDebug() << "PelkoAPI: statusCode:" << status;
     auto done = [this, reply]() {
-        m_requestPending = false;
+        requestPending = false;
         reply->deleteLater();
     };
     if (status == 0 && failed)
@@ -697,7 +697,7 @@ void PelkoTarvoDB::pelkoReply(QNetworkReply *reply)
     }
     const QVariant data = envelope.value(QStringLiteral("data"));
     info.insert(QStringLiteral("data_type"), data.isValid() ? QString::fromLatin1(data.typeName()) : QString());
-    if (!m_working) {
+    if (!working) {
         QVariantHash hash;
         const QVariantMap map = data.toMap();
         if (data.typeId() == QMetaType::QVariantMap)
@@ -750,22 +750,22 @@ void PelkoTarvoDB::readTargetSchema(const QVariant &data)
 
 bool PelkoTarvoDB::waitForReply()
 {
-    if (!m_requestPending)
+    if (!requestPending)
         return true;
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
     connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    connect(m_network, &QNetworkAccessManager::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    connect(network, &QNetworkAccessManager::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     timer.start(replyTimeoutMs);
-    while (m_requestPending && timer.isActive())
+    while (requestPending && timer.isActive())
         loop.exec();
-    if (!m_requestPending)
+    if (!requestPending)
         return true;
     qWarning("PelkoTarvoDB::doTarvoDbStructure() - no answer from Ostrel within %d s", replyTimeoutMs / 1000);
     if (m_pending)
         m_pending->abort(); // finishes the reply: its handling clears the pending flag
-    m_requestPending = false;
+    requestPending = false;
     return false;
 }
 
@@ -834,14 +834,14 @@ quint32 PelkoTarvoDB::doTarvoDbStructure(QSqlDatabase &db, const QString &versio
         qWarning("PelkoTarvoDB::doTarvoDbStructure() - '%s' is not one version (like 22.03.21)!", qPrintable(version));
         return CSVersionError;
     }
-    if (m_working) {
+    if (working) {
         qWarning("PelkoTarvoDB::doTarvoDbStructure() - already working!");
         return CSAlreadyWorking;
     }
-    m_working = true;
+    working = true;
     if (!collectDbSchema(db)) {
         qWarning("PelkoTarvoDB::doTarvoDbStructure() - collect DB schema failed!");
-        m_working = false;
+        working = false;
         return CSCollectError;
     }
     if (force || version != targetVersion || targetSchema.isEmpty()) {
@@ -851,7 +851,7 @@ quint32 PelkoTarvoDB::doTarvoDbStructure(QSqlDatabase &db, const QString &versio
         targetVersion = version;
         if (targetSchema.isEmpty()) {
             qWarning("PelkoTarvoDB::doTarvoDbStructure() - data from Ostrel missing!");
-            m_working = false;
+            working = false;
             return CSOstrelError;
         }
     }
@@ -878,7 +878,7 @@ quint32 PelkoTarvoDB::doTarvoDbStructure(QSqlDatabase &db, const QString &versio
         }
     }
     emit sqlScript(result, script);
-    m_working = false;
+    working = false;
     return result;
 }
 

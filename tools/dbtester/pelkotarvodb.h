@@ -63,12 +63,12 @@ public:
     DbSchema targetSchema;
     QString targetVersion;
 
-    void setApiMail(const QString &email);
-    QString apiMail() const { return m_email; }
+    void setApiMail(const QString &mail);
+    QString apiMail() const { return email; }
     void setNetworkProxy(const QNetworkProxy &proxy);
-    bool hasAuthData() const { return !m_emailBase64.isEmpty() && !token.isEmpty(); }
-    bool isWorking() const { return m_working; }
-    bool isRequestPending() const { return m_requestPending; }
+    bool hasAuthData() const { return !emailBase64.isEmpty() && !token.isEmpty(); }
+    bool isWorking() const { return working; }
+    bool isRequestPending() const { return requestPending; }
     void setAuthHeader(QNetworkRequest &request) const;
 
     bool checkDatabase(QSqlDatabase &db);
@@ -105,12 +105,12 @@ private:
     bool waitForReply();
     bool backupDatabase(QSqlDatabase &db, QString *file);
 
-    QNetworkAccessManager *m_network = nullptr;
+    QNetworkAccessManager *network = nullptr;
     QNetworkReply *m_pending = nullptr;
-    QString m_email;
-    QByteArray m_emailBase64;
-    bool m_working = false;
-    bool m_requestPending = false;
+    QString email;
+    QByteArray emailBase64;
+    bool working = false;
+    bool requestPending = false;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(PelkoTarvoDB::CompareResult)

@@ -186,7 +186,6 @@ void PendrolWidget::on_butUseDB_clicked()
     QCoreApplication::processEvents();
     const QString name = ui->editDbName->text();
     appendLog(tr("Changing database to: '%1'").arg(name));
-    const QString previous = db.databaseName();
     if (db.isOpen())
         db.close();
     db.setDatabaseName(name);
@@ -197,7 +196,6 @@ void PendrolWidget::on_butUseDB_clicked()
     }
     ui->editDbName->setEnabled(true);
     ui->butUseDB->setEnabled(true);
-    Q_UNUSED(previous)
 }
 
 void PendrolWidget::refreshAttenTable()

@@ -369,8 +369,9 @@ bool Velmar::loadPlugin()
     }
     if (debugLevel)
         qInfo().noquote() << "Velmar: Using plugins directory:" << dir.absolutePath();
-    QStringList files = dir.entryList({m_pluginName + QStringLiteral("*.so"), m_pluginName + QStringLiteral("*.dll")},
-                                      QDir::Files);
+    // The file name matched as the file system compares names (case-sensitive here).
+    QStringList files = dir.entryList({m_pluginName + QStringLiteral("*.dll"), m_pluginName + QStringLiteral("*.so")},
+                                      QDir::Files | QDir::CaseSensitive);
     files.sort();
     for (const QString &file : qAsConst(files)) {
         if (debugLevel >= 2)

@@ -143,8 +143,9 @@ void TestBaldor::initTestCase()
     const QString ini = work.filePath(QStringLiteral("tarvo.ini"));
     {
         QSettings s(ini, QSettings::IniFormat);
-        s.setValue(QStringLiteral("DB/host"), QStringLiteral("127.0.0.1"));
-        s.setValue(QStringLiteral("DB/port"), server.port);
+        // The local server is always this machine's (its socket); a host in the file is not read.
+        s.setValue(QStringLiteral("DB/host"), QStringLiteral("db.host.invalid"));
+        s.setValue(QStringLiteral("DB/socket"), server.socket);
         s.setValue(QStringLiteral("DB/dbName"), local.databaseName());
         s.setValue(QStringLiteral("DB/user"), server.user);
         s.setValue(QStringLiteral("DB/pass"), server.password);

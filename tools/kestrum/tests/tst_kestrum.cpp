@@ -466,12 +466,40 @@ void TestKestrum::screenshot()
     const QString file = qEnvironmentVariable("TARVO_KESTRUM_SCREENSHOT");
     if (file.isEmpty())
         QSKIP("no screenshot asked for");
-    connectTo(0, QStringLiteral("s3cret"));
-    w->addNetwork(QStringLiteral("sim"), QStringLiteral("127.0.0.1:%1,127.0.0.1:%2").arg(sim.searchPorts.value(0)).arg(sim.searchPorts.value(1)));
-    w->ui->comboNetworks->setCurrentIndex(w->ui->comboNetworks->count() - 1);
-    QTest::mouseClick(w->ui->butSearch, Qt::LeftButton);
-    QTRY_VERIFY(!w->ui->labDeviceTime->text().isEmpty());
-    QVERIFY(w->grab().save(file));
+    // The file as asked (English, 1280x800), and beside it "-de" and "-960x600" variants.
+    for (const QString lang : {QString(), QStringLiteral("de")}) {
+        QTranslator translator;
+        if (!lang.isEmpty()) {
+            QVERIFY(translator.load(QLocale(lang), QStringLiteral("kestrum"), QStringLiteral("_"), QStringLiteral(":/translations")));
+            QApplication::installTranslator(&translator);
+            w.reset(new MainWidget);
+            w->show();
+        }
+        connectTo(0, QStringLiteral("s3cret"));
+        w->addNetwork(QStringLiteral("sim"), QStringLiteral("127.0.0.1:%1,127.0.0.1:%2").arg(sim.searchPorts.value(0)).arg(sim.searchPorts.value(1)));
+        w->ui->comboNetworks->setCurrentIndex(w->ui->comboNetworks->count() - 1);
+        QTest::mouseClick(w->ui->butSearch, Qt::LeftButton);
+        QTRY_VERIFY(!w->ui->labDeviceTime->text().isEmpty());
+        const char *const tabs[] = {"", "-params", "-data", "-control"};
+        for (const QSize size : {QSize(1280, 800), QSize(960, 600)}) {
+            w->resize(size);
+            for (int tab = 0; tab < 4; ++tab) {
+                w->ui->tabWidget->setCurrentIndex(tab);
+                QCoreApplication::processEvents();
+                QString name = file;
+                name.chop(4);
+                if (!lang.isEmpty())
+                    name += QLatin1Char('-') + lang;
+                if (size.width() != 1280)
+                    name += QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
+                QVERIFY(w->grab().save(name + QLatin1String(tabs[tab]) + QStringLiteral(".png")));
+            }
+            w->ui->tabWidget->setCurrentIndex(0);
+        }
+        w.reset();
+        if (!lang.isEmpty())
+            QApplication::removeTranslator(&translator);
+    }
 }
 
 QTEST_MAIN(TestKestrum)

@@ -112,6 +112,9 @@ void TestVelmar::refusals_data()
                                                 << "plugins directory NOT exists!";
     QTest::newRow("no such plug-in") << "NimbusVelmar" << "plugins" << true << 102
                                      << "Cannot start Plugin Service - Plugin 'Nimbus' not loaded!";
+    // The library's file name is matched with its letter case, as the file system has it.
+    QTest::newRow("plug-in name in another case") << "paneloVelmar" << "plugins" << true << 102
+                                                  << "Cannot start Plugin Service - Plugin 'panelo' not loaded!";
 }
 
 void TestVelmar::refusals()
