@@ -23,6 +23,8 @@ public:
     // type cannot be read: the caller then shows no dialog.
     bool initGUI(int iid, bool copy);
     Ui::DialogPrerus *form() const { return ui; }
+    // The proposed id of a new type: the highest below 1000 plus one, 1 past 999; 0 on an error.
+    static int newInterId();
 
     // Opens the dialog on a stored type in edit mode; true when it stored a change. The day
     // dialog and the interruption-types screen use it.
