@@ -304,5 +304,6 @@ void DialogPrerus::on_butRPP_clicked()
     form->setWindowTitle(tr("Dodatočné spracovanie prerušenia [%1]").arg(ui->editNazov->text()));
     form->setIid(currentIid);
     form->exec();
+    m_rulesChanged = m_rulesChanged || form->rulesChanged();
     form->deleteLater();
 }

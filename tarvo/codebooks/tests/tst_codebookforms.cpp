@@ -26,6 +26,12 @@
 
 namespace {
 
+qint64 scalar(const QString &sql)
+{
+    QSqlQuery q(sql);
+    return q.next() ? q.value(0).toLongLong() : -1;
+}
+
 bool exec(const QString &sql)
 {
     QSqlDatabase db = QSqlDatabase::database();
@@ -55,6 +61,7 @@ private slots:
     void detailPanelTexts();
     void restrictionsOfTheScreen();
     void resetAsksAndAnnounces();
+    void changedRulesMarkTheType();
     void copyAndLockRules();
     void unreadableTypeOpensNoDialog();
     void typeDeleteRefusals();
@@ -188,6 +195,45 @@ void TestCodebookForms::resetAsksAndAnnounces()
     QSqlQuery q(QStringLiteral("SELECT name FROM inters WHERE iid = 2"));
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toString(), QStringLiteral("Obed"));
+}
+
+// A rule added from the type's dialog changes what the calculation reads: the type's days are
+// marked for recalculation even when the type dialog itself is closed without saving.
+void TestCodebookForms::changedRulesMarkTheType()
+{
+    QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('readinessPostProcess', '1')")));
+    FormPrerusenia form;
+    QVERIFY(form.currentIid > 0);
+    QSignalSpy spy(&form, &FormPrerusenia::changeLastCalc);
+    const auto modal = [] { return QApplication::activeModalWidget(); };
+    QTimer::singleShot(0, [&] {
+        auto *type = qobject_cast<DialogPrerus *>(modal());
+        QVERIFY(type);
+        QTimer::singleShot(0, [&, type] {
+            auto *rules = qobject_cast<FormReadPP *>(modal());
+            QVERIFY(rules);
+            QTimer::singleShot(0, [&, type, rules] {
+                auto *rule = qobject_cast<DialogReadPP *>(modal());
+                QVERIFY(rule);
+                rule->form()->editName->setText(QStringLiteral("Pohotovosť v noci"));
+                rule->form()->butSave->click();
+                QTimer::singleShot(0, [type, rules] {
+                    rules->reject();
+                    QTimer::singleShot(0, type, &QDialog::reject);
+                });
+            });
+            rules->form()->butAdd->click();
+        });
+        QVERIFY(type->form()->butRPP->isEnabled());
+        type->form()->butRPP->click();
+    });
+    form.form()->butUpravit->click();
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM rpp WHERE name = 'Pohotovosť v noci'")), 1);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<LastCalcModes>(), LastCalcInter);
+    QCOMPARE(spy.at(0).at(1).toInt(), form.currentIid);
+    QVERIFY(exec(QStringLiteral("DELETE FROM rpp")));
+    QVERIFY(exec(QStringLiteral("DELETE FROM vars WHERE name = 'readinessPostProcess'")));
 }
 
 void TestCodebookForms::copyAndLockRules()
