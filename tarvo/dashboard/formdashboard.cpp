@@ -1198,7 +1198,10 @@ void FormDashboard::on_tbutPrint_clicked()
     emit sigPauseAutoRefresh(true);
     auto *print = new PrintPresence(m_presentProxy, m_activePeople, this);
     print->setGroupName(m_bgfPresent->activeGroupText());
-    print->run(ui->actionPrintToXLS->isChecked(), ui->actionPrintToPDF->isChecked());
+    if (ui->actionPrintToXLS->isChecked())
+        print->exportXls();
+    else
+        print->print(ui->actionPrintToPDF->isChecked());
     print->deleteLater();
     ui->tbutPrint->setEnabled(true);
     emit sigPauseAutoRefresh(false);
