@@ -1,5 +1,6 @@
 #include "holidaysrepository.h"
 
+#include "processglobals.h"
 #include "timehelpers.h"
 
 #include <QSet>
@@ -69,14 +70,14 @@ bool HolidaysRepository::load(int hid, HolidayRecord *out) const
     return true;
 }
 
-qint64 HolidaysRepository::useCount(int hid) const
+qint64 HolidaysRepository::useCount(int hid, QString *error) const
 {
     QSqlQuery q;
     q.prepare(QStringLiteral("SELECT COUNT(*) AS used FROM atten WHERE hid = ?"));
     q.addBindValue(hid);
     if (!q.exec() || !q.next()) {
-        qWarning("HolidaysRepository::useCount() - check hid dependency failed! SQL ERROR: %s",
-                 qPrintable(q.lastError().text()));
+        if (error)
+            *error = q.lastError().text();
         return -1;
     }
     return q.value(QStringLiteral("used")).toLongLong();
@@ -101,6 +102,8 @@ HolidaysRepository::Result HolidaysRepository::save(HolidayRecord &rec)
     if (!q.exec()) {
         m_lastError = q.lastError().text();
         qCritical("DialogHoliday::on_butUlozit_clicked() -  SQL ERROR: %s", qPrintable(m_lastError));
+        if (Tarvo::debugLevel())
+            qDebug().noquote() << "SQL:" << q.lastQuery();
         return m_lastError.toLower().contains(QLatin1String("duplicate")) ? Result::Duplicate : Result::Failed;
     }
     if (rec.hid < 0)
@@ -111,17 +114,19 @@ HolidaysRepository::Result HolidaysRepository::save(HolidayRecord &rec)
 HolidaysRepository::Result HolidaysRepository::remove(int hid)
 {
     m_lastError.clear();
-    const qint64 used = useCount(hid);
-    if (used < 0)
-        return Result::Failed;
-    if (used > 0)
+    // A count that cannot be read refuses the delete as if the holiday were used.
+    QString error;
+    const qint64 used = useCount(hid, &error);
+    if (used < 0 && Tarvo::debugLevel())
+        qDebug().noquote() << "DialogHoliday::on_butZmazat_clicked() - check hid dependency failed:" << error;
+    if (used != 0)
         return Result::Used;
     QSqlQuery q;
     q.prepare(QStringLiteral("DELETE FROM holidays WHERE hid = ?"));
     q.addBindValue(hid);
     if (!q.exec()) {
         m_lastError = q.lastError().text();
-        qWarning("DialogHoliday::on_butZmazat_clicked() :: error DELETE FROM holidays: %s", qPrintable(m_lastError));
+        qWarning("DialogHoliday::on_butZmazat_clicked() :: error DELETE FROM holidays");
         return Result::Failed;
     }
     return Result::Ok;

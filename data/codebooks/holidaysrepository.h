@@ -39,11 +39,11 @@ public:
     enum class Result { Ok, Duplicate, Used, Failed };
 
     bool load(int hid, HolidayRecord *out) const;
-    // Day records (`atten`) that point to the holiday; -1 on an error.
-    qint64 useCount(int hid) const;
+    // Day records (`atten`) that point to the holiday; -1 on an error (its text in `error`).
+    qint64 useCount(int hid, QString *error = nullptr) const;
     // A new holiday (hid < 0) takes its id from the database and gets it back in `rec.hid`.
     Result save(HolidayRecord &rec);
-    // Refused while a day record points to the holiday.
+    // Refused (Used) while a day record points to the holiday or the count cannot be read.
     Result remove(int hid);
     QString lastError() const { return m_lastError; }
 

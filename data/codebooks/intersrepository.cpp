@@ -276,11 +276,17 @@ IntersRepository::DeleteResult IntersRepository::remove(int iid)
                              "(SELECT COUNT(*) FROM inters_term WHERE iid = ?)"));
     q.addBindValue(iid);
     q.addBindValue(iid);
-    // A failed count is a failure, never a refusal as "used".
-    if (!q.exec() || !q.next()) {
+    // A count that cannot be read refuses the delete as if the type were used.
+    if (!q.exec()) {
         m_lastError = q.lastError().text();
-        qCritical().noquote() << "IntersRepository::remove() - use count failed! SQL ERROR:" << m_lastError;
-        return DeleteResult::Failed;
+        if (debugLevel)
+            qDebug().noquote() << "Cannot execute query in DialogPrerus::on_butZmazat_clicked()\n" << m_lastError;
+        return DeleteResult::Used;
+    }
+    if (!q.next()) {
+        if (debugLevel)
+            qDebug("Cannot next row in DialogPrerus::on_butZmazat_clicked()");
+        return DeleteResult::Used;
     }
     const qint64 used = q.value(0).toLongLong();
     if (debugLevel)

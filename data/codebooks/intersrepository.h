@@ -68,7 +68,8 @@ public:
     // assignments and queues their notices; all or nothing. On an insert `currentIid` becomes the
     // new id. `editor` is the administrator stored as creator or editor.
     SaveResult save(InterTypeRecord &rec, int &currentIid, const QMap<uint, bool> &termChecks, uint editor);
-    // Refused while a passage or a terminal assignment uses the type, or a foreign key holds it.
+    // Refused (Used) while a passage or a terminal assignment uses the type or the count cannot
+    // be read; Referenced when a foreign key holds it.
     DeleteResult remove(int iid);
 
     // Puts types 1 to 15 back to the defaults script of `country` (":/sql/inters_<country>.sql");

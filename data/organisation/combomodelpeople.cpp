@@ -112,19 +112,17 @@ void ComboModelPeople::refresh(bool withAllRow)
     // With the groups plan the planned group of the period's month (without a period, of the
     // current month), else the person's own group.
     QVariantList values;
-    QString joins = m_useGroupsPlan ? QStringLiteral(" LEFT JOIN groups_month gm ON gm.uid = p.uid AND gm.month = ? "
+    QString joins = m_useGroupsPlan ? QStringLiteral(" LEFT JOIN groups_month gm ON gm.uid = p.uid AND gm.month = monthFromTimestamp(?) "
                                                      "LEFT JOIN `groups` g ON g.gid = gm.gid")
                                     : QStringLiteral(" LEFT JOIN `groups` g ON g.gid = p.gid");
-    if (m_useGroupsPlan) {
-        const QDate month = period ? QDateTime::fromSecsSinceEpoch(periodBegin).date() : QDate::currentDate();
-        values << month.year() * 100 + month.month();
-    }
+    if (m_useGroupsPlan)
+        values << (period ? qint64(periodBegin) : QDateTime::currentSecsSinceEpoch());
     if (m_withOnlyRequest)
         joins += QStringLiteral(" LEFT JOIN branches b ON b.bid = p.bid");
     values << condValues;
 
     QString people = QStringLiteral(
-        "SELECT CONCAT_WS(' ', NULLIF(p.title, ''), NULLIF(p.name, ''), NULLIF(p.surname, ''), NULLIF(p.title2, '')) name, "
+        "SELECT CONCAT_WS(' ', p.title, p.name, p.surname, p.title2) name, "
         "p.title, "
         "p.name firstname, p.surname, p.title2, p.uid, p.pid, %1p.card, p.admin, g.name grp, g.gid, "
         "p.begin, p.`end`, g.holiday, g.hwFund, g.round_entry + g.round_leave + g.round_work `round`, p.lct, "

@@ -29,6 +29,8 @@ public:
 
     // Only the people of that administrator; 0 and 1 mean everybody.
     void setRestrictedAid(const uint &aid);
+    // The logged-in administrator's flags; the list does not depend on them.
+    void setAdminFlags(quint16 flags) { Q_UNUSED(flags) }
     // With a restricting administrator, only the people whose requests he handles.
     void setRequestPeopleOnly(const bool &only) { m_requestPeopleOnly = only; }
     void setWithBranchOnlyRequest(bool with) { m_withOnlyRequest = with; }
@@ -59,7 +61,7 @@ public:
 
 private:
     QSqlDatabase m_db;
-    QString m_orderBy = QStringLiteral("surname, firstname, pid");
+    QString m_orderBy = QStringLiteral("surname, name, pid");
     uint m_aid = 0;
     uint m_bid = 0;
     uint m_gid = 0;

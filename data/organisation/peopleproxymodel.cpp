@@ -1,26 +1,21 @@
 #include "peopleproxymodel.h"
 
-PeopleProxyModel::PeopleProxyModel(QObject *parent)
-    : QSortFilterProxyModel(parent), m_columns({1, 2, 7, 9, 11, 20})
+PeopleProxyModel::PeopleProxyModel(QObject *parent) : QSortFilterProxyModel(parent)
 {
+    setComboModel(false);
 }
 
 QString PeopleProxyModel::normalised(const QString &text)
 {
-    const QString d = text.toLower().normalized(QString::NormalizationForm_KD);
-    QString out;
-    out.reserve(d.size());
-    for (const QChar c : d) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            out += c;
-    }
-    return out;
+    return text.toLower().normalized(QString::NormalizationForm_KD);
 }
 
 void PeopleProxyModel::setComboModel(bool hasCombo)
 {
-    // pid, name, pamId, gid of the choice model; pid, name, pamId, depart, grp, card of the list.
-    m_columns = hasCombo ? QList<int>{6, 0, 7, 11} : QList<int>{1, 2, 20, 11, 7, 9};
+    if (hasCombo) // pid, name, pamId, gid of the choice model
+        m_columns = {{6, false}, {0, true}, {7, true}, {11, false}};
+    else
+        m_columns = {{1, false}, {2, true}, {20, true}, {11, false}, {7, true}, {9, false}};
 }
 
 void PeopleProxyModel::setFilterText(const QString &text)
@@ -37,11 +32,11 @@ bool PeopleProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &source
     if (m_filter.isEmpty())
         return true;
     const QAbstractItemModel *m = sourceModel();
-    for (int c : m_columns) {
-        if (c >= m->columnCount(sourceParent))
+    for (const Column &c : m_columns) {
+        if (c.column >= m->columnCount(sourceParent))
             continue;
-        const QString v = m->index(sourceRow, c, sourceParent).data(Qt::EditRole).toString();
-        if (normalised(v).contains(m_filter))
+        const QString v = m->index(sourceRow, c.column, sourceParent).data(Qt::EditRole).toString().toLower();
+        if ((c.decomposed ? v.normalized(QString::NormalizationForm_KD) : v).contains(m_filter))
             return true;
     }
     return false;

@@ -4,15 +4,16 @@
 #include <QSortFilterProxyModel>
 
 // Text filter over a people list: a row passes when the filter occurs in its ID, name, payroll
-// id, group or department, or card (columns of the people list model), or, over a people choice
-// model, in its ID, name, payroll id or group id. Case and accents are ignored.
+// id, department, group or card (columns of the people list model), or, over a people choice
+// model, in its ID, name, payroll id or group id. Case is ignored; names, payroll ids and groups
+// are compared in compatibility decomposition, so an accented filter finds accented names.
 class PeopleProxyModel : public QSortFilterProxyModel
 {
     Q_OBJECT
 public:
     explicit PeopleProxyModel(QObject *parent = nullptr);
 
-    // Lower case, compatibility decomposition, no combining marks.
+    // Lower case in compatibility decomposition (NFKD).
     static QString normalised(const QString &text);
     QString filterText() const { return m_filter; }
 
@@ -25,6 +26,11 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
+    struct Column
+    {
+        int column;
+        bool decomposed; // lower case and NFKD; else lower case only
+    };
     QString m_filter;
-    QList<int> m_columns;
+    QList<Column> m_columns;
 };

@@ -1,125 +1,176 @@
 #include "treegroupsmodel.h"
 
+#include "processglobals.h"
+
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QtDebug>
 
-// Internal id of an index: 0 for a top-level row, else 1 + the row of its master-group node.
+namespace {
 
-TreeGroupsModel::TreeGroupsModel(QObject *parent) : QAbstractItemModel(parent) {}
+QSqlRecord groupRecord(const QVariant &master, const QVariant &name, const QVariant &gid)
+{
+    QSqlRecord r;
+    r.append(QSqlField(QStringLiteral("mastergroup"), QMetaType(QMetaType::QString)));
+    r.append(QSqlField(QStringLiteral("name"), QMetaType(QMetaType::QString)));
+    r.append(QSqlField(QStringLiteral("gid"), QMetaType(QMetaType::UInt)));
+    r.setValue(0, master);
+    r.setValue(1, name);
+    r.setValue(2, gid);
+    return r;
+}
 
-TreeGroupsModel::~TreeGroupsModel() = default;
+} // namespace
+
+TreeGroupsNode::TreeGroupsNode(const QSqlRecord &rec, TreeGroupsNode *parentNode) : record(rec), parent(parentNode) {}
+
+TreeGroupsNode::~TreeGroupsNode()
+{
+    qDeleteAll(children);
+}
+
+TreeGroupsNode *TreeGroupsNode::appendChild(const QSqlRecord &rec)
+{
+    auto *node = new TreeGroupsNode(rec, this);
+    children.append(node);
+    return node;
+}
+
+TreeGroupsNode *TreeGroupsNode::child(int row) const
+{
+    return row >= 0 && row < children.size() ? children.at(row) : nullptr;
+}
+
+int TreeGroupsNode::childCount() const
+{
+    return int(children.size());
+}
+
+int TreeGroupsNode::columnCount() const
+{
+    return record.count();
+}
+
+QVariant TreeGroupsNode::value(int column) const
+{
+    return column >= 0 && column < record.count() ? record.value(column) : QVariant();
+}
+
+int TreeGroupsNode::row() const
+{
+    return parent ? int(parent->children.indexOf(const_cast<TreeGroupsNode *>(this))) : 0;
+}
+
+TreeGroupsModel::TreeGroupsModel(QObject *parent) : QAbstractItemModel(parent), root(new TreeGroupsNode(QSqlRecord()))
+{
+}
+
+TreeGroupsModel::~TreeGroupsModel()
+{
+    delete root;
+}
 
 bool TreeGroupsModel::loadData()
 {
+    if (Tarvo::debugLevel() > 0)
+        qDebug("TreeGroupsModel::loadData()");
+    rows.clear();
+    hasMasterGroups = false;
     QSqlQuery q;
     if (!q.exec(QStringLiteral("SELECT mg.name mastergroup, g.name, g.gid FROM groups g LEFT JOIN mastergroups mg "
                                "ON g.parent = mg.mgId ORDER BY mastergroup, g.name;"))) {
-        qCritical().noquote() << "TreeGroupsModel::loadData() - SQL ERROR:" << q.lastError().text();
+        if (q.lastError().isValid())
+            qCritical().noquote() << "TreeGroupsModel::loadData() - SQL ERROR:" << q.lastError().text();
         return false;
     }
-    m_loaded.clear();
-    m_hasMasterGroups = false;
     while (q.next()) {
-        Row r{q.value(0).toString(), q.value(1).toString(), q.value(2).toUInt()};
+        rows.append(q.record());
         if (!q.value(0).isNull())
-            m_hasMasterGroups = true;
-        m_loaded << r;
+            hasMasterGroups = true;
     }
     return true;
 }
 
 void TreeGroupsModel::refresh()
 {
+    if (Tarvo::debugLevel() > 0)
+        qDebug("TreeGroupsModel::refresh()");
     beginResetModel();
-    m_nodes.clear();
-    if (m_hasMasterGroups) {
-        for (const Row &r : qAsConst(m_loaded)) {
-            const QString master = r.master.isEmpty() ? tr("- žiadna -") : r.master;
-            if (m_nodes.isEmpty() || m_nodes.last().master != master) {
-                Node n;
-                n.isMaster = true;
-                n.master = master;
-                m_nodes << n;
+    delete root;
+    root = new TreeGroupsNode(groupRecord(tr("skupina"), tr("skupina"), tr("ID")));
+    TreeGroupsNode *current = root;
+    // No name equals it: the first row always opens a master-group node.
+    QString lastMaster = QStringLiteral("#@!*");
+    for (const QSqlRecord &r : qAsConst(rows)) {
+        if (hasMasterGroups) {
+            const QString master = r.value(0).toString();
+            if (master != lastMaster) {
+                current = root->appendChild(
+                    groupRecord(master.isEmpty() ? tr("- žiadna -") : master, QVariant(), QVariant()));
+                lastMaster = master;
             }
-            m_nodes.last().groups << r;
-        }
-    } else {
-        for (const Row &r : qAsConst(m_loaded)) {
-            Node n;
-            n.group = r;
-            m_nodes << n;
+            current->appendChild(r);
+        } else {
+            root->appendChild(r);
         }
     }
     endResetModel();
 }
 
+TreeGroupsNode *TreeGroupsModel::nodeOf(const QModelIndex &index) const
+{
+    return index.isValid() ? static_cast<TreeGroupsNode *>(index.internalPointer()) : root;
+}
+
 QModelIndex TreeGroupsModel::firstIndex() const
 {
-    if (m_nodes.isEmpty())
+    if (rows.isEmpty())
         return QModelIndex();
-    if (m_hasMasterGroups)
+    if (hasMasterGroups)
         return index(0, 0, index(0, 0));
     return index(0, 0);
 }
 
 QModelIndex TreeGroupsModel::index(int row, int column, const QModelIndex &parent) const
 {
-    if (row < 0 || column < 0 || column > 2)
+    if (!hasIndex(row, column, parent))
         return QModelIndex();
-    if (!parent.isValid())
-        return row < m_nodes.size() ? createIndex(row, column, quintptr(0)) : QModelIndex();
-    if (parent.internalId() != 0 || parent.column() != 0)
-        return QModelIndex();
-    const Node &n = m_nodes.at(parent.row());
-    if (!n.isMaster || row >= n.groups.size())
-        return QModelIndex();
-    return createIndex(row, column, quintptr(parent.row() + 1));
+    TreeGroupsNode *child = nodeOf(parent)->child(row);
+    return child ? createIndex(row, column, child) : QModelIndex();
 }
 
 QModelIndex TreeGroupsModel::parent(const QModelIndex &index) const
 {
-    if (!index.isValid() || index.internalId() == 0)
+    if (!index.isValid())
         return QModelIndex();
-    return createIndex(int(index.internalId() - 1), 0, quintptr(0));
+    TreeGroupsNode *up = nodeOf(index)->parent;
+    if (!up || up == root)
+        return QModelIndex();
+    return createIndex(up->row(), 0, up);
 }
 
 int TreeGroupsModel::rowCount(const QModelIndex &parent) const
 {
-    if (!parent.isValid())
-        return int(m_nodes.size());
-    if (parent.internalId() != 0 || parent.column() != 0)
+    if (parent.column() > 0)
         return 0;
-    const Node &n = m_nodes.at(parent.row());
-    return n.isMaster ? int(n.groups.size()) : 0;
+    return nodeOf(parent)->childCount();
 }
 
-int TreeGroupsModel::columnCount(const QModelIndex &) const
+int TreeGroupsModel::columnCount(const QModelIndex &parent) const
 {
-    return 3;
+    return nodeOf(parent)->columnCount();
 }
 
 QVariant TreeGroupsModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return QVariant();
-    const Row *r = nullptr;
-    if (index.internalId() == 0) {
-        const Node &n = m_nodes.at(index.row());
-        if (n.isMaster)
-            return index.column() == 0 ? QVariant(n.master) : QVariant();
-        r = &n.group;
-    } else {
-        r = &m_nodes.at(int(index.internalId() - 1)).groups.at(index.row());
-        // A group under its master group shows its master only to editors.
-        if (index.column() == 0 && role == Qt::DisplayRole)
-            return QVariant();
-    }
-    switch (index.column()) {
-    case 0: return r->master;
-    case 1: return r->name;
-    default: return r->gid;
-    }
+    const TreeGroupsNode *node = nodeOf(index);
+    // Column 0 is shown for the top level only: a group under its master shows it to editors.
+    if (role == Qt::DisplayRole && index.column() == 0 && node->parent != root)
+        return QVariant();
+    return node->value(index.column());
 }
 
 QVariant TreeGroupsModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -136,9 +187,9 @@ QVariant TreeGroupsModel::headerData(int section, Qt::Orientation orientation, i
 
 Qt::ItemFlags TreeGroupsModel::flags(const QModelIndex &index) const
 {
-    if (!index.isValid())
+    if (!index.isValid() || !index.internalPointer())
         return Qt::NoItemFlags;
-    if (index.internalId() == 0 && m_nodes.at(index.row()).isMaster)
+    if (hasMasterGroups && nodeOf(index)->parent == root)
         return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return QAbstractItemModel::flags(index);
 }

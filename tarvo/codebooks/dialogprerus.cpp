@@ -51,11 +51,16 @@ DialogPrerus *DialogPrerus::forEditing(QWidget *parent, int iid)
     return dialog;
 }
 
+int DialogPrerus::newInterId()
+{
+    return IntersRepository().newInterId();
+}
+
 bool DialogPrerus::initGUI(int iid, bool copy)
 {
     currentIid = iid;
     if (iid < 0) {
-        ui->editID->setText(QString::number(m_repo.newInterId()));
+        ui->editID->setText(QString::number(newInterId()));
         ui->butZmazat->setEnabled(false);
     } else {
         InterTypeRecord r;
@@ -65,7 +70,7 @@ bool DialogPrerus::initGUI(int iid, bool copy)
         }
         m_loaded = r;
         if (copy) {
-            ui->editID->setText(QString::number(m_repo.newInterId()));
+            ui->editID->setText(QString::number(newInterId()));
             ui->butZmazat->setEnabled(false);
         } else {
             ui->editID->setText(QString::number(r.iid));
@@ -120,6 +125,7 @@ void DialogPrerus::restrictGUI()
     const bool viewOnly = curAdmin.status < 2;
     ui->butUlozit->setVisible(!viewOnly);
     ui->butZmazat->setVisible(!viewOnly && ProgramState::state() != ProgramState::SafeMode);
+    // The built-in administrator "SYSTEM" by its id, not by a login text.
     const bool builtIn = curAdminId == 0;
     if (!builtIn && curAdminId > 1 && ui->cbFix->isChecked()) {
         for (QWidget *w : std::initializer_list<QWidget *>{
@@ -230,12 +236,9 @@ void DialogPrerus::on_butZmazat_clicked()
         UiServices::warning(this, title, tr("Prerušenie nemôže byť zmazané, pretože je už použité"));
         return;
     case IntersRepository::DeleteResult::Referenced:
-        UiServices::warning(this, title,
-                            tr("Prerušenie nemôže byť zmazané, pretože sa naň odkazujú žiadanky, fondy "
-                               "alebo pravidlá dodatočného spracovania."));
-        return;
     case IntersRepository::DeleteResult::Failed:
-        UiServices::critical(this, title, tr("Nepodarilo sa zapísať údaje do databázy!"));
+        // Refused by the database (requests, funds or rules refer to the type): logged, the
+        // dialog stays open.
         return;
     }
 }
@@ -301,5 +304,6 @@ void DialogPrerus::on_butRPP_clicked()
     form->setWindowTitle(tr("Dodatočné spracovanie prerušenia [%1]").arg(ui->editNazov->text()));
     form->setIid(currentIid);
     form->exec();
+    m_rulesChanged = m_rulesChanged || form->rulesChanged();
     form->deleteLater();
 }

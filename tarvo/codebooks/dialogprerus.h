@@ -23,6 +23,10 @@ public:
     // type cannot be read: the caller then shows no dialog.
     bool initGUI(int iid, bool copy);
     Ui::DialogPrerus *form() const { return ui; }
+    // The proposed id of a new type: the highest below 1000 plus one, 1 past 999; 0 on an error.
+    static int newInterId();
+    // The type's post-processing rules were changed from this dialog (saved or not).
+    bool rulesChanged() const { return m_rulesChanged; }
 
     // Opens the dialog on a stored type in edit mode; true when it stored a change. The day
     // dialog and the interruption-types screen use it.
@@ -59,4 +63,5 @@ private:
     Ui::DialogPrerus *ui;
     IntersRepository m_repo;
     InterTypeRecord m_loaded;
+    bool m_rulesChanged = false;
 };

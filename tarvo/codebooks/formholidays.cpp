@@ -221,11 +221,12 @@ void DialogHoliday::on_butUlozit_clicked()
     r.localName = ui->editLocalName->text();
     r.freeDay = ui->cbFreeDay->isChecked();
     if (hid >= 0 && r.date != m_loadedDate) {
-        const qint64 used = m_repo.useCount(hid);
-        if (used < 0) {
-            UiServices::critical(this, windowTitle(), tr("Nepodarilo sa zapísať údaje do databázy!"));
-            return;
-        }
+        QString error;
+        const qint64 used = m_repo.useCount(hid, &error);
+        // Without the count the date moves without asking.
+        if (used < 0)
+            qWarning("DialogHoliday::on_butUlozit_clicked() - check hid dependency failed! SQL ERROR: %s",
+                     qPrintable(error));
         if (used > 0) {
             const QString text = tr("Sviatok je už použitý (%1x) vo vypočítanej dochádzke, zmena dátumu sviatku "
                                     "neovplyvní vypočítané dni v dochádzke bez dodatočného prepočtu!\n\n"
@@ -270,8 +271,7 @@ void DialogHoliday::on_butZmazat_clicked()
         UiServices::warning(this, title, tr("Sviatok nemôže byť zmazaný, pretože je už použitý"));
         return;
     default:
-        UiServices::critical(this, title, tr("Sviatok sa nepodarilo zmazať!"));
-        return;
+        return; // logged; the dialog stays open
     }
 }
 

@@ -189,8 +189,10 @@ void FormPrerusenia::openDialog(const QString &title, const QString &state, int 
     dialog->setProperty("editState", state);
     dialog->setWindowTitle(title);
     const bool accepted = dialog->initGUI(iid, copy) && dialog->exec() == QDialog::Accepted;
+    // The calculation reads the rules too: changed rules mark the type's days, saved or not.
+    const bool rulesChanged = dialog->rulesChanged();
     dialog->deleteLater();
-    if (!accepted)
+    if (!accepted && !(rulesChanged && state == QLatin1String("edit")))
         return;
     if (state == QLatin1String("edit")) {
         QApplication::setOverrideCursor(Qt::WaitCursor);

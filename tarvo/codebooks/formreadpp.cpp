@@ -160,8 +160,10 @@ void FormReadPP::runDialog(const RPPRecord &rule)
     auto *dialog = new DialogReadPP(&repo, this);
     dialog->rule = rule;
     dialog->initGUI();
-    if (dialog->exec() == QDialog::Accepted)
+    if (dialog->exec() == QDialog::Accepted) {
+        m_rulesChanged = true;
         refreshData();
+    }
     delete dialog;
 }
 

@@ -21,6 +21,8 @@ public:
     void setIid(int iid);
     Ui::FormReadPP *form() const { return ui; }
     RPPRecord currentRule() const { return m_current; }
+    // A rule was added, changed or deleted while the form was open.
+    bool rulesChanged() const { return m_rulesChanged; }
 
 public slots:
     void restrictGUI();
@@ -39,6 +41,7 @@ private:
     RPPRecord m_current;
     QPersistentModelIndex m_lastIndex;
     int m_lastRow = -1;
+    bool m_rulesChanged = false;
 };
 
 // Condition and accept texts shared by the rules form and dialog.

@@ -9,9 +9,11 @@
 #include "termsonlinemodel.h"
 #include "timehelpers.h"
 
+#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QtDebug>
 
 QAtomicInt DashboardLoader::s_alive;
 
@@ -109,42 +111,71 @@ bool DashboardLoader::open()
     return true;
 }
 
-// A new passage moves `lastEntranceTime`; a calculation moves its people's `lct`. Both are read
-// through indexes: the variable's key and the highest mark of the administrator's people.
+// A new, changed or deleted passage moves `lastEntranceTime` (the triggers of `inters_data`); a
+// calculation moves the average `lct` of the active people.
+bool PassageWatch::check(const QSqlDatabase &db, quint32 today, int debugLevel)
+{
+    if (debugLevel >= 1)
+        qDebug("FormDashboard::checkLastTime()");
+    windowMoved = false;
+    bool changed = false;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT (SELECT value FROM vars d WHERE name = 'lastEntranceTime') let, "
+                               "(SELECT AVG(lct) FROM people WHERE status=1) lct"))) {
+        if (q.lastError().isValid())
+            qWarning("FormDashboard::checkLastTime() - error:\n%s", qPrintable(q.lastError().text()));
+        return false;
+    }
+    if (!q.next())
+        return false;
+    const quint32 let = q.value(0).toUInt();
+    // The average comes as a decimal number: its whole seconds.
+    const quint32 lct = quint32(q.value(1).toDouble());
+    if (let != 0 && let != lastEntranceChange) {
+        if (debugLevel >= 2)
+            qDebug("FormDashboard::checkLastTime() lastEntranceTime: %u -> %u", lastEntranceChange, let);
+        lastEntranceChange = let;
+        quint32 id = 0;
+        QSqlQuery last(db);
+        if (!last.exec(QStringLiteral("SELECT d.id, d.date FROM inters_data d WHERE d.date <= UNIX_TIMESTAMP()+900 "
+                                      "ORDER BY d.date DESC LIMIT 1"))) {
+            if (last.lastError().isValid())
+                qWarning("FormDashboard::checkLastTime() - error:\n%s", qPrintable(last.lastError().text()));
+        } else if (last.next()) {
+            id = last.value(0).toUInt();
+            lastEntranceDate = last.value(1).toUInt();
+        }
+        const quint32 fromDay = qMin(quint32(tsPrevDayStart(lastEntranceDate)), today);
+        if (debugLevel >= 2)
+            qDebug() << "FormDashboard::checkLastTime() id =" << id << " lastDate =" << lastEntranceDate
+                     << " from =" << fromDay << " tm =" << today;
+        from = int(fromDay);
+        to = int(lastEntranceDate);
+        windowMoved = true;
+        changed = true;
+    }
+    if (lct != 0 && lct != lastCalcMark) {
+        if (debugLevel >= 2)
+            qDebug("FormDashboard::checkLastTime() lastCT: %u -> %u", lastCalcMark, lct);
+        lastCalcMark = lct;
+        changed = true;
+    }
+    return changed;
+}
+
 void DashboardLoader::watch(const DashboardRequest &r, DashboardResult &out)
 {
-    out.lastEntranceChange = r.lastEntranceChange;
-    out.lastEntranceDate = r.lastEntranceDate;
-    out.lastCalcMark = r.lastCalcMark;
-    QSqlQuery q(m_db);
-    const QString mark = r.aid > 1 ? QStringLiteral("(SELECT MAX(p.lct) FROM admins_people ap JOIN people p ON p.uid = "
-                                                    "ap.uid WHERE ap.aid = ?)")
-                                   : QStringLiteral("(SELECT MAX(lct) FROM people)");
-    q.prepare(QStringLiteral("SELECT (SELECT value FROM vars WHERE name = 'lastEntranceTime'), ") + mark);
-    if (r.aid > 1)
-        q.addBindValue(r.aid);
-    if (!q.exec() || !q.next()) {
-        qWarning("DashboardLoader - passage watch: %s", qPrintable(q.lastError().text()));
-        return;
-    }
-    const quint32 let = q.value(0).toUInt();
-    const quint32 lct = q.value(1).toUInt();
-    if (let != 0 && let != r.lastEntranceChange) {
-        out.lastEntranceChange = let;
-        QSqlQuery last(m_db);
-        if (!last.exec(QStringLiteral("SELECT d.date FROM inters_data d WHERE d.date <= UNIX_TIMESTAMP()+900 "
-                                      "ORDER BY d.date DESC LIMIT 1")))
-            qWarning("DashboardLoader - last passage: %s", qPrintable(last.lastError().text()));
-        else if (last.next())
-            out.lastEntranceDate = last.value(0).toUInt();
-        const quint32 from = qMin(quint32(tsPrevDayStart(out.lastEntranceDate)), r.today);
-        out.passagesFrom = int(from);
-        out.passagesTo = int(out.lastEntranceDate);
-        out.watchChanged = true;
-    }
-    if (lct != 0 && lct != r.lastCalcMark) {
-        out.lastCalcMark = lct;
-        out.watchChanged = true;
+    PassageWatch w;
+    w.lastEntranceChange = r.lastEntranceChange;
+    w.lastEntranceDate = r.lastEntranceDate;
+    w.lastCalcMark = r.lastCalcMark;
+    out.watchChanged = w.check(m_db, r.today, r.debugLevel);
+    out.lastEntranceChange = w.lastEntranceChange;
+    out.lastEntranceDate = w.lastEntranceDate;
+    out.lastCalcMark = w.lastCalcMark;
+    if (w.windowMoved) {
+        out.passagesFrom = w.from;
+        out.passagesTo = w.to;
     }
 }
 
@@ -205,21 +236,20 @@ void DashboardLoader::load(const DashboardRequest &request)
         if (out.watchChanged)
             parts |= request.onChange & (DashboardRequest::Passages | DashboardRequest::Presence);
     }
-    if (parts & DashboardRequest::Terms) {
-        m_terms->refresh();
-        out.terms = RowSet::fromModel(*m_terms);
-    }
-    if (parts & DashboardRequest::Requests) {
-        setUpRequests(*m_requests, request);
-        m_requests->refresh();
-        out.requests = RowSet::fromModel(*m_requests);
-    }
+    QElapsedTimer timer;
+    const auto took = [&timer, &request](const char *what) {
+        if (request.debugLevel >= 2)
+            qDebug("FormDashboard - time %s: %lld msec", what, timer.elapsed());
+    };
     if (parts & DashboardRequest::Passages) {
+        timer.start();
         setUpPassages(*m_passages, out.request, out.passagesFrom, out.passagesTo);
         m_passages->refresh();
         out.passages = RowSet::fromModel(*m_passages);
+        took("Entrances");
     }
     if (parts & DashboardRequest::Presence) {
+        timer.start();
         QSqlQuery q(m_db);
         if (q.exec(QStringLiteral("SELECT value FROM vars WHERE name = 'groupsPlanEnabled'")) && q.next())
             out.presenceGroupsPlan = q.value(0).toInt() != 0;
@@ -232,8 +262,22 @@ void DashboardLoader::load(const DashboardRequest &request)
                                   "AND (end IS NULL OR end >= UNIX_TIMESTAMP())"))
             && q.next())
             out.activePeople = q.value(0).toLongLong();
-        else
+        else if (q.lastError().isValid())
             qWarning("DashboardLoader - active people: %s", qPrintable(q.lastError().text()));
+        took("presentModel");
+    }
+    if (parts & DashboardRequest::Terms) {
+        timer.start();
+        m_terms->refresh();
+        out.terms = RowSet::fromModel(*m_terms);
+        took("termsModel");
+    }
+    if (parts & DashboardRequest::Requests) {
+        timer.start();
+        setUpRequests(*m_requests, request);
+        m_requests->refresh();
+        out.requests = RowSet::fromModel(*m_requests);
+        took("requestsModel");
     }
     if (parts & DashboardRequest::DayIssues) {
         setUpDayIssues(*m_issues, request);

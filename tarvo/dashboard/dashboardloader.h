@@ -15,6 +15,22 @@ class PresentPeopleModel;
 class RequestsModel;
 class TermsOnlineModel;
 
+// The passage watch: the marks last seen, and the check that compares them with the database.
+struct PassageWatch
+{
+    quint32 lastEntranceChange = 0; // `vars` lastEntranceTime
+    quint32 lastEntranceDate = 0;   // the newest passage at most 15 minutes ahead
+    quint32 lastCalcMark = 0;       // the average `lct` of the active people
+    // The passages' date window, moved when the passage table changed.
+    int from = 0;
+    int to = 0;
+    bool windowMoved = false;
+
+    // True when the passage table or the calculation mark changed since the marks; `today` is
+    // local midnight of today. Logs as FormDashboard::checkLastTime() from `debugLevel`.
+    bool check(const QSqlDatabase &db, quint32 today, int debugLevel);
+};
+
 // What one load of the home screen reads, with everything it needs from the window: the
 // loader reads no settings or globals of the program.
 struct DashboardRequest
@@ -26,6 +42,7 @@ struct DashboardRequest
     };
     int parts = 0;
     int onChange = 0; // parts the watch loads when it sees a change
+    int debugLevel = 0;
     quint32 aid = 0;
     bool groupsPlan = false;
 

@@ -14,11 +14,14 @@
 
 namespace {
 
-// One predicate per kind, used by the list and by the counts alike.
-const char *const absenceCond = "(a.ok = 0 AND a.entry IS NULL AND a.`leave` IS NULL)";
+// The kinds the list filters by. The absence filter also asks for no time at all.
+const char *const absenceCond = "(a.ok = 0 AND a.entry IS NULL AND a.`leave` IS NULL AND a.total = 0)";
 const char *const missingCond = "(a.ok = 0 AND (a.entry IS NOT NULL OR a.`leave` IS NOT NULL))";
-const char *const toCheckCond = "((a.ok & 2) = 2 AND a.checked = 0)";
-// Implied by the predicates above (with a.ok >= 0) and answered by the indexes on `ok` and on
+const char *const toCheckCond = "(a.ok = 2 AND a.checked = 0)";
+// All three kinds together, and the rows the counts classify: every unclosed day and every
+// unchecked day whose state carries the check bit.
+const char *const broadCond = "(a.ok = 0 OR ((a.ok & 2) = 2 AND a.checked = 0))";
+// Implied by the conditions above (with a.ok >= 0) and answered by the indexes on `ok` and on
 // (`checked`, `ok`): only the rows of the issues are read, not every calculated day.
 const char *const unclosedRange = "a.ok = 0";
 const char *const toCheckRange = "(a.checked = 0 AND a.ok >= 2)";
@@ -56,12 +59,16 @@ void DayIssuesModel::refresh(bool reloadCount)
 {
     todayStart = fixedToday ? fixedToday : quint32(currentDayStart());
     QStringList kinds;
-    if (showAbsence)
-        kinds << QLatin1String(absenceCond);
-    if (showMissingPassage)
-        kinds << QLatin1String(missingCond);
-    if (showToCheck)
-        kinds << QLatin1String(toCheckCond);
+    if (showAbsence && showMissingPassage && showToCheck) {
+        kinds << QLatin1String(broadCond);
+    } else {
+        if (showAbsence)
+            kinds << QLatin1String(absenceCond);
+        if (showMissingPassage)
+            kinds << QLatin1String(missingCond);
+        if (showToCheck)
+            kinds << QLatin1String(toCheckCond);
+    }
 
     if (kinds.isEmpty()) {
         clear();
@@ -90,16 +97,19 @@ void DayIssuesModel::refresh(bool reloadCount)
     setHeaders();
 }
 
+// Every unclosed or unchecked day is classified: unclosed without entry and leave is an
+// absence, any other unclosed day a missing passage, state 2 a day to check; other states with
+// the check bit are not counted.
 void DayIssuesModel::reloadCounts()
 {
     m_absence = m_missing = m_toCheck = 0;
     QSqlQuery q(database());
-    q.prepare(QStringLiteral("SELECT COALESCE(SUM(%1), 0), COALESCE(SUM(%2), 0), COALESCE(SUM(%3), 0)")
-                  .arg(QLatin1String(absenceCond), QLatin1String(missingCond), QLatin1String(toCheckCond))
+    q.prepare(QStringLiteral("SELECT COALESCE(SUM(a.ok = 0 AND a.entry IS NULL AND a.`leave` IS NULL), 0), "
+                             "COALESCE(SUM(a.ok = 0 AND (a.entry IS NOT NULL OR a.`leave` IS NOT NULL)), 0), "
+                             "COALESCE(SUM(a.ok = 2), 0)")
               + fromAndWhere()
-              + QStringLiteral("AND (%1 OR %2) ").arg(QLatin1String(unclosedRange), QLatin1String(toCheckRange))
-              + QStringLiteral("AND (%1 OR %2 OR %3)").arg(QLatin1String(absenceCond), QLatin1String(missingCond),
-                                                          QLatin1String(toCheckCond)));
+              + QStringLiteral("AND (%1 OR %2) AND %3").arg(QLatin1String(unclosedRange), QLatin1String(toCheckRange),
+                                                             QLatin1String(broadCond)));
     bindCommon(q);
     if (!q.exec() || !q.next()) {
         qCritical("DayIssuesModel - Reload count SQL ERROR: %s", qPrintable(q.lastError().text()));

@@ -4,8 +4,8 @@
 #include <QSqlQueryModel>
 
 // Calculated days (`atten` rows) of past days that need an administrator's attention: absence
-// days, days with a missing entry or leave and days the calculation marked for a check. The list
-// and the counts share one predicate per kind, so a count always matches what its filter lists.
+// days, days with a missing entry or leave and days the calculation marked for a check, read a
+// page at a time, with the number of days of each kind.
 class DayIssuesModel : public QSqlQueryModel
 {
 public:

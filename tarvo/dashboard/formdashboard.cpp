@@ -251,8 +251,10 @@ void FormDashboard::init()
         m_entranceProxy->setSourceModel(m_entranceModel);
         ui->tablePristupy->setModel(m_entranceProxy);
         // The choice lists are read with the first load and shown when it arrives.
+        // The groups plan setting is read by the loader, on its own connection.
         m_peopleCombo = new ComboModelPeople(this, true, false);
         m_peopleCombo->setDB(m_view->database(), false);
+        m_peopleCombo->setAdminFlags(quint16(curAdmin.perms));
         m_intersCombo = new QSqlQueryModel(this);
         m_pendingParts |= DashboardRequest::Choices;
         m_loadEntrances = addOverlay(ui->tablePristupy, &FormDashboard::refreshEntrances);
@@ -450,11 +452,16 @@ void FormDashboard::Refresh()
 {
     if (debugFrom(2))
         qDebug("FormDashboard::Refresh()");
+    if (QObject *from = sender())
+        qDebug("FormDashboard::Refresh() - sender: %s", from->metaObject()->className());
     if (!m_initialized) {
+        // The marks of this moment; the set-up's first load reads the panels.
+        checkLastTime();
         init();
         return;
     }
     m_currentDay = currentDayStart();
+    // The watch runs in the loader: a change loads the passages and the people present with it.
     load(DashboardRequest::Terms | DashboardRequest::Requests | DashboardRequest::Watch | DashboardRequest::Announce);
 }
 
@@ -508,15 +515,18 @@ void FormDashboard::sendLoad()
     if (!m_peopleCombo)
         r.parts &= ~DashboardRequest::Choices;
 
+    r.debugLevel = Tarvo::debugLevel();
     r.aid = curAdminId;
     r.groupsPlan = m_groupsPlan;
     r.lastEntranceChange = m_lastEntranceChange;
     r.lastCalcMark = m_lastCalcMark;
     r.lastEntranceDate = m_lastEntranceDate;
     r.peopleUids = m_peopleUids;
-    if (m_peopleCombo && ui->comboMeno->currentIndex() > 0)
+    if (m_peopleCombo && ui->comboMeno->currentIndex() > 0) {
         r.passageUid = m_peopleCombo->record(ui->comboMeno->currentIndex()).value(QStringLiteral("uid")).toUInt();
-    else if (m_peopleCombo && !m_choicesShown)
+        if (debugFrom(1) && (r.parts & DashboardRequest::Passages))
+            qDebug() << "curUid =" << r.passageUid;
+    } else if (m_peopleCombo && !m_choicesShown)
         r.personRow = choiceRow(ui->comboMeno, QStringLiteral("person"));
     r.allInterruptionsText = tr("- všetky -");
     r.passagesFrom = m_passagesFrom;
@@ -558,9 +568,8 @@ void FormDashboard::showLoaded(const DashboardResult &result)
     auto shown = std::make_shared<const DashboardResult>(result);
     const int parts = result.loaded;
     if (result.request.parts & DashboardRequest::Watch) {
-        if (debugFrom(2) && result.watchChanged)
-            qDebug("FormDashboard - watch: lastEntranceTime %u -> %u, calculation %u -> %u", m_lastEntranceChange,
-                   result.lastEntranceChange, m_lastCalcMark, result.lastCalcMark);
+        if (debugFrom(2) && !result.watchChanged)
+            qDebug("FormDashboard::Refresh() - last time not changed");
         m_lastEntranceChange = result.lastEntranceChange;
         m_lastEntranceDate = result.lastEntranceDate;
         m_lastCalcMark = result.lastCalcMark;
@@ -649,6 +658,8 @@ void FormDashboard::refreshAttenData()
         qDebug("FormDashboard::refreshAttenData()");
     emit refreshDialogAtten();
     load(DashboardRequest::Passages | DashboardRequest::Presence);
+    if (debugFrom(3))
+        qDebug("FormDashboard::refreshAttenData() - DONE");
 }
 
 bool FormDashboard::canChangeData() const
@@ -694,6 +705,24 @@ void FormDashboard::changeEvent(QEvent *event)
 
 // Passage watch and the day dialog.
 
+
+bool FormDashboard::checkLastTime()
+{
+    PassageWatch watch;
+    watch.lastEntranceChange = m_lastEntranceChange;
+    watch.lastEntranceDate = m_lastEntranceDate;
+    watch.lastCalcMark = m_lastCalcMark;
+    const bool changed = watch.check(QSqlDatabase::database(), quint32(currentDayStart()), Tarvo::debugLevel());
+    m_lastEntranceChange = watch.lastEntranceChange;
+    m_lastEntranceDate = watch.lastEntranceDate;
+    m_lastCalcMark = watch.lastCalcMark;
+    if (watch.windowMoved) {
+        m_passagesFrom = watch.from;
+        m_passagesTo = watch.to;
+        m_entranceModel->setDateRange(m_passagesFrom, m_passagesTo);
+    }
+    return changed;
+}
 
 void FormDashboard::calculateAttenFrom(uint day, bool force)
 {
@@ -804,6 +833,8 @@ void FormDashboard::showRequests(const RowSet &rows, const DashboardRequest &req
         }
     }
     ui->labRequests->setText(QStringLiteral("(%1)").arg(rows_));
+    if (debugFrom(3))
+        qDebug("FormDashboard::refreshRequests() - DONE");
 }
 
 void FormDashboard::selectedRequestRow(const QModelIndex &index)
@@ -876,6 +907,8 @@ void FormDashboard::sizeIssueColumns()
     }
     for (int c = 6; c < m_issuesModel->columnCount(); ++c)
         ui->tableIssues->setColumnHidden(c, true);
+    if (debugFrom(3))
+        qDebug("FormDashboard::refreshDayIssues() - DONE");
 }
 
 void FormDashboard::refreshDayIssues(bool reloadCount)
@@ -1076,6 +1109,8 @@ void FormDashboard::showPresent(const RowSet &rows, const DashboardResult &resul
         activeText = QString::number(m_activePeople);
     }
     setTabCaption(ui->tabWidget, 2, tr("Prítomní zamestnanci (%1 / %2)").arg(present).arg(activeText));
+    if (debugFrom(3))
+        qDebug("FormDashboard::refreshPresent() - DONE");
 }
 
 void FormDashboard::on_bgfPresent_activeBranchChanged(uint bid)
@@ -1165,7 +1200,10 @@ void FormDashboard::on_tbutPrint_clicked()
     emit sigPauseAutoRefresh(true);
     auto *print = new PrintPresence(m_presentProxy, m_activePeople, this);
     print->setGroupName(m_bgfPresent->activeGroupText());
-    print->run(ui->actionPrintToXLS->isChecked(), ui->actionPrintToPDF->isChecked());
+    if (ui->actionPrintToXLS->isChecked())
+        print->exportXls();
+    else
+        print->print(ui->actionPrintToPDF->isChecked());
     print->deleteLater();
     ui->tbutPrint->setEnabled(true);
     emit sigPauseAutoRefresh(false);
@@ -1205,6 +1243,8 @@ void FormDashboard::showPassages(const RowSet &rows, const DashboardRequest &req
         }
     }
     setTabCaption(ui->tabWidget, 1, tr("Posledné prístupy (%1)").arg(m_entranceModel->rowCount()));
+    if (debugFrom(3))
+        qDebug("FormDashboard::refreshEntrances() - DONE");
 }
 
 void FormDashboard::filterChanged()
@@ -1246,6 +1286,8 @@ void FormDashboard::showTerms(const RowSet &rows)
     if (m_loadTerms)
         m_loadTerms->hide();
     setTabCaption(ui->tabWidget, 0, tr("Terminály (%1 / %2 online)").arg(m_termsModel->onlineCount()).arg(m_termsModel->rowCount()));
+    if (debugFrom(3))
+        qDebug("FormDashboard::refreshTerms() - DONE");
 }
 
 void FormDashboard::on_editFilterTerm_textChanged(const QString &text)

@@ -75,6 +75,9 @@ public:
     quint32 lastEntranceChange() const { return m_lastEntranceChange; }
     quint32 lastEntranceDate() const { return m_lastEntranceDate; }
     quint32 lastCalcMark() const { return m_lastCalcMark; }
+    // The passages' date window set by the watch (from not below to: none).
+    int passagesFrom() const { return m_passagesFrom; }
+    int passagesTo() const { return m_passagesTo; }
     qint64 currentDay() const { return m_currentDay; }
     // A load is being read; its rows are not shown yet.
     bool isLoading() const { return m_loading; }
@@ -98,6 +101,7 @@ public slots:
     void saveFilter();
     void on_tabWidget_currentChanged(int index);
 
+    bool checkLastTime();
     void calculateAttenFrom(uint day, bool force);
     void attendanceRecalculated();
 

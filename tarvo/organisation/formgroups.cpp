@@ -187,10 +187,10 @@ void FormGroups::refreshData()
     const bool trace = Tarvo::debugLevel() >= 2;
     if (trace)
         qDebug().noquote() << "FormGroups::refreshData() - after: tgModel->refresh()";
-    ui->treeGroups->setColumnHidden(0, !tgModel->hasMasterGroups());
+    ui->treeGroups->setColumnHidden(0, !tgModel->hasMasterGroups);
     if (trace)
         qDebug().noquote() << "FormGroups::refreshData() - after: ui->treeGroups->setColumnHidden()";
-    if (tgModel->hasMasterGroups())
+    if (tgModel->hasMasterGroups)
         ui->treeGroups->resizeColumnToContents(0);
     ui->treeGroups->expandAll();
     fixIdColumnPosition();

@@ -32,7 +32,7 @@ void FormPresenceDetail::init()
     tgModel->loadData();
     tgModel->refresh();
     ui->treeGroups->setColumnHidden(2, true);
-    if (tgModel->hasMasterGroups())
+    if (tgModel->hasMasterGroups)
         ui->treeGroups->resizeColumnToContents(0);
     else
         ui->treeGroups->setColumnHidden(0, true);

@@ -1,30 +1,30 @@
 #include "dwhelp.h"
+#include "ui_dwhelp.h"
 
 #include <QTextBrowser>
 #include <QTextDocument>
-#include <QVBoxLayout>
 
-DWHelp::DWHelp(QWidget *parent) : QDockWidget(parent)
+DWHelp::DWHelp(QWidget *parent) : QDockWidget(parent), ui(new Ui::DWHelp)
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("DWHelp"));
-    resize(419, 407);
-    auto *body = new QWidget(this);
-    body->setObjectName(QStringLiteral("dockWidgetContents"));
-    auto *layout = new QVBoxLayout(body);
-    layout->setObjectName(QStringLiteral("verticalLayout"));
-    m_text = new QTextBrowser(body);
-    m_text->setObjectName(QStringLiteral("textBrowser"));
-    m_text->setOpenExternalLinks(false);
-    m_text->document()->setMetaInformation(QTextDocument::DocumentTitle, QString());
-    layout->addWidget(m_text);
-    setWidget(body);
-    setWindowTitle(tr("Context HELP"));
+    ui->setupUi(this);
+    ui->textBrowser->document()->setMetaInformation(QTextDocument::DocumentTitle, QString());
+}
+
+DWHelp::~DWHelp()
+{
+    delete ui;
+}
+
+QTextBrowser *DWHelp::browser() const
+{
+    return ui->textBrowser;
 }
 
 QString DWHelp::helpText() const
 {
-    return m_text->toPlainText();
+    return ui->textBrowser->toPlainText();
 }
 
 void DWHelp::setHelpTitle(const QString &text)
@@ -35,5 +35,5 @@ void DWHelp::setHelpTitle(const QString &text)
 
 void DWHelp::setHelpText(const QString &text)
 {
-    m_text->setHtml(text.isEmpty() ? tr("Pre tento komponent nieje definovaný kontextový help") : text);
+    ui->textBrowser->setHtml(text.isEmpty() ? tr("Pre tento komponent nieje definovaný kontextový help") : text);
 }

@@ -179,7 +179,6 @@ void Sidebar::changeEvent(QEvent *event)
 SplashScreenWidget::SplashScreenWidget(QWidget *parent) : QWidget(parent), ui(new Ui::SplashScreenWidget)
 {
     ui->setupUi(this);
-    ui->label->setPixmap(ShellIcons::pixmap(QStringLiteral("logo"), 200));
     ui->progressBar2->hide();
 }
 

@@ -24,7 +24,7 @@ DialogPeopleFilter::DialogPeopleFilter(QAbstractItemModel *model, QWidget *paren
     connect(ui->editSearch, &QLineEdit::textEdited, m_proxy, &PeopleProxyModel::setFilterText);
     connect(ui->listPeople, &QTableView::doubleClicked, this, &QDialog::accept);
     connect(ui->listPeople->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex &current, const QModelIndex &) { setCurrentIndex(current); });
+            &DialogPeopleFilter::setCurrentIndex);
 }
 
 DialogPeopleFilter::~DialogPeopleFilter()

@@ -120,7 +120,8 @@ void TestOrganisationModels::peopleFilter_data()
     QTest::addColumn<int>("rows");
     QTest::newRow("empty") << QString() << 2;
     QTest::newRow("id") << "0007" << 1;
-    QTest::newRow("name without accents") << "novak" << 1;
+    QTest::newRow("name without its accents") << "novak" << 0;
+    QTest::newRow("name with its accents") << "novák" << 1;
     QTest::newRow("name other case") << "NOVÁK" << 1;
     QTest::newRow("group") << "denn" << 1;
     QTest::newRow("card") << "ab12" << 1;
@@ -158,7 +159,8 @@ void TestOrganisationModels::peopleFilterCombo_data()
     QTest::addColumn<int>("rows");
     QTest::newRow("pid or group id") << "12" << 2;
     QTest::newRow("accented filter") << "ľuboš" << 1;
-    QTest::newRow("plain filter finds accented") << "lubos" << 1;
+    QTest::newRow("plain filter misses accented") << "lubos" << 0;
+    QTest::newRow("plain part of an accented name") << "kr" << 1;
     QTest::newRow("payroll id") << "pam-3" << 1;
     QTest::newRow("blanks only") << "  " << 0;
     QTest::newRow("list column not searched") << "sklad" << 0;
@@ -311,7 +313,7 @@ void TestOrganisationModels::peopleChoiceRows()
         bool onlyRequest;
     };
     const QList<Row> rows = {
-        {33, "[12345] Ing. PhD.", QColor(), "nie", false},   // no names: the full name
+        {33, "[12345] Ing.   PhD.", QColor(), "nie", false}, // no names: the full name with its titles
         {31, "[00007] Yy1 Ema ", QColor(), "áno", true},
         {32, "Yy2 Fero ", QColor(), "nie", false},           // personal number 0: no brackets
         {34, "[00034] Yy4 Gita ", QColor(Qt::red), "nie", false},

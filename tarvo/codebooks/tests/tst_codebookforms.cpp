@@ -26,6 +26,12 @@
 
 namespace {
 
+qint64 scalar(const QString &sql)
+{
+    QSqlQuery q(sql);
+    return q.next() ? q.value(0).toLongLong() : -1;
+}
+
 bool exec(const QString &sql)
 {
     QSqlDatabase db = QSqlDatabase::database();
@@ -55,6 +61,7 @@ private slots:
     void detailPanelTexts();
     void restrictionsOfTheScreen();
     void resetAsksAndAnnounces();
+    void changedRulesMarkTheType();
     void copyAndLockRules();
     void unreadableTypeOpensNoDialog();
     void typeDeleteRefusals();
@@ -190,6 +197,45 @@ void TestCodebookForms::resetAsksAndAnnounces()
     QCOMPARE(q.value(0).toString(), QStringLiteral("Obed"));
 }
 
+// A rule added from the type's dialog changes what the calculation reads: the type's days are
+// marked for recalculation even when the type dialog itself is closed without saving.
+void TestCodebookForms::changedRulesMarkTheType()
+{
+    QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('readinessPostProcess', '1')")));
+    FormPrerusenia form;
+    QVERIFY(form.currentIid > 0);
+    QSignalSpy spy(&form, &FormPrerusenia::changeLastCalc);
+    const auto modal = [] { return QApplication::activeModalWidget(); };
+    QTimer::singleShot(0, [&] {
+        auto *type = qobject_cast<DialogPrerus *>(modal());
+        QVERIFY(type);
+        QTimer::singleShot(0, [&, type] {
+            auto *rules = qobject_cast<FormReadPP *>(modal());
+            QVERIFY(rules);
+            QTimer::singleShot(0, [&, type, rules] {
+                auto *rule = qobject_cast<DialogReadPP *>(modal());
+                QVERIFY(rule);
+                rule->form()->editName->setText(QStringLiteral("Pohotovosť v noci"));
+                rule->form()->butSave->click();
+                QTimer::singleShot(0, [type, rules] {
+                    rules->reject();
+                    QTimer::singleShot(0, type, &QDialog::reject);
+                });
+            });
+            rules->form()->butAdd->click();
+        });
+        QVERIFY(type->form()->butRPP->isEnabled());
+        type->form()->butRPP->click();
+    });
+    form.form()->butUpravit->click();
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM rpp WHERE name = 'Pohotovosť v noci'")), 1);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<LastCalcModes>(), LastCalcInter);
+    QCOMPARE(spy.at(0).at(1).toInt(), form.currentIid);
+    QVERIFY(exec(QStringLiteral("DELETE FROM rpp")));
+    QVERIFY(exec(QStringLiteral("DELETE FROM vars WHERE name = 'readinessPostProcess'")));
+}
+
 void TestCodebookForms::copyAndLockRules()
 {
     {
@@ -252,6 +298,7 @@ void TestCodebookForms::typeDeleteRefusals()
 {
     QVERIFY(exec(QStringLiteral("INSERT INTO inters (iid, name, shortcut) VALUES (20, 'A', 'A'), (21, 'B', 'B')")));
     QVERIFY(exec(QStringLiteral("INSERT INTO rpp (iid, name) VALUES (21, 'x')")));
+    // A type the database keeps (a rule refers to it) stays without a word; the dialog stays open.
     struct Case
     {
         int iid;
@@ -260,17 +307,22 @@ void TestCodebookForms::typeDeleteRefusals()
         int result;
     };
     for (const Case &c : {Case{3, QMessageBox::Warning, "Prerušenie nemôže byť zmazané, pretože je už použité", QDialog::Rejected},
-                          Case{21, QMessageBox::Warning, "Prerušenie nemôže byť zmazané, pretože sa naň odkazujú", QDialog::Rejected},
+                          Case{21, QMessageBox::NoIcon, nullptr, QDialog::Rejected},
                           Case{20, QMessageBox::Information, "Prerušenie bolo zmazané", QDialog::Accepted}}) {
         m_ui->clear();
         DialogPrerus d;
         QVERIFY(d.initGUI(c.iid, false));
         d.form()->butZmazat->click();
-        QCOMPARE(m_ui->messages.size(), 1);
-        QCOMPARE(m_ui->messages.first().icon, c.icon);
-        QVERIFY2(m_ui->messages.first().text.startsWith(QString::fromUtf8(c.text)), qPrintable(m_ui->messages.first().text));
+        QCOMPARE(m_ui->messages.size(), c.text ? 1 : 0);
+        if (c.text) {
+            QCOMPARE(m_ui->messages.first().icon, c.icon);
+            QCOMPARE(m_ui->messages.first().text, QString::fromUtf8(c.text));
+        }
         QCOMPARE(d.result(), c.result);
     }
+    QSqlQuery kept(QStringLiteral("SELECT COUNT(*) FROM inters WHERE iid = 21"));
+    QVERIFY(kept.next());
+    QCOMPARE(kept.value(0).toInt(), 1);
 }
 
 void TestCodebookForms::holidaysSaveAndRefusals()
@@ -482,12 +534,12 @@ void TestCodebookForms::failedWritesKeepTheDialogOpen()
         DialogHoliday d;
         d.initGUI(id.value(0).toInt());
         d.show();
+        m_ui->clear();
         m_ui->buttonAnswers = {QMessageBox::Yes};
         d.form()->butZmazat->click();
         QVERIFY(d.isVisible());
         QCOMPARE(d.result(), int(QDialog::Rejected));
-        QCOMPARE(m_ui->messages.last().icon, QMessageBox::Critical);
-        QCOMPARE(m_ui->messages.last().text, QStringLiteral("Sviatok sa nepodarilo zmazať!"));
+        QCOMPARE(m_ui->messages.size(), 1); // the question only
         QSqlQuery q(QStringLiteral("SELECT COUNT(*) FROM holidays WHERE date = UNIX_TIMESTAMP('2025-09-01')"));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 1);
@@ -496,8 +548,8 @@ void TestCodebookForms::failedWritesKeepTheDialogOpen()
     QVERIFY(exec(QStringLiteral("DROP TRIGGER test_refuse_holiday_delete")));
 }
 
-// The "in use" counts cannot run (their table is renamed away): the dialogs report a failure,
-// not "already used", and change nothing.
+// The "in use" counts cannot run (their table is renamed away): a delete is refused as if the
+// row were used; a holiday's date moves without the question.
 void TestCodebookForms::failedUseCountIsAnError()
 {
     struct Away
@@ -514,9 +566,9 @@ void TestCodebookForms::failedUseCountIsAnError()
     QSqlQuery id(QStringLiteral("SELECT hid FROM holidays WHERE date = UNIX_TIMESTAMP('2025-11-17')"));
     QVERIFY(id.next());
     const int hid = id.value(0).toInt();
-    auto lastIsError = [&](const char *text) {
+    auto lastIs = [&](QMessageBox::Icon icon, const char *text) {
         QVERIFY(!m_ui->messages.isEmpty());
-        QCOMPARE(m_ui->messages.last().icon, QMessageBox::Critical);
+        QCOMPARE(m_ui->messages.last().icon, icon);
         QCOMPARE(m_ui->messages.last().text, QString::fromUtf8(text));
     };
     {
@@ -524,7 +576,7 @@ void TestCodebookForms::failedUseCountIsAnError()
         DialogPrerus d;
         QVERIFY(d.initGUI(30, false));
         d.form()->butZmazat->click();
-        lastIsError("Nepodarilo sa zapísať údaje do databázy!");
+        lastIs(QMessageBox::Warning, "Prerušenie nemôže byť zmazané, pretože je už použité");
         QCOMPARE(d.result(), int(QDialog::Rejected));
     }
     {
@@ -534,7 +586,7 @@ void TestCodebookForms::failedUseCountIsAnError()
         del.initGUI(hid);
         m_ui->buttonAnswers = {QMessageBox::Yes};
         del.form()->butZmazat->click();
-        lastIsError("Sviatok sa nepodarilo zmazať!");
+        lastIs(QMessageBox::Warning, "Sviatok nemôže byť zmazaný, pretože je už použitý");
         QCOMPARE(del.result(), int(QDialog::Rejected));
 
         m_ui->clear();
@@ -542,11 +594,11 @@ void TestCodebookForms::failedUseCountIsAnError()
         move.initGUI(hid);
         move.form()->editDatum->setDate(QDate(2025, 11, 18));
         move.form()->butUlozit->click();
-        lastIsError("Nepodarilo sa zapísať údaje do databázy!");
-        QCOMPARE(move.result(), int(QDialog::Rejected));
+        QCOMPARE(m_ui->messages.size(), 0);
+        QCOMPARE(move.result(), int(QDialog::Accepted));
     }
     QSqlQuery q(QStringLiteral("SELECT (SELECT COUNT(*) FROM inters WHERE iid = 30), "
-                               "(SELECT COUNT(*) FROM holidays WHERE date = UNIX_TIMESTAMP('2025-11-17'))"));
+                               "(SELECT COUNT(*) FROM holidays WHERE date = UNIX_TIMESTAMP('2025-11-18'))"));
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toInt(), 1);
     QCOMPARE(q.value(1).toInt(), 1);

@@ -142,6 +142,7 @@ private slots:
     void homePanelBits();
     void filterMapAndIssueBoxes();
     void passageWatch();
+    void checkLastTimeSlot();
     void columnWidthsAfterFirstLoad();
     void markingFromTheDayDialogUsesItsDay();
     void setCheckedBoxes();
@@ -222,8 +223,10 @@ FormDashboard *TestDashboard::makeForm(AttenMonthCalculator *calc, const QVarian
     return form;
 }
 
-// Days of Eva unless said otherwise; the kinds listed for each combination of the three boxes,
-// and the counts, which follow the same predicates.
+// Days of Eva unless said otherwise; the kinds listed for each combination of the three boxes.
+// The counts classify every unclosed or unchecked day: an absence with a total counts as an
+// absence though the absence box does not list it, and only state 2 counts as a day to check;
+// all three boxes together list every day the counts classify.
 void TestDashboard::dayIssueListsAndCounts_data()
 {
     QTest::addColumn<bool>("absence");
@@ -231,12 +234,13 @@ void TestDashboard::dayIssueListsAndCounts_data()
     QTest::addColumn<bool>("toCheck");
     QTest::addColumn<QList<int>>("ids");
     // 1 absence, 9 absence with a total, 2 missing leave, 11 missing but checked, 3 to check,
-    // 5 to check with bit 0.
+    // 5 state 3 (check bit and bit 0).
     QTest::newRow("all") << true << true << true << QList<int>{1, 2, 3, 5, 9, 11};
-    QTest::newRow("absence") << true << false << false << QList<int>{1, 9};
+    QTest::newRow("absence") << true << false << false << QList<int>{1};
     QTest::newRow("missing") << false << true << false << QList<int>{2, 11};
-    QTest::newRow("to check") << false << false << true << QList<int>{3, 5};
-    QTest::newRow("absence and to check") << true << false << true << QList<int>{1, 3, 5, 9};
+    QTest::newRow("to check") << false << false << true << QList<int>{3};
+    QTest::newRow("absence and to check") << true << false << true << QList<int>{1, 3};
+    QTest::newRow("absence and missing") << true << true << false << QList<int>{1, 2, 11};
     QTest::newRow("none") << false << false << false << QList<int>{};
 }
 
@@ -267,7 +271,7 @@ void TestDashboard::dayIssueListsAndCounts()
     QCOMPARE(listedIds(m), QSet<int>(ids.begin(), ids.end()));
     QCOMPARE(m.absenceCount(), 2);
     QCOMPARE(m.missingPassageCount(), 2);
-    QCOMPARE(m.toCheckCount(), 2);
+    QCOMPARE(m.toCheckCount(), 1);
     QCOMPARE(m.unclosedCount(), 4);
     // Ordered by day.
     for (int r = 1; r < m.rowCount(); ++r)
@@ -568,7 +572,8 @@ void TestDashboard::passageWatch()
     QCOMPARE(refreshed.count(), 7);
     delete form;
 
-    // An administrator of Jan alone: Eva's calculation is not his.
+    // The mark is the average `lct` of the active people, whoever the administrator sees: Eva's
+    // calculation moves it for an administrator of Jan alone too; an inactive person's does not.
     setAdmin(2, 1);
     curAdmin.perms = 0x2;
     curAdmin.peopleUids = QStringLiteral("2");
@@ -576,14 +581,82 @@ void TestDashboard::passageWatch()
     form = makeForm();
     QCOMPARE(form->lastCalcMark(), 1000u);
     QSignalSpy janReloads(form, &FormDashboard::refreshDialogAtten);
-    QVERIFY(exec(QStringLiteral("UPDATE people SET lct = 2000 WHERE uid = 1")));
-    QVERIFY(refresh());
-    QCOMPARE(janReloads.count(), 0);
-    QVERIFY(exec(QStringLiteral("UPDATE people SET lct = 3000 WHERE uid = 2")));
+    QVERIFY(exec(QStringLiteral("UPDATE people SET lct = 4000 WHERE uid = 1")));
     QVERIFY(refresh());
     QCOMPARE(janReloads.count(), 1);
-    QCOMPARE(form->lastCalcMark(), 3000u);
+    QCOMPARE(form->lastCalcMark(), 2000u);
+    QVERIFY(exec(QStringLiteral("UPDATE people SET lct = 9000 WHERE uid = 3")));
+    QVERIFY(refresh());
+    QCOMPARE(janReloads.count(), 1);
+    QCOMPARE(form->lastCalcMark(), 2000u);
     delete form;
+}
+
+// The slot's check: `lastEntranceTime` (0 never counts) and the average `lct` of the active
+// people; the window runs from the midnight before the newest passage no more than 15 minutes
+// ahead (no later than today's) to that passage. The loader's watch gives the same marks.
+void TestDashboard::checkLastTimeSlot()
+{
+    QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('homePanels', '8')")));
+    std::unique_ptr<FormDashboard> form(makeForm());
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    qint64 mark = now;
+    const auto setMark = [&mark](qint64 value) {
+        mark = value;
+        return exec(QStringLiteral("UPDATE vars SET value = ? WHERE name = 'lastEntranceTime'"), {value});
+    };
+    QVERIFY(!form->checkLastTime());
+
+    // No passage at all: the window is cleared.
+    QVERIFY(setMark(now + 1));
+    QVERIFY(form->checkLastTime());
+    QCOMPARE(form->lastEntranceChange(), quint32(now + 1));
+    QCOMPARE(form->lastEntranceDate(), 0u);
+    QCOMPARE(form->passagesFrom(), int(today()));
+    QCOMPARE(form->passagesTo(), 0);
+    QVERIFY(!form->checkLastTime());
+
+    struct Case
+    {
+        const char *name;
+        qint64 passage;
+        qint64 newest;
+    };
+    const qint64 weekBack = daysAgo(7) + 8 * 3600;
+    const Case cases[] = {{"a week back", weekBack, weekBack},
+                          {"20 minutes ahead is ignored", now + 1200, weekBack},
+                          {"10 minutes ahead ends the window", now + 600, now + 600}};
+    for (const Case &c : cases) {
+        QVERIFY(exec(QStringLiteral("INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (1, 1, 1, ?, 0)"),
+                     {c.passage}));
+        QVERIFY(setMark(mark + 1));
+        QVERIFY2(form->checkLastTime(), c.name);
+        QCOMPARE(form->lastEntranceDate(), quint32(c.newest));
+        QCOMPARE(form->passagesFrom(), int(qMin(tsPrevDayStart(c.newest), today())));
+        QCOMPARE(form->passagesTo(), int(c.newest));
+    }
+    QCOMPARE(form->passagesFrom(), int(qMin(tsPrevDayStart(now + 600), today())));
+    QVERIFY(setMark(0));
+    QVERIFY(!form->checkLastTime());
+
+    // The calculation mark: 3000 over the three active people.
+    QVERIFY(exec(QStringLiteral("UPDATE people SET lct = 9000 WHERE uid = 1")));
+    QVERIFY(form->checkLastTime());
+    QCOMPARE(form->lastCalcMark(), 3000u);
+    QVERIFY(exec(QStringLiteral("UPDATE people SET lct = 5000 WHERE uid = 3")));
+    QVERIFY(!form->checkLastTime());
+
+    // Both paths from the same marks: the slot here, the loader's watch in another form.
+    QVERIFY(setMark(now + 100));
+    QVERIFY(exec(QStringLiteral("UPDATE people SET lct = 12000 WHERE uid = 1")));
+    std::unique_ptr<FormDashboard> other(makeForm());
+    QVERIFY(form->checkLastTime());
+    QCOMPARE(other->lastEntranceChange(), form->lastEntranceChange());
+    QCOMPARE(other->lastEntranceDate(), form->lastEntranceDate());
+    QCOMPARE(other->lastCalcMark(), form->lastCalcMark());
+    QCOMPARE(other->passagesFrom(), form->passagesFrom());
+    QCOMPARE(other->passagesTo(), form->passagesTo());
+    QCOMPARE(form->lastCalcMark(), 4000u);
 }
 
 void TestDashboard::columnWidthsAfterFirstLoad()
@@ -1287,8 +1360,8 @@ void TestDashboard::choicesOffTheWindowThread()
     QCOMPARE(ui->tablePristupy->model()->rowCount(), 3);
 }
 
-// The issue lists and counts read through the indexes give what the plain predicates give
-// over every day, on days of every state.
+// The issue lists and counts read through the indexes give what the plain conditions give
+// over every day, on days of every state, with and without a total.
 void TestDashboard::dayIssuesMatchPlainPredicates()
 {
     QVERIFY(exec(QStringLiteral("INSERT INTO admins_people (aid, uid) VALUES (2, 1), (2, 3), (2, 4)")));
@@ -1298,11 +1371,11 @@ void TestDashboard::dayIssuesMatchPlainPredicates()
         for (int d = 1; d <= 40; ++d) {
             const int ok = int(rng() % 5) - 1; // -1 .. 3
             const bool entry = rng() % 3 == 0;
-            QVERIFY(exec(QStringLiteral("INSERT INTO atten (id, uid, date, ok, entry, `leave`, checked, man, `lock`, "
-                                        "shift, diff, note, freeDay, fond, flags) "
-                                        "VALUES (?, ?, ?, ?, ?, NULL, ?, ?, ?, 1, 0, '', 0, 28800, 0)"),
+            QVERIFY(exec(QStringLiteral("INSERT INTO atten (id, uid, date, ok, entry, `leave`, total, checked, man, "
+                                        "`lock`, shift, diff, note, freeDay, fond, flags) "
+                                        "VALUES (?, ?, ?, ?, ?, NULL, ?, ?, ?, ?, 1, 0, '', 0, 28800, 0)"),
                          {id++, uid, daysAgo(d - 1), ok, entry ? QVariant(daysAgo(d - 1) + 3600) : QVariant(QMetaType(QMetaType::Int)),
-                          int(rng() % 3 == 0), int(rng() % 10 == 0), int(rng() % 10 == 0)}));
+                          rng() % 4 == 0 ? 3600 : 0, int(rng() % 3 == 0), int(rng() % 10 == 0), int(rng() % 10 == 0)}));
         }
     }
     const QString plain = QStringLiteral(
@@ -1311,10 +1384,12 @@ void TestDashboard::dayIssuesMatchPlainPredicates()
         "AND (? = 0 OR a.uid IN (SELECT uid FROM admins_people WHERE aid = ?)) AND %1");
     const QString absence = QStringLiteral("(a.ok = 0 AND a.entry IS NULL AND a.`leave` IS NULL)");
     const QString missing = QStringLiteral("(a.ok = 0 AND (a.entry IS NOT NULL OR a.`leave` IS NOT NULL))");
-    const QString toCheck = QStringLiteral("((a.ok & 2) = 2 AND a.checked = 0)");
+    const QString toCheck = QStringLiteral("(a.ok = 2 AND a.checked = 0)");
+    const QString broad = QStringLiteral("(a.ok = 0 OR ((a.ok & 2) = 2 AND a.checked = 0))");
     for (const quint32 aid : {0u, 2u}) {
         for (const int from : {0, 20}) {
             const QVariantList binds{from ? daysAgo(from) : 0, today(), aid > 1 ? 1 : 0, aid};
+            const QString tag = QStringLiteral("aid %1 from %2").arg(aid).arg(from);
             DayIssuesModel m;
             m.setRestrictedAid(aid);
             m.setFromDay(quint32(binds.at(0).toLongLong()));
@@ -1322,12 +1397,16 @@ void TestDashboard::dayIssuesMatchPlainPredicates()
             m.showToCheck = true;
             m.rowLimit = 1000;
             m.refresh(true);
-            const QString tag = QStringLiteral("aid %1 from %2").arg(aid).arg(from);
             QVERIFY2(m.absenceCount() > 0 && m.toCheckCount() > 0, qPrintable(tag));
             QCOMPARE(m.absenceCount(), int(scalar(plain.arg(absence), binds)));
             QCOMPARE(m.missingPassageCount(), int(scalar(plain.arg(missing), binds)));
             QCOMPARE(m.toCheckCount(), int(scalar(plain.arg(toCheck), binds)));
-            QCOMPARE(m.rowCount(), int(scalar(plain.arg(QStringLiteral("(%1 OR %2)").arg(absence, toCheck)), binds)));
+            const QString listedAbsence = QStringLiteral("(%1 AND a.total = 0)").arg(absence);
+            QCOMPARE(m.rowCount(), int(scalar(plain.arg(QStringLiteral("(%1 OR %2)").arg(listedAbsence, toCheck)), binds)));
+            m.showMissingPassage = true;
+            m.refresh(false);
+            QCOMPARE(m.rowCount(), int(scalar(plain.arg(broad), binds)));
+            QVERIFY2(m.rowCount() > m.absenceCount() + m.missingPassageCount() + m.toCheckCount(), qPrintable(tag));
         }
     }
 }

@@ -924,6 +924,9 @@ void TestGroups::masterGroups()
 void TestGroups::treeGroupsModel()
 {
     TreeGroupsModel flat;
+    // No columns and no rows before the first refresh; three columns after it.
+    QCOMPARE(flat.columnCount(), 0);
+    QCOMPARE(flat.rowCount(), 0);
     QVERIFY(flat.loadData());
     flat.refresh();
     QVERIFY(!flat.firstIndex().isValid());
@@ -931,14 +934,14 @@ void TestGroups::treeGroupsModel()
     addGroup(QStringLiteral("A"));
     QVERIFY(flat.loadData());
     flat.refresh();
-    QVERIFY(!flat.hasMasterGroups());
+    QVERIFY(!flat.hasMasterGroups);
     QCOMPARE(flat.index(0, 1).data().toString(), QStringLiteral("A"));
 
     exec(QStringLiteral("INSERT INTO mastergroups (name) VALUES ('M')"));
     addGroup(QStringLiteral("C"), {{"parent", scalar(QStringLiteral("SELECT mgid FROM mastergroups"))}});
     QVERIFY(flat.loadData());
     flat.refresh();
-    QVERIFY(flat.hasMasterGroups());
+    QVERIFY(flat.hasMasterGroups);
     QCOMPARE(flat.rowCount(), 2);
     QCOMPARE(flat.flags(flat.index(0, 0)), Qt::NoItemFlags);
     const QModelIndex first = flat.firstIndex();
@@ -953,6 +956,18 @@ void TestGroups::treeGroupsModel()
     QVERIFY(c.data(Qt::DisplayRole).isNull());
     QCOMPARE(c.data(Qt::EditRole).toString(), QStringLiteral("M"));
     QCOMPARE(flat.headerData(0, Qt::Horizontal).toString(), QStringLiteral("nadradená skupina"));
+    // The groups without a master group come first under "- žiadna -"; a second refresh of the
+    // same rows builds the same tree.
+    const QModelIndex none = flat.index(0, 0);
+    QCOMPARE(none.data().toString(), QStringLiteral("- žiadna -"));
+    QCOMPARE(flat.rowCount(none), 2);
+    QCOMPARE(flat.index(1, 1, none).data().toString(), QStringLiteral("B"));
+    QCOMPARE(flat.columnCount(), 3);
+    flat.refresh();
+    QCOMPARE(flat.rowCount(), 2);
+    QCOMPARE(flat.rowCount(flat.index(1, 0)), 1);
+    QCOMPARE(flat.index(0, 1, flat.index(1, 0)).data().toString(), QStringLiteral("C"));
+    QCOMPARE(flat.parent(flat.index(0, 1, flat.index(1, 0))), flat.index(1, 0));
 }
 
 QTEST_MAIN(TestGroups)

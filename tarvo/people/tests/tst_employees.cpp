@@ -185,7 +185,7 @@ void TestEmployees::listFiltersAndPanel()
     QCOMPARE(m->rowCount(), 4);
     f.form()->cbActive->click();
     QCOMPARE(m->rowCount(), 3);
-    f.form()->editSearch->setText(QStringLiteral("buduci"));
+    f.form()->editSearch->setText(QStringLiteral("budúci")); // accents as written
     QCOMPARE(m->rowCount(), 1);
     f.form()->editSearch->clear();
     f.form()->cbActive->click();

@@ -19,6 +19,8 @@ private slots:
 void TestSplashHelp::splashBars()
 {
     SplashScreenWidget s;
+    auto *picture = s.findChild<QLabel *>(QStringLiteral("label"));
+    QVERIFY(picture && !picture->pixmap().isNull());
     s.setMaxProgress(8);
     s.setProgress(0);
     QVERIFY(!s.progress2Visible());
@@ -66,6 +68,9 @@ void TestSplashHelp::helpDock()
 {
     DWHelp dock;
     QCOMPARE(dock.objectName(), QStringLiteral("DWHelp"));
+    QCOMPARE(dock.windowTitle(), QStringLiteral("Context HELP"));
+    QCOMPARE(dock.widget()->objectName(), QStringLiteral("dockWidgetContents"));
+    QCOMPARE(dock.browser()->objectName(), QStringLiteral("textBrowser"));
     dock.setHelpTitle(QStringLiteral("editSearch"));
     QCOMPARE(dock.windowTitle(), QStringLiteral("Context HELP: editSearch"));
     dock.setHelpText(QString());

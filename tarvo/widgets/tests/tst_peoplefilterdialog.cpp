@@ -88,7 +88,8 @@ void TestPeopleFilterDialog::searchOverChoiceModel()
         {"42", {1}},           // personal number
         {"mz-3", {2}},         // payroll id
         {"ing. anna", {1}},    // full name with title
-        {"cier", {3}},         // accents left out
+        {"čier", {3}},         // accents as written
+        {"cier", {}},          // an accent left out: another letter
         {"58", {2}},           // group id
         {"7", {2, 3}},         // 1207 and 7
         {"nikto", {}},
