@@ -17,9 +17,11 @@
 namespace DBHelper {
 namespace {
 
+// Each thread has its own: a worker that sets its connection never hands it to another thread
+// (the desktop program uses these functions from its main thread alone).
 std::optional<QSqlDatabase> &handle()
 {
-    static std::optional<QSqlDatabase> db;
+    thread_local std::optional<QSqlDatabase> db;
     return db;
 }
 

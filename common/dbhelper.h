@@ -7,7 +7,8 @@
 class QSettings;
 
 // Small database functions of the desktop program. They run on one shared handle: the
-// application's default connection unless a caller set another one. Main thread only.
+// application's default connection unless a caller set another one. The handle is kept per
+// thread, so a worker of the service that sets its own connection affects only itself.
 namespace DBHelper {
 
 QSqlDatabase database();

@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <memory>
@@ -21,6 +22,7 @@ private Q_SLOTS:
     void deleteTestingDataIsAllOrNothing_data();
     void deleteTestingDataIsAllOrNothing();
     void lookups();
+    void handleOfEachThread();
 };
 
 void TestDbHelper::connectionDefaults()
@@ -272,6 +274,47 @@ void TestDbHelper::lookups()
     QVERIFY(DBHelper::getLastHolidayDate(QStringLiteral("SK")).isNull());
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("getNoNegaive4Inter\\(\\) ERROR"));
     QVERIFY(!DBHelper::getNoNegaive4Inter(3));
+}
+
+// A worker that sets its own connection (the web plug-in's workers, the requests repository in
+// them) neither sees nor changes the handle of another thread.
+void TestDbHelper::handleOfEachThread()
+{
+    TARVO_TEST_DATABASE(db, "dbhelper_threads");
+    QVERIFY(TestDb::execScript(db, QLatin1String(kSchema)));
+    QVERIFY(TestDb::exec(db, QStringLiteral("INSERT INTO funds (iid, noNegative) VALUES (3, 1)")));
+    const QString dbName = db.databaseName();
+    QSqlDatabase mine = TestDb::open(dbName, QStringLiteral("dbhelper_main"));
+    DBHelper::setDatabase(mine);
+
+    QString seenBefore, seenAfter;
+    bool noNegative = false;
+    QScopedPointer<QThread> worker(QThread::create([&] {
+        seenBefore = DBHelper::database().connectionName();
+        {
+            QSqlDatabase own = TestDb::open(dbName, QStringLiteral("dbhelper_worker"));
+            DBHelper::setDatabase(own);
+            seenAfter = DBHelper::database().connectionName();
+            noNegative = DBHelper::getNoNegaive4Inter(3);
+            DBHelper::resetDatabase();
+            own.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("dbhelper_worker"));
+    }));
+    // A thread that set nothing gets the default connection, which is not its own.
+    QTest::ignoreMessage(QtWarningMsg, "QSqlDatabasePrivate::database: requested database does not belong to the calling thread.");
+    worker->start();
+    QVERIFY(worker->wait(30000));
+
+    QVERIFY(seenBefore.isEmpty());
+    QCOMPARE(seenAfter, QStringLiteral("dbhelper_worker"));
+    QVERIFY(noNegative);
+    QCOMPARE(DBHelper::database().connectionName(), QStringLiteral("dbhelper_main"));
+    QVERIFY(DBHelper::getNoNegaive4Inter(3));
+    DBHelper::resetDatabase();
+    mine.close();
+    mine = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("dbhelper_main"));
 }
 
 QTEST_GUILESS_MAIN(TestDbHelper)

@@ -227,6 +227,7 @@ void loadInterruptAttributes(QMap<quint32, InterruptAttributes> &out)
         a.noFlexi = r.flag("noFlexi");
         a.nextBreak = r.u16("nextBreak");
         a.checkDelay = r.u32("checkDelay");
+        a.request = r.u16("request");
         a.ignore_shift_meal = r.flag("ignore_shift_meal");
         out.insert(r.u32("iid"), a);
     }

@@ -189,6 +189,7 @@ struct InterruptAttributes {
     bool noFlexi = false;
     quint16 nextBreak = 0;
     quint32 checkDelay = 0;
+    quint16 request = 0; // may be asked for in a request (desktop loader only)
     bool ignore_shift_meal = false;
 };
 

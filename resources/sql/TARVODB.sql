@@ -690,7 +690,7 @@ CREATE TABLE IF NOT EXISTS `admins` (
   UNIQUE INDEX `login_UNIQUE` (`login`),
   UNIQUE INDEX `mail_UNIQUE` (`mail`),
   INDEX `status` (`status`)
-) ENGINE = InnoDB;
+) ENGINE = InnoDB AUTO_INCREMENT = 0;
 
 CREATE TABLE IF NOT EXISTS `term` (
   `tid` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT,

@@ -19806,14 +19806,6 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
         <translation>Die Administratorzugänge wurden angelegt</translation>
     </message>
     <message>
-        <source>Aktualizujem štruktúru databázy</source>
-        <translation>Datenbankstruktur wird aktualisiert</translation>
-    </message>
-    <message>
-        <source>Nepodarilo sa aktualizovať štruktúru databázy, migrácia je prerušená!</source>
-        <translation>Die Datenbankstruktur konnte nicht aktualisiert werden, die Migration wird abgebrochen!</translation>
-    </message>
-    <message>
         <source>Spúšťam migračný postproces..</source>
         <translation>Migrations-Nachbearbeitung läuft..</translation>
     </message>

@@ -19806,14 +19806,6 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
         <translation>The administrator accounts were created</translation>
     </message>
     <message>
-        <source>Aktualizujem štruktúru databázy</source>
-        <translation>Updating the database structure</translation>
-    </message>
-    <message>
-        <source>Nepodarilo sa aktualizovať štruktúru databázy, migrácia je prerušená!</source>
-        <translation>The database structure could not be updated, the migration is stopped!</translation>
-    </message>
-    <message>
         <source>Spúšťam migračný postproces..</source>
         <translation>Running the migration post-process..</translation>
     </message>

@@ -971,17 +971,6 @@ bool TarvoMigrate::doMigrateTARVODB()
         waitSeconds(3);
     }
 
-    // The schema is brought to this program's version here, so the moved data are migrated
-    // before the post-migration tasks see them and a new server is complete.
-    emit migrateProgress(13, tr("Aktualizujem štruktúru databázy"));
-    QStringList applied;
-    if (!SchemaSetup::applyPendingMigrations(db, &applied, &error)) {
-        qCritical("TarvoMigrate::doMigrateTARVODB() schema migration failed! Error: %s", qPrintable(error));
-        emit migrateProgress(13, tr("Nepodarilo sa aktualizovať štruktúru databázy, migrácia je prerušená!"),
-                             true);
-        return false;
-    }
-
     if (m_oldServerExists) {
         emit migrateProgress(13, tr("Spúšťam migračný postproces.."));
         db.close();
@@ -1283,8 +1272,8 @@ bool TarvoMigrate::doMigrateData(QSqlDatabase &db, const QString &schema, const 
             }
         }
         if (!failure.isEmpty()) {
+            // The old server keeps running until this object goes.
             oldDb.close();
-            stopMysqldProcess();
             emit migrateProgress(8, failure, true);
             answer = askContinueWithCleanDatabase(failure);
         } else {

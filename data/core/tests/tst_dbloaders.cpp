@@ -165,8 +165,8 @@ void TestDbLoaders::groupDefaultsAndConversions()
 void TestDbLoaders::interruptAttributes()
 {
     QVERIFY(exec("INSERT INTO inters (iid, name, shortcut, work, autoentry, autoentry_val, "
-                 "autoleave_val, durat, round, nextBreak, checkDelay, ignore_shift_meal) VALUES "
-                 "(500, 'Služobná cesta', 'SC', 1, 2, -3600, 7200, 1, 900, 1200, 30, 1)"));
+                 "autoleave_val, durat, round, nextBreak, checkDelay, request, ignore_shift_meal) VALUES "
+                 "(500, 'Služobná cesta', 'SC', 1, 2, -3600, 7200, 1, 900, 1200, 30, 1, 1)"));
     QMap<quint32, InterruptAttributes> map;
     map.insert(99999, InterruptAttributes());
     DBHelper::loadInterruptAttributes(map);
@@ -185,6 +185,7 @@ void TestDbLoaders::interruptAttributes()
     QCOMPARE(a.round, 900u);
     QCOMPARE(a.nextBreak, quint16(1200));
     QCOMPARE(a.checkDelay, 30u);
+    QCOMPARE(a.request, quint16(1));
     QVERIFY(a.ignore_shift_meal);
     QCOMPARE(a.shortcut, QStringLiteral("SC"));
     QVERIFY(a.name.isEmpty());

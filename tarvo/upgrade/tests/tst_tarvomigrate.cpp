@@ -99,6 +99,16 @@ struct Progress
     QStringList errors;
 };
 
+// The upgrade leaves the schema at the level it found (the first version on a new server);
+// the start-up check that follows applies the rest, as the program does.
+void applyRemainingAsStartUpDoes(QSqlDatabase &db, int expectedPending)
+{
+    QCOMPARE(TarvoDbMigrator::pendingMigrationCount(db), expectedPending);
+    QString error;
+    QVERIFY2(SchemaSetup::applyPendingMigrations(db, nullptr, &error), qPrintable(error));
+    QCOMPARE(TarvoDbMigrator::pendingMigrationCount(db), 0);
+}
+
 void record(TarvoMigrate &m, Progress *p)
 {
     QObject::connect(&m, &TarvoMigrate::migrateProgress, [p](int v, const QString &t, bool e) {
@@ -383,7 +393,8 @@ void TstTarvoMigrate::newServerFromNothing()
 
     QSqlDatabase check = TestDb::open(dbName, QStringLiteral("check_new"));
     QVERIFY(check.isOpen());
-    QCOMPARE(TarvoDbMigrator::pendingMigrationCount(check), 0);
+    QCOMPARE(TarvoDbMigrator::lastAppliedMigration(check), QStringLiteral("M20220527142836_init_TARVODB220321"));
+    applyRemainingAsStartUpDoes(check, int(TarvoDbMigrator::buildMigrations().size()) - 1);
     QVERIFY(count(check, QStringLiteral("SELECT COUNT(*) FROM admins")) > 0);
     QVERIFY(count(check, QStringLiteral("SELECT COUNT(*) FROM inters")) > 3);
     QCOMPARE(count(check, QStringLiteral("SELECT COUNT(*) FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = DATABASE()")) >= 10, true);
@@ -548,8 +559,16 @@ void TstTarvoMigrate::olderInstallationMovedAndMigrated()
     QCOMPARE(q.value(0).toInt(), sampleUid);
     QCOMPARE(q.value(1).toString(), QStringLiteral("Peter"));
     QCOMPARE(q.value(2).toString(), QStringLiteral("Šťastný"));
-    // Migrated: the later migrations ran over the moved rows.
-    QCOMPARE(TarvoDbMigrator::pendingMigrationCount(check), 0);
+    // The new schema was brought to the old database's level for the rows; the start-up check
+    // then runs the later migrations over the moved rows.
+    QCOMPARE(TarvoDbMigrator::lastAppliedMigration(check), QStringLiteral("M20220923151200_update_present_on_people"));
+    QCOMPARE(count(check, QStringLiteral("SELECT COUNT(*) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
+                                         "DATABASE() AND TABLE_NAME = 'inters_data' AND COLUMN_NAME = 'calculatedPresent'")),
+             0);
+    int later = 0;
+    for (const QString &name : TarvoDbMigrator::buildMigrations().keys())
+        later += name > QLatin1String("M20220923151200_update_present_on_people") ? 1 : 0;
+    applyRemainingAsStartUpDoes(check, later);
     QCOMPARE(count(check, QStringLiteral("SELECT COUNT(*) FROM inters_data WHERE calculatedPresent = created")),
              oldPassages);
     QVERIFY(count(check, QStringLiteral("SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE TRIGGER_SCHEMA = DATABASE()")) >= 8);
@@ -620,7 +639,7 @@ void TstTarvoMigrate::failedTransferKeepsOldInstallation()
     QVERIFY(again.migrateAvailable());
     touchExecutable(dir.filePath(QStringLiteral("bin/Virto")));
     QVERIFY(again.doMigrate());
-    QCOMPARE(TarvoDbMigrator::pendingMigrationCount(check), 0);
+    applyRemainingAsStartUpDoes(check, int(TarvoDbMigrator::buildMigrations().size()) - 1);
     QCOMPARE(m_services.services.value(QStringLiteral("Virto")).exe, dir.filePath(QStringLiteral("bin/Virto")));
     check.close();
 }
