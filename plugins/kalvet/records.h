@@ -278,6 +278,9 @@ struct AttenDataRecord {
     quint8 flags = 0; // 0x80 display only (never saved), 0x01 overlaps the previous record
     quint32 sourcePassageId = 0;
     quint8 manualUsed = 0;
+    // In memory only: the day record the interval was counted into, the day of the shift it
+    // belongs to (0: the day it starts on).
+    quint32 bookDay = 0;
 };
 
 enum AdrFlags : quint8 { AdrOverlap = 0x01, AdrDisplayOnly = 0x80 };

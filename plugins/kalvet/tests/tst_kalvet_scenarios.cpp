@@ -62,10 +62,18 @@ void TestKalvetScenarios::dayRecords_data()
                                         << "freeDay=1 fond=0 entry=28800 leave=43200 work=14400 diff=14400 ok=2" << "";
     QTest::newRow("night shift") << "night shift" << "2026-03-02"
                                  << "entry=79200 leave=108000 total=29400 work=28800 night=28800 diff=0 saldo=0 ok=1"
-                                 << "[! 00:05] "; // the 06:00-06:05 part is listed on the day it starts
+                                 << "[! 00:10] "; // the 06:00-06:05 part is the shift's too
+    // The inserted break is no night work; the break and the hour after the planned end are the
+    // shift's, listed on the day it is booked on.
+    QTest::newRow("night shift over the month's end")
+        << "night shift over the month's end" << "2026-11-30"
+        << "entry=79200 leave=108000 total=32400 work=27000 night=27000 lunch=1800 diff=-1800 ok=2"
+        << "[O 00:30] [! 01:00] ";
+    QTest::newRow("day after a night shift") << "night shift over the month's end" << "2026-12-01"
+                                             << "total=0 work=0 night=0 lunch=0 diff=-28800 ok=0" << "";
     QTest::newRow("clocks put back") << "clocks put back" << "2026-10-24"
                                      << "leave=104400 total=32400 work=28800 night=32400 diff=0 saldo=-86400 ok=2"
-                                     << ""; // the unrecognised hour starts on Sunday
+                                     << "[! 01:00] "; // the unrecognised hour on Sunday is the shift's
     QTest::newRow("clocks put back, nominal") << "clocks put back, nominal hours" << "2026-10-24"
                                               << "leave=104400 total=28800 work=25200 night=28800 diff=-3600 saldo=-90000"
                                               << "*";
@@ -130,6 +138,9 @@ void TestKalvetScenarios::attendanceRecords_data()
                                 << QStringList{"07:53 1003 300", "07:58 1000 120", "08:00 1 28800"} << "2026-03-02";
     QTest::newRow("break inserted") << "automatic break"
                                     << QStringList{"08:00 1 21600", "14:00 2 1800", "14:30 1 7200"} << "2026-03-02";
+    QTest::newRow("break inserted at night")
+        << "night shift over the month's end"
+        << QStringList{"22:00 1 21600", "+28:00 2 1800", "+28:30 1 5400", "+30:00 1000 3600"} << "2026-11-30";
     QTest::newRow("work cut at the clock change")
         << "clocks put back" << QStringList{"22:00 1 18000", "+27:00 1 10800", "+30:00 1000 3600"} << "2026-10-24";
     QTest::newRow("break window") << "break window"
