@@ -478,35 +478,51 @@ bool PersonCalcContext::load()
     from = qMax<qint64>(from, contractMonthStart);
     fromDay = from;
 
-    // 5. Start-day adjustment.
-    InterruptRecord def;
-    def.type = PassageNone;
-    def.date = person.lastCalc ? quint32(tsPrevDayStart(person.lastCalc)) : 0;
-    def.dateTime = cachedLocalDateTime(def.date);
+    // 5. Start-day adjustment. The default passage always lies before the day the run starts
+    // from: dated after it, it would open the run's first day and book the first passages there.
+    const qint64 lastCalcDefault = person.lastCalc ? tsPrevDayStart(person.lastCalc) : 0;
+    const auto defaultBefore = [lastCalcDefault](qint64 day) {
+        InterruptRecord d;
+        d.type = PassageNone;
+        const qint64 date = (day != 0 && lastCalcDefault >= day) ? tsPrevDayStart(day) : lastCalcDefault;
+        d.date = quint32(qMax<qint64>(0, date));
+        d.dateTime = cachedLocalDateTime(d.date);
+        return d;
+    };
     const auto forcesEarlierStart = [this](const InterruptRecord &r) {
         const bool w = isWorkLike(r.iid);
         const quint8 al = attributes(r.iid).autoleave;
         return r.type == PassageEntry || (r.type == PassageExit && !w) || (al && !(w && r.type == PassageExit));
     };
-    InterruptRecord r = repo->lastCalcInter(uid, quint32(fromDay), def);
+    // The month of the live operation's start is the earliest a run goes back to.
+    const qint64 earliest = settings.realOperation ? tsMonthStart(settings.realOperation) : 0;
+    InterruptRecord r = repo->lastCalcInter(uid, quint32(fromDay), defaultBefore(fromDay));
     int guard = 0;
-    while (forcesEarlierStart(r) && tsDayStart(r.date) < fromDay && guard++ < 1000) {
-        fromDay = tsDayStart(r.date);
-        r = repo->lastCalcInter(uid, quint32(fromDay), def);
-    }
-    if (fromDay < qint64(settings.realOperation)) {
-        fromDay = tsDayStart(settings.realOperation);
-        r = def;
-    }
-    if (fromDay != 0 && dateOf(fromDay).day() > 1) {
-        const qint64 old = fromDay;
-        fromDay = tsMonthStart(fromDay);
-        if (debugLevel)
-            qInfo() << "Kalvet::calculatePersonAtten(" << personRecordText(person) << ") - current date ("
-                    << dateOf(old).toString(Qt::ISODate) << ") adjusted to:" << dateOf(fromDay).toString(Qt::ISODate);
-        r = repo->lastCalcInter(uid, quint32(fromDay), def);
+    for (;;) {
+        while (forcesEarlierStart(r) && tsDayStart(r.date) < fromDay && guard++ < 1000) {
+            fromDay = tsDayStart(r.date);
+            r = repo->lastCalcInter(uid, quint32(fromDay), defaultBefore(fromDay));
+        }
+        if (fromDay < qint64(settings.realOperation)) {
+            fromDay = tsDayStart(settings.realOperation);
+            r = defaultBefore(fromDay);
+        }
+        if (fromDay != 0 && dateOf(fromDay).day() > 1) {
+            const qint64 old = fromDay;
+            fromDay = tsMonthStart(fromDay);
+            if (debugLevel)
+                qInfo() << "Kalvet::calculatePersonAtten(" << personRecordText(person) << ") - current date ("
+                        << dateOf(old).toString(Qt::ISODate) << ") adjusted to:" << dateOf(fromDay).toString(Qt::ISODate);
+            r = repo->lastCalcInter(uid, quint32(fromDay), defaultBefore(fromDay));
+            // A shift begun before the 1st (a night shift over the month's end) is calculated
+            // whole, as a calculation from an earlier day calculates it.
+            if (forcesEarlierStart(r) && tsDayStart(r.date) < fromDay && tsDayStart(r.date) >= earliest && guard < 1000)
+                continue;
+        }
+        break;
     }
     lastPassageBefore = r;
+    defaultPassage = defaultBefore(fromDay);
 
     // 6. Group for the first day.
     selectGroup(fromDay);

@@ -4,6 +4,8 @@
 
 using namespace Scenario;
 
+Q_DECLARE_METATYPE(Scenario::Builder)
+
 
 class TestKalvetScenarios : public QObject
 {
@@ -13,6 +15,8 @@ private slots:
     void dayRecords();
     void attendanceRecords_data();
     void attendanceRecords();
+    void recalculationFromLaterDay_data();
+    void recalculationFromLaterDay();
 };
 
 void TestKalvetScenarios::dayRecords_data()
@@ -179,6 +183,115 @@ void TestKalvetScenarios::attendanceRecords()
         actual << QStringLiteral("%1 %2 %3").arg(time).arg(a.iid).arg(a.duration);
     }
     QCOMPARE(actual, expected);
+}
+
+namespace {
+
+// What a calculation stores of a person: the day records and the attendance data records.
+QStringList storedResult(const MockDB &db)
+{
+    QStringList out;
+    for (const AttenRecord &r : db.atten.value(1))
+        out << QStringLiteral("%1 fond=%2 entry=%3 leave=%4 total=%5 work=%6 lunch=%7 night=%8 diff=%9 saldo=%10 "
+                              "ok=%11 flags=%12 shift=%13 vouchers=%14 freeDay=%15 wta=%16 inters=%17")
+                   .arg(dateOf(r.date).toString(Qt::ISODate))
+                   .arg(r.fond).arg(r.entry).arg(r.leave).arg(r.total).arg(r.work).arg(r.lunch).arg(r.night)
+                   .arg(r.diff).arg(r.saldo).arg(r.ok).arg(r.flags).arg(r.shift).arg(r.vouchers).arg(r.freeDay)
+                   .arg(r.wta).arg(r.inters);
+    for (const AttenDataRecord &a : db.attenData.value(1))
+        out << QStringLiteral("adr %1 %2 %3").arg(QDateTime::fromSecsSinceEpoch(a.from).toString(Qt::ISODate))
+                   .arg(a.iid).arg(a.duration);
+    return out;
+}
+
+// A night group: 22:00-06:00 with a break inserted after six hours, people from `begin`.
+void nightStore(Setup &s, const QString &begin)
+{
+    baseStore(s.db, begin);
+    s.today = QStringLiteral("2026-12-19");
+    s.db.groups[1].shifts = 1;
+    ShiftRecord &sh = firstShift(s.db);
+    sh.fixed_entry = hm(22);
+    sh.fixed_leave = hm(6);
+    sh.break_auto = hm(6);
+    sh.break_len = 1800;
+    s.settings.autoCreateBreak = true;
+}
+
+void nights(Setup &s, const QString &first, int count)
+{
+    const QDate d = QDate::fromString(first, Qt::ISODate);
+    for (int i = 0; i < count; ++i) {
+        in(s.db, d.addDays(i).toString(Qt::ISODate) + QStringLiteral(" 22:00"));
+        out(s.db, d.addDays(i + 1).toString(Qt::ISODate) + QStringLiteral(" 07:00"));
+    }
+}
+
+} // namespace
+
+// A calculation from a later day, as an edit of that day asks for it, gives what a calculation
+// from scratch gives.
+void TestKalvetScenarios::recalculationFromLaterDay_data()
+{
+    QTest::addColumn<Builder>("before");
+    QTest::addColumn<Builder>("edit");
+
+    // November 2026 starts on a Sunday holiday; no passage lies before it.
+    QTest::newRow("month starting on a holiday")
+        << Builder([](Setup &s) {
+               baseStore(s.db, "2026-11-01");
+               s.today = QStringLiteral("2026-12-19");
+               HolidayRecord h;
+               h.hid = 7;
+               h.date = day("2026-11-01");
+               h.freeDay = true;
+               h.rid = 1;
+               s.db.holidays << h;
+               in(s.db, "2026-11-02 07:02");
+               out(s.db, "2026-11-02 15:41");
+           })
+        << Builder([](Setup &s) {
+               in(s.db, "2026-11-04 08:00");
+               out(s.db, "2026-11-04 16:00");
+               in(s.db, "2026-11-09 07:50");
+               out(s.db, "2026-11-09 16:10");
+           });
+    QTest::newRow("night worker employed from the 23rd")
+        << Builder([](Setup &s) {
+               nightStore(s, "2026-11-23");
+               nights(s, "2026-11-23", 5);
+           })
+        << Builder([](Setup &s) { nights(s, "2026-11-30", 1); });
+    QTest::newRow("night shift over the month's end")
+        << Builder([](Setup &s) {
+               nightStore(s, "2026-11-01");
+               nights(s, "2026-11-23", 5);
+               nights(s, "2026-11-30", 1);
+           })
+        << Builder([](Setup &s) { nights(s, "2026-12-08", 2); });
+}
+
+void TestKalvetScenarios::recalculationFromLaterDay()
+{
+    QFETCH(Builder, before);
+    QFETCH(Builder, edit);
+
+    Setup full;
+    before(full);
+    edit(full);
+    run(full.db, full.today, full.settings);
+
+    Setup later;
+    before(later);
+    run(later.db, later.today, later.settings);
+    const quint32 firstBefore = later.db.passages[1].isEmpty() ? 0 : later.db.passages[1].size();
+    edit(later);
+    // The mark a new passage sets: the midnight of the day before it.
+    const InterruptRecord added = later.db.passages[1].at(int(firstBefore));
+    later.db.people[1].lastCalc = quint32(tsDayStart(added.date - 86400));
+    run(later.db, later.today, later.settings);
+
+    QCOMPARE(storedResult(later.db), storedResult(full.db));
 }
 
 QTEST_MAIN(TestKalvetScenarios)
