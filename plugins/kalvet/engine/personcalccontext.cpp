@@ -560,6 +560,17 @@ bool PersonCalcContext::load()
         horizon = midnightOf(s.addMonths(settings.attenPlusMonths));
     }
     repo->loadIntersData(uid, quint32(fromDay), quint32(horizon), passages);
+    // A shift still open at the horizon (a night shift of the last day) is calculated whole: the
+    // next day's passages up to its departure from work join it.
+    if (!passages.isEmpty() && passages.constLast().type == PassageEntry) {
+        QList<InterruptRecord> next;
+        repo->loadIntersData(uid, quint32(horizon + 1), quint32(tsNextDayStart(horizon)), next);
+        for (const InterruptRecord &p : qAsConst(next)) {
+            passages.append(p);
+            if (p.type == PassageExit && isWorkLike(p.iid))
+                break;
+        }
+    }
 
     // 11. Manual ADRs.
     QList<AttenDataRecord> manual;
@@ -586,12 +597,15 @@ bool PersonCalcContext::save()
 
     {
         const auto keyOf = [](const AttenDataRecord *adr) { return (quint64(adr->uid) << 32) | adr->from; };
+        // A request's record gives way to a record entered by hand with its start; it is kept
+        // otherwise (a preview hands its store every record, the request's too).
         QSet<quint64> manualKeys;
         for (const AttenDataRecord *adr : qAsConst(adrList))
-            if (adr->man)
+            if (adr->man && adr->request == 0)
                 manualKeys.insert(keyOf(adr));
         for (const AttenDataRecord *adr : qAsConst(manualAdrs))
-            manualKeys.insert(keyOf(adr));
+            if (adr->request == 0)
+                manualKeys.insert(keyOf(adr));
         QList<AttenDataRecord> toSave;
         toSave.reserve(adrList.size());
         for (const AttenDataRecord *adr : qAsConst(adrList)) {
@@ -605,6 +619,10 @@ bool PersonCalcContext::save()
                 && manualKeys.contains(keyOf(adr)))
                 continue;
             toSave.append(*adr);
+            // The stored records say which of them a shift of the day before owns.
+            AttenDataRecord &saved = toSave.last();
+            const bool before = saved.bookDay != 0 && qint64(saved.bookDay) < tsDayStart(saved.from);
+            saved.flags = quint8((saved.flags & ~AdrBookedDayBefore) | (before ? AdrBookedDayBefore : 0));
         }
         // Also without rows: the person's old computed rows are replaced by none.
         repo->saveADRList(toSave);
