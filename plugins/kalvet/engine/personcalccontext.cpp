@@ -566,6 +566,9 @@ bool PersonCalcContext::load()
         QList<InterruptRecord> next;
         repo->loadIntersData(uid, quint32(horizon + 1), quint32(tsNextDayStart(horizon)), next);
         for (const InterruptRecord &p : qAsConst(next)) {
+            // A new arrival at work is the next day's own shift.
+            if (p.type == PassageEntry && isWorkLike(p.iid))
+                break;
             passages.append(p);
             if (p.type == PassageExit && isWorkLike(p.iid))
                 break;
