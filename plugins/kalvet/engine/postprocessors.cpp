@@ -124,7 +124,7 @@ void AutoBreakPostprocessor::takeBreakFromNight(PersonCalcContext &ctx, AttenRec
                                                 qint64 begin, qint64 length, qint64 cutFrom, qint64 cutEnd)
 {
     const GroupRecord &g = ctx.group;
-    // Only work counts as night work: a break over no work record was never counted.
+    // Only the calculated work record the break cuts was counted as night work.
     if (cutEnd <= cutFrom || length <= 0)
         return;
     const qint64 day = R.date;
