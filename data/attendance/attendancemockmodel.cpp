@@ -2,6 +2,7 @@
 
 #include "preview/mockdb.h"
 #include "texthelpers.h"
+#include "timehelpers.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -101,9 +102,15 @@ void InterSumMockModel::calculate(uint firstMidnight, uint lastMidnight)
 {
     sums.clear();
     iids.clear();
-    for (const AttenDataRecord &a : qAsConst(mockDB->attenDataRecords))
-        if (a.iid > 2 && a.from >= firstMidnight && a.from < lastMidnight)
+    for (const AttenDataRecord &a : qAsConst(mockDB->attenDataRecords)) {
+        // Counted in the month of the day it belongs to: a night shift's records of the next
+        // morning are the shift's.
+        qint64 day = tsDayStart(quint32(a.from));
+        if (a.flags & AdrBookedDayBefore)
+            day = tsPrevDayStart(day);
+        if (a.iid > 2 && day >= qint64(firstMidnight) && day < qint64(lastMidnight))
             sums[a.iid] += a.duration;
+    }
     iids = sums.keys();
 }
 

@@ -276,12 +276,17 @@ struct AttenDataRecord {
     bool del = false;
     quint32 request = 0;
     qint32 rounded = 0;
-    quint8 flags = 0; // 0x80 display only (never saved), 0x01 overlaps the previous record
+    quint8 flags = 0; // 0x80 display only (never saved), 0x01 overlaps the previous record, 0x02 see AdrFlags
     quint32 sourcePassageId = 0;
     quint8 manualUsed = 0;
+    // In memory only: the day record the interval was counted into, the day of the shift it
+    // belongs to (0: the day it starts on).
+    quint32 bookDay = 0;
 };
 
-enum AdrFlags : quint8 { AdrOverlap = 0x01, AdrDisplayOnly = 0x80 };
+// AdrBookedDayBefore: the interval belongs to the shift of the day before the day it starts on
+// (a night shift's break and its later records), and is counted on that day.
+enum AdrFlags : quint8 { AdrOverlap = 0x01, AdrBookedDayBefore = 0x02, AdrDisplayOnly = 0x80 };
 
 // Pseudo interruptions written by the calculation.
 enum PseudoInterrupt : quint16 {

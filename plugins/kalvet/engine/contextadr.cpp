@@ -54,6 +54,8 @@ void PersonCalcContext::foldAdrIntoDay(AttenDataRecord &adr, AttenRecord &R, boo
     const qint64 nextDay = tsNextDayStart(day);
     const qint64 dayLength = nextDay - day;
     quint32 iid = adr.iid;
+    // Every interval of a shift belongs to the day the shift is booked on.
+    adr.bookDay = R.date;
 
     // 1. Manual match.
     bool manualMatched = false;

@@ -169,9 +169,7 @@ void EtrancesCalculator::calculate(PersonCalcContext &context)
     if (context.passages.isEmpty())
         return;
     const QList<InterruptRecord> &list = context.passages;
-    InterruptRecord empty;
-    empty.type = PassageNone;
-    empty.date = context.person.lastCalc ? quint32(tsPrevDayStart(context.person.lastCalc)) : 0;
+    const InterruptRecord &empty = context.defaultPassage;
     for (int i = 0; i < list.size(); ++i) {
         const InterruptRecord &cur = list.at(i);
         // Only the readiness rules look passages up by id.

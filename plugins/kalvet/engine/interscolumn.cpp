@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
 
 namespace {
 
@@ -166,6 +167,8 @@ void Kalvet::calculateIntersColumn(PersonCalcContext &ctx)
                     discarded << adr;
                     continue;
                 }
+                if (adr->bookDay == 0)
+                    adr->bookDay = last->bookDay;
                 discarded << last;
                 last = adr;
                 continue;
@@ -186,13 +189,13 @@ void Kalvet::calculateIntersColumn(PersonCalcContext &ctx)
         ctx.adrList = merged;
         qDeleteAll(discarded);
 
-        DayWalk walk{ctx, {}, false};
-        qint64 openDay = merged.isEmpty() ? -1 : tsDayStart(merged.constFirst()->from);
-        bool openMissing = false;
+        // The sums of each day, by the day the records were counted into: a night shift's
+        // break and its later records belong to the day the shift is booked on.
+        std::map<qint64, DayWalk> walks;
         for (AttenDataRecord *adr : qAsConst(merged)) {
-            const qint64 day = tsDayStart(adr->from);
             if (adr->del || adr->duration < 1)
                 continue;
+            const qint64 day = adr->bookDay ? qint64(adr->bookDay) : tsDayStart(adr->from);
             if (adr->flags & AdrOverlap) {
                 const auto rec = ctx.attenRecords.find(quint32(day));
                 if (rec != ctx.attenRecords.end()) {
@@ -205,17 +208,11 @@ void Kalvet::calculateIntersColumn(PersonCalcContext &ctx)
             }
             if (ctx.settings.hidePseudoInters && adr->iid >= 1000)
                 continue;
-            if (day != openDay) {
-                walk.close(openDay, false);
-                openDay = day;
-                openMissing = !ctx.attenRecords.contains(quint32(openDay));
-            } else if (openDay >= 0 && walk.sums.isEmpty()) {
-                openMissing = !ctx.attenRecords.contains(quint32(openDay));
-            }
-            if (openMissing) {
-                qWarning() << "context->attenRecords NOT contains lastMN:" << openDay;
+            if (!ctx.attenRecords.contains(quint32(day))) {
+                qWarning() << "context->attenRecords NOT contains lastMN:" << day;
                 continue;
             }
+            DayWalk &walk = walks.try_emplace(day, DayWalk{ctx, {}, false}).first->second;
             ADRSumData &s = walk.sumOf(quint16(adr->iid));
             if (ctx.settings.useInterColumnCount)
                 ++s.count;
@@ -225,8 +222,8 @@ void Kalvet::calculateIntersColumn(PersonCalcContext &ctx)
             if (ctx.settings.viewBreakInterval && adr->iid == ctx.lunchIid)
                 s.startInDay = qint32(qint64(adr->from) - day);
         }
-        if (openDay >= 0)
-            walk.close(openDay, true);
+        for (auto it = walks.begin(); it != walks.end(); ++it)
+            it->second.close(it->first, std::next(it) == walks.end());
     } catch (const std::exception &) {
         qCritical("Kalvet: Exception while calculateIntersColumn()!");
     } catch (...) {

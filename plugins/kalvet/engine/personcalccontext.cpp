@@ -478,35 +478,51 @@ bool PersonCalcContext::load()
     from = qMax<qint64>(from, contractMonthStart);
     fromDay = from;
 
-    // 5. Start-day adjustment.
-    InterruptRecord def;
-    def.type = PassageNone;
-    def.date = person.lastCalc ? quint32(tsPrevDayStart(person.lastCalc)) : 0;
-    def.dateTime = cachedLocalDateTime(def.date);
+    // 5. Start-day adjustment. The default passage always lies before the day the run starts
+    // from: dated after it, it would open the run's first day and book the first passages there.
+    const qint64 lastCalcDefault = person.lastCalc ? tsPrevDayStart(person.lastCalc) : 0;
+    const auto defaultBefore = [lastCalcDefault](qint64 day) {
+        InterruptRecord d;
+        d.type = PassageNone;
+        const qint64 date = (day != 0 && lastCalcDefault >= day) ? tsPrevDayStart(day) : lastCalcDefault;
+        d.date = quint32(qMax<qint64>(0, date));
+        d.dateTime = cachedLocalDateTime(d.date);
+        return d;
+    };
     const auto forcesEarlierStart = [this](const InterruptRecord &r) {
         const bool w = isWorkLike(r.iid);
         const quint8 al = attributes(r.iid).autoleave;
         return r.type == PassageEntry || (r.type == PassageExit && !w) || (al && !(w && r.type == PassageExit));
     };
-    InterruptRecord r = repo->lastCalcInter(uid, quint32(fromDay), def);
+    // The month of the live operation's start is the earliest a run goes back to.
+    const qint64 earliest = settings.realOperation ? tsMonthStart(settings.realOperation) : 0;
+    InterruptRecord r = repo->lastCalcInter(uid, quint32(fromDay), defaultBefore(fromDay));
     int guard = 0;
-    while (forcesEarlierStart(r) && tsDayStart(r.date) < fromDay && guard++ < 1000) {
-        fromDay = tsDayStart(r.date);
-        r = repo->lastCalcInter(uid, quint32(fromDay), def);
-    }
-    if (fromDay < qint64(settings.realOperation)) {
-        fromDay = tsDayStart(settings.realOperation);
-        r = def;
-    }
-    if (fromDay != 0 && dateOf(fromDay).day() > 1) {
-        const qint64 old = fromDay;
-        fromDay = tsMonthStart(fromDay);
-        if (debugLevel)
-            qInfo() << "Kalvet::calculatePersonAtten(" << personRecordText(person) << ") - current date ("
-                    << dateOf(old).toString(Qt::ISODate) << ") adjusted to:" << dateOf(fromDay).toString(Qt::ISODate);
-        r = repo->lastCalcInter(uid, quint32(fromDay), def);
+    for (;;) {
+        while (forcesEarlierStart(r) && tsDayStart(r.date) < fromDay && guard++ < 1000) {
+            fromDay = tsDayStart(r.date);
+            r = repo->lastCalcInter(uid, quint32(fromDay), defaultBefore(fromDay));
+        }
+        if (fromDay < qint64(settings.realOperation)) {
+            fromDay = tsDayStart(settings.realOperation);
+            r = defaultBefore(fromDay);
+        }
+        if (fromDay != 0 && dateOf(fromDay).day() > 1) {
+            const qint64 old = fromDay;
+            fromDay = tsMonthStart(fromDay);
+            if (debugLevel)
+                qInfo() << "Kalvet::calculatePersonAtten(" << personRecordText(person) << ") - current date ("
+                        << dateOf(old).toString(Qt::ISODate) << ") adjusted to:" << dateOf(fromDay).toString(Qt::ISODate);
+            r = repo->lastCalcInter(uid, quint32(fromDay), defaultBefore(fromDay));
+            // A shift begun before the 1st (a night shift over the month's end) is calculated
+            // whole, as a calculation from an earlier day calculates it.
+            if (forcesEarlierStart(r) && tsDayStart(r.date) < fromDay && tsDayStart(r.date) >= earliest && guard < 1000)
+                continue;
+        }
+        break;
     }
     lastPassageBefore = r;
+    defaultPassage = defaultBefore(fromDay);
 
     // 6. Group for the first day.
     selectGroup(fromDay);
@@ -544,6 +560,20 @@ bool PersonCalcContext::load()
         horizon = midnightOf(s.addMonths(settings.attenPlusMonths));
     }
     repo->loadIntersData(uid, quint32(fromDay), quint32(horizon), passages);
+    // A shift still open at the horizon (a night shift of the last day) is calculated whole: the
+    // next day's passages up to its departure from work join it.
+    if (!passages.isEmpty() && passages.constLast().type == PassageEntry) {
+        QList<InterruptRecord> next;
+        repo->loadIntersData(uid, quint32(horizon + 1), quint32(tsNextDayStart(horizon)), next);
+        for (const InterruptRecord &p : qAsConst(next)) {
+            // A new arrival at work is the next day's own shift.
+            if (p.type == PassageEntry && isWorkLike(p.iid))
+                break;
+            passages.append(p);
+            if (p.type == PassageExit && isWorkLike(p.iid))
+                break;
+        }
+    }
 
     // 11. Manual ADRs.
     QList<AttenDataRecord> manual;
@@ -570,12 +600,15 @@ bool PersonCalcContext::save()
 
     {
         const auto keyOf = [](const AttenDataRecord *adr) { return (quint64(adr->uid) << 32) | adr->from; };
+        // A request's record gives way to a record entered by hand with its start; it is kept
+        // otherwise (a preview hands its store every record, the request's too).
         QSet<quint64> manualKeys;
         for (const AttenDataRecord *adr : qAsConst(adrList))
-            if (adr->man)
+            if (adr->man && adr->request == 0)
                 manualKeys.insert(keyOf(adr));
         for (const AttenDataRecord *adr : qAsConst(manualAdrs))
-            manualKeys.insert(keyOf(adr));
+            if (adr->request == 0)
+                manualKeys.insert(keyOf(adr));
         QList<AttenDataRecord> toSave;
         toSave.reserve(adrList.size());
         for (const AttenDataRecord *adr : qAsConst(adrList)) {
@@ -589,6 +622,10 @@ bool PersonCalcContext::save()
                 && manualKeys.contains(keyOf(adr)))
                 continue;
             toSave.append(*adr);
+            // The stored records say which of them a shift of the day before owns.
+            AttenDataRecord &saved = toSave.last();
+            const bool before = saved.bookDay != 0 && qint64(saved.bookDay) < tsDayStart(saved.from);
+            saved.flags = quint8((saved.flags & ~AdrBookedDayBefore) | (before ? AdrBookedDayBefore : 0));
         }
         // Also without rows: the person's old computed rows are replaced by none.
         repo->saveADRList(toSave);

@@ -38,6 +38,8 @@ public:
     qint64 fromDay = 0;
     quint32 contractMonthStart = 0;
     InterruptRecord lastPassageBefore;
+    // The passage that stands for "none": no interruption, no direction, dated before fromDay.
+    InterruptRecord defaultPassage;
     qint32 wtaTotal = 0;
     QMap<quint32, AttenRecord> storedAttenRecords;
     QList<InterruptRecord> passages;

@@ -70,14 +70,17 @@ void AttenLeavePostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
 
 // ---- automatic break -------------------------------------------------------------------
 
-void AutoBreakPostprocessor::insertBreak(PersonCalcContext &ctx, qint64 begin, qint64 length)
+void AutoBreakPostprocessor::insertBreak(PersonCalcContext &ctx, const AttenRecord &R, qint64 begin, qint64 length,
+                                         qint64 *cutFrom, qint64 *cutEnd)
 {
+    *cutFrom = *cutEnd = 0;
     auto *lunch = new AttenDataRecord;
     lunch->uid = ctx.person.uid;
     lunch->iid = ctx.lunchIid;
     lunch->dayDate = dateOf(begin);
     lunch->from = quint32(begin);
     lunch->duration = qint32(length);
+    lunch->bookDay = R.date;
     const qint64 end = begin + length;
     const int count = int(ctx.adrList.size());
     for (int i = 0; i < count; ++i) {
@@ -86,6 +89,8 @@ void AutoBreakPostprocessor::insertBreak(PersonCalcContext &ctx, qint64 begin, q
         const qint64 aEnd = aFrom + a->duration;
         if (a->duration <= 0 || (a->flags & AdrDisplayOnly) || !ctx.isWorkLike(a->iid) || aEnd <= begin || aFrom >= end)
             continue;
+        *cutFrom = aFrom;
+        *cutEnd = aEnd;
         if (aFrom < begin) {
             a->duration = qint32(begin - aFrom);
             ctx.adrList.append(lunch);
@@ -115,6 +120,56 @@ void AutoBreakPostprocessor::insertBreak(PersonCalcContext &ctx, qint64 begin, q
     ctx.adrList.append(lunch);
 }
 
+void AutoBreakPostprocessor::takeBreakFromNight(PersonCalcContext &ctx, AttenRecord &R, const ShiftRecord &shift,
+                                                qint64 begin, qint64 length, qint64 cutFrom, qint64 cutEnd)
+{
+    const GroupRecord &g = ctx.group;
+    // Only the calculated work record the break cuts was counted as night work.
+    if (cutEnd <= cutFrom || length <= 0)
+        return;
+    const qint64 day = R.date;
+    const qint64 dayLength = dayLengthOf(day);
+    const qint64 nightBegin = g.night_begin;
+    const qint64 nightEnd = qint64(g.night_end) + (g.night_end < g.night_begin ? dayLength : 0);
+    if (g.night1 == 1 && shift.shift == 1)
+        return;
+    if (g.night1 == 2 && shift.shift != ctx.recogniseShift(nightBegin, nightEnd, g.flexi, dayLength))
+        return;
+    const auto overlap = [](qint64 a1, qint64 a2, qint64 b1, qint64 b2) {
+        return qMax<qint64>(0, qMin(a2, b2) - qMax(a1, b1));
+    };
+    // The windows the work record was counted in (see the fold of a day's records).
+    qint64 eveningBegin = day + nightBegin;
+    qint64 eveningEnd = day + nightEnd;
+    bool evening = overlap(cutFrom, cutEnd, eveningBegin, eveningEnd) > 0;
+    if (g.shifts == 0 && !evening) {
+        eveningBegin += dayLength;
+        eveningEnd += dayLength;
+    }
+    const qint64 end = begin + length;
+    const qint64 morningEnd = day + nightEnd - dayLength;
+    const qint64 nextDay = day + dayLength;
+    // The break's night seconds before and after the next midnight.
+    const auto nightIn = [&](qint64 from, qint64 to) {
+        return overlap(from, to, day, morningEnd) + overlap(from, to, eveningBegin, eveningEnd);
+    };
+    const qint64 before = nightIn(begin, qMin(end, nextDay));
+    const qint64 after = nightIn(qMax(begin, nextDay), end);
+    if (before + after == 0)
+        return;
+    const auto reduce = [](quint32 &value, qint64 by) { value = quint32(qMax<qint64>(0, qint64(value) - by)); };
+    const auto next = ctx.attenRecords.find(quint32(nextDay));
+    const bool toNext = evening && next != ctx.attenRecords.end();
+    if (toNext && g.night == 1) {
+        reduce(next->night, before + after);
+    } else if (toNext && g.night == 2) {
+        reduce(R.night, before);
+        reduce(next->night, after);
+    } else {
+        reduce(R.night, before + after);
+    }
+}
+
 void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
 {
     const GroupRecord &g = ctx.group;
@@ -138,15 +193,16 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
         R.lunch = shift.break_len;
         reduce(R.voucherTime, shift.break_len);
         reduce(R.work, shift.break_len);
+        qint64 cutFrom = 0;
+        qint64 cutEnd = 0;
         if (ctx.settings.autoCreateBreak) {
-            if (window)
-                insertBreak(ctx, qint64(R.date) + shift.break_begin,
-                            qMin<qint64>(shift.break_len, qint64(shift.break_end) - shift.break_begin));
-            else
-                insertBreak(ctx, qint64(R.date) + S + shift.break_auto, shift.break_len);
+            const qint64 begin = window ? qint64(R.date) + shift.break_begin : qint64(R.date) + S + shift.break_auto;
+            const qint64 length = window ? qMin<qint64>(shift.break_len, qint64(shift.break_end) - shift.break_begin)
+                                         : qint64(shift.break_len);
+            insertBreak(ctx, R, begin, length, &cutFrom, &cutEnd);
+            takeBreakFromNight(ctx, R, shift, begin, length, cutFrom, cutEnd);
             inserted = true;
-        }
-        if (g.nightBreak && R.night > shift.break_auto) {
+        } else if (g.nightBreak && R.night > shift.break_auto) {
             const quint32 nextDay = quint32(tsNextDayStart(R.date));
             if (g.night == 2 && ctx.attenRecords.contains(nextDay) && ctx.attenRecords[nextDay].night > R.night)
                 reduce(ctx.attenRecords[nextDay].night, shift.break_len);
@@ -179,11 +235,15 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
         reduce(R.voucherTime, L);
         reduce(R.work, L);
         if (ctx.settings.autoCreateBreak) {
-            insertBreak(ctx, qint64(R.date) + S + g.lunch2_val, L);
+            qint64 cutFrom = 0;
+            qint64 cutEnd = 0;
+            const qint64 begin = qint64(R.date) + S + g.lunch2_val;
+            insertBreak(ctx, R, begin, L, &cutFrom, &cutEnd);
+            takeBreakFromNight(ctx, R, shift, begin, L, cutFrom, cutEnd);
             inserted = true;
-        }
-        if (g.nightBreak && R.night > shift.break_auto)
+        } else if (g.nightBreak && R.night > shift.break_auto) {
             reduce(R.night, L);
+        }
         const qint64 s2 = qint64(g.lunch2_val) + R.entry;
         if (g.bonus && (g.bonusBreak & 0x02) && qint64(g.bonusBegin) <= s2 && s2 < qint64(g.bonusEnd))
             R.bonus -= qMin<quint32>(R.bonus, L);
@@ -202,6 +262,7 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
         }
         view->from = quint32(start);
         view->dayDate = dateOf(start);
+        view->bookDay = R.date;
         view->duration = qint32(length);
         ctx.adrList.append(view);
     }
@@ -237,7 +298,8 @@ void TimeShiftPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
         if (adr->duration > 0 && qint64(adr->from) <= split && split < end) {
             const qint64 remainder = end - split;
             adr->duration -= qint32(remainder);
-            ctx.addAdr(adr->uid, adr->iid, split, remainder, 0);
+            const int added = ctx.addAdr(adr->uid, adr->iid, split, remainder, 0);
+            ctx.adrList[added]->bookDay = adr->bookDay;
         }
     }
     if (m_shift < 0) {

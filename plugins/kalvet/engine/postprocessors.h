@@ -26,7 +26,14 @@ public:
     void process(AttenRecord &record, PersonCalcContext &context) override;
 
 private:
-    void insertBreak(PersonCalcContext &context, qint64 begin, qint64 length);
+    // Inserts the break of `record`'s day; the work record it cuts is `*cutFrom`..`*cutEnd`
+    // (both 0 when it cuts none).
+    void insertBreak(PersonCalcContext &context, const AttenRecord &record, qint64 begin, qint64 length,
+                     qint64 *cutFrom, qint64 *cutEnd);
+    // An inserted break is not worked: its night seconds come off the night work they were
+    // counted into.
+    void takeBreakFromNight(PersonCalcContext &context, AttenRecord &record, const ShiftRecord &shift, qint64 begin,
+                            qint64 length, qint64 cutFrom, qint64 cutEnd);
 };
 
 class FinalizeAttenRecordPostprocessor : public IAttenRecordPostprocessor

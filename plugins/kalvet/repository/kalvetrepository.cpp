@@ -385,7 +385,9 @@ void KalvetRepository::loadGroups(QMap<uint, GroupRecord> &groups, const QString
     groups.clear();
     const QList<quint32> ids = parseIdList(gids);
     const auto qStatement
-        = statement(QStringLiteral("SELECT * FROM groups WHERE gid IN(%1)").arg(placeholders(int(ids.size()))));
+        = statement(QStringLiteral("SELECT g.*, (SELECT v.value FROM vars v WHERE v.name = 'wta') systemWta FROM groups g "
+                                   "WHERE g.gid IN(%1)")
+                        .arg(placeholders(int(ids.size()))));
     QSqlQuery &q = *qStatement;
     addIds(q, ids);
     if (ids.isEmpty() || !q.exec()) {
@@ -453,7 +455,8 @@ void KalvetRepository::loadGroups(QMap<uint, GroupRecord> &groups, const QString
         g.bonusBegin = u32(qc, "bonusBegin");
         g.bonusEnd = u32(qc, "bonusEnd");
         g.break2 = quint16(u32(qc, "break2"));
-        g.wta = flag(qc, "wta");
+        // A group's working-time account is off while the system's is.
+        g.wta = flag(qc, "wta") && qc.value("systemWta").toBool();
         g.wta_limit = i32(qc, "wta_limit");
         g.wta_limitAct = quint8(u32(qc, "wta_limitAct"));
         g.disOverLessType = quint8(u32(qc, "disOverLessType"));

@@ -119,6 +119,22 @@ inline QHash<QString, Builder> builders()
         in(s.db, "2026-03-02 21:55");
         out(s.db, "2026-03-03 06:05");
     };
+    // A night shift across the month's end: the break is inserted at 04:00 and the hour after
+    // the planned end is not accepted.
+    b["night shift over the month's end"] = [](Setup &s) {
+        baseStore(s.db, "2026-11-01");
+        s.today = QStringLiteral("2026-12-31");
+        GroupRecord &g = s.db.groups[1];
+        g.shifts = 1;
+        ShiftRecord &sh = firstShift(s.db);
+        sh.fixed_entry = hm(22);
+        sh.fixed_leave = hm(6);
+        sh.break_auto = hm(6);
+        sh.break_len = 1800;
+        s.settings.autoCreateBreak = true;
+        in(s.db, "2026-11-30 22:00");
+        out(s.db, "2026-12-01 07:00");
+    };
     // Three earlier Saturdays without attendance leave a balance of -24 h.
     const auto autumn = [](Setup &s, bool ignoreShift) {
         baseStore(s.db, "2026-10-01");

@@ -37,6 +37,7 @@ private slots:
     void onlyPlan();
     void attendanceDataAndMarks();
     void previewRun();
+    void monthEndNightShiftAndRequest();
 };
 
 void TestKalvetPreview::storesOneMonthAfterLastCalc()
@@ -217,6 +218,46 @@ void TestKalvetPreview::previewRun()
     QVERIFY(db.atten.value(1).isEmpty()); // nothing written besides the store's output
     QCOMPARE(db.groupRecords.keys(), QList<quint32>{1});
     QVERIFY(!db.attenDataRecords.isEmpty());
+}
+
+// A print of November: the night shift of the 30th ends in December and is printed whole, its
+// later records marked as the day before's; an approved request's leave is in the store.
+void TestKalvetPreview::monthEndNightShiftAndRequest()
+{
+    MockDB db;
+    baseStore(db, "2026-11-01");
+    GroupRecord &g = db.groups[1];
+    g.shifts = 1;
+    ShiftRecord &sh = firstShift(db);
+    sh.fixed_entry = hm(22);
+    sh.fixed_leave = hm(6);
+    sh.break_auto = hm(6);
+    sh.break_len = 1800;
+    in(db, "2026-11-30 22:00");
+    out(db, "2026-12-01 07:00");
+    in(db, "2026-12-01 22:00"); // the next night is December's
+    manualAdr(db, Vacation, "2026-11-26 22:00", hm(8));
+    db.manualAdrs[1].last().request = 5;
+    KalvetRepositoryIP repo(&db);
+    repo.setAuxiliaryLastCalc(day("2026-10-31"));
+    repo.setAuxiliaryTodayMidnight(day("2026-12-01"));
+    Kalvet engine(&repo);
+    engine.settings.todayMidnight = day("2026-12-01");
+    engine.settings.attenPlusMonths = 0;
+    engine.settings.autoCreateBreak = true;
+    engine.settings.people = QStringLiteral("1");
+    engine.calculateAll();
+
+    const AttenRecord night = db.attenRecords.value(QStringLiteral("1_%1").arg(day("2026-11-30")));
+    QCOMPARE(night.work, hm(7, 30));
+    QCOMPARE(night.night, hm(7, 30));
+    QCOMPARE(night.inters, QStringLiteral("[O 00:30] [! 01:00] "));
+    const AttenDataRecord brk = db.attenDataRecords.value(QStringLiteral("1_%1").arg(at("2026-12-01 04:00")));
+    QCOMPARE(brk.iid, quint32(Lunch));
+    QVERIFY(brk.flags & AdrBookedDayBefore);
+    QVERIFY(!(db.attenDataRecords.value(QStringLiteral("1_%1").arg(at("2026-11-30 22:00"))).flags & AdrBookedDayBefore));
+    QVERIFY(!db.attenDataRecords.contains(QStringLiteral("1_%1").arg(at("2026-12-01 22:00"))));
+    QCOMPARE(db.attenDataRecords.value(QStringLiteral("1_%1").arg(at("2026-11-26 22:00"))).request, 5u);
 }
 
 QTEST_MAIN(TestKalvetPreview)

@@ -4,6 +4,8 @@
 
 using namespace Scenario;
 
+Q_DECLARE_METATYPE(Scenario::Builder)
+
 
 class TestKalvetScenarios : public QObject
 {
@@ -13,6 +15,8 @@ private slots:
     void dayRecords();
     void attendanceRecords_data();
     void attendanceRecords();
+    void recalculationFromLaterDay_data();
+    void recalculationFromLaterDay();
 };
 
 void TestKalvetScenarios::dayRecords_data()
@@ -62,10 +66,18 @@ void TestKalvetScenarios::dayRecords_data()
                                         << "freeDay=1 fond=0 entry=28800 leave=43200 work=14400 diff=14400 ok=2" << "";
     QTest::newRow("night shift") << "night shift" << "2026-03-02"
                                  << "entry=79200 leave=108000 total=29400 work=28800 night=28800 diff=0 saldo=0 ok=1"
-                                 << "[! 00:05] "; // the 06:00-06:05 part is listed on the day it starts
+                                 << "[! 00:10] "; // the 06:00-06:05 part is the shift's too
+    // The inserted break is no night work; the break and the hour after the planned end are the
+    // shift's, listed on the day it is booked on.
+    QTest::newRow("night shift over the month's end")
+        << "night shift over the month's end" << "2026-11-30"
+        << "entry=79200 leave=108000 total=32400 work=27000 night=27000 lunch=1800 diff=-1800 ok=2"
+        << "[O 00:30] [! 01:00] ";
+    QTest::newRow("day after a night shift") << "night shift over the month's end" << "2026-12-01"
+                                             << "total=0 work=0 night=0 lunch=0 diff=-28800 ok=0" << "";
     QTest::newRow("clocks put back") << "clocks put back" << "2026-10-24"
                                      << "leave=104400 total=32400 work=28800 night=32400 diff=0 saldo=-86400 ok=2"
-                                     << ""; // the unrecognised hour starts on Sunday
+                                     << "[! 01:00] "; // the unrecognised hour on Sunday is the shift's
     QTest::newRow("clocks put back, nominal") << "clocks put back, nominal hours" << "2026-10-24"
                                               << "leave=104400 total=28800 work=25200 night=28800 diff=-3600 saldo=-90000"
                                               << "*";
@@ -130,6 +142,9 @@ void TestKalvetScenarios::attendanceRecords_data()
                                 << QStringList{"07:53 1003 300", "07:58 1000 120", "08:00 1 28800"} << "2026-03-02";
     QTest::newRow("break inserted") << "automatic break"
                                     << QStringList{"08:00 1 21600", "14:00 2 1800", "14:30 1 7200"} << "2026-03-02";
+    QTest::newRow("break inserted at night")
+        << "night shift over the month's end"
+        << QStringList{"22:00 1 21600", "+28:00 2 1800", "+28:30 1 5400", "+30:00 1000 3600"} << "2026-11-30";
     QTest::newRow("work cut at the clock change")
         << "clocks put back" << QStringList{"22:00 1 18000", "+27:00 1 10800", "+30:00 1000 3600"} << "2026-10-24";
     QTest::newRow("break window") << "break window"
@@ -168,6 +183,115 @@ void TestKalvetScenarios::attendanceRecords()
         actual << QStringLiteral("%1 %2 %3").arg(time).arg(a.iid).arg(a.duration);
     }
     QCOMPARE(actual, expected);
+}
+
+namespace {
+
+// What a calculation stores of a person: the day records and the attendance data records.
+QStringList storedResult(const MockDB &db)
+{
+    QStringList out;
+    for (const AttenRecord &r : db.atten.value(1))
+        out << QStringLiteral("%1 fond=%2 entry=%3 leave=%4 total=%5 work=%6 lunch=%7 night=%8 diff=%9 saldo=%10 "
+                              "ok=%11 flags=%12 shift=%13 vouchers=%14 freeDay=%15 wta=%16 inters=%17")
+                   .arg(dateOf(r.date).toString(Qt::ISODate))
+                   .arg(r.fond).arg(r.entry).arg(r.leave).arg(r.total).arg(r.work).arg(r.lunch).arg(r.night)
+                   .arg(r.diff).arg(r.saldo).arg(r.ok).arg(r.flags).arg(r.shift).arg(r.vouchers).arg(r.freeDay)
+                   .arg(r.wta).arg(r.inters);
+    for (const AttenDataRecord &a : db.attenData.value(1))
+        out << QStringLiteral("adr %1 %2 %3").arg(QDateTime::fromSecsSinceEpoch(a.from).toString(Qt::ISODate))
+                   .arg(a.iid).arg(a.duration);
+    return out;
+}
+
+// A night group: 22:00-06:00 with a break inserted after six hours, people from `begin`.
+void nightStore(Setup &s, const QString &begin)
+{
+    baseStore(s.db, begin);
+    s.today = QStringLiteral("2026-12-19");
+    s.db.groups[1].shifts = 1;
+    ShiftRecord &sh = firstShift(s.db);
+    sh.fixed_entry = hm(22);
+    sh.fixed_leave = hm(6);
+    sh.break_auto = hm(6);
+    sh.break_len = 1800;
+    s.settings.autoCreateBreak = true;
+}
+
+void nights(Setup &s, const QString &first, int count)
+{
+    const QDate d = QDate::fromString(first, Qt::ISODate);
+    for (int i = 0; i < count; ++i) {
+        in(s.db, d.addDays(i).toString(Qt::ISODate) + QStringLiteral(" 22:00"));
+        out(s.db, d.addDays(i + 1).toString(Qt::ISODate) + QStringLiteral(" 07:00"));
+    }
+}
+
+} // namespace
+
+// A calculation from a later day, as an edit of that day asks for it, gives what a calculation
+// from scratch gives.
+void TestKalvetScenarios::recalculationFromLaterDay_data()
+{
+    QTest::addColumn<Builder>("before");
+    QTest::addColumn<Builder>("edit");
+
+    // November 2026 starts on a Sunday holiday; no passage lies before it.
+    QTest::newRow("month starting on a holiday")
+        << Builder([](Setup &s) {
+               baseStore(s.db, "2026-11-01");
+               s.today = QStringLiteral("2026-12-19");
+               HolidayRecord h;
+               h.hid = 7;
+               h.date = day("2026-11-01");
+               h.freeDay = true;
+               h.rid = 1;
+               s.db.holidays << h;
+               in(s.db, "2026-11-02 07:02");
+               out(s.db, "2026-11-02 15:41");
+           })
+        << Builder([](Setup &s) {
+               in(s.db, "2026-11-04 08:00");
+               out(s.db, "2026-11-04 16:00");
+               in(s.db, "2026-11-09 07:50");
+               out(s.db, "2026-11-09 16:10");
+           });
+    QTest::newRow("night worker employed from the 23rd")
+        << Builder([](Setup &s) {
+               nightStore(s, "2026-11-23");
+               nights(s, "2026-11-23", 5);
+           })
+        << Builder([](Setup &s) { nights(s, "2026-11-30", 1); });
+    QTest::newRow("night shift over the month's end")
+        << Builder([](Setup &s) {
+               nightStore(s, "2026-11-01");
+               nights(s, "2026-11-23", 5);
+               nights(s, "2026-11-30", 1);
+           })
+        << Builder([](Setup &s) { nights(s, "2026-12-08", 2); });
+}
+
+void TestKalvetScenarios::recalculationFromLaterDay()
+{
+    QFETCH(Builder, before);
+    QFETCH(Builder, edit);
+
+    Setup full;
+    before(full);
+    edit(full);
+    run(full.db, full.today, full.settings);
+
+    Setup later;
+    before(later);
+    run(later.db, later.today, later.settings);
+    const quint32 firstBefore = later.db.passages[1].isEmpty() ? 0 : later.db.passages[1].size();
+    edit(later);
+    // The mark a new passage sets: the midnight of the day before it.
+    const InterruptRecord added = later.db.passages[1].at(int(firstBefore));
+    later.db.people[1].lastCalc = quint32(tsDayStart(added.date - 86400));
+    run(later.db, later.today, later.settings);
+
+    QCOMPARE(storedResult(later.db), storedResult(full.db));
 }
 
 QTEST_MAIN(TestKalvetScenarios)

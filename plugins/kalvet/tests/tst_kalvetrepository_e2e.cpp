@@ -20,6 +20,8 @@ private slots:
     void initTestCase();
     void fullRecalculation();
     void seededHolidaysLeaveTheFund();
+    void groupAccountFollowsTheSystemSetting_data();
+    void groupAccountFollowsTheSystemSetting();
 
 private:
     int count(const QString &sql, const QVariantList &binds = {}) { return scalar(m_db, sql, binds).toInt(); }
@@ -156,6 +158,57 @@ void TestKalvetEndToEnd::seededHolidaysLeaveTheFund()
     QCOMPARE(holidays, (QList<int>{24, 25, 26}));
     // 23 weekdays less the two holidays on a weekday, 8 hours each (184:00 without them).
     QCOMPARE(count("SELECT fond FROM atten_month WHERE uid = 1 AND month = 202612"), 21 * 28800);
+}
+
+void TestKalvetEndToEnd::groupAccountFollowsTheSystemSetting_data()
+{
+    QTest::addColumn<QVariant>("systemWta");
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("no setting") << QVariant() << false;
+    QTest::newRow("off") << QVariant(0) << false;
+    QTest::newRow("on") << QVariant(1) << true;
+}
+
+// A group with the working-time account moves positive balances into it only while the
+// system's account is on; otherwise the balance stays where every screen shows it.
+void TestKalvetEndToEnd::groupAccountFollowsTheSystemSetting()
+{
+    QFETCH(QVariant, systemWta);
+    QFETCH(bool, moved);
+    reset(m_db);
+    setVar(m_db, "ver_db", "22.03.21");
+    if (systemWta.isValid())
+        setVar(m_db, "wta", systemWta);
+    addGroup(m_db, 1, "wta, shifts", {1, 0});
+    exec(m_db, "INSERT INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave) "
+               "VALUES (1, 1, 0, 28800, 0, 0, 28800, 57600)");
+    addPerson(m_db, 1, 1, day(2026, 11, 1), 0, 0);
+    // A quarter of an hour over the fund on each weekday of two weeks.
+    for (QDate d(2026, 11, 2); d <= QDate(2026, 11, 13); d = d.addDays(1)) {
+        if (d.dayOfWeek() > 5)
+            continue;
+        const uint m = uint(midnightOf(d));
+        exec(m_db, "INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (1, 1, 1, ?, 0), (1, 1, 0, ?, 0)",
+             {m + 8 * 3600, m + 16 * 3600 + 900});
+    }
+
+    Kalvet engine;
+    auto *repo = qobject_cast<KalvetRepository *>(engine.ownRepository());
+    QVERIFY(repo);
+    QSqlDatabase host = TestDb::open(m_db.databaseName(), QStringLiteral("host_wta_%1").arg(QTest::currentDataTag()));
+    repo->setDatabase(host, true);
+    engine.settings.todayMidnight = uint(midnightOf(QDate(2026, 11, 30)));
+    engine.calculateAll();
+
+    const uint friday = day(2026, 11, 13);
+    QVERIFY(count("SELECT COUNT(*) FROM atten WHERE uid = 1 AND month = 202611") >= 30);
+    if (moved) {
+        QVERIFY(count("SELECT SUM(wta) FROM atten WHERE uid = 1") > 0);
+    } else {
+        QCOMPARE(count("SELECT COUNT(*) FROM atten WHERE uid = 1 AND wta IS NOT NULL AND wta != 0"), 0);
+        QCOMPARE(count("SELECT saldo FROM atten WHERE uid = 1 AND `date` = ?", {friday}), 10 * 900);
+        QCOMPARE(count("SELECT wta FROM people WHERE uid = 1"), 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestKalvetEndToEnd)

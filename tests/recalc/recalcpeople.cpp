@@ -1,0 +1,54 @@
+// The person dialog's writes (apart from the calculation's records, whose person record has the
+// same name).
+#include "recalckit.h"
+
+#include "peoplerepository.h"
+#include "personrecord.h"
+
+namespace Recalc {
+
+namespace {
+
+// As the dialog saves a changed person: the mark on the day before the begin, the row through
+// the repository, then the window's recalculation of the person when the group or the
+// employment changed.
+bool savePerson(PersonRecord p, QList<Mark> &marks, QString *why)
+{
+    PeopleRepository repo;
+    p.pass = p.authstr;
+    p.lastCalc = qint32(p.begin) - 86400;
+    p.editor = 1;
+    bool duplicate = false;
+    if (!repo.updatePerson(p, &duplicate, false)) {
+        *why = QStringLiteral("person %1 not saved").arg(p.uid);
+        return false;
+    }
+    marks << Mark{p.uid, 0};
+    return true;
+}
+
+} // namespace
+
+bool changeGroup(quint32 uid, quint32 gid, QList<Mark> &marks, QString *why)
+{
+    PersonRecord p = PeopleRepository().personByUid(uid);
+    if (p.uid != uid) {
+        *why = QStringLiteral("no person %1").arg(uid);
+        return false;
+    }
+    p.gid = gid;
+    return savePerson(p, marks, why);
+}
+
+bool moveBegin(quint32 uid, qint64 begin, QList<Mark> &marks, QString *why)
+{
+    PersonRecord p = PeopleRepository().personByUid(uid);
+    if (p.uid != uid) {
+        *why = QStringLiteral("no person %1").arg(uid);
+        return false;
+    }
+    p.begin = quint32(begin);
+    return savePerson(p, marks, why);
+}
+
+} // namespace Recalc

@@ -1,0 +1,159 @@
+// The print-time preview recalculates a person's month in memory from its first day; after each
+// edit of the table its day records agree with a calculation of everybody from scratch in what
+// the print's report limits leave as calculated (the limits rework differences and balances).
+#include "fakeatten.h"
+#include "globalsettings.h"
+#include "kalvetloader.h"
+#include "preview/mockdb.h"
+#include "records.h"
+#include "recalckit.h"
+#include "shellconfig.h"
+#include "testdatabase.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+// The columns the preview keeps as the calculation made them.
+const QStringList &comparedColumns()
+{
+    static const QStringList columns = {"fond", "entry", "total", "shift", "vouchers", "lunch", "freeDay",
+                                        "night", "flags", "expFund", "bonus", "wore", "hid", "inters"};
+    return columns;
+}
+
+QString previewRow(const AttenRecord &r)
+{
+    const QList<QVariant> values = {r.fond,  r.entry, r.total, r.shift, r.vouchers, r.lunch,   r.freeDay,
+                                    r.night, r.flags, r.expFund, r.bonus, r.wore, r.hid, r.inters};
+    QStringList out;
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant &v = values.at(i);
+        out << comparedColumns().at(i) + QLatin1Char('=')
+                + (v.typeId() == QMetaType::QString ? v.toString() : QString::number(v.toDouble()));
+    }
+    return out.join(QLatin1Char(' '));
+}
+
+QString storedRow(const QSqlQuery &q)
+{
+    QStringList out;
+    for (int i = 0; i < comparedColumns().size(); ++i) {
+        const QString name = comparedColumns().at(i);
+        const QVariant v = q.value(i + 1);
+        // A stored 0 may be NULL.
+        const QString text = name == QLatin1String("inters") ? v.toString() : QString::number(v.toDouble());
+        out << name + QLatin1Char('=') + text;
+    }
+    return out.join(QLatin1Char(' '));
+}
+
+QString mapText(const QMap<QString, qint64> &m)
+{
+    QStringList out;
+    for (auto it = m.cbegin(); it != m.cend(); ++it)
+        out << QStringLiteral("%1 %2").arg(it.key().isEmpty() ? QStringLiteral("-") : it.key()).arg(it.value());
+    return out.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+class TestRecalcPreview : public QObject
+{
+    Q_OBJECT
+private slots:
+    void incrementalEqualsFull();
+};
+
+void TestRecalcPreview::incrementalEqualsFull()
+{
+    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_preview"));
+    QSqlDatabase full = TestDb::create(QStringLiteral("recalc_preview_full"), QStringLiteral("full"));
+    QVERIFY2(full.isOpen(), qPrintable(TestDb::lastError()));
+    GlobalSettings::setDatabase(db);
+    Shell::setPluginRoot(qEnvironmentVariable("TARVO_PLUGIN_DIR"));
+    IKalvetPlugin *plugin = KalvetLoader::loadPlugin();
+    QVERIFY(plugin);
+    FakeAtten preview;
+    QVERIFY(preview.hasCalculator());
+
+    // The database as the desktop keeps it; the preview reads it.
+    const Recalc::Path path = [&](const QList<Recalc::Mark> &marks, QString *why) {
+        if (!Recalc::writeWindowMarks(db, marks)) {
+            *why = QStringLiteral("marks not written");
+            return false;
+        }
+        return Recalc::calculate(db, plugin, why);
+    };
+    const Recalc::Check check = [&](const QString &) {
+        QStringList out;
+        const QList<QDate> months = {QDate(2026, 11, 1), QDate(2026, 12, 1)};
+        for (quint32 uid : {Recalc::Anna, Recalc::Boris, Recalc::Cyril, Recalc::Dana}) {
+            for (const QDate &month : months) {
+                const qint64 first = month.startOfDay().toSecsSinceEpoch();
+                const qint64 next = month.addMonths(1).startOfDay().toSecsSinceEpoch();
+                if (!preview.recalc(QString::number(uid), uint(first), uint(next))) {
+                    out << QStringLiteral("no preview of %1 in %2").arg(uid).arg(month.toString(Qt::ISODate));
+                    continue;
+                }
+                QSqlQuery q(full);
+                q.prepare(QStringLiteral("SELECT `date`, %1 FROM atten WHERE uid = ? AND `date` >= ? AND `date` < ? "
+                                         "ORDER BY `date`")
+                              .arg(comparedColumns().join(QStringLiteral(", ")).replace(QStringLiteral("entry"),
+                                                                                         QStringLiteral("`entry`"))));
+                q.addBindValue(uid);
+                q.addBindValue(first);
+                q.addBindValue(next);
+                if (!q.exec()) {
+                    out << q.lastError().text();
+                    continue;
+                }
+                // The month's interruption sums of the print (no pseudo interruptions): the intervals
+                // of the month's days.
+                QMap<QString, qint64> printed;
+                for (int row = 0; row < preview.getAttenDataSumCount(); ++row)
+                    printed[preview.getAttenDataSumValue(row, 0).toString()] += preview.getAttenDataSumValue(row, 1).toLongLong();
+                QMap<QString, qint64> stored;
+                QSqlQuery d(full);
+                d.prepare(QStringLiteral("SELECT d.`from`, d.duration, d.flags, COALESCE(i.name, '') FROM atten_data d "
+                                         "LEFT JOIN inters i ON i.iid = d.iid WHERE d.uid = ? AND d.iid > 2 AND d.iid < 1000 AND d.del = 0 "
+                                         "AND d.`from` >= ? AND d.`from` < ?"));
+                d.addBindValue(uid);
+                d.addBindValue(first);
+                d.addBindValue(next + 86400);
+                d.exec();
+                while (d.next()) {
+                    QDate booked = QDateTime::fromSecsSinceEpoch(d.value(0).toLongLong()).date();
+                    if (d.value(2).toUInt() & AdrBookedDayBefore)
+                        booked = booked.addDays(-1);
+                    if (booked.year() == month.year() && booked.month() == month.month())
+                        stored[d.value(3).toString()] += d.value(1).toLongLong();
+                }
+                if (printed != stored)
+                    out << QStringLiteral("person %1 %2: the print's interruption sums differ from the month's intervals")
+                               .arg(uid).arg(month.toString(QStringLiteral("yyyy-MM")))
+                           + QStringLiteral(" (%1; %2)").arg(mapText(printed), mapText(stored));
+                while (q.next()) {
+                    const quint32 date = q.value(0).toUInt();
+                    const QString key = QStringLiteral("%1_%2").arg(uid).arg(date);
+                    const QString day = QDateTime::fromSecsSinceEpoch(date).date().toString(Qt::ISODate);
+                    if (!preview.mockDB->attenRecords.contains(key)) {
+                        out << QStringLiteral("person %1 %2: no day in the preview").arg(uid).arg(day);
+                        continue;
+                    }
+                    const QString got = previewRow(preview.mockDB->attenRecords.value(key));
+                    const QString want = storedRow(q);
+                    if (got != want && out.size() < 8)
+                        out << QStringLiteral("person %1 %2: preview %3\n    from scratch %4").arg(uid).arg(day, got, want);
+                }
+            }
+        }
+        return out.join(QLatin1Char('\n'));
+    };
+    Recalc::checkEdits(db, full, plugin, path, 76, check);
+}
+
+QTEST_GUILESS_MAIN(TestRecalcPreview)
+#include "tst_recalc_preview.moc"

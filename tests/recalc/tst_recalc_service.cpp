@@ -1,0 +1,95 @@
+// The service's recalculation jobs, on one worker and on five, after each edit of the table give
+// what a calculation of everybody from scratch gives. The desktop program is a thin client: it
+// marks the day records and sends the person's job; the service's periodic check adds its job for
+// everybody due.
+#include "dbmanager/dbmanager.h"
+#include "ikalvetplugin.h"
+#include "jobsmanager.h"
+#include "kalvetmanager.h"
+#include "recalckit.h"
+#include "testdatabase.h"
+
+#include <QDir>
+#include <QPluginLoader>
+#include <QtTest>
+
+class TestRecalcService : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void incrementalEqualsFull_data();
+    void incrementalEqualsFull();
+
+private:
+    QPluginLoader loader;
+    IKalvetPlugin *plugin = nullptr;
+};
+
+void TestRecalcService::initTestCase()
+{
+    const QDir dir(qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/Kalvet"));
+    const QStringList libs = dir.entryList({QStringLiteral("*.so")}, QDir::Files);
+    QVERIFY2(!libs.isEmpty(), "no calculation plug-in");
+    loader.setFileName(dir.filePath(libs.first()));
+    plugin = qobject_cast<IKalvetPlugin *>(loader.instance());
+    QVERIFY2(plugin, qPrintable(loader.errorString()));
+}
+
+void TestRecalcService::incrementalEqualsFull_data()
+{
+    QTest::addColumn<int>("workers");
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("one worker") << 1 << 74u;
+    QTest::newRow("five workers") << 5 << 75u;
+}
+
+void TestRecalcService::incrementalEqualsFull()
+{
+    QFETCH(int, workers);
+    QFETCH(quint32, seed);
+    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_service_%1").arg(workers));
+    QSqlDatabase full = TestDb::create(QStringLiteral("recalc_service_full_%1").arg(workers),
+                                       QStringLiteral("full_%1").arg(workers));
+    QVERIFY2(full.isOpen(), qPrintable(TestDb::lastError()));
+
+    DBManager dbManager;
+    dbManager.setTarvoDB(db);
+    JobsManager jobs;
+    KalvetManager manager(plugin, &dbManager, &jobs, 0);
+    manager.setMaximumWorkers(quint16(workers));
+    // Four people are enough for a part each.
+    manager.setMinimumPartPeople(1);
+    manager.start();
+    const Recalc::Path path = [&](const QList<Recalc::Mark> &marks, QString *why) {
+        if (!Recalc::writeWindowMarks(db, marks, true)) {
+            *why = QStringLiteral("marks not written");
+            return false;
+        }
+        for (const Recalc::Mark &m : marks)
+            jobs.addJob(3, m.uid, uint(Recalc::windowMarkDay(m)), QString());
+        manager.checkAll();
+        const auto finished = [&jobs]() {
+            for (uint id = 1; id <= uint(jobs.getJobsCount()); ++id)
+                if (jobs.getJob(id).finished == 0)
+                    return false;
+            return true;
+        };
+        if (!QTest::qWaitFor(finished, 120000)) {
+            *why = QStringLiteral("jobs not finished");
+            return false;
+        }
+        for (uint id = 1; id <= uint(jobs.getJobsCount()); ++id) {
+            const KalvetJob job = jobs.getJob(id);
+            if (!job.error.isEmpty()) {
+                *why = QStringLiteral("job %1: %2").arg(id).arg(job.error);
+                return false;
+            }
+        }
+        return true;
+    };
+    Recalc::checkEdits(db, full, plugin, path, seed);
+}
+
+QTEST_GUILESS_MAIN(TestRecalcService)
+#include "tst_recalc_service.moc"
