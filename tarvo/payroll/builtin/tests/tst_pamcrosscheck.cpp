@@ -54,12 +54,17 @@ using Recs = QList<Rec>;
 // The figures of the stored month a file is compared with, per person (hours unless named days).
 //   work          the month's work (atten.work)
 //   work.rows     the work rows' durations, lunch included, on the days whose stored work is above 0
-//   work.fund     the work of days with a fund, each day up to its fund
+//   work.net      the work less the day's time over
 //   work.capped   the work of every day up to its fund (the export fund where the fund is 0)
 //   ot.daily      the days' overtime: positive daily differences (.wd Monday to Friday, .we weekends)
 //   ot.month      the month's difference when positive (.wd, .we: of the weekdays, of the weekends)
+//   ot.saldo      positive daily differences of days without a holiday with a positive balance
+//                 (ot.daily.nohol: whatever the balance); balance.last, balance.wd: the balance
+//                 on the last day with time over, on the last weekday
 //   night, holiday.work, vouchers
 //   leave.h, leave.d, sick.h, sick.d (calendar days), doctor.h
+// A name ending in "~" is the sum of the days' (rows') values each rounded to two decimals, as a
+// format that rounds each value before summing them sends it.
 using Figures = QHash<QString, double>;
 
 struct Check
@@ -412,8 +417,8 @@ void TstPamCrossCheck::readFigures()
         for (const Day &d : *p) {
             const double ref = d.fond > 0 ? d.fond : d.expFund;
             add("work", d.work / 3600);
-            if (d.fond > 0)
-                add("work.fund", qMin(d.work, d.fond) / 3600);
+            if (d.work - qMax(d.diff, 0.0) > 0)
+                add("work.net", (d.work - qMax(d.diff, 0.0)) / 3600);
             add("work.capped", (ref > 0 ? qMin(d.work, ref) : d.work) / 3600);
             if (d.work > 0)
                 add("work.d", ref > 0 ? qMin(1.0, d.work / ref) : 1.0);
@@ -421,6 +426,8 @@ void TstPamCrossCheck::readFigures()
             add(d.dow < 6 ? "ot.daily.wd" : "ot.daily.we", qMax(d.diff, 0.0) / 3600);
             if (d.diff > 0 && d.saldo > 0 && d.hid == 0)
                 add("ot.saldo", d.diff / 3600);
+            if (d.diff > 0 && d.hid == 0)
+                add("ot.daily.nohol", d.diff / 3600);
             // The time account's balance (none below zero) on the last day with time over, and on
             // the last weekday.
             if (d.diff > 0)
@@ -451,15 +458,19 @@ void TstPamCrossCheck::readFigures()
         const qint64 midnight = from.date().startOfDay().toSecsSinceEpoch();
         const auto day = days.value(uid).value(midnight);
         Figures &f = m_figures[uid];
+        auto add = [&f](const QString &name, double hours) {
+            f[name] += hours;
+            f[name + QLatin1Char('~')] += std::round(hours * 100) / 100;
+        };
         if (iid == 1 && day.work > 0)
-            f["work.rows"] += h;
+            add("work.rows", h);
         else if (iid == 3) {
-            f["leave.h"] += h;
+            add("leave.h", h);
             f["leave.d"] += day.fond > 0 ? qMin(1.0, h * 3600 / day.fond) : 1.0;
         } else if (iid == 8)
-            f["doctor.h"] += h;
+            add("doctor.h", h);
         else if (iid == 15) {
-            f["sick.h"] += h;
+            add("sick.h", h);
             sickDays[uid] << from.date();
         }
     }
@@ -550,7 +561,7 @@ QList<Target> TstPamCrossCheck::targets()
                 [](const QString &folder) {
                     return fixedWidth(onlyFile(folder, "*.dat"), Fixed{{0, 20}, {20, 4}, {54, 10}, {44, 10}});
                 },
-                QList<Check>{{"work.fund", {"101"}}, {"night", {"903"}}, {"ot.daily", {"904"}}, {"holiday.work", {"906"}}} + absences};
+                QList<Check>{{"work.net", {"101"}}, {"night", {"903"}}, {"ot.daily", {"904"}}, {"holiday.work", {"906"}}} + absences};
     t << Target{"B HOUR", std, {{3, "903"}, {4, "904"}, {6, "906"}}, {}, {}, csv("tarvo*.csv", ';', 0, 2, 3),
                 QList<Check>{{"work.rows", {"101"}}, {"night", {"903"}}, {"ot.daily", {"904"}}, {"holiday.work", {"906"}}} + absences};
     t << Target{"B KLEMTA", std, {{3, "903"}, {4, "904"}, {6, "906"}}, {}, {},
@@ -603,7 +614,7 @@ QList<Target> TstPamCrossCheck::targets()
                 {{"leave.d", {"103"}, true}, {"doctor.h", {"108"}}, {"sick.d", {"115"}, true}, {"night", {"901"}},
                  {"balance.last", {"902"}}, {"holiday.work", {"904"}}}};
     t << Target{"B Varnel", std, {{3, "903"}, {4, "904"}, {5, "905"}, {6, "906"}}, {}, {}, csv("DS*.txt", '|', 2, 3, 4),
-                QList<Check>{{"work.fund", {"101"}}, {"night", {"903"}}, {"ot.daily", {"904", "905"}}, {"holiday.work", {"906"}}} + absences};
+                QList<Check>{{"work.net", {"101"}}, {"night", {"903"}}, {"ot.daily", {"904", "905"}}, {"holiday.work", {"906"}}} + absences};
     t << Target{"B Reroz", std, {{1, "901"}, {2, "902"}, {4, "904"}}, {}, {}, csv("dochadzka*.txt", ',', 0, 1, 2),
                 {{"work", {"101"}}, {"leave.h", {"103"}}, {"doctor.h", {"108"}}, {"sick.h", {"380", "381", "441"}},
                  {"night", {"901"}}, {"ot.paid", {"902"}}, {"holiday.work", {"904"}}}};
@@ -658,8 +669,9 @@ QList<Target> TstPamCrossCheck::targets()
                             out << Rec{row->value(0), row->value(2), number(row->value(5))};
                     return out;
                 },
-                QList<Check>{{"work.rows", {"101"}}, {"work~", {"909"}}, {"night~", {"903"}}, {"ot.saldo~", {"904", "905"}},
-                             {"holiday.work~", {"906"}}, {"vouchers", {"910"}}} + absences};
+                {{"work.rows~", {"101"}}, {"work~", {"909"}}, {"night~", {"903"}}, {"ot.saldo~", {"904", "905"}},
+                 {"holiday.work~", {"906"}}, {"vouchers", {"910"}}, {"leave.h~", {"103"}}, {"doctor.h~", {"108"}},
+                 {"sick.h~", {"115"}}}};
     t << Target{"B Vozor", std, {{3, "903"}, {4, "904"}, {5, "905"}}, {}, {},
                 [](const QString &folder) {
                     Recs r = delimited(onlyFile(folder, "dochadzka_*.txt"), '|', 0, 1, 2);
@@ -834,7 +846,7 @@ QList<Target> TstPamCrossCheck::targets()
                 QList<Check>{{"work", {"101"}}, {"night", {"NOC"}}, {"balance.wd", {"NAD"}}, {"holiday.work", {"SVP"}}} + absences,
                 1.0 / 120};
     t << Target{"P Taloma", pstd, {{3, "903"}, {4, "904"}, {5, "905"}, {6, "906"}, {9, "909"}}, {}, {}, csv("AM*.txt", ',', 0, 1, 3),
-                QList<Check>{{"work.rows", {"101"}}, {"work", {"909"}}, {"night", {"903"}}, {"ot.saldo", {"904", "905"}},
+                QList<Check>{{"work.rows", {"101"}}, {"work", {"909"}}, {"night", {"903"}}, {"ot.daily.nohol", {"904", "905"}},
                              {"holiday.work", {"906"}}} + absences};
     return t;
 }
