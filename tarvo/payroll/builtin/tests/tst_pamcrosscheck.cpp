@@ -56,6 +56,7 @@ using Recs = QList<Rec>;
 //   work.rows     the work rows' durations, lunch included, on the days whose stored work is above 0
 //   work.net      the work less the day's time over
 //   work.capped   the work of every day up to its fund (the export fund where the fund is 0)
+//   work.d        days of work: a whole day 1, a part day its share of the fund
 //   ot.daily      the days' overtime: positive daily differences (.wd Monday to Friday, .we weekends)
 //   ot.month      the month's difference when positive (.wd, .we: of the weekdays, of the weekends)
 //   ot.saldo      positive daily differences of days without a holiday with a positive balance
@@ -315,8 +316,6 @@ Recs predzpXml(const QString &path)
         out << Rec{e.value("Cislo"), e.value("CisloMS"), number(e.value("Hodiny")), number(e.value("Dny"))};
     return out;
 }
-
-Figures none;
 
 } // namespace
 
