@@ -206,5 +206,6 @@ private:
     // Person -> midnights of the days whose stored work is above 0.
     QHash<int, QSet<qint64>> m_workDays;
     bool m_workDaysRead = false;
-    QList<int> holidayDays(qint64 from, qint64 to);
+    // Days of month of the period's holidays in [from, to); false in `ok` when they cannot be read.
+    QList<int> holidayDays(qint64 from, qint64 to, bool *ok);
 };

@@ -209,9 +209,10 @@ const LocalDays &DeprecatedPamExportsExec::periodDays()
     return m_days;
 }
 
-QList<int> DeprecatedPamExportsExec::holidayDays(qint64 from, qint64 to)
+QList<int> DeprecatedPamExportsExec::holidayDays(qint64 from, qint64 to, bool *ok)
 {
     const LocalDays &days = periodDays();
+    *ok = true;
     if (!m_holidaysRead) {
         QSqlQuery h(GlobalSettings::database());
         h.prepare(QStringLiteral("SELECT date FROM holidays WHERE date >= ? AND date < ?"));
@@ -219,7 +220,8 @@ QList<int> DeprecatedPamExportsExec::holidayDays(qint64 from, qint64 to)
         h.addBindValue(endD);
         if (!h.exec()) {
             qWarning() << "DeprecatedPamExportsExec::getSpanOfInt() ::: holidays: " << h.lastError().text();
-            return {-1};
+            *ok = false;
+            return {};
         }
         while (h.next())
             m_holidays << h.value(0).toLongLong();
@@ -239,8 +241,9 @@ QList<QVariantMap> DeprecatedPamExportsExec::getSpanOfInt(int startDay, const QD
     const auto [spanStart, spanEnd] = scannedDays(startDay, dat, days);
     if (spanStart < beginD || spanEnd > endD)
         return getSpanOfInt(startDay, QDateTime(dat, QTime(12, 0)), uid, iid);
-    const QList<int> holidays = holidayDays(spanStart, spanEnd);
-    if (holidays == QList<int>{-1})
+    bool ok = false;
+    const QList<int> holidays = holidayDays(spanStart, spanEnd, &ok);
+    if (!ok)
         return getSpanOfInt(startDay, QDateTime(dat, QTime(12, 0)), uid, iid);
     auto before = [](const InterRow &r, qint64 from) { return r.from < from; };
     const auto first = std::lower_bound(rows.cbegin(), rows.cend(), spanStart, before);
@@ -256,9 +259,8 @@ QList<QVariantMap> DeprecatedPamExportsExec::runFrom(const QList<InterRow> &rows
     const LocalDays &days = periodDays();
     const QDate day = days.date(rows.at(k).from);
     const qint64 monthEnd = days.midnight(QDate(day.year(), day.month(), 1).addMonths(1));
-    QList<int> holidays = holidayDays(days.midnight(day), monthEnd);
-    if (holidays == QList<int>{-1})
-        holidays.clear();
+    bool ok = false;
+    const QList<int> holidays = holidayDays(days.midnight(day), monthEnd, &ok);
     auto before = [](const InterRow &r, qint64 from) { return r.from < from; };
     const InterRow *base = rows.constData();
     const InterRow *first = base + k;
