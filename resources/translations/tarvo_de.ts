@@ -1224,6 +1224,12 @@ Nastavte tomuto exportu iný priečinok.</source>
 Legen Sie für diesen Export einen anderen Ordner fest.</translation>
     </message>
     <message>
+        <source>Pre %1 nie je v nastaveniach exportu nastavený kód &quot;%2&quot;, neprítomnosť by sa zapísala bez kódu. 
+Export bol zastavený, súbor nebol zapísaný.</source>
+        <translation>Für %1 ist in den Exporteinstellungen kein Code &quot;%2&quot; festgelegt; die Abwesenheit würde ohne Code geschrieben. 
+Der Export wurde angehalten; es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
         <source>Znaky, ktoré kódová stránka Windows-1250 nepozná, boli nahradené znakom &quot;?&quot; (%1).</source>
         <translation>Zeichen, die die Codepage Windows-1250 nicht kennt, wurden durch &quot;?&quot; ersetzt (%1).</translation>
     </message>

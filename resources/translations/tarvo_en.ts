@@ -1224,6 +1224,12 @@ Nastavte tomuto exportu iný priečinok.</source>
 Set another folder for this export.</translation>
     </message>
     <message>
+        <source>Pre %1 nie je v nastaveniach exportu nastavený kód &quot;%2&quot;, neprítomnosť by sa zapísala bez kódu. 
+Export bol zastavený, súbor nebol zapísaný.</source>
+        <translation>No code &quot;%2&quot; is set in the export settings for %1; the absence would be written without a code. 
+The export was stopped; no file was written.</translation>
+    </message>
+    <message>
         <source>Znaky, ktoré kódová stránka Windows-1250 nepozná, boli nahradené znakom &quot;?&quot; (%1).</source>
         <translation>Characters that the Windows-1250 code page lacks were replaced by &quot;?&quot; (%1).</translation>
     </message>

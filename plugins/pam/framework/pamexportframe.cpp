@@ -605,7 +605,7 @@ int PamExportFrame::writeOutputFile(const QVariantHash &in, QVariantHash &out, c
     const QString replaced = PamOutputFile::replacedMessage(file.replacedPeople());
     if (!replaced.isEmpty())
         notes << replaced;
-    out.insert(QStringLiteral("fileName"), path);
+    out.insert(QStringLiteral("fileName"), name);
     out.insert(QStringLiteral("peopleCount"), int(selectedUids.size()));
     if (!notes.isEmpty())
         out.insert(QStringLiteral("doneString"), notes.join(QStringLiteral("\n\n")));

@@ -163,7 +163,7 @@ int Taloma::runExport(const QVariantHash &in, QVariantHash &out)
                              .arg(options.value(QStringLiteral("fileTypeCSV")).toBool() ? QStringLiteral("csv")
                                                                                          : QStringLiteral("txt"));
     const QString path = PamOutputFile::filePath(exportPath, name);
-    out.insert(QStringLiteral("fileName"), path);
+    out.insert(QStringLiteral("fileName"), name);
     if (const QString folder = PamOutputFile::folderError(exportPath); !folder.isEmpty()) {
         out.insert(QStringLiteral("errorString"), folder);
         return -1;
@@ -223,6 +223,18 @@ int Taloma::runExport(const QVariantHash &in, QVariantHash &out)
         while (q.next())
             monthWork.insert(q.value(0).toUInt(), q.value(1).toDouble() / 3600.0);
 
+        // Days whose stored work is above 0: a work row of another day gives no value, the month
+        // holds only the leave beside it.
+        QHash<uint, QSet<qint64>> workDays;
+        q.prepare(QStringLiteral("SELECT uid, date FROM atten WHERE date >= ? AND date < ? AND work > 0 AND uid IN (%1)").arg(inList));
+        q.addBindValue(m_begin);
+        q.addBindValue(m_end);
+        bindIds(q, admitted);
+        if (!q.exec())
+            failed(q);
+        while (q.next())
+            workDays[q.value(0).toUInt()].insert(q.value(1).toLongLong());
+
         q.prepare(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
                                  "AND del != 1 AND iid < 1000 AND ad.uid IN (%1) ORDER BY uid, ad.from")
                       .arg(inList));
@@ -233,6 +245,9 @@ int Taloma::runExport(const QVariantHash &in, QVariantHash &out)
             failed(q);
         while (q.next()) {
             const QString code = inters.value(QString::number(q.value(1).toUInt())).toString();
+            const QDate day = QDateTime::fromSecsSinceEpoch(q.value(2).toLongLong()).date();
+            if (q.value(1).toUInt() == 1 && !workDays.value(q.value(0).toUInt()).contains(day.startOfDay().toSecsSinceEpoch()))
+                continue;
             if (!code.isEmpty())
                 interruptions[q.value(0).toUInt()].append(
                     {code, QDateTime::fromSecsSinceEpoch(q.value(2).toLongLong()).date(), q.value(3).toDouble() / 3600.0});

@@ -84,7 +84,7 @@ void TstPamRunner::normalRun()
     QCOMPARE(a.exitCode, 0);
     QVERIFY2(a.result > 0, qPrintable(a.errors + a.output.value(QStringLiteral("errorString")).toString()));
     const QString path = QDir(folder).filePath(QStringLiteral("03_2024_ID-7.dat"));
-    QCOMPARE(a.output.value(QStringLiteral("fileName")).toString(), path);
+    QCOMPARE(a.output.value(QStringLiteral("fileName")).toString(), QStringLiteral("03_2024_ID-7.dat"));
     QCOMPARE(a.output.value(QStringLiteral("peopleCount")).toInt(), 3);
     const QString done = a.output.value(QStringLiteral("doneString")).toString();
     QVERIFY2(done.contains(QStringLiteral("(ID: 104)")), qPrintable(done));

@@ -529,10 +529,11 @@ void TestClosureForm::payrollExportWithTaloma()
     form->setPamPluginsPath(pam);
     form->setUseNewPamExports(true);
     form->form()->butExport->click();
-    const QString path = QDir(out).filePath(QStringLiteral("AM%1-ID9.csv").arg(key(LastMonth)));
+    const QString name = QStringLiteral("AM%1-ID9.csv").arg(key(LastMonth));
+    const QString path = QDir(out).filePath(name);
     QVERIFY2(ui.texts().value(0).startsWith(QStringLiteral("Export bol úspešne dokončený.\nVyexportovaných bolo 1 záznamov "
                                                            "(zamestnancov: 3) do súboru '%1'")
-                                                .arg(path)),
+                                                .arg(name)),
              qPrintable(ui.texts().join(QLatin1Char('|'))));
     QCOMPARE(ui.messages.first().title, QStringLiteral("Export do PaM '[9] Mzdy (Taloma 1.1.1)'"));
     QFile f(path);

@@ -6,10 +6,12 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 #include "localdays.h"
 
@@ -89,6 +91,22 @@ public:
     QHash<QString, QHash<int, QList<QVariantList>>> itemRows;
     QList<int> itemRowsPeople;
     QPair<int, int> itemRowsPeriod;
+
+    // Whether the stored month counts work on the day of `from` for `uid`: a work row lies on a
+    // day whose stored work is above 0 (read for the running writer's people by readWorkDays).
+    // Work rows on other days give no value: the month holds only the leave beside them.
+    bool countsWork(int uid, qint64 from);
+    void readWorkDays();
+    // Whether row `iid`, `from` of `uid` is exported at all (a work row only where the month
+    // counts work).
+    bool counted(int uid, uint iid, qint64 from) { return iid != 1 || countsWork(uid, from); }
+
+    // The run that row `k` of `rows` (a person's rows of [beginD, endD) ordered by `from`) starts:
+    // the rows of its type from row k on, one span record a day (the durations of a day's rows
+    // summed); sick leave and family care go on over days without rows, the other types need
+    // the next calendar day; a row of another type ends the run. `taken`, when given, marks the
+    // rows the run holds (sized as `rows`).
+    QList<QVariantMap> runFrom(const QList<InterRow> &rows, int k, QVector<bool> *taken = nullptr);
 
     // Local days of [beginD, endD) (built at the first call of a writer).
     const LocalDays &periodDays();
@@ -185,4 +203,9 @@ private:
     qint64 m_periodTo = -1;
     QList<qint64> m_holidays;
     bool m_holidaysRead = false;
+    // Person -> midnights of the days whose stored work is above 0.
+    QHash<int, QSet<qint64>> m_workDays;
+    bool m_workDaysRead = false;
+    // Days of month of the period's holidays in [from, to); false in `ok` when they cannot be read.
+    QList<int> holidayDays(qint64 from, qint64 to, bool *ok);
 };

@@ -110,9 +110,11 @@ namespace {
 
 // The run of `iid` in `rows` (ordered by `from`, from the first scanned day on): every day of
 // sick leave and family care, consecutive days for the other types; it ends at a record of
-// another type once recording. `holidays` are the days of month that are holidays.
+// another type once recording. A second row of a day already recorded adds its duration to
+// that day's record. `holidays` are the days of month that are holidays; `taken`, when given,
+// marks the rows the run holds (indices from `base`).
 QList<QVariantMap> scanRun(const InterRow *row, const InterRow *end, uint iid, bool everyDay, const QList<int> &holidays,
-                           const LocalDays &days)
+                           const LocalDays &days, const InterRow *base = nullptr, QVector<bool> *taken = nullptr)
 {
     QList<QVariantMap> spans;
     bool first1 = true;
@@ -125,10 +127,19 @@ QList<QVariantMap> scanRun(const InterRow *row, const InterRow *end, uint iid, b
             continue;
         }
         const QDate day = days.date(row->from);
+        if (recording && day.day() == lastDay) {
+            QVariantMap &span = spans.last();
+            span.insert(QStringLiteral("dur"), span.value(QStringLiteral("dur")).toDouble() + row->duration);
+            if (taken)
+                (*taken)[int(row - base)] = true;
+            continue;
+        }
         if (!everyDay && !first1 && day.day() != lastDay + 1) {
             recording = false;
             continue;
         }
+        if (taken)
+            (*taken)[int(row - base)] = true;
         QVariantMap span;
         span.insert(QStringLiteral("day"), uint(day.day()));
         span.insert(QStringLiteral("dur"), row->duration);
@@ -180,7 +191,8 @@ QList<QVariantMap> DeprecatedPamExportsExec::getSpanOfInt(int startDay, QDateTim
     }
     QList<InterRow> rows;
     while (q.next())
-        rows << InterRow{q.value(0).toUInt(), q.value(1).toLongLong(), q.value(2).toDouble()};
+        if (counted(int(uid), q.value(0).toUInt(), q.value(1).toLongLong()))
+            rows << InterRow{q.value(0).toUInt(), q.value(1).toLongLong(), q.value(2).toDouble()};
     const bool everyDay = int(iid) == pnInter || int(iid) == ocrInter;
     return scanRun(rows.cbegin(), rows.cend(), iid, everyDay, holidays, days);
 }
@@ -197,13 +209,10 @@ const LocalDays &DeprecatedPamExportsExec::periodDays()
     return m_days;
 }
 
-QList<QVariantMap> DeprecatedPamExportsExec::getSpanOfInt(int startDay, const QDate &dat, uint uid, uint iid,
-                                                          const QList<InterRow> &rows)
+QList<int> DeprecatedPamExportsExec::holidayDays(qint64 from, qint64 to, bool *ok)
 {
     const LocalDays &days = periodDays();
-    const auto [spanStart, spanEnd] = scannedDays(startDay, dat, days);
-    if (spanStart < beginD || spanEnd > endD)
-        return getSpanOfInt(startDay, QDateTime(dat, QTime(12, 0)), uid, iid);
+    *ok = true;
     if (!m_holidaysRead) {
         QSqlQuery h(GlobalSettings::database());
         h.prepare(QStringLiteral("SELECT date FROM holidays WHERE date >= ? AND date < ?"));
@@ -211,7 +220,8 @@ QList<QVariantMap> DeprecatedPamExportsExec::getSpanOfInt(int startDay, const QD
         h.addBindValue(endD);
         if (!h.exec()) {
             qWarning() << "DeprecatedPamExportsExec::getSpanOfInt() ::: holidays: " << h.lastError().text();
-            return getSpanOfInt(startDay, QDateTime(dat, QTime(12, 0)), uid, iid);
+            *ok = false;
+            return {};
         }
         while (h.next())
             m_holidays << h.value(0).toLongLong();
@@ -219,8 +229,22 @@ QList<QVariantMap> DeprecatedPamExportsExec::getSpanOfInt(int startDay, const QD
     }
     QList<int> holidays;
     for (qint64 date : qAsConst(m_holidays))
-        if (date >= spanStart && date < spanEnd)
+        if (date >= from && date < to)
             holidays << days.date(date).day();
+    return holidays;
+}
+
+QList<QVariantMap> DeprecatedPamExportsExec::getSpanOfInt(int startDay, const QDate &dat, uint uid, uint iid,
+                                                          const QList<InterRow> &rows)
+{
+    const LocalDays &days = periodDays();
+    const auto [spanStart, spanEnd] = scannedDays(startDay, dat, days);
+    if (spanStart < beginD || spanEnd > endD)
+        return getSpanOfInt(startDay, QDateTime(dat, QTime(12, 0)), uid, iid);
+    bool ok = false;
+    const QList<int> holidays = holidayDays(spanStart, spanEnd, &ok);
+    if (!ok)
+        return getSpanOfInt(startDay, QDateTime(dat, QTime(12, 0)), uid, iid);
     auto before = [](const InterRow &r, qint64 from) { return r.from < from; };
     const auto first = std::lower_bound(rows.cbegin(), rows.cend(), spanStart, before);
     const auto last = std::lower_bound(first, rows.cend(), spanEnd, before);
@@ -228,8 +252,60 @@ QList<QVariantMap> DeprecatedPamExportsExec::getSpanOfInt(int startDay, const QD
     return scanRun(first, last, iid, everyDay, holidays, days);
 }
 
+QList<QVariantMap> DeprecatedPamExportsExec::runFrom(const QList<InterRow> &rows, int k, QVector<bool> *taken)
+{
+    if (k < 0 || k >= rows.size())
+        return {};
+    const LocalDays &days = periodDays();
+    const QDate day = days.date(rows.at(k).from);
+    const qint64 monthEnd = days.midnight(QDate(day.year(), day.month(), 1).addMonths(1));
+    bool ok = false;
+    const QList<int> holidays = holidayDays(days.midnight(day), monthEnd, &ok);
+    auto before = [](const InterRow &r, qint64 from) { return r.from < from; };
+    const InterRow *base = rows.constData();
+    const InterRow *first = base + k;
+    const InterRow *last = std::lower_bound(first, base + rows.size(), monthEnd, before);
+    const uint iid = rows.at(k).iid;
+    const bool everyDay = int(iid) == pnInter || int(iid) == ocrInter;
+    return scanRun(first, last, iid, everyDay, holidays, days, base, taken);
+}
+
+void DeprecatedPamExportsExec::readWorkDays()
+{
+    m_workDays.clear();
+    m_workDaysRead = true;
+    if (selectedUids.isEmpty())
+        return;
+    QStringList ids;
+    for (int uid : qAsConst(selectedUids))
+        ids << QString::number(uid);
+    QSqlQuery q(GlobalSettings::database());
+    if (!q.exec(QStringLiteral("SELECT uid, date FROM atten WHERE work > 0 AND date >= %1 AND date < %2 AND uid IN (%3)")
+                    .arg(beginD)
+                    .arg(endD)
+                    .arg(ids.join(QLatin1Char(','))))) {
+        // Without the days every work row counts, as before the month held its own figure.
+        qWarning() << "DeprecatedPamExportsExec: days with work:" << q.lastError().text();
+        m_workDaysRead = false;
+        return;
+    }
+    while (q.next())
+        m_workDays[q.value(0).toInt()].insert(q.value(1).toLongLong());
+}
+
+bool DeprecatedPamExportsExec::countsWork(int uid, qint64 from)
+{
+    // The days are those of the period; rows around it are taken as they stand.
+    if (!m_workDaysRead || from < beginD || from >= endD)
+        return true;
+    const LocalDays &days = periodDays();
+    return m_workDays.value(uid).contains(days.midnight(days.date(from)));
+}
+
 void DeprecatedPamExportsExec::forgetPeriodData()
 {
+    m_workDays.clear();
+    m_workDaysRead = false;
     m_periodFrom = m_periodTo = -1;
     m_days = LocalDays();
     m_holidaysRead = false;

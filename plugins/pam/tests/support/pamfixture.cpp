@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -165,10 +166,15 @@ QString fixtureFile()
 
 bool load(QSqlDatabase &db, Month *month, QString *error)
 {
+    return load(db, month, error, fixtureFile());
+}
+
+bool load(QSqlDatabase &db, Month *month, QString *error, const QString &file)
+{
     QString dummy;
     if (!error)
         error = &dummy;
-    QFile f(fixtureFile());
+    QFile f(QFileInfo(file).isAbsolute() ? file : QFileInfo(fixtureFile()).dir().filePath(file));
     if (!f.open(QIODevice::ReadOnly)) {
         *error = QStringLiteral("cannot read %1").arg(f.fileName());
         return false;

@@ -29,6 +29,8 @@ QString fixtureFile();
 
 // Loads, calculates and closes the month in `db` (schema created, no data). False with `error`.
 bool load(QSqlDatabase &db, Month *month, QString *error);
+// The same with another month file of the same form (`file` in this folder, or a path).
+bool load(QSqlDatabase &db, Month *month, QString *error, const QString &file);
 
 // A makeExport input for the month: work code "W1", vacation "D", doctor "L", sick leave "PN",
 // family care "OCR", the given export folder and people ("" with allPeople for everyone).

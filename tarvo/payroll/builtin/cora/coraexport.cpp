@@ -60,6 +60,9 @@ void Writer::exportPerson(int uid)
             const QString code = interCode(x.query.value(3).toInt());
             surname = x.query.value(1).toString();
             firstname = x.query.value(2).toString();
+            // A work row of a day the month counts no work for.
+            if (!x.counted(uid, x.query.value(3).toUInt(), x.query.value(4).toLongLong()))
+                continue;
             if (!code.isEmpty())
                 x.exportList << line(x, monthText, x.query.value(4).toLongLong(), surname, firstname, pid,
                                      x.query.value(5).toDouble() / 3600.0, code);

@@ -7,18 +7,28 @@
 #include "pamtargets.h"
 
 #include <QSqlError>
+#include <QVector>
 #include <QtDebug>
 
 namespace DatacExport {
 
 namespace {
 
+// One coded interruption type on one day: every row of the type that day.
 struct Entry
 {
     uint iid = 0;
     double fund = 0;    // seconds
     double expFund = 0; // seconds
     double dur = 0;     // hours
+    bool done = false;  // written with a run
+
+    // A whole day: the hours reach the fund, or the export fund on a day without one.
+    bool whole() const
+    {
+        const double fundH = fund / 3600.0;
+        return dur >= (fundH > 0 ? fundH : expFund / 3600.0);
+    }
 };
 
 } // namespace
@@ -79,15 +89,24 @@ void Writer::exportPerson(int uid)
         qWarning().noquote() << "DeprecatedPamExportsExec::runExportatac() Error:" << x.query.lastError().text();
     }
 
-    // The record read last represents its day.
-    QMap<int, Entry> days;
+    // Each coded type of a day, in the order of its first row.
+    const int monthDays = x.periodDate.daysInMonth();
+    QVector<QList<Entry>> days(monthDays + 2);
+    auto entryOf = [&](int d, uint iid) -> Entry * {
+        for (Entry &e : days[d])
+            if (e.iid == iid)
+                return &e;
+        return nullptr;
+    };
     for (const InterRow &row :
          readInterRows(x, uid, "DeprecatedPamExportsExec::runExportDatac()", QStringLiteral("del = 0 AND iid < 1000"))) {
         if (interCode(int(row.iid)).isEmpty())
             continue;
         const int d = row.day();
-        days[d] = Entry{row.iid, fond.value(d), expFund.value(d),
-                        row.iid >= 2 ? row.duration / 3600.0 : row.iid == 1 ? work.value(d) / 3600.0 : 0.0};
+        if (!entryOf(d, row.iid))
+            days[d] << Entry{row.iid, fond.value(d), expFund.value(d), row.iid == 1 ? work.value(d) / 3600.0 : 0.0};
+        if (row.iid >= 2)
+            entryOf(d, row.iid)->dur += row.duration / 3600.0;
     }
 
     auto dayText = [&](int d) { return QDate(x.periodDate.year(), x.periodDate.month(), d).toString(QStringLiteral("dd.MM.yyyy")); };
@@ -96,43 +115,48 @@ void Writer::exportPerson(int uid)
                             .arg(x.field(pid), x.field(name), x.field(code), QString::number(hours, 'f', 4), period,
                                  dayText(d), dayText(d));
     };
-    const int monthDays = x.periodDate.daysInMonth();
     for (int d = 1; d <= monthDays; ++d) {
-        if (!days.contains(d))
-            continue;
-        const Entry e = days.value(d);
-        QString code = interCode(int(e.iid));
-        const double hours = e.dur;
-        const double fundH = e.fund / 3600.0;
-        const double ref = fundH > 0 ? fundH : e.expFund / 3600.0;
-        if (fundH > hours && hours > 0) {
-            single(code, hours, d);
-            continue;
+        for (Entry &e : days[d]) {
+            if (e.done)
+                continue;
+            QString code = interCode(int(e.iid));
+            const double hours = e.dur;
+            // Part day: below the fund, or below the export fund on a day without a fund.
+            if (hours > 0 && !e.whole()) {
+                single(code, hours, d);
+                continue;
+            }
+            if (hours <= 0)
+                continue;
+            // Whole days take the alternative code of their type; one that is not set stops the export.
+            int alter = -1;
+            if (e.iid == 3)
+                alter = 0;
+            else if (e.iid == 8)
+                alter = 1;
+            else if (e.iid == 13)
+                alter = 2;
+            if (e.iid == m_npvInter)
+                alter = 3;
+            if (alter >= 0) {
+                code = m_alterCodes.value(PamTargets::alterKey(keyWord, alter)).toString();
+                if (code.trimmed().isEmpty()) {
+                    stopForCode(uid, PamTargets::itemNames(PamTargets::AlterDatacList).value(alter));
+                    return;
+                }
+            }
+            // The whole days of the type that follow.
+            int last = d;
+            while (last + 1 <= monthDays && entryOf(last + 1, e.iid) && entryOf(last + 1, e.iid)->whole())
+                ++last;
+            for (int i = d; i <= last; ++i)
+                entryOf(i, e.iid)->done = true;
+            if (last > d)
+                x.exportList << QStringLiteral("%1;%2;%3;0;;%4;%5;%6")
+                                    .arg(x.field(pid), x.field(name), x.field(code), period, dayText(d), dayText(last));
+            else
+                single(code, hours, d);
         }
-        if (hours < ref)
-            continue;
-        // Whole days take the alternative code of their type.
-        int alter = -1;
-        if (e.iid == 3)
-            alter = 0;
-        else if (e.iid == 8)
-            alter = 1;
-        else if (e.iid == 13)
-            alter = 2;
-        if (e.iid == m_npvInter)
-            alter = 3;
-        if (alter >= 0)
-            code = m_alterCodes.value(PamTargets::alterKey(keyWord, alter)).toString();
-        int last = d;
-        while (last + 1 <= monthDays && days.contains(last + 1) && days.value(last + 1).iid == e.iid &&
-               days.value(last + 1).fund / 3600.0 <= days.value(last + 1).dur)
-            ++last;
-        if (last > d)
-            x.exportList << QStringLiteral("%1;%2;%3;0;;%4;%5;%6")
-                                .arg(x.field(pid), x.field(name), x.field(code), period, dayText(d), dayText(last));
-        else
-            single(code, hours, d);
-        d = last;
     }
     for (int keyCode = 0; keyCode <= 7; ++keyCode)
         x.getDatacIpseCode(keyCode, uid, pid, name);

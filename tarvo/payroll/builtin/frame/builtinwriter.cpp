@@ -88,6 +88,15 @@ void BuiltinWriter::stop(const QString &text, const QString &stopTitle)
     m_stopTitle = stopTitle.isEmpty() ? title() : stopTitle;
 }
 
+void BuiltinWriter::stopForCode(int uid, const QString &setting)
+{
+    if (!m_stopText.isEmpty())
+        return;
+    stop(tr("Pre %1 nie je v nastaveniach exportu nastavený kód \"%2\", neprítomnosť by sa zapísala bez kódu. \nExport "
+            "bol zastavený, súbor nebol zapísaný.")
+             .arg(personLabel(uid), setting));
+}
+
 double BuiltinWriter::perFund(double value, double fund, const char *where)
 {
     if (fund == 0) {
@@ -156,6 +165,8 @@ void BuiltinWriter::run()
     x.faultWidth = 0;
     x.currentUid = 0;
     const bool peopleRead = selectPeople();
+    if (peopleRead)
+        x.readWorkDays();
     prepare();
     while (lineOwners.size() < x.exportList.size())
         lineOwners << 0;

@@ -78,6 +78,9 @@ protected:
     // Ends the export inside the people loop: `text` is shown under `stopTitle` (the writer's
     // title when empty) and no file is written.
     void stop(const QString &text, const QString &stopTitle = QString());
+    // Ends the export as stop() does because a record of `uid` has no code to be written under:
+    // `setting` names the code the settings lack.
+    void stopForCode(int uid, const QString &setting);
     // The day fund as a divisor of `value`: 0 (logged) when the fund is 0.
     static double perFund(double value, double fund, const char *where);
 

@@ -19,7 +19,8 @@ QList<InterRow> readInterRows(DeprecatedPamExportsExec &x, int uid, const char *
         return rows;
     }
     while (x.query.next())
-        rows << InterRow{x.query.value(0).toUInt(), x.query.value(1).toLongLong(), x.query.value(2).toDouble()};
+        if (x.counted(uid, x.query.value(0).toUInt(), x.query.value(1).toLongLong()))
+            rows << InterRow{x.query.value(0).toUInt(), x.query.value(1).toLongLong(), x.query.value(2).toDouble()};
     return rows;
 }
 
@@ -41,8 +42,9 @@ QHash<int, QList<InterRow>> readInterRows(DeprecatedPamExportsExec &x, const QLi
         return rows;
     }
     while (x.query.next())
-        rows[x.query.value(0).toInt()] << InterRow{x.query.value(1).toUInt(), x.query.value(2).toLongLong(),
-                                                   x.query.value(3).toDouble()};
+        if (x.counted(x.query.value(0).toInt(), x.query.value(1).toUInt(), x.query.value(2).toLongLong()))
+            rows[x.query.value(0).toInt()] << InterRow{x.query.value(1).toUInt(), x.query.value(2).toLongLong(),
+                                                       x.query.value(3).toDouble()};
     return rows;
 }
 

@@ -23,7 +23,8 @@ struct InterRow
 };
 
 // Rows of `uid` in [beginD, endD) meeting `condition` (default: not deleted), ordered by
-// `from`. A failed statement is logged with `who` and gives no rows.
+// `from`, without the work rows of days on which the month counts no work. A failed statement
+// is logged with `who` and gives no rows.
 QList<InterRow> readInterRows(DeprecatedPamExportsExec &x, int uid, const char *who,
                               const QString &condition = QStringLiteral("del = 0"));
 

@@ -148,6 +148,9 @@ void Writer::exportPerson(int uid)
     } else {
         int run = 0;
         while (x.query.next()) {
+            // A work row of a day the month counts no work for.
+            if (!x.counted(uid, x.query.value(1).toUInt(), x.query.value(2).toLongLong()))
+                continue;
             const int iid = x.query.value(1).toInt();
             const QString code = interCode(iid);
             const double hours = double(x.query.value(3).toFloat()) / 3600.0;

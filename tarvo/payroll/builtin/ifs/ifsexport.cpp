@@ -77,8 +77,9 @@ void Writer::prepare()
                    .arg(x.endD)
                    .arg(people))) {
         while (x.query.next())
-            m_rows[x.query.value(0).toInt()] << InterRow{x.query.value(1).toUInt(), x.query.value(2).toLongLong(),
-                                                          x.query.value(3).toDouble()};
+            if (x.counted(x.query.value(0).toInt(), x.query.value(1).toUInt(), x.query.value(2).toLongLong()))
+                m_rows[x.query.value(0).toInt()] << InterRow{x.query.value(1).toUInt(), x.query.value(2).toLongLong(),
+                                                              x.query.value(3).toDouble()};
     } else {
         qWarning().noquote() << "DeprecatedPamExportsExec::runExportIfs()" << x.query.lastError().text();
     }

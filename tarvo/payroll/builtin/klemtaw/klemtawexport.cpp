@@ -8,6 +8,7 @@
 #include <QSqlError>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cmath>
 
 namespace KlemtawExport {
@@ -16,13 +17,14 @@ namespace {
 
 const QString Tail = QStringLiteral("        0.000,     0.000,  0.000,0,,");
 
+// One interruption type on one day: every row of the type that day.
 struct Entry
 {
-    bool set = false;
     uint iid = 0;
     double fund = 0;    // seconds
     double expFund = 0; // seconds
     double dur = 0;     // hours
+    bool done = false;  // written with a run
 };
 
 } // namespace
@@ -58,14 +60,19 @@ void Writer::exportPerson(int uid)
     qDebug() << "mapIpse" << x.itemCodes;
 
     const int monthDays = x.periodDate.daysInMonth();
-    QVector<Entry> days(monthDays + 2);
+    // The types of each day in the order of their first row; a day holds each of its types.
+    QVector<QList<Entry>> days(monthDays + 2);
     for (const InterRow &row :
          readInterRows(x, uid, "DeprecatedPamExportsExec::runExportKlemtaw()", QStringLiteral("del = 0 AND iid < 1000"))) {
         const int d = row.day();
-        days[d] = Entry{true, row.iid, fond.value(d), expFund.value(d),
-                        row.iid >= 2 ? row.duration / 3600.0 : row.iid == 1 ? work.value(d) / 3600.0 : 0.0};
+        QList<Entry> &day = days[d];
+        auto it = std::find_if(day.begin(), day.end(), [&](const Entry &e) { return e.iid == row.iid; });
+        if (it == day.end())
+            day << Entry{row.iid, fond.value(d), expFund.value(d), row.iid == 1 ? work.value(d) / 3600.0 : 0.0};
+        it = std::find_if(day.begin(), day.end(), [&](const Entry &e) { return e.iid == row.iid; });
+        if (row.iid >= 2)
+            it->dur += row.duration / 3600.0;
     }
-
     auto units = [&](double hours, double ref) {
         double q = perFund(hours, ref, "DeprecatedPamExportsExec::runExportKlemtaw()");
         if (m_halfDays && q != std::floor(q))
@@ -81,33 +88,42 @@ void Writer::exportPerson(int uid)
                                  QString::number(dayUnits, 'f', 1).rightJustified(5, QLatin1Char(' ')),
                                  ItemValues::fixed2(hours).rightJustified(7, QLatin1Char(' ')), Tail);
     };
+    auto entryOf = [&](int d, uint iid) -> Entry * {
+        for (Entry &e : days[d])
+            if (e.iid == iid)
+                return &e;
+        return nullptr;
+    };
     for (int d = 1; d <= monthDays; ++d) {
-        const Entry &e = days.at(d);
-        if (!e.set)
-            continue;
-        const QString code = interCode(int(e.iid));
-        if (code.isEmpty())
-            continue;
-        const double hours = e.dur;
-        const double fundH = e.fund / 3600.0;
-        const double expFundH = e.expFund / 3600.0;
-        const double ref = fundH > 0 ? fundH : expFundH;
-        if (fundH > hours && hours > 0) {
-            record(code, d, d, 0, units(hours, ref), hours);
-            continue;
+        for (Entry &e : days[d]) {
+            if (e.done)
+                continue;
+            const QString code = interCode(int(e.iid));
+            if (code.isEmpty())
+                continue;
+            const double hours = e.dur;
+            const double fundH = e.fund / 3600.0;
+            const double expFundH = e.expFund / 3600.0;
+            const double ref = fundH > 0 ? fundH : expFundH;
+            if (fundH > hours && hours > 0) {
+                record(code, d, d, 0, units(hours, ref), hours);
+                continue;
+            }
+            if (hours < fundH && hours < expFundH)
+                continue;
+            // The type's run over the following days that hold it.
+            int last = d;
+            while (last + 1 <= monthDays && entryOf(last + 1, e.iid))
+                ++last;
+            double dayUnits = 0, sum = 0;
+            for (int i = d; i <= last; ++i) {
+                Entry *r = entryOf(i, e.iid);
+                dayUnits += units(r->dur, ref);
+                sum += r->dur;
+                r->done = true;
+            }
+            record(code, d, last, last - d + 1, dayUnits, sum);
         }
-        if (hours < fundH && hours < expFundH)
-            continue;
-        int last = d;
-        while (last + 1 <= monthDays && days.at(last + 1).set && days.at(last + 1).iid == e.iid)
-            ++last;
-        double dayUnits = 0, sum = 0;
-        for (int i = d; i <= last; ++i) {
-            dayUnits += units(days.at(i).dur, ref);
-            sum += days.at(i).dur;
-        }
-        record(code, d, last, last - d + 1, dayUnits, sum);
-        d = last;
     }
     for (int keyCode = 0; keyCode <= 8; ++keyCode)
         x.getKlemtawIpseCode(keyCode, uid, Tail, m_halfDays);

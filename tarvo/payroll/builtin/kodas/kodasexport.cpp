@@ -63,13 +63,18 @@ void Writer::exportPerson(int uid)
         Run run;
         while (x.query.next()) {
             const int iid = x.query.value(1).toInt();
+            // A work row of a day the month counts no work for neither counts nor ends a run.
+            if (!x.counted(uid, uint(iid), x.query.value(2).toLongLong()))
+                continue;
             const QString code = interCode(iid);
             const QDate date = QDateTime::fromSecsSinceEpoch(x.query.value(2).toLongLong()).date();
             const int day = date.day();
             double hours = iid >= 2 ? x.query.value(3).toDouble() / 3600.0 : 0.0;
             if (iid == x.pnInter || iid == x.ocrInter) {
                 const double days = perFund(hours, fundOf(day), "DeprecatedPamExportsExec::runExportKodas()");
-                if (run.last != 0 && day == run.last + 1) {
+                if (run.last != 0 && day == run.last && run.code == code) {
+                    run.days += days; // a second row of the day
+                } else if (run.last != 0 && day == run.last + 1) {
                     run.last = day;
                     run.days += days;
                     run.code = code;

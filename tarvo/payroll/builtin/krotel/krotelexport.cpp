@@ -66,6 +66,9 @@ void Writer::exportPerson(int uid)
         qWarning().noquote() << x.query.lastError().text();
     } else {
         while (x.query.next()) {
+            // A work row of a day the month counts no work for.
+            if (!x.counted(uid, x.query.value(1).toUInt(), x.query.value(2).toLongLong()))
+                continue;
             rows << Row{x.query.value(1).toUInt(), x.query.value(2).toLongLong(), x.query.value(3).toDouble()};
             runRows << InterRow{rows.last().iid, rows.last().from, rows.last().duration};
         }

@@ -28,10 +28,9 @@ QVariantList items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
         sql = QStringLiteral("SELECT uid, at.date, SUM(saldo_p), SUM(saldo_c) FROM atten at WHERE (at.date >= %1 AND "
                              "at.date < %2) AND (ok > 0) AND (at.uid=%3)");
     } else if (keyCode == 4 || keyCode == 5) {
-        sql = keyCode == 4 ? QStringLiteral("SELECT uid, at.date, diff, 0 FROM atten at WHERE (at.date >= %1 AND at.date < "
-                                            "%2) AND (ok > 0) AND (at.uid=%3)")
-                           : QStringLiteral("SELECT uid, at.date, diff, 0 FROM atten at WHERE (at.date >= %1 AND at.date < "
-                                            "%2) AND (diff > 0) AND (ok > 0) AND (at.uid=%3)");
+        // The days' time over: overtime is never negative (the days short of their fund are item 0).
+        sql = QStringLiteral("SELECT uid, at.date, diff, 0 FROM atten at WHERE (at.date >= %1 AND at.date < "
+                             "%2) AND (diff > 0) AND (ok > 0) AND (at.uid=%3)");
     } else {
         const Item &item = AbraExport::item(keyCode);
         const QString columns = item.kind == Item::Standby ? QStringLiteral("readBegin, readEnd")
@@ -142,6 +141,9 @@ void Writer::exportPerson(int uid)
         m_rows += x.query.size() > 0 ? x.query.size() : 0;
         double dayWork = 0, dayHoliday = 0;
         while (x.query.next()) {
+            // A work row of a day the month counts no work for.
+            if (!x.counted(uid, x.query.value(1).toUInt(), x.query.value(2).toLongLong()))
+                continue;
             const QString code = interCode(x.query.value(1).toInt());
             const double hours = x.query.value(3).toDouble() / 3600.0;
             bool number = false;

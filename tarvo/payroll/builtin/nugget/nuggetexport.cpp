@@ -4,7 +4,9 @@
 #include "interrows.h"
 #include "itemvalues.h"
 
+#include <QSet>
 #include <QSqlError>
+#include <QVector>
 #include <QtDebug>
 
 namespace NuggetExport {
@@ -35,37 +37,45 @@ void Writer::exportPerson(int uid)
         qWarning().noquote() << "DeprecatedPamExportsExec::runExportNugget() ERROR" << x.query.lastError().text();
     }
 
-    int lastDay = 0;
-    uint lastIid = 0;
     const QList<InterRow> rows = readInterRows(x, uid, "DeprecatedPamExportsExec::runExportNugget()");
-    for (const InterRow &row : rows) {
+    QVector<bool> taken(rows.size(), false); // rows written with a joined run
+    QSet<int> workDays;                      // days whose work is written
+    for (int k = 0; k < rows.size(); ++k) {
+        const InterRow &row = rows.at(k);
         const QString code = interCode(int(row.iid));
         const int d = row.day();
-        if (code.isEmpty() || (d <= lastDay && row.iid == lastIid) || row.iid == 0)
+        if (code.isEmpty() || taken.at(k) || row.iid == 0)
             continue;
         const QDate date = row.date();
         const QString period = QString::number(date.month()) + QString::number(date.year());
         if (row.iid == 1) {
+            // The day's work once, whatever rows split it; nothing where the month counts none.
+            if (workDays.contains(d))
+                continue;
+            workDays.insert(d);
+            if (work.value(d) <= 0)
+                continue;
             x.exportList << QStringLiteral("1;%1;%2;0;%3;%4;0;0")
                                 .arg(period, x.field(pid), x.field(code), ItemValues::fixed2(work.value(d) / 3600.0));
-            lastDay = d;
-            lastIid = 1;
             continue;
         }
-        const QList<QVariantMap> run = x.getSpanOfInt(d, date, uint(uid), row.iid, rows);
-        lastIid = row.iid;
-        if (run.size() > 1 && row.duration >= fond.value(d)) {
+        const QVector<bool> before = taken;
+        const QList<QVariantMap> run = x.runFrom(rows, k, &taken);
+        const double firstDay = run.isEmpty() ? row.duration : run.first().value(QStringLiteral("dur")).toDouble();
+        if (run.size() > 1 && firstDay >= fond.value(d)) {
             const int first = runDay(run, 0);
             const int last = runDay(run, int(run.size()) - 1);
             auto ddMMyy = [&](int day) { return QDate(date.year(), date.month(), day).toString(QStringLiteral("ddMMyy")); };
             x.exportList << QStringLiteral("1;%1;%2;0;%3;%4;%5;%6")
                                 .arg(period, x.field(pid), x.field(code), ItemValues::fixed2(runHours(run)), ddMMyy(first),
                                      ddMMyy(last));
-            lastDay = last;
         } else {
-            const double hours = run.isEmpty() ? row.duration / 3600.0 : runHours(run, 0, 1);
-            x.exportList << QStringLiteral("1;%1;%2;0;%3;%4;0;0").arg(period, x.field(pid), x.field(code), ItemValues::fixed2(hours));
-            lastDay = d;
+            // The day alone (all its rows of the type); each later day by its own row.
+            for (int j = k + 1; j < rows.size(); ++j)
+                if (taken.at(j) && !before.at(j) && rows.at(j).day() != d)
+                    taken[j] = false;
+            x.exportList << QStringLiteral("1;%1;%2;0;%3;%4;0;0")
+                                .arg(period, x.field(pid), x.field(code), ItemValues::fixed2(firstDay / 3600.0));
         }
     }
     for (int keyCode = 0; keyCode <= 7; ++keyCode)

@@ -47,6 +47,9 @@ void Writer::exportPerson(int uid)
         qWarning().noquote() << "DeprecatedPamExportsExec::runExportOptimal() SQL ERROR" << x.query.lastError().text();
     } else {
         while (x.query.next()) {
+            // A work row of a day the month counts no work for.
+            if (!x.counted(uid, x.query.value(0).toUInt(), x.query.value(1).toLongLong()))
+                continue;
             const int iid = x.query.value(0).toInt();
             if (iid >= 1000)
                 continue;

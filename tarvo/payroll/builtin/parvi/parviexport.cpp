@@ -156,7 +156,8 @@ void Writer::exportPerson(int uid)
         qWarning().noquote() << "DeprecatedPamExportsExec::runExportParvi() Error:" << x.query.lastError().text();
     } else {
         while (x.query.next())
-            rows << Row{x.query.value(1).toInt(), x.query.value(2).toLongLong(), x.query.value(3).toDouble()};
+            if (x.counted(uid, x.query.value(1).toUInt(), x.query.value(2).toLongLong()))
+                rows << Row{x.query.value(1).toInt(), x.query.value(2).toLongLong(), x.query.value(3).toDouble()};
     }
     for (const Row &row : rows) {
         const QString code = interCode(row.iid);
@@ -177,6 +178,8 @@ void Writer::exportPerson(int uid)
         if (row.iid == x.pnInter || row.iid == x.ocrInter) {
             if (!span.last) {
                 openSpan(day, code, h);
+            } else if (day == span.last && span.code == code) {
+                span.hours += h; // a second row of the day
             } else if (day == span.last + 1) {
                 span.code = code;
                 span.last = day;

@@ -84,6 +84,9 @@ void Writer::exportPerson(int uid)
         qWarning().noquote() << x.query.lastError().text();
     } else {
         while (x.query.next()) {
+            // A work row of a day the month counts no work for neither counts nor ends a run.
+            if (!x.counted(uid, x.query.value(1).toUInt(), x.query.value(2).toLongLong()))
+                continue;
             rows.append({x.query.value(1).toUInt(), QDateTime::fromSecsSinceEpoch(x.query.value(2).toLongLong()),
                          x.query.value(3).toDouble()});
             runRows << InterRow{x.query.value(1).toUInt(), x.query.value(2).toLongLong(), x.query.value(3).toDouble()};

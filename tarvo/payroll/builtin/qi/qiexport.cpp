@@ -45,8 +45,12 @@ void Writer::prepare()
     x.separator = QStringLiteral("\t");
     x.dInter = GlobalSettings::variableGet(QStringLiteral("dInter"), 3).toInt();
     const QMap<QString, QVariant> alter = GlobalSettings::variableGetMultiple(PamTargets::key(keyWord, QStringLiteral("QtwAlter.")));
-    for (int i = 0; i < 3; ++i)
-        m_alter[i] = QString::number(alter.value(PamTargets::alterKey(keyWord, i)).toUInt());
+    for (int i = 0; i < 3; ++i) {
+        // A code that is not set (or no number) stays empty: a record that needs it stops the export.
+        bool number = false;
+        const uint code = alter.value(PamTargets::alterKey(keyWord, i)).toString().trimmed().toUInt(&number);
+        m_alter[i] = number ? QString::number(code) : QString();
+    }
 
     m_rows = readInterRows(x, x.selectedUids, Who);
     m_funds.clear();
@@ -99,62 +103,73 @@ void Writer::exportPerson(int uid)
         return it.value();
     };
 
-    uint prevIid = 0;
-    int covered = 0; // last day of the run written for prevIid
+    // Each row starts the run of its type unless an earlier run holds it: the run goes from the
+    // row itself, so a second row of a day split by another interruption counts with its own time.
+    QVector<bool> taken(rows.size(), false);
     bool alternative = false;
-    for (const InterRow &row : rows) {
+    for (int k = 0; k < rows.size(); ++k) {
+        if (taken.at(k))
+            continue;
+        const InterRow &row = rows.at(k);
         const QDate date = days.date(row.from);
         auto add = [&](const QString &c, const QString &begin, const QString &end, double quantity, double hours) {
             x.exportList << QStringLiteral("%1\t%2\t%3\t\t\t\t%4\t%5\t%6\t%7\t\t\t\t6")
                                 .arg(x.field(pid), period(date), x.field(c), begin, end, ItemValues::fixed2(quantity),
                                      ItemValues::fixed2(hours));
         };
-        // A record of the run already written; a later run of the type after a gap is exported.
-        const bool sameRun = row.iid == prevIid && date.day() <= covered;
-        prevIid = row.iid;
-        if (sameRun)
-            continue;
+        // An alternative code that is not set stops the export: the record would go to no code.
+        auto addAlter = [&](int alter, const QString &begin, const QString &end, double quantity, double hours) {
+            if (m_alter[alter].isEmpty())
+                stopForCode(uid, PamTargets::itemNames(PamTargets::AlterQiList).value(alter));
+            else
+                add(m_alter[alter], begin, end, quantity, hours);
+        };
         const QString code = interCode(int(row.iid));
         const QString rowBegin = stamp(days, row.from);
-        const QString rowEnd = stamp(days, row.from + qint64(row.duration));
-        const QList<QVariantMap> run = x.getSpanOfInt(date.day(), date, uint(uid), row.iid, rows);
+        const QList<QVariantMap> run = x.runFrom(rows, k, &taken);
         const int n = int(run.size());
         if (n == 0)
             continue;
         const int first = runDay(run, 0);
         const int last = runDay(run, n - 1);
-        covered = last;
         if (n == 1) {
+            // The day's rows of the type: from the first one's begin to the last one's end.
+            qint64 end = row.from + qint64(row.duration);
+            for (int j = k + 1; j < rows.size() && days.date(rows.at(j).from) == date; ++j)
+                if (taken.at(j) && rows.at(j).iid == row.iid)
+                    end = rows.at(j).from + qint64(rows.at(j).duration);
             const double dur = run.first().value(QStringLiteral("dur")).toDouble();
             if (!code.isEmpty())
-                add(code, rowBegin, rowEnd, dayCount(dur, first), dur / 3600.0);
+                add(code, rowBegin, stamp(days, end), dayCount(dur, first), dur / 3600.0);
             continue;
         }
+        const QString rowEnd = stamp(days, row.from + qint64(row.duration));
         const int calendarDays = last - first + 1;
         const double total = runHours(run);
         if (int(row.iid) == x.pnInter || int(row.iid) == x.ocrInter) {
             const int prev = daysBefore(row, date);
-            const QString alt = int(row.iid) == x.pnInter ? m_alter[1] : m_alter[2];
+            const int alt = int(row.iid) == x.pnInter ? 1 : 2;
             if (prev >= 10) {
-                add(alt, B(first), E(last), n, total);
+                addAlter(alt, B(first), E(last), n, total);
                 alternative = true;
             } else if (prev + n <= 10) {
-                const QString c = alternative ? alt : code;
-                if (!c.isEmpty())
-                    add(c, B(first), E(last), calendarDays, total);
+                if (alternative)
+                    addAlter(alt, B(first), E(last), calendarDays, total);
+                else if (!code.isEmpty())
+                    add(code, B(first), E(last), calendarDays, total);
             } else {
                 const int over = prev + n - 10;
-                const int k = n - over;
+                const int within = n - over;
                 if (!code.isEmpty())
-                    add(code, B(first), E(runDay(run, k - 1)), k, runHours(run, 0, k));
-                add(alt, B(runDay(run, k)), E(last), over, runHours(run, k));
+                    add(code, B(first), E(runDay(run, within - 1)), within, runHours(run, 0, within));
+                addAlter(alt, B(runDay(run, within)), E(last), over, runHours(run, within));
                 alternative = true;
             }
         } else if (int(row.iid) == x.dInter) {
             double count = 0;
             for (int i = 0; i < n; ++i)
                 count += dayCount(run.at(i).value(QStringLiteral("dur")).toDouble(), runDay(run, i));
-            add(m_alter[0], B(first), E(last), count, total);
+            addAlter(0, B(first), E(last), count, total);
         } else if (!code.isEmpty()) {
             add(code, rowBegin, rowEnd, calendarDays, total);
         }

@@ -76,8 +76,9 @@ void Writer::exportPerson(int uid)
         qWarning().noquote() << x.query.lastError().text();
     } else {
         while (x.query.next())
-            rows.append({x.query.value(1).toInt(), QDateTime::fromSecsSinceEpoch(x.query.value(2).toLongLong()).date(),
-                         x.query.value(3).toLongLong()});
+            if (x.counted(uid, x.query.value(1).toUInt(), x.query.value(2).toLongLong()))
+                rows.append({x.query.value(1).toInt(), QDateTime::fromSecsSinceEpoch(x.query.value(2).toLongLong()).date(),
+                             x.query.value(3).toLongLong()});
     }
 
     // The category of the last sick-leave row of each day, counting on from the previous month.

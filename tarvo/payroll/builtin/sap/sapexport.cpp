@@ -47,19 +47,21 @@ void Writer::exportPerson(int uid)
         x.exportList << QStringLiteral("%1,%2,%3,%4,%5,%6")
                             .arg(x.field(pid), x.field(allname), x.field(code), from, to, ItemValues::fixed2(hours));
     };
-    QMap<uint, int> sickDone, otherDone; // last day of a span already written
     const LocalDays &days = x.periodDays();
     const QList<InterRow> rows = m_rows.value(uid);
-    for (const InterRow &row : rows) {
+    // Each row starts the span of its type unless an earlier span holds it.
+    QVector<bool> taken(rows.size(), false);
+    for (int k = 0; k < rows.size(); ++k) {
+        if (taken.at(k))
+            continue;
+        const InterRow &row = rows.at(k);
         const QString code = interCode(int(row.iid));
         const QDate date = days.date(row.from);
         const int day = date.day();
         const QString firstDate = date.toString(QStringLiteral("dd.MM.yyyy"));
         if (int(row.iid) == x.pnInter || int(row.iid) == x.ocrInter) {
-            if (sickDone.contains(row.iid) && sickDone.value(row.iid) >= day)
-                continue;
             const int prev = day == 1 ? x.getPrevMonthInter(row.at(), uint(uid), row.iid) : 0;
-            const QList<QVariantMap> span = x.getSpanOfInt(day, date, uint(uid), row.iid, rows);
+            const QList<QVariantMap> span = x.runFrom(rows, k, &taken);
             if (span.isEmpty())
                 continue;
             const int size = int(span.size());
@@ -73,16 +75,14 @@ void Writer::exportPerson(int uid)
                 add(int(row.iid) == x.pnInter ? m_sickRest : m_careRest, dayText(runDay(span, within)), dayText(lastDay),
                     runHours(span, within));
             }
-            sickDone[row.iid] = lastDay;
             continue;
         }
-        if (otherDone.value(row.iid, 0) >= day || code.isEmpty())
+        if (code.isEmpty())
             continue;
-        const QList<QVariantMap> span = x.getSpanOfInt(day, date, uint(uid), row.iid, rows);
+        const QList<QVariantMap> span = x.runFrom(rows, k, &taken);
         if (span.isEmpty())
             continue;
         const int lastDay = runDay(span, int(span.size()) - 1);
-        otherDone[row.iid] = lastDay;
         if (row.duration > 0)
             add(code, firstDate, dayText(lastDay), runHours(span));
     }

@@ -5,6 +5,7 @@
 #include "itemvalues.h"
 #include "spinitems.h"
 
+#include <QSet>
 #include <QSqlError>
 #include <QXmlStreamWriter>
 #include <QtDebug>
@@ -63,7 +64,7 @@ void Writer::prepare()
             const double whole = std::trunc(x.query.value(4).toDouble() / 3600.0);
             const auto reference = m_referenceHours.constFind(uid);
             Day &d = m_days[uid][x.query.value(1).toInt()];
-            d.work = (work > 0 ? work : x.query.value(3).toDouble()) / 3600.0;
+            d.work = work / 3600.0; // the stored work alone: `total` holds the day's leave too
             d.fund = reference != m_referenceHours.cend() ? *reference
                      : whole >= 1                        ? whole
                                                          : x.query.value(5).toDouble() / 3600.0;
@@ -82,8 +83,9 @@ void Writer::prepare()
                    .arg(to)
                    .arg(people))) {
         while (x.query.next())
-            m_rows[x.query.value(0).toInt()] << InterRow{x.query.value(1).toUInt(), x.query.value(2).toLongLong(),
-                                                          x.query.value(3).toDouble()};
+            if (x.counted(x.query.value(0).toInt(), x.query.value(1).toUInt(), x.query.value(2).toLongLong()))
+                m_rows[x.query.value(0).toInt()] << InterRow{x.query.value(1).toUInt(), x.query.value(2).toLongLong(),
+                                                              x.query.value(3).toDouble()};
     } else {
         qWarning().noquote() << "DeprecatedPamExportsExec::runExportSpin()" << x.query.lastError().text();
     }
@@ -91,18 +93,15 @@ void Writer::prepare()
     m_items = itemDays(x, 0, 8, x.selectedUids);
 }
 
-QList<Writer::RunDay> Writer::runOf(const QList<InterRow> &rows, int k, uint iid, bool everyDay)
+QList<Writer::RunDay> Writer::runOf(const QList<InterRow> &rows, int k, uint iid, bool everyDay, QVector<bool> *taken)
 {
     const QDate day = rows.at(k).date();
-    const qint64 spanStart = QDateTime(day, QTime(0, 0)).toSecsSinceEpoch();
     const qint64 spanEnd = QDateTime(QDate(day.year(), day.month(), 1).addMonths(1), QTime(0, 0)).toSecsSinceEpoch();
     QList<RunDay> run;
-    bool first = true;
     bool recording = false;
     int lastDay = 0;
-    for (const InterRow &r : rows) {
-        if (r.from < spanStart)
-            continue;
+    for (int j = k; j < rows.size(); ++j) {
+        const InterRow &r = rows.at(j);
         if (r.from >= spanEnd)
             break;
         const int d = r.day();
@@ -111,13 +110,16 @@ QList<Writer::RunDay> Writer::runOf(const QList<InterRow> &rows, int k, uint iid
                 break;
             continue;
         }
-        if (!everyDay && !first && d != lastDay + 1) {
-            recording = false;
-            continue;
+        if (recording && d == lastDay) {
+            run.last().secs += r.duration;
+        } else if (!everyDay && recording && d != lastDay + 1) {
+            break;
+        } else {
+            run << RunDay{d, r.duration};
         }
-        run << RunDay{d, r.duration};
+        if (taken)
+            (*taken)[j] = true;
         recording = true;
-        first = false;
         lastDay = d;
     }
     return run;
@@ -134,23 +136,21 @@ void Writer::exportPerson(int uid)
                                  ItemValues::fixed2(dayValue), ItemValues::fixed2(hours));
     };
     const QList<InterRow> rows = m_rows.value(uid);
-    int lastDay = 0;
+    QVector<bool> taken(rows.size(), false); // rows of an absence run already written
+    QSet<int> workDays;                      // days whose work is written
     for (int k = 0; k < rows.size(); ++k) {
         const InterRow &row = rows.at(k);
-        if (row.from < x.beginD || row.from >= x.endD)
+        if (row.from < x.beginD || row.from >= x.endD || taken.at(k))
             continue;
         const QString code = interCode(int(row.iid));
         const int day = row.day();
-        if (day <= lastDay)
-            continue;
         if (row.iid >= 2 && row.iid <= 999) {
             const bool everyDay = int(row.iid) == x.pnInter || int(row.iid) == x.ocrInter;
-            const QList<RunDay> run = runOf(rows, k, row.iid, everyDay);
+            const QList<RunDay> run = runOf(rows, k, row.iid, everyDay, &taken);
             if (run.isEmpty())
                 continue;
             const int first = run.first().day;
             const int last = run.last().day;
-            lastDay = last;
             double secs = 0;
             for (const RunDay &r : run)
                 secs += r.secs;
@@ -165,9 +165,15 @@ void Writer::exportPerson(int uid)
                      QDate(date.year(), date.month(), last).toString(QStringLiteral("dd.MM.yyyy")), last - first + 1,
                      dayValue, hours);
         } else if (row.iid == 1) {
+            // The day's stored work once a day, whatever rows split it or lie beside a leave.
+            if (workDays.contains(day))
+                continue;
+            workDays.insert(day);
             const double w = days.value(day).work;
             const double f = days.value(day).fund;
-            const double dayValue = w <= 0 ? 0.0 : (f <= 0 || w >= f) ? 1.0 : w / f;
+            if (w <= 0)
+                continue;
+            const double dayValue = (f <= 0 || w >= f) ? 1.0 : w / f;
             const QString date = row.date().toString(QStringLiteral("dd.MM.yyyy"));
             if (!code.isEmpty())
                 line(code, date, date, 0, dayValue, w);

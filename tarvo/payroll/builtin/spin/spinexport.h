@@ -19,10 +19,11 @@ public:
         int day;
         double secs;
     };
-    // The run of `iid` that row `k` of a person's `rows` (ordered by `from`) starts, as the shared
-    // span reading finds it: rows of `iid` from the midnight of the row's day to the end of its
-    // month, on consecutive days unless `everyDay`, up to the first row of another interruption.
-    static QList<RunDay> runOf(const QList<InterRow> &rows, int k, uint iid, bool everyDay);
+    // The run of `iid` that row `k` of a person's `rows` (ordered by `from`) starts: rows of `iid`
+    // from row k to the end of its month, on consecutive days unless `everyDay`, up to the first
+    // row of another interruption; the rows of a day make one record. `taken`, when given, marks
+    // the rows the run holds.
+    static QList<RunDay> runOf(const QList<InterRow> &rows, int k, uint iid, bool everyDay, QVector<bool> *taken = nullptr);
 
 protected:
     QString fileName() const override;

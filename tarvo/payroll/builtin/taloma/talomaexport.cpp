@@ -107,6 +107,9 @@ void Writer::exportPerson(int uid)
         qWarning().noquote() << x.query.lastError().text();
     } else {
         while (x.query.next()) {
+            // A work row of a day the month counts no work for.
+            if (!x.counted(uid, x.query.value(1).toUInt(), x.query.value(2).toLongLong()))
+                continue;
             const QString code = interCode(x.query.value(1).toInt());
             if (code.isEmpty())
                 continue;

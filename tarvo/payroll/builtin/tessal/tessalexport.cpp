@@ -150,6 +150,9 @@ void Writer::exportPerson(int uid)
     } else {
         while (x.query.next()) {
             const int iid = x.query.value(0).toInt();
+            // A work row of a day the month counts no work for: nothing, and the span goes on.
+            if (!x.counted(uid, uint(iid), x.query.value(1).toLongLong()))
+                continue;
             const QString code = interCode(iid);
             const QDate date = QDateTime::fromSecsSinceEpoch(x.query.value(1).toLongLong()).date();
             const int day = date.day();
@@ -174,7 +177,9 @@ void Writer::exportPerson(int uid)
                     spanCode = code;
                     continue;
                 }
-                if (day == spanLast + 1) {
+                if (day == spanLast) {
+                    spanSum += v; // a second row of the day
+                } else if (day == spanLast + 1) {
                     spanSum += v;
                     spanLast = day;
                     spanCode = code;

@@ -558,6 +558,30 @@ void TstPamBuiltin::sharedOperations()
     QVERIFY(exec(m_db, QStringLiteral("DELETE FROM holidays WHERE hid = 90")));
     QCOMPARE(withSaturday, QStringLiteral("11:28800:1 12:28800:1 13:28800:1 14:28800:1 15:28800:1 16:0:0"));
 
+    // A day's second row of the run's type adds to the day's record; a run read from the row after
+    // another interruption of the same day starts with that row, not with the day's first row.
+    const qint64 tuesday = QDate(2024, 3, 12).startOfDay().toSecsSinceEpoch();
+    const qint64 wednesday = tuesday + 86400;
+    const QList<QPair<int, qint64>> extra{{8, tuesday + 16 * 3600}, {3, tuesday + 16 * 3600 + 1800}, {3, wednesday + 16 * 3600}};
+    for (const auto &[iid, from] : extra)
+        QVERIFY(exec(m_db, QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (1, ?, ?, 1800, 0)"),
+                     {iid, from}));
+    {
+        DeprecatedPamExportsExec y;
+        y.beginD = int(m_month.beginDay);
+        y.endD = int(m_month.endDay);
+        const QList<InterRow> rows = readInterRows(y, 1, "sharedOperations");
+        QCOMPARE(days(y.getSpanOfInt(11, march, 1, 3)), QStringLiteral("11:28800:1 12:28800:1"));
+        int after = 0;
+        while (after < rows.size() && rows.at(after).from != tuesday + 16 * 3600 + 1800)
+            ++after;
+        QVector<bool> taken(rows.size(), false);
+        QCOMPARE(days(y.runFrom(rows, after, &taken)), QStringLiteral("12:1800:1 13:30600:1 14:28800:1 15:28800:1"));
+        QCOMPARE(int(std::count(taken.cbegin(), taken.cend(), true)), 5);
+    }
+    QVERIFY(exec(m_db, QStringLiteral("DELETE FROM atten_data WHERE uid = 1 AND duration = 1800 AND `from` >= ? AND `from` < ?"),
+                 {tuesday, wednesday + 86400}));
+
     QCOMPARE(x.getRefFund(1), 0.0);
     QVERIFY(exec(m_db, QStringLiteral("UPDATE `groups` SET refFund = 1, refFundValue = 27000, refFundAllDay = 1 WHERE gid = 1")));
     QCOMPARE(x.getRefFund(1), 7.5);

@@ -76,6 +76,9 @@ void TstPamBuiltinAll::allTargetsFromTheForm()
         set(prefix + QStringLiteral("QtwI.3"), QStringLiteral("3"));
         set(prefix + QStringLiteral("QtwI.8"), QStringLiteral("8"));
         set(prefix + QStringLiteral("QtwI.15"), QStringLiteral("15"));
+        // The alternative codes of whole-day and long absences, as the settings dialog offers them.
+        for (int i = 0; i < 4; ++i)
+            set(prefix + QStringLiteral("QtwAlter.%1").arg(i), QString::number(500 + i));
         for (int i = 0; i < items.size(); ++i)
             set(prefix + QStringLiteral("QtwIpse.%1").arg(i), kw == QLatin1String("Vema") ? QStringLiteral("1,%1,").arg(20 + i) : items.at(i));
     }

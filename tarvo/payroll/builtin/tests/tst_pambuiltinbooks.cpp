@@ -157,6 +157,8 @@ private Q_SLOTS:
     void ifsReports();
     void spinRuns_data();
     void spinRuns();
+    void absenceWithoutCode_data();
+    void absenceWithoutCode();
 
 private:
     void runMonth(DeprecatedPamExportsExec &x);
@@ -239,7 +241,7 @@ void TstPamBuiltinBooks::goldenFiles_data()
     QTest::newRow("Elall") << "Elall" << std << nine << QStringList{} << QStringList{"Dochadzka_202403.txt"} << "fixed" << done(44);
     QTest::newRow("Datac") << "Datac" << (std + QStringList{"1=PR"}) << nine.mid(0, 8)
                            << QStringList{"QtwAlter.0=DOV", "QtwAlter.1=LEK", "QtwAlter.3=NPV"} << QStringList{"2024_03.csv"}
-                           << ";" << done(38) + QStringLiteral("\nZnaky, ktoré kódová stránka Windows-1250 nepozná, boli nahradené znakom \"?\" (Ødegård Søren).");
+                           << ";" << done(40) + QStringLiteral("\nZnaky, ktoré kódová stránka Windows-1250 nepozná, boli nahradené znakom \"?\" (Ødegård Søren).");
     QTest::newRow("Nugget") << "Nugget" << (std + QStringList{"1=PR"}) << nine.mid(0, 8) << QStringList{}
                             << QStringList{"LS010PC.CSV"} << ";" << done(59);
     QTest::newRow("Klemtaw") << "Klemtaw" << std << nine << QStringList{"isDay05=false"} << QStringList{"MZDZMIMP.TXT"} << ","
@@ -547,8 +549,8 @@ void TstPamBuiltinBooks::ifsReports()
 }
 
 // Spin's runs of absence, found in the person's rows of the month: consecutive days of one
-// interruption from the row's day on, every calendar day for sick leave and family care, up to
-// the first row of another interruption and not past the month.
+// interruption from the row on (a day's rows one record), every calendar day for sick leave and
+// family care, up to the first row of another interruption and not past the month.
 void TstPamBuiltinBooks::spinRuns_data()
 {
     QTest::addColumn<QStringList>("rows"); // "day HH:mm iid" in March 2024, in time order
@@ -565,6 +567,10 @@ void TstPamBuiltinBooks::spinRuns_data()
     QTest::newRow("sick leave over a gap") << QStringList{"1 08:00 15", "2 08:00 15", "5 08:00 15"} << 0 << true << "1 2 5";
     QTest::newRow("work before it on the day")
         << QStringList{"11 06:00 1", "11 12:00 3", "12 08:00 3", "13 08:00 1"} << 1 << false << "11 12";
+    QTest::newRow("from a day's second row after another interruption")
+        << QStringList{"11 08:00 3", "11 12:00 8", "11 13:00 3", "12 08:00 3"} << 2 << false << "11 12";
+    QTest::newRow("two rows of a day make one record")
+        << QStringList{"11 08:00 3", "11 16:00 3", "12 08:00 3", "13 08:00 8"} << 0 << false << "11 12";
     QTest::newRow("not into the next month")
         << QStringList{"30 08:00 15", "31 08:00 15", "32 00:00 15"} << 0 << true << "30 31";
 }
@@ -586,6 +592,47 @@ void TstPamBuiltinBooks::spinRuns()
     for (const SpinExport::Writer::RunDay &d : SpinExport::Writer::runOf(list, start, list.at(start).iid, everyDay))
         found << QString::number(d.day);
     QCOMPARE(found.join(QLatin1Char(' ')), days);
+}
+
+// An absence whose whole days or long run go to an alternative code that is not set stops the
+// export with the person and the missing code named: nothing is booked to an empty code or to 0.
+void TstPamBuiltinBooks::absenceWithoutCode_data()
+{
+    QTest::addColumn<QString>("keyWord");
+    QTest::addColumn<QStringList>("alter"); // the alternative codes that are set
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("person");
+    QTest::addColumn<QString>("setting");
+    QTest::newRow("Datac whole vacation days") << "Datac" << QStringList{"QtwAlter.1=LEK", "QtwAlter.3=NPV"} << "2024_03.csv"
+                                               << "DATACENTRUM" << "Šťastný Ľubomír" << "Dovolenka dni od-do";
+    QTest::newRow("Qi vacation run") << "Qi" << QStringList{"QtwAlter.1=150", "QtwAlter.2=140"} << "mzdsl.txt" << "QI"
+                                     << "Šťastný Ľubomír" << "Dovolenka dni od-do";
+    QTest::newRow("Qi sick leave past its tenth day") << "Qi" << QStringList{"QtwAlter.0=100", "QtwAlter.2=140"} << "mzdsl.txt"
+                                                      << "QI" << "Ďurčová Zuzana" << "PN 50%";
+}
+
+void TstPamBuiltinBooks::absenceWithoutCode()
+{
+    QFETCH(QString, keyWord);
+    QFETCH(QStringList, alter);
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+    QFETCH(QString, person);
+    QFETCH(QString, setting);
+    QTemporaryDir out;
+    storeTarget(keyWord, QStringLiteral("101,102,103"), out.path(), {"3=D", "8=L", "15=PN", "14=OCR"}, {}, alter);
+    RecordingUiServices ui;
+    DeprecatedPamExportsExec x;
+    runMonth(x);
+    QCOMPARE(ui.messages.size(), 1);
+    QCOMPARE(ui.messages.first().icon, QMessageBox::Warning);
+    QCOMPARE(ui.messages.first().title, QStringLiteral("Tarvo PaM Export ") + title);
+    QCOMPARE(ui.messages.first().text,
+             QStringLiteral("Pre %1 nie je v nastaveniach exportu nastavený kód \"%2\", neprítomnosť by sa zapísala bez kódu. "
+                            "\nExport bol zastavený, súbor nebol zapísaný.")
+                 .arg(person, setting));
+    QVERIFY(!QFile::exists(out.filePath(file)));
 }
 
 QTEST_MAIN(TstPamBuiltinBooks)

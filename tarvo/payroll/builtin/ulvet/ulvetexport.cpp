@@ -7,6 +7,8 @@
 #include <QSqlError>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace UlvetExport {
 
 namespace {
@@ -60,6 +62,8 @@ void Writer::exportPerson(int uid)
                                            .arg(x.beginD)
                                            .arg(x.endD),
                                     QStringLiteral("ad.uid"), uid, QStringLiteral("ad.from"))) {
+        // Each coded type of a day with its hours, in the order of its first row.
+        QMap<int, QList<QPair<QString, double>>> cells;
         while (x.query.next()) {
             const QString code = interCode(x.query.value(8).toInt());
             const int day = QDateTime::fromSecsSinceEpoch(x.query.value(9).toLongLong()).date().day();
@@ -70,11 +74,23 @@ void Writer::exportPerson(int uid)
                                                             x.query.value(3).toString(), x.query.value(4).toString()));
             data.insert(QStringLiteral("porPP"), x.query.value(7).toString());
             const double hours = double(x.query.value(10).toFloat()) / 3600.0;
-            if (code.isEmpty())
+            // A work row of a day the month counts no work for changes no cell.
+            if (code.isEmpty() || !x.counted(uid, x.query.value(8).toUInt(), x.query.value(9).toLongLong()))
                 continue;
-            const double fund = x.dayFunds.value(day, 0);
-            data.insert(QStringLiteral("d%1").arg(day),
-                        fund > hours ? QStringLiteral("%1 %2").arg(code, QString::number(hours, 'g', 6)) : code);
+            QList<QPair<QString, double>> &cell = cells[day];
+            auto it = std::find_if(cell.begin(), cell.end(), [&](const QPair<QString, double> &e) { return e.first == code; });
+            if (it == cell.end())
+                cell << qMakePair(code, hours);
+            else
+                it->second += hours;
+        }
+        // A cell shows every entry of its day: the code alone for a whole day, else the code and its hours.
+        for (auto c = cells.cbegin(); c != cells.cend(); ++c) {
+            const double fund = x.dayFunds.value(c.key(), 0);
+            QStringList entries;
+            for (const auto &[code, hours] : c.value())
+                entries << (fund > hours ? QStringLiteral("%1 %2").arg(code, QString::number(hours, 'g', 6)) : code);
+            data.insert(QStringLiteral("d%1").arg(c.key()), entries.join(QStringLiteral(", ")));
         }
     } else {
         qWarning().noquote() << Who << x.query.lastError().text();

@@ -34,8 +34,11 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, QVariantMap &da
         }
         const int d = QDateTime::fromSecsSinceEpoch(x.query.value(1).toLongLong()).date().day();
         const double fund = x.dayFunds.value(d, 0);
-        data.insert(QStringLiteral("d%1").arg(d),
-                    fund > hours ? QStringLiteral("%1 %2").arg(code, QString::number(hours, 'g', 6)) : code);
+        // The item joins the day's entries: it hides none of them.
+        const QString key = QStringLiteral("d%1").arg(d);
+        const QString entry = fund > hours ? QStringLiteral("%1 %2").arg(code, QString::number(hours, 'g', 6)) : code;
+        const QString cell = data.value(key).toString();
+        data.insert(key, cell.isEmpty() ? entry : cell + QStringLiteral(", ") + entry);
     }
 }
 

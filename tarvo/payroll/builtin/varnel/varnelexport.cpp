@@ -96,8 +96,9 @@ void Writer::exportPerson(int uid)
         qWarning().noquote() << x.query.lastError().text();
     } else {
         while (x.query.next())
-            rows.append({x.query.value(1).toInt(), QDateTime::fromSecsSinceEpoch(x.query.value(2).toLongLong()).date(),
-                         x.query.value(3).toDouble()});
+            if (x.counted(uid, x.query.value(1).toUInt(), x.query.value(2).toLongLong()))
+                rows.append({x.query.value(1).toInt(), QDateTime::fromSecsSinceEpoch(x.query.value(2).toLongLong()).date(),
+                             x.query.value(3).toDouble()});
     }
 
     Run run;
@@ -107,7 +108,9 @@ void Writer::exportPerson(int uid)
         const int day = r.date.day();
         const double hours = r.iid >= 2 ? r.duration / 3600.0 : r.iid == 1 ? dayWork.value(day, 0) / 3600.0 : 0.0;
         if (r.iid == x.pnInter || r.iid == x.ocrInter) {
-            if (run.last != 0 && day == run.last + 1) {
+            if (run.last != 0 && day == run.last && run.code == code) {
+                run.hours += hours; // a second row of the day
+            } else if (run.last != 0 && day == run.last + 1) {
                 run.last = day;
                 run.hours += hours;
                 run.code = code;

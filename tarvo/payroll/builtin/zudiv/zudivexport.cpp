@@ -150,7 +150,8 @@ void Writer::exportPerson(int uid)
             group = m_groupNames.value(gid);
             const int iid = x.query.value(0).toInt();
             const QString code = interCode(iid);
-            if (code.isEmpty())
+            // A work row of a day the month counts no work for gives nothing.
+            if (code.isEmpty() || !x.counted(uid, uint(iid), x.query.value(1).toLongLong()))
                 continue;
             x.exportList << record(x, pid, m_period, name, code, m_interNames.value(iid),
                                    x.query.value(2).toDouble() / 3600.0, x.query.value(1).toLongLong(), gid, group);
