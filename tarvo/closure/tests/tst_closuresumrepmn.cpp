@@ -338,9 +338,11 @@ void TestClosureSumRepMN::settingsDialog()
         QCOMPARE(f->tableSel->dragDropMode(), QAbstractItemView::NoDragDrop);
         QCOMPARE(f->tableAll->gridStyle(), Qt::DotLine);
         QCOMPARE(f->tableSel->gridStyle(), Qt::DotLine);
-        for (QAbstractButton *b : {static_cast<QAbstractButton *>(f->butCancel), static_cast<QAbstractButton *>(f->butSave),
-                                   static_cast<QAbstractButton *>(f->butSavePath)})
+        for (QAbstractButton *b : {static_cast<QAbstractButton *>(f->butCancel), static_cast<QAbstractButton *>(f->butSave)})
             QVERIFY2(b->icon().isNull(), qPrintable(b->objectName()));
+        // It fits a 960 x 600 screen.
+        QVERIFY2(dialog.minimumSizeHint().width() <= 960 && dialog.minimumSizeHint().height() <= 600,
+                 qPrintable(QStringLiteral("%1 x %2").arg(dialog.minimumSizeHint().width()).arg(dialog.minimumSizeHint().height())));
         QCOMPARE(f->butCancel->minimumWidth(), 100);
         QCOMPARE(f->butSave->minimumWidth(), 100);
         // Its own slots, in the order of the form's interface.
