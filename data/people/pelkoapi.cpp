@@ -109,9 +109,8 @@ void PelkoAPI::httpReply(QNetworkReply *reply)
 {
     if (debugLevel)
         qDebug("PelkoAPI::httpReply()");
-    // The query never reaches the log.
     if (debugLevel > 1)
-        qDebug() << "URL:" << reply->url().toString(QUrl::RemoveQuery);
+        qDebug() << "URL:" << reply->url().toString();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (debugLevel)
         qDebug() << "PelkoAPI: statusCode:" << status;

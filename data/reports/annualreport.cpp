@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QtDebug>
 
 #include "texthelpers.h"
 
@@ -46,6 +47,15 @@ constexpr qint64 OpenEnd = 4102358400;
 
 } // namespace
 
+QVariant AnnualReport::timeCellValue(double secs, bool isDec)
+{
+    if (secs <= 0)
+        return QVariant();
+    if (isDec)
+        return ReportKit::hours4(secs);
+    return ReportKit::timeText(qint64(secs), 3);
+}
+
 ReportKit::Result AnnualReport::write(const QString &fileName, int year, const QList<ReportKit::Person> &people,
                                       const Options &o)
 {
@@ -85,12 +95,15 @@ ReportKit::Result AnnualReport::write(const QString &fileName, int year, const Q
     const QString outside = ReportKit::translated(ctx, fixed[4]);
 
     const auto timeCell = [&](int row, int col, double secs, Format *fmt) {
-        if (o.timeDec)
-            sheet->writeNum(row, col, ReportKit::hours4(secs), fmt);
+        const QVariant v = timeCellValue(secs, o.timeDec);
+        if (!v.isValid())
+            sheet->writeBlank(row, col, fmt);
+        else if (o.timeDec)
+            sheet->writeNum(row, col, v.toDouble(), fmt);
         else
-            sheet->writeStr(row, col, ReportKit::timeText(qint64(secs), 3), fmt);
+            sheet->writeStr(row, col, v.toString(), fmt);
     };
-    // Month bounds (local midnights) and every day row of the year, read once for all people.
+    // Month bounds (local midnights).
     qint64 bounds[13];
     for (int m = 0; m <= 12; ++m)
         bounds[m] = ReportKit::dayStart(QDate(year, 1, 1).addMonths(m));
@@ -108,9 +121,11 @@ ReportKit::Result AnnualReport::write(const QString &fileName, int year, const Q
         } else {
             qWarning("%s::on_butSave_clicked(): ERROR %s", ctx, qPrintable(q.lastError().text()));
         }
-        const QString column = work ? QStringLiteral("work") : o.advancedOvertime ? QStringLiteral("saldo_p") : QStringLiteral("diff");
-        q.prepare(QStringLiteral("SELECT uid, date, %1 FROM atten a WHERE uid IN (%2) AND date >= ? AND date < ?")
-                      .arg(column, idPlaceholders(ids.size())));
+    }
+    // Worked time: every day row of the year in one read, summed by month.
+    if (work && !ids.isEmpty()) {
+        q.prepare(QStringLiteral("SELECT uid, date, work FROM atten a WHERE uid IN (%1) AND date >= ? AND date < ?")
+                      .arg(idPlaceholders(ids.size())));
         bindIds(q, ids);
         q.addBindValue(bounds[0]);
         q.addBindValue(bounds[12]);
@@ -127,6 +142,21 @@ ReportKit::Result AnnualReport::write(const QString &fileName, int year, const Q
             qWarning("%s::on_butSave_clicked(): ERROR %s", ctx, qPrintable(q.lastError().text()));
         }
     }
+    // Overtime: one statement a month, logged before it runs.
+    const QString expression = o.advancedOvertime ? QStringLiteral("SUM(saldo_p)") : QStringLiteral("SUM(diff)");
+    const auto overtimeOfMonth = [&](uint uid, int m) {
+        const QString qryStr = QStringLiteral("SELECT %4 FROM atten a WHERE uid = %1 AND (date >= %2 AND date < %3)")
+                                   .arg(uid)
+                                   .arg(bounds[m - 1])
+                                   .arg(bounds[m])
+                                   .arg(expression);
+        qDebug() << "qryStr: " << qryStr;
+        if (!q.exec(qryStr)) {
+            qWarning("%s::on_butSave_clicked(): ERROR %s", ctx, qPrintable(q.lastError().text()));
+            return 0.0;
+        }
+        return q.next() ? q.value(0).toDouble() : 0.0;
+    };
     int row = 1;
     for (const ReportKit::Person &p : people) {
         sheet->writeNum(row, 0, p.pid, cell);
@@ -144,13 +174,10 @@ ReportKit::Result AnnualReport::write(const QString &fileName, int year, const Q
             const int col = m + 2;
             const QDate first(year, m, 1);
             if (begin < bounds[m] && end > bounds[m - 1]) {
-                const double secs = months[m - 1];
-                if (secs > 0) {
+                const double secs = work ? months[m - 1] : overtimeOfMonth(p.uid, m);
+                if (secs > 0)
                     total += secs;
-                    timeCell(row, col, secs, cell);
-                } else {
-                    sheet->writeBlank(row, col, cell);
-                }
+                timeCell(row, col, secs, cell);
             } else if (beginDate > first || endDate < first) {
                 sheet->writeStr(row, col, outside, greyCell);
             } else {

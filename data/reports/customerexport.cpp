@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QtDebug>
 
 #include <cmath>
 
@@ -190,11 +191,15 @@ ReportKit::Result CustomerExport::write(const QString &fileName, const QDate &mo
             }
             return true;
         };
-        staging(QStringLiteral("DROP TABLE IF EXISTS expdata"));
+        const auto drop = [&](const char *table) {
+            if (!s.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QLatin1String(table))))
+                qWarning("#%s ::: SQLite ERROR: (DROP TABLE [%s]) :: %s", Log, table, qPrintable(s.lastError().text()));
+        };
+        drop("expdata");
         staging(QStringLiteral("CREATE TABLE IF NOT EXISTS expdata (id INTEGER PRIMARY KEY, uid INT, typePP INT, did INT, iid INT, "
                                "duration INT, intFund INT, dom INT, fund INT, expFund INT, work INT, overTime INT, workSat INT, "
                                "workSun INT, workHol INT, workNight INT)"));
-        staging(QStringLiteral("DROP TABLE IF EXISTS expQuartFund"));
+        drop("expQuartFund");
         staging(QStringLiteral("CREATE TABLE IF NOT EXISTS expQuartFund (id INTEGER PRIMARY KEY, uid INT, day INT, month INT, fund INT)"));
         lite.transaction();
         QSqlQuery q;
@@ -251,8 +256,10 @@ ReportKit::Result CustomerExport::write(const QString &fileName, const QDate &mo
                                 {d.day(), d.month(), uid})
                         && s.next())
                         dayFund = s.value(0).toLongLong();
-                    if (duration >= (dayFund / 100) * st.absMinPercent)
+                    if (duration >= (dayFund / 100) * st.absMinPercent) {
                         ++numAbsDays[uid];
+                        qDebug() << "numAbsDaysHash[uid] <uid, iid, day, month>" << uid << iid << d.day() << d.month();
+                    }
                 }
         }
         for (const ReportKit::Person &p : people)

@@ -8,9 +8,13 @@
 DialogSumInt::DialogSumInt(QWidget *parent) : QDialog(parent), ui(new Ui::DialogSumInt)
 {
     ui->setupUi(this);
-    picker = new InterruptPicker(ui->tableAll, ui->tableSel, ui->butFwd, ui->butBack,
-                                 GlobalSettings::variableGet(QStringLiteral("SumIntInterrupts"), QString()).toString(), this);
+    const QString chosenInters = GlobalSettings::variableGet(QStringLiteral("SumIntInterrupts"), QString()).toString();
     ui->cbExpWorkTime->setChecked(GlobalSettings::variableGet(QStringLiteral("SumIntWorkTime"), false).toBool());
+    // Builds both tables from the choice and turns the arrows off.
+    picker = new InterruptPicker(ui->tableAll, ui->tableSel, ui->butFwd, ui->butBack, chosenInters,
+                                 "DialogSumInt::refresh()", this);
+    intersAllModel = picker->allModel();
+    intersSelModel = picker->chosenModel();
     // Only an administrator with full access in the normal mode stores the settings.
     ui->btnSaveSumInt->setEnabled(ClosureStates::mayWrite());
 }
@@ -32,4 +36,39 @@ void DialogSumInt::on_btnSaveSumInt_clicked()
         GlobalSettings::variableSet(QStringLiteral("SumIntWorkTime"), ui->cbExpWorkTime->isChecked());
     }
     reject();
+}
+
+void DialogSumInt::on_butFwd_clicked()
+{
+    picker->moveForward();
+}
+
+void DialogSumInt::on_butBack_clicked()
+{
+    picker->moveBack();
+}
+
+void DialogSumInt::refresh()
+{
+    picker->refresh();
+}
+
+void DialogSumInt::on_tableAll_doubleClicked(const QModelIndex &)
+{
+    on_butFwd_clicked();
+}
+
+void DialogSumInt::on_tableSel_doubleClicked(const QModelIndex &)
+{
+    on_butBack_clicked();
+}
+
+void DialogSumInt::on_tableAll_clicked(const QModelIndex &)
+{
+    picker->allClicked();
+}
+
+void DialogSumInt::on_tableSel_clicked(const QModelIndex &)
+{
+    picker->chosenClicked();
 }

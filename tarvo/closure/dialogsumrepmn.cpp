@@ -12,10 +12,13 @@ DialogSumRepMN::DialogSumRepMN(QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogSumRepMN)
 {
     ui->setupUi(this);
-    connect(ui->butCancel, &QPushButton::clicked, this, &QDialog::reject);
     sumRepSettings = GlobalSettings::variableGetMultiple(QStringLiteral("sumRepMN"));
+    // Builds both tables from the choice and turns the arrows off.
     picker = new InterruptPicker(ui->tableAll, ui->tableSel, ui->butFwd, ui->butBack,
-                                 sumRepSettings.value(QStringLiteral("sumRepMNinters")).toString(), this);
+                                 sumRepSettings.value(QStringLiteral("sumRepMNinters")).toString(),
+                                 "DialogSumInt::refresh()", this);
+    intersAllModel = picker->allModel();
+    intersSelModel = picker->chosenModel();
     if (sumRepSettings.value(QStringLiteral("sumRepMNbyBranches"), true).toBool())
         ui->rbBranches->setChecked(true);
     if (sumRepSettings.value(QStringLiteral("sumRepMNFormatDec"), false).toBool())
@@ -40,6 +43,41 @@ DialogSumRepMN::~DialogSumRepMN()
 QString DialogSumRepMN::chosen() const
 {
     return picker->chosen();
+}
+
+void DialogSumRepMN::on_butFwd_clicked()
+{
+    picker->moveForward();
+}
+
+void DialogSumRepMN::on_butBack_clicked()
+{
+    picker->moveBack();
+}
+
+void DialogSumRepMN::on_tableAll_clicked(const QModelIndex &)
+{
+    picker->allClicked();
+}
+
+void DialogSumRepMN::on_tableAll_doubleClicked(const QModelIndex &)
+{
+    on_butFwd_clicked();
+}
+
+void DialogSumRepMN::on_tableSel_clicked(const QModelIndex &)
+{
+    picker->chosenClicked();
+}
+
+void DialogSumRepMN::on_tableSel_doubleClicked(const QModelIndex &)
+{
+    on_butBack_clicked();
+}
+
+void DialogSumRepMN::refreshIntersTab()
+{
+    picker->refresh();
 }
 
 void DialogSumRepMN::on_butSavePath_clicked()

@@ -8,6 +8,8 @@ namespace Ui {
 class DialogSumRepMN;
 }
 class InterruptPicker;
+class QSqlQueryModel;
+class QStandardItemModel;
 
 // Settings of the wage-claims summary, stored in `vars` under the "sumRepMN" keys: the
 // interruption types of the overview, the folder of the workbook, the grouping, the time
@@ -25,10 +27,20 @@ public:
 
 private slots:
     void on_butSave_clicked();
+    void on_butFwd_clicked();
+    void on_butBack_clicked();
     void on_butSavePath_clicked();
+    void on_tableAll_clicked(const QModelIndex &index);
+    void on_tableAll_doubleClicked(const QModelIndex &index);
+    void on_tableSel_clicked(const QModelIndex &index);
+    void on_tableSel_doubleClicked(const QModelIndex &index);
+    void refreshIntersTab();
 
 private:
     Ui::DialogSumRepMN *ui;
+    // The two tables and the choice behind them.
     InterruptPicker *picker = nullptr;
+    QSqlQueryModel *intersAllModel = nullptr;
+    QStandardItemModel *intersSelModel = nullptr;
     QMap<QString, QVariant> sumRepSettings;
 };

@@ -12,29 +12,29 @@
 #include <QtDebug>
 
 InterruptPicker::InterruptPicker(QTableView *all, QTableView *chosenTable, QAbstractButton *forward,
-                                 QAbstractButton *back, const QString &chosen, QObject *parent)
+                                 QAbstractButton *back, const QString &chosen, const char *logContext, QObject *parent)
     : QObject(parent), m_allTable(all), m_chosenTable(chosenTable), m_forward(forward), m_back(back),
-      m_all(new QSqlQueryModel(this)), m_sel(new QStandardItemModel(this)), m_chosen(chosen)
+      m_all(new QSqlQueryModel(parent)), m_sel(new QStandardItemModel(parent)), m_chosen(chosen), m_logContext(logContext)
 {
     m_allTable->setModel(m_all);
     m_chosenTable->setModel(m_sel);
     m_allTable->installEventFilter(this);
     m_chosenTable->installEventFilter(this);
-    m_forward->setEnabled(false);
-    m_back->setEnabled(false);
-    connect(m_allTable, &QTableView::clicked, this, [this]() {
-        if (m_allTable->selectionModel()->hasSelection())
-            m_forward->setEnabled(true);
-    });
-    connect(m_chosenTable, &QTableView::clicked, this, [this]() {
-        if (m_chosenTable->selectionModel()->hasSelection())
-            m_back->setEnabled(true);
-    });
-    connect(m_allTable, &QTableView::doubleClicked, this, &InterruptPicker::moveForward);
-    connect(m_chosenTable, &QTableView::doubleClicked, this, &InterruptPicker::moveBack);
-    connect(m_forward, &QAbstractButton::clicked, this, &InterruptPicker::moveForward);
-    connect(m_back, &QAbstractButton::clicked, this, &InterruptPicker::moveBack);
     refresh();
+    m_back->setEnabled(false);
+    m_forward->setEnabled(false);
+}
+
+void InterruptPicker::allClicked()
+{
+    if (m_allTable->selectionModel()->hasSelection())
+        m_forward->setEnabled(true);
+}
+
+void InterruptPicker::chosenClicked()
+{
+    if (m_chosenTable->selectionModel()->hasSelection())
+        m_back->setEnabled(true);
 }
 
 bool InterruptPicker::eventFilter(QObject *watched, QEvent *event)
@@ -69,7 +69,7 @@ void InterruptPicker::loadOthers(QSqlQueryModel *model, const QStringList &chose
 void InterruptPicker::refresh()
 {
     const QStringList parts = m_chosen.split(QLatin1Char(','));
-    loadOthers(m_all, parts);
+    loadOthers(m_all, parts, false, m_logContext);
     m_sel->clear();
     if (!m_chosen.isEmpty()) {
         for (const QString &part : parts)

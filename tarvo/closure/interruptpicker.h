@@ -10,8 +10,9 @@ class QStandardItemModel;
 class QTableView;
 
 // Moves interruption shortcuts between the table of the types not chosen and the ordered table
-// of the chosen ones. The choice is the shortcuts joined by commas, at most `MaxChosen` of them;
-// a click on a row turns its arrow on, the arrow or a double-click moves the row.
+// of the chosen ones. The choice is the shortcuts joined by commas, at most `MaxChosen` of them.
+// The owning dialog's slots (named after the tables and arrow buttons) call the operations
+// below: a click on a row turns its arrow on, the arrow or a double-click moves the row.
 class InterruptPicker : public QObject
 {
     Q_OBJECT
@@ -19,10 +20,13 @@ class InterruptPicker : public QObject
 public:
     static constexpr int MaxChosen = 17;
 
+    // `logContext` names the refresh in its error line.
     InterruptPicker(QTableView *all, QTableView *chosenTable, QAbstractButton *forward, QAbstractButton *back,
-                    const QString &chosen, QObject *parent);
+                    const QString &chosen, const char *logContext, QObject *parent);
 
     QString chosen() const { return m_chosen; }
+    QSqlQueryModel *allModel() const { return m_all; }
+    QStandardItemModel *chosenModel() const { return m_sel; }
 
     // Fills `model` with the shortcut and name of every interruption type not in `chosen`
     // (by iid when `byIid`), under the headers "Skratka" and "Názov"; empty when the query fails.
@@ -31,6 +35,11 @@ public:
 
 public slots:
     void refresh();
+    void moveForward();
+    void moveBack();
+    // A row of the table of the types not chosen (chosen ones) was clicked.
+    void allClicked();
+    void chosenClicked();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -38,11 +47,6 @@ protected:
 private:
     void fitColumns();
 
-public slots:
-    void moveForward();
-    void moveBack();
-
-private:
     QTableView *m_allTable;
     QTableView *m_chosenTable;
     QAbstractButton *m_forward;
@@ -50,4 +54,5 @@ private:
     QSqlQueryModel *m_all;
     QStandardItemModel *m_sel;
     QString m_chosen;
+    const char *m_logContext;
 };

@@ -92,7 +92,6 @@ DBTestConnectStates ConnectAccountWidget::testConnectDB(const QString &host, qui
         db.setUserName(user);
         db.setPassword(pass);
         db.setDatabaseName(schema);
-        db.setConnectOptions(QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=10"));
         if (db.open()) {
             state = DBTestOk;
         } else {
@@ -187,7 +186,6 @@ void ConnectAccountWidget::on_butLogin_clicked()
         m_waitCursor = true;
         QApplication::setOverrideCursor(Qt::WaitCursor);
     }
-    ui->label_accountResult->setText(tr("Prihlasujem.."));
     requestAccount(m_ostrel, ui->editAccountEmail->text(), ui->editAccountPassword->text());
 }
 
@@ -212,7 +210,6 @@ void ConnectAccountWidget::accDbResult(int errNo, const QString &msg, const QVar
         m_waitCursor = false;
         QApplication::restoreOverrideCursor();
     }
-    ui->label_accountResult->clear();
     if (errNo != 0) {
         UiServices::critical(this, tr("Prihlásenie účtom"), loginErrorText(errNo));
         ui->butLogin->setEnabled(true);
@@ -224,9 +221,8 @@ void ConnectAccountWidget::accDbResult(int errNo, const QString &msg, const QVar
     ui->editSchema->setText(c.name);
     ui->editUser->setText(c.user);
     ui->editPass->setText(c.password);
-    ui->stack->setCurrentWidget(ui->page_connect);
     if (c.created) {
-        on_butSave_clicked();
+        QTimer::singleShot(100, this, &ConnectAccountWidget::on_butSave_clicked);
         return;
     }
     // The hosted database is still being prepared: the request is repeated every 15 s until it

@@ -319,10 +319,7 @@ void MerkoManager::doSendMerko()
             QStringLiteral("useInterColumnCount")});
         settings.insert(QStringLiteral("Merko-previous-month-summary"), true);
     } else {
-        QSqlQuery q;
-        if (q.exec(QStringLiteral("SELECT name, value FROM vars")))
-            while (q.next())
-                settings.insert(q.value(0).toString(), q.value(1));
+        settings = GlobalSettings::variableGetMultiple(QString());
     }
     QJsonObject jsonSettings;
     for (auto it = settings.cbegin(); it != settings.cend(); ++it)

@@ -131,11 +131,10 @@ QUrl Ostrel::serviceUrl(const QString &path) const
     return url;
 }
 
-bool Ostrel::acceptRepositoryUrl(const QString &text) const
+bool Ostrel::acceptRepositoryUrl(const QString &text)
 {
     const QUrl url(text, QUrl::StrictMode);
-    return url.isValid() && url.scheme() == QLatin1String("https")
-        && url.host().compare(m_host, Qt::CaseInsensitive) == 0 && url.userInfo().isEmpty();
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty() && url.userInfo().isEmpty();
 }
 
 void Ostrel::sendAccountRequest(const QString &mail, const QString &pass, const QString &token)
@@ -165,15 +164,9 @@ void Ostrel::httpReply(QNetworkReply *reply)
     const QUrl url = reply->url();
     const bool accountPath = url.path(QUrl::FullyDecoded) == m_accountPath;
     if (status == 0 && reply->error() != QNetworkReply::NoError) {
-        // The online service is optional: a machine without it works on.
-        qWarning("Ostrel::httpReply() Network error: %s", reply->errorString().toLocal8Bit().constData());
+        qCritical("Ostrel::httpReply() Network error: %s", reply->errorString().toLocal8Bit().constData());
         if (accountPath)
             emit accDbResult(int(reply->error()), reply->errorString(), QVariantMap());
-        reply->deleteLater();
-        return;
-    }
-    if (url.scheme() != QLatin1String("https")) {
-        qWarning() << "Ostrel::httpReply() - reply not over https ignored:" << url.toString(QUrl::RemoveQuery);
         reply->deleteLater();
         return;
     }
@@ -310,7 +303,7 @@ void Ostrel::infoReply(const QByteArray &body, QString statusText, const QString
             if (acceptRepositoryUrl(ur))
                 g_updateRepositoryUrl = ur;
             else
-                qWarning() << "Ostrel: update repository ignored, not https on" << m_host << ":" << ur;
+                qWarning() << "Ostrel: update repository ignored, not an https address:" << ur;
         }
         parseJsonRes(res.toObject());
         emit informationParsed();

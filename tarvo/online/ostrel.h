@@ -71,8 +71,9 @@ private:
     void plainInfoReply(const QByteArray &body);
     void infoReply(const QByteArray &body, QString statusText, const QString &op, const QString &cmd);
     QUrl serviceUrl(const QString &path) const;
-    // An update repository is taken only as an https address on the service's own host.
-    bool acceptRepositoryUrl(const QString &text) const;
+    // An update repository is taken only as an https address: the setup tool fetches program
+    // updates from it.
+    static bool acceptRepositoryUrl(const QString &text);
     static QByteArray decipherReply(const QByteArray &body);
 
     QString m_host;

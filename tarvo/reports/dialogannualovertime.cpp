@@ -28,7 +28,9 @@ DialogAnnualOvertime::DialogAnnualOvertime(QWidget *parent, int first) : QDialog
     ReportBranchPeople::Setup s{ui->widget_2, ui->comboGroup, ui->tableFreePeople, ui->butSave,
                                 {{0, tr("ID")}, {1, tr("Meno")}, {3, tr("Skupina")}}, "DialogAnnualOvertime", QStringLiteral("annualOvrtm."),
                                 QStringLiteral("dialogannualovertime")};
-    s.logCurrent = true;
+    s.logGid = true;
+    s.logBid = true;
+    s.slotOwner = this;
     bar = new ReportBranchPeople(s, this);
     connect(bar, &ReportBranchPeople::filterChanged, this, &DialogAnnualOvertime::filterChanged);
     setYearButtons();
@@ -42,6 +44,11 @@ BranchGroupFilterWidget *DialogAnnualOvertime::filter() const
 DialogAnnualOvertime::~DialogAnnualOvertime()
 {
     delete ui;
+}
+
+QVariant DialogAnnualOvertime::timeCellValue(double secs, bool isDec)
+{
+    return AnnualReport::timeCellValue(secs, isDec);
 }
 
 void DialogAnnualOvertime::setMonth(const QDate &m)
@@ -59,27 +66,32 @@ void DialogAnnualOvertime::setYearButtons()
 
 void DialogAnnualOvertime::refreshPeople()
 {
-    bar->refreshPeople();
+    if (bar)
+        bar->refreshPeople();
 }
 
 void DialogAnnualOvertime::on_comboGroup_activated(int index)
 {
-    bar->groupActivated(index);
+    if (bar)
+        bar->groupActivated(index);
 }
 
 void DialogAnnualOvertime::branchChanged(uint b)
 {
-    bar->branchChanged(b);
+    if (bar)
+        bar->branchChanged(b);
 }
 
 void DialogAnnualOvertime::groupChanged(uint g)
 {
-    bar->groupChanged(g);
+    if (bar)
+        bar->groupChanged(g);
 }
 
 void DialogAnnualOvertime::saveFilter()
 {
-    bar->saveFilter();
+    if (bar)
+        bar->saveFilter();
 }
 
 void DialogAnnualOvertime::on_butNextYear_clicked()
@@ -98,7 +110,8 @@ void DialogAnnualOvertime::on_butPrevYear_clicked()
 
 void DialogAnnualOvertime::checkSaveEnabled()
 {
-    bar->checkSaveEnabled();
+    if (bar)
+        bar->checkSaveEnabled();
 }
 
 void DialogAnnualOvertime::on_butSelExportDir_clicked()

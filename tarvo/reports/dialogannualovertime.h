@@ -42,6 +42,8 @@ private slots:
 private:
     void setMonth(const QDate &m);
     void setYearButtons();
+    // A month's seconds as a cell value: none for 0 or less, else hours or "hh:mm:ss".
+    static QVariant timeCellValue(double secs, bool isDec);
 
     Ui::DialogAnnualOvertime *ui;
     QDate month;
@@ -52,5 +54,5 @@ private:
     bool isTimeDec = false;
     bool advancedOvertime = false;
     bool exportUseXLSX = true;
-    ReportBranchPeople *bar;
+    ReportBranchPeople *bar = nullptr;
 };

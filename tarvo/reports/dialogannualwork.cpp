@@ -23,7 +23,9 @@ DialogAnnualWork::DialogAnnualWork(QWidget *parent, int first) : QDialog(parent)
     ReportBranchPeople::Setup s{ui->widget_2, ui->comboGroup, ui->tableFreePeople, ui->butSave,
                                 {{0, tr("ID")}, {1, tr("Meno")}, {3, tr("Skupina")}}, "DialogAnnualWork", QStringLiteral("annualWork."),
                                 QStringLiteral("dialogannualwork")};
-    s.logCurrent = false;
+    s.logGid = false;
+    s.logBid = false;
+    s.slotOwner = this;
     bar = new ReportBranchPeople(s, this);
     connect(bar, &ReportBranchPeople::filterChanged, this, &DialogAnnualWork::filterChanged);
     setYearButtons();
@@ -37,6 +39,11 @@ BranchGroupFilterWidget *DialogAnnualWork::filter() const
 DialogAnnualWork::~DialogAnnualWork()
 {
     delete ui;
+}
+
+QVariant DialogAnnualWork::timeCellValue(double secs, bool isDec)
+{
+    return AnnualReport::timeCellValue(secs, isDec);
 }
 
 void DialogAnnualWork::setMonth(const QDate &m)
@@ -54,27 +61,32 @@ void DialogAnnualWork::setYearButtons()
 
 void DialogAnnualWork::refreshPeople()
 {
-    bar->refreshPeople();
+    if (bar)
+        bar->refreshPeople();
 }
 
 void DialogAnnualWork::on_comboGroup_activated(int index)
 {
-    bar->groupActivated(index);
+    if (bar)
+        bar->groupActivated(index);
 }
 
 void DialogAnnualWork::branchChanged(uint b)
 {
-    bar->branchChanged(b);
+    if (bar)
+        bar->branchChanged(b);
 }
 
 void DialogAnnualWork::groupChanged(uint g)
 {
-    bar->groupChanged(g);
+    if (bar)
+        bar->groupChanged(g);
 }
 
 void DialogAnnualWork::saveFilter()
 {
-    bar->saveFilter();
+    if (bar)
+        bar->saveFilter();
 }
 
 void DialogAnnualWork::on_butNextYear_clicked()
@@ -91,7 +103,8 @@ void DialogAnnualWork::on_butPrevYear_clicked()
 
 void DialogAnnualWork::checkSaveEnabled()
 {
-    bar->checkSaveEnabled();
+    if (bar)
+        bar->checkSaveEnabled();
 }
 
 void DialogAnnualWork::on_butSelExportDir_clicked()

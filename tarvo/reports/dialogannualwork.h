@@ -41,6 +41,8 @@ private slots:
 private:
     void setMonth(const QDate &m);
     void setYearButtons();
+    // A month's seconds as a cell value: none for 0 or less, else hours or "hh:mm:ss".
+    static QVariant timeCellValue(double secs, bool isDec);
 
     Ui::DialogAnnualWork *ui;
     QDate month;
@@ -50,5 +52,5 @@ private:
     QString title;
     bool isTimeDec = false;
     bool exportUseXLSX = true;
-    ReportBranchPeople *bar;
+    ReportBranchPeople *bar = nullptr;
 };

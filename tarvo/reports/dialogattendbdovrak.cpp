@@ -9,6 +9,7 @@
 
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardItemModel>
@@ -32,6 +33,8 @@ DialogAttenDBDovrak::DialogAttenDBDovrak(const QDate &m, QWidget *parent) : QDia
     // Begin and end (Unix times) only decide who was employed in the month; they are not shown.
     s.hidden = {3, 5, 6, 7, 8};
     s.query = [this](uint gid, uint bid, bool groupsPlan, QVariantList &binds) { return peopleQuery(gid, bid, groupsPlan, binds); };
+    s.logGid = true;
+    s.slotOwner = this;
     bar = new ReportBranchPeople(s, this);
     connect(bar, &ReportBranchPeople::filterChanged, this, &DialogAttenDBDovrak::filterChanged);
     settingsMap = GlobalSettings::variableGetMultiple(QStringLiteral("attenDBDovrak"));
@@ -97,6 +100,38 @@ DialogAttenDBDovrak::DialogAttenDBDovrak(const QDate &m, QWidget *parent) : QDia
 DialogAttenDBDovrak::~DialogAttenDBDovrak()
 {
     delete ui;
+    if (QSqlDatabase::contains(QStringLiteral("SQLiteConnection")))
+        QSqlDatabase::removeDatabase(QStringLiteral("SQLiteConnection"));
+}
+
+void DialogAttenDBDovrak::refreshPeople()
+{
+    if (bar)
+        bar->refreshPeople();
+}
+
+void DialogAttenDBDovrak::checkSaveEnabled()
+{
+    if (bar)
+        bar->checkSaveEnabled();
+}
+
+void DialogAttenDBDovrak::branchChanged(uint b)
+{
+    if (bar)
+        bar->branchChanged(b);
+}
+
+void DialogAttenDBDovrak::groupChanged(uint g)
+{
+    if (bar)
+        bar->groupChanged(g);
+}
+
+void DialogAttenDBDovrak::saveFilter()
+{
+    if (bar)
+        bar->saveFilter();
 }
 
 BranchGroupFilterWidget *DialogAttenDBDovrak::filter() const
@@ -154,7 +189,7 @@ void DialogAttenDBDovrak::on_butNextMonth_clicked()
     setMonth(month.addMonths(1));
     ui->butNextMonth->setEnabled(ReportDialogs::nextMonthEnabled(month));
     ui->butSaveOnly->setEnabled(true);
-    bar->refreshPeople();
+    refreshPeople();
 }
 
 void DialogAttenDBDovrak::on_butPrevMonth_clicked()
@@ -162,7 +197,7 @@ void DialogAttenDBDovrak::on_butPrevMonth_clicked()
     setMonth(month.addMonths(-1));
     ui->butNextMonth->setEnabled(ReportDialogs::nextMonthEnabled(month));
     ui->butSaveOnly->setEnabled(true);
-    bar->refreshPeople();
+    refreshPeople();
 }
 
 void DialogAttenDBDovrak::on_butSelExportDir_clicked()
@@ -335,8 +370,9 @@ void DialogAttenDBDovrak::on_butSaveOnly_clicked()
 
 void DialogAttenDBDovrak::on_butSave_clicked()
 {
+    // No name check: an empty or unwritable path ends in the write-failure message.
     fileName = ui->editReportPath->text();
-    if (!saveSettings() || !ReportDialogs::checkPath(this, windowTitle(), fileName))
+    if (!saveSettings())
         return;
     CustomerExport::Settings st;
     st.shortcuts = intersShortcuts;
@@ -370,7 +406,7 @@ void DialogAttenDBDovrak::on_butSave_clicked()
     }
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const ReportKit::Result result = CustomerExport::write(
-        fileName, month, chosen, st, QStringLiteral("SQLiteConnection-dovrak-%1").arg(quintptr(this), 0, 16));
+        fileName, month, chosen, st, QStringLiteral("SQLiteConnection"));
     QGuiApplication::restoreOverrideCursor();
     ReportDialogs::tellOutcome(this, windowTitle(), ReportDialogs::createdText(fileName), result, fileName);
     if (result.saved)

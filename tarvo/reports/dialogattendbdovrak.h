@@ -33,12 +33,17 @@ signals:
 
 private slots:
     void on_butSave_clicked();
-    void on_butSaveOnly_clicked();
     void on_butNextMonth_clicked();
     void on_butPrevMonth_clicked();
+    void refreshPeople();
+    void checkSaveEnabled();
     void on_butSelExportDir_clicked();
+    void branchChanged(uint bid);
+    void groupChanged(uint gid);
+    void saveFilter();
     void on_butFwd_clicked();
     void on_butBack_clicked();
+    void on_butSaveOnly_clicked();
     void on_editReportPath_textEdited(const QString &arg1);
     void on_editReportPath_textChanged(const QString &arg1);
     void refreshGlobalLists();
@@ -62,7 +67,7 @@ private:
     Ui::DialogAttenDBDovrak *ui;
     QDate month;
     QString fileName;
-    ReportBranchPeople *bar;
+    ReportBranchPeople *bar = nullptr;
     bool exportUseXLSX = false;
     QList<QPair<QString, QString>> interList;  // shortcut, name in iid order
     QStandardItemModel *allIntersModel;

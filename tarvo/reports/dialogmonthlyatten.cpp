@@ -37,6 +37,8 @@ DialogMonthlyAtten::DialogMonthlyAtten(const QDate &m, QWidget *parent) : QDialo
     ReportBranchPeople::Setup s{ui->widget_2, nullptr, ui->tableFreePeople, ui->butSave,
                                 {{0, tr("ID")}, {1, tr("Meno")}, {3, tr("Skupina")}}, "DialogMonthlyAtten",
                                 QStringLiteral("monthlyAtten."), QStringLiteral("dialogmonthlyatten")};
+    s.logGid = true;
+    s.slotOwner = this;
     bar = new ReportBranchPeople(s, this);
     connect(bar, &ReportBranchPeople::filterChanged, this, &DialogMonthlyAtten::filterChanged);
 
@@ -55,6 +57,36 @@ DialogMonthlyAtten::~DialogMonthlyAtten()
 BranchGroupFilterWidget *DialogMonthlyAtten::filter() const
 {
     return bar->filterWidget;
+}
+
+void DialogMonthlyAtten::refreshPeople()
+{
+    if (bar)
+        bar->refreshPeople();
+}
+
+void DialogMonthlyAtten::checkSaveEnabled()
+{
+    if (bar)
+        bar->checkSaveEnabled();
+}
+
+void DialogMonthlyAtten::branchChanged(uint b)
+{
+    if (bar)
+        bar->branchChanged(b);
+}
+
+void DialogMonthlyAtten::groupChanged(uint g)
+{
+    if (bar)
+        bar->groupChanged(g);
+}
+
+void DialogMonthlyAtten::saveFilter()
+{
+    if (bar)
+        bar->saveFilter();
 }
 
 void DialogMonthlyAtten::init()
@@ -220,9 +252,8 @@ bool DialogMonthlyAtten::moveChosen(int from, int to)
 
 void DialogMonthlyAtten::on_butSave_clicked()
 {
+    // No name check: an empty or unwritable path ends in the write-failure message.
     fileName = ui->editReportPath->text();
-    if (!ReportDialogs::checkPath(this, title, fileName))
-        return;
     GlobalSettings::variableSet(QStringLiteral("monthAttenFileName"), fileName);
     GlobalSettings::variableSet(QStringLiteral("monthAttenInterrupts"), chosenInters);
     MonthlyReports::AttendanceOptions o;

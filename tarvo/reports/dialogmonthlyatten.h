@@ -40,7 +40,12 @@ private slots:
     void init();
     void on_butNextMonth_clicked();
     void on_butPrevMonth_clicked();
+    void refreshPeople();
+    void checkSaveEnabled();
     void on_butSelExportDir_clicked();
+    void branchChanged(uint bid);
+    void groupChanged(uint gid);
+    void saveFilter();
     void on_pushButton_clicked();
     void on_butFwd_clicked();
     void on_butBack_clicked();
@@ -61,7 +66,7 @@ private:
     QString keyPrefix;
     QString chosenInters;
     bool exportUseXLSX = true;
-    ReportBranchPeople *bar;
+    ReportBranchPeople *bar = nullptr;
     QSqlQueryModel *intersAllModel;
     QStandardItemModel *intersSelModel;
     QHash<QString, uint> shortcutToIid;

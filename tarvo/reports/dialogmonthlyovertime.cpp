@@ -11,7 +11,7 @@ DialogMonthlyOvertime::DialogMonthlyOvertime(QWidget *parent, const QDate &m) : 
 {
     ui->setupUi(this);
     title = tr("Mesačný report nadčasových hodín");
-    bar = new ReportMonthPeople({ui->labYear, ui->butNextMonth, ui->comboGroup, ui->tableFreePeople, ui->butSave}, m,
+    bar = new ReportMonthPeople({ui->labYear, ui->butNextMonth, ui->comboGroup, ui->tableFreePeople, ui->butSave, this}, m,
                                 {{0, tr("ID")}, {1, tr("Meno")}, {3, tr("Skupina")}}, false, this);
     fileName = GlobalSettings::variableGet(QStringLiteral("monthovrtmFileName"), QString()).toString();
     isTimeDec = GlobalSettings::variableGet(QStringLiteral("monthovrtmIsTimeDec"), false).toBool();
@@ -28,7 +28,8 @@ DialogMonthlyOvertime::~DialogMonthlyOvertime()
 
 void DialogMonthlyOvertime::refreshPeople()
 {
-    bar->refreshPeople();
+    if (bar)
+        bar->refreshPeople();
 }
 
 void DialogMonthlyOvertime::on_comboGroup_activated(int index)
@@ -48,7 +49,8 @@ void DialogMonthlyOvertime::on_butPrevMonth_clicked()
 
 void DialogMonthlyOvertime::checkSaveEnabled()
 {
-    bar->checkSaveEnabled();
+    if (bar)
+        bar->checkSaveEnabled();
 }
 
 void DialogMonthlyOvertime::on_butSelExportDir_clicked()

@@ -32,7 +32,7 @@ private:
     Ui::DialogMonthlyOvertime *ui;
     QString fileName;
     QString title;
-    ReportMonthPeople *bar;
+    ReportMonthPeople *bar = nullptr;
     bool isTimeDec = false;
     bool exportUseXLSX = true;
 };

@@ -116,7 +116,11 @@ ReportMonthPeople::ReportMonthPeople(const Widgets &widgets, const QDate &month,
     groupsModel->refresh();
     if (groupsModel->rowCount() > 0)
         m_w.groups->setCurrentIndex(0);
-    connect(m_w.people->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ReportMonthPeople::checkSaveEnabled);
+    if (m_w.slotOwner)
+        connect(m_w.people->selectionModel(), SIGNAL(selectionChanged(QItemSelection,QItemSelection)), m_w.slotOwner,
+                SLOT(checkSaveEnabled()));
+    else
+        connect(m_w.people->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ReportMonthPeople::checkSaveEnabled);
     checkSaveEnabled();
 }
 
@@ -163,7 +167,12 @@ ReportBranchPeople::ReportBranchPeople(const Setup &setup, QWidget *dialog) : QO
         m_s.groups->setModel(groupsModel);
     }
     people = new ReportPeopleList(m_s.people, dialog);
-    connect(m_s.people->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ReportBranchPeople::checkSaveEnabled);
+    QObject *owner = m_s.slotOwner;
+    if (owner)
+        connect(m_s.people->selectionModel(), SIGNAL(selectionChanged(QItemSelection,QItemSelection)), owner,
+                SLOT(checkSaveEnabled()));
+    else
+        connect(m_s.people->selectionModel(), &QItemSelectionModel::selectionChanged, this, &ReportBranchPeople::checkSaveEnabled);
     m_groupsPlan = GlobalSettings::variableGet(QStringLiteral("groupsPlanEnabled"), false).toBool();
 
     filterWidget = new BranchGroupFilterWidget(true, dialog);
@@ -179,10 +188,17 @@ ReportBranchPeople::ReportBranchPeople(const Setup &setup, QWidget *dialog) : QO
     filterWidget->refresh();
     m_gid = filterWidget->activeGroup();
     m_bid = filterWidget->activeBranch();
-    connect(filterWidget, &BranchGroupFilterWidget::activeGroupChanged, this, &ReportBranchPeople::groupChanged);
-    connect(filterWidget, &BranchGroupFilterWidget::activeGroupChanged, this, &ReportBranchPeople::saveFilter);
-    connect(filterWidget, &BranchGroupFilterWidget::activeBranchChanged, this, &ReportBranchPeople::branchChanged);
-    connect(filterWidget, &BranchGroupFilterWidget::activeBranchChanged, this, &ReportBranchPeople::saveFilter);
+    if (owner) {
+        connect(filterWidget, SIGNAL(activeGroupChanged(uint)), owner, SLOT(groupChanged(uint)));
+        connect(filterWidget, SIGNAL(activeGroupChanged(uint)), owner, SLOT(saveFilter()));
+        connect(filterWidget, SIGNAL(activeBranchChanged(uint)), owner, SLOT(branchChanged(uint)));
+        connect(filterWidget, SIGNAL(activeBranchChanged(uint)), owner, SLOT(saveFilter()));
+    } else {
+        connect(filterWidget, &BranchGroupFilterWidget::activeGroupChanged, this, &ReportBranchPeople::groupChanged);
+        connect(filterWidget, &BranchGroupFilterWidget::activeGroupChanged, this, &ReportBranchPeople::saveFilter);
+        connect(filterWidget, &BranchGroupFilterWidget::activeBranchChanged, this, &ReportBranchPeople::branchChanged);
+        connect(filterWidget, &BranchGroupFilterWidget::activeBranchChanged, this, &ReportBranchPeople::saveFilter);
+    }
     refreshPeople();
     checkSaveEnabled();
 }
@@ -208,7 +224,7 @@ void ReportBranchPeople::branchChanged(uint b)
     if (b == m_bid)
         return;
     m_bid = b;
-    if (m_s.logCurrent)
+    if (m_s.logBid)
         qDebug("curBid %u", b);
     refreshPeople();
     saveFilter();
@@ -221,7 +237,7 @@ void ReportBranchPeople::groupChanged(uint g)
     if (g == m_gid)
         return;
     m_gid = g;
-    if (m_s.logCurrent)
+    if (m_s.logGid)
         qDebug("curGid %u", g);
     refreshPeople();
     saveFilter();

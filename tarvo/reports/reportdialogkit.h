@@ -61,6 +61,8 @@ public:
         QComboBox *groups;
         QTableView *people;
         QAbstractButton *save;
+        // When set, the selection changes reach this object's slot checkSaveEnabled().
+        QObject *slotOwner = nullptr;
     };
     // `headers` name the people columns; with `withGid` the group id is a fifth column.
     ReportMonthPeople(const Widgets &widgets, const QDate &month, const QList<QPair<int, QString>> &headers,
@@ -102,9 +104,14 @@ public:
         QByteArray owner; // class name in the log lines
         QString settingsPrefix;
         QString module;
-        bool logCurrent = false; // logs every new branch and group
+        bool logGid = false;     // logs "curGid" for every new group
+        bool logBid = false;     // logs "curBid" for every new branch
         QList<int> hidden{2};    // people columns not shown
         Query query;             // ReportDialogs::branchPeopleQuery when empty
+        // When set, the filter's signals and the selection changes reach this object's slots
+        // groupChanged(uint), branchChanged(uint), saveFilter() and checkSaveEnabled(), which
+        // hand the work to this helper.
+        QObject *slotOwner = nullptr;
     };
     // Widgets it makes belong to `dialog`.
     ReportBranchPeople(const Setup &setup, QWidget *dialog);

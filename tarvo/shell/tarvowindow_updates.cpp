@@ -332,8 +332,7 @@ void TarvoWindow::checkUpdaterVersion()
         worker->setAppDir(Shell::programDir());
         worker->setAccount(m_ini->value(QStringLiteral("Account/email")).toString(),
                            m_ini->value(QStringLiteral("Account/token")).toString());
-        worker->setDownloadBase(m_ini->value(QStringLiteral("updates/downloadBase"), UpdaterThreadWorker::defaultDownloadBase()).toString(),
-                                m_ini->value(QStringLiteral("ostrel/host"), Ostrel::defaultHost()).toString());
+        worker->setDownloadBase(m_ini->value(QStringLiteral("updates/downloadBase"), UpdaterThreadWorker::defaultDownloadBase()).toString());
         worker->moveToThread(thread);
         connect(thread, &QThread::started, worker, &UpdaterThreadWorker::doUpdate);
         connect(thread, &QThread::finished, worker, &QObject::deleteLater);

@@ -249,16 +249,15 @@ QString UpdaterThreadWorker::temporaryPath() const
     return tempDir->path();
 }
 
-void UpdaterThreadWorker::setDownloadBase(const QString &base, const QString &allowedHost)
+void UpdaterThreadWorker::setDownloadBase(const QString &base)
 {
     const QUrl url(base, QUrl::StrictMode);
-    if (url.isValid() && url.scheme() == QLatin1String("https") && url.userInfo().isEmpty()
-        && url.host().compare(allowedHost, Qt::CaseInsensitive) == 0) {
+    if (url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty() && url.userInfo().isEmpty()) {
         m_downloadBase = base;
         while (m_downloadBase.endsWith(QLatin1Char('/')))
             m_downloadBase.chop(1);
     } else {
-        qWarning() << "UpdaterThreadWorker: download base ignored, not https on" << allowedHost << ":" << base;
+        qWarning() << "UpdaterThreadWorker: download base ignored, not an https address:" << base;
         m_downloadBase.clear();
     }
 }
@@ -345,6 +344,8 @@ void UpdaterThreadWorker::doUpdate()
         finish(true, version);
         return;
     }
+    if (unzipProgram.isEmpty() && QFileInfo(appDir + QStringLiteral("/7za")).isExecutable())
+        unzipProgram = appDir + QStringLiteral("/7za");
     if (unzipProgram.isEmpty()) {
         unzipProgram = qEnvironmentVariable("TARVO_7Z");
         if (unzipProgram.isEmpty())
@@ -401,8 +402,15 @@ void UpdaterThreadWorker::upsGetResponse(const QVariantMap &info, const QVariant
     failCount = 0;
     for (int i = 0; i < files.size(); ++i) {
         UpdaterFile &file = files[i];
-        // Named by position in the list: no name from the server chooses a local path.
-        file.localPath = QStringLiteral("%1/%2.archive").arg(tempDir->path()).arg(i + 1);
+        // The URL's file name, unless it could name another folder (or an earlier entry's file):
+        // then the entry's position.
+        const QString name = QUrl(file.url).fileName(QUrl::FullyDecoded);
+        const QString path = tempDir->path() + QLatin1Char('/') + name;
+        bool usable = !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+                      && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+        for (int j = 0; usable && j < i; ++j)
+            usable = files.at(j).localPath != path;
+        file.localPath = usable ? path : QStringLiteral("%1/%2.archive").arg(tempDir->path()).arg(i + 1);
         file.jobID = downloader->downloadFile(QUrl(file.url), file.localPath);
         if (file.jobID < 0) {
             // Never started: counted as a failed download so the run still ends once.
@@ -441,6 +449,11 @@ void UpdaterThreadWorker::downloadFinished(int jobID, int errCode)
 
 bool UpdaterThreadWorker::verify(const UpdaterFile &file) const
 {
+    // Integrity and origin: the digest that the account service lists for the archive.
+    if (file.sha256.isEmpty()) {
+        qWarning() << "UpdaterThreadWorker: no digest listed for" << file.url;
+        return false;
+    }
     QFile f(file.localPath);
     if (!f.open(QIODevice::ReadOnly))
         return false;
@@ -448,56 +461,55 @@ bool UpdaterThreadWorker::verify(const UpdaterFile &file) const
         qWarning() << "UpdaterThreadWorker: size of" << file.url << "is" << f.size() << "not" << file.size;
         return false;
     }
-    if (!file.sha256.isEmpty()) {
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        hash.addData(&f);
-        if (QString::fromLatin1(hash.result().toHex()) != file.sha256) {
-            qWarning() << "UpdaterThreadWorker: digest of" << file.url << "does not match the update list";
-            return false;
-        }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&f);
+    if (QString::fromLatin1(hash.result().toHex()) != file.sha256) {
+        qWarning() << "UpdaterThreadWorker: digest of" << file.url << "does not match the update list";
+        return false;
     }
     return true;
 }
 
-bool UpdaterThreadWorker::unpack(const QString &archive, const QString &staging)
+bool UpdaterThreadWorker::runUnzipper(QProcess *process, const QStringList &args, QByteArray *out)
+{
+    process->start(unzipProgram, args, QIODevice::ReadWrite);
+    if (!process->waitForStarted(30000)) {
+        qCritical() << "Unzipper NOT started - error:" << process->errorString();
+        return false;
+    }
+    bool ok = true;
+    if (!process->waitForFinished(30000)) {
+        qWarning("Unzipper wait for finished timeout!");
+        process->kill();
+        process->waitForFinished(3000);
+        ok = false;
+    } else {
+        *out = process->readAllStandardOutput();
+        if (!out->isEmpty() && debugLevel)
+            qDebug() << "OUT:" << *out;
+        const QByteArray err = process->readAllStandardError();
+        if (!err.isEmpty()) {
+            qWarning() << "ERROR: " << err;
+            qWarning() << "Unzipper exit code:" << process->exitCode();
+            ok = false;
+        } else if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0) {
+            qWarning() << "Unzipper exit code:" << process->exitCode();
+            ok = false;
+        }
+    }
+    if (process->exitCode() != 0 && !process->errorString().isEmpty())
+        qCritical() << "Unzipper error:" << process->errorString();
+    return ok;
+}
+
+bool UpdaterThreadWorker::unpack(QProcess *process, const QString &archive, const QString &staging)
 {
     if (debugLevel > 1)
         qDebug() << "processing file:" << QFileInfo(archive).fileName();
-    auto run = [this](const QStringList &args, QByteArray &out) {
-        QProcess process;
-        process.start(unzipProgram, args, QIODevice::ReadOnly);
-        if (!process.waitForStarted(30000)) {
-            qCritical() << "Unzipper NOT started - error:" << process.errorString();
-            return false;
-        }
-        // The process's own error text after a failed run.
-        auto processError = [&process]() {
-            if (process.exitCode() != 0 && !process.errorString().isEmpty())
-                qCritical() << "Unzipper error:" << process.errorString();
-        };
-        if (!process.waitForFinished(30000)) {
-            qWarning("Unzipper wait for finished timeout!");
-            processError();
-            process.kill();
-            process.waitForFinished(3000);
-            return false;
-        }
-        out = process.readAllStandardOutput();
-        const QByteArray err = process.readAllStandardError().trimmed();
-        if (!out.isEmpty() && debugLevel > 1)
-            qDebug() << "OUT:" << out;
-        if (!err.isEmpty() || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-            if (!err.isEmpty())
-                qWarning() << "ERROR: " << err;
-            qWarning() << "Unzipper exit code:" << process.exitCode();
-            processError();
-            return false;
-        }
-        return true;
-    };
     // The entries are checked before anything is unpacked.
     QByteArray listing;
-    if (!run({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ba"), archive}, listing))
+    if (!runUnzipper(process, {QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-ba"), QDir::toNativeSeparators(archive)},
+                     &listing))
         return false;
     for (const QByteArray &line : listing.split('\n')) {
         if (!line.startsWith("Path = "))
@@ -509,46 +521,63 @@ bool UpdaterThreadWorker::unpack(const QString &archive, const QString &staging)
         }
     }
     QByteArray out;
-    return run({QStringLiteral("x"), QStringLiteral("-bd"), QStringLiteral("-x!7za.exe"), QStringLiteral("-y"),
-                QStringLiteral("-o%1").arg(QDir::toNativeSeparators(staging)), archive},
-               out);
+    return runUnzipper(process,
+                       {QStringLiteral("x"), QStringLiteral("-bd"), QStringLiteral("-x!7za.exe"), QStringLiteral("-y"),
+                        QStringLiteral("-o%1").arg(QDir::toNativeSeparators(staging)), QDir::toNativeSeparators(archive)},
+                       &out);
 }
 
 void UpdaterThreadWorker::applyUpdates()
 {
     if (debugLevel)
         qDebug("UpdaterThreadWorker::applyUpdates()");
-    if (debugLevel > 1) {
+    if (debugLevel > 1)
         qDebug() << "files:" << files.size();
-        qDebug() << "unzip program:   " << unzipProgram << "target directory:" << QDir::toNativeSeparators(updaterDir);
+    if (files.isEmpty()) {
+        finish(false, QString());
+        return;
     }
-    const QString staging = tempDir->path() + QStringLiteral("/staging");
-    QDir().mkpath(staging);
-    int unpacked = 0;
+    // No archive is unpacked unless every downloaded one is the one the list names.
     for (const UpdaterFile &file : qAsConst(files)) {
-        if (verify(file) && unpack(file.localPath, staging))
-            ++unpacked;
-    }
-    QStringList staged;
-    bool ok = unpacked == files.size();
-    if (!ok)
-        qWarning() << files.size() - unpacked << "/" << files.size() << "updates FAIL!";
-    else if (!stagedFiles(staging, staged)) {
-        qWarning("UpdaterThreadWorker: unpacked files point outside the updater folder - updates FAIL!");
-        ok = false;
-    }
-    // Moved only when every archive unpacked cleanly.
-    for (int i = 0; ok && i < staged.size(); ++i) {
-        const QString from = staging + QLatin1Char('/') + staged.at(i);
-        const QString to = updaterDir + QLatin1Char('/') + staged.at(i);
-        QDir().mkpath(QFileInfo(to).absolutePath());
-        QFile::remove(to);
-        if (!QFile::rename(from, to) && !QFile::copy(from, to)) {
-            qCritical() << "UpdaterThreadWorker: cannot move" << from << "to" << to;
-            ok = false;
+        if (!verify(file)) {
+            finish(false, QString());
+            return;
         }
     }
-    finish(ok, minVersion);
+    const QString target = QDir::toNativeSeparators(updaterDir);
+    if (debugLevel > 1) {
+        qDebug() << "unzip program:   " << unzipProgram;
+        qDebug() << "target directory:" << target;
+    }
+    auto *process = new QProcess(this);
+    int unpacked = 0;
+    for (int i = 0; i < files.size(); ++i) {
+        // Each archive lands in its own staging folder; only a whole, clean one reaches the updater.
+        const QString staging = tempDir->path() + QStringLiteral("/staging%1").arg(i + 1);
+        QDir().mkpath(staging);
+        QStringList staged;
+        bool ok = unpack(process, files.at(i).localPath, staging);
+        if (ok && !stagedFiles(staging, staged)) {
+            qWarning("UpdaterThreadWorker: unpacked files point outside the updater folder!");
+            ok = false;
+        }
+        for (int k = 0; ok && k < staged.size(); ++k) {
+            const QString from = staging + QLatin1Char('/') + staged.at(k);
+            const QString to = updaterDir + QLatin1Char('/') + staged.at(k);
+            QDir().mkpath(QFileInfo(to).absolutePath());
+            QFile::remove(to);
+            if (!QFile::rename(from, to) && !QFile::copy(from, to)) {
+                qCritical() << "UpdaterThreadWorker: cannot move" << from << "to" << to;
+                ok = false;
+            }
+        }
+        if (ok)
+            ++unpacked;
+    }
+    process->deleteLater();
+    if (unpacked < files.size())
+        qWarning() << files.size() - unpacked << "/" << files.size() << "updates FAIL!";
+    finish(unpacked == files.size(), minVersion);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -77,6 +77,7 @@ private:
 
 class Downloader;
 class PelkoAPI;
+class QProcess;
 class QTemporaryDir;
 
 // One archive of the updater's update list.
@@ -88,16 +89,17 @@ struct UpdaterFile
     int jobID = 0;
     int errCode = 0;
     QString localPath;
-    QString sha256; // lower-case hex, when the list gives it
+    QString sha256; // lower-case hex from the list; an archive without one is not unpacked
     qint64 size = -1; // when the list gives it
 };
 
 // Brings the separate updater program up to the required version; worker object for a thread
 // of its own. It copies the libraries the updater needs, asks the online account service for
 // the "tarvoupd" archives between the installed and the required version, downloads them over
-// https from the download base, checks each against the list's size and digest, unpacks them
-// with the system's 7-Zip into a staging folder and moves the result into the updater folder.
-// Nothing executable is downloaded; a failed step leaves the updater folder as it was.
+// https from the download base, checks each against the list's digest (and size), and unpacks
+// them in order with the system's 7-Zip: each archive into a staging folder first, moved into
+// the updater folder only when it unpacked whole and every entry lies inside. Nothing
+// executable is downloaded.
 class UpdaterThreadWorker : public QObject
 {
     Q_OBJECT
@@ -113,10 +115,10 @@ public:
     void setMinVersion(const QString &v) { minVersion = v; }
     // The online account the update list is asked with.
     void setAccount(const QString &mail, const QString &token) { apiMail = mail; apiToken = token; }
-    // Where the archives come from: taken only as an https address on `allowedHost`.
-    void setDownloadBase(const QString &base, const QString &allowedHost);
+    // Where the archives come from: taken only as an https address.
+    void setDownloadBase(const QString &base);
     QString downloadBase() const { return m_downloadBase; }
-    // The 7-Zip program; by default TARVO_7Z or "7za"/"7z" on the path.
+    // The 7-Zip program; by default "7za" in the program folder, TARVO_7Z, or "7za"/"7z" on the path.
     void setUnzipProgram(const QString &program) { unzipProgram = program; }
     QString temporaryPath() const;
 
@@ -134,7 +136,9 @@ Q_SIGNALS:
 
 private:
     bool verify(const UpdaterFile &file) const;
-    bool unpack(const QString &archive, const QString &staging);
+    // Runs the unzipper once; false (with the log lines) when it failed.
+    bool runUnzipper(QProcess *process, const QStringList &args, QByteArray *out);
+    bool unpack(QProcess *process, const QString &archive, const QString &staging);
     void finish(bool success, const QString &version);
 
     QString currentVersion;

@@ -5,6 +5,18 @@
 
 using namespace ReportTestKit;
 
+namespace {
+
+QStringList g_statements;
+
+void collectStatements(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (message.startsWith(QLatin1String("qryStr: ")))
+        g_statements << message;
+}
+
+} // namespace
+
 class TestAnnualReport : public QObject
 {
     Q_OBJECT
@@ -72,8 +84,23 @@ void TestAnnualReport::months()
     o.kind = AnnualReport::Kind(kind);
     o.timeDec = dec;
     o.advancedOvertime = advanced;
+    g_statements.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectStatements);
     const ReportKit::Result r = AnnualReport::write(file, 2024, {person(2), person(1)}, o);
+    qInstallMessageHandler(previous);
     QVERIFY2(r.saved, qPrintable(r.error));
+    // The overtime report logs each month's statement before it runs it: twelve months of the
+    // open employment, March to October of the other.
+    if (kind == int(AnnualReport::Overtime)) {
+        QCOMPARE(g_statements.size(), 20);
+        QVERIFY2(g_statements.first().contains(QStringLiteral("SELECT %1 FROM atten a WHERE uid = 2 AND (date >= %2 AND date < %3)")
+                                                   .arg(advanced ? "SUM(saldo_p)" : "SUM(diff)")
+                                                   .arg(day(2024, 1, 1))
+                                                   .arg(day(2024, 2, 1))),
+                 qPrintable(g_statements.first()));
+    } else {
+        QVERIFY(g_statements.isEmpty());
+    }
     const QJsonObject s = firstSheet(file);
     QCOMPARE(text(s, 0, 3), QStringLiteral("Január"));
     QCOMPARE(text(s, 0, 15), QStringLiteral("CELKOM"));

@@ -19,6 +19,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QMetaMethod>
 #include <QtTest>
 
 using TestDb::exec;
@@ -328,6 +329,31 @@ void TestClosureSumRepMN::settingsDialog()
     {
         DialogSumRepMN dialog;
         Ui::DialogSumRepMN *f = dialog.form();
+        // The form as drawn: two columns, the tables' sizes and dotted grids, buttons without icons.
+        QVERIFY(qobject_cast<QHBoxLayout *>(dialog.layout()));
+        QCOMPARE(f->tableAll->minimumWidth(), 250);
+        QCOMPARE(f->tableAll->maximumWidth(), 250);
+        QCOMPARE(f->tableSel->minimumSize(), QSize(90, 341));
+        QCOMPARE(f->tableSel->maximumWidth(), 120);
+        QCOMPARE(f->tableSel->dragDropMode(), QAbstractItemView::NoDragDrop);
+        QCOMPARE(f->tableAll->gridStyle(), Qt::DotLine);
+        QCOMPARE(f->tableSel->gridStyle(), Qt::DotLine);
+        for (QAbstractButton *b : {static_cast<QAbstractButton *>(f->butCancel), static_cast<QAbstractButton *>(f->butSave)})
+            QVERIFY2(b->icon().isNull(), qPrintable(b->objectName()));
+        // It fits a 960 x 600 screen.
+        QVERIFY2(dialog.minimumSizeHint().width() <= 960 && dialog.minimumSizeHint().height() <= 600,
+                 qPrintable(QStringLiteral("%1 x %2").arg(dialog.minimumSizeHint().width()).arg(dialog.minimumSizeHint().height())));
+        QCOMPARE(f->butCancel->minimumWidth(), 100);
+        QCOMPARE(f->butSave->minimumWidth(), 100);
+        // Its own slots, in the order of the form's interface.
+        QStringList slotList;
+        for (int i = dialog.metaObject()->methodOffset(); i < dialog.metaObject()->methodCount(); ++i)
+            if (dialog.metaObject()->method(i).methodType() == QMetaMethod::Slot)
+                slotList << QString::fromLatin1(dialog.metaObject()->method(i).methodSignature());
+        QCOMPARE(slotList, QStringList({"on_butSave_clicked()", "on_butFwd_clicked()", "on_butBack_clicked()",
+                                        "on_butSavePath_clicked()", "on_tableAll_clicked(QModelIndex)",
+                                        "on_tableAll_doubleClicked(QModelIndex)", "on_tableSel_clicked(QModelIndex)",
+                                        "on_tableSel_doubleClicked(QModelIndex)", "refreshIntersTab()"}));
         // Nothing stored: the proposals.
         QVERIFY(f->rbBranches->isChecked());
         QVERIFY(f->rbFormatTime->isChecked());
@@ -376,6 +402,10 @@ void TestClosureSumRepMN::settingsDialog()
         DialogSumRepMN dialog;
         QVERIFY(!dialog.form()->butSave->isEnabled());
         QMetaObject::invokeMethod(&dialog, "on_butSave_clicked");
+        // Cancel is the form's own connection.
+        dialog.show();
+        dialog.form()->butCancel->click();
+        QVERIFY(!dialog.isVisible());
     }
     QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM vars"), 0);
 }

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QSqlQuery>
 #include <QTimer>
+#include <QMetaMethod>
 #include <QtTest>
 
 using ClosureTestKit::login;
@@ -116,6 +117,15 @@ void TestDialogSumInt::picker()
     move(d, ui->tableAll, "T20", ui->butFwd);
     QCOMPARE(ui->tableSel->model()->rowCount(), 17);
     QVERIFY(!d.chosen().contains("T20"));
+
+    // The moves above ran through the dialog's own slots, in the order of the form's interface.
+    QStringList slotList;
+    for (int i = d.metaObject()->methodOffset(); i < d.metaObject()->methodCount(); ++i)
+        if (d.metaObject()->method(i).methodType() == QMetaMethod::Slot)
+            slotList << QString::fromLatin1(d.metaObject()->method(i).methodSignature());
+    QCOMPARE(slotList, QStringList({"on_btnSaveSumInt_clicked()", "on_butFwd_clicked()", "on_butBack_clicked()", "refresh()",
+                                    "on_tableAll_doubleClicked(QModelIndex)", "on_tableSel_doubleClicked(QModelIndex)",
+                                    "on_tableAll_clicked(QModelIndex)", "on_tableSel_clicked(QModelIndex)"}));
 }
 
 void TestDialogSumInt::savingAndRights()

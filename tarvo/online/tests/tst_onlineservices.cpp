@@ -123,7 +123,7 @@ private Q_SLOTS:
     }
 
     // The information reply sets the update repository and brings the holidays only when it
-    // came over a verified connection and names an https address on the service's own host.
+    // came over a verified connection; the repository only as an https address.
     void informationReply_data()
     {
         QTest::addColumn<bool>("trusted");
@@ -131,7 +131,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("applied");
         QTest::addColumn<bool>("urTaken");
         QTest::newRow("own host over https") << true << QStringLiteral("https://127.0.0.1/repo") << true << true;
-        QTest::newRow("other host") << true << QStringLiteral("https://evil.example/repo") << true << false;
+        QTest::newRow("download site") << true << QStringLiteral("https://download.example/repo") << true << true;
         QTest::newRow("plain http") << true << QStringLiteral("http://127.0.0.1/repo") << true << false;
         QTest::newRow("untrusted certificate") << false << QStringLiteral("https://127.0.0.1/repo") << false << false;
     }
@@ -269,22 +269,26 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(QFileInfo(folder.path()).absolutePath() + QStringLiteral("/evil")));
     }
 
-    // Two archives made with 7-Zip: listed with their sizes and digests, downloaded, unpacked
-    // into a staging folder and moved into the updater folder. Any bad archive leaves the
-    // folder as it was.
+    // Two archives made with 7-Zip, listed with their sizes and digests, downloaded and unpacked
+    // in order: each archive through a staging folder, moved into the updater folder only whole.
+    // A wrong download unpacks nothing; a bad archive keeps what came before it.
     void updaterRefresh_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::newRow("both archives") << QString();
-        QTest::newRow("wrong digest") << QStringLiteral("digest");
-        QTest::newRow("truncated download") << QStringLiteral("truncated");
-        QTest::newRow("entry outside the folder") << QStringLiteral("evil");
-        QTest::newRow("download base on another host") << QStringLiteral("host");
+        QTest::addColumn<bool>("firstApplied");
+        QTest::newRow("both archives") << QString() << true;
+        QTest::newRow("download base on another host") << QStringLiteral("host") << true;
+        QTest::newRow("wrong digest") << QStringLiteral("digest") << false;
+        QTest::newRow("no digest listed") << QStringLiteral("nodigest") << false;
+        QTest::newRow("truncated download") << QStringLiteral("truncated") << false;
+        QTest::newRow("plain http download base") << QStringLiteral("http") << false;
+        QTest::newRow("second archive reaches outside") << QStringLiteral("evil") << true;
     }
 
     void updaterRefresh()
     {
         QFETCH(QString, fault);
+        QFETCH(bool, firstApplied);
         QTemporaryDir work;
         const QString src = work.filePath(QStringLiteral("src"));
         QVERIFY(writeFile(src + QStringLiteral("/updater.txt"), "new updater"));
@@ -312,10 +316,12 @@ private Q_SLOTS:
         QJsonArray list;
         list.append(QJsonObject{{"url", "upd/a1.7z"}, {"ver", "2.4.0"}, {"vid", 1}, {"size", b1.size()},
                                 {"sha256", QString::fromLatin1(QCryptographicHash::hash(b1, QCryptographicHash::Sha256).toHex())}});
-        const QByteArray digest2 = fault == QLatin1String("digest") ? QByteArray(64, 'a')
-                                                                    : QCryptographicHash::hash(b2, QCryptographicHash::Sha256).toHex();
-        list.append(QJsonObject{{"url", "upd/a2.zip"}, {"ver", "2.4.9"}, {"vid", 2}, {"size", b2.size()},
-                                {"sha256", QString::fromLatin1(digest2)}});
+        QJsonObject second{{"url", "upd/a2.zip"}, {"ver", "2.4.9"}, {"vid", 2}, {"size", b2.size()}};
+        if (fault != QLatin1String("nodigest"))
+            second.insert("sha256", QString::fromLatin1(fault == QLatin1String("digest")
+                                                           ? QByteArray(64, 'a')
+                                                           : QCryptographicHash::hash(b2, QCryptographicHash::Sha256).toHex()));
+        list.append(second);
         m_server->setReply(QStringLiteral("/v1/ups/tarvoupd/2.3.0:2.4.9"), 200,
                            QJsonDocument(QJsonObject{{"data", list}}).toJson(QJsonDocument::Compact));
         m_server->setReply(QStringLiteral("/dl/upd/a1.7z"), 200, b1);
@@ -331,22 +337,27 @@ private Q_SLOTS:
             worker.setUpdaterPath(updaterDir + QStringLiteral("/updater"));
             worker.setAppDir(app);
             worker.setAccount(QStringLiteral("a@b.sk"), QStringLiteral("T0K"));
-            worker.setDownloadBase(url(QStringLiteral("/dl")).replace(QStringLiteral("127.0.0.1"),
-                                                                     fault == QLatin1String("host") ? QStringLiteral("localhost")
-                                                                                                    : QStringLiteral("127.0.0.1")),
-                                   QStringLiteral("127.0.0.1"));
+            QString base = url(QStringLiteral("/dl"));
+            if (fault == QLatin1String("host"))
+                base.replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost"));
+            else if (fault == QLatin1String("http"))
+                base.replace(QStringLiteral("https:"), QStringLiteral("http:"));
+            worker.setDownloadBase(base);
             tempPath = worker.temporaryPath();
+            m_server->requests.clear();
             QSignalSpy done(&worker, &UpdaterThreadWorker::updateDone);
             worker.doUpdate();
             QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
-            const bool success = fault.isEmpty();
+            const bool success = fault.isEmpty() || fault == QLatin1String("host");
             QCOMPARE(done.first().at(0).toBool(), success);
+            if (fault == QLatin1String("http"))
+                QVERIFY(m_server->requests.isEmpty());
+            QCOMPARE(fileBytes(updaterDir + QStringLiteral("/updater.txt")),
+                     firstApplied ? QByteArray("new updater") : QByteArray("old updater"));
             if (success) {
                 QCOMPARE(done.first().at(1).toString(), QStringLiteral("2.4.9"));
-                QCOMPARE(fileBytes(updaterDir + QStringLiteral("/updater.txt")), QByteArray("new updater"));
                 QCOMPARE(fileBytes(updaterDir + QStringLiteral("/lib/helper.txt")), QByteArray("helper"));
             } else {
-                QCOMPARE(fileBytes(updaterDir + QStringLiteral("/updater.txt")), QByteArray("old updater"));
                 QCOMPARE(QDir(updaterDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"updater.txt"});
             }
             QVERIFY(!QFileInfo::exists(app + QStringLiteral("/evil.txt")));

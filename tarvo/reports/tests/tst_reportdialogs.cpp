@@ -39,6 +39,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QTableView>
+#include <QMetaMethod>
 #include <QtTest>
 
 using namespace ReportTestKit;
@@ -109,6 +110,7 @@ private slots:
     void init();
     void launchersOpenTheirDialogs();
     void formsConnectBySlotName();
+    void ownSlotsInTheFormsOrder();
     void peopleListsShowNamedValues();
     void peopleOfTheAdministratorOnly();
     void emptyPathAndCancel();
@@ -205,6 +207,51 @@ void TestReportDialogs::formsConnectBySlotName()
         const QStringList bad = g_warnings.filter(QRegularExpression("No matching signal|QObject::connect"));
         QVERIFY2(bad.isEmpty(), qPrintable(bad.join('\n')));
     }
+}
+
+// Each dialog answers its form with slots of its own, in the order the form's interface lists
+// them (the shared helpers do the work behind them).
+void TestReportDialogs::ownSlotsInTheFormsOrder()
+{
+    const QString filter = QStringLiteral("checkSaveEnabled(),on_butSelExportDir_clicked(),branchChanged(uint),"
+                                          "groupChanged(uint),saveFilter()");
+    const QHash<QString, QString> expected{
+        {"DialogDailyAtten", "on_butSave_clicked(),on_butNextMonth_clicked(),on_butPrevMonth_clicked(),refreshPeople(),"
+                             "on_comboGroup_activated(int),checkSaveEnabled(),on_butSelExportDir_clicked(),"
+                             "on_butSaveScrivo_clicked()"},
+        {"DialogMonthlyOvertime", "on_butSave_clicked(),on_butNextMonth_clicked(),on_butPrevMonth_clicked(),refreshPeople(),"
+                                  "on_comboGroup_activated(int),checkSaveEnabled(),on_butSelExportDir_clicked()"},
+        {"DialogAnnualWork", "on_butSave_clicked(),on_butNextYear_clicked(),on_butPrevYear_clicked(),refreshPeople(),"
+                             "on_comboGroup_activated(int)," + filter},
+        {"DialogAnnualOvertime", "on_butSave_clicked(),on_butNextYear_clicked(),on_butPrevYear_clicked(),refreshPeople(),"
+                                 "on_comboGroup_activated(int)," + filter + ",on_editReportPath_textChanged(QString)"},
+        {"DialogMonthlyAtten", "on_butSave_clicked(),init(),on_butNextMonth_clicked(),on_butPrevMonth_clicked(),refreshPeople(),"
+                               + filter + ",on_pushButton_clicked(),on_butFwd_clicked(),on_butBack_clicked(),refresh(),"
+                               "on_tableAll_doubleClicked(QModelIndex),on_tableSel_doubleClicked(QModelIndex),"
+                               "on_tableAll_clicked(QModelIndex),on_tableSel_clicked(QModelIndex)"},
+        {"DialogAttenDBDovrak", "on_butSave_clicked(),on_butNextMonth_clicked(),on_butPrevMonth_clicked(),refreshPeople(),"
+                                + filter + ",on_butFwd_clicked(),on_butBack_clicked(),on_butSaveOnly_clicked(),"
+                                "on_editReportPath_textEdited(QString),on_editReportPath_textChanged(QString),"
+                                "refreshGlobalLists(),on_tableAll_doubleClicked(QModelIndex),on_tableSel_clicked(QModelIndex),"
+                                "on_tableSel_doubleClicked(QModelIndex),on_butFwdBonusDec_clicked(),"
+                                "on_butBackBonusDec_clicked(),refreshBonusDecInters(),on_comboDepart_currentIndexChanged(int),"
+                                "on_comboAbs_currentIndexChanged(int),timeRoundDn(double,int),timeRoundDn(double)"},
+    };
+    int seen = 0;
+    for (const auto &make : allDialogs()) {
+        std::unique_ptr<QDialog> d(make());
+        const QMetaObject *mo = d->metaObject();
+        const QString name = QString::fromLatin1(mo->className());
+        if (!expected.contains(name))
+            continue;
+        QStringList slotList;
+        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i)
+            if (mo->method(i).methodType() == QMetaMethod::Slot)
+                slotList << QString::fromLatin1(mo->method(i).methodSignature());
+        QCOMPARE(slotList.join(QLatin1Char(',')), expected.value(name));
+        ++seen;
+    }
+    QCOMPARE(seen, int(expected.size()));
 }
 
 void TestReportDialogs::peopleOfTheAdministratorOnly()
@@ -316,7 +363,12 @@ void TestReportDialogs::emptyPathEverywhere()
         if (auto *days = d->findChild<QListView *>("listDays"))
             clickRows(days, {1});
         d->findChild<QAbstractButton *>("butSave")->click();
-        QVERIFY2(ui.texts().contains("Neplatné meno súboru!"), qPrintable(name + ": " + ui.texts().join('|')));
+        // These two have no name check: the empty path ends in the write failure.
+        const bool writes = name == QLatin1String("DialogMonthlyAtten") || name == QLatin1String("DialogAttenDBDovrak");
+        const QString expected = writes ? QStringLiteral("Zápis do súboru \"\" zlyhal! \nSkontrolujte, či súbor xls nie je "
+                                                         "používaný inou aplikáciou.")
+                                        : QStringLiteral("Neplatné meno súboru!");
+        QVERIFY2(ui.texts().contains(expected), qPrintable(name + ": " + ui.texts().join('|')));
         QVERIFY2(QDir(m_dir.path()).entryList(QDir::Files) == before, qPrintable(name));
     }
 }

@@ -558,9 +558,12 @@ private slots:
         QVERIFY(!retry->isActive());
         QTRY_VERIFY(!screen.findChild<QProgressDialog *>(QStringLiteral("accountWait")));
 
+        // A ready database is saved a moment later, without the busy window.
         reply.insert(QStringLiteral("created"), true);
         screen.accDbResult(0, QStringLiteral("OK"), reply);
-        QCOMPARE(done.size(), 1);
+        QCOMPARE(done.size(), 0);
+        QVERIFY(!screen.findChild<QProgressDialog *>(QStringLiteral("accountWait")));
+        QTRY_COMPARE(done.size(), 1);
         QCOMPARE(ini.value(QStringLiteral("DB/host")).toString(), QStringLiteral("db.hosted.sk"));
         QCOMPARE(ini.value(QStringLiteral("DB/dbName")).toString(), QStringLiteral("tenant7"));
     }
