@@ -18,10 +18,12 @@ QDateTime monthStartOf(const QDate &d, int addMonths = 0)
     return QDateTime(QDate(d.year(), d.month(), 1).addMonths(addMonths), QTime(0, 0));
 }
 
-// Day of month -> iid of a person's rows in [from, to); the row returned last wins.
-QMap<int, uint> dayMap(uint uid, qint64 from, qint64 to, const char *who, bool *ok)
+// Day of month -> the iids of a person's rows in [from, to). A day carries every interruption it
+// has a row of: with a short work row beside the day's sick leave, the leave still runs on that
+// day, whichever row the database returns last.
+QMap<int, QSet<uint>> dayMap(uint uid, qint64 from, qint64 to, const char *who, bool *ok)
 {
-    QMap<int, uint> days;
+    QMap<int, QSet<uint>> days;
     QSqlQuery q(GlobalSettings::database());
     q.prepare(QStringLiteral("SELECT iid, `from`, duration FROM atten_data WHERE `from` >= ? AND `from` < ? AND uid = ? "
                              "AND del = 0"));
@@ -34,8 +36,17 @@ QMap<int, uint> dayMap(uint uid, qint64 from, qint64 to, const char *who, bool *
         return days;
     }
     while (q.next())
-        days.insert(QDateTime::fromSecsSinceEpoch(q.value(1).toLongLong()).date().day(), q.value(0).toUInt());
+        days[QDateTime::fromSecsSinceEpoch(q.value(1).toLongLong()).date().day()].insert(q.value(0).toUInt());
     return days;
+}
+
+// Whether `day` carries `iid` (0: a day without rows).
+bool carries(const QMap<int, QSet<uint>> &days, int day, uint iid)
+{
+    const auto it = days.constFind(day);
+    if (it == days.cend())
+        return iid == 0;
+    return it->contains(iid);
 }
 
 } // namespace
@@ -83,11 +94,11 @@ int DeprecatedPamExportsExec::getPrevMonthInter(QDateTime datum, uint uid, uint 
     const QDateTime monthStart = monthStartOf(datum.date());
     const QDateTime prevStart = monthStartOf(datum.date(), -1);
     bool ok = false;
-    const QMap<int, uint> days = dayMap(uid, prevStart.toSecsSinceEpoch(), monthStart.toSecsSinceEpoch(),
-                                        "DeprecatedPamExportsExec::getPrevMonthInter() SQL ERROR ", &ok);
+    const QMap<int, QSet<uint>> days = dayMap(uid, prevStart.toSecsSinceEpoch(), monthStart.toSecsSinceEpoch(),
+                                              "DeprecatedPamExportsExec::getPrevMonthInter() SQL ERROR ", &ok);
     const int length = prevStart.date().daysInMonth();
     int count = 0;
-    for (int day = length; day >= 1 && days.value(day, 0) == iid; --day)
+    for (int day = length; day >= 1 && carries(days, day, iid); --day)
         ++count;
     return count;
 }
@@ -97,11 +108,11 @@ int DeprecatedPamExportsExec::getNextMonthInter(QDateTime datum, uint uid, uint 
     const QDateTime nextStart = monthStartOf(datum.date(), 1);
     const QDateTime nextEnd = monthStartOf(datum.date(), 2);
     bool ok = false;
-    const QMap<int, uint> days = dayMap(uid, nextStart.toSecsSinceEpoch(), nextEnd.toSecsSinceEpoch(),
-                                        "DeprecatedPamExportsExec::getNextMonthInter() SQL ERROR ", &ok);
+    const QMap<int, QSet<uint>> days = dayMap(uid, nextStart.toSecsSinceEpoch(), nextEnd.toSecsSinceEpoch(),
+                                              "DeprecatedPamExportsExec::getNextMonthInter() SQL ERROR ", &ok);
     const int length = nextStart.date().daysInMonth();
     int count = 0;
-    for (int day = 1; day <= length && days.value(day, 0) == iid; ++day)
+    for (int day = 1; day <= length && carries(days, day, iid); ++day)
         ++count;
     return count;
 }

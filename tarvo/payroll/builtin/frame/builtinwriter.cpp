@@ -45,6 +45,11 @@ QString BuiltinWriter::peopleFailedMessage() const
     return tr("Zoznam ľudí sa nepodarilo načítať z databázy. Export neprebehol.");
 }
 
+QString BuiltinWriter::peopleFailedLog() const
+{
+    return QStringLiteral("DeprecatedPamExportsExec: people of %1 ERROR").arg(keyWord);
+}
+
 QString BuiltinWriter::emptyListText()
 {
     return tr("Export neprebehol, pretože zoznam ľudí je prázdny!  \nVšetci požadovaní ľudia boli možno vyradení z "
@@ -133,7 +138,7 @@ bool BuiltinWriter::selectPeople()
                     .arg(idPlaceholders(pids.size()),
                          extra.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(extra)),
                 binds)) {
-        qWarning() << "DeprecatedPamExportsExec: people of" << keyWord << "ERROR" << x.query.lastError().text();
+        qWarning().noquote() << peopleFailedLog() << x.query.lastError().text();
         return false;
     }
     while (x.query.next())

@@ -45,6 +45,8 @@ protected:
     virtual QString openFailedLog() const { return QStringLiteral("Vystupny subor sa nepodarilo otvorit!"); }
     virtual QString emptyListMessage() const { return emptyListText(); }
     virtual QString peopleFailedMessage() const;
+    // The log line of a people statement that fails, before the database's error text.
+    virtual QString peopleFailedLog() const;
     // Key word of the code maps (default: the target's).
     virtual void loadCodes();
     // Runs after the people are known and `exportList` is empty (headers, lookup tables).

@@ -20,6 +20,7 @@ public:
 
 protected:
     QString fileName() const override;
+    QString peopleFailedLog() const override { return QStringLiteral("DeprecatedPamExportsExec::runExportHour() ERROR"); }
     void exportPerson(int uid) override;
     void afterPeople() override;
     bool writesFile() const override { return m_csv; }

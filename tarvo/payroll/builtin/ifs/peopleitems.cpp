@@ -9,7 +9,7 @@ namespace PeopleItems {
 
 using ItemValues::Item;
 
-QList<Days> read(DeprecatedPamExportsExec &x, const QList<const Item *> &items, const QList<int> &uids)
+QList<Days> read(DeprecatedPamExportsExec &x, const QList<const Item *> &items, const QList<int> &uids, const char *who)
 {
     QList<Days> out(items.size());
     QStringList columns;
@@ -35,7 +35,10 @@ QList<Days> read(DeprecatedPamExportsExec &x, const QList<const Item *> &items, 
                     .arg(x.beginD)
                     .arg(x.endD)
                     .arg(ids.join(QLatin1Char(','))))) {
-        qWarning().noquote() << x.query.lastError().text();
+        if (who)
+            qWarning().noquote() << who << x.query.lastError().text();
+        else
+            qWarning().noquote() << x.query.lastError().text();
         return out;
     }
     while (x.query.next()) {

@@ -19,7 +19,8 @@ struct Day
 using Days = QHash<int, QList<Day>>; // uid -> the days meeting the item's condition, in date order
 
 // One entry per entry of `items` (an empty one for a null item). A failed statement is logged
-// and gives no days.
-QList<Days> read(DeprecatedPamExportsExec &x, const QList<const ItemValues::Item *> &items, const QList<int> &uids);
+// (after `who`, when given) and gives no days.
+QList<Days> read(DeprecatedPamExportsExec &x, const QList<const ItemValues::Item *> &items, const QList<int> &uids,
+                 const char *who = nullptr);
 
 } // namespace PeopleItems

@@ -98,7 +98,8 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, const QString &
     const QByteArray condition = QByteArray(item.condition) + lock.toLatin1();
     const Item locked{condition.constData(), item.column, item.kind};
     if (!ItemValues::selectItem(x, locked, selUid)) {
-        qWarning().noquote() << "DeprecatedPamExportsExec::getLumeraIpseCode() ERROR [from atten]:" << "\nSQL:" << x.sqlText;
+        qWarning().noquote() << "DeprecatedPamExportsExec::getLumeraIpseCode() ERROR [from atten]:"
+                             << x.query.lastError().text() << "\nSQL:" << x.sqlText;
         return;
     }
     while (x.query.next()) {

@@ -61,7 +61,7 @@ QList<PeopleItems::Days> itemDays(DeprecatedPamExportsExec &x, const QList<int> 
         items << (itemCode(x, keyCode).isEmpty()                  ? nullptr
                   : x.advancedOvertime && keyCode == 4 ? &Paid
                                                                    : &Items[keyCode]);
-    return PeopleItems::read(x, items, uids);
+    return PeopleItems::read(x, items, uids, "DeprecatedPamExportsExec::getQiIpseCode() ERROR [from atten] :");
 }
 
 void appendItemLines(DeprecatedPamExportsExec &x, int keyCode, const QString &curPid, const QDate &when,

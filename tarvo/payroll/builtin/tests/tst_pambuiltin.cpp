@@ -499,6 +499,17 @@ void TstPamBuiltin::sharedOperations()
     QCOMPARE(x.getPrevMonthInter(march, 2, 3), 0);
     QCOMPARE(x.getPrevMonthInter(QDateTime(QDate(2024, 4, 10), QTime(0, 0)), 1, 3), 0);
     QCOMPARE(x.getNextMonthInter(QDateTime(QDate(2024, 2, 10), QTime(0, 0)), 2, 15), 8);
+    // A short work row after the sick leave of 29 February and of 1 March: the leave still runs
+    // through those days, whichever row comes last.
+    const qint64 feb29 = QDate(2024, 2, 29).startOfDay().toSecsSinceEpoch() + 17 * 3600;
+    for (const qint64 from : {feb29, feb29 + 86400})
+        QVERIFY(exec(m_db, QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (2, 1, ?, 1800, 0)"),
+                     {from}));
+    QCOMPARE(x.getPrevMonthInter(march, 2, 15), 4);
+    QCOMPARE(x.getPrevMonthInter(march, 2, 1), 1);
+    QCOMPARE(x.getNextMonthInter(QDateTime(QDate(2024, 2, 10), QTime(0, 0)), 2, 15), 8);
+    QVERIFY(exec(m_db, QStringLiteral("DELETE FROM atten_data WHERE uid = 2 AND iid = 1 AND `from` IN (?, ?)"),
+                 {feb29, feb29 + 86400}));
 
     auto days = [](const QList<QVariantMap> &spans) {
         QStringList out;
