@@ -16,6 +16,8 @@
 using namespace JobsCompany;
 
 namespace {
+// A service tick is 10 s; on a loaded machine a restarted service takes far longer to get there.
+constexpr int kSyncWaitMs = 120000;
 const QString kMac = QStringLiteral("00:0A:96:00:00:11");
 const QString kGone = QStringLiteral("00:0A:96:00:00:12");
 } // namespace
@@ -127,12 +129,12 @@ void TestNimbra::readerBecomesTerminalWithTheRightCards()
     for (int uid : {1, 2, 3})
         QVERIFY(exec(db, "INSERT INTO people_term (uid, tid) VALUES (?, ?)", {uid, tid()}));
     // The lower-case card once, as the reader writes it; the departed person's card stays off.
-    QTRY_COMPARE_WITH_TIMEOUT(sim.cards(0).size(), 2, 40000);
+    QTRY_COMPARE_WITH_TIMEOUT(sim.cards(0).size(), 2, kSyncWaitMs);
     QStringList cards = sim.cards(0);
     cards.sort();
     QCOMPARE(cards, (QStringList{QStringLiteral("A1B2C3D4"), QStringLiteral("B2B2B2B2")}));
     const int adds = sim.state(0).value(QStringLiteral("requests")).toObject().value(QStringLiteral("adduser")).toInt();
-    QTRY_VERIFY_WITH_TIMEOUT(nimbraLog().count(QStringLiteral("Synchronizing people (CV96: 2, Tarvo: 2)")) >= 1, 40000);
+    QTRY_VERIFY_WITH_TIMEOUT(nimbraLog().count(QStringLiteral("Synchronizing people (CV96: 2, Tarvo: 2)")) >= 1, kSyncWaitMs);
     QCOMPARE(sim.state(0).value(QStringLiteral("requests")).toObject().value(QStringLiteral("adduser")).toInt(), adds);
 }
 
@@ -143,7 +145,7 @@ void TestNimbra::swipesBecomeCalculatedPassages()
     sim.cmd(0, QStringLiteral("swipe A1B2C3D4 0 %1").arg(in));
     sim.cmd(0, QStringLiteral("swipe A1B2C3D4 9 %1").arg(out));
     sim.cmd(0, QStringLiteral("swipe A1B2C3D4 17 %1").arg(out + 60)); // not a passage
-    QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 1"), qint64(2), 40000);
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 1"), qint64(2), kSyncWaitMs);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 1 AND iid = 1 AND type = 1 AND date = ? AND tid = ? "
                         "AND description = 'Main gate'", {in, tid()}), qint64(1));
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 1 AND iid = 1 AND type = 0 AND date = ?", {out}), qint64(1));
@@ -181,7 +183,7 @@ void TestNimbra::resetReaderAndImpossibleTimesOverRestart()
     sim.cmd(0, QStringLiteral("swipeat B2B2B2B2 0 2026 13 40 8 10 0"));
     sim.cmd(0, QStringLiteral("swipe B2B2B2B2 9 %1").arg(fresh));
     QVERIFY2(startService(), qPrintable(service->log()));
-    QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 2 AND date = ?", {fresh}), qint64(1), 40000);
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 2 AND date = ?", {fresh}), qint64(1), kSyncWaitMs);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), before + 1);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE date < ?", {midnight(QDate(2000, 1, 1))}), qint64(0));
     QVERIFY(nimbraLog().contains(QStringLiteral("holds fewer records than the bookmark")));
@@ -199,7 +201,7 @@ void TestNimbra::clearedReaderRefilledOverRestart()
     sim.cmd(0, QStringLiteral("backlog %1 A1B2C3D4 0 %2 30").arg(held + 5).arg(first));
     QVERIFY2(startService(), qPrintable(service->log()));
     QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 1 AND date >= ? AND date < ?",
-                                     {first, first + (held + 5) * 30}), qint64(held + 5), 40000);
+                                     {first, first + (held + 5) * 30}), qint64(held + 5), kSyncWaitMs);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), before + held + 5);
     QVERIFY(nimbraLog().contains(QStringLiteral("Device 'Main gate' (MAC: %1) was cleared or replaced").arg(kMac)));
 }
@@ -213,9 +215,9 @@ void TestNimbra::unreachableReaderIsLoggedAndKept()
     sim.cmd(0, QStringLiteral("off"));
     const qint64 t = QDateTime(QDate::currentDate().addDays(-2), QTime(9, 0)).toSecsSinceEpoch();
     sim.cmd(0, QStringLiteral("swipe B2B2B2B2 0 %1").arg(t));
-    QTRY_VERIFY_WITH_TIMEOUT(nimbraLog().contains(QStringLiteral("Connect to device 'Main gate' FAILED!")), 40000);
+    QTRY_VERIFY_WITH_TIMEOUT(nimbraLog().contains(QStringLiteral("Connect to device 'Main gate' FAILED!")), kSyncWaitMs);
     sim.cmd(0, QStringLiteral("on"));
-    QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 2 AND date = ?", {t}), qint64(1), 40000);
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 2 AND date = ?", {t}), qint64(1), kSyncWaitMs);
 }
 
 QTEST_GUILESS_MAIN(TestNimbra)
