@@ -21,7 +21,7 @@ private:
     QString personName(int uid);
 
     uint m_npvInter = 12;
-    QMap<QString, QVariant> m_alterCodes;
+    QMap<QString, QVariant> alterCodes;
 };
 
 } // namespace DatacExport

@@ -22,7 +22,7 @@ protected:
     void exportPerson(int uid) override;
 
 private:
-    // Sick-leave rows that end the previous month, newest first, up to the first other row.
+    // Days of the sick-leave rows that end the previous month, newest first, up to the first other row.
     int sickDaysBefore(int uid);
 };
 
