@@ -14,6 +14,7 @@ public:
 protected:
     QString fileName() const override;
     bool readsSickLeaveIds() const override { return true; }
+    QString peopleFailedLog() const override { return QStringLiteral("DeprecatedPamExportsExec::runExportDatac() ERROR"); }
     void prepare() override;
     void exportPerson(int uid) override;
 

@@ -28,9 +28,11 @@ QString Writer::fileName() const
     return QStringLiteral("dochadzka%1%2.txt").arg(monthText, x.periodYear);
 }
 
-void Writer::prepare()
+void Writer::loadCodes()
 {
+    // The writer's first step after the period texts.
     qDebug("DeprecatedPamExportsExec::runExportReroz()");
+    BuiltinWriter::loadCodes();
 }
 
 int Writer::sickDaysBefore(int uid)

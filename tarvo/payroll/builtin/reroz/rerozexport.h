@@ -18,7 +18,7 @@ protected:
     QString fileName() const override;
     bool readsSickLeaveIds() const override { return true; }
     QString openFailedMessage() const override { return openFailedShortText(); }
-    void prepare() override;
+    void loadCodes() override;
     void exportPerson(int uid) override;
 
 private:
