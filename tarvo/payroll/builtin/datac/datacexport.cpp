@@ -44,7 +44,7 @@ void Writer::prepare()
 {
     x.separator = QStringLiteral(";");
     m_npvInter = GlobalSettings::variableGet(QStringLiteral("npvInter"), 12).toUInt();
-    m_alterCodes = GlobalSettings::variableGetMultiple(PamTargets::key(keyWord, QStringLiteral("QtwAlter.")));
+    alterCodes = GlobalSettings::variableGetMultiple(PamTargets::key(keyWord, QStringLiteral("QtwAlter.")));
     x.exportList << QStringLiteral("Osobné číslo;Meno;Číslo mzdovej zložky;Hodnota (ak sa nepoužije od-do);(Prázdne);"
                                    "Obdobie vo formáte (RRRRMM);Od;Do");
 }
@@ -71,7 +71,7 @@ void Writer::exportPerson(int uid)
     const QString name = personName(uid);
     const QString period = x.periodDate.toString(QStringLiteral("yyyyMM"));
 
-    QMap<int, double> fond, expFund, work;
+    QMap<int, double> fondByDay, expFundByDay, workByDay;
     if (ItemValues::selectForPerson(x, QStringLiteral("SELECT dom, fond, expFund, work FROM atten WHERE %UID AND date >= %1 AND date < %2")
                                            .arg(x.beginD)
                                            .arg(x.endD),
@@ -79,11 +79,11 @@ void Writer::exportPerson(int uid)
         while (x.query.next()) {
             const int d = x.query.value(0).toInt();
             if (x.query.value(1).toDouble() > 0)
-                fond[d] = x.query.value(1).toDouble();
+                fondByDay[d] = x.query.value(1).toDouble();
             if (x.query.value(2).toDouble() > 0)
-                expFund[d] = x.query.value(2).toDouble();
+                expFundByDay[d] = x.query.value(2).toDouble();
             if (x.query.value(3).toDouble() > 0)
-                work[d] = x.query.value(3).toDouble();
+                workByDay[d] = x.query.value(3).toDouble();
         }
     } else {
         qWarning().noquote() << "DeprecatedPamExportsExec::runExportatac() Error:" << x.query.lastError().text();
@@ -91,9 +91,9 @@ void Writer::exportPerson(int uid)
 
     // Each coded type of a day, in the order of its first row.
     const int monthDays = x.periodDate.daysInMonth();
-    QVector<QList<Entry>> days(monthDays + 2);
+    QVector<QList<Entry>> dayEntries(monthDays + 2);
     auto entryOf = [&](int d, uint iid) -> Entry * {
-        for (Entry &e : days[d])
+        for (Entry &e : dayEntries[d])
             if (e.iid == iid)
                 return &e;
         return nullptr;
@@ -104,7 +104,7 @@ void Writer::exportPerson(int uid)
             continue;
         const int d = row.day();
         if (!entryOf(d, row.iid))
-            days[d] << Entry{row.iid, fond.value(d), expFund.value(d), row.iid == 1 ? work.value(d) / 3600.0 : 0.0};
+            dayEntries[d] << Entry{row.iid, fondByDay.value(d), expFundByDay.value(d), row.iid == 1 ? workByDay.value(d) / 3600.0 : 0.0};
         if (row.iid >= 2)
             entryOf(d, row.iid)->dur += row.duration / 3600.0;
     }
@@ -116,7 +116,7 @@ void Writer::exportPerson(int uid)
                                  dayText(d), dayText(d));
     };
     for (int d = 1; d <= monthDays; ++d) {
-        for (Entry &e : days[d]) {
+        for (Entry &e : dayEntries[d]) {
             if (e.done)
                 continue;
             QString code = interCode(int(e.iid));
@@ -139,7 +139,7 @@ void Writer::exportPerson(int uid)
             if (e.iid == m_npvInter)
                 alter = 3;
             if (alter >= 0) {
-                code = m_alterCodes.value(PamTargets::alterKey(keyWord, alter)).toString();
+                code = alterCodes.value(PamTargets::alterKey(keyWord, alter)).toString();
                 if (code.trimmed().isEmpty()) {
                     stopForCode(uid, PamTargets::itemNames(PamTargets::AlterDatacList).value(alter));
                     return;

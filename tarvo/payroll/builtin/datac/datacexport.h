@@ -14,6 +14,7 @@ public:
 protected:
     QString fileName() const override;
     bool readsSickLeaveIds() const override { return true; }
+    QString peopleFailedLog() const override { return QStringLiteral("DeprecatedPamExportsExec::runExportDatac() ERROR"); }
     void prepare() override;
     void exportPerson(int uid) override;
 
@@ -21,7 +22,7 @@ private:
     QString personName(int uid);
 
     uint m_npvInter = 12;
-    QMap<QString, QVariant> m_alterCodes;
+    QMap<QString, QVariant> alterCodes;
 };
 
 } // namespace DatacExport

@@ -66,7 +66,6 @@ void Writer::close(int uid, const QString &pid, Run &run)
 void Writer::exportPerson(int uid)
 {
     const QString pid = payrollId(uid);
-    const int monthDays = x.periodDate.daysInMonth();
     Run run;
     for (const InterRow &row : readInterRows(x, uid, "DeprecatedPamExportsExec::runExportElall()")) {
         const QString code = interCode(int(row.iid));
@@ -75,13 +74,15 @@ void Writer::exportPerson(int uid)
         if (int(row.iid) == x.pnInter || int(row.iid) == x.ocrInter) {
             if (run.last == 0) {
                 run = Run{code, d, d, 1, hours};
+            } else if (d == run.last && code == run.code) {
+                run.hours += hours; // a second row of the day: the same day once
             } else if (d == run.last + 1) {
                 run.hours += hours;
                 run.days += 1;
                 run.last = d;
                 run.code = code;
             } else {
-                // A gap or a second record of a day: the run so far ends here.
+                // A gap, or a second record of a day under another code: the run so far ends here.
                 if (!run.code.isEmpty()) {
                     const QString from =
                         QDate(x.periodDate.year(), x.periodDate.month(), run.first).toString(QStringLiteral("dd.MM.yyyy"));
@@ -91,8 +92,8 @@ void Writer::exportPerson(int uid)
                 }
                 run = Run{code, d, d, 1, hours};
             }
-            if (d == monthDays)
-                close(uid, pid, run);
+            // A run that reaches the month's last day is written by the next other row or at the
+            // end of the rows, so that a second row of that day still joins it.
             continue;
         }
         close(uid, pid, run);

@@ -40,7 +40,7 @@ void Writer::prepare()
 void Writer::exportPerson(int uid)
 {
     const QString pid = payrollId(uid);
-    QMap<int, double> fond, expFund, work;
+    QMap<int, double> fondByDay, expFundByDay, workByDay;
     if (ItemValues::selectForPerson(x, QStringLiteral("SELECT dom, fond, expFund, work FROM atten WHERE %UID AND date >= %1 AND date < %2")
                                            .arg(x.beginD)
                                            .arg(x.endD),
@@ -48,11 +48,11 @@ void Writer::exportPerson(int uid)
         while (x.query.next()) {
             const int d = x.query.value(0).toInt();
             if (x.query.value(1).toDouble() > 0)
-                fond[d] = x.query.value(1).toDouble();
+                fondByDay[d] = x.query.value(1).toDouble();
             if (x.query.value(2).toDouble() > 0)
-                expFund[d] = x.query.value(2).toDouble();
+                expFundByDay[d] = x.query.value(2).toDouble();
             if (x.query.value(3).toDouble() > 0)
-                work[d] = x.query.value(3).toDouble();
+                workByDay[d] = x.query.value(3).toDouble();
         }
     } else {
         qWarning().noquote() << "DeprecatedPamExportsExec::runExportKlemtaw() Error:" << x.query.lastError().text();
@@ -61,14 +61,14 @@ void Writer::exportPerson(int uid)
 
     const int monthDays = x.periodDate.daysInMonth();
     // The types of each day in the order of their first row; a day holds each of its types.
-    QVector<QList<Entry>> days(monthDays + 2);
+    QVector<QList<Entry>> dayEntries(monthDays + 2);
     for (const InterRow &row :
          readInterRows(x, uid, "DeprecatedPamExportsExec::runExportKlemtaw()", QStringLiteral("del = 0 AND iid < 1000"))) {
         const int d = row.day();
-        QList<Entry> &day = days[d];
+        QList<Entry> &day = dayEntries[d];
         auto it = std::find_if(day.begin(), day.end(), [&](const Entry &e) { return e.iid == row.iid; });
         if (it == day.end())
-            day << Entry{row.iid, fond.value(d), expFund.value(d), row.iid == 1 ? work.value(d) / 3600.0 : 0.0};
+            day << Entry{row.iid, fondByDay.value(d), expFundByDay.value(d), row.iid == 1 ? workByDay.value(d) / 3600.0 : 0.0};
         it = std::find_if(day.begin(), day.end(), [&](const Entry &e) { return e.iid == row.iid; });
         if (row.iid >= 2)
             it->dur += row.duration / 3600.0;
@@ -89,13 +89,13 @@ void Writer::exportPerson(int uid)
                                  ItemValues::fixed2(hours).rightJustified(7, QLatin1Char(' ')), Tail);
     };
     auto entryOf = [&](int d, uint iid) -> Entry * {
-        for (Entry &e : days[d])
+        for (Entry &e : dayEntries[d])
             if (e.iid == iid)
                 return &e;
         return nullptr;
     };
     for (int d = 1; d <= monthDays; ++d) {
-        for (Entry &e : days[d]) {
+        for (Entry &e : dayEntries[d]) {
             if (e.done)
                 continue;
             const QString code = interCode(int(e.iid));

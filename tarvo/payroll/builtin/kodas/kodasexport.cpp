@@ -84,8 +84,8 @@ void Writer::exportPerson(int uid)
                     run.first = run.last = day;
                     run.days = days;
                 }
-                if (day == date.daysInMonth())
-                    closeRun(pid, run);
+                // A run that reaches the month's last day is written by the next other row or at the
+                // end of the rows, so that a second row of that day still joins it.
                 continue;
             }
             closeRun(pid, run);

@@ -22,16 +22,16 @@ void Writer::prepare()
 void Writer::exportPerson(int uid)
 {
     const QString pid = payrollId(uid);
-    QMap<int, double> fond, work;
+    QMap<int, double> fondByDay, workByDay;
     if (ItemValues::selectForPerson(x, QStringLiteral("SELECT dom, fond, work FROM atten WHERE %UID AND date >= %1 AND date < %2")
                                            .arg(x.beginD)
                                            .arg(x.endD),
                                     QStringLiteral("uid"), uid, QStringLiteral("date"))) {
         while (x.query.next()) {
             const int d = x.query.value(0).toInt();
-            fond[d] = x.query.value(1).toDouble();
+            fondByDay[d] = x.query.value(1).toDouble();
             if (x.query.value(2).toDouble() > 0)
-                work[d] = x.query.value(2).toDouble();
+                workByDay[d] = x.query.value(2).toDouble();
         }
     } else {
         qWarning().noquote() << "DeprecatedPamExportsExec::runExportNugget() ERROR" << x.query.lastError().text();
@@ -53,16 +53,16 @@ void Writer::exportPerson(int uid)
             if (workDays.contains(d))
                 continue;
             workDays.insert(d);
-            if (work.value(d) <= 0)
+            if (workByDay.value(d) <= 0)
                 continue;
             x.exportList << QStringLiteral("1;%1;%2;0;%3;%4;0;0")
-                                .arg(period, x.field(pid), x.field(code), ItemValues::fixed2(work.value(d) / 3600.0));
+                                .arg(period, x.field(pid), x.field(code), ItemValues::fixed2(workByDay.value(d) / 3600.0));
             continue;
         }
         const QVector<bool> before = taken;
         const QList<QVariantMap> run = x.runFrom(rows, k, &taken);
         const double firstDay = run.isEmpty() ? row.duration : run.first().value(QStringLiteral("dur")).toDouble();
-        if (run.size() > 1 && firstDay >= fond.value(d)) {
+        if (run.size() > 1 && firstDay >= fondByDay.value(d)) {
             const int first = runDay(run, 0);
             const int last = runDay(run, int(run.size()) - 1);
             auto ddMMyy = [&](int day) { return QDate(date.year(), date.month(), day).toString(QStringLiteral("ddMMyy")); };

@@ -14,6 +14,7 @@ public:
 protected:
     QString fileName() const override { return QStringLiteral("LS010PC.CSV"); }
     bool readsSickLeaveIds() const override { return true; }
+    QString peopleFailedLog() const override { return QStringLiteral("DeprecatedPamExportsExec::runExportNugget() ERROR"); }
     void prepare() override;
     void exportPerson(int uid) override;
 };

@@ -65,11 +65,13 @@ void Writer::exportPerson(int uid)
         QString a, b;
         if (code >= 1 && code <= 999) {
             if (lastDayOfCode.value(code, 0) < day) {
-                // A run: the following rows of the same interruption on the same or the next day.
+                // A run: the following rows of the same interruption. Sick leave and family care go on
+                // over days without rows; any other interruption needs the same or the next day.
+                const bool everyDay = row.iid == x.pnInter || row.iid == x.ocrInter;
                 int last = day;
                 for (int j = k; j < rows.size() && rows.at(j).iid == row.iid; ++j) {
                     const int d = rows.at(j).date.day();
-                    if (j > k && d != last && d != last + 1)
+                    if (j > k && !everyDay && d != last && d != last + 1)
                         break;
                     last = d;
                     lastDayOfCode[code] = d;

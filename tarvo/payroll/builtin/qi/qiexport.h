@@ -16,6 +16,7 @@ public:
 protected:
     QString fileName() const override { return QStringLiteral("mzdsl.txt"); }
     bool readsSickLeaveIds() const override { return true; }
+    QString peopleFailedLog() const override { return QStringLiteral("DeprecatedPamExportsExec::runExportQi() ERROR"); }
     void prepare() override;
     void exportPerson(int uid) override;
 

@@ -3,6 +3,7 @@
 #include "deprecatedpamexportsexec.h"
 #include "itemvalues.h"
 
+#include <QSet>
 #include <QSqlError>
 #include <QtDebug>
 
@@ -27,15 +28,17 @@ QString Writer::fileName() const
     return QStringLiteral("dochadzka%1%2.txt").arg(monthText, x.periodYear);
 }
 
-void Writer::prepare()
+void Writer::loadCodes()
 {
+    // The writer's first step after the period texts.
     qDebug("DeprecatedPamExportsExec::runExportReroz()");
+    BuiltinWriter::loadCodes();
 }
 
 int Writer::sickDaysBefore(int uid)
 {
     const qint64 from = x.periodDate.addMonths(-1).startOfDay().toSecsSinceEpoch();
-    if (!x.exec(QStringLiteral("SELECT iid FROM atten_data ad WHERE (ad.from >= %1 AND ad.from < %2) AND (del=0) AND "
+    if (!x.exec(QStringLiteral("SELECT iid, ad.from FROM atten_data ad WHERE (ad.from >= %1 AND ad.from < %2) AND (del=0) AND "
                                "(iid < 1000) AND ad.uid=%3 ORDER BY ad.from DESC")
                     .arg(from)
                     .arg(x.beginD)
@@ -43,10 +46,11 @@ int Writer::sickDaysBefore(int uid)
         qWarning().noquote() << x.query.lastError().text();
         return 0;
     }
-    int count = 0;
+    // Days, not rows: a day with two sick-leave rows is one day of the sickness.
+    QSet<QDate> days;
     while (x.query.next() && x.query.value(0).toInt() == x.pnInter)
-        ++count;
-    return count;
+        days.insert(QDateTime::fromSecsSinceEpoch(x.query.value(1).toLongLong()).date());
+    return int(days.size());
 }
 
 void Writer::exportPerson(int uid)
@@ -81,14 +85,19 @@ void Writer::exportPerson(int uid)
                              x.query.value(3).toLongLong()});
     }
 
-    // The category of the last sick-leave row of each day, counting on from the previous month.
+    // The category of each sick-leave day, counting on from the previous month; a second sick-leave
+    // row of a day keeps the day's category.
     QMap<int, QString> sickOfDay;
     int count = !rows.isEmpty() && rows.first().iid == x.pnInter ? sickDaysBefore(uid) : 0;
+    int lastSickDay = 0;
     for (const Row &r : rows) {
-        if (r.iid == x.pnInter)
-            sickOfDay.insert(r.date.day(), sickCategory(count++));
-        else
+        if (r.iid != x.pnInter) {
             count = 0;
+            lastSickDay = 0;
+        } else if (r.date.day() != lastSickDay) {
+            sickOfDay.insert(r.date.day(), sickCategory(count++));
+            lastSickDay = r.date.day();
+        }
     }
 
     struct Record

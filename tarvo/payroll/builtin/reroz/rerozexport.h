@@ -18,11 +18,11 @@ protected:
     QString fileName() const override;
     bool readsSickLeaveIds() const override { return true; }
     QString openFailedMessage() const override { return openFailedShortText(); }
-    void prepare() override;
+    void loadCodes() override;
     void exportPerson(int uid) override;
 
 private:
-    // Sick-leave rows that end the previous month, newest first, up to the first other row.
+    // Days of the sick-leave rows that end the previous month, newest first, up to the first other row.
     int sickDaysBefore(int uid);
 };
 

@@ -361,6 +361,45 @@ void TstPamBuiltinText::runRules_data()
                row + "(3, 15, UNIX_TIMESTAMP('2024-03-04 08:00'), 28800, 0), (3, 15, UNIX_TIMESTAMP('2024-03-05 08:00'), 28800, 0), "
                  "(3, 15, UNIX_TIMESTAMP('2024-03-07 08:00'), 14400, 0), (3, 3, UNIX_TIMESTAMP('2024-03-08 08:00'), 28800, 0)"
         << "dochadzka032024.txt" << QStringList{} << QStringList{"N-3;PN;2.00;04;05", "N-3;PN;0.50;07;07", "N-3;D;1.00;08;08"};
+    // Sick leave Thursday to Tuesday without rows on the weekend is one run; vacation needs the next day.
+    QTest::newRow("Optimal: sick leave goes on over days without rows")
+        << "Optimal" << "103" << "3=3,15=15"
+        << "DELETE FROM atten_data WHERE uid = 3 AND `from` >= UNIX_TIMESTAMP('2024-03-04') AND `from` < "
+           "UNIX_TIMESTAMP('2024-03-15');" +
+               row + "(3, 15, UNIX_TIMESTAMP('2024-03-07 08:00'), 28800, 0), (3, 15, UNIX_TIMESTAMP('2024-03-08 08:00'), 28800, 0), "
+                 "(3, 15, UNIX_TIMESTAMP('2024-03-11 08:00'), 28800, 0), (3, 15, UNIX_TIMESTAMP('2024-03-12 08:00'), 28800, 0), "
+                 "(3, 3, UNIX_TIMESTAMP('2024-03-13 08:00'), 28800, 0)"
+        << "DOCH-202403.csv" << QStringList{} << QStringList{"N-3;;15;;7;;12;;;;2024;03;", "N-3;;3;;13;;13;;;;2024;03;"};
+    // A sick day split in two rows counts once: in the run's days and in its hours.
+    QTest::newRow("Elall: a day's second sick-leave row joins its run")
+        << "Elall" << "103" << "3=D,15=PN"
+        << "DELETE FROM atten_data WHERE uid = 3 AND `from` >= UNIX_TIMESTAMP('2024-03-04') AND `from` < "
+           "UNIX_TIMESTAMP('2024-03-09');" +
+               row + "(3, 15, UNIX_TIMESTAMP('2024-03-04 08:00'), 28800, 0), (3, 15, UNIX_TIMESTAMP('2024-03-05 08:00'), 14400, 0), "
+                 "(3, 15, UNIX_TIMESTAMP('2024-03-05 12:00'), 14400, 0), (3, 3, UNIX_TIMESTAMP('2024-03-06 08:00'), 28800, 0)"
+        << "Dochadzka_202403.txt" << QStringList{}
+        << QStringList{"   N-3 PN04.03.202405.03.2024 2.0 16.00", "   N-3  D06.03.202406.03.2024 0.0  8.00"};
+    QTest::newRow("Varnel: a split last day stays in the run")
+        << "Varnel" << "103" << "15=PN"
+        << row + "(3, 15, UNIX_TIMESTAMP('2024-03-30 08:00'), 28800, 0), (3, 15, UNIX_TIMESTAMP('2024-03-31 08:00'), 14400, 0), "
+                 "(3, 15, UNIX_TIMESTAMP('2024-03-31 12:00'), 14400, 0), (3, 15, UNIX_TIMESTAMP('2024-04-01 08:00'), 28800, 0)"
+        << "DS032024.txt" << QStringList{} << QStringList{"2024|3|N-3|PN|16.00|30032024|31032024|X"};
+    // Sickness categories count days: the 4th has two rows, so the 6th is the third day (380).
+    const QString noWork = QStringLiteral("UPDATE atten SET work = 0 WHERE uid = 3;DELETE FROM atten_data WHERE uid = 3 AND "
+                                          "`from` >= UNIX_TIMESTAMP('2024-02-01') AND `from` < UNIX_TIMESTAMP('2024-04-01');");
+    QTest::newRow("Reroz: a sick day with two rows is one day")
+        << "Reroz" << "103" << "15=PN"
+        << noWork + row + "(3, 15, UNIX_TIMESTAMP('2024-03-04 08:00'), 14400, 0), (3, 15, UNIX_TIMESTAMP('2024-03-04 12:00'), 14400, 0), "
+                          "(3, 15, UNIX_TIMESTAMP('2024-03-05 08:00'), 28800, 0), (3, 15, UNIX_TIMESTAMP('2024-03-06 08:00'), 28800, 0)"
+        << "dochadzka032024.txt" << QStringList{}
+        << QStringList{"N-3,380,4.00,04.03.2024", "N-3,380,4.00,04.03.2024", "N-3,380,8.00,05.03.2024", "N-3,380,8.00,06.03.2024"};
+    // Two days of February (the 28th in two rows) go before: the 1st of March is the third day, the 2nd the fourth.
+    QTest::newRow("Reroz: days of the month before, not rows")
+        << "Reroz" << "103" << "15=PN"
+        << noWork + row + "(3, 15, UNIX_TIMESTAMP('2024-02-28 08:00'), 14400, 0), (3, 15, UNIX_TIMESTAMP('2024-02-28 12:00'), 14400, 0), "
+                          "(3, 15, UNIX_TIMESTAMP('2024-02-29 08:00'), 28800, 0), (3, 15, UNIX_TIMESTAMP('2024-03-01 08:00'), 28800, 0), "
+                          "(3, 15, UNIX_TIMESTAMP('2024-03-02 08:00'), 28800, 0)"
+        << "dochadzka032024.txt" << QStringList{} << QStringList{"N-3,380,8.00,01.03.2024", "N-3,381,8.00,02.03.2024"};
 }
 
 void TstPamBuiltinText::runRules()

@@ -21,15 +21,18 @@ QString Writer::fileName() const
 
 void Writer::prepare()
 {
-    m_totals.clear();
+    interKinds.clear();
+    interTotals.clear();
     QString header = QStringLiteral("Os.č.|Zamestnanec|Sviatky|Sviatky odp.|");
     if (!x.exec(QStringLiteral("SELECT iid, name, shortcut FROM inters ORDER BY iid"))) {
         qWarning().noquote() << x.query.lastError().text();
     } else {
-        while (x.query.next()) {
-            m_totals.insert(x.query.value(0).toInt(), 0);
-            header += x.field(x.query.value(2).toString()) + QLatin1Char('|');
-        }
+        while (x.query.next())
+            interKinds.insert(x.query.value(0).toInt(), x.query.value(2).toString());
+    }
+    for (auto it = interKinds.cbegin(); it != interKinds.cend(); ++it) {
+        interTotals.insert(it.key(), 0);
+        header += x.field(it.value()) + QLatin1Char('|');
     }
     header += QStringLiteral("SO|NE|NOC|Skupina|");
     x.exportList << header;
@@ -55,8 +58,8 @@ void Writer::exportPerson(int uid)
                                            .arg(periodCondition(QStringLiteral("a.date"))),
                                     QStringLiteral("a.uid"), uid, QStringLiteral("a.date"))) {
         while (x.query.next()) {
-            m_totals[1] += x.query.value(0).toDouble() / 3600.0;
-            m_totals[2] += x.query.value(1).toDouble() / 3600.0;
+            interTotals[1] += x.query.value(0).toDouble() / 3600.0;
+            interTotals[2] += x.query.value(1).toDouble() / 3600.0;
         }
     }
 
@@ -74,10 +77,10 @@ void Writer::exportPerson(int uid)
         while (x.query.next()) {
             const int iid = x.query.value(0).toInt();
             if (iid > 2)
-                m_totals[iid] += x.query.value(1).toDouble() / 3600.0;
+                interTotals[iid] += x.query.value(1).toDouble() / 3600.0;
         }
     }
-    for (auto it = m_totals.begin(); it != m_totals.end(); ++it) {
+    for (auto it = interTotals.begin(); it != interTotals.end(); ++it) {
         line += ItemValues::fixed2(it.value()) + QLatin1Char('|');
         it.value() = 0;
     }

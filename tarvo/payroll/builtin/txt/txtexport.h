@@ -3,6 +3,7 @@
 #include "builtinwriter.h"
 
 #include <QMap>
+#include <QString>
 
 // The text summary: a "|"-separated table with a header and one line per person (holiday
 // hours, the month's total of every interruption kind, Saturday, Sunday and night hours and
@@ -21,7 +22,8 @@ protected:
     void exportPerson(int uid) override;
 
 private:
-    QMap<int, double> m_totals; // interruption kind -> hours of the current person
+    QMap<int, QString> interKinds;  // interruption kind -> its shortcut, the columns of the file
+    QMap<int, double> interTotals;  // interruption kind -> hours of the current person
 };
 
 } // namespace TxtExport

@@ -35,12 +35,12 @@ QString Writer::dateText(int day) const
     return QDate(x.periodDate.year(), x.periodDate.month(), day).toString(QStringLiteral("ddMMyyyy"));
 }
 
-void Writer::closeRun(const QString &pid, Run &run, bool continues, int uid)
+void Writer::closeRun(const QString &pid, Run &run, int uid)
 {
     if (run.last == 0)
         return;
     QString marks;
-    if (continues) {
+    if (run.last == x.periodDate.daysInMonth()) {
         // Sick leave or family care on the next month's 1st continues the run.
         const QDate next = x.periodDate.addMonths(1);
         if (!x.exec(QStringLiteral("SELECT iid, duration FROM atten_data a WHERE (a.from >= %1 AND a.from < %2) AND (iid = %3 "
@@ -115,17 +115,16 @@ void Writer::exportPerson(int uid)
                 run.hours += hours;
                 run.code = code;
             } else {
-                closeRun(pid, run, false, uid);
+                closeRun(pid, run, uid);
                 run.code = code;
                 run.first = run.last = day;
                 run.hours = hours;
             }
-            // A run that reaches the month's last day ends here.
-            if (day == r.date.daysInMonth())
-                closeRun(pid, run, true, uid);
+            // A run that reaches the month's last day is written by the next other row or at the
+            // end of the rows (with its marks), so that a second row of that day still joins it.
             continue;
         }
-        closeRun(pid, run, false, uid);
+        closeRun(pid, run, uid);
         const bool firstWork = r.iid != 1 || day > lastWorkDay;
         if (r.iid == 1 && day > lastWorkDay)
             lastWorkDay = day;
@@ -135,7 +134,7 @@ void Writer::exportPerson(int uid)
                                 .arg(x.periodMonth)
                                 .arg(x.field(pid), x.field(code), ItemValues::fixed2(hours), dateText(day));
     }
-    closeRun(pid, run, false, uid);
+    closeRun(pid, run, uid);
     for (int keyCode = 0; keyCode <= 8; ++keyCode)
         x.getVarnelIpseCode(keyCode, uid);
 }

@@ -27,7 +27,9 @@ private:
         int last = 0;
         double hours = 0;
     };
-    void closeRun(const QString &pid, Run &run, bool continues, int uid);
+    // Writes the run when it holds hours; one that reaches the month's last day gets an "X" for
+    // each sick-leave or family-care row of the next month's 1st.
+    void closeRun(const QString &pid, Run &run, int uid);
     QString dateText(int day) const;
 };
 
