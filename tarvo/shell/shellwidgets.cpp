@@ -44,6 +44,7 @@ Sidebar::Sidebar(QWidget *parent) : QToolBar(parent)
     m_toggle->setCheckable(true);
     m_toggle->setChecked(false);
     m_toggle->setIconSize(QSize(22, 22));
+    m_toggle->setLayoutDirection(Qt::RightToLeft);
     QIcon toggleIcon(QStringLiteral("://images/sidebar/toggleOpen"));
     toggleIcon.addFile(QStringLiteral("://images/sidebar/toggleClose"), QSize(22, 22), QIcon::Active, QIcon::On);
     toggleIcon.addFile(QStringLiteral("://images/sidebar/toggleClose-dis"), QSize(22, 22), QIcon::Disabled, QIcon::On);
