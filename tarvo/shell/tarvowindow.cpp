@@ -2279,7 +2279,7 @@ void TarvoWindow::checkVirto()
 void TarvoWindow::applyServiceState(int state, qint64 time)
 {
     m_serviceState = state;
-    m_serviceLabel->setPixmap(ShellIcons::serviceState(state));
+    m_serviceLabel->setPixmap(QPixmap(QStringLiteral(":/images/servicestate_%1.png").arg(qBound(0, state, 4))));
     const QString when = QLocale().toString(QDateTime::fromSecsSinceEpoch(time), QLocale::ShortFormat);
     switch (state) {
     case 0:
