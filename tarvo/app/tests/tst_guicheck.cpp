@@ -1030,6 +1030,8 @@ private Q_SLOTS:
         const QRect status(window.statusBar()->mapToGlobal(QPoint(0, 0)), window.statusBar()->size());
         QVERIFY2(avail.contains(status), qPrintable(text(status)));
         QCOMPARE(ProgramState::mainWindowSize(), window.size());
+        QTRY_COMPARE_WITH_TIMEOUT(window.sidebarWidget()->width(), int(Sidebar::wideWidth), 5000);
+        shoot(&window, QStringLiteral("window-%1x%2").arg(avail.width()).arg(avail.height()));
     }
 
     void everyScreenAndDialog()
