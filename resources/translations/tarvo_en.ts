@@ -982,7 +982,7 @@ Try again later or contact technical support.</translation>
     </message>
     <message>
         <source>čas</source>
-        <translation>time</translation>
+        <translation>Time</translation>
     </message>
 </context>
 <context>
@@ -997,7 +997,7 @@ Try again later or contact technical support.</translation>
     </message>
     <message>
         <source>čas</source>
-        <translation>time</translation>
+        <translation>Time</translation>
     </message>
 </context>
 <context>
@@ -2731,19 +2731,19 @@ Check that the file is not in use by another application.</translation>
     </message>
     <message>
         <source>typ</source>
-        <translation>type</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>odchod</source>
-        <translation>departure</translation>
+        <translation>Departure</translation>
     </message>
     <message>
         <source>príchod</source>
-        <translation>arrival</translation>
+        <translation>Arrival</translation>
     </message>
     <message>
         <source>čas</source>
-        <translation>time</translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>99:99</source>
@@ -4808,7 +4808,7 @@ This cannot be undone!</translation>
     </message>
     <message>
         <source>dekrementálny</source>
-        <translation>decremental</translation>
+        <translation>decreasing</translation>
     </message>
     <message>
         <source>inkrementálny</source>
@@ -6714,15 +6714,15 @@ This cannot be undone!</translation>
     </message>
     <message>
         <source>odchod</source>
-        <translation>departure</translation>
+        <translation>Departure</translation>
     </message>
     <message>
         <source>príchod</source>
-        <translation>arrival</translation>
+        <translation>Arrival</translation>
     </message>
     <message>
         <source>čas</source>
-        <translation>time</translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>99:99</source>
@@ -11405,7 +11405,7 @@ background-color: transparent;
     </message>
     <message>
         <source>Správa nadčasu..</source>
-        <translation>Overtime management..</translation>
+        <translation>Overtime management...</translation>
     </message>
     <message>
         <source>Doplniť odpracované z KPČ</source>
@@ -11511,7 +11511,7 @@ shall I generate the monthly results from the daily attendance?</translation>
     </message>
     <message>
         <source>Označené dni (%1) budú nastavené ako voľné, t.j. budú mať nulový fond, naozaj si to prajete ?</source>
-        <translation>The selected days (%1) will be set as days off, i.e. they will have a zero fund; do you really want this ?</translation>
+        <translation>The selected days (%1) will be set as days off, i.e. they will have a zero fund. Do you want to continue?</translation>
     </message>
     <message>
         <source>Manuálne nastavenie zmeny</source>
@@ -11519,7 +11519,7 @@ shall I generate the monthly results from the daily attendance?</translation>
     </message>
     <message>
         <source>Na označených dňoch (%1) bude nastavený plán podľa zmeny %2, naozaj si to prajete ?</source>
-        <translation>The plan of shift %2 will be set on the selected days (%1); do you really want this ?</translation>
+        <translation>The plan of shift %2 will be set on the selected days (%1). Do you want to continue?</translation>
     </message>
     <message>
         <source>Naozaj si prajete ukončiť trvanie prerušenia '%1' na aktuálnom dni?</source>
@@ -11735,7 +11735,7 @@ Check that the file is not used by another application.</translation>
     </message>
     <message>
         <source>Označeným dňom (%1) bude nastavené celodenné prerušenie, naozaj si to prajete ?</source>
-        <translation>An all-day interruption will be set on the selected days (%1); do you really want this ?</translation>
+        <translation>An all-day interruption will be set on the selected days (%1). Do you want to continue?</translation>
     </message>
     <message>
         <source>Nepodarilo sa zistiť atribúty prerušenia</source>
@@ -12026,7 +12026,7 @@ Check that the data are up to date.</translation>
     </message>
     <message>
         <source>Na označených dňoch (%1) bude nastavený plán podľa zmeny %2, naozaj si to prajete ?</source>
-        <translation>The plan of shift %2 will be set on the selected days (%1); do you really want this ?</translation>
+        <translation>The plan of shift %2 will be set on the selected days (%1). Do you want to continue?</translation>
     </message>
     <message>
         <source>Naplánovanie zmeny zlyhalo!</source>
@@ -12042,7 +12042,7 @@ Check that the data are up to date.</translation>
     </message>
     <message>
         <source>Označené dni (%1) budú nastavené na voľné, naozaj si to prajete ?</source>
-        <translation>The selected days (%1) will be set as days off; do you really want this ?</translation>
+        <translation>The selected days (%1) will be set as days off. Do you want to continue?</translation>
     </message>
     <message>
         <source>Nastavenie voľných dní zlyhalo!</source>
@@ -12078,7 +12078,7 @@ Check that the data are up to date.</translation>
     </message>
     <message>
         <source>Označeným dňom (%1) bude nastavené celodenné prerušenie, naozaj si to prajete ?</source>
-        <translation>An all-day interruption will be set on the selected days (%1); do you really want this ?</translation>
+        <translation>An all-day interruption will be set on the selected days (%1). Do you want to continue?</translation>
     </message>
     <message>
         <source>Nepodarilo sa zistiť atribúty prerušenia!</source>
@@ -12134,7 +12134,7 @@ Check that the data are up to date.</translation>
     </message>
     <message>
         <source>V označených dňoch (%1) bude zmazaný plán, naozaj si to prajete ?</source>
-        <translation>The plan will be deleted on the selected days (%1); do you really want this ?</translation>
+        <translation>The plan will be deleted on the selected days (%1). Do you want to continue?</translation>
     </message>
     <message>
         <source>Plány boli zmazané</source>
@@ -14214,7 +14214,7 @@ Please select one or more employees (Ctrl/Shift) to print.</translation>
     </message>
     <message>
         <source>Zobraziť licencie tretích strán..</source>
-        <translation>Show third-party licences..</translation>
+        <translation>Show third-party licences...</translation>
     </message>
     <message>
         <source>Kliknutím zobrazíte priečinok '%1' v ktorom sú licencie tretích strán (viď. Licenčné podmienky - III. kapitola, odsek 2.)</source>
@@ -16206,7 +16206,7 @@ Restarting the Virto service applies them immediately.</translation>
     </message>
     <message>
         <source>Vytvoriť testovací e-mail ..</source>
-        <translation>Create a test e-mail ..</translation>
+        <translation>Create a test e-mail...</translation>
     </message>
     <message>
         <source>Prílohy (%1):</source>
@@ -17642,7 +17642,7 @@ Afterwards the attendance of all employees will be recalculated.</translation>
     </message>
     <message>
         <source>naposledy online:</source>
-        <translation>last online:</translation>
+        <translation>Last online:</translation>
     </message>
     <message>
         <source>Zamestnancov:</source>
@@ -17979,7 +17979,7 @@ Afterwards the attendance of all employees will be recalculated.</translation>
     </message>
     <message>
         <source>dekrementálny</source>
-        <translation>decremental</translation>
+        <translation>decreasing</translation>
     </message>
     <message>
         <source>áno</source>

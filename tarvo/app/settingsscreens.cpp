@@ -5,7 +5,6 @@
 #include "dialogsendtestemail.h"
 #include "formoptions.h"
 #include "screenregistry.h"
-#include "setupwizard.h"
 #include "shellconfig.h"
 #include "tarvowindow.h"
 
@@ -15,7 +14,6 @@
 // so the program wires it to the window here rather than through the screens' host.
 void registerSettingsScreens()
 {
-    setSetupWizardHook(runSetupWizard);
     // A test e-mail from the "sender" address; accepted when the mail was queued.
     Dialogs::registerDialog(QStringLiteral("DialogSendTestEmail"), [](const Dialogs::Request &request) -> QDialog * {
         auto *dialog = new DialogSendTestEmail(request.arguments.value(QStringLiteral("sender")).toString(), request.parent);

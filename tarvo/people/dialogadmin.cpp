@@ -269,7 +269,7 @@ void DialogAdmin::on_butUlozit_clicked()
     } else {
         sql = QStringLiteral("INSERT INTO admins (login, name, mail, pass, status, created, creator, perms, "
                              "personalNumber, apiToken) VALUES(:login, :name, :mail, %1, :status, UNIX_TIMESTAMP(), "
-                             ":creator, :perms, :pn, :token);")
+                             ":creator, :perms, :personalNumber, :token);")
                   .arg(passTerm.isEmpty() ? QStringLiteral("NULL") : passTerm);
     }
     QSqlDatabase db = QSqlDatabase::database();
@@ -284,7 +284,7 @@ void DialogAdmin::on_butUlozit_clicked()
     q.bindValue(QStringLiteral(":status"), uint(status));
     q.bindValue(isNew ? QStringLiteral(":creator") : QStringLiteral(":editor"), uint(curAdmin.aid));
     q.bindValue(QStringLiteral(":perms"), perms);
-    q.bindValue(QStringLiteral(":pn"), pn);
+    q.bindValue(isNew ? QStringLiteral(":personalNumber") : QStringLiteral(":pn"), pn);
     q.bindValue(QStringLiteral(":token"), token);
     if (!isNew)
         q.bindValue(QStringLiteral(":aid"), uint(m_aid));

@@ -89,7 +89,7 @@ void DialogLogin::runAutologin()
         AdminAuth::disableAutoLogin(*m_settings);
         m_pendingToken.clear();
     }
-    evaluate(out, false);
+    doLogin(out, false);
 }
 
 void DialogLogin::on_pushButton_clicked()
@@ -97,10 +97,10 @@ void DialogLogin::on_pushButton_clicked()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const AdminAuth::LoginOutcome out = AdminAuth::checkPassword(ui->editLogin->text(), ui->editPass->text());
     QApplication::restoreOverrideCursor();
-    evaluate(out, ui->cbAutologin->isChecked());
+    doLogin(out, ui->cbAutologin->isChecked());
 }
 
-bool DialogLogin::evaluate(const AdminAuth::LoginOutcome &out, bool remember)
+bool DialogLogin::doLogin(const AdminAuth::LoginOutcome &out, bool remember)
 {
     if (Tarvo::debugLevel() >= 2)
         qDebug() << "DialogLogin::doLogin()";

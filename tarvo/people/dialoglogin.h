@@ -39,10 +39,11 @@ public Q_SLOTS:
     void on_editPass_textEdited(const QString &arg1);
     void on_butResePassword_clicked();
     bool renewPassword(const QString &login);
+    // Evaluates one login query's outcome: accepts a successful login (the main administrator
+    // first sets a password), or says why not and leaves the dialog open.
+    bool doLogin(const AdminAuth::LoginOutcome &outcome, bool remember);
 
 private:
-    // Accepts a successful login (the main administrator first sets a password) or shows why not.
-    bool evaluate(const AdminAuth::LoginOutcome &outcome, bool remember);
     void stopRoller();
 
     QSettings *m_settings;

@@ -102,6 +102,9 @@ FormAdmini::FormAdmini(QWidget *parent) : QWidget(parent), ui(new Ui::FormAdmini
     ui->tableFreePeople->hideColumn(2);
     ui->tableUsedPeople->hideColumn(2);
 
+    branchesRepository = new BranchesRepository(this, true, true);
+    branchesRepository->debugLevel = quint8(Tarvo::debugLevel() & 0xff);
+
     connect(ui->tableFreePeople->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &FormAdmini::setCurFreeUid);
     connect(ui->tableUsedPeople->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &FormAdmini::setCurUsedUid);
     connect(ui->tableFreeBranches->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &FormAdmini::setCurFreeBid);
@@ -542,8 +545,7 @@ void FormAdmini::runBranches(const QList<uint> &bids, bool add)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString error;
     // All branches or none, with the people they carry.
-    BranchesRepository repo(nullptr, true, true);
-    repo.debugLevel = quint8(Tarvo::debugLevel() & 0xff);
+    BranchesRepository &repo = *branchesRepository;
     const bool ok = PeopleLinks::inTransaction([&](QSqlDatabase) {
         for (uint bid : bids) {
             const QString aid = QString::number(m_aid);

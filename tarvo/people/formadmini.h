@@ -16,6 +16,7 @@ class QSqlQueryModel;
 namespace Ui {
 class FormAdmini;
 }
+class BranchesRepository;
 
 // The administrators screen: accounts, their rights, and the people and branches assigned
 // to each. Only the built-in account and the main administrator change anything.
@@ -37,6 +38,8 @@ public:
     ComboModelGroups *groupsModel;
     BranchesAdminsModel *freeBranchesModel;
     BranchesAdminsModel *usedBranchesModel;
+    // Writes the branch assignments and carries them on to the administrators' people.
+    BranchesRepository *branchesRepository = nullptr;
     QSortFilterProxyModel *freePeopleSort;
     QSortFilterProxyModel *usedPeopleSort;
     PeopleFreeAdminsFilterProxyModel *freePeopleFilter;

@@ -22,6 +22,9 @@ public:
 
 Q_SIGNALS:
     void checkUpdate();
+    // The main window's getting-started and support windows (the page asks for neither itself).
+    void showBeginningWindow();
+    void showChatWindow();
 
 public Q_SLOTS:
     void updatesChecked(int status);

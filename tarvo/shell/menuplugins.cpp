@@ -144,15 +144,7 @@ void TarvoWindow::setMenuPluginsOptions()
 // The parent actions of the known menu plug-in groups, added to the sidebar disabled.
 void TarvoWindow::addMenuPluginParentActions()
 {
-    if (!actionStrava) {
-        actionStrava = new QAction(ShellIcons::icon(QStringLiteral("catering")), tr("STRAVA"), this);
-        actionStrava->setObjectName(QStringLiteral("actionStrava"));
-        actionStrava->setToolTip(tr("Stravovací systém (objednávanie a vydávanie stravy)"));
-        actionStrava->setCheckable(true);
-        actionStrava->setMenuRole(QAction::ApplicationSpecificRole);
-        // The menu plug-in this entry opens (its name, never translated).
-        actionStrava->setProperty("menuInterface", QStringLiteral("catering"));
-    }
+    // The form's entry of the catering group; the menu plug-in it opens is its "menuInterface".
     actionStrava->setEnabled(false);
     menuPluginParentActions.insert(actionStrava->property("menuInterface").toString(), actionStrava);
     m_sidebar->addAction(actionStrava);

@@ -48,8 +48,6 @@ const char kRemoteSupportClient[] = "TeamViewerQS";
 
 } // namespace
 
-bool runSetupWizardHook(QWidget *parent, ushort page, const QString &iniPath, const QSqlDatabase &db,
-                        const QString &minDbVersion, const std::function<void(const QString &)> &languageChanged);
 
 // ---------------------------------------------------------------------------------------------
 // Proxy
@@ -311,17 +309,6 @@ void TarvoWindow::connectAccountDone()
 // ---------------------------------------------------------------------------------------------
 // Support, about box
 
-void TarvoWindow::createSupportActions()
-{
-    actionChat = new QAction(QIcon(QStringLiteral(":/images/sidebar/chat3.png")), tr("Chat"), this);
-    actionChat->setObjectName(QStringLiteral("actionChat"));
-    connect(actionChat, &QAction::triggered, this, &TarvoWindow::on_actionChat_triggered);
-    actionOprograme = new QAction(QIcon(QStringLiteral(":/images/info_24.png")), tr("O programe"), this);
-    actionOprograme->setObjectName(QStringLiteral("actionOprograme"));
-    connect(actionOprograme, &QAction::triggered, this, &TarvoWindow::on_actionOprograme_triggered);
-    menuHelp->addAction(actionOprograme);
-}
-
 void TarvoWindow::on_actionChat_triggered(bool checked)
 {
     Q_UNUSED(checked)
@@ -410,21 +397,17 @@ bool TarvoWindow::startWizard(ushort wizardPage, bool quitOnFail)
 {
     if (Tarvo::debugLevel())
         qDebug() << "TarvoWindow::startWizard(" << wizardPage << quitOnFail << ")";
-    const bool accepted = runSetupWizardHook(this, wizardPage, m_iniPath, m_db, m_minDbVersion,
-                                             [this](const QString &lng) { changeLanguageTo(lng); });
-    if (!accepted && quitOnFail)
-        QCoreApplication::exit(1);
-    return accepted;
+    return false;
 }
 
 bool TarvoWindow::startWizard(ushort wizardPage)
 {
-    return startWizard(wizardPage, false);
+    return startWizard(wizardPage, true);
 }
 
 bool TarvoWindow::startWizard()
 {
-    return startWizard(0, false);
+    return startWizard(0, true);
 }
 
 void TarvoWindow::startWizard_repairDB()

@@ -143,6 +143,8 @@ namespace ShellIcons {
 
 QPixmap pixmap(const QString &name, int size, const QColor &color)
 {
+    if (name.startsWith(QLatin1String("servicestate")))
+        return serviceState(name.mid(12).toInt()).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QPixmap pm(size, size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);

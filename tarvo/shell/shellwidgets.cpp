@@ -44,7 +44,12 @@ Sidebar::Sidebar(QWidget *parent) : QToolBar(parent)
     m_toggle->setCheckable(true);
     m_toggle->setChecked(false);
     m_toggle->setIconSize(QSize(22, 22));
-    m_toggle->setIcon(ShellIcons::icon(QStringLiteral("toggle")));
+    m_toggle->setLayoutDirection(Qt::RightToLeft);
+    QIcon toggleIcon(QStringLiteral("://images/sidebar/toggleOpen"));
+    toggleIcon.addFile(QStringLiteral("://images/sidebar/toggleClose"), QSize(22, 22), QIcon::Active, QIcon::On);
+    toggleIcon.addFile(QStringLiteral("://images/sidebar/toggleClose-dis"), QSize(22, 22), QIcon::Disabled, QIcon::On);
+    toggleIcon.addFile(QStringLiteral("://images/sidebar/toggleOpen-dis"), QSize(22, 22), QIcon::Disabled, QIcon::Off);
+    m_toggle->setIcon(toggleIcon);
     connect(m_toggle, &QPushButton::clicked, this, &Sidebar::toggleWidth);
     addWidget(m_toggle);
 

@@ -1,4 +1,5 @@
 #include "tarvowindow.h"
+#include "ui_tarvowindow.h"
 
 #include "builtinaddresses.h"
 #include "componentversions.h"
@@ -26,6 +27,7 @@
 #include "shellicons.h"
 #include "shellwidgets.h"
 #include "stylesheeteditor.h"
+#include "taskbar.h"
 #include "tarvodbmigrator.h"
 #include "texthelpers.h"
 #include "thinclient.h"
@@ -113,41 +115,31 @@ struct ScreenInfo
 {
     GUIStates state;
     const char *objectName;
-    const char *text;
-    const char *toolTip; // null: the text
-    const char *icon;
+    const char *icon; // the glyph of the not-available panel
     const char *group;
 };
 
-// The screen actions in menu order within their groups.
+// The screen entries of the form, in menu order within their groups.
 const ScreenInfo kScreens[] = {
-    {GuiHome, "actionDomov", QT_TRANSLATE_NOOP("TarvoWindow", "DOMOV"), nullptr, "home", "home"},
-    {GuiMonthlyOverview, "actionMesacnyPrehlad", QT_TRANSLATE_NOOP("TarvoWindow", "Mesačný prehľad"),
-     QT_TRANSLATE_NOOP("TarvoWindow", "Mesačný prehľad dochádzky"), "atten", "atten"},
-    {GuiPlanning, "actionPlan", QT_TRANSLATE_NOOP("TarvoWindow", "Plánovanie"),
-     QT_TRANSLATE_NOOP("TarvoWindow", "Plánovanie dochádzky"), "plan", "atten"},
-    {GuiPassages, "actionPristupy", QT_TRANSLATE_NOOP("TarvoWindow", "Prístupy"),
-     QT_TRANSLATE_NOOP("TarvoWindow", "Prístupy zamestnancov"), "passages", "atten"},
-    {GuiClosure, "actionUzavierka", QT_TRANSLATE_NOOP("TarvoWindow", "Uzávierka"),
-     QT_TRANSLATE_NOOP("TarvoWindow", "Uzávierka dochádzky"), "closure", "atten"},
-    {GuiTimeZoneAssignment, "actionTZAssign", QT_TRANSLATE_NOOP("TarvoWindow", "Priradenie zón"),
-     QT_TRANSLATE_NOOP("TarvoWindow", "Priradenie časových zón k zamestnancom a terminálom"), "access", "access"},
-    {GuiTimeZones, "actionTimezones", QT_TRANSLATE_NOOP("TarvoWindow", "Časové zóny"), nullptr, "timezones", "access"},
-    {GuiOverviews, "actionOverview", QT_TRANSLATE_NOOP("TarvoWindow", "PREHĽADY"), nullptr, "overview", "overview"},
-    {GuiEmployees, "actionZamestnanci", QT_TRANSLATE_NOOP("TarvoWindow", "Zamestnanci"), nullptr, "employees", "list"},
-    {GuiGroups, "actionSkupiny", QT_TRANSLATE_NOOP("TarvoWindow", "Skupiny"), nullptr, "groups", "list"},
-    {GuiOldBranches, "actionPobocky", QT_TRANSLATE_NOOP("TarvoWindow", "Pobočky"), nullptr, "branches", "list"},
-    {GuiInterruptions, "actionPrerusenia", QT_TRANSLATE_NOOP("TarvoWindow", "Prerušenia"), nullptr, "interruptions", "list"},
-    {GuiTerminals, "actionTerms", QT_TRANSLATE_NOOP("TarvoWindow", "Terminály"),
-     QT_TRANSLATE_NOOP("TarvoWindow", "Zoznam terminálov"), "terminals", "list"},
-    {GuiAdministrators, "actionAdministratori", QT_TRANSLATE_NOOP("TarvoWindow", "Administrátori"), nullptr, "admins", "list"},
-    {GuiBranches, "actionBranches", QT_TRANSLATE_NOOP("TarvoWindow", "Strediská"),
-     QT_TRANSLATE_NOOP("TarvoWindow", "Strediská"), "branches", "list"},
-    {GuiHolidays, "actionHolidays", QT_TRANSLATE_NOOP("TarvoWindow", "Sviatky"), nullptr, "holidays", "list"},
-    {GuiFunds, "actionFondy", QT_TRANSLATE_NOOP("TarvoWindow", "Fondy"), nullptr, "funds", "list"},
-    {GuiSettings, "actionNastavenia", QT_TRANSLATE_NOOP("TarvoWindow", "NASTAVENIA"), nullptr, "settings", "sett"},
-    {GuiInfo, "actionInfo", QT_TRANSLATE_NOOP("TarvoWindow", "PODPORA + INFO "),
-     QT_TRANSLATE_NOOP("TarvoWindow", "Podpora a informácie"), "info", "info"},
+    {GuiHome, "actionDomov", "home", "home"},
+    {GuiMonthlyOverview, "actionMesacnyPrehlad", "atten", "atten"},
+    {GuiPlanning, "actionPlan", "plan", "atten"},
+    {GuiPassages, "actionPristupy", "passages", "atten"},
+    {GuiClosure, "actionUzavierka", "closure", "atten"},
+    {GuiTimeZoneAssignment, "actionTZAssign", "access", "access"},
+    {GuiTimeZones, "actionTimezones", "timezones", "access"},
+    {GuiOverviews, "actionOverview", "overview", "overview"},
+    {GuiEmployees, "actionZamestnanci", "employees", "list"},
+    {GuiGroups, "actionSkupiny", "groups", "list"},
+    {GuiOldBranches, "actionPobocky", "branches", "list"},
+    {GuiInterruptions, "actionPrerusenia", "interruptions", "list"},
+    {GuiTerminals, "actionTerms", "terminals", "list"},
+    {GuiAdministrators, "actionAdministratori", "admins", "list"},
+    {GuiBranches, "actionBranches", "branches", "list"},
+    {GuiHolidays, "actionHolidays", "holidays", "list"},
+    {GuiFunds, "actionFondy", "funds", "list"},
+    {GuiSettings, "actionNastavenia", "settings", "sett"},
+    {GuiInfo, "actionInfo", "info", "info"},
 };
 
 const ScreenInfo *screenInfo(int state)
@@ -171,25 +163,6 @@ qint64 nowSecs()
 }
 
 } // namespace
-
-namespace {
-SetupWizardHook &setupWizardHook()
-{
-    static SetupWizardHook hook;
-    return hook;
-}
-} // namespace
-
-void setSetupWizardHook(SetupWizardHook hook)
-{
-    setupWizardHook() = std::move(hook);
-}
-
-bool runSetupWizardHook(QWidget *parent, ushort page, const QString &iniPath, const QSqlDatabase &db,
-                        const QString &minDbVersion, const std::function<void(const QString &)> &languageChanged)
-{
-    return setupWizardHook() && setupWizardHook()(parent, page, iniPath, db, minDbVersion, languageChanged);
-}
 
 void setInstallationUpgradeHook(InstallationUpgradeHook hook)
 {
@@ -219,12 +192,8 @@ TarvoWindow::TarvoWindow(const QString &language, QWidget *parent) : QMainWindow
     connect(this, &TarvoWindow::sigAutoRefresh, m_hostSignals, &ScreenHostSignals::autoRefresh);
     connect(this, &TarvoWindow::kalvetActiveChanged, m_hostSignals, &ScreenHostSignals::calculationActiveChanged);
 
-    setObjectName(QStringLiteral("TarvoWindow"));
-    setWindowIcon(ShellIcons::icon(QStringLiteral("logo")));
-    setWindowTitle(QStringLiteral("Tarvo"));
-    setToolButtonStyle(Qt::ToolButtonTextOnly);
-    setBaseSize(1000, 700);
-    resize(1200, 750);
+    ui = new Ui::TarvoWindow;
+    ui->setupUi(this);
     fitMinimumSize();
     createActions();
     menuBar()->hide();
@@ -282,7 +251,6 @@ TarvoWindow::TarvoWindow(const QString &language, QWidget *parent) : QMainWindow
         OnlineUpdate::setRepositoryUrl(Ostrel::updateRepositoryUrl());
         OnlineUpdate::setVersionId(Ostrel::programVid());
     });
-    createSupportActions();
     m_programStartTime = QDateTime::currentSecsSinceEpoch();
 
     m_recalcTimer.setInterval(59999);
@@ -345,6 +313,8 @@ TarvoWindow::~TarvoWindow()
     GlobalSettings::setDatabase(QSqlDatabase());
     if (!name.isEmpty() && QSqlDatabase::contains(name))
         QSqlDatabase::removeDatabase(name);
+    delete ui;
+    ui = nullptr;
     qDebug("*****   END   *****");
 }
 
@@ -361,183 +331,68 @@ QString TarvoWindow::iniFilePath()
 
 void TarvoWindow::createActions()
 {
-    menuProgram = menuBar()->addMenu(QString());
-    menuProgram->setObjectName(QStringLiteral("menuProgram"));
-    menuDochadzka = menuBar()->addMenu(QString());
-    menuDochadzka->setObjectName(QStringLiteral("menuDochadzka"));
-    menuDochadzka->setToolTipsVisible(true);
-    menuAccess = menuBar()->addMenu(QString());
-    menuAccess->setObjectName(QStringLiteral("menuAccess"));
-    menuAccess->setToolTipsVisible(true);
-    menuZoznamy = menuBar()->addMenu(QString());
-    menuZoznamy->setObjectName(QStringLiteral("menuZoznamy"));
-    menuNastavenia = menuBar()->addMenu(QString());
-    menuNastavenia->setObjectName(QStringLiteral("menuNastavenia"));
-    menuHelp = menuBar()->addMenu(QString());
-    menuHelp->setObjectName(QStringLiteral("menuPomoc"));
-
+    menuProgram = ui->menuProgram;
+    menuDochadzka = ui->menuDochadzka;
+    menuAccess = ui->menuAccess;
+    menuZoznamy = ui->menuZoznamy;
+    menuNastavenia = ui->menuNastavenia;
+    menuVzhlad = ui->menuVzh_ad;
+    menuJazyk = ui->menuJazyk;
+    menuHelp = ui->menuPomoc;
     for (const ScreenInfo &s : kScreens) {
-        auto *action = new QAction(ShellIcons::icon(QLatin1String(s.icon)), QString(), this);
-        action->setObjectName(QLatin1String(s.objectName));
-        action->setCheckable(true);
+        auto *action = findChild<QAction *>(QLatin1String(s.objectName), Qt::FindDirectChildrenOnly);
+        Q_ASSERT(action);
         action->setProperty("groupName", QLatin1String(s.group));
         action->setProperty("guiState", int(s.state));
         m_screenActions.insert(s.state, action);
-        const GUIStates state = s.state;
-        connect(action, &QAction::triggered, this, [this, state, action]() {
-            setGuiState(state, state == GuiHome ? nullptr : action);
-        });
-        const QString group = QLatin1String(s.group);
-        if (group == QLatin1String("atten"))
-            menuDochadzka->addAction(action);
-        else if (group == QLatin1String("list"))
-            menuZoznamy->addAction(action);
-        else if (group == QLatin1String("access"))
-            menuAccess->addAction(action);
     }
-    QAction *home = m_screenActions.value(GuiHome);
-    home->setAutoRepeat(true);
-    home->setMenuRole(QAction::ApplicationSpecificRole);
-    m_screenActions.value(GuiGroups)->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    // The old branches entry stays out of sight; the branches screen took its place.
-    m_screenActions.value(GuiOldBranches)->setVisible(false);
-
-    actionPristupy2 = new QAction(this);
-    actionPristupy2->setObjectName(QStringLiteral("actionPristupy2"));
-    actionPristupy2->setCheckable(true);
+    actionDomov = ui->actionDomov;
+    actionPristupy2 = ui->actionPristupy2;
     actionPristupy2->setProperty("groupName", QStringLiteral("access"));
     actionPristupy2->setProperty("guiState", int(GuiPassages));
-    connect(actionPristupy2, &QAction::triggered, this, [this]() { setGuiState(GuiPassages, actionPristupy2); });
-    menuAccess->insertAction(menuAccess->actions().value(0), actionPristupy2);
-
-    actionBegining = new QAction(this);
-    actionBegining->setObjectName(QStringLiteral("actionBegining"));
-    actionBegining->setCheckable(false);
+    actionBegining = ui->actionBegining;
     actionBegining->setProperty("groupName", QStringLiteral("begining"));
     actionBegining->setEnabled(false);
-
-    actionQuit = new QAction(QIcon(QStringLiteral(":/images/edit_delete.png")), QString(), this);
-    actionQuit->setObjectName(QStringLiteral("actionQuit"));
-    connect(actionQuit, &QAction::triggered, this, &TarvoWindow::on_actionQuit_triggered);
-    menuProgram->addAction(actionQuit);
+    actionQuit = ui->actionQuit;
+    actionDefault = ui->actionDefault;
+    actionPagefold = ui->actionPagefold;
+    actionDarkOrange = ui->actionDarkOrange;
+    actionLngSlovak = ui->actionLngSlovak;
+    actionLngEnglish = ui->actionLngEnglish;
+    actionLngGerman = ui->actionLngGerman;
+    actionToggleMenu = ui->actionToggleMenu;
+    actionEditStyleSheet = ui->actionEditStyleSheet;
+    actionSupport = ui->actionSupport;
+    actionChat = ui->actionChat;
+    actionOprograme = ui->actionOprograme;
+    actionStrava = ui->actionStrava;
 
     auto *skins = new QActionGroup(this);
-    actionDefault = new QAction(this);
-    actionDefault->setObjectName(QStringLiteral("actionDefault"));
-    actionDefault->setMenuRole(QAction::ApplicationSpecificRole);
-    actionPagefold = new QAction(this);
-    actionPagefold->setObjectName(QStringLiteral("actionPagefold"));
-    actionDarkOrange = new QAction(this);
-    actionDarkOrange->setObjectName(QStringLiteral("actionDarkOrange"));
-    for (QAction *a : {actionDefault, actionPagefold, actionDarkOrange}) {
-        a->setCheckable(true);
+    for (QAction *a : {actionDefault, actionPagefold, actionDarkOrange})
         skins->addAction(a);
-    }
-    // The resources carry no dark-orange skin.
-    actionDarkOrange->setEnabled(false);
-    connect(actionDefault, &QAction::triggered, this, [this]() { setSkin(QString()); });
-    connect(actionPagefold, &QAction::triggered, this, [this]() { setSkin(QStringLiteral("tarvo_win")); });
-    connect(actionDarkOrange, &QAction::triggered, this, [this]() { setSkin(QStringLiteral("darkorange")); });
-
     auto *languages = new QActionGroup(this);
-    actionLngSlovak = new QAction(this);
-    actionLngSlovak->setObjectName(QStringLiteral("actionLngSlovak"));
-    actionLngEnglish = new QAction(this);
-    actionLngEnglish->setObjectName(QStringLiteral("actionLngEnglish"));
-    actionLngGerman = new QAction(this);
-    actionLngGerman->setObjectName(QStringLiteral("actionLngGerman"));
-    for (QAction *a : {actionLngSlovak, actionLngEnglish, actionLngGerman}) {
-        a->setCheckable(true);
+    for (QAction *a : {actionLngSlovak, actionLngEnglish, actionLngGerman})
         languages->addAction(a);
-    }
-    actionLngSlovak->setChecked(true);
-    connect(actionLngSlovak, &QAction::triggered, this, [this]() { changeLanguageTo(QStringLiteral("SK")); });
-    connect(actionLngEnglish, &QAction::triggered, this, [this]() { changeLanguageTo(QStringLiteral("EN")); });
-    connect(actionLngGerman, &QAction::triggered, this, [this]() { changeLanguageTo(QStringLiteral("DE")); });
-
-    actionToggleMenu = new QAction(this);
-    actionToggleMenu->setObjectName(QStringLiteral("actionToggleMenu"));
-    actionToggleMenu->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+M")));
-    connect(actionToggleMenu, &QAction::triggered, this, [this]() { menuBar()->setVisible(!menuBar()->isVisible()); });
-    // The shortcut works while the menu bar is hidden too.
+    // The window shortcuts of the entries work while the menu bar is hidden.
     addAction(actionToggleMenu);
-
-    actionEditStyleSheet = new QAction(this);
-    actionEditStyleSheet->setObjectName(QStringLiteral("actionEditStyleSheet"));
-    connect(actionEditStyleSheet, &QAction::triggered, this, &TarvoWindow::on_actionEditStyleSheet_triggered);
-
-    menuVzhlad = menuNastavenia->addMenu(QString());
-    menuVzhlad->setObjectName(QStringLiteral("menuVzh_ad"));
-    menuVzhlad->addAction(actionPagefold);
-    menuVzhlad->addSeparator();
-    menuVzhlad->addAction(actionEditStyleSheet);
-    menuJazyk = menuNastavenia->addMenu(QString());
-    menuJazyk->setObjectName(QStringLiteral("menuJazyk"));
-    menuJazyk->addAction(actionLngSlovak);
-    menuJazyk->addAction(actionLngEnglish);
-    menuJazyk->addAction(actionLngGerman);
-    menuNastavenia->addSeparator();
-    menuNastavenia->addAction(m_screenActions.value(GuiSettings));
-    menuNastavenia->addAction(actionToggleMenu);
-    // Window shortcuts of the screen entries work while the menu bar is hidden.
-    addAction(m_screenActions.value(GuiGroups));
-    retranslate();
+    addAction(ui->actionSkupiny);
 }
 
 void TarvoWindow::retranslate()
 {
-    for (const ScreenInfo &s : kScreens) {
-        QAction *a = m_screenActions.value(s.state);
-        a->setText(tr(s.text));
-        a->setToolTip(s.toolTip ? tr(s.toolTip) : QString());
-    }
-    actionPristupy2->setText(tr("Prístupy"));
-    actionPristupy2->setToolTip(tr("Prístupy zamestnancov"));
-    actionBegining->setText(tr("ZAČÍNAME"));
-    actionQuit->setText(tr("Ukončiť"));
-    actionDefault->setText(tr("Default"));
-    actionPagefold->setText(tr("Tarvo"));
-    actionDarkOrange->setText(tr("DarkOrange"));
-    actionLngSlovak->setText(tr("Slovenský"));
-    actionLngEnglish->setText(tr("Anglicky"));
-    actionLngGerman->setText(tr("Nemecky"));
-    actionToggleMenu->setText(tr("Hide Menu"));
-    actionEditStyleSheet->setText(tr("Edit Style Sheet"));
-    menuProgram->setTitle(tr("Program"));
-    menuDochadzka->setTitle(tr("Dochádzka"));
-    menuAccess->setTitle(tr("Prístupový sys."));
-    menuAccess->setToolTip(tr("Prístupový systém (riadenie prístupu zamestnancov do priestorov na základe časových zón)"));
-    menuZoznamy->setTitle(tr("Zoznamy"));
-    menuNastavenia->setTitle(tr("Nastavenia"));
-    menuVzhlad->setTitle(tr("Vzhľad"));
-    menuJazyk->setTitle(tr("Jazyk"));
-    menuHelp->setTitle(tr("Pomoc"));
-    const QHash<QString, QMenu *> menus{{QStringLiteral("atten"), menuDochadzka},
-                                       {QStringLiteral("list"), menuZoznamy},
-                                       {QStringLiteral("access"), menuAccess}};
-    for (auto it = menus.cbegin(); it != menus.cend(); ++it) {
-        const QString title = it.value()->title().toUpper();
-        if (QAction *button = m_groupButtons.value(it.key()))
+    ui->retranslateUi(this);
+    for (const QString &group : {QStringLiteral("atten"), QStringLiteral("list"), QStringLiteral("access")}) {
+        const QString title = groupMenu(group)->title().toUpper();
+        if (QAction *button = groupButton(group))
             button->setText(title);
-        // The header of the group's open sub-bar.
-        if (QToolBar *bar = m_groupBars.value(it.key())) {
-            if (QAction *header = bar->findChild<QAction *>(it.key() + QStringLiteral("Header"))) {
-                header->setText(title);
-                if (it.value() == menuAccess)
-                    header->setToolTip(menuAccess->toolTip());
-            }
+        if (QAction *header = groupHeader(group)) {
+            header->setText(title);
+            if (group == QLatin1String("access"))
+                header->setToolTip(menuAccess->toolTip());
         }
     }
-    if (QAction *button = m_groupButtons.value(QStringLiteral("access")))
-        button->setToolTip(tr("Prístupový systém"));
-    if (actionChat) {
-        actionChat->setText(tr("Chat"));
-        actionOprograme->setText(tr("O programe"));
-    }
-    if (actionStrava) {
-        actionStrava->setText(tr("STRAVA"));
-        actionStrava->setToolTip(tr("Stravovací systém (objednávanie a vydávanie stravy)"));
-    }
+    if (accGroupButton)
+        accGroupButton->setToolTip(tr("Prístupový systém"));
 }
 
 QAction *TarvoWindow::screenAction(GUIStates state) const
@@ -820,6 +675,14 @@ void TarvoWindow::initGUI()
         setTitleText(QString());
         ProgramState::setState(ProgramState::Normal);
     }
+    // The window's taskbar button and its progress, driven with the sidebar's bar.
+    if (!m_taskbarButton) {
+        m_taskbarButton = new TaskbarButton(this);
+        m_taskbarButton->setOverlayIcon(QIcon());
+        m_taskbarProgress = m_taskbarButton->progress();
+        m_taskbarProgress->setMinimum(0);
+        m_taskbarProgress->setMaximum(0);
+    }
     emit incrementSplashProgress();
 
     loadPlugins();
@@ -880,7 +743,7 @@ void TarvoWindow::resizeWindow()
     const int H = avail.height();
     if (Tarvo::debugLevel() > 1)
         qDebug() << "screen size:" << W << " x" << H << "Tarvo size:" << width() << height();
-    // Below the ladder's smallest screen the window keeps its size.
+    // The ladder only enlarges; below its smallest step the window keeps its size here.
     int w = width();
     if (W > 2050) w = 2000;
     else if (W > 1950) w = 1900;
@@ -911,6 +774,28 @@ void TarvoWindow::resizeWindow()
     if (h > height()) {
         g.setTop(H / 2 + avail.y() - h / 2);
         g.setHeight(h);
+        changed = true;
+        if (Tarvo::debugLevel() > 1)
+            qDebug() << "new height:" << h;
+    }
+    // A screen smaller than the window (below the smallest step): the window takes the screen's
+    // available area, less its frame, centred.
+    const QMargins frame(geometry().x() - frameGeometry().x(), geometry().y() - frameGeometry().y(),
+                         frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    const QRect fit = avail.marginsRemoved(frame);
+    setMinimumSize(minimumSize().boundedTo(fit.size()));
+    if (g.width() > fit.width()) {
+        w = fit.width();
+        g.setWidth(w);
+        g.moveLeft(fit.x());
+        changed = true;
+        if (Tarvo::debugLevel() > 1)
+            qDebug() << "new width:" << w;
+    }
+    if (g.height() > fit.height()) {
+        h = fit.height();
+        g.setHeight(h);
+        g.moveTop(fit.y());
         changed = true;
         if (Tarvo::debugLevel() > 1)
             qDebug() << "new height:" << h;
@@ -1318,7 +1203,8 @@ QWidget *TarvoWindow::buildScreen(GUIStates state, const QVariantMap &filter)
     if (state == GuiHome)
         return createHomePanel();
     const ScreenInfo *info = screenInfo(state);
-    return new UnavailablePanel(int(state), info ? tr(info->text) : QString(),
+    QAction *action = m_screenActions.value(state);
+    return new UnavailablePanel(int(state), action ? action->text() : QString(),
                                 info ? QLatin1String(info->icon) : QStringLiteral("info"), this);
 }
 
@@ -1416,6 +1302,7 @@ void TarvoWindow::setSidebarEnabled()
 
 void TarvoWindow::setTitleText(const QString &text)
 {
+    m_titleText = text;
     QString title = m_companyName.isEmpty() ? appCodeName() : QStringLiteral("%1 | %2").arg(m_companyName, appCodeName());
     if (m_emergency)
         title = QStringLiteral("%1 - %2").arg(appCodeName(), tr("núdzový režim!"));
@@ -1442,12 +1329,17 @@ void TarvoWindow::initSidebar()
     m_sidebarGroup->addAction(actionBegining);
     actionBegining->setEnabled(false);
 
-    auto addGroupButton = [this](const QString &group, const QString &icon, QMenu *menu, GUIStates access) {
-        auto *button = new QAction(ShellIcons::icon(icon), menu->title().toUpper(), this);
+    // A group button shows the group's picture 3, disabled 2.
+    auto addGroupButton = [this](const QString &group, const QString &image, GUIStates access,
+                                 void (TarvoWindow::*slot)()) {
+        const QString base = QStringLiteral(":/images/sidebar/") + image;
+        QIcon icon(base + QStringLiteral("3.png"));
+        icon.addFile(base + QStringLiteral("2.png"), QSize(32, 32), QIcon::Disabled, QIcon::Off);
+        auto *button = new QAction(icon, groupMenu(group)->title().toUpper(), this);
         button->setObjectName(group + QStringLiteral("GroupButton"));
         button->setEnabled(adminHasAccess(uint(access)));
-        connect(button, &QAction::triggered, this, [this, group]() { activateGroup(group); });
-        m_groupButtons.insert(group, button);
+        connect(button, &QAction::triggered, this, slot);
+        groupButton(group) = button;
         m_sidebar->addAction(button);
     };
     auto addPlain = [this](GUIStates state) {
@@ -1455,13 +1347,13 @@ void TarvoWindow::initSidebar()
         a->setEnabled(adminHasAccess(uint(state)));
         m_sidebar->addAction(a);
     };
-    m_sidebar->addAction(m_screenActions.value(GuiHome));
-    addGroupButton(QStringLiteral("atten"), QStringLiteral("atten"), menuDochadzka, GuiMonthlyOverview);
-    addGroupButton(QStringLiteral("access"), QStringLiteral("access"), menuAccess, GuiPassages);
-    m_groupButtons.value(QStringLiteral("access"))->setToolTip(tr("Prístupový systém"));
+    m_sidebar->addAction(actionDomov);
+    addGroupButton(QStringLiteral("atten"), QStringLiteral("doch"), GuiMonthlyOverview, &TarvoWindow::activateAttBar);
+    addGroupButton(QStringLiteral("access"), QStringLiteral("access"), GuiPassages, &TarvoWindow::activateAccBar);
+    accGroupButton->setToolTip(tr("Prístupový systém"));
     addMenuPluginParentActions();
     addPlain(GuiOverviews);
-    addGroupButton(QStringLiteral("list"), QStringLiteral("list"), menuZoznamy, GuiEmployees);
+    addGroupButton(QStringLiteral("list"), QStringLiteral("list"), GuiEmployees, &TarvoWindow::activateLstBar);
     addPlain(GuiSettings);
     addPlain(GuiInfo);
     attachMenuPlugins();
@@ -1486,6 +1378,42 @@ void TarvoWindow::initSidebar()
     QTimer::singleShot(1000, m_sidebar, &Sidebar::toggle);
 }
 
+QAction *&TarvoWindow::groupButton(const QString &group)
+{
+    if (group == QLatin1String("atten"))
+        return attGroupButton;
+    if (group == QLatin1String("list"))
+        return lstGroupButton;
+    return accGroupButton;
+}
+
+QToolBar *&TarvoWindow::groupBar(const QString &group)
+{
+    if (group == QLatin1String("atten"))
+        return attBar;
+    if (group == QLatin1String("list"))
+        return lstBar;
+    return accBar;
+}
+
+QAction *&TarvoWindow::groupHeader(const QString &group)
+{
+    if (group == QLatin1String("atten"))
+        return attHeader;
+    if (group == QLatin1String("list"))
+        return lstHeader;
+    return accHeader;
+}
+
+QMenu *TarvoWindow::groupMenu(const QString &group) const
+{
+    if (group == QLatin1String("atten"))
+        return menuDochadzka;
+    if (group == QLatin1String("list"))
+        return menuZoznamy;
+    return menuAccess;
+}
+
 namespace {
 // The name each group's operations log under ("Att" for TarvoWindow::showAttBar() and so on).
 const char *groupTag(const QString &group)
@@ -1496,21 +1424,34 @@ const char *groupTag(const QString &group)
         return "Lst";
     return "Acc";
 }
+
+// The picture family of each group's sub-bar.
+QString groupImage(const QString &group)
+{
+    if (group == QLatin1String("atten"))
+        return QStringLiteral("doch");
+    if (group == QLatin1String("list"))
+        return QStringLiteral("list");
+    return QStringLiteral("access");
+}
 } // namespace
 
+// The sub-bar of a group: its header (1, active 3, disabled 2) and the actions of its menu.
 void TarvoWindow::showGroupBar(const QString &group)
 {
     if (Tarvo::debugLevel() > 1)
         qDebug("TarvoWindow::show%sBar()", groupTag(group));
-    QMenu *menu = group == QLatin1String("atten") ? menuDochadzka
-        : group == QLatin1String("list")          ? menuZoznamy
-                                                  : menuAccess;
+    QMenu *menu = groupMenu(group);
     auto *bar = new QToolBar(this);
     bar->setObjectName(group + QStringLiteral("Bar"));
     bar->setOrientation(Qt::Vertical);
     bar->setIconSize(QSize(32, 32));
     bar->setToolButtonStyle(m_sidebar->entryStyle());
-    auto *header = bar->addAction(m_groupButtons.value(group)->icon(), menu->title().toUpper());
+    const QString base = QStringLiteral("://images/sidebar/") + groupImage(group);
+    QIcon icon(base + QStringLiteral("1.png"));
+    icon.addFile(base + QStringLiteral("3.png"), QSize(32, 32), QIcon::Active, QIcon::Off);
+    icon.addFile(base + QStringLiteral("2.png"), QSize(32, 32), QIcon::Disabled, QIcon::Off);
+    QAction *header = bar->addAction(icon, menu->title().toUpper());
     header->setObjectName(group + QStringLiteral("Header"));
     if (menu == menuAccess)
         header->setToolTip(menu->toolTip());
@@ -1518,45 +1459,94 @@ void TarvoWindow::showGroupBar(const QString &group)
     f.setBold(true);
     header->setFont(f);
     const QList<QAction *> actions = menu->actions();
-    QAction *first = actions.value(0);
-    if (first)
+    if (QAction *first = actions.value(0))
         connect(header, &QAction::triggered, first, &QAction::trigger);
     for (QAction *a : actions) {
         const int state = a->property("guiState").toInt();
         a->setEnabled(a == actionPristupy2 ? adminHasAccess(GuiPassages) : adminHasAccess(uint(state)));
         bar->addAction(a);
     }
-    m_groupBars.insert(group, bar);
+    groupHeader(group) = header;
+    groupBar(group) = bar;
+    QCoreApplication::processEvents();
 }
 
 void TarvoWindow::hideGroupBar(const QString &group)
 {
     if (Tarvo::debugLevel() > 1)
         qDebug("TarvoWindow::hide%sBar()", groupTag(group));
-    if (QAction *button = m_groupButtons.value(group))
+    if (QAction *button = groupButton(group))
         button->setVisible(true);
-    if (QToolBar *bar = m_groupBars.take(group)) {
+    if (QToolBar *&bar = groupBar(group)) {
         bar->hide();
         bar->deleteLater();
+        bar = nullptr;
     }
+    groupHeader(group) = nullptr;
 }
 
-void TarvoWindow::activateGroup(const QString &group)
+void TarvoWindow::activateGroup(const QString &group, QAction *sender)
 {
     if (Tarvo::debugLevel() > 1)
         qDebug("TarvoWindow::activate%sBar()", groupTag(group));
-    QAction *button = m_groupButtons.value(group);
-    if (!button || m_groupBars.contains(group))
+    QAction *button = groupButton(group);
+    if (!sender || !button || groupBar(group))
         return;
     showGroupBar(group);
-    QToolBar *bar = m_groupBars.value(group);
-    m_sidebar->insertWidget(button, bar);
+    m_sidebar->insertWidget(button, groupBar(group));
     button->setVisible(false);
+    if (group == QLatin1String("list"))
+        m_sidebar->update();
     m_sidebar->applyEntryStyle();
     QAction *first = group == QLatin1String("atten") ? m_screenActions.value(GuiMonthlyOverview)
         : group == QLatin1String("list")           ? m_screenActions.value(GuiEmployees)
                                                    : actionPristupy2;
     first->trigger();
+}
+
+void TarvoWindow::activateAttBar()
+{
+    activateGroup(QStringLiteral("atten"), qobject_cast<QAction *>(sender()));
+}
+
+void TarvoWindow::activateLstBar()
+{
+    activateGroup(QStringLiteral("list"), qobject_cast<QAction *>(sender()));
+}
+
+void TarvoWindow::activateAccBar()
+{
+    activateGroup(QStringLiteral("access"), qobject_cast<QAction *>(sender()));
+}
+
+void TarvoWindow::showAttBar()
+{
+    showGroupBar(QStringLiteral("atten"));
+}
+
+void TarvoWindow::showLstBar()
+{
+    showGroupBar(QStringLiteral("list"));
+}
+
+void TarvoWindow::showAccBar()
+{
+    showGroupBar(QStringLiteral("access"));
+}
+
+void TarvoWindow::hideAttBar()
+{
+    hideGroupBar(QStringLiteral("atten"));
+}
+
+void TarvoWindow::hideLstBar()
+{
+    hideGroupBar(QStringLiteral("list"));
+}
+
+void TarvoWindow::hideAccBar()
+{
+    hideGroupBar(QStringLiteral("access"));
 }
 
 void TarvoWindow::sidebarActionTriggered(QAction *action)
@@ -1566,13 +1556,168 @@ void TarvoWindow::sidebarActionTriggered(QAction *action)
     const QString group = action->property("groupName").toString();
     if (Tarvo::debugLevel() > 1)
         qDebug() << "sidebarActionTriggered() grp= " << group;
-    if (group == m_currentGroup)
+    if (group == currentGroup)
         return;
-    if (m_groupBars.contains(m_currentGroup))
-        hideGroupBar(m_currentGroup);
-    else if (menuPluginsByName.contains(m_currentGroup))
-        hideMenuPluginBar(m_currentGroup);
-    m_currentGroup = group;
+    if (currentGroup == QLatin1String("atten"))
+        hideAttBar();
+    else if (currentGroup == QLatin1String("list"))
+        hideLstBar();
+    else if (currentGroup == QLatin1String("access"))
+        hideAccBar();
+    else if (menuPluginsByName.contains(currentGroup))
+        hideMenuPluginBar(currentGroup);
+    currentGroup = group;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The entries of the form
+
+void TarvoWindow::openFromAction(GUIStates state, QAction *action)
+{
+    setGuiState(state, action);
+}
+
+void TarvoWindow::on_actionDomov_triggered()
+{
+    openFromAction(GuiHome, nullptr);
+}
+
+void TarvoWindow::on_actionZamestnanci_triggered()
+{
+    openFromAction(GuiEmployees, ui->actionZamestnanci);
+}
+
+void TarvoWindow::on_actionSkupiny_triggered()
+{
+    openFromAction(GuiGroups, ui->actionSkupiny);
+}
+
+void TarvoWindow::on_actionPobocky_triggered()
+{
+    openFromAction(GuiOldBranches, ui->actionPobocky);
+}
+
+void TarvoWindow::on_actionPrerusenia_triggered()
+{
+    openFromAction(GuiInterruptions, ui->actionPrerusenia);
+}
+
+void TarvoWindow::on_actionAdministratori_triggered()
+{
+    openFromAction(GuiAdministrators, ui->actionAdministratori);
+}
+
+void TarvoWindow::on_actionMesacnyPrehlad_triggered()
+{
+    openFromAction(GuiMonthlyOverview, ui->actionMesacnyPrehlad);
+}
+
+void TarvoWindow::on_actionPristupy_triggered()
+{
+    openFromAction(GuiPassages, ui->actionPristupy);
+}
+
+void TarvoWindow::on_actionPristupy2_triggered()
+{
+    openFromAction(GuiPassages, ui->actionPristupy2);
+}
+
+void TarvoWindow::on_actionUzavierka_triggered()
+{
+    openFromAction(GuiClosure, ui->actionUzavierka);
+}
+
+void TarvoWindow::on_actionTerms_triggered()
+{
+    openFromAction(GuiTerminals, ui->actionTerms);
+}
+
+void TarvoWindow::on_actionNastavenia_triggered()
+{
+    openFromAction(GuiSettings, ui->actionNastavenia);
+}
+
+void TarvoWindow::on_actionInfo_triggered()
+{
+    openFromAction(GuiInfo, ui->actionInfo);
+}
+
+void TarvoWindow::on_actionHolidays_triggered()
+{
+    openFromAction(GuiHolidays, ui->actionHolidays);
+}
+
+void TarvoWindow::on_actionFondy_triggered()
+{
+    openFromAction(GuiFunds, ui->actionFondy);
+}
+
+void TarvoWindow::on_actionOverview_triggered()
+{
+    openFromAction(GuiOverviews, ui->actionOverview);
+}
+
+void TarvoWindow::on_actionTimezones_triggered()
+{
+    openFromAction(GuiTimeZones, ui->actionTimezones);
+}
+
+void TarvoWindow::on_actionTZAssign_triggered()
+{
+    openFromAction(GuiTimeZoneAssignment, ui->actionTZAssign);
+}
+
+void TarvoWindow::on_actionPlan_triggered()
+{
+    openFromAction(GuiPlanning, ui->actionPlan);
+}
+
+void TarvoWindow::on_actionBranches_triggered()
+{
+    openFromAction(GuiBranches, ui->actionBranches);
+}
+
+void TarvoWindow::showBeginning()
+{
+}
+
+void TarvoWindow::on_actionBegining_triggered()
+{
+}
+
+void TarvoWindow::on_actionDefault_triggered()
+{
+    setSkin(QString());
+}
+
+void TarvoWindow::on_actionPagefold_triggered()
+{
+    setSkin(QStringLiteral("tarvo_win"));
+}
+
+void TarvoWindow::on_actionDarkOrange_triggered()
+{
+    setSkin(QStringLiteral("darkorange"));
+}
+
+void TarvoWindow::on_actionToggleMenu_triggered()
+{
+    menuBar()->setVisible(!menuBar()->isVisible());
+}
+
+void TarvoWindow::on_actionLngSlovak_triggered()
+{
+    changeLanguageTo(QStringLiteral("SK"));
+}
+
+void TarvoWindow::on_actionLngEnglish_triggered()
+{
+    changeLanguageTo(QStringLiteral("EN"));
+}
+
+void TarvoWindow::on_actionLngGerman_triggered()
+{
+    changeLanguageTo(QStringLiteral("DE"));
 }
 
 void TarvoWindow::setSkin(const QString &skinName)
@@ -1590,8 +1735,10 @@ void TarvoWindow::setSkin(const QString &skinName)
     const int zero = int(bytes.indexOf('\0'));
     if (zero >= 0)
         bytes.truncate(zero);
-    qApp->setStyleSheet(QString::fromUtf8(bytes));
-    if (skinName.toLower() == QLatin1String("darkorange"))
+    qApp->setStyleSheet(QString::fromLatin1(bytes));
+    if (skinName.toLower() == QLatin1String("pagefold"))
+        actionPagefold->setChecked(true);
+    else if (skinName.toLower() == QLatin1String("darkorange"))
         actionDarkOrange->setChecked(true);
 }
 
@@ -1660,8 +1807,8 @@ void TarvoWindow::changeEvent(QEvent *event)
         qDebug() << "TarvoWindow::changeEvent() type:" << event->type();
     if (event->type() == QEvent::LanguageChange && menuProgram) {
         retranslate();
-        if (m_startupFinished && !m_emergency)
-            setTitleText(QString());
+        if (m_startupFinished)
+            setTitleText(m_titleText);
     }
     QMainWindow::changeEvent(event);
 }
@@ -1746,6 +1893,8 @@ void TarvoWindow::calculateAttendance()
     m_calcRunning = true;
     showStatusMessage(tr("Prepočítavam dochádzku, prosím čakajte..."));
     // A busy indicator until the run reports its people.
+    if (m_taskbarProgress)
+        m_taskbarProgress->resume();
     setProgressMaximum(0);
     setProgressValue(0);
     setProgressVisible(true);
@@ -1820,7 +1969,8 @@ void TarvoWindow::finishCalculation()
     showStatusMessage(tr("Dochádzka bola prepočítaná"), 30000);
     restartBackgroundTimers();
     emit kalvetActiveChanged(false);
-    if (!m_autoRefreshPaused)
+    // The refresh step of the automatic refresh: the home screen shows the new figures.
+    if (!m_autoRefreshPaused && m_currentGuiState == GuiHome)
         emit sigAutoRefresh();
     setProgressToMax();
     QTimer::singleShot(1500, this, [this]() { setProgressVisible(false); });
@@ -1848,6 +1998,7 @@ void TarvoWindow::noNeedCalculation(int number, const QString &msg)
         emit kalvetActiveChanged(false);
     if (number == 0 && msg.isEmpty()) {
         showStatusMessage(QString());
+        setProgressVisible(false);
     } else if (number < 0) {
         showStatusMessage(tr("Dochádzku sa nepodarilo prepočítať - čas na pripojenie k dochádzkovému serveru vypršal!"), 0, true);
     } else {
@@ -1858,7 +2009,16 @@ void TarvoWindow::noNeedCalculation(int number, const QString &msg)
                               .arg(detail),
                           0, true);
     }
-    setProgressVisible(false);
+    if (number != 0 || !msg.isEmpty()) {
+        // The failed run stays on the taskbar button, stopped; the sidebar's bar goes.
+        if (m_progress)
+            m_progress->setVisible(false);
+        if (m_taskbarProgress) {
+            m_taskbarProgress->setMaximum(10);
+            m_taskbarProgress->setValue(10);
+            m_taskbarProgress->stop();
+        }
+    }
     runPendingCalculation();
 }
 
@@ -1866,24 +2026,32 @@ void TarvoWindow::setProgressVisible(bool visible)
 {
     if (m_progress)
         m_progress->setVisible(visible);
+    if (m_taskbarProgress)
+        m_taskbarProgress->setVisible(visible);
 }
 
 void TarvoWindow::setProgressMaximum(int maximum)
 {
     if (m_progress)
         m_progress->setRange(0, maximum);
+    if (m_taskbarProgress)
+        m_taskbarProgress->setMaximum(maximum);
 }
 
 void TarvoWindow::setProgressValue(int value)
 {
     if (m_progress)
         m_progress->setValue(value);
+    if (m_taskbarProgress)
+        m_taskbarProgress->setValue(value);
 }
 
 void TarvoWindow::setProgressToMax()
 {
     if (m_progress)
         m_progress->setValue(m_progress->maximum());
+    if (m_taskbarProgress)
+        m_taskbarProgress->setValue(m_taskbarProgress->maximum());
 }
 
 void TarvoWindow::setKalvetInterval(int seconds)
@@ -2111,7 +2279,7 @@ void TarvoWindow::checkVirto()
 void TarvoWindow::applyServiceState(int state, qint64 time)
 {
     m_serviceState = state;
-    m_serviceLabel->setPixmap(ShellIcons::serviceState(state));
+    m_serviceLabel->setPixmap(QPixmap(QStringLiteral(":/images/servicestate_%1.png").arg(qBound(0, state, 4))));
     const QString when = QLocale().toString(QDateTime::fromSecsSinceEpoch(time), QLocale::ShortFormat);
     switch (state) {
     case 0:
@@ -2200,6 +2368,8 @@ void TarvoWindow::connectionLost(int errorNumber)
     showStatusMessage(tr("Chyba spojenia s databázovým serverom [%1]: %2").arg(errorNumber).arg(m_db.lastError().text()));
     // The watch goes on in every case that does not end the program, so a connection that
     // comes back enables the window again.
+    if (errorNumber != 0)
+        qWarning() << "TarvoWindow::checkGoneAway() - SQL ERROR" << errorNumber << ":" << m_db.lastError().text();
     if (errorNumber == 2003 || errorNumber == 2006 || errorNumber == 2013) {
         qWarning(" TarvoWindow::checkGoneAway() - server not connected!");
         showStatusMessage(tr("Spojenie s databázovým serverom bolo stratené!"));

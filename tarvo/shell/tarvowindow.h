@@ -34,6 +34,12 @@ class AttenMonthCalculator;
 class FundsRepository;
 class Sidebar;
 class SplashScreenWidget;
+class TaskbarButton;
+class TaskbarProgress;
+
+namespace Ui {
+class TarvoWindow;
+}
 
 // Result of the start-up database check.
 enum CheckDatabaseResult {
@@ -49,13 +55,6 @@ enum CheckDatabaseResult {
 // Installed by the program when that part is built; absent, the step is skipped.
 using InstallationUpgradeHook = std::function<bool(QWidget *parent, bool serverInstallation)>;
 void setInstallationUpgradeHook(InstallationUpgradeHook hook);
-
-// The set-up wizard from `page` for the settings file `iniPath` and the database; true when the
-// user finished it. Installed by the program; absent, the wizard counts as abandoned.
-using SetupWizardHook = std::function<bool(QWidget *parent, ushort page, const QString &iniPath, const QSqlDatabase &db,
-                                           const QString &minDbVersion,
-                                           const std::function<void(const QString &)> &languageChanged)>;
-void setSetupWizardHook(SetupWizardHook hook);
 
 // The desktop program's main window: start-up checks, login, navigation, background
 // recalculation and the watch of the service and the database.
@@ -86,6 +85,7 @@ public:
     QLabel *serviceStateLabel() const { return m_serviceLabel; }
     QLabel *modeLabel() const { return m_modeLabel; }
     QLabel *adminLabel() const { return m_adminLabel; }
+    TaskbarButton *taskbarButton() const { return m_taskbarButton; }
     QTimer *recalcTimer() { return &m_recalcTimer; }
     QTimer *watchTimer() { return &m_watchTimer; }
     QTimer *autoRefreshTimer() { return &m_autoRefreshTimer; }
@@ -199,8 +199,49 @@ public Q_SLOTS:
     // Sidebar, skins, language
     void initSidebar();
     void sidebarActionTriggered(QAction *action);
+    void activateAttBar();
+    void activateLstBar();
+    void activateAccBar();
+    void showAttBar();
+    void showLstBar();
+    void showAccBar();
+    void hideAttBar();
+    void hideLstBar();
+    void hideAccBar();
     void setSkin(const QString &skinName);
+    void on_actionDefault_triggered();
+    void on_actionPagefold_triggered();
+    void on_actionDarkOrange_triggered();
+    void on_actionToggleMenu_triggered();
     void changeLanguageTo(const QString &lng, bool save = true);
+    void on_actionLngSlovak_triggered();
+    void on_actionLngEnglish_triggered();
+    void on_actionLngGerman_triggered();
+
+    // The screen entries
+    void on_actionDomov_triggered();
+    void on_actionZamestnanci_triggered();
+    void on_actionSkupiny_triggered();
+    void on_actionPobocky_triggered();
+    void on_actionPrerusenia_triggered();
+    void on_actionAdministratori_triggered();
+    void on_actionMesacnyPrehlad_triggered();
+    void on_actionPristupy_triggered();
+    void on_actionPristupy2_triggered();
+    void on_actionUzavierka_triggered();
+    void on_actionTerms_triggered();
+    void on_actionNastavenia_triggered();
+    void on_actionInfo_triggered();
+    void on_actionHolidays_triggered();
+    void on_actionFondy_triggered();
+    void on_actionOverview_triggered();
+    void on_actionTimezones_triggered();
+    void on_actionTZAssign_triggered();
+    void on_actionPlan_triggered();
+    void on_actionBranches_triggered();
+    // The getting-started window is not part of this program: both do nothing.
+    void showBeginning();
+    void on_actionBegining_triggered();
 
     // Background recalculation
     void initKalvet();
@@ -286,6 +327,7 @@ public Q_SLOTS:
     void on_actionChat_triggered(bool checked = false);
     void initDashboard();
     void focusChanged(QWidget *oldW, QWidget *newW);
+    // The window starts no wizard of its own: these log and return false.
     bool startWizard(ushort wizardPage, bool quitOnFail);
     bool startWizard(ushort wizardPage);
     bool startWizard();
@@ -299,6 +341,11 @@ protected:
 private:
     void createActions();
     void retranslate();
+    void openFromAction(GUIStates state, QAction *action);
+    QAction *&groupButton(const QString &group);
+    QToolBar *&groupBar(const QString &group);
+    QAction *&groupHeader(const QString &group);
+    QMenu *groupMenu(const QString &group) const;
     void loadToolkitTranslation();
     bool doLogin();
     void initGUI();
@@ -308,7 +355,7 @@ private:
     QWidget *buildScreen(GUIStates state, const QVariantMap &filter);
     void showGroupBar(const QString &group);
     void hideGroupBar(const QString &group);
-    void activateGroup(const QString &group);
+    void activateGroup(const QString &group, QAction *sender);
     void applyServiceState(int state, qint64 time);
     void connectionLost(int errorNumber);
     bool serverNeedsMigration();
@@ -318,12 +365,12 @@ private:
     void addMenuPluginParentActions();
     void attachMenuPlugins();
     int askInstallUpdates(const QStringList &items, bool ignoreEnabled);
-    void createSupportActions();
     void showSplash();
     QWidget *createFailWidget();
     QWidget *createConnectAccountWidget();
     int runDialog(QDialog *dialog);
 
+    Ui::TarvoWindow *ui = nullptr;
     QSettings *m_ini = nullptr;
     QString m_iniPath;
     QSqlDatabase m_db;
@@ -363,14 +410,30 @@ private:
 
     Sidebar *m_sidebar = nullptr;
     QActionGroup *m_sidebarGroup = nullptr;
-    QString m_currentGroup;
-    QHash<QString, QAction *> m_groupButtons;
-    QHash<QString, QToolBar *> m_groupBars;
+    // The group name of the sidebar entry triggered last.
+    QString currentGroup;
+    // The attendance, list and access groups: the button, and while the group is open its
+    // sub-bar and that bar's header.
+    QAction *attGroupButton = nullptr;
+    QAction *lstGroupButton = nullptr;
+    QAction *accGroupButton = nullptr;
+    QToolBar *attBar = nullptr;
+    QToolBar *lstBar = nullptr;
+    QToolBar *accBar = nullptr;
+    QAction *attHeader = nullptr;
+    QAction *lstHeader = nullptr;
+    QAction *accHeader = nullptr;
     QProgressBar *m_progress = nullptr;
+    // The window's button in the platform's taskbar and its progress (driven with m_progress).
+    TaskbarButton *m_taskbarButton = nullptr;
+    TaskbarProgress *m_taskbarProgress = nullptr;
+    // What the title shows after the program's name (the screen's tooltip).
+    QString m_titleText;
     QVariantMap m_filters;
 
     // Actions and menus
     QHash<int, QAction *> m_screenActions;
+    QAction *actionDomov = nullptr;
     QAction *actionBegining = nullptr;
     QAction *actionPristupy2 = nullptr;
     QAction *actionQuit = nullptr;
@@ -390,6 +453,7 @@ private:
     QMenu *menuVzhlad = nullptr;
     QMenu *menuJazyk = nullptr;
     QMenu *menuHelp = nullptr;
+    QAction *actionSupport = nullptr;
 
     // Calculation
     IKalvetPlugin *m_kalvet = nullptr;

@@ -475,11 +475,28 @@ void TarvoWindow::checkSslRedirectPort()
         qWarning("TarvoWindow::checkSslRedirectPort() - variableSet() FAILED!");
         return;
     }
+    QFile resource(QStringLiteral(":/conf/nginx.conf"));
+    if (!resource.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qWarning("TarvoWindow::checkSslRedirectPort() - open file ':/conf/nginx.conf' FAILED!");
+        return;
+    }
+    const QByteArray bytes = resource.readAll();
     const QString target = dataDir + QStringLiteral("/gateway/conf/nginx.conf");
-    if (!setup.writeNginxMainConfig()) {
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        qWarning("TarvoWindow::checkSslRedirectPort() - open file '%s' for write FAILED!", qPrintable(target));
+        return;
+    }
+    if (out.write(bytes) < bytes.size()) {
         qWarning("TarvoWindow::checkSslRedirectPort() - write into file '%s' FAILED!", qPrintable(target));
         return;
     }
+    out.close();
+    // The configuration includes the media types; this platform's nginx keeps them apart.
+    const QString types = QFileInfo(target).absolutePath() + QStringLiteral("/mime.types");
+    if (!QFileInfo::exists(types) && QFileInfo::exists(QStringLiteral("/etc/nginx/mime.types")))
+        QFile::copy(QStringLiteral("/etc/nginx/mime.types"), types);
     qInfo("TarvoWindow::checkSslRedirectPort() - nginx config '%s' rewrited", qPrintable(target));
 }
 

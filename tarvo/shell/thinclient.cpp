@@ -1,11 +1,11 @@
 #include "thinclient.h"
 
 #include "globalsettings.h"
+#include "httpmanager.h"
 #include "processglobals.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
@@ -14,9 +14,19 @@
 // ---------------------------------------------------------------------------------------------
 // KalvetClient
 
-KalvetClient::KalvetClient(QObject *parent) : QObject(parent), m_http(new QNetworkAccessManager(this))
+namespace {
+// The request's number, carried in the request itself.
+constexpr auto kRequestNumber = QNetworkRequest::Attribute(QNetworkRequest::User + 1);
+} // namespace
+
+KalvetClient::KalvetClient(QObject *parent) : QObject(parent), m_http(new HttpManager)
 {
-    connect(m_http, &QNetworkAccessManager::finished, this, &KalvetClient::httpReply);
+    connect(m_http, &HttpManager::sigReplyFinished, this, &KalvetClient::httpReply);
+}
+
+KalvetClient::~KalvetClient()
+{
+    m_http->deleteLater();
 }
 
 void KalvetClient::setApiHost(const QString &host)
@@ -62,32 +72,28 @@ void KalvetClient::sendRequest(const QString &path)
     url.setPort(m_apiPort);
     url.setPath(path);
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(kRequestNumber, ++m_sent);
     request.setRawHeader("Authorization",
                          QStringLiteral("ZELAC %1:%2").arg(QString::fromLatin1(m_authIdBase64), m_authToken).toLatin1());
     if (!m_pragmaToken.isEmpty())
         request.setRawHeader("Pragma", QStringLiteral("token = %1").arg(m_pragmaToken).toLocal8Bit());
-    m_pending = m_http->get(request);
+    m_http->getData(request);
 }
 
 void KalvetClient::abortPending()
 {
-    if (!m_pending)
+    if (!m_busy)
         return;
-    QNetworkReply *reply = m_pending;
-    m_pending = nullptr;
+    m_givenUp = m_sent;
     m_busy = false;
-    reply->setProperty("tarvoDropped", true);
-    reply->abort();
 }
 
 void KalvetClient::httpReply(QNetworkReply *reply)
 {
-    reply->deleteLater();
-    if (reply->property("tarvoDropped").toBool())
+    // The manager deletes the reply later.
+    const quint32 number = reply->request().attribute(kRequestNumber).toUInt();
+    if (number <= m_givenUp)
         return;
-    if (reply == m_pending)
-        m_pending = nullptr;
     m_busy = false;
     if (debugLevel > 1)
         qDebug() << "KalvetClient::httpReply()" << "URL:" << reply->url().path();

@@ -8,7 +8,7 @@
 
 #include "installationcredentials.h"
 
-class QNetworkAccessManager;
+class HttpManager;
 class QNetworkReply;
 
 // HTTP layer of the job client: one request at a time to "/attcal/..." on the service, each
@@ -18,6 +18,7 @@ class KalvetClient : public QObject
     Q_OBJECT
 public:
     explicit KalvetClient(QObject *parent = nullptr);
+    ~KalvetClient() override;
 
     quint8 debugLevel = 0;
     void setApiHost(const QString &host);
@@ -41,8 +42,11 @@ Q_SIGNALS:
     void sigResponse(QVariantMap info, QVariantMap data);
 
 private:
-    QNetworkAccessManager *m_http;
-    QNetworkReply *m_pending = nullptr;
+    HttpManager *m_http;
+    // Numbers of the requests sent and of the last one given up: a reply of a given-up request
+    // is dropped.
+    quint32 m_sent = 0;
+    quint32 m_givenUp = 0;
     QString m_apiHost = QStringLiteral("localhost");
     QString m_authToken;
     QString m_authId;

@@ -46,6 +46,7 @@
 #include "globaldefaults.h"
 #include "peopleworkbook.h"
 #include "processglobals.h"
+#include "programstate.h"
 #include "screenregistry.h"
 #include "screens.h"
 #include "shellconfig.h"
@@ -74,6 +75,7 @@
 #include <QTextEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QStatusBar>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -1008,6 +1010,28 @@ private Q_SLOTS:
         QVERIFY2(list->sizeHintForRow(0) >= list->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, list),
                  qPrintable(QStringLiteral("row %1, box %2").arg(list->sizeHintForRow(0))
                                 .arg(list->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, list))));
+    }
+
+    // The main window opens inside the screen (the status bar, the bottom buttons and the
+    // summaries are seen): on a screen smaller than its smallest size (960 x 600) it takes the
+    // screen's available area.
+    void windowFitsTheScreen()
+    {
+        TarvoWindow window(language());
+        WindowTest::prepare(&window);
+        QVERIFY(WindowTest::start(&window));
+        const QRect avail = window.screen()->availableGeometry();
+        const auto text = [](const QRect &r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(avail.contains(window.frameGeometry()),
+                                  qPrintable(QStringLiteral("window %1 on %2").arg(text(window.frameGeometry()), text(avail))),
+                                  3000);
+        const QRect status(window.statusBar()->mapToGlobal(QPoint(0, 0)), window.statusBar()->size());
+        QVERIFY2(avail.contains(status), qPrintable(text(status)));
+        QCOMPARE(ProgramState::mainWindowSize(), window.size());
+        QTRY_COMPARE_WITH_TIMEOUT(window.sidebarWidget()->width(), int(Sidebar::wideWidth), 5000);
+        shoot(&window, QStringLiteral("window-%1x%2").arg(avail.width()).arg(avail.height()));
     }
 
     void everyScreenAndDialog()

@@ -44,7 +44,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "setupwizard.h"
 
 namespace {
 
@@ -125,7 +124,6 @@ class TestOnlineHooks : public QObject
 private slots:
     void initTestCase()
     {
-        setSetupWizardHook(runSetupWizard);
         WindowTest::useDataDirectory(m_data.path());
         m_ui = new RecordingUiServices;
         // The online services speak only https with verified certificates.
@@ -458,25 +456,13 @@ private slots:
         QCOMPARE(m_ui->messages.first().text,
                  QStringLiteral("Tarvo\n\nProgram na spracovanie dochádzky zamestnancov.\n\nVerzia: %1").arg(AppVersion::fullVersion()));
         QVERIFY(AppVersion::fullVersion().startsWith(QStringLiteral("2.0.382.00")));
-        // The entry points open the wizard on their page; closing it is no success.
-        int page = -1;
-        auto closeWizard = [&page] {
-            QTimer::singleShot(0, [&page] {
-                for (QWidget *w : QApplication::topLevelWidgets()) {
-                    if (auto *wizard = qobject_cast<DialogWizard *>(w); wizard && wizard->isVisible()) {
-                        page = wizard->form()->stack->currentIndex();
-                        wizard->reject();
-                    }
-                }
-            });
-        };
-        closeWizard();
-        QVERIFY(!m_window->startWizard());
-        QCOMPARE(page, 0);
+        // The entry points start nothing and report no success, not even with the program ending.
         m_ui->clear();
-        closeWizard();
+        QVERIFY(!m_window->startWizard());
+        QVERIFY(!m_window->startWizard(1));
         m_window->startWizard_repairDB();
-        QCOMPARE(page, 1);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<DialogWizard *>(w) || !w->isVisible());
         QVERIFY(m_ui->messages.isEmpty());
     }
 

@@ -9,6 +9,7 @@
 #include "schemasetup.h"
 #include "shellconfig.h"
 #include "shellwidgets.h"
+#include "taskbar.h"
 #include "tarvowindow.h"
 #include "testdatabase.h"
 #include "timehelpers.h"
@@ -20,6 +21,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLabel>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -410,6 +412,37 @@ private slots:
         QTRY_VERIFY(m_window->watchTimer()->isActive());
         m_window->setKalvetInterval(3600);
         m_window->recalcTimer()->start();
+        // The taskbar button showed the run with the sidebar's bar, full at the end, then hidden.
+        TaskbarProgress *taskbar = m_window->taskbarButton()->progress();
+        QCOMPARE(taskbar->value(), taskbar->maximum());
+        QTRY_VERIFY(!taskbar->isVisible());
+        QVERIFY(!taskbar->isStopped());
+    }
+
+    // A failed run stays on the taskbar button, full and stopped, while the sidebar's bar goes;
+    // the next run takes it up again; a run with nothing to do hides both.
+    void failedRunStaysOnTheTaskbar()
+    {
+        if (!m_window || !m_window->taskbarButton())
+            QSKIP("no window");
+        TaskbarProgress *taskbar = m_window->taskbarButton()->progress();
+        auto *bar = m_window->findChild<QProgressBar *>(QStringLiteral("calcProgress"));
+        QVERIFY(bar);
+        m_window->setProgressMaximum(0);
+        m_window->setProgressVisible(true);
+        QVERIFY(taskbar->isVisible());
+        m_window->noNeedCalculation(-1, QStringLiteral("Request timeout (aborted)"));
+        QVERIFY(bar->isHidden());
+        QVERIFY(taskbar->isVisible());
+        QVERIFY(taskbar->isStopped());
+        QCOMPARE(taskbar->maximum(), 10);
+        QCOMPARE(taskbar->value(), 10);
+        QVERIFY(m_window->lastStatusMessage().contains(QStringLiteral("vypršal")));
+        m_window->setProgressVisible(true);
+        m_window->noNeedCalculation();
+        QVERIFY(bar->isHidden());
+        QVERIFY(!taskbar->isVisible());
+        QVERIFY(m_window->lastStatusMessage().isEmpty());
     }
 
     // A day changed in the day dialog reaches the window as "calculate from this day" (the
