@@ -269,17 +269,23 @@ void FormOverviewFunds::addMoves(bool many)
                 if (added.isValid()) {
                     ui->tableMoves->setCurrentIndex(added);
                     setCurrentRow(added);
+                } else {
+                    UiServices::information(this, title, hiddenMoveText(move, false));
                 }
             }
         } else if (dialog->moves.isEmpty()) {
             UiServices::warning(this, title, tr("Pohyb sa nepodarilo pridať!"));
         } else {
             int added = 0, refused = 0;
+            QList<uint> fmids;
             for (const FundMoveRecord &move : qAsConst(dialog->moves)) {
+                uint fmid = 0;
                 if (!m_repo->canAddFundMove(move))
                     ++refused;
-                else if (m_repo->addFundMove(move, true) != 0)
+                else if ((fmid = m_repo->addFundMove(move, true)) != 0) {
                     ++added;
+                    fmids << fmid;
+                }
             }
             if (added == 0) {
                 UiServices::warning(this, title,
@@ -288,6 +294,11 @@ void FormOverviewFunds::addMoves(bool many)
             } else {
                 m_statusUid = 0;
                 refreshData();
+                bool shown = false;
+                for (uint fmid : qAsConst(fmids))
+                    shown = shown || m_proxy->mapFromSource(m_moves->index(m_moves->rowOfFmid(fmid), 0)).isValid();
+                if (!shown)
+                    UiServices::information(this, title, hiddenMoveText(dialog->moves.first(), true));
                 if (added < dialog->moves.size())
                     UiServices::warning(this, title,
                                         tr("Pohyb sa nepodarilo pridať niekoľkým zamestnancom (%1) \n - v stanovený dátum "
@@ -298,6 +309,25 @@ void FormOverviewFunds::addMoves(bool many)
     }
     dialog->deleteLater();
     button->setEnabled(true);
+}
+
+QString FormOverviewFunds::hiddenMoveText(const FundMoveRecord &move, bool many) const
+{
+    const QString head = many ? tr("Pohyby boli pridané, ale v zozname pohybov ich nevidno:")
+                              : tr("Pohyb bol pridaný, ale v zozname pohybov ho nevidno:");
+    const QDate day = QDateTime::fromSecsSinceEpoch(move.day).date();
+    const QDate from = QDate::fromString(filter.value(QStringLiteral("dateFrom")).toString(), QStringLiteral("yyyyMMdd"));
+    const QDate to = QDate::fromString(filter.value(QStringLiteral("dateTo")).toString(), QStringLiteral("yyyyMMdd"));
+    QString reason;
+    if (from.isValid() && to.isValid() && (day < from || day > to))
+        reason = tr("deň %1 leží mimo obdobia %2 - %3.")
+                     .arg(QLocale().toString(day, QLocale::ShortFormat), QLocale().toString(from, QLocale::ShortFormat),
+                          QLocale().toString(to, QLocale::ShortFormat));
+    else if (m_proxy->mFid != 0 && move.fid != m_proxy->mFid)
+        reason = tr("zoznam ukazuje iba fond %1.").arg(ui->comboFunds->currentText());
+    else
+        reason = tr("zoznam je filtrovaný podľa zamestnanca alebo skupiny.");
+    return head + QLatin1Char('\n') + reason;
 }
 
 void FormOverviewFunds::on_butEdit_clicked()
