@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QShortcut>
 #include <QSqlRecord>
@@ -66,6 +67,7 @@ FormOverviewFunds::FormOverviewFunds(FundsRepository *repository, QWidget *paren
     m_yearStatus->refresh();
     ui->tableFunds->setModel(m_monthStatus);
     ui->tableFunds2->setModel(m_yearStatus);
+
     ui->dateStatus->setDate(today);
     on_dateStatus_dateChanged(today);
     ui->label_stav2->setText(tr("Stav fondov k 31.12.%1").arg(today.year()));
@@ -126,6 +128,15 @@ void FormOverviewFunds::showPersonStatus(uint uid, const QString &name)
         model->mUid = uid;
         model->refresh();
         table->resizeColumnsToContents();
+        // Wide enough for the captions as the style sheet draws them (bold, padded), also before
+        // the first person; the unit's column stretches.
+        QFont bold = table->horizontalHeader()->font();
+        bold.setFamily(QStringLiteral("DejaVu Sans"));
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        for (int c : {int(FundsStatusModel::ColInter), int(FundsStatusModel::ColValue)})
+            table->setColumnWidth(c, qMax(table->columnWidth(c),
+                                          metrics.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString()) + 24));
         for (int c = FundsStatusModel::ColId; c <= FundsStatusModel::ColNoNegative; ++c)
             table->hideColumn(c);
     }
