@@ -1,5 +1,6 @@
 #include "fundsmovemodel.h"
 
+#include "processglobals.h"
 #include "texthelpers.h"
 #include "timehelpers.h"
 
@@ -28,7 +29,8 @@ FundsMoveModel::FundsMoveModel()
 
 void FundsMoveModel::refresh()
 {
-    qDebug() << "FundsMoveModel::refresh() mUid =" << mUid;
+    if (Tarvo::debugLevel() >= 1)
+        qDebug() << "FundsMoveModel::refresh() mUid =" << mUid;
     // The id list is rebuilt from whole numbers; all other values are bound.
     const QString people = mUid != 0 ? QString::number(mUid) : numericIdList(mUids);
     QString where = QStringLiteral("WHERE p.uid IN (%1)").arg(people);

@@ -175,6 +175,8 @@ qint8 RequestsRepository::updateRequest(const RequestRecord &rec, bool asAdmin)
 
 void RequestsRepository::setGlobalEmail(const QString &email)
 {
+    if (debugLevel)
+        qDebug("RequestsRepository::setGlobalEmail('%s')", qPrintable(email));
     if (isValidEmail(email)) {
         m_globalEmail = email;
         return;
@@ -341,22 +343,24 @@ bool RequestsRepository::makeAttenDataFromRequest(const RequestRecord &rec, bool
     quint8 durat = 0;
     bool weekend = false;
     dbGetInterAttrDurat(rec.iid, durat, weekend);
-    const QSet<quint32> freeDays = dbLoadPV(first, last, rec.uid, true);
-    const QHash<quint32, PlanRecord> plans = dbLoadPlans(rec.uid, first, last);
-    const QSet<quint32> holidays = dbLoadHolidays(first, last);
+    const int segment = int(rec.type >> 4);
+    // Half a day or a time range is one record, also when it runs past midnight: its interval
+    // is counted once. Half a day belongs to the day of its shift (the second half of a night
+    // shift starts after midnight), a time range to the day it starts on.
+    const qint64 firstDay = segment == 1 ? halfDayShiftDay(rec, group) : first;
+    const qint64 lastDay = segment == 0 ? last : firstDay;
+    const QSet<quint32> freeDays = dbLoadPV(firstDay, lastDay, rec.uid, true);
+    const QHash<quint32, PlanRecord> plans = dbLoadPlans(rec.uid, firstDay, lastDay);
+    const QSet<quint32> holidays = dbLoadHolidays(firstDay, lastDay);
     if (last < first)
         return false;
 
-    const int segment = int(rec.type >> 4);
-    // Half a day or a time range is one record, also when it runs past midnight (a night
-    // shift); half a day lies in a planned or chosen shift, so its day is not skipped as free.
-    const qint64 lastDay = segment == 0 ? last : first;
     int counted = 0;
-    for (qint64 day = first; day <= lastDay; day = tsNextDayStart(day)) {
+    for (qint64 day = firstDay; day <= lastDay; day = tsNextDayStart(day)) {
         PlanRecord plan = plans.value(quint32(day));
         const bool hadPlan = plans.contains(quint32(day));
         const QDate date = QDateTime::fromSecsSinceEpoch(day).date();
-        if (segment != 1 && !weekend && plan.fond == 0) {
+        if (!weekend && plan.fond == 0) {
             QString reason;
             const quint32 key = dayKey(day);
             if (!date.isValid())
@@ -425,6 +429,25 @@ bool RequestsRepository::makeAttenDataFromRequest(const RequestRecord &rec, bool
         ++counted;
     }
     return counted > 0;
+}
+
+qint64 RequestsRepository::halfDayShiftDay(const RequestRecord &rec, const GroupRecord &group)
+{
+    const qint64 day = tsDayStart(rec.from);
+    const qint64 prev = tsPrevDayStart(day);
+    const qint64 prevLength = day - prev;
+    // The previous day's planned shift, else the group's shift of the request's number.
+    const PlanRecord plan = dbLoadPlans(rec.uid, prev, prev).value(quint32(prev));
+    qint64 entry = plan.fixed_entry;
+    qint64 leave = plan.fixed_leave;
+    if (plan.fond == 0) {
+        const int dow = group.type ? QDateTime::fromSecsSinceEpoch(prev).date().dayOfWeek() : 0;
+        const ShiftRecord s = group.shiftRecords.value(QStringLiteral("%1_%2").arg(rec.shift & 0xFF).arg(dow));
+        entry = s.fixed_entry;
+        leave = s.fixed_leave < s.fixed_entry ? s.fixed_leave + prevLength : s.fixed_leave;
+    }
+    const bool inPreviousShift = leave > prevLength && qint64(rec.from) >= prev + entry && qint64(rec.from) < prev + leave;
+    return inPreviousShift ? prev : day;
 }
 
 bool RequestsRepository::calculateAllDayInter(qint64 day, qint64 &start, qint64 &duration, const GroupRecord &group,
@@ -720,7 +743,10 @@ QStringList RequestsRepository::dbGetAdminMailsByUid(quint32 uid)
     QStringList out;
     if (uid == 0)
         return out;
-    const QString sql = QStringLiteral("SELECT a.mail FROM admins_people ap JOIN admins a USING(aid) WHERE ap.request AND uid = %1").arg(uid);
+    // The web build (its own acting administrator) informs active administrators only.
+    const QString sql = QStringLiteral("SELECT a.mail FROM admins_people ap JOIN admins a USING(aid) WHERE ap.request AND uid = %1%2")
+                            .arg(uid)
+                            .arg(m_actingAdmin ? QStringLiteral(" AND a.status > 0") : QString());
     QSqlQuery q(database());
     if (!q.exec(sql)) {
         qCritical().noquote() << "RequestsRepository::dbGetAdminMailsByUid() SQl ERROR:" << q.lastError().text()

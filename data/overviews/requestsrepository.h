@@ -76,6 +76,9 @@ public:
     static bool calculateAllDayInter(qint64 day, qint64 &start, qint64 &duration, const GroupRecord &group,
                                      quint8 durat, const QString &shiftKey, PlanRecord *plan = nullptr,
                                      ShiftRecord *shiftOut = nullptr);
+    // The day a half-day request belongs to: the day of its `from`, or the day before when its
+    // shift runs past midnight into it.
+    qint64 halfDayShiftDay(const RequestRecord &rec, const GroupRecord &group);
     QHash<quint32, PlanRecord> dbLoadPlans(quint32 uid, qint64 first, qint64 last);
     QSet<quint32> dbLoadPV(qint64 first, qint64 last, quint32 uid, bool zeroFund);
     QSet<quint32> dbLoadHolidays(qint64 first, qint64 last);

@@ -98,16 +98,26 @@ bool run(QSqlQuery &q, const QString &sql, const QList<uint> &ids, const QVarian
 
 } // namespace
 
+QVariant DailyAttenReport::timeCellValue(double secs, bool timeDec)
+{
+    if (secs <= 0)
+        return QVariant();
+    if (timeDec)
+        return ReportKit::hours4(secs);
+    return ReportKit::timeText(qint64(secs), 3);
+}
+
 QString DailyAttenReport::interText(const QMap<QString, InterSum> &sums, bool timeDec, Variant variant)
 {
     QString out;
     for (auto it = sums.cbegin(); it != sums.cend(); ++it) {
         const qint64 total = it->total;
         QString time;
-        if (timeDec) {
-            if (total > 0 || variant == OneMonth)
-                time = QString::number(total > 0 ? ReportKit::hours4(double(total)) : 0.0, 'g', 6);
-        } else if (variant == TwoMonths ? total > 0 : total > 59) {
+        if (variant == TwoMonths) {
+            time = timeCellValue(double(total), timeDec).toString();
+        } else if (timeDec) {
+            time = QString::number(total > 0 ? ReportKit::hours4(double(total)) : 0.0, 'g', 6);
+        } else if (total > 59) {
             time = ReportKit::timeText(total, 3);
         }
         const QString suffix = it->count >= 2 ? QStringLiteral("-%1x").arg(it->count) : QString();
@@ -259,7 +269,7 @@ ReportKit::Result DailyAttenReport::write(const QString &fileName, const QDate &
             const double h = double(secs) / 3600.0;
             sheet->writeNum(row, col, negative ? -h : h, dec);
         } else {
-            const QString text = ReportKit::timeText(secs, 3);
+            const QString text = two ? timeCellValue(double(secs), false).toString() : ReportKit::timeText(secs, 3);
             sheet->writeStr(row, col, negative ? QLatin1Char('-') + text : text, two ? plain : nullptr);
         }
     };

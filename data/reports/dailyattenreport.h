@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 // The daily attendance reports: one row per chosen day and person with worked and unworked
 // time, overtime, the booked corrections and, in the two-month report, night, weekend, holiday
@@ -37,4 +38,8 @@ public:
         int count = 0;
     };
     static QString interText(const QMap<QString, InterSum> &sums, bool timeDec, Variant variant);
+
+    // The two-month report's cell value of a duration: empty for 0 s or less; hours rounded half
+    // up to four places, or "hh:mm:ss".
+    static QVariant timeCellValue(double secs, bool timeDec);
 };

@@ -21,7 +21,7 @@ const char *const Headers[] = {
 // A time of day as "hh:mm:ss"; midnight (0) as an empty text.
 QString clock(qint64 secs)
 {
-    return secs > 0 ? ReportKit::timeText(secs, 3) : QString();
+    return DailyOvertimeReport::timeCellValue(double(secs), false).toString();
 }
 
 struct Fixed
@@ -35,6 +35,15 @@ void logError(const QSqlQuery &q)
 }
 
 } // namespace
+
+QVariant DailyOvertimeReport::timeCellValue(double secs, bool decimal)
+{
+    if (secs <= 0)
+        return QVariant();
+    if (decimal)
+        return secs / 3600.0;
+    return ReportKit::timeText(qint64(secs), 3);
+}
 
 QList<DailyOvertimeReport::Row> DailyOvertimeReport::rows(const ReportKit::Person &p, const QDate &month, const Options &o)
 {
@@ -156,10 +165,11 @@ ReportKit::Result DailyOvertimeReport::write(const QString &fileName, const QDat
             sheet->writeStr(row, 1, p.name.trimmed());
             sheet->writeStr(row, 2, p.group);
             sheet->writeNum(row, 3, r.day);
+            const QVariant value = timeCellValue(double(r.secs), o.timeDec);
             if (o.timeDec)
-                sheet->writeNum(row, 4, std::floor(double(r.secs) / 3600.0 * 1000000.0 + 0.5) / 1000000.0, number);
+                sheet->writeNum(row, 4, std::floor(value.toDouble() * 1000000.0 + 0.5) / 1000000.0, number);
             else
-                sheet->writeStr(row, 4, ReportKit::timeText(r.secs, 3));
+                sheet->writeStr(row, 4, value.toString());
             sheet->writeStr(row, 5, r.from);
             sheet->writeStr(row, 6, r.to);
             sheet->writeStr(row, 7, r.note, noteFmt);

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 // One row per stretch of overtime in a month: from the day records (before the shift's fixed
 // start and after its fixed end, cut to the day's difference; a day without fund its whole
@@ -26,6 +27,10 @@ public:
         qint64 secs = 0;
         QString from, to, note;
     };
+
+    // A stretch or a time of day as a cell value: empty for 0 s or less; hours (not rounded), or
+    // "hh:mm:ss" of the whole seconds without a wrap at 24 hours.
+    static QVariant timeCellValue(double secs, bool decimal);
 
     // The stretches of one person (`gid` gives the shift times).
     static QList<Row> rows(const ReportKit::Person &person, const QDate &month, const Options &options);

@@ -6,6 +6,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <cmath>
+
 namespace {
 
 using namespace sheets;
@@ -86,6 +88,15 @@ struct Simple
 
 } // namespace
 
+QVariant MonthlyReports::accountTimeValue(double secs, bool decimal)
+{
+    if (secs <= 0)
+        return QVariant();
+    if (decimal)
+        return secs / 3600.0;
+    return ReportKit::timeText(qint64(secs), 2);
+}
+
 ReportKit::Result MonthlyReports::writeAccount(const QString &fileName, const QDate &month, const QList<Person> &people,
                                                bool timeDec, bool useXlsx)
 {
@@ -97,6 +108,16 @@ ReportKit::Result MonthlyReports::writeAccount(const QString &fileName, const QD
     const int previous = ReportKit::monthNumber(month.addMonths(-1));
     int row = 1;
     QSqlQuery q;
+    // Positive figures only; hours rounded half up to four places.
+    const auto figure = [&](int col, double secs) {
+        const QVariant v = accountTimeValue(secs, timeDec);
+        if (!v.isValid())
+            return;
+        if (timeDec)
+            r.sheet->writeNum(row, col, std::floor(v.toDouble() * 10000.0 + 0.5) / 10000.0);
+        else
+            r.sheet->writeStr(row, col, v.toString());
+    };
     for (const Person &p : people) {
         r.identity(row, p);
         q.prepare(QStringLiteral("SELECT wta, wtaPlus, wtaMinus, wtaTotal, (SELECT wtaTotal FROM atten_month b WHERE "
@@ -108,11 +129,11 @@ ReportKit::Result MonthlyReports::writeAccount(const QString &fileName, const QD
         if (!q.exec())
             qWarning("DialogMonthlyKPC::on_butSave_clicked(): ERROR %s", qPrintable(q.lastError().text()));
         else if (q.next()) {
-            r.time(row, 3, q.value(4).toDouble(), timeDec, 2);
-            r.time(row, 4, q.value(1).toDouble(), timeDec, 2);
-            r.time(row, 5, q.value(2).toDouble(), timeDec, 2);
-            r.time(row, 6, q.value(0).toDouble(), timeDec, 2);
-            r.time(row, 7, q.value(3).toDouble(), timeDec, 2);
+            figure(3, q.value(4).toDouble());
+            figure(4, q.value(1).toDouble());
+            figure(5, q.value(2).toDouble());
+            figure(6, q.value(0).toDouble());
+            figure(7, q.value(3).toDouble());
         }
         ++row;
     }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 // The one-row-per-person reports of a month, read from the monthly records (`atten_month`).
 namespace MonthlyReports {
@@ -14,6 +15,10 @@ namespace MonthlyReports {
 // ("hh:mm" or hours).
 ReportKit::Result writeAccount(const QString &fileName, const QDate &month, const QList<ReportKit::Person> &people,
                                bool timeDec, bool useXlsx);
+
+// One figure of the working-time account as a cell value: empty for 0 s or less; hours (not
+// rounded), or "hh:mm" of the whole seconds without a wrap at 24 hours.
+QVariant accountTimeValue(double secs, bool decimal);
 
 // Overtime balance, paid and cancelled overtime ("hh:mm:ss" or hours).
 ReportKit::Result writeOvertime(const QString &fileName, const QDate &month, const QList<ReportKit::Person> &people,

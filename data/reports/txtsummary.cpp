@@ -4,7 +4,6 @@
 
 #include <QDateTime>
 #include <QSaveFile>
-#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextCodec>
@@ -86,7 +85,19 @@ QString TxtSummary::header()
 
 QStringList TxtSummary::removeOpenPeople(const QDate &today)
 {
+    const QStringList pids = findOpenPeople(today);
+    QList<uint> kept;
+    for (uint uid : qAsConst(m_selUids))
+        if (!m_noClosHumans.contains(uid))
+            kept << uid;
+    m_selUids = kept;
+    return pids;
+}
+
+QStringList TxtSummary::findOpenPeople(const QDate &today)
+{
     QStringList pids;
+    m_noClosHumans.clear();
     if (m_selUids.isEmpty())
         return pids;
     const qint64 todayStart = ReportKit::dayStart(today);
@@ -101,20 +112,14 @@ QStringList TxtSummary::removeOpenPeople(const QDate &today)
         qCritical("%s ERROR: %s", Log, qPrintable(q.lastError().text()));
         return pids;
     }
-    QSet<uint> open;
     while (q.next()) {
         if (q.value(2).toLongLong() >= todayStart)
             continue;
-        open.insert(q.value(0).toUInt());
+        m_noClosHumans << q.value(0).toUInt();
         const QString pid = QStringLiteral("%1").arg(q.value(1).toString(), 4, QLatin1Char('0'));
         if (!pids.contains(pid))
             pids << pid;
     }
-    QList<uint> kept;
-    for (uint uid : qAsConst(m_selUids))
-        if (!open.contains(uid))
-            kept << uid;
-    m_selUids = kept;
     return pids;
 }
 

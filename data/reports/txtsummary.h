@@ -31,6 +31,12 @@ public:
     // People with a day before today that is neither closed nor changed by hand leave the export;
     // their personal numbers ("0042"), each once, in the order found.
     QStringList removeOpenPeople(const QDate &today = QDate::currentDate());
+    // The same without removing them: openPeople() then lists their uids.
+    QStringList findOpenPeople(const QDate &today = QDate::currentDate());
+    QList<uint> openPeople() const { return m_noClosHumans; }
+    // The people to export, in order.
+    QList<uint> selUids() const { return m_selUids; }
+    void setSelUids(const QList<uint> &uids) { m_selUids = uids; }
     // Stages the month of every chosen person (also the removed ones).
     void stage();
     // The person lines of the remaining people; `progress(i)` before person i, false stops.
@@ -52,6 +58,7 @@ private:
     QString m_connection;
     qint64 m_begin = 0, m_end = 0;
     QList<uint> m_selUids;
+    QList<uint> m_noClosHumans;
     QList<uint> m_allUids;
     QHash<uint, QString> m_pidByUid;
     QMap<uint, QString> m_shortcutsByIid;

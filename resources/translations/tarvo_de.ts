@@ -16501,6 +16501,26 @@ Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
         <translation>Das Schreiben in die XLS-Datei "%1" ist fehlgeschlagen! 
 Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translation>
     </message>
+    <message>
+        <source>Pohyby boli pridané, ale v zozname pohybov ich nevidno:</source>
+        <translation>Die Buchungen wurden hinzugefügt, stehen aber nicht in der Buchungsliste:</translation>
+    </message>
+    <message>
+        <source>Pohyb bol pridaný, ale v zozname pohybov ho nevidno:</source>
+        <translation>Die Buchung wurde hinzugefügt, steht aber nicht in der Buchungsliste:</translation>
+    </message>
+    <message>
+        <source>deň %1 leží mimo obdobia %2 - %3.</source>
+        <translation>ihr Tag %1 liegt außerhalb des Zeitraums %2 - %3.</translation>
+    </message>
+    <message>
+        <source>zoznam ukazuje iba fond %1.</source>
+        <translation>die Liste zeigt nur das Zeitkonto %1.</translation>
+    </message>
+    <message>
+        <source>zoznam je filtrovaný podľa zamestnanca alebo skupiny.</source>
+        <translation>die Liste ist nach Mitarbeiter oder Gruppe gefiltert.</translation>
+    </message>
 </context>
 <context>
     <name>FormOverviewRequests</name>

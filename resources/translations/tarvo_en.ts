@@ -16501,6 +16501,26 @@ Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
         <translation>Writing to the XLS file "%1" failed! 
 Check that the file is not used by another application.</translation>
     </message>
+    <message>
+        <source>Pohyby boli pridané, ale v zozname pohybov ich nevidno:</source>
+        <translation>The movements were added but are not in the list of movements:</translation>
+    </message>
+    <message>
+        <source>Pohyb bol pridaný, ale v zozname pohybov ho nevidno:</source>
+        <translation>The movement was added but is not in the list of movements:</translation>
+    </message>
+    <message>
+        <source>deň %1 leží mimo obdobia %2 - %3.</source>
+        <translation>its day %1 lies outside the period %2 - %3.</translation>
+    </message>
+    <message>
+        <source>zoznam ukazuje iba fond %1.</source>
+        <translation>the list shows the fund %1 only.</translation>
+    </message>
+    <message>
+        <source>zoznam je filtrovaný podľa zamestnanca alebo skupiny.</source>
+        <translation>the list is filtered by employee or group.</translation>
+    </message>
 </context>
 <context>
     <name>FormOverviewRequests</name>

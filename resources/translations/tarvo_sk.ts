@@ -13881,6 +13881,26 @@ Stĺpec &apos;Nárok&apos; ukazuje správnu hodnotu len v prípade, že bol nast
 Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Pohyby boli pridané, ale v zozname pohybov ich nevidno:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pohyb bol pridaný, ale v zozname pohybov ho nevidno:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deň %1 leží mimo obdobia %2 - %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zoznam ukazuje iba fond %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zoznam je filtrovaný podľa zamestnanca alebo skupiny.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FormOverviewRequests</name>

@@ -55,9 +55,11 @@ void DialogFund::on_butDelete_clicked()
 {
     if (fund.fid == 0)
         return;
-    if (!UiServices::askYesNo(this, tr("Zmazať fond"),
-                              tr("Naozaj si prajete odstrániť fond '%1'?\n\nOdstránia sa všetky data súvisiace s týmto "
-                                 "fondom!\nTáto operácia je nevratná!").arg(ui->comboInter->currentText())))
+    if (UiServices::instance()->message(this, QMessageBox::Warning, tr("Zmazať fond"),
+                                        tr("Naozaj si prajete odstrániť fond '%1'?\n\nOdstránia sa všetky data súvisiace "
+                                           "s týmto fondom!\nTáto operácia je nevratná!").arg(ui->comboInter->currentText()),
+                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ui->butCancel->setEnabled(false);

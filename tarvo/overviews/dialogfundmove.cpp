@@ -262,6 +262,10 @@ void DialogFundMove::on_butPersonFilter_clicked()
 
 void DialogFundMove::on_butOK_clicked()
 {
+    // The typed value counts also when the field's mask or validator did not let its editing
+    // finish (a time with blanks): OK is enabled only after an edit of the text.
+    if (!ui->editValue->isReadOnly())
+        setRecordValue();
     moveRec.type = 1;
     moveRec.day = quint32(QDateTime(ui->dateEdit->date(), QTime(0, 0)).toSecsSinceEpoch());
     const int fundRow = ui->comboFund->currentIndex();

@@ -128,8 +128,10 @@ void DialogRequest::setRequest(const RequestRecord &rec)
     }
     const QDateTime from = QDateTime::fromSecsSinceEpoch(rec.from);
     const QDateTime to = QDateTime::fromSecsSinceEpoch(rec.to);
-    // The date edits keep UTC: they take the local day, never the instant.
+    // The date edits keep UTC: they take the local day and time of day, never the instant. A
+    // whole day keeps its start's time of day (midnight for the dialog's own requests).
     ui->dateFrom->setDate(from.date());
+    ui->dateFrom->setTime(from.time());
     ui->dateDay1->setDate(from.date());
     ui->dateDay2->setDate(from.date());
     ui->timeFrom->setTime(from.time());
@@ -262,7 +264,7 @@ void DialogRequest::on_butUlozit_clicked()
         m_rec.from = quint32(QDateTime(d, ui->timeFrom->time()).toSecsSinceEpoch());
         m_rec.to = quint32(QDateTime(d, ui->timeTo->time()).toSecsSinceEpoch());
     } else {
-        m_rec.from = quint32(localMidnight(ui->dateFrom->date()));
+        m_rec.from = quint32(QDateTime(ui->dateFrom->date(), ui->dateFrom->time()).toSecsSinceEpoch());
         m_rec.to = quint32(localMidnight(ui->dateTo->date().addDays(1)) - 1);
     }
     m_rec.reason = ui->textReason->toPlainText();

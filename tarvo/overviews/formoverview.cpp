@@ -86,14 +86,14 @@ void FormOverview::init()
         }
     }
     if (ui->comboMonth->currentIndex() >= 0)
-        applyMonth(ui->comboMonth->currentText());
+        on_comboMonth_activated(ui->comboMonth->currentText());
     connect(ui->dateFrom, &QDateEdit::dateChanged, this, qOverload<>(&FormOverview::setCustomDate));
     connect(ui->dateTo, &QDateEdit::dateChanged, this, qOverload<>(&FormOverview::setCustomDate));
     connect(ui->comboPerson, &QComboBox::currentIndexChanged, this, &FormOverview::onFilterChanged);
 
     // Funds, requests, e-mail queue; each of the first two with a funds repository of its own.
-    addTab(new FormOverviewFunds(m_kalvet ? m_kalvet->newFundsRepository(true, this) : nullptr, nullptr));
-    auto *requests = new FormOverviewRequests(m_kalvet ? m_kalvet->newFundsRepository(false, this) : nullptr, nullptr);
+    addTab(new FormOverviewFunds(m_kalvet ? m_kalvet->newFundsRepository(true, this) : nullptr, this));
+    auto *requests = new FormOverviewRequests(m_kalvet ? m_kalvet->newFundsRepository(true, this) : nullptr, this);
     connect(requests, &FormOverviewRequests::sigCalculateFrom, this, &FormOverview::sigCalculateFrom);
     addTab(requests);
     addTab(new FormOverviewEmails(nullptr));
@@ -167,13 +167,13 @@ void FormOverview::refreshData()
 
 void FormOverview::on_comboMonth_activated(int index)
 {
-    applyMonth(ui->comboMonth->itemText(index));
+    on_comboMonth_activated(ui->comboMonth->itemText(index));
 }
 
-void FormOverview::applyMonth(const QString &month)
+void FormOverview::on_comboMonth_activated(const QString &month)
 {
     if (Tarvo::debugLevel() >= 1)
-        qDebug() << "FormOverview::applyMonth()" << month;
+        qDebug() << "FormOverview::on_comboMonth_activated()";
     m_monthChanging = true;
     const QDate first = QDate::fromString(month, QStringLiteral("MM / yyyy"));
     if (first.isValid()) {
@@ -213,7 +213,7 @@ void FormOverview::resetFilter()
     QApplication::processEvents();
     ui->comboPerson->setCurrentIndex(m_people && m_people->rowCount() > 0 ? 0 : -1);
     ui->comboMonth->setCurrentIndex(int(m_attenPlusMonths));
-    applyMonth(ui->comboMonth->currentText());
+    on_comboMonth_activated(ui->comboMonth->currentText());
     ui->butResetFilter->setEnabled(false);
 }
 

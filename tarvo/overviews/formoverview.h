@@ -36,10 +36,14 @@ public slots:
     void onGroupChanged();
     void saveFilter();
     void on_butPersonFilter_clicked();
+    // Bound by name to the combo's activated(int) (Qt 6 has no activated(QString)).
     void on_comboMonth_activated(int index);
-    void applyMonth(const QString &month);
     void setCustomDate(bool updateFilter);
     void setCustomDate();
+
+public:
+    // The month item's text ("MM / yyyy"): that whole month becomes the period.
+    void on_comboMonth_activated(const QString &month);
 
 protected:
     void changeEvent(QEvent *event) override;

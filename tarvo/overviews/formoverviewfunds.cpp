@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QShortcut>
 #include <QSqlRecord>
@@ -66,6 +67,7 @@ FormOverviewFunds::FormOverviewFunds(FundsRepository *repository, QWidget *paren
     m_yearStatus->refresh();
     ui->tableFunds->setModel(m_monthStatus);
     ui->tableFunds2->setModel(m_yearStatus);
+
     ui->dateStatus->setDate(today);
     on_dateStatus_dateChanged(today);
     ui->label_stav2->setText(tr("Stav fondov k 31.12.%1").arg(today.year()));
@@ -126,6 +128,15 @@ void FormOverviewFunds::showPersonStatus(uint uid, const QString &name)
         model->mUid = uid;
         model->refresh();
         table->resizeColumnsToContents();
+        // Wide enough for the captions as the style sheet draws them (bold, padded), also before
+        // the first person; the unit's column stretches.
+        QFont bold = table->horizontalHeader()->font();
+        bold.setFamily(QStringLiteral("DejaVu Sans"));
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        for (int c : {int(FundsStatusModel::ColInter), int(FundsStatusModel::ColValue)})
+            table->setColumnWidth(c, qMax(table->columnWidth(c),
+                                          metrics.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString()) + 24));
         for (int c = FundsStatusModel::ColId; c <= FundsStatusModel::ColNoNegative; ++c)
             table->hideColumn(c);
     }
@@ -269,17 +280,23 @@ void FormOverviewFunds::addMoves(bool many)
                 if (added.isValid()) {
                     ui->tableMoves->setCurrentIndex(added);
                     setCurrentRow(added);
+                } else {
+                    UiServices::information(this, title, hiddenMoveText(move, false));
                 }
             }
         } else if (dialog->moves.isEmpty()) {
             UiServices::warning(this, title, tr("Pohyb sa nepodarilo pridať!"));
         } else {
             int added = 0, refused = 0;
+            QList<uint> fmids;
             for (const FundMoveRecord &move : qAsConst(dialog->moves)) {
+                uint fmid = 0;
                 if (!m_repo->canAddFundMove(move))
                     ++refused;
-                else if (m_repo->addFundMove(move, true) != 0)
+                else if ((fmid = m_repo->addFundMove(move, true)) != 0) {
                     ++added;
+                    fmids << fmid;
+                }
             }
             if (added == 0) {
                 UiServices::warning(this, title,
@@ -288,6 +305,11 @@ void FormOverviewFunds::addMoves(bool many)
             } else {
                 m_statusUid = 0;
                 refreshData();
+                bool shown = false;
+                for (uint fmid : qAsConst(fmids))
+                    shown = shown || m_proxy->mapFromSource(m_moves->index(m_moves->rowOfFmid(fmid), 0)).isValid();
+                if (!shown)
+                    UiServices::information(this, title, hiddenMoveText(dialog->moves.first(), true));
                 if (added < dialog->moves.size())
                     UiServices::warning(this, title,
                                         tr("Pohyb sa nepodarilo pridať niekoľkým zamestnancom (%1) \n - v stanovený dátum "
@@ -298,6 +320,25 @@ void FormOverviewFunds::addMoves(bool many)
     }
     dialog->deleteLater();
     button->setEnabled(true);
+}
+
+QString FormOverviewFunds::hiddenMoveText(const FundMoveRecord &move, bool many) const
+{
+    const QString head = many ? tr("Pohyby boli pridané, ale v zozname pohybov ich nevidno:")
+                              : tr("Pohyb bol pridaný, ale v zozname pohybov ho nevidno:");
+    const QDate day = QDateTime::fromSecsSinceEpoch(move.day).date();
+    const QDate from = QDate::fromString(filter.value(QStringLiteral("dateFrom")).toString(), QStringLiteral("yyyyMMdd"));
+    const QDate to = QDate::fromString(filter.value(QStringLiteral("dateTo")).toString(), QStringLiteral("yyyyMMdd"));
+    QString reason;
+    if (from.isValid() && to.isValid() && (day < from || day > to))
+        reason = tr("deň %1 leží mimo obdobia %2 - %3.")
+                     .arg(QLocale().toString(day, QLocale::ShortFormat), QLocale().toString(from, QLocale::ShortFormat),
+                          QLocale().toString(to, QLocale::ShortFormat));
+    else if (m_proxy->mFid != 0 && move.fid != m_proxy->mFid)
+        reason = tr("zoznam ukazuje iba fond %1.").arg(ui->comboFunds->currentText());
+    else
+        reason = tr("zoznam je filtrovaný podľa zamestnanca alebo skupiny.");
+    return head + QLatin1Char('\n') + reason;
 }
 
 void FormOverviewFunds::on_butEdit_clicked()

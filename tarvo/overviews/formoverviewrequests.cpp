@@ -204,6 +204,7 @@ void FormOverviewRequests::on_butXls_clicked()
     if (file.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::processEvents();
     const bool saved = OverviewWorkbooks::writeRequests(*m_model, file);
     QApplication::restoreOverrideCursor();
     if (saved)

@@ -47,6 +47,11 @@ DialogDailyAtten2m::DialogDailyAtten2m(QWidget *parent, const QDate &m)
     ui->cbInters->setChecked(s.value(QStringLiteral("dattenInters"), true).toBool());
 }
 
+QVariant DialogDailyAtten2m::timeCellValue(double secs, bool decimal)
+{
+    return DailyAttenReport::timeCellValue(secs, decimal);
+}
+
 DialogDailyAtten2m::~DialogDailyAtten2m()
 {
     delete ui;

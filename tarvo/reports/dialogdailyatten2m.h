@@ -21,6 +21,10 @@ public:
 
     Ui::DialogDailyAtten2m *form() const { return ui; }
 
+    // A duration's cell value: empty for 0 s or less; hours rounded half up to four places
+    // (decimal), else "hh:mm:ss".
+    static QVariant timeCellValue(double secs, bool decimal);
+
 private slots:
     void on_butSave_clicked();
     void on_butNextMonth_clicked();

@@ -61,14 +61,26 @@ void DialogDailyOvertime::on_comboGroup_activated(int index)
     bar->groupActivated(index);
 }
 
+void DialogDailyOvertime::setMonth(const QDate &m)
+{
+    bar->setMonth(m);
+}
+
+QVariant DialogDailyOvertime::timeCellValue(double secs, bool decimal)
+{
+    return DailyOvertimeReport::timeCellValue(secs, decimal);
+}
+
 void DialogDailyOvertime::on_butNextMonth_clicked()
 {
-    bar->stepMonth(1);
+    setMonth(bar->month().addMonths(1));
+    ui->butNextMonth->setEnabled(ReportDialogs::nextMonthEnabled(bar->month()));
 }
 
 void DialogDailyOvertime::on_butPrevMonth_clicked()
 {
-    bar->stepMonth(-1);
+    setMonth(bar->month().addMonths(-1));
+    ui->butNextMonth->setEnabled(ReportDialogs::nextMonthEnabled(bar->month()));
 }
 
 void DialogDailyOvertime::checkSaveEnabled()

@@ -35,6 +35,11 @@ private slots:
     void on_comboInters_currentIndexChanged(int index);
 
 private:
+    // The month and its label only.
+    void setMonth(const QDate &m);
+    // A stretch's cell value: empty for 0 s or less; hours (decimal), else "hh:mm:ss".
+    static QVariant timeCellValue(double secs, bool decimal);
+
     Ui::DialogDailyOvertime *ui;
     QString fileName;
     QString title;

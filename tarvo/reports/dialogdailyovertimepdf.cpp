@@ -41,14 +41,21 @@ void DialogDailyOvertimePdf::on_comboGroup_activated(int index)
     bar->groupActivated(index);
 }
 
+void DialogDailyOvertimePdf::setMonth(const QDate &m)
+{
+    bar->setMonth(m);
+}
+
 void DialogDailyOvertimePdf::on_butNextMonth_clicked()
 {
-    bar->stepMonth(1);
+    setMonth(bar->month().addMonths(1));
+    ui->butNextMonth->setEnabled(ReportDialogs::nextMonthEnabled(bar->month()));
 }
 
 void DialogDailyOvertimePdf::on_butPrevMonth_clicked()
 {
-    bar->stepMonth(-1);
+    setMonth(bar->month().addMonths(-1));
+    ui->butNextMonth->setEnabled(ReportDialogs::nextMonthEnabled(bar->month()));
 }
 
 void DialogDailyOvertimePdf::checkSaveEnabled()

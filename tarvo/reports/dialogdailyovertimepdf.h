@@ -38,6 +38,8 @@ private slots:
     void on_butSelExportDir_clicked();
 
 private:
+    // The month and its label.
+    void setMonth(const QDate &m);
     int chosenIid() const;
 
     Ui::DialogDailyOvertimePdf *ui;

@@ -36,14 +36,26 @@ void DialogMonthlyKPC::on_comboGroup_activated(int index)
     bar->groupActivated(index);
 }
 
+void DialogMonthlyKPC::setMonth(const QDate &m)
+{
+    bar->setMonth(m);
+}
+
+QVariant DialogMonthlyKPC::timeCellValue(double secs, bool decimal)
+{
+    return MonthlyReports::accountTimeValue(secs, decimal);
+}
+
 void DialogMonthlyKPC::on_butNextMonth_clicked()
 {
-    bar->stepMonth(1);
+    setMonth(bar->month().addMonths(1));
+    ui->butNextMonth->setEnabled(ReportDialogs::nextMonthEnabled(bar->month()));
 }
 
 void DialogMonthlyKPC::on_butPrevMonth_clicked()
 {
-    bar->stepMonth(-1);
+    setMonth(bar->month().addMonths(-1));
+    ui->butNextMonth->setEnabled(ReportDialogs::nextMonthEnabled(bar->month()));
 }
 
 void DialogMonthlyKPC::checkSaveEnabled()

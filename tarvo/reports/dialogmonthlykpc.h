@@ -29,6 +29,11 @@ private slots:
     void on_butSelExportDir_clicked();
 
 private:
+    // The month and its label.
+    void setMonth(const QDate &m);
+    // One account figure's cell value: empty for 0 s or less; hours (decimal), else "hh:mm".
+    static QVariant timeCellValue(double secs, bool decimal);
+
     Ui::DialogMonthlyKPC *ui;
     QString fileName;
     QString title;

@@ -35,14 +35,31 @@ void DialogTxtSumar::on_comboGroup_activated(int index)
     bar->groupActivated(index);
 }
 
+void DialogTxtSumar::updateMonthLabel(const QDate &m)
+{
+    bar->setMonth(m);
+}
+
 void DialogTxtSumar::on_butNextMonth_clicked()
 {
-    bar->stepMonth(1);
+    updateMonthLabel(bar->month().addMonths(1));
+    ui->butNextMonth->setEnabled(ReportDialogs::nextMonthEnabled(bar->month()));
 }
 
 void DialogTxtSumar::on_butPrevMonth_clicked()
 {
-    bar->stepMonth(-1);
+    updateMonthLabel(bar->month().addMonths(-1));
+    ui->butNextMonth->setEnabled(ReportDialogs::nextMonthEnabled(bar->month()));
+}
+
+QList<int> DialogTxtSumar::removeNoClosHuman(QList<int> intendedList)
+{
+    const QList<uint> open = summary->openPeople();
+    QList<int> kept;
+    for (int uid : qAsConst(intendedList))
+        if (!open.contains(uint(uid)))
+            kept << uid;
+    return kept;
 }
 
 void DialogTxtSumar::checkSaveEnabled()
@@ -74,7 +91,7 @@ void DialogTxtSumar::on_butSave_clicked()
         UiServices::instance()->progress(nullptr, tr("Exportujem txt sumár..."), tr("Prerušiť"), summary->remaining());
     QApplication::processEvents();
     QStringList exportList{summary->header()};
-    const QStringList open = summary->removeOpenPeople();
+    const QStringList open = summary->findOpenPeople();
     if (!open.isEmpty()) {
         const int n = int(open.size());
         QString list = QStringLiteral("\n(ID:  ") + (n > 60 ? open.mid(0, 59) : open).join(QLatin1Char('|'))
@@ -84,6 +101,13 @@ void DialogTxtSumar::on_butSave_clicked()
                                 .arg(n)
                                 .arg(list));
     }
+    QList<int> selUids;
+    for (uint uid : summary->selUids())
+        selUids << int(uid);
+    QList<uint> kept;
+    for (int uid : removeNoClosHuman(selUids))
+        kept << uint(uid);
+    summary->setSelUids(kept);
     summary->stage();
     exportList += summary->lines([&progress](int i) {
         progress->setValue(i);

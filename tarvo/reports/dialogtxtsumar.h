@@ -31,8 +31,13 @@ private slots:
     void on_comboGroup_activated(int index);
     void checkSaveEnabled();
     void refreshPeople();
+    // The elements of `intendedList` that have no open day in the month checked last, in order.
+    QList<int> removeNoClosHuman(QList<int> intendedList);
 
 private:
+    // The month and its label.
+    void updateMonthLabel(const QDate &m);
+
     Ui::DialogTxtSumar *ui;
     QString fileName;
     QString title;

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void approveAndCancel_data();
     void approveAndCancel();
     void closeRules();
+    void halfDayOnAFreeDay();
     void lockedDayRefusesApproval();
     void failingWriteRollsBack();
     void concurrentApprovalsSucceedOnce();
@@ -201,6 +202,39 @@ void TestRequestsRepository::approveAndCancel()
                     {uid, first, last}), qint64(planRows));
 }
 
+// A half day on a free Saturday without a plan is skipped like a whole day: no interval and no
+// locked plan row that would make the Saturday a working day; a type that counts on free days
+// books it.
+void TestRequestsRepository::halfDayOnAFreeDay()
+{
+    const qint64 saturday = day("2026-03-21");
+    QVERIFY(exec("DELETE FROM plan WHERE uid = 1 AND day = ?", {saturday}));
+    const quint32 leave = newRequest(1, 0x11, at("2026-03-21 08:00"), at("2026-03-21 12:00"), 900, 1);
+    RequestsRepository repo;
+    QVariantList preview;
+    QVERIFY(!repo.makeAttenDataFromRequest(repo.getRequest(leave), false, &preview));
+    QVERIFY(preview.isEmpty());
+    QVERIFY(repo.closeRequest(leave, 5, QLatin1Char('A'), QString()));
+    QCOMPARE(intervals(leave), QStringList());
+    QCOMPARE(scalar("SELECT COUNT(*) FROM plan WHERE uid = 1 AND day = ?", {saturday}), qint64(0));
+
+    const quint32 sick = newRequest(1, 0x11, at("2026-03-21 08:00"), at("2026-03-21 12:00"), 901, 1);
+    QVERIFY(repo.closeRequest(sick, 5, QLatin1Char('A'), QString()));
+    QCOMPARE(intervals(sick), QStringList{"2026-03-21 +28800/14400"});
+    QCOMPARE(scalar("SELECT COUNT(*) FROM plan WHERE uid = 1 AND day = ? AND locked = 1", {saturday}), qint64(1));
+
+    // The second half of Friday's night shift starts on Saturday at 02:00: it belongs to Friday,
+    // which gets the locked plan row; Saturday stays free.
+    const qint64 friday = day("2026-03-20");
+    QVERIFY(exec("DELETE FROM plan WHERE uid = 2 AND day IN (?, ?)", {friday, saturday}));
+    const quint32 night = newRequest(2, 0x11, at("2026-03-21 02:00"), at("2026-03-21 06:00"), 900, 0x8001);
+    QVERIFY(repo.closeRequest(night, 5, QLatin1Char('A'), QString()));
+    QCOMPARE(intervals(night), QStringList{"2026-03-21 +7200/14400"});
+    QCOMPARE(scalar("SELECT COUNT(*) FROM plan WHERE uid = 2 AND day = ? AND locked = 1 AND fond = 28800", {friday}),
+             qint64(1));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM plan WHERE uid = 2 AND day = ?", {saturday}), qint64(0));
+}
+
 void TestRequestsRepository::closeRules()
 {
     RequestsRepository repo;
@@ -352,6 +386,15 @@ void TestRequestsRepository::createAndEditMails()
         QVERIFY(q.value(7).toByteArray().isEmpty());
     }
     QCOMPARE(to, (QStringList{"boss@firma.sk", "zast@firma.sk"}));
+
+    // A blocked administrator: the desktop still informs him, the web build (its own acting
+    // administrator) only the active ones.
+    QVERIFY(exec("UPDATE admins SET status = 0 WHERE aid = 6"));
+    RequestsRepository web;
+    web.setActingAdmin(AdminRecord());
+    QCOMPARE(repo.getMailRecipients(rec, false), (QStringList{"boss@firma.sk", "zast@firma.sk"}));
+    QCOMPARE(web.getMailRecipients(rec, false), QStringList{"boss@firma.sk"});
+    QVERIFY(exec("UPDATE admins SET status = 2 WHERE aid = 6"));
 
     // A person without an address gets no mail from the administrator.
     QVERIFY(exec("DELETE FROM emails"));

@@ -1,4 +1,6 @@
+#include "dailyattenreport.h"
 #include "dailyovertimereport.h"
+#include "monthlyreports.h"
 #include "reporttestkit.h"
 
 #include <QtTest>
@@ -15,6 +17,8 @@ private slots:
     void fromDays();
     void workbook_data();
     void workbook();
+    void timeCellValues_data();
+    void timeCellValues();
 
 private:
     QSqlDatabase m_db;
@@ -107,6 +111,41 @@ void TestDailyOvertimeReport::workbook()
         QCOMPARE(text(s, 1, 4), QStringLiteral("01:20:00"));
     }
     QCOMPARE(text(s, 1, 7), QStringLiteral("late"));
+}
+
+// The three reports' cell values of one duration: the two-month report rounds its hours to four
+// places, the overtime and the account reports leave the rounding to the cell; the account's
+// text has no seconds. Nothing for 0 s or less.
+void TestDailyOvertimeReport::timeCellValues_data()
+{
+    QTest::addColumn<double>("secs");
+    QTest::addColumn<QVariantList>("twoMonths"); // decimal, text
+    QTest::addColumn<QVariantList>("overtime");
+    QTest::addColumn<QVariantList>("account");
+    QTest::newRow("7.5 h") << 27000.0 << QVariantList{7.5, "07:30:00"} << QVariantList{7.5, "07:30:00"}
+                           << QVariantList{7.5, "07:30"};
+    QTest::newRow("1000 s") << 1000.0 << QVariantList{0.2778, "00:16:40"} << QVariantList{1000.0 / 3600, "00:16:40"}
+                            << QVariantList{1000.0 / 3600, "00:16"};
+    QTest::newRow("125 h") << 450000.0 << QVariantList{125.0, "125:00:00"} << QVariantList{125.0, "125:00:00"}
+                           << QVariantList{125.0, "125:00"};
+    QTest::newRow("zero") << 0.0 << QVariantList{QVariant(), QVariant()} << QVariantList{QVariant(), QVariant()}
+                          << QVariantList{QVariant(), QVariant()};
+    QTest::newRow("negative") << -60.0 << QVariantList{QVariant(), QVariant()} << QVariantList{QVariant(), QVariant()}
+                              << QVariantList{QVariant(), QVariant()};
+}
+
+void TestDailyOvertimeReport::timeCellValues()
+{
+    QFETCH(double, secs);
+    QFETCH(QVariantList, twoMonths);
+    QFETCH(QVariantList, overtime);
+    QFETCH(QVariantList, account);
+    const QVariantList got2{DailyAttenReport::timeCellValue(secs, true), DailyAttenReport::timeCellValue(secs, false)};
+    const QVariantList gotO{DailyOvertimeReport::timeCellValue(secs, true), DailyOvertimeReport::timeCellValue(secs, false)};
+    const QVariantList gotA{MonthlyReports::accountTimeValue(secs, true), MonthlyReports::accountTimeValue(secs, false)};
+    QCOMPARE(got2, twoMonths);
+    QCOMPARE(gotO, overtime);
+    QCOMPARE(gotA, account);
 }
 
 QTEST_GUILESS_MAIN(TestDailyOvertimeReport)

@@ -1006,6 +1006,44 @@ private Q_SLOTS:
             for (int x = 0; x < qMin(16, checkOff.width()); ++x)
                 dark += qGray(checkOff.pixel(x, y)) < 60;
         QVERIFY2(dark < 40, qPrintable(QString::number(dark)));
+        // A sorted column's arrow points up while it sorts ascending and down while descending.
+        QStandardItemModel sorted(2, 1);
+        sorted.setHorizontalHeaderLabels({QString()});
+        QTableView table(&box);
+        table.move(0, 130);
+        table.resize(200, 80);
+        table.setModel(&sorted);
+        table.setSortingEnabled(true);
+        table.show();
+        box.resize(200, 220);
+        auto arrow = [&](Qt::SortOrder order) {
+            table.horizontalHeader()->setSortIndicator(0, order);
+            QHeaderView *h = table.horizontalHeader();
+            const QImage img = h->grab(QRect(h->sectionViewportPosition(0), 0, h->sectionSize(0), h->height())).toImage();
+            // The ink's width in its first and its last row: the narrow end is the point.
+            int first = -1, last = -1, firstWidth = 0, lastWidth = 0;
+            for (int y = 0; y < img.height(); ++y) {
+                int left = -1, right = -1;
+                for (int x = 0; x < img.width(); ++x)
+                    if (qGray(img.pixel(x, y)) < 150) {
+                        left = left < 0 ? x : left;
+                        right = x;
+                    }
+                if (left < 0)
+                    continue;
+                if (first < 0) {
+                    first = y;
+                    firstWidth = right - left;
+                }
+                last = y;
+                lastWidth = right - left;
+            }
+            return first < 0 ? QStringLiteral("none") : firstWidth < lastWidth ? QStringLiteral("up")
+                                                      : firstWidth > lastWidth ? QStringLiteral("down")
+                                                                               : QStringLiteral("flat");
+        };
+        QCOMPARE(arrow(Qt::AscendingOrder), QStringLiteral("up"));
+        QCOMPARE(arrow(Qt::DescendingOrder), QStringLiteral("down"));
         // A list item's box fits within its row, so no edge of it is cut off.
         QVERIFY2(list->sizeHintForRow(0) >= list->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, list),
                  qPrintable(QStringLiteral("row %1, box %2").arg(list->sizeHintForRow(0))

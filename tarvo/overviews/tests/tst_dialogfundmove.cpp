@@ -60,10 +60,14 @@ void TestDialogFundMove::typedValues_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("unitText");
-    QTest::newRow("hours") << 12u << "7,5" << 27000 << "hodín";
-    QTest::newRow("days") << 10u << "1,5" << 150 << "dní";
-    QTest::newRow("account") << 11u << "+080000" << 28800 << "HH:MM:SS";
-    QTest::newRow("account negative") << 11u << "-013000" << -5400 << "HH:MM:SS";
+    QTest::addColumn<bool>("finished"); // Return ends the editing; else OK is pressed at once
+    QTest::newRow("hours") << 12u << "7,5" << 27000 << "hodín" << true;
+    QTest::newRow("days") << 10u << "1,5" << 150 << "dní" << true;
+    QTest::newRow("account") << 11u << "+080000" << 28800 << "HH:MM:SS" << true;
+    QTest::newRow("account negative") << 11u << "-013000" << -5400 << "HH:MM:SS" << true;
+    // A time the mask does not accept (blanks left) never finishes its editing: OK still takes it.
+    QTest::newRow("account, hours only") << 11u << "8" << 28800 << "HH:MM:SS" << false;
+    QTest::newRow("hours, no Return") << 12u << "2" << 7200 << "hodín" << false;
 }
 
 void TestDialogFundMove::typedValues()
@@ -72,6 +76,7 @@ void TestDialogFundMove::typedValues()
     QFETCH(QString, typed);
     QFETCH(int, value);
     QFETCH(QString, unitText);
+    QFETCH(bool, finished);
     DialogFundMove d;
     d.initGUI(false);
     chooseFund(d, fid);
@@ -81,9 +86,12 @@ void TestDialogFundMove::typedValues()
     auto *edit = child<QLineEdit>(d, "editValue");
     edit->selectAll();
     edit->setCursorPosition(0);
+    if (!finished)
+        edit->clear();
     QTest::keyClicks(edit, typed);
     QVERIFY(ok->isEnabled());
-    QTest::keyClick(edit, Qt::Key_Return); // stores the value
+    if (finished)
+        QTest::keyClick(edit, Qt::Key_Return); // stores the value
     ok->click();
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(d.moveRec.value, value);

@@ -145,6 +145,7 @@ void TestFormFunds::addEditDelete()
     QCOMPARE(ui.texts(), (QStringList{QStringLiteral("Naozaj si prajete odstrániť fond '%1'?\n\nOdstránia sa všetky data "
                                                      "súvisiace s týmto fondom!\nTáto operácia je nevratná!").arg(interName),
                                       QStringLiteral("Fond '%1' bol odstránený").arg(interName)}));
+    QCOMPARE(ui.messages.first().icon, QMessageBox::Warning);
     QCOMPARE(scalar("SELECT COUNT(*) FROM funds"), qint64(0));
     QCOMPARE(scalar("SELECT COUNT(*) FROM funds_move"), qint64(0));
     QCOMPARE(scalar("SELECT COUNT(*) FROM funds_status"), qint64(0));

@@ -309,6 +309,40 @@ void TestFormOverviewFunds::addMoves()
     QCOMPARE(ui.texts(), QStringList{"Pohyb sa nepodarilo pridať \n(v stanovený dátum je dochádzka uzavretá)!"});
     QCOMPARE(scalar("SELECT COUNT(*) FROM funds_move WHERE uid = 3"), 0);
 
+    // A move the list does not show (its day after the period, its fund filtered out) is still
+    // added, and the box says why it is not in the list.
+    ui.clear();
+    onNextDialog<DialogFundMove>([](DialogFundMove *d) {
+        auto *fund = child<QComboBox>(d, "comboFund");
+        fund->setCurrentIndex(fund->findText(QStringLiteral("Lekár")));
+        child<QDateEdit>(d, "dateEdit")->setDate(QDate(2026, 4, 2));
+        child<QLineEdit>(d, "editValue")->setText(QStringLiteral("2"));
+        d->on_butOK_clicked();
+    });
+    const int shown = tab.moveProxy()->rowCount();
+    child<QPushButton>(&tab, "butAdd")->click();
+    QCOMPARE(scalar("SELECT COUNT(*) FROM funds_move WHERE value = 7200 AND fid = 3"), 1);
+    QCOMPARE(tab.moveProxy()->rowCount(), shown);
+    QCOMPARE(ui.messages.size(), 1);
+    QCOMPARE(ui.messages.first().icon, QMessageBox::Information);
+    QVERIFY2(ui.messages.first().text.startsWith(QStringLiteral("Pohyb bol pridaný, ale v zozname pohybov ho nevidno:\ndeň "))
+                 && ui.messages.first().text.contains(QStringLiteral("leží mimo obdobia")),
+             qPrintable(ui.messages.first().text));
+    ui.clear();
+    auto *funds = child<QComboBox>(&tab, "comboFunds");
+    funds->setCurrentIndex(funds->findText(QStringLiteral("KPČ")));
+    onNextDialog<DialogFundMove>([](DialogFundMove *d) {
+        auto *fund = child<QComboBox>(d, "comboFund");
+        fund->setCurrentIndex(fund->findText(QStringLiteral("Lekár")));
+        child<QDateEdit>(d, "dateEdit")->setDate(QDate(2026, 3, 25));
+        child<QLineEdit>(d, "editValue")->setText(QStringLiteral("3"));
+        d->on_butOK_clicked();
+    });
+    child<QPushButton>(&tab, "butAdd")->click();
+    QCOMPARE(scalar("SELECT COUNT(*) FROM funds_move WHERE value = 10800 AND fid = 3"), 1);
+    QCOMPARE(ui.texts(), QStringList{"Pohyb bol pridaný, ale v zozname pohybov ho nevidno:\nzoznam ukazuje iba fond KPČ."});
+    funds->setCurrentIndex(-1);
+
     // Nobody chosen in the several-people mode.
     ui.clear();
     onNextDialog<DialogFundMove>([](DialogFundMove *d) { d->on_butOK_clicked(); });

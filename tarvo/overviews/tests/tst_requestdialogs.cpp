@@ -185,6 +185,18 @@ void TestRequestDialogs::requestWholeDayAndSlice()
         QCOMPARE(dialog.request().from, at(d3.addDays(-1), 0));
     }
     {
+        // A loaded whole-day request keeps its start's time of day, also on another first day.
+        RequestRecord late = newRequest(50, 0, d3, d5);
+        late.from = at(d3, 8);
+        DialogRequest dialog;
+        dialog.setRequest(late);
+        dialog.findChild<QPushButton *>("butUlozit")->click();
+        QCOMPARE(dialog.request().from, at(d3, 8));
+        dialog.findChild<QDateEdit *>("dateFrom")->setDate(d3.addDays(1));
+        dialog.findChild<QPushButton *>("butUlozit")->click();
+        QCOMPARE(dialog.request().from, at(d3.addDays(1), 8));
+    }
+    {
         DialogRequest dialog;
         dialog.setRequest(newRequest(50, 0, d5, d3));
         dialog.findChild<QPushButton *>("butUlozit")->click();
