@@ -238,14 +238,24 @@ void TstGateway::gatewayFromTemplate()
     ServerSetup setup(dir.filePath(QStringLiteral("server")), dir.path());
     const quint16 http = testFreePort();
     quint16 https = testFreePort();
-    QVERIFY(QDir().mkpath(setup.gatewayDir() + QStringLiteral("/conf")));
-    // A reinstallation keeps the ports (and the loopback address) of the fragments there.
-    QVERIFY(writeFile(setup.gatewayDir() + QStringLiteral("/conf/listen.conf"),
+    // A gateway folder delivered with the server components is taken over; the ports (and the
+    // loopback address) of its fragments are kept.
+    const QString distribution = setup.serverPath() + QStringLiteral("/nginx");
+    QVERIFY(QDir().mkpath(distribution + QStringLiteral("/conf")));
+    QVERIFY(QDir().mkpath(distribution + QStringLiteral("/html/.well-known")));
+    QVERIFY(writeFile(distribution + QStringLiteral("/conf/listen.conf"),
                       "listen 127.0.0.1:" + QByteArray::number(http) + ";\n"));
-    QVERIFY(writeFile(setup.gatewayDir() + QStringLiteral("/conf/listen_ssl.conf"),
+    QVERIFY(writeFile(distribution + QStringLiteral("/conf/listen_ssl.conf"),
                       "listen 127.0.0.1:" + QByteArray::number(https) + " ssl;\n"));
+    QVERIFY(writeFile(distribution + QStringLiteral("/html/.well-known/x.txt"), "x"));
+    QVERIFY(QDir().mkpath(setup.gatewayDir() + QStringLiteral("/conf")));
+    QVERIFY(writeFile(setup.gatewayDir() + QStringLiteral("/conf/listen.conf"), "listen 1;\n"));
     QVERIFY(setup.instalNginxGateway(backendPort, QStringLiteral("Virto")));
+    QCOMPARE(readFile(setup.gatewayDir() + QStringLiteral("/html/.well-known/x.txt")), QByteArray("x"));
     QVERIFY(setup.isNginxRunning());
+    const qint64 master = NginxGateway(setup.gatewayDir()).masterPid();
+    QVERIFY(setup.isNginxRunning(master));
+    QVERIFY(!setup.isNginxRunning(master + 1));
     QCOMPARE(setup.getNginxListenPort(false), http);
     QCOMPARE(setup.getNginxListenPort(true), https);
     QVERIFY(setup.loadNginxRedirect());

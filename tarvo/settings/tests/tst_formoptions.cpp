@@ -38,6 +38,7 @@
 #include <QDateEdit>
 #include <QTimeEdit>
 #include <QSpinBox>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "payrolldialogs.h"
@@ -203,6 +204,7 @@ private Q_SLOTS:
     void gatewayGroup();
     void serviceGroups();
     void payrollPage();
+    void wheelAndLanguageChange();
 
 private:
     QString varsChecksum();
@@ -765,6 +767,8 @@ void TstFormOptions::overtimeLimit_data()
     QTest::newRow("045:30") << "045:30" << 163800;
     QTest::newRow("000:00") << "000:00" << 0;
     QTest::newRow("999:59") << "999:59" << 3599940;
+    // A cleared field stores no limit (after the row before stored one).
+    QTest::newRow("cleared") << "" << 0;
 }
 
 void TstFormOptions::overtimeLimit()
@@ -777,7 +781,7 @@ void TstFormOptions::overtimeLimit()
     emit form.form()->editOvertimeLimit->textEdited(typed);
     QCOMPARE(var(QStringLiteral("overTimeLimit")).toInt(), seconds);
     FormOptions again(&ini, nullptr, nullptr);
-    QCOMPARE(again.form()->editOvertimeLimit->text(), typed);
+    QCOMPARE(again.form()->editOvertimeLimit->text(), typed.isEmpty() ? QStringLiteral("000:00") : typed);
 }
 
 // The employee, web, photo and calculation panels from an empty store, and the stored values
@@ -1366,6 +1370,46 @@ void TstFormOptions::payrollPage()
     // No plug-in of the stored type: the edit names it.
     ui->butEdit->click();
     QCOMPARE(ui_.messages.last().text, QStringLiteral("Plugin  'csv' nebol nájdený - nieje možné upraviť export!"));
+}
+
+// The wheel never changes a combo box of the form, not even the focused one; a language change
+// takes effect at once: dates in the new language's form, and the shown page read again so its
+// refilled combo boxes show the stored values.
+void TstFormOptions::wheelAndLanguageChange()
+{
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM vars WHERE name IN ('smtpType', 'mailingType', 'groupsPlanEnabled')")));
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO vars (name, value) VALUES ('smtpType', '2'), ('mailingType', '1')")));
+    const QLocale before = QLocale();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    QSettings ini(m_dir.filePath(QStringLiteral("wheel.ini")), QSettings::IniFormat);
+    curAdmin.status = 2;
+    FormOptions form(&ini, nullptr, nullptr);
+    Ui::FormOptions *ui = form.form();
+    form.resize(1000, 700);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    ui->comboGroupsPlan->setFocus();
+    QTRY_VERIFY(ui->comboGroupsPlan->hasFocus());
+    const int shown = ui->comboGroupsPlan->currentIndex();
+    QWheelEvent wheel(QPointF(5, 5), ui->comboGroupsPlan->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(ui->comboGroupsPlan, &wheel);
+    QCOMPARE(ui->comboGroupsPlan->currentIndex(), shown);
+    QVERIFY(!var(QStringLiteral("groupsPlanEnabled")).isValid());
+
+    QCOMPARE(ui->dateDaysCheck->displayFormat(), QStringLiteral("dd/MM/yyyy"));
+    ui->list->setCurrentRow(FormOptions::PageMail);
+    QCOMPARE(ui->comboSmtpType->currentIndex(), 2);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(&form, &change);
+    QCOMPARE(ui->dateDaysCheck->displayFormat(), QStringLiteral("dd.MM.yyyy"));
+    QCOMPARE(ui->comboSmtpType->currentIndex(), 2);
+    QVERIFY(ui->groupBoxSmtp->isEnabled());
+    QVERIFY(!ui->butSaveSmtp->isEnabled());
+    QLocale::setDefault(before);
 }
 
 QTEST_MAIN(TstFormOptions)
