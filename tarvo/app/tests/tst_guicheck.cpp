@@ -1119,6 +1119,8 @@ private Q_SLOTS:
         window.changeLanguageTo(runLanguage == QLatin1String("SK") ? QStringLiteral("EN") : QStringLiteral("SK"), false);
         QCoreApplication::processEvents();
         window.changeLanguageTo(runLanguage, false);
+        // The translator's own change arrives as a posted event.
+        QCoreApplication::processEvents();
         QTRY_VERIFY(deferredWorkDone(&window));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         m_current = QStringLiteral("FormOptions/language");
