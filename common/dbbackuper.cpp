@@ -3,12 +3,14 @@
 #include "clientoptionfile.h"
 #include "globalsettings.h"
 #include "ownerfile.h"
+#include "processglobals.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtDebug>
 
 namespace {
@@ -36,6 +38,10 @@ QString readClientErrorBlock(QProcess *process)
 
 DBBackuper::DBBackuper(QObject *parent) : QObject(parent)
 {
+    program = QStandardPaths::findExecutable(QStringLiteral("mariadb-dump"));
+    if (program.isEmpty())
+        program = QStandardPaths::findExecutable(QStringLiteral("mysqldump"));
+    outPath = Tarvo::dataDirectory() + QStringLiteral("/backups");
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &DBBackuper::backuperTimeout);
 }
@@ -47,7 +53,7 @@ DBBackuper::~DBBackuper()
 
 void DBBackuper::setOptions(const QString &options)
 {
-    m_options = QProcess::splitCommand(options);
+    dumpOptions = QProcess::splitCommand(options);
 }
 
 bool DBBackuper::isValidDatabaseName(const QString &name)
@@ -90,18 +96,18 @@ void DBBackuper::doBackup()
         return finish(false, QStringLiteral("This is not a file '%1'!").arg(program));
     if (!fi.isExecutable())
         return finish(false, QStringLiteral("This is not a executable file '%1'!").arg(program));
-    if (user.isEmpty())
-        return finish(false, QStringLiteral("Username is required!"));
-    if (dbName.isEmpty())
-        return finish(false, QStringLiteral("Database name is required!"));
-    if (!isValidDatabaseName(dbName))
-        return finish(false, QStringLiteral("Invalid database name '%1'!").arg(dbName));
     // A path with a suffix names the file itself; one without, or an existing folder, is the
     // folder of a new file.
     const bool named = !QFileInfo(outPath).isDir() && !QFileInfo(outPath).suffix().isEmpty();
     const QString folder = named ? QFileInfo(outPath).absolutePath() : outPath;
     if (!QDir().mkpath(folder))
         return finish(false, QStringLiteral("Could not create backup directory '%1'!").arg(folder));
+    if (user.isEmpty())
+        return finish(false, QStringLiteral("Username is required!"));
+    if (dbName.isEmpty())
+        return finish(false, QStringLiteral("Database name is required!"));
+    if (!isValidDatabaseName(dbName))
+        return finish(false, QStringLiteral("Invalid database name '%1'!").arg(dbName));
 
     m_optionFile = std::make_unique<ClientOptionFile>(host, port, user, password, socket);
     if (!m_optionFile->isValid())
@@ -115,7 +121,7 @@ void DBBackuper::doBackup()
     if (!OwnerFile::prepare(partFile()))
         return finish(false, QStringLiteral("Could not create backup file '%1'!").arg(partFile()));
     QStringList args{m_optionFile->argument()};
-    args << m_options << (QStringLiteral("--result-file=") + partFile()) << dbName;
+    args << dumpOptions << (QStringLiteral("--result-file=") + partFile()) << dbName;
     // The option file holds the password; the logged command shows only its path.
     if (debugLevel > 1)
         qDebug().noquote() << "DBBackuper - command:" << program << args.join(QLatin1Char(' '));

@@ -23,8 +23,11 @@ public:
     explicit DBBackuper(QObject *parent = nullptr);
     ~DBBackuper() override;
 
+    // The dump program: the machine's mariadb-dump unless set.
     QString program;
-    QString outPath;  // a path with a suffix ("x.sql") that is no folder is the file itself
+    // A path with a suffix ("x.sql") that is no folder is the file itself; default the data
+    // directory's "backups".
+    QString outPath;
     QString dbName;
     QString user;
     QString password;
@@ -38,10 +41,11 @@ public:
     quint8 debugLevel = 2;
 
     // Option text placed between the connection options and the result file; split into words
-    // like a command line (quotes respected), never given to a shell.
+    // like a command line (quotes respected), never given to a shell. The whole database with
+    // its routines and triggers ("--single-transaction -R --triggers") unless set.
     void setOptions(const QString &options);
-    void setOptions(const QStringList &options) { m_options = options; }
-    QStringList options() const { return m_options; }
+    void setOptions(const QStringList &options) { dumpOptions = options; }
+    const QStringList &options() const { return dumpOptions; }
 
     void doBackup();
     bool isFinished() const { return m_finished; }
@@ -70,7 +74,7 @@ private:
     // The program's last error block, else what the process knows.
     QString failureText() const;
 
-    QStringList m_options;
+    QStringList dumpOptions{QStringLiteral("--single-transaction"), QStringLiteral("-R"), QStringLiteral("--triggers")};
     QString m_errorText;
     bool m_finished = false;
     QProcess *m_process = nullptr;

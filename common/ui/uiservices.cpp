@@ -76,6 +76,11 @@ public:
         const QString t = QInputDialog::getText(parent, title, label, QLineEdit::Normal, text, &ok);
         return ok ? t : QString();
     }
+    int getInt(QWidget *parent, const QString &title, const QString &label, int value, int minimum, int maximum,
+               int step, bool *ok) override
+    {
+        return QInputDialog::getInt(parent, title, label, value, minimum, maximum, step, ok);
+    }
     QString getMultiLineText(QWidget *parent, const QString &title, const QString &label, const QString &text) override
     {
         bool ok = false;
@@ -206,6 +211,19 @@ QMessageBox::StandardButton RecordingUiServices::message(QWidget *parent, QMessa
     const QMessageBox::StandardButton answer = message(parent, icon, title, text, buttons, defaultButton);
     messages.last().buttonTexts = buttonTexts.values();
     return answer;
+}
+
+int UiServices::getInt(QWidget *parent, const QString &title, const QString &label, int value, int minimum,
+                       int maximum, int step, bool *ok)
+{
+    Q_UNUSED(step)
+    const QString text = getText(parent, title, label, QString::number(qBound(minimum, value, maximum)));
+    bool numeric = false;
+    const int entered = text.trimmed().toInt(&numeric);
+    const bool accepted = !text.isNull() && numeric;
+    if (ok)
+        *ok = accepted;
+    return accepted ? qBound(minimum, entered, maximum) : qBound(minimum, value, maximum);
 }
 
 QString RecordingUiServices::getText(QWidget *, const QString &, const QString &, const QString &)

@@ -45,6 +45,10 @@ public:
     // The text entered, or a null text when cancelled.
     virtual QString getText(QWidget *parent, const QString &title, const QString &label,
                             const QString &text) = 0;
+    // The standard integer question: `value` raised or cut into [minimum, maximum]; `ok` false
+    // when cancelled. The default asks through getText.
+    virtual int getInt(QWidget *parent, const QString &title, const QString &label, int value, int minimum,
+                       int maximum, int step, bool *ok);
     // As getText, in a multi-line editor.
     virtual QString getMultiLineText(QWidget *parent, const QString &title, const QString &label, const QString &text)
     {

@@ -36,27 +36,30 @@ void DBRestorer::doRestore()
     emit restoreStarted();
     m_errorText.clear();
     m_finished = false;
-    if (!QFileInfo(file).isFile())
-        return finish(false, QStringLiteral("This is not a file '%1'!").arg(file));
     const QFileInfo fi(program);
-    if (!fi.isFile() || !fi.isExecutable())
+    if (!fi.isFile())
+        return finish(false, QStringLiteral("This is not a file '%1'!").arg(program));
+    if (!fi.isExecutable())
         return finish(false, QStringLiteral("This is not a executable file '%1'!").arg(program));
     if (user.isEmpty())
         return finish(false, QStringLiteral("Username is required!"));
-    if (database.isEmpty())
+    if (dbName.isEmpty())
         return finish(false, QStringLiteral("Database name is required!"));
-    if (!DBBackuper::isValidDatabaseName(database))
-        return finish(false, QStringLiteral("Invalid database name '%1'!").arg(database));
+    if (!DBBackuper::isValidDatabaseName(dbName))
+        return finish(false, QStringLiteral("Invalid database name '%1'!").arg(dbName));
+    // The dump is fed on the client's input: one that cannot be read is refused here.
+    if (!QFileInfo(dumpFile).isFile())
+        return finish(false, QStringLiteral("This is not a file '%1'!").arg(dumpFile));
 
     m_optionFile = std::make_unique<ClientOptionFile>(host, port, user, password, socket);
     if (!m_optionFile->isValid())
         return finish(false, QStringLiteral("Could not write the connection options!"));
     // --sandbox: a dump's client commands (\! shell, \. source, tee) are refused; only SQL runs.
-    const QStringList args{m_optionFile->argument(), QStringLiteral("--sandbox"), QStringLiteral("--batch"), database};
-    qDebug().noquote() << "DBRestorer - command:" << program << args.join(QLatin1Char(' ')) << "<" << file;
+    const QStringList args{m_optionFile->argument(), QStringLiteral("--sandbox"), QStringLiteral("--batch"), dbName};
+    qDebug().noquote() << "DBRestorer - command:" << program << args.join(QLatin1Char(' ')) << "<" << dumpFile;
 
     m_process = new QProcess(this);
-    m_process->setStandardInputFile(file);
+    m_process->setStandardInputFile(dumpFile);
     connect(m_process, &QProcess::errorOccurred, this, &DBRestorer::restorerError);
     connect(m_process, &QProcess::finished, this, &DBRestorer::restorerFinished);
     connect(m_process, &QProcess::readyReadStandardOutput, this, &DBRestorer::restorerReadyRead);

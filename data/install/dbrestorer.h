@@ -18,10 +18,10 @@ public:
     ~DBRestorer() override;
 
     QString program;
-    QString file;
+    QString dumpFile;
     QString user;
     QString password;
-    QString database;      // empty: the file chooses its database itself
+    QString dbName;
     QString host;
     int port = 0;
     QString socket;

@@ -537,11 +537,13 @@ quint16 ServerSetup::installVirtoService(const QString &name)
     if (g_debugLevel)
         qDebug() << "Virto exe:" << program;
     if (!QFileInfo(program).isFile()) {
-        fail(QStringLiteral("'%1'' is not valid file!").arg(program));
+        m_lastError = QStringLiteral("'%1'' is not valid file!").arg(program);
+        qCritical().noquote() << m_lastError;
         return 0;
     }
     if (!QFileInfo(program).isExecutable()) {
-        fail(QStringLiteral("'%1'' is not executable file!").arg(program));
+        m_lastError = QStringLiteral("'%1'' is not executable file!").arg(program);
+        qCritical().noquote() << m_lastError;
         return 0;
     }
     ServiceControl::Definition d;
@@ -787,25 +789,61 @@ void ServerSetup::resetFirewallRuleForPort(const QString &name, quint16 port)
 
 QString ServerSetup::nginxExePath() const
 {
-    return NginxGateway(gatewayFolder(), m_nginxProgram).program();
+    return NginxGateway(gatewayDir(), m_nginxProgram).program();
 }
 
 bool ServerSetup::isNginxGatewayInstalled() const
 {
-    const bool installed = NginxGateway(gatewayFolder(), m_nginxProgram).isInstalled();
+    const bool installed = NginxGateway(gatewayDir(), m_nginxProgram).isInstalled();
     if (g_debugLevel)
         qDebug("ServerSetup: nginx SSL proxy is installed: %s", installed ? "YES" : "NO");
     return installed;
 }
 
-bool ServerSetup::isNginxRunning() const
+bool ServerSetup::isNginxRunning(qint64 pid) const
 {
-    return NginxGateway(gatewayFolder(), m_nginxProgram).isRunning();
+    const NginxGateway gateway(gatewayDir(), m_nginxProgram);
+    return gateway.isRunning() && (pid == 0 || gateway.masterPid() == pid);
+}
+
+bool ServerSetup::copyDir(const QString &source, const QString &target)
+{
+    if (g_debugLevel)
+        qDebug("ServerSetup::copyDir() '%s' -> '%s'", qPrintable(source), qPrintable(target));
+    const QDir from(source);
+    if (!from.exists()) {
+        qCritical("Can't copy '%s' to '%s'! The source is no folder.", qPrintable(source), qPrintable(target));
+        return false;
+    }
+    if (!QDir().mkpath(target)) {
+        qCritical("Can't copy '%s' to '%s'! The target cannot be created.", qPrintable(source), qPrintable(target));
+        return false;
+    }
+    const auto entries = from.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        const QString to = target + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir() && !entry.isSymLink()) {
+            if (!copyDir(entry.filePath(), to))
+                return false;
+            continue;
+        }
+        if (QFileInfo::exists(to) && !QFile::remove(to)) {
+            qCritical("Can't copy '%s' to '%s'! '%s' cannot be replaced.", qPrintable(source), qPrintable(target),
+                      qPrintable(to));
+            return false;
+        }
+        if (!QFile::copy(entry.filePath(), to)) {
+            qCritical("Can't copy '%s' to '%s'! '%s' cannot be written.", qPrintable(source), qPrintable(target),
+                      qPrintable(to));
+            return false;
+        }
+    }
+    return true;
 }
 
 bool ServerSetup::writeNginxMainConfig()
 {
-    const QString conf = gatewayFolder() + QStringLiteral("/conf");
+    const QString conf = gatewayDir() + QStringLiteral("/conf");
     if (!QDir().mkpath(conf))
         return false;
     QFile resource(QStringLiteral(":/conf/nginx.conf"));
@@ -829,14 +867,25 @@ bool ServerSetup::instalNginxGateway(quint16 virtoPort, const QString &serviceNa
 {
     if (g_debugLevel)
         qDebug("ServerSetup::instalNginxGateway()");
+    // A gateway folder delivered with the server components is taken over first; the machine's
+    // own nginx needs only the configuration written below.
+    const QString distribution = m_serverFolder + QStringLiteral("/nginx");
+    if (QFileInfo(distribution).isDir()) {
+        if (!copyDir(distribution, gatewayDir())) {
+            qCritical("ServerSetup::instalNginxGateway - Can not copy '%s' to '%s'!", qPrintable(distribution),
+                      qPrintable(gatewayDir()));
+            return false;
+        }
+        qInfo("Copied '%s' -> '%s'", qPrintable(distribution), qPrintable(gatewayDir()));
+    }
     if (!writeNginxMainConfig()) {
         qCritical("ServerSetup::instalNginxGateway - Can not copy ':/conf/nginx.conf' to '%s'!",
-                  qPrintable(gatewayFolder()));
+                  qPrintable(gatewayDir()));
         return false;
     }
-    if (!QDir().mkpath(gatewayFolder() + QStringLiteral("/logs")))
-        qWarning("ServerSetup::instalNginxGateway() - can't create logs directory '%s'", qPrintable(gatewayFolder()));
-    QDir().mkpath(gatewayFolder() + QStringLiteral("/ssl"));
+    if (!QDir().mkpath(gatewayDir() + QStringLiteral("/logs")))
+        qWarning("ServerSetup::instalNginxGateway() - can't create logs directory '%s'", qPrintable(gatewayDir()));
+    QDir().mkpath(gatewayDir() + QStringLiteral("/ssl"));
     quint16 http = getNginxListenPort(false);
     quint16 https = getNginxListenPort(true);
     if (!http)
@@ -852,7 +901,7 @@ bool ServerSetup::instalNginxGateway(quint16 virtoPort, const QString &serviceNa
     else
         qWarning("ServerSetup - setNginxListenPort (SSL) FAILED!");
     // A certificate that is there already (possibly one from an authority) is kept.
-    const QString ssl = gatewayFolder() + QStringLiteral("/ssl/");
+    const QString ssl = gatewayDir() + QStringLiteral("/ssl/");
     if (!(QFileInfo::exists(ssl + QStringLiteral("cert.pem")) && QFileInfo::exists(ssl + QStringLiteral("cert.key")))
         && !instalSSLCertificate())
         qWarning("ServerSetup::instalNginxGateway - instalSSLCertificate FAILED!");
@@ -869,7 +918,7 @@ bool ServerSetup::startNginxGateway()
         qDebug("ServerSetup::startNginxGateway()");
         qDebug("ServerSetup: nginx path: %s", qPrintable(nginxExePath()));
     }
-    const NginxGateway gateway(gatewayFolder(), m_nginxProgram);
+    const NginxGateway gateway(gatewayDir(), m_nginxProgram);
     QString error;
     switch (gateway.start(&error)) {
     case NginxGateway::Result::Started:
@@ -899,7 +948,7 @@ void ServerSetup::stopNginxGateway(bool fast)
 {
     if (g_debugLevel)
         qDebug("ServerSetup::stopNginxGateway(fast: %s)", fast ? "YES" : "NO");
-    const NginxGateway gateway(gatewayFolder(), m_nginxProgram);
+    const NginxGateway gateway(gatewayDir(), m_nginxProgram);
     if (!gateway.isRunning())
         return;
     if (gateway.stop(fast))
@@ -912,7 +961,7 @@ bool ServerSetup::restartNginxProxy()
 {
     if (g_debugLevel)
         qDebug("ServerSetup::restartNginxProxy()");
-    const NginxGateway gateway(gatewayFolder(), m_nginxProgram);
+    const NginxGateway gateway(gatewayDir(), m_nginxProgram);
     // The new configuration must pass before the running gateway is taken down.
     QString error;
     if (!gateway.testConfig(&error)) {
@@ -935,7 +984,7 @@ quint16 ServerSetup::getNginxListenPort(bool ssl) const
 {
     if (g_debugLevel)
         qDebug("ServerSetup::getNginxListenPort(ssl: %s)", ssl ? "YES" : "NO");
-    const QString path = gatewayFolder() + (ssl ? QStringLiteral("/conf/listen_ssl.conf") : QStringLiteral("/conf/listen.conf"));
+    const QString path = gatewayDir() + (ssl ? QStringLiteral("/conf/listen_ssl.conf") : QStringLiteral("/conf/listen.conf"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qCritical("ServerSetup::getNginxListenPort() - file '%s' can't open for read!", qPrintable(path));
@@ -962,8 +1011,8 @@ quint16 ServerSetup::getNginxListenPort(bool ssl) const
 
 bool ServerSetup::writeFragment(const QString &file, const QString &text, const char *who)
 {
-    const QString path = gatewayFolder() + QStringLiteral("/conf/") + file;
-    QDir().mkpath(gatewayFolder() + QStringLiteral("/conf"));
+    const QString path = gatewayDir() + QStringLiteral("/conf/") + file;
+    QDir().mkpath(gatewayDir() + QStringLiteral("/conf"));
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) {
         qCritical("ServerSetup::%s() - file '%s' can't open for write!", who, qPrintable(path));
@@ -985,7 +1034,7 @@ bool ServerSetup::setNginxListenPort(quint16 port, bool ssl)
     const QString file = ssl ? QStringLiteral("listen_ssl.conf") : QStringLiteral("listen.conf");
     // An address given in the fragment before ("127.0.0.1:8443") is kept.
     QString address;
-    QFile old(gatewayFolder() + QStringLiteral("/conf/") + file);
+    QFile old(gatewayDir() + QStringLiteral("/conf/") + file);
     if (old.open(QIODevice::ReadOnly | QIODevice::Text)) {
         static const QRegularExpression re(QStringLiteral("^\\s*listen\\s+(\\S+):\\d+"), QRegularExpression::MultilineOption);
         const auto m = re.match(QString::fromUtf8(old.readAll()));
@@ -999,7 +1048,7 @@ bool ServerSetup::setNginxListenPort(quint16 port, bool ssl)
 
 quint16 ServerSetup::fragmentVirtoPort() const
 {
-    QFile f(gatewayFolder() + QStringLiteral("/conf/virto.conf"));
+    QFile f(gatewayDir() + QStringLiteral("/conf/virto.conf"));
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         return 0;
     static const QRegularExpression re(QStringLiteral("set \\$virtoPort\\s+(\\d+);"));
@@ -1012,7 +1061,7 @@ bool ServerSetup::setNginxVirtoPort(quint16 virtoPort, quint16 sslPort)
     if (g_debugLevel)
         qDebug("ServerSetup::setNginxVirtoPort(virto: %u, ssl: %u)", unsigned(virtoPort), unsigned(sslPort));
     // The redirect uses $sslRedirectPort: while it is on, the variable is always set.
-    if (sslPort == 0 && QFileInfo::exists(gatewayFolder() + QStringLiteral("/conf/redirect.conf")) && loadNginxRedirect())
+    if (sslPort == 0 && QFileInfo::exists(gatewayDir() + QStringLiteral("/conf/redirect.conf")) && loadNginxRedirect())
         sslPort = getNginxListenPort(true);
     QString text = fragmentHeader()
                    + QStringLiteral("\n# Virto HTTP server\nset $virtoPort %1;\n\n# For use in http.server.location\n"
@@ -1028,7 +1077,7 @@ bool ServerSetup::setNginxRedirect(bool enable)
     if (g_debugLevel)
         qDebug("ServerSetup::setNginxRedirect(%s)", enable ? "enable" : "disable");
     if (enable) {
-        QFile virto(gatewayFolder() + QStringLiteral("/conf/virto.conf"));
+        QFile virto(gatewayDir() + QStringLiteral("/conf/virto.conf"));
         const bool hasPort = virto.open(QIODevice::ReadOnly) && virto.readAll().contains("$sslRedirectPort");
         if (!hasPort) {
             const quint16 https = getNginxListenPort(true);
@@ -1053,7 +1102,7 @@ bool ServerSetup::loadNginxRedirect() const
 {
     if (g_debugLevel)
         qDebug("ServerSetup::loadNginxRedirect()");
-    const QString path = gatewayFolder() + QStringLiteral("/conf/redirect.conf");
+    const QString path = gatewayDir() + QStringLiteral("/conf/redirect.conf");
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         qCritical("ServerSetup::loadNginxRedirect() - file '%s' can't open for read!", qPrintable(path));
@@ -1106,7 +1155,7 @@ bool ServerSetup::instalSSLCertificate()
 {
     if (g_debugLevel)
         qDebug("ServerSetup::instalSSLCertificate()");
-    const QString ssl = gatewayFolder() + QStringLiteral("/ssl");
+    const QString ssl = gatewayDir() + QStringLiteral("/ssl");
     QDir().mkpath(ssl);
     QString error;
     if (!runOpenssl({QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-nodes"), QStringLiteral("-days"),
@@ -1124,7 +1173,7 @@ bool ServerSetup::generateCSR(const QString &subject, QString *csrFile, QString 
 {
     if (g_debugLevel)
         qDebug("ServerSetup::generateCSR(%s)", qPrintable(subject));
-    const QString ssl = gatewayFolder() + QStringLiteral("/ssl");
+    const QString ssl = gatewayDir() + QStringLiteral("/ssl");
     QDir().mkpath(ssl);
     const QString key = ssl + QStringLiteral("/server.key");
     const QString csr = ssl + QStringLiteral("/server.csr");

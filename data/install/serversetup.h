@@ -22,9 +22,9 @@ public:
     QList<quint16> dbPorts{3366, 3306, 3307, 3308, 3309};
     QList<quint16> httpPorts{8888, 888, 88, 8080, 808, 80};
 
-    QString serverFolder() const { return m_serverFolder; }
-    QString dataDirectory() const { return m_dataDir; }
-    QString gatewayFolder() const { return m_dataDir + QStringLiteral("/gateway"); }
+    QString serverPath() const { return m_serverFolder; }
+    QString dataDir() const { return m_dataDir; }
+    QString gatewayDir() const { return m_dataDir + QStringLiteral("/gateway"); }
     QString dbOptionFile() const { return m_dataDir + QStringLiteral("/tarvodb.ini"); }
     QString dbDataFolder() const { return m_dataDir + QStringLiteral("/db"); }
     QString dbSocket() const { return m_dataDir + QStringLiteral("/tmp/tarvodb.sock"); }
@@ -58,6 +58,9 @@ public:
 
     bool isServerPathValid() const;
     static bool copyRecursively(const QString &source, const QString &target);
+    // Copies the folder tree `source` into `target` (created when missing), every entry with
+    // its subfolders, replacing files of the same name.
+    static bool copyDir(const QString &source, const QString &target);
 
     // Inbound rules of the machine's own firewall front end (ufw, or firewalld), one per name:
     // ufw keeps the name as the rule's comment, firewalld as a service of its own. Without an
@@ -74,7 +77,8 @@ public:
     // Writes conf/nginx.conf from the template (and conf/mime.types when missing).
     bool writeNginxMainConfig();
     bool isNginxGatewayInstalled() const;
-    bool isNginxRunning() const;
+    // This installation's gateway runs (`pid` 0), or runs with that master process id.
+    bool isNginxRunning(qint64 pid = 0) const;
     // Starts the gateway, or makes it reload; both only after the configuration test.
     bool startNginxGateway();
     void stopNginxGateway(bool fast);

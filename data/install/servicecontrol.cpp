@@ -1,6 +1,7 @@
 #include "servicecontrol.h"
 
-#include <QDeadlineTimer>
+#include "serversetup.h"
+
 #include <QDir>
 #include <QHash>
 #include <QMutex>
@@ -278,58 +279,53 @@ bool SystemdServiceControl::stop(const QString &name, QString *error)
     return isValidName(name) && systemctl({QStringLiteral("stop"), unitName(name)}, nullptr, error) == 0;
 }
 
-ServiceChecker::ServiceChecker(const QString &serviceName, QObject *parent)
-    : QObject(parent), m_name(serviceName)
+ServiceChecker::ServiceChecker(const QString &name, QObject *parent) : QObject(parent), serviceName(name)
 {
 }
 
 void ServiceChecker::checkAndStart()
 {
-    if (debugLevel)
-        qDebug("ServiceChecker::checkAndStart(%s)", qPrintable(m_name));
-    ServiceControl *control = ServiceControl::instance();
-    QString why;
-    if (!control->isAvailable(&why)) {
-        qWarning("ServiceChecker: service '%s' not checked - %s", qPrintable(m_name), qPrintable(why));
-    } else if (!control->isInstalled(m_name)) {
-        if (debugLevel)
-            qWarning("ServiceChecker: service '%s' is not installed!", qPrintable(m_name));
-    } else if (!control->isRunning(m_name)) {
-        QString error;
-        if (control->start(m_name, &error) && control->isRunning(m_name)) {
-            if (debugLevel)
-                qDebug("ServiceChecker: service '%s' started", qPrintable(m_name));
-            emit serviceStarted(m_name);
+    if (debug)
+        qDebug("ServiceChecker::checkAndStart()");
+    if (!ServerSetup::isServiceInstalled(serviceName)) {
+        if (debug)
+            qWarning() << "ServiceChecker: service" << serviceName << "is not installed!";
+    } else if (!ServerSetup::isServiceRunning(serviceName)) {
+        // The system's start command; whether the service came up is asked afterwards.
+        ServerSetup::startService(serviceName, false);
+        QThread::sleep(3);
+        if (ServerSetup::isServiceRunning(serviceName)) {
+            if (debug)
+                qDebug() << "ServiceChecker: service" << serviceName << "started";
+            emit serviceStarted(serviceName);
         } else {
-            qWarning("ServiceChecker: service '%s' not started! %s", qPrintable(m_name), qPrintable(error));
+            qWarning() << "ServiceChecker: service" << serviceName << "not started!";
         }
     }
     emit doneWorking();
 }
 
-ServiceRestarter::ServiceRestarter(const QString &serviceName, QObject *parent)
-    : QObject(parent), m_name(serviceName)
+ServiceRestarter::ServiceRestarter(const QString &name, QObject *parent) : QObject(parent), serviceName(name)
 {
 }
 
 void ServiceRestarter::doRestartService()
 {
-    if (debugLevel)
-        qDebug("ServiceRestarter::doRestartService(): %s", qPrintable(m_name));
-    ServiceControl *control = ServiceControl::instance();
-    QString error;
-    const bool stopped = control->stop(m_name, &error);
+    if (debug)
+        qDebug() << "ServiceRestarter::doRestartService():" << serviceName;
+    const bool stopped = ServerSetup::stopService(serviceName);
     if (!stopped)
-        qWarning("ServiceRestarter: STOP service %s FAILED!", qPrintable(m_name));
-    else if (debugLevel)
-        qDebug("ServiceRestarter: STOP service %s SUCCESS", qPrintable(m_name));
-    const QDeadlineTimer deadline(300 * 1000);
-    while (control->isRunning(m_name) && !deadline.hasExpired())
-        QThread::msleep(500);
-    const bool started = control->start(m_name, &error);
+        qWarning() << "ServiceRestarter: STOP service" << serviceName << "FAILED!";
+    else if (debug)
+        qDebug() << "ServiceRestarter: STOP service" << serviceName << "SUCCESS";
+    QThread::sleep(5);
+    for (int i = 0; i < 300 && ServerSetup::isServiceRunning(serviceName); ++i)
+        QThread::sleep(1);
+    // The service manager's own start request.
+    const bool started = ServerSetup::startService(serviceName, true);
     if (!started)
-        qWarning("ServiceRestarter: START service %s FAILED! %s", qPrintable(m_name), qPrintable(error));
-    else if (debugLevel)
-        qDebug("ServiceRestarter: START service %s SUCCESS", qPrintable(m_name));
-    emit serviceRestarted(m_name, stopped && started);
+        qWarning() << "ServiceRestarter: START service" << serviceName << "FAILED!";
+    else if (debug)
+        qDebug() << "ServiceRestarter: START service" << serviceName << "SUCCESS";
+    emit serviceRestarted(serviceName, stopped && started);
 }

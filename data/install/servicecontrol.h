@@ -99,29 +99,26 @@ class ServiceChecker : public QObject
     Q_OBJECT
 public:
     explicit ServiceChecker(const QString &serviceName, QObject *parent = nullptr);
-    quint16 debugLevel = 0;
+    bool debug = false;
+    QString serviceName;
+Q_SIGNALS:
+    void serviceStarted(QString serviceName);
+    void doneWorking();
 public Q_SLOTS:
     void checkAndStart();
-Q_SIGNALS:
-    void serviceStarted(QString name);
-    void doneWorking();
-
-private:
-    QString m_name;
 };
 
-// Stops a service, waits until it is down (at most 300 s) and starts it again.
+// Stops a service, waits until it is down (5 s, then at most 300 more seconds) and starts it
+// again; worker object for a thread of its own.
 class ServiceRestarter : public QObject
 {
     Q_OBJECT
 public:
     explicit ServiceRestarter(const QString &serviceName, QObject *parent = nullptr);
-    quint16 debugLevel = 0;
+    bool debug = false;
+    QString serviceName;
+Q_SIGNALS:
+    void serviceRestarted(QString name, bool status);
 public Q_SLOTS:
     void doRestartService();
-Q_SIGNALS:
-    void serviceRestarted(QString name, bool success);
-
-private:
-    QString m_name;
 };

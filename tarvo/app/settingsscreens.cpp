@@ -22,6 +22,7 @@ void registerSettingsScreens()
     });
     Shell::registerScreen(GuiSettings, [](ScreenHost *host, const QVariantMap &filter) -> QWidget * {
         FormOptions::forceServer = Shell::forceServer();
+        FormOptions::serverInstallation = host->isServer();
         QVariantMap options = filter;
         options.insert(QStringLiteral("pamPluginsPath"), Shell::pluginRoot() + QStringLiteral("/pam"));
         // A funds repository of the form's own (the form owns it), made by the calculation plug-in.
@@ -31,9 +32,7 @@ void registerSettingsScreens()
         auto *window = dynamic_cast<TarvoWindow *>(host);
         if (!window)
             return form;
-        QObject::connect(form, &FormOptions::databaseModeChanged, window, [window](int mode, bool active) {
-            window->databaseModeChanged(Tarvo::DatabaseMode(Tarvo::DatabaseModeFlag(mode)), active);
-        });
+        QObject::connect(form, &FormOptions::databaseModeChanged, window, &TarvoWindow::databaseModeChanged);
         QObject::connect(form, &FormOptions::sigNeedRecalculate, window, [window] { window->calculateAttendance(); });
         QObject::connect(form, &FormOptions::sigRecalculateAll, window, &TarvoWindow::recalculateAllAttendance);
         QObject::connect(form, &FormOptions::sigRealOperationChanged, window, &TarvoWindow::slotRealOperationChanged);

@@ -7,6 +7,7 @@
 #include "ostrel.h"
 #include "processglobals.h"
 #include "schemasetup.h"
+#include "sqlscript.h"
 #include "serversetup.h"
 #include "uiservices.h"
 #include "wizardupdate.h"
@@ -27,9 +28,8 @@ DialogWizard::DialogWizard(const QString &iniPath, QWidget *parent)
     ui->setupUi(this);
     ui->stack->setCurrentIndex(PageLanguage);
     ui->butUpdIgnore->hide();
+    findLocale();
     QSettings ini(m_iniPath, QSettings::IniFormat);
-    const QString lng = ini.value(QStringLiteral("global/language")).toString().toUpper();
-    ui->comboLng->setCurrentIndex(lng == QLatin1String("SK") ? 1 : lng == QLatin1String("DE") ? 2 : 0);
     QSqlDatabase fields = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QStringLiteral("wizard-fields"));
     DBHelper::loadDbConnectionSettings(fields, ini);
     ui->editHost->setText(fields.hostName());
@@ -41,6 +41,7 @@ DialogWizard::DialogWizard(const QString &iniPath, QWidget *parent)
     QSqlDatabase::removeDatabase(QStringLiteral("wizard-fields"));
     m_setup = new ServerSetup(QCoreApplication::applicationDirPath() + QStringLiteral("/server"), Tarvo::dataDirectory(), this);
     m_update = new WizardUpdate(this);
+    m_update->setDriver(this);
     connect(m_update, &WizardUpdate::stepStarted, this, [this](int step) { updateStep(step, true, false, false); });
     connect(m_update, &WizardUpdate::stepFinished, this,
             [this](int step, bool ok) { updateStep(step, false, true, ok); });
@@ -88,7 +89,7 @@ void DialogWizard::setServerSetup(ServerSetup *setup)
 
 bool DialogWizard::isServerInstallation() const
 {
-    return QFileInfo(m_setup->serverFolder()).isDir() || ServerSetup::isServiceInstalled(dbService)
+    return QFileInfo(m_setup->serverPath()).isDir() || ServerSetup::isServiceInstalled(dbService)
            || ServerSetup::isServiceInstalled(virtoService);
 }
 
@@ -101,12 +102,25 @@ void DialogWizard::setDatabase(const QSqlDatabase &db, const QString &password, 
 
 int DialogWizard::exec(ushort startPage)
 {
-    startWizard(startPage);
+    m_startPage = startPage;
+    startWizard();
     return QDialog::exec();
 }
 
-void DialogWizard::startWizard(ushort page)
+void DialogWizard::findLocale()
 {
+    QSettings ini(m_iniPath, QSettings::IniFormat);
+    QString lng = ini.value(QStringLiteral("global/language")).toString().toUpper();
+    if (lng.isEmpty()) {
+        const QLocale::Language system = QLocale::system().language();
+        lng = system == QLocale::Slovak ? QStringLiteral("SK") : system == QLocale::German ? QStringLiteral("DE") : QString();
+    }
+    ui->comboLng->setCurrentIndex(lng == QLatin1String("SK") ? 1 : lng == QLatin1String("DE") ? 2 : 0);
+}
+
+void DialogWizard::startWizard()
+{
+    const ushort page = m_startPage;
     switch (page) {
     case PageServer:
         // The repair of the server: done once its services run.
@@ -313,7 +327,7 @@ bool DialogWizard::startVirto()
 
 void DialogWizard::changeVirtoPort(bool setNginxPort)
 {
-    QSettings virto(m_setup->dataDirectory() + QStringLiteral("/virto.ini"), QSettings::IniFormat);
+    QSettings virto(m_setup->dataDir() + QStringLiteral("/virto.ini"), QSettings::IniFormat);
     const quint16 port = quint16(
         virto.value(QStringLiteral("HTTP/port"), virto.value(QStringLiteral("Virto/proxyPort"), 0)).toUInt() & 0xffff);
     if (!setNginxPort || !port || !m_setup->isNginxGatewayInstalled() || m_setup->fragmentVirtoPort() == port)
@@ -471,28 +485,41 @@ void DialogWizard::openSavedConnection()
     m_socket.clear();
 }
 
+void DialogWizard::checkSchemaOpen()
+{
+    m_schemaOpen = m_db.isValid() && (m_db.isOpen() || m_db.open());
+    QSqlQuery q(m_db);
+    m_schemaInstalled = m_schemaOpen && q.exec(QStringLiteral("SELECT value FROM vars WHERE name = 'ver_db'")) && q.next();
+    m_schemaVersion = m_schemaInstalled ? q.value(0).toString() : QString();
+    setMark(ui->label_schema_inst, m_schemaInstalled);
+}
+
+void DialogWizard::checkSchemaVer()
+{
+    const QString required = requiredVersion(QStringLiteral("TARVODB"));
+    m_schemaCurrent = m_schemaInstalled && (required.isEmpty() || compareVersions(m_schemaVersion, required) >= 0);
+    setMark(ui->label_schema_ver, m_schemaCurrent);
+}
+
 void DialogWizard::checkSchema()
 {
     ui->stack->setCurrentIndex(PageSchema);
-    const bool open = m_db.isValid() && (m_db.isOpen() || m_db.open());
-    QSqlQuery q(m_db);
-    const bool installed = open && q.exec(QStringLiteral("SELECT value FROM vars WHERE name = 'ver_db'")) && q.next();
-    const QString version = installed ? q.value(0).toString() : QString();
-    setMark(ui->label_schema_inst, installed);
-    const QString required = requiredVersion(QStringLiteral("TARVODB"));
-    const bool current = installed && (required.isEmpty() || compareVersions(version, required) >= 0);
-    setMark(ui->label_schema_ver, installed && current);
-    if (installed) {
+    checkSchemaOpen();
+    checkSchemaVer();
+    if (m_schemaInstalled) {
         ui->labSchema->setText(tr("Databáza je pripravená."));
-        if (current)
+        if (m_schemaCurrent) {
             showDonePage();
-        else
-            showUpdatePage(version, required);
+        } else {
+            setUpdateVersions(m_schemaVersion, requiredVersion(QStringLiteral("TARVODB")));
+            showUpdatePage();
+        }
         return;
     }
     // Nothing in it, or no database at all on a server that answers: it can be created.
-    const bool reachable = open || (m_db.isValid() && testConnectDB(m_db.hostName(), ushort(m_db.port()), m_db.userName(),
-                                                                    m_password, QString()) != DBTestFailed);
+    const bool reachable = m_schemaOpen || (m_db.isValid() && testConnectDB(m_db.hostName(), ushort(m_db.port()),
+                                                                            m_db.userName(), m_password, QString())
+                                                                  != DBTestFailed);
     if (!reachable) {
         ui->labSchema->setText(tr("K databáze sa nepodarilo pripojiť."));
         return;
@@ -505,6 +532,44 @@ void DialogWizard::checkSchema()
         showDonePage();
 }
 
+bool DialogWizard::installSchema(QString &error)
+{
+    return SchemaSetup::createCurrent(m_db, &error);
+}
+
+bool DialogWizard::mysqlImport(const QString &fileName, QString &error, bool useDBName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return false;
+    }
+    return mysqlImportData(file.readAll(), error, useDBName);
+}
+
+bool DialogWizard::mysqlImportData(const QByteArray &data, QString &error, bool useDBName)
+{
+    if (useDBName) {
+        if (!m_db.isValid() || !(m_db.isOpen() || m_db.open())) {
+            error = m_db.lastError().text();
+            return false;
+        }
+        return SqlScript::exec(m_db, QString::fromUtf8(data), &error);
+    }
+    const QString name = QStringLiteral("wizard-server");
+    bool ok = false;
+    {
+        QSqlDatabase server = QSqlDatabase::cloneDatabase(m_db, name);
+        server.setDatabaseName(QString());
+        if (server.open())
+            ok = SqlScript::exec(server, QString::fromUtf8(data), &error);
+        else
+            error = server.lastError().text();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
 bool DialogWizard::installSchemaHelper()
 {
     QString error;
@@ -513,26 +578,19 @@ bool DialogWizard::installSchemaHelper()
     if (!ok && m_db.isValid()) {
         // The database itself is missing: create it on the server, then connect to it.
         const QString name = m_db.databaseName();
-        if (!DBBackuper::isValidDatabaseName(name)) {
+        if (!DBBackuper::isValidDatabaseName(name))
             error = tr("Neplatný názov databázy '%1'.").arg(name);
-        } else {
-            const QString creator = QStringLiteral("wizard-create");
-            {
-                QSqlDatabase server = QSqlDatabase::cloneDatabase(m_db, creator);
-                server.setDatabaseName(QString());
-                QSqlQuery q(server);
-                if (!server.open() || !q.exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1` CHARACTER SET utf8mb4 "
-                                                             "COLLATE utf8mb4_unicode_ci")
-                                                  .arg(name)))
-                    error = server.isOpen() ? q.lastError().text() : server.lastError().text();
-            }
-            QSqlDatabase::removeDatabase(creator);
-            ok = error.isEmpty() && m_db.open();
-            if (!ok && error.isEmpty())
+        else if (mysqlImportData(QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1` CHARACTER SET utf8mb4 "
+                                                "COLLATE utf8mb4_unicode_ci;")
+                                     .arg(name)
+                                     .toUtf8(),
+                                 error, false)) {
+            ok = m_db.open();
+            if (!ok)
                 error = m_db.lastError().text();
         }
     }
-    ok = ok && SchemaSetup::createCurrent(m_db, &error);
+    ok = ok && installSchema(error);
     QApplication::restoreOverrideCursor();
     ui->labSchema->setText(ok ? tr("Databáza bola vytvorená.") : tr("Databázu sa nepodarilo vytvoriť: %1").arg(error));
     setMark(ui->label_schema_inst, ok);
@@ -547,12 +605,77 @@ void DialogWizard::showDonePage()
     ui->stack->setCurrentIndex(PageDone);
 }
 
-void DialogWizard::showUpdatePage(const QString &fromVersion, const QString &toVersion)
+void DialogWizard::setUpdateVersions(const QString &fromVersion, const QString &toVersion)
 {
     m_update->fromVersion = fromVersion;
     m_update->toVersion = toVersion;
-    ui->labVersion->setText(tr("Verzia databázy: %1, požadovaná verzia: %2").arg(fromVersion, toVersion));
+}
+
+void DialogWizard::showUpdatePage()
+{
+    ui->labVersion->setText(
+        tr("Verzia databázy: %1, požadovaná verzia: %2").arg(m_update->fromVersion, m_update->toVersion));
     ui->stack->setCurrentIndex(PageUpdate);
+}
+
+void DialogWizard::doPelkoApiGet()
+{
+    m_update->doPelkoApiGet();
+}
+
+void DialogWizard::upsGetResponse(const QVariantMap &info, const QVariantMap &data)
+{
+    m_update->upsGetResponse(info, data);
+}
+
+void DialogWizard::startDownloader()
+{
+    m_update->startDownloader();
+}
+
+void DialogWizard::downloadFinished(int jobID, int errCode)
+{
+    m_update->downloadFinished(jobID, errCode);
+}
+
+void DialogWizard::stopVirto()
+{
+    m_update->stopVirto();
+}
+
+void DialogWizard::checkActiveConnections()
+{
+    m_update->checkActiveConnections();
+}
+
+void DialogWizard::dbUpdater_backup()
+{
+    m_update->dbUpdater_backup();
+}
+
+void DialogWizard::backuperFinished(bool success, const QString &result)
+{
+    m_update->backuperFinished(success, result);
+}
+
+void DialogWizard::dbUpdater_update()
+{
+    m_update->dbUpdater_update();
+}
+
+void DialogWizard::updaterProgress(int current)
+{
+    m_update->updaterProgress(current);
+}
+
+void DialogWizard::updaterFinished(bool success, const QString &result)
+{
+    m_update->updaterFinished(success, result);
+}
+
+void DialogWizard::startVirtoService()
+{
+    m_update->startVirtoService();
 }
 
 void DialogWizard::on_butUpdNext_clicked()

@@ -40,14 +40,18 @@ public:
     // A server installation: its server folder is there, or one of its services is installed.
     bool isServerInstallation() const;
 
-    using QDialog::exec;
+    // The first page of exec(), and the versions of the update page.
+    void setStartPage(ushort page) { m_startPage = page; }
+    void setUpdateVersions(const QString &fromVersion, const QString &toVersion);
 
 Q_SIGNALS:
     void languageChanged(QString lng);
 
 public Q_SLOTS:
-    int exec(ushort startPage);
-    void startWizard(ushort page);
+    virtual int exec(ushort startPage = 0);
+    // The language of the workstation's settings, else of the system, in comboLng.
+    void findLocale();
+    void startWizard();
     // Page 1: the database and Virto services of a server installation are installed and
     // started where they are missing; a failure is shown and the search follows.
     void checkServer();
@@ -69,21 +73,40 @@ public Q_SLOTS:
     void finderDone(bool isOK = false);
     void showNoServerPage();
     void checkSchema();
+    // The database opens and holds the version row (mark "Databáza je inicializovaná").
+    void checkSchemaOpen();
+    // Its version is at least the required one (mark "Verzia databázy je správna").
+    void checkSchemaVer();
+    // The current schema in the open, empty database.
+    bool installSchema(QString &error);
+    // An SQL file, or SQL text, run on the wizard's connection; without `useDBName` on the
+    // server alone (for statements that create the database).
+    bool mysqlImport(const QString &fileName, QString &error, bool useDBName = true);
+    bool mysqlImportData(const QByteArray &data, QString &error, bool useDBName = true);
     // Creates the database when it is missing, then the current schema in it.
     bool installSchemaHelper();
-    void showDonePage();
-    DBTestConnectStates testConnectDB(const QString &host, ushort port, const QString &user, const QString &pass,
-                                      const QString &schema);
-    void accDbResult(int errNo, const QString &msg, const QVariantMap &data);
-    void enableLoginButton();
-    // The update page for the versions given.
-    void showUpdatePage(const QString &fromVersion, const QString &toVersion);
-
     void on_butSave_clicked();
     void on_butUseLng_clicked();
     void on_comboLng_activated(int index);
     void on_butTestConnect_clicked();
     void on_butSupport_clicked();
+    DBTestConnectStates testConnectDB(const QString &host, ushort port, const QString &user, const QString &pass,
+                                      const QString &schema);
+    void showUpdatePage();
+    // The update's steps, each passed on to the update run.
+    void dbUpdater_backup();
+    void backuperFinished(bool success, const QString &result);
+    void doPelkoApiGet();
+    void upsGetResponse(const QVariantMap &info, const QVariantMap &data);
+    void startDownloader();
+    void downloadFinished(int jobID, int errCode);
+    void stopVirto();
+    void checkActiveConnections();
+    void dbUpdater_update();
+    void updaterProgress(int current);
+    void updaterFinished(bool success, const QString &result);
+    void startVirtoService();
+    void showDonePage();
     void on_butUpdNext_clicked();
     void on_comboCountry_activated(int idx);
     void on_butManualSettings_clicked();
@@ -91,7 +114,9 @@ public Q_SLOTS:
     void on_butLogin_clicked();
     void on_editAccountEmail_textChanged(const QString &arg1);
     void on_editAccountPassword_textChanged(const QString &arg1);
+    void accDbResult(int errNo, const QString &msg, const QVariantMap &data);
     void on_butShowPass_toggled(bool checked);
+    void enableLoginButton();
     void on_butUpdIgnore_clicked();
 
 protected:
@@ -122,4 +147,10 @@ private:
     ServerSetup *m_setup = nullptr;
     QStringList m_serverErrors;
     bool m_found = false;
+    ushort m_startPage = 0;
+    // What checkSchemaOpen and checkSchemaVer found.
+    bool m_schemaOpen = false;
+    bool m_schemaInstalled = false;
+    bool m_schemaCurrent = false;
+    QString m_schemaVersion;
 };

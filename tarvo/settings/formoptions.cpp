@@ -33,6 +33,7 @@
 #include <QScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDateTime>
 #include <QDir>
 #include <QEvent>
@@ -56,15 +57,14 @@
 
 std::function<void()> FormOptions::restartHandler;
 bool FormOptions::forceServer = false;
+bool FormOptions::serverInstallation = false;
 QStringList FormOptions::hostedDomains{QStringLiteral(".tarvo.cloud"), QStringLiteral(".tarvocloud.sk")};
 
 bool ComboBoxEventFilter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Wheel) {
-        if (auto *combo = qobject_cast<QComboBox *>(watched); combo && !combo->hasFocus()) {
-            event->ignore();
-            return true;
-        }
+    if (event->type() == QEvent::Wheel && qobject_cast<QComboBox *>(watched)) {
+        event->ignore();
+        return true;
     }
     return QObject::eventFilter(watched, event);
 }
@@ -76,9 +76,6 @@ struct WaitCursor
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
-
-// Automatic refresh intervals in the order of the combo box.
-const quint16 refreshIntervals[] = {0, 5, 10, 30, 60, 300};
 
 bool varBool(const QMap<QString, QVariant> &v, const QString &key, bool def)
 {
@@ -268,7 +265,7 @@ void FormOptions::restrictGUI()
     const QList<QWidget *> serviceButtons{ui->butMysqlInstall, ui->butMysqlUninstall, ui->butMysqlStart,
                                           ui->butMysqlStop,    ui->butApacheInstall,  ui->butApacheUninstall,
                                           ui->butApacheStart,  ui->butApacheStop,     ui->butRefreshDB,
-                                          ui->butRefreshWEB,   ui->butChangePortVirto};
+                                          ui->butRefreshWEB};
     const QList<QWidget *> sharedControls{ui->editHost,       ui->editPort,           ui->editUser,
                                           ui->editPass,       ui->editSchema,         ui->cbWebNoPass,
                                           ui->cbAllEverywhere, ui->comboPlusMonths,   ui->groupBox_homePanels,
@@ -291,6 +288,7 @@ void FormOptions::restrictGUI()
     // The restore only for the built-in administrators 0 and 1.
     if (curAdminId > 1)
         ui->butRestoreDB->hide();
+    ui->groupBox_nginx->setEnabled(isMainAdmin());
     ui->butRealOperation->setEnabled(fundsRepository != nullptr);
     restrictSharedSettings();
 }
@@ -380,14 +378,11 @@ void FormOptions::refreshData(int pageNo)
     }
     if (pageNo == PageServer) {
         m_loading = true;
-        ui->labMysqlDetail->setVisible(ui->toolButton->isChecked());
-        ui->labApacheDetail->setVisible(ui->toolButton_2->isChecked());
-        ui->labMysql->setVisible(!ui->toolButton->isChecked());
-        ui->labApache->setVisible(!ui->toolButton_2->isChecked());
+        ui->labMysqlDetail->hide();
+        ui->labApacheDetail->hide();
+        QSettings virto(Tarvo::dataDirectory() + QStringLiteral("/virto.ini"), QSettings::IniFormat);
+        ui->cbNginxControl->setChecked(virto.value(QStringLiteral("HTTP/sslProxy"), true).toBool());
         checkServices();
-        const QString progress = GlobalSettings::variableGet(QStringLiteral("updateDbInProgress")).toString().trimmed();
-        ui->cbUpdateInProgress->setChecked(!progress.isEmpty() && progress != QLatin1String("0")
-                                           && progress.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0);
         const QMap<QString, QVariant> last = GlobalSettings::variableGetMultiple(QStringLiteral("lastBackup."));
         if (last.contains(QStringLiteral("lastBackup.time"))) {
             lastBackupTime = last.value(QStringLiteral("lastBackup.time")).toLongLong();
@@ -396,11 +391,31 @@ void FormOptions::refreshData(int pageNo)
                 QLocale().toString(QDateTime::fromSecsSinceEpoch(lastBackupTime), QLocale::ShortFormat),
                 lastBackupFile));
         }
-        const QMap<QString, QVariant> m = GlobalSettings::variableGetMultiple(QStringLiteral("maintenance."));
+        // Every setting of the page in one read.
+        const QMap<QString, QVariant> m = GlobalSettings::variableGetMultiple(QStringList{
+            QStringLiteral("updateDbInProgress"), QStringLiteral("autoup.Virto.enabled"),
+            QStringLiteral("autoup.Virto.show"), QStringLiteral("server.host"), QStringLiteral("server.port"),
+            QStringLiteral("T-TARVO"), QStringLiteral("server.token"), QStringLiteral("techContact"),
+            QStringLiteral("maintenance.backup.path"), QStringLiteral("maintenance.backup.time"),
+            QStringLiteral("maintenance.backup.last"), QStringLiteral("maintenance.backup.file"),
+            QStringLiteral("maintenance.backuprotate.type"), QStringLiteral("maintenance.backuprotate.value"),
+            QStringLiteral("maintenance.photo.enabled"), QStringLiteral("maintenance.photo.delay"),
+            QStringLiteral("maintenance.anonymize.delay"), QStringLiteral("maintenance.delete.anonymized.delay")});
         const bool server = isServer();
-        ui->butBackupDB->setEnabled(server || QFileInfo(backupPath).isDir());
+        const bool mainAdmin = isMainAdmin();
+        const bool canEdit = canEditServerAddress();
+        loadServerAddress(m);
+        ui->butBackupDB->setEnabled(server
+                                    || (QFileInfo(backupPath).isDir() && QFileInfo(ui->linePath->text()).isDir()));
         ui->butRestoreDB->setEnabled(server);
+        ui->cbAutoUpdateVirtoEnabled->setChecked(server && varBool(m, QStringLiteral("autoup.Virto.enabled"), true));
+        ui->cbAutoUpdateVirtoShowGUI->setChecked(server && varBool(m, QStringLiteral("autoup.Virto.show"), false));
+        ui->cbAutoUpdateVirtoShowGUI->setEnabled(ui->cbAutoUpdateVirtoEnabled->isChecked());
+        ui->cbMaintenancePhoto->setChecked(varBool(m, QStringLiteral("maintenance.photo.enabled"), true));
+        ui->spinMaintenancePhoto->setValue(m.value(QStringLiteral("maintenance.photo.delay"), 60).toInt());
         ui->editMaintenanceBackupTime->setText(m.value(QStringLiteral("maintenance.backup.time"), QStringLiteral("00:00")).toString());
+        ui->spinMaintenanceAnon->setValue(m.value(QStringLiteral("maintenance.anonymize.delay"), 60).toInt());
+        ui->spinMaintenanceAnonDelete->setValue(m.value(QStringLiteral("maintenance.delete.anonymized.delay"), 60).toInt());
         ui->editBackupPath->setText(m.value(QStringLiteral("maintenance.backup.path")).toString());
         const qint64 autoLast = m.value(QStringLiteral("maintenance.backup.last"), 0).toLongLong();
         if (autoLast > 0)
@@ -409,42 +424,23 @@ void FormOptions::refreshData(int pageNo)
                 m.value(QStringLiteral("maintenance.backup.file")).toString()));
         ui->comboBackupRotateType->setCurrentIndex(m.value(QStringLiteral("maintenance.backuprotate.type"), 1).toInt());
         ui->spinBackupRotateValue->setValue(m.value(QStringLiteral("maintenance.backuprotate.value"), 60).toInt());
-        ui->butBackupPath->setEnabled(canControlServer());
+        ui->butBackupPath->setEnabled(mainAdmin && server);
         ui->butBackupPath->setVisible(!forceServer);
-        ui->gboxAutoBackup->setEnabled(canControlServer());
         if (!server && forceServer) {
             // A workstation started with "--force-server": the folder on the server is typed.
-            const bool mainAdmin = curAdminId == 0 || curAdminId == 1;
             ui->editBackupPath->setPlaceholderText(QString());
             ui->editBackupPath->setToolTip(tr("Cesta na serveri, kde beží Virto služba"));
             ui->editBackupPath->setReadOnly(!mainAdmin);
             ui->editBackupPath->setEnabled(mainAdmin);
         }
+        for (QWidget *w : {static_cast<QWidget *>(ui->daysList), static_cast<QWidget *>(ui->editMaintenanceBackupTime),
+                           static_cast<QWidget *>(ui->comboBackupRotateType),
+                           static_cast<QWidget *>(ui->spinBackupRotateValue), static_cast<QWidget *>(ui->gboxAutoBackup)})
+            w->setEnabled(canEdit);
+        ui->cbUpdateInProgress->setEnabled(updateFlagAllowed());
+        ui->cbUpdateInProgress->setChecked(varBool(m, QStringLiteral("updateDbInProgress"), false));
+        loadServerAddressRest(m);
         ui->butGenerateCSR->setEnabled(server);
-        auto flag = [&m](const QString &key, bool fallback) {
-            const QString v = m.value(key, fallback ? QStringLiteral("1") : QStringLiteral("0")).toString().trimmed();
-            return !v.isEmpty() && v != QLatin1String("0") && v.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
-        };
-        ui->cbMaintenancePhoto->setChecked(flag(QStringLiteral("maintenance.photo.enabled"), true));
-        ui->spinMaintenancePhoto->setValue(m.value(QStringLiteral("maintenance.photo.delay"), 60).toInt());
-        ui->spinMaintenanceAnon->setValue(m.value(QStringLiteral("maintenance.anonymize.delay"), 60).toInt());
-        ui->spinMaintenanceAnonDelete->setValue(m.value(QStringLiteral("maintenance.delete.anonymized.delay"), 60).toInt());
-        const bool mainAdmin = curAdminId == 0 || curAdminId == 1;
-        ui->cbMaintenancePhoto->setEnabled(mainAdmin);
-        ui->spinMaintenancePhoto->setEnabled(mainAdmin);
-        const QMap<QString, QVariant> autoup = GlobalSettings::variableGetMultiple(QStringLiteral("autoup.Virto."));
-        auto upFlag = [&autoup](const QString &key, bool fallback) {
-            const QString v = autoup.value(key, fallback ? QStringLiteral("1") : QStringLiteral("0")).toString().trimmed();
-            return !v.isEmpty() && v != QLatin1String("0") && v.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
-        };
-        ui->cbAutoUpdateVirtoEnabled->setChecked(server && upFlag(QStringLiteral("autoup.Virto.enabled"), true));
-        ui->cbAutoUpdateVirtoShowGUI->setChecked(server && upFlag(QStringLiteral("autoup.Virto.show"), false));
-        ui->cbAutoUpdateVirtoShowGUI->setEnabled(ui->cbAutoUpdateVirtoEnabled->isChecked());
-        QSettings virto(Tarvo::dataDirectory() + QStringLiteral("/virto.ini"), QSettings::IniFormat);
-        ui->cbNginxControl->setChecked(virto.value(QStringLiteral("HTTP/sslProxy"), true).toBool());
-        loadServerAddress(GlobalSettings::variableGetMultiple(
-            QStringList{QStringLiteral("server.host"), QStringLiteral("server.port"), QStringLiteral("T-TARVO"),
-                        QStringLiteral("server.token"), QStringLiteral("techContact")}));
         m_loading = false;
         return;
     }
@@ -582,13 +578,9 @@ void FormOptions::on_butStart_nginx_clicked()
     ui->butStart_nginx->setEnabled(false);
     WaitCursor wait;
     QCoreApplication::processEvents();
-    const bool started = serverSetup->startNginxGateway();
+    serverSetup->startNginxGateway();
     checkNginx();
-    if (started)
-        GlobalSettings::variableDel(QStringLiteral("stopSslProxy."), true);
-    else
-        UiServices::warning(this, ui->butStart_nginx->text(),
-                            tr("SSL Gateway (nginx) sa nepodarilo spustiť!\n\n%1").arg(serverSetup->lastError()));
+    GlobalSettings::variableDel(QStringLiteral("stopSslProxy."), true);
     QTimer::singleShot(1500, this, &FormOptions::checkNginx);
 }
 
@@ -633,15 +625,9 @@ void FormOptions::askGatewayRestart(const QString &title, bool plural)
 
 quint16 FormOptions::askPort(const QString &title, const QString &label, quint16 current)
 {
-    const QString text = UiServices::instance()->getText(this, title, label, QString::number(current ? current : 1));
     bool ok = false;
-    const uint port = text.trimmed().toUInt(&ok);
-    if (!ok || port < 1 || port > 65534) {
-        if (!text.isEmpty())
-            UiServices::warning(this, title, tr("Port musí byť číslo od 1 do 65534."));
-        return 0;
-    }
-    return quint16(port);
+    const int port = UiServices::instance()->getInt(this, title, label, current, 1, 65534, 1, &ok);
+    return ok ? quint16(port) : quint16(0);
 }
 
 void FormOptions::on_butChangePortNginxHttp_clicked()
@@ -672,10 +658,10 @@ void FormOptions::on_butChangePortNginxHttps_clicked()
         if (serverSetup->setNginxListenPort(port, true)) {
             gatewayHttpsPort = port;
             ui->labNginxPortHttps->setText(QString::number(port));
-            QSettings virto(Tarvo::dataDirectory() + QStringLiteral("/virto.ini"), QSettings::IniFormat);
-            const uint virtoPort = virto.value(QStringLiteral("HTTP/port"), virto.value(QStringLiteral("Virto/proxyPort"), 0)).toUInt();
-            if (virtoPort > 0 && virtoPort < 65536) {
-                if (!serverSetup->setNginxVirtoPort(quint16(virtoPort), port))
+            bool numeric = false;
+            const uint service = virtoPort.toUInt(&numeric);
+            if (numeric && service > 0 && service < 65536) {
+                if (!serverSetup->setNginxVirtoPort(quint16(service), port))
                     qWarning("FormOptions::on_butChangePortNginxHttps_clicked() - setNginxVirtoPort() failed!");
             } else {
                 qWarning("FormOptions::on_butChangePortNginxHttps_clicked() - virtoPort is empty / zero - cannot change "
@@ -714,7 +700,7 @@ void FormOptions::on_butGenerateCSR_clicked()
         return;
     const QString title = ui->butGenerateCSR->text();
     // An existing private key is replaced only when the administrator says so.
-    const QString existing = serverSetup->gatewayFolder() + QStringLiteral("/ssl/server.key");
+    const QString existing = serverSetup->gatewayDir() + QStringLiteral("/ssl/server.key");
     bool replace = false;
     if (QFileInfo::exists(existing)) {
         if (!UiServices::askYesNo(this, title, tr("Privátny kľúč '%1' už existuje. Nahradiť ho novým kľúčom?").arg(existing)))
@@ -745,8 +731,7 @@ void FormOptions::loadProgramControls(const QMap<QString, QVariant> &v)
     ui->comboSecondPrecision->setCurrentIndex(settings->value(QStringLiteral("global/secondPrecision"), 0).toInt());
     ui->comboDailyChart->setCurrentIndex(settings->value(QStringLiteral("GUI/centerChartToShift"), true).toBool() ? 1 : 0);
     const quint16 refresh = quint16(settings->value(QStringLiteral("GUI/autoRefresh"), 10).toUInt());
-    const auto it = std::find(std::begin(refreshIntervals), std::end(refreshIntervals), refresh);
-    ui->comboArInterval->setCurrentIndex(it == std::end(refreshIntervals) ? 0 : int(it - std::begin(refreshIntervals)));
+    ui->comboArInterval->setCurrentIndex(qMax(0, int(arIntervals.indexOf(refresh))));
 
     const int autoCalc = v.value(QStringLiteral("AutoCalcInterval"), -1).toInt();
     ui->comboAutoCalc->setCurrentIndex(autoCalc == -1 ? 0 : autoCalc == 15 ? 1 : 2);
@@ -901,7 +886,7 @@ void FormOptions::saveHomePanels()
 
 void FormOptions::on_comboArInterval_activated(int index)
 {
-    const quint16 interval = index > 0 && index < int(std::size(refreshIntervals)) ? refreshIntervals[index] : 0;
+    const quint16 interval = index > 0 && index < arIntervals.size() ? arIntervals.at(index) : 0;
     qDebug() << "FormOptions::on_comboArInterval_activated(" << index << ") interval:" << interval;
     if (m_loading)
         return;
@@ -1177,15 +1162,7 @@ void FormOptions::on_cbRegions_clicked(bool checked)
 
 void FormOptions::on_editOvertimeLimit_textEdited(const QString &arg1)
 {
-    const QStringList parts = arg1.split(QLatin1Char(':'));
-    if (parts.size() != 2)
-        return;
-    bool okH = false, okM = false;
-    const uint hours = parts.at(0).trimmed().toUInt(&okH);
-    const uint minutes = parts.at(1).trimmed().toUInt(&okM);
-    if (!okH || !okM || minutes > 59)
-        return;
-    storeProgramVar(QStringLiteral("overTimeLimit"), hours * 3600 + minutes * 60);
+    storeProgramVar(QStringLiteral("overTimeLimit"), timeStringToSecs(arg1));
 }
 
 void FormOptions::on_rbFix_toggled(bool)
@@ -1264,15 +1241,26 @@ QString FormOptions::defaultBackupFolder() const
 
 bool FormOptions::isServer() const
 {
-    // The server installation: its server folder is there, or its database service is.
-    return QFileInfo(ui->linePath->text()).isDir() || ServiceControl::instance()->isInstalled(dbServiceName);
+    return serverInstallation;
+}
+
+bool FormOptions::isMainAdmin() const
+{
+    // By id: 0 and 1 are the built-in accounts.
+    return curAdminId == 0 || curAdminId == 1;
 }
 
 bool FormOptions::canControlServer() const
 {
-    // The main administrator by id (0 and 1 are the built-in accounts), with full rights, on the
-    // server machine.
-    return (curAdminId == 0 || curAdminId == 1) && curAdmin.status >= 2 && isServer();
+    // The main administrator with full rights on the server machine.
+    return isMainAdmin() && curAdmin.status >= 2 && isServer();
+}
+
+bool FormOptions::updateFlagAllowed() const
+{
+    // The maintenance flag keeps the clients out: the main administrator sets it beside the
+    // installed database service, or on a workstation started with "--force-server".
+    return (canControlServer() && dbServiceInstalled) || (forceServer && isMainAdmin() && curAdmin.status >= 2);
 }
 
 void FormOptions::checkServices()
@@ -1296,10 +1284,16 @@ void FormOptions::checkMysqlService()
     ui->butMysqlStart->setEnabled(server && installed && !running);
     ui->butMysqlStop->setEnabled(server && installed && running);
     ui->lineMysqlService->setEnabled(server && !installed);
-    // The maintenance flag keeps the clients out: the main administrator sets it beside the
-    // installed database service, or on a workstation started with "--force-server".
-    const bool mainAdmin = (curAdminId == 0 || curAdminId == 1) && curAdmin.status >= 2;
-    ui->cbUpdateInProgress->setEnabled((server && installed) || (forceServer && mainAdmin));
+    ui->butBackupDB->setEnabled(isServer());
+    ui->butRestoreDB->setEnabled(isServer());
+    ui->cbMaintenancePhoto->setEnabled(isMainAdmin());
+    ui->spinMaintenancePhoto->setEnabled(isMainAdmin());
+    ui->daysList->setEnabled(isServer());
+    ui->editMaintenanceBackupTime->setEnabled(isServer());
+    ui->butBackupPath->setEnabled(isServer() || forceServer);
+    ui->cbUpdateInProgress->setEnabled(updateFlagAllowed());
+    // Painted before whatever blocks next.
+    QCoreApplication::processEvents();
 }
 
 void FormOptions::checkVirtoService()
@@ -1329,6 +1323,7 @@ void FormOptions::checkVirtoService()
     ui->butApacheStop->setEnabled(server && installed && running);
     ui->lineApacheService->setEnabled(server && !installed);
     ui->butChangePortVirto->setEnabled(server && installed);
+    QCoreApplication::processEvents();
 }
 
 void FormOptions::disableMysqlButtons()
@@ -1438,12 +1433,10 @@ void FormOptions::on_butApacheUninstall_clicked()
 
 void FormOptions::on_butApacheStart_clicked()
 {
-    bool started = false;
-    serviceAction(false, [&] { started = ServerSetup::startService(helperServiceName); });
+    serviceAction(false, [this] { ServerSetup::startService(helperServiceName); });
     checkNginx();
     QTimer::singleShot(2000, this, &FormOptions::checkNginx);
-    if (started)
-        GlobalSettings::variableDel(QStringLiteral("stopVirto."), true);
+    GlobalSettings::variableDel(QStringLiteral("stopVirto."), true);
 }
 
 void FormOptions::on_butApacheStop_clicked()
@@ -1563,6 +1556,12 @@ void FormOptions::loadServerAddress(const QMap<QString, QVariant> &v)
     ui->editServerHost->setEnabled(canEdit);
     ui->spinServerPort->setEnabled(false);
     ui->butSaveSettings->setEnabled(false);
+}
+
+void FormOptions::loadServerAddressRest(const QMap<QString, QVariant> &v)
+{
+    const bool canEdit = canEditServerAddress();
+    const QString host = v.value(QStringLiteral("server.host")).toString();
     ui->cbTTARVO->setEnabled(canEdit);
     ui->cbTTARVO->setChecked(varBool(v, QStringLiteral("T-TARVO"), !host.isEmpty()));
     // The port can be edited only while it disagrees with the gateway's HTTP port.
@@ -1671,7 +1670,7 @@ void FormOptions::on_butBackupDB_clicked()
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    emit databaseModeChanged(Backup, true);
+    emit databaseModeChanged(Tarvo::DatabaseMode::Backup, true);
     QCoreApplication::processEvents();
     auto *backuper = new DBBackuper(this);
     connect(backuper, &DBBackuper::backupFinished, this, &FormOptions::backuperFinished);
@@ -1690,7 +1689,7 @@ void FormOptions::backuperFinished(bool success, const QString &result)
     if (sender())
         sender()->deleteLater();
     QApplication::restoreOverrideCursor();
-    emit databaseModeChanged(Backup, false);
+    emit databaseModeChanged(Tarvo::DatabaseMode::Backup, false);
     const QString title = tr("Záloha databázy");
     if (success) {
         lastBackupFile = result;
@@ -1777,7 +1776,7 @@ void FormOptions::restoreDB(const QString &chosen)
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QCoreApplication::processEvents();
-    emit databaseModeChanged(Restore, true);
+    emit databaseModeChanged(Tarvo::DatabaseMode::Restore, true);
     if (!dropAndCreateDatabase()) {
         restorerFinished(false, tr("Databázu sa nepodarilo pripraviť na obnovu."));
         return;
@@ -1785,8 +1784,8 @@ void FormOptions::restoreDB(const QString &chosen)
     auto *restorer = new DBRestorer(this);
     connect(restorer, &DBRestorer::restoreFinished, this, &FormOptions::restorerFinished);
     restorer->program = client;
-    restorer->file = file;
-    restorer->database = settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString();
+    restorer->dumpFile = file;
+    restorer->dbName = settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString();
     restorer->user = settings->value(QStringLiteral("DB/user"), DBHelper::defaultUser()).toString();
     restorer->password = settings->value(QStringLiteral("DB/pass"), DBHelper::defaultPassword()).toString();
     connectionOf(&restorer->host, &restorer->port, &restorer->socket);
@@ -1798,6 +1797,10 @@ bool FormOptions::dropAndCreateDatabase()
     if (Tarvo::debugLevel())
         qDebug("FormOptions::dropAndCreateDatabase()");
     const QString name = settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString();
+    if (name.isEmpty()) {
+        qWarning("dropAndCreateDatabase() empty database name!");
+        return false;
+    }
     if (!DBBackuper::isValidDatabaseName(name)) {
         qWarning("dropAndCreateDatabase() invalid database name '%s'!", qPrintable(name));
         return false;
@@ -1820,7 +1823,7 @@ void FormOptions::restorerFinished(bool success, const QString &result)
     if (sender() && sender() != this)
         sender()->deleteLater();
     QApplication::restoreOverrideCursor();
-    emit databaseModeChanged(Restore, false);
+    emit databaseModeChanged(Tarvo::DatabaseMode::Restore, false);
     const QString title = tr("Obnoviť databázu zo zálohy");
     if (success) {
         UiServices::information(this, title,
@@ -2122,7 +2125,14 @@ void FormOptions::changeEvent(QEvent *event)
         ui->comboLng->setCurrentIndex(language);
         ui->list->setCurrentRow(row);
         fitPageList(ui->list);
+        // Dates and numbers in the new language's form at once, not only after a restart.
+        setLocale(QLocale());
+        for (QDateEdit *edit : findChildren<QDateEdit *>())
+            edit->setDisplayFormat(dateFormat());
         refreshData(PageGlobal);
+        // The page shown lost its loaded items with the refilled combo boxes: it is read again.
+        if (row != PageGlobal)
+            refreshData(row);
         if (languageCursor) {
             languageCursor = false;
             QApplication::restoreOverrideCursor();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "databasemodeflags.h"
+
 #include <QDate>
+#include <QList>
 #include <QObject>
 #include <QTime>
 #include <QVariantMap>
@@ -22,8 +25,8 @@ namespace Ui {
 class FormOptions;
 }
 
-// Swallows wheel events of combo boxes that have no focus, so scrolling the form never
-// changes a setting by accident.
+// Swallows the wheel events of combo boxes, so scrolling the form never changes a setting by
+// accident; the page's scroll area scrolls instead.
 class ComboBoxEventFilter : public QObject
 {
     Q_OBJECT
@@ -47,8 +50,6 @@ public:
     Ui::FormOptions *form() const { return ui; }
     ServerSetup *setup() const { return serverSetup; }
 
-    // Flags of a database operation in progress (databaseModeChanged).
-    enum DatabaseMode { Backup = 1, Restore = 2 };
     // What restartApp() does; tests replace it.
     static std::function<void()> restartHandler;
     // Runs the payroll export dialogs and asks for a new export's plug-in type; tests replace them.
@@ -56,11 +57,13 @@ public:
     std::function<QString(const QStringList &types)> choosePamType;
     // The program was started with "--force-server"; set by the shell.
     static bool forceServer;
+    // The program runs on the server installation (the shell's `isServer`); set by the shell.
+    static bool serverInstallation;
     // Host suffixes of the hosted database service, whose thin clients carry an API key.
     static QStringList hostedDomains;
 
 Q_SIGNALS:
-    void databaseModeChanged(int mode, bool active);
+    void databaseModeChanged(Tarvo::DatabaseMode mode, bool active);
     void sigRealOperationChanged(int time);
     void sigNeedRecalculate();
     void languageChanged(const QString &code);
@@ -129,6 +132,7 @@ public Q_SLOTS:
     void on_comboMonthSaldo_activated(int index);
     void on_cbViewBreakInterval_clicked(bool checked);
     void on_cbCreateBreak_clicked(bool checked);
+    void on_cbCreateBreak_clicked() {}
     void on_cbAdvancedOvertime_clicked(bool checked);
     void on_cbShowBonus_toggled(bool checked);
     void on_cbWTA_clicked(bool checked);
@@ -221,7 +225,9 @@ private:
     QString defaultBackupFolder() const;
     void continueRealOperation();
     void askGatewayRestart(const QString &title, bool plural);
+    // The standard integer question, 1 to 65534; 0 when cancelled.
     quint16 askPort(const QString &title, const QString &label, quint16 current);
+    bool isMainAdmin() const;
     bool isServer() const;
     bool canControlServer() const;
     // The four buttons of the database or the helper service group, until the next check.
@@ -240,7 +246,10 @@ private:
     void storeProgramIni(const QString &key, const QVariant &value);
     void restrictSharedSettings();
     void loadProgramControls(const QMap<QString, QVariant> &v);
+    // The server address's share of the page loading, before and after the backup panel's.
     void loadServerAddress(const QMap<QString, QVariant> &v);
+    void loadServerAddressRest(const QMap<QString, QVariant> &v);
+    bool updateFlagAllowed() const;
     void saveFaceMode();
     // Asks whether to recalculate now; emits sigRecalculateAll with the answer.
     void askRecalculateAll();
@@ -250,6 +259,8 @@ private:
     bool canEditServerAddress() const;
 
     QSettings *settings;
+    // The automatic refresh intervals in seconds, in the order of comboArInterval's items.
+    QList<quint16> arIntervals{0, 5, 10, 30, 60, 300};
     bool m_loading = false;
     bool m_reloadQueued = false;
     // The wait cursor set by a language choice, removed by the language change.

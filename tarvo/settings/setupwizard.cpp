@@ -15,7 +15,8 @@ bool runSetupWizard(QWidget *parent, ushort page, const QString &iniPath, const 
         const QString current = q.exec(QStringLiteral("SELECT value FROM vars WHERE name = 'ver_db'")) && q.next()
                                     ? q.value(0).toString()
                                     : QString();
-        wizard.showUpdatePage(current, minDbVersion);
+        wizard.setUpdateVersions(current, minDbVersion);
+        wizard.showUpdatePage();
     }
     return wizard.exec(page) == QDialog::Accepted;
 }

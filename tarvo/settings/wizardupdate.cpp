@@ -32,6 +32,11 @@ void WizardUpdate::end(bool success)
     emit stepFinished(m_step, success);
 }
 
+void WizardUpdate::next(const char *slot)
+{
+    QMetaObject::invokeMethod(driver(), slot, Qt::DirectConnection);
+}
+
 void WizardUpdate::start()
 {
     if (m_step > 0)
@@ -39,17 +44,25 @@ void WizardUpdate::start()
     m_failure.clear();
     m_backupFile.clear();
     m_stoppedService = false;
+    next("doPelkoApiGet");
+}
+
+void WizardUpdate::doPelkoApiGet()
+{
+    if (m_step > 0)
+        return;
     begin(1);
     if (!m_pelko) {
         m_pelko = new PelkoAPI(this);
-        connect(m_pelko, &PelkoAPI::upsGetResponse, this, &WizardUpdate::listReceived);
+        connect(m_pelko, SIGNAL(upsGetResponse(QVariantMap, QVariantMap)), driver(),
+                SLOT(upsGetResponse(QVariantMap, QVariantMap)));
     }
     if (!pelkoBaseUrl.isEmpty())
         m_pelko->setBaseUrl(pelkoBaseUrl);
     m_pelko->upsGet(QStringLiteral("tarvodb"), QStringLiteral("%1:%2").arg(fromVersion, toVersion));
 }
 
-void WizardUpdate::listReceived(const QVariantMap &info, const QVariantMap &data)
+void WizardUpdate::upsGetResponse(const QVariantMap &info, const QVariantMap &data)
 {
     if (m_step != 1)
         return;
@@ -81,6 +94,13 @@ void WizardUpdate::listReceived(const QVariantMap &info, const QVariantMap &data
         emit finished(true, tr("Databáza je aktuálna, nie je potrebná žiadna aktualizácia."));
         return;
     }
+    next("startDownloader");
+}
+
+void WizardUpdate::startDownloader()
+{
+    if (m_step != 1)
+        return;
     begin(2);
     // Owner-only, never beside the program; files are named by their place in the list.
     m_temp = std::make_unique<QTemporaryDir>(
@@ -93,7 +113,7 @@ void WizardUpdate::listReceived(const QVariantMap &info, const QVariantMap &data
         m_files[i].localPath = m_temp->filePath(QStringLiteral("%1.sql").arg(i + 1, 4, 10, QLatin1Char('0')));
     if (!m_downloader) {
         m_downloader = new Downloader(this);
-        connect(m_downloader, &Downloader::downloadFinished, this, &WizardUpdate::downloadFinished);
+        connect(m_downloader, SIGNAL(downloadFinished(int, int)), driver(), SLOT(downloadFinished(int, int)));
     }
     m_download = -1;
     downloadNext();
@@ -111,7 +131,7 @@ void WizardUpdate::downloadNext()
             }
         }
         end(true);
-        stopService();
+        next("stopVirto");
         return;
     }
     m_job = m_downloader->downloadFile(QUrl(m_files.at(m_download).url), m_files.at(m_download).localPath);
@@ -119,9 +139,9 @@ void WizardUpdate::downloadNext()
         fail(tr("Aktualizáciu '%1' sa nepodarilo stiahnuť.").arg(m_files.at(m_download).ver));
 }
 
-void WizardUpdate::downloadFinished(int jobId, int errCode)
+void WizardUpdate::downloadFinished(int jobID, int errCode)
 {
-    if (m_step != 2 || jobId != m_job)
+    if (m_step != 2 || jobID != m_job)
         return;
     if (errCode != 0) {
         fail(tr("Aktualizáciu '%1' sa nepodarilo stiahnuť (chyba %2).").arg(m_files.at(m_download).ver).arg(errCode));
@@ -130,8 +150,10 @@ void WizardUpdate::downloadFinished(int jobId, int errCode)
     downloadNext();
 }
 
-void WizardUpdate::stopService()
+void WizardUpdate::stopVirto()
 {
+    if (m_step != 2)
+        return;
     begin(3);
     ServiceControl *control = ServiceControl::instance();
     if (control->isInstalled(serviceName) && control->isRunning(serviceName)) {
@@ -143,11 +165,13 @@ void WizardUpdate::stopService()
         m_stoppedService = true;
     }
     end(true);
-    checkConnections();
+    next("checkActiveConnections");
 }
 
-void WizardUpdate::checkConnections()
+void WizardUpdate::checkActiveConnections()
 {
+    if (m_step != 3)
+        return;
     begin(4);
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE DB = ? AND ID <> CONNECTION_ID()"));
@@ -162,11 +186,13 @@ void WizardUpdate::checkConnections()
         return;
     }
     end(true);
-    backup();
+    next("dbUpdater_backup");
 }
 
-void WizardUpdate::backup()
+void WizardUpdate::dbUpdater_backup()
 {
+    if (m_step != 4)
+        return;
     begin(5);
     m_backuper = new DBBackuper(this);
     m_backuper->program = ServerPrograms::dumpProgram();
@@ -177,22 +203,29 @@ void WizardUpdate::backup()
     m_backuper->host = db.hostName();
     m_backuper->port = db.port() > 0 ? db.port() : 0;
     m_backuper->socket = socket;
-    connect(m_backuper, &DBBackuper::backupFinished, this, [this](bool success, const QString &result) {
-        m_backuper->deleteLater();
-        m_backuper = nullptr;
-        if (!success) {
-            fail(tr("Zálohovanie databázy zlyhalo: %1").arg(result));
-            return;
-        }
-        m_backupFile = result;
-        end(true);
-        apply();
-    });
+    connect(m_backuper, SIGNAL(backupFinished(bool, QString)), driver(), SLOT(backuperFinished(bool, QString)));
     m_backuper->doBackup();
 }
 
-void WizardUpdate::apply()
+void WizardUpdate::backuperFinished(bool success, const QString &result)
 {
+    if (m_step != 5 || !m_backuper)
+        return;
+    m_backuper->deleteLater();
+    m_backuper = nullptr;
+    if (!success) {
+        fail(tr("Zálohovanie databázy zlyhalo: %1").arg(result));
+        return;
+    }
+    m_backupFile = result;
+    end(true);
+    next("dbUpdater_update");
+}
+
+void WizardUpdate::dbUpdater_update()
+{
+    if (m_step != 5)
+        return;
     begin(6);
     m_updater = new DBUpdater(this);
     m_updater->program = ServerPrograms::clientProgram();
@@ -202,21 +235,37 @@ void WizardUpdate::apply()
     m_updater->host = db.hostName();
     m_updater->port = db.port() > 0 ? db.port() : 0;
     m_updater->socket = socket;
-    connect(m_updater, &DBUpdater::updateFinished, this, [this](bool success, const QString &result) {
-        m_updater->deleteLater();
-        m_updater = nullptr;
-        if (!success) {
-            fail(tr("Aktualizácia databázy zlyhala: %1").arg(result));
-            return;
-        }
-        end(true);
-        startService();
-    });
+    connect(m_updater, SIGNAL(updateProgress(int)), driver(), SLOT(updaterProgress(int)));
+    connect(m_updater, SIGNAL(updateFinished(bool, QString)), driver(), SLOT(updaterFinished(bool, QString)));
     m_updater->startUpdate(m_files);
 }
 
-void WizardUpdate::startService()
+void WizardUpdate::updaterProgress(int current)
 {
+    m_applying = current >= 0 && current < m_files.size() ? m_files.at(current).ver : QString();
+    qDebug().noquote() << "WizardUpdate - applying" << m_applying;
+}
+
+void WizardUpdate::updaterFinished(bool success, const QString &result)
+{
+    if (m_step != 6 || !m_updater)
+        return;
+    m_updater->deleteLater();
+    m_updater = nullptr;
+    if (!success) {
+        // The script being applied is named with the failure.
+        fail(tr("Aktualizácia databázy zlyhala: %1").arg(result)
+             + (m_applying.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(m_applying)));
+        return;
+    }
+    end(true);
+    next("startVirtoService");
+}
+
+void WizardUpdate::startVirtoService()
+{
+    if (m_step < 1)
+        return;
     begin(7);
     bool ok = true;
     QString error;
@@ -237,7 +286,7 @@ void WizardUpdate::fail(const QString &why)
     end(false);
     m_failure = why;
     if (m_stoppedService) {
-        startService();
+        next("startVirtoService");
         return;
     }
     done(false, why);

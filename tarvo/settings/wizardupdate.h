@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantMap>
 #include <memory>
 
 class DBBackuper;
@@ -39,6 +40,10 @@ public:
     void start();
     bool isRunning() const { return m_step > 0; }
     QString backupFile() const { return m_backupFile; }
+    // The object whose slots of the names below run the steps and receive the helpers' reports
+    // (this one unless set): the wizard passes each step through its own slots, which call
+    // these again.
+    void setDriver(QObject *driver) { m_driver = driver; }
 
 Q_SIGNALS:
     void stepStarted(int step);
@@ -46,15 +51,31 @@ Q_SIGNALS:
     // `message` tells the outcome; after a backup it says where the backup is.
     void finished(bool success, QString message);
 
+public Q_SLOTS:
+    // Step 1: the update list of type "tarvodb" from the online service.
+    void doPelkoApiGet();
+    void upsGetResponse(const QVariantMap &info, const QVariantMap &data);
+    // Step 2: the checked downloads.
+    void startDownloader();
+    void downloadFinished(int jobID, int errCode);
+    // Step 3: the service stopped.
+    void stopVirto();
+    // Step 4: no other connection to the database.
+    void checkActiveConnections();
+    // Step 5: a backup.
+    void dbUpdater_backup();
+    void backuperFinished(bool success, const QString &result);
+    // Step 6: the scripts applied.
+    void dbUpdater_update();
+    void updaterProgress(int current);
+    void updaterFinished(bool success, const QString &result);
+    // Step 7: the service started again.
+    void startVirtoService();
+
 private:
-    void listReceived(const QVariantMap &info, const QVariantMap &data);
+    QObject *driver() const { return m_driver ? m_driver : const_cast<WizardUpdate *>(this); }
+    void next(const char *slot);
     void downloadNext();
-    void downloadFinished(int jobId, int errCode);
-    void stopService();
-    void checkConnections();
-    void backup();
-    void apply();
-    void startService();
     void fail(const QString &why);
     void done(bool success, const QString &message);
     void begin(int step);
@@ -72,4 +93,6 @@ private:
     Downloader *m_downloader = nullptr;
     DBBackuper *m_backuper = nullptr;
     DBUpdater *m_updater = nullptr;
+    QObject *m_driver = nullptr;
+    QString m_applying;
 };

@@ -14,23 +14,23 @@ class DBChecker : public QObject
 public:
     DBChecker(const QSqlDatabase &db, QObject *parent = nullptr);
 
-    // Lowest `ver_db` accepted: the required-versions entry "TARVODB", else "16.11.17".
-    QString minDbVersion() const { return m_minDbVersion; }
-    void setMinDbVersion(const QString &version) { m_minDbVersion = version; }
-    // The version this program has (compared with `ver_tarvo`).
+    // Lowest `ver_db` accepted: the required-versions entry "TARVODB", else "16.11.17"; the
+    // shell may set a minimum it was given before the first check.
+    QString requiredDbVersion() const { return m_requiredDbVersion; }
+    void setRequiredDbVersion(const QString &version) { m_requiredDbVersion = version; }
+    // The version of the running program (compared with `ver_tarvo`).
     void setProgramVersion(const QString &version) { m_programVersion = version; }
 
-    // True when `vars` has `ver_tarvo` or `tarvoVid` and this program is not older than the
-    // recorded version (numerically).
+    // True when `vars` has `ver_tarvo` and this program is not older than the recorded
+    // version (numerically).
     bool checkTarvoVersion();
-    // True when `ver_db` exists and is not below the minimum.
+    // True when `ver_db` exists and is not below `requiredDbVersion`.
     bool checkDBVersion();
-    // The schema's size (columns, tables, routines, triggers, administrators at least the
-    // minimums below, no unique key `uniq` over atten_data.request) and the required tables,
-    // stored functions, key and rows.
+    // The schema's size: columns, tables, routines, triggers and administrators at least the
+    // minimums below, and no unique key `uniq` over atten_data.request.
     bool checkConsistency();
-    // 1 same day boundaries (or both clocks within 300 s after midnight), 0 different, 255 failed.
-    quint8 checkTimezone();
+    // 1 same day boundaries (or both clocks within 300 s after midnight), 0 different, -1 failed.
+    qint8 checkTimezone();
     // Once per database: every contract end becomes the last second of its day. The number
     // of people changed (0 when done before or failed).
     uint checkAndFixPersonEnd();
@@ -41,11 +41,10 @@ public:
     // Converts `people` to the Slovak collation when it has another one.
     void fixTablePeopleCollation();
 
-    QString tarvoVersion() const { return m_tarvoVersion; } // normalised, empty without a row
-    uint tarvoVid() const { return m_tarvoVid; }
-    QString dbVersion() const { return m_dbVersion; }
-    // What the last consistency check missed.
-    QString lastProblem() const { return m_lastProblem; }
+    // The program version recorded in the database, normalised; empty without the row.
+    QString recordedVersion() const { return m_recordedVersion; }
+    // The version of the connected database as `checkDBVersion` read it.
+    QString databaseVersion() const { return m_databaseVersion; }
 
     // Counts of the last consistency check.
     quint16 lastCols() const { return m_cols; }
@@ -66,12 +65,6 @@ public:
 
 private:
     QSqlDatabase m_db;
-    QString m_minDbVersion;
-    QString m_programVersion;
-    QString m_tarvoVersion;
-    uint m_tarvoVid = 0;
-    QString m_dbVersion;
-    QString m_lastProblem;
     quint16 m_cols = 0;
     quint16 m_tables = 0;
     quint16 m_routines = 0;
@@ -79,4 +72,8 @@ private:
     quint16 m_admins = 0;
     quint16 m_cateringTypes = 0;
     int m_uniqueKeyRows = 0;
+    QString m_recordedVersion;
+    QString m_requiredDbVersion;
+    QString m_programVersion;
+    QString m_databaseVersion;
 };

@@ -940,21 +940,21 @@ CheckDatabaseResult TarvoWindow::checkDB()
     DBChecker checker(m_db);
     checker.setProgramVersion(QLatin1String(Shell::programVersion));
     if (!m_minDbVersion.isEmpty())
-        checker.setMinDbVersion(m_minDbVersion);
+        checker.setRequiredDbVersion(m_minDbVersion);
 
     const bool tarvoOk = checker.checkTarvoVersion();
-    m_dbTarvoVersion = checker.tarvoVersion();
+    m_dbTarvoVersion = checker.recordedVersion();
     if (!m_dbTarvoVersion.isEmpty())
         TarvoGlobals::requiredProgramVersion = m_dbTarvoVersion;
     if (!tarvoOk && !m_dbTarvoVersion.isEmpty())
         return DbForNewerProgram;
 
     const bool dbOk = checker.checkDBVersion();
-    m_dbVersionText = checker.dbVersion();
+    m_dbVersionText = checker.databaseVersion();
     TarvoGlobals::dbVersionText = m_dbVersionText.isEmpty() ? QStringLiteral("?") : m_dbVersionText;
     if (!dbOk) {
         showStatusMessage(tr("Databáza je zastaralá - nie je možné spustiť Tarvo v. %1 nad databázou v. %2!")
-                              .arg(QLatin1String(Shell::programVersion), checker.dbVersion()),
+                              .arg(QLatin1String(Shell::programVersion), checker.databaseVersion()),
                           0, true);
         return DbTooOld;
     }
@@ -962,10 +962,10 @@ CheckDatabaseResult TarvoWindow::checkDB()
         showStatusMessage(tr("Databáza je nekonzistentná!"), 0, true);
         return DbInconsistent;
     }
-    const quint8 zone = checker.checkTimezone();
+    const qint8 zone = checker.checkTimezone();
     if (zone == 0)
         return DbTimeMismatch;
-    if (zone == 255)
+    if (zone < 0)
         return DbTimezoneUnverified;
 
     const uint ends = checker.checkAndFixPersonEnd();
@@ -2267,7 +2267,7 @@ void TarvoWindow::checkVirto()
     }
     auto *thread = new QThread;
     auto *checker = new ServiceChecker(QStringLiteral("Virto"));
-    checker->debugLevel = Tarvo::debugLevel();
+    checker->debug = Tarvo::debugLevel() != 0;
     checker->moveToThread(thread);
     connect(thread, &QThread::started, checker, &ServiceChecker::checkAndStart);
     connect(thread, &QThread::finished, checker, &QObject::deleteLater);

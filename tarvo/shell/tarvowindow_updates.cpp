@@ -520,7 +520,7 @@ void TarvoWindow::restartVirtoService()
         qDebug("TarvoWindow::restartVirtoService()");
     auto *thread = new QThread;
     auto *restarter = new ServiceRestarter(QStringLiteral("Virto"));
-    restarter->debugLevel = Tarvo::debugLevel();
+    restarter->debug = Tarvo::debugLevel() != 0;
     restarter->moveToThread(thread);
     connect(thread, &QThread::started, restarter, &ServiceRestarter::doRestartService);
     connect(thread, &QThread::finished, restarter, &QObject::deleteLater);

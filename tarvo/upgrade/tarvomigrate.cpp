@@ -768,7 +768,7 @@ bool TarvoMigrate::mysqlRestoreFile(const QString &path, QString &error, bool us
     connect(restorer, &DBRestorer::restoreFinished, this, &TarvoMigrate::restorerFinished);
     QSettings ini(m_dataDir + QStringLiteral("/tarvo.ini"), QSettings::IniFormat);
     QSqlDatabase db = migrateDb();
-    restorer->file = path;
+    restorer->dumpFile = path;
     restorer->program = ServerPrograms::clientProgram();
     restorer->user = ini.value(QStringLiteral("DB/user"), DBHelper::defaultUser()).toString();
     restorer->password = ini.value(QStringLiteral("DB/pass"), DBHelper::defaultPassword()).toString();
@@ -781,7 +781,7 @@ bool TarvoMigrate::mysqlRestoreFile(const QString &path, QString &error, bool us
             restorer->socket = opts.mid(at + 12).section(QLatin1Char(';'), 0, 0);
     }
     // The client program needs a database to connect to; the file's own USE switches it.
-    restorer->database = useDatabase ? ini.value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString()
+    restorer->dbName = useDatabase ? ini.value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString()
                                      : QStringLiteral("mysql");
     m_restoreFinished = false;
     restorer->doRestore();

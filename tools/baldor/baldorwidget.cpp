@@ -482,11 +482,11 @@ void BaldorWidget::runImport()
     QSqlDatabase &db = target();
     auto *restorer = new DBRestorer(this);
     restorer->program = mysqlPath;
-    restorer->file = importFile;
+    restorer->dumpFile = importFile;
     restorer->host = db.hostName();
     restorer->port = db.port();
     restorer->socket = socketOf(db);
-    restorer->database = db.databaseName();
+    restorer->dbName = db.databaseName();
     // The hosted target always through the schema's own user.
     restorer->user = db.userName();
     restorer->password = db.password();
@@ -541,11 +541,11 @@ void BaldorWidget::importFinished(bool success, QString result)
         auto *restorer = new DBRestorer(this);
         QSqlDatabase &db = target();
         restorer->program = mysqlPath;
-        restorer->file = back;
+        restorer->dumpFile = back;
         restorer->host = db.hostName();
         restorer->port = db.port();
         restorer->socket = socketOf(db);
-        restorer->database = db.databaseName();
+        restorer->dbName = db.databaseName();
         restorer->user = db.userName();
         restorer->password = db.password();
         restorer->timeoutMs = ChildTimeoutMs;

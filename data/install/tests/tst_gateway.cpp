@@ -238,18 +238,28 @@ void TstGateway::gatewayFromTemplate()
     ServerSetup setup(dir.filePath(QStringLiteral("server")), dir.path());
     const quint16 http = testFreePort();
     quint16 https = testFreePort();
-    QVERIFY(QDir().mkpath(setup.gatewayFolder() + QStringLiteral("/conf")));
-    // A reinstallation keeps the ports (and the loopback address) of the fragments there.
-    QVERIFY(writeFile(setup.gatewayFolder() + QStringLiteral("/conf/listen.conf"),
+    // A gateway folder delivered with the server components is taken over; the ports (and the
+    // loopback address) of its fragments are kept.
+    const QString distribution = setup.serverPath() + QStringLiteral("/nginx");
+    QVERIFY(QDir().mkpath(distribution + QStringLiteral("/conf")));
+    QVERIFY(QDir().mkpath(distribution + QStringLiteral("/html/.well-known")));
+    QVERIFY(writeFile(distribution + QStringLiteral("/conf/listen.conf"),
                       "listen 127.0.0.1:" + QByteArray::number(http) + ";\n"));
-    QVERIFY(writeFile(setup.gatewayFolder() + QStringLiteral("/conf/listen_ssl.conf"),
+    QVERIFY(writeFile(distribution + QStringLiteral("/conf/listen_ssl.conf"),
                       "listen 127.0.0.1:" + QByteArray::number(https) + " ssl;\n"));
+    QVERIFY(writeFile(distribution + QStringLiteral("/html/.well-known/x.txt"), "x"));
+    QVERIFY(QDir().mkpath(setup.gatewayDir() + QStringLiteral("/conf")));
+    QVERIFY(writeFile(setup.gatewayDir() + QStringLiteral("/conf/listen.conf"), "listen 1;\n"));
     QVERIFY(setup.instalNginxGateway(backendPort, QStringLiteral("Virto")));
+    QCOMPARE(readFile(setup.gatewayDir() + QStringLiteral("/html/.well-known/x.txt")), QByteArray("x"));
     QVERIFY(setup.isNginxRunning());
+    const qint64 master = NginxGateway(setup.gatewayDir()).masterPid();
+    QVERIFY(setup.isNginxRunning(master));
+    QVERIFY(!setup.isNginxRunning(master + 1));
     QCOMPARE(setup.getNginxListenPort(false), http);
     QCOMPARE(setup.getNginxListenPort(true), https);
     QVERIFY(setup.loadNginxRedirect());
-    QCOMPARE(QFileInfo(setup.gatewayFolder() + QStringLiteral("/ssl/cert.key")).permissions()
+    QCOMPARE(QFileInfo(setup.gatewayDir() + QStringLiteral("/ssl/cert.key")).permissions()
                  & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
              QFileDevice::Permissions());
 
@@ -276,16 +286,16 @@ void TstGateway::gatewayFromTemplate()
              QStringLiteral("301 https://127.0.0.1:%1/").arg(https));
 
     // A broken fragment is refused; the running gateway keeps serving.
-    const qint64 pid = NginxGateway(setup.gatewayFolder()).masterPid();
-    QVERIFY(writeFile(setup.gatewayFolder() + QStringLiteral("/conf/listen.conf"), "listen ;;\n"));
+    const qint64 pid = NginxGateway(setup.gatewayDir()).masterPid();
+    QVERIFY(writeFile(setup.gatewayDir() + QStringLiteral("/conf/listen.conf"), "listen ;;\n"));
     QVERIFY(!setup.restartNginxProxy());
     QVERIFY(!setup.startNginxGateway());
-    QCOMPARE(NginxGateway(setup.gatewayFolder()).masterPid(), pid);
+    QCOMPARE(NginxGateway(setup.gatewayDir()).masterPid(), pid);
     QCOMPARE(curl(QStringLiteral("https://127.0.0.1:%1/").arg(https)).first, QStringLiteral("200"));
 
     setup.stopNginxGateway(false);
-    QVERIFY(NginxGateway(setup.gatewayFolder()).waitStopped(10000));
-    QVERIFY(!QFileInfo::exists(setup.gatewayFolder() + QStringLiteral("/logs/nginx.pid")));
+    QVERIFY(NginxGateway(setup.gatewayDir()).waitStopped(10000));
+    QVERIFY(!QFileInfo::exists(setup.gatewayDir() + QStringLiteral("/logs/nginx.pid")));
     backend.kill();
     backend.waitForFinished();
 }
@@ -297,16 +307,16 @@ void TstGateway::redirectAlwaysHasItsPort()
     ServerSetup setup(dir.filePath(QStringLiteral("server")), dir.path());
     QVERIFY(setup.setNginxListenPort(8443, true));
     QVERIFY(setup.setNginxVirtoPort(8888, 0));
-    QVERIFY(!readFile(setup.gatewayFolder() + QStringLiteral("/conf/virto.conf")).contains("sslRedirectPort"));
+    QVERIFY(!readFile(setup.gatewayDir() + QStringLiteral("/conf/virto.conf")).contains("sslRedirectPort"));
     QVERIFY(setup.setNginxRedirect(true));
-    QVERIFY(readFile(setup.gatewayFolder() + QStringLiteral("/conf/virto.conf")).contains("set $sslRedirectPort \t8443;\n"));
+    QVERIFY(readFile(setup.gatewayDir() + QStringLiteral("/conf/virto.conf")).contains("set $sslRedirectPort \t8443;\n"));
     QVERIFY(setup.setNginxVirtoPort(9999, 0));
-    const QByteArray virto = readFile(setup.gatewayFolder() + QStringLiteral("/conf/virto.conf"));
+    const QByteArray virto = readFile(setup.gatewayDir() + QStringLiteral("/conf/virto.conf"));
     QVERIFY(virto.contains("set $virtoPort 9999;\n"));
     QVERIFY(virto.contains("set $sslRedirectPort \t8443;\n"));
     QVERIFY(setup.setNginxRedirect(false));
     QVERIFY(!setup.loadNginxRedirect());
-    const QByteArray off = readFile(setup.gatewayFolder() + QStringLiteral("/conf/redirect.conf"));
+    const QByteArray off = readFile(setup.gatewayDir() + QStringLiteral("/conf/redirect.conf"));
     QVERIFY(off.startsWith("# Automatically created by Tarvo on "));
     QVERIFY(!off.contains("location"));
 }
@@ -329,7 +339,7 @@ void TstGateway::certificateRequest()
     QCOMPARE(subject, QStringLiteral("/CN=tarvo.example.sk\\/CN=evil/C=SK/O=A \"B\" & C\\+OU=x\\\\y"));
     QString csr, key;
     QVERIFY2(setup.generateCSR(subject, &csr, &key), qPrintable(setup.lastError()));
-    QCOMPARE(key, setup.gatewayFolder() + QStringLiteral("/ssl/server.key"));
+    QCOMPARE(key, setup.gatewayDir() + QStringLiteral("/ssl/server.key"));
     QCOMPARE(QFileInfo(key).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QProcess p;

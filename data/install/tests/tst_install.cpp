@@ -38,6 +38,7 @@ private Q_SLOTS:
     void backupChecks_data();
     void backupChecks();
     void dumpAndRestoreRoundTrip();
+    void defaultDumpKeepsRoutinesAndTriggers();
     void restoreRunsSandboxed();
     void accountScriptQuotes_data();
     void accountScriptQuotes();
@@ -167,12 +168,12 @@ void TstInstall::dumpAndRestoreRoundTrip()
     TARVO_TEST_DATABASE(target, "install_dst");
     DBRestorer r;
     r.program = ServerPrograms::clientProgram();
-    r.file = file;
+    r.dumpFile = file;
     r.user = server.user;
     r.password = server.password;
     r.host = QStringLiteral("127.0.0.1");
     r.port = server.port;
-    r.database = TestDb::databaseName(QStringLiteral("install_dst"));
+    r.dbName = TestDb::databaseName(QStringLiteral("install_dst"));
     QSignalSpy rspy(&r, &DBRestorer::restoreFinished);
     QSignalSpy rstarted(&r, &DBRestorer::restoreStarted);
     r.doRestore();
@@ -208,6 +209,61 @@ void TstInstall::dumpAndRestoreRoundTrip()
     QCOMPARE(b.errorText().trimmed(), spy.at(0).at(1).toString());
 }
 
+// A backup made with the runner's own options restores a database whose start-up check passes:
+// its stored routines and triggers come along with the tables.
+void TstInstall::defaultDumpKeepsRoutinesAndTriggers()
+{
+    TARVO_TEST_DATABASE(db, "install_routines");
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    QSqlQuery q(db);
+    QVERIFY2(q.exec(QStringLiteral("CREATE TABLE t (id INT PRIMARY KEY, n INT)")), qPrintable(q.lastError().text()));
+    QVERIFY2(q.exec(QStringLiteral("CREATE FUNCTION twice(x INT) RETURNS INT DETERMINISTIC RETURN x * 2")),
+             qPrintable(q.lastError().text()));
+    QVERIFY2(q.exec(QStringLiteral("CREATE TRIGGER t_bi BEFORE INSERT ON t FOR EACH ROW SET NEW.n = twice(NEW.id)")),
+             qPrintable(q.lastError().text()));
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO t (id) VALUES (21)")));
+
+    QTemporaryDir dir;
+    DBBackuper b;
+    QCOMPARE(b.options(), (QStringList{QStringLiteral("--single-transaction"), QStringLiteral("-R"),
+                                       QStringLiteral("--triggers")}));
+    b.program = ServerPrograms::dumpProgram();
+    b.outPath = dir.path();
+    b.dbName = TestDb::databaseName(QStringLiteral("install_routines"));
+    b.user = server.user;
+    b.password = server.password;
+    b.host = QStringLiteral("127.0.0.1");
+    b.port = server.port;
+    b.recordLastBackup = false;
+    QSignalSpy spy(&b, &DBBackuper::backupFinished);
+    b.doBackup();
+    QVERIFY(spy.wait(30000));
+    QVERIFY2(spy.at(0).at(0).toBool(), qPrintable(spy.at(0).at(1).toString()));
+
+    TARVO_TEST_DATABASE(target, "install_routines_back");
+    DBRestorer r;
+    r.program = ServerPrograms::clientProgram();
+    r.dumpFile = spy.at(0).at(1).toString();
+    r.user = server.user;
+    r.password = server.password;
+    r.host = QStringLiteral("127.0.0.1");
+    r.port = server.port;
+    r.dbName = TestDb::databaseName(QStringLiteral("install_routines_back"));
+    QSignalSpy rspy(&r, &DBRestorer::restoreFinished);
+    r.doRestore();
+    QVERIFY(rspy.wait(30000));
+    QVERIFY2(rspy.at(0).at(0).toBool(), qPrintable(rspy.at(0).at(1).toString()));
+    QSqlQuery back(target);
+    QVERIFY2(back.exec(QStringLiteral("SELECT twice(5), (SELECT n FROM t WHERE id = 21)")), qPrintable(back.lastError().text()));
+    QVERIFY(back.next());
+    QCOMPARE(back.value(0).toInt(), 10);
+    QCOMPARE(back.value(1).toInt(), 42);
+    QVERIFY(back.exec(QStringLiteral("INSERT INTO t (id) VALUES (4)")));
+    QVERIFY(back.exec(QStringLiteral("SELECT n FROM t WHERE id = 4")) && back.next());
+    QCOMPARE(back.value(0).toInt(), 8);
+}
+
 // A dump with a client command is not allowed to run it: the client runs sandboxed.
 void TstInstall::restoreRunsSandboxed()
 {
@@ -222,12 +278,12 @@ void TstInstall::restoreRunsSandboxed()
     dump.close();
     DBRestorer r;
     r.program = ServerPrograms::clientProgram();
-    r.file = dump.fileName();
+    r.dumpFile = dump.fileName();
     r.user = server.user;
     r.password = server.password;
     r.host = QStringLiteral("127.0.0.1");
     r.port = server.port;
-    r.database = TestDb::databaseName(QStringLiteral("install_sandbox"));
+    r.dbName = TestDb::databaseName(QStringLiteral("install_sandbox"));
     QSignalSpy spy(&r, &DBRestorer::restoreFinished);
     r.doRestore();
     QVERIFY(spy.wait(30000));

@@ -54,11 +54,13 @@
 #include "sourcelanguage.h"
 #include "tarvowindow.h"
 #include "testdatabase.h"
+#include "timehelpers.h"
 #include "uiservices.h"
 #include "windowtest.h"
 
 #include <QAbstractAnimation>
 #include <QAbstractEventDispatcher>
+#include <QDateEdit>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -1170,6 +1172,26 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(screens >= 15, qPrintable(QString::number(screens)));
+
+        // The settings after a live change of the language (another one, then the run's again):
+        // every page fits as after a start, and the dates take the language's form.
+        window.setGuiState(GuiSettings);
+        QTRY_VERIFY(screenSettled(window, GuiSettings));
+        const QString runLanguage = language().toUpper();
+        window.changeLanguageTo(runLanguage == QLatin1String("SK") ? QStringLiteral("EN") : QStringLiteral("SK"), false);
+        QCoreApplication::processEvents();
+        window.changeLanguageTo(runLanguage, false);
+        // The translator's own change arrives as a posted event.
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(deferredWorkDone(&window));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        m_current = QStringLiteral("FormOptions/language");
+        checkPages(&window, QStringLiteral("FormOptions"));
+        for (const QDateEdit *edit : window.centralWidget()->findChildren<QDateEdit *>())
+            if (edit->displayFormat() != dateFormat())
+                m_checker.add(QStringLiteral("FormOptions"), edit, QStringLiteral("language"),
+                              QStringLiteral("the date shows \"%1\" after the language change").arg(edit->displayFormat()));
+        shoot(&window, QStringLiteral("screen-settings-relanguaged"));
 
         // Dialogs no button of a screen opens by itself: the day of a person.
         window.setGuiState(GuiHome);

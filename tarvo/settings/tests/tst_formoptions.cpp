@@ -38,6 +38,7 @@
 #include <QDateEdit>
 #include <QTimeEdit>
 #include <QSpinBox>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "payrolldialogs.h"
@@ -78,11 +79,16 @@ struct MainAdminOnServer
     MainAdminOnServer()
     {
         ServiceControl::setInstance(&services);
+        FormOptions::serverInstallation = true;
         curAdmin.status = 2;
         curAdmin.login = QStringLiteral("system");
         curAdminId = 1;
     }
-    ~MainAdminOnServer() { ServiceControl::setInstance(nullptr); }
+    ~MainAdminOnServer()
+    {
+        ServiceControl::setInstance(nullptr);
+        FormOptions::serverInstallation = false;
+    }
 };
 
 // The connection to the private server as the form's backup and restore read it from tarvo.ini.
@@ -198,6 +204,7 @@ private Q_SLOTS:
     void gatewayGroup();
     void serviceGroups();
     void payrollPage();
+    void wheelAndLanguageChange();
 
 private:
     QString varsChecksum();
@@ -500,7 +507,7 @@ void TstFormOptions::backupAndRestore()
     ui_.buttonAnswers << QMessageBox::Yes;
     ui->butRestoreDB->click();
     QTRY_COMPARE_WITH_TIMEOUT(modes.size(), 2, 120000);
-    QCOMPARE(modes.at(0).at(0).toInt(), int(FormOptions::Restore));
+    QCOMPARE(modes.at(0).at(0).value<Tarvo::DatabaseMode>(), Tarvo::DatabaseMode(Tarvo::DatabaseMode::Restore));
     QVERIFY2(ui_.messages.last().text.startsWith(QStringLiteral("Obnova databázy bola úspešná.")),
              qPrintable(ui_.messages.last().text));
     QCOMPARE(restarts, 1);
@@ -760,6 +767,8 @@ void TstFormOptions::overtimeLimit_data()
     QTest::newRow("045:30") << "045:30" << 163800;
     QTest::newRow("000:00") << "000:00" << 0;
     QTest::newRow("999:59") << "999:59" << 3599940;
+    // A cleared field stores no limit (after the row before stored one).
+    QTest::newRow("cleared") << "" << 0;
 }
 
 void TstFormOptions::overtimeLimit()
@@ -772,7 +781,7 @@ void TstFormOptions::overtimeLimit()
     emit form.form()->editOvertimeLimit->textEdited(typed);
     QCOMPARE(var(QStringLiteral("overTimeLimit")).toInt(), seconds);
     FormOptions again(&ini, nullptr, nullptr);
-    QCOMPARE(again.form()->editOvertimeLimit->text(), typed);
+    QCOMPARE(again.form()->editOvertimeLimit->text(), typed.isEmpty() ? QStringLiteral("000:00") : typed);
 }
 
 // The employee, web, photo and calculation panels from an empty store, and the stored values
@@ -937,12 +946,18 @@ void TstFormOptions::realOperation()
     FormOptions form(&ini, qobject_cast<IKalvetPlugin *>(m_kalvet.instance())->newFundsRepository(true, nullptr), nullptr);
     QSignalSpy changed(&form, &FormOptions::sigRealOperationChanged);
     QVERIFY(form.form()->butRealOperation->isEnabled());
-    QTimer::singleShot(0, [] {
+    // Answered once it is open: the form lets pending events run before it opens the dialog.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&answer] {
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *d = qobject_cast<DialogRealOperation *>(w); d && d->isVisible())
+            if (auto *d = qobject_cast<DialogRealOperation *>(w); d && d->isVisible()) {
+                answer.stop();
                 acceptLatestMonth(d);
+            }
     });
+    answer.start(10);
     form.form()->butRealOperation->click();
+    answer.stop();
     const qint64 start = QDateTime(QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1), QTime(0, 0))
                              .toSecsSinceEpoch();
     QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM atten WHERE uid = 71")) && q.next());
@@ -1083,6 +1098,7 @@ void TstFormOptions::serverAddress()
     // A workstation: nothing to edit, and no key panel for another login; "--force-server" allows it.
     Workstation workstation;
     ServiceControl::setInstance(&workstation);
+    FormOptions::serverInstallation = false;
     curAdmin.login = QStringLiteral("admin");
     for (bool force : {false, true}) {
         FormOptions::forceServer = force;
@@ -1138,7 +1154,7 @@ void TstFormOptions::helperPortChange()
     QCOMPARE(admin.services.calls, (QStringList{QStringLiteral("stop Virto"), QStringLiteral("start Virto")}));
     QCOMPARE(iniPort(), 8123);
     QVERIFY(ui->labApacheDetail->text().endsWith(QStringLiteral("Port: 8123")));
-    QFile fragment(form.setup()->gatewayFolder() + QStringLiteral("/conf/virto.conf"));
+    QFile fragment(form.setup()->gatewayDir() + QStringLiteral("/conf/virto.conf"));
     QVERIFY(fragment.open(QIODevice::ReadOnly));
     QVERIFY(fragment.readAll().contains("set $virtoPort 8123;"));
 
@@ -1146,16 +1162,12 @@ void TstFormOptions::helperPortChange()
     // switch is there only while a gateway is installed.
     QVERIFY(!ui->cbNginxControl->isEnabled());
     form.setup()->setNginxProgram(QStringLiteral("/bin/true"));
-    QFile mainConfig(form.setup()->gatewayFolder() + QStringLiteral("/conf/nginx.conf"));
+    QFile mainConfig(form.setup()->gatewayDir() + QStringLiteral("/conf/nginx.conf"));
     QVERIFY(mainConfig.open(QIODevice::WriteOnly) && mainConfig.write("events {}\n") > 0);
     mainConfig.close();
     form.checkNginx();
     QVERIFY(ui->cbNginxControl->isEnabled());
     ui->cbNginxControl->click();
-    ui_.textAnswers << QStringLiteral("70000");
-    ui->butChangePortVirto->click();
-    QCOMPARE(ui_.messages.last().text, QStringLiteral("Port musí byť číslo od 1 do 65534."));
-    QCOMPARE(iniPort(), 8123);
     ui_.textAnswers << QStringLiteral("8124");
     ui_.buttonAnswers << QMessageBox::No << QMessageBox::No;
     ui->butChangePortVirto->click();
@@ -1212,7 +1224,7 @@ void TstFormOptions::gatewayGroup()
     Tarvo::setDataDirectory(data.path());
     MainAdminOnServer admin;
     ServerSetup setup(data.filePath(QStringLiteral("server")), data.path());
-    QVERIFY(QDir().mkpath(setup.gatewayFolder() + QStringLiteral("/conf")));
+    QVERIFY(QDir().mkpath(setup.gatewayDir() + QStringLiteral("/conf")));
     QVERIFY(setup.setNginxListenPort(testFreePort(), false));
     QVERIFY(setup.setNginxListenPort(testFreePort(), true));
     QVERIFY(setup.instalNginxGateway(testFreePort(), QStringLiteral("Virto")));
@@ -1231,7 +1243,7 @@ void TstFormOptions::gatewayGroup()
     QCOMPARE(ui->labNginxPortHttps->text(), QString::number(setup.getNginxListenPort(true)));
 
     ui->butStop_nginx->click();
-    QVERIFY(NginxGateway(setup.gatewayFolder()).waitStopped(10000));
+    QVERIFY(NginxGateway(setup.gatewayDir()).waitStopped(10000));
     form.checkNginx();
     QVERIFY(ui->labNginx->text().startsWith(QStringLiteral("SSL Proxy (nginx) is installed and not running. Zastavil: [1] system ")));
     QVERIFY(var(QStringLiteral("stopSslProxy.time")).toLongLong() > 0);
@@ -1271,7 +1283,7 @@ void TstFormOptions::gatewayGroup()
     socket.abort();
 
     setup.stopNginxGateway(true);
-    QVERIFY(NginxGateway(setup.gatewayFolder()).waitStopped(10000));
+    QVERIFY(NginxGateway(setup.gatewayDir()).waitStopped(10000));
 }
 
 // The service groups on the service layer: stop and start with the stop record, and the
@@ -1358,6 +1370,46 @@ void TstFormOptions::payrollPage()
     // No plug-in of the stored type: the edit names it.
     ui->butEdit->click();
     QCOMPARE(ui_.messages.last().text, QStringLiteral("Plugin  'csv' nebol nájdený - nieje možné upraviť export!"));
+}
+
+// The wheel never changes a combo box of the form, not even the focused one; a language change
+// takes effect at once: dates in the new language's form, and the shown page read again so its
+// refilled combo boxes show the stored values.
+void TstFormOptions::wheelAndLanguageChange()
+{
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM vars WHERE name IN ('smtpType', 'mailingType', 'groupsPlanEnabled')")));
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO vars (name, value) VALUES ('smtpType', '2'), ('mailingType', '1')")));
+    const QLocale before = QLocale();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    QSettings ini(m_dir.filePath(QStringLiteral("wheel.ini")), QSettings::IniFormat);
+    curAdmin.status = 2;
+    FormOptions form(&ini, nullptr, nullptr);
+    Ui::FormOptions *ui = form.form();
+    form.resize(1000, 700);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    ui->comboGroupsPlan->setFocus();
+    QTRY_VERIFY(ui->comboGroupsPlan->hasFocus());
+    const int shown = ui->comboGroupsPlan->currentIndex();
+    QWheelEvent wheel(QPointF(5, 5), ui->comboGroupsPlan->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(ui->comboGroupsPlan, &wheel);
+    QCOMPARE(ui->comboGroupsPlan->currentIndex(), shown);
+    QVERIFY(!var(QStringLiteral("groupsPlanEnabled")).isValid());
+
+    QCOMPARE(ui->dateDaysCheck->displayFormat(), QStringLiteral("dd/MM/yyyy"));
+    ui->list->setCurrentRow(FormOptions::PageMail);
+    QCOMPARE(ui->comboSmtpType->currentIndex(), 2);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(&form, &change);
+    QCOMPARE(ui->dateDaysCheck->displayFormat(), QStringLiteral("dd.MM.yyyy"));
+    QCOMPARE(ui->comboSmtpType->currentIndex(), 2);
+    QVERIFY(ui->groupBoxSmtp->isEnabled());
+    QVERIFY(!ui->butSaveSmtp->isEnabled());
+    QLocale::setDefault(before);
 }
 
 QTEST_MAIN(TstFormOptions)

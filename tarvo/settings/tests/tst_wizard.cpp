@@ -178,10 +178,10 @@ void TstWizard::integratedServer()
     setup->httpPorts = {busy.serverPort(), httpPort};
     setup->setVirtoProgram(virto);
     // The gateway listens on loopback ports of the test.
-    QVERIFY(QDir().mkpath(setup->gatewayFolder() + QStringLiteral("/conf")));
-    QVERIFY(writeFile(setup->gatewayFolder() + QStringLiteral("/conf/listen.conf"),
+    QVERIFY(QDir().mkpath(setup->gatewayDir() + QStringLiteral("/conf")));
+    QVERIFY(writeFile(setup->gatewayDir() + QStringLiteral("/conf/listen.conf"),
                       "listen 127.0.0.1:" + QByteArray::number(ports.at(2)) + ";\n"));
-    QVERIFY(writeFile(setup->gatewayFolder() + QStringLiteral("/conf/listen_ssl.conf"),
+    QVERIFY(writeFile(setup->gatewayDir() + QStringLiteral("/conf/listen_ssl.conf"),
                       "listen 127.0.0.1:" + QByteArray::number(ports.at(3)) + " ssl;\n"));
     auto stopGateway = qScopeGuard([&] {
         const NginxGateway gateway(dir.filePath(QStringLiteral("gateway")));
@@ -290,7 +290,7 @@ void TstWizard::serverRepair()
     auto resetServices = qScopeGuard([] { ServiceControl::setInstance(nullptr); });
     auto *setup = new ServerSetup(dir.filePath(QStringLiteral("server")), dir.path());
     QVERIFY(writeFile(setup->dbOptionFile(), "# kept\n[mysqld]\nport = 3399\n"));
-    QVERIFY(QDir().mkpath(setup->gatewayFolder() + QStringLiteral("/conf")));
+    QVERIFY(QDir().mkpath(setup->gatewayDir() + QStringLiteral("/conf")));
     QVERIFY(setup->writeNginxMainConfig());
     QVERIFY(setup->setNginxListenPort(8443, true));
     QVERIFY(setup->setNginxVirtoPort(8000, 0));
@@ -302,7 +302,8 @@ void TstWizard::serverRepair()
     RecordingUiServices answers;
     DialogWizard wizard(iniPath);
     wizard.setServerSetup(setup);
-    wizard.startWizard(DialogWizard::PageServer);
+    wizard.setStartPage(DialogWizard::PageServer);
+    wizard.startWizard();
     Ui::DialogWizard *ui = wizard.form();
     QCOMPARE(services.calls, (QStringList{QStringLiteral("start TARVODB"), QStringLiteral("start Virto")}));
     QVERIFY(ui->label_server->property("ok").toBool());
@@ -313,7 +314,7 @@ void TstWizard::serverRepair()
     QCOMPARE(ini.value(QStringLiteral("DB/host")).toString(), savedHost);
     QCOMPARE(ini.value(QStringLiteral("DB/port")).toInt(), savedPort);
     QCOMPARE(setup->fragmentVirtoPort(), quint16(8123));
-    QFile fragment(setup->gatewayFolder() + QStringLiteral("/conf/virto.conf"));
+    QFile fragment(setup->gatewayDir() + QStringLiteral("/conf/virto.conf"));
     QVERIFY(fragment.open(QIODevice::ReadOnly));
     QVERIFY(fragment.readAll().contains("set $sslRedirectPort \t8443;"));
 }
@@ -530,7 +531,8 @@ void TstWizard::updatePage()
     wizard.setDatabase(db, server.password, server.socket);
     wizard.updateRun()->backupFolder = backups.path();
     wizard.updateRun()->pelkoBaseUrl = base + QStringLiteral("/v1");
-    wizard.showUpdatePage(QStringLiteral("22.1.0"), QStringLiteral("22.1.2"));
+    wizard.setUpdateVersions(QStringLiteral("22.1.0"), QStringLiteral("22.1.2"));
+    wizard.showUpdatePage();
     wizard.resize(775, 509);
     wizard.show();
     QSignalSpy done(wizard.updateRun(), &WizardUpdate::finished);

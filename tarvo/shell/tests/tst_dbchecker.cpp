@@ -52,9 +52,42 @@ void TstDbChecker::schemas_data()
     QTest::newRow("unique key over request") << "ALTER TABLE atten_data DROP INDEX uniq, ADD UNIQUE INDEX uniq (request)"
                                              << false;
     QTest::newRow("no catering types") << "DROP TABLE cat_types" << false;
-    QTest::newRow("a routine less") << "DROP FUNCTION getSaldo" << false;
-    QTest::newRow("a table less") << "DROP TABLE holidays" << false;
+    // The size counts, not the names: the minimums pass, one object fewer fails.
+    QTest::newRow("ten routines") << "@routines 10" << true;
+    QTest::newRow("nine routines") << "@routines 9" << false;
+    QTest::newRow("59 tables") << "@tables 59" << false;
 }
+
+namespace {
+
+// Drops routines or tables (never those the check reads) until `keep` of them are left.
+bool shrink(QSqlDatabase &db, const QString &what, int keep)
+{
+    const bool routines = what == QLatin1String("routines");
+    QSqlQuery q(db);
+    if (!q.exec(routines ? QStringLiteral("SELECT routine_type, routine_name FROM information_schema.routines "
+                                          "WHERE routine_schema = DATABASE() ORDER BY routine_name")
+                         : QStringLiteral("SELECT 'TABLE', table_name FROM information_schema.tables WHERE table_schema = "
+                                          "DATABASE() AND table_name NOT IN ('admins', 'cat_types', 'atten_data', 'vars') "
+                                          "AND table_name NOT IN (SELECT event_object_table FROM information_schema.triggers "
+                                          "WHERE trigger_schema = DATABASE()) "
+                                          "ORDER BY table_name")))
+        return false;
+    QStringList drops;
+    while (q.next())
+        drops << QStringLiteral("DROP %1 `%2`").arg(q.value(0).toString(), q.value(1).toString());
+    const int total = routines ? int(drops.size())
+                               : scalar(db, QStringLiteral("SELECT COUNT(*) FROM information_schema.tables "
+                                                           "WHERE table_schema = DATABASE()")).toInt();
+    if (total < keep)
+        return false;
+    for (int i = 0; i < total - keep; ++i)
+        if (!exec(db, drops.at(i)))
+            return false;
+    return true;
+}
+
+} // namespace
 
 void TstDbChecker::schemas()
 {
@@ -67,7 +100,10 @@ void TstDbChecker::schemas()
         QVERIFY(exec(db, QStringLiteral("INSERT INTO admins (login, pass, status) VALUES ('second', '', 1)")));
     if (!damage.isEmpty()) {
         QVERIFY(exec(db, QStringLiteral("SET FOREIGN_KEY_CHECKS = 0")));
-        QVERIFY(exec(db, damage));
+        if (damage.startsWith(QLatin1Char('@')))
+            QVERIFY(shrink(db, damage.mid(1).section(QLatin1Char(' '), 0, 0), damage.section(QLatin1Char(' '), 1).toInt()));
+        else
+            QVERIFY(exec(db, damage));
         QVERIFY(exec(db, QStringLiteral("SET FOREIGN_KEY_CHECKS = 1")));
     }
     DBChecker checker(db);

@@ -926,8 +926,8 @@ private slots:
                                       "AND table_name = 'people'")) && c.next());
         QVERIFY2(c.value(0).toString().endsWith(QLatin1String("_slovak_ci")), qPrintable(c.value(0).toString()));
 
-        // Missing objects are reported.
-        QVERIFY(exec(db, QStringLiteral("DROP FUNCTION getSaldo")));
+        // The unwanted unique key is reported.
+        QVERIFY(exec(db, QStringLiteral("ALTER TABLE atten_data DROP INDEX uniq, ADD UNIQUE INDEX uniq (request)")));
         QVERIFY(!checker.checkConsistency());
     }
 
@@ -962,9 +962,9 @@ private slots:
             QVERIFY(exec(db, QStringLiteral("INSERT INTO vars VALUES ('ver_db', ?)"), {verDb}));
         DBChecker checker(db);
         checker.setProgramVersion(QStringLiteral("2.0.382.0"));
-        QCOMPARE(checker.minDbVersion(), QStringLiteral("22.03.21"));
+        QCOMPARE(checker.requiredDbVersion(), QStringLiteral("22.03.21"));
         QCOMPARE(checker.checkTarvoVersion(), tarvoOk);
-        QCOMPARE(checker.tarvoVersion(), recorded);
+        QCOMPARE(checker.recordedVersion(), recorded);
         QCOMPARE(checker.checkDBVersion(), dbOk);
     }
 
