@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>    Súčet za deň a segment - %1 :</source>
-        <translation>    Summe für Tag und Ausgabe - %1 :</translation>
+        <translation>    Summe für Tag und Ausgabe - %1:</translation>
     </message>
 </context>
 <context>
@@ -480,7 +480,7 @@
     </message>
     <message>
         <source>Odoslanie emailu :</source>
-        <translation>E-Mail-Versand :</translation>
+        <translation>E-Mail-Versand:</translation>
     </message>
     <message>
         <source> - </source>
@@ -594,7 +594,7 @@
     </message>
     <message>
         <source>Odosielanie mailov :</source>
-        <translation>E-Mail-Versand :</translation>
+        <translation>E-Mail-Versand:</translation>
     </message>
     <message>
         <source>Pridať odosielanie</source>
@@ -610,7 +610,7 @@
     </message>
     <message>
         <source>Emaily : </source>
-        <translation>E-Mails : </translation>
+        <translation>E-Mails: </translation>
     </message>
     <message>
         <source>Pridať email</source>
@@ -666,19 +666,19 @@
     </message>
     <message>
         <source>Názov : </source>
-        <translation>Name : </translation>
+        <translation>Name: </translation>
     </message>
     <message>
         <source>Popis : </source>
-        <translation>Beschreibung : </translation>
+        <translation>Beschreibung: </translation>
     </message>
     <message>
         <source>Skratka :</source>
-        <translation>Kürzel :</translation>
+        <translation>Kürzel:</translation>
     </message>
     <message>
         <source>Objednávanie do :</source>
-        <translation>Bestellen bis :</translation>
+        <translation>Bestellen bis:</translation>
     </message>
     <message>
         <source> - </source>
@@ -962,11 +962,11 @@ Doppelte Menüpositionen: %5
     </message>
     <message>
         <source>Dodávatel : </source>
-        <translation>Lieferant : </translation>
+        <translation>Lieferant: </translation>
     </message>
     <message>
         <source>Cena : </source>
-        <translation>Preis : </translation>
+        <translation>Preis: </translation>
     </message>
     <message>
         <source>upraviť</source>
@@ -1211,7 +1211,7 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
     </message>
     <message>
         <source>    Súčet za deň a segment - %1 :</source>
-        <translation>    Summe je Tag und Ausgabe - %1 :</translation>
+        <translation>    Summe je Tag und Ausgabe - %1:</translation>
     </message>
 </context>
 <context>

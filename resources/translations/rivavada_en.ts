@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>    Súčet za deň a segment - %1 :</source>
-        <translation>    Total for the day and serving - %1 :</translation>
+        <translation>    Total for the day and serving - %1:</translation>
     </message>
 </context>
 <context>
@@ -480,7 +480,7 @@
     </message>
     <message>
         <source>Odoslanie emailu :</source>
-        <translation>Sending the e-mail :</translation>
+        <translation>Sending the e-mail:</translation>
     </message>
     <message>
         <source> - </source>
@@ -594,7 +594,7 @@
     </message>
     <message>
         <source>Odosielanie mailov :</source>
-        <translation>Sending mails :</translation>
+        <translation>Sending mails:</translation>
     </message>
     <message>
         <source>Pridať odosielanie</source>
@@ -610,7 +610,7 @@
     </message>
     <message>
         <source>Emaily : </source>
-        <translation>E-mails : </translation>
+        <translation>E-mails: </translation>
     </message>
     <message>
         <source>Pridať email</source>
@@ -666,19 +666,19 @@
     </message>
     <message>
         <source>Názov : </source>
-        <translation>Name : </translation>
+        <translation>Name: </translation>
     </message>
     <message>
         <source>Popis : </source>
-        <translation>Description : </translation>
+        <translation>Description: </translation>
     </message>
     <message>
         <source>Skratka :</source>
-        <translation>Abbreviation :</translation>
+        <translation>Abbreviation:</translation>
     </message>
     <message>
         <source>Objednávanie do :</source>
-        <translation>Ordering until :</translation>
+        <translation>Ordering until:</translation>
     </message>
     <message>
         <source> - </source>
@@ -962,11 +962,11 @@ Menu item duplicates: %5
     </message>
     <message>
         <source>Dodávatel : </source>
-        <translation>Supplier : </translation>
+        <translation>Supplier: </translation>
     </message>
     <message>
         <source>Cena : </source>
-        <translation>Price : </translation>
+        <translation>Price: </translation>
     </message>
     <message>
         <source>upraviť</source>
@@ -1211,7 +1211,7 @@ Check that the file is not used by another application.</translation>
     </message>
     <message>
         <source>    Súčet za deň a segment - %1 :</source>
-        <translation>    Sum per day and serving - %1 :</translation>
+        <translation>    Sum per day and serving - %1:</translation>
     </message>
 </context>
 <context>

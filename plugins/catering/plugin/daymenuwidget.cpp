@@ -3,7 +3,6 @@
 
 #include "cateringmodels.h"
 #include "cateringoptions.h"
-#include "cateringpeople.h"
 #include "dialogcopymenuofday.h"
 #include "dialogfoodorders.h"
 #include "dialogmenu.h"
@@ -11,6 +10,7 @@
 #include "menudelegate.h"
 #include "orderablerepository.h"
 #include "orderdialog.h"
+#include "peoplemodel.h"
 #include "rptengine.h"
 
 #include <QEvent>
@@ -20,11 +20,12 @@
 #include <QtDebug>
 
 namespace {
+// The buttons of the light blue tiles of even days: light, so that their dark icons show.
 const char *const evenButtonStyle =
-    "*{border: 1px solid #292929; border-radius: 2px; background: #464646;} :hover {background-color: "
-    "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #5a5a5a, stop: 0.49 #5a5a5a, stop: 0.51 #464646, stop: 1 "
-    "#464646);} :disabled {background-color: lightgray; border-color: darkgray;}:pressed {background-color: #00b5d5; "
-    "border-color: #0090a9;}QToolButton QToolTip { color: white;}";
+    "*{border: 1px solid #8FB8E0; border-radius: 2px; background: #FFFFFF;} :hover {background-color: "
+    "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #F5FAFF, stop: 0.49 #F5FAFF, stop: 0.51 #DCEBFA, stop: 1 "
+    "#DCEBFA);} :disabled {background-color: #EDF1F5; border-color: #C5CED8;}:pressed {background-color: #00b5d5; "
+    "border-color: #0090a9;}";
 }
 
 DayMenuWidget::DayMenuWidget(const QDate &date, const QString &segmentName, uint segmentID, int uid, uint adminID, uint bid,
@@ -42,6 +43,7 @@ DayMenuWidget::DayMenuWidget(const QDate &date, const QString &segmentName, uint
     if (model)
         m_proxy->setSourceModel(model);
     ui->tableView->setModel(m_proxy);
+    m_people = new PeopleModel(m_db, this);
     // A header text in another language keeps its column wide enough.
     connect(m_proxy, &QAbstractItemModel::headerDataChanged, this, &DayMenuWidget::sizeColumns);
     ui->tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -330,9 +332,13 @@ void DayMenuWidget::setValue(const int recNo, const QString paramName, QVariant 
         paramValue = tr("Vytlačené");
         return;
     }
+    if (paramName == QLatin1String("strTitle") || paramName == QLatin1String("strItem") || paramName == QLatin1String("strCount")) {
+        paramValue = paramName == QLatin1String("strTitle") ? tr("Objednávka") : paramName == QLatin1String("strItem") ? tr("Položka") : tr("Počet");
+        return;
+    }
     if (paramName == QLatin1String("header")) {
         paramValue = m_date.toString(QStringLiteral("d. M. yyyy")) + QStringLiteral(", ") + m_segmentName + QStringLiteral(", ") +
-                     CateringPeople::personLabel(m_db, m_uid);
+                     m_people->loadPerson(m_uid);
         return;
     }
     // Columns are asked for as "col<n>" (a placeholder of the engine starts with a letter).

@@ -10,6 +10,10 @@ class DayMenuWidget;
 }
 class DayMenuProxyModel;
 class MenuDelegate;
+namespace Rivavada {
+class PeopleModel;
+}
+using Rivavada::PeopleModel;
 class QAbstractItemModel;
 struct DataSetInfo;
 
@@ -84,6 +88,7 @@ private:
     QString m_segmentName;
     MenuDelegate *m_delegate;
     DayMenuProxyModel *m_proxy;
+    PeopleModel *m_people;  // the person's name in the person report
     QAbstractItemModel *m_model = nullptr;
     bool m_showLimit = false;
     bool m_writable = false;

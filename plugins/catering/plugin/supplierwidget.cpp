@@ -91,14 +91,9 @@ SupplierWidget::SupplierWidget(const QSqlDatabase &db, uint adminID, QWidget *pa
         m_supplierModel = new SupplierModel(m_db, this);
         m_repository = new SupplierRepository(m_db, this);
         m_repository->setAccess(CateringOptions::access(m_db));
-        BranchModel branches(m_db, adminID, CateringOptions::adminKnown());
-        QStandardItemModel *list = branches.adminBranches();
         // Branches the administrator does not manage are shown but cannot be chosen.
-        for (int r = 0; r < list->rowCount(); ++r)
-            for (int c = 0; c < list->columnCount(); ++c)
-                if (!list->item(r, c)->data(BranchModel::ManagedRole).toBool() && r > 0)
-                    list->item(r, c)->setFlags(Qt::NoItemFlags);
-        showModel(ui->listViewBranches, m_branches, list, this);
+        BranchModel branches(m_db, adminID, CateringOptions::adminKnown());
+        showModel(ui->listViewBranches, m_branches, branches.adminBranches(), this);
         connect(ui->listViewBranches->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &SupplierWidget::listViewBranchesSelection);
         connect(ui->listViewSuppliers, &QListView::clicked, this, &SupplierWidget::updateCheck);
@@ -259,7 +254,7 @@ void SupplierWidget::on_pushButton_clicked()
 {
     if (!m_supplierModel || CateringOptions::readOnly())
         return;
-    DialogSupplier dialog(0, m_db, this);
+    DialogSupplier dialog(SupplierRecord(), m_db, this);
     if (dialog.exec() == 1) {
         m_restoreRow = m_suppliers->rowCount();
         listViewBranchesSelection();
@@ -271,7 +266,7 @@ void SupplierWidget::on_pushButton_3_clicked()
     if (!m_supplierModel || CateringOptions::readOnly())
         return;
     qDebug() << "SupplierWidget: editing supplier" << m_supplierID;
-    DialogSupplier dialog(m_supplierID, m_db, this);
+    DialogSupplier dialog(m_repository->loadSupplier(m_supplierID), m_db, this);
     const int result = dialog.exec();
     if (result == 1) {
         listViewBranchesSelection();

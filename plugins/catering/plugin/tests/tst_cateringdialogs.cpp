@@ -149,7 +149,7 @@ class TestCateringDialogs : public QObject
     {
         QWidget *page = menuPage(true);
         auto *people = page->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"));
-        people->setCurrentIndex(people->findData(uid));
+        people->setCurrentIndex(personRow(people, uid));
         auto *week = page->findChild<QComboBox *>(QStringLiteral("comboBox"));
         const int current = week->currentIndex();
         if (date < m_monday)
@@ -454,8 +454,8 @@ private slots:
         auto *people = page->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"));
         auto *week = page->findChild<QComboBox *>(QStringLiteral("comboBox"));
         const int current = week->currentIndex();
-        people->setCurrentIndex(people->findData(4));
-        QCOMPARE(people->currentData().toInt(), 4);
+        people->setCurrentIndex(personRow(people, 4));
+        QCOMPARE(personUid(people), 4);
         for (int day = 0; day < 7; ++day) {
             QWidget *t = tile(page, m_monday.addDays(day));
             QVERIFY(t);
@@ -477,7 +477,7 @@ private slots:
                      m_ui->messages.first().text.endsWith(period),
                  qPrintable(m_ui->messages.first().text));
         QCOMPARE(people->currentIndex(), -1);
-        QCOMPARE(people->findData(4), -1);
+        QCOMPARE(personRow(people, 4), -1);
         for (QWidget *t : page->findChildren<QWidget *>(QStringLiteral("DayMenuWidget")))
             QVERIFY(!t->isEnabled());
 

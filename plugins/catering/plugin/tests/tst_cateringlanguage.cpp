@@ -567,7 +567,7 @@ private slots:
         child(menuPage, "butOrdersSwitch")->click();
         auto *people = child<QComboBox>(menuPage, "comboBoxPeople");
         QVERIFY(people);
-        people->setCurrentIndex(people->findData(1));
+        people->setCurrentIndex(personRow(people, 1));
         QTRY_VERIFY(tile(menuPage, m_other) && tile(menuPage, m_other)->isVisible());
         checkWidget(QStringLiteral("orders"), menuPage);
         shoot(m_window, QStringLiteral("orders"));
@@ -671,7 +671,7 @@ private slots:
         auto *people = child<QComboBox>(menuPage, "comboBoxPeople");
         auto *weeks = child<QComboBox>(menuPage, "comboBox");
         QVERIFY(people && weeks);
-        people->setCurrentIndex(people->findData(1));
+        people->setCurrentIndex(personRow(people, 1));
         QTRY_VERIFY(tile(menuPage, m_other) && tile(menuPage, m_other)->isVisible());
         switchInDialog([&]() { child(tile(menuPage, m_other), "toolButtonOrder")->click(); }, QStringLiteral("OrderDialog"));
         switchInDialog([&]() { child(menuPage, "toolButton")->click(); }, QStringLiteral("PeopleComboboxDialog"));
@@ -683,7 +683,7 @@ private slots:
         shoot(m_window, QStringLiteral("switched-orders"));
         QCOMPARE(m_window->centralWidget(), menuPage);
         QVERIFY(child(menuPage, "butOrdersSwitch")->isChecked());
-        QCOMPARE(people->currentData().toInt(), 1);
+        QCOMPARE(personUid(people), 1);
         QCOMPARE(weeks->currentIndex(), week);
         QVERIFY(weeks->currentText() != englishWeek);
         QVERIFY(child(menuPage, "toolButtonMonthly")->text() != englishMonthly);
@@ -694,7 +694,7 @@ private slots:
         switchTo(QStringLiteral("en"));
         checkWidget(QStringLiteral("switched menu"), menuPage);
         QCOMPARE(weeks->currentIndex(), week - 1);
-        QCOMPARE(people->currentData().toInt(), 1);
+        QCOMPARE(personUid(people), 1);
 
         // Foods: the chosen meal type and food stay, the preview too.
         QWidget *foods = openPage(1);
