@@ -115,6 +115,14 @@
         <source>    Súčet za deň a segment - %1 :</source>
         <translation>    Summe für Tag und Ausgabe - %1:</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>LEGENDA: %1</source>
+        <translation>LEGENDE: %1</translation>
+    </message>
 </context>
 <context>
     <name>DayMenuWidget</name>
@@ -169,6 +177,14 @@
     <message>
         <source>Objednávok spolu:</source>
         <translation>Bestellungen:</translation>
+    </message>
+    <message>
+        <source>Položka</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Počet</source>
+        <translation>Anzahl</translation>
     </message>
 </context>
 <context>
@@ -463,6 +479,10 @@
         <source>Žiadne jedlo v databáze neobsahuje &apos;</source>
         <translation>Keine Speise in der Datenbank enthält &apos;</translation>
     </message>
+    <message>
+        <source>Ponuka jedál je prázdna. Ponúkajú sa jedlá dodávateľov, ktorí sú na stránke Dodávatelia označení pre toto stredisko.</source>
+        <translation>Es werden keine Speisen angeboten. Die Liste enthält die Speisen der Lieferanten, die auf der Seite Lieferanten für diese Kostenstelle angekreuzt sind.</translation>
+    </message>
 </context>
 <context>
     <name>DialogProMails</name>
@@ -568,6 +588,34 @@
     <message>
         <source>Tlačiť výdaj</source>
         <translation>Ausgabeliste drucken</translation>
+    </message>
+    <message>
+        <source>Objednávka</source>
+        <translation>Bestellung</translation>
+    </message>
+    <message>
+        <source>Položka</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Počet</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Výpis objednávok</source>
+        <translation>Bestellliste</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Vydané</source>
+        <translation>Ausgegeben</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1261,42 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
         <source>    Súčet za deň a segment - %1 :</source>
         <translation>    Summe je Tag und Ausgabe - %1:</translation>
     </message>
+    <message>
+        <source>LEGENDA: %1</source>
+        <translation>LEGENDE: %1</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Mesačný výpis objednanej stravy</source>
+        <translation>Monatsauszug der bestellten Speisen</translation>
+    </message>
+    <message>
+        <source>Mesačný výpis objednávok zamestnancov</source>
+        <translation>Monatsauszug der Mitarbeiterbestellungen</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Typ výdaju</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Cena celkom</source>
+        <translation>Gesamtpreis</translation>
+    </message>
+    <message>
+        <source>počet objednávok</source>
+        <translation>Anzahl der Bestellungen</translation>
+    </message>
 </context>
 <context>
     <name>OrderDialog</name>
@@ -1363,6 +1447,14 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
     <message>
         <source>neurčito</source>
         <translation>unbefristet</translation>
+    </message>
+    <message>
+        <source>uid</source>
+        <translation>uid</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>

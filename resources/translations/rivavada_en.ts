@@ -115,6 +115,14 @@
         <source>    Súčet za deň a segment - %1 :</source>
         <translation>    Total for the day and serving - %1:</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>LEGENDA: %1</source>
+        <translation>KEY: %1</translation>
+    </message>
 </context>
 <context>
     <name>DayMenuWidget</name>
@@ -169,6 +177,14 @@
     <message>
         <source>Objednávok spolu:</source>
         <translation>Orders in total:</translation>
+    </message>
+    <message>
+        <source>Položka</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Počet</source>
+        <translation>Quantity</translation>
     </message>
 </context>
 <context>
@@ -463,6 +479,10 @@
         <source>Žiadne jedlo v databáze neobsahuje &apos;</source>
         <translation>No meal in the database contains &apos;</translation>
     </message>
+    <message>
+        <source>Ponuka jedál je prázdna. Ponúkajú sa jedlá dodávateľov, ktorí sú na stránke Dodávatelia označení pre toto stredisko.</source>
+        <translation>No food is offered. The list holds the foods of the suppliers ticked for this cost centre on the Suppliers page.</translation>
+    </message>
 </context>
 <context>
     <name>DialogProMails</name>
@@ -568,6 +588,34 @@
     <message>
         <source>Tlačiť výdaj</source>
         <translation>Print issue list</translation>
+    </message>
+    <message>
+        <source>Objednávka</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Položka</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Počet</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Výpis objednávok</source>
+        <translation>List of orders</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Vydané</source>
+        <translation>Handed out</translation>
     </message>
 </context>
 <context>
@@ -1213,6 +1261,42 @@ Check that the file is not used by another application.</translation>
         <source>    Súčet za deň a segment - %1 :</source>
         <translation>    Sum per day and serving - %1:</translation>
     </message>
+    <message>
+        <source>LEGENDA: %1</source>
+        <translation>KEY: %1</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Mesačný výpis objednanej stravy</source>
+        <translation>Monthly statement of ordered meals</translation>
+    </message>
+    <message>
+        <source>Mesačný výpis objednávok zamestnancov</source>
+        <translation>Monthly statement of employees&apos; orders</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Typ výdaju</source>
+        <translation>Serving</translation>
+    </message>
+    <message>
+        <source>Cena celkom</source>
+        <translation>Total price</translation>
+    </message>
+    <message>
+        <source>počet objednávok</source>
+        <translation>number of orders</translation>
+    </message>
 </context>
 <context>
     <name>OrderDialog</name>
@@ -1363,6 +1447,14 @@ Check that the file is not used by another application.</translation>
     <message>
         <source>neurčito</source>
         <translation>indefinitely</translation>
+    </message>
+    <message>
+        <source>uid</source>
+        <translation>uid</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>name</translation>
     </message>
 </context>
 <context>

@@ -152,6 +152,7 @@ void MenuWidget::changeEvent(QEvent *event)
             ui->comboBox->setItemText(i, weekText(newest.addDays(-7 * i)));
         CateringText::retranslate(m_branches);
         CateringText::retranslate(m_week);
+        CateringText::retranslate(m_people);
         updateMonthlyButton();
         if (m_state == GS_ORDERS)
             disableWidgetsForEmployeeOutsideWorkingHours();

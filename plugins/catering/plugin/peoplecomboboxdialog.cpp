@@ -2,6 +2,7 @@
 #include "ui_peoplecomboboxdialog.h"
 
 #include "cateringpeople.h"
+#include "cateringtext.h"
 #include "peoplemodel.h"
 
 #include <QEvent>
@@ -38,6 +39,7 @@ void PeopleComboboxDialog::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         setWindowTitle(tr("Filter zamestnanca"));
+        CateringText::retranslate(m_people);
     }
     QDialog::changeEvent(event);
 }
