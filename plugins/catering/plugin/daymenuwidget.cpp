@@ -14,6 +14,8 @@
 #include "rptengine.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <QResizeEvent>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLocale>
@@ -35,7 +37,7 @@ DayMenuWidget::DayMenuWidget(const QDate &date, const QString &segmentName, uint
     ui->setupUi(this);
     m_date = date;
     setProperty("tileDate", date);
-    ui->labeldate->setText(date.toString(QStringLiteral("d. M. yyyy")));
+    ui->labeldate->setText(titleDate(date));
     m_segmentName = segmentName;
     m_model = model;
     m_delegate = new MenuDelegate(this);
@@ -69,6 +71,7 @@ DayMenuWidget::DayMenuWidget(const QDate &date, const QString &segmentName, uint
     ui->labeldate->setFont(bold);
     ui->labelday->setFont(bold);
     ui->labelSegment->setFont(bold);
+    ui->TitleWidget->installEventFilter(this);
     setTexts();
 }
 
@@ -79,15 +82,58 @@ DayMenuWidget::~DayMenuWidget()
 
 void DayMenuWidget::setTexts()
 {
-    ui->labelday->setText(QLocale().toString(m_date, QStringLiteral("dddd ")));
     ui->labelSegment->setText(QLatin1Char(' ') + m_segmentName);
+    fitTitle();
+}
+
+// The date broken at most before its year: day and month stay together.
+QString DayMenuWidget::titleDate(const QDate &date)
+{
+    return date.toString(QStringLiteral("d.")) + QChar(0x00A0) + date.toString(QStringLiteral("M. yyyy"));
+}
+
+// The weekday beside the date where the title has room for both on one line, else on a line
+// of its own under the date: a narrow tile never breaks the date into more than two lines.
+void DayMenuWidget::fitTitle()
+{
+    ui->labelday->setText(QLocale().toString(m_date, QStringLiteral("dddd ")));
+    const QMargins margins = ui->verticalLayout_3->contentsMargins();
+    int room = ui->TitleWidget->width() - margins.left() - margins.right() - 4;
+    if (!ui->toolButCopy->isHidden())
+        room -= ui->toolButCopy->sizeHint().width();
+    const QFontMetrics date(ui->labeldate->font());
+    const QFontMetrics day(ui->labelday->font());
+    // Measured with the longest weekday, so that every tile of a row is titled alike.
+    int longest = 0;
+    for (int d = 1; d <= 7; ++d)
+        longest = qMax(longest, day.horizontalAdvance(QLocale().dayName(d, QLocale::LongFormat) + QLatin1Char(' ')));
+    const bool beside = date.horizontalAdvance(titleDate(m_date)) + longest + 4 <= room;
+    if (beside == (ui->horizontalLayout->indexOf(ui->labelday) >= 0))
+        return;
+    if (beside) {
+        ui->verticalLayout_3->removeWidget(ui->labelday);
+        ui->horizontalLayout->insertWidget(1, ui->labelday, 1);
+        ui->labelday->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    } else {
+        ui->horizontalLayout->removeWidget(ui->labelday);
+        ui->verticalLayout_3->insertWidget(1, ui->labelday);
+        ui->labelday->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    emit heightchanged();
+}
+
+bool DayMenuWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->TitleWidget && event->type() == QEvent::Resize)
+        fitTitle();
+    return QWidget::eventFilter(watched, event);
 }
 
 void DayMenuWidget::setDate(const QDate &date)
 {
     m_date = date;
     setProperty("tileDate", date);
-    ui->labeldate->setText(date.toString(QStringLiteral("d. M. yyyy")));
+    ui->labeldate->setText(titleDate(date));
 }
 
 void DayMenuWidget::setInfoText(const QString &text)
@@ -96,7 +142,7 @@ void DayMenuWidget::setInfoText(const QString &text)
         // The date comes back at once, not only with the next week.
         if (!m_info.isEmpty()) {
             ui->labeldate->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
-            ui->labeldate->setText(m_date.toString(QStringLiteral("d. M. yyyy")));
+            ui->labeldate->setText(titleDate(m_date));
         }
         m_info.clear();
         ui->labelday->setVisible(!ui->TitleWidget->isHidden());
@@ -117,7 +163,7 @@ void DayMenuWidget::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         setTexts();
         if (m_info.isEmpty())
-            ui->labeldate->setText(m_date.toString(QStringLiteral("d. M. yyyy")));
+            ui->labeldate->setText(titleDate(m_date));
         else
             ui->labeldate->setText(m_info);
         setButtonState();
@@ -225,6 +271,8 @@ void DayMenuWidget::setButtonState()
     ui->sumWidget->setVisible(!ui->tableView->isColumnHidden(1) && m_proxy->columnCount() > 1);
     // Sized once shown: a hidden column has no width to measure.
     sizeColumns();
+    // The copy button shown or hidden leaves the weekday another room.
+    fitTitle();
 }
 
 void DayMenuWidget::setLock(int mylock)

@@ -50,6 +50,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     void heightchanged();
@@ -76,6 +77,8 @@ private:
     void sizeColumns();
     bool personView() const { return m_orders || m_uid != -1; }
     void setTexts();
+    void fitTitle();
+    static QString titleDate(const QDate &date);
     QDate m_date;
     Ui::DayMenuWidget *ui;
     QSqlDatabase m_db;

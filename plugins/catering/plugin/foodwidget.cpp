@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QEvent>
+#include <QResizeEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLocale>
@@ -80,6 +81,19 @@ FoodWidget::~FoodWidget()
     delete ui;
 }
 
+// The description keeps its 480 pixels where the page holds them beside the two lists; in a
+// narrower window it takes the width that is left, so that it stays inside its panel.
+void FoodWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_fullWidth <= 0) {
+        ui->plainTextEditDescription->setMinimumWidth(480);
+        layout()->activate();
+        m_fullWidth = minimumSizeHint().width();
+    }
+    ui->plainTextEditDescription->setMinimumWidth(width() >= m_fullWidth ? 480 : 0);
+}
+
 // The texts the code sets, after the form's own (the preview of the food shown last).
 void FoodWidget::setCodeTexts()
 {
@@ -98,6 +112,8 @@ void FoodWidget::setCodeTexts()
 
 void FoodWidget::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange)
+        m_fullWidth = 0;  // measured again with the new texts
     if (event->type() == QEvent::LanguageChange) {
         const QString title = windowTitle();
         ui->retranslateUi(this);

@@ -33,6 +33,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 signals:
     void typechanged(int i = 0);
@@ -61,6 +62,7 @@ private:
     QSqlDatabase m_db;
     quint32 m_foodID = 0;
     bool m_noSupplier = false;
+    int m_fullWidth = 0;  // the page's least width with the description's full minimum
     QModelIndex m_foodIndex;
     FoodModel *m_foods = nullptr;
     FoodProxyModel *m_proxy = nullptr;

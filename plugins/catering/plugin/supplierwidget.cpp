@@ -145,8 +145,16 @@ void SupplierWidget::setLabelsAbove(bool above)
     stackGrid(ui->gridLayout_2, above);
     ui->horizontalLayout_4->setDirection(above ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     ui->label_3->setAlignment(above ? Qt::AlignLeft | Qt::AlignBottom : Qt::AlignRight | Qt::AlignTrailing | Qt::AlignTop);
-    // The scrolled widget takes its new minimum at once, so the scroll area fits it to the page.
+    // The scrolled widget takes its new minimum at once, so the scroll area fits it to the page:
+    // the boxes around the changed grids keep their measures until they are invalidated too.
+    for (QLayout *l : std::initializer_list<QLayout *>{ui->gridLayout, ui->gridLayout_2, ui->horizontalLayout_2, ui->verticalLayout_2,
+                                                       ui->horizontalLayout_4, ui->verticalLayout, ui->horizontalLayout})
+        l->invalidate();
     ui->widget->layout()->activate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // The scroll area fits the widget to the page again now (it did so only on the next resize).
+    if (auto *area = qobject_cast<QScrollArea *>(ui->widget->parentWidget() ? ui->widget->parentWidget()->parentWidget() : nullptr))
+        area->setWidgetResizable(true);
 }
 
 void SupplierWidget::changeEvent(QEvent *event)
