@@ -166,6 +166,10 @@ QString tileCut(QWidget *menuPage)
             if (other != t && other->isVisible() && other->geometry().intersects(t->geometry()))
                 return QStringLiteral("%1: the tile lies over %2 (%3 px high, %4 px)")
                     .arg(name(t), name(other)).arg(t->height()).arg((t->geometry() & other->geometry()).height());
+        // The date on one line, whatever the width: the weekday goes under it instead.
+        auto *date = t->findChild<QLabel *>(QStringLiteral("labeldate"));
+        if (date && date->isVisible() && date->wordWrap() && date->heightForWidth(date->width()) >= 2 * date->fontMetrics().lineSpacing())
+            return QStringLiteral("%1: the date \"%2\" wraps in %3 px").arg(name(t), date->text()).arg(date->width());
         const QRect inner = panel->rect().adjusted(2, 2, -2, -2);
         for (QWidget *w : panel->findChildren<QWidget *>()) {
             if (!w->isVisible() || !(qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w)))
