@@ -480,8 +480,8 @@
         <translation>Keine Speise in der Datenbank enthält &apos;</translation>
     </message>
     <message>
-        <source>Ponuka jedál je prázdna. Ponúkajú sa jedlá dodávateľov, ktorí sú na stránke Dodávatelia označení pre toto stredisko.</source>
-        <translation>Es werden keine Speisen angeboten. Die Liste enthält die Speisen der Lieferanten, die auf der Seite Lieferanten für diese Kostenstelle angekreuzt sind.</translation>
+        <source>Žiadne ďalšie jedlo na ponuku. Ponúkajú sa jedlá dodávateľov, ktorí sú na stránke Dodávatelia označení pre toto stredisko, a ktoré ešte nie sú v menu.</source>
+        <translation>Keine weitere Speise im Angebot. Die Liste enthält die Speisen der Lieferanten, die auf der Seite Lieferanten für diese Kostenstelle angekreuzt sind und noch nicht im Menü stehen.</translation>
     </message>
 </context>
 <context>

@@ -84,8 +84,8 @@ void DialogMenu::setCodeTexts()
     ui->label_2->setText(tr("Menu - ") + m_heading);
     // No food offered at all: the list holds the foods of the suppliers ticked for the branch.
     if (ui->lineEditFilter->text().isEmpty() && m_foods->rowCount() == 0)
-        ui->labelAddFood->setText(tr("Ponuka jedál je prázdna. Ponúkajú sa jedlá dodávateľov, ktorí sú na stránke "
-                                     "Dodávatelia označení pre toto stredisko."));
+        ui->labelAddFood->setText(tr("Žiadne ďalšie jedlo na ponuku. Ponúkajú sa jedlá dodávateľov, ktorí sú na stránke "
+                                     "Dodávatelia označení pre toto stredisko, a ktoré ešte nie sú v menu."));
     else
         ui->labelAddFood->setText(tr("Žiadne jedlo v databáze neobsahuje '") + ui->lineEditFilter->text() + QLatin1Char('\''));
 }

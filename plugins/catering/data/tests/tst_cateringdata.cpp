@@ -1,6 +1,7 @@
 // The catering data library on the private MariaDB: menu queries, orders (also from two
 // connections at once), suppliers, positions, settings and rights.
 #include "alergenrepository.h"
+#include "cateringmodels.h"
 #include "cateringaccess.h"
 #include "cateringfailure.h"
 #include "cateringglob.h"
@@ -62,6 +63,7 @@ private slots:
     void copyDayTakesTheSharedItemsOnce();
     void rightsFailClosed();
     void peopleOfTheWeek();
+    void allergensOfAFood();
     void suppliersSaveAndRefuseDelete();
     void positionsStayWithoutGaps();
     void usedSegmentAndTypeAreRefused();
@@ -471,6 +473,27 @@ void TestCateringData::peopleOfTheWeek()
     QVERIFY(exec(db, "DELETE FROM brape"));
     QVERIFY(exec(db, "DELETE FROM admins_people WHERE uid >= 20"));
     QVERIFY(exec(db, "DELETE FROM people WHERE uid >= 20"));
+}
+
+void TestCateringData::allergensOfAFood()
+{
+    QVERIFY(exec(db, "INSERT INTO cat_foodalergen (foodID, alergenID) VALUES (10, 7), (10, 1)"));
+    AlergenModel m(db);
+    QCOMPARE(m.loadFoodAlergens(10).size(), 2);
+    QVERIFY(m.loadFoodAlergens(11).isEmpty());
+    // Every allergen in id order, the food's ticked (one value for both of the statement's places).
+    for (uint food : {10u, 0u}) {
+        QScopedPointer<QStandardItemModel> list(m.checkableAlergens(food));
+        QCOMPARE(list->rowCount(), 14);
+        QStringList ticked;
+        for (int r = 0; r < list->rowCount(); ++r) {
+            QCOMPARE(list->item(r, 1)->text().toInt(), r + 1);
+            if (list->item(r, 0)->checkState() == Qt::Checked)
+                ticked << list->item(r, 1)->text();
+        }
+        QCOMPARE(ticked.join(QLatin1Char(',')), food ? QStringLiteral("1,7") : QString());
+    }
+    QVERIFY(exec(db, "DELETE FROM cat_foodalergen"));
 }
 
 void TestCateringData::rightsFailClosed()

@@ -280,8 +280,13 @@ private slots:
             QVERIFY(dialog);
             auto *foods = dialog->findChild<QListView *>(QStringLiteral("listViewFood"));
             QCOMPARE(foods->model()->rowCount(), 1);  // Buchty, the one food not on the menu
+            auto *notice = dialog->findChild<QLabel *>(QStringLiteral("labelAddFood"));
+            QVERIFY(notice->isHidden());
             foods->setCurrentIndex(foods->model()->index(0, 0));
             dialog->findChild<QToolButton *>(QStringLiteral("toolButtonR"))->click();
+            // Nothing else offered: the notice says where the offer comes from.
+            QVERIFY(!notice->isHidden());
+            QVERIFY2(notice->text().contains(QStringLiteral("Dodávatelia")), qPrintable(notice->text()));
             // Guláš has orders: it stays on the menu.
             auto *menu = dialog->findChild<QTableView *>(QStringLiteral("tableViewMenu"));
             for (int r = 0; r < menu->model()->rowCount(); ++r)
