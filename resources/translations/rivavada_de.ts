@@ -113,7 +113,15 @@
     </message>
     <message>
         <source>    Súčet za deň a segment - %1 :</source>
-        <translation>    Summe für Tag und Ausgabe - %1 :</translation>
+        <translation>    Summe für Tag und Ausgabe - %1:</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>LEGENDA: %1</source>
+        <translation>LEGENDE: %1</translation>
     </message>
 </context>
 <context>
@@ -169,6 +177,14 @@
     <message>
         <source>Objednávok spolu:</source>
         <translation>Bestellungen:</translation>
+    </message>
+    <message>
+        <source>Položka</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Počet</source>
+        <translation>Anzahl</translation>
     </message>
 </context>
 <context>
@@ -463,6 +479,10 @@
         <source>Žiadne jedlo v databáze neobsahuje &apos;</source>
         <translation>Keine Speise in der Datenbank enthält &apos;</translation>
     </message>
+    <message>
+        <source>Žiadne ďalšie jedlo na ponuku. Ponúkajú sa jedlá dodávateľov, ktorí sú na stránke Dodávatelia označení pre toto stredisko, a ktoré ešte nie sú v menu.</source>
+        <translation>Keine weitere Speise im Angebot. Die Liste enthält die Speisen der Lieferanten, die auf der Seite Lieferanten für diese Kostenstelle angekreuzt sind und noch nicht im Menü stehen.</translation>
+    </message>
 </context>
 <context>
     <name>DialogProMails</name>
@@ -480,7 +500,7 @@
     </message>
     <message>
         <source>Odoslanie emailu :</source>
-        <translation>E-Mail-Versand :</translation>
+        <translation>E-Mail-Versand:</translation>
     </message>
     <message>
         <source> - </source>
@@ -569,6 +589,34 @@
         <source>Tlačiť výdaj</source>
         <translation>Ausgabeliste drucken</translation>
     </message>
+    <message>
+        <source>Objednávka</source>
+        <translation>Bestellung</translation>
+    </message>
+    <message>
+        <source>Položka</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Počet</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Výpis objednávok</source>
+        <translation>Bestellliste</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Vydané</source>
+        <translation>Ausgegeben</translation>
+    </message>
 </context>
 <context>
     <name>DialogSupplier</name>
@@ -594,7 +642,7 @@
     </message>
     <message>
         <source>Odosielanie mailov :</source>
-        <translation>E-Mail-Versand :</translation>
+        <translation>E-Mail-Versand:</translation>
     </message>
     <message>
         <source>Pridať odosielanie</source>
@@ -610,7 +658,7 @@
     </message>
     <message>
         <source>Emaily : </source>
-        <translation>E-Mails : </translation>
+        <translation>E-Mails: </translation>
     </message>
     <message>
         <source>Pridať email</source>
@@ -666,19 +714,19 @@
     </message>
     <message>
         <source>Názov : </source>
-        <translation>Name : </translation>
+        <translation>Name: </translation>
     </message>
     <message>
         <source>Popis : </source>
-        <translation>Beschreibung : </translation>
+        <translation>Beschreibung: </translation>
     </message>
     <message>
         <source>Skratka :</source>
-        <translation>Kürzel :</translation>
+        <translation>Kürzel:</translation>
     </message>
     <message>
         <source>Objednávanie do :</source>
-        <translation>Bestellen bis :</translation>
+        <translation>Bestellen bis:</translation>
     </message>
     <message>
         <source> - </source>
@@ -962,11 +1010,11 @@ Doppelte Menüpositionen: %5
     </message>
     <message>
         <source>Dodávatel : </source>
-        <translation>Lieferant : </translation>
+        <translation>Lieferant: </translation>
     </message>
     <message>
         <source>Cena : </source>
-        <translation>Preis : </translation>
+        <translation>Preis: </translation>
     </message>
     <message>
         <source>upraviť</source>
@@ -1211,7 +1259,43 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
     </message>
     <message>
         <source>    Súčet za deň a segment - %1 :</source>
-        <translation>    Summe je Tag und Ausgabe - %1 :</translation>
+        <translation>    Summe je Tag und Ausgabe - %1:</translation>
+    </message>
+    <message>
+        <source>LEGENDA: %1</source>
+        <translation>LEGENDE: %1</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Mesačný výpis objednanej stravy</source>
+        <translation>Monatsauszug der bestellten Speisen</translation>
+    </message>
+    <message>
+        <source>Mesačný výpis objednávok zamestnancov</source>
+        <translation>Monatsauszug der Mitarbeiterbestellungen</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Typ výdaju</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Cena celkom</source>
+        <translation>Gesamtpreis</translation>
+    </message>
+    <message>
+        <source>počet objednávok</source>
+        <translation>Anzahl der Bestellungen</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1447,14 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
     <message>
         <source>neurčito</source>
         <translation>unbefristet</translation>
+    </message>
+    <message>
+        <source>uid</source>
+        <translation>uid</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
     </message>
 </context>
 <context>

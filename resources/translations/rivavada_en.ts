@@ -113,7 +113,15 @@
     </message>
     <message>
         <source>    Súčet za deň a segment - %1 :</source>
-        <translation>    Total for the day and serving - %1 :</translation>
+        <translation>    Total for the day and serving - %1:</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>LEGENDA: %1</source>
+        <translation>KEY: %1</translation>
     </message>
 </context>
 <context>
@@ -169,6 +177,14 @@
     <message>
         <source>Objednávok spolu:</source>
         <translation>Orders in total:</translation>
+    </message>
+    <message>
+        <source>Položka</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Počet</source>
+        <translation>Quantity</translation>
     </message>
 </context>
 <context>
@@ -463,6 +479,10 @@
         <source>Žiadne jedlo v databáze neobsahuje &apos;</source>
         <translation>No meal in the database contains &apos;</translation>
     </message>
+    <message>
+        <source>Žiadne ďalšie jedlo na ponuku. Ponúkajú sa jedlá dodávateľov, ktorí sú na stránke Dodávatelia označení pre toto stredisko, a ktoré ešte nie sú v menu.</source>
+        <translation>No other food to offer. The list holds the foods of the suppliers ticked for this cost centre on the Suppliers page that are not on the menu yet.</translation>
+    </message>
 </context>
 <context>
     <name>DialogProMails</name>
@@ -480,7 +500,7 @@
     </message>
     <message>
         <source>Odoslanie emailu :</source>
-        <translation>Sending the e-mail :</translation>
+        <translation>Sending the e-mail:</translation>
     </message>
     <message>
         <source> - </source>
@@ -569,6 +589,34 @@
         <source>Tlačiť výdaj</source>
         <translation>Print issue list</translation>
     </message>
+    <message>
+        <source>Objednávka</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Položka</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>Počet</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Výpis objednávok</source>
+        <translation>List of orders</translation>
+    </message>
+    <message>
+        <source>Meno</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Vydané</source>
+        <translation>Handed out</translation>
+    </message>
 </context>
 <context>
     <name>DialogSupplier</name>
@@ -594,7 +642,7 @@
     </message>
     <message>
         <source>Odosielanie mailov :</source>
-        <translation>Sending mails :</translation>
+        <translation>Sending mails:</translation>
     </message>
     <message>
         <source>Pridať odosielanie</source>
@@ -610,7 +658,7 @@
     </message>
     <message>
         <source>Emaily : </source>
-        <translation>E-mails : </translation>
+        <translation>E-mails: </translation>
     </message>
     <message>
         <source>Pridať email</source>
@@ -666,19 +714,19 @@
     </message>
     <message>
         <source>Názov : </source>
-        <translation>Name : </translation>
+        <translation>Name: </translation>
     </message>
     <message>
         <source>Popis : </source>
-        <translation>Description : </translation>
+        <translation>Description: </translation>
     </message>
     <message>
         <source>Skratka :</source>
-        <translation>Abbreviation :</translation>
+        <translation>Abbreviation:</translation>
     </message>
     <message>
         <source>Objednávanie do :</source>
-        <translation>Ordering until :</translation>
+        <translation>Ordering until:</translation>
     </message>
     <message>
         <source> - </source>
@@ -962,11 +1010,11 @@ Menu item duplicates: %5
     </message>
     <message>
         <source>Dodávatel : </source>
-        <translation>Supplier : </translation>
+        <translation>Supplier: </translation>
     </message>
     <message>
         <source>Cena : </source>
-        <translation>Price : </translation>
+        <translation>Price: </translation>
     </message>
     <message>
         <source>upraviť</source>
@@ -1211,7 +1259,43 @@ Check that the file is not used by another application.</translation>
     </message>
     <message>
         <source>    Súčet za deň a segment - %1 :</source>
-        <translation>    Sum per day and serving - %1 :</translation>
+        <translation>    Sum per day and serving - %1:</translation>
+    </message>
+    <message>
+        <source>LEGENDA: %1</source>
+        <translation>KEY: %1</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Mesačný výpis objednanej stravy</source>
+        <translation>Monthly statement of ordered meals</translation>
+    </message>
+    <message>
+        <source>Mesačný výpis objednávok zamestnancov</source>
+        <translation>Monthly statement of employees&apos; orders</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Názov</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Typ výdaju</source>
+        <translation>Serving</translation>
+    </message>
+    <message>
+        <source>Cena celkom</source>
+        <translation>Total price</translation>
+    </message>
+    <message>
+        <source>počet objednávok</source>
+        <translation>number of orders</translation>
     </message>
 </context>
 <context>
@@ -1363,6 +1447,14 @@ Check that the file is not used by another application.</translation>
     <message>
         <source>neurčito</source>
         <translation>indefinitely</translation>
+    </message>
+    <message>
+        <source>uid</source>
+        <translation>uid</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>name</translation>
     </message>
 </context>
 <context>

@@ -27,9 +27,7 @@ AlergenRecord AlergenRepository::loadAlergen(uint alergenID)
 {
     AlergenRecord r;
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT alergenID, title, description FROM cat_alergens WHERE alergenID = :alergenID"));
-    q.bindValue(QStringLiteral(":alergenID"), alergenID);
-    if (q.exec() && q.next()) {
+    if (q.exec(QStringLiteral("SELECT alergenID, title, description FROM cat_alergens WHERE alergenID='%1'").arg(alergenID)) && q.next()) {
         r.alergenID = q.value(QStringLiteral("alergenID")).toUInt();
         r.title = q.value(QStringLiteral("title")).toString();
         r.description = q.value(QStringLiteral("description")).toString();

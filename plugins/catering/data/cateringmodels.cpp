@@ -67,8 +67,9 @@ QStringList AlergenModel::loadFoodAlergens(uint foodID)
 {
     QStringList titles;
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT a.alergenID, a.title FROM cat_alergens a JOIN cat_foodalergen fa ON a.alergenID = fa.alergenID "
-                             "WHERE fa.foodID = :foodID ORDER BY a.alergenID"));
+    q.prepare(QStringLiteral("SELECT cat_alergens.alergenID, cat_alergens.title, cat_alergens.description FROM cat_alergens "
+                             "JOIN cat_foodalergen ON cat_alergens.alergenID = cat_foodalergen.alergenID JOIN cat_foods "
+                             "ON cat_foodalergen.foodID = cat_foods.foodID WHERE cat_foods.foodID=:foodID"));
     q.bindValue(QStringLiteral(":foodID"), foodID);
     if (!q.exec()) {
         qCritical("AlergenModel - foodalergen load ERROR: %s", qPrintable(CateringFailure::codeAndText(q.lastError())));
@@ -83,17 +84,19 @@ QStandardItemModel *AlergenModel::checkableAlergens(uint foodID)
 {
     auto *model = new QStandardItemModel;
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT a.alergenID, a.title, EXISTS (SELECT 1 FROM cat_foodalergen fa WHERE fa.foodID = :foodID "
-                             "AND fa.alergenID = a.alergenID) state FROM cat_alergens a ORDER BY a.alergenID"));
+    q.prepare(QStringLiteral("SELECT cat_alergens.alergenID, 0 AS state, title FROM cat_alergens WHERE cat_alergens.alergenID NOT IN "
+                             "(SELECT cat_foodalergen.alergenID FROM cat_foodalergen WHERE cat_foodalergen.foodID=:foodID) UNION "
+                             "SELECT cat_alergens.alergenID, 1 AS state, title FROM cat_alergens JOIN cat_foodalergen "
+                             "ON cat_alergens.alergenID = cat_foodalergen.alergenID WHERE cat_foodalergen.foodID=:foodID ORDER BY alergenID"));
     q.bindValue(QStringLiteral(":foodID"), foodID);
     if (!q.exec()) {
         qCritical("AlergenModel - foodalergen load ERROR: %s", qPrintable(CateringFailure::codeAndText(q.lastError())));
         return model;
     }
     while (q.next()) {
-        auto *title = new QStandardItem(q.value(1).toString());
+        auto *title = new QStandardItem(q.value(2).toString());
         title->setCheckable(true);
-        title->setCheckState(q.value(2).toBool() ? Qt::Checked : Qt::Unchecked);
+        title->setCheckState(q.value(1).toBool() ? Qt::Checked : Qt::Unchecked);
         model->appendRow({title, new QStandardItem(q.value(0).toString())});
     }
     return model;
@@ -144,42 +147,47 @@ bool FoodProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &parent) 
 }
 
 BranchModel::BranchModel(const QSqlDatabase &db, uint adminID, bool adminKnown, QObject *parent)
-    : QObject(parent), m_db(db), m_aid(adminID), m_known(adminKnown)
+    : QSqlQueryModel(parent), m_db(db), m_aid(adminID), m_known(adminKnown)
 {
 }
 
 QStandardItemModel *BranchModel::adminBranches()
 {
     auto *model = new QStandardItemModel;
+    QSqlQuery q(m_db);
+    const bool restricted = m_aid > 1;
+    if (restricted) {
+        q.prepare(QStringLiteral("SELECT b.bid, b.name, IF(bm.aid>0,1, -1) aid FROM branches b "
+                                 "LEFT JOIN bradm bm ON bm.bid = b.bid AND bm.aid = :aid"));
+        q.bindValue(QStringLiteral(":aid"), m_aid);
+    } else {
+        q.prepare(QStringLiteral("SELECT bid, name, 0 aid FROM branches"));
+    }
+    if (!q.exec()) {
+        qCritical("BranchModel - adminBranches ERROR: %s", qPrintable(CateringFailure::codeAndText(q.lastError())));
+        return model;
+    }
+    const QBrush white(QColor(QStringLiteral("white")));
     auto *none = new QStandardItem(QString());
     auto *noneName = new QStandardItem;
     CateringText::setText(noneName, "BranchModel", QT_TRANSLATE_NOOP("BranchModel", "- bez strediska -"));
     none->setData(m_known, ManagedRole);
     noneName->setData(m_known, ManagedRole);
-    noneName->setBackground(QBrush(QColor(QStringLiteral("white"))));
+    noneName->setBackground(white);
     noneName->setEditable(false);
     model->appendRow({none, noneName});
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT b.bid, b.name, EXISTS (SELECT 1 FROM bradm a WHERE a.bid = b.bid AND a.aid = :aid) managed "
-                             "FROM branches b ORDER BY b.name"));
-    q.bindValue(QStringLiteral(":aid"), m_aid);
-    if (!q.exec()) {
-        qCritical("BranchModel - adminBranches load ERROR: %s", qPrintable(CateringFailure::codeAndText(q.lastError())));
-        return model;
-    }
     while (q.next()) {
-        const bool managed = m_known && (m_aid <= 1 || q.value(2).toBool());
+        const bool managed = m_known && q.value(2).toInt() != -1;
         auto *id = new QStandardItem(q.value(0).toString());
         auto *name = new QStandardItem(q.value(1).toString());
         name->setEditable(false);
-        name->setBackground(QBrush(QColor(QStringLiteral("white"))));
-        for (QStandardItem *it : {id, name}) {
-            it->setData(managed, ManagedRole);
-            if (!managed) {
-                it->setBackground(QBrush(QColor(QStringLiteral("lightGray"))));
-                it->setForeground(QBrush(Qt::darkGray));
-                CateringText::setToolTip(it, "BranchModel", QT_TRANSLATE_NOOP("BranchModel", "Stredisko nieje priradené administrátorovi."));
-            }
+        name->setBackground(white);
+        id->setData(managed, ManagedRole);
+        name->setData(managed, ManagedRole);
+        if (!managed) {
+            name->setEnabled(false);
+            name->setBackground(QBrush(QColor(QStringLiteral("lightGray"))));
+            CateringText::setToolTip(name, "BranchModel", QT_TRANSLATE_NOOP("BranchModel", "Stredisko nieje priradené administrátorovi."));
         }
         model->appendRow({id, name});
     }
@@ -280,15 +288,22 @@ QStandardItemModel *SupplierModel::checkableSuppliers(uint bid)
 {
     auto *model = new QStandardItemModel;
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT DISTINCT s.supplierID, s.name FROM cat_suppliers s JOIN cat_supplierbranch b "
-                             "ON b.supplierID = s.supplierID WHERE b.bid <=> :bid ORDER BY s.supplierID"));
-    q.bindValue(QStringLiteral(":bid"), bid ? QVariant(bid) : QVariant(QMetaType(QMetaType::UInt)));
+    q.prepare(bid ? QStringLiteral("SELECT sup.supplierID, sup.name FROM cat_suppliers AS sup LEFT JOIN cat_supplierbranch AS csb "
+                                   "ON csb.supplierID=sup.supplierID WHERE csb.bid=:bid")
+                  // Only linked suppliers: a supplier without any link row has a NULL bid in the join too.
+                  : QStringLiteral("SELECT sup.supplierID, sup.name FROM cat_suppliers AS sup LEFT JOIN cat_supplierbranch AS csb "
+                                   "ON csb.supplierID=sup.supplierID WHERE csb.bid IS NULL AND csb.supplierID IS NOT NULL"));
+    if (bid)
+        q.bindValue(QStringLiteral(":bid"), bid);
     if (!q.exec()) {
         qCritical("SupplierModel - checkableSuppliers load ERROR: %s", qPrintable(CateringFailure::codeAndText(q.lastError())));
         return model;
     }
-    while (q.next())
-        model->appendRow({new QStandardItem(q.value(0).toString()), new QStandardItem(q.value(1).toString())});
+    while (q.next()) {
+        auto *name = new QStandardItem(q.value(1).toString());
+        name->setEditable(false);
+        model->appendRow({new QStandardItem(q.value(0).toString()), name});
+    }
     if (model->rowCount() > 1) {
         auto *all = new QStandardItem;
         CateringText::setText(all, "SupplierModel", QT_TRANSLATE_NOOP("SupplierModel", "- všetci dodávatelia -"));
@@ -304,10 +319,10 @@ QStandardItemModel *SupplierModel::loadBranchLinks(uint bid, bool checkable)
     QSqlQuery q(m_db);
     q.prepare(bid ? QStringLiteral("SELECT sup.supplierID, sup.name, sup.description, sup.deadline, csb.bid, sup.shortcut, sup.daysto "
                                    "FROM cat_suppliers AS sup LEFT JOIN cat_supplierbranch AS csb ON csb.supplierID=sup.supplierID "
-                                   "AND csb.bid=:bid ORDER BY sup.supplierID")
+                                   "AND csb.bid=:bid")
                   : QStringLiteral("SELECT sup.supplierID, sup.name, sup.description, sup.deadline, csb.supplierID AS bid, "
                                    "sup.shortcut, sup.daysto FROM cat_suppliers AS sup LEFT JOIN cat_supplierbranch AS csb "
-                                   "ON csb.supplierID=sup.supplierID AND csb.bid IS NULL ORDER BY sup.supplierID"));
+                                   "ON csb.supplierID=sup.supplierID AND csb.bid IS NULL"));
     if (bid)
         q.bindValue(QStringLiteral(":bid"), bid);
     if (!q.exec()) {
@@ -331,15 +346,19 @@ QStandardItemModel *SupplierModel::loadBranchMails(uint bid)
 {
     auto *model = new QStandardItemModel;
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT branchMailID, mail, bid FROM cat_branchmails WHERE bid <=> :bid ORDER BY branchMailID"));
-    q.bindValue(QStringLiteral(":bid"), bid ? QVariant(bid) : QVariant(QMetaType(QMetaType::UInt)));
+    q.prepare(bid ? QStringLiteral("SELECT branchMailID, mail, bid FROM cat_branchmails WHERE bid=:bid")
+                  : QStringLiteral("SELECT branchMailID, mail, bid FROM cat_branchmails WHERE bid IS NULL"));
+    if (bid)
+        q.bindValue(QStringLiteral(":bid"), bid);
     if (!q.exec()) {
         qCritical("SupplierModel - loadBranchMails load ERROR: %s", qPrintable(CateringFailure::codeAndText(q.lastError())));
         return model;
     }
-    while (q.next())
-        model->appendRow({new QStandardItem(q.value(0).toString()), new QStandardItem(q.value(1).toString()),
-                          new QStandardItem(q.value(2).toString())});
+    while (q.next()) {
+        auto *mail = new QStandardItem(q.value(1).toString());
+        mail->setEditable(false);
+        model->appendRow({new QStandardItem(q.value(0).toString()), mail, new QStandardItem(q.value(2).toString())});
+    }
     return model;
 }
 
@@ -347,19 +366,26 @@ QStandardItemModel *SupplierModel::loadSupplierMails(uint supplierID, uint bid)
 {
     auto *model = new QStandardItemModel;
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT s.supplierID, m.mail FROM cat_suppliers s JOIN cat_supplierbranch b ON b.supplierID = s.supplierID "
-                             "LEFT JOIN cat_suppliermails m ON m.supplierID = s.supplierID WHERE b.bid <=> :bid "
-                             "AND (:all OR s.supplierID = :supplierID) GROUP BY s.supplierID, m.supplierMailID "
-                             "ORDER BY s.supplierID, m.supplierMailID"));
-    q.bindValue(QStringLiteral(":bid"), bid ? QVariant(bid) : QVariant(QMetaType(QMetaType::UInt)));
-    q.bindValue(QStringLiteral(":all"), supplierID == 0 ? 1 : 0);
-    q.bindValue(QStringLiteral(":supplierID"), supplierID);
+    // Only linked suppliers: a supplier without any link row has a NULL bid in the join too.
+    QString condition = bid ? QStringLiteral("csb.bid=:bid") : QStringLiteral("csb.bid IS NULL AND csb.supplierID IS NOT NULL");
+    if (supplierID)
+        condition += QStringLiteral(" AND sup.supplierID=:supplierID");
+    q.prepare(QStringLiteral("SELECT sup.supplierID, csm.mail FROM cat_suppliers AS sup LEFT JOIN cat_supplierbranch AS csb "
+                             "ON csb.supplierID=sup.supplierID LEFT JOIN cat_suppliermails AS csm ON sup.supplierID=csm.supplierID"
+                             " WHERE ") + condition);
+    if (bid)
+        q.bindValue(QStringLiteral(":bid"), bid);
+    if (supplierID)
+        q.bindValue(QStringLiteral(":supplierID"), supplierID);
     if (!q.exec()) {
         qCritical("SupplierModel - loadSupplierMails load ERROR: %s", qPrintable(CateringFailure::codeAndText(q.lastError())));
         return model;
     }
-    while (q.next())
-        model->appendRow({new QStandardItem(q.value(0).toString()), new QStandardItem(q.value(1).toString())});
+    while (q.next()) {
+        auto *mail = new QStandardItem(q.value(1).toString());
+        mail->setEditable(false);
+        model->appendRow({new QStandardItem(q.value(0).toString()), mail});
+    }
     return model;
 }
 
@@ -400,8 +426,7 @@ QStandardItemModel *SupplierModel::loadMailsOfSupplier(uint supplierID)
 {
     auto *model = new QStandardItemModel;
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT supplierMailID, mail, supplierID FROM cat_suppliermails WHERE supplierID=:supplierID "
-                             "ORDER BY supplierMailID"));
+    q.prepare(QStringLiteral("SELECT supplierMailID, mail, supplierID FROM cat_suppliermails WHERE supplierID=:supplierID"));
     q.bindValue(QStringLiteral(":supplierID"), supplierID);
     if (!q.exec()) {
         qCritical("SupplierModel - loadSupplierMails load ERROR: %s", qPrintable(CateringFailure::codeAndText(q.lastError())));

@@ -24,6 +24,16 @@ QVariant cell(const QAbstractItemModel *m, int row, int column)
 {
     return m->index(row, column).data();
 }
+
+// A date as the program's language writes it, with the whole year (German "18.12.2026",
+// English "18/12/2026", Slovak "18. 12. 2026").
+QString localDate(const QDate &date)
+{
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return QLocale().toString(date, format);
+}
 } // namespace
 
 Book *ControlExport::build(const Input &in)
@@ -124,7 +134,9 @@ Book *ControlExport::build(const Input &in)
     Format *noteRight = book->addFormat(note);
     noteRight->setAlignH(ALIGNH_RIGHT);
 
-    sheet->setCol(0, 0, 10);
+    // Column 0 also holds the branch label: as wide as that label is in the program's language.
+    const QString branchLabel = tr("Stredisko:");
+    sheet->setCol(0, 0, qMax(10.0, branchLabel.size() + 2.0));
     sheet->setCol(1, 1, 45);
     sheet->setCol(2, 2, 24);
     sheet->setCol(3, 7, 18);
@@ -153,7 +165,7 @@ Book *ControlExport::build(const Input &in)
         sheet->setMerge(0, 1, 3, lastCol);
         sheet->writeStr(0, 3, in.companyName, titleRight);
     }
-    sheet->writeStr(3, 0, tr("Stredisko:"), captionLeft);
+    sheet->writeStr(3, 0, branchLabel, captionLeft);
     sheet->writeStr(3, 1, in.branchText, caption);
     for (int c = 0; c <= lastCol; ++c)
         sheet->writeStr(8, c, QStringLiteral(" "), rule);
@@ -169,7 +181,7 @@ Book *ControlExport::build(const Input &in)
     }
     for (int d = 1; d <= D && P > 0; ++d) {
         sheet->setMerge(9, 9, dayCol(d, 0, 0), dayCol(d, 0, 0) + P - 1);
-        sheet->writeStr(9, dayCol(d, 0, 0), QString::number(d) + QLatin1Char('.'), header);
+        sheet->writeStr(9, dayCol(d, 0, 0), tr("%1.").arg(d), header);
         for (int s = 0; s < S; ++s) {
             sheet->setMerge(10, 10, dayCol(d, s, 0), dayCol(d, s, 0) + T - 1);
             sheet->writeStr(10, dayCol(d, s, 0), in.segments.at(s).first.left(2), header);
@@ -236,6 +248,8 @@ Book *ControlExport::build(const Input &in)
     // One sum row per meal type.
     for (int t = 0; t < T; ++t) {
         const int r = FirstEmployeeRow + N + t;
+        // Every sum row as high as the first, whatever its meal type's name.
+        sheet->setRow(r, 18);
         sheet->setMerge(r, r, 0, 1);
         sheet->writeStr(r, 0, tr("    Súčet za deň a segment - %1 :").arg(in.types.at(t).second), headerLeft);
         for (int d = 1; d <= D; ++d) {
@@ -264,7 +278,7 @@ Book *ControlExport::build(const Input &in)
     }
 
     sheet->setMerge(6, 6, 0, 30);
-    sheet->writeStr(6, 0, QStringLiteral("LEGENDA: %1").arg(legend.join(QStringLiteral(", "))), note);
+    sheet->writeStr(6, 0, tr("LEGENDA: %1").arg(legend.join(QStringLiteral(", "))), note);
     // The closing rule and the footer stay below the sum rows, however many meal types there are.
     const int ruleRow = FirstEmployeeRow + N + qMax(T, 7);
     for (int c = 0; c <= lastCol; ++c)
@@ -275,7 +289,8 @@ Book *ControlExport::build(const Input &in)
     sheet->writeStr(footerRow, 1, QStringLiteral("Zelvano Tarvo"), note);
     if (7 * P > 2)
         sheet->setMerge(footerRow, footerRow, 2, 7 * P);
-    sheet->writeStr(footerRow, 2, in.created.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")), noteRight);
+    sheet->writeStr(footerRow, 2, localDate(in.created.date()) + QLatin1Char(' ') + in.created.time().toString(QStringLiteral("hh:mm:ss")),
+                    noteRight);
     sheet->setFooter(QStringLiteral("&P / &N"), 0);
     return book;
 }

@@ -1,6 +1,7 @@
 #include "foodcsv.h"
 
 #include "alergenrepository.h"
+#include "cateringmodels.h"
 #include "foodrepository.h"
 #include "orderablerepository.h"
 
@@ -128,9 +129,9 @@ bool FoodCsv::exportTable(const QSqlDatabase &db, QList<QStringList> *table, QSt
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral(
             "SELECT f.foodID id, s.name dodavatel, t.name typ, f.name nazov, f.description popis, f.price cena, "
-            "IFNULL(GROUP_CONCAT(fa.alergenID ORDER BY fa.alergenID SEPARATOR ', '),' ') alergeny FROM cat_foods f "
+            "IFNULL(GROUP_CONCAT(fa.alergenID SEPARATOR ', '),' ') alergeny FROM cat_foods f "
             "LEFT JOIN cat_foodalergen fa ON f.foodID=fa.foodID LEFT JOIN cat_types t ON f.typeID=t.typeID "
-            "LEFT JOIN cat_suppliers s ON f.supplierID=s.supplierID GROUP BY f.foodID ORDER BY f.foodID"))) {
+            "LEFT JOIN cat_suppliers s ON f.supplierID=s.supplierID GROUP BY f.foodID"))) {
         *error = q.lastError().text();
         qCritical("foodwidget::export jedal - SQl ERROR: %s", error->toLocal8Bit().constData());
         return false;
@@ -178,35 +179,61 @@ FoodCsv::ImportResult FoodCsv::importFile(const QSqlDatabase &db, const QString 
 FoodCsv::ImportResult FoodCsv::importText(const QSqlDatabase &db, const QString &text, const CateringAccess &access, int debugLevel,
                                           const std::function<void(int, int)> &progress)
 {
+    FoodRepository foods(db);
+    AlergenRepository alergens(db);
+    OrderableRepository items(db);
+    SupplierModel suppliers(db);
+    TypeModel types(db);
+    SegmentModel segments(db);
+    Services services;
+    services.foods = &foods;
+    services.alergens = &alergens;
+    services.items = &items;
+    services.suppliers = &suppliers;
+    services.types = &types;
+    services.segments = &segments;
+    return importText(services, db, text, access, debugLevel, progress);
+}
+
+namespace {
+// The id (column 0) of the first row of `model` whose column `nameColumn` is `name` exactly.
+quint32 firstId(const QAbstractItemModel *model, int nameColumn, const QString &name)
+{
+    for (int r = 0; model && r < model->rowCount(); ++r)
+        if (model->index(r, nameColumn).data().toString() == name)
+            return model->index(r, 0).data().toUInt();
+    return 0;
+}
+} // namespace
+
+FoodCsv::ImportResult FoodCsv::importText(const Services &sv, const QSqlDatabase &db, const QString &text, const CateringAccess &access,
+                                          int debugLevel, const std::function<void(int, int)> &progress)
+{
     ImportResult r;
     const int total = int(text.count(QLatin1Char('\n'))) + 1;
     QString buffer = text;
     QTextStream in(&buffer, QIODevice::ReadOnly);
-    FoodRepository foods(db);
-    AlergenRepository alergens(db);
-    OrderableRepository items(db);
-    items.setAccess(access);
-    const QHash<QString, quint32> suppliers = firstIds(db, QStringLiteral("SELECT supplierID, name FROM cat_suppliers"));
-    const QHash<QString, quint32> types = firstIds(db, QStringLiteral("SELECT typeID, name FROM cat_types ORDER BY position"));
-    // The catalogue's names, kept up to date as rows add foods.
+    sv.items->setAccess(access);
+    sv.suppliers->loadAllSuppliers();
+    // The catalogue's names in the server's order, kept up to date as rows add foods (instead
+    // of reading the whole catalogue with its pictures again after every row).
     QHash<QString, quint32> foodIds = firstIds(db, QStringLiteral("SELECT foodID, name FROM cat_foods"));
-    QHash<QString, quint32> segments;
-    bool segmentsRead = false;
 
     QStringList row;
-    readRow(in, &row);
+    sv.readRow(in, &row);
     int rowNo = 2;
-    while (readRow(in, &row)) {
+    while (sv.readRow(in, &row)) {
         quint32 foodID = 0;
         bool foodOk = false;
+        bool priceOk = false;
+        double price = 0;
         if (row.size() >= 7) {
             if (debugLevel > 1)
                 qDebug() << "FoodCsv import row" << row;
-            const quint32 supplierID = suppliers.value(row.at(1), 0);
-            const quint32 typeID = types.value(row.at(2), 0);
+            const quint32 supplierID = firstId(sv.suppliers, 1, row.at(1));
+            const quint32 typeID = firstId(sv.types, 1, row.at(2));
             foodID = foodIds.value(row.at(3), 0);
-            bool priceOk = false;
-            const double price = QLocale::c().toDouble(QString(row.at(5)).replace(QLatin1Char(','), QLatin1Char('.')), &priceOk);
+            price = QLocale::c().toDouble(QString(row.at(5)).replace(QLatin1Char(','), QLatin1Char('.')), &priceOk);
             if (supplierID && typeID && priceOk) {
                 FoodRecord f;
                 f.foodID = foodID;
@@ -216,12 +243,12 @@ FoodCsv::ImportResult FoodCsv::importText(const QSqlDatabase &db, const QString 
                 f.description = row.at(4);
                 f.price = price;
                 if (foodID) {
-                    foodOk = foods.updateFood(f);
-                    alergens.deleteAllFoodAlergen(foodID);
+                    foodOk = sv.foods->updateFood(f);
+                    sv.alergens->deleteAllFoodAlergen(foodID);
                     if (foodOk)
                         ++r.foodDuplicates;
                 } else {
-                    foodOk = foods.addFood(f);
+                    foodOk = sv.foods->addFood(f);
                     if (foodOk) {
                         ++r.foodsWritten;
                         foodID = f.foodID;
@@ -233,9 +260,12 @@ FoodCsv::ImportResult FoodCsv::importText(const QSqlDatabase &db, const QString 
                         const QString id = part.trimmed();
                         if (id.isEmpty())
                             continue;
-                        if (debugLevel > 1)
-                            qDebug() << "FoodCsv import allergen" << foodID << id;
-                        alergens.addFoodAlergen(foodID, id.toUInt());
+                        // Only whole numbers name an allergen: anything else is never another one.
+                        bool isNumber = false;
+                        const uint alergenID = id.toUInt(&isNumber);
+                        qDebug() << foodID << id;
+                        if (isNumber && alergenID > 0)
+                            sv.alergens->addFoodAlergen(foodID, alergenID);
                     }
                 }
                 if (!foodOk)
@@ -251,18 +281,24 @@ FoodCsv::ImportResult FoodCsv::importText(const QSqlDatabase &db, const QString 
             }
         }
         if (row.size() >= 10 && (!row.at(7).isEmpty() || !row.at(8).isEmpty())) {
-            if (!segmentsRead) {
-                segments = firstIds(db, QStringLiteral("SELECT segmentID, name FROM cat_segments ORDER BY position"));
-                segmentsRead = true;
+            sv.segments->refresh();
+            quint32 segmentID = 0;
+            for (int k = 0; k < sv.segments->rowCount() && !segmentID; ++k) {
+                const QString name = sv.segments->index(k, 1).data().toString();
+                qDebug() << row.at(8) << name << " comparison of segment";
+                if (name == row.at(8))
+                    segmentID = sv.segments->index(k, 0).data().toUInt();
             }
-            const quint32 segmentID = segments.value(row.at(8), 0);
-            const quint32 bid = row.at(9).isEmpty() ? 0 : quint32(foods.loadBranchID(row.at(9)));
+            const quint32 bid = row.at(9).isEmpty() ? 0 : quint32(sv.foods->loadBranchID(row.at(9)));
             const QDate date = QDate::fromString(row.at(7), QStringLiteral("yyyy-MM-dd"));
             const bool branchOk = row.at(9).isEmpty() || bid != 0;
-            if (!foodOk) {
-                // No food of this row was stored: its menu item is not written either.
+            if (!foodID) {
+                // No food of that name exists and none was added: no menu item for nothing.
                 ++r.itemsFailed;
                 r.errors += QStringLiteral("V riadku %1 sa jedlo neuložilo, položka menu nebola zapísaná.\n").arg(rowNo);
+            } else if (!priceOk) {
+                // The price line stands in the errors already; an item does not get price 0.
+                ++r.itemsFailed;
             } else if (segmentID && date.isValid() && branchOk) {
                 OrderableRecord item;
                 item.foodID = foodID;
@@ -270,16 +306,15 @@ FoodCsv::ImportResult FoodCsv::importText(const QSqlDatabase &db, const QString 
                 item.segmentID = segmentID;
                 item.date = date;
                 item.position = 1;
-                bool priceOk = false;
-                item.price = QLocale::c().toDouble(QString(row.at(5)).replace(QLatin1Char(','), QLatin1Char('.')), &priceOk);
+                item.price = price;
                 if (!access.mayWriteBranch(bid)) {
                     ++r.itemsFailed;
                     r.errors += QStringLiteral("V riadku %1 je stredisko, ktoré nespravujete.\n").arg(rowNo);
                 } else {
                     qDebug("CSV IMPORT - Adding orderable to menu");
-                    if (!items.isFoodFree(item))
+                    if (!sv.items->isFoodFree(item))
                         ++r.itemDuplicates;
-                    else if (items.addOrderable(item))
+                    else if (sv.items->addOrderable(item))
                         ++r.itemsWritten;
                     else
                         ++r.itemsFailed;

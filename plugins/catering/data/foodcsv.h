@@ -8,7 +8,13 @@
 #include <QStringList>
 #include <functional>
 
+class AlergenRepository;
+class FoodRepository;
+class OrderableRepository;
 class QTextStream;
+class SegmentModel;
+class SupplierModel;
+class TypeModel;
 
 // The food catalogue as CSV: Windows-1250, CR LF, comma-separated, fields in double quotes
 // (a quote inside doubled). Columns: id, dodavatel, typ, nazov, popis, cena, alergeny and, on
@@ -31,6 +37,18 @@ struct ImportResult
 // One row of fields; false at the end of the input.
 bool readRow(QTextStream &in, QStringList *row);
 
+// What an import works with: the food page's own repositories and lists.
+struct Services
+{
+    FoodRepository *foods = nullptr;
+    AlergenRepository *alergens = nullptr;
+    OrderableRepository *items = nullptr;
+    SupplierModel *suppliers = nullptr;  // its own rows: loadAllSuppliers
+    TypeModel *types = nullptr;
+    SegmentModel *segments = nullptr;
+    std::function<bool(QTextStream &, QStringList *)> readRow = FoodCsv::readRow;
+};
+
 // The export's table (header first); false with the driver's text when the query failed.
 bool exportTable(const QSqlDatabase &db, QList<QStringList> *table, QString *error);
 // Writes rows joined by "," with CR LF in Windows-1250; false with a reason.
@@ -40,6 +58,8 @@ ImportResult importFile(const QSqlDatabase &db, const QString &path, const Cater
                         const std::function<void(int, int)> &progress = {});
 ImportResult importText(const QSqlDatabase &db, const QString &text, const CateringAccess &access, int debugLevel = 0,
                         const std::function<void(int, int)> &progress = {});
+ImportResult importText(const Services &services, const QSqlDatabase &db, const QString &text, const CateringAccess &access,
+                        int debugLevel = 0, const std::function<void(int, int)> &progress = {});
 // Text of a file in Windows-1250.
 QString decode(const QByteArray &bytes);
 

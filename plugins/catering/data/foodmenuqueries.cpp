@@ -37,13 +37,13 @@ QFont boldFont()
     return f;
 }
 
+} // namespace
+
 // Prices are euros whatever the program's language (the English locale's own is the pound).
-QString currencySymbol()
+QString FoodRepository::currencySymbol()
 {
     return QStringLiteral("€");
 }
-
-} // namespace
 
 QString FoodRepository::money(double amount)
 {

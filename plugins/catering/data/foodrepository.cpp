@@ -17,10 +17,10 @@ FoodRecord FoodRepository::loadFood(uint foodID)
 {
     FoodRecord r;
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT foodID, typeID, supplierID, name, description, picture, price FROM cat_foods "
-                             "WHERE foodID = :foodID"));
-    q.bindValue(QStringLiteral(":foodID"), foodID);
-    if (q.exec() && q.next()) {
+    // A load by id pastes the number.
+    if (q.exec(QStringLiteral("SELECT foodID, typeID, supplierID, name, description, picture, price FROM cat_foods WHERE foodID='%1'")
+                   .arg(foodID))
+        && q.next()) {
         r.foodID = q.value(QStringLiteral("foodID")).toUInt();
         r.typeID = q.value(QStringLiteral("typeID")).toUInt();
         r.supplierID = q.value(QStringLiteral("supplierID")).toUInt();

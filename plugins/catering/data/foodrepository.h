@@ -37,6 +37,8 @@ public slots:
 public:
     // Money as the menus show it: two decimals, a point, a blank and the currency symbol.
     static QString money(double amount);
+    // The installation's currency, the euro, whatever the program's language.
+    static QString currencySymbol();
 
 private:
     QSqlDatabase m_db;

@@ -2,6 +2,7 @@
 
 #include "cateringfailure.h"
 
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -161,23 +162,28 @@ bool OrderableRepository::updateLock(const QDate &date, uint segmentID, uint bid
 
 int OrderableRepository::copyDay(const QDate &source, const QDate &target, uint bid)
 {
-    if (!allowed(bid, "copying"))
-        return -1;
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("INSERT INTO cat_orderables (foodID, bid, segmentID, date, position, price, `limit`) "
-                             "SELECT s.foodID, s.bid, s.segmentID, :target, s.position, s.price, 0 FROM cat_orderables s "
-                             "WHERE s.date = :source AND s.bid <=> :bid AND NOT EXISTS (SELECT 1 FROM cat_orderables t "
-                             "WHERE t.date = :target2 AND t.segmentID = s.segmentID AND t.bid <=> s.bid AND t.foodID = s.foodID) "
-                             "ORDER BY s.orderableID"));
-    q.bindValue(QStringLiteral(":target"), target);
-    q.bindValue(QStringLiteral(":source"), source);
-    q.bindValue(QStringLiteral(":bid"), bid ? QVariant(bid) : QVariant(QMetaType(QMetaType::UInt)));
-    q.bindValue(QStringLiteral(":target2"), target);
-    if (q.exec())
-        return q.numRowsAffected();
-    CateringFailure::report("OrderableRepository", "adding", q.lastError(),
-                            QT_TRANSLATE_NOOP("OrderableRepository", "Nepodarilo sa pridať objednávateľnú položku!"));
-    return -1;
+    // A food already on the target day's menu of that segment and branch is not added twice
+    // (a second copy of the day, or of the shared items from another branch).
+    QSet<QString> onTarget;
+    const auto key = [](const OrderableRecord &r) { return QStringLiteral("%1/%2/%3").arg(r.segmentID).arg(r.bid).arg(r.foodID); };
+    for (const OrderableRecord &r : loadByDate(target, bid))
+        onTarget.insert(key(r));
+    int added = 0;
+    bool failed = false;
+    for (OrderableRecord r : loadByDate(source, bid)) {
+        qDebug() << "orderableID" << r.orderableID;
+        if (onTarget.contains(key(r)))
+            continue;
+        r.date = target;
+        r.limit = 0;
+        if (addOrderable(r)) {
+            ++added;
+            onTarget.insert(key(r));
+        } else {
+            failed = true;
+        }
+    }
+    return added == 0 && failed ? -1 : added;
 }
 
 QDate OrderableRepository::minDate()

@@ -24,9 +24,10 @@ public:
     bool updateOrderable(const OrderableRecord &r);
     bool deleteOrderable(uint orderableID);
     bool updateLock(const QDate &date, uint segmentID, uint bid, bool locked);
-    // Copies the branch's own items of a day (the shared items for bid 0), of every segment, to
-    // another day, unlocked and without limits; a food already on the target day's menu of that
-    // segment and branch is skipped. The number of items added, or -1 (nothing added).
+    // Copies the items of a day that loadByDate gives (the branch's and the shared ones, of every
+    // segment) to another day, unlocked and without limits; a food already on the target day's
+    // menu of that segment and branch is skipped. The number of items added, -1 when nothing
+    // could be added.
     int copyDay(const QDate &source, const QDate &target, uint bid);
     QDate minDate();
     QDate maxDate(uint bid);

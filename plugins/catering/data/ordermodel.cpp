@@ -93,12 +93,15 @@ QStandardItemModel *OrderModel::personDateOrders(const QDate &dateFrom, const QD
 {
     auto *model = new QStandardItemModel;
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT i.date, s.name AS segment, f.name AS food, o.quantity, i.price, o.ordered, o.delivered "
-                             "FROM cat_orders o JOIN cat_orderables i ON o.orderableID = i.orderableID "
-                             "LEFT JOIN people p ON o.uid = p.uid LEFT JOIN cat_foods f ON i.foodID = f.foodID "
-                             "LEFT JOIN cat_segments s ON i.segmentID = s.segmentID "
-                             "WHERE i.date >= :dateFrom AND i.date <= :dateTo AND o.uid = :uid") +
-              accessCondition() + QStringLiteral(" ORDER BY i.date, i.segmentID, o.orderID"));
+    // The access limit names the person as "p".
+    q.prepare(QStringLiteral("SELECT orderID, cat_orders.orderableID, cat_orderables.date, cat_segments.segmentID, "
+                             "cat_segments.name AS segment, cat_foods.name AS food, p.name, p.surname, quantity, "
+                             "cat_orderables.price, ordered, delivered FROM cat_orders LEFT JOIN cat_orderables "
+                             "ON cat_orders.orderableID = cat_orderables.orderableID LEFT JOIN  people p ON cat_orders.uid = p.uid "
+                             "LEFT JOIN  cat_foods ON cat_orderables.foodID = cat_foods.foodID LEFT JOIN  cat_segments "
+                             "ON cat_orderables.segmentID = cat_segments.segmentID WHERE cat_orderables.date>=:dateFrom "
+                             "AND cat_orderables.date<=:dateTo AND cat_orders.uid=:uid") +
+              accessCondition() + QStringLiteral(" ORDER BY cat_orderables.date, cat_segments.segmentID"));
     q.bindValue(QStringLiteral(":dateFrom"), dateFrom);
     q.bindValue(QStringLiteral(":dateTo"), dateTo);
     q.bindValue(QStringLiteral(":uid"), uid);
@@ -108,18 +111,18 @@ QStandardItemModel *OrderModel::personDateOrders(const QDate &dateFrom, const QD
         return model;
     }
     while (q.next()) {
-        const double price = q.value(4).toDouble();
-        const int quantity = q.value(3).toInt();
+        const double price = q.value(QStringLiteral("price")).toDouble();
+        const int quantity = q.value(QStringLiteral("quantity")).toInt();
         const double amount = qRound64(price * 100) * quantity / 100.0;
-        const QDateTime delivered = q.value(6).toDateTime();
-        model->appendRow({textItem(q.value(0).toDate().toString(QStringLiteral("dd. MM. yyyy"))),
-                          textItem(q.value(1).toString()),
-                          textItem(q.value(2).toString()),
-                          moneyItem(price),
+        const QVariant delivered = q.value(QStringLiteral("delivered"));
+        model->appendRow({textItem(q.value(QStringLiteral("date")).toDate().toString(QStringLiteral("dd. MM. yyyy"))),
+                          textItem(q.value(QStringLiteral("segment")).toString()),
+                          textItem(q.value(QStringLiteral("food")).toString()),
+                          textItem(QString::number(price)),
                           textItem(QString::number(quantity)),
                           moneyItem(amount),
-                          textItem(q.value(5).toString()),
-                          textItem(q.value(6).isNull() ? QString() : delivered.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")))});
+                          textItem(q.value(QStringLiteral("ordered")).toString()),
+                          textItem(delivered.isNull() ? QString() : delivered.toDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")))});
     }
     return model;
 }

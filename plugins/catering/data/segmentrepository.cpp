@@ -96,6 +96,7 @@ bool SegmentRepository::saveSegment(SegmentRecord &s, uint position)
 {
     QString error;
     QSqlQuery q(m_db);
+    const bool adding = s.segmentID == 0;
     bool ok = m_db.transaction();
     if (ok) {
         if (s.segmentID == 0)
@@ -120,8 +121,14 @@ bool SegmentRepository::saveSegment(SegmentRecord &s, uint position)
         return true;
     }
     m_db.rollback();
-    CateringFailure::report("SegmentRepository", "updating", QSqlError(error, error),
-                            QT_TRANSLATE_NOOP("SegmentRepository", "Nepodarilo sa upraviť typ výdaja!"));
+    if (adding)
+        s.segmentID = 0;
+    if (adding)
+        CateringFailure::report("SegmentRepository", "adding", QSqlError(QString(), error),
+                                QT_TRANSLATE_NOOP("SegmentRepository", "Nepodarilo sa pridať typ výdaja!"));
+    else
+        CateringFailure::report("SegmentRepository", "updating", QSqlError(QString(), error),
+                                QT_TRANSLATE_NOOP("SegmentRepository", "Nepodarilo sa upraviť typ výdaja!"));
     return false;
 }
 
@@ -143,7 +150,7 @@ bool SegmentRepository::removeSegment(uint segmentID)
     if (ok && m_db.commit())
         return true;
     m_db.rollback();
-    CateringFailure::report("SegmentRepository", "deleting", QSqlError(error, error),
+    CateringFailure::report("SegmentRepository", "deleting", QSqlError(QString(), error),
                             QT_TRANSLATE_NOOP("SegmentRepository", "Nepodarilo sa zmazať typ výdaja! Skúste najprv zmazať všetky priradené objednávateľné položky ku typu výdaja."));
     return false;
 }

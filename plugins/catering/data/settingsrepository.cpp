@@ -27,10 +27,15 @@ int SettingsRepository::loadInt(const char *key, int defaultValue, const char *l
 
 bool SettingsRepository::setInt(const char *key, int value, const char *label)
 {
+    // "INSERT INTO vars VALUES ('cat_activeDays', :checkstate) ON DUPLICATE KEY UPDATE value=:checkstate ",
+    // the key and its placeholder by the setting.
+    const QString name = QString::fromLatin1(key);
+    const QString placeholder = name == QLatin1String("cat_activeDays") ? QStringLiteral(":checkstate")
+                                : name == QLatin1String("cat_shownWeeks") ? QStringLiteral(":shownWeeks")
+                                                                           : QStringLiteral(":orderLimit");
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("INSERT INTO vars (name, value) VALUES (:name, :value) ON DUPLICATE KEY UPDATE value=VALUES(value)"));
-    q.bindValue(QStringLiteral(":name"), QString::fromLatin1(key));
-    q.bindValue(QStringLiteral(":value"), QString::number(value));
+    q.prepare(QStringLiteral("INSERT INTO vars VALUES ('%1', %2) ON DUPLICATE KEY UPDATE value=%2 ").arg(name, placeholder));
+    q.bindValue(placeholder, value);
     if (q.exec())
         return true;
     CateringFailure::report("SettingsRepository", label, q.lastError(), QT_TRANSLATE_NOOP("SettingsRepository", "Nepodarilo sa uložiť nastavenie!"));
@@ -55,10 +60,13 @@ int SettingsRepository::removeAllOrderableLimits()
 
 QString SettingsRepository::containsPattern(const QString &text)
 {
-    QString escaped = text;
-    escaped.replace(QLatin1String("\\"), QLatin1String("\\\\"));
-    escaped.replace(QLatin1String("%"), QLatin1String("\\%"));
-    escaped.replace(QLatin1String("_"), QLatin1String("\\_"));
+    // Escaped with "!", which reads the same whether or not the server treats backslashes as escapes.
+    QString escaped;
+    for (const QChar c : text) {
+        if (c == u'!' || c == u'%' || c == u'_')
+            escaped += u'!';
+        escaped += c;
+    }
     return QLatin1Char('%') + escaped + QLatin1Char('%');
 }
 
@@ -101,7 +109,7 @@ QVariantMap SettingsRepository::variableGetMultiple(const QString &pattern)
 {
     QVariantMap map;
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT name, value FROM vars WHERE name LIKE :pattern"));
+    q.prepare(QStringLiteral("SELECT name, value FROM vars WHERE name LIKE :pattern ESCAPE '!'"));
     q.bindValue(QStringLiteral(":pattern"), containsPattern(pattern));
     if (!q.exec()) {
         qCritical() << "SettingsRepository::variableGetMultiple - SQL ERROR:";
@@ -145,18 +153,11 @@ bool SettingsRepository::variableSetMultiple(const QVariantMap &data)
 
 bool SettingsRepository::variableDel(const QString &key, bool asPattern)
 {
-    // A pattern is a prefix, its "%", "_" and "!" taken as they are (escaped with "!", which
-    // reads the same whether or not the server treats backslashes as escapes).
-    QString prefix;
-    for (const QChar c : key) {
-        if (c == u'!' || c == u'%' || c == u'_')
-            prefix += u'!';
-        prefix += c;
-    }
+    // A pattern: every key that contains the text, its "%" and "_" taken as they are.
     QSqlQuery q(m_db);
     q.prepare(asPattern ? QStringLiteral("DELETE FROM vars WHERE name LIKE :name ESCAPE '!'")
                         : QStringLiteral("DELETE FROM vars WHERE name = :name"));
-    q.bindValue(QStringLiteral(":name"), asPattern ? prefix + u'%' : key);
+    q.bindValue(QStringLiteral(":name"), asPattern ? containsPattern(key) : key);
     if (!q.exec()) {
         qCritical() << "SettingsRepository::variableDel - SQL ERROR:";
         qCritical() << q.lastError().text();

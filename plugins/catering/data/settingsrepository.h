@@ -33,7 +33,7 @@ public slots:
     bool variableDel(const QString &key) { return variableDel(key, false); }
 
 public:
-    // "%text%" with "%", "_" and "\" of the text taken literally.
+    // "%text%" with "%", "_" and "!" of the text taken literally (escape "!").
     static QString containsPattern(const QString &text);
 
 private:

@@ -57,9 +57,9 @@ SupplierRecord SupplierRepository::loadSupplier(uint supplierID)
 {
     SupplierRecord r;
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT supplierID, name, description, deadline, shortcut, daysto FROM cat_suppliers WHERE supplierID = :id"));
-    q.bindValue(QStringLiteral(":id"), supplierID);
-    if (q.exec() && q.next()) {
+    if (q.exec(QStringLiteral("SELECT supplierID, name, description, deadline, shortcut, daysto FROM cat_suppliers WHERE supplierID='%1'")
+                   .arg(supplierID))
+        && q.next()) {
         r.supplierID = q.value(QStringLiteral("supplierID")).toUInt();
         r.name = q.value(QStringLiteral("name")).toString();
         r.description = q.value(QStringLiteral("description")).toString();
@@ -313,9 +313,9 @@ SupplierTime *SupplierRepository::loadTime(int proEmailID)
 {
     auto *t = new SupplierTime;
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT proMailDelayID, supplierID, sendtime, daysto FROM cat_promailsdelay WHERE proMailDelayID = :id"));
-    q.bindValue(QStringLiteral(":id"), proEmailID);
-    if (q.exec() && q.next()) {
+    if (q.exec(QStringLiteral("SELECT proMailDelayID, supplierID, sendtime, daysto FROM cat_promailsdelay WHERE proMailDelayID='%1'")
+                   .arg(proEmailID))
+        && q.next()) {
         t->proMailDelayID = q.value(0).toUInt();
         t->supplierID = q.value(1).toUInt();
         t->sendtime = q.value(2).toTime();

@@ -17,9 +17,7 @@ TypeRecord TypeRepository::loadType(uint typeID)
 {
     TypeRecord r;
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT typeID, name, position, informative FROM cat_types WHERE typeID = :typeID"));
-    q.bindValue(QStringLiteral(":typeID"), typeID);
-    if (q.exec() && q.next()) {
+    if (q.exec(QStringLiteral("SELECT typeID, name, position, informative FROM cat_types WHERE typeID='%1'").arg(typeID)) && q.next()) {
         r.typeID = q.value(QStringLiteral("typeID")).toUInt();
         r.name = q.value(QStringLiteral("name")).toString();
         r.position = q.value(QStringLiteral("position")).toInt();
@@ -87,8 +85,9 @@ bool TypeRepository::saveType(TypeRecord &type, uint position)
 {
     QString error;
     QSqlQuery q(m_db);
+    const bool adding = type.typeID == 0;
     bool ok = m_db.transaction();
-    if (ok && type.typeID == 0) {
+    if (ok && adding) {
         q.prepare(QStringLiteral("INSERT INTO cat_types (name, position, informative) VALUES (:name, NULL, :informative)"));
         q.bindValue(QStringLiteral(":name"), type.name);
         q.bindValue(QStringLiteral(":informative"), type.informative ? 1 : 0);
@@ -111,9 +110,12 @@ bool TypeRepository::saveType(TypeRecord &type, uint position)
         return true;
     }
     m_db.rollback();
-    QSqlError e = q.lastError().isValid() ? q.lastError() : QSqlError(error, error);
-    CateringFailure::report("TypeRepository", type.typeID ? "updating" : "adding", e,
-                            type.typeID ? QT_TRANSLATE_NOOP("TypeRepository", "Nepodarilo sa upraviť typ jedla !")
+    // The text once: a renumbering step's driver text stands for the whole error.
+    QSqlError e = q.lastError().isValid() ? q.lastError() : QSqlError(QString(), error);
+    if (adding)
+        type.typeID = 0;
+    CateringFailure::report("TypeRepository", adding ? "adding" : "updating", e,
+                            !adding ? QT_TRANSLATE_NOOP("TypeRepository", "Nepodarilo sa upraviť typ jedla !")
                                         : QT_TRANSLATE_NOOP("TypeRepository", "Nepodarilo sa pridať typ jedla !"));
     return false;
 }
@@ -137,7 +139,7 @@ bool TypeRepository::removeType(uint typeID)
         return true;
     }
     m_db.rollback();
-    CateringFailure::report("TypeRepository", "deleting", QSqlError(error, error),
+    CateringFailure::report("TypeRepository", "deleting", QSqlError(QString(), error),
                             QT_TRANSLATE_NOOP("TypeRepository", "Nepodarilo sa zmazať typ jedla ! Skúste pred zmazaním typu jedla najprv zmazať všetky jedlá tohoto typu."));
     return false;
 }

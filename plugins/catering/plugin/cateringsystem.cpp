@@ -27,6 +27,7 @@
     QT_TRANSLATE_NOOP("MenuWidget", "Tarvo - Kontrolný export stravy"), QT_TRANSLATE_NOOP("MenuWidget", "Kontrolný export stravy - "),
     QT_TRANSLATE_NOOP("MenuWidget", "Stredisko:"), QT_TRANSLATE_NOOP("MenuWidget", "ID"), QT_TRANSLATE_NOOP("MenuWidget", "Zamestnanec"),
     QT_TRANSLATE_NOOP("MenuWidget", "Počet"), QT_TRANSLATE_NOOP("MenuWidget", "    Súčet za deň a segment - %1 :"),
+    QT_TRANSLATE_NOOP("MenuWidget", "LEGENDA: %1"), QT_TRANSLATE_NOOP("MenuWidget", "%1."),
 };
 
 Cateringsystem::Cateringsystem(QObject *parent) : QObject(parent)

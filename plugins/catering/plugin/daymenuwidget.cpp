@@ -3,7 +3,6 @@
 
 #include "cateringmodels.h"
 #include "cateringoptions.h"
-#include "cateringpeople.h"
 #include "dialogcopymenuofday.h"
 #include "dialogfoodorders.h"
 #include "dialogmenu.h"
@@ -11,20 +10,24 @@
 #include "menudelegate.h"
 #include "orderablerepository.h"
 #include "orderdialog.h"
+#include "peoplemodel.h"
 #include "rptengine.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <QResizeEvent>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLocale>
 #include <QtDebug>
 
 namespace {
+// The buttons of the light blue tiles of even days: light, so that their dark icons show.
 const char *const evenButtonStyle =
-    "*{border: 1px solid #292929; border-radius: 2px; background: #464646;} :hover {background-color: "
-    "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #5a5a5a, stop: 0.49 #5a5a5a, stop: 0.51 #464646, stop: 1 "
-    "#464646);} :disabled {background-color: lightgray; border-color: darkgray;}:pressed {background-color: #00b5d5; "
-    "border-color: #0090a9;}QToolButton QToolTip { color: white;}";
+    "*{border: 1px solid #8FB8E0; border-radius: 2px; background: #FFFFFF;} :hover {background-color: "
+    "qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #F5FAFF, stop: 0.49 #F5FAFF, stop: 0.51 #DCEBFA, stop: 1 "
+    "#DCEBFA);} :disabled {background-color: #EDF1F5; border-color: #C5CED8;}:pressed {background-color: #00b5d5; "
+    "border-color: #0090a9;}";
 }
 
 DayMenuWidget::DayMenuWidget(const QDate &date, const QString &segmentName, uint segmentID, int uid, uint adminID, uint bid,
@@ -34,7 +37,7 @@ DayMenuWidget::DayMenuWidget(const QDate &date, const QString &segmentName, uint
     ui->setupUi(this);
     m_date = date;
     setProperty("tileDate", date);
-    ui->labeldate->setText(date.toString(QStringLiteral("d. M. yyyy")));
+    ui->labeldate->setText(titleDate(date));
     m_segmentName = segmentName;
     m_model = model;
     m_delegate = new MenuDelegate(this);
@@ -42,6 +45,7 @@ DayMenuWidget::DayMenuWidget(const QDate &date, const QString &segmentName, uint
     if (model)
         m_proxy->setSourceModel(model);
     ui->tableView->setModel(m_proxy);
+    m_people = new PeopleModel(m_db, this);
     // A header text in another language keeps its column wide enough.
     connect(m_proxy, &QAbstractItemModel::headerDataChanged, this, &DayMenuWidget::sizeColumns);
     ui->tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -67,6 +71,7 @@ DayMenuWidget::DayMenuWidget(const QDate &date, const QString &segmentName, uint
     ui->labeldate->setFont(bold);
     ui->labelday->setFont(bold);
     ui->labelSegment->setFont(bold);
+    ui->TitleWidget->installEventFilter(this);
     setTexts();
 }
 
@@ -77,15 +82,58 @@ DayMenuWidget::~DayMenuWidget()
 
 void DayMenuWidget::setTexts()
 {
-    ui->labelday->setText(QLocale().toString(m_date, QStringLiteral("dddd ")));
     ui->labelSegment->setText(QLatin1Char(' ') + m_segmentName);
+    fitTitle();
+}
+
+// The date broken at most before its year: day and month stay together.
+QString DayMenuWidget::titleDate(const QDate &date)
+{
+    return date.toString(QStringLiteral("d.")) + QChar(0x00A0) + date.toString(QStringLiteral("M. yyyy"));
+}
+
+// The weekday beside the date where the title has room for both on one line, else on a line
+// of its own under the date: a narrow tile never breaks the date into more than two lines.
+void DayMenuWidget::fitTitle()
+{
+    ui->labelday->setText(QLocale().toString(m_date, QStringLiteral("dddd ")));
+    const QMargins margins = ui->verticalLayout_3->contentsMargins();
+    int room = ui->TitleWidget->width() - margins.left() - margins.right() - 4;
+    if (!ui->toolButCopy->isHidden())
+        room -= ui->toolButCopy->sizeHint().width();
+    const QFontMetrics date(ui->labeldate->font());
+    const QFontMetrics day(ui->labelday->font());
+    // Measured with the longest weekday, so that every tile of a row is titled alike.
+    int longest = 0;
+    for (int d = 1; d <= 7; ++d)
+        longest = qMax(longest, day.horizontalAdvance(QLocale().dayName(d, QLocale::LongFormat) + QLatin1Char(' ')));
+    const bool beside = date.horizontalAdvance(titleDate(m_date)) + longest + 4 <= room;
+    if (beside == (ui->horizontalLayout->indexOf(ui->labelday) >= 0))
+        return;
+    if (beside) {
+        ui->verticalLayout_3->removeWidget(ui->labelday);
+        ui->horizontalLayout->insertWidget(1, ui->labelday, 1);
+        ui->labelday->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    } else {
+        ui->horizontalLayout->removeWidget(ui->labelday);
+        ui->verticalLayout_3->insertWidget(1, ui->labelday);
+        ui->labelday->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    emit heightchanged();
+}
+
+bool DayMenuWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->TitleWidget && event->type() == QEvent::Resize)
+        fitTitle();
+    return QWidget::eventFilter(watched, event);
 }
 
 void DayMenuWidget::setDate(const QDate &date)
 {
     m_date = date;
     setProperty("tileDate", date);
-    ui->labeldate->setText(date.toString(QStringLiteral("d. M. yyyy")));
+    ui->labeldate->setText(titleDate(date));
 }
 
 void DayMenuWidget::setInfoText(const QString &text)
@@ -94,7 +142,7 @@ void DayMenuWidget::setInfoText(const QString &text)
         // The date comes back at once, not only with the next week.
         if (!m_info.isEmpty()) {
             ui->labeldate->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignVCenter);
-            ui->labeldate->setText(m_date.toString(QStringLiteral("d. M. yyyy")));
+            ui->labeldate->setText(titleDate(m_date));
         }
         m_info.clear();
         ui->labelday->setVisible(!ui->TitleWidget->isHidden());
@@ -115,7 +163,7 @@ void DayMenuWidget::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         setTexts();
         if (m_info.isEmpty())
-            ui->labeldate->setText(m_date.toString(QStringLiteral("d. M. yyyy")));
+            ui->labeldate->setText(titleDate(m_date));
         else
             ui->labeldate->setText(m_info);
         setButtonState();
@@ -223,6 +271,8 @@ void DayMenuWidget::setButtonState()
     ui->sumWidget->setVisible(!ui->tableView->isColumnHidden(1) && m_proxy->columnCount() > 1);
     // Sized once shown: a hidden column has no width to measure.
     sizeColumns();
+    // The copy button shown or hidden leaves the weekday another room.
+    fitTitle();
 }
 
 void DayMenuWidget::setLock(int mylock)
@@ -330,9 +380,13 @@ void DayMenuWidget::setValue(const int recNo, const QString paramName, QVariant 
         paramValue = tr("Vytlačené");
         return;
     }
+    if (paramName == QLatin1String("strTitle") || paramName == QLatin1String("strItem") || paramName == QLatin1String("strCount")) {
+        paramValue = paramName == QLatin1String("strTitle") ? tr("Objednávka") : paramName == QLatin1String("strItem") ? tr("Položka") : tr("Počet");
+        return;
+    }
     if (paramName == QLatin1String("header")) {
         paramValue = m_date.toString(QStringLiteral("d. M. yyyy")) + QStringLiteral(", ") + m_segmentName + QStringLiteral(", ") +
-                     CateringPeople::personLabel(m_db, m_uid);
+                     m_people->loadPerson(m_uid);
         return;
     }
     // Columns are asked for as "col<n>" (a placeholder of the engine starts with a letter).

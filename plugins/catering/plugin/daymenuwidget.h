@@ -10,6 +10,10 @@ class DayMenuWidget;
 }
 class DayMenuProxyModel;
 class MenuDelegate;
+namespace Rivavada {
+class PeopleModel;
+}
+using Rivavada::PeopleModel;
 class QAbstractItemModel;
 struct DataSetInfo;
 
@@ -46,6 +50,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     void heightchanged();
@@ -72,6 +77,8 @@ private:
     void sizeColumns();
     bool personView() const { return m_orders || m_uid != -1; }
     void setTexts();
+    void fitTitle();
+    static QString titleDate(const QDate &date);
     QDate m_date;
     Ui::DayMenuWidget *ui;
     QSqlDatabase m_db;
@@ -84,6 +91,7 @@ private:
     QString m_segmentName;
     MenuDelegate *m_delegate;
     DayMenuProxyModel *m_proxy;
+    PeopleModel *m_people;  // the person's name in the person report
     QAbstractItemModel *m_model = nullptr;
     bool m_showLimit = false;
     bool m_writable = false;

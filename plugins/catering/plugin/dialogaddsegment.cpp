@@ -10,17 +10,16 @@
 #include <QtDebug>
 
 DialogAddSegment::DialogAddSegment(uint segmentID, const QSqlDatabase &db, QWidget *parent)
-    : QDialog(parent), ui(new Ui::DialogAddSegment), m_db(db)
+    : QDialog(parent), ui(new Ui::DialogAddSegment), m_db(db), m_repository(new SegmentRepository(db, this)),
+      m_segments(new SegmentModel(db, this))
 {
     ui->setupUi(this);
-    SegmentModel segments(m_db);
-    segments.refresh();
-    for (int r = 0; r < segments.rowCount(); ++r)
-        ui->comboBox->addItem(QString::number(r + 1));
+    m_segments->refresh();
+    for (int r = 0; r < m_segments->rowCount(); ++r)
+        ui->comboBox->addItem(m_segments->index(r, 3).data().toString());
     if (segmentID) {
         setProperty("editState", "edit");
-        SegmentRepository repo(m_db);
-        m_segment = repo.loadSegment(segmentID);
+        m_segment = m_repository->loadSegment(segmentID);
         ui->lineEditTitle->setText(m_segment.name);
         ui->timeEdit->setTime(m_segment.start);
         ui->timeEditStop->setTime(m_segment.stop);
@@ -80,8 +79,7 @@ void DialogAddSegment::on_pushButtonSave_clicked()
     const uint position = uint(ui->comboBox->currentIndex() + 1);
     qDebug() << m_segment.position << position;
     const bool existing = m_segment.segmentID != 0;
-    SegmentRepository repo(m_db);
-    repo.saveSegment(m_segment, position);
+    m_repository->saveSegment(m_segment, position);
     qDebug() << (existing ? "updatujem" : "pridavam") << (existing ? m_segment.segmentID : 0u) << m_segment.name;
     accept();
 }
@@ -97,6 +95,7 @@ void DialogAddSegment::on_pushButtonDelete_clicked()
                                        tr("Naozaj chcete zmazať segment ") + m_segment.name + QStringLiteral("?"),
                                        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
         return;
+    // A repository of its own for this step, as the settings page's delete.
     SegmentRepository repo(m_db);
     repo.removeSegment(m_segment.segmentID);
     accept();

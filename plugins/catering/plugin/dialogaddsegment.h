@@ -9,6 +9,8 @@
 namespace Ui {
 class DialogAddSegment;
 }
+class SegmentModel;
+class SegmentRepository;
 
 // Adds, edits or deletes one serving segment; the positions of all segments stay 1..n.
 class DialogAddSegment : public QDialog
@@ -33,5 +35,7 @@ private:
     void setCodeTexts();
     Ui::DialogAddSegment *ui;
     QSqlDatabase m_db;
+    SegmentRepository *m_repository;
+    SegmentModel *m_segments;
     SegmentRecord m_segment;
 };

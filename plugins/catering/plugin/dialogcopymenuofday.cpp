@@ -10,17 +10,26 @@
 DialogCopyMenuOfDay::DialogCopyMenuOfDay(uint bid, const QDate &date, const QSqlDatabase &db, QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogCopyMenuOfDay), m_bid(bid), m_date(date), m_db(db)
 {
-    ui->setupUi(this);
-    OrderableRepository items(m_db);
-    const QDate last = items.maxDate(bid);
-    const QDate first = last.isValid() ? qMax(last, date).addDays(1) : date.addDays(1);
-    ui->calendar->setMinimumDate(first);
-    ui->calendar->setSelectedDate(first);
+    init();
 }
 
 DialogCopyMenuOfDay::~DialogCopyMenuOfDay()
 {
     delete ui;
+}
+
+void DialogCopyMenuOfDay::init()
+{
+    m_repository = new OrderableRepository(m_db, this);
+    m_repository->setAccess(CateringOptions::access(m_db));
+    const QDate last = m_repository->maxDate(m_bid);
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("DialogCopyMenuOfDay"));
+    ui->setupUi(this);
+    // Days up to the branch's last planned day cannot be chosen (nor the copied day itself).
+    const QDate first = last.isValid() ? qMax(last, m_date).addDays(1) : m_date.addDays(1);
+    ui->calendar->setMinimumDate(first);
+    ui->calendar->setSelectedDate(first);
 }
 
 void DialogCopyMenuOfDay::changeEvent(QEvent *event)
@@ -35,7 +44,6 @@ void DialogCopyMenuOfDay::changeEvent(QEvent *event)
 
 void DialogCopyMenuOfDay::on_buttonBox_accepted()
 {
-    OrderableRepository items(m_db);
-    items.setAccess(CateringOptions::access(m_db));
-    items.copyDay(m_date, ui->calendar->selectedDate(), m_bid);
+    m_target = ui->calendar->selectedDate();
+    m_repository->copyDay(m_date, m_target, m_bid);
 }

@@ -7,8 +7,10 @@
 namespace Ui {
 class DialogCopyMenuOfDay;
 }
+class OrderableRepository;
 
-// Copies the menu of a day of the branch to a later day chosen in a calendar.
+// Copies the menu of a day (the branch's items and the shared ones, of every segment) to a
+// later day chosen in a calendar.
 class DialogCopyMenuOfDay : public QDialog
 {
     Q_OBJECT
@@ -17,6 +19,7 @@ public:
     ~DialogCopyMenuOfDay() override;
 
 public slots:
+    void init();
     void on_buttonBox_accepted();
 
 protected:
@@ -26,5 +29,7 @@ private:
     Ui::DialogCopyMenuOfDay *ui;
     uint m_bid;
     QDate m_date;
+    QDate m_target;
     QSqlDatabase m_db;
+    OrderableRepository *m_repository = nullptr;
 };

@@ -22,8 +22,10 @@ DialogFood::DialogFood(const FoodRecord &food, const QSqlDatabase &db, QWidget *
     ui->setupUi(this);
     ui->labelTitle->hide();
     ui->plainTextEditDesc->setStyleSheet(QStringLiteral("background-color: white"));
+    if (!m_db.isOpen())
+        return;
     ui->lineEditPrice->setValidator(new PriceValidator(ui->lineEditPrice));
-    ui->labelCurrency->setText(QLocale().currencySymbol());
+    ui->labelCurrency->setText(FoodRepository::currencySymbol());
     setProperty("editState", food.foodID ? "edit" : "add");
     m_types = new TypeModel(m_db, this);
     ui->comboBoxType->setModel(m_types);
@@ -39,7 +41,7 @@ DialogFood::DialogFood(const FoodRecord &food, const QSqlDatabase &db, QWidget *
         selectId(ui->comboBoxSupplier, food.supplierID);
         ui->lineEdit->setText(food.name);
         ui->plainTextEditDesc->setPlainText(food.description);
-        ui->lineEditPrice->setText(QString::number(food.price, 'g', 12));
+        ui->lineEditPrice->setText(priceText(food.price));
     } else {
         ui->pushButtonDelete->hide();
         ui->lineEditPrice->setText(QStringLiteral("0"));
@@ -56,6 +58,14 @@ DialogFood::DialogFood(const FoodRecord &food, const QSqlDatabase &db, QWidget *
 DialogFood::~DialogFood()
 {
     delete ui;
+}
+
+QString DialogFood::priceText(double price)
+{
+    // In the user's own form, as the page shows it: "4,50" in Slovak and German, "4.50" in English.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(price, 'f', 2);
 }
 
 uint DialogFood::currentId(const QComboBox *combo)
@@ -121,7 +131,10 @@ bool DialogFood::setPictureFile(const QString &path)
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QImage image = reader.read();
-    const QByteArray jpeg = image.isNull() ? QByteArray() : fittingJpeg(image);
+    // A file that is no readable image changes nothing.
+    if (image.isNull())
+        return false;
+    const QByteArray jpeg = fittingJpeg(image);
     if (jpeg.isEmpty()) {
         CateringOptions::ui()->message(this, QMessageBox::Warning, tr("Obrázok jedla"), tr("Obrázok sa nepodarilo načítať alebo zmenšiť."));
         return false;
@@ -151,15 +164,17 @@ void DialogFood::on_pushButtonChoosePicture_clicked()
 
 void DialogFood::on_lineEdit_textChanged(const QString &arg1)
 {
-    const bool ok = !arg1.trimmed().isEmpty() && ui->comboBoxType->count() > 0 && !CateringOptions::readOnly();
+    const bool ok = !arg1.isEmpty() && !CateringOptions::readOnly();
     ui->pushButtonSave->setEnabled(ok);
     (ok ? ui->pushButtonSave : ui->pushButtonCancel)->setDefault(true);
 }
 
 void DialogFood::on_pushButtonSave_clicked()
 {
+    if (!m_db.isOpen())
+        return;
     FoodRecord f = m_food;
-    f.name = ui->lineEdit->text().trimmed();
+    f.name = ui->lineEdit->text();
     f.description = ui->plainTextEditDesc->toPlainText();
     f.price = PriceValidator::value(ui->lineEditPrice->text());
     f.typeID = currentId(ui->comboBoxType);
@@ -168,10 +183,12 @@ void DialogFood::on_pushButtonSave_clicked()
     AlergenRepository alergens(m_db);
     bool ok = m_db.transaction();
     ok = ok && (f.foodID ? foods.updateFood(f) : foods.addFood(f)) && f.foodID;
-    ok = ok && alergens.deleteAllFoodAlergen(f.foodID);
-    for (int r = 0; ok && r < m_alergens->rowCount(); ++r)
-        if (m_alergens->item(r, 0)->checkState() == Qt::Checked)
-            ok = alergens.addFoodAlergen(f.foodID, m_alergens->item(r, 1)->text().toUInt());
+    // Every row of the list: a ticked allergen assigned, the others removed.
+    for (int r = 0; ok && r < m_alergens->rowCount(); ++r) {
+        const uint alergenID = m_alergens->item(r, 1)->text().toUInt();
+        ok = m_alergens->item(r, 0)->checkState() == Qt::Checked ? alergens.addFoodAlergen(f.foodID, alergenID)
+                                                                  : alergens.deleteFoodAlergen(f.foodID, alergenID);
+    }
     if (ok && m_db.commit()) {
         m_food = f;
         done(1);
@@ -190,7 +207,7 @@ void DialogFood::on_pushButtonCancel_clicked()
 
 void DialogFood::on_pushButtonDelete_clicked()
 {
-    if (!m_food.foodID)
+    if (!m_food.foodID || !m_db.isOpen())
         return;
     if (CateringOptions::ui()->message(this, QMessageBox::Question, tr("Zmazanie jedla!"),
                                        tr("Naozaj chcete zmazať jedlo ") + typeName() + QStringLiteral(" - ") + m_food.name + QLatin1Char('?'), QMessageBox::Ok | QMessageBox::Cancel,
@@ -198,7 +215,10 @@ void DialogFood::on_pushButtonDelete_clicked()
         return;
     FoodRepository foods(m_db);
     AlergenRepository alergens(m_db);
-    bool ok = m_db.transaction() && alergens.deleteAllFoodAlergen(m_food.foodID) && foods.deleteFood(m_food.foodID);
+    bool ok = m_db.transaction();
+    for (int r = 0; ok && m_alergens && r < m_alergens->rowCount(); ++r)
+        alergens.deleteFoodAlergen(m_food.foodID, m_alergens->item(r, 1)->text().toUInt());
+    ok = ok && foods.deleteFood(m_food.foodID);
     if (ok && m_db.commit()) {
         done(2);
         return;

@@ -41,6 +41,7 @@ protected:
 private:
     void setCodeTexts();
     QString typeName() const;
+    static QString priceText(double price);
     void showPicture();
     // The id in column 0 of the combo's current row (0 without one).
     static uint currentId(const QComboBox *combo);

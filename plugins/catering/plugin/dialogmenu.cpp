@@ -69,6 +69,7 @@ DialogMenu::DialogMenu(const QDate &date, int segmentID, int bid, const QString 
     ui->tableViewMenu->setItemDelegate(new MenuDelegate(this));
     ui->tableViewMenu->hideColumn(1);
     m_menuProxy->invalidate();
+    updateFoodHint();
     QTimer::singleShot(1, this, &DialogMenu::setTableMenuCols);
 }
 
@@ -81,7 +82,20 @@ void DialogMenu::setCodeTexts()
 {
     setWindowTitle(tr("Upraviť menu - ") + m_heading);
     ui->label_2->setText(tr("Menu - ") + m_heading);
-    ui->labelAddFood->setText(tr("Žiadne jedlo v databáze neobsahuje '") + ui->lineEditFilter->text() + QLatin1Char('\''));
+    // No food offered at all: the list holds the foods of the suppliers ticked for the branch.
+    if (ui->lineEditFilter->text().isEmpty() && m_foods->rowCount() == 0)
+        ui->labelAddFood->setText(tr("Žiadne ďalšie jedlo na ponuku. Ponúkajú sa jedlá dodávateľov, ktorí sú na stránke "
+                                     "Dodávatelia označení pre toto stredisko, a ktoré ešte nie sú v menu."));
+    else
+        ui->labelAddFood->setText(tr("Žiadne jedlo v databáze neobsahuje '") + ui->lineEditFilter->text() + QLatin1Char('\''));
+}
+
+void DialogMenu::updateFoodHint()
+{
+    const bool none = m_foodProxy->rowCount() == 0;
+    setCodeTexts();
+    ui->labelAddFood->setVisible(none);
+    ui->pushButtonAddFood->setVisible(none && !CateringOptions::readOnly());
 }
 
 void DialogMenu::changeEvent(QEvent *event)
@@ -103,10 +117,7 @@ void DialogMenu::setTableMenuCols()
 void DialogMenu::on_lineEditFilter_textChanged(const QString &arg1)
 {
     emit textchanged(arg1);
-    const bool none = m_foodProxy->rowCount() == 0;
-    setCodeTexts();
-    ui->labelAddFood->setVisible(none);
-    ui->pushButtonAddFood->setVisible(none && !CateringOptions::readOnly());
+    updateFoodHint();
 }
 
 void DialogMenu::on_toolButtonR_clicked()
@@ -123,6 +134,7 @@ void DialogMenu::on_toolButtonR_clicked()
     }
     ui->listViewFood->setFocus();
     m_menuProxy->invalidate();
+    updateFoodHint();
 }
 
 void DialogMenu::on_toolButtonL_clicked()
@@ -132,6 +144,7 @@ void DialogMenu::on_toolButtonL_clicked()
         return;
     m_foods->appendRow(m_menu->takeRow(current.row()));
     m_menuProxy->invalidate();
+    updateFoodHint();
 }
 
 void DialogMenu::move(int step)
@@ -173,6 +186,7 @@ void DialogMenu::on_pushButtonAddFood_clicked()
     m_foods->appendRow(row);
     m_foodProxy->setSourceModel(m_foods);
     m_foodProxy->invalidate();
+    updateFoodHint();
 }
 
 void DialogMenu::on_pushButton_clicked()

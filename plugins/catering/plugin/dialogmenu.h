@@ -45,6 +45,8 @@ protected:
 
 private:
     void setCodeTexts();
+    // The notice above the food list: no food matches the filter, or none is offered at all.
+    void updateFoodHint();
     void move(int step);
     Ui::DialogMenu *ui;
     QSqlDatabase m_db;

@@ -1,17 +1,26 @@
 #include "dialogpromails.h"
 #include "ui_dialogpromails.h"
 
+#include "cateringoptions.h"
+#include "supplierrepository.h"
+
 #include <QEvent>
 
-DialogProMails::DialogProMails(SupplierTime *time, QWidget *parent)
-    : QDialog(parent), ui(new Ui::DialogProMails), time(time)
+DialogProMails::DialogProMails(const QSqlDatabase &db, SupplierTime *time, QWidget *parent)
+    : QDialog(parent), ui(new Ui::DialogProMails), m_db(db), time(time)
 {
     ui->setupUi(this);
-    // An entry of the list (stored, or added in this session) has a time; a new one has none.
-    if (time->proMailDelayID != 0 || time->sendtime.isValid()) {
+    if (!m_db.isOpen())
+        return;
+    m_repository = new SupplierRepository(m_db, this);
+    m_repository->setAccess(CateringOptions::access(m_db));
+    if (time->proMailDelayID != 0) {
+        const SupplierTime *stored = m_repository->loadTime(int(time->proMailDelayID));
+        *time = *stored;
+        delete stored;
         setProperty("editState", "edit");
         ui->spinBox->setValue(int(time->daysto));
-        ui->timeEdit->setTime(time->sendtime.isValid() ? time->sendtime : QTime(0, 0));
+        ui->timeEdit->setTime(time->sendtime);
     } else {
         setProperty("editState", "add");
         ui->pushButtonCancel->setDefault(true);
@@ -28,6 +37,8 @@ DialogProMails::~DialogProMails()
 
 void DialogProMails::setCodeTexts()
 {
+    if (!property("editState").isValid())
+        return;
     setWindowTitle(property("editState").toString() == QLatin1String("edit") ? tr("Úprava času odoslania") : tr("Pridanie času odoslania"));
 }
 
@@ -42,8 +53,14 @@ void DialogProMails::changeEvent(QEvent *event)
 
 void DialogProMails::on_pushButtonSave_clicked()
 {
-    time->daysto = quint32(ui->spinBox->value());
-    time->sendtime = ui->timeEdit->time();
+    if (m_repository && !CateringOptions::readOnly()) {
+        time->daysto = quint32(ui->spinBox->value());
+        time->sendtime = ui->timeEdit->time();
+        if (time->proMailDelayID != 0)
+            m_repository->updateTime(time);
+        else
+            m_repository->addTime(time);
+    }
     accept();
 }
 
@@ -54,6 +71,7 @@ void DialogProMails::on_pushButtonCancel_clicked()
 
 void DialogProMails::on_pushButtonDelete_clicked()
 {
-    if (property("editState").toString() == QLatin1String("edit"))
-        done(Deleted);
+    if (m_repository && time->proMailDelayID != 0 && !CateringOptions::readOnly())
+        m_repository->deleteTime(int(time->proMailDelayID));
+    accept();
 }

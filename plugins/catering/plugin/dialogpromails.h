@@ -3,21 +3,20 @@
 #include "cateringrecords.h"
 
 #include <QDialog>
+#include <QSqlDatabase>
 
 namespace Ui {
 class DialogProMails;
 }
+class SupplierRepository;
 
-// One send time of a supplier's orders: the time of day and the days before serving. Works on
-// the supplier dialog's entry; the supplier dialog stores its send times when it saves.
+// One send time of a supplier's orders (the time of day and the days before serving), stored
+// at once: added, changed or deleted.
 class DialogProMails : public QDialog
 {
     Q_OBJECT
 public:
-    // Result of a confirmed delete (Save gives Accepted, Cancel Rejected).
-    enum { Deleted = 2 };
-
-    DialogProMails(SupplierTime *time, QWidget *parent = nullptr);
+    DialogProMails(const QSqlDatabase &db, SupplierTime *time, QWidget *parent = nullptr);
     ~DialogProMails() override;
 
 public slots:
@@ -31,5 +30,7 @@ protected:
 private:
     void setCodeTexts();
     Ui::DialogProMails *ui;
+    QSqlDatabase m_db;
     SupplierTime *time;
+    SupplierRepository *m_repository = nullptr;
 };

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardItemModel>
 #include <QUrlQuery>
 
@@ -100,6 +101,10 @@ void DialogReport::filterSupplier(int supplierID)
 
 void DialogReport::setValue(const int recNo, const QString paramName, QVariant &paramValue, const int)
 {
+    if (paramName == QLatin1String("strTitle") || paramName == QLatin1String("strItem") || paramName == QLatin1String("strCount")) {
+        paramValue = paramName == QLatin1String("strTitle") ? tr("Objednávka") : paramName == QLatin1String("strItem") ? tr("Položka") : tr("Počet");
+        return;
+    }
     if (paramName == QLatin1String("header")) {
         paramValue = (m_binding ? tr("Záväzná objednávka - ") : tr("Predbežná objednávka - ")) + CateringOptions::companyName() +
                      QLatin1Char(' ') + m_date.toString(QStringLiteral("d. M. yyyy")) + QStringLiteral(", ") + m_segmentName +
@@ -219,6 +224,14 @@ void DialogReport::setValue2(const int recNo, const QString paramName, QVariant 
 {
     if (paramName == QLatin1String("strPrinted")) {
         paramValue = tr("Vytlačené");
+        return;
+    }
+    static const QHash<QString, const char *> captions{
+        {QStringLiteral("strTitle"), QT_TR_NOOP("Výpis objednávok")}, {QStringLiteral("strName"), QT_TR_NOOP("Meno")},
+        {QStringLiteral("strFood"), QT_TR_NOOP("Názov")},             {QStringLiteral("strCount"), QT_TR_NOOP("Počet")},
+        {QStringLiteral("strDelivered"), QT_TR_NOOP("Vydané")}};
+    if (const char *caption = captions.value(paramName)) {
+        paramValue = tr(caption);
         return;
     }
     if (paramName == QLatin1String("header")) {

@@ -8,38 +8,42 @@
 #include "uiservices.h"
 
 #include <QEvent>
-#include <QRegularExpression>
+#include <QItemSelectionModel>
 #include <QStandardItemModel>
 #include <QtDebug>
 
-#include <algorithm>
-
-DialogSupplier::DialogSupplier(uint supplierID, const QSqlDatabase &db, QWidget *parent)
-    : QDialog(parent), ui(new Ui::DialogSupplier), m_db(db)
+DialogSupplier::DialogSupplier(const SupplierRecord &supplier, const QSqlDatabase &db, QWidget *parent)
+    : QDialog(parent), ui(new Ui::DialogSupplier), m_db(db), m_supplier(supplier),
+      m_mailPattern(QRegularExpression::anchoredPattern(QStringLiteral("\\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,4}\\b")),
+                    QRegularExpression::CaseInsensitiveOption)
 {
     ui->setupUi(this);
-    setProperty("editState", supplierID ? "edit" : "add");
     ui->plainTextEditDesc->setStyleSheet(QStringLiteral("background-color: white"));
-    if (supplierID) {
-        SupplierRepository repo(m_db);
-        m_supplier = repo.loadSupplier(supplierID);
+    const bool stored = m_supplier.supplierID != 0;
+    setProperty("editState", stored ? "edit" : "add");
+    if (stored) {
         ui->lineEditName->setText(m_supplier.name);
+        ui->plainTextEditDesc->setPlainText(m_supplier.description);
         ui->lineEditShortcut->setText(m_supplier.shortcut);
         ui->timeEdit->setTime(m_supplier.deadline);
         ui->spinBox->setValue(int(m_supplier.daysto));
-        ui->plainTextEditDesc->setPlainText(m_supplier.description);
     }
     setCodeTexts();
-    ui->pushButtonDelete->setEnabled(supplierID != 0 && !CateringOptions::readOnly());
+    ui->pushButtonDelete->setEnabled(stored && !CateringOptions::readOnly());
+    ui->pushButtonSave->setEnabled(!CateringOptions::readOnly());
     // Send times belong to a stored supplier.
     for (QWidget *w : std::initializer_list<QWidget *>{ui->labelOdosielanie, ui->pushButtonPridatOdosielanie, ui->pushButtonUpravitOdosielanie,
                                                       ui->pushButtonZmazatOdosielanie, ui->listViewOdosielanie})
-        w->setVisible(supplierID != 0);
+        w->setVisible(stored);
     if (m_db.isOpen()) {
+        m_repository = new SupplierRepository(m_db, this);
+        m_repository->setAccess(CateringOptions::access(m_db));
+        m_model = new SupplierModel(m_db, this);
         loadSupplierMails();
+        mailSelection();
         loadSupplierTimes();
+        timeSelection();
     }
-    on_lineEditName_textChanged(ui->lineEditName->text());
 }
 
 DialogSupplier::~DialogSupplier()
@@ -50,10 +54,9 @@ DialogSupplier::~DialogSupplier()
 void DialogSupplier::setCodeTexts()
 {
     setWindowTitle(m_supplier.supplierID ? tr("Upraviť dodávateľa - ") + m_supplier.name : tr("Pridať dodávateľa"));
-    for (int r = 0; m_times && r < m_times->rowCount(); ++r) {
-        const SupplierTime t = timeOfRow(r);
-        m_times->item(r, 1)->setText(SupplierModel::supplierTimeText(t.sendtime, t.daysto));
-    }
+    for (int r = 0; m_times && r < m_times->rowCount(); ++r)
+        m_times->item(r, 1)->setText(SupplierModel::supplierTimeText(m_times->item(r, 3)->data(SupplierModel::TimeValueRole).toTime(),
+                                                                     m_times->item(r, 4)->data(SupplierModel::TimeValueRole).toUInt()));
 }
 
 void DialogSupplier::changeEvent(QEvent *event)
@@ -65,154 +68,33 @@ void DialogSupplier::changeEvent(QEvent *event)
     QDialog::changeEvent(event);
 }
 
-void DialogSupplier::on_lineEditName_textChanged(const QString &text)
+bool DialogSupplier::isSupplierMail(const QString &mail) const
 {
-    ui->pushButtonSave->setEnabled(!text.trimmed().isEmpty() && !CateringOptions::readOnly());
-}
-
-void DialogSupplier::on_pushButtonSave_clicked()
-{
-    QStringList mails;
-    for (int r = 0; m_mails && r < m_mails->rowCount(); ++r)
-        mails << m_mails->item(r, 1)->text();
-    QList<SupplierTime> times;
-    for (int r = 0; m_times && r < m_times->rowCount(); ++r)
-        times << timeOfRow(r);
-    m_supplier.name = ui->lineEditName->text().trimmed();
-    m_supplier.shortcut = ui->lineEditShortcut->text().trimmed();
-    m_supplier.deadline = ui->timeEdit->time();
-    m_supplier.daysto = uint(ui->spinBox->value());
-    m_supplier.description = ui->plainTextEditDesc->toPlainText();
-    SupplierRepository repo(m_db);
-    if (repo.saveSupplier(m_supplier, mails, &times))
-        accept();
-}
-
-void DialogSupplier::on_pushButtonCancel_clicked()
-{
-    reject();
-}
-
-void DialogSupplier::loadSupplierTimes()
-{
-    SupplierModel suppliers(m_db);
-    delete m_times;
-    m_times = suppliers.loadSupplierTimes(m_supplier.supplierID);
-    m_times->setParent(this);
-    ui->listViewOdosielanie->setModel(m_times);
-    ui->listViewOdosielanie->setModelColumn(1);
-    connect(ui->listViewOdosielanie->selectionModel(), &QItemSelectionModel::currentChanged, this, &DialogSupplier::timeSelection);
-    timeSelection();
-}
-
-void DialogSupplier::timeSelection()
-{
-    const bool current = ui->listViewOdosielanie->currentIndex().isValid();
-    ui->pushButtonUpravitOdosielanie->setEnabled(current);
-    ui->pushButtonZmazatOdosielanie->setEnabled(current);
-}
-
-SupplierTime DialogSupplier::timeOfRow(int row) const
-{
-    SupplierTime t;
-    t.proMailDelayID = m_times->item(row, 0)->text().toUInt();
-    t.supplierID = m_supplier.supplierID;
-    t.sendtime = m_times->item(row, 3)->data(SupplierModel::TimeValueRole).toTime();
-    t.daysto = m_times->item(row, 4)->data(SupplierModel::TimeValueRole).toUInt();
-    return t;
-}
-
-void DialogSupplier::setTimeRow(int row, const SupplierTime &t)
-{
-    if (row == m_times->rowCount())
-        m_times->appendRow({new QStandardItem, new QStandardItem, new QStandardItem, new QStandardItem, new QStandardItem});
-    m_times->item(row, 0)->setText(QString::number(t.proMailDelayID));
-    m_times->item(row, 1)->setText(SupplierModel::supplierTimeText(t.sendtime, t.daysto));
-    m_times->item(row, 1)->setEditable(false);
-    m_times->item(row, 2)->setData(t.supplierID, SupplierModel::TimeValueRole);
-    m_times->item(row, 3)->setData(t.sendtime, SupplierModel::TimeValueRole);
-    m_times->item(row, 4)->setData(t.daysto, SupplierModel::TimeValueRole);
-}
-
-// The list stays in the stored order: fewest days first, then the earliest time; no row is
-// current afterwards, as after a reload.
-void DialogSupplier::sortTimes()
-{
-    QList<QList<QStandardItem *>> rows;
-    while (m_times->rowCount() > 0)
-        rows << m_times->takeRow(0);
-    std::stable_sort(rows.begin(), rows.end(), [](const QList<QStandardItem *> &a, const QList<QStandardItem *> &b) {
-        const uint da = a.at(4)->data(SupplierModel::TimeValueRole).toUInt();
-        const uint db = b.at(4)->data(SupplierModel::TimeValueRole).toUInt();
-        if (da != db)
-            return da < db;
-        return a.at(3)->data(SupplierModel::TimeValueRole).toTime() < b.at(3)->data(SupplierModel::TimeValueRole).toTime();
-    });
-    for (const QList<QStandardItem *> &row : qAsConst(rows))
-        m_times->appendRow(row);
-    ui->listViewOdosielanie->setCurrentIndex(QModelIndex());
-    timeSelection();
-}
-
-void DialogSupplier::on_pushButtonPridatOdosielanie_clicked()
-{
-    if (!m_times)
-        return;
-    SupplierTime t;
-    t.supplierID = m_supplier.supplierID;
-    DialogProMails dialog(&t, this);
-    if (dialog.exec() == QDialog::Accepted)
-        setTimeRow(m_times->rowCount(), t);
-    sortTimes();
-}
-
-void DialogSupplier::on_pushButtonUpravitOdosielanie_clicked()
-{
-    const QModelIndex current = ui->listViewOdosielanie->currentIndex();
-    if (!m_times || !current.isValid())
-        return;
-    SupplierTime t = timeOfRow(current.row());
-    qDebug() << "proEmailDelayID: " << t.proMailDelayID;
-    DialogProMails dialog(&t, this);
-    const int result = dialog.exec();
-    if (result == QDialog::Accepted)
-        setTimeRow(current.row(), t);
-    else if (result == DialogProMails::Deleted)
-        m_times->removeRow(current.row());
-    sortTimes();
-}
-
-void DialogSupplier::on_pushButtonZmazatOdosielanie_clicked()
-{
-    const QModelIndex current = ui->listViewOdosielanie->currentIndex();
-    if (!m_times || !current.isValid())
-        return;
-    const QString text = m_times->item(current.row(), 1)->text();
-    if (CateringOptions::ui()->message(this, QMessageBox::NoIcon, tr("Zmazanie času odosielania mailu dodávateľovi!"),
-                                       tr("Naozaj chcete zmazať čas %1?").arg(text), QMessageBox::Ok | QMessageBox::Cancel,
-                                       QMessageBox::Cancel) == QMessageBox::Ok)
-        m_times->removeRow(current.row());
-    sortTimes();
-}
-
-bool DialogSupplier::isSupplierMail(const QString &mail)
-{
-    static const QRegularExpression pattern(
-        QRegularExpression::anchoredPattern(QStringLiteral("\\b[A-Z0-9._%+-]+@[A-Z0-9.-]+\\.[A-Z]{2,4}\\b")),
-        QRegularExpression::CaseInsensitiveOption);
-    return !mail.isEmpty() && pattern.match(mail).hasMatch();
+    return !mail.isEmpty() && m_mailPattern.match(mail).hasMatch();
 }
 
 void DialogSupplier::loadSupplierMails()
 {
-    SupplierModel suppliers(m_db);
+    if (!m_model)
+        return;
     delete m_mails;
-    m_mails = suppliers.loadMailsOfSupplier(m_supplier.supplierID);
+    m_mails = m_model->loadMailsOfSupplier(m_supplier.supplierID);
     m_mails->setParent(this);
     ui->listViewSupplierMails->setModel(m_mails);
     ui->listViewSupplierMails->setModelColumn(1);
-    connect(ui->listViewSupplierMails->selectionModel(), &QItemSelectionModel::currentChanged, this, &DialogSupplier::mailSelection);
-    mailSelection();
+    connect(ui->listViewSupplierMails->selectionModel(), &QItemSelectionModel::selectionChanged, this, &DialogSupplier::mailSelection);
+}
+
+void DialogSupplier::loadSupplierTimes()
+{
+    if (!m_model)
+        return;
+    delete m_times;
+    m_times = m_model->loadSupplierTimes(m_supplier.supplierID);
+    m_times->setParent(this);
+    ui->listViewOdosielanie->setModel(m_times);
+    ui->listViewOdosielanie->setModelColumn(1);
+    connect(ui->listViewOdosielanie->selectionModel(), &QItemSelectionModel::selectionChanged, this, &DialogSupplier::timeSelection);
 }
 
 void DialogSupplier::mailSelection()
@@ -220,6 +102,13 @@ void DialogSupplier::mailSelection()
     const bool current = ui->listViewSupplierMails->currentIndex().isValid();
     ui->pushButtonUpravit->setEnabled(current);
     ui->pushButtonZmazat->setEnabled(current);
+}
+
+void DialogSupplier::timeSelection()
+{
+    const bool current = ui->listViewOdosielanie->currentIndex().isValid();
+    ui->pushButtonUpravitOdosielanie->setEnabled(current && !CateringOptions::readOnly());
+    ui->pushButtonZmazatOdosielanie->setEnabled(current && !CateringOptions::readOnly());
 }
 
 void DialogSupplier::on_pushButtonPridat_clicked()
@@ -255,21 +144,82 @@ void DialogSupplier::on_pushButtonZmazat_clicked()
     const QModelIndex current = ui->listViewSupplierMails->currentIndex();
     if (!m_mails || !current.isValid())
         return;
-    if (CateringOptions::ui()->message(this, QMessageBox::NoIcon, tr("Zmazanie mailu dodávateľa!"),
+    if (CateringOptions::ui()->message(nullptr, QMessageBox::NoIcon, tr("Zmazanie mailu dodávateľa!"),
                                        tr("Naozaj chcete zmazať mail %1?").arg(m_mails->item(current.row(), 1)->text()),
                                        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok)
         m_mails->removeRow(current.row());
     mailSelection();
 }
 
+void DialogSupplier::on_pushButtonPridatOdosielanie_clicked()
+{
+    if (!m_repository || CateringOptions::readOnly())
+        return;
+    SupplierTime time;
+    time.supplierID = m_supplier.supplierID;
+    DialogProMails dialog(m_db, &time, this);
+    dialog.exec();
+    loadSupplierTimes();
+    timeSelection();
+}
+
+void DialogSupplier::on_pushButtonUpravitOdosielanie_clicked()
+{
+    const QModelIndex current = ui->listViewOdosielanie->currentIndex();
+    if (!m_times || !current.isValid() || CateringOptions::readOnly())
+        return;
+    SupplierTime time;
+    time.proMailDelayID = m_times->item(current.row(), 0)->text().toUInt();
+    time.supplierID = m_supplier.supplierID;
+    qDebug() << "proEmailDelayID: " << time.proMailDelayID;
+    DialogProMails dialog(m_db, &time, this);
+    dialog.exec();
+    loadSupplierTimes();
+    timeSelection();
+}
+
+void DialogSupplier::on_pushButtonZmazatOdosielanie_clicked()
+{
+    const QModelIndex current = ui->listViewOdosielanie->currentIndex();
+    if (!m_times || !current.isValid() || CateringOptions::readOnly())
+        return;
+    if (CateringOptions::ui()->message(nullptr, QMessageBox::NoIcon, tr("Zmazanie času odosielania mailu dodávateľovi!"),
+                                       tr("Naozaj chcete zmazať čas %1?").arg(m_times->item(current.row(), 1)->text()),
+                                       QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok)
+        m_repository->deleteTime(int(m_times->item(current.row(), 0)->text().toUInt()));
+    loadSupplierTimes();
+    timeSelection();
+}
+
+void DialogSupplier::on_pushButtonSave_clicked()
+{
+    if (!m_repository || CateringOptions::readOnly())
+        return;
+    m_supplier.name = ui->lineEditName->text();
+    m_supplier.description = ui->plainTextEditDesc->toPlainText();
+    m_supplier.deadline = ui->timeEdit->time();
+    m_supplier.shortcut = ui->lineEditShortcut->text();
+    m_supplier.daysto = uint(ui->spinBox->value());
+    QStringList mails;
+    for (int r = 0; m_mails && r < m_mails->rowCount(); ++r)
+        mails << m_mails->item(r, 1)->text();
+    // The supplier and exactly these addresses, or nothing (the dialog stays open then).
+    if (m_repository->saveSupplier(m_supplier, mails))
+        done(1);
+}
+
+void DialogSupplier::on_pushButtonCancel_clicked()
+{
+    done(0);
+}
+
 void DialogSupplier::on_pushButtonDelete_clicked()
 {
-    if (m_supplier.supplierID == 0 || CateringOptions::readOnly())
+    if (!m_repository || m_supplier.supplierID == 0 || CateringOptions::readOnly())
         return;
     if (CateringOptions::ui()->message(this, QMessageBox::Question, tr("Zmazanie dodávateľa!"),
                                        tr("Naozaj chcete zmazať dodávateľa %1?").arg(m_supplier.name),
                                        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
         return;
-    SupplierRepository repo(m_db);
-    done(repo.deleteSupplier(m_supplier) ? 2 : 0);
+    done(m_repository->deleteSupplier(m_supplier) ? 2 : 0);
 }

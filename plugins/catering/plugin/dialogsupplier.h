@@ -3,36 +3,39 @@
 #include "cateringrecords.h"
 
 #include <QDialog>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 
 namespace Ui {
 class DialogSupplier;
 }
 class QStandardItemModel;
+class SupplierModel;
+class SupplierRepository;
 
-// Adds or edits a supplier with its order addresses and send times; the dialog keeps both
-// lists until Save stores them with the supplier in one transaction.
+// Adds or edits a supplier and its order addresses (kept here until Save stores them with the
+// supplier); a stored supplier's send times are stored at once through the send-time dialog.
+// exec(): 1 saved, 2 deleted, 0 cancelled or the delete refused.
 class DialogSupplier : public QDialog
 {
     Q_OBJECT
 public:
-    DialogSupplier(uint supplierID, const QSqlDatabase &db, QWidget *parent = nullptr);
+    DialogSupplier(const SupplierRecord &supplier, const QSqlDatabase &db, QWidget *parent = nullptr);
     ~DialogSupplier() override;
 
 public slots:
-    void on_pushButtonSave_clicked();
-    void on_pushButtonCancel_clicked();
-    // Deletes the stored supplier after a question: result 2, or 0 when refused.
-    void on_pushButtonDelete_clicked();
-    void on_lineEditName_textChanged(const QString &text);
     void on_pushButtonPridat_clicked();
     void on_pushButtonUpravit_clicked();
     void on_pushButtonZmazat_clicked();
     void mailSelection();
-    void loadSupplierMails();
-    void on_listViewSupplierMails_doubleClicked(const QModelIndex &index);
     void timeSelection();
+    void loadSupplierMails();
     void loadSupplierTimes();
+    void on_pushButtonSave_clicked();
+    void on_pushButtonCancel_clicked();
+    // Deletes the stored supplier after a question: result 2, or 0 when refused.
+    void on_pushButtonDelete_clicked();
+    void on_listViewSupplierMails_doubleClicked(const QModelIndex &index);
     void on_pushButtonPridatOdosielanie_clicked();
     void on_pushButtonUpravitOdosielanie_clicked();
     void on_pushButtonZmazatOdosielanie_clicked();
@@ -42,15 +45,14 @@ protected:
 
 private:
     void setCodeTexts();
+    // The whole text an address: local part, "@", a domain ending in 2 to 4 letters.
+    bool isSupplierMail(const QString &mail) const;
     Ui::DialogSupplier *ui;
     QSqlDatabase m_db;
     SupplierRecord m_supplier;
+    SupplierRepository *m_repository = nullptr;
+    SupplierModel *m_model = nullptr;
     QStandardItemModel *m_mails = nullptr;
     QStandardItemModel *m_times = nullptr;
-
-    // A supplier's order address: the whole text in the usual form, ending of 2 to 4 letters.
-    static bool isSupplierMail(const QString &mail);
-    SupplierTime timeOfRow(int row) const;
-    void setTimeRow(int row, const SupplierTime &time);
-    void sortTimes();
+    QRegularExpression m_mailPattern;
 };

@@ -12,14 +12,15 @@
 DialogType::DialogType(const QSqlDatabase &db, QWidget *parent, uint typeID) : QDialog(parent), ui(new Ui::DialogType), m_db(db)
 {
     ui->setupUi(this);
+    m_repository = new TypeRepository(m_db, this);
     if (!m_db.isOpen())
         return;
-    TypeRepository repo(m_db);
     if (typeID)
-        m_type = repo.loadType(typeID);
-    TypeModel types(m_db);
-    for (int r = 0; r < types.rowCount(); ++r)
-        ui->comboBoxPos->addItem(QString::number(r + 1));
+        m_type = m_repository->loadType(typeID);
+    // The positions of the types in menu order (1..n, kept so by every save and delete).
+    m_types = new TypeModel(m_db, this);
+    for (int r = 0; r < m_types->rowCount(); ++r)
+        ui->comboBoxPos->addItem(QString::number(m_types->index(r, 2).data().toUInt()));
     if (typeID) {
         setProperty("editState", "edit");
         ui->lineEditName->setText(m_type.name);
@@ -72,8 +73,7 @@ void DialogType::on_pushButtonSave_clicked()
     const uint position = uint(ui->comboBoxPos->currentIndex() + 1);
     qDebug() << m_type.position << position;
     const bool existing = m_type.typeID != 0;
-    TypeRepository repo(m_db);
-    if (repo.saveType(m_type, position) && existing)
+    if (m_repository->saveType(m_type, position) && existing)
         qDebug() << "updating" << m_type.typeID << m_type.name;
     accept();
 }
@@ -89,7 +89,6 @@ void DialogType::on_pushButtonDelete_clicked()
                                        tr("Naozaj chcete zmazať typ výdaja ") + m_type.name + QStringLiteral("?"),
                                        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
         return;
-    TypeRepository repo(m_db);
-    repo.removeType(m_type.typeID);
+    m_repository->removeType(m_type.typeID);
     accept();
 }

@@ -8,6 +8,8 @@
 namespace Ui {
 class DialogType;
 }
+class TypeModel;
+class TypeRepository;
 
 // Adds, edits or deletes one meal type; the positions of all types stay 1..n.
 class DialogType : public QDialog
@@ -30,5 +32,7 @@ private:
     void setCodeTexts();
     Ui::DialogType *ui;
     QSqlDatabase m_db;
+    TypeRepository *m_repository = nullptr;
+    TypeModel *m_types = nullptr;
     TypeRecord m_type;
 };

@@ -1,6 +1,9 @@
 #include "foodwidget.h"
 #include "ui_foodwidget.h"
 
+#include "alergenrepository.h"
+#include "orderablerepository.h"
+
 #include "cateringmodels.h"
 #include "cateringoptions.h"
 #include "cateringtext.h"
@@ -13,7 +16,9 @@
 #include "uiservices.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QEvent>
+#include <QResizeEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLocale>
@@ -32,6 +37,10 @@ FoodWidget::FoodWidget(const QSqlDatabase &db, QWidget *parent) : QWidget(parent
         m_alergens = new AlergenModel(m_db, this);
         m_foodRepo = new FoodRepository(m_db, this);
         m_suppliers = new SupplierRepository(m_db, this);
+        m_alergenRepo = new AlergenRepository(m_db, this);
+        m_supplierModel = new SupplierModel(m_db, this);
+        m_segments = new SegmentModel(m_db, this);
+        m_orderables = new OrderableRepository(m_db, this);
         m_noSupplier = m_suppliers->loadLastSupplierID() == 0;
         if (m_noSupplier) {
             ui->pushButtonFood->setEnabled(false);
@@ -72,6 +81,19 @@ FoodWidget::~FoodWidget()
     delete ui;
 }
 
+// The description keeps its 480 pixels where the page holds them beside the two lists; in a
+// narrower window it takes the width that is left, so that it stays inside its panel.
+void FoodWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_fullWidth <= 0) {
+        ui->plainTextEditDescription->setMinimumWidth(480);
+        layout()->activate();
+        m_fullWidth = minimumSizeHint().width();
+    }
+    ui->plainTextEditDescription->setMinimumWidth(width() >= m_fullWidth ? 480 : 0);
+}
+
 // The texts the code sets, after the form's own (the preview of the food shown last).
 void FoodWidget::setCodeTexts()
 {
@@ -90,6 +112,8 @@ void FoodWidget::setCodeTexts()
 
 void FoodWidget::changeEvent(QEvent *event)
 {
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange)
+        m_fullWidth = 0;  // measured again with the new texts
     if (event->type() == QEvent::LanguageChange) {
         const QString title = windowTitle();
         ui->retranslateUi(this);
@@ -145,7 +169,7 @@ void FoodWidget::setFoodPreview(const FoodRecord &r)
     }
     ui->plainTextEditDescription->setPlainText(description);
     ui->labelSupplier->setText(r.supplierID ? m_suppliers->loadSupplier(r.supplierID).name : QString());
-    ui->labelPrice->setText(FoodRepository::money(r.price));
+    ui->labelPrice->setText(QLocale().toCurrencyString(r.price, FoodRepository::currencySymbol()));
 }
 
 void FoodWidget::on_searchFilter_textChanged(const QString &arg1)
@@ -228,9 +252,7 @@ void FoodWidget::on_pushButton_clicked()
                                        tr("Zlyhalo načítanie dát z databázy!\n\nSQL chyba: %1").arg(error));
         return;
     }
-    const QString path = CateringOptions::ui()->getSaveFileName(this, tr("Súbor CSV pre export"), QStringLiteral("jedla.csv"),
-                                                                tr("Súbory CSV (*.csv)"));
-    if (path.isEmpty() || !FoodCsv::writeFile(path, table, &error)) {
+    if (!write(table)) {
         CateringOptions::ui()->message(this, QMessageBox::Critical, tr("Strava - Export jedál"), tr("Export sa nepodarilo uložiť do súboru!"));
         return;
     }
@@ -239,20 +261,55 @@ void FoodWidget::on_pushButton_clicked()
                                    tr("Export prebehol úspešne. \n Počet zapísaných záznamov: %1").arg(table.size() - 1));
 }
 
+bool FoodWidget::write(const QList<QStringList> &table)
+{
+    qDebug("csv in progress");
+    const QString path = CateringOptions::ui()->getSaveFileName(this, tr("Súbor CSV pre export"), QStringLiteral("jedla.csv"),
+                                                                tr("Súbory CSV (*.csv)"));
+    qDebug() << path;
+    if (path.isEmpty())
+        return false;
+    QString error;
+    if (!FoodCsv::writeFile(path, table, &error)) {
+        qWarning() << "FoodWidget::write" << path << error;
+        return false;
+    }
+    return true;
+}
+
+bool FoodWidget::readCSVRow(QTextStream &in, QStringList *row)
+{
+    return FoodCsv::readRow(in, row);
+}
+
 void FoodWidget::on_pushButton_2_clicked()
 {
-    if (CateringOptions::readOnly())
+    if (CateringOptions::readOnly() || !m_foods)
         return;
     const QString path = CateringOptions::ui()->getOpenFileName(this, tr("Súbor CSV pre import"), QStringLiteral("jedla.csv"),
                                                                 tr("Súbory CSV (*.csv)"));
+    QString text;
+    QFile file(path);
+    if (!path.isEmpty() && file.open(QIODevice::ReadOnly))
+        text = FoodCsv::decode(file.readAll());
     QProgressDialog progress(tr("Importujem jedlá..."), QString(), 0, 0, this);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
-    const FoodCsv::ImportResult r =
-        FoodCsv::importFile(m_db, path, CateringOptions::access(m_db), CateringOptions::debugLevel(), [&progress](int done, int total) {
-            progress.setMaximum(total);
-            progress.setValue(done);
-        });
+    FoodCsv::Services services;
+    services.foods = m_foodRepo;
+    services.alergens = m_alergenRepo;
+    services.items = m_orderables;
+    services.suppliers = m_supplierModel;
+    services.types = m_types;
+    services.segments = m_segments;
+    services.readRow = [this](QTextStream &in, QStringList *row) { return readCSVRow(in, row); };
+    const FoodCsv::ImportResult r = text.isEmpty()
+        ? FoodCsv::ImportResult()
+        : FoodCsv::importText(services, m_db, text, CateringOptions::access(m_db), CateringOptions::debugLevel(),
+                              [&progress](int done, int total) {
+                                  progress.setMaximum(total);
+                                  progress.setValue(done);
+                              });
     progress.reset();
     m_foods->refresh();
     m_proxy->invalidate();

@@ -15,6 +15,11 @@ class TypeModel;
 class AlergenModel;
 class FoodRepository;
 class SupplierRepository;
+class AlergenRepository;
+class SupplierModel;
+class SegmentModel;
+class OrderableRepository;
+class QTextStream;
 
 // The food catalogue: meal types, the filtered food list, a preview, CSV import and export.
 class FoodWidget : public QWidget
@@ -28,6 +33,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 signals:
     void typechanged(int i = 0);
@@ -45,7 +51,9 @@ public slots:
     void setFoodPreview(const FoodRecord &r);
     void on_tableViewFood_doubleClicked(const QModelIndex &index);
     void on_pushButton_clicked();
+    bool write(const QList<QStringList> &table);
     void on_pushButton_2_clicked();
+    bool readCSVRow(QTextStream &in, QStringList *row);
 
 private:
     void openType(uint typeID);
@@ -54,6 +62,7 @@ private:
     QSqlDatabase m_db;
     quint32 m_foodID = 0;
     bool m_noSupplier = false;
+    int m_fullWidth = 0;  // the page's least width with the description's full minimum
     QModelIndex m_foodIndex;
     FoodModel *m_foods = nullptr;
     FoodProxyModel *m_proxy = nullptr;
@@ -61,4 +70,9 @@ private:
     AlergenModel *m_alergens = nullptr;
     FoodRepository *m_foodRepo = nullptr;
     SupplierRepository *m_suppliers = nullptr;
+    // The CSV import's own.
+    AlergenRepository *m_alergenRepo = nullptr;
+    SupplierModel *m_supplierModel = nullptr;
+    SegmentModel *m_segments = nullptr;
+    OrderableRepository *m_orderables = nullptr;
 };

@@ -4,6 +4,8 @@
 #include "cateringmodels.h"
 #include "cateringoptions.h"
 #include "cateringpeople.h"
+#include "peoplemodel.h"
+#include "typerepository.h"
 #include "cateringtext.h"
 #include "peoplecomboboxdialog.h"
 #include "daymenuwidget.h"
@@ -18,9 +20,11 @@
 #include "uiservices.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QResizeEvent>
 #include <QGridLayout>
+#include <QHash>
 #include <QLocale>
 #include <QSqlQuery>
 #include <QStandardItemModel>
@@ -64,11 +68,18 @@ void MenuWidget::initData()
     qDebug() << "MenuWidget::initData() ::: curGuiState v initData(): " << m_state;
     if (m_db.isOpen()) {
         m_monthlyOverview = new MonthlyOverviewModel(m_db, this);
+        m_people = new PeopleModel(m_db, this);
+        CateringPeople::query(m_people, m_adminID, m_branchID);
+        ui->comboBoxPeople->setModel(m_people);
+        ui->comboBoxPeople->setModelColumn(1);
         m_grid = new QGridLayout(ui->widgetCenter);
         m_grid->setSpacing(4);
         m_grid->setContentsMargins(4, 4, 4, 4);
         m_segments = new SegmentModel(m_db, this);
         m_segments->refresh();
+        m_grid->setRowStretch(qMax(0, m_segments->rowCount() - 1), 1);
+        m_types = new TypeModel(m_db, this);
+        m_typeRepository = new TypeRepository(m_db, this);
         m_settings = new SettingsRepository(m_db, this);
         m_activeDays = m_settings->loadCheckState();
         m_shownWeeks = m_settings->loadShownWeeks();
@@ -141,6 +152,7 @@ void MenuWidget::changeEvent(QEvent *event)
             ui->comboBox->setItemText(i, weekText(newest.addDays(-7 * i)));
         CateringText::retranslate(m_branches);
         CateringText::retranslate(m_week);
+        CateringText::retranslate(m_people);
         updateMonthlyButton();
         if (m_state == GS_ORDERS)
             disableWidgetsForEmployeeOutsideWorkingHours();
@@ -200,7 +212,7 @@ void MenuWidget::refreshPeopleWeekChange()
     if (m_state == GS_ORDERS) {
         const QString saved = ui->comboBoxPeople->currentText();
         const QDate monday = recreateDateFromComboBoxWeek();
-        if (CateringPeople::isEmployedWithin(m_employment, m_personUid, monday, 7)) {
+        if (m_people && m_people->isEmployedWithin(m_personUid, monday, 7)) {
             refreshPeople();
             disableWidgetsForEmployeeOutsideWorkingHours();
             updateMonthlyButton();
@@ -210,7 +222,7 @@ void MenuWidget::refreshPeopleWeekChange()
             CateringOptions::ui()->message(this, QMessageBox::Information, tr("Objednávky stravy"),
                                            tr("Zamestnanec \"%1\" je mimo pracovného pomeru.\nVyberte prosím iného zamestnanca, "
                                               "alebo týždeň \nv rozsahu pracovného pomeru: %2")
-                                               .arg(saved, CateringPeople::employmentPeriodText(m_employment, m_personUid)));
+                                               .arg(saved, m_people ? m_people->employmentPeriodText(m_personUid) : QString()));
             refreshPeople();
             const bool blocked = ui->comboBoxPeople->blockSignals(true);
             ui->comboBoxPeople->setCurrentIndex(-1);
@@ -228,19 +240,19 @@ void MenuWidget::refreshPeopleWeekChange()
 void MenuWidget::disableWidgetsForEmployeeOutsideWorkingHours()
 {
     qDebug("MenuWidget::disableWidgetsForEmployeeOutsideWorkingHours()");
-    if (m_state != GS_ORDERS || !m_segments || m_segments->rowCount() == 0)
+    if (m_state != GS_ORDERS || !m_people || !m_segments || m_segments->rowCount() == 0)
         return;
     const QDate monday = recreateDateFromComboBoxWeek();
     for (int i = 0; i < m_tiles.size(); ++i) {
-        const bool employed = CateringPeople::isEmployedWithin(m_employment, m_personUid, monday.addDays(i % 7), 1);
+        const bool employed = m_people->isEmployedWithin(m_personUid, monday.addDays(i % 7), 1);
         m_tiles.at(i)->setEnabled(employed);
         m_tiles.at(i)->setInfoText(employed ? QStringLiteral("~default~") : tr("mimo pracovný pomer"));
     }
     // The arrows lead only to weeks in which the person is still employed.
     const int index = ui->comboBox->currentIndex();
-    ui->toolButtonL->setEnabled(CateringPeople::isEmployedWithin(m_employment, m_personUid, monday.addDays(-1), 1) &&
+    ui->toolButtonL->setEnabled(m_people->isEmployedWithin(m_personUid, monday.addDays(-1), 1) &&
                                 index >= 0 && index < ui->comboBox->count() - 1);
-    ui->toolButtonR->setEnabled(CateringPeople::isEmployedWithin(m_employment, m_personUid, monday.addDays(7), 1) && index > 0);
+    ui->toolButtonR->setEnabled(m_people->isEmployedWithin(m_personUid, monday.addDays(7), 1) && index > 0);
 }
 
 void MenuWidget::enableAllTiles()
@@ -295,33 +307,40 @@ void MenuWidget::on_radioButton_toggled(bool checked)
 void MenuWidget::refreshPeople()
 {
     // The administrator's people employed in the shown week; without an administrator nobody.
+    if (!m_people)
+        return;
     const QString saved = ui->comboBoxPeople->currentText();
     const bool blocked = ui->comboBoxPeople->blockSignals(true);
-    ui->comboBoxPeople->clear();
-    for (const auto &person : CateringPeople::employedInWeek(m_db, m_branchID, m_shownDate.addDays(-3)))
-        ui->comboBoxPeople->addItem(person.second, person.first);
+    m_people->setWeekDate(m_shownDate.addDays(-3));
+    CateringPeople::query(m_people, m_adminID, m_branchID);
     ui->comboBoxPeople->setCurrentIndex(ui->comboBoxPeople->findText(saved));
     ui->comboBoxPeople->blockSignals(blocked);
-    QList<int> uids;
-    for (int i = 0; i < ui->comboBoxPeople->count(); ++i)
-        uids << ui->comboBoxPeople->itemData(i).toInt();
-    m_employment = CateringPeople::employment(m_db, uids);
 }
 
 void MenuWidget::on_toolButton_clicked()
 {
-    PeopleComboboxDialog dialog(m_db, m_branchID, m_shownDate.addDays(-3), this);
-    dialog.exec();
-    // The chosen person of this week's list, or no change.
-    const int row = ui->comboBoxPeople->findData(dialog.selectedUid());
-    if (row >= 0)
+    if (!m_people)
+        return;
+    PeopleComboboxDialog dialog(m_db, m_adminID, m_branchID, this);
+    // The dialog lists the week shown here, so its rows are the person box's rows.
+    dialog.setWeekDate(m_people->weekDate());
+    const int row = dialog.exec();
+    const int uid = dialog.selectedUid();
+    if (uid < 0)
+        return;  // Cancel keeps the person chosen before
+    if (m_people->index(row, 0).data().toInt() == uid) {
         ui->comboBoxPeople->setCurrentIndex(row);
+        return;
+    }
+    for (int r = 0; r < m_people->rowCount(); ++r)
+        if (m_people->index(r, 0).data().toInt() == uid)
+            ui->comboBoxPeople->setCurrentIndex(r);
 }
 
 void MenuWidget::on_comboBoxPeople_currentIndexChanged(int index)
 {
     if (m_state == GS_ORDERS) {
-        m_personUid = index >= 0 ? ui->comboBoxPeople->itemData(index).toInt() : 0;
+        m_personUid = index >= 0 && m_people ? m_people->index(index, 0).data().toInt() : 0;
         for (DayMenuWidget *t : qAsConst(m_tiles))
             t->setUid(m_personUid);
         resetModel();
@@ -550,6 +569,13 @@ bool MenuWidget::printWeekly(const QString &pdfPath)
 
 void MenuWidget::setValue(const int recNo, const QString paramName, QVariant &paramValue, const int)
 {
+    // The templates' captions, in the program's language.
+    if (paramName.startsWith(QLatin1String("str")) && paramName != QLatin1String("strPrinted") && paramName != QLatin1String("strPager")) {
+        const QString caption = reportCaption(paramName);
+        if (!caption.isNull())
+            paramValue = caption;
+        return;
+    }
     if (!m_reportModel)
         return;
     const auto money = [](double amount) { return FoodRepository::money(amount); };
@@ -582,6 +608,28 @@ void MenuWidget::setValue(const int recNo, const QString paramName, QVariant &pa
         paramValue = cell.data().toString();
 }
 
+QString MenuWidget::reportCaption(const QString &name) const
+{
+    if (name == QLatin1String("strTitle"))
+        return m_reportKind == ReportWeekly       ? tr("Týždenné menu")
+               : m_reportKind == ReportPersonMonth ? tr("Mesačný výpis objednanej stravy")
+                                                   : tr("Mesačný výpis objednávok zamestnancov");
+    static const QHash<QString, const char *> captions{
+        {QStringLiteral("strPrice"), QT_TR_NOOP("Cena")},          {QStringLiteral("strType"), QT_TR_NOOP("Typ")},
+        {QStringLiteral("strName"), QT_TR_NOOP("Názov")},          {QStringLiteral("strDate"), QT_TR_NOOP("Dátum")},
+        {QStringLiteral("strFood"), QT_TR_NOOP("Jedlo")},          {QStringLiteral("strCount"), QT_TR_NOOP("Počet")},
+        {QStringLiteral("strOrdered"), QT_TR_NOOP("Objednané")},   {QStringLiteral("strSegment"), QT_TR_NOOP("Typ výdaju")},
+        {QStringLiteral("strAmount"), QT_TR_NOOP("Cena celkom")},  {QStringLiteral("strDelivered"), QT_TR_NOOP("Vydané")},
+        {QStringLiteral("strSum"), QT_TR_NOOP("Suma")},            {QStringLiteral("strId"), QT_TR_NOOP("ID")},
+        {QStringLiteral("strPamId"), QT_TR_NOOP("pamID")}};
+    if (name == QLatin1String("strName") && m_reportKind == ReportBranchMonth)
+        return tr("Meno");
+    if (name == QLatin1String("strCount") && m_reportKind == ReportBranchMonth)
+        return tr("počet objednávok");
+    const char *source = captions.value(name);
+    return source ? tr(source) : QString();
+}
+
 void MenuWidget::setDSInfo(DataSetInfo &dsInfo)
 {
     dsInfo.recordCount = m_reportModel ? m_reportModel->rowCount() : 0;
@@ -607,7 +655,9 @@ void MenuWidget::on_toolButtonExport_clicked()
     m_monthlyOverview->refresh();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString file = CateringOptions::ui()->getSaveFileName(this, tr("Vytlačiť zostavu do súboru"), QStringLiteral("Kontrolný export.xlsx"),
+    // The default name in the program's language.
+    const QString file = CateringOptions::ui()->getSaveFileName(this, tr("Vytlačiť zostavu do súboru"),
+                                                                tr("Kontrolný export") + QStringLiteral(".xlsx"),
                                                                 tr("XLSX (*.xlsx);;Všetky súbory (*)"));
     if (file.isEmpty()) {
         QApplication::restoreOverrideCursor();
@@ -634,7 +684,7 @@ void MenuWidget::on_toolButtonExport_clicked()
     QApplication::restoreOverrideCursor();
     if (saved)
         CateringOptions::ui()->message(this, QMessageBox::Information, tr("Tarvo - Kontrolný export stravy"),
-                                       tr("Kontrolný export stravy prebehol úspešne. \n%1").arg(QString()));
+                                       tr("Kontrolný export stravy prebehol úspešne. \n%1").arg(QDir::toNativeSeparators(file)));
     else
         CateringOptions::ui()->message(this, QMessageBox::Critical, tr("Tarvo - Kontrolný export stravy"),
                                        tr("Zápis do súboru \"%1\" zlyhal! \nSkontrolujte, či súbor nie je používaný inou aplikáciou.")

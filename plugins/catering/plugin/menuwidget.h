@@ -6,7 +6,6 @@
 #include <QVector>
 #include <QWidget>
 
-#include "cateringpeople.h"
 
 namespace Ui {
 class MenuWidget;
@@ -15,6 +14,12 @@ class DayMenuWidget;
 class FoodRepository;
 class MonthlyOverviewModel;
 class OrderModel;
+namespace Rivavada {
+class PeopleModel;
+}
+using Rivavada::PeopleModel;
+class TypeModel;
+class TypeRepository;
 class RptEngine;
 class QGridLayout;
 class QStandardItemModel;
@@ -86,6 +91,8 @@ private:
     void initMonthlyButton();
     void updateMonthlyButton();
     QString monthText() const;
+    // A caption of the print templates ("strTitle", "strPrice" ...); null for none.
+    QString reportCaption(const QString &name) const;
     QString weekText(const QDate &thursday) const;
     // Fills the month's rows; the template to print them with, or empty when not allowed.
     QString loadMonthly();
@@ -115,10 +122,12 @@ private:
     bool m_limitEnabled = false;
     uint m_branchID = 0;
     int m_personUid = -1;
-    QList<CateringPeople::Employment> m_employment;  // of the people in the person box
     QVector<DayMenuWidget *> m_tiles;
     QGridLayout *m_grid = nullptr;
+    PeopleModel *m_people = nullptr;  // the person box's model
     SegmentModel *m_segments = nullptr;
+    TypeModel *m_types = nullptr;
+    TypeRepository *m_typeRepository = nullptr;
     QStandardItemModel *m_branches = nullptr;
     QStandardItemModel *m_week = nullptr;
     SettingsRepository *m_settings = nullptr;

@@ -301,8 +301,7 @@ void MenuWidget::monthlyExportOrderDelivToXLS(uint selUid)
     separatorRow(sheet, r + 2, 7, st.separator);
     sheet->setMerge(r + 3, r + 3, 0, 1);
     sheet->writeStr(r + 3, 0, tr("Cena celkom:"), st.listingHeading);
-    // The total under the line prices it sums.
-    sheet->writeNum(r + 3, 5, OrderModel::toCents(total), st.totalAmount);
+    sheet->writeNum(r + 3, 3, OrderModel::toCents(total), st.totalAmount);
     sheet->setRow(r + 7, 6);
     separatorRow(sheet, r + 8, 7, st.separator);
     sheet->writeStr(r + 9, 1, QStringLiteral("Zelvano Tarvo"), st.footer);

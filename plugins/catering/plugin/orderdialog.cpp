@@ -2,11 +2,11 @@
 #include "ui_orderdialog.h"
 
 #include "cateringoptions.h"
-#include "cateringpeople.h"
 #include "cateringtext.h"
 #include "foodrepository.h"
 #include "orderproxymodel.h"
 #include "orderrepository.h"
+#include "peoplemodel.h"
 #include "totaldelegate.h"
 #include "uiservices.h"
 
@@ -55,13 +55,17 @@ OrderDialog::OrderDialog(const QSqlDatabase &db, uint segmentID, const QString &
         }
         connect(proxy, &QAbstractItemModel::dataChanged, this, &OrderDialog::recalculate);
 
-        // Only the portions of orderable foods can be edited.
+        // Only the portions of orderable foods can be edited. The other cells are disabled but
+        // keep the text colour of enabled ones: they are a menu to read, not a greyed-out one.
         const QBrush white(Qt::white, Qt::SolidPattern);
+        const QBrush text(ui->tableViewMenu->palette().color(QPalette::Active, QPalette::Text));
         const int last = model->rowCount() - 1;
         for (int r = 0; r <= last; ++r) {
             for (int c = 0; c < model->columnCount(); ++c)
-                if (QStandardItem *item = model->item(r, c))
+                if (QStandardItem *item = model->item(r, c)) {
                     item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+                    item->setForeground(text);
+                }
             const QString foodID = model->item(r, 0)->text();
             if (r < last && !foodID.isEmpty() && foodID != QLatin1String("0") &&
                 model->item(r, 11)->text() != QLatin1String("1")) {
@@ -76,7 +80,8 @@ OrderDialog::OrderDialog(const QSqlDatabase &db, uint segmentID, const QString &
 
         proxy->setSourceModel(model);
         proxy->invalidate();
-        personName = CateringPeople::personLabel(db, uid);
+        peopleModel = new PeopleModel(db, this);
+        personName = peopleModel->loadPerson(uid);
         ui->tableViewMenu->setModel(proxy);
         ui->tableViewMenu->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
         ui->tableViewMenu->setSelectionMode(QAbstractItemView::SingleSelection);

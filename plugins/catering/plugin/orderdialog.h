@@ -9,6 +9,10 @@ class OrderDialog;
 }
 class FoodRepository;
 class OrderProxyModel;
+namespace Rivavada {
+class PeopleModel;
+}
+using Rivavada::PeopleModel;
 class OrderRepository;
 class QStandardItemModel;
 class TotalDelegate;
@@ -42,6 +46,7 @@ private:
     uint bid;
     uint adminID;
     int uid;
+    PeopleModel *peopleModel = nullptr;
     OrderProxyModel *proxy = nullptr;
     FoodRepository *foodRepository = nullptr;
     OrderRepository *orderRepository = nullptr;

@@ -1,50 +1,23 @@
 #include "peoplecomboboxdialog.h"
 #include "ui_peoplecomboboxdialog.h"
 
-#include "cateringglob.h"
 #include "cateringpeople.h"
+#include "cateringtext.h"
+#include "peoplemodel.h"
 
 #include <QEvent>
-#include <QSortFilterProxyModel>
-#include <QStandardItemModel>
 
-namespace {
-
-// Keeps the people whose text holds every word of the filter.
-class PeopleProxyModel : public QSortFilterProxyModel
-{
-public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
-    void textCatcher(const QString &text)
-    {
-        m_text = text;
-        invalidate();
-    }
-
-protected:
-    bool filterAcceptsRow(int row, const QModelIndex &parent) const override
-    {
-        return CateringGlob::matchesAllWords(m_text, sourceModel()->index(row, 1, parent).data().toString().toLower());
-    }
-
-private:
-    QString m_text;
-};
-
-} // namespace
-
-PeopleComboboxDialog::PeopleComboboxDialog(const QSqlDatabase &db, uint bid, const QDate &monday, QWidget *parent)
-    : QDialog(parent), ui(new Ui::PeopleComboboxDialog), m_people(new QStandardItemModel(this)),
-      m_filter(new PeopleProxyModel(this))
+PeopleComboboxDialog::PeopleComboboxDialog(const QSqlDatabase &db, uint adminID, uint branchID, QWidget *parent)
+    : QDialog(parent), ui(new Ui::PeopleComboboxDialog), m_db(db), m_adminID(adminID), m_branchID(branchID),
+      m_people(new PeopleModel(db, this)), m_filter(new PeopleProxyModel(this))
 {
     ui->setupUi(this);
     setWindowTitle(tr("Filter zamestnanca"));
-    for (const auto &person : CateringPeople::employedInWeek(db, bid, monday))
-        m_people->appendRow({new QStandardItem(QString::number(person.first)), new QStandardItem(person.second)});
+    CateringPeople::query(m_people, adminID, branchID);
     m_filter->setSourceModel(m_people);
     ui->listView->setModel(m_filter);
     ui->listView->setModelColumn(1);
-    connect(this, &PeopleComboboxDialog::textchanged, static_cast<PeopleProxyModel *>(m_filter), &PeopleProxyModel::textCatcher);
+    connect(this, &PeopleComboboxDialog::textchanged, m_filter, &PeopleProxyModel::textCatcher);
     connect(ui->listView->selectionModel(), &QItemSelectionModel::selectionChanged, this, &PeopleComboboxDialog::itemSelection);
     itemSelection();
 }
@@ -54,11 +27,19 @@ PeopleComboboxDialog::~PeopleComboboxDialog()
     delete ui;
 }
 
+void PeopleComboboxDialog::setWeekDate(const QDate &date)
+{
+    m_people->setWeekDate(date);
+    CateringPeople::query(m_people, m_adminID, m_branchID);
+    itemSelection();
+}
+
 void PeopleComboboxDialog::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         setWindowTitle(tr("Filter zamestnanca"));
+        CateringText::retranslate(m_people);
     }
     QDialog::changeEvent(event);
 }
@@ -66,8 +47,6 @@ void PeopleComboboxDialog::changeEvent(QEvent *event)
 void PeopleComboboxDialog::on_lineEdit_textChanged(const QString &arg1)
 {
     emit textchanged(arg1);
-    // The first person that matches is offered, so Enter takes it.
-    ui->listView->setCurrentIndex(m_filter->rowCount() > 0 ? m_filter->index(0, 1) : QModelIndex());
     itemSelection();
 }
 
@@ -79,27 +58,28 @@ void PeopleComboboxDialog::itemSelection()
     ui->pushButtonCancel->setDefault(!chosen);
 }
 
+void PeopleComboboxDialog::choose(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    const QModelIndex source = m_filter->mapToSource(index);
+    m_chosenUid = m_people->index(source.row(), 0).data().toInt();
+    close();
+    setResult(source.row());
+}
+
 void PeopleComboboxDialog::on_listView_activated(const QModelIndex &index)
 {
-    if (index.isValid())
-        accept();
+    choose(index);
 }
 
 void PeopleComboboxDialog::on_pushButtonOk_clicked()
 {
-    if (ui->listView->currentIndex().isValid())
-        accept();
+    choose(ui->listView->currentIndex());
 }
 
 void PeopleComboboxDialog::on_pushButtonCancel_clicked()
 {
-    reject();
-}
-
-int PeopleComboboxDialog::selectedUid() const
-{
-    const QModelIndex current = ui->listView->currentIndex();
-    if (result() != QDialog::Accepted || !current.isValid())
-        return -1;
-    return m_filter->mapToSource(current).siblingAtColumn(0).data().toInt();
+    m_chosenUid = -1;
+    close();
 }

@@ -35,8 +35,13 @@ SettingsWidget::SettingsWidget(const QSqlDatabase &db, QWidget *parent) : QWidge
     } else {
         setEnabled(false);
     }
+    // Read-only: a viewer; the segment list stays usable, nothing can be changed.
     if (CateringOptions::readOnly())
-        ui->widget_2->setEnabled(false);
+        for (QWidget *w : std::initializer_list<QWidget *>{ui->spinBox, ui->checkBox_1, ui->checkBox_2, ui->checkBox_3, ui->checkBox_4,
+                                                          ui->checkBox_5, ui->checkBox_6, ui->checkBox_7, ui->comboBoxOrderLimit,
+                                                          ui->cbOrderLimit, ui->pushButtonPridat_2, ui->pushButtonUpravit_2,
+                                                          ui->pushButtonZmazat_2})
+            w->setEnabled(false);
     m_loading = false;
 }
 
@@ -126,6 +131,8 @@ void SettingsWidget::on_cbOrderLimit_clicked(bool checked)
 
 void SettingsWidget::resetModel()
 {
+    if (!m_segments)
+        return;
     m_segments->refresh();
     m_segmentID = 0;
     ui->pushButtonZmazat_2->setEnabled(false);

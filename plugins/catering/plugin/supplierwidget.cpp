@@ -91,14 +91,9 @@ SupplierWidget::SupplierWidget(const QSqlDatabase &db, uint adminID, QWidget *pa
         m_supplierModel = new SupplierModel(m_db, this);
         m_repository = new SupplierRepository(m_db, this);
         m_repository->setAccess(CateringOptions::access(m_db));
-        BranchModel branches(m_db, adminID, CateringOptions::adminKnown());
-        QStandardItemModel *list = branches.adminBranches();
         // Branches the administrator does not manage are shown but cannot be chosen.
-        for (int r = 0; r < list->rowCount(); ++r)
-            for (int c = 0; c < list->columnCount(); ++c)
-                if (!list->item(r, c)->data(BranchModel::ManagedRole).toBool() && r > 0)
-                    list->item(r, c)->setFlags(Qt::NoItemFlags);
-        showModel(ui->listViewBranches, m_branches, list, this);
+        BranchModel branches(m_db, adminID, CateringOptions::adminKnown());
+        showModel(ui->listViewBranches, m_branches, branches.adminBranches(), this);
         connect(ui->listViewBranches->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &SupplierWidget::listViewBranchesSelection);
         connect(ui->listViewSuppliers, &QListView::clicked, this, &SupplierWidget::updateCheck);
@@ -150,8 +145,16 @@ void SupplierWidget::setLabelsAbove(bool above)
     stackGrid(ui->gridLayout_2, above);
     ui->horizontalLayout_4->setDirection(above ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     ui->label_3->setAlignment(above ? Qt::AlignLeft | Qt::AlignBottom : Qt::AlignRight | Qt::AlignTrailing | Qt::AlignTop);
-    // The scrolled widget takes its new minimum at once, so the scroll area fits it to the page.
+    // The scrolled widget takes its new minimum at once, so the scroll area fits it to the page:
+    // the boxes around the changed grids keep their measures until they are invalidated too.
+    for (QLayout *l : std::initializer_list<QLayout *>{ui->gridLayout, ui->gridLayout_2, ui->horizontalLayout_2, ui->verticalLayout_2,
+                                                       ui->horizontalLayout_4, ui->verticalLayout, ui->horizontalLayout})
+        l->invalidate();
     ui->widget->layout()->activate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // The scroll area fits the widget to the page again now (it did so only on the next resize).
+    if (auto *area = qobject_cast<QScrollArea *>(ui->widget->parentWidget() ? ui->widget->parentWidget()->parentWidget() : nullptr))
+        area->setWidgetResizable(true);
 }
 
 void SupplierWidget::changeEvent(QEvent *event)
@@ -259,7 +262,7 @@ void SupplierWidget::on_pushButton_clicked()
 {
     if (!m_supplierModel || CateringOptions::readOnly())
         return;
-    DialogSupplier dialog(0, m_db, this);
+    DialogSupplier dialog(SupplierRecord(), m_db, this);
     if (dialog.exec() == 1) {
         m_restoreRow = m_suppliers->rowCount();
         listViewBranchesSelection();
@@ -271,7 +274,7 @@ void SupplierWidget::on_pushButton_3_clicked()
     if (!m_supplierModel || CateringOptions::readOnly())
         return;
     qDebug() << "SupplierWidget: editing supplier" << m_supplierID;
-    DialogSupplier dialog(m_supplierID, m_db, this);
+    DialogSupplier dialog(m_repository->loadSupplier(m_supplierID), m_db, this);
     const int result = dialog.exec();
     if (result == 1) {
         listViewBranchesSelection();

@@ -1,6 +1,7 @@
 // The catering data library on the private MariaDB: menu queries, orders (also from two
 // connections at once), suppliers, positions, settings and rights.
 #include "alergenrepository.h"
+#include "cateringmodels.h"
 #include "cateringaccess.h"
 #include "cateringfailure.h"
 #include "cateringglob.h"
@@ -8,6 +9,7 @@
 #include "foodrepository.h"
 #include "orderablerepository.h"
 #include "orderrepository.h"
+#include "peoplemodel.h"
 #include "schemasetup.h"
 #include "segmentrepository.h"
 #include "settingsrepository.h"
@@ -28,6 +30,8 @@
 #include <QThread>
 
 using namespace TestDb;
+using Rivavada::PeopleModel;
+using Rivavada::PeopleProxyModel;
 
 namespace {
 const QDate Day(2030, 3, 14);  // a Thursday
@@ -56,8 +60,10 @@ private slots:
     void orderCases_data();
     void orderCases();
     void twoConnectionsNeverPassTheLimit();
-    void copyDayTakesOnlyTheBranchsItems();
+    void copyDayTakesTheSharedItemsOnce();
     void rightsFailClosed();
+    void peopleOfTheWeek();
+    void allergensOfAFood();
     void suppliersSaveAndRefuseDelete();
     void positionsStayWithoutGaps();
     void usedSegmentAndTypeAreRefused();
@@ -369,7 +375,7 @@ void TestCateringData::twoConnectionsNeverPassTheLimit()
     QVERIFY(exec(db, "DELETE FROM cat_orderables"));
 }
 
-void TestCateringData::copyDayTakesOnlyTheBranchsItems()
+void TestCateringData::copyDayTakesTheSharedItemsOnce()
 {
     QVERIFY(exec(db, "INSERT INTO cat_segments (segmentID, name, position) VALUES (2, 'večera', 2)"));
     // Day: branch 7 has Guláš (lunch, limit 5, locked) and Rizoto (dinner); shared Buchty; branch 8 Vývar.
@@ -380,17 +386,114 @@ void TestCateringData::copyDayTakesOnlyTheBranchsItems()
                  {Day, Day, Day, Day, Day.addDays(7)}));
     OrderableRepository items(db);
     items.setAccess(all);
-    QCOMPARE(items.copyDay(Day, Day.addDays(7), 7), 1);
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_orderables WHERE date = ?", {Day.addDays(7)}), 2);
+    // Branch 7's Rizoto and the shared Buchty (as shared); Guláš is there already; branch 8 not.
+    QCOMPARE(items.copyDay(Day, Day.addDays(7), 7), 2);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_orderables WHERE date = ?", {Day.addDays(7)}), 3);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_orderables WHERE date = ? AND foodID = 11 AND segmentID = 2 AND bid = 7 "
                         "AND locked = 0 AND `limit` = 0",
                     {Day.addDays(7)}),
              1);
-    // The shared menu copies only the shared items.
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_orderables WHERE date = ? AND bid IS NULL AND foodID = 13", {Day.addDays(7)}), 1);
+    // Copied again (or from the shared menu): nothing twice.
+    QCOMPARE(items.copyDay(Day, Day.addDays(7), 7), 0);
+    QCOMPARE(items.copyDay(Day, Day.addDays(7), 0), 0);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_orderables WHERE date = ?", {Day.addDays(7)}), 3);
+    // The shared menu alone copies only the shared items.
     QCOMPARE(items.copyDay(Day, Day.addDays(8), 0), 1);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_orderables WHERE date = ? AND bid IS NULL AND foodID = 13", {Day.addDays(8)}), 1);
+    // An administrator of branch 7 adds nothing to branch 8 (its shared item only).
     items.setAccess(CateringAccess::admin(db, 5));
-    QCOMPARE(items.copyDay(Day, Day.addDays(9), 8), -1);
+    QCOMPARE(items.copyDay(Day, Day.addDays(9), 8), 1);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_orderables WHERE date = ? AND bid = 8", {Day.addDays(9)}), 0);
+}
+
+void TestCateringData::peopleOfTheWeek()
+{
+    // The week of Day: Monday 11 to Sunday 17 March 2030. People 1 to 3 of the fixture have no
+    // beginning of employment and are never listed.
+    const auto at = [](int d) { return QDateTime(QDate(2030, 3, d), QTime(0, 0)).toSecsSinceEpoch(); };
+    QVERIFY(exec(db, "INSERT INTO people (uid, pid, name, surname, status, `begin`, `end`) VALUES "
+                     "(20, 20, 'Fghij', 'Abcde', 1, ?, 0), (21, 21, 'Mnopq', 'Klabc', 1, ?, ?), (22, 22, 'Rst', 'Gone', 1, ?, ?), "
+                     "(23, 23, 'Uvw', 'Later', 1, ?, NULL), (24, 24, 'Xyz', 'Midweek', 1, ?, NULL), (25, 25, 'Del', 'Deleted', 0, ?, 0)",
+                 {at(1), at(1), at(11), at(1), at(10), at(18), at(13), at(1)}));
+    QVERIFY(exec(db, "INSERT INTO admins_people (aid, uid) VALUES (5, 20), (5, 24)"));
+    QVERIFY(exec(db, "INSERT INTO brape (bid, uid) VALUES (7, 20), (7, 21), (8, 24)"));
+    const auto listed = [](const PeopleModel &m) {
+        QStringList out;
+        for (int r = 0; r < m.rowCount(); ++r)
+            out << m.index(r, 0).data().toString();
+        return out.join(QLatin1Char(','));
+    };
+    PeopleModel m(db);
+    struct Case
+    {
+        QDate week;
+        uint aid, bid;
+        const char *uids;
+        int columns;
+    };
+    // Administrator 1, the main one, looks after everybody as 0 does.
+    for (const Case &c : {Case{Day, 0, 0, "20,21,24", 4}, Case{QDate(2030, 3, 17), 0, 0, "20,21,24", 4},
+                          Case{QDate(2030, 3, 11), 0, 7, "20,21", 4}, Case{Day, 5, 0, "20,24", 4}, Case{Day, 5, 7, "20", 6},
+                          Case{Day, 1, 0, "20,21,24", 4}, Case{QDate(2030, 3, 18), 0, 0, "20,23,24", 4}}) {
+        m.setWeekDate(c.week);
+        m.tableQuery(c.aid, c.bid);
+        QCOMPARE(listed(m), QString::fromLatin1(c.uids));
+        QCOMPARE(m.columnCount(), c.columns);
+    }
+    m.setWeekDate(Day);
+    m.tableQuery(5, 7);
+    QCOMPARE(m.index(0, 1).data().toString(), QStringLiteral("[20] Abcde Fghij"));
+    QCOMPARE(m.index(0, 2).data().toUInt(), 5u);
+    QCOMPARE(m.index(0, 3).data().toUInt(), 7u);
+    QCOMPARE(m.headerData(1, Qt::Horizontal).toString(), QStringLiteral("name"));
+
+    m.tableQuery(0, 0);
+    QVERIFY(!m.isEmployedWithin(24, QDate(2030, 3, 11), 1));
+    QVERIFY(m.isEmployedWithin(24, QDate(2030, 3, 11), 7));
+    QVERIFY(m.isEmployedWithin(24, QDate(2030, 3, 13), 1));
+    QVERIFY(m.isEmployedWithin(21, QDate(2030, 3, 11), 1));
+    QVERIFY(!m.isEmployedWithin(21, QDate(2030, 3, 12), 1));
+    QVERIFY(!m.isEmployedWithin(22, QDate(2030, 3, 11), 7));  // not listed
+    QVERIFY(m.employmentPeriodText(20).endsWith(QStringLiteral(" - neurčito")));
+    QCOMPARE(m.employmentPeriodText(21), QStringLiteral("01.03.2030 - 11.03.2030"));
+    QVERIFY(m.employmentPeriodText(22).isEmpty());
+    QCOMPARE(m.loadPerson(1), QStringLiteral("[11] Nová Jana"));
+    QVERIFY(m.loadPerson(999).isEmpty());
+
+    // Words of the filter over the name and column 2, in any letter case.
+    PeopleProxyModel filter;
+    filter.setSourceModel(&m);
+    QCOMPARE(filter.columnCount(), m.columnCount());
+    for (const auto &c : QList<QPair<QString, int>>{{"abc", 2}, {"ABC", 2}, {"abc fgh", 1}, {"abc  fgh", 1}, {"", 3},
+                                                     {"[2?]", 3}, {QString::number(at(13)), 1}}) {
+        filter.textCatcher(c.first);
+        QCOMPARE(filter.rowCount(), c.second);
+    }
+    QVERIFY(exec(db, "DELETE FROM brape"));
+    QVERIFY(exec(db, "DELETE FROM admins_people WHERE uid >= 20"));
+    QVERIFY(exec(db, "DELETE FROM people WHERE uid >= 20"));
+}
+
+void TestCateringData::allergensOfAFood()
+{
+    QVERIFY(exec(db, "INSERT INTO cat_foodalergen (foodID, alergenID) VALUES (10, 7), (10, 1)"));
+    AlergenModel m(db);
+    QCOMPARE(m.loadFoodAlergens(10).size(), 2);
+    QVERIFY(m.loadFoodAlergens(11).isEmpty());
+    // Every allergen in id order, the food's ticked (one value for both of the statement's places).
+    for (uint food : {10u, 0u}) {
+        QScopedPointer<QStandardItemModel> list(m.checkableAlergens(food));
+        QCOMPARE(list->rowCount(), 14);
+        QStringList ticked;
+        for (int r = 0; r < list->rowCount(); ++r) {
+            QCOMPARE(list->item(r, 1)->text().toInt(), r + 1);
+            if (list->item(r, 0)->checkState() == Qt::Checked)
+                ticked << list->item(r, 1)->text();
+        }
+        QCOMPARE(ticked.join(QLatin1Char(',')), food ? QStringLiteral("1,7") : QString());
+    }
+    QVERIFY(exec(db, "DELETE FROM cat_foodalergen"));
 }
 
 void TestCateringData::rightsFailClosed()
@@ -592,15 +695,15 @@ void TestCateringData::settingsDefaultsAndPatterns()
     QVERIFY(s.variableSetMultiple({{QStringLiteral("cat_x_1"), 1}, {QStringLiteral("catAx1"), 2}}));
     // "_" is a letter of the key, not a wildcard.
     QCOMPARE(s.variableGetMultiple(QStringLiteral("cat_x")).keys(), QStringList{QStringLiteral("cat_x_1")});
-    // Deleting by pattern takes a prefix, its "_", "%" and "!" as they are.
+    // Deleting by pattern takes every key that contains the text, its "_", "%" and "!" as they are.
     QVERIFY(s.variableSetMultiple({{QStringLiteral("x_cat_x_y"), 3}, {QStringLiteral("cat!%x"), 4}}));
-    QVERIFY(!s.variableDel(QStringLiteral("t_x"), true));
-    QVERIFY(!s.variableDel(QStringLiteral("cat%"), true));
+    QVERIFY(!s.variableDel(QStringLiteral("t_y"), true));
+    QVERIFY(!s.variableDel(QStringLiteral("at%"), true));
     QVERIFY(s.variableDel(QStringLiteral("cat_x"), true));
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM vars WHERE name IN ('catAx1', 'x_cat_x_y', 'cat!%x')"), 3);
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM vars WHERE name = 'cat_x_1'"), 0);
-    QVERIFY(s.variableDel(QStringLiteral("cat!%"), true));
-    QVERIFY(exec(db, "DELETE FROM vars WHERE name = 'x_cat_x_y'"));
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM vars WHERE name IN ('catAx1', 'cat!%x')"), 2);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM vars WHERE name IN ('cat_x_1', 'x_cat_x_y')"), 0);
+    QVERIFY(s.variableDel(QStringLiteral("!%"), true));
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM vars WHERE name = 'cat!%x'"), 0);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM vars WHERE name = 'catAx1'"), 1);
     QVERIFY(!s.variableDel(QStringLiteral("missing")));
     QVERIFY(s.variableGetMultiple(QStringList()).isEmpty());
@@ -714,25 +817,31 @@ void TestCateringData::csvImportSummary()
     const QString text = QStringLiteral(
         "header\r\n"
         "\"\",\"Jedáleň\",\"Hlavné jedlo\",\"Nové jedlo\",\"p\",\"3,20\",\"3, 5\",\"2030-04-01\",\"obed\",\"Žilina\"\r\n"  // 2 new food, item
-        "\"\",\"Jedáleň\",\"Hlavné jedlo\",\"Guláš\",\"\",\"4.20\",\" \",\"2030-04-01\",\"obed\",\"\"\r\n"          // 3 duplicate, item
+        "\"\",\"Jedáleň\",\"Hlavné jedlo\",\"Guláš\",\"\",\"4.20\",\"2, abc, 0\",\"2030-04-01\",\"obed\",\"\"\r\n"  // 3 duplicate, item
         "\"\",\"Nikto\",\"Hlavné jedlo\",\"X\",\"\",\"1\",\"\"\r\n"                                                      // 4 supplier
         "\"\",\"Jedáleň\",\"Dezert\",\"Y\",\"\",\"1\",\"\",\"2030-04-01\",\"obed\",\"\"\r\n"                          // 5 type; item skipped
         "\"\",\"Jedáleň\",\"Hlavné jedlo\",\"Z\",\"\",\"lacné\",\"\"\r\n"                                                  // 6 price
         "\"\",\"Jedáleň\",\"Hlavné jedlo\",\"Nové jedlo\",\"p\",\"3.20\",\"9\",\"2030-04-01\",\"obed\",\"Nitra\"\r\n"  // 7 duplicate item (other branch)
         "\"\",\"Jedáleň\",\"Hlavné jedlo\",\"Rizoto\",\"\",\"3.90\",\"\",\"2030-13-01\",\"večera\",\"Kdesi\"\r\n"    // 8 date, segment, branch
+        "\"\",\"Nikto\",\"Hlavné jedlo\",\"Rizoto\",\"\",\"3.90\",\"\",\"2030-04-01\",\"obed\",\"\"\r\n"  // 9 supplier; item of the stored food
         "short,row\r\n");
     const FoodCsv::ImportResult r = FoodCsv::importText(db, text, all);
     const QString expected = QStringLiteral(
-        "Import dokončený. \n\nPočet zapísaných jedál: 1 \nPočet duplikátov jedál: 3 \nNepodarilo sa importovať 3 jedál. \n \n"
-        "Počet zapísaných položiek menu: 2 \nPočet duplikátov položiek menu: 1 \nNepodarilo sa importovať 2 položiek menu. \n \n"
+        "Import dokončený. \n\nPočet zapísaných jedál: 1 \nPočet duplikátov jedál: 3 \nNepodarilo sa importovať 4 jedál. \n \n"
+        "Počet zapísaných položiek menu: 3 \nPočet duplikátov položiek menu: 1 \nNepodarilo sa importovať 2 položiek menu. \n \n"
         "V riadku 4 je nesprávne vyplnený dodávateľ.\n"
         "V riadku 5 je nesprávne vyplnený typ jedla.\n"
         "V riadku 5 sa jedlo neuložilo, položka menu nebola zapísaná.\n"
         "V riadku 6 je nesprávne vyplnená cena.\n"
         "V riadku 8 je nesprávne vyplnený dátum.\n"
         "V riadku 8 je nesprávne vyplnený výdaj.\n"
-        "V riadku 8 je nesprávne vyplnené stredisko.\n");
+        "V riadku 8 je nesprávne vyplnené stredisko.\n"
+        "V riadku 9 je nesprávne vyplnený dodávateľ.\n");
     QCOMPARE(r.summary(), expected);
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+    // A text or 0 in the allergen column names no allergen.
+    QCOMPARE(scalar(db, "SELECT GROUP_CONCAT(alergenID) FROM cat_foodalergen WHERE foodID = 10"), 2);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_orderables WHERE foodID = 11 AND bid IS NULL AND date = '2030-04-01'"), 1);
     const qint64 food = scalar(db, "SELECT foodID FROM cat_foods WHERE name = 'Nové jedlo'");
     // The allergens are the last row's of the food.
     QCOMPARE(scalar(db, "SELECT GROUP_CONCAT(alergenID) FROM cat_foodalergen WHERE foodID = ?", {food}), 9);

@@ -111,19 +111,19 @@ void TestOrderModel::personDateOrders()
 {
     OrderModel reader(db);
     QScopedPointer<QStandardItemModel> m(reader.personDateOrders(March1, March31, 1));
-    // Both ends of the month count; two orders of one item stay two rows; money has two
-    // decimals.
+    // Both ends of the month count; two orders of one item stay two rows; the price in the
+    // general number format, the line amount with two decimals.
     QCOMPARE(rows(m.data()), (QList<QStringList>{
-                                 {"01. 03. 2030", "obed", "Guláš", "3.50", "2", "7.00", "admin 28.2.", "01.03.2030 11:30:00"},
-                                 {"15. 03. 2030", "obed", "Guláš", "4.20", "1", "4.20", "web", ""},
-                                 {"15. 03. 2030", "obed", "Guláš", "4.20", "1", "4.20", "web", ""},
-                                 {"31. 03. 2030", "raňajky", "Buchty", "2.00", "1", "2.00", "", ""},
+                                 {"01. 03. 2030", "obed", "Guláš", "3.5", "2", "7.00", "admin 28.2.", "01.03.2030 11:30:00"},
+                                 {"15. 03. 2030", "obed", "Guláš", "4.2", "1", "4.20", "web", ""},
+                                 {"15. 03. 2030", "obed", "Guláš", "4.2", "1", "4.20", "web", ""},
+                                 {"31. 03. 2030", "raňajky", "Buchty", "2", "1", "2.00", "", ""},
                              }));
     double total = 0;
     for (int r = 0; r < m->rowCount(); ++r)
         total += m->index(r, 5).data(OrderModel::MoneyRole).toDouble();
     QCOMPARE(total, 17.40);
-    QCOMPARE(m->index(0, 3).data(OrderModel::MoneyRole).toDouble(), 3.5);
+    QCOMPARE(OrderModel::amount(m->index(0, 3)), 3.5);
 
     m.reset(reader.personDateOrders(QDate(2030, 5, 1), QDate(2030, 5, 31), 1));
     QCOMPARE(m->rowCount(), 0);

@@ -5,7 +5,9 @@
 #include "menuplugininterface.h"
 #include "tarvowindow.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 
 namespace CateringWindow {
@@ -29,6 +31,21 @@ inline QAction *pageAction(TarvoWindow *w, const QString &text)
         if (a->text() == text)
             return a;
     return nullptr;
+}
+
+// The row of the person box (its model's column 0 is the uid), -1 when not listed.
+inline int personRow(const QComboBox *people, int uid)
+{
+    for (int r = 0; r < people->count(); ++r)
+        if (people->model()->index(r, 0).data().toInt() == uid)
+            return r;
+    return -1;
+}
+
+// The uid of the person box's current person, 0 without one.
+inline int personUid(const QComboBox *people)
+{
+    return people->currentIndex() >= 0 ? people->model()->index(people->currentIndex(), 0).data().toInt() : 0;
 }
 
 } // namespace CateringWindow

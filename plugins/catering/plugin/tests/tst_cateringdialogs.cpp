@@ -149,7 +149,7 @@ class TestCateringDialogs : public QObject
     {
         QWidget *page = menuPage(true);
         auto *people = page->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"));
-        people->setCurrentIndex(people->findData(uid));
+        people->setCurrentIndex(personRow(people, uid));
         auto *week = page->findChild<QComboBox *>(QStringLiteral("comboBox"));
         const int current = week->currentIndex();
         if (date < m_monday)
@@ -454,8 +454,8 @@ private slots:
         auto *people = page->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"));
         auto *week = page->findChild<QComboBox *>(QStringLiteral("comboBox"));
         const int current = week->currentIndex();
-        people->setCurrentIndex(people->findData(4));
-        QCOMPARE(people->currentData().toInt(), 4);
+        people->setCurrentIndex(personRow(people, 4));
+        QCOMPARE(personUid(people), 4);
         for (int day = 0; day < 7; ++day) {
             QWidget *t = tile(page, m_monday.addDays(day));
             QVERIFY(t);
@@ -477,7 +477,7 @@ private slots:
                      m_ui->messages.first().text.endsWith(period),
                  qPrintable(m_ui->messages.first().text));
         QCOMPARE(people->currentIndex(), -1);
-        QCOMPARE(people->findData(4), -1);
+        QCOMPARE(personRow(people, 4), -1);
         for (QWidget *t : page->findChildren<QWidget *>(QStringLiteral("DayMenuWidget")))
             QVERIFY(!t->isEnabled());
 
@@ -527,7 +527,7 @@ private slots:
             QVERIFY(!d->findChild<QPushButton *>(QStringLiteral("pushButtonDelete"))->isHidden());
             QCOMPARE(d->findChild<QComboBox *>(QStringLiteral("comboBoxSupplier"))->currentIndex(), -1);
             auto *price = d->findChild<QLineEdit *>(QStringLiteral("lineEditPrice"));
-            QCOMPARE(price->text(), QStringLiteral("2"));
+            QCOMPARE(price->text(), QStringLiteral("2,00"));  // two decimals, the user's decimal sign
             price->clear();
             QTest::keyClicks(price, QStringLiteral("3,505"));  // the third decimal is refused
             QCOMPARE(price->text(), QStringLiteral("3,50"));
@@ -539,7 +539,7 @@ private slots:
         QCOMPARE(scalar(m_db, "SELECT supplierID IS NULL AND price = 3.5 FROM cat_foods WHERE foodID = 24"), 1);
     }
 
-    void sendTimesAreEditedAndSavedWithTheSupplier()
+    void sendTimesAreStoredAtOnce()
     {
         QVERIFY(exec(m_db, "INSERT INTO cat_promailsdelay (proMailDelayID, supplierID, sendtime, daysto) VALUES "
                            "(50, 2, '10:00', 1), (51, 2, '07:30', 2)"));
@@ -556,6 +556,7 @@ private slots:
             button->click();
             return ran;
         };
+        const auto stored = [&]() { return scalar(m_db, "SELECT COUNT(*) FROM cat_promailsdelay WHERE supplierID = 2"); };
 
         m_ui->clear();
         m_ui->buttonAnswers = {QMessageBox::Ok};
@@ -568,7 +569,7 @@ private slots:
             auto *remove = dialog->findChild<QPushButton *>(QStringLiteral("pushButtonZmazatOdosielanie"));
             QVERIFY(!edit->isEnabled() && !remove->isEnabled());
 
-            // Edit 07:30 / 2 days to 08:15 / 0 days: it moves to its place in the order.
+            // Edit 07:30 / 2 days to 08:15 / 0 days: stored at once under its id, listed in its place.
             times->setCurrentIndex(times->model()->index(1, 1));
             QVERIFY(edit->isEnabled());
             QVERIFY(inTimeDialog(edit, [](QDialog *d) {
@@ -582,10 +583,11 @@ private slots:
                 days->setValue(0);
                 d->findChild<QPushButton *>(QStringLiteral("pushButtonSave"))->click();
             }));
+            QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_promailsdelay WHERE proMailDelayID = 51 AND sendtime = '08:15' AND daysto = 0"), 1);
             QCOMPARE(entries(times), (QStringList{"08:15 - 0 dní pred výdajom.", "10:00 - 1 dní pred výdajom."}));
             QVERIFY(!edit->isEnabled());
 
-            // A new entry saved untouched: 00:00 on the serving day.
+            // A new entry saved untouched: 00:00 on the serving day; Cancel stores nothing.
             QVERIFY(inTimeDialog(add, [](QDialog *d) {
                 QCOMPARE(d->property("editState").toString(), QStringLiteral("add"));
                 QVERIFY(!d->findChild<QPushButton *>(QStringLiteral("pushButtonDelete"))->isEnabled());
@@ -594,24 +596,21 @@ private slots:
             }));
             QCOMPARE(entries(times), (QStringList{"00:00 - 0 dní pred výdajom.", "08:15 - 0 dní pred výdajom.",
                                                   "10:00 - 1 dní pred výdajom."}));
-            // Cancel in the send-time dialog changes nothing; delete asks first.
             QVERIFY(inTimeDialog(add, [](QDialog *d) { d->findChild<QPushButton *>(QStringLiteral("pushButtonCancel"))->click(); }));
-            QCOMPARE(times->model()->rowCount(), 3);
+            QCOMPARE(stored(), 3);
+            // Delete asks first, then deletes at once.
             times->setCurrentIndex(times->model()->index(2, 1));
             remove->click();
             QCOMPARE(m_ui->messages.last().title, QStringLiteral("Zmazanie času odosielania mailu dodávateľovi!"));
             QCOMPARE(m_ui->messages.last().text, QStringLiteral("Naozaj chcete zmazať čas 10:00 - 1 dní pred výdajom.?"));
             QCOMPARE(entries(times), (QStringList{"00:00 - 0 dní pred výdajom.", "08:15 - 0 dní pred výdajom."}));
-            // Nothing is stored before the supplier is saved.
-            QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_promailsdelay WHERE supplierID = 2 AND proMailDelayID IN (50, 51)"), 2);
-            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonSave"))->click();
+            QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_promailsdelay WHERE proMailDelayID = 50"), 0);
+            // Cancelling the supplier dialog does not undo them.
+            dialog->findChild<QPushButton *>(QStringLiteral("pushButtonCancel"))->click();
         }));
-        // The edited entry keeps its id (the order server marks sent items with it).
-        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_promailsdelay WHERE supplierID = 2"), 2);
-        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_promailsdelay WHERE proMailDelayID = 51 AND sendtime = '08:15' AND daysto = 0"), 1);
-        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_promailsdelay WHERE proMailDelayID NOT IN (50, 51) AND sendtime = '00:00' AND daysto = 0"), 1);
+        QCOMPARE(stored(), 2);
 
-        // Deleting in the send-time dialog, then cancelling the supplier dialog, stores nothing.
+        // Delete in the send-time dialog: at once, without a question.
         QVERIFY(inSupplierDialog([&](QDialog *dialog) {
             auto *times = dialog->findChild<QListView *>(QStringLiteral("listViewOdosielanie"));
             times->setCurrentIndex(times->model()->index(0, 1));
@@ -621,7 +620,8 @@ private slots:
             QCOMPARE(times->model()->rowCount(), 1);
             dialog->findChild<QPushButton *>(QStringLiteral("pushButtonCancel"))->click();
         }));
-        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_promailsdelay WHERE supplierID = 2"), 2);
+        QCOMPARE(stored(), 1);
+        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_promailsdelay WHERE proMailDelayID = 51"), 1);
     }
 
     void supplierMailsAreCheckedAndSavedWithTheSupplier()

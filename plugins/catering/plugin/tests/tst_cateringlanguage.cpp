@@ -6,6 +6,7 @@
 // open during a switch follow it at once, keeping what was chosen on them.
 // With TARVO_SCREENSHOT_DIR set, every page and dialog is saved there as catering-<name>-<lang>.png.
 #include "cateringwindow.h"
+#include "keptprints.h"
 #include "menuplugininterface.h"
 #include "schemasetup.h"
 #include "sourcelanguage.h"
@@ -22,12 +23,14 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -163,6 +166,10 @@ QString tileCut(QWidget *menuPage)
             if (other != t && other->isVisible() && other->geometry().intersects(t->geometry()))
                 return QStringLiteral("%1: the tile lies over %2 (%3 px high, %4 px)")
                     .arg(name(t), name(other)).arg(t->height()).arg((t->geometry() & other->geometry()).height());
+        // The date on one line, whatever the width: the weekday goes under it instead.
+        auto *date = t->findChild<QLabel *>(QStringLiteral("labeldate"));
+        if (date && date->isVisible() && date->wordWrap() && date->heightForWidth(date->width()) >= 2 * date->fontMetrics().lineSpacing())
+            return QStringLiteral("%1: the date \"%2\" wraps in %3 px").arg(name(t), date->text()).arg(date->width());
         const QRect inner = panel->rect().adjusted(2, 2, -2, -2);
         for (QWidget *w : panel->findChildren<QWidget *>()) {
             if (!w->isVisible() || !(qobject_cast<QLabel *>(w) || qobject_cast<QAbstractButton *>(w)))
@@ -299,8 +306,9 @@ class TestCateringLanguage : public QObject
     // otherwise `why` names the first fault.
     static bool fitsWhole(QWidget *page, QString *why)
     {
+        // A scrolled widget wider than its view scrolls, also before the bar is drawn.
         for (QScrollArea *area : page->findChildren<QScrollArea *>())
-            if (area->horizontalScrollBar()->isVisible()) {
+            if (area->horizontalScrollBar()->isVisible() || (area->widget() && area->widget()->width() > area->viewport()->width())) {
                 *why = QStringLiteral("%1 scrolls sideways: %2 px in %3 px").arg(page->objectName())
                            .arg(area->widget()->width()).arg(area->viewport()->width());
                 return false;
@@ -427,6 +435,46 @@ class TestCateringLanguage : public QObject
             m_found << QStringLiteral("%1: no dialog opened").arg(name);
     }
 
+    // The control export and the weekly menu print in the chosen language: the workbook's
+    // captions and legend, its default name and the file named in the message; the print's
+    // captions. Both are kept for a look through LibreOffice (TARVO_PRINTS_KEEP).
+    void outputsInTheLanguage(QWidget *menuPage)
+    {
+        const bool de = m_language == QLatin1String("de");
+        const QString book = QDir(m_files.path()).filePath(QStringLiteral("control-%1.xlsx").arg(m_language));
+        m_ui->clear();
+        m_ui->fileAnswers = {book};
+        child(menuPage, "toolButtonExport")->click();
+        QVERIFY(!m_ui->saveStartPaths.isEmpty());
+        QCOMPARE(QFileInfo(m_ui->saveStartPaths.last()).fileName(), de ? QStringLiteral("Kontrollexport.xlsx") : QStringLiteral("Control export.xlsx"));
+        QCOMPARE(m_ui->messages.size(), 1);
+        QVERIFY2(m_ui->messages.first().text.contains(QDir::toNativeSeparators(book)), qPrintable(m_ui->messages.first().text));
+        TestPrints::keep(book);
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral("-c"), QStringLiteral("import openpyxl, sys\nws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+                                                      "print(ws['A4'].value)\nprint(ws['A7'].value)\nprint(ws['C10'].value)"),
+                 book});
+        QVERIFY(p.waitForFinished(60000) && p.exitCode() == 0);
+        const QStringList cells = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+        QCOMPARE(cells.value(0), de ? QStringLiteral("Kostenstelle:") : QStringLiteral("Cost centre:"));
+        QVERIFY2(cells.value(1).startsWith(de ? QStringLiteral("LEGENDE: ") : QStringLiteral("KEY: ")), qPrintable(cells.value(1)));
+        QCOMPARE(cells.value(2), de ? QStringLiteral("1.") : QStringLiteral("1"));
+
+        const QString pdf = QDir(m_files.path()).filePath(QStringLiteral("weekly-%1.pdf").arg(m_language));
+        bool printed = false;
+        QVERIFY(QMetaObject::invokeMethod(menuPage, "printWeekly", Q_RETURN_ARG(bool, printed), Q_ARG(QString, pdf)));
+        QVERIFY(printed);
+        TestPrints::keep(pdf);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(60000));
+        const QString weekly = QString::fromUtf8(text.readAllStandardOutput());
+        for (const QString &caption : de ? QStringList{"Wochenmenü", "Preis", "Typ", "Bezeichnung"} : QStringList{"Weekly menu", "Price", "Type", "Name"})
+            QVERIFY2(weekly.contains(caption), qPrintable(caption + QLatin1String(" | ") + weekly));
+        QVERIFY2(!weekly.contains(QStringLiteral("Týždenné")), qPrintable(weekly));
+    }
+
     template <typename T = QAbstractButton>
     static T *child(QWidget *w, const char *name)
     {
@@ -543,6 +591,7 @@ private slots:
         QTRY_VERIFY2(tileCut(menuPage).isEmpty(), qPrintable(tileCut(menuPage)));
         shoot(m_window, QStringLiteral("menu-smallest"));
         setSmallest(false);
+        outputsInTheLanguage(menuPage);
         QWidget *today = tile(menuPage, m_today);
         inDialog(child(today, "toolButEdit"), QStringLiteral("DialogMenu"));
         today = tile(menuPage, m_today);
@@ -567,7 +616,7 @@ private slots:
         child(menuPage, "butOrdersSwitch")->click();
         auto *people = child<QComboBox>(menuPage, "comboBoxPeople");
         QVERIFY(people);
-        people->setCurrentIndex(people->findData(1));
+        people->setCurrentIndex(personRow(people, 1));
         QTRY_VERIFY(tile(menuPage, m_other) && tile(menuPage, m_other)->isVisible());
         checkWidget(QStringLiteral("orders"), menuPage);
         shoot(m_window, QStringLiteral("orders"));
@@ -610,7 +659,12 @@ private slots:
         shoot(m_window, QStringLiteral("suppliers"));
         // On a 960 x 600 screen too, the labels then above their fields.
         setSmallest(true);
+        // Checked once the sidebar has settled and the labels have moved above their fields.
+        QVERIFY(QTest::qWaitFor([&]() { return m_window->findChildren<QAbstractAnimation *>().isEmpty(); }));
         QTRY_VERIFY2(fitsWhole(suppliers, &cut), qPrintable(cut));
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY2(fitsWhole(suppliers, &cut), qPrintable(cut));
         shoot(m_window, QStringLiteral("suppliers-smallest"));
         setSmallest(false);
         QTRY_VERIFY2(fitsWhole(suppliers, &cut), qPrintable(cut));
@@ -671,7 +725,7 @@ private slots:
         auto *people = child<QComboBox>(menuPage, "comboBoxPeople");
         auto *weeks = child<QComboBox>(menuPage, "comboBox");
         QVERIFY(people && weeks);
-        people->setCurrentIndex(people->findData(1));
+        people->setCurrentIndex(personRow(people, 1));
         QTRY_VERIFY(tile(menuPage, m_other) && tile(menuPage, m_other)->isVisible());
         switchInDialog([&]() { child(tile(menuPage, m_other), "toolButtonOrder")->click(); }, QStringLiteral("OrderDialog"));
         switchInDialog([&]() { child(menuPage, "toolButton")->click(); }, QStringLiteral("PeopleComboboxDialog"));
@@ -683,7 +737,7 @@ private slots:
         shoot(m_window, QStringLiteral("switched-orders"));
         QCOMPARE(m_window->centralWidget(), menuPage);
         QVERIFY(child(menuPage, "butOrdersSwitch")->isChecked());
-        QCOMPARE(people->currentData().toInt(), 1);
+        QCOMPARE(personUid(people), 1);
         QCOMPARE(weeks->currentIndex(), week);
         QVERIFY(weeks->currentText() != englishWeek);
         QVERIFY(child(menuPage, "toolButtonMonthly")->text() != englishMonthly);
@@ -694,7 +748,7 @@ private slots:
         switchTo(QStringLiteral("en"));
         checkWidget(QStringLiteral("switched menu"), menuPage);
         QCOMPARE(weeks->currentIndex(), week - 1);
-        QCOMPARE(people->currentData().toInt(), 1);
+        QCOMPARE(personUid(people), 1);
 
         // Foods: the chosen meal type and food stay, the preview too.
         QWidget *foods = openPage(1);

@@ -236,7 +236,7 @@ private slots:
         selectBranch(page, QString());
         setMode(page, true);
         auto *people = page->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"));
-        people->setCurrentIndex(people->findData(1));
+        people->setCurrentIndex(personRow(people, 1));
         const QString personPdf = m_out.filePath(QStringLiteral("person.pdf"));
         QVERIFY(QMetaObject::invokeMethod(page, "printMonthly", Q_RETURN_ARG(bool, ok), Q_ARG(QString, personPdf)));
         QVERIFY(ok);
@@ -296,7 +296,7 @@ private slots:
         // One person's listing: the person in the title, the total from price × quantity.
         setMode(page, true);
         auto *people = page->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"));
-        people->setCurrentIndex(people->findData(1));
+        people->setCurrentIndex(personRow(people, 1));
         const QString listing = m_out.filePath(QStringLiteral("mesacny_vypis_objednanej_stravy.xls"));
         m_ui->clear();
         m_ui->fileAnswers = {listing};
@@ -313,11 +313,12 @@ private slots:
         QCOMPARE(cellValue(sheet, 4, 5).toDouble(), 7.0);
         QCOMPARE(cellValue(sheet, 4, 7).toString(), m_first.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 11:30:00"));
         QCOMPARE(cellValue(sheet, 9, 0).toString(), QStringLiteral("Cena celkom:"));
-        QVERIFY(cellValue(sheet, 9, 5).toDouble() == 13.2);  // under "C. celkom"
+        QVERIFY(cellValue(sheet, 9, 3).toDouble() == 13.2);  // under the prices, beside "Cena celkom:"
+        QVERIFY(cellValue(sheet, 9, 5).isUndefined());
         QCOMPARE(cellValue(sheet, 15, 1).toString(), QStringLiteral("Zelvano Tarvo"));
 
         // A month without orders, written as XLSX where the name asks for it.
-        people->setCurrentIndex(people->findData(4));
+        people->setCurrentIndex(personRow(people, 4));
         const QString empty = m_out.filePath(QStringLiteral("empty.xlsx"));
         m_ui->clear();
         m_ui->fileAnswers = {empty};
@@ -328,8 +329,8 @@ private slots:
         QVERIFY2(cellValue(sheet, 0, 0).toString().endsWith(QStringLiteral(", ID: [14] Tichý Karol")), qPrintable(cellValue(sheet, 0, 0).toString()));
         QCOMPARE(cellValue(sheet, 3, 0).toString(), QStringLiteral("Dátum"));
         QCOMPARE(cellValue(sheet, 6, 0).toString(), QStringLiteral("Cena celkom:"));
-        QCOMPARE(cellValue(sheet, 6, 5).toDouble(), 0.0);
-        QCOMPARE(cellFormat(sheet, 6, 5), QStringLiteral("#0.00 €"));
+        QCOMPARE(cellValue(sheet, 6, 3).toDouble(), 0.0);
+        QCOMPARE(cellFormat(sheet, 6, 3), QStringLiteral("#0.00 €"));
         QCOMPARE(cellValue(sheet, 12, 1).toString(), QStringLiteral("Zelvano Tarvo"));
 
         // A file that cannot be written is named in the failure box.
@@ -423,7 +424,7 @@ private slots:
         // The person's orders of the day from the same tile in the orders mode.
         setMode(page, true);
         auto *people = page->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"));
-        people->setCurrentIndex(people->findData(1));
+        people->setCurrentIndex(personRow(people, 1));
         const QString personPdf = m_out.filePath(QStringLiteral("personday.pdf"));
         ok = false;
         QVERIFY(QMetaObject::invokeMethod(tile, "printPersonReport", Q_RETURN_ARG(bool, ok), Q_ARG(QString, personPdf)));

@@ -150,7 +150,7 @@ private slots:
         auto *people = menuPage->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"));
         QVERIFY(!people->isHidden());
         QCOMPARE(people->count(), 2);
-        people->setCurrentIndex(people->findData(1));
+        people->setCurrentIndex(personRow(people, 1));
         today = tile(menuPage, m_today);
         auto *order = today->findChild<QAbstractButton *>(QStringLiteral("toolButtonOrder"));
         QVERIFY(order && order->isEnabled());
@@ -221,7 +221,7 @@ private slots:
         }
         menuPage->findChild<QToolButton *>(QStringLiteral("butOrdersSwitch"))->click();
         auto *people = menuPage->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"));
-        people->setCurrentIndex(people->findData(2));
+        people->setCurrentIndex(personRow(people, 2));
         QWidget *today = tile(menuPage, m_today);
         table = today->findChild<QTableView *>(QStringLiteral("tableView"));
         QStringList rows;
@@ -280,8 +280,13 @@ private slots:
             QVERIFY(dialog);
             auto *foods = dialog->findChild<QListView *>(QStringLiteral("listViewFood"));
             QCOMPARE(foods->model()->rowCount(), 1);  // Buchty, the one food not on the menu
+            auto *notice = dialog->findChild<QLabel *>(QStringLiteral("labelAddFood"));
+            QVERIFY(notice->isHidden());
             foods->setCurrentIndex(foods->model()->index(0, 0));
             dialog->findChild<QToolButton *>(QStringLiteral("toolButtonR"))->click();
+            // Nothing else offered: the notice says where the offer comes from.
+            QVERIFY(!notice->isHidden());
+            QVERIFY2(notice->text().contains(QStringLiteral("Dodávatelia")), qPrintable(notice->text()));
             // Guláš has orders: it stays on the menu.
             auto *menu = dialog->findChild<QTableView *>(QStringLiteral("tableViewMenu"));
             for (int r = 0; r < menu->model()->rowCount(); ++r)
@@ -337,13 +342,18 @@ private slots:
         QWidget *menuPage = page(m_window, "MenuWidget");
         menuPage->findChild<QToolButton *>(QStringLiteral("butOrdersSwitch"))->click();
         auto *people = menuPage->findChild<QComboBox *>(QStringLiteral("comboBoxPeople"));
-        people->setCurrentIndex(people->findData(2));
+        people->setCurrentIndex(personRow(people, 2));
         auto choose = [&](const QString &filter, bool ok) {
             QTimer::singleShot(0, this, [=]() {
                 QWidget *dialog = QApplication::activeModalWidget();
                 QVERIFY(dialog);
                 dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(filter);
                 auto *confirm = dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"));
+                // Typing chooses nobody; the first person listed is chosen by hand.
+                QVERIFY(!confirm->isEnabled());
+                auto *list = dialog->findChild<QListView *>(QStringLiteral("listView"));
+                if (list->model()->rowCount() > 0)
+                    list->setCurrentIndex(list->model()->index(0, 1));
                 // Nobody matching: nothing to confirm.
                 if (ok && confirm->isEnabled())
                     confirm->click();
@@ -353,11 +363,11 @@ private slots:
             menuPage->findChild<QToolButton *>(QStringLiteral("toolButton"))->click();
         };
         choose(QStringLiteral("nov"), false);  // Cancel changes nothing
-        QCOMPARE(people->currentData().toInt(), 2);
+        QCOMPARE(personUid(people), 2);
         choose(QStringLiteral("star"), true);  // nobody of this week matches
-        QCOMPARE(people->currentData().toInt(), 2);
+        QCOMPARE(personUid(people), 2);
         choose(QStringLiteral("nov"), true);
-        QCOMPARE(people->currentData().toInt(), 1);
+        QCOMPARE(personUid(people), 1);
         QCOMPARE(people->count(), 2);
     }
 
@@ -392,11 +402,14 @@ private slots:
         for (int i = 0; i < people->count(); ++i)
             listed << people->itemText(i);
         QCOMPARE(listed, (QStringList{"[12] Malý Peter", "[11] Nová Jana"}));
-        people->setCurrentIndex(people->findData(2));
+        people->setCurrentIndex(personRow(people, 2));
         QTimer::singleShot(0, this, [=]() {
             QWidget *dialog = QApplication::activeModalWidget();
             QVERIFY(dialog);
             dialog->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(QStringLiteral("nov"));
+            auto *list = dialog->findChild<QListView *>(QStringLiteral("listView"));
+            if (list->model()->rowCount() > 0)
+                list->setCurrentIndex(list->model()->index(0, 1));
             auto *confirm = dialog->findChild<QPushButton *>(QStringLiteral("pushButtonOk"));
             if (confirm->isEnabled())
                 confirm->click();
@@ -404,7 +417,7 @@ private slots:
                 dialog->findChild<QPushButton *>(QStringLiteral("pushButtonCancel"))->click();
         });
         menuPage->findChild<QToolButton *>(QStringLiteral("toolButton"))->click();
-        QCOMPARE(people->currentData().toInt(), 1);
+        QCOMPARE(personUid(people), 1);
     }
 
     void weeklyMenuPrint()
