@@ -1,6 +1,7 @@
 // Recalculation marks written by another program while a person is being calculated (after the
 // run has read his data, before it writes) outlive the run: the next run recalculates the
-// person, and the results equal a calculation from scratch.
+// person, and the results equal a calculation from scratch. A mark written after the run chose
+// its people, before it took the person, moves the run's start back.
 
 #include "engine/kalvet.h"
 #include "repository/kalvetrepository.h"
@@ -35,11 +36,13 @@ private slots:
     void markDuringRunSurvives();
 
 private:
-    // One run over everybody due; `during` runs when the edited person's data is read.
-    void calculate(bool batches, const std::function<void()> &during = {});
+    // One run over everybody due; `during` runs when the edited person's data is read (or, with
+    // `afterChoice`, when the run has chosen its people).
+    void calculate(bool batches, const std::function<void()> &during = {}, bool afterChoice = false);
     QStringList results();
 
     QSqlDatabase m_db;
+    uint m_today = 0;
 };
 
 void TestKalvetMarks::initTestCase()
@@ -69,15 +72,21 @@ void TestKalvetMarks::init()
     }
 }
 
-void TestKalvetMarks::calculate(bool batches, const std::function<void()> &during)
+void TestKalvetMarks::calculate(bool batches, const std::function<void()> &during, bool afterChoice)
 {
     std::unique_ptr<KalvetRepository> repo(batches ? new KalvetRepository : new OneByOneRepository);
     repo->setDatabase(m_db, true);
     Kalvet engine(static_cast<ICalcRepository *>(repo.get()));
-    engine.settings.todayMidnight = day(2026, 3, 31);
+    engine.settings.todayMidnight = m_today;
     bool done = false;
     connect(&engine, &Kalvet::sigBeginCalculation, this, [&](uint uid) {
-        if (uid == Edited && during && !done) {
+        if (uid == Edited && during && !done && !afterChoice) {
+            done = true;
+            during();
+        }
+    });
+    connect(&engine, &Kalvet::peopleSelected, this, [&] {
+        if (during && afterChoice) {
             done = true;
             during();
         }
@@ -116,13 +125,18 @@ void TestKalvetMarks::markDuringRunSurvives_data()
     QTest::addColumn<bool>("batches");
     QTest::addColumn<int>("markedBefore");  // the day of a mark pending before the run (0: none)
     QTest::addColumn<int>("markedDuring");
+    QTest::addColumn<bool>("afterChoice");
     // Due for the day's run only: the mark during the run moves the last-calculated day back.
-    QTest::newRow("calculated, batch") << true << 0 << 4;
-    QTest::newRow("calculated, one by one") << false << 0 << 4;
+    QTest::newRow("calculated, batch") << true << 0 << 4 << false;
+    QTest::newRow("calculated, one by one") << false << 0 << 4 << false;
     // A mark from the 3rd is pending: the one of the 5th leaves the last-calculated day as it is
     // and marks day rows that were marked already.
-    QTest::newRow("marked before, batch") << true << 3 << 5;
-    QTest::newRow("marked before, one by one") << false << 3 << 5;
+    QTest::newRow("marked before, batch") << true << 3 << 5 << false;
+    QTest::newRow("marked before, one by one") << false << 3 << 5 << false;
+    // Chosen from the end of April, his last-calculated day moved back to March before the run
+    // takes him.
+    QTest::newRow("marked after the choice, batch") << true << 0 << 4 << true;
+    QTest::newRow("marked after the choice, one by one") << false << 0 << 4 << true;
 }
 
 void TestKalvetMarks::markDuringRunSurvives()
@@ -130,32 +144,38 @@ void TestKalvetMarks::markDuringRunSurvives()
     QFETCH(bool, batches);
     QFETCH(int, markedBefore);
     QFETCH(int, markedDuring);
+    QFETCH(bool, afterChoice);
+    // Calculated up to March's end, where the run rewrites the marked days; after the choice up
+    // to April's, so that a mark in March lies in a month the run would not go back to.
+    m_today = afterChoice ? day(2026, 4, 30) : day(2026, 3, 31);
     // Another program's connection, which never waits long for the run's locks.
     QSqlDatabase other = QSqlDatabase::cloneDatabase(m_db, QStringLiteral("kalvetmarks.other"));
     QVERIFY(other.open());
     QVERIFY(exec(other, "SET SESSION innodb_lock_wait_timeout = 5"));
     // A mark as the request and web writers write it: the day rows from the day on, the
-    // last-calculated day back to the day before.
-    const auto mark = [&other](int dom) {
+    // last-calculated day back to the day before; as the person dialog writes it, only the latter.
+    const auto mark = [&other](int dom, bool days = true) {
         const uint from = day(2026, 3, dom);
-        QVERIFY(exec(other, "UPDATE atten SET ok = -1 WHERE `lock` = 0 AND uid = ? AND `date` >= ?", {Edited, from}));
+        if (days)
+            QVERIFY(exec(other, "UPDATE atten SET ok = -1 WHERE `lock` = 0 AND uid = ? AND `date` >= ?", {Edited, from}));
         QVERIFY(exec(other, "UPDATE people SET lastCalc = ? WHERE uid = ? AND lastCalc > ?",
                      {from - 86400, Edited, from - 86400}));
     };
 
     calculate(batches);
-    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM people WHERE lastCalc = ?", {day(2026, 3, 31)}).toInt(), People);
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM people WHERE lastCalc = ?", {m_today}).toInt(), People);
     // Everybody due for the day's run.
     QVERIFY(exec(m_db, "UPDATE people SET lct = 0"));
     if (markedBefore)
         mark(markedBefore);
-    // While the edited person is being calculated, his arrival of the day moves two hours later.
+    // While the edited person is being calculated (or once the run has chosen him), his arrival
+    // of the day moves two hours later.
     calculate(batches, [&] {
         QVERIFY(exec(other, "UPDATE inters_data SET `date` = `date` + 7200 WHERE uid = ? AND type = ? AND `date` >= ? "
                             "AND `date` < ?",
                      {Edited, int(PassageEntry), day(2026, 3, markedDuring), day(2026, 3, markedDuring + 1)}));
-        mark(markedDuring);
-    });
+        mark(markedDuring, !afterChoice);
+    }, afterChoice);
     // The next run: nobody is due for the day's run any more, only by a mark.
     calculate(batches);
     const QStringList recalculated = results();
