@@ -293,6 +293,20 @@ bool loadMonthDays(uint uid, uint monthKey, MonthDays *out, const QSqlDatabase &
 bool BookedDays::load(uint uid, qint64 from, qint64 to, const QSqlDatabase &db)
 {
     m_spans.clear();
+    m_dayBefore.clear();
+    QSqlQuery c(db);
+    c.setForwardOnly(true);
+    c.prepare(QStringLiteral("SELECT `from` FROM atten_data WHERE uid = ? AND man = 0 AND del = 0 AND (flags & 2) AND "
+                             "`from` >= ? AND `from` < ?"));
+    c.addBindValue(uid);
+    c.addBindValue(tsPrevDayStart(from));
+    c.addBindValue(tsNextDayStart(to));
+    if (!c.exec()) {
+        qWarning("BookedDays::load() - SQL ERROR: %s", qPrintable(c.lastError().text()));
+        return false;
+    }
+    while (c.next())
+        m_dayBefore.insert(c.value(0).toLongLong());
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT `date`, entry, `leave` FROM atten WHERE uid = ? AND `date` >= ? AND `date` < ? "
@@ -313,6 +327,8 @@ bool BookedDays::load(uint uid, qint64 from, qint64 to, const QSqlDatabase &db)
 
 qint64 BookedDays::dayOf(qint64 start) const
 {
+    if (m_dayBefore.contains(start))
+        return tsPrevDayStart(tsDayStart(start));
     for (const Span &s : m_spans)
         if (start >= s.begin && start < s.end)
             return s.day;

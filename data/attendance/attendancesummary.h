@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -72,13 +73,17 @@ struct MonthDays
 // False (with the counts as far as read) when a query failed.
 bool loadMonthDays(uint uid, uint monthKey, MonthDays *out, const QSqlDatabase &db = QSqlDatabase::database());
 
-// The day each of a person's interruption records is booked on: the day whose span from
-// arrival to departure holds the record's start (so a night shift's break after midnight
-// belongs to the shift's day), else the day the record starts on.
+// The day each of a person's interruption records is booked on, as the calculation booked it: a
+// calculated record that belongs to the day before the day it starts on says so (its `flags` bit
+// 0x02: a night shift's break after midnight, the time not accepted after the shift, an errand
+// for the rest of it); any other record belongs to the day whose span from arrival to departure
+// holds its start (records entered by hand, rows stored before the bit), else to the day it
+// starts on.
 class BookedDays
 {
 public:
-    // Reads the spans of the person's days from the day before `from` to `to` (midnights).
+    // Reads the spans of the person's days and his calculated records from the day before
+    // `from` to `to` (midnights).
     bool load(uint uid, qint64 from, qint64 to, const QSqlDatabase &db = QSqlDatabase::database());
     // The midnight of the day a record starting at `start` is booked on.
     qint64 dayOf(qint64 start) const;
@@ -89,4 +94,5 @@ private:
         qint64 day, begin, end;
     };
     QList<Span> m_spans;
+    QSet<qint64> m_dayBefore;  // starts of the calculated records that belong to the day before
 };

@@ -71,6 +71,10 @@ public:
     // later writes are skipped. endPersonWrites(ok) stores the unit when ok and nothing failed,
     // otherwise drops it and clears the mark, leaving the person due; then it frees the person.
     virtual bool beginPersonWrites(quint32 uid) { Q_UNUSED(uid); return true; }
+    // The person's last-calculated day as stored when the unit (or its batch) took the person,
+    // before his data was read; false when the repository does not know it. A mark written
+    // after that (a last-calculated day moved back, a day marked again) outlives the unit.
+    virtual bool takenLastCalc(quint32 uid, quint32 *lastCalc) { Q_UNUSED(uid); Q_UNUSED(lastCalc); return false; }
     virtual PersonOutcome endPersonWrites(quint32 uid, bool ok)
     {
         if (!ok)

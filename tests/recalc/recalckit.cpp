@@ -20,8 +20,13 @@
 #include <QSqlRecord>
 #include <QtTest>
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace Recalc {
 
@@ -356,7 +361,10 @@ bool createCompany(QSqlDatabase &db, QString *why)
     std::sort(planned.begin(), planned.end());
     if (!planShift(Cyril, 2, planned, why))
         return false;
-    return addDayPassages(Anna, weekdays(first, last, {holiday, QDate(2026, 11, 4)}), 5, 55, 14, 35, why)
+    // Anna is on an approved leave on the 19th and 20th.
+    return addDayPassages(Anna, weekdays(first, last, {holiday, QDate(2026, 11, 4), QDate(2026, 11, 19), QDate(2026, 11, 20)}),
+                          5, 55, 14, 35, why)
+        && approvedRequest(Anna, 3, day(2026, 11, 19), day(2026, 11, 20), why)
         // Boris comes at 07:02 and leaves at 15:41 on the 2nd.
         && addPassage(Boris, at(2026, 11, 2, 7, 2), 1, 1, why) && addPassage(Boris, at(2026, 11, 2, 15, 41), 1, 0, why)
         && addDayPassages(Boris, weekdays(first.addDays(1), last, {holiday}), 7, 30, 16, 10, why)
@@ -406,12 +414,26 @@ QList<Edit> edits()
          }},
         {QStringLiteral("request approved"),
          [](QList<Mark> &, QString *why) { return approvedRequest(Anna, 3, day(2026, 12, 14), day(2026, 12, 15), why); }},
+        {QStringLiteral("request approved in the requests tab"),
+         [](QList<Mark> &marks, QString *why) {
+             const quint32 rid = addRequest(Anna, 3, day(2026, 12, 21), day(2026, 12, 22));
+             return rid && closeInTab(g_plugin, rid, QLatin1Char('A'), marks, why);
+         },
+         true},
+        {QStringLiteral("request cancelled in the requests tab"),
+         [](QList<Mark> &marks, QString *why) {
+             const qint64 rid = number(QSqlDatabase::database(), QStringLiteral("SELECT rid FROM requests WHERE uid = ? "
+                                                                                "AND status = 'A' AND `from` = ?"),
+                                       {quint32(Anna), day(2026, 11, 19)});
+             return rid > 0 && closeInTab(g_plugin, quint32(rid), QLatin1Char('S'), marks, why);
+         },
+         true},
         {QStringLiteral("group changed"),
          [](QList<Mark> &marks, QString *why) { return changeGroup(Boris, 1, marks, why); }},
         {QStringLiteral("begin of employment moved"),
          [](QList<Mark> &marks, QString *why) { return moveBegin(Cyril, day(2026, 11, 16), marks, why); }},
-        // An import of people with a changed group or begin joins the table once the import
-        // marks them for recalculation as the person dialog does.
+        {QStringLiteral("import of a changed group and begin"),
+         [](QList<Mark> &, QString *why) { return importPeople(why); }},
     };
 }
 
@@ -559,8 +581,10 @@ QString bookingFaults(QSqlDatabase &db)
         const qint64 from = q.value(1).toLongLong();
         const qint64 own = tsDayStart(quint32(from));
         const Day before = days.value(uid).value(tsPrevDayStart(own));
-        // Time not accepted after the shift starts where the accepted leave is.
-        const bool inShiftBefore = before.worked && from <= before.end;
+        // Time not accepted after the shift starts where the accepted leave is; work starting
+        // there is a new arrival's.
+        const bool inShiftBefore
+            = before.worked && (from < before.end || (from == before.end && q.value(2).toUInt() != 1));
         const bool booked = q.value(3).toUInt() & 0x02;
         if (inShiftBefore != booked && ++intervals <= 6)
             out << QStringLiteral("person %1: interval of %2 at %3 %4 the day before")
@@ -685,7 +709,8 @@ void checkEdits(QSqlDatabase &db, QSqlDatabase &full, IKalvetPlugin *plugin, con
     for (const Edit &e : qAsConst(list)) {
         QList<Mark> marks;
         QVERIFY2(e.apply(marks, &why), qPrintable(e.name + QStringLiteral(": ") + why));
-        QVERIFY2(path(marks, &why), qPrintable(e.name + QStringLiteral(": ") + why));
+        if (!e.onAsk || !marks.isEmpty())
+            QVERIFY2(path(marks, &why), qPrintable(e.name + QStringLiteral(": ") + why));
         QVERIFY2(calculateFromScratch(db, full, plugin, &why), qPrintable(e.name + QStringLiteral(": ") + why));
         const Results got = results(db);
         if (&e == &list.constFirst() || &e == &list.constLast()) {
@@ -704,6 +729,87 @@ void checkEdits(QSqlDatabase &db, QSqlDatabase &full, IKalvetPlugin *plugin, con
             QVERIFY2(other.isEmpty(), qPrintable(QStringLiteral("after \"%1\": %2").arg(e.name, other)));
         }
     }
+}
+
+void checkEditDuringRun(QSqlDatabase &db, QSqlDatabase &full, IKalvetPlugin *plugin, const Path &path)
+{
+    g_plugin = plugin;
+    QString why;
+    QVERIFY2(createCompany(db, &why), qPrintable(why));
+    QVERIFY2(SchemaSetup::createCurrent(full, &why), qPrintable(why));
+    QVERIFY2(path({}, &why), qPrintable(why));
+
+    // The run stops before the first day row of Dana it writes, until the other program has
+    // written: it holds one user lock while it waits for another, which the other program holds.
+    const QString arrived = QStringLiteral("CONCAT('tarvo.test.arrived.', DATABASE())");
+    const QString pause = QStringLiteral("CONCAT('tarvo.test.pause.', DATABASE())");
+    QVERIFY2(run(db, QStringLiteral("CREATE TRIGGER recalc_pause BEFORE INSERT ON atten FOR EACH ROW BEGIN "
+                                    "IF NEW.uid = %1 AND @recalc_paused IS NULL THEN SET @recalc_paused = 1; "
+                                    "DO GET_LOCK(%2, 0); DO GET_LOCK(%3, 60); DO RELEASE_LOCK(%3); DO RELEASE_LOCK(%2); "
+                                    "END IF; END")
+                                 .arg(quint32(Dana))
+                                 .arg(arrived, pause),
+                 {}, &why),
+             qPrintable(why));
+    std::atomic<int> stage{0};
+    QString otherError;
+    const QString name = db.connectionName();
+    std::thread other([&] {
+        {
+            QSqlDatabase o = QSqlDatabase::cloneDatabase(name, QStringLiteral("recalc.other"));
+            QSqlQuery q(o);
+            const auto fail = [&](const QString &text) {
+                otherError = text + QStringLiteral(": ") + q.lastError().text();
+                stage = 3;
+            };
+            if (!o.open() || !q.exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 10"))
+                || !q.exec(QStringLiteral("SELECT GET_LOCK(%1, 0)").arg(pause)) || !q.next() || q.value(0).toInt() != 1)
+                return fail(QStringLiteral("no pause"));
+            stage = 1;
+            QDeadlineTimer deadline(60000);
+            bool waiting = false;
+            while (!waiting && !deadline.hasExpired()) {
+                waiting = q.exec(QStringLiteral("SELECT IS_USED_LOCK(%1)").arg(arrived)) && q.next() && !q.isNull(0);
+                if (!waiting)
+                    QThread::msleep(5);
+            }
+            if (!waiting)
+                return fail(QStringLiteral("the run did not reach Dana's days"));
+            // Dana's departure of 9 December deleted, and her days marked as the web and the
+            // requests mark them.
+            const qint64 from = day(2026, 12, 9);
+            if (!q.exec(QStringLiteral("UPDATE inters_data SET del = 1 WHERE uid = %1 AND type = 0 AND del = 0 AND `date` >= %2 "
+                                       "AND `date` < %3").arg(quint32(Dana)).arg(from).arg(tsNextDayStart(from)))
+                || q.numRowsAffected() != 1
+                || !q.exec(QStringLiteral("UPDATE atten SET ok = -1 WHERE `lock` = 0 AND uid = %1 AND `date` >= %2")
+                               .arg(quint32(Dana)).arg(from))
+                || !q.exec(QStringLiteral("UPDATE people SET lastCalc = %2 WHERE uid = %1 AND lastCalc > %2")
+                               .arg(quint32(Dana)).arg(tsPrevDayStart(from))))
+                return fail(QStringLiteral("edit"));
+            stage = 2;
+            q.exec(QStringLiteral("SELECT RELEASE_LOCK(%1)").arg(pause));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("recalc.other"));
+    });
+    // Whatever fails from here, the other program ends before the test does.
+    struct Join {
+        std::thread &t;
+        ~Join() { t.join(); }
+    } join{other};
+    QTRY_VERIFY2_WITH_TIMEOUT(stage.load() >= 1, qPrintable(otherError), 20000);
+    // Dana is due from 1 December.
+    const bool ran = path({Mark{Dana, day(2026, 12, 1)}}, &why);
+    QTRY_VERIFY2_WITH_TIMEOUT(stage.load() >= 2, qPrintable(otherError), 60000);
+    QVERIFY2(ran, qPrintable(why));
+    QCOMPARE(stage.load(), 2);
+    QVERIFY2(run(db, QStringLiteral("DROP TRIGGER recalc_pause"), {}, &why), qPrintable(why));
+
+    // The window's or the service's next run.
+    QVERIFY2(path({}, &why), qPrintable(why));
+    QVERIFY2(calculateFromScratch(db, full, plugin, &why), qPrintable(why));
+    const QString diff = differences(results(db), results(full));
+    QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("after an edit during the run, the next run differs from a "
+                                                       "calculation from scratch:\n%1").arg(diff)));
 }
 
 } // namespace Recalc

@@ -41,10 +41,12 @@ struct Edit {
     QString name;
     // Writes on the default connection; the window's recalculation requests go to `marks`.
     std::function<bool(QList<Mark> &marks, QString *why)> apply;
+    // Made in a screen: the path calculates only on the screen's request, as the window does
+    // (its periodic run comes much later).
+    bool onAsk = false;
 };
 
-// The edits, each through the entry point its screen uses. Rows for an import (people with a
-// changed group or begin) belong here too once the import marks its people for recalculation.
+// The edits, each through the entry point its screen uses.
 QList<Edit> edits();
 
 // The window's recalculation request as the desktop program writes it for one person. A thin
@@ -84,8 +86,22 @@ using Check = std::function<QString(const QString &edit)>;
 void checkEdits(QSqlDatabase &db, QSqlDatabase &full, IKalvetPlugin *plugin, const Path &path, quint32 seed,
                 const Check &check = {});
 
+// Creates the company in `db` and calculates it with `path`; then another program edits a person
+// (a departure deleted, his days marked) while `path` calculates him, after the run has read his
+// data and before it writes. The next run of `path` gives what a calculation from scratch gives.
+void checkEditDuringRun(QSqlDatabase &db, QSqlDatabase &full, IKalvetPlugin *plugin, const Path &path);
+
 // The people edits (the person dialog): a new group, a new begin of employment.
 bool changeGroup(quint32 uid, quint32 gid, QList<Mark> &marks, QString *why);
 bool moveBegin(quint32 uid, qint64 begin, QList<Mark> &marks, QString *why);
+// The employee import over existing people: Cyril moves to the flexible group (from 23 November),
+// Dana begins on 4 November.
+bool importPeople(QString *why);
+
+// A new request of a leave from `first` to `last` (0: not stored).
+quint32 addRequest(quint32 uid, quint32 iid, qint64 first, qint64 last);
+// Request `rid` approved ('A') or cancelled ('S') in the requests tab; the tab's recalculation
+// request goes to `marks`.
+bool closeInTab(IKalvetPlugin *plugin, quint32 rid, QChar act, QList<Mark> &marks, QString *why);
 
 } // namespace Recalc

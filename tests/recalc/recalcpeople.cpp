@@ -2,8 +2,12 @@
 // same name).
 #include "recalckit.h"
 
+#include "peopleimporter.h"
 #include "peoplerepository.h"
+#include "peopleworkbook.h"
 #include "personrecord.h"
+
+#include <QDate>
 
 namespace Recalc {
 
@@ -49,6 +53,29 @@ bool moveBegin(quint32 uid, qint64 begin, QList<Mark> &marks, QString *why)
     }
     p.begin = quint32(begin);
     return savePerson(p, marks, why);
+}
+
+bool importPeople(QString *why)
+{
+    using namespace PeopleWorkbook;
+    const auto line = [](quint32 pid, const char *name, const char *group, const QDate &begin) {
+        QStringList r(ColumnCount);
+        r[ColId] = QString::number(pid);
+        r[ColName] = QLatin1String(name);
+        r[ColSurname] = QStringLiteral("Test");
+        r[ColGroup] = QLatin1String(group);
+        r[ColBegin] = begin.toString(QStringLiteral("dd.MM.yyyy"));
+        r[ColEnd] = QStringLiteral("neurčito");
+        return r;
+    };
+    const PeopleImporter::Outcome out = PeopleImporter(1).write(
+        {line(100 + Cyril, "Cyril", "Pruzny", QDate(2026, 11, 23)), line(100 + Dana, "Dana", "Zmeny", QDate(2026, 11, 4))},
+        {}, {}, {});
+    if (out.failed || out.written != 2) {
+        *why = QStringLiteral("import wrote %1 people").arg(out.written);
+        return false;
+    }
+    return true;
 }
 
 } // namespace Recalc

@@ -1,5 +1,5 @@
 // The desktop's own calculation worker after each edit of the table gives what a calculation of
-// everybody from scratch gives.
+// everybody from scratch gives, also after an edit made while it calculates the person.
 #include "globalsettings.h"
 #include "kalvetbinding.h"
 #include "kalvetloader.h"
@@ -10,28 +10,12 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-class TestRecalcDesktop : public QObject
-{
-    Q_OBJECT
-private slots:
-    void incrementalEqualsFull();
-};
+namespace {
 
-void TestRecalcDesktop::incrementalEqualsFull()
+// The worker's run after the window's recalculation requests, as the main window starts it.
+Recalc::Path desktopPath(KalvetWorker &worker, QSqlDatabase &db)
 {
-    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_desktop"));
-    QSqlDatabase full = TestDb::create(QStringLiteral("recalc_desktop_full"), QStringLiteral("full"));
-    QVERIFY2(full.isOpen(), qPrintable(TestDb::lastError()));
-    GlobalSettings::setDatabase(db);
-    Shell::setPluginRoot(qEnvironmentVariable("TARVO_PLUGIN_DIR"));
-    IKalvetPlugin *plugin = KalvetLoader::loadPlugin();
-    QVERIFY(plugin);
-
-    // One worker for the whole run, as the main window keeps it.
-    KalvetWorker worker(db, plugin);
-    QVERIFY(worker.isReady());
-    worker.setPeople(Recalc::everybody());
-    const Recalc::Path path = [&](const QList<Recalc::Mark> &marks, QString *why) {
+    return [&worker, &db](const QList<Recalc::Mark> &marks, QString *why) {
         if (!Recalc::writeWindowMarks(db, marks)) {
             *why = QStringLiteral("marks not written");
             return false;
@@ -46,8 +30,53 @@ void TestRecalcDesktop::incrementalEqualsFull()
         QCoreApplication::processEvents();
         return stop.count() + none.count() == 1;
     };
-    Recalc::checkEdits(db, full, plugin, path, 73);
 }
 
-QTEST_GUILESS_MAIN(TestRecalcDesktop)
+} // namespace
+
+class TestRecalcDesktop : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void incrementalEqualsFull();
+    void editDuringRun();
+
+private:
+    IKalvetPlugin *plugin = nullptr;
+};
+
+void TestRecalcDesktop::initTestCase()
+{
+    Shell::setPluginRoot(qEnvironmentVariable("TARVO_PLUGIN_DIR"));
+    plugin = KalvetLoader::loadPlugin();
+    QVERIFY(plugin);
+}
+
+void TestRecalcDesktop::incrementalEqualsFull()
+{
+    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_desktop"));
+    QSqlDatabase full = TestDb::create(QStringLiteral("recalc_desktop_full"), QStringLiteral("full"));
+    QVERIFY2(full.isOpen(), qPrintable(TestDb::lastError()));
+    GlobalSettings::setDatabase(db);
+    // One worker for the whole run, as the main window keeps it.
+    KalvetWorker worker(db, plugin);
+    QVERIFY(worker.isReady());
+    worker.setPeople(Recalc::everybody());
+    Recalc::checkEdits(db, full, plugin, desktopPath(worker, db), 73);
+}
+
+void TestRecalcDesktop::editDuringRun()
+{
+    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_desktop_during"));
+    QSqlDatabase full = TestDb::create(QStringLiteral("recalc_desktop_during_full"), QStringLiteral("during_full"));
+    QVERIFY2(full.isOpen(), qPrintable(TestDb::lastError()));
+    GlobalSettings::setDatabase(db);
+    KalvetWorker worker(db, plugin);
+    QVERIFY(worker.isReady());
+    worker.setPeople(Recalc::everybody());
+    Recalc::checkEditDuringRun(db, full, plugin, desktopPath(worker, db));
+}
+
+QTEST_MAIN(TestRecalcDesktop)
 #include "tst_recalc_desktop.moc"

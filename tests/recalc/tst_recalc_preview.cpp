@@ -155,5 +155,5 @@ void TestRecalcPreview::incrementalEqualsFull()
     Recalc::checkEdits(db, full, plugin, path, 76, check);
 }
 
-QTEST_GUILESS_MAIN(TestRecalcPreview)
+QTEST_MAIN(TestRecalcPreview)
 #include "tst_recalc_preview.moc"

@@ -1,7 +1,7 @@
 // The service's recalculation jobs, on one worker and on five, after each edit of the table give
-// what a calculation of everybody from scratch gives. The desktop program is a thin client: it
-// marks the day records and sends the person's job; the service's periodic check adds its job for
-// everybody due.
+// what a calculation of everybody from scratch gives, also after an edit made while a job
+// calculates the person. The desktop program is a thin client: it marks the day records and
+// sends the person's job; the service's periodic check adds its job for everybody due.
 #include "dbmanager/dbmanager.h"
 #include "ikalvetplugin.h"
 #include "jobsmanager.h"
@@ -20,8 +20,12 @@ private slots:
     void initTestCase();
     void incrementalEqualsFull_data();
     void incrementalEqualsFull();
+    void editDuringRun();
 
 private:
+    // Runs `test` on `db` with the service's jobs on `workers` workers as the path.
+    void withJobs(QSqlDatabase &db, int workers, const std::function<void(const Recalc::Path &)> &test);
+
     QPluginLoader loader;
     IKalvetPlugin *plugin = nullptr;
 };
@@ -44,15 +48,8 @@ void TestRecalcService::incrementalEqualsFull_data()
     QTest::newRow("five workers") << 5 << 75u;
 }
 
-void TestRecalcService::incrementalEqualsFull()
+void TestRecalcService::withJobs(QSqlDatabase &db, int workers, const std::function<void(const Recalc::Path &)> &test)
 {
-    QFETCH(int, workers);
-    QFETCH(quint32, seed);
-    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_service_%1").arg(workers));
-    QSqlDatabase full = TestDb::create(QStringLiteral("recalc_service_full_%1").arg(workers),
-                                       QStringLiteral("full_%1").arg(workers));
-    QVERIFY2(full.isOpen(), qPrintable(TestDb::lastError()));
-
     DBManager dbManager;
     dbManager.setTarvoDB(db);
     JobsManager jobs;
@@ -88,8 +85,27 @@ void TestRecalcService::incrementalEqualsFull()
         }
         return true;
     };
-    Recalc::checkEdits(db, full, plugin, path, seed);
+    test(path);
 }
 
-QTEST_GUILESS_MAIN(TestRecalcService)
+void TestRecalcService::incrementalEqualsFull()
+{
+    QFETCH(int, workers);
+    QFETCH(quint32, seed);
+    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_service_%1").arg(workers));
+    QSqlDatabase full = TestDb::create(QStringLiteral("recalc_service_full_%1").arg(workers),
+                                       QStringLiteral("full_%1").arg(workers));
+    QVERIFY2(full.isOpen(), qPrintable(TestDb::lastError()));
+    withJobs(db, workers, [&](const Recalc::Path &path) { Recalc::checkEdits(db, full, plugin, path, seed); });
+}
+
+void TestRecalcService::editDuringRun()
+{
+    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_service_during"));
+    QSqlDatabase full = TestDb::create(QStringLiteral("recalc_service_during_full"), QStringLiteral("during_full"));
+    QVERIFY2(full.isOpen(), qPrintable(TestDb::lastError()));
+    withJobs(db, 1, [&](const Recalc::Path &path) { Recalc::checkEditDuringRun(db, full, plugin, path); });
+}
+
+QTEST_MAIN(TestRecalcService)
 #include "tst_recalc_service.moc"

@@ -76,7 +76,14 @@ void AttenProcessor::process(PersonCalcContext *context)
         if (ctx.isAdrIndexValid(ctx.openAdr)) {
             AttenDataRecord &A = *ctx.adrList[ctx.openAdr];
             if (A.from != 0 && A.duration == 0 && ctx.attributes(A.iid).autoleave) {
-                const qint64 day = tsDayStart(A.from);
+                // An interruption that left a shift begun the day before (a night shift's last
+                // hours) is that shift's: closed at its planned end and booked on its day.
+                qint64 day = tsDayStart(A.from);
+                const qint64 previous = tsPrevDayStart(day);
+                const auto shift = ctx.attenRecords.constFind(quint32(previous));
+                if (shift != ctx.attenRecords.constEnd() && shift->leave > day - previous && shift->entry < shift->leave
+                    && previous + shift->entry < qint64(A.from) && previous + shift->leave >= qint64(A.from))
+                    day = previous;
                 if (ctx.closeAtPlannedEnd(ctx.openAdr, day)) {
                     const qint64 before = qint64(A.from) + A.duration;
                     ctx.foldAdrIntoDay(A, ctx.dayRecord(day), true, false);

@@ -433,6 +433,10 @@ bool PersonCalcContext::load()
     // Everything from here to the end of the person is stored together or not at all.
     if (!repo->beginPersonWrites(uid))
         return false;
+    // A mark written since the people were chosen moves the start back.
+    quint32 taken = 0;
+    if (repo->takenLastCalc(uid, &taken) && taken < person.lastCalc)
+        person.lastCalc = taken;
 
     // 2. Contract end; skipped for a person without a begin date, whose contract data is
     // incomplete and must not delete anything.

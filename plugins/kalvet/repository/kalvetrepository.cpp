@@ -177,6 +177,10 @@ const char *const storedDayCondition = "(note IS NOT NULL OR man=1 OR readBegin 
 // subquery of the update would lock the day rows it reads, up to the next person's first one.
 const char *const saldoOfPerson = "COALESCE(getSaldo(p.uid, midnightFromTs(UNIX_TIMESTAMP()) - 43200), 0)";
 
+// The new last-calculated day (the second value) where the stored one is still the one taken
+// with the person (the first value); an earlier one written since is kept.
+const char *const keptLastCalc = "IF(p.lastCalc <=> ?, ?, LEAST(COALESCE(p.lastCalc, 0), ?))";
+
 } // namespace
 
 KalvetRepository::KalvetRepository(QObject *parent) : QObject(parent)
@@ -1254,8 +1258,9 @@ const QStringList &attenColumns()
     return columns;
 }
 
-// The upsert of `rows` day rows; a locked row keeps every value. Its text is made once per
-// row count, as it is the key of the prepared statement.
+// The upsert of `rows` day rows; a locked row keeps every value, and a row marked for
+// recalculation after the run took the person's marks (ok -1, see takeDayMarks) keeps its
+// mark. Its text is made once per row count, as it is the key of the prepared statement.
 const QString &attenUpsert(int rows)
 {
     thread_local QHash<int, QString> texts;
@@ -1276,7 +1281,10 @@ const QString &attenUpsert(int rows)
             const QString &c = attenColumns().at(i);
             const bool quote = c == "date" || c == "entry" || c == "leave" || c == "lock";
             const QString n = quote ? QStringLiteral("`%1`").arg(c) : c;
-            updates << QStringLiteral("%1 = IF(`lock`, %1, VALUES(%1))").arg(n);
+            if (c == QLatin1String("ok"))
+                updates << QStringLiteral("ok = IF(`lock` OR ok = -1, ok, VALUES(ok))");
+            else
+                updates << QStringLiteral("%1 = IF(`lock`, %1, VALUES(%1))").arg(n);
         }
         return QStringLiteral(" ON DUPLICATE KEY UPDATE ") + updates.join(',');
     }();
@@ -1649,10 +1657,17 @@ void KalvetRepository::setPersonAfterCalc(uint uid, uint lastCalc, int wta)
         m_batch.after.append({uid, lastCalc, wta});
         return;
     }
-    const auto qStatement
-        = statement(QStringLiteral("UPDATE people p SET lastCalc=?, saldo=%1, wta=?, calc=0, lct=UNIX_TIMESTAMP() "
-                                   "WHERE uid=?").arg(QLatin1String(saldoOfPerson)));
+    // A last-calculated day moved back since the unit took the person is a mark the run has not
+    // read: it stays.
+    const bool taken = inUnit(uid) && m_unit.taken;
+    const auto qStatement = statement(
+        QStringLiteral("UPDATE people p SET lastCalc=%1, saldo=%2, wta=?, calc=0, lct=UNIX_TIMESTAMP() WHERE uid=?")
+            .arg(taken ? QLatin1String(keptLastCalc) : QLatin1String("?"), QLatin1String(saldoOfPerson)));
     QSqlQuery &q = *qStatement;
+    if (taken) {
+        q.addBindValue(m_unit.takenLastCalc);
+        q.addBindValue(lastCalc);
+    }
     q.addBindValue(lastCalc);
     q.addBindValue(wta);
     q.addBindValue(uid);
@@ -1897,12 +1912,80 @@ bool KalvetRepository::beginPersonWrites(uint uid)
         }
         return !m_unit.failed;
     }
+    // The person's marks as they stand before his data is read: the last-calculated day, and
+    // his marked days taken.
+    {
+        const auto q = statement(QStringLiteral("SELECT lastCalc FROM people WHERE uid=?"));
+        q->addBindValue(uid);
+        if (!q->exec()) {
+            qCritical().noquote() << logClass() + "::beginPersonWrites() ERROR:\n" + failure(*q);
+            return false;
+        }
+        m_unit.taken = q->next();
+        m_unit.takenLastCalc = m_unit.taken ? q->value(0) : QVariant();
+        q->finish();
+    }
+    if (!takeDayMarks({uid}))
+        return false;
     if (m_db.transaction())
         return true;
     qCritical().noquote() << (logClass() + QStringLiteral("::beginPersonWrites(%1) - cannot start a transaction:")).arg(uid)
                           << failure(m_db.lastError());
     m_unit.failed = true;
     return false;
+}
+
+bool KalvetRepository::takenLastCalc(uint uid, uint *lastCalc)
+{
+    QMutexLocker lock(&m_mutex);
+    QVariant taken;
+    if (m_batch.open) {
+        const auto it = m_batch.people.constFind(uid);
+        if (it == m_batch.people.cend() || !it->owned)
+            return false;
+        taken = it->lastCalc;
+    } else if (inUnit(uid) && m_unit.taken) {
+        taken = m_unit.takenLastCalc;
+    } else {
+        return false;
+    }
+    *lastCalc = taken.toUInt();
+    return true;
+}
+
+bool KalvetRepository::takeDayMarks(const QList<uint> &uids)
+{
+    if (uids.isEmpty())
+        return true;
+    // Found first and changed by primary key: a range update would lock the index entries it
+    // passes up to the next person's first one.
+    const int count = paddedCount(int(uids.size()), 512);
+    const auto find = statement(
+        QStringLiteral("SELECT id FROM atten WHERE ok = -1 AND `lock` = 0 AND uid IN(%1)").arg(placeholders(count)));
+    for (int i = 0; i < count; ++i)
+        find->bindValue(i, uids.at(qMin(i, int(uids.size()) - 1)));
+    if (!find->exec()) {
+        qCritical().noquote() << logClass() + "::takeDayMarks() ERROR:\n" + failure(*find);
+        return false;
+    }
+    QList<uint> ids;
+    while (find->next())
+        ids << find->value(0).toUInt();
+    find->finish();
+    constexpr int Chunk = 512;
+    for (int first = 0; first < ids.size(); first += Chunk) {
+        const int n = int(qMin<qsizetype>(Chunk, ids.size() - first));
+        const int padded = paddedCount(n, Chunk);
+        const auto q = statement(
+            QStringLiteral("UPDATE atten SET ok = -2 WHERE ok = -1 AND id IN(%1)").arg(placeholders(padded)));
+        for (int k = 0; k < padded; ++k)
+            q->bindValue(k, ids.at(first + qMin(k, n - 1)));
+        if (!q->exec()) {
+            qCritical().noquote() << logClass() + "::takeDayMarks() ERROR:\n" + failure(*q);
+            return false;
+        }
+    }
+    return true;
 }
 
 PersonOutcome KalvetRepository::endPersonWrites(uint uid, bool ok)
@@ -2027,7 +2110,7 @@ bool KalvetRepository::beginBatch(const QList<PersonRecord> &people)
     {
         const QString name = calcOwnerLock(QStringLiteral("p.uid"));
         const auto q = statement(QStringLiteral("SELECT p.uid, p.calc, IF(IS_USED_LOCK(%1) = CONNECTION_ID(), 2, "
-                                                "GET_LOCK(%1, 0)) FROM people p WHERE p.uid IN(%2)")
+                                                "GET_LOCK(%1, 0)), p.lastCalc FROM people p WHERE p.uid IN(%2)")
                                      .arg(name, placeholders(count)));
         bindIds(*q);
         if (!q->exec()) {
@@ -2040,13 +2123,28 @@ bool KalvetRepository::beginBatch(const QList<PersonRecord> &people)
             const int owner = q->value(2).toInt();
             p.owned = owner == 1 || owner == 2;
             p.mark = owner == 1 ? 0 : q->value(1).toUInt();
+            p.lastCalc = q->value(3);
             m_batch.people.insert(q->value(0).toUInt(), p);
         }
         q->finish();
     }
-    // The marks of the people held, seen by every process from now on.
+    // The marks of the people held, seen by every process from now on; their marked days are
+    // taken before anything of them is read.
+    QList<uint> owned;
+    for (auto it = m_batch.people.cbegin(); it != m_batch.people.cend(); ++it)
+        if (it->owned)
+            owned << it.key();
     if (!setBatchMarks(uint(QDateTime::currentSecsSinceEpoch()))) {
         releaseBatchOwners();
+        m_batch = Batch();
+        return false;
+    }
+    if (!takeDayMarks(owned)) {
+        m_db.rollback();  // a failure opens a transaction for the rest of the batch
+        if (!m_connectionLost) {
+            setBatchMarks(0);
+            releaseBatchOwners();
+        }
         m_batch = Batch();
         return false;
     }
@@ -2099,9 +2197,11 @@ bool KalvetRepository::beginBatch(const QList<PersonRecord> &people)
     int held = 0;
     for (const PersonRecord &p : people) {
         const auto it = m_batch.people.find(p.uid);
-        if (it == m_batch.people.end() || !it->owned || p.lastCalc == 0)
+        // The calculation starts from the earlier of the chosen and the taken day (takenLastCalc).
+        const uint lastCalc = it == m_batch.people.end() ? 0 : qMin(p.lastCalc, it->lastCalc.toUInt());
+        if (it == m_batch.people.end() || !it->owned || lastCalc == 0)
             continue;
-        qint64 base = p.lastCalc;
+        qint64 base = lastCalc;
         if (it->lastDate > 86400 && it->lastDate < base)
             base = it->lastDate;
         const QDate d = localDate(base - 7 * 86400);
@@ -2285,18 +2385,22 @@ bool KalvetRepository::storeBatchPeople()
         // Padded with the last person, whose row is then matched twice and written once.
         const int count = paddedCount(n, Chunk);
         // The people by primary key: the update locks their rows only.
+        // A last-calculated day moved back since the batch took the person stays (keptLastCalc).
         const auto q = statement(QStringLiteral("UPDATE people p JOIN (%1) v ON p.uid = v.uid SET p.lastCalc = "
-                                                "v.lastCalc, p.saldo = %2, p.wta = v.wta, p.calc = 0, p.lct = "
+                                                "IF(p.lastCalc <=> v.taken, v.lastCalc, LEAST(COALESCE(p.lastCalc, 0), "
+                                                "v.lastCalc)), p.saldo = %2, p.wta = v.wta, p.calc = 0, p.lct = "
                                                 "UNIX_TIMESTAMP() WHERE p.uid IN(%3)")
-                                     .arg(boundRows({QStringLiteral("uid"), QStringLiteral("lastCalc"), QStringLiteral("wta")}, count),
+                                     .arg(boundRows({QStringLiteral("uid"), QStringLiteral("lastCalc"), QStringLiteral("wta"),
+                                                     QStringLiteral("taken")}, count),
                                           QLatin1String(saldoOfPerson),
                                           placeholders(count)));
         for (int i = 0; i < count; ++i) {
             const Batch::After &a = after.at(first + qMin(i, n - 1));
-            q->bindValue(3 * i, a.uid);
-            q->bindValue(3 * i + 1, a.lastCalc);
-            q->bindValue(3 * i + 2, a.wta);
-            q->bindValue(3 * count + i, a.uid);
+            q->bindValue(4 * i, a.uid);
+            q->bindValue(4 * i + 1, a.lastCalc);
+            q->bindValue(4 * i + 2, a.wta);
+            q->bindValue(4 * i + 3, m_batch.people.value(a.uid).lastCalc);
+            q->bindValue(4 * count + i, a.uid);
         }
         if (!q->exec()) {
             qCritical().noquote() << logClass() + "::setPersonAfterCalc() ERROR:\n" + failure(*q);

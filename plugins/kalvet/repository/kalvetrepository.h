@@ -57,6 +57,7 @@ public:
     bool setPersonWta(uint uid, int wta) override;
     QString getDbVersion() override;
     bool beginPersonWrites(uint uid) override;
+    bool takenLastCalc(uint uid, uint *lastCalc) override;
     PersonOutcome endPersonWrites(uint uid, bool ok) override;
     bool personWritesFailed() const override;
     QString takeFailure() override;
@@ -177,6 +178,10 @@ private:
     bool setBatchMarks(uint mark);
     void releaseBatchOwners();
     bool anyRowToClean(const QString &sql, const QVariantList &values);
+    // Before the people's data is read: their day rows marked for recalculation (ok -1) are
+    // taken (ok -2, marked still). A row marked again from then on is -1 and keeps its mark
+    // through the day-row upsert. Outside any transaction; false when a statement failed.
+    bool takeDayMarks(const QList<uint> &uids);
     // A transaction of its own, unless the person's unit holds one already (answers false then,
     // and the caller works inside the unit).
     bool beginTransaction(const char *where);
@@ -220,6 +225,8 @@ private:
         uint lastDate = 0;
         bool boundsKnown = false;  // the person's stored bounds, likewise (-1: no row)
         Bounds bounds;
+        bool taken = false;  // the person's marks were taken by beginPersonWrites
+        QVariant takenLastCalc;  // his last-calculated day then (null: none stored)
     } m_unit;
 
     // Several people's units in one transaction (beginBatch to endBatch). The people's owner
@@ -235,6 +242,7 @@ private:
             Bounds bounds;
             qint64 loadFrom = -1;  // the person's rows are read for the batch from this day on (-1: not)
             bool changed = false;  // the person's stored rows changed since: they are read anew
+            QVariant lastCalc;     // the stored last-calculated day when the batch took him
         };
         // A person's inputs read for the whole batch, from `from` on.
         struct Loads {

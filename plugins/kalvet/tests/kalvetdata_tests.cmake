@@ -6,3 +6,4 @@ tarvo_add_test(tst_attenmonth SOURCES tst_attenmonth.cpp tst_kalvetrepository_db
 tarvo_add_test(tst_kalvetrepository_e2e SOURCES tst_kalvetrepository_e2e.cpp tst_kalvetrepository_db.h
                LIBS kalvet_core tarvo_schema DB)
 tarvo_add_test(tst_kalvetbatch SOURCES tst_kalvetbatch.cpp tst_kalvetrepository_db.h LIBS kalvet_core tarvo_schema DB)
+tarvo_add_test(tst_kalvetmarks SOURCES tst_kalvetmarks.cpp tst_kalvetrepository_db.h LIBS kalvet_core tarvo_schema DB)

@@ -9,8 +9,9 @@
 //   uid 1 Anna (group 11, the whole month): leave on the 9th and 10th (an approved request,
 //     the vacation fund), sick from Monday the 23rd to Friday the 27th, 07:00-15:40 otherwise
 //   uid 2 Boris (group 11, employed from Monday the 16th): 06:50-15:35 on each working day
-//   uid 3 Cyril (group 12, employed from Monday the 23rd): five nights, the last one from
-//     Monday the 30th 22:00 to Tuesday 1 December 06:30
+//   uid 3 Cyril (group 12, employed from Monday the 23rd): five nights; in the last one, from
+//     Monday the 30th 22:00, he leaves at 05:00 on Tuesday 1 December on an errand (§) for the
+//     rest of the shift
 #include "currentadmin.h"
 #include "kalvetbinding.h"
 #include "plugin/ikalvetplugin.h"
@@ -68,10 +69,10 @@ inline IKalvetPlugin *loadPlugin(QPluginLoader &loader, QString *error)
     return plugin;
 }
 
-inline bool passage(QSqlDatabase &db, int uid, qint64 when, bool entry)
+inline bool passage(QSqlDatabase &db, int uid, qint64 when, bool entry, int iid = 1)
 {
-    return exec(db, "INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (?, 1, ?, ?, 0)",
-                {uid, entry ? 1 : 0, when});
+    return exec(db, "INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (?, ?, ?, ?, 0)",
+                {uid, iid, entry ? 1 : 0, when});
 }
 
 inline bool setUp(QSqlDatabase &db)
@@ -113,7 +114,9 @@ inline bool setUp(QSqlDatabase &db)
         ok = ok && exec(db, "INSERT INTO plan (uid, day, flexi_entry, fixed_entry, fixed_leave, flexi_leave, fond, shift, "
                             "break_len, break_auto) VALUES (3, ?, 75600, 79200, 109800, 113400, 28800, 1, 1800, 21600)",
                         {midnight(d)});
-        ok = ok && passage(db, 3, at(d, 21, 55), true) && passage(db, 3, at(d.addDays(1), 6, 35), false);
+        // The month's last night he leaves at 05:00 on an errand (§) for the rest of the shift.
+        ok = ok && passage(db, 3, at(d, 21, 55), true)
+            && (day == 30 ? passage(db, 3, at(d.addDays(1), 5, 0), false, 7) : passage(db, 3, at(d.addDays(1), 6, 35), false));
     }
     // Sick from the 23rd to the 27th: one record per working day, as the day dialog writes it.
     for (int day = 23; day <= 27; ++day)

@@ -4,6 +4,7 @@
 // web interface's summary panel and the web API. Each quantity shows one figure everywhere, or
 // another quantity that its caption names.
 #include "attencard.h"
+#include "attendancesqlmodel.h"
 #include "attsheet.h"
 #include "closuresqlmodel.h"
 #include "closuretestkit.h"
@@ -374,7 +375,7 @@ private slots:
         statement(3, &s);
         QCOMPARE(ClosureTestKit::valueOf(s, 7 + 26, 6).toString(), QStringLiteral("O"));
         QCOMPARE(ClosureTestKit::valueOf(s, 7 + 27, 6).toString(), QString());
-        QCOMPARE(ClosureTestKit::valueOf(s, 7 + 30, 6).toString(), QStringLiteral("O"));
+        QCOMPARE(ClosureTestKit::valueOf(s, 7 + 30, 6).toString(), QStringLiteral("O,§"));
         ClosureTestKit::login(2);
         ClosureTestKit::setVars(db, {{"AttenSheetShowA", "1"}});
         std::unique_ptr<FormDochUzavierka> form(new FormDochUzavierka(nullptr, {}, nullptr));
@@ -391,6 +392,62 @@ private slots:
         QCOMPARE(rec.value("d27").toString(), QStringLiteral("A"));
         QVERIFY(rec.value("d30").toString().contains(QStringLiteral("O 00:30")));
         QCOMPARE(rec.value("int8").toString(), QStringLiteral("8.00"));
+    }
+
+    // Each day lists the same interruptions on the overview (the calculation's column), on the
+    // attendance sheet and on the monthly statement: the last night's break and its errand
+    // after midnight are the 30th's, the errand only for the rest of that shift.
+    void intervalsOnTheSameDays()
+    {
+        const uint uid = 3;
+        QSet<QString> printed; // work and the pseudo interruptions are not printed
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT shortcut FROM inters WHERE iid > 1 AND iid < 1000")));
+        while (q.next())
+            printed.insert(q.value(0).toString());
+        const auto listed = [&printed](const QString &text, const QRegularExpression &item) {
+            QStringList out;
+            for (auto m = item.globalMatch(text); m.hasNext();) {
+                const QString shortcut = m.next().captured(1);
+                if (printed.contains(shortcut))
+                    out << shortcut;
+            }
+            return out;
+        };
+
+        QMap<int, QStringList> screen, sheet, book;
+        FormDochMesPrehlad form(nullptr, nullptr, nullptr, {{QStringLiteral("person"), uid}, {QStringLiteral("month"), QStringLiteral("11 / 2026")}});
+        form.init();
+        const QAbstractItemModel *days = form.findChild<QTableView *>(QStringLiteral("tableDoch"))->model();
+        for (int r = 0; r < days->rowCount(); ++r) {
+            const int dom = days->index(r, AttendanceSqlModel::ColDom).data().toString().trimmed().section(QLatin1Char('.'), 0, 0).toInt();
+            screen[dom] = listed(days->index(r, AttendanceSqlModel::ColInters).data().toString(),
+                                 QRegularExpression(QStringLiteral("\\[(\\S+) \\d+:\\d\\d")));
+        }
+        ClosureTestKit::login(2);
+        std::unique_ptr<FormDochUzavierka> closing(new FormDochUzavierka(nullptr, {}, nullptr));
+        closing->init();
+        QComboBox *month = closing->form()->comboMonth;
+        month->setCurrentIndex(month->findText(QStringLiteral("11 / 2026")));
+        closing->loadPrintDataAttenSheet();
+        const ClosureSortFilterProxyModel *list = closing->filterModel();
+        QVariantMap rec;
+        for (int r = 0; r < list->rowCount(); ++r)
+            if (list->index(r, ClosureCol::Uid).data().toUInt() == uid)
+                rec = closing->attenSheet().pages().value(0).value(r);
+        QVERIFY(!rec.isEmpty());
+        QJsonObject s;
+        statement(uid, &s);
+        for (int d = 1; d <= November.daysInMonth(); ++d) {
+            sheet[d] = listed(rec.value(QStringLiteral("d%1").arg(d)).toString(),
+                              QRegularExpression(QStringLiteral("(?:^|\\s)([^\\s\\d]\\S*) \\d+[:.]\\d\\d")));
+            const QString cell = ClosureTestKit::valueOf(s, 7 + d, 6).toString();
+            book[d] = cell.isEmpty() ? QStringList() : cell.split(QLatin1Char(','));
+            QCOMPARE(sheet.value(d), screen.value(d));
+            QCOMPARE(book.value(d), screen.value(d));
+        }
+        QCOMPARE(screen.value(30), QStringList({QStringLiteral("O"), QStringLiteral("§")}));
+        QVERIFY(rec.value(QStringLiteral("d30")).toString().contains(QStringLiteral("§ 01:25")));
     }
 };
 
