@@ -329,7 +329,7 @@ void PamExportFrame::loadDataToSQLiteTables(const QVariantHash &in)
     }
 
     // 7. Spans of the export month.
-    spansCalc(QSqlQuery(ldb), false);
+    spansCalc(lquery, false);
 
     // 8. Interruption records of the month before and the month after: [P, beginDay) and
     //    [endDay, N).
