@@ -602,20 +602,9 @@ uint PaneloWorker::dbInsertEntrance(uint uid, quint16 iid, quint8 type, uint tid
         qCritical("PaneloWorker::dbInsertEntrance() #%u - SQL ERROR: %s", workerNo, qPrintable(q.lastError().text()));
         return 0;
     }
+    // A passage stored before reports its own row's id.
     const qint64 id = q.lastInsertId().toLongLong();
-    if (id > 0)
-        return uint(id);
-    // A passage stored before within the same second changes no row and reports no id: it is
-    // stored all the same, found by the table's unique key.
-    QSqlQuery stored(db);
-    stored.prepare(QStringLiteral("SELECT id FROM inters_data WHERE uid = ? AND iid = ? AND type = ? AND aid = 0 "
-                                  "AND tid = ? AND date = ? AND del = 0"));
-    stored.addBindValue(uid);
-    stored.addBindValue(iid);
-    stored.addBindValue(type);
-    stored.addBindValue(tid);
-    stored.addBindValue(date);
-    return stored.exec() && stored.next() ? stored.value(0).toUInt() : 0;
+    return id > 0 ? uint(id) : 0;
 }
 
 void PaneloWorker::storeProgress(const QDateTime &done, const QDateTime &firstFailed)
