@@ -528,6 +528,47 @@ void PaneloWorker::processTransactions()
             firstFailed = e.time;
     };
     const QVector<TransactionData> batch = std::exchange(pending, {});
+    const auto notSaved = [&](int i) {
+        qWarning("PaneloWorker #%u - Entrance NOT saved for transaction '%s'!", workerNo,
+                 qPrintable(Panelo::transactionText(batch.at(i), debugLevel)));
+        // Not taken as read: the panel's table gives it again.
+        failed(batch.at(i));
+        reloadTransactions = true;
+    };
+    struct Stored
+    {
+        int index;
+        uint id;
+    };
+    QVector<Stored> chunk;
+    bool inTransaction = false;
+    uint lastId = 0;
+    const auto finishChunk = [&](bool ok) {
+        if (inTransaction) {
+            if (ok && !db.commit()) {
+                qCritical("PaneloWorker::dbInsertEntrance() #%u - SQL ERROR: %s", workerNo,
+                          qPrintable(db.lastError().text()));
+                ok = false;
+            }
+            if (!ok)
+                db.rollback();
+            inTransaction = false;
+        }
+        for (const Stored &st : qAsConst(chunk)) {
+            if (!ok) {
+                notSaved(st.index);
+                continue;
+            }
+            if (debugLevel >= 2)
+                qDebug("PaneloWorker #%u - transaction '%s' was saved as entrance with ID %u", workerNo,
+                       qPrintable(Panelo::transactionText(batch.at(st.index), debugLevel)), st.id);
+            done = qMax(done, batch.at(st.index).time);
+            // One notification, for the queue's last event when it was stored.
+            if (st.index == batch.size() - 1)
+                lastId = st.id;
+        }
+        chunk.clear();
+    };
     for (int i = 0; i < batch.size(); ++i) {
         const TransactionData &e = batch.at(i);
         const QString text = Panelo::transactionText(e, debugLevel);
@@ -568,22 +609,24 @@ void PaneloWorker::processTransactions()
             done = qMax(done, e.time);
             continue;
         }
+        // Passages go in a few hundred to a transaction; a failed one is read again whole.
+        if (!inTransaction)
+            inTransaction = db.transaction();
         const uint id = dbInsertEntrance(uid, iid, readerInterruptionType(e.door, e.inOutState), tid,
                                          uint(e.time.toSecsSinceEpoch()));
         if (!id) {
-            qWarning("PaneloWorker #%u - Entrance NOT saved for transaction '%s'!", workerNo, qPrintable(text));
-            // Not taken as read: the panel's table gives it again.
-            failed(e);
-            reloadTransactions = true;
+            notSaved(i);
+            finishChunk(false);
             continue;
         }
-        if (debugLevel >= 2)
-            qDebug("PaneloWorker #%u - transaction '%s' was saved as entrance with ID %u", workerNo, qPrintable(text), id);
-        done = qMax(done, e.time);
-        if (i == batch.size() - 1)
-            emit recordCreated(QStringLiteral("inters_data"), id, QString(), 2);
+        chunk.append({i, id});
+        if (chunk.size() >= 500)
+            finishChunk(true);
     }
+    finishChunk(true);
     storeProgress(done, firstFailed);
+    if (lastId)
+        emit recordCreated(QStringLiteral("inters_data"), lastId, QString(), 2);
 }
 
 uint PaneloWorker::dbInsertEntrance(uint uid, quint16 iid, quint8 type, uint tid, uint date)
