@@ -259,6 +259,10 @@ int PamExportFrame::normalRun(const QVariantHash &in, QVariantHash &results)
     openStaging();
     createSQLiteTables(lquery, false);
     loadDataToSQLiteTables(in);
+    if (!exportError.isEmpty()) {
+        results.insert(QStringLiteral("errorString"), exportError);
+        return -1;
+    }
     spansCalc(lquery, true);
     getHolidaysMap();
     return runExport(in, results);
@@ -503,8 +507,12 @@ int PamExportFrame::runExport(const QVariantHash &in, QVariantHash &out)
         if (!exportError.isEmpty())
             break;
     }
-    if (inTransaction)
-        target.commit();
+    if (inTransaction && !target.commit()) {
+        qWarning().noquote() << logHead("runExport() ::: SQLite ERROR: (COMMIT) :: ") + target.lastError().text();
+        target.rollback();
+        if (exportError.isEmpty())
+            exportError = tr("Exportné záznamy sa nepodarilo uložiť do exportnej tabuľky (%1)!").arg(target.lastError().text());
+    }
     if (progress)
         progress->setValue(int(selectedUids.size()));
     if (!exportError.isEmpty()) {

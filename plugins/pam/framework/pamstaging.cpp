@@ -385,8 +385,12 @@ void PamExportFrame::loadDataToSQLiteTables(const QVariantHash &in)
                 sqliteError(QStringLiteral("INSERT INTO [lshifts]"), ins);
         }
     }
-    if (own)
-        ldb.commit();
+    // Staged rows that did not stay would export nothing as if there were nothing.
+    if (own && !ldb.commit()) {
+        qWarning().noquote() << head + QStringLiteral(" ::: SQLite ERROR: (COMMIT) :: ") + ldb.lastError().text();
+        ldb.rollback();
+        exportError = tr("Údaje mesiaca sa nepodarilo pripraviť na export (%1)!").arg(ldb.lastError().text());
+    }
 }
 
 void PamExportFrame::getHolidaysMap()

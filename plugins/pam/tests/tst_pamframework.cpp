@@ -295,6 +295,13 @@ void TstPamFramework::frameRefusals()
     QVERIFY(!f.filesWritten);
     FrameUnderTest quiet;
     QVERIFY(quiet.makeExport(base, nullptr) > 0);
+    // The records' transaction cannot be committed (here: ended beneath it): the run fails
+    // instead of writing what may not be there.
+    FrameUnderTest lost;
+    lost.onPerson = [&lost](uint) { QSqlQuery(lost.ldb).exec(QStringLiteral("COMMIT")); };
+    QCOMPARE(lost.makeExport(base, &out), -1);
+    QVERIFY(out.value(QStringLiteral("errorString")).toString().startsWith(QStringLiteral("Exportné záznamy sa nepodarilo uložiť")));
+    QVERIFY(!lost.filesWritten);
 }
 
 void TstPamFramework::cancelledRun()
