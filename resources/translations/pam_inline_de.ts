@@ -248,6 +248,14 @@ Stellen Sie sicher, dass sie nicht in einem anderen Programm geöffnet ist.</tra
         <translation>Der Datensatz &apos;%1&apos; konnte nicht in die Exporttabelle geschrieben werden (%2)!</translation>
     </message>
     <message>
+        <source>Exportné záznamy sa nepodarilo uložiť do exportnej tabuľky (%1)!</source>
+        <translation>Die Exportdatensätze konnten nicht in der Exporttabelle gespeichert werden (%1)!</translation>
+    </message>
+    <message>
+        <source>Údaje mesiaca sa nepodarilo pripraviť na export (%1)!</source>
+        <translation>Die Daten des Monats konnten nicht für den Export vorbereitet werden (%1)!</translation>
+    </message>
+    <message>
         <source>Vybraní zamestnanci nemajú v tomto mesiaci nič na export.</source>
         <translation>Die ausgewählten Mitarbeiter haben in diesem Monat nichts zu exportieren.</translation>
     </message>

@@ -248,6 +248,14 @@ Make sure it is not open in another program.</translation>
         <translation>The record &apos;%1&apos; could not be written to the export table (%2)!</translation>
     </message>
     <message>
+        <source>Exportné záznamy sa nepodarilo uložiť do exportnej tabuľky (%1)!</source>
+        <translation>The export records could not be stored in the export table (%1)!</translation>
+    </message>
+    <message>
+        <source>Údaje mesiaca sa nepodarilo pripraviť na export (%1)!</source>
+        <translation>The month&apos;s data could not be prepared for the export (%1)!</translation>
+    </message>
+    <message>
         <source>Vybraní zamestnanci nemajú v tomto mesiaci nič na export.</source>
         <translation>The selected employees have nothing to export this month.</translation>
     </message>

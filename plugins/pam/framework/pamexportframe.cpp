@@ -62,6 +62,7 @@ PamExportFrame::~PamExportFrame()
     if (!QCoreApplication::instance())
         return;
     m_inserts.clear();
+    lquery = QSqlQuery();
     ldb = QSqlDatabase();
     ldbOut = QSqlDatabase();
     for (const QString &name : {connectionName(stagingConnection), connectionName(outputConnection)})
@@ -201,6 +202,10 @@ int PamExportFrame::makeExport(const QVariantHash &in, QVariantHash *out)
     initExportVariables(in);
     if (logsOptions())
         qDebug() << "widgetOptions:" << optWidget;
+    fileName = QStringLiteral("%1_%2_ID-%3.dat")
+                   .arg(exportMonth, 2, 10, QLatin1Char('0'))
+                   .arg(exportYear)
+                   .arg(in.value(QStringLiteral("pamSettingsId")).toUInt());
     cancelled = false;
     exportError.clear();
     row.clear();
@@ -218,7 +223,8 @@ int PamExportFrame::makeExport(const QVariantHash &in, QVariantHash *out)
     } else {
         result = normalRun(in, results);
     }
-    if (out)
+    // A test run that went through leaves the caller's map as it was.
+    if (out && (!testMode || result < 0))
         *out = results;
     return result;
 }
@@ -235,10 +241,6 @@ int PamExportFrame::normalRun(const QVariantHash &in, QVariantHash &results)
     advancedOvertime = flag("advancedOvertime");
     groupsPlanEnabled = flag("groupsPlanEnabled");
     applySettings(flags);
-    fileName = QStringLiteral("%1_%2_ID-%3.dat")
-                   .arg(exportMonth, 2, 10, QLatin1Char('0'))
-                   .arg(exportYear)
-                   .arg(in.value(QStringLiteral("pamSettingsId")).toUInt());
 
     const QString folder = checkExportFolder(in);
     if (!folder.isEmpty()) {
@@ -255,9 +257,13 @@ int PamExportFrame::normalRun(const QVariantHash &in, QVariantHash &results)
         }
     }
     openStaging();
-    createSQLiteTables(QSqlQuery(ldb), false);
+    createSQLiteTables(lquery, false);
     loadDataToSQLiteTables(in);
-    spansCalc(QSqlQuery(ldb), true);
+    if (!exportError.isEmpty()) {
+        results.insert(QStringLiteral("errorString"), exportError);
+        return -1;
+    }
+    spansCalc(lquery, true);
     getHolidaysMap();
     return runExport(in, results);
 }
@@ -266,6 +272,7 @@ bool PamExportFrame::openStaging(const QString &databaseName)
 {
     const QString name = connectionName(stagingConnection);
     m_inserts.clear();
+    lquery = QSqlQuery();
     ldb = QSqlDatabase();
     if (QSqlDatabase::contains(name))
         QSqlDatabase::removeDatabase(name);
@@ -274,6 +281,7 @@ bool PamExportFrame::openStaging(const QString &databaseName)
     const bool ok = ldb.open();
     if (!ok)
         qWarning().noquote() << logHead("makeExport() ::: SQLite ERROR: ") + ldb.lastError().text();
+    lquery = QSqlQuery(ldb);
     return ok;
 }
 
@@ -298,7 +306,6 @@ int PamExportFrame::testRun(const QVariantHash &in, QVariantHash &results)
     createSQLiteTables(QSqlQuery(ldbOut), true);
 
     openStaging(testDbPath);
-    QSqlQuery lquery(ldb);
     if (lquery.exec(QStringLiteral("SELECT name, value FROM lvars WHERE name='advancedOvertime' OR name= "
                                    "'groupsPlanEnabled' OR name= 'exportUseXLSX'"))) {
         QMap<QString, QVariant> stored;
@@ -310,6 +317,7 @@ int PamExportFrame::testRun(const QVariantHash &in, QVariantHash &results)
             else if (name == QLatin1String("groupsPlanEnabled"))
                 groupsPlanEnabled = lquery.value(1).toInt() == 1;
         }
+        lquery.finish();
         applySettings(stored);
     } else {
         qWarning().noquote() << logHead("initExportVariables() ::: SQLite ERROR: (SELECT name, value FROM lvars ) :: ")
@@ -499,8 +507,12 @@ int PamExportFrame::runExport(const QVariantHash &in, QVariantHash &out)
         if (!exportError.isEmpty())
             break;
     }
-    if (inTransaction)
-        target.commit();
+    if (inTransaction && !target.commit()) {
+        qWarning().noquote() << logHead("runExport() ::: SQLite ERROR: (COMMIT) :: ") + target.lastError().text();
+        target.rollback();
+        if (exportError.isEmpty())
+            exportError = tr("Exportné záznamy sa nepodarilo uložiť do exportnej tabuľky (%1)!").arg(target.lastError().text());
+    }
     if (progress)
         progress->setValue(int(selectedUids.size()));
     if (!exportError.isEmpty()) {

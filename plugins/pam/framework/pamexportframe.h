@@ -40,6 +40,8 @@ public:
     int makeExport(const QVariantHash &in, QVariantHash *out) override;
     void setDatabase(const QSqlDatabase &connection) override;
     QMap<QString, QString> getVerInfo() const override;
+    // Nothing to prepare: every run starts from its input.
+    void init() {}
 
     // Export number: pamId unless NULL, empty or "0", else the personal number.
     static QString exportNumberOf(const QVariant &pamId, const QVariant &pid);
@@ -175,6 +177,8 @@ public:
     QSqlDatabase db;
     QSqlDatabase ldb;
     QSqlDatabase ldbOut;
+    // The query on the staging database that the frame's staging steps share.
+    QSqlQuery lquery;
     QString row;
     int pid = 0;
     int gid = 0;

@@ -329,7 +329,7 @@ void PamExportFrame::loadDataToSQLiteTables(const QVariantHash &in)
     }
 
     // 7. Spans of the export month.
-    spansCalc(QSqlQuery(ldb), false);
+    spansCalc(lquery, false);
 
     // 8. Interruption records of the month before and the month after: [P, beginDay) and
     //    [endDay, N).
@@ -385,8 +385,12 @@ void PamExportFrame::loadDataToSQLiteTables(const QVariantHash &in)
                 sqliteError(QStringLiteral("INSERT INTO [lshifts]"), ins);
         }
     }
-    if (own)
-        ldb.commit();
+    // Staged rows that did not stay would export nothing as if there were nothing.
+    if (own && !ldb.commit()) {
+        qWarning().noquote() << head + QStringLiteral(" ::: SQLite ERROR: (COMMIT) :: ") + ldb.lastError().text();
+        ldb.rollback();
+        exportError = tr("Údaje mesiaca sa nepodarilo pripraviť na export (%1)!").arg(ldb.lastError().text());
+    }
 }
 
 void PamExportFrame::getHolidaysMap()

@@ -87,6 +87,7 @@ private Q_SLOTS:
     void periodBorders();
     void frameRefusals();
     void cancelledRun();
+    void testRunLeavesResultMap();
     void spans_data();
     void spans();
     void items_data();
@@ -294,6 +295,13 @@ void TstPamFramework::frameRefusals()
     QVERIFY(!f.filesWritten);
     FrameUnderTest quiet;
     QVERIFY(quiet.makeExport(base, nullptr) > 0);
+    // The records' transaction cannot be committed (here: ended beneath it): the run fails
+    // instead of writing what may not be there.
+    FrameUnderTest lost;
+    lost.onPerson = [&lost](uint) { QSqlQuery(lost.ldb).exec(QStringLiteral("COMMIT")); };
+    QCOMPARE(lost.makeExport(base, &out), -1);
+    QVERIFY(out.value(QStringLiteral("errorString")).toString().startsWith(QStringLiteral("Exportné záznamy sa nepodarilo uložiť")));
+    QVERIFY(!lost.filesWritten);
 }
 
 void TstPamFramework::cancelledRun()
@@ -312,6 +320,42 @@ void TstPamFramework::cancelledRun()
     QCOMPARE(seen, 2);
     QVERIFY(!f.filesWritten);
     QCOMPARE(out.value(QStringLiteral("doneString")).toString(), QStringLiteral("Export bol prerušený, výstupný súbor nebol zapísaný."));
+}
+
+void TstPamFramework::testRunLeavesResultMap()
+{
+    // A test run on a prepared staging database: its rows go to the output database, the
+    // caller's result map stays as it was, the run's default file name is set all the same.
+    const QString folder = m_dir.filePath(QStringLiteral("testrun")), work = folder + QStringLiteral("/work");
+    QVERIFY(QDir().mkpath(work + QStringLiteral("/DB_test_paterns")));
+    {
+        QSqlDatabase prep = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("prep"));
+        prep.setDatabaseName(work + QStringLiteral("/DB_test_paterns/prepared.db"));
+        QVERIFY(prep.open());
+        for (const char *sql : {"CREATE TABLE lvars (id INTEGER PRIMARY KEY, name TEXT, value BLOB)",
+                                "CREATE TABLE lpeople (id INTEGER PRIMARY KEY, uid INT, pid INT, pamId TEXT)",
+                                "CREATE TABLE latten (id INTEGER PRIMARY KEY, uid INT, dom INT, work INT, fond INT, expFund INT)",
+                                "CREATE TABLE lintersSpans (id INTEGER PRIMARY KEY, uid INT, iid INT, kod TEXT, sum REAL, "
+                                "sumDays REAL, begDay INT, endDay INT, month INT)",
+                                "INSERT INTO lpeople (uid, pid, pamId) VALUES (1, 101, '')",
+                                "INSERT INTO latten (uid, dom, work, fond) VALUES (1, 4, 28800, 28800)"})
+            QVERIFY2(exec(prep, sql), sql);
+        prep.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("prep"));
+    FrameUnderTest f;
+    f.setProperty(PamExportFrame::testFolderProperty, folder);
+    QVariantHash in = PamFixture::exportInput(m_month, m_dir.path(), QStringLiteral("1"));
+    in.insert(QStringLiteral("mode"), QStringLiteral("test"));
+    in.insert(QStringLiteral("dbName"), QStringLiteral("prepared.db"));
+    in.insert(QStringLiteral("testWorkPath"), work);
+    QVariantHash out{{QStringLiteral("caller"), 1}};
+    QCOMPARE(f.makeExport(in, &out), 0);
+    QCOMPARE(out, (QVariantHash{{QStringLiteral("caller"), 1}}));
+    QVERIFY(!f.filesWritten);
+    QCOMPARE(f.fileName, QStringLiteral("03_2024_ID-7.dat"));
+    QCOMPARE(rows(f.outputDatabase(), "SELECT item0, item1, item2, item5 FROM export WHERE item2 <> '' ORDER BY id").value(0),
+             QStringLiteral("101|W1|04.03.2024|8.00"));
 }
 
 void TstPamFramework::spans_data()

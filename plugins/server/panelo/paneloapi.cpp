@@ -317,6 +317,20 @@ bool PaneloApi::searchDevices(const QString &broadcast, QStringList &lines)
     return true;
 }
 
+bool PaneloApi::modifyIP(const QString &broadcast, const QString &mac, const QString &newIP)
+{
+    if (debugLevel >= 1)
+        qDebug("PaneloApi::modifyIP(broadcast: '%s', mac: %s, new IP: %s) #%u", qPrintable(broadcast), qPrintable(mac),
+               qPrintable(newIP), instance);
+    const QString params = QStringLiteral("MAC=") + mac + QStringLiteral(",IPAddress=") + newIP;
+    if (PanelSdk::ModifyIPAddress("UDP", broadcast.toLatin1().constData(), params.toLatin1().constData()) < 0) {
+        qWarning("PaneloApi::modifyIP() FAILED!");
+        return false;
+    }
+    qInfo("PaneloApi::modifyIP() - result: %s", qPrintable(params));
+    return true;
+}
+
 bool PaneloApi::modifyIP(const QString &broadcast, const QString &mac, const QString &newIP, const QString &newMask,
                          const QString &newGateway)
 {

@@ -34,12 +34,14 @@ public:
     QString getRealTimeLog();
 
     // Without a connection: the library's version, the panels that answer a search (one
-    // key=value record line each) and an address change addressed by MAC (empty mask and
-    // gateway are left out of the request).
+    // key=value record line each) and an address change addressed by MAC.
     QString getSdkVersion();
     bool searchDevices(const QString &broadcast, QStringList &lines);
-    bool modifyIP(const QString &broadcast, const QString &mac, const QString &newIP,
-                  const QString &newMask = QString(), const QString &newGateway = QString());
+    // The address alone; a refusal is logged, not queued.
+    bool modifyIP(const QString &broadcast, const QString &mac, const QString &newIP);
+    // With mask and gateway (empty ones are left out of the request); a refusal is queued.
+    bool modifyIP(const QString &broadcast, const QString &mac, const QString &newIP, const QString &newMask,
+                  const QString &newGateway);
 
     QString getParamDescription(const QString &name) const { return paramDescriptions.value(name); }
     QStringList getParamNames() const { return paramDescriptions.keys(); }

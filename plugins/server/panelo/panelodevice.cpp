@@ -29,10 +29,12 @@ QList<QByteArray> PaneloWorker::tableLines(const QByteArray &reply) const
     return out;
 }
 
-QVector<bool> PaneloWorker::setRows(const QString &table, const QList<QByteArray> &rows)
+QVector<bool> PaneloWorker::setRows(const QString &table, const QList<QByteArray> &rows, QStringList *errors)
 {
     constexpr int batch = 100;
     QVector<bool> written(rows.size(), false);
+    if (errors)
+        *errors = QStringList(rows.size(), QString());
     for (int start = 0; start < rows.size(); start += batch) {
         const QList<QByteArray> part = rows.mid(start, batch);
         if (part.size() > 1 && api->setData(table, part.join("\r\n"), QString())) {
@@ -42,16 +44,30 @@ QVector<bool> PaneloWorker::setRows(const QString &table, const QList<QByteArray
         if (part.size() > 1)
             api->getErrors();
         for (int i = 0; i < part.size(); ++i) {
-            if (api->needReconnect())
+            if (api->needReconnect()) {
+                // The connection is gone: what is left waits for the next cycle.
+                if (errors)
+                    for (int k = start + i; k < rows.size(); ++k)
+                        (*errors)[k] = QStringLiteral("not written, the connection to the panel is lost");
                 return written;
+            }
             written[start + i] = api->setData(table, part.at(i), QString());
-            if (!written[start + i])
-                qCritical("PaneloWorker #%u - write to '%s' failed (data: '%s')! Error(s): %s", workerNo,
-                          qPrintable(table), table == QLatin1String("user") && debugLevel < 3 ? "<user row>" : part.at(i).constData(),
-                          qPrintable(api->getErrors().join(QLatin1Char('\n'))));
+            const QStringList e = api->getErrors();
+            if (errors && !written[start + i])
+                (*errors)[start + i] = e.join(QLatin1Char('\n'));
         }
     }
     return written;
+}
+
+QString PaneloWorker::userRowText(const PersonData &p) const
+{
+    // The card whole from level 3 only, as everywhere in the log.
+    return QStringLiteral("Pin=%1\tCardNo=%2\tStartTime=%3\tEndTime=%4")
+        .arg(p.pin)
+        .arg(Panelo::cardNumber(p.card, debugLevel))
+        .arg(p.begin)
+        .arg(p.end);
 }
 
 void PaneloWorker::checkDeviceTimezone()
@@ -102,7 +118,7 @@ bool PaneloWorker::devUpdateParams()
     return true;
 }
 
-bool PaneloWorker::devSetAuthorize(quint32 pin, quint32 tzId, quint8 doorMask)
+bool PaneloWorker::authorizeRow(quint32 pin, quint32 tzId, quint8 doorMask, QByteArray *row)
 {
     if (debugLevel >= 1)
         qDebug("PaneloWorker::devSetAuthorize(pin: %u, tzId: %u, auth: %u) #%u", pin, tzId, doorMask, workerNo);
@@ -116,8 +132,15 @@ bool PaneloWorker::devSetAuthorize(quint32 pin, quint32 tzId, quint8 doorMask)
     }
     if (!doorMask)
         qWarning("PaneloWorker::devSetAuthorize() #%u - invalid authorization (%u)!", workerNo, doorMask);
-    const QByteArray row = QStringLiteral("Pin=%1\tAuthorizeTimezoneId=%2\tAuthorizeDoorId=%3")
-                               .arg(pin).arg(tzId).arg(doorMask).toLatin1();
+    *row = QStringLiteral("Pin=%1\tAuthorizeTimezoneId=%2\tAuthorizeDoorId=%3").arg(pin).arg(tzId).arg(doorMask).toLatin1();
+    return true;
+}
+
+bool PaneloWorker::devSetAuthorize(quint32 pin, quint32 tzId, quint8 doorMask)
+{
+    QByteArray row;
+    if (!authorizeRow(pin, tzId, doorMask, &row))
+        return false;
     if (api->setData(QStringLiteral("userauthorize"), row, QString())) {
         if (debugLevel >= 2)
             qDebug("PaneloWorker #%u - set authorize data SUCCESS (data: '%s')!", workerNo, row.constData());
@@ -238,11 +261,9 @@ bool PaneloWorker::devTimezoneIsUsed(quint32 tzId)
 {
     if (debugLevel >= 2)
         qDebug("PaneloWorker::devTimezoneIsUsed(%u) #%u", tzId, workerNo);
-    bool ok = false;
     const QByteArray r = api->getData(QStringLiteral("userauthorize"), QStringLiteral("*"),
-                                      QStringLiteral("AuthorizeTimezoneId=%1").arg(tzId), QString(), &ok);
-    // A failed read keeps the zone: it counts as used.
-    return !ok || tableLines(r).size() > 1;
+                                      QStringLiteral("AuthorizeTimezoneId=%1").arg(tzId), QString());
+    return tableLines(r).size() > 1;
 }
 
 QVector<TimezoneData> PaneloWorker::devLoadTimezones(const QString &filter, bool *ok)
@@ -307,12 +328,13 @@ int PaneloWorker::devAddUsers(const QList<PersonData> &list)
         people << p;
         rows << QStringLiteral("Pin=%1\tCardNo=%2\tStartTime=%3\tEndTime=%4").arg(p.pin).arg(p.card).arg(p.begin).arg(p.end).toLatin1();
     }
-    const QVector<bool> written = setRows(QStringLiteral("user"), rows);
+    QStringList errors;
+    const QVector<bool> written = setRows(QStringLiteral("user"), rows, &errors);
     int result = -1;
     for (int i = 0; i < people.size(); ++i) {
         if (!written.at(i)) {
-            qCritical("PaneloWorker::devAddUsers() #%u - ADD user '%s' to device failed!", workerNo,
-                      qPrintable(Panelo::personText(people.at(i), debugLevel)));
+            qCritical("PaneloWorker::devAddUsers() #%u - ADD user '%s' to device failed! Error(s): %s", workerNo,
+                      qPrintable(userRowText(people.at(i))), qPrintable(errors.value(i)));
             continue;
         }
         updateAuthorizeStack.insert(people.at(i).uid);
@@ -432,7 +454,7 @@ int PaneloWorker::devDeleteUsers(const QList<QPair<quint32, quint64>> &pins)
             result = count;
         else
             qCritical("PaneloWorker::devDeleteUsers() #%u - delete user (Pin=%u\tCardNo=%s) from device failed! Error(s): %s",
-                      workerNo, e.first, qPrintable(Panelo::cardText(e.second, debugLevel)),
+                      workerNo, e.first, qPrintable(Panelo::cardNumber(e.second, debugLevel)),
                       qPrintable(api->getErrors().join(QLatin1Char('\n'))));
     }
     return result;
@@ -441,7 +463,7 @@ int PaneloWorker::devDeleteUsers(const QList<QPair<quint32, quint64>> &pins)
 bool PaneloWorker::devDeleteCard(quint64 card)
 {
     if (debugLevel >= 1)
-        qDebug("PaneloWorker::devDeleteCard(%s) #%u", qPrintable(Panelo::cardText(card, debugLevel)), workerNo);
+        qDebug("PaneloWorker::devDeleteCard(%s) #%u", qPrintable(Panelo::cardNumber(card, debugLevel)), workerNo);
     if (!api->deleteData(QStringLiteral("user"), QStringLiteral("CardNo=%1").arg(card))) {
         qCritical("PaneloWorker::devDeleteCard() #%u - delete user from device failed! Error(s): %s", workerNo,
                   qPrintable(api->getErrors().join(QLatin1Char('\n'))));

@@ -129,7 +129,7 @@ bool PaneloPlugin::init()
         if (!configured)
             continue;
         if (d.ip.isEmpty() || d.port == 0)
-            qWarning("PaneloPlugin: Device %u - IP Address and port is required!", n);
+            qCritical("PaneloPlugin: Device IP Address and port is required!");
         else if (QHostAddress(d.ip).isNull())
             qCritical("PaneloPlugin: Device %u - '%s' is not an IP address!", n, qPrintable(d.ip));
         else

@@ -77,7 +77,7 @@ void PaneloRepository::setPerson(quint32 uid, quint64 card, quint32 tid, quint32
 {
     if (m_debugLevel >= 2)
         qDebug("PaneloRepository::setPerson(uid: %u, card: %s, tid: %u, begin: %u, end: %u) #%u", uid,
-               qPrintable(Panelo::cardText(card, m_debugLevel)), tid, begin, end, number);
+               qPrintable(Panelo::cardNumber(card & 0xffffffffu, m_debugLevel)), tid, begin, end, number);
     if (card == 0 || uid == 0)
         return;
     QMutexLocker l(&lock);
@@ -114,7 +114,8 @@ void PaneloRepository::setPerson(quint32 uid, quint64 card, quint32 tid, quint32
 void PaneloRepository::setPerson(quint32 pin, quint64 card)
 {
     if (m_debugLevel >= 2)
-        qDebug("PaneloRepository::setPerson(pin: %u, card: %s) #%u", pin, qPrintable(Panelo::cardText(card, m_debugLevel)),
+        qDebug("PaneloRepository::setPerson(pin: %u, card: %s) #%u", pin,
+               qPrintable(Panelo::cardNumber(card & 0xffffffffu, m_debugLevel)),
                number);
     if (card == 0 || pin == 0)
         return;
@@ -241,8 +242,9 @@ quint32 PaneloRepository::uidByCard(quint64 card) const
         return 0;
     const PersonData &p = people.at(it.value());
     if (p.card != card) {
-        qCritical("PaneloRepository::uidByCard(%s) #%u - INVALID index (invalid uid based on cardIndexes: %u)",
-                  qPrintable(Panelo::cardText(card, m_debugLevel)), number, p.uid);
+        const QString text = Panelo::cardNumber(card, m_debugLevel);
+        qCritical("PaneloRepository::uidByCard(%s) #%u - INVALID index for card %s (invalid uid based on cardIndexes: %u)",
+                  qPrintable(text), number, qPrintable(text), p.uid);
         return 0;
     }
     return p.uid;

@@ -133,12 +133,12 @@ int PaneloWorker::dbLoadZones()
         qWarning("PaneloWorker::dbLoadZones() #%u - database not opened!", workerNo);
         return -1;
     }
+    mRepo->clearTimezones();
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT zid, from_time, to_time, days FROM zones WHERE status"))) {
         qCritical("PaneloWorker::dbLoadZones() #%u - SQL ERROR: %s!", workerNo, qPrintable(q.lastError().text()));
         return -2;
     }
-    mRepo->clearTimezones();
     int n = 0;
     while (q.next()) {
         const TimezoneData z = Panelo::makeZone(q.value(0).toUInt(), q.value(1).toUInt(), q.value(2).toUInt(),
@@ -262,7 +262,7 @@ bool PaneloWorker::doFullSyncPeople()
                 const PersonData p = mRepo->getPerson(uid);
                 if (p.card == u.card && p.begin == u.begin && p.end == u.end) {
                     keep = true;
-                    if (u.pin != p.pin && (p.pin == 0 || u.pin < p.pin || cardCounts.value(u.card) == 1))
+                    if (u.pin != p.pin && (u.pin < p.pin || cardCounts.value(u.card) == 1))
                         mRepo->setPerson(u.pin, u.card);
                 }
             }
@@ -286,18 +286,19 @@ bool PaneloWorker::doFullSyncPeople()
         const quint16 count = cardCounts.value(card);
         if (count <= 1)
             continue;
-        qWarning("PaneloWorker::doFullSyncPeople() - card %s is used %ux in Device! - I fix it..",
-                 qPrintable(Panelo::cardText(card, debugLevel)), count);
+        qWarning("PaneloWorker::doFullSyncPeople() - card %s (%s) is used %ux in Device! - I fix it..",
+                 qPrintable(Panelo::cardNumber(card, debugLevel)), qPrintable(Panelo::cardHexText(card, debugLevel)), count);
         if (devDeleteCard(card)) {
             const PersonData p = mRepo->getPerson(mRepo->uidByCard(card));
             if (p.uid && p.card && p.pin)
                 add << p;
             else if (p.pin)
-                qWarning("PaneloWorker::doFullSyncPeople() - invalid person '%s' for card %s in mRepo!",
-                         qPrintable(Panelo::personText(p, debugLevel)), qPrintable(Panelo::cardText(card, debugLevel)));
+                qWarning("PaneloWorker::doFullSyncPeople() - invalid person '%s' for card %s (%s) in mRepo!",
+                         qPrintable(Panelo::personText(p, debugLevel)), qPrintable(Panelo::cardNumber(card, debugLevel)),
+                         qPrintable(Panelo::cardHexText(card, debugLevel)));
         } else {
             qWarning("PaneloWorker::doFullSyncPeople() - devDeleteCard(%s) FAILED!",
-                     qPrintable(Panelo::cardText(card, debugLevel)));
+                     qPrintable(Panelo::cardNumber(card, debugLevel)));
         }
     }
     if (!add.isEmpty()) {
@@ -317,13 +318,14 @@ AuthZones PaneloWorker::dbLoadPZT(const QString &tidList, bool *ok)
 {
     if (debugLevel >= 1)
         qDebug("PaneloWorker::dbLoadPZT(%s) #%u", qPrintable(tidList), workerNo);
-    bool good = dbOpen();
+    const bool opened = dbOpen();
+    bool good = opened;
     QString tids = tidList;
     if (tids.isEmpty()) {
         mRepo->clearAuthZones();
         tids = mRepo->tidsByTzFlag(1);
     }
-    if (good && validIdList(tids)) {
+    if (opened && validIdList(tids)) {
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("SELECT a.uid, a.zid, a.tid FROM pzt a JOIN people_term pt ON pt.uid = a.uid "
                                    "AND pt.tid = a.tid WHERE a.tid IN(%1)").arg(tids))) {
@@ -340,8 +342,10 @@ AuthZones PaneloWorker::dbLoadPZT(const QString &tidList, bool *ok)
             mRepo->addAuthZone(pin, mask, zid + 1);
         }
     }
+    // Terminals without time zones: every person of theirs in the all-day zone, whatever the
+    // step above gave.
     const QString open = mRepo->tidsByTzFlag(0);
-    if (good && validIdList(open)) {
+    if (opened && validIdList(open)) {
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("SELECT uid, tid FROM people_term WHERE tid IN(%1)").arg(open))) {
             qCritical("PaneloWorker::dbLoadPZT() #%u - [people_term] SQL ERROR: %s!", workerNo,
@@ -371,8 +375,6 @@ void PaneloWorker::doFullSyncAuthorize()
     AuthZones want = dbLoadPZT(QString(), &ok);
     if (!ok)
         return;
-    // People without a pin are not on the panel; their rights cannot be written.
-    want.remove(0);
     bool devOk = false;
     const AuthZones dev = devLoadUserAuthorize(&devOk);
     if (!devOk) {
@@ -401,24 +403,34 @@ void PaneloWorker::doFullSyncAuthorize()
             want[pin].remove(tzId);
         }
     }
+    // What is left is written as devSetAuthorize writes it, a hundred rights to a call.
     QList<QByteArray> rows;
     QList<QPair<quint32, QPair<quint32, quint8>>> keys;
+    bool all = true;
     for (auto p = want.constBegin(); p != want.constEnd(); ++p) {
         for (auto z = p.value().constBegin(); z != p.value().constEnd(); ++z) {
-            if (!z.key()) {
-                qWarning("PaneloWorker::devSetAuthorize() #%u - invalid timezone ID number (%u)!", workerNo, z.key());
+            QByteArray row;
+            if (!authorizeRow(p.key(), z.key(), z.value(), &row)) {
+                // A person without a pin is not on the panel: nothing of it was to be written.
+                qCritical("PaneloWorker::doFullSyncAuthorize() #%u - SET authorize data (Pin: %u, AuthorizeTimezoneId: %u, AuthorizeDoorId: %u) failed!",
+                          workerNo, p.key(), z.key(), z.value());
                 continue;
             }
-            rows << QStringLiteral("Pin=%1\tAuthorizeTimezoneId=%2\tAuthorizeDoorId=%3").arg(p.key()).arg(z.key()).arg(z.value()).toLatin1();
+            rows << row;
             keys.append({p.key(), {z.key(), z.value()}});
         }
     }
-    const QVector<bool> written = setRows(QStringLiteral("userauthorize"), rows);
-    bool all = true;
+    QStringList errors;
+    const QVector<bool> written = setRows(QStringLiteral("userauthorize"), rows, &errors);
     for (int i = 0; i < keys.size(); ++i) {
-        if (written.at(i))
+        if (written.at(i)) {
+            if (debugLevel >= 2)
+                qDebug("PaneloWorker #%u - set authorize data SUCCESS (data: '%s')!", workerNo, rows.at(i).constData());
             continue;
+        }
         all = false;
+        qCritical("PaneloWorker #%u - Set authorize data FAILED (data: '%s')! API ERROR: %s", workerNo,
+                  rows.at(i).constData(), qPrintable(errors.value(i).section(QLatin1Char('\n'), 0, 0)));
         qCritical("PaneloWorker::doFullSyncAuthorize() #%u - SET authorize data (Pin: %u, AuthorizeTimezoneId: %u, AuthorizeDoorId: %u) failed!",
                   workerNo, keys.at(i).first, keys.at(i).second.first, keys.at(i).second.second);
     }
@@ -446,7 +458,7 @@ void PaneloWorker::processLoadPZTStack()
 QString PaneloWorker::peopleRowText(const TermSyncPeopleData &d) const
 {
     return QStringLiteral("%1|%2|%3|%4|%5 _ %6|%7|%8|%9..%10")
-        .arg(d.tid).arg(d.type).arg(d.uid).arg(Panelo::cardText(d.card, debugLevel)).arg(d.created).arg(d.flags)
+        .arg(d.tid).arg(d.type).arg(d.uid).arg(Panelo::cardNumber(d.card, debugLevel)).arg(d.created).arg(d.flags)
         .arg(d.status ? 1 : 0).arg(d.access ? 1 : 0).arg(d.begin).arg(d.end);
 }
 
@@ -545,7 +557,7 @@ int PaneloWorker::dbLoadAndProcessTermSyncTermFlags()
         return validIdList(tids) ? -1 : 0;
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT ts.tid, ts.type, ts.ref_id newFlags, ts.created, t.mac, t.flags FROM term_sync ts "
-                               "JOIN term t USING(tid) WHERE ts.tid IN(%1) AND ref = 'term' AND ref_col = 'flags' "
+                               "JOIN term t USING(tid)WHERE ts.tid IN(%1) AND ref = 'term' AND ref_col = 'flags' "
                                "AND ts.flags = 32768 ORDER BY ts.created").arg(tids))) {
         qWarning("PaneloWorker::dbLoadAndProcessTermSyncTermFlags() #%u - SQL ERROR: %s!", workerNo,
                  qPrintable(q.lastError().text()));
@@ -750,7 +762,8 @@ void PaneloWorker::processTermSync()
                                                    .arg(before.pin).arg(d.card).arg(beginYmd).arg(endYmd).toLatin1();
                         if (!api->setData(QStringLiteral("user"), row, QString())) {
                             qCritical("PaneloWorker #%u - update person in device failed (pin: %u, card: %s)! Error(s): %s",
-                                      workerNo, before.pin, qPrintable(Panelo::cardText(d.card, debugLevel)),
+                                      workerNo, before.pin,
+                                      qPrintable(Panelo::cardNumber(d.card & 0xffffffffu, debugLevel)),
                                       qPrintable(api->getErrors().join(QLatin1Char('\n'))));
                             continue;
                         }

@@ -48,12 +48,19 @@ QString cardHex(quint64 card)
     return QString::number(card, 16).toUpper();
 }
 
+QString cardNumber(quint64 card, quint8 level)
+{
+    return level >= 3 || card == 0 ? QString::number(card) : QStringLiteral("***");
+}
+
+QString cardHexText(quint64 card, quint8 level)
+{
+    return level >= 3 || card == 0 ? cardHex(card) : QStringLiteral("***") + cardHex(card).right(2);
+}
+
 QString cardText(quint64 card, quint8 level)
 {
-    if (level >= 3 || card == 0)
-        return QStringLiteral("%1 [%2]").arg(card).arg(cardHex(card));
-    const QString hex = cardHex(card);
-    return QStringLiteral("*** [***%1]").arg(hex.right(2));
+    return QStringLiteral("%1 [%2]").arg(cardNumber(card, level), cardHexText(card, level));
 }
 
 QString personText(const PersonData &p, quint8 level)

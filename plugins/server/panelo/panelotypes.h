@@ -107,6 +107,9 @@ TimezoneData makeZone(quint32 zid, quint32 fromTime, quint32 toTime, quint32 day
 
 // The card as text for a log line: decimal and upper-case hexadecimal, masked below level 3.
 QString cardText(quint64 card, quint8 level);
+// The card's decimal number and its hexadecimal text alone, masked like cardText.
+QString cardNumber(quint64 card, quint8 level);
+QString cardHexText(quint64 card, quint8 level);
 QString cardHex(quint64 card);
 QString personText(const PersonData &p, quint8 level = 3);
 QString timezoneText(const TimezoneData &z);

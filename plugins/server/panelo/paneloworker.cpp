@@ -442,7 +442,8 @@ int PaneloWorker::parseTransactions(const QString &text)
             continue;
         bool timeOk = false;
         const uint s = f.at(6).toUInt(&timeOk);
-        if (!timeOk) {
+        // A value of the panel's calendar that is no real day (31 April) is no moment either.
+        if (!timeOk || !decodeDeviceTime(s).isValid()) {
             qCritical("PaneloWorker #%u - stored event with an invalid time skipped", workerNo);
             continue;
         }
@@ -522,130 +523,131 @@ void PaneloWorker::processTransactions()
     const bool mirrorReady = fullSyncDone && lastFullSyncDay != 0 && mRepo && mRepo->terminalCount() > 0;
     const bool haveDb = mirrorReady && dbOpen();
     QDateTime done, firstFailed;
-    uint lastId = 0;
-    bool lastStored = false;
+    const auto failed = [&firstFailed](const TransactionData &e) {
+        if (!firstFailed.isValid() || e.time < firstFailed)
+            firstFailed = e.time;
+    };
     const QVector<TransactionData> batch = std::exchange(pending, {});
-    // Passages are written in chunks, each in one transaction; a failed chunk is read again.
-    constexpr int chunk = 500;
-    for (int start = 0; start < batch.size(); start += chunk) {
-        const int stop = qMin<int>(int(batch.size()), start + chunk);
-        struct Row { int index; uint uid; quint16 iid; quint8 type; uint tid; uint date; };
-        QVector<Row> rows;
-        for (int i = start; i < stop; ++i) {
-            const TransactionData &e = batch.at(i);
-            lastStored = false;
-            if (e.cardNo == 0 || e.pin == 0 || e.eventType > 3) {
-                if (debugLevel >= 2)
-                    qWarning("PaneloWorker #%u - skipping transaction '%s' (%s)", workerNo, qPrintable(Panelo::transactionText(e, debugLevel)),
-                             qPrintable(PaneloApi::eventTypeText(e.eventType)));
-                done = qMax(done, e.time);
-                continue;
-            }
-            if (!haveDb) {
-                if (!firstFailed.isValid() || e.time < firstFailed)
-                    firstFailed = e.time;
-                // Before the first cycle the first cycle reads them; later the next cycle does.
-                reloadTransactions = reloadTransactions || fullSyncDone;
-                continue;
-            }
-            const uint tid = mRepo->tidByDoor(e.door);
-            if (!tid) {
-                if (debugLevel >= 1)
-                    qWarning("PaneloWorker #%u - terminal ID NOT determined for transaction '%s' - skipping!", workerNo,
-                             qPrintable(Panelo::transactionText(e, debugLevel)));
-                done = qMax(done, e.time);
-                continue;
-            }
-            const uint uid = mRepo->uidByPin(e.pin);
-            if (!uid) {
-                if (debugLevel >= 1)
-                    qWarning("PaneloWorker #%u - user ID NOT determined for transaction '%s' - skipping!", workerNo,
-                             qPrintable(Panelo::transactionText(e, debugLevel)));
-                done = qMax(done, e.time);
-                continue;
-            }
-            const quint16 iid = readerInterruptionId(e.door, e.inOutState);
-            if (!iid) {
-                if (debugLevel >= 1)
-                    qWarning("PaneloWorker #%u - Interruption ID NOT determined for transaction '%s' - skipping!",
-                             workerNo, qPrintable(Panelo::transactionText(e, debugLevel)));
-                done = qMax(done, e.time);
-                continue;
-            }
-            rows.append({i, uid, iid, readerInterruptionType(e.door, e.inOutState), tid, uint(e.time.toSecsSinceEpoch())});
-        }
-        if (rows.isEmpty())
-            continue;
-        // A hundred passages to a statement, all values bound; one transaction per chunk.
-        bool ok = db.transaction();
-        for (int from = 0; ok && from < rows.size(); from += 100) {
-            const int n = qMin<int>(100, int(rows.size()) - from);
-            QStringList values;
-            for (int i = 0; i < n; ++i)
-                values << QStringLiteral("(?, ?, ?, ?, ?, UNIX_TIMESTAMP())");
-            QSqlQuery q(db);
-            q.prepare(QStringLiteral("INSERT INTO inters_data (uid, iid, type, tid, date, created) VALUES %1 "
-                                     "ON DUPLICATE KEY UPDATE created = VALUES(created)").arg(values.join(QLatin1Char(','))));
-            for (int i = from; i < from + n; ++i) {
-                const Row &r = rows.at(i);
-                if (debugLevel >= 1)
-                    qDebug("PaneloWorker::dbInsertEntrance(uid: %u, iid: %u, type: %u, tid: %u, date: %u) #%u", r.uid,
-                           r.iid, r.type, r.tid, r.date, workerNo);
-                q.addBindValue(r.uid);
-                q.addBindValue(r.iid);
-                q.addBindValue(r.type);
-                q.addBindValue(r.tid);
-                q.addBindValue(r.date);
-            }
-            if (!q.exec()) {
-                qCritical("PaneloWorker::dbInsertEntrance() #%u - SQL ERROR: %s", workerNo, qPrintable(q.lastError().text()));
+    const auto notSaved = [&](int i) {
+        qWarning("PaneloWorker #%u - Entrance NOT saved for transaction '%s'!", workerNo,
+                 qPrintable(Panelo::transactionText(batch.at(i), debugLevel)));
+        // Not taken as read: the panel's table gives it again.
+        failed(batch.at(i));
+        reloadTransactions = true;
+    };
+    struct Stored
+    {
+        int index;
+        uint id;
+    };
+    QVector<Stored> chunk;
+    bool inTransaction = false;
+    uint lastId = 0;
+    const auto finishChunk = [&](bool ok) {
+        if (inTransaction) {
+            if (ok && !db.commit()) {
+                qCritical("PaneloWorker::dbInsertEntrance() #%u - SQL ERROR: %s", workerNo,
+                          qPrintable(db.lastError().text()));
                 ok = false;
             }
+            if (!ok)
+                db.rollback();
+            inTransaction = false;
         }
-        uint chunkLast = 0;
-        if (ok) {
-            // The row id of the chunk's last passage, by the table's unique key.
-            const Row &r = rows.last();
-            QSqlQuery q(db);
-            q.prepare(QStringLiteral("SELECT id FROM inters_data WHERE uid = ? AND iid = ? AND type = ? AND aid = 0 "
-                                     "AND tid = ? AND date = ? AND del = 0"));
-            q.addBindValue(r.uid);
-            q.addBindValue(r.iid);
-            q.addBindValue(r.type);
-            q.addBindValue(r.tid);
-            q.addBindValue(r.date);
-            if (q.exec() && q.next())
-                chunkLast = q.value(0).toUInt();
-            if (debugLevel >= 2)
-                for (const Row &x : qAsConst(rows))
-                    qDebug("PaneloWorker #%u - transaction '%s' was saved as entrance", workerNo,
-                           qPrintable(Panelo::transactionText(batch.at(x.index), debugLevel)));
-        }
-        if (ok && !db.commit()) {
-            qCritical("PaneloWorker::dbInsertEntrance() #%u - SQL ERROR: %s", workerNo,
-                      qPrintable(db.lastError().text()));
-            ok = false;
-        }
-        if (!ok) {
-            db.rollback();
-            for (const Row &r : qAsConst(rows)) {
-                const TransactionData &e = batch.at(r.index);
-                qWarning("PaneloWorker #%u - Entrance NOT saved for transaction '%s'!", workerNo,
-                         qPrintable(Panelo::transactionText(e, debugLevel)));
-                if (!firstFailed.isValid() || e.time < firstFailed)
-                    firstFailed = e.time;
+        for (const Stored &st : qAsConst(chunk)) {
+            if (!ok) {
+                notSaved(st.index);
+                continue;
             }
-            reloadTransactions = true;
+            if (debugLevel >= 2)
+                qDebug("PaneloWorker #%u - transaction '%s' was saved as entrance with ID %u", workerNo,
+                       qPrintable(Panelo::transactionText(batch.at(st.index), debugLevel)), st.id);
+            done = qMax(done, batch.at(st.index).time);
+            // One notification, for the queue's last event when it was stored.
+            if (st.index == batch.size() - 1)
+                lastId = st.id;
+        }
+        chunk.clear();
+    };
+    for (int i = 0; i < batch.size(); ++i) {
+        const TransactionData &e = batch.at(i);
+        const QString text = Panelo::transactionText(e, debugLevel);
+        if (e.cardNo == 0 || e.pin == 0 || e.eventType > 3) {
+            if (debugLevel >= 2)
+                qWarning("PaneloWorker #%u - skipping transaction '%s' (%s)", workerNo, qPrintable(text),
+                         qPrintable(PaneloApi::eventTypeText(e.eventType)));
+            done = qMax(done, e.time);
             continue;
         }
-        for (const Row &r : qAsConst(rows))
-            done = qMax(done, batch.at(r.index).time);
-        lastId = chunkLast;
-        lastStored = rows.last().index == batch.size() - 1 && chunkLast != 0;
+        if (!haveDb) {
+            failed(e);
+            // Before the first cycle the first cycle reads them; later the next cycle does.
+            reloadTransactions = reloadTransactions || fullSyncDone;
+            continue;
+        }
+        const uint tid = mRepo->tidByDoor(e.door);
+        if (!tid) {
+            if (debugLevel >= 1)
+                qWarning("PaneloWorker #%u - terminal ID NOT determined for transaction '%s' - skipping!", workerNo,
+                         qPrintable(text));
+            done = qMax(done, e.time);
+            continue;
+        }
+        const uint uid = mRepo->uidByPin(e.pin);
+        if (!uid) {
+            if (debugLevel >= 1)
+                qWarning("PaneloWorker #%u - user ID NOT determined for transaction '%s' - skipping!", workerNo,
+                         qPrintable(text));
+            done = qMax(done, e.time);
+            continue;
+        }
+        const quint16 iid = readerInterruptionId(e.door, e.inOutState);
+        if (!iid) {
+            if (debugLevel >= 1)
+                qWarning("PaneloWorker #%u - Interruption ID NOT determined for transaction '%s' - skipping!",
+                         workerNo, qPrintable(text));
+            done = qMax(done, e.time);
+            continue;
+        }
+        // Passages go in a few hundred to a transaction; a failed one is read again whole.
+        if (!inTransaction)
+            inTransaction = db.transaction();
+        const uint id = dbInsertEntrance(uid, iid, readerInterruptionType(e.door, e.inOutState), tid,
+                                         uint(e.time.toSecsSinceEpoch()));
+        if (!id) {
+            notSaved(i);
+            finishChunk(false);
+            continue;
+        }
+        chunk.append({i, id});
+        if (chunk.size() >= 500)
+            finishChunk(true);
     }
+    finishChunk(true);
     storeProgress(done, firstFailed);
-    if (lastStored && lastId)
+    if (lastId)
         emit recordCreated(QStringLiteral("inters_data"), lastId, QString(), 2);
+}
+
+uint PaneloWorker::dbInsertEntrance(uint uid, quint16 iid, quint8 type, uint tid, uint date)
+{
+    if (debugLevel >= 1)
+        qDebug("PaneloWorker::dbInsertEntrance(uid: %u, iid: %u, type: %u, tid: %u, date: %u) #%u", uid, iid, type, tid,
+               date, workerNo);
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("INSERT INTO inters_data (uid, iid, type, tid, date, created) VALUES(%1, %2, %3, %4, %5, "
+                               "UNIX_TIMESTAMP() ) ON DUPLICATE KEY UPDATE created=VALUES(created)")
+                    .arg(uid)
+                    .arg(iid)
+                    .arg(type)
+                    .arg(tid)
+                    .arg(date))) {
+        qCritical("PaneloWorker::dbInsertEntrance() #%u - SQL ERROR: %s", workerNo, qPrintable(q.lastError().text()));
+        return 0;
+    }
+    // A passage stored before reports its own row's id.
+    const qint64 id = q.lastInsertId().toLongLong();
+    return id > 0 ? uint(id) : 0;
 }
 
 void PaneloWorker::storeProgress(const QDateTime &done, const QDateTime &firstFailed)

@@ -62,6 +62,7 @@ private:
     QByteArray devLoadTransactions(bool newRecordsOnly, uint fromTime, bool *ok);
     int parseTransactions(const QString &text);
     void addTransaction(const TransactionData &t);
+    uint dbInsertEntrance(uint uid, quint16 iid, quint8 type, uint tid, uint date);
     void loadProgress();
     void storeProgress(const QDateTime &done, const QDateTime &firstFailed);
 
@@ -88,7 +89,11 @@ private:
     QList<QByteArray> tableLines(const QByteArray &reply) const;
     // Writes rows to a panel table several to a call; a refused batch is written row by row, so a
     // bad row never holds back the others. Returns which rows were written.
-    QVector<bool> setRows(const QString &table, const QList<QByteArray> &rows);
+    // `errors` gets each row's error texts (empty for a row written).
+    QVector<bool> setRows(const QString &table, const QList<QByteArray> &rows, QStringList *errors = nullptr);
+    QString userRowText(const PersonData &p) const;
+    // Checks and logs a right as devSetAuthorize does before it writes; false when it is refused.
+    bool authorizeRow(quint32 pin, quint32 tzId, quint8 doorMask, QByteArray *row);
 
     // Full synchronisation
     void doFullSync();

@@ -42,6 +42,7 @@ private slots:
     void badFramesLoseNothing();
     void panelOffAndWrongPasswordLoseNothing();
     void failedInsertIsReadAgain();
+    void storedEventsTakenAsTheyAre();
     void panelClockJumpsLoseNothing();
     void panelFaultsKeepQueueRow_data();
     void panelFaultsKeepQueueRow();
@@ -397,6 +398,36 @@ void TestPanelo::failedInsertIsReadAgain()
     // Nothing stored twice.
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM (SELECT date FROM inters_data WHERE uid = 4 GROUP BY date HAVING COUNT(*) > 1) d"),
              qint64(0));
+}
+
+void TestPanelo::storedEventsTakenAsTheyAre()
+{
+    const auto progress = [this] {
+        return QDateTime::fromString(QString::fromLatin1(scalarBytes("SELECT value FROM vars WHERE name LIKE "
+                                                                     "'C3-400.7.SIMAA01.%.ltime'")),
+                                     QStringLiteral("yyyyMMddhhmmss"));
+    };
+    // Stored while the service is away: an event already a passage, which the insert leaves
+    // unchanged (the trigger keeps `created`, as within the same second); an event of a day no
+    // calendar has (31 April in the panel's count); then a plain one.
+    QVERIFY(service->stop());
+    const QDateTime a(yesterday.date(), QTime(19, 0)), b(yesterday.date(), QTime(19, 30));
+    QVERIFY(exec(db, "INSERT INTO inters_data (uid, iid, type, tid, date, created) VALUES (4, 1, 1, ?, ?, 1)",
+                 {tid(1), a.toSecsSinceEpoch()}));
+    QVERIFY(exec(db, "CREATE TRIGGER panelo_test_same BEFORE UPDATE ON inters_data FOR EACH ROW "
+                     "SET NEW.created = OLD.created"));
+    const qint64 rows = scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 4");
+    const quint32 noDay = (quint32(QDate::currentDate().year() - 2000) * 12 * 31 + 3 * 31 + 30) * 86400 + 10 * 3600;
+    sim.cmd(0, QStringLiteral("backlog 1 %1 1 %2 60").arg(kCard4).arg(a.toSecsSinceEpoch()));
+    sim.cmd(0, QStringLiteral("stored %1 1 %2").arg(kCard4).arg(noDay));
+    sim.cmd(0, QStringLiteral("backlog 1 %1 1 %2 60").arg(kCard4).arg(b.toSecsSinceEpoch()));
+    QVERIFY(startService());
+    QTRY_COMPARE_WITH_TIMEOUT(passages(b.toSecsSinceEpoch()), qint64(1), 20000);
+    // Both taken as read, the day that is none not as a passage.
+    QTRY_VERIFY_WITH_TIMEOUT(progress().isValid() && progress() >= b, 10000);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 4"), rows + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(service->log().contains(QStringLiteral("stored event with an invalid time skipped")), 10000);
+    QVERIFY(exec(db, "DROP TRIGGER panelo_test_same"));
 }
 
 void TestPanelo::panelClockJumpsLoseNothing()

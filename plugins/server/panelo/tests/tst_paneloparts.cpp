@@ -258,7 +258,8 @@ void TestPaneloParts::searchAndAddressChange()
     QVERIFY(lines.value(1).endsWith(QLatin1String("SN=SNB,Device=C3-400,Ver=AC Ver 5.0")));
 
     // Mask only: no gateway pair; the panel of that MAC takes it, the other stays.
-    QVERIFY(api.modifyIP(both, QStringLiteral("00:17:61:00:00:0B"), QStringLiteral("10.0.0.7"), QStringLiteral("255.255.0.0")));
+    QVERIFY(api.modifyIP(both, QStringLiteral("00:17:61:00:00:0B"), QStringLiteral("10.0.0.7"), QStringLiteral("255.255.0.0"),
+                         QString()));
     QVERIFY(sim.cmd(1, QStringLiteral("journal")).contains(
         QStringLiteral("modifyip MAC=00:17:61:00:00:0B,IPAddress=10.0.0.7,NetMask=255.255.0.0")));
     QCOMPARE(sim.cmd(1, QStringLiteral("param IPAddress")).value(0), QStringLiteral("10.0.0.7"));
@@ -266,16 +267,23 @@ void TestPaneloParts::searchAndAddressChange()
     QCOMPARE(sim.cmd(0, QStringLiteral("param IPAddress")).value(0), QStringLiteral("192.168.1.201"));
     QVERIFY(!api.hasErrors());
 
-    // A MAC nobody has, an address that is none, a panel that refuses: one queued error each.
-    QVERIFY(!api.modifyIP(both, QStringLiteral("00:17:61:00:00:FF"), QStringLiteral("10.0.0.8")));
+    // A MAC nobody has, an address that is none, a panel that refuses: one queued error each
+    // in the form with mask and gateway; the address-only form only logs its refusal.
+    QVERIFY(!api.modifyIP(both, QStringLiteral("00:17:61:00:00:FF"), QStringLiteral("10.0.0.8"), QString(), QString()));
     QCOMPARE(api.getErrors(), QStringList{PaneloApi::errorText(PanelSdk::ErrNoResponse)});
-    QVERIFY(!api.modifyIP(both, QStringLiteral("00:17:61:00:00:0A"), QStringLiteral("10.0.0.8,Reboot=1")));
+    QVERIFY(!api.modifyIP(both, QStringLiteral("00:17:61:00:00:0A"), QStringLiteral("10.0.0.8,Reboot=1"), QString(),
+                          QString()));
     QCOMPARE(api.getErrors(), QStringList{PaneloApi::errorText(PanelSdk::ErrDataParameter)});
     QCOMPARE(sim.cmd(0, QStringLiteral("param Reboot")).value(0), QString());
+    QTest::ignoreMessage(QtWarningMsg, "PaneloApi::modifyIP() FAILED!");
+    QVERIFY(!api.modifyIP(both, QStringLiteral("00:17:61:00:00:FF"), QStringLiteral("10.0.0.8")));
+    QVERIFY(!api.hasErrors());
     sim.cmd(0, QStringLiteral("fault fail modifyip -12"));
-    QVERIFY(!api.modifyIP(both, QStringLiteral("00:17:61:00:00:0a"), QStringLiteral("10.0.0.8")));
+    QVERIFY(!api.modifyIP(both, QStringLiteral("00:17:61:00:00:0a"), QStringLiteral("10.0.0.8"), QString(), QString()));
     QCOMPARE(api.getErrors().size(), 1);
     QCOMPARE(sim.cmd(0, QStringLiteral("param IPAddress")).value(0), QStringLiteral("192.168.1.201"));
+    QVERIFY(api.modifyIP(both, QStringLiteral("00:17:61:00:00:0B"), QStringLiteral("10.0.0.9")));
+    QCOMPARE(sim.cmd(1, QStringLiteral("param IPAddress")).value(0), QStringLiteral("10.0.0.9"));
 
     // Nobody answers: success with no line; a bad address: an error and no line.
     sim.cmd(0, QStringLiteral("off"));

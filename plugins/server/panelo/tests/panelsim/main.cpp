@@ -7,6 +7,7 @@
 // Prints "READY control=<port> panels=<port>,<port>... search=<port>,<port>..." once listening. The control port takes
 // one command per line, "<panel index> <command> [args]", and answers lines ending with ".":
 //   swipe CARD DOOR INOUT [ISO-TIME] | backlog COUNT CARD DOOR FIRST-EPOCH STEP [CARDS]
+//   stored CARD DOOR PANEL-TIME (one stored event, its time as the panel counts it)
 //   dump TABLE [FILTER] | count TABLE | clear TABLE | journal [clear] | param NAME | off | on
 //   stats (successful writes; times in ms of the last connection, of its first table read and of
 //   the last write)

@@ -552,6 +552,22 @@ QStringList SimPanel::command(const QStringList &a)
         }
         return {QString::number(events.size())};
     }
+    if (cmd == QLatin1String("stored")) {
+        // stored CARD DOOR PANEL-TIME: one stored event with the time as the panel counts it
+        // (12 months of 31 days), also one that no calendar has.
+        Row e;
+        e["Cardno"] = a.value(1).toULongLong();
+        for (const Row &u : qAsConst(users))
+            if (u.value("CardNo") == e["Cardno"])
+                e["Pin"] = u.value("Pin");
+        e["Verified"] = 4;
+        e["DoorID"] = a.value(2).toULongLong();
+        e["EventType"] = 0;
+        e["InOutState"] = 0;
+        e["Time_second"] = a.value(3).toULongLong();
+        events << e;
+        return {QString::number(events.size())};
+    }
     if (cmd == QLatin1String("dump")) {
         bool ok = false;
         const QByteArray text = tableText(a.value(1).toLatin1(), a.value(2).toLatin1(), &ok);
