@@ -129,11 +129,13 @@ void Cateringsystem::setOptions(const QVariantHash &options)
 QAction *Cateringsystem::addAction(const QString &picture)
 {
     auto *a = new QAction(menu);
-    QIcon icon(QStringLiteral(":/images/sidebar/%12.png").arg(picture));
-    icon.addFile(QStringLiteral(":/images/sidebar/%11.png").arg(picture), QSize(), QIcon::Normal, QIcon::Off);
-    icon.addFile(QStringLiteral(":/images/sidebar/%12.png").arg(picture), QSize(), QIcon::Normal, QIcon::On);
-    icon.addFile(QStringLiteral(":/images/sidebar/%13.png").arg(picture), QSize(), QIcon::Active, QIcon::Off);
-    icon.addFile(QStringLiteral(":/images/sidebar/%13.png").arg(picture), QSize(), QIcon::Active, QIcon::On);
+    // ":/images/sidebar/<picture><n>.png": n = 1 chosen, 2 plain, 3 under the pointer.
+    const auto file = [&picture](int n) { return QStringLiteral(":/images/sidebar/%1%2.png").arg(picture).arg(n); };
+    QIcon icon(file(2));
+    icon.addFile(file(1), QSize(), QIcon::Normal, QIcon::Off);
+    icon.addFile(file(2), QSize(), QIcon::Normal, QIcon::On);
+    icon.addFile(file(3), QSize(), QIcon::Active, QIcon::Off);
+    icon.addFile(file(3), QSize(), QIcon::Active, QIcon::On);
     a->setIcon(icon);
     // The kind of picture, for a program that draws its own when the files are missing.
     a->setProperty("sidebarIcon", picture);
