@@ -33,7 +33,7 @@ FundCheck::Result FundCheck::check(IFundsRepository *funds, uint iid, const QVar
     if (!DBHelper::getNoNegaive4Inter(iid))
         return Allowed;
     if (!funds) {
-        qWarning("FundCheck - NO fundsRepository!");
+        qWarning("FormOverviewRequests - NO fundsRepository!");
         return Failed;
     }
     if (month == 0 || intervals.isEmpty())

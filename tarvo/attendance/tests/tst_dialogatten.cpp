@@ -33,6 +33,8 @@
 #include "ui_dialogatteneditent.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QListView>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -43,6 +45,8 @@
 #include <QStandardItemModel>
 #include <QTimeZone>
 #include <QTimer>
+
+#include <memory>
 
 using namespace JobsCompany;
 
@@ -114,6 +118,14 @@ private slots:
         QCOMPARE(ui->labDayFond->text(), QStringLiteral("08:00"));
         QCOMPARE(dialog.dayRow()->item(0, 3)->text(), QStringLiteral("01:00"));
         QCOMPARE(dialog.dayRow()->item(0, 4)->text(), QStringLiteral("17:05"));
+        // A time editor of the day row opens at zero: the whole value is typed.
+        {
+            const QModelIndex total = dialog.dayRow()->index(0, 4);
+            QAbstractItemDelegate *delegate = ui->tableAtten->itemDelegate();
+            std::unique_ptr<QWidget> editor(delegate->createEditor(ui->tableAtten, QStyleOptionViewItem(), total));
+            delegate->setEditorData(editor.get(), total);
+            QCOMPARE(qobject_cast<QLineEdit *>(editor.get())->text(), QStringLiteral("00:00"));
+        }
         QVERIFY(ui->butNextDay->isEnabled());
         // The retired plan row is no plan: the day's shift comes from the group.
         QCOMPARE(dialog.dayPlan().shift, quint8(0));
@@ -165,6 +177,28 @@ private slots:
         QCOMPARE(chart->adrBars().size(), 0);
         dialog.on_butPrevDay_clicked();
         QCOMPARE(chart->adrBars().size(), 2);
+    }
+
+    // The day buttons keep the strip of the month and mark the day in it; leaving the month
+    // builds the strip of the new one. A day of the strip is shown as it is.
+    void stepsAcrossMonths()
+    {
+        DialogAtten dialog(nullptr);
+        dialog.setPersonDay(uint(m()), 1, 0, 0);
+        QListView *strip = dialog.form()->listCalendar;
+        QStandardItem *first = qobject_cast<QStandardItemModel *>(strip->model())->item(0);
+        dialog.on_butNextDay_clicked();
+        QCOMPARE(strip->currentIndex().row(), 11);
+        QCOMPARE(qobject_cast<QStandardItemModel *>(strip->model())->item(0), first);
+        dialog.selectDay(strip->model()->index(0, 0));
+        QCOMPARE(dialog.shownDay(), uint(midnight(QDate(2024, 3, 1))));
+        dialog.on_butPrevDay_clicked();
+        QCOMPARE(dialog.shownDay(), uint(midnight(QDate(2024, 2, 29))));
+        QCOMPARE(strip->model()->rowCount(), 29);
+        QCOMPARE(strip->currentIndex().row(), 28);
+        dialog.on_butNextDay_clicked();
+        QCOMPARE(strip->model()->rowCount(), 31);
+        QCOMPARE(strip->currentIndex().row(), 0);
     }
 
     // Only the changed cell is written: the leave of 90000 s shown as "01:00" stays 90000.
