@@ -323,6 +323,14 @@
         <extracomment>Zmena</extracomment>
         <translation>Sch.</translation>
     </message>
+    <message>
+        <source>Fondy</source>
+        <translation>Zeitkonten</translation>
+    </message>
+    <message>
+        <source>Zostatok</source>
+        <translation>Stand</translation>
+    </message>
 </context>
 <context>
     <name>AttenDataSqlModel</name>

@@ -323,6 +323,14 @@
         <extracomment>Zmena</extracomment>
         <translation>Sh.</translation>
     </message>
+    <message>
+        <source>Fondy</source>
+        <translation>Funds</translation>
+    </message>
+    <message>
+        <source>Zostatok</source>
+        <translation>Balance</translation>
+    </message>
 </context>
 <context>
     <name>AttenDataSqlModel</name>
