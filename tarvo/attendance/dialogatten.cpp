@@ -718,6 +718,8 @@ void DialogAtten::colorInterDoubleClicked(const QModelIndex &index)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     emit changeLastCalc(LastCalcInter, iid);
     loadInterInfo();
+    // The whole-day interruption reads the type's duration mode and saldo flag from these.
+    DBHelper::loadInterruptAttributes(interAttributes);
     refreshData();
     QApplication::restoreOverrideCursor();
 }

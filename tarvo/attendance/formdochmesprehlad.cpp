@@ -1224,6 +1224,17 @@ bool FormDochMesPrehlad::setReadiness(const QVariantList &ids, uint begin, uint 
     return ok;
 }
 
+// The worked part of the readiness and the month's readiness are the calculation's: the changed
+// days are recalculated (and the table reloaded) from the earliest of them.
+void FormDochMesPrehlad::readinessChanged()
+{
+    const QList<uint> days = selectedDays();
+    if (days.isEmpty())
+        refreshData(false, true);
+    else
+        doCalculateFrom(days.first(), true);
+}
+
 void FormDochMesPrehlad::readinessAdd()
 {
     const QVariantList ids = selectedIds();
@@ -1244,7 +1255,7 @@ void FormDochMesPrehlad::readinessAdd()
                                   .arg(secsToStringWrapped(begin), secsToStringWrapped(end), secsToString(length))))
         return;
     if (setReadiness(ids, begin, end))
-        refreshData(false, true);
+        readinessChanged();
     else
         UiServices::critical(this, title, tr("Nastavenie pohotovosti označeným dňom zlyhalo!"));
 }
@@ -1260,7 +1271,7 @@ void FormDochMesPrehlad::readinessDel()
             tr("Označeným dňom (%1) bude odobraté nastavenie pohotovosti, naozaj si to prajete?").arg(ids.size())))
         return;
     if (setReadiness(ids, 0, 0))
-        refreshData(false, true);
+        readinessChanged();
     else
         UiServices::critical(this, title, tr("Odobratie pohotovosti označeným dňom zlyhalo!"));
 }

@@ -201,6 +201,7 @@ private:
     // Day-row ids of the selected rows.
     QVariantList selectedIds() const;
     bool setReadiness(const QVariantList &ids, uint begin, uint end);
+    void readinessChanged();
 
     Ui::FormDochMesPrehlad *ui;
     AttenCard *m_card = nullptr;

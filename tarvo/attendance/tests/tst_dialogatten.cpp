@@ -14,6 +14,7 @@
 #include "dialogcustomshift.h"
 #include "dialogmultipleaddentrance.h"
 #include "dialogovertime.h"
+#include "dialogregistry.h"
 #include "shiftsgroupswidget.h"
 #include "shiftsmodel.h"
 #include "smalldaydialogs.h"
@@ -839,6 +840,32 @@ private slots:
                  qint64(1));
         QCOMPARE(calculate.count(), 1);
         QCOMPARE(calculate.first().at(0).toUInt(), uint(midnight(tuesday)));
+
+        // The type edited from the chart's palette (now over the fixed window): the next day's
+        // whole-day interruption takes its new duration mode.
+        Dialogs::registerDialog(QStringLiteral("DialogPrerus"), [this](const Dialogs::Request &request) -> QDialog * {
+            exec(db, "UPDATE inters SET durat = 1 WHERE iid = 8");
+            auto *edited = new QDialog(request.parent);
+            QTimer::singleShot(0, edited, &QDialog::accept);
+            return edited;
+        });
+        QStandardItemModel *palette = dialog.chartMain()->colorsModel();
+        QModelIndex leave;
+        for (int r = 0; r < palette->rowCount() && !leave.isValid(); ++r)
+            if (palette->index(r, 0).data(Qt::UserRole + 1).toUInt() == 8)
+                leave = palette->index(r, 0);
+        QVERIFY(leave.isValid());
+        dialog.colorInterDoubleClicked(leave);
+        Dialogs::unregisterDialog(QStringLiteral("DialogPrerus"));
+        const QDate wednesday = tuesday.addDays(1);
+        dialog.on_butNextDay_clicked();
+        QCOMPARE(dialog.shownDay(), uint(midnight(wednesday)));
+        QTimer::singleShot(0, &dialog, chooseLeave);
+        dialog.on_butAddFullDayInter_clicked();
+        QCOMPARE(scalar(db, "SELECT duration FROM atten_data WHERE iid = 8 AND man = 1 AND `from` = ?",
+                        {midnight(wednesday) + 28800}),
+                 qint64(30600));
+        QVERIFY(exec(db, "UPDATE inters SET durat = 0 WHERE iid = 8"));
     }
 
     // "Vlastná zmena" of the day's menu: the entered time becomes the day's locked plan with

@@ -440,12 +440,17 @@ private slots:
             return int(QDialog::Accepted);
         };
         selectDays(form.get(), {29, 30});
+        // The worked readiness is the calculation's: the day is recalculated (the 30th is locked).
+        QSignalSpy calc(form.get(), &FormDochMesPrehlad::sigCalculateFrom);
         form->readinessAdd();
         QVERIFY(ui.messages.first().text.contains(QStringLiteral("= 08:00")));
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE readBegin = 79200 AND readEnd = 21600"), 1);
         QCOMPARE(scalar(db, "SELECT readBegin FROM atten WHERE uid = 1 AND `date` = ?", {midnight(QDate(2024, 3, 30))}), 0);
+        QCOMPARE(calc.count(), 1);
+        QCOMPARE(calc.first().at(1).toUInt(), midnight(QDate(2024, 3, 29)));
         form->readinessDel();
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE readBegin <> 0"), 0);
+        QCOMPARE(calc.count(), 2);
     }
 
     void revertManChangesRollsBack()
