@@ -49,6 +49,7 @@ void AttenCard::clear()
     dayLists.clear();
     sumsList.clear();
     interRows.clear();
+    fundRows.clear();
 }
 
 int AttenCard::load(const Person &p, int monthKey, uint monthBegin, uint monthEnd, FakeAtten *fake,
@@ -325,6 +326,18 @@ void AttenCard::fillFooter(QDomElement &report) const
         xml.writeRptField(k, QStringLiteral("mfh_prerus"), QStringLiteral("pattern1"), row.first);
         xml.writeRptField(k, QStringLiteral("mfh_celkom"), QStringLiteral("pattern2"), row.second);
         ++k;
+    }
+    // The fund balances under a heading of their own, a row below the interruptions.
+    if (!fundRows.isEmpty()) {
+        k += interRows.isEmpty() ? 0 : 1;
+        xml.writeRptField(k, QStringLiteral("mfh_prerus"), QStringLiteral("patternHead1"), tr("Fondy"));
+        xml.writeRptField(k, QStringLiteral("mfh_celkom"), QStringLiteral("patternHead2"), tr("Zostatok"));
+        ++k;
+        for (const auto &row : fundRows) {
+            xml.writeRptField(k, QStringLiteral("mfh_prerus"), QStringLiteral("pattern1"), row.first);
+            xml.writeRptField(k, QStringLiteral("mfh_celkom"), QStringLiteral("pattern2"), row.second);
+            ++k;
+        }
     }
     const QVariantMap s = sumsList.isEmpty() ? QVariantMap() : sumsList.last();
     const QList<QPair<QString, const char *>> worked{

@@ -64,6 +64,9 @@ public:
     QList<QList<QVariantMap>> dayLists;
     QList<QVariantMap> sumsList;
     QList<QPair<QString, QString>> interRows; // of the person loaded last
+    // The person's fund balances at the month (type, value with its unit), printed below the
+    // interruptions; none leaves the section out.
+    QList<QPair<QString, QString>> fundRows;
 
     // Settings and texts of the run.
     QString month;

@@ -82,14 +82,22 @@ void AttenRepository::recalculateAttenMonth(uint uid, uint month)
         qWarning("AttenRepository::recalculateAttenMonth() - createAttenMonthRecord FAILED!");
 }
 
-AttendanceSums AttenMonthLoader::load(uint uid, uint month, QString *acv, int *result, const QSqlDatabase &db)
+QSqlDatabase AttenMonthLoader::db;
+
+AttendanceSums AttenMonthLoader::load(uint uid, uint month, QString *acv, int *result)
+{
+    return load(uid, month, acv, result, db);
+}
+
+AttendanceSums AttenMonthLoader::load(uint uid, uint month, QString *acv, int *result, const QSqlDatabase &connection)
 {
     AttendanceSums sums;
     if (!uid || !month) {
         qWarning("AttenMonthLoader::load(uid: %u, month: %u) - invalid parameter(s)!", uid, month);
         return sums;
     }
-    QSqlQuery q(db);
+    // (a default-constructed handle: the program's default connection)
+    QSqlQuery q(connection.isValid() ? connection : QSqlDatabase::database());
     q.prepare(QStringLiteral("SELECT * FROM atten_month WHERE uid = ? AND month = ?"));
     q.addBindValue(uid);
     q.addBindValue(month);

@@ -35,11 +35,14 @@ private:
 class AttenMonthLoader
 {
 public:
-    // `result`: 1 loaded, 0 no record, -1 query failed. The connection is given per call (the
-    // web interface loads from several threads, each on its own connection); by default the
-    // program's one.
-    static AttendanceSums load(uint uid, uint month, QString *acv = nullptr, int *result = nullptr,
-                               const QSqlDatabase &db = QSqlDatabase::database());
+    // The connection `load` reads on when none is given: default-constructed, it stands for the
+    // program's default connection.
+    static QSqlDatabase db;
+
+    // `result`: 1 loaded, 0 no record, -1 query failed.
+    static AttendanceSums load(uint uid, uint month, QString *acv = nullptr, int *result = nullptr);
+    // The same on `connection` (the web interface loads from several threads, each on its own).
+    static AttendanceSums load(uint uid, uint month, QString *acv, int *result, const QSqlDatabase &connection);
     // The month records of these people in one statement, by uid (people without one are left
     // out); false when the query failed.
     static bool loadMany(const QList<uint> &uids, uint month, QHash<uint, AttendanceSums> *out,

@@ -323,6 +323,14 @@
         <extracomment>Zmena</extracomment>
         <translation>Sch.</translation>
     </message>
+    <message>
+        <source>Fondy</source>
+        <translation>Zeitkonten</translation>
+    </message>
+    <message>
+        <source>Zostatok</source>
+        <translation>Stand</translation>
+    </message>
 </context>
 <context>
     <name>AttenDataSqlModel</name>
@@ -11800,6 +11808,19 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
     <message>
         <source>Sviatky mesiaca vo voľných dňoch, aj v sobotu a nedeľu; export mesačnej dochádzky a evidencia dochádzky počítajú len sviatky v pracovných dňoch skupiny</source>
         <translation>Feiertage des Monats an freien Tagen, auch an Samstagen und Sonntagen; der Export der Monatsanwesenheit und die Zeiterfassung zählen nur die Feiertage an Arbeitstagen der Gruppe</translation>
+    </message>
+    <message>
+        <source>dochadzka</source>
+        <extracomment>file name of the monthly export, without its month and extension</extracomment>
+        <translation>Anwesenheit</translation>
+    </message>
+    <message>
+        <source>Exportovať zostavu do súboru XLSX</source>
+        <translation>Bericht in eine XLSX-Datei exportieren</translation>
+    </message>
+    <message>
+        <source>XLSX (*.xlsx);;XLS (*.xls);;Všetky súbory (*)</source>
+        <translation>XLSX (*.xlsx);;XLS (*.xls);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

@@ -323,6 +323,14 @@
         <extracomment>Zmena</extracomment>
         <translation>Sh.</translation>
     </message>
+    <message>
+        <source>Fondy</source>
+        <translation>Funds</translation>
+    </message>
+    <message>
+        <source>Zostatok</source>
+        <translation>Balance</translation>
+    </message>
 </context>
 <context>
     <name>AttenDataSqlModel</name>
@@ -11800,6 +11808,19 @@ Check that the file is not used by another application.</translation>
     <message>
         <source>Sviatky mesiaca vo voľných dňoch, aj v sobotu a nedeľu; export mesačnej dochádzky a evidencia dochádzky počítajú len sviatky v pracovných dňoch skupiny</source>
         <translation>The month's holidays on free days, Saturdays and Sundays included; the monthly attendance export and the attendance record count only the holidays on the group's working days</translation>
+    </message>
+    <message>
+        <source>dochadzka</source>
+        <extracomment>file name of the monthly export, without its month and extension</extracomment>
+        <translation>attendance</translation>
+    </message>
+    <message>
+        <source>Exportovať zostavu do súboru XLSX</source>
+        <translation>Export the report to an XLSX file</translation>
+    </message>
+    <message>
+        <source>XLSX (*.xlsx);;XLS (*.xls);;Všetky súbory (*)</source>
+        <translation>XLSX (*.xlsx);;XLS (*.xls);;All files (*)</translation>
     </message>
 </context>
 <context>

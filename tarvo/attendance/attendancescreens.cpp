@@ -17,7 +17,11 @@ void registerAttendanceScreens()
 {
     Shell::registerScreen(GuiMonthlyOverview, [](ScreenHost *host, const QVariantMap &filter) -> QWidget * {
         QWidget *window = host->hostWidget();
-        auto *form = new FormDochMesPrehlad(host->attenMonthCalculator(), host->fundsRepository(), window, filter);
+        // A jump from another screen brings its map; otherwise the person, month and day of the
+        // last visit.
+        const QVariantMap map =
+            filter.isEmpty() ? host->filters().value(QStringLiteral("formdochmesprehlad")).toMap() : filter;
+        auto *form = new FormDochMesPrehlad(host->attenMonthCalculator(), host->fundsRepository(), window, map);
         QSettings *settings = host->iniSettings();
         form->centerChartToShift = settings->value(QStringLiteral("GUI/centerChartToShift"), true).toBool();
         form->setShowBonus(settings->value(QStringLiteral("GUI/showBonus"), false).toBool());

@@ -44,9 +44,9 @@ QWidget *AttenDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem
 
 void AttenDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    // The raw seconds the day dialog keeps beside the text, else the text read as a number.
-    const QVariant raw = index.data(Qt::UserRole);
-    const QVariant value = raw.isValid() ? raw : index.data(Qt::EditRole);
+    // The cell's edit value: the day table holds display texts such as "08:00", which read as 0,
+    // so the editor opens at 00:00 and the whole value is typed.
+    const QVariant value = index.data(Qt::EditRole);
     if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
         spin->setValue(int(value.toUInt()));
         return;

@@ -4,6 +4,13 @@
 #include "uiservices.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+
+int dayClockShift(uint time)
+{
+    return QDateTime::fromSecsSinceEpoch(time).offsetFromUtc()
+           - QDateTime::fromSecsSinceEpoch(tsDayStart(time)).offsetFromUtc();
+}
 
 qint64 typedDayTime(QWidget *parent, qint64 dayStart, qint64 secsOfDay)
 {

@@ -55,8 +55,8 @@ const QList<QPair<int, const char *>> &editableColumns()
     return columns;
 }
 
-const int RawRole = Qt::UserRole;
-const int ShownRole = Qt::UserRole + 1;
+// The text a cell of the day row was filled with: a cell whose text still reads so is not written.
+const int ShownRole = Qt::UserRole;
 } // namespace
 
 namespace {
@@ -96,10 +96,11 @@ DialogAtten::DialogAtten(IFundsRepository *fundsRepo, QWidget *parent)
     dayRowModel = new QStandardItemModel(1, 12, this);
     ui->tableAtten->setModel(dayRowModel);
     connect(dayRowModel, &QStandardItemModel::dataChanged, this,
-            [this](const QModelIndex &a, const QModelIndex &b) { attenDataChanged(a, b); });
+            qOverload<const QModelIndex &, const QModelIndex &, const QVector<int> &>(&DialogAtten::attenDataChanged));
     attenDelegate = new AttenDelegate(this);
     ui->tableAtten->setItemDelegate(attenDelegate);
     editTriggers = int(ui->tableAtten->editTriggers());
+    ui->tableAtten->installEventFilter(this);
 
     calendarModel = new QStandardItemModel(this);
     ui->listCalendar->setModel(calendarModel);
@@ -152,6 +153,24 @@ DialogAtten::DialogAtten(IFundsRepository *fundsRepo, QWidget *parent)
 DialogAtten::~DialogAtten()
 {
     delete ui;
+}
+
+void DialogAtten::fitDayRow()
+{
+    QTableView *table = ui->tableAtten;
+    const bool sideways = table->horizontalHeader()->length() > table->viewport()->width()
+                          && table->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    const int height = table->horizontalHeader()->sizeHint().height() + table->verticalHeader()->defaultSectionSize()
+                       + 2 * table->frameWidth() + (sideways ? table->horizontalScrollBar()->sizeHint().height() : 0);
+    if (table->minimumHeight() != height || table->maximumHeight() != height)
+        table->setFixedHeight(height);
+}
+
+bool DialogAtten::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->tableAtten && event->type() == QEvent::Resize)
+        fitDayRow();
+    return QDialog::eventFilter(watched, event);
 }
 
 QVariant DialogAtten::dayValue(const char *field) const
@@ -441,7 +460,7 @@ void DialogAtten::refreshModels()
     actionDayChecked->setEnabled(dayValue("ok").toInt() & 2);
     dayMenu->setEnabled(curAdmin.status >= 2 && !dayValue("lock").toBool());
 
-    // The day row: texts for the table, raw values beside them for writing.
+    // The day row: the day's texts, the changeable values editable.
     m_loadingRow = true;
     dayRowModel->setColumnCount(attenModel->columnCount());
     for (int c = 0; c < attenModel->columnCount(); ++c) {
@@ -451,8 +470,6 @@ void DialogAtten::refreshModels()
         const QString text = attenModel->rowCount() ? src.data().toString() : QString();
         item->setText(text);
         item->setData(text, ShownRole);
-        item->setData(attenModel->rowCount() ? attenModel->attenValue(0, attenModel->record().fieldName(c)) : QVariant(),
-                      RawRole);
         for (int role : {int(Qt::BackgroundRole), int(Qt::ForegroundRole), int(Qt::TextAlignmentRole)})
             item->setData(src.data(role), role);
         if (c == 0)
@@ -470,6 +487,7 @@ void DialogAtten::refreshModels()
     ui->tableAtten->setColumnHidden(14, !advancedOvertime);
     ui->butApplyManChanges->setEnabled(false);
     ui->tableAtten->resizeColumnsToContents();
+    fitDayRow();
 
     setCurrentShift();
     ui->labDayFond->setText(secsToString(dayValue("fond").toLongLong()));
@@ -700,6 +718,8 @@ void DialogAtten::colorInterDoubleClicked(const QModelIndex &index)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     emit changeLastCalc(LastCalcInter, iid);
     loadInterInfo();
+    // The whole-day interruption reads the type's duration mode and saldo flag from these.
+    DBHelper::loadInterruptAttributes(interAttributes);
     refreshData();
     QApplication::restoreOverrideCursor();
 }
@@ -735,31 +755,50 @@ bool DialogAtten::saveDayNote(const QString &note)
     return true;
 }
 
+// Another day of the person: its plan and models (the group too when it is taken per month).
 void DialogAtten::changeDay(uint newDay)
 {
-    const bool otherMonth = tsToMonthNumber(newDay) != tsToMonthNumber(day);
     day = newDay;
-    if (groupsPlanEnabled && otherMonth)
+    if (groupsPlanEnabled)
         loadGroup();
-    refreshData();
+    loadPlan();
+    refreshModels();
+    if (chart)
+        chart->chart()->repaintScene();
+    fillShiftsMenu(0);
+}
+
+// After a step with the day buttons: the strip of another month, or the day in this one.
+void DialogAtten::followStrip()
+{
+    if (day < monthBegin || day > monthEnd) {
+        refreshDays();
+        return;
+    }
+    const int row = QDateTime::fromSecsSinceEpoch(day).date().day() - 1;
+    ui->listCalendar->setCurrentIndex(calendarModel->index(row, 0));
 }
 
 void DialogAtten::on_butNextDay_clicked()
 {
-    if (day < currentDayStart())
-        changeDay(uint(tsNextDayStart(day)));
+    if (day >= currentDayStart())
+        return;
+    changeDay(uint(tsNextDayStart(day)));
+    followStrip();
 }
 
 void DialogAtten::on_butPrevDay_clicked()
 {
     changeDay(uint(tsPrevDayStart(day)));
+    followStrip();
 }
 
 void DialogAtten::selectDay(const QModelIndex &index)
 {
-    const uint d = index.data(Qt::UserRole).toUInt();
-    if (d && d != day)
-        changeDay(d);
+    if (!index.isValid())
+        return;
+    const QDateTime first = QDateTime::fromSecsSinceEpoch(monthBegin);
+    changeDay(uint(first.addDays(index.row()).toSecsSinceEpoch()));
 }
 
 void DialogAtten::selectADR(const QModelIndex &index)
@@ -779,9 +818,14 @@ void DialogAtten::selectADR(uint id)
 {
     if (Tarvo::debugLevel())
         qDebug() << "DialogAtten::selectADR(" << id << ")";
+    selectedAdrId = id;
     const int row = int(adrIds.indexOf(id));
-    if (row >= 0)
-        ui->tableAttenData->selectRow(row);
+    if (row < 0)
+        return;
+    const auto v = [&](int c) { return attenDataModel->QSqlQueryModel::data(attenDataModel->index(row, c)); };
+    selectedAdrDuration = v(AttenDataSqlModel::ColDuration).toUInt();
+    ui->tableAttenData->setCurrentIndex(attenDataModel->index(row, 0));
+    ui->butAccept->setEnabled(v(AttenDataSqlModel::ColIid).toUInt() == 1000);
 }
 
 void DialogAtten::selectInter(const QModelIndex &index)
@@ -795,7 +839,7 @@ void DialogAtten::selectInter(uint id)
 {
     const int row = int(entranceIds.indexOf(id));
     if (row >= 0)
-        ui->tableInters->selectRow(row);
+        ui->tableInters->setCurrentIndex(entranceModel->index(row, 0));
 }
 
 void DialogAtten::emitCalculate(uint from, bool force)
@@ -923,6 +967,11 @@ void DialogAtten::on_butAccept_clicked()
         askCalculation(day, true);
         refreshModels();
     }
+}
+
+void DialogAtten::attenDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &)
+{
+    attenDataChanged(topLeft, bottomRight);
 }
 
 void DialogAtten::attenDataChanged(const QModelIndex &, const QModelIndex &)
@@ -1398,8 +1447,6 @@ void DialogAtten::closeSelectedRequest(QChar act)
         requestsRepo->debugLevel = quint8(qMin<quint16>(Tarvo::debugLevel(), 255));
         requestsRepo->setAttachInvitation(true);
     }
-    if (!fundsRepo && act == QLatin1Char('A'))
-        qWarning("FormOverviewRequests - NO fundsRepository!");
     RequestCloser::Options options;
     options.confirmFirst = true;
     options.cancelClosed = false;

@@ -92,6 +92,7 @@ public Q_SLOTS:
     void on_butChangeInt_clicked();
     void on_butAccept_clicked();
     void attenDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void attenDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles);
     void on_butApplyManChanges_clicked();
     void on_butEditNote_clicked();
     void on_butForceCalculate_clicked();
@@ -124,6 +125,11 @@ private:
     // Asks the opener to recalculate the person from `from` (both forms of calculateAttenFrom).
     void askCalculation(uint from, bool force);
     void changeDay(uint newDay);
+    void followStrip();
+    // The day table as high as its header and row, and its scroll bar when the row is wider
+    // than the table.
+    void fitDayRow();
+    bool eventFilter(QObject *watched, QEvent *event) override;
     QVariant dayValue(const char *field) const;
     // Approves ('A'), denies ('D') or cancels ('S') the selected request.
     void closeSelectedRequest(QChar act);

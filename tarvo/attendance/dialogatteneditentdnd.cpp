@@ -97,7 +97,9 @@ void DialogAttenEditEntDnd::keyPressEvent(QKeyEvent *event)
 
 void DialogAttenEditEntDnd::save(int type)
 {
-    const qint64 t = typedDayTime(this, m_dayStart, timeStringToSecs(ui->editTime->text()));
+    const int typed = timeStringToSecs(ui->editTime->text());
+    m_clockShift = dayClockShift(uint(m_dayStart + typed));
+    const qint64 t = typedDayTime(this, m_dayStart, typed);
     QSqlQuery q;
     q.prepare(QStringLiteral("INSERT INTO inters_data (uid, iid, type, aid, `date`, created, del, face) VALUES "
                              "(?, ?, ?, ?, ?, UNIX_TIMESTAMP(), 0, 0) ON DUPLICATE KEY UPDATE created=VALUES(created), "

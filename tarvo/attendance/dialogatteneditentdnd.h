@@ -20,6 +20,8 @@ public:
     void setNote(const QString &note);
     QString note() const;
     void shiftTime(int seconds);
+    // The clock change of the day at the time last saved (see dayClockShift).
+    int clockShift() const { return m_clockShift; }
     Ui::DialogAttenEditEntDnd *form() const { return ui; }
 
 public Q_SLOTS:
@@ -41,4 +43,5 @@ private:
     qint64 m_nextDayStart;
     qint64 m_time;
     bool m_forceNote = false;
+    int m_clockShift = 0;
 };

@@ -19,6 +19,7 @@
 #include "dialogregistry.h"
 #include "smalldaydialogs.h"
 #include "fakeatten.h"
+#include "funds/attenmonthcalculator.h"
 #include "formdochplanperson.h"
 #include "fundcheck.h"
 #include "dialogpeoplefilter.h"
@@ -44,9 +45,12 @@
 #include <QDomDocument>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QScrollBar>
+#include <QSettings>
 #include <QShortcut>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -102,6 +106,7 @@ FormDochMesPrehlad::FormDochMesPrehlad(AttenMonthCalculator *monthCalculator, IF
     groupsPlanEnabled = GlobalSettings::variableGet(QStringLiteral("groupsPlanEnabled")).toBool();
     ui->widget->installEventFilter(this);
     ui->widget_2->installEventFilter(this);
+    ui->scrollAreaWidgetContents->installEventFilter(this);
     QTimer::singleShot(100, this, &FormDochMesPrehlad::init);
 }
 
@@ -110,9 +115,53 @@ bool FormDochMesPrehlad::eventFilter(QObject *watched, QEvent *event)
     if ((watched == ui->widget && event->type() == QEvent::Resize)
         || (watched == ui->widget_2 && event->type() == QEvent::LayoutRequest))
         fitFilterBar();
+    if (watched == ui->widget && event->type() == QEvent::Resize)
+        fitSummary();
     if (watched == ui->colorsList && event->type() == QEvent::Resize)
         fitLegend();
+    if (watched == ui->scrollAreaWidgetContents && event->type() == QEvent::LayoutRequest)
+        fitSummary();
     return QWidget::eventFilter(watched, event);
+}
+
+namespace {
+// The width a table without a horizontal scroll bar needs for its columns and their headings.
+int tableWidth(QTableView *table)
+{
+    const QHeaderView *header = table->horizontalHeader();
+    int width = 2 * table->frameWidth();
+    for (int c = 0; c < header->count(); ++c)
+        if (!header->isSectionHidden(c))
+            width += qMax(header->sectionSize(c), header->sectionSizeHint(c));
+    return width;
+}
+} // namespace
+
+// The summary as wide as its figures, labels and tables need, so that it scrolls up and down
+// only: longer labels, more columns and longer times widen it and the day table gives way, down
+// to the day table's least width; on a screen too narrow for both it scrolls sideways too.
+void FormDochMesPrehlad::fitSummary()
+{
+    for (QTableView *table : {ui->tableSaldo, ui->tableWta})
+        if (table->model() && table->minimumWidth() != tableWidth(table))
+            table->setMinimumWidth(tableWidth(table));
+    QWidget *content = ui->scrollArea->widget();
+    // Besides the content: the panel's border and margins, the area's frame and its vertical
+    // scroll bar, shown or not.
+    QScrollBar *upDown = ui->scrollArea->verticalScrollBar();
+    const int chrome = ui->frame_2->width() - ui->scrollArea->viewport()->width()
+                       + (upDown->isVisible() ? 0 : upDown->sizeHint().width());
+    const int need = content->minimumSizeHint().width() + chrome;
+    // The width beside the day column at its least.
+    const QMargins outer = ui->widget->layout() ? ui->widget->layout()->contentsMargins() : QMargins();
+    const int room = ui->widget->width() - outer.left() - outer.right() - ui->verticalLayout->minimumSize().width()
+                     - 3 * ui->horizontalLayout_3->spacing();
+    const int width = qBound(400, need, qMax(400, room));
+    if (ui->frame_2->minimumWidth() != width)
+        ui->frame_2->setMinimumWidth(width);
+    const Qt::ScrollBarPolicy sideways = need > width ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    if (ui->scrollArea->horizontalScrollBarPolicy() != sideways)
+        ui->scrollArea->setHorizontalScrollBarPolicy(sideways);
 }
 
 // The legend as high as its entries' rows at its width: every colour keeps its explanation.
@@ -223,6 +272,11 @@ void FormDochMesPrehlad::init()
     setHeaders(daysModel, {{QString(), QString()}, {tr("Celkom"), QString()}});
     ui->tableDays->setModel(daysModel);
     ui->tableDays->resizeColumnsToContents();
+    // All eight kinds of day in view (the table has no scroll bars).
+    int daysHeight = ui->tableDays->horizontalHeader()->sizeHint().height() + 2 * ui->tableDays->frameWidth();
+    for (int r = 0; r < daysModel->rowCount(); ++r)
+        daysHeight += ui->tableDays->rowHeight(r);
+    ui->tableDays->setFixedHeight(qMax(ui->tableDays->height(), daysHeight));
     connect(ui->tableDays->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &FormDochMesPrehlad::daysRowSelected);
     if (trace)
@@ -255,8 +309,9 @@ void FormDochMesPrehlad::init()
                      tr("Rozdielová hodnota (Plnenie - Čerpanie), ktorá sa zapíše na KPČ účet za tento mesiac")},
                     {tr("Stav v mesiaci"), tr("Stav KPČ účtu na konci aktuálneho mesiaca")}});
         ui->tableWta->setModel(wtaModel);
+        // 65 pixels, or the heading's width where it is longer (the German ones).
         for (int c = 0; c < 4; ++c)
-            ui->tableWta->setColumnWidth(c, 65);
+            ui->tableWta->setColumnWidth(c, qMax(65, ui->tableWta->horizontalHeader()->sectionSizeHint(c)));
     }
     if (showReadiness) {
         readinessModel = new QStandardItemModel(3, 2, this);
@@ -348,11 +403,24 @@ void FormDochMesPrehlad::init()
     auto *target = new QActionGroup(this);
     target->addAction(ui->actionPrintToPrinter);
     target->addAction(ui->actionPrintToPDF);
-    ui->actionPrintToPrinter->setChecked(true);
     auto *extra = new QActionGroup(this);
     extra->addAction(ui->actionPrintInters);
     extra->addAction(ui->actionPrintNote);
-    ui->actionPrintInters->setChecked(true);
+    // The printer and the interruptions at first; afterwards the choice of the last print, kept
+    // in the workstation's settings (also over a change of screen).
+    const QString iniFile = Tarvo::dataDirectory().isEmpty()
+                                ? QString()
+                                : QStringLiteral("%1/tarvo.ini").arg(Tarvo::dataDirectory());
+    const auto stored = [&iniFile](const char *key) {
+        return !iniFile.isEmpty() && QSettings(iniFile, QSettings::IniFormat).value(QLatin1String(key), false).toBool();
+    };
+    (stored("GUI/attenCardToPDF") ? ui->actionPrintToPDF : ui->actionPrintToPrinter)->setChecked(true);
+    (stored("GUI/attenCardNote") ? ui->actionPrintNote : ui->actionPrintInters)->setChecked(true);
+    for (const auto &choice : {std::pair{ui->actionPrintToPDF, "GUI/attenCardToPDF"}, {ui->actionPrintNote, "GUI/attenCardNote"}})
+        connect(choice.first, &QAction::toggled, this, [iniFile, key = QLatin1String(choice.second)](bool on) {
+            if (!iniFile.isEmpty())
+                QSettings(iniFile, QSettings::IniFormat).setValue(key, on);
+        });
     printMenu = new QMenu(this);
     printMenu->addAction(ui->actionPrintToPrinter);
     printMenu->addAction(ui->actionPrintToPDF);
@@ -423,7 +491,7 @@ void FormDochMesPrehlad::refreshData(bool forceRefresh, bool setDayActive)
     const QDate first = QDate::fromString(ui->comboMonth->currentText(), monthFormat);
     const uint month = static_cast<uint>(dateToMonthNumber(first));
 
-    QString acv;
+    QString acv = QStringLiteral("?");
     int status = 0;
     const AttendanceSums sums = AttenMonthLoader::load(newUid, month, &acv, &status);
     if (status < 0)
@@ -629,6 +697,7 @@ void FormDochMesPrehlad::refreshData(bool forceRefresh, bool setDayActive)
         ui->tableInterSum->setColumnHidden(c, true);
     if (trace)
         qDebug("FDMP-refreshData: after setColumnHidden();");
+    fitSummary();
 
     Q_EMIT dataRefreshed();
     if (trace)
@@ -642,11 +711,7 @@ void FormDochMesPrehlad::refreshData(bool forceRefresh, bool setDayActive)
                                         tr("Mesačné výsledky dochádzky nie sú zapísané v databáze,\nmám "
                                            "vygenerovať mesačné výsledky z dennej dochádzky?"),
                                         QMessageBox::Yes)) {
-            AttenRepository repo(monthCalculator);
-            repo.recalculateAttenMonth(uid, month);
-            int again = 0;
-            AttenMonthLoader::load(uid, month, nullptr, &again);
-            if (again > 0) {
+            if (monthCalculator->createAttenMonthRecord(uid, month, false)) {
                 UiServices::information(this, windowTitle(), tr("Mesačné výsledky dochádzky boli vygenerované"));
                 refreshData(forceRefresh, setDayActive);
             } else
@@ -1159,6 +1224,17 @@ bool FormDochMesPrehlad::setReadiness(const QVariantList &ids, uint begin, uint 
     return ok;
 }
 
+// The worked part of the readiness and the month's readiness are the calculation's: the changed
+// days are recalculated (and the table reloaded) from the earliest of them.
+void FormDochMesPrehlad::readinessChanged()
+{
+    const QList<uint> days = selectedDays();
+    if (days.isEmpty())
+        refreshData(false, true);
+    else
+        doCalculateFrom(days.first(), true);
+}
+
 void FormDochMesPrehlad::readinessAdd()
 {
     const QVariantList ids = selectedIds();
@@ -1179,7 +1255,7 @@ void FormDochMesPrehlad::readinessAdd()
                                   .arg(secsToStringWrapped(begin), secsToStringWrapped(end), secsToString(length))))
         return;
     if (setReadiness(ids, begin, end))
-        refreshData(false, true);
+        readinessChanged();
     else
         UiServices::critical(this, title, tr("Nastavenie pohotovosti označeným dňom zlyhalo!"));
 }
@@ -1195,7 +1271,7 @@ void FormDochMesPrehlad::readinessDel()
             tr("Označeným dňom (%1) bude odobraté nastavenie pohotovosti, naozaj si to prajete?").arg(ids.size())))
         return;
     if (setReadiness(ids, 0, 0))
-        refreshData(false, true);
+        readinessChanged();
     else
         UiServices::critical(this, title, tr("Odobratie pohotovosti označeným dňom zlyhalo!"));
 }
@@ -1432,10 +1508,14 @@ void FormDochMesPrehlad::closeEvent(QCloseEvent *event)
 void FormDochMesPrehlad::on_butExportXls_clicked()
 {
     const QDate month = QDate::fromString(ui->comboMonth->currentText(), monthFormat);
-    const QString defaultName = (exportUseXLSX ? QStringLiteral("dochadzka_%1.xlsx") : QStringLiteral("dochadzka_%1.xls"))
-                                    .arg(month.toString(QStringLiteral("MMyyyy")));
-    const QString path = UiServices::instance()->getSaveFileName(this, tr("Exportovať zostavu do súboru XLS"), defaultName,
-                                                                 tr("XLS (*.xls);;Všetky súbory (*)"));
+    // The file's name in the program's language; the offered kind first.
+    //: file name of the monthly export, without its month and extension
+    const QString defaultName = QStringLiteral("%1_%2.%3")
+                                    .arg(tr("dochadzka"), month.toString(QStringLiteral("MMyyyy")),
+                                         exportUseXLSX ? QStringLiteral("xlsx") : QStringLiteral("xls"));
+    const QString path = UiServices::instance()->getSaveFileName(
+        this, exportUseXLSX ? tr("Exportovať zostavu do súboru XLSX") : tr("Exportovať zostavu do súboru XLS"), defaultName,
+        exportUseXLSX ? tr("XLSX (*.xlsx);;XLS (*.xls);;Všetky súbory (*)") : tr("XLS (*.xls);;Všetky súbory (*)"));
     if (path.isEmpty()) {
         qCritical("Neplatné meno súboru!");
         return;
@@ -1803,6 +1883,21 @@ void FormDochMesPrehlad::initFakeAtten()
     fakeAtten->setFreeDaysInWeek(static_cast<uchar>(vars.value(QStringLiteral("freeRefDays"), 96).toUInt()), true);
 }
 
+QList<QVariantMap> FormDochMesPrehlad::printRows() const
+{
+    return m_card->dayLists.value(0);
+}
+
+QVariantMap FormDochMesPrehlad::printSums() const
+{
+    return m_card->sumsList.value(0);
+}
+
+QList<QPair<QString, QString>> FormDochMesPrehlad::printInterSums() const
+{
+    return m_card->interRows;
+}
+
 int FormDochMesPrehlad::loadPrintData(bool useNoOvertime)
 {
     if (Tarvo::debugLevel())
@@ -1874,6 +1969,16 @@ void FormDochMesPrehlad::on_butPrint_clicked()
     m_card->advancedOvertime = advancedOvertime;
     m_card->showWta = wtaEnabled && acardViewWta;
     m_card->intersLegend = DBHelper::getIntersLegend();
+    // The fund balances the overview shows (the remaining leave among them): times as times, days
+    // with their unit.
+    for (int r = 0; r < fundsModel->rowCount(); ++r) {
+        const auto text = [&](int c) { return fundsModel->index(r, c).data().toString(); };
+        const bool days = fundsModel->index(r, FundsStatusModel::ColUnit).data(Qt::EditRole).toInt() == 2;
+        m_card->fundRows.append({text(FundsStatusModel::ColInter),
+                                 days ? QStringLiteral("%1 %2").arg(text(FundsStatusModel::ColValue),
+                                                                    text(FundsStatusModel::ColUnit))
+                                      : text(FundsStatusModel::ColValue)});
+    }
     QDomDocument doc(QStringLiteral("report"));
     doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
     QDomElement root = doc.createElement(QStringLiteral("Reports"));

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QModelIndex>
 #include <QMutex>
+#include <QPair>
 #include <QVariantMap>
 #include <QWidget>
 #include <functional>
@@ -43,6 +44,10 @@ public:
     Ui::FormDochMesPrehlad *form() const { return ui; }
     // The records of the last card print.
     const AttenCard &attenCard() const { return *m_card; }
+    // Of that print: the day records, the header and footer values, the interruption sums.
+    QList<QVariantMap> printRows() const;
+    QVariantMap printSums() const;
+    QList<QPair<QString, QString>> printInterSums() const;
 
     AttendanceSqlModel *attenModel = nullptr;
     ComboModelPeople *peopleModel = nullptr;
@@ -185,6 +190,7 @@ private:
     bool popupAllowed() const;
     void fitFilterBar();
     void fitLegend();
+    void fitSummary();
     enum PlanColumns { KeepShift, WithShift, WithBreaks };
     // One plan row per day (locked, not deleted), with the form's mutex held; `KeepShift` leaves
     // the shift number of existing rows alone, `WithBreaks` also writes the break columns.
@@ -195,6 +201,7 @@ private:
     // Day-row ids of the selected rows.
     QVariantList selectedIds() const;
     bool setReadiness(const QVariantList &ids, uint begin, uint end);
+    void readinessChanged();
 
     Ui::FormDochMesPrehlad *ui;
     AttenCard *m_card = nullptr;

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QRegularExpression>
 #include <QMap>
@@ -57,6 +59,8 @@ struct Formats
 {
     Format *title, *name, *label, *hours, *days, *head, *value, *redValue, *month, *signature, *total, *workDay,
         *red, *green, *freeDay, *holidayMark, *redShare, *greenShare;
+    // The label of a line whose text runs on into the empty cells beside it.
+    Format *labelLine;
 };
 
 Formats makeFormats(Book *book)
@@ -118,7 +122,25 @@ Formats makeFormats(Book *book)
     f.redShare->setNumFormat(fmt3);
     f.greenShare = box(make(ALIGNH_CENTER, true, green), false);
     f.greenShare->setNumFormat(fmt3);
+    f.labelLine = book->addFormat(f.label);
+    // Captions and labels wrap at their blanks, and their rows grow: translations run longer
+    // than the cells of the statement.
+    for (Format *caption : {f.title, f.name, f.label, f.head, f.redValue, f.red, f.green, f.total})
+        caption->setWrap(true);
     return f;
+}
+
+// Pixels of the widest word of a caption in the sheet's Arial 10.
+double widestWord(const QString &text, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    font.setBold(bold);
+    const QFontMetricsF metrics(font);
+    double widest = 0;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = qMax(widest, metrics.horizontalAdvance(word));
+    return widest;
 }
 } // namespace
 
@@ -177,35 +199,59 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
             sheet->writeBlank(row, c, format);
         sheet->setMerge(row, row, c1, c2);
     };
-    merged(0, 0, 13, QCoreApplication::translate("FormDochMesPrehlad", "Dochádzka"), f.title);
-    merged(1, 0, 5, label, f.name);
-    merged(4, 0, 1, QCoreApplication::translate("FormDochMesPrehlad", "MESIAC:"), f.title);
+    // A caption over the columns c1 to c2 (merged when more than one): wrapped at its blanks, or,
+    // when one of its words is wider than the cell, shrunk to fit so that no word is broken.
+    QHash<Format *, Format *> shrunk;
+    const auto caption = [&](int row, int c1, int c2, const QString &text, Format *format, bool bold) {
+        double pixels = 0;
+        for (int c = c1; c <= c2; ++c) {
+            const double chars = sheet->colWidth(c) < 0 ? 8.43 : sheet->colWidth(c);
+            pixels += std::floor(chars * 7.0 + 0.5) + 5.0;
+        }
+        Format *use = format;
+        if (widestWord(text, bold) > pixels - 6) {
+            Format *&small = shrunk[format];
+            if (!small) {
+                small = book->addFormat(format);
+                small->setWrap(false);
+                small->setShrinkToFit(true);
+            }
+            use = small;
+        }
+        if (c2 > c1)
+            merged(row, c1, c2, text, use);
+        else
+            sheet->writeStr(row, c1, text, use);
+    };
+    caption(0, 0, 13, QCoreApplication::translate("FormDochMesPrehlad", "Dochádzka"), f.title, true);
+    caption(1, 0, 5, label, f.name, true);
+    caption(4, 0, 1, QCoreApplication::translate("FormDochMesPrehlad", "MESIAC:"), f.title, true);
     sheet->writeStr(4, 2, first.toString(QStringLiteral("MM/yyyy")), f.month);
     const QStringList marks{QCoreApplication::translate("FormDochMesPrehlad", "D"), QCoreApplication::translate("FormDochMesPrehlad", "SV"), QCoreApplication::translate("FormDochMesPrehlad", "L"), QCoreApplication::translate("FormDochMesPrehlad", "LD")};
     for (int i = 0; i < marks.size(); ++i)
-        sheet->writeStr(5, 11 + i, marks.at(i), f.redValue);
-    sheet->writeStr(3, 6, QCoreApplication::translate("FormDochMesPrehlad", "SVIATOK"), f.redValue);
-    merged(6, 0, 1, QCoreApplication::translate("FormDochMesPrehlad", "Prac. dni"), f.head);
-    merged(6, 2, 3, QCoreApplication::translate("FormDochMesPrehlad", "Pracovná doba"), f.head);
-    merged(6, 4, 5, QCoreApplication::translate("FormDochMesPrehlad", "Prerušenie"), f.head);
-    merged(6, 6, 7, QCoreApplication::translate("FormDochMesPrehlad", "Účel"), f.head);
-    sheet->writeStr(6, 8, QCoreApplication::translate("FormDochMesPrehlad", "Súčet"), f.head);
-    sheet->writeStr(6, 9, QCoreApplication::translate("FormDochMesPrehlad", "Obed"), f.head);
-    sheet->writeStr(6, 10, QCoreApplication::translate("FormDochMesPrehlad", "Súkr."), f.green);
+        caption(5, 11 + i, 11 + i, marks.at(i), f.redValue, false);
+    caption(3, 6, 6, QCoreApplication::translate("FormDochMesPrehlad", "SVIATOK"), f.redValue, false);
+    caption(6, 0, 1, QCoreApplication::translate("FormDochMesPrehlad", "Prac. dni"), f.head, true);
+    caption(6, 2, 3, QCoreApplication::translate("FormDochMesPrehlad", "Pracovná doba"), f.head, true);
+    caption(6, 4, 5, QCoreApplication::translate("FormDochMesPrehlad", "Prerušenie"), f.head, true);
+    caption(6, 6, 7, QCoreApplication::translate("FormDochMesPrehlad", "Účel"), f.head, true);
+    caption(6, 8, 8, QCoreApplication::translate("FormDochMesPrehlad", "Súčet"), f.head, true);
+    caption(6, 9, 9, QCoreApplication::translate("FormDochMesPrehlad", "Obed"), f.head, true);
+    caption(6, 10, 10, QCoreApplication::translate("FormDochMesPrehlad", "Súkr."), f.green, false);
     const QStringList redHeads{QCoreApplication::translate("FormDochMesPrehlad", "Dovolenka"), QCoreApplication::translate("FormDochMesPrehlad", "Sviatok"), QCoreApplication::translate("FormDochMesPrehlad", "Lekár"), QCoreApplication::translate("FormDochMesPrehlad", "Lekár doprovod")};
     for (int i = 0; i < redHeads.size(); ++i) {
-        sheet->writeStr(6, 11 + i, redHeads.at(i), f.red);
-        sheet->writeStr(7, 11 + i, QCoreApplication::translate("FormDochMesPrehlad", "počet dní"), f.red);
+        caption(6, 11 + i, 11 + i, redHeads.at(i), f.red, false);
+        caption(7, 11 + i, 11 + i, QCoreApplication::translate("FormDochMesPrehlad", "počet dní"), f.red, false);
     }
     sheet->writeBlank(7, 0, f.head);
     sheet->writeBlank(7, 1, f.head);
-    sheet->writeStr(7, 2, QCoreApplication::translate("FormDochMesPrehlad", "od"), f.head);
-    sheet->writeStr(7, 3, QCoreApplication::translate("FormDochMesPrehlad", "do"), f.head);
-    merged(7, 4, 5, QCoreApplication::translate("FormDochMesPrehlad", "spolu"), f.head);
+    caption(7, 2, 2, QCoreApplication::translate("FormDochMesPrehlad", "od"), f.head, true);
+    caption(7, 3, 3, QCoreApplication::translate("FormDochMesPrehlad", "do"), f.head, true);
+    caption(7, 4, 5, QCoreApplication::translate("FormDochMesPrehlad", "spolu"), f.head, true);
     merged(7, 6, 7, QString(), f.head);
     sheet->writeBlank(7, 8, f.head);
     sheet->writeBlank(7, 9, f.head);
-    sheet->writeStr(7, 10, QCoreApplication::translate("FormDochMesPrehlad", "počet dní"), f.green);
+    caption(7, 10, 10, QCoreApplication::translate("FormDochMesPrehlad", "počet dní"), f.green, false);
 
     // Day records.
     QHash<int, DayRow> days;
@@ -269,10 +315,10 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
         }
     }
 
-    merged(3, 4, 5, QCoreApplication::translate("FormDochMesPrehlad", "Prac.dní"), f.title);
-    sheet->writeStr(3, 7, QCoreApplication::translate("FormDochMesPrehlad", "Prac.dní+SV"), f.title);
-    sheet->writeStr(2, 8, QCoreApplication::translate("FormDochMesPrehlad", "spolu/mes"), f.title);
-    sheet->writeStr(3, 8, QCoreApplication::translate("FormDochMesPrehlad", "hod.+SV"), f.title);
+    caption(3, 4, 5, QCoreApplication::translate("FormDochMesPrehlad", "Prac.dní"), f.title, true);
+    caption(3, 7, 7, QCoreApplication::translate("FormDochMesPrehlad", "Prac.dní+SV"), f.title, true);
+    caption(2, 8, 8, QCoreApplication::translate("FormDochMesPrehlad", "spolu/mes"), f.title, true);
+    caption(3, 8, 8, QCoreApplication::translate("FormDochMesPrehlad", "hod.+SV"), f.title, true);
 
     const AttendanceSums sums = AttenMonthLoader::load(uid, monthKey);
     const qint64 monthFund = sums.value(QStringLiteral("monthFund"));
@@ -376,8 +422,8 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
         sheet->setMerge(row, row, 4, 5);
         sheet->setMerge(row, row, 6, 7);
     }
-    sheet->writeStr(r1, 1, QCoreApplication::translate("FormDochMesPrehlad", "spolu dní:"), f.total);
-    sheet->writeStr(r2, 1, QCoreApplication::translate("FormDochMesPrehlad", "spolu hodín:"), f.total);
+    caption(r1, 1, 2, QCoreApplication::translate("FormDochMesPrehlad", "spolu dní:"), f.total, true);
+    caption(r2, 1, 2, QCoreApplication::translate("FormDochMesPrehlad", "spolu hodín:"), f.total, true);
     sheet->writeStr(r2, 8, secsToString(workSum), f.total);
     sheet->writeStr(r2, 9, secsToString(lunchSum), f.total);
     for (const Category &cat : cats) {
@@ -395,10 +441,10 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
     const Category &vacation = cats[1];
     const Category &doctor = cats[2];
     const int s = daysInMonth + 12;
-    merged(s, 1, 5, QCoreApplication::translate("FormDochMesPrehlad", "Sumárna položka"), f.head);
-    sheet->writeStr(s, 6, QCoreApplication::translate("FormDochMesPrehlad", "dni"), f.head);
-    sheet->writeStr(s, 7, QCoreApplication::translate("FormDochMesPrehlad", "hodiny"), f.head);
-    sheet->writeStr(s + 1, 1, QCoreApplication::translate("FormDochMesPrehlad", "obedy odrátané"), f.label);
+    caption(s, 1, 5, QCoreApplication::translate("FormDochMesPrehlad", "Sumárna položka"), f.head, true);
+    caption(s, 6, 6, QCoreApplication::translate("FormDochMesPrehlad", "dni"), f.head, true);
+    caption(s, 7, 7, QCoreApplication::translate("FormDochMesPrehlad", "hodiny"), f.head, true);
+    sheet->writeStr(s + 1, 1, QCoreApplication::translate("FormDochMesPrehlad", "obedy odrátané"), f.labelLine);
     sheet->writeStr(s + 1, 7, secsToString(lunchSum), f.hours);
     struct Line
     {
@@ -424,7 +470,7 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
     };
     int row = s + 2;
     for (const Line &line : lines) {
-        merged(row, 1, 5, QCoreApplication::translate("FormDochMesPrehlad", line.label), f.label);
+        caption(row, 1, 5, QCoreApplication::translate("FormDochMesPrehlad", line.label), f.label, true);
         if (line.hasDays)
             sheet->writeNum(row, 6, line.days, f.days);
         sheet->writeStr(row, 7, secsToString(line.secs), f.hours);
@@ -432,8 +478,8 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
     }
     merged(daysInMonth + 26, 1, 4, QString(), f.signature);
     merged(daysInMonth + 26, 7, 9, QString(), f.signature);
-    sheet->writeStr(daysInMonth + 27, 1, QCoreApplication::translate("FormDochMesPrehlad", "Vypracoval"), f.label);
-    sheet->writeStr(daysInMonth + 27, 7, QCoreApplication::translate("FormDochMesPrehlad", "Zodpovedný vedúci"), f.label);
+    sheet->writeStr(daysInMonth + 27, 1, QCoreApplication::translate("FormDochMesPrehlad", "Vypracoval"), f.labelLine);
+    sheet->writeStr(daysInMonth + 27, 7, QCoreApplication::translate("FormDochMesPrehlad", "Zodpovedný vedúci"), f.labelLine);
 
     if (!book->save(path)) {
         qWarning() << "FormDochMesPrehlad::on_butExportXls_clicked() save failed:" << path << book->errorMessage();

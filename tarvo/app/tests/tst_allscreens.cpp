@@ -2,6 +2,7 @@
 // each builds its form (no fallback panel where a screen is registered) and the window survives.
 #include "currentadmin.h"
 #include "formdashboard.h"
+#include "formdochmesprehlad.h"
 #include "formdochuzavierka.h"
 #include "processglobals.h"
 #include "screenregistry.h"
@@ -111,6 +112,29 @@ private Q_SLOTS:
         emit window.check4updatesDone(0);
         QCOMPARE(m_ui->messages.size(), 1);
         QCOMPARE(m_ui->messages.first().text, QStringLiteral("Vaša verzia Tarvo je aktuálna"));
+        window.setGuiState(GuiHome);
+        QCoreApplication::processEvents();
+    }
+
+    // Back on the monthly overview: the person, month and day of the last visit; a jump from
+    // another screen brings its own.
+    void monthlyOverviewComesBack()
+    {
+        QVERIFY(m_window);
+        TarvoWindow &window = *m_window;
+        const QVariantMap left{{QStringLiteral("person"), 42u}, {QStringLiteral("month"), 0}, {QStringLiteral("day"), 3}};
+        window.setFilter(QStringLiteral("formdochmesprehlad"), left);
+        window.setGuiState(GuiMonthlyOverview);
+        auto *overview = qobject_cast<FormDochMesPrehlad *>(window.centralWidget());
+        QVERIFY(overview);
+        QCOMPARE(overview->filterData.value(QStringLiteral("person")).toUInt(), 42u);
+        QCOMPARE(overview->filterData.value(QStringLiteral("day")).toInt(), 3);
+        const QVariantMap jump{{QStringLiteral("person"), 7u}, {QStringLiteral("month"), QStringLiteral("03 / 2024")},
+                               {QStringLiteral("day"), -1}};
+        window.setGuiState(GuiMonthlyOverview, nullptr, jump);
+        overview = qobject_cast<FormDochMesPrehlad *>(window.centralWidget());
+        QVERIFY(overview);
+        QCOMPARE(overview->filterData.value(QStringLiteral("person")).toUInt(), 7u);
         window.setGuiState(GuiHome);
         QCoreApplication::processEvents();
     }

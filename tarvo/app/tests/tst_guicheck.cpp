@@ -44,6 +44,7 @@
 #include "smalldaydialogs.h"
 #include "funds/fundsrepository.h"
 #include "globaldefaults.h"
+#include "globalsettings.h"
 #include "peopleworkbook.h"
 #include "processglobals.h"
 #include "programstate.h"
@@ -153,6 +154,7 @@ const Exception kExceptions[] = {
     {"FormHolidays", "tableHolidays", "sideways", "the holidays' columns"},
     {"FormFunds", "tableFunds", "sideways", "the funds' columns"},
     {"FormDochMesPrehlad", "tableDoch", "sideways", "the month's columns"},
+    {"Smallest-FormDochMesPrehlad", "scrollArea", "sideways", "with every panel of the summary on (account, readiness, overtime, reference values) the summary and the day table do not both fit 960 px: the summary scrolls sideways too"},
     {"FormDochPristupy", "tablePristupy", "sideways", "the passages' columns"},
     {"FormDochUzavierka", "table", "sideways", "the closure's columns"},
     {"FormDochPlan", "tablePlan", "sideways", "the plan's day columns"},
@@ -206,6 +208,24 @@ QSet<int> &exceptionsUsed()
     return used;
 }
 
+// Scroll areas whose content is checked like the rest of the window (by window class and
+// scroll area name); the content of the others counts as Qt's.
+const std::pair<const char *, const char *> kCoveredScrollAreas[] = {
+    {"FormDochMesPrehlad", "scrollArea"}, // the monthly overview's summary
+};
+
+bool coveredContent(const QString &form, const QWidget *w)
+{
+    for (const QWidget *p = w; p && !p->isWindow(); p = p->parentWidget()) {
+        if (!qobject_cast<const QScrollArea *>(p))
+            continue;
+        for (const auto &covered : kCoveredScrollAreas)
+            if (form == QLatin1String(covered.first) && p->objectName() == QLatin1String(covered.second))
+                return true;
+    }
+    return false;
+}
+
 bool excepted(const QString &windowName, const QWidget *w, const QString &check)
 {
     // The smallest-size pass names its screens "Smallest-<form>"; the form's exceptions hold too.
@@ -214,8 +234,10 @@ bool excepted(const QString &windowName, const QWidget *w, const QString &check)
         const Exception &e = exceptions().at(i);
         if ((!wildMatch(e.window, windowName) && !wildMatch(e.window, form)) || !wildMatch(e.check, check))
             continue;
-        // The widget or one of its parents inside the window.
-        for (const QWidget *p = w; p; p = p->isWindow() ? nullptr : p->parentWidget()) {
+        // The widget or one of its parents inside the window; in a covered scroll area Qt's own
+        // parts only themselves, not the content their viewport holds.
+        const bool itself = QLatin1String(e.widget).startsWith(QLatin1String("qt_")) && coveredContent(form, w);
+        for (const QWidget *p = w; p; p = p->isWindow() || itself ? nullptr : p->parentWidget()) {
             if (wildMatch(e.widget, p->objectName()) || wildMatch(e.widget, QString::fromLatin1(p->metaObject()->className()))) {
                 exceptionsUsed().insert(i);
                 return true;
@@ -288,6 +310,8 @@ public:
                 checkCheckBox(c, name);
             if (auto *v = qobject_cast<QAbstractItemView *>(w))
                 checkItemView(v, name);
+            if (auto *a = qobject_cast<QScrollArea *>(w))
+                checkScrollArea(a, name);
         }
         checkAlike(window, name);
         checkSourceLanguage(window, name);
@@ -329,6 +353,8 @@ public:
                 checkEdge(w, name);
                 if (auto *v = qobject_cast<QAbstractItemView *>(w))
                     checkItemView(v, name);
+                if (auto *a = qobject_cast<QScrollArea *>(w))
+                    checkScrollArea(a, name);
             }
         }
     }
@@ -576,6 +602,18 @@ private:
         checkCells(qobject_cast<QTableView *>(v), name);
     }
 
+    // A scroll area that shows no horizontal scroll bar shows its content's whole width: what
+    // lies beyond the right edge could not be reached.
+    void checkScrollArea(QScrollArea *a, const QString &name)
+    {
+        if (internal(a) || !a->widget() || a->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            return;
+        const int over = a->widget()->width() - a->viewport()->width();
+        if (over > 1)
+            add(name, a, QStringLiteral("clipped"),
+                QStringLiteral("content cut off on the right (%1 px more, no scroll bar)").arg(over));
+    }
+
     // The cells of a table in view hold their texts, unless a tool tip shows the whole text.
     void checkCells(QTableView *table, const QString &name)
     {
@@ -620,16 +658,33 @@ private:
     }
 };
 
+// The monthly overview with every summary panel a company may switch on (the working-time
+// account, readiness, paid and cancelled overtime, the reference values of the group's fund);
+// off again for the other screens.
+void summaryOptions(const QSqlDatabase &db, bool on)
+{
+    for (const char *key : {"wta", "GUI.showReadiness", "advancedOvertime"})
+        GlobalSettings::variableSet(QLatin1String(key), on);
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("UPDATE `groups` SET refFund = %1, refFundValue = 28800 WHERE gid = 1").arg(on ? 1 : 0));
+}
+
 // The summary figures of the monthly overview as a busy month shows them: the labels and table
-// items that hold a time get a long negative one, so that room for "00:00" only is found.
+// items that hold a time get a long negative one, so that room for "00:00" only is found, and
+// the counts three digits.
 void widenFigures(QWidget *form)
 {
     if (!qobject_cast<FormDochMesPrehlad *>(form))
         return;
     static const QRegularExpression time(QStringLiteral("^-?\\d+:\\d\\d$"));
+    static const QRegularExpression count(QStringLiteral("^\\d+$"));
     for (QLabel *label : form->findChildren<QLabel *>())
         if (time.match(label->text()).hasMatch())
             label->setText(QStringLiteral("-210:30"));
+    if (QWidget *summary = form->findChild<QWidget *>(QStringLiteral("frame_2")))
+        for (QLabel *label : summary->findChildren<QLabel *>())
+            if (count.match(label->text()).hasMatch())
+                label->setText(QStringLiteral("123"));
     for (QTableView *table : form->findChildren<QTableView *>()) {
         auto *model = qobject_cast<QStandardItemModel *>(table->model());
         for (int r = 0; model && r < model->rowCount(); ++r)
@@ -1140,6 +1195,7 @@ private Q_SLOTS:
         for (int state = GuiHome; state <= GuiBranches; ++state) {
             if (state == GuiReserved || state == GuiEmpty || !Shell::screenFactory(state))
                 continue;
+            summaryOptions(window.database(), state == GuiMonthlyOverview);
             window.setGuiState(GUIStates(state));
             QTRY_VERIFY(screenSettled(window, state));
             QWidget *form = window.centralWidget();
@@ -1477,6 +1533,7 @@ private Q_SLOTS:
         for (int state = GuiHome; state <= GuiBranches; ++state) {
             if (state == GuiReserved || state == GuiEmpty || !Shell::screenFactory(state))
                 continue;
+            summaryOptions(window.database(), state == GuiMonthlyOverview);
             window.setGuiState(GUIStates(state));
             QTRY_VERIFY(screenSettled(window, state));
             window.resize(window.minimumSize());

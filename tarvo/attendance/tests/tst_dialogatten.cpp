@@ -14,6 +14,7 @@
 #include "dialogcustomshift.h"
 #include "dialogmultipleaddentrance.h"
 #include "dialogovertime.h"
+#include "dialogregistry.h"
 #include "shiftsgroupswidget.h"
 #include "shiftsmodel.h"
 #include "smalldaydialogs.h"
@@ -33,6 +34,8 @@
 #include "ui_dialogatteneditent.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QListView>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -43,6 +46,8 @@
 #include <QStandardItemModel>
 #include <QTimeZone>
 #include <QTimer>
+
+#include <memory>
 
 using namespace JobsCompany;
 
@@ -114,6 +119,14 @@ private slots:
         QCOMPARE(ui->labDayFond->text(), QStringLiteral("08:00"));
         QCOMPARE(dialog.dayRow()->item(0, 3)->text(), QStringLiteral("01:00"));
         QCOMPARE(dialog.dayRow()->item(0, 4)->text(), QStringLiteral("17:05"));
+        // A time editor of the day row opens at zero: the whole value is typed.
+        {
+            const QModelIndex total = dialog.dayRow()->index(0, 4);
+            QAbstractItemDelegate *delegate = ui->tableAtten->itemDelegate();
+            std::unique_ptr<QWidget> editor(delegate->createEditor(ui->tableAtten, QStyleOptionViewItem(), total));
+            delegate->setEditorData(editor.get(), total);
+            QCOMPARE(qobject_cast<QLineEdit *>(editor.get())->text(), QStringLiteral("00:00"));
+        }
         QVERIFY(ui->butNextDay->isEnabled());
         // The retired plan row is no plan: the day's shift comes from the group.
         QCOMPARE(dialog.dayPlan().shift, quint8(0));
@@ -165,6 +178,28 @@ private slots:
         QCOMPARE(chart->adrBars().size(), 0);
         dialog.on_butPrevDay_clicked();
         QCOMPARE(chart->adrBars().size(), 2);
+    }
+
+    // The day buttons keep the strip of the month and mark the day in it; leaving the month
+    // builds the strip of the new one. A day of the strip is shown as it is.
+    void stepsAcrossMonths()
+    {
+        DialogAtten dialog(nullptr);
+        dialog.setPersonDay(uint(m()), 1, 0, 0);
+        QListView *strip = dialog.form()->listCalendar;
+        QStandardItem *first = qobject_cast<QStandardItemModel *>(strip->model())->item(0);
+        dialog.on_butNextDay_clicked();
+        QCOMPARE(strip->currentIndex().row(), 11);
+        QCOMPARE(qobject_cast<QStandardItemModel *>(strip->model())->item(0), first);
+        dialog.selectDay(strip->model()->index(0, 0));
+        QCOMPARE(dialog.shownDay(), uint(midnight(QDate(2024, 3, 1))));
+        dialog.on_butPrevDay_clicked();
+        QCOMPARE(dialog.shownDay(), uint(midnight(QDate(2024, 2, 29))));
+        QCOMPARE(strip->model()->rowCount(), 29);
+        QCOMPARE(strip->currentIndex().row(), 28);
+        dialog.on_butNextDay_clicked();
+        QCOMPARE(strip->model()->rowCount(), 31);
+        QCOMPARE(strip->currentIndex().row(), 0);
     }
 
     // Only the changed cell is written: the leave of 90000 s shown as "01:00" stays 90000.
@@ -805,6 +840,32 @@ private slots:
                  qint64(1));
         QCOMPARE(calculate.count(), 1);
         QCOMPARE(calculate.first().at(0).toUInt(), uint(midnight(tuesday)));
+
+        // The type edited from the chart's palette (now over the fixed window): the next day's
+        // whole-day interruption takes its new duration mode.
+        Dialogs::registerDialog(QStringLiteral("DialogPrerus"), [this](const Dialogs::Request &request) -> QDialog * {
+            exec(db, "UPDATE inters SET durat = 1 WHERE iid = 8");
+            auto *edited = new QDialog(request.parent);
+            QTimer::singleShot(0, edited, &QDialog::accept);
+            return edited;
+        });
+        QStandardItemModel *palette = dialog.chartMain()->colorsModel();
+        QModelIndex leave;
+        for (int r = 0; r < palette->rowCount() && !leave.isValid(); ++r)
+            if (palette->index(r, 0).data(Qt::UserRole + 1).toUInt() == 8)
+                leave = palette->index(r, 0);
+        QVERIFY(leave.isValid());
+        dialog.colorInterDoubleClicked(leave);
+        Dialogs::unregisterDialog(QStringLiteral("DialogPrerus"));
+        const QDate wednesday = tuesday.addDays(1);
+        dialog.on_butNextDay_clicked();
+        QCOMPARE(dialog.shownDay(), uint(midnight(wednesday)));
+        QTimer::singleShot(0, &dialog, chooseLeave);
+        dialog.on_butAddFullDayInter_clicked();
+        QCOMPARE(scalar(db, "SELECT duration FROM atten_data WHERE iid = 8 AND man = 1 AND `from` = ?",
+                        {midnight(wednesday) + 28800}),
+                 qint64(30600));
+        QVERIFY(exec(db, "UPDATE inters SET durat = 0 WHERE iid = 8"));
     }
 
     // "Vlastná zmena" of the day's menu: the entered time becomes the day's locked plan with

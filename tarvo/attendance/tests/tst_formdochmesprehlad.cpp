@@ -14,11 +14,13 @@
 #include "dialoggroup.h"
 #include "dialogovertime.h"
 #include "fakeatten.h"
+#include "fundsstatusmodel.h"
 #include "formdochmesprehlad.h"
 #include "funds/fundsrepository.h"
 #include "globalsettings.h"
 #include "kalvetloader.h"
 #include "plugin/ikalvetplugin.h"
+#include "processglobals.h"
 #include "programstate.h"
 #include "rptengine.h"
 #include "schemasetup.h"
@@ -94,6 +96,7 @@ class TestFormDochMesPrehlad : public QObject
     Q_OBJECT
 
     QSqlDatabase db;
+    QTemporaryDir dataDir; // the workstation's settings (tarvo.ini) of this run
 
     std::unique_ptr<FormDochMesPrehlad> makeForm(const QVariantMap &filter = marchOfEva,
                                                  AttenMonthCalculator *calculator = nullptr,
@@ -189,6 +192,7 @@ private slots:
     void initTestCase()
     {
         registerOrganisationDialogs();
+        Tarvo::setDataDirectory(dataDir.path());
         TARVO_TEST_DATABASE(created, "formdochmesprehlad");
         db = created;
         QString error;
@@ -275,6 +279,9 @@ private slots:
         QCOMPARE(bare->uid, 2u);
         QCOMPARE(bare->findChild<QLabel *>(QStringLiteral("label_skup"))->text(), QStringLiteral("< bez skupiny >"));
         QVERIFY2(bare->form()->label_acv->text().endsWith(QStringLiteral(": ?")), qPrintable(bare->form()->label_acv->text()));
+        // Without a month record the version is not known either.
+        QVERIFY2(bare->form()->label_acv->text().startsWith(QStringLiteral("Kalvet ver. ? |")),
+                 qPrintable(bare->form()->label_acv->text()));
         QVERIFY(exec(db, "UPDATE people SET gid = 1, lct = 100 WHERE uid = 2"));
     }
 
@@ -433,12 +440,17 @@ private slots:
             return int(QDialog::Accepted);
         };
         selectDays(form.get(), {29, 30});
+        // The worked readiness is the calculation's: the day is recalculated (the 30th is locked).
+        QSignalSpy calc(form.get(), &FormDochMesPrehlad::sigCalculateFrom);
         form->readinessAdd();
         QVERIFY(ui.messages.first().text.contains(QStringLiteral("= 08:00")));
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE readBegin = 79200 AND readEnd = 21600"), 1);
         QCOMPARE(scalar(db, "SELECT readBegin FROM atten WHERE uid = 1 AND `date` = ?", {midnight(QDate(2024, 3, 30))}), 0);
+        QCOMPARE(calc.count(), 1);
+        QCOMPARE(calc.first().at(1).toUInt(), midnight(QDate(2024, 3, 29)));
         form->readinessDel();
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE readBegin <> 0"), 0);
+        QCOMPARE(calc.count(), 2);
     }
 
     void revertManChangesRollsBack()
@@ -578,6 +590,9 @@ private slots:
         QVERIFY(exec(db, "INSERT INTO atten_month (uid, month, gid, status, days, work, saldo, fond) "
                          "VALUES (1, 202403, 1, 0, 31, 620100, -9000, 604800)"));
         QVERIFY(exec(db, "REPLACE INTO vars (name, value) VALUES ('companyName', 'Šťastná spoločnosť s.r.o.')"));
+        // A fund balance, as the overview's fund table shows it: printed on the card as well.
+        QVERIFY(exec(db, "INSERT INTO funds (fid, unit, iid, info) VALUES (41, 0, 41, 1)"));
+        QVERIFY(exec(db, "INSERT INTO funds_status (month, value, fid, uid) VALUES (202402, 36000, 41, 1)"));
         IKalvetPlugin *plugin = KalvetLoader::loadPlugin();
         QVERIFY(plugin);
         RecordingUiServices ui;
@@ -613,6 +628,13 @@ private slots:
         QCOMPARE(form->attenCard().dayLists.value(0).value(2).value(QStringLiteral("note")).toString().size(), 50);
         QString text = pdfText(pdf);
         cardLinesMatchStoredRows(pdf, text, false);
+        const QList<QPair<QString, QString>> funds = form->attenCard().fundRows;
+        QCOMPARE(funds.size(), 1);
+        QCOMPARE(funds.first().first, QStringLiteral("Lekár"));
+        QCOMPARE(funds.first().second, form->fundsModel->index(0, 1).data().toString());
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Fondy\\s+Zostatok")))
+                     && text.contains(QRegularExpression(QStringLiteral("Lekár\\s+10:00:00"))),
+                 qPrintable(text));
         for (const char *want : {"Mesačný prehľad dochádzky", "03 / 2024", "0007", "Eva Adamová",
                                  "Šťastná spoločnosť s.r.o.", "Výroba", "06:00", "14:00", "172:15", "Prerušenia",
                                  "Prerušenie", "Lekár", "02:00", "Prenášané saldo", "Nadriadený", "LE = Lekár"})
@@ -639,6 +661,12 @@ private slots:
         cardLinesMatchStoredRows(pdf, text, true);
         for (const char *want : {"Poznámka", "poznámka poznámka", "Eva Adamová"})
             QVERIFY2(text.contains(QString::fromUtf8(want)), qPrintable(QString::fromUtf8(want) + " :: " + text));
+        // The next overview (after a change of screen) prints where and what the last print did.
+        {
+            auto next = makeForm();
+            QVERIFY(next->form()->actionPrintToPDF->isChecked() && !next->form()->actionPrintToPrinter->isChecked());
+            QVERIFY(next->form()->actionPrintNote->isChecked());
+        }
 
         // Without the recalculation no card is printed, and the person is told so.
         Kalvet *calculator = std::exchange(form->fakeAtten->aCalc, nullptr);
@@ -654,6 +682,8 @@ private slots:
         f->actionNoOvertime->setChecked(false);
         QVERIFY(exec(db, "DELETE FROM atten_month"));
         QVERIFY(exec(db, "DELETE FROM atten_data"));
+        QVERIFY(exec(db, "DELETE FROM funds_status WHERE fid = 41"));
+        QVERIFY(exec(db, "DELETE FROM funds WHERE fid = 41"));
     }
 
     // Reset, the overtime dialog and the fill from the account: unlocked rows only, each

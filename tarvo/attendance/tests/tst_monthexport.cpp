@@ -37,7 +37,10 @@ if path.endswith(".xlsx"):
         c = f.fgColor
         return f.fill_type == "solid" and (c.indexed == 22 or str(c.rgb).upper().endswith("C0C0C0"))
     name, n = s.title, s.max_row
+    heights = [s.row_dimensions[r + 1].height or 0 for r in range(10)]
+    wrapped = [[bool(s.cell(r + 1, c + 1).alignment.wrap_text) for c in range(15)] for r in range(10)]
 else:
+    heights, wrapped = [], []
     import xlrd
     b = xlrd.open_workbook(path, formatting_info=True)
     s = b.sheet_by_index(0)
@@ -46,7 +49,8 @@ else:
         xf = b.xf_list[s.cell_xf_index(r, 0)]
         return xf.background.fill_pattern == 1 and b.colour_map.get(xf.background.pattern_colour_index) == (192, 192, 192)
     name, n = s.name, s.nrows
-print(json.dumps({"name": name, "rows": rows, "grey": [grey(r) for r in range(n)]}))
+print(json.dumps({"name": name, "rows": rows, "grey": [grey(r) for r in range(n)], "heights": heights,
+                  "wrapped": wrapped}))
 )";
 
 qint64 midnight(const QDate &d)
@@ -169,6 +173,14 @@ private slots:
         const auto text = [&](qint64 secs) { return QVariant(secsToString(secs)); };
         QCOMPARE(cell(0, 0).toString(), QStringLiteral("Dochádzka"));
         QCOMPARE(cell(1, 0).toString(), label);
+        // The long person line wraps in its cells, its row grows; the headings wrap too (their
+        // translations run longer than the cells).
+        const QJsonArray heights = book.value("heights").toArray();
+        const QJsonArray wrapped = book.value("wrapped").toArray();
+        QVERIFY2(heights.at(1).toDouble() > heights.at(0).toDouble(), qPrintable(QJsonDocument(heights).toJson()));
+        QVERIFY(wrapped.at(1).toArray().at(0).toBool());
+        QVERIFY(wrapped.at(6).toArray().at(2).toBool());
+        QVERIFY(wrapped.at(7).toArray().at(11).toBool());
         QCOMPARE(cell(4, 2).toString(), QStringLiteral("02/2023"));
         QCOMPARE(cell(2, 4), text(489600));
         QCOMPARE(cell(2, 6), text(28800));
@@ -290,6 +302,7 @@ private slots:
         QVERIFY(form.findChild<QWidget *>(QStringLiteral("butExportXls"))->isEnabled());
         form.on_butExportXls_clicked();
         QVERIFY(ui.messages.isEmpty());
+        QVERIFY2(ui.saveStartPaths.last().endsWith(QStringLiteral("/dochadzka_032024.xls")), qPrintable(ui.saveStartPaths.last()));
 
         const QString file = dir.filePath(QStringLiteral("form.xls"));
         ui.fileAnswers << file;
@@ -303,6 +316,7 @@ private slots:
         ui.fileAnswers << dir.filePath(QStringLiteral("form2.xls")) << dir.filePath(QStringLiteral("form3.xlsx"));
         form.on_butExportXls_clicked();
         form.on_butExportXls_clicked();
+        QVERIFY(ui.saveStartPaths.last().endsWith(QStringLiteral("/dochadzka_032024.xlsx")));
         QCOMPARE(readBack(dir.filePath(QStringLiteral("form2.xls"))).value("name").toString(),
                  QStringLiteral("0042 - NovákVeľmi-dlhé-priezvis"));
         QFile x(dir.filePath(QStringLiteral("form3.xlsx")));
