@@ -157,7 +157,7 @@ DialogClovek::~DialogClovek()
 
 bool DialogClovek::canWrite() const
 {
-    return curAdmin.status >= 2 && curAdmin.hasAdminPerm(8) && ProgramState::writable();
+    return curAdmin.status >= 2 && curAdmin.hasAdminPerm(8);
 }
 
 void DialogClovek::disableDelete()
@@ -280,8 +280,8 @@ void DialogClovek::restrictGUI()
 {
     if (!ProgramState::writable())
         ui->butZmazat->hide();
-    // View-only administrators, those without the lists permission and the safe mode see the
-    // person without writing controls.
+    // View-only administrators and those without the lists permission see the person without
+    // writing controls.
     m_readOnly = !canWrite();
     if (m_readOnly) {
         ui->butUlozit->hide();
@@ -871,7 +871,7 @@ bool DialogClovek::isAssignedAdmin(uint aid, bool *ok) const
 
 void DialogClovek::on_butZmazat_clicked()
 {
-    if (!m_uid || !canWrite())
+    if (!m_uid || !canWrite() || !ProgramState::writable())
         return;
     const QString id = ui->editID->text();
     if (m_person.status) {

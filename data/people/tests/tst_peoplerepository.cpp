@@ -231,7 +231,9 @@ void TestPeopleRepository::deleteAnonymisesAndQueues()
     QCOMPARE(d.name, QStringLiteral("<anonym>"));
     QCOMPARE(d.surname, QStringLiteral("<anonym>"));
     QVERIFY(d.card.isEmpty() && d.phone.isEmpty() && d.email.isEmpty());
-    QVERIFY(d.pass.isEmpty() && d.authstr.isEmpty());
+    // The clear-text legacy password goes; the hash stays with the row, as the other kept columns.
+    QVERIFY(d.pass.isEmpty());
+    QCOMPARE(d.authstr, scalar(QStringLiteral("SELECT PASSWORD('y')")).toString());
     QCOMPARE(d.pid, 3u);
 
     QVERIFY(repo.undeletePerson(uid));
