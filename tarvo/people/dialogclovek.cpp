@@ -109,6 +109,12 @@ DialogClovek::DialogClovek(IPeopleRepository *repository, QWidget *parent)
     }
     ui->butGenerovat->hide();
     ui->butPoslat->hide();
+    // The form's size suits a large screen: the dialog opens no larger than the window it
+    // belongs to (never below its smallest size), and the placement centres it there.
+    const QSize room = parent && parent->window()->isVisible() ? parent->window()->size()
+                                                               : ProgramState::mainWindowSize();
+    if (room.isValid() && !room.isEmpty())
+        resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
     m_terms = new QStandardItemModel(this);
     m_termsProxy = new TerminalsProxyModel(this);
     m_termsProxy->setSourceModel(m_terms);
