@@ -3,6 +3,7 @@
 
 #include "currentadmin.h"
 #include "enrollpeoplemodel.h"
+#include "globalsettings.h"
 #include "tarvohelper.h"
 #include "uiservices.h"
 
@@ -10,8 +11,13 @@
 #include <QStandardItemModel>
 #include <QtDebug>
 
+bool DialogEnroll::recognitionOn()
+{
+    return GlobalSettings::variableGet(QStringLiteral("faceMode"), 1).toUInt() > 1;
+}
+
 DialogEnroll::DialogEnroll(uint uid, QWidget *parent)
-    : QDialog(parent), ui(new Ui::DialogEnroll), m_model(new EnrollPeopleModel(uid, this))
+    : QDialog(parent), ui(new Ui::DialogEnroll), m_model(new EnrollPeopleModel(uid, this)), m_recognition(recognitionOn())
 {
     ui->setupUi(this);
     ui->imgList->setWrapping(true);
@@ -27,6 +33,14 @@ DialogEnroll::DialogEnroll(uint uid, QWidget *parent)
     for (const auto &entry : m_model->legend())
         colors << entry;
     ui->colorsList->setModel(TarvoHelper::createColorItemModel(colors, this));
+    if (!m_recognition) {
+        // Without recognition the service keeps no samples (its maintenance removes them): nothing
+        // is written here.
+        ui->label->setText(tr("<html><body><p><b>Rozpoznávanie tvárí je vypnuté.</b></p><p>Vzorové fotky sa nepoužívajú a "
+                              "neukladajú; zapnite rozpoznávanie tvárí v nastaveniach služby.</p></body></html>"));
+        ui->butDel->hide();
+        ui->butApply->setEnabled(false);
+    }
     updateSaveButton();
 }
 
@@ -35,10 +49,9 @@ DialogEnroll::~DialogEnroll()
     delete ui;
 }
 
-// Samples are written with full rights only.
 void DialogEnroll::updateSaveButton()
 {
-    const bool writable = curAdmin.status >= 2;
+    const bool writable = m_recognition && curAdmin.status >= 2;
     ui->butUlozitEnroll->setEnabled(writable && m_model->notWrittenCount() > 0);
     ui->butApply->setEnabled(writable);
 }
@@ -54,7 +67,7 @@ void DialogEnroll::on_imgList_clicked(const QModelIndex &index)
 {
     if (!ui->imgList->selectionModel()->hasSelection())
         return;
-    ui->butDel->setEnabled(!m_model->isMarkedRemoved(index.row()));
+    ui->butDel->setEnabled(m_recognition && !m_model->isMarkedRemoved(index.row()));
     ui->labelSelPhoto->setPixmap(m_model->photoPixmap(index));
 }
 
@@ -64,7 +77,7 @@ void DialogEnroll::on_butDel_clicked()
     qDebug() << "DialogEnroll::on_butDel_clicked() ::: row" << row;
     if (m_model->markRemoved(row)) {
         updateSaveButton();
-        ui->butUlozitEnroll->setEnabled(curAdmin.status >= 2);
+        ui->butUlozitEnroll->setEnabled(m_recognition && curAdmin.status >= 2);
         setLabelTitle();
     }
     ui->butDel->setEnabled(false);
@@ -72,7 +85,7 @@ void DialogEnroll::on_butDel_clicked()
 
 bool DialogEnroll::save()
 {
-    if (curAdmin.status < 2)
+    if (!m_recognition || curAdmin.status < 2)
         return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = m_model->savePhotoDataToFaces();

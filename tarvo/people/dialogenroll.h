@@ -16,6 +16,8 @@ public:
     ~DialogEnroll() override;
     Ui::DialogEnroll *form() const { return ui; }
     EnrollPeopleModel *model() const { return m_model; }
+    // "faceMode" above 1: the service recognises faces and uses samples.
+    static bool recognitionOn();
 
 private Q_SLOTS:
     void on_butUlozitEnroll_clicked();
@@ -30,4 +32,5 @@ private:
 
     Ui::DialogEnroll *ui;
     EnrollPeopleModel *m_model;
+    bool m_recognition;
 };

@@ -701,11 +701,18 @@ void TestEmployees::enrolment()
         ++id;
     }
     RecordingUiServices ui;
-    // A view-only administrator writes no samples.
-    setAdmin(2, 1, 65535);
+    // Recognition off (faceMode missing): the service keeps no samples, nothing is written.
     {
         DialogEnroll d(1);
         QCOMPARE(d.model()->rowCount(), 2);
+        QVERIFY(!d.form()->butUlozitEnroll->isEnabled());
+        QVERIFY(d.form()->label->text().contains(QStringLiteral("vypnuté")));
+    }
+    QVERIFY(exec(QStringLiteral("INSERT INTO vars (name, value) VALUES ('faceMode', '2')")));
+    // A view-only administrator writes no samples either.
+    setAdmin(2, 1, 65535);
+    {
+        DialogEnroll d(1);
         QVERIFY(!d.form()->butUlozitEnroll->isEnabled());
         QVERIFY(!d.form()->butApply->isEnabled());
     }
