@@ -10,10 +10,10 @@ int DepartsRepository::addDepart(const QString &name)
 {
     if (debug)
         qDebug().noquote() << "DepartsRepository::addDepart(" << name << ")";
-    // A plain insert: an equal name (the column's collation ignores case and accents) is refused
-    // by the unique index and the stored department stays as it is.
+    // An equal name (the column's collation ignores case and accents) falls onto the stored row,
+    // which keeps its id and takes the typed text; only a new row counts as added.
     QSqlQuery q;
-    q.prepare(QStringLiteral("INSERT INTO departs (name) VALUES (?)"));
+    q.prepare(QStringLiteral("INSERT INTO departs (name) VALUES (?) ON DUPLICATE KEY UPDATE name = VALUES(name)"));
     q.addBindValue(name);
     if (!q.exec()) {
         const QString e = q.lastError().text();
@@ -24,7 +24,7 @@ int DepartsRepository::addDepart(const QString &name)
         qCritical().noquote() << e;
         return -1;
     }
-    return int(q.lastInsertId().toUInt());
+    return q.numRowsAffected() == 1 ? int(q.lastInsertId().toUInt()) : 0;
 }
 
 bool DepartsRepository::updateDepart(uint did, const QString &name)

@@ -2,6 +2,7 @@
 
 #include "facestate.h"
 #include "peoplelinks.h"
+#include "processglobals.h"
 #include "timehelpers.h"
 
 #include <QBrush>
@@ -136,7 +137,8 @@ bool EnrollPeopleModel::savePhotoDataToFaces()
                 qCritical().noquote() << "EnrollPeopleModel::savePhotoDataToFaces() ::: error exec DELETE:" << q.lastError().text();
                 return false;
             }
-            qInfo().noquote() << "EnrollPeopleModel::savePhotoDataToFaces() - removed:" << q.numRowsAffected();
+            if (Tarvo::debugLevel())
+                qInfo().noquote() << "EnrollPeopleModel::savePhotoDataToFaces() - removed:" << q.numRowsAffected();
         }
         if (!uids.isEmpty()) {
             if (!q.prepare(QStringLiteral("INSERT INTO faces (uid, refId) VALUES(?, ?);")))
@@ -147,7 +149,8 @@ bool EnrollPeopleModel::savePhotoDataToFaces()
                 qCritical().noquote() << "EnrollPeopleModel::savePhotoDataToFaces() ::: error exec INSERT:" << q.lastError().text();
                 return false;
             }
-            qInfo().noquote() << "EnrollPeopleModel::savePhotoDataToFaces() - added:" << uids.size();
+            if (Tarvo::debugLevel())
+                qInfo().noquote() << "EnrollPeopleModel::savePhotoDataToFaces() - added:" << uids.size();
         }
         return true;
     });

@@ -18,10 +18,9 @@ using namespace PeopleWorkbook;
 
 namespace {
 
-QHash<QString, uint> lookup(const QString &sql, const char *what)
+QHash<QString, uint> lookup(QSqlQuery &q, const QString &sql, const char *what)
 {
     QHash<QString, uint> out;
-    QSqlQuery q;
     if (!q.exec(sql)) {
         qWarning().noquote() << QStringLiteral("DialogImportPeople::on_butImport_clicked() :: SQL ERROR SELECT [%1]: ")
                                     .arg(QLatin1String(what))
@@ -33,9 +32,8 @@ QHash<QString, uint> lookup(const QString &sql, const char *what)
     return out;
 }
 
-bool insertName(const QString &sql, const QVariantList &binds, const char *what)
+bool insertName(QSqlQuery &q, const QString &sql, const QVariantList &binds, const char *what)
 {
-    QSqlQuery q;
     q.prepare(sql);
     for (const QVariant &v : binds)
         q.addBindValue(v);
@@ -79,13 +77,16 @@ uint PeopleImporter::dayEnd(const QString &text)
 }
 
 PeopleImporter::Outcome PeopleImporter::write(const QList<QStringList> &rows, const QStringList &newGroups,
-                                              const QStringList &newBranches, const QStringList &newDeparts)
+                                              const QStringList &newBranches, const QStringList &newDeparts,
+                                              QSqlQuery *query)
 {
     Outcome out;
+    QSqlQuery local;
+    QSqlQuery &names = query ? *query : local;
     auto tr = [](const char *t) { return QCoreApplication::translate("DialogImportPeople", t); };
     // A new group carries a new group's values, so the insert passes in strict mode.
     for (const QString &g : newGroups) {
-        if (!insertName(QStringLiteral("INSERT INTO `groups` (name, type, shifts, flexi, voucher_val, voucher2_val, holiday, "
+        if (!insertName(names, QStringLiteral("INSERT INTO `groups` (name, type, shifts, flexi, voucher_val, voucher2_val, holiday, "
                                        "created, creator, night_begin, night_end, days, checkUnrecog, bonusBegin, bonusEnd, "
                                        "harmonogram) VALUES (?, 0, 1, 0, 14401, 43201, 1, UNIX_TIMESTAMP(), ?, 79200, 21600, "
                                        "96, 1800, 50400, 79200, '')"),
@@ -93,16 +94,16 @@ PeopleImporter::Outcome PeopleImporter::write(const QList<QStringList> &rows, co
             out.notCreated << tr("skupina %1").arg(g);
     }
     for (const QString &b : newBranches)
-        if (!insertName(QStringLiteral("INSERT INTO branches (name) VALUES (?)"), {b}, "branches"))
+        if (!insertName(names, QStringLiteral("INSERT INTO branches (name) VALUES (?)"), {b}, "branches"))
             out.notCreated << tr("stredisko %1").arg(b);
     for (const QString &d : newDeparts)
-        if (!insertName(QStringLiteral("INSERT INTO departs (name) VALUES (?)"), {d}, "departs"))
+        if (!insertName(names, QStringLiteral("INSERT INTO departs (name) VALUES (?)"), {d}, "departs"))
             out.notCreated << tr("zaradenie %1").arg(d);
 
-    const QHash<QString, uint> groups = lookup(QStringLiteral("SELECT name, gid FROM `groups`"), "groups");
-    const QHash<QString, uint> branches = lookup(QStringLiteral("SELECT name, bid FROM branches"), "branches");
-    const QHash<QString, uint> departs = lookup(QStringLiteral("SELECT name, did FROM departs"), "departs");
-    const QHash<QString, uint> existing = lookup(QStringLiteral("SELECT pid, uid FROM people"), "people");
+    const QHash<QString, uint> groups = lookup(names, QStringLiteral("SELECT name, gid FROM `groups`"), "groups");
+    const QHash<QString, uint> branches = lookup(names, QStringLiteral("SELECT name, bid FROM branches"), "branches");
+    const QHash<QString, uint> departs = lookup(names, QStringLiteral("SELECT name, did FROM departs"), "departs");
+    const QHash<QString, uint> existing = lookup(names, QStringLiteral("SELECT pid, uid FROM people"), "people");
     QSet<uint> mine;
     if (m_aid >= 2) {
         QSqlQuery q;

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QStringList>
 
+class QSqlQuery;
+
 // Writes the rows of the employee import (texts in the workbook's column order) into `people`.
 // A personal number that exists (deleted people included) changes only the columns the workbook
 // carries, and makes the person active again; a new number inserts a person. A restricted
@@ -27,8 +29,10 @@ public:
     // The last second of that day; 0 for "neurčito" and for no date.
     static uint dayEnd(const QString &text);
 
+    // The new names and the look-ups run on `query` when given (its last error is the caller's to
+    // report), the people's rows on the repository's own statements.
     Outcome write(const QList<QStringList> &rows, const QStringList &newGroups, const QStringList &newBranches,
-                  const QStringList &newDeparts);
+                  const QStringList &newDeparts, QSqlQuery *query = nullptr);
 
 private:
     quint32 m_aid;

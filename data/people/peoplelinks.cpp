@@ -15,6 +15,18 @@ int &PeopleLinks::transactionDepth()
     return depth;
 }
 
+bool PeopleLinks::transactionStillOpen(QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    // A server that cannot tell is taken at its word.
+    if (!q.exec(QStringLiteral("SELECT @@in_transaction")) || !q.next())
+        return true;
+    if (q.value(0).toInt() == 1)
+        return true;
+    qCritical("PeopleLinks - the server ended the transaction (deadlock or lock wait timeout): nothing was written");
+    return false;
+}
+
 QList<quint32> PeopleLinks::parseIds(const QString &ids)
 {
     QList<quint32> out;

@@ -31,6 +31,10 @@ QList<quint32> loadAllBranchIds();
 // Nesting depth of inTransaction (a second BEGIN would commit the open transaction).
 int &transactionDepth();
 
+// False when the server ended the transaction on its own: a deadlock or a lock wait timeout
+// rolls it back, the commit then succeeds on nothing and later statements ran outside it.
+bool transactionStillOpen(QSqlDatabase db);
+
 template<typename F>
 bool inTransaction(F body)
 {
@@ -40,9 +44,10 @@ bool inTransaction(F body)
     const bool ok = body(db);
     --transactionDepth();
     if (own) {
-        if (ok)
+        if (ok && transactionStillOpen(db))
             return db.commit();
         db.rollback();
+        return false;
     }
     return ok;
 }

@@ -1,5 +1,6 @@
 #include "peoplerepository.h"
 
+#include "branchesrepository.h"
 #include "globalsettings.h"
 #include "peoplelinks.h"
 #include "termsyncrepository.h"
@@ -75,6 +76,13 @@ bool IPeopleRepository::isActiveAt(const PersonRecord &p, qint64 at)
 }
 
 PeopleRepository::PeopleRepository(QObject *parent) : QObject(parent) {}
+
+BranchesRepository *PeopleRepository::branchRepository()
+{
+    if (!branches)
+        branches = new BranchesRepository(this, true, false);
+    return branches;
+}
 
 TermSyncRepository *PeopleRepository::termSync()
 {
@@ -233,7 +241,7 @@ bool PeopleRepository::deletePerson(uint uid)
         QSqlQuery q(db);
         q.prepare(QStringLiteral("UPDATE people SET status = 0, bid = NULL, gid = NULL, did = NULL, title= NULL, "
                                  "title2 = NULL, phone = NULL, email = NULL, photo = NULL, card = NULL, pass = NULL, "
-                                 "authstr = NULL, name = :anon, surname = :anon2 WHERE uid=%1").arg(uid));
+                                 "name = :anon, surname = :anon2 WHERE uid=%1").arg(uid));
         const QString anon = tr("<anonym>");
         q.bindValue(QStringLiteral(":anon"), anon);
         q.bindValue(QStringLiteral(":anon2"), anon);
@@ -497,8 +505,8 @@ bool PeopleRepository::addPeopleEverywhere(const QList<quint32> &uids)
 {
     const QString list = PeopleLinks::joinIds(uids);
     bool ok = true;
-    for (quint32 bid : PeopleLinks::loadAllBranchIds()) {
-        if (!PeopleLinks::addPeopleToBranch(quint16(bid), list)) {
+    for (quint32 bid : branchRepository()->loadAllBranchIds()) {
+        if (!branchRepository()->addPeopleToBranch(ushort(bid), list)) {
             qWarning().noquote() << QStringLiteral("PeopleRepository::addPersonEverywhere() - Can't add people %1 into branch %2!")
                                         .arg(list).arg(bid);
             ok = false;
@@ -536,7 +544,7 @@ bool PeopleRepository::addPersonIntoBranch(uint uid, uint bid)
         m_batchBranches[bid] << uid;
         return true;
     }
-    const bool ok = PeopleLinks::addPeopleToBranch(quint16(bid), QString::number(uid));
+    const bool ok = branchRepository()->addPeopleToBranch(ushort(bid), QString::number(uid));
     if (!ok)
         qWarning().noquote() << QStringLiteral("PeopleRepository::addPersonIntoBranch() - Can't add people %1 into branch %2!")
                                     .arg(uid).arg(bid);
@@ -569,7 +577,7 @@ bool PeopleRepository::finishBatch()
         ok = addPeopleEverywhere(m_batchEverywhere) && ok;
     for (auto it = m_batchBranches.constBegin(); it != m_batchBranches.constEnd(); ++it) {
         const QString list = PeopleLinks::joinIds(it.value());
-        if (!PeopleLinks::addPeopleToBranch(quint16(it.key()), list)) {
+        if (!branchRepository()->addPeopleToBranch(ushort(it.key()), list)) {
             qWarning().noquote() << QStringLiteral("PeopleRepository::addPersonIntoBranch() - Can't add people %1 into branch %2!")
                                         .arg(list).arg(it.key());
             ok = false;

@@ -40,6 +40,9 @@ public:
     // of it is stored.
     virtual bool isPersonActive(uint uid);
     virtual bool isPersonActive(const PersonRecord &person) const;
+    // The same checks under their other name.
+    bool isActive(uint uid) { return isPersonActive(uid); }
+    bool isActive(const PersonRecord &person) const { return isPersonActive(person); }
     static bool isActiveAt(const PersonRecord &person, qint64 at);
     virtual bool checkPersonFunds(uint uid, qint64 day) = 0;
     virtual bool removePersonFunds(uint uid, qint64 day) = 0;
@@ -49,6 +52,7 @@ protected:
 };
 
 // `people` on the default connection.
+class BranchesRepository;
 class TermSyncRepository;
 
 class PeopleRepository : public QObject, public IPeopleRepository
@@ -95,9 +99,13 @@ public:
     quint32 offRegisterCountValue = 0;
     bool allEverywhere = false;
     bool settingsLoaded = false;
+    // Created on first use; its reactions carry added people on to the branch's terminals and
+    // administrators.
+    BranchesRepository *branches = nullptr;
 
 private:
     TermSyncRepository *termSync();
+    BranchesRepository *branchRepository();
     bool updateActivePersons(uint at);
 
     TermSyncRepository *m_termSync = nullptr;

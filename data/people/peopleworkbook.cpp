@@ -250,7 +250,9 @@ PeopleWorkbook::ReadStatus PeopleWorkbook::read(const QString &file, const Looku
     Book *book = loadBook(file, &err);
     if (!book)
         return ReadCannotLoad;
-    if (!book->setLocale(QStringLiteral("UTF-8")))
+    if (book->setLocale(QStringLiteral("UTF-8")))
+        qDebug() << "setLocale OK";
+    else
         qWarning() << "setLocale Fail!";
     const Sheet *s = book->getSheet(0);
     if (!s) {

@@ -71,4 +71,9 @@ struct PersonRecord
         QVariant bound;
     };
     AuthTerm authstrSqlValue(const QString &placeholder = QStringLiteral(":authstr")) const;
+    // The same rule under its other name.
+    AuthTerm authstrExpression(const QString &placeholder = QStringLiteral(":authstr")) const
+    {
+        return authstrSqlValue(placeholder);
+    }
 };

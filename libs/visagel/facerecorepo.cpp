@@ -19,8 +19,10 @@ void FaceRecoRepo::setTarvoDB(const QSqlDatabase &database)
     const QString name = database.connectionName() + QStringLiteral(".FDR");
     // A clone of another database than the source's current one is never reused.
     const QString previous = db.connectionName();
+    query.reset();
     db = QSqlDatabase();
     db = cloneConnection(database, name, previous);
+    query = std::make_unique<QSqlQuery>(db);
     if (debugLevel >= 1)
         qDebug() << "FaceRecoRepo::setTarvoDB(" << db.databaseName() << ")";
     if (db.databaseName().isEmpty())
@@ -48,8 +50,7 @@ bool FaceRecoRepo::dbDisconnect()
 
 bool FaceRecoRepo::usable(const char *operation) const
 {
-    // An unbound query would fall back to the program's default connection.
-    if (db.isValid())
+    if (db.isValid() && query)
         return true;
     qCritical() << operation << "- no database connection (setTarvoDB was not called)";
     return false;
@@ -69,19 +70,19 @@ QByteArray FaceRecoRepo::getFaceById(uint id)
     if (debugLevel >= 2)
         qDebug() << "FaceRecoRepo::getFaceById(" << id << ")";
     checkDB();
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT photo FROM inters_data WHERE id = :id"));
-    query.bindValue(QStringLiteral(":id"), id);
-    if (!query.exec()) {
+    query->finish();
+    query->prepare(QStringLiteral("SELECT photo FROM inters_data WHERE id = :id"));
+    query->bindValue(QStringLiteral(":id"), id);
+    if (!query->exec()) {
         qCritical() << "FaceRecoRepo::getFaceById() - Cannot execute query: SQL ERROR:"
-                    << query.lastError().text();
+                    << query->lastError().text();
         return QByteArray();
     }
-    if (!query.next()) {
+    if (!query->next()) {
         qWarning() << "FaceRecoRepo::getFaceById() - Cannot select row" << id << "!";
         return QByteArray();
     }
-    return query.value(0).toByteArray();
+    return query->value(0).toByteArray();
 }
 
 bool FaceRecoRepo::writeResultFace(uint id, qint8 result)
@@ -91,13 +92,13 @@ bool FaceRecoRepo::writeResultFace(uint id, qint8 result)
     if (debugLevel >= 2)
         qDebug() << "FaceRecoRepo::writeResultFace(" << id << result << ")";
     checkDB();
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("UPDATE inters_data SET face = :face WHERE id = :id"));
-    query.bindValue(QStringLiteral(":face"), int(result));
-    query.bindValue(QStringLiteral(":id"), id);
-    if (!query.exec()) {
+    query->finish();
+    query->prepare(QStringLiteral("UPDATE inters_data SET face = :face WHERE id = :id"));
+    query->bindValue(QStringLiteral(":face"), int(result));
+    query->bindValue(QStringLiteral(":id"), id);
+    if (!query->exec()) {
         qCritical() << "FaceRecoRepo::writeResultFace() - Cannot execute query UPDATE: SQL ERROR:"
-                    << query.lastError().text();
+                    << query->lastError().text();
         return false;
     }
     return true;
@@ -111,14 +112,14 @@ QList<uint> FaceRecoRepo::getNullRecords()
     if (!usable("FaceRecoRepo::getNullRecords()"))
         return ids;
     checkDB();
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SELECT id FROM inters_data WHERE face is NULL"))) {
+    query->finish();
+    if (!query->exec(QStringLiteral("SELECT id FROM inters_data WHERE face is NULL"))) {
         qCritical() << "FaceRecoRepo::getNullRecords() - selection failed: SQL ERROR:"
-                    << query.lastError().text();
+                    << query->lastError().text();
         return ids;
     }
-    while (query.next())
-        ids.append(query.value(0).toUInt());
+    while (query->next())
+        ids.append(query->value(0).toUInt());
     return ids;
 }
 
@@ -130,19 +131,18 @@ int FaceRecoRepo::loadFaces()
     vecFacesRefId.clear();
     if (!usable("FaceRecoRepo::loadFaces()"))
         return -1;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT uid, data, id, refId FROM faces"))) {
+    query->finish();
+    if (!query->exec(QStringLiteral("SELECT uid, data, id, refId FROM faces"))) {
         qCritical() << "FaceRecoRepo::loadFaces() - Cannot execute query: SQL ERROR:"
-                    << query.lastError().text();
+                    << query->lastError().text();
         return -1;
     }
-    qDebug() << "FaceRecoRepo::loadFaces() ::: Num, recs from [faces] :" << query.size();
-    while (query.next()) {
-        vecFaces.append(query.value(1).toByteArray());
-        vecLabels.append(query.value(0).toInt());
-        vecFacesId.append(query.value(2).toInt());
-        vecFacesRefId.append(query.value(3).toInt());
+    qDebug() << "FaceRecoRepo::loadFaces() ::: Num, recs from [faces] :" << query->size();
+    while (query->next()) {
+        vecFaces.append(query->value(1).toByteArray());
+        vecLabels.append(query->value(0).toInt());
+        vecFacesId.append(query->value(2).toInt());
+        vecFacesRefId.append(query->value(3).toInt());
     }
     qDebug() << "FaceRecoRepo::loadFaces() ::: vecFaces.size() << vecLabels.size() :::"
              << vecFaces.size() << vecLabels.size();
@@ -153,14 +153,14 @@ int FaceRecoRepo::getDBrecs()
 {
     if (!usable("FaceRecoRepo::getDBrecs()"))
         return -1;
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM faces f WHERE f.data IS NOT NULL"))
-        || !query.next()) {
+    query->finish();
+    if (!query->exec(QStringLiteral("SELECT COUNT(*) FROM faces f WHERE f.data IS NOT NULL"))
+        || !query->next()) {
         qCritical() << "FaceRecoRepo::getDBrecs() - Cannot execute query: SQL ERROR:"
-                    << query.lastError().text();
+                    << query->lastError().text();
         return -1;
     }
-    return query.value(0).toInt();
+    return query->value(0).toInt();
 }
 
 bool FaceRecoRepo::copy2faces()
@@ -175,35 +175,33 @@ bool FaceRecoRepo::copy2faces()
     QList<Row> rows;
     if (!usable("FaceRecoRepo::copy2faces()"))
         return false;
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral(
+    query->finish();
+    if (!query->exec(QStringLiteral(
             "SELECT id, uid, photo FROM inters_data WHERE del = 0 AND photo IS NOT NULL "
             "AND (face IS NULL OR face = 1 OR face = 3)"))) {
         qCritical() << "FaceRecoRepo::copy2faces() - Cannot execute query: SQL ERROR:"
-                    << query.lastError().text();
+                    << query->lastError().text();
         ok = false;
     } else {
         qDebug() << "FaceRecoRepo::copy2faces() ::: Novych zaznamov v [inters_data] :"
-                 << query.size();
-        while (query.next())
-            rows.append({query.value(1).toUInt(), query.value(0).toUInt(),
-                         query.value(2).toByteArray()});
-        query.finish();
+                 << query->size();
+        while (query->next())
+            rows.append({query->value(1).toUInt(), query->value(0).toUInt(),
+                         query->value(2).toByteArray()});
+        query->finish();
         if (!rows.isEmpty()
-            && !query.prepare(QStringLiteral(
+            && !query->prepare(QStringLiteral(
                 "INSERT INTO faces (uid, data, refId) VALUES(:uid, :photo, :refId)"))) {
             qCritical() << "FaceRecoRepo::copy2faces() - Prepare FAIL: SQL ERROR:"
-                        << query.lastError().text();
+                        << query->lastError().text();
             ok = false;
         } else {
             for (const Row &row : std::as_const(rows)) {
-                query.bindValue(QStringLiteral(":uid"), row.uid);
-                query.bindValue(QStringLiteral(":photo"), row.photo);
-                query.bindValue(QStringLiteral(":refId"), row.refId);
-                if (!query.exec()) {
-                    qCritical() << "FaceRecoRepo::copy2faces() - SQL ERROR:"
-                                << query.lastError().text();
+                query->bindValue(QStringLiteral(":uid"), row.uid);
+                query->bindValue(QStringLiteral(":photo"), row.photo);
+                query->bindValue(QStringLiteral(":refId"), row.refId);
+                if (!query->exec()) {
+                    qCritical() << "SQl ERROR:" << query->lastError().text();
                     ok = false;
                 }
             }
@@ -219,27 +217,27 @@ int FaceRecoRepo::delFromFaces(int id)
         return 0;
     if (debugLevel >= 2)
         qDebug() << "FaceRecoRepo::delFromFaces(" << id << ")";
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("DELETE f FROM faces f WHERE f.id = :id"));
-    query.bindValue(QStringLiteral(":id"), id);
-    if (!query.exec()) {
+    query->finish();
+    query->prepare(QStringLiteral("DELETE f FROM faces f WHERE f.id = :id"));
+    query->bindValue(QStringLiteral(":id"), id);
+    if (!query->exec()) {
         qCritical() << "FaceRecoRepo::delFromFaces() - Cannot execute query: SQL ERROR:"
-                    << query.lastError().text();
+                    << query->lastError().text();
         return 0;
     }
-    return query.numRowsAffected();
+    return query->numRowsAffected();
 }
 
 int FaceRecoRepo::syncDelFaces()
 {
     if (!usable("FaceRecoRepo::syncDelFaces()"))
         return 0;
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("DELETE f FROM faces f LEFT JOIN inters_data ida "
+    query->finish();
+    if (!query->exec(QStringLiteral("DELETE f FROM faces f LEFT JOIN inters_data ida "
                                    "ON f.refId=ida.id WHERE ida.del = 1"))) {
         qCritical() << "FaceRecoRepo::syncDelFaces() - Cannot execute query: SQL ERROR:"
-                    << query.lastError().text();
+                    << query->lastError().text();
         return 0;
     }
-    return query.numRowsAffected();
+    return query->numRowsAffected();
 }

@@ -6,6 +6,10 @@
 #include <QSqlDatabase>
 #include <QVector>
 
+#include <memory>
+
+class QSqlQuery;
+
 // The face library's own access to the central database: passage photos and face states, and
 // the training faces of the table `faces`, over a clone of the caller's connection.
 class FaceRecoRepo : public QObject
@@ -46,4 +50,7 @@ private:
 
     QSqlDatabase db;
     uchar debugLevel;
+    // Every statement of the store runs on it; none before setTarvoDB (a query made without a
+    // connection would run on the program's default one).
+    std::unique_ptr<QSqlQuery> query;
 };

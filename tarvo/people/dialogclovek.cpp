@@ -109,6 +109,12 @@ DialogClovek::DialogClovek(IPeopleRepository *repository, QWidget *parent)
     }
     ui->butGenerovat->hide();
     ui->butPoslat->hide();
+    // The form's size suits a large screen: the dialog opens no larger than the window it
+    // belongs to (never below its smallest size), and the placement centres it there.
+    const QSize room = parent && parent->window()->isVisible() ? parent->window()->size()
+                                                               : ProgramState::mainWindowSize();
+    if (room.isValid() && !room.isEmpty())
+        resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
     m_terms = new QStandardItemModel(this);
     m_termsProxy = new TerminalsProxyModel(this);
     m_termsProxy->setSourceModel(m_terms);
@@ -157,7 +163,7 @@ DialogClovek::~DialogClovek()
 
 bool DialogClovek::canWrite() const
 {
-    return curAdmin.status >= 2 && curAdmin.hasAdminPerm(8) && ProgramState::writable();
+    return curAdmin.status >= 2 && curAdmin.hasAdminPerm(8);
 }
 
 void DialogClovek::disableDelete()
@@ -280,8 +286,8 @@ void DialogClovek::restrictGUI()
 {
     if (!ProgramState::writable())
         ui->butZmazat->hide();
-    // View-only administrators, those without the lists permission and the safe mode see the
-    // person without writing controls.
+    // View-only administrators and those without the lists permission see the person without
+    // writing controls.
     m_readOnly = !canWrite();
     if (m_readOnly) {
         ui->butUlozit->hide();
@@ -871,7 +877,7 @@ bool DialogClovek::isAssignedAdmin(uint aid, bool *ok) const
 
 void DialogClovek::on_butZmazat_clicked()
 {
-    if (!m_uid || !canWrite())
+    if (!m_uid || !canWrite() || !ProgramState::writable())
         return;
     const QString id = ui->editID->text();
     if (m_person.status) {

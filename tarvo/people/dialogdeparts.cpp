@@ -3,7 +3,6 @@
 
 #include "currentadmin.h"
 #include "departs.h"
-#include "programstate.h"
 #include "uiservices.h"
 
 #include <QSqlRecord>
@@ -16,8 +15,7 @@ DialogDeparts::DialogDeparts(IDepartsRepository *repository, QWidget *parent)
     ui->tableDeparts->setModel(m_model);
     refreshData();
     connect(ui->tableDeparts->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &DialogDeparts::setID);
-    const bool writable = curAdmin.status >= 2 && ProgramState::writable();
-    ui->butAdd->setEnabled(writable);
+    ui->butAdd->setEnabled(curAdmin.status >= 2);
 }
 
 DialogDeparts::~DialogDeparts()
@@ -39,7 +37,7 @@ void DialogDeparts::setID(const QModelIndex &index)
     m_did = index.isValid() ? r.value(QStringLiteral("did")).toUInt() : 0;
     m_name = r.value(QStringLiteral("name")).toString();
     qDebug() << "DialogDeparts::setID():" << m_did;
-    ui->butDel->setEnabled(m_did != 0 && curAdmin.status >= 2 && ProgramState::writable());
+    ui->butDel->setEnabled(m_did != 0 && curAdmin.status >= 2);
 }
 
 void DialogDeparts::on_butAdd_clicked()
@@ -70,7 +68,7 @@ void DialogDeparts::on_butDel_clicked()
 
 void DialogDeparts::on_tableDeparts_doubleClicked(const QModelIndex &index)
 {
-    if (!m_did || curAdmin.status < 2 || !ProgramState::writable())
+    if (!m_did || curAdmin.status < 2)
         return;
     const QString old = m_model->record(index.row()).value(QStringLiteral("name")).toString();
     const QString text = UiServices::instance()->getText(this, windowTitle(), tr("Opraviť zaradenie:"), old).trimmed();

@@ -4,7 +4,6 @@
 #include "currentadmin.h"
 #include "enrollpeoplemodel.h"
 #include "globalsettings.h"
-#include "programstate.h"
 #include "tarvohelper.h"
 #include "uiservices.h"
 
@@ -35,7 +34,8 @@ DialogEnroll::DialogEnroll(uint uid, QWidget *parent)
         colors << entry;
     ui->colorsList->setModel(TarvoHelper::createColorItemModel(colors, this));
     if (!m_recognition) {
-        // Without recognition the service keeps no samples: nothing is written here.
+        // Without recognition the service keeps no samples (its maintenance removes them): nothing
+        // is written here.
         ui->label->setText(tr("<html><body><p><b>Rozpoznávanie tvárí je vypnuté.</b></p><p>Vzorové fotky sa nepoužívajú a "
                               "neukladajú; zapnite rozpoznávanie tvárí v nastaveniach služby.</p></body></html>"));
         ui->butDel->hide();
@@ -51,7 +51,7 @@ DialogEnroll::~DialogEnroll()
 
 void DialogEnroll::updateSaveButton()
 {
-    const bool writable = m_recognition && curAdmin.status >= 2 && ProgramState::writable();
+    const bool writable = m_recognition && curAdmin.status >= 2;
     ui->butUlozitEnroll->setEnabled(writable && m_model->notWrittenCount() > 0);
     ui->butApply->setEnabled(writable);
 }
@@ -77,7 +77,7 @@ void DialogEnroll::on_butDel_clicked()
     qDebug() << "DialogEnroll::on_butDel_clicked() ::: row" << row;
     if (m_model->markRemoved(row)) {
         updateSaveButton();
-        ui->butUlozitEnroll->setEnabled(m_recognition && curAdmin.status >= 2 && ProgramState::writable());
+        ui->butUlozitEnroll->setEnabled(m_recognition && curAdmin.status >= 2);
         setLabelTitle();
     }
     ui->butDel->setEnabled(false);
@@ -85,7 +85,7 @@ void DialogEnroll::on_butDel_clicked()
 
 bool DialogEnroll::save()
 {
-    if (!m_recognition || curAdmin.status < 2 || !ProgramState::writable())
+    if (!m_recognition || curAdmin.status < 2)
         return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = m_model->savePhotoDataToFaces();

@@ -7,7 +7,6 @@
 #include "currentadmin.h"
 #include "peopleimporter.h"
 #include "peopleworkbook.h"
-#include "programstate.h"
 #include "tarvohelper.h"
 #include "uiservices.h"
 
@@ -65,10 +64,10 @@ void DialogImpPeopleLastWarning::on_editImport_textChanged(const QString &text)
 
 DialogImportPeople::DialogImportPeople(QStandardItemModel *model, QStringList newGroups, QStringList groups,
                                        QStringList newBranches, QStringList branches, QStringList newDeparts,
-                                       QStringList departs, QStringList typeNames, const QString &status, QSqlQuery *,
+                                       QStringList departs, QStringList typeNames, const QString &status, QSqlQuery *query,
                                        const QList<int> &existingRows, QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogImportPeople), m_model(model), m_newGroups(newGroups), m_newBranches(newBranches),
-      m_newDeparts(newDeparts), m_existingRows(existingRows)
+      m_newDeparts(newDeparts), m_query(query), m_existingRows(existingRows)
 {
     ui->setupUi(this);
     // The review with its bulk-edit boxes scrolls in a low window.
@@ -240,7 +239,7 @@ void DialogImportPeople::on_tbOK_clicked()
 
 void DialogImportPeople::on_butImport_clicked()
 {
-    if (curAdmin.status < 2 || !ProgramState::writable())
+    if (curAdmin.status < 2)
         return;
     if (!m_existingRows.isEmpty()) {
         DialogImpPeopleLastWarning warning(this);
@@ -255,7 +254,7 @@ void DialogImportPeople::on_butImport_clicked()
         rows << cells;
     }
     PeopleImporter importer(curAdmin.aid);
-    const PeopleImporter::Outcome out = importer.write(rows, m_newGroups, m_newBranches, m_newDeparts);
+    const PeopleImporter::Outcome out = importer.write(rows, m_newGroups, m_newBranches, m_newDeparts, m_query);
     ui->listNewGroupsW->clear();
     ui->listNewBranchesW->clear();
     ui->listNewDepartsW->clear();

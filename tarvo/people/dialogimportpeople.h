@@ -67,5 +67,7 @@ private:
     Ui::DialogImportPeople *ui;
     QStandardItemModel *m_model;
     QStringList m_newGroups, m_newBranches, m_newDeparts;
+    // The caller's: new names and look-ups run on it.
+    QSqlQuery *m_query;
     QList<int> m_existingRows;
 };

@@ -137,7 +137,7 @@ void FormLudia::arrangeGeneral()
 
 bool FormLudia::canWrite() const
 {
-    return curAdmin.status >= 2 && ProgramState::writable();
+    return curAdmin.status >= 2;
 }
 
 void FormLudia::init()
@@ -260,6 +260,20 @@ void FormLudia::refreshData()
     else if (m_model->rowCount() > 0)
         ui->tableLudia->setCurrentIndex(m_proxy->index(0, 0));
     ui->tableLudia->resizeColumnsToContents();
+}
+
+void FormLudia::selectPerson(uint uid)
+{
+    if (!uid)
+        return;
+    for (int r = 0; r < m_proxy->rowCount(); ++r) {
+        const QModelIndex index = m_proxy->index(r, PeopleSqlModel::ColUid);
+        if (index.data(Qt::EditRole).toUInt() == uid) {
+            ui->tableLudia->setCurrentIndex(m_proxy->index(r, 0));
+            ui->tableLudia->scrollTo(m_proxy->index(r, 0));
+            return;
+        }
+    }
 }
 
 void FormLudia::on_cbActive_clicked(bool checked)
@@ -447,7 +461,7 @@ void FormLudia::on_butUpravit_clicked()
 
 void FormLudia::on_butPridat_clicked()
 {
-    if (!canWrite())
+    if (!canWrite() || !ProgramState::writable())
         return;
     init(); // a click before the deferred start
     auto *dlg = new DialogClovek(m_repo, this);
@@ -458,6 +472,8 @@ void FormLudia::on_butPridat_clicked()
         m_model->setAdminId(curAdmin.aid);
         updatePeopleCount();
         refreshData();
+        // The list keeps its row number; the new person usually sorts elsewhere.
+        selectPerson(dlg->personUid());
         emit needCalculateAttendance();
     }
     dlg->deleteLater();
@@ -474,7 +490,7 @@ void FormLudia::on_butRegistrovat_clicked()
 
 void FormLudia::on_butDeleteCard_clicked()
 {
-    if (!canWrite() || !m_uid)
+    if (!canWrite() || !ProgramState::writable() || !m_uid)
         return;
     if (!UiServices::askYesNo(this, tr("Zrušenie karty"), tr("Naozaj si prajete zrušiť kartu?\nTáto operácia je nevratná!"),
                               QMessageBox::NoButton))
@@ -498,8 +514,6 @@ void FormLudia::restrictGUI()
     } else if (!ProgramState::writable()) {
         ui->butPridat->setEnabled(false);
         ui->butDeleteCard->hide();
-        ui->tButimport->setEnabled(false);
-        ui->butRegistrovat->hide();
     }
 }
 

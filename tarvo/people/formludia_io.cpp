@@ -214,7 +214,7 @@ void FormLudia::on_tButimport_clicked()
             UiServices::information(this, title, tr("Import prebehol čiastočne. \nPočet importovaných záznamov: %1 z %2 načítaných \n\n%3")
                                                      .arg(m_importCount).arg(readRows).arg(report));
     } else {
-        qWarning() << "FormLudia::on_tButimport_clicked() ::: Import neúspešný! :::";
+        qWarning().noquote() << "FormLudia::on_tButimport_clicked() ::: Import neúspešný! :::" << query.lastError().text();
         UiServices::critical(this, title, tr("Import zamestnancov zlyhal! \nPočet načítaných záznamov: %1").arg(readRows));
     }
 }

@@ -1,3 +1,4 @@
+#include "peoplelinks.h"
 #include "peoplerepository.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void activeWholeEndDay_data();
     void activeWholeEndDay();
     void failedCardLookUp();
+    void transactionEndedByTheServer();
 
 private:
     QSqlDatabase m_db;
@@ -231,7 +233,9 @@ void TestPeopleRepository::deleteAnonymisesAndQueues()
     QCOMPARE(d.name, QStringLiteral("<anonym>"));
     QCOMPARE(d.surname, QStringLiteral("<anonym>"));
     QVERIFY(d.card.isEmpty() && d.phone.isEmpty() && d.email.isEmpty());
-    QVERIFY(d.pass.isEmpty() && d.authstr.isEmpty());
+    // The clear-text legacy password goes; the hash stays with the row, as the other kept columns.
+    QVERIFY(d.pass.isEmpty());
+    QCOMPARE(d.authstr, scalar(QStringLiteral("SELECT PASSWORD('y')")).toString());
     QCOMPARE(d.pid, 3u);
 
     QVERIFY(repo.undeletePerson(uid));
@@ -411,6 +415,24 @@ void TestPeopleRepository::failedCardLookUp()
     QCOMPARE(repo.findByCard(QStringLiteral("X"), &ok), 0u);
     QVERIFY(!ok);
     QVERIFY(exec(QStringLiteral("RENAME TABLE people_away TO people")));
+}
+
+// A deadlock or a lock wait timeout ends the server's transaction by itself: the commit that follows
+// succeeds on nothing, so the write must count as failed (here the body ends it itself).
+void TestPeopleRepository::transactionEndedByTheServer()
+{
+    const bool kept = PeopleLinks::inTransaction([](QSqlDatabase db) {
+        QSqlQuery q(db);
+        return q.exec(QStringLiteral("INSERT INTO people (pid, name, surname, status, begin) VALUES (71, 'A', 'A', 1, 0)"))
+            && q.exec(QStringLiteral("ROLLBACK"));
+    });
+    QVERIFY(!kept);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM people WHERE pid = 71")).toInt(), 0);
+    // An open transaction commits as before.
+    QVERIFY(PeopleLinks::inTransaction([](QSqlDatabase db) {
+        return QSqlQuery(db).exec(QStringLiteral("INSERT INTO people (pid, name, surname, status, begin) VALUES (72, 'B', 'B', 1, 0)"));
+    }));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM people WHERE pid = 72")).toInt(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestPeopleRepository)

@@ -806,6 +806,8 @@ class TestGuiCheck : public QObject
                         test->m_dialogsSeen << cls;
                         test->checkDialogPages(d, cls);
                         shoot(d, cls);
+                        if (cls == QLatin1String("DialogClovek"))
+                            test->checkInsideWindow(d, cls);
                         test->checkDialogSmallest(d, cls);
                     }
                     if (d)
@@ -830,6 +832,22 @@ public:
     }
 
     void checkDialogPages(QWidget *dialog, const QString &name) { checkPages(dialog, name); }
+
+    // The dialog opens inside the window it belongs to, centred on it.
+    void checkInsideWindow(QDialog *dialog, const QString &name)
+    {
+        const QRect window = m_window->frameGeometry();
+        const QRect box = dialog->frameGeometry();
+        const auto text = [](const QRect &r) {
+            return QStringLiteral("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+        };
+        if (!window.contains(box))
+            m_checker.add(name, dialog, QStringLiteral("placement"),
+                          QStringLiteral("opens %1, outside the window %2").arg(text(box), text(window)));
+        else if ((box.center() - window.center()).manhattanLength() > 4)
+            m_checker.add(name, dialog, QStringLiteral("placement"),
+                          QStringLiteral("opens %1, not centred on the window %2").arg(text(box), text(window)));
+    }
 
     // The dialog's smallest size fits a window of the smallest screen (960 x 600, less a frame);
     // else the finding names the widgets that hold it wide or high. Within that window nothing
@@ -1248,6 +1266,23 @@ private Q_SLOTS:
                 m_checker.add(QStringLiteral("FormOptions"), edit, QStringLiteral("language"),
                               QStringLiteral("the date shows \"%1\" after the language change").arg(edit->displayFormat()));
         shoot(&window, QStringLiteral("screen-settings-relanguaged"));
+
+        // The employee dialog opens inside the window at the window's first size, centred on it
+        // (the form's own size is wider than the screen).
+        {
+            window.setGuiState(GuiEmployees);
+            QTRY_VERIFY(screenSettled(window, GuiEmployees));
+            window.setGeometry(QRect(QPoint(40, 25), QSize(1200, 750)));
+            QCoreApplication::processEvents();
+            auto *add = window.centralWidget()->findChild<QAbstractButton *>(QStringLiteral("butPridat"));
+            QVERIFY(add && add->isEnabled());
+            m_current = QStringLiteral("FormLudia/butPridat at 1200x750");
+            const int seen = m_dialogsSeen.count(QStringLiteral("DialogClovek"));
+            add->click();
+            QTRY_COMPARE(m_dialogsSeen.count(QStringLiteral("DialogClovek")), seen + 1);
+            window.setGeometry(screen->availableGeometry());
+            QCoreApplication::processEvents();
+        }
 
         // Dialogs no button of a screen opens by itself: the day of a person.
         window.setGuiState(GuiHome);

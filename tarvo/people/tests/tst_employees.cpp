@@ -274,16 +274,21 @@ void TestEmployees::restrictedAdministrator()
     QVERIFY(d.isReadOnly());
     QVERIFY(d.form()->butUlozit->isHidden());
     QCOMPARE(d.form()->butZrusit->text(), QStringLiteral("Zatvoriť"));
-    // Safe mode: the list stays, adding and writing are off.
+    // Safe mode: adding is off and the card removal and person deletion hidden; editing,
+    // card registration and import stay.
     setAdmin(1, 2, 65535);
     ProgramState::setState(ProgramState::SafeMode);
     FormLudia safe;
     safe.init();
     QVERIFY(!safe.form()->butPridat->isEnabled());
     QVERIFY(safe.form()->butDeleteCard->isHidden());
+    QVERIFY(!safe.form()->butRegistrovat->isHidden());
+    QVERIFY(safe.form()->tButimport->isEnabled());
     DialogClovek d2(&repo);
     d2.setPerson(2, true);
-    QVERIFY(d2.isReadOnly());
+    QVERIFY(!d2.isReadOnly());
+    QVERIFY(d2.form()->butZmazat->isHidden());
+    QVERIFY(!d2.form()->butUlozit->isHidden());
 }
 
 void TestEmployees::addThroughTheForm()
@@ -322,6 +327,9 @@ void TestEmployees::addThroughTheForm()
     QCOMPARE(text(QStringLiteral("SELECT CONCAT(type, ref, ref_id) FROM term_sync")), QStringLiteral("Ipeople_term%1").arg(uid));
     QVERIFY(curAdmin.peopleUids.split(QLatin1Char(',')).contains(QString::number(uid)));
     QVERIFY(rowOfUid(f, uid) >= 0);
+    // The detail shows the saved person, not the one that held the row before.
+    QCOMPARE(f.currentUid(), uid);
+    QCOMPARE(f.form()->label_meno->text().trimmed(), QStringLiteral("Nová Osoba"));
 }
 
 void TestEmployees::editDeleteRestore()
@@ -363,7 +371,7 @@ void TestEmployees::editDeleteRestore()
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QVERIFY(!d.saved);
     }
-    QCOMPARE(text(QStringLiteral("SELECT CONCAT(status, name, IFNULL(card, '-'), IFNULL(authstr, '-')) FROM people WHERE uid=1")),
+    QCOMPARE(text(QStringLiteral("SELECT CONCAT(status, name, IFNULL(card, '-'), IFNULL(pass, '-')) FROM people WHERE uid=1")),
              QStringLiteral("0<anonym>--"));
     QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(type) FROM term_sync")), QStringLiteral("D"));
     QCOMPARE(ui.messages.last().text, QStringLiteral("Zamestnanec bol zmazaný."));
@@ -579,19 +587,20 @@ void TestEmployees::departments()
     DepartsRepository repo;
     RecordingUiServices ui;
     DialogDeparts d(&repo);
-    // Same name in other case and without accents: nothing changes, a warning.
+    // Same name in other case and without accents: the stored row keeps its id and takes the
+    // typed text; a warning.
     ui.textAnswers = {QStringLiteral("  uctaren "), QStringLiteral("   "), QStringLiteral(" Sklad ")};
     d.form()->butAdd->click();
     QCOMPARE(ui.messages.last().text, QStringLiteral("Zaradenie s rovnakým názvom už existuje v databáze!"));
-    QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(name ORDER BY did) FROM departs")), QStringLiteral("Účtáreň"));
+    QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(did, name) ORDER BY did) FROM departs")), QStringLiteral("1uctaren"));
     const int messages = ui.messages.size();
     d.form()->butAdd->click(); // blanks only
     QCOMPARE(ui.messages.size(), messages);
     d.form()->butAdd->click();
-    QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(name ORDER BY did) FROM departs")), QStringLiteral("Účtáreň,Sklad"));
+    QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(name ORDER BY did) FROM departs")), QStringLiteral("uctaren,Sklad"));
     // Rename the current row, then delete it; members lose their department.
     QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin, did) VALUES (1, 1, 'D', 'D', 1, 0, 1)")));
-    d.form()->tableDeparts->setCurrentIndex(d.form()->tableDeparts->model()->index(1, 1)); // sorted: Sklad, Účtáreň
+    d.form()->tableDeparts->setCurrentIndex(d.form()->tableDeparts->model()->index(1, 1)); // sorted: Sklad, uctaren
     ui.textAnswers = {QStringLiteral("Mzdy")};
     QMetaObject::invokeMethod(&d, "on_tableDeparts_doubleClicked", Q_ARG(QModelIndex, d.form()->tableDeparts->currentIndex()));
     QCOMPARE(text(QStringLiteral("SELECT name FROM departs WHERE did=1")), QStringLiteral("Mzdy"));
@@ -692,7 +701,7 @@ void TestEmployees::enrolment()
         ++id;
     }
     RecordingUiServices ui;
-    // Recognition off (faceMode missing): nothing is written.
+    // Recognition off (faceMode missing): the service keeps no samples, nothing is written.
     {
         DialogEnroll d(1);
         QCOMPARE(d.model()->rowCount(), 2);
@@ -700,6 +709,14 @@ void TestEmployees::enrolment()
         QVERIFY(d.form()->label->text().contains(QStringLiteral("vypnuté")));
     }
     QVERIFY(exec(QStringLiteral("INSERT INTO vars (name, value) VALUES ('faceMode', '2')")));
+    // A view-only administrator writes no samples either.
+    setAdmin(2, 1, 65535);
+    {
+        DialogEnroll d(1);
+        QVERIFY(!d.form()->butUlozitEnroll->isEnabled());
+        QVERIFY(!d.form()->butApply->isEnabled());
+    }
+    setAdmin(1, 2, 65535);
     DialogEnroll d(1);
     QCOMPARE(d.form()->labelList->text(), QStringLiteral("Fotky z prerušení a zapísané fotky v zozname vzorových (2):"));
     QVERIFY(d.form()->butUlozitEnroll->isEnabled());
