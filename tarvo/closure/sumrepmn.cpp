@@ -308,8 +308,9 @@ SumRepMN::Settings SumRepMN::Settings::load()
 
 QString SumRepMN::defaultFileName(const QString &folder, const QDate &month, bool useXlsx)
 {
-    const QString name = QStringLiteral("VykazMN-stredisko_%1.%2")
-                             .arg(month.toString(QStringLiteral("MMyyyy")), useXlsx ? QStringLiteral("xlsx") : QStringLiteral("xls"));
+    const QString name = QCoreApplication::translate("FormDochUzavierka", "VykazMN-stredisko_%1")
+                             .arg(month.toString(QStringLiteral("MMyyyy")))
+                         + (useXlsx ? QStringLiteral(".xlsx") : QStringLiteral(".xls"));
     // Without a folder the dialog starts in the current one, not at the root.
     return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }
@@ -736,8 +737,8 @@ bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
 
 QString WageClaimsByBranch::defaultFileName(const QDate &month, bool useXlsx)
 {
-    return QStringLiteral("VykazMNstredisko_%1.%2")
-        .arg(month.toString(QStringLiteral("MMyyyy")), useXlsx ? QStringLiteral("xlsx") : QStringLiteral("xls"));
+    return QCoreApplication::translate("FormDochUzavierka", "VykazMNstredisko_%1").arg(month.toString(QStringLiteral("MMyyyy")))
+           + (useXlsx ? QStringLiteral(".xlsx") : QStringLiteral(".xls"));
 }
 
 int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, const QDate &monthDate, bool useXlsx,

@@ -306,10 +306,19 @@ void TestClosureSumRepMN::buttonRoutes()
     QComboBox *month = form->form()->comboMonth;
     month->setCurrentIndex(month->findText("02 / 2025"));
     RecordingUiServices ui;
-    // The button's menu offers the workbook alone: PDF chosen on another button's menu changes
-    // nothing. Nobody selected: a warning and no file dialog.
+    // The button's menu offers the workbook alone; printer or PDF chosen on another button's
+    // menu is refused, and nothing is read.
     QCOMPARE(form->form()->butSumRepMN->menu()->actions(), QList<QAction *>{form->form()->actionExportToXLS});
-    form->form()->actionPrintToPDF->setChecked(true);
+    for (QAction *output : {form->form()->actionPrintToPDF, form->form()->actionPrintToPrinter}) {
+        ui.clear();
+        output->setChecked(true);
+        form->form()->butSumRepMN->click();
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Tlač a export do PDF zatiaľ nie sú implementované. \nZvoľte prosím export do XLS. ")});
+        QVERIFY(form->sumRepMN().records().isEmpty());
+    }
+    // Nobody selected: a warning and no file dialog.
+    ui.clear();
+    form->form()->actionExportToXLS->setChecked(true);
     ui.fileAnswers << m_out.filePath("never.xlsx");
     form->form()->butSumRepMN->click();
     QCOMPARE(ui.texts(), QStringList{QStringLiteral("Nikto nebol označený! \nOznačte prosím jedného alebo viacerích (Ctrl/Shift) pre export.")});
