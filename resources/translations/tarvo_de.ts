@@ -13820,6 +13820,10 @@ Bitte markieren Sie einen oder mehrere Mitarbeiter (Strg/Umschalt) zum Drucken.<
         <source>DennyReportNadcasov_ID-%1</source>
         <translation>Ueberstundenbericht_ID-%1</translation>
     </message>
+    <message>
+        <source>Skratky:</source>
+        <translation>Kürzel:</translation>
+    </message>
 </context>
 <context>
     <name>FormFunds</name>

@@ -13820,6 +13820,10 @@ Please select one or more employees (Ctrl/Shift) to print.</translation>
         <source>DennyReportNadcasov_ID-%1</source>
         <translation>DailyOvertimeReport_ID-%1</translation>
     </message>
+    <message>
+        <source>Skratky:</source>
+        <translation>Abbreviations:</translation>
+    </message>
 </context>
 <context>
     <name>FormFunds</name>
