@@ -549,6 +549,8 @@ void TestClosureScreen::everyCommandInGerman()
         select(form, {1, 4, 12});
         book.second();
         QVERIFY2(QFileInfo(file).size() > 1000, qPrintable(book.first + QLatin1Char(' ') + rec.texts().join('|')));
+        if (!m_shots.isEmpty())
+            QFile::copy(file, QDir(m_shots).filePath(QStringLiteral("book-de-") + book.first));
         // The file proposed is named in the program's language.
         for (const QString &start : qAsConst(rec.saveStartPaths))
             for (const char *slovak : {"EvidenciaDochadzky", "SumarPreruseni", "VykazMN-stredisko", "VykazMNstredisko"})
