@@ -13824,6 +13824,34 @@ Bitte markieren Sie einen oder mehrere Mitarbeiter (Strg/Umschalt) zum Drucken.<
         <source>Skratky:</source>
         <translation>Kürzel:</translation>
     </message>
+    <message>
+        <source>pondelok</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>utorok</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>streda</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>štvrtok</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>piatok</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>sobota</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>nedeľa</source>
+        <translation>Sonntag</translation>
+    </message>
 </context>
 <context>
     <name>FormFunds</name>

@@ -13824,6 +13824,34 @@ Please select one or more employees (Ctrl/Shift) to print.</translation>
         <source>Skratky:</source>
         <translation>Abbreviations:</translation>
     </message>
+    <message>
+        <source>pondelok</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>utorok</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>streda</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>štvrtok</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>piatok</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>sobota</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>nedeľa</source>
+        <translation>Sunday</translation>
+    </message>
 </context>
 <context>
     <name>FormFunds</name>

@@ -26,6 +26,8 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QListView>
 #include <QScrollBar>
@@ -551,6 +553,13 @@ void TestClosureScreen::everyCommandInGerman()
         QVERIFY2(QFileInfo(file).size() > 1000, qPrintable(book.first + QLatin1Char(' ') + rec.texts().join('|')));
         if (!m_shots.isEmpty())
             QFile::copy(file, QDir(m_shots).filePath(QStringLiteral("book-de-") + book.first));
+        // The wage-claims sheets head their day columns with German weekdays.
+        if (book.first == QLatin1String("sumrepmn.xlsx") || book.first == QLatin1String("branches.xlsx")) {
+            const QJsonObject statement = ClosureTestKit::workbookSheets(file).first().toObject();
+            const QString weekday = ClosureTestKit::valueOf(statement, 10, 2).toString();
+            QVERIFY2(QStringList({"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"}).contains(weekday),
+                     qPrintable(book.first + QLatin1Char(' ') + weekday));
+        }
         // The file proposed is named in the program's language.
         for (const QString &start : qAsConst(rec.saveStartPaths))
             for (const char *slovak : {"EvidenciaDochadzky", "SumarPreruseni", "VykazMN-stredisko", "VykazMNstredisko"})

@@ -269,7 +269,7 @@ void TestClosureSumRepMN::workbooks()
         QCOMPARE(valueOf(st, 28, 0).toString(), QStringLiteral("Súčet za stredisko:"));
         QCOMPARE(valueOf(st, 35, 1).toString(), QStringLiteral("Žilina Nová 2 "));
         const QStringList sm = merges(st);
-        for (const char *range : {"0,0,7,29", "0,0,30,31", "5,7,1,32", "9,10,0,0", "9,9,30,34", "13,13,0,29", "28,28,0,29"})
+        for (const char *range : {"0,0,7,25", "0,0,26,31", "5,7,1,32", "9,10,0,0", "9,9,30,34", "13,13,0,29", "28,28,0,29"})
             QVERIFY2(sm.contains(QLatin1String(range)), qPrintable(range + QStringLiteral(" in ") + sm.join(' ')));
 
         QCOMPARE(valueOf(ov, 0, 4).toString(), QStringLiteral("Prehľad časových a mzdových zložiek"));
