@@ -57,6 +57,7 @@ HttpServer::HttpServer(quint16 port, JobsManager *jobsManager, DBManager *dbMana
     EnviroSettings own(settings ? settings->fileName() : QString(), QSettings::IniFormat);
     EnviroSettings &s = own;
     workersMax = s.value(QStringLiteral("Kalvet/maxWorkers"), 5).toUInt();
+    maxWaitingJobs = qMax(0, s.value(QStringLiteral("Kalvet/maxWaitingJobs"), 100).toInt());
     debugLevel = quint8(s.value(QStringLiteral("global/debugLevel"), 0).toUInt());
     qDebug() << "HttpServer: debugLevel=" << debugLevel;
     disableCreateJobPlugins = EnviroSettings::commaList(s.value(QStringLiteral("Virto/disableCreateJobPlugins"), QString()));
@@ -261,6 +262,7 @@ bool HttpServer::start()
     if (jobsManager && !jobApi) {
         auto *service = new KalvetService(jobsManager, this);
         service->debugLevel = debugLevel;
+        service->maxWaitingJobs = maxWaitingJobs;
         service->setAuthVars(accountEmail, accountToken);
         jobApi = service;
     }

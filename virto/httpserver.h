@@ -181,6 +181,7 @@ private:
     uint workersBusy = 0;
     uint workersFree = 0;
     uint workersMax = 5;
+    int maxWaitingJobs = 100; // of one tenant, through the job API
     QString kalvetVersion;
     QStringList usedCorePlugins;
     QString dataDir;

@@ -2,6 +2,7 @@
 
 #include "httpplugininterface.h"
 #include "httppluginworker.h"
+#include "logthrottle.h"
 
 #include <algorithm>
 
@@ -13,6 +14,24 @@
 
 #include <sys/socket.h>
 #include <unistd.h>
+
+namespace {
+
+// Warnings any client can cause (malformed or refused requests, dropped connections): at most 60
+// a minute, as the web plug-in bounds its own; the next line written counts those left out.
+LogThrottle clientLines(60);
+
+} // namespace
+
+#define CLIENT_WARNING(...)                                                                                  \
+    do {                                                                                                     \
+        int leftOut_ = 0;                                                                                    \
+        if (clientLines.allow(&leftOut_)) {                                                                  \
+            if (leftOut_ > 0)                                                                                \
+                qWarning("HttpServer: %d warnings about clients not logged before this one", leftOut_);     \
+            qWarning(__VA_ARGS__);                                                                           \
+        }                                                                                                    \
+    } while (0)
 
 namespace {
 
@@ -157,7 +176,7 @@ void HttpWorker::serve(QTcpSocket *socket)
                       : !socket->isReadable() ? "is NOT readable" : nullptr;
     if (bad) {
         if (m_server->debugLevel)
-            qWarning("HttpServer::acceptConnection(%p) socket (%u from: %s) %s - aborting", (void *)socket,
+            CLIENT_WARNING("HttpServer::acceptConnection(%p) socket (%u from: %s) %s - aborting", (void *)socket,
                      unsigned(++httpSocketCount), qPrintable(peer), bad);
         socket->close();
         socket->abort();
@@ -175,7 +194,7 @@ void HttpWorker::serve(QTcpSocket *socket)
         return;
     }
     if (m_server->debugLevel)
-        qWarning("HttpServer: %s - refusing %s", refused, qPrintable(peer));
+        CLIENT_WARNING("HttpServer: %s - refusing %s", refused, qPrintable(peer));
     refuse(socket, HttpServer::simpleStatus(503, "Service Unavailable"));
 }
 
@@ -292,7 +311,7 @@ void HttpWorker::readSocket(QTcpSocket *socket)
     const qint64 receivedMs = nowMs();
     if (socket->bytesAvailable() <= 0 && !socket->canReadLine()) {
         // Told to read with nothing there: the socket is broken.
-        qWarning("HTTPServer: Socket %p can't read!", (void *)socket);
+        CLIENT_WARNING("HTTPServer: Socket %p can't read!", (void *)socket);
         dropSocket(socket);
         return;
     }
@@ -352,7 +371,7 @@ void HttpWorker::readSocket(QTcpSocket *socket)
             req.contentLengthValid = valid;
             req.contentLength = valid ? len : 0;
             if (!valid)
-                qWarning("HttpServer::readSocket(%p) - Peer IP: %s. Content-Length NOT parsed! "
+                CLIENT_WARNING("HttpServer::readSocket(%p) - Peer IP: %s. Content-Length NOT parsed! "
                          "Line: '%s'", (void *)socket, qPrintable(c.peer),
                          qPrintable(QString::fromLatin1(line).trimmed()));
             else if (level >= 2)
@@ -360,7 +379,7 @@ void HttpWorker::readSocket(QTcpSocket *socket)
         }
         if (req.headerBytes > m_server->maxHeaderSize
             || (!req.headersDone && req.headerBytes + req.raw.size() > m_server->maxHeaderSize)) {
-            qWarning("HttpServer::readSocket(%p) - Peer IP: %s - header block over %lld bytes",
+            CLIENT_WARNING("HttpServer::readSocket(%p) - Peer IP: %s - header block over %lld bytes",
                      (void *)socket, qPrintable(c.peer), m_server->maxHeaderSize);
             answer(socket, c, HttpServer::simpleStatus(431, "Request Header Fields Too Large"), false, level);
             return;
@@ -428,22 +447,22 @@ QByteArray HttpWorker::route(QTcpSocket *socket, Connection &c, quint8 level, bo
     *done = true;
     const QStringList parts = requestParts(req.requestLine);
     if (parts.size() < 2) {
-        qWarning("HTTPServer: Invalid HTTP Request from '%s'!", qPrintable(c.peer));
+        CLIENT_WARNING("HTTPServer: Invalid HTTP Request from '%s'!", qPrintable(c.peer));
         return HttpServer::simpleStatus(400, "Bad Request");
     }
     if (req.signedLength) {
-        qWarning("HttpServer::readSocket(%p) - Peer IP: %s - a Content-Length with a sign",
+        CLIENT_WARNING("HttpServer::readSocket(%p) - Peer IP: %s - a Content-Length with a sign",
                  (void *)socket, qPrintable(c.peer));
         return HttpServer::simpleStatus(400, "Bad Request");
     }
     if (req.chunked && req.lengthSeen) {
         // Chunks are not read: a request framed both ways could be read differently by a proxy.
-        qWarning("HttpServer::readSocket(%p) - Peer IP: %s - both Transfer-Encoding and Content-Length",
+        CLIENT_WARNING("HttpServer::readSocket(%p) - Peer IP: %s - both Transfer-Encoding and Content-Length",
                  (void *)socket, qPrintable(c.peer));
         return HttpServer::simpleStatus(400, "Bad Request");
     }
     if (req.conflictingLength) {
-        qWarning("HttpServer::readSocket(%p) - Peer IP: %s - conflicting Content-Length lines",
+        CLIENT_WARNING("HttpServer::readSocket(%p) - Peer IP: %s - conflicting Content-Length lines",
                  (void *)socket, qPrintable(c.peer));
         return HttpServer::simpleStatus(400, "Bad Request");
     }
@@ -455,12 +474,12 @@ QByteArray HttpWorker::route(QTcpSocket *socket, Connection &c, quint8 level, bo
     // Every route reads the request as it is framed, whether it uses the body or not.
     const bool withBody = method == QLatin1String("POST") || method == QLatin1String("PUT");
     if (!withBody && req.lengthSeen && !req.contentLengthValid) {
-        qWarning("HttpServer::readSocket(%p) - Peer IP: %s - a request whose length cannot be read",
+        CLIENT_WARNING("HttpServer::readSocket(%p) - Peer IP: %s - a request whose length cannot be read",
                  (void *)socket, qPrintable(c.peer));
         return HttpServer::simpleStatus(400, "Bad Request");
     }
     if (req.contentLengthValid && req.contentLength > m_server->maxBodySize) {
-        qWarning("HttpServer::readSocket(%p) - Peer IP: %s - body of %lld bytes refused (limit %lld)",
+        CLIENT_WARNING("HttpServer::readSocket(%p) - Peer IP: %s - body of %lld bytes refused (limit %lld)",
                  (void *)socket, qPrintable(c.peer), req.contentLength, m_server->maxBodySize);
         return HttpServer::simpleStatus(413, "Payload Too Large");
     }
@@ -469,7 +488,7 @@ QByteArray HttpWorker::route(QTcpSocket *socket, Connection &c, quint8 level, bo
         for (const QString &h : qAsConst(req.headerLines))
             shown << HttpServer::redactHeaderLine(h).trimmed();
         // Only the body's size: a form body may carry a password.
-        qWarning("HttpServer::readSocket(%p) - Peer IP: %s - ERROR 411 (Content-Length Required)."
+        CLIENT_WARNING("HttpServer::readSocket(%p) - Peer IP: %s - ERROR 411 (Content-Length Required)."
                  "\nHeader:\n'%s'\n\nData size: %i", (void *)socket, qPrintable(c.peer),
                  qPrintable(shown.join(QLatin1String(" | "))), int(req.raw.size()));
         return HttpServer::simpleStatus(411, "Content-Length Required");
@@ -484,7 +503,7 @@ QByteArray HttpWorker::route(QTcpSocket *socket, Connection &c, quint8 level, bo
     if (req.contentLengthValid && req.contentLength > 0) {
         // Bodies of all connections share one budget.
         if (!m_server->reserveBody(req.contentLength)) {
-            qWarning("HttpServer::readSocket(%p) - Peer IP: %s - body of %lld bytes over the body budget",
+            CLIENT_WARNING("HttpServer::readSocket(%p) - Peer IP: %s - body of %lld bytes over the body budget",
                      (void *)socket, qPrintable(c.peer), req.contentLength);
             return HttpServer::simpleStatus(503, "Service Unavailable");
         }
@@ -532,7 +551,7 @@ void HttpWorker::answer(QTcpSocket *socket, Connection &c, const QByteArray &res
     const QByteArray bytes = HttpServer::withFraming(
         textMode ? QString::fromUtf8(response).toUtf8() : response);
     if (socket->write(bytes) < bytes.size())
-        qWarning("HTTPServer: DATA not written to TCPSocket properly!");
+        CLIENT_WARNING("HTTPServer: DATA not written to TCPSocket properly!");
     // The answer is flushed without blocking the thread. Then only the sending side is shut:
     // closing at once while the client still sends (an oversized or refused request) would reset
     // the connection and lose the answer. Input is discarded until the client closes; the sweep
@@ -582,7 +601,7 @@ void HttpWorker::sweep()
         Connection &c = *it;
         if (c.answeredMs) {
             if (now - c.answeredMs > m_server->writtenTimeout) {
-                qWarning("HTTPServer: bytes not written!");
+                CLIENT_WARNING("HTTPServer: bytes not written!");
                 dropSocket(socket);
             }
             continue;
@@ -627,7 +646,7 @@ void HttpWorker::displayError(QAbstractSocket::SocketError error)
     if (m_server->debugLevel)
         qDebug("HttpServer - socket %p  error: %s", (void *)socket, qPrintable(socket->errorString()));
     if (error != QAbstractSocket::RemoteHostClosedError)
-        qWarning("HttpServer: Socket %p ERROR [%i]: %s", (void *)socket, int(error),
+        CLIENT_WARNING("HttpServer: Socket %p ERROR [%i]: %s", (void *)socket, int(error),
                  qPrintable(socket->errorString()));
     forget(socket);
     socket->deleteLater();

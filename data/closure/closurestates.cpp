@@ -82,6 +82,29 @@ bool ClosureStates::takesPart(const ClosureRow &row, int target, int level, cons
         && !(overFund && cur == Open);              // S6
 }
 
+QString ClosureStates::refusal(const ClosureRow &row, int target, int level, const ClosureSettings &s)
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("FormDochUzavierka", text); };
+    const int cur = currentState(row.locks, row.days);
+    const uint inOrder = s.noClose4Check ? row.oks : row.oks + row.checks;
+    const bool overFund = s.noCloseOverFond && row.refFond != 0 && row.refFond < row.fond;
+    const bool blocked = quint64(row.locks) >= 100 * quint64(row.days);
+    // The checks of takesPart, in its order.
+    if (row.locks == 0 && row.days > inOrder)
+        return tr("neuzavreté dni: %1 z %2").arg(row.days - inOrder).arg(row.days);
+    if (target > level)
+        return tr("na tento stav nemáte oprávnenie");
+    if (cur > level && !blocked)
+        return tr("jej stav môže zmeniť len administrátor s vyšším oprávnením");
+    if (target == cur)
+        return tr("už má tento stav");
+    if (s.noCloseAbsence && row.saldo < 0 && cur == Open)
+        return tr("záporné saldo");
+    if (overFund && cur == Open)
+        return tr("odpracované nad referenčný fond");
+    return QString();
+}
+
 bool ClosureStates::mayWrite()
 {
     return curAdmin.status == 2 && ProgramState::writable();
@@ -140,8 +163,14 @@ ClosureStateChanger::Result ClosureStateChanger::run(QWidget *parent, const Requ
 
     QList<uint> ids;
     QHash<uint, uint> daysOf;
+    QStringList refused; // "[pid] person: why", for the refusal
     for (const ClosureRow &row : r.rows) {
-        if (!ClosureStates::takesPart(row, target, r.level, r.settings) || row.uid == 0 || daysOf.contains(row.uid))
+        if (!ClosureStates::takesPart(row, target, r.level, r.settings)) {
+            const QString who = row.pid.isEmpty() ? row.person : QStringLiteral("[%1] %2").arg(row.pid, row.person);
+            refused << QStringLiteral("%1: %2").arg(who, ClosureStates::refusal(row, target, r.level, r.settings));
+            continue;
+        }
+        if (row.uid == 0 || daysOf.contains(row.uid))
             continue;
         ids << row.uid;
         daysOf.insert(row.uid, row.days);
@@ -162,8 +191,18 @@ ClosureStateChanger::Result ClosureStateChanger::run(QWidget *parent, const Requ
                                     .arg(later.size()));
     }
     if (ids.isEmpty()) {
+        // Who was refused and why, the first twenty of them.
+        QString who;
+        constexpr int Shown = 20;
+        if (!refused.isEmpty()) {
+            who = QStringLiteral("\n\n") + refused.mid(0, Shown).join(QLatin1Char('\n'));
+            if (refused.size() > Shown)
+                who += QLatin1Char('\n')
+                       + QCoreApplication::translate("FormDochUzavierka", "… a ďalší (%1)").arg(refused.size() - Shown);
+        }
         UiServices::warning(parent, r.title,
-                            QCoreApplication::translate("FormDochUzavierka", "Označeným zamestnancom nie je možné stav dochádzky zmeniť na %1!").arg(r.comboText));
+                            QCoreApplication::translate("FormDochUzavierka", "Označeným zamestnancom nie je možné stav dochádzky zmeniť na %1!").arg(r.comboText)
+                                + who);
         return NothingToChange;
     }
     const QString name = ClosureStates::stateName(target);

@@ -26,6 +26,7 @@ struct ClosureRow
 {
     uint uid = 0;
     uint id = 0; // atten_month.id
+    QString pid; // the personal number, for messages
     QString person;
     uint locks = 0;
     uint days = 0;
@@ -50,6 +51,8 @@ int currentState(uint locks, uint days);
 QString stateName(int state);
 // Whether a row may be moved to `target` by an administrator of closure level `level`.
 bool takesPart(const ClosureRow &row, int target, int level, const ClosureSettings &settings);
+// Why a row does not take part ("3 days not closed", "already locked"...); empty when it does.
+QString refusal(const ClosureRow &row, int target, int level, const ClosureSettings &settings);
 // Full access in the normal mode: the only administrator who writes on the closure screen.
 bool mayWrite();
 

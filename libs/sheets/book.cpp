@@ -1,6 +1,7 @@
 #include "sheets_p.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -252,7 +253,17 @@ double contentColumnWidth(const Sheet* sheet, int col)
         if (merged || (cell.format && cell.format->rotation() != 0))
             continue;
         const Font* font = cell.format && cell.format->font() ? cell.format->font() : book.defaultFontObject();
-        const QString text = detail::shownText(book, cell);
+        // A formula shows its result: a sum is as wide as its total, not as its stored zero.
+        Cell shown = cell;
+        if (!cell.formula.isEmpty()) {
+            const detail::FormulaValue v = detail::evaluateCell(book, sheet, row.first, col, QDateTime::currentDateTime());
+            if (v.known) {
+                shown.type = v.type;
+                shown.num = v.num;
+                shown.text = v.text;
+            }
+        }
+        const QString text = detail::shownText(book, shown);
         const bool wrap = cell.format && cell.format->wrap() && cell.type == CELLTYPE_STRING;
         for (const QString& part : wrap ? text.split(QRegularExpression(QStringLiteral("[ \\n]"))) : QStringList{text})
             pixels = std::max(pixels, detail::textPixels(part, font->size(), font->bold()));

@@ -13793,6 +13793,86 @@ Označte prosím jedného alebo viacerých zamestnancov (Ctrl/Shift) pre tlač.<
         <translation>Niemand ist markiert! 
 Bitte markieren Sie einen oder mehrere Mitarbeiter (Strg/Umschalt) zum Drucken.</translation>
     </message>
+    <message>
+        <source>neuzavreté dni: %1 z %2</source>
+        <translation>nicht abgeschlossene Tage: %1 von %2</translation>
+    </message>
+    <message>
+        <source>na tento stav nemáte oprávnenie</source>
+        <translation>für diesen Status fehlt Ihnen die Berechtigung</translation>
+    </message>
+    <message>
+        <source>jej stav môže zmeniť len administrátor s vyšším oprávnením</source>
+        <translation>nur ein Administrator mit höherer Berechtigung kann den Status ändern</translation>
+    </message>
+    <message>
+        <source>už má tento stav</source>
+        <translation>hat diesen Status bereits</translation>
+    </message>
+    <message>
+        <source>záporné saldo</source>
+        <translation>negativer Saldo</translation>
+    </message>
+    <message>
+        <source>odpracované nad referenčný fond</source>
+        <translation>über den Referenzfonds gearbeitet</translation>
+    </message>
+    <message>
+        <source>… a ďalší (%1)</source>
+        <translation>… und %1 weitere</translation>
+    </message>
+    <message>
+        <source>EvidenciaDochadzky_%1</source>
+        <translation>Anwesenheitsnachweis_%1</translation>
+    </message>
+    <message>
+        <source>SumarPreruseni_%1</source>
+        <translation>Unterbrechungsuebersicht_%1</translation>
+    </message>
+    <message>
+        <source>VykazMN-stredisko_%1</source>
+        <translation>Lohnansprueche-Uebersicht_%1</translation>
+    </message>
+    <message>
+        <source>VykazMNstredisko_%1</source>
+        <translation>Lohnansprueche-Kostenstelle_%1</translation>
+    </message>
+    <message>
+        <source>DennyReportNadcasov_ID-%1</source>
+        <translation>Ueberstundenbericht_ID-%1</translation>
+    </message>
+    <message>
+        <source>Skratky:</source>
+        <translation>Kürzel:</translation>
+    </message>
+    <message>
+        <source>pondelok</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>utorok</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>streda</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>štvrtok</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>piatok</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>sobota</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>nedeľa</source>
+        <translation>Sonntag</translation>
+    </message>
 </context>
 <context>
     <name>FormFunds</name>

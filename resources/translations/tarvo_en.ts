@@ -13793,6 +13793,86 @@ Označte prosím jedného alebo viacerých zamestnancov (Ctrl/Shift) pre tlač.<
         <translation>Nobody is selected! 
 Please select one or more employees (Ctrl/Shift) to print.</translation>
     </message>
+    <message>
+        <source>neuzavreté dni: %1 z %2</source>
+        <translation>days not closed: %1 of %2</translation>
+    </message>
+    <message>
+        <source>na tento stav nemáte oprávnenie</source>
+        <translation>you have no right to set this state</translation>
+    </message>
+    <message>
+        <source>jej stav môže zmeniť len administrátor s vyšším oprávnením</source>
+        <translation>only an administrator with a higher right may change its state</translation>
+    </message>
+    <message>
+        <source>už má tento stav</source>
+        <translation>already in this state</translation>
+    </message>
+    <message>
+        <source>záporné saldo</source>
+        <translation>negative balance</translation>
+    </message>
+    <message>
+        <source>odpracované nad referenčný fond</source>
+        <translation>worked above the reference fund</translation>
+    </message>
+    <message>
+        <source>… a ďalší (%1)</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>EvidenciaDochadzky_%1</source>
+        <translation>AttendanceRecord_%1</translation>
+    </message>
+    <message>
+        <source>SumarPreruseni_%1</source>
+        <translation>InterruptionSummary_%1</translation>
+    </message>
+    <message>
+        <source>VykazMN-stredisko_%1</source>
+        <translation>WageClaimsSummary_%1</translation>
+    </message>
+    <message>
+        <source>VykazMNstredisko_%1</source>
+        <translation>WageClaimsByCostCentre_%1</translation>
+    </message>
+    <message>
+        <source>DennyReportNadcasov_ID-%1</source>
+        <translation>DailyOvertimeReport_ID-%1</translation>
+    </message>
+    <message>
+        <source>Skratky:</source>
+        <translation>Abbreviations:</translation>
+    </message>
+    <message>
+        <source>pondelok</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>utorok</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>streda</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>štvrtok</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>piatok</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>sobota</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>nedeľa</source>
+        <translation>Sunday</translation>
+    </message>
 </context>
 <context>
     <name>FormFunds</name>

@@ -111,6 +111,7 @@ int AttenSheet::load(const QList<Person> &people, uint monthBegin, uint monthEnd
     if (Tarvo::debugLevel() > 1)
         qDebug("showAen %s", o.showA ? "true" : "false");
     m_pages.clear();
+    m_monthDays = QDateTime::fromSecsSinceEpoch(monthBegin).date().daysInMonth();
     const QString letterA = QCoreApplication::translate("FormDochUzavierka", "A");
     if (people.isEmpty())
         return 0;
@@ -347,6 +348,9 @@ void AttenSheet::value(int recNo, const QString &name, QVariant &value, int page
     else if (name.size() == 5 && name.startsWith(QLatin1String("strI")) && name.at(4) >= QLatin1Char('2')
              && name.at(4) <= QLatin1Char('7'))
         value = sheetInterrupts.value(name.at(4).digitValue() - 2);
+    else if (name.startsWith(QLatin1String("strD")) && name.mid(4).toInt() >= 29 && name.mid(4).toInt() <= 31)
+        // The last day numbers of the header: none for the days a month does not have.
+        value = name.mid(4).toInt() <= m_monthDays ? name.mid(4) : QString();
 
     if (page < 0 || page >= m_pages.size() || recNo < 0 || recNo >= m_pages.at(page).size())
         return;
@@ -356,6 +360,12 @@ void AttenSheet::value(int recNo, const QString &name, QVariant &value, int page
     if (!recordName.match(name).hasMatch())
         return;
     value = m_pages.at(page).at(recNo).value(name);
+    // The days worked print with two decimals, in the program's locale as the other numbers
+    // (the template's number format would write a point in every language).
+    if (name == QLatin1String("workSumD") && value.isValid()) {
+        value = twoDecimals(value.toDouble());
+        return;
+    }
     // Decimal numbers as text in the program's locale; whole ones without decimals.
     if (value.typeId() == QMetaType::Double) {
         const double x = value.toDouble();
@@ -462,8 +472,9 @@ bool AttenSheet::writeWorkbook(const QString &fileName, bool useXlsx, QString *e
     sheet->writeStr(9, 1, text(QStringLiteral("strName")), headerLeft);
     sheet->writeStr(9, 2, QCoreApplication::translate("FormDochUzavierka", "Skupina"), headerLeft);
     sheet->writeStr(9, 3, text(QStringLiteral("strWorkSum")), headerSmall);
+    // No day number over the days the month does not have.
     for (int d = 1; d <= 31; ++d)
-        sheet->writeStr(9, 3 + d, QString::number(d), header);
+        sheet->writeStr(9, 3 + d, d <= m_monthDays ? QString::number(d) : QString(), header);
     sheet->writeStr(9, 35, saldoP && xlsExportMode ? QCoreApplication::translate("FormDochUzavierka", "Prepl. nadčas") : QCoreApplication::translate("FormDochUzavierka", "Saldo"), headerSmall);
     sheet->writeStr(9, 36, text(QStringLiteral("strWorkDays")), headerSmall);
     sheet->writeStr(9, 37, text(QStringLiteral("strI1")), header);

@@ -72,4 +72,5 @@ private:
     QList<QList<QVariantMap>> m_pages;
     Options m_opt;
     bool m_missingFund = false;
+    int m_monthDays = 31; // of the month loaded last: the sheet's day columns beyond it stay empty
 };

@@ -38,6 +38,8 @@
 #include <QSqlError>
 #include <QDomDocument>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QSet>
 #include <QListView>
 #include <QSignalBlocker>
 #include <QDir>
@@ -49,6 +51,7 @@
 #include <QShortcut>
 #include <QStandardItemModel>
 #include <QTimer>
+#include <QToolButton>
 
 #include <iterator>
 
@@ -153,6 +156,11 @@ QDomDocument withoutDataSource(const QString &templ, const QString &pageTag)
 FormDochUzavierka::FormDochUzavierka(QWidget *parent, const QVariantMap &filter, AttenMonthCalculator *calculator)
     : QWidget(parent), ui(new Ui::FormDochUzavierka), savedFilter(filter), monthCalculator(calculator)
 {
+    // The card run's slot is named after a button the form does not show; a hidden one of that
+    // name gives the binding by name its signal.
+    auto *printAllButton = new QToolButton(this);
+    printAllButton->setObjectName(QStringLiteral("butPrintAll"));
+    printAllButton->hide();
     ui->setupUi(this);
     // The actions' column scrolls when the window is too low for it; its width is its own.
     ui->rightScroll->setStyleSheet(QStringLiteral("QScrollArea#rightScroll, QWidget#rightPanel { background: transparent; }"));
@@ -366,6 +374,12 @@ void FormDochUzavierka::refreshData()
     if (!closureModel)
         return;
     WaitCursor cursor;
+    // The people selected stay selected over a refresh (prints and exports refresh the list).
+    QSet<uint> selected;
+    if (QItemSelectionModel *selection = ui->table->selectionModel())
+        for (const QModelIndex &index : selection->selectedRows(ClosureCol::Uid))
+            selected.insert(index.data(Qt::EditRole).toUInt());
+    const uint current = currentUid;
     const QDateTime begin(QDate::fromString(ui->comboMonth->currentText(), QStringLiteral("MM / yyyy")), QTime(0, 0));
     const QDate first = begin.date().isValid() ? begin.date() : QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1);
     m_monthBegin = uint(first.startOfDay().toSecsSinceEpoch());
@@ -379,8 +393,25 @@ void FormDochUzavierka::refreshData()
         ui->table->setColumnHidden(c, true);
     ui->table->setColumnHidden(ClosureCol::SaldoP, !advancedOvertime);
     ui->table->setColumnHidden(ClosureCol::SaldoC, !advancedOvertime);
-    if (currentRow >= 0 && currentRow < proxyModel->rowCount())
-        ui->table->setCurrentIndex(proxyModel->index(currentRow, 0));
+    QItemSelection rows;
+    int currentAt = -1;
+    for (int r = 0; r < proxyModel->rowCount() && (!selected.isEmpty() || current); ++r) {
+        const uint uid = proxyModel->index(r, ClosureCol::Uid).data(Qt::EditRole).toUInt();
+        if (selected.contains(uid))
+            rows.select(proxyModel->index(r, 0), proxyModel->index(r, 0));
+        if (uid == current && current)
+            currentAt = r;
+    }
+    if (currentAt < 0 && currentRow >= 0 && currentRow < proxyModel->rowCount())
+        currentAt = currentRow;
+    if (!rows.isEmpty()) {
+        QItemSelectionModel *selection = ui->table->selectionModel();
+        if (currentAt >= 0)
+            selection->setCurrentIndex(proxyModel->index(currentAt, 0), QItemSelectionModel::NoUpdate);
+        selection->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    } else if (currentAt >= 0) {
+        ui->table->setCurrentIndex(proxyModel->index(currentAt, 0));
+    }
 }
 
 void FormDochUzavierka::selectRow(const QModelIndex &index)
@@ -525,6 +556,7 @@ QList<ClosureRow> FormDochUzavierka::selectedClosureRows() const
         ClosureRow row;
         row.uid = value(r, ClosureCol::Uid).toUInt();
         row.id = value(r, ClosureCol::Id).toUInt();
+        row.pid = value(r, ClosureCol::Pid).toString();
         row.person = value(r, ClosureCol::Person).toString();
         row.locks = value(r, ClosureCol::Locks).toUInt();
         row.days = value(r, ClosureCol::Days).toUInt();
@@ -637,7 +669,21 @@ void FormDochUzavierka::on_butSettingSumInt_clicked()
 }
 void FormDochUzavierka::on_butPrint_clicked()
 {
-    printAll();
+    on_butPrintAll_clicked();
+}
+
+// The closure state is set with comboClosureType and butSet; these two buttons stay hidden and
+// start no command.
+void FormDochUzavierka::on_butFinalize_clicked()
+{
+    if (Tarvo::debugLevel() > 1)
+        qDebug("FormDochUzavierka::on_butFinalize_clicked() - the state is set with butSet");
+}
+
+void FormDochUzavierka::on_butUnfinalize_clicked()
+{
+    if (Tarvo::debugLevel() > 1)
+        qDebug("FormDochUzavierka::on_butUnfinalize_clicked() - the state is set with butSet");
 }
 
 // The actions' column as wide as its contents (in the program's style and language), with room
@@ -792,50 +838,60 @@ void FormDochUzavierka::doSumIntXls(const QString &fileName)
 
 void FormDochUzavierka::on_butSumInt_clicked()
 {
-    const QString month = QDateTime::fromSecsSinceEpoch(m_monthBegin).toString(QStringLiteral("MMyyyy"));
+    // A card print's data does not stay in memory; the list and month are read anew.
+    m_card->clear();
+    refreshData();
     ui->butSumInt->setEnabled(false);
-    if (ui->actionExportToXLS->isChecked()) {
-        const QString fileName = UiServices::instance()->getSaveFileName(
-            this, tr("Exportovať zostavu do súboru XLS/XLSX"),
-            QStringLiteral("SumarPreruseni_%1.%2").arg(month, exportUseXLSX ? QStringLiteral("xlsx") : QStringLiteral("xls")),
-            tr("XLS (*.xls *.xlsx);;Všetky súbory (*)"));
-        if (!fileName.isEmpty())
-            doSumIntXls(fileName);
+    QCoreApplication::processEvents();
+    const auto finish = [this]() {
+        emit showStatusMessage(QString(), 0);
         ui->butSumInt->setEnabled(true);
-        return;
-    }
+    };
+    const QString month = QDateTime::fromSecsSinceEpoch(m_monthBegin).toString(QStringLiteral("MMyyyy"));
     QString pdf;
     if (ui->actionPrintToPDF->isChecked()) {
         pdf = UiServices::instance()->getSaveFileName(this, tr("Vytlačiť zostavu do súboru"),
                                                       QStringLiteral("month_inters_sum.pdf"),
                                                       tr("PDF (*.pdf);;Všetky súbory (*)"));
-        if (pdf.isEmpty()) {
-            ui->butSumInt->setEnabled(true);
-            return;
-        }
+        if (pdf.isEmpty())
+            return finish();
+    }
+    if (ui->actionExportToXLS->isChecked()) {
+        const QString fileName = UiServices::instance()->getSaveFileName(
+            this, tr("Exportovať zostavu do súboru XLS/XLSX"),
+            tr("SumarPreruseni_%1").arg(month) + (exportUseXLSX ? QStringLiteral(".xlsx") : QStringLiteral(".xls")),
+            tr("XLS (*.xls *.xlsx);;Všetky súbory (*)"));
+        if (fileName.isEmpty())
+            return finish();
+        doSumIntXls(fileName);
+        return finish();
+    }
+    const QString templ = QStringLiteral(":/reports/monthsumint.xml");
+    RptEngine engine(this);  // the form parents its preview and file dialogs
+    if (!engine.loadReport(templ)) {
+        UiServices::critical(this, tr("Tlač"), tr("Tlačová zostava nebola nájdená!"));
+        return finish();
     }
     emit showStatusMessage(tr("Pripravujem data pre tlačovú zostavu.."), 0);
-    RptEngine engine(this);  // the form parents its preview and file dialogs
     int count;
     {
         WaitCursor cursor;
         count = loadPrintDataSumInt();
     }
-    if (!engine.loadReport(QStringLiteral(":/reports/monthsumint.xml"))) {
-        UiServices::critical(this, tr("Tlač"), tr("Tlačová zostava nebola nájdená!"));
-    } else {
-        feedReport(engine, &FormDochUzavierka::rptSumInt_SetValue, count);
-        emit showStatusMessage(tr("Vytváram tlačovú zostavu.."), 0);
-        if (pdf.isEmpty())
-            emit showStatusMessage(tr("Zobrazujem tlačovú zostavu.."), 0);
-        const Output out = printReport(engine, pdf);
-        if (out == Output::Failed)
-            UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
-        else if (out == Output::Done && !pdf.isEmpty())
-            openPdf(this, tr("Tlač"), pdf);
+    emit showStatusMessage(tr("Vytváram tlačovú zostavu.."), 0);
+    feedReport(engine, &FormDochUzavierka::rptSumInt_SetValue, count);
+    QDomDocument doc = withoutDataSource(templ, QStringLiteral("Report"));
+    if (!engine.loadReport(doc)) {
+        UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+        return finish();
     }
-    emit showStatusMessage(QString(), 0);
-    ui->butSumInt->setEnabled(true);
+    emit showStatusMessage(tr("Zobrazujem tlačovú zostavu.."), 0);
+    const Output out = printReport(engine, pdf);
+    if (out == Output::Failed)
+        UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+    else if (out == Output::Done && !pdf.isEmpty())
+        openPdf(this, tr("Tlač"), pdf);
+    finish();
 }
 
 int FormDochUzavierka::loadPrintDataVouchers()
@@ -959,6 +1015,31 @@ QString FormDochUzavierka::noRecalculationText()
               "zostava nebola vytvorená!");
 }
 
+int FormDochUzavierka::loadPrintData(bool useNoOvertime)
+{
+    if (Tarvo::debugLevel())
+        qDebug("FormDochUzavierka::loadPrintData(useNoOvertime: %s)", useNoOvertime ? "true" : "false");
+    if (useNoOvertime && !fakeAtten)
+        initFakeAtten();
+    if (useNoOvertime && !fakeAtten) {
+        qWarning("FormDochUzavierka::loadPrintData()  - FakeAtten not initialized, data NOT loaded!");
+        m_card->dayLists.append(QList<QVariantMap>());
+        m_card->sumsList.append(QVariantMap());
+        return 0;
+    }
+    if (!proxyModel || currentRow < 0 || currentRow >= proxyModel->rowCount())
+        return 0;
+    AttenCard::Person person = cardPerson(currentRow);
+    if (currentUid)
+        person.uid = currentUid;
+    return qMax(0, m_card->load(person, m_monthKey, m_monthBegin, m_monthEnd, useNoOvertime ? fakeAtten : nullptr));
+}
+
+int FormDochUzavierka::loadPrintData()
+{
+    return loadPrintData(false);
+}
+
 void FormDochUzavierka::rptAttenCard_SetValue(int recNo, const QString &parName, QVariant &parVal, int page)
 {
     if (!m_cardPages || page >= m_cardPages->pageCount())
@@ -992,10 +1073,10 @@ void FormDochUzavierka::reportNewPage(int page)
     QCoreApplication::processEvents();
 }
 
-void FormDochUzavierka::printAll()
+void FormDochUzavierka::on_butPrintAll_clicked()
 {
     if (Tarvo::debugLevel())
-        qDebug("FormDochUzavierka::printAll() - AttenCard report");
+        qDebug("FormDochUzavierka::on_butPrintAll_clicked() - AttenCard report");
     m_card->clear();
     ui->butPrint->setEnabled(false);
     QCoreApplication::processEvents();
@@ -1118,8 +1199,6 @@ void FormDochUzavierka::printAll()
         lastValuePage = -1; // the pass's first page is reported again
     }, Qt::DirectConnection);
     feedReport(engine, &FormDochUzavierka::rptAttenCard_SetValue, -1);
-    connect(&engine, &RptEngine::setDSInfo, this,
-            [&pages](DataSetInfo &info) { info.recordCount = pages.dayCount(info.reportPage); }, Qt::DirectConnection);
     engine.setReportName(m_card->documentTitle());
     QApplication::restoreOverrideCursor();
     const Output out = printReport(engine, m_printToPdf ? pdf : QString());
@@ -1389,6 +1468,13 @@ void FormDochUzavierka::rptAttenSheet_SetValue(int recNo, const QString &parName
     m_attSheet.value(recNo, parName, parVal, page);
 }
 
+QString FormDochUzavierka::attenSheetTimeText(const QString &text) const
+{
+    return AttenSheet::timeText(text);
+}
+
+void FormDochUzavierka::rptSumRepMN_SetValue(int, const QString &, QVariant &, int) {}
+
 void FormDochUzavierka::doExportXls(const QString &fileName)
 {
     const QString title = tr("Tarvo - Export evidencie");
@@ -1402,11 +1488,13 @@ void FormDochUzavierka::doExportXls(const QString &fileName)
         workbookWriteFailed(title, fileName, false);
         return;
     }
-    const QString note = m_attSheet.missingFund()
-                             ? tr("Niektorí zamestnanci nemajú určený žiadny fond, preto nebolo možné prepočítať údaje na "
-                                  "dni. \nV takomto prípade sú hodnoty v dňoch nulové.")
-                             : QString();
-    UiServices::information(this, title, tr("Export evidencie prebehol úspešne. \n%1").arg(note));
+    // The file written, and why values in days are zero where they are.
+    QString where = QDir::toNativeSeparators(fileName);
+    if (m_attSheet.missingFund())
+        where += QStringLiteral("\n\n")
+                 + tr("Niektorí zamestnanci nemajú určený žiadny fond, preto nebolo možné prepočítať údaje na "
+                      "dni. \nV takomto prípade sú hodnoty v dňoch nulové.");
+    UiServices::information(this, title, tr("Export evidencie prebehol úspešne. \n%1").arg(where));
 }
 
 void FormDochUzavierka::on_butAttSheet_clicked()
@@ -1442,9 +1530,8 @@ void FormDochUzavierka::on_butAttSheet_clicked()
     if (xls) {
         fileName = UiServices::instance()->getSaveFileName(
             this, tr("Exportovať zostavu do súboru XLS/XLSX"),
-            QStringLiteral("EvidenciaDochadzky_%1.%2")
-                .arg(QDateTime::fromSecsSinceEpoch(m_monthBegin).toString(QStringLiteral("MMyyyy")),
-                     exportUseXLSX ? QStringLiteral("xlsx") : QStringLiteral("xls")),
+            tr("EvidenciaDochadzky_%1").arg(QDateTime::fromSecsSinceEpoch(m_monthBegin).toString(QStringLiteral("MMyyyy")))
+                + (exportUseXLSX ? QStringLiteral(".xlsx") : QStringLiteral(".xls")),
             tr("XLS (*.xls *.xlsx);;Všetky súbory (*)"));
         if (fileName.isEmpty())
             return finish();
@@ -1524,8 +1611,14 @@ void FormDochUzavierka::doSumRepMNXLS()
 
 void FormDochUzavierka::on_butSumRepMN_clicked()
 {
-    // The summary is a workbook only (its menu offers "do XLS" alone), whatever output another
-    // button's menu chose last.
+    // The summary is a workbook only: a print or PDF chosen on another button's menu is refused.
+    if (ui->actionPrintToPrinter->isChecked() || ui->actionPrintToPDF->isChecked()) {
+        UiServices::information(this, tr("Tarvo - Sumárny report MN"),
+                                tr("Tlač a export do PDF zatiaľ nie sú implementované. \nZvoľte prosím export do XLS. "));
+        return;
+    }
+    if (!ui->actionExportToXLS->isChecked())
+        return;
     if (Tarvo::debugLevel() > 1)
         qDebug("FormDochUzavierka::on_butSumRepMN_clicked() :: ui->actionExportToXLS->isChecked()");
     ui->butSumRepMN->setEnabled(false);
@@ -1612,12 +1705,16 @@ QString FormDochUzavierka::askWorkbookFile(const QString &caption, const QString
 
 void FormDochUzavierka::feedReport(RptEngine &engine, RecordValue value, int count)
 {
-    connect(&engine, &RptEngine::setValue, this,
-            [this, value](int recNo, const QString &name, QVariant &v, int page) { (this->*value)(recNo, name, v, page); },
-            Qt::DirectConnection);
+    connect(&engine, &RptEngine::setValue, this, value, Qt::DirectConnection);
     if (count >= 0)
-        connect(&engine, &RptEngine::setDSInfo, this, [count](DataSetInfo &info) { info.recordCount = count; },
-                Qt::DirectConnection);
+        printRecordCount = count;
+    connect(&engine, &RptEngine::setDSInfo, this, &FormDochUzavierka::rpt_setDSInfo, Qt::DirectConnection);
+}
+
+void FormDochUzavierka::rpt_setDSInfo(DataSetInfo &dsInfo)
+{
+    // The card answers per page; the other prints have one data band.
+    dsInfo.recordCount = m_cardPages ? m_cardPages->dayCount(dsInfo.reportPage) : printRecordCount;
 }
 
 void FormDochUzavierka::reportWorkbookWritten(bool ok, const QString &title, const QString &fileName)

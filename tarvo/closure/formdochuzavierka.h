@@ -5,6 +5,7 @@
 #include "builtinpayrollroute.h"
 #include "closurestates.h"
 #include "overtimeorder.h"
+#include "rptengine.h"
 #include "suminterrupts.h"
 #include "sumrepmn.h"
 #include "vouchers.h"
@@ -61,13 +62,7 @@ public:
     QList<ClosureRow> selectedClosureRows() const;
     // Resets the saldo of the people for the chosen month and rebuilds their month records.
     bool makeBulkResetSaldo(const QStringList &ids);
-    // The sum of interruptions of every listed person (print records); the number of people.
-    int loadPrintDataSumInt();
-    void rptSumInt_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
     const SumInterrupts &sumInterrupts() const { return m_sumInt; }
-    // The meal vouchers of the selected rows, or of every listed row (print records); their number.
-    int loadPrintDataVouchers();
-    void rptVouchers_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
     void doVouchersXls(const QString &fileName);
     const Vouchers &vouchers() const { return m_vouchers; }
     // The person of a row of the list, as the attendance card prints them.
@@ -75,23 +70,17 @@ public:
     // Why a card under the overtime limit was not printed.
     static QString noRecalculationText();
     void initFakeAtten();
-    void rptAttenCard_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
     const AttenCard &attenCard() const { return *m_card; }
-    // The daily overtime order of one person (print records); their number.
-    int loadPrintDataDailyOvertimePdf(const QVariantHash &personRec, const QDate &selDate, int selInterId);
-    void rptSumDailyOvertimePdf_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
     const OvertimeOrder &overtimeOrder() const { return m_order; }
     // The interruption types offered by the last daily overtime launch, each with its iid.
     const QList<OvertimeOrder::Choice> &overtimeChoices() const { return m_overtimeChoices; }
-    // The attendance sheet of every listed person (print records); the number of people.
-    int loadPrintDataAttenSheet();
-    void rptAttenSheet_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
-    void doExportXls(const QString &fileName);
+    // A time text as the attendance sheet shows it (decimal hours or "hh:mm"; empty for zero).
+    QString attenSheetTimeText(const QString &text) const;
     const AttenSheet &attenSheet() const { return m_attSheet; }
-    // The wage-claims summary of the selected people (print records); the number of listed rows.
-    int loadPrintDataSumRepMN();
     void doSumRepMNXLS();
     const SumRepMN &sumRepMN() const { return m_sumRepMN; }
+    // The records the last loader prepared, which rpt_setDSInfo hands to the report engine.
+    int printRecordCount = 0;
 
 signals:
     void filterChanged(const QString &module, const QVariantMap &data);
@@ -99,6 +88,8 @@ signals:
     void showStatusMessage(const QString &message, int timeout = 0);
     void pauseAutoCalc(bool pause);
 
+    // The slots in the order of the form's interface; the loaders and value slots are public,
+    // tests and the other screens' checks call them.
 public slots:
     void init();
     void refreshMonths();
@@ -109,42 +100,73 @@ public slots:
     void branchChanged(uint bid);
     void selectRow(const QModelIndex &index);
     void saveFilter();
-    void restrictGUI();
-    void gotoPamSettings();
+private slots:
+    void on_butFinalize_clicked();
+    void on_butUnfinalize_clicked();
+    void on_table_doubleClicked(const QModelIndex &index);
+    void on_butPrint_clicked();
+public slots:
     // One overtime order PDF per person into the folder `path`; `interID` is the interruption's iid.
     void dailyOvertimePdfProcessing(const QList<QVariantHash> &listData, const QString &path, const QDate &selMonth,
                                     int interID);
-
+    // The attendance card of the current row (appended to the card's lists); its stored day rows.
+    int loadPrintData(bool useNoOvertime);
+    int loadPrintData();
+    // The attendance sheet of every listed person (print records); the number of people.
+    int loadPrintDataAttenSheet();
+    // The sum of interruptions of every listed person (print records); the number of people.
+    int loadPrintDataSumInt();
+    // The meal vouchers of the selected rows, or of every listed row (print records); their number.
+    int loadPrintDataVouchers();
+    // The wage-claims summary of the selected people (print records); the number of listed rows.
+    int loadPrintDataSumRepMN();
+    // The daily overtime order of one person (print records); their number.
+    int loadPrintDataDailyOvertimePdf(const QVariantHash &personRec, const QDate &selDate, int selInterId);
+    void rptAttenCard_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
+    void rptAttenSheet_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
+    void rptSumInt_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
+    void rptVouchers_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
+    // The summary is no print: it answers nothing.
+    void rptSumRepMN_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
+    void rptSumDailyOvertimePdf_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
+    // The record count of a print's data band: the card's days of the page, else printRecordCount.
+    void rpt_setDSInfo(DataSetInfo &dsInfo);
+    void restrictGUI();
 private slots:
-    void on_butSet_clicked();
-    void on_butBulkResetSaldo_clicked();
-    void on_table_doubleClicked(const QModelIndex &index);
-    void on_editDiffLimit_textEdited(const QString &text);
-    void on_butSetting_clicked();
-    void on_butSettingSumInt_clicked();
-    void on_butSettingSumRepMN_clicked();
+    void on_butPrintAll_clicked();
     void on_butExport_clicked();
-    void on_butPrint_clicked();
-    void printAll();
-    void reportNewPage(int page);
-    void on_butVouchers_clicked();
     void on_butAttSheet_clicked();
-    void on_butSumInt_clicked();
-    void on_butSumRepMN_clicked();
-    void specialReport_overviewAbsentPerDay();
+    void on_butSetting_clicked();
+public slots:
+    void doExportXls(const QString &fileName);
+private slots:
+    void doSumIntXls(const QString &fileName);
+public slots:
+    void gotoPamSettings();
+private slots:
+    void on_editDiffLimit_textEdited(const QString &text);
+    void on_butVouchers_clicked();
     void specialReport_VykazMNzam();
-    void specialReport_DailyOvertimePDF();
+    void specialReportWageClaimsBranchly();
+    void on_butSumInt_clicked();
+    void on_butSettingSumInt_clicked();
+    void specialReport_overviewAbsentPerDay();
     void specialReport_DailyAtten();
     void specialReport_DailyAtten2m();
     void specialReport_AnnualWork();
     void specialReport_AnnualOvertime();
     void specialReport_MonthlyOvertime();
     void specialReport_DailyOvertime();
-    void specialReport_MonthlyAtten();
+    void specialReport_DailyOvertimePDF();
     void specialReport_MonthlyKPC();
+    void specialReport_MonthlyAtten();
     void specialReport_attenDBDovrak();
     void specialReport_txtSumar();
-    void specialReportWageClaimsBranchly();
+    void on_butSet_clicked();
+    void on_butBulkResetSaldo_clicked();
+    void on_butSumRepMN_clicked();
+    void on_butSettingSumRepMN_clicked();
+    void reportNewPage(int page);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -155,7 +177,6 @@ private:
     void notAvailable(const QString &title);
     // The legend's texts in the current language.
     void retranslateLegend();
-    void doSumIntXls(const QString &fileName);
     bool checkWriteRight(const QString &title);
     // The sending menu action, or null after "Interná chyba!".
     QAction *reportAction(const char *slotName);

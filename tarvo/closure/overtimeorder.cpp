@@ -43,7 +43,7 @@ QString OvertimeOrder::fileName(const QString &pid, QSet<QString> *used)
     for (const QChar ch : pid)
         if (ch.isPrint() && !QStringLiteral("/\\:*?\"<>|").contains(ch))
             id += ch;
-    const QString base = QStringLiteral("DennyReportNadcasov_ID-%1").arg(id);
+    const QString base = QCoreApplication::translate("FormDochUzavierka", "DennyReportNadcasov_ID-%1").arg(id);
     QString name = base + QStringLiteral(".pdf");
     for (int n = 2; used && used->contains(name.toLower()); ++n)
         name = QStringLiteral("%1 (%2).pdf").arg(base).arg(n);

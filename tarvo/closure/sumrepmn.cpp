@@ -255,7 +255,44 @@ QMap<QString, Group> branchGroups(const QString &ids, const char *context)
     return groups;
 }
 
-const char *const Weekdays[] = {"pondelok", "utorok", "streda", "štvrtok", "piatok", "sobota", "nedeľa"};
+const char *const Weekdays[] = {QT_TRANSLATE_NOOP("FormDochUzavierka", "pondelok"),
+                                 QT_TRANSLATE_NOOP("FormDochUzavierka", "utorok"),
+                                 QT_TRANSLATE_NOOP("FormDochUzavierka", "streda"),
+                                 QT_TRANSLATE_NOOP("FormDochUzavierka", "štvrtok"),
+                                 QT_TRANSLATE_NOOP("FormDochUzavierka", "piatok"),
+                                 QT_TRANSLATE_NOOP("FormDochUzavierka", "sobota"),
+                                 QT_TRANSLATE_NOOP("FormDochUzavierka", "nedeľa")};
+
+// The weekday name of a day column, in the program's language.
+QString weekdayName(int dow)
+{
+    return QCoreApplication::translate("FormDochUzavierka", Weekdays[dow - 1]);
+}
+
+// The pager of the workbooks' footers, in the program's language.
+QString pagerFooter()
+{
+    return QCoreApplication::translate("FormDochUzavierka", "Strana") + QStringLiteral(" &P/&N");
+}
+
+// A row of headings turned by 90 degrees is as high as its longest word needs at `points`
+// (bold), never lower than the drawn `least` points: a German "Überstunden" is not split.
+double rotatedHeadingHeight(const QStringList &headings, int points, double least = 75.0)
+{
+    // Widths in ems of a bold sans face: narrow letters, capitals and the rest.
+    static const QString narrow = QStringLiteral("iljtfr.,:;!|'()-/");
+    double longest = 0;
+    for (const QString &h : headings)
+        for (const QString &word : h.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+            double ems = 0;
+            for (const QChar ch : word) {
+                const QString plain = ch.decomposition().isEmpty() ? QString(ch) : ch.decomposition().left(1);
+                ems += narrow.contains(plain) ? 0.45 : ch.isUpper() ? 0.8 : 0.7;
+            }
+            longest = std::max(longest, ems);
+        }
+    return std::max(least, std::ceil(longest * points + 8.0));
+}
 
 // The landscape page with a narrower bottom margin.
 void setUpSheet(sheets::Sheet *sheet)
@@ -308,8 +345,9 @@ SumRepMN::Settings SumRepMN::Settings::load()
 
 QString SumRepMN::defaultFileName(const QString &folder, const QDate &month, bool useXlsx)
 {
-    const QString name = QStringLiteral("VykazMN-stredisko_%1.%2")
-                             .arg(month.toString(QStringLiteral("MMyyyy")), useXlsx ? QStringLiteral("xlsx") : QStringLiteral("xls"));
+    const QString name = QCoreApplication::translate("FormDochUzavierka", "VykazMN-stredisko_%1")
+                             .arg(month.toString(QStringLiteral("MMyyyy")))
+                         + (useXlsx ? QStringLiteral(".xlsx") : QStringLiteral(".xls"));
     // Without a folder the dialog starts in the current one, not at the root.
     return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }
@@ -614,8 +652,9 @@ bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
         QCoreApplication::processEvents();
         const QVariantMap &group = m_records.at(g);
         const QVariantList rows = group.value(QStringLiteral("vykazRow")).toList();
-        writeMerged(statement, r, r, 7, 29, QCoreApplication::translate("FormDochUzavierka", "Výkaz mzdových nárokov za %1").arg(groupWord), title);
-        writeMerged(statement, r, r, 30, 31, QCoreApplication::translate("FormDochUzavierka", "za mesiac:"), titleRight);
+        // The month's label right of the title over six day columns: "für den Monat:" needs them.
+        writeMerged(statement, r, r, 7, 25, QCoreApplication::translate("FormDochUzavierka", "Výkaz mzdových nárokov za %1").arg(groupWord), title);
+        writeMerged(statement, r, r, 26, 31, QCoreApplication::translate("FormDochUzavierka", "za mesiac:"), titleRight);
         writeMerged(statement, r, r, 32, 33, period, textBold);
         writeMerged(statement, r + 2, r + 2, 1, 2, groupLabel, textBold);
         writeMerged(statement, r + 3, r + 3, 1, 30, group.value(QStringLiteral("branchName")).toString(), textBold);
@@ -625,7 +664,7 @@ bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
         for (int d = 1; d <= days; ++d) {
             const int dow = month.isValid() ? month.addDays(d - 1).dayOfWeek() : 1;
             statement->writeStr(r + 9, d + 1, QString::number(d), dow >= 6 ? weekend : heading);
-            statement->writeStr(r + 10, d + 1, QString::fromUtf8(Weekdays[dow - 1]), dow >= 6 ? weekendRot : headingRot);
+            statement->writeStr(r + 10, d + 1, weekdayName(dow), dow >= 6 ? weekendRot : headingRot);
         }
         writeMerged(statement, r + 9, r + 9, days + 2, days + 6, QCoreApplication::translate("FormDochUzavierka", "Celkom"), heading);
         statement->writeStr(r + 10, days + 2, QCoreApplication::translate("FormDochUzavierka", "Práca v noci"), headingRot);
@@ -633,7 +672,10 @@ bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
         statement->writeStr(r + 10, days + 4, QCoreApplication::translate("FormDochUzavierka", "Saldo preplatené / zrušené"), headingRot);
         statement->writeStr(r + 10, days + 5, QCoreApplication::translate("FormDochUzavierka", "Preplatené do miezd %1").arg(suffix(3)), headingRot);
         statement->writeStr(r + 10, days + 6, QCoreApplication::translate("FormDochUzavierka", "Stravné lístky"), headingRot);
-        statement->setRow(r + 10, 75);
+        QStringList turned;
+        for (int c = 2; c <= days + 6; ++c)
+            turned << statement->readStr(r + 10, c);
+        statement->setRow(r + 10, rotatedHeadingHeight(turned, fontSize));
         const int people = int(rows.size()) - 1;
         for (int k = 0; k < people; ++k) {
             status(QCoreApplication::translate("FormDochUzavierka", "Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2 ...").arg(k + 1).arg(rows.size()));
@@ -668,7 +710,7 @@ bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
         statement->setCol(days + 6, days + 6, 5);
         r = last + 5;
         statement->setHorPageBreak(r);
-        statement->setFooter(QStringLiteral("Strana &P/&N"), 0.0);
+        statement->setFooter(pagerFooter(), 0.0);
     }
 
     sheets::Sheet *overview = addSheet(QCoreApplication::translate("FormDochUzavierka", "Tarvo - Prehľad čas. a mzd. zložiek"), "FormDochUzavierka::doSumRepMNXLS ERROR:");
@@ -696,7 +738,10 @@ bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
         overview->writeStr(r + 9, n + 7, QCoreApplication::translate("FormDochUzavierka", "Práca soboty %1").arg(suffix(s - 3)), headingRotC);
         overview->writeStr(r + 9, n + 8, QCoreApplication::translate("FormDochUzavierka", "Práca nedele %1").arg(suffix(s - 2)), headingRotC);
         overview->writeStr(r + 9, n + 9, QCoreApplication::translate("FormDochUzavierka", "Odpr. sviatky %1").arg(suffix(s - 1)), headingRotC);
-        overview->setRow(r + 9, 75);
+        overview->setRow(r + 9, rotatedHeadingHeight(QStringList(heads) << names
+                                                         << QCoreApplication::translate("FormDochUzavierka", "Práca soboty %1")
+                                                         << QCoreApplication::translate("FormDochUzavierka", "Odpr. sviatky %1"),
+                                                     fontSize));
         const int people = int(rows.size()) - 1;
         for (int k = 0; k < people; ++k) {
             status(QCoreApplication::translate("FormDochUzavierka", "Pripravujem data pre Prehľad časových a mzdových zložiek (zamestnanec %1/%2 ...")
@@ -721,7 +766,7 @@ bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
         overview->setCol(2, n + 10, 5);
         r = last + 5;
         overview->setHorPageBreak(r);
-        overview->setFooter(QStringLiteral("Strana &P/&N"), 0.0);
+        overview->setFooter(pagerFooter(), 0.0);
     }
 
     status(QCoreApplication::translate("FormDochUzavierka", "Vytváram súbor XLS"));
@@ -736,8 +781,8 @@ bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
 
 QString WageClaimsByBranch::defaultFileName(const QDate &month, bool useXlsx)
 {
-    return QStringLiteral("VykazMNstredisko_%1.%2")
-        .arg(month.toString(QStringLiteral("MMyyyy")), useXlsx ? QStringLiteral("xlsx") : QStringLiteral("xls"));
+    return QCoreApplication::translate("FormDochUzavierka", "VykazMNstredisko_%1").arg(month.toString(QStringLiteral("MMyyyy")))
+           + (useXlsx ? QStringLiteral(".xlsx") : QStringLiteral(".xls"));
 }
 
 int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, const QDate &monthDate, bool useXlsx,
@@ -842,8 +887,9 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
         sheets::Sheet *sheet = addSetUpSheet(*book, QCoreApplication::translate("FormDochUzavierka", "%1 - Výkaz MN za stredisko"), branch, log);
         if (!sheet)
             continue;
-        writeMerged(sheet, 0, 0, 7, 29, QCoreApplication::translate("FormDochUzavierka", "Výkaz mzdových nárokov za stredisko"), fmtTitle);
-        writeMerged(sheet, 0, 0, 30, 31, QCoreApplication::translate("FormDochUzavierka", "za mesiac:"), fmtTitleRight);
+        // The month's label over six day columns: "für den Monat:" needs them.
+        writeMerged(sheet, 0, 0, 7, 25, QCoreApplication::translate("FormDochUzavierka", "Výkaz mzdových nárokov za stredisko"), fmtTitle);
+        writeMerged(sheet, 0, 0, 26, 31, QCoreApplication::translate("FormDochUzavierka", "za mesiac:"), fmtTitleRight);
         writeMerged(sheet, 2, 2, 1, 2, QCoreApplication::translate("FormDochUzavierka", "Stredisko:"), fmtPlainLeftBold);
         writeMerged(sheet, 5, 7, 1, 32, types.legend, fmtPlainLeft);
         writeMerged(sheet, 9, 10, 0, 0, QCoreApplication::translate("FormDochUzavierka", "Os. číslo"), fmtCellBold);
@@ -851,7 +897,7 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
         for (int d = 1; d <= days; ++d) {
             const int dow = month.addDays(d - 1).dayOfWeek();
             sheet->writeStr(9, d + 1, QString::number(d), dow >= 6 ? fmtCellWeekend : fmtCellBold);
-            sheet->writeStr(10, d + 1, QString::fromUtf8(Weekdays[dow - 1]), dow >= 6 ? fmtCellWeekendVertical : fmtCellBoldVertical);
+            sheet->writeStr(10, d + 1, weekdayName(dow), dow >= 6 ? fmtCellWeekendVertical : fmtCellBoldVertical);
         }
         writeMerged(sheet, 9, 9, days + 2, days + 5, QCoreApplication::translate("FormDochUzavierka", "Celkom"), fmtCellBold);
         sheet->writeStr(10, days + 2, QCoreApplication::translate("FormDochUzavierka", "Odpr. celkom"), fmtCellBoldVertical);
@@ -861,7 +907,10 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
         writeMerged(sheet, 9, 10, days + 6, days + 6, QCoreApplication::translate("FormDochUzavierka", "Poznámky - podpis"), fmtCellBold);
         writeMerged(sheet, 0, 0, 32, 33, monthText, fmtPlainLeftBold);
         writeMerged(sheet, 3, 3, 1, 30, QStringLiteral("%1 %2").arg(branch, group.value().address), fmtPlainLeftBold);
-        sheet->setRow(10, 55.5);
+        QStringList turned;
+        for (int c = 2; c <= days + 5; ++c)
+            turned << sheet->readStr(10, c);
+        sheet->setRow(10, rotatedHeadingHeight(turned, 10, 55.5));
         sheet->setCol(0, 0, 8.3);
         sheet->setCol(1, 1, 15.71);
         sheet->setCol(2, days + 5, 5.0);
@@ -937,7 +986,7 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
         sheet->split(11, 0);
         sheet->setPrintRepeatRows(0, 10);
         ++finished;
-        sheet->setFooter(QStringLiteral("Strana &P/&N"), 0.0);
+        sheet->setFooter(pagerFooter(), 0.0);
 
         // The overview of time and wage components.
         sheets::Sheet *overview = addSetUpSheet(*book, QCoreApplication::translate("FormDochUzavierka", "%1 - Prehľad čas. a mzd. zložiek"), branch, log);
@@ -1005,7 +1054,7 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
         ++finished;
         overview->split(10, 0);
         overview->setPrintRepeatRows(0, 9);
-        overview->setFooter(QStringLiteral("Strana &P/&N"), 0.0);
+        overview->setFooter(pagerFooter(), 0.0);
     }
     if (progress)
         progress(QCoreApplication::translate("FormDochUzavierka", "Vytváram súbor XLS"));

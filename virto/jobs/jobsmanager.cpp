@@ -75,8 +75,16 @@ bool JobsManager::isEnabled() const
 quint64 JobsManager::addJob(unsigned char calcType, unsigned int calcId, unsigned int lastCalc,
                             const QString &token, bool *added)
 {
+    return addBoundedJob(calcType, calcId, lastCalc, token, 0, added, nullptr);
+}
+
+quint64 JobsManager::addBoundedJob(unsigned char calcType, unsigned int calcId, unsigned int lastCalc,
+                                   const QString &token, int maxWaiting, bool *added, bool *overLimit)
+{
     if (debugLevel)
         qDebug() << "JobsManager::addJob(" << calcType << calcId << lastCalc << DBManager::tokenId(token) << ")";
+    if (overLimit)
+        *overLimit = false;
     if (!isEnabled())
         return 0;
     KalvetJob job;
@@ -84,14 +92,42 @@ quint64 JobsManager::addJob(unsigned char calcType, unsigned int calcId, unsigne
     job.calcId = calcId;
     job.token = token;
     job.lastCalc = lastCalc;
-    const bool isNew = insertJob(job);
+    bool over = false;
+    const bool isNew = insertJob(job, maxWaiting, &over);
     if (added)
         *added = isNew;
+    if (over) {
+        if (overLimit)
+            *overLimit = true;
+        return 0;
+    }
     emit jobAdded(uint(job.jobId));
     return job.jobId;
 }
 
-bool JobsManager::insertJob(KalvetJob &job)
+int JobsManager::waitingLocked(const QString &token) const
+{
+    int n = 0;
+    for (auto it = keyIndex.cbegin(); it != keyIndex.cend(); ++it) {
+        const auto job = jobs.constFind(it.value());
+        if (job != jobs.cend() && job->started == 0 && job->finished == 0 && job->token == token)
+            ++n;
+    }
+    return n;
+}
+
+int JobsManager::waitingJobsCount(const QString &token) const
+{
+    if (!lock.tryLockForRead(kReadWaitMs)) {
+        qCritical("Can't lock for read in JobsManager::waitingJobsCount()!");
+        return 0;
+    }
+    const int n = waitingLocked(token);
+    lock.unlock();
+    return n;
+}
+
+bool JobsManager::insertJob(KalvetJob &job, int maxWaiting, bool *overLimit)
 {
     QWriteLocker w(&lock);
     const QString key = job.key();
@@ -106,6 +142,11 @@ bool JobsManager::insertJob(KalvetJob &job)
             job.jobId = stored.jobId;
             return false;
         }
+    }
+    if (maxWaiting > 0 && waitingLocked(job.token) >= maxWaiting) {
+        if (overLimit)
+            *overLimit = true;
+        return false;
     }
     job.jobId = ++lastJobId;
     jobs.insert(job.jobId, job);
@@ -124,7 +165,26 @@ void JobsManager::setJob(const KalvetJob &job)
         if (keyIndex.value(key) == job.jobId)
             keyIndex.remove(key);
     }
+    const auto stored = jobs.constFind(job.jobId);
+    const bool wasFinished = stored != jobs.cend() && stored->finished;
     jobs.insert(job.jobId, job);
+    if (job.finished && !wasFinished && ++finishedKept > MaxFinishedKept)
+        dropOldestFinished();
+    else if (!job.finished && wasFinished)
+        --finishedKept;
+}
+
+void JobsManager::dropOldestFinished()
+{
+    // The map is in the order of the ids: the oldest jobs first.
+    for (auto it = jobs.begin(); it != jobs.end() && finishedKept > MaxFinishedKept;) {
+        if (it->finished) {
+            it = jobs.erase(it);
+            --finishedKept;
+        } else {
+            ++it;
+        }
+    }
 }
 
 KalvetJob JobsManager::getJob(uint jobId) const
@@ -163,6 +223,8 @@ bool JobsManager::deleteJob(uint jobId)
     const QString key = it->key();
     if (keyIndex.value(key) == jobId)
         keyIndex.remove(key);
+    if (it->finished)
+        --finishedKept;
     jobs.erase(it);
     return true;
 }
@@ -180,9 +242,17 @@ int JobsManager::deleteFinishedJobs(uint before)
     }
     QMutexLocker m(&mutex);
     QWriteLocker w(&lock);
-    for (quint64 id : qAsConst(ids))
-        jobs.remove(id);
-    return int(ids.size());
+    int removed = 0;
+    for (quint64 id : qAsConst(ids)) {
+        const auto it = jobs.find(id);
+        // Removed meanwhile, or taken up again.
+        if (it == jobs.end() || !it->finished)
+            continue;
+        jobs.erase(it);
+        --finishedKept;
+        ++removed;
+    }
+    return removed;
 }
 
 QList<KalvetJob> JobsManager::getAllJobs() const

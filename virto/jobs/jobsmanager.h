@@ -55,6 +55,16 @@ public:
 
     quint64 addJob(unsigned char calcType, unsigned int calcId, unsigned int lastCalc, const QString &token,
                    bool *added = nullptr);
+    // As addJob for a caller that may keep at most `maxWaiting` jobs of its tenant waiting (0: no
+    // bound): a request that would be one more is refused (0 returned, `*overLimit` set, nothing
+    // announced); a request an equal waiting job absorbs is not one more.
+    quint64 addBoundedJob(unsigned char calcType, unsigned int calcId, unsigned int lastCalc, const QString &token,
+                          int maxWaiting, bool *added, bool *overLimit);
+    // Jobs of the tenant that wait for a worker.
+    int waitingJobsCount(const QString &token) const;
+    // Finished jobs are kept an hour for their callers, and never more than this many: the
+    // oldest go first.
+    static constexpr int MaxFinishedKept = 10000;
     void setJob(const KalvetJob &job);
     KalvetJob getJob(uint jobId) const;
     void resetJob(uint jobId);
@@ -77,7 +87,10 @@ signals:
     void jobAdded(uint jobId);
 
 private:
-    bool insertJob(KalvetJob &job);
+    bool insertJob(KalvetJob &job, int maxWaiting = 0, bool *overLimit = nullptr);
+    // Under the write lock.
+    int waitingLocked(const QString &token) const;
+    void dropOldestFinished();
 
     uint lastJobId = 0;
     bool enabled = false;
@@ -85,4 +98,5 @@ private:
     mutable QReadWriteLock lock{QReadWriteLock::Recursive};
     QMap<quint64, KalvetJob> jobs;
     QMap<QString, quint64> keyIndex;
+    int finishedKept = 0; // jobs in the table with a finish time
 };

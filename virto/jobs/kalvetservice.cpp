@@ -2,6 +2,7 @@
 
 #include "dbmanager.h"
 #include "jobsmanager.h"
+#include "logthrottle.h"
 
 #include <QDebug>
 #include <QJsonDocument>
@@ -81,13 +82,24 @@ QByteArray KalvetService::buildResponse(const QString &method, const QUrl &url, 
 
     if (cmd == QLatin1String("add")) {
         bool added = false;
+        bool overLimit = false;
         quint64 id = 0;
         if (segments.size() == 3) {
-            id = m_jobsManager->addJob(1, arg, 0, token, &added);
+            id = m_jobsManager->addBoundedJob(1, arg, 0, token, maxWaitingJobs, &added, &overLimit);
         } else {
             const uchar kind = uchar(segments.at(3).toUInt());
             const uint time = segments.size() > 4 ? segments.at(4).toUInt() : 0;
-            id = m_jobsManager->addJob(kind, arg, time, token, &added);
+            id = m_jobsManager->addBoundedJob(kind, arg, time, token, maxWaitingJobs, &added, &overLimit);
+        }
+        if (overLimit) {
+            // Any caller may repeat this: a bounded number of lines a minute.
+            static LogThrottle refusedLines(30);
+            int leftOut = 0;
+            if (refusedLines.allow(&leftOut))
+                qWarning("KalvetService: job refused, %d jobs of tenant %s wait already%s", maxWaitingJobs,
+                         qPrintable(DBManager::tokenId(token)),
+                         leftOut > 0 ? qPrintable(QStringLiteral(" (%1 refusals before it not logged)").arg(leftOut)) : "");
+            return renderError(429, QStringLiteral("Too many waiting jobs"));
         }
         if (id) {
             response.insert(QStringLiteral("res"), uint(id));

@@ -18,6 +18,9 @@ public:
     explicit KalvetService(JobsManager *jobsManager, QObject *parent = nullptr);
 
     quint8 debugLevel = 0;
+    // The most jobs one tenant (one caller: the credential with its tenant token) may have
+    // waiting; a request for one more is refused with 429. 0: no bound.
+    int maxWaitingJobs = 100;
 
     void setAuthVars(const QString &user, const QString &key);
     virtual QByteArray buildResponse(const QString &method, const QUrl &url, const QStringList &headerLines,

@@ -42,6 +42,7 @@ private slots:
     void slowClientsFromSeveralAddresses();
     void slowAnswerHoldsUpNoOther();
     void hostileClients();
+    void clientWarningsAreBounded();
     void stopsCleanly();
     void failedPluginStartEndsServiceWithCode2();
     void commandLine();
@@ -264,6 +265,22 @@ void TestVirtoService::malformedRequests_data()
     QTest::newRow("body never taken as request")
         << QByteArray("POST /virtotest HTTP/1.1\r\nContent-Length: 3\r\n\r\nabcGET /ping.html HTTP/1.1\r\n\r\n")
         << QByteArray("HTTP/1.1 200 OK\r\n");
+}
+
+// A client sending malformed requests without end cannot fill the log: the warnings about
+// clients are bounded to 60 a minute, and each request is still answered.
+void TestVirtoService::clientWarningsAreBounded()
+{
+    const auto warnings = [this] { return int(service.log().count(QStringLiteral("Invalid HTTP Request from"))); };
+    // Every connection is logged at this debug level: the burst is in the log when its 150 are.
+    const auto taken = [this] { return int(service.log().count(QStringLiteral("HttpServer::acceptConnection("))); };
+    const int before = warnings();
+    const int connections = taken();
+    for (int i = 0; i < 150; ++i)
+        QVERIFY(VirtoProcess::exchange(port, "GET\r\n\r\n").startsWith("HTTP/1.1 400 Bad Request\r\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(taken() >= connections + 150, 10000);
+    QVERIFY2(warnings() - before <= 60, qPrintable(QString::number(warnings() - before)));
+    QVERIFY(VirtoProcess::get(port, "/ping.html").endsWith("\r\n\r\nOK"));
 }
 
 void TestVirtoService::malformedRequests()

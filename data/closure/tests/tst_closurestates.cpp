@@ -73,7 +73,9 @@ void resetPerson(QSqlDatabase &db, uint uid, int s, uint days = 31)
 ClosureRow rowOf(QSqlDatabase &db, uint uid)
 {
     QSqlQuery q(db);
-    q.prepare("SELECT locks, days, ref_fond, fond, saldo, oks, checks, id FROM atten_month WHERE uid = ? AND month = 202503");
+    q.prepare("SELECT am.locks, am.days, am.ref_fond, am.fond, am.saldo, am.oks, am.checks, am.id, p.pid, "
+              "CONCAT(p.surname, ' ', p.name) FROM atten_month am JOIN people p ON p.uid = am.uid "
+              "WHERE am.uid = ? AND am.month = 202503");
     q.addBindValue(uid);
     ClosureRow r;
     if (q.exec() && q.next()) {
@@ -86,6 +88,8 @@ ClosureRow rowOf(QSqlDatabase &db, uint uid)
         r.oks = q.value(5).toUInt();
         r.checks = q.value(6).toUInt();
         r.id = q.value(7).toUInt();
+        r.pid = q.value(8).toString();
+        r.person = q.value(9).toString();
     }
     return r;
 }
@@ -249,8 +253,23 @@ void TestClosureStates::stateMachine()
             expected << "Dochádzku nieje možné otvoriť u tých zamestnancov, ktorí majú zamknutú dochádzku v "
                         "nasledujúcich mesiacoch (1).\n\nDochádzku je potrebné otvárať postupne od posledného "
                         "uzavretého mesiaca.";
-        expected << QStringLiteral("Označeným zamestnancom nie je možné stav dochádzky zmeniť na %1!")
-                        .arg(ComboTexts.at(target));
+        // The refusal names the person and the first rule the month fails.
+        QString why;
+        if (state == 0 && setting == "noClose4Check")
+            why = "neuzavreté dni: 2 z 31";
+        else if (target > level)
+            why = "na tento stav nemáte oprávnenie";
+        else if (state > level && state != 100)
+            why = "jej stav môže zmeniť len administrátor s vyšším oprávnením";
+        else if (target == state)
+            why = "už má tento stav";
+        else if (setting == "noCloseAbsence")
+            why = "záporné saldo";
+        else if (setting == "noCloseOverFond")
+            why = "odpracované nad referenčný fond";
+        const QString refusal = QStringLiteral("Označeným zamestnancom nie je možné stav dochádzky zmeniť na %1!")
+                                    .arg(ComboTexts.at(target));
+        expected << (laterClosed ? refusal : refusal + QStringLiteral("\n\n[11] Šťastná Anna1: ") + why);
         QCOMPARE(ui.texts(), expected);
         QCOMPARE(snapshot(m_db, 1), before);
         return;

@@ -1126,6 +1126,12 @@ void TestSheets::rowsAndColumnsFitTheirContent()
     QVERIFY(contentColumnWidth(s, 2) < contentColumnWidth(s, 1));
     QCOMPARE(contentColumnWidth(s, 3), 0.0);
     QCOMPARE(contentColumnWidth(s, 5), 0.0);
+    // A sum is as wide as its total ("###" otherwise).
+    s->writeNum(3, 6, 8.0, decimals);
+    s->writeNum(4, 6, 95.0, decimals);
+    const double values = contentColumnWidth(s, 6);
+    QVERIFY(s->writeFormula(5, 6, QStringLiteral("ROUND(SUM(G4:G5);2)"), decimals));
+    QVERIFY2(contentColumnWidth(s, 6) > values, qPrintable(QString::number(contentColumnWidth(s, 6))));
 }
 
 // Error values read from a workbook (without formulas) are written again as errors.

@@ -57,6 +57,7 @@ private slots:
     void records_data();
     void records();
     void emptyList();
+    void shorterMonth();
     void nightShiftsOnTheirDay();
     void decimalsFollowTheLocale_data();
     void decimalsFollowTheLocale();
@@ -238,6 +239,29 @@ void TestClosureAttSheet::records()
     QVERIFY(!v.isValid());
 }
 
+// A month of 30 days has no day 31 in the header, printed or in the workbook.
+void TestClosureAttSheet::shorterMonth()
+{
+    AttenSheet sheet;
+    sheet.sheetInterrupts = QStringList{"L", "D"};
+    const uint april = uint(QDateTime(QDate(2024, 4, 1), QTime(0, 0)).toSecsSinceEpoch());
+    const uint may = uint(QDateTime(QDate(2024, 5, 1), QTime(0, 0)).toSecsSinceEpoch());
+    QCOMPARE(sheet.load({{1, "Ďurišová Ľubica", "Denná", 18, "139:00"}}, april, may), 1);
+    const auto header = [&sheet](const char *name) {
+        QVariant v;
+        sheet.value(0, QLatin1String(name), v, 0);
+        return v.toString();
+    };
+    QCOMPARE(header("strD29"), QStringLiteral("29"));
+    QCOMPARE(header("strD30"), QStringLiteral("30"));
+    QCOMPARE(header("strD31"), QString());
+    const QString file = m_out.filePath(QStringLiteral("attsheet-april.xlsx"));
+    QVERIFY(sheet.writeWorkbook(file, true));
+    const QJsonObject ws = workbookSheets(file).first().toObject();
+    QCOMPARE(valueOf(ws, 9, 33).toString(), QStringLiteral("30"));
+    QCOMPARE(valueOf(ws, 9, 34).toString(), QString());
+}
+
 void TestClosureAttSheet::emptyList()
 {
     AttenSheet sheet;
@@ -318,6 +342,8 @@ void TestClosureAttSheet::decimalsFollowTheLocale()
     QCOMPARE(printed("saldo"), QString(QStringLiteral("1.50")).replace(QLatin1Char('.'), point));
     QCOMPARE(printed("workSumH"), QStringLiteral("139"));
     QCOMPARE(printed("notWorkD"), QString(QStringLiteral("19.50")).replace(QLatin1Char('.'), point));
+    // The days worked as the other numbers, not in the template's own format with a point.
+    QCOMPARE(printed("workSumD"), QString(QStringLiteral("17.90")).replace(QLatin1Char('.'), point));
     const QString file = m_out.filePath(QStringLiteral("attsheet-%1.xlsx").arg(locale));
     QVERIFY(sheet.writeWorkbook(file, true));
     const QJsonObject ws = workbookSheets(file).first().toObject();
@@ -369,7 +395,8 @@ void TestClosureAttSheet::printAndWorkbooks()
         const QString file = m_out.filePath(QStringLiteral("attsheet.%1").arg(QLatin1String(suffix)));
         ui.fileAnswers << file;
         button->click();
-        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Export evidencie prebehol úspešne. \n")});
+        // The file written is named.
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Export evidencie prebehol úspešne. \n") + QDir::toNativeSeparators(file)});
         QCOMPARE(ui.messages.first().title, QStringLiteral("Tarvo - Export evidencie"));
         const QJsonArray sheets = workbookSheets(file);
         QCOMPARE(sheets.size(), 1);

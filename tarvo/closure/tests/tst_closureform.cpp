@@ -93,6 +93,7 @@ private slots:
     void filterRowFits_data();
     void filterRowFits();
     void screenshot();
+    void slotsAndStateIcons();
 
 private:
     void checkCardText(const QString &pdf, bool recalculated);
@@ -873,6 +874,10 @@ void TestClosureForm::attendanceCards()
     QVERIFY(ui.texts().isEmpty());
     QCOMPARE(ui.openedUrls.last(), QUrl::fromLocalFile(pdf));
     QCOMPARE(pause.size(), 2);
+    // The people printed stay selected over a refresh of the list (the attendance sheet's print
+    // refreshes it first), not the last of them alone.
+    form->refreshData();
+    QCOMPARE(form->form()->table->selectionModel()->selectedRows().size(), 2);
     QCOMPARE(progress.mid(progress.indexOf(QStringLiteral("Vytváram PDF, čakajte prosím..."))),
              (QStringList{QStringLiteral("Vytváram PDF, čakajte prosím..."),
                           QStringLiteral("Vytváram PDF (strana 1), čakajte prosím..."),
@@ -906,6 +911,16 @@ void TestClosureForm::attendanceCards()
         runTool("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", pdf, qEnvironmentVariable("TARVO_CARD_PNG")});
 
     checkCardText(pdf, false);
+
+    // One card through the loader slot: the current row's person, with the days of the month.
+    QTableView *table = form->form()->table;
+    for (int r = 0; r < table->model()->rowCount(); ++r)
+        if (table->model()->index(r, ClosureCol::Uid).data(Qt::EditRole).toUInt() == 1)
+            table->selectionModel()->setCurrentIndex(table->model()->index(r, 0), QItemSelectionModel::NoUpdate);
+    int days = -1;
+    QVERIFY(QMetaObject::invokeMethod(form.get(), "loadPrintData", Q_RETURN_ARG(int, days)));
+    QCOMPARE(days, LastMonth.daysInMonth());
+    QCOMPARE(form->attenCard().sumsList.last().value("name").toString(), QStringLiteral("Anna Adamová"));
 
     // The in-memory route recalculates and still gives one full page per person.
     ui.clear();
@@ -1048,4 +1063,32 @@ void TestClosureForm::screenshot()
 }
 
 QTEST_MAIN(TestClosureForm)
+// The form's interface as the main window and the report engine reach it, and the state icons
+// of its combos.
+void TestClosureForm::slotsAndStateIcons()
+{
+    std::unique_ptr<FormDochUzavierka> form(makeForm());
+    const QMetaObject *mo = form->metaObject();
+    for (const char *slot : {"on_butFinalize_clicked()", "on_butUnfinalize_clicked()", "loadPrintData(bool)",
+                             "loadPrintData()", "loadPrintDataAttenSheet()", "loadPrintDataSumInt()",
+                             "loadPrintDataVouchers()", "loadPrintDataSumRepMN()",
+                             "rptSumRepMN_SetValue(int,QString,QVariant&,int)", "rpt_setDSInfo(DataSetInfo&)",
+                             "on_butPrintAll_clicked()", "doSumIntXls(QString)"})
+        QVERIFY2(mo->indexOfSlot(QMetaObject::normalizedSignature(slot)) >= 0, slot);
+    // The record count the engine asks for is the last loader's.
+    form->printRecordCount = 7;
+    DataSetInfo info;
+    form->rpt_setDSInfo(info);
+    QCOMPARE(info.recordCount, 7);
+    QComboBox *typ = form->form()->comboTyp;
+    QComboBox *target = form->form()->comboClosureType;
+    for (int i : {0, 1, 5})
+        QVERIFY(typ->itemIcon(i).isNull());
+    for (int i : {2, 3, 4})
+        QVERIFY2(!typ->itemIcon(i).isNull(), qPrintable(typ->itemText(i)));
+    QVERIFY(target->itemIcon(0).isNull());
+    for (int i = 1; i < target->count(); ++i)
+        QVERIFY2(!target->itemIcon(i).isNull(), qPrintable(target->itemText(i)));
+}
+
 #include "tst_closureform.moc"

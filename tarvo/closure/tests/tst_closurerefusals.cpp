@@ -128,7 +128,7 @@ private slots:
         Q_CLEANUP_RESOURCE(tarvo_reports);
         QVERIFY(!QFile::exists(QStringLiteral(":/reports/attencard.xml")));
         // The card, the vouchers, the sum of interruptions and the attendance sheet.
-        for (const char *slot : {"printAll", "on_butVouchers_clicked", "on_butSumInt_clicked",
+        for (const char *slot : {"on_butPrintAll_clicked", "on_butVouchers_clicked", "on_butSumInt_clicked",
                                  "on_butAttSheet_clicked"}) {
             ui.clear();
             const QString pdf = out.filePath(QLatin1String(slot) + QStringLiteral(".pdf"));

@@ -26,6 +26,8 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QListView>
 #include <QScrollBar>
@@ -243,7 +245,7 @@ void TestClosureScreen::screen_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QSize>("size");
-    for (const char *lang : {"en", "de"}) {
+    for (const char *lang : {"en", "de", "sk"}) {
         QTest::addRow("%s 1280x800", lang) << QString::fromLatin1(lang) << QSize(1280, 800);
         QTest::addRow("%s 960x600", lang) << QString::fromLatin1(lang) << QSize(960, 600);
     }
@@ -506,6 +508,10 @@ void TestClosureScreen::everyCommandInGerman()
         QCOMPARE(rec.openedUrls.value(0), QUrl::fromLocalFile(pdf));
         if (!m_shots.isEmpty())
             QFile::copy(pdf, QDir(m_shots).filePath(QStringLiteral("print-de-") + QFileInfo(pdf).fileName()));
+        // The prints' own texts are German too.
+        const QString printed = ClosureTestKit::pdfText(pdf);
+        for (const char *slovak : {"Skratky", "Evidencia", "Spracoval", "Schválil", "Strana"})
+            QVERIFY2(!printed.contains(QString::fromUtf8(slovak)), qPrintable(b->objectName() + QLatin1Char(' ') + slovak));
         QVERIFY2(german(rec).isEmpty(), qPrintable(german(rec)));
         QVERIFY(b->isEnabled());
     }
@@ -545,6 +551,19 @@ void TestClosureScreen::everyCommandInGerman()
         select(form, {1, 4, 12});
         book.second();
         QVERIFY2(QFileInfo(file).size() > 1000, qPrintable(book.first + QLatin1Char(' ') + rec.texts().join('|')));
+        if (!m_shots.isEmpty())
+            QFile::copy(file, QDir(m_shots).filePath(QStringLiteral("book-de-") + book.first));
+        // The wage-claims sheets head their day columns with German weekdays.
+        if (book.first == QLatin1String("sumrepmn.xlsx") || book.first == QLatin1String("branches.xlsx")) {
+            const QJsonObject statement = ClosureTestKit::workbookSheets(file).first().toObject();
+            const QString weekday = ClosureTestKit::valueOf(statement, 10, 2).toString();
+            QVERIFY2(QStringList({"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"}).contains(weekday),
+                     qPrintable(book.first + QLatin1Char(' ') + weekday));
+        }
+        // The file proposed is named in the program's language.
+        for (const QString &start : qAsConst(rec.saveStartPaths))
+            for (const char *slovak : {"EvidenciaDochadzky", "SumarPreruseni", "VykazMN-stredisko", "VykazMNstredisko"})
+                QVERIFY2(!start.contains(QLatin1String(slovak)), qPrintable(start));
         // Told in a box or in the status line.
         QStringList told = rec.texts();
         for (const QList<QVariant> &line : statusLine)

@@ -269,7 +269,7 @@ void TestClosureSumRepMN::workbooks()
         QCOMPARE(valueOf(st, 28, 0).toString(), QStringLiteral("Súčet za stredisko:"));
         QCOMPARE(valueOf(st, 35, 1).toString(), QStringLiteral("Žilina Nová 2 "));
         const QStringList sm = merges(st);
-        for (const char *range : {"0,0,7,29", "0,0,30,31", "5,7,1,32", "9,10,0,0", "9,9,30,34", "13,13,0,29", "28,28,0,29"})
+        for (const char *range : {"0,0,7,25", "0,0,26,31", "5,7,1,32", "9,10,0,0", "9,9,30,34", "13,13,0,29", "28,28,0,29"})
             QVERIFY2(sm.contains(QLatin1String(range)), qPrintable(range + QStringLiteral(" in ") + sm.join(' ')));
 
         QCOMPARE(valueOf(ov, 0, 4).toString(), QStringLiteral("Prehľad časových a mzdových zložiek"));
@@ -306,10 +306,19 @@ void TestClosureSumRepMN::buttonRoutes()
     QComboBox *month = form->form()->comboMonth;
     month->setCurrentIndex(month->findText("02 / 2025"));
     RecordingUiServices ui;
-    // The button's menu offers the workbook alone: PDF chosen on another button's menu changes
-    // nothing. Nobody selected: a warning and no file dialog.
+    // The button's menu offers the workbook alone; printer or PDF chosen on another button's
+    // menu is refused, and nothing is read.
     QCOMPARE(form->form()->butSumRepMN->menu()->actions(), QList<QAction *>{form->form()->actionExportToXLS});
-    form->form()->actionPrintToPDF->setChecked(true);
+    for (QAction *output : {form->form()->actionPrintToPDF, form->form()->actionPrintToPrinter}) {
+        ui.clear();
+        output->setChecked(true);
+        form->form()->butSumRepMN->click();
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Tlač a export do PDF zatiaľ nie sú implementované. \nZvoľte prosím export do XLS. ")});
+        QVERIFY(form->sumRepMN().records().isEmpty());
+    }
+    // Nobody selected: a warning and no file dialog.
+    ui.clear();
+    form->form()->actionExportToXLS->setChecked(true);
     ui.fileAnswers << m_out.filePath("never.xlsx");
     form->form()->butSumRepMN->click();
     QCOMPARE(ui.texts(), QStringList{QStringLiteral("Nikto nebol označený! \nOznačte prosím jedného alebo viacerích (Ctrl/Shift) pre export.")});

@@ -20,6 +20,8 @@ private slots:
     void apiAnswers();
     void apiWithoutCredentialRefusesEverything();
     void apiAnswersJobsOfOwnTenantOnly();
+    void apiBoundsWaitingJobsPerTenant();
+    void finishedJobsKeptAreBounded();
     void workerSlotsOutsideAJob();
 };
 
@@ -251,6 +253,56 @@ void TestJobs::apiAnswersJobsOfOwnTenantOnly()
     // The same request from the main database is another job.
     QVERIFY(api.buildResponse(QStringLiteral("GET"), QUrl(QStringLiteral("/attcal/add/7/4/1000")), main, {})
                 .startsWith(head("201 Created")));
+}
+
+// A caller cannot fill the job table: past its tenant's bound a new job is refused with 429,
+// while an equal waiting job still absorbs the request and other tenants are not held up.
+void TestJobs::apiBoundsWaitingJobsPerTenant()
+{
+    JobsManager jobs;
+    jobs.setEnabled(true);
+    KalvetService api(&jobs);
+    api.setAuthVars(user, key);
+    api.maxWaitingJobs = 3;
+    const QStringList tenantA{credential(), QStringLiteral("Pragma: token = A")};
+    const QStringList tenantB{credential(), QStringLiteral("Pragma: token = B")};
+    const auto add = [&api](const QStringList &headers, int person) {
+        return api.buildResponse(QStringLiteral("GET"), QUrl(QStringLiteral("/attcal/add/%1/3").arg(person)), headers, {});
+    };
+    for (int person = 1; person <= 3; ++person)
+        QVERIFY(add(tenantA, person).startsWith(head("201 Created")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("job refused, 3 jobs of tenant .* wait already")));
+    QCOMPARE(add(tenantA, 4), head("429 Too many waiting jobs") + R"({"arg":4,"cmd":"add","err":429,"res":"Too many waiting jobs"})");
+    QCOMPARE(jobs.getJobsCount(), 3);
+    QVERIFY(add(tenantA, 2).startsWith(head("208 Already Added")));
+    QVERIFY(add(tenantB, 4).startsWith(head("201 Created")));
+    // A job taken by a worker waits no more: room for the next one.
+    KalvetJob first = jobs.getJob(1);
+    first.started = 1000;
+    jobs.setJob(first);
+    QCOMPARE(jobs.waitingJobsCount(QStringLiteral("A")), 2);
+    QVERIFY(add(tenantA, 4).startsWith(head("201 Created")));
+}
+
+void TestJobs::finishedJobsKeptAreBounded()
+{
+    JobsManager jobs;
+    jobs.setEnabled(true);
+    const int n = JobsManager::MaxFinishedKept + 5;
+    for (int i = 1; i <= n; ++i) {
+        KalvetJob job = jobs.getJob(uint(jobs.addJob(3, uint(i), 0, QString())));
+        job.started = 1000;
+        job.finished = 1001;
+        jobs.setJob(job);
+    }
+    jobs.addJob(3, 0, 0, QString()); // one still waiting
+    QCOMPARE(jobs.getJobsCount(), JobsManager::MaxFinishedKept + 1);
+    // The oldest went; the waiting one stays.
+    QCOMPARE(jobs.getJob(5).jobId, quint64(0));
+    QCOMPARE(jobs.getJob(6).jobId, quint64(6));
+    QCOMPARE(jobs.getActiveJobsCount(), 1);
+    QCOMPARE(jobs.deleteFinishedJobs(2000), JobsManager::MaxFinishedKept);
+    QCOMPARE(jobs.getJobsCount(), 1);
 }
 
 void TestJobs::workerSlotsOutsideAJob()
