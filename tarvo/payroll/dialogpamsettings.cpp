@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,6 +90,26 @@ DialogPamSettings::DialogPamSettings(QWidget *parent) : QDialog(parent), ui(new 
     currentPamId = 0;
     ui->butUlozit->setEnabled(true);
     currentIpseList = PamTargets::itemNames(PamTargets::BaseList);
+    ipseListTaloma = PamTargets::itemNames(PamTargets::TalomaList);
+    ipseListTessal = PamTargets::itemNames(PamTargets::TessalList);
+    ipseListKodas = PamTargets::itemNames(PamTargets::KodasList);
+    ipseListReroz = PamTargets::itemNames(PamTargets::RerozList);
+    ipseListOptimal = PamTargets::itemNames(PamTargets::OptimalList);
+    ipseListSap = PamTargets::itemNames(PamTargets::SapList);
+    ipseListParvi = PamTargets::itemNames(PamTargets::ParviList);
+    ipseListLumera = PamTargets::itemNames(PamTargets::LumeraList);
+    ipseListVozor = PamTargets::itemNames(PamTargets::VozorList);
+    ipseListUlvet = PamTargets::itemNames(PamTargets::UlvetList);
+    ipseListProlmy = PamTargets::itemNames(PamTargets::ProlmyList);
+    ipseListSpin = PamTargets::itemNames(PamTargets::SpinList);
+    ipseListPerm = PamTargets::itemNames(PamTargets::PermList);
+    ipseListDatac = PamTargets::itemNames(PamTargets::DatacList);
+    ipseListKlemtaw = PamTargets::itemNames(PamTargets::KlemtawList);
+    ipseListSotrak = PamTargets::itemNames(PamTargets::SotrakList);
+    ipseListQi = PamTargets::itemNames(PamTargets::QiList);
+    ipseListVema = PamTargets::itemNames(PamTargets::VemaList);
+    alterListDatac = PamTargets::itemNames(PamTargets::AlterDatacList);
+    alterListQi = PamTargets::itemNames(PamTargets::AlterQiList);
 
     freeModel = new QSqlQueryModel(this);
     usedModel = new QSqlQueryModel(this);
@@ -526,9 +547,22 @@ void DialogPamSettings::loadTarget(int target)
 
 void DialogPamSettings::setCorrectPamIpseList(const QString &pamName)
 {
-    const Target *t = PamTargets::byKeyWord(pamName);
-    if (t && t->items != PamTargets::BaseList && t->items != PamTargets::NoList)
-        currentIpseList = PamTargets::itemNames(t->items);
+    // Targets without a list of their own keep the base list.
+    const QHash<QString, const QStringList *> lists{
+        {QStringLiteral("Taloma"), &ipseListTaloma},   {QStringLiteral("Tessal"), &ipseListTessal},
+        {QStringLiteral("Kodas"), &ipseListKodas},     {QStringLiteral("Reroz"), &ipseListReroz},
+        {QStringLiteral("Optimal"), &ipseListOptimal}, {QStringLiteral("Optimal2"), &ipseListOptimal},
+        {QStringLiteral("Optimal3"), &ipseListOptimal}, {QStringLiteral("Ifs"), &ipseListOptimal},
+        {QStringLiteral("Sap"), &ipseListSap},         {QStringLiteral("PARVI"), &ipseListParvi},
+        {QStringLiteral("Elall"), &ipseListParvi},     {QStringLiteral("Lumera"), &ipseListLumera},
+        {QStringLiteral("Vozor"), &ipseListVozor},     {QStringLiteral("Ulvet"), &ipseListUlvet},
+        {QStringLiteral("Prolmy"), &ipseListProlmy},   {QStringLiteral("Spin"), &ipseListSpin},
+        {QStringLiteral("Perm"), &ipseListPerm},       {QStringLiteral("Datac"), &ipseListDatac},
+        {QStringLiteral("Nugget"), &ipseListDatac},    {QStringLiteral("Klemtaw"), &ipseListKlemtaw},
+        {QStringLiteral("Sotrak"), &ipseListSotrak},   {QStringLiteral("Qi"), &ipseListQi},
+        {QStringLiteral("Vema"), &ipseListVema}};
+    if (const QStringList *list = lists.value(pamName))
+        currentIpseList = *list;
 }
 
 void DialogPamSettings::qtwLoadValues(const QString &pamName, const QString &qtwHeader, const QString &, QTableWidget *qtw,
@@ -547,9 +581,9 @@ void DialogPamSettings::qtwLoadValues(const QString &pamName, const QString &qtw
     if (isAlter) {
         QStringList alterList;
         if (pamName == QLatin1String("Datac"))
-            alterList = PamTargets::itemNames(PamTargets::AlterDatacList);
+            alterList = alterListDatac;
         else if (pamName == QLatin1String("Qi"))
-            alterList = PamTargets::itemNames(PamTargets::AlterQiList);
+            alterList = alterListQi;
         else
             return;
         qtw->setHorizontalHeaderItem(0, new QTableWidgetItem(qtwHeader));

@@ -170,6 +170,28 @@ private:
     QVariantMap qtwAlterMap;
     QList<uint> qtwIidList;
     QStringList currentIpseList;
+    // The computed-item lists of the targets (a code's position in its list is n of
+    // QtwIpse.<n>); lists with equal items are separate members.
+    QStringList ipseListTaloma;
+    QStringList ipseListTessal;
+    QStringList ipseListKodas;
+    QStringList ipseListReroz;
+    QStringList ipseListOptimal;
+    QStringList ipseListSap;
+    QStringList ipseListParvi;
+    QStringList ipseListLumera;
+    QStringList ipseListVozor;
+    QStringList ipseListUlvet;
+    QStringList ipseListProlmy;
+    QStringList ipseListSpin;
+    QStringList ipseListPerm;
+    QStringList ipseListDatac;
+    QStringList ipseListKlemtaw;
+    QStringList ipseListSotrak;
+    QStringList ipseListQi;
+    QStringList ipseListVema;
+    QStringList alterListDatac;
+    QStringList alterListQi;
     QSqlQueryModel *freeModel = nullptr;
     QSqlQueryModel *usedModel = nullptr;
     QStringList selPeople;

@@ -39,8 +39,7 @@ void changePamFilterId(Dialog *dialog, uint &current, uint id, const char *slot,
     if (id == current)
         return;
     current = id;
-    if (Tarvo::debugLevel())
-        qDebug() << member << id;
+    qDebug() << member << id;
     dialog->refreshPamFreeAndUsedPeople();
     dialog->saveFilter();
 }

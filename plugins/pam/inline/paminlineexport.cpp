@@ -203,7 +203,7 @@ int PamInlineExport::createFiles(const QVariantHash &in, QVariantHash &out)
     const QString name = outputFileName(in);
     // Nobody left: nothing to write, the previous file stays.
     if (selectedUids.isEmpty()) {
-        out.insert(QStringLiteral("doneString"), emptyListText() + droppedText());
+        out.insert(QStringLiteral("doneString"), emptyListText() + (namesDroppedWithoutFile() ? droppedText() : QString()));
         return 0;
     }
     QByteArray content;
@@ -211,7 +211,8 @@ int PamInlineExport::createFiles(const QVariantHash &in, QVariantHash &out)
     QStringList notes;
     QString error;
     if (!writeContent(content, count, notes, error)) {
-        qWarning().noquote() << logHead("runExport() ::: SQLite ERROR: (SELECT * FROM export ) :: ") + error;
+        qWarning().noquote() << logHead("") + writerName() + QStringLiteral(" ::: SQLite ERROR: (SELECT * FROM export ) :: ")
+                                    + error;
         out.insert(QStringLiteral("errorString"),
                    QCoreApplication::translate("PamInlineExport", "Exportné záznamy sa nepodarilo načítať (%1)!").arg(error));
         return -1;
@@ -220,7 +221,7 @@ int PamInlineExport::createFiles(const QVariantHash &in, QVariantHash &out)
     for (const QString &n : notes)
         done += QStringLiteral("\n") + n;
     if (count <= 0) {
-        out.insert(QStringLiteral("doneString"), noDataText() + done);
+        out.insert(QStringLiteral("doneString"), namesDroppedWithoutFile() ? noDataText() + done : noDataText());
         return 0;
     }
     QSaveFile file(PamOutputFile::filePath(in.value(QStringLiteral("exportPath")).toString(), name));

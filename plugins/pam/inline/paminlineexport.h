@@ -59,4 +59,8 @@ protected:
     virtual bool writeContent(QByteArray &content, int &count, QStringList &notes, QString &error) = 0;
 
     int createFiles(const QVariantHash &in, QVariantHash &out) override;
+    // Whether a run that writes nothing still names the people it dropped.
+    virtual bool namesDroppedWithoutFile() const { return true; }
+    // The writer's name in its log lines ("runExport()").
+    virtual QString writerName() const { return QStringLiteral("runExport()"); }
 };

@@ -249,7 +249,7 @@ void Lumera::exportBonusItems(uint uid)
     }
 }
 
-int Lumera::createFiles(const QVariantHash &in, QVariantHash &out)
+int Lumera::createXLSfile(const QVariantHash &in, QVariantHash &out)
 {
     using namespace sheets;
     const QString name = outputFileName(in);

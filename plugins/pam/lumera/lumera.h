@@ -27,6 +27,8 @@ public:
     void exportInterupts(uint uid);
     void exportBonusItems(uint uid);
     double getItemSummary(int item, uint uid);
+    // The workbook of the run from the export table.
+    int createXLSfile(const QVariantHash &in, QVariantHash &out);
 
     QString personalNumber;
     QString legalRelation;
@@ -41,7 +43,7 @@ protected:
     QString checkRun() const override;
     void exportPerson(const QVariantHash &in, uint uid) override;
     bool writeContent(QByteArray &, int &, QStringList &, QString &) override { return false; }
-    int createFiles(const QVariantHash &in, QVariantHash &out) override;
+    int createFiles(const QVariantHash &in, QVariantHash &out) override { return createXLSfile(in, out); }
 
 private:
     uint closType() const { return optWidget.value(QStringLiteral("closType"), 0).toUInt() & 0xFF; }

@@ -166,7 +166,7 @@ bool Parvi::writeContent(QByteArray &content, int &count, QStringList &notes, QS
 
 int Parvi::createFiles(const QVariantHash &in, QVariantHash &out)
 {
-    const int result = PamStagedExport::createFiles(in, out);
+    const int result = createCSVfile(in, out);
     // The voucher workbook beside the data file, for the people of the run.
     if (optWidget.value(QStringLiteral("isVouchChecked")).toBool() && !selectedUids.isEmpty())
         makeVouchersXls(in, out, selPeople);

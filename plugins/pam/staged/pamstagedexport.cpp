@@ -27,6 +27,11 @@ int PamStagedExport::makeExport(const QVariantHash &in, QVariantHash *out)
     return PamInlineExport::makeExport(in, out);
 }
 
+int PamStagedExport::createCSVfile(const QVariantHash &in, QVariantHash &out)
+{
+    return PamInlineExport::createFiles(in, out);
+}
+
 PamExportFrame::StagingVariant PamStagedExport::stagingVariant() const
 {
     StagingVariant v;

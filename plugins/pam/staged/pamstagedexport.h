@@ -57,6 +57,10 @@ public:
     // Installs the English or German texts of these plug-ins for the program's language.
     static void installTranslations();
 
+    // The text file of the run from the export table (the plug-ins with another writer
+    // replace it).
+    virtual int createCSVfile(const QVariantHash &in, QVariantHash &out);
+
 protected:
     StagingVariant stagingVariant() const override;
     // "*** Lumera::makeExport() ***" at every run; the options are not logged.
@@ -64,6 +68,10 @@ protected:
     bool logsOptions() const override { return false; }
     QString exportColumns() const override;
     bool monthFirst() const override { return true; }
+    int createFiles(const QVariantHash &in, QVariantHash &out) override { return createCSVfile(in, out); }
+    QString writerName() const override { return QStringLiteral("createCSVfile()"); }
+    // With nothing written the texts say why, without the dropped people.
+    bool namesDroppedWithoutFile() const override { return false; }
 
     // Text files: the export table read in `order`, one line per row from `lineOf`, in the
     // system code page with CR LF; `numberColumn` holds the payroll id that names the person.

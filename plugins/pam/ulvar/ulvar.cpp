@@ -402,10 +402,10 @@ void Ulvar::exportShiftSchedule(uint uid)
         store(fields, QStringLiteral("IT2003"));
 }
 
-int Ulvar::createFiles(const QVariantHash &in, QVariantHash &out)
+int Ulvar::createCSVfile(const QVariantHash &in, QVariantHash &out)
 {
     if (selectedUids.isEmpty()) {
-        out.insert(QStringLiteral("doneString"), emptyListText() + droppedText());
+        out.insert(QStringLiteral("doneString"), emptyListText());
         return 0;
     }
     // The four files from the export table, each line the infotype's leading fields.

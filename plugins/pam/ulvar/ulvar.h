@@ -34,6 +34,8 @@ public:
     void exportTimeEvents(uint uid);
     void completeTabLinters_data(uint uid);
     void exportShiftSchedule(uint uid);
+    // The four infotype files from the export table, written together.
+    int createCSVfile(const QVariantHash &in, QVariantHash &out) override;
 
 protected:
     QString ostrelType() const override { return QStringLiteral("PLG.PAM.ULVAR"); }
@@ -44,7 +46,6 @@ protected:
     bool logsOptions() const override { return true; }
     void exportPerson(const QVariantHash &in, uint uid) override;
     bool writeContent(QByteArray &, int &, QStringList &, QString &) override { return false; }
-    int createFiles(const QVariantHash &in, QVariantHash &out) override;
 
 private:
     // A shift's definition on one weekday: the weekday condition of its group's type, its fixed

@@ -651,6 +651,14 @@ void TstPamDialogs::targetWidgetsByName()
         QCOMPARE(dialog.pathEdit(i)->text(), QStringLiteral("/srv/pam/") + t.keyWord);
         button->click(); // cancelled
         QCOMPARE(dialog.pathEdit(i)->text(), QStringLiteral("/srv/pam/") + t.keyWord);
+        if (QTableWidget *table = dialog.codeTable(i)) {
+            // The item rows are the target's own list (targets sharing a list show the same rows).
+            const QStringList names = PamTargets::itemNames(t.items);
+            const int first = table->rowCount() - int(names.size());
+            for (int n = 0; n < names.size(); ++n)
+                QCOMPARE(table->verticalHeaderItem(first + n)->text(),
+                         t.withInters ? QStringLiteral(" #[ ") + names.at(n) + QStringLiteral(" ]") : names.at(n));
+        }
         for (QTableWidget *table : {dialog.codeTable(i), dialog.alterTable(i)}) {
             if (!table)
                 continue;

@@ -164,6 +164,13 @@ void TstStagedOutcomes::outcomes()
         QCOMPARE(got, result);
     QVERIFY2(error.contains(errorPart), qPrintable(error));
     QVERIFY2(done.contains(donePart), qPrintable(done));
+    if (kind == QLatin1String("skipped")) {
+        // Only the workbook's text names the people left out when nobody is left.
+        if (plugin == QLatin1String("Lumera"))
+            QVERIFY2(done.contains(QStringLiteral("(ID: ")), qPrintable(done));
+        else
+            QVERIFY2(!done.contains(QStringLiteral(" s ID: ")), qPrintable(done));
+    }
     if (got <= 0) {
         QVERIFY(!out.contains(QStringLiteral("fileName")));
         QCOMPARE(out.contains(QStringLiteral("errorString")), got < 0);
