@@ -54,6 +54,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+    void filterCombosBeforeInit();
     void defaultsAndFilters();
     void savedFilterRestored();
     void photoAndPosition();
@@ -117,6 +118,25 @@ void TestFormDochPristupy::cleanup()
 {
     delete m_ui;
     m_ui = nullptr;
+}
+
+// Until init() loads the lists: the placeholders, the three directions and no group.
+void TestFormDochPristupy::filterCombosBeforeInit()
+{
+    FormDochPristupy form(nullptr, {});
+    const auto *f = form.form();
+    auto items = [](const QComboBox *c) {
+        QStringList out;
+        for (int i = 0; i < c->count(); ++i)
+            out << c->itemText(i);
+        return out.join(QLatin1Char('|'));
+    };
+    QCOMPARE(items(f->comboMeno), QStringLiteral("- všetci -"));
+    QCOMPARE(items(f->comboPrerusenie), QStringLiteral("- všetky -"));
+    QCOMPARE(items(f->comboTerminal), QStringLiteral("- všetky -"));
+    QCOMPARE(items(f->comboTyp), QStringLiteral("- všetko -|Odchod|Príchod"));
+    QCOMPARE(f->comboGroup->count(), 0);
+    QCOMPARE(f->comboGroup->currentIndex(), -1);
 }
 
 void TestFormDochPristupy::defaultsAndFilters()
