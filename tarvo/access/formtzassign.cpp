@@ -14,6 +14,9 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QEvent>
+#include <QHeaderView>
+#include <QTableView>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QScreen>
 #include <QSortFilterProxyModel>
@@ -40,6 +43,23 @@ void setQueryLogged(QSqlQueryModel *model, const QString &sql, const QVariantLis
         return;
     }
     model->setQuery(std::move(q));
+}
+
+// Columns sized to their contents keep their whole heading (the style sheet draws headings bold).
+void fitHeadings(QTableView *view)
+{
+    QHeaderView *header = view->horizontalHeader();
+    QFont bold = header->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    for (int c = 0; c < header->count(); ++c) {
+        if (view->isColumnHidden(c))
+            continue;
+        const QString text = view->model()->headerData(c, Qt::Horizontal).toString();
+        const int need = metrics.horizontalAdvance(text) + 2 * 6 + 20;
+        if (header->sectionSize(c) < need)
+            header->resizeSection(c, need);
+    }
 }
 
 } // namespace
@@ -286,6 +306,7 @@ DialogTZAssign::DialogTZAssign(ITimezoneRepository *repository, QWidget *parent)
     ui->tableZones->setModel(m_zonesModel);
     ui->tableZones->resizeColumnsToContents();
     ui->tableZones->hideColumn(TimezoneModel::ColStatus);
+    fitHeadings(ui->tableZones);
     connect(ui->tableZones->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &DialogTZAssign::setCurrentZid);
     connect(ui->tableZones->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -302,6 +323,7 @@ DialogTZAssign::DialogTZAssign(ITimezoneRepository *repository, QWidget *parent)
     for (int c = 0; c < m_peopleModel->columnCount(); ++c)
         ui->tablePeople->setColumnHidden(c, c != name && c != access);
     ui->tablePeople->resizeColumnsToContents();
+    fitHeadings(ui->tablePeople);
     connect(ui->tablePeople->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DialogTZAssign::checkButtonEnabled);
 
@@ -312,6 +334,7 @@ DialogTZAssign::DialogTZAssign(ITimezoneRepository *repository, QWidget *parent)
     ui->tableTerms->setModel(m_termModel);
     ui->tableTerms->resizeColumnsToContents();
     ui->tableTerms->hideColumn(2);
+    fitHeadings(ui->tableTerms);
     connect(ui->tableTerms->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DialogTZAssign::checkButtonEnabled);
 }
