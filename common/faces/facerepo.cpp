@@ -81,7 +81,7 @@ QByteArray FaceRepo::getPhotoById(uint id, uint *uid)
     query.prepare(QStringLiteral("SELECT photo, uid FROM inters_data WHERE id = :id"));
     query.bindValue(QStringLiteral(":id"), id);
     if (!query.exec()) {
-        qCritical() << "FaceRepo::getPhotoById() - Cannot execute query: SQL ERROR:"
+        qCritical() << "FaceRepo::getPhotoById() - Cannot execute query:"
                     << query.lastError().text();
         return QByteArray();
     }
@@ -106,7 +106,7 @@ bool FaceRepo::writeResultFace(uint id, qint8 result)
     query.bindValue(QStringLiteral(":face"), int(result));
     query.bindValue(QStringLiteral(":id"), id);
     if (!query.exec()) {
-        qCritical() << "FaceRepo::writeResultFace() - Cannot execute query UPDATE: SQL ERROR:"
+        qCritical() << "FaceRepo::writeResultFace() - Cannot execute query UPDATE:"
                     << query.lastError().text();
         return false;
     }
@@ -127,7 +127,7 @@ bool FaceRepo::writeResult(uint id, qint8 face, const QString &description)
     query.bindValue(QStringLiteral(":description"), description);
     query.bindValue(QStringLiteral(":id"), id);
     if (!query.exec()) {
-        qCritical() << "FaceRepo::writeResult() - Cannot execute query UPDATE: SQL ERROR:"
+        qCritical() << "FaceRepo::writeResult() - Cannot execute query UPDATE:"
                     << query.lastError().text();
         return false;
     }

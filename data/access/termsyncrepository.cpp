@@ -240,12 +240,13 @@ bool TermSyncRepository::setTermSyn(uint tid, quint16 bits)
     return raiseSyn(tid, bits, &changed) && changed > 0;
 }
 
-SyncFlagsModel::SyncFlagsModel(QObject *parent) : QStandardItemModel(9, 1, parent)
+SyncFlagsModel::SyncFlagsModel(QObject *parent)
+    : QStandardItemModel(9, 1, parent),
+      m_texts{tr("prerušenia"), tr("zamestnanci"), tr("saldá"),   tr("prítomnosť"),     tr("fondy"),
+              tr("žiadanky"),   tr("časové zóny"), tr("sviatky"), tr("farebné skupiny")}
 {
-    const QStringList texts{tr("prerušenia"), tr("zamestnanci"), tr("saldá"),     tr("prítomnosť"),     tr("fondy"),
-                            tr("žiadanky"),   tr("časové zóny"), tr("sviatky"),   tr("farebné skupiny")};
-    for (int i = 0; i < texts.size(); ++i) {
-        auto *item = new QStandardItem(texts.at(i));
+    for (int i = 0; i < m_texts.size(); ++i) {
+        auto *item = new QStandardItem(m_texts.at(i));
         item->setCheckable(true);
         item->setCheckState(Qt::Unchecked);
         item->setEditable(false);

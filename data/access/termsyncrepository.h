@@ -73,4 +73,8 @@ public:
 
     quint16 flags() const;
     void setFlags(quint16 mask);
+
+private:
+    // The captions of the nine rows, in row order.
+    QStringList m_texts;
 };

@@ -12600,6 +12600,10 @@ Liste der nicht importierten anzeigen?</translation>
         <source>Uložiť</source>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>- všetci -</source>
+        <translation>- alle -</translation>
+    </message>
 </context>
 <context>
     <name>FormDochUzavierka</name>
@@ -17741,6 +17745,10 @@ Danach wird die Anwesenheit aller Mitarbeiter neu berechnet.</translation>
     <message>
         <source>Form</source>
         <translation>Formular</translation>
+    </message>
+    <message>
+        <source>- všetci -</source>
+        <translation>- alle -</translation>
     </message>
 </context>
 <context>

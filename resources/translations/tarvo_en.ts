@@ -12600,6 +12600,10 @@ Show the list of those not imported?</translation>
         <source>Uložiť</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>- všetci -</source>
+        <translation>- everybody -</translation>
+    </message>
 </context>
 <context>
     <name>FormDochUzavierka</name>
@@ -17741,6 +17745,10 @@ Afterwards the attendance of all employees will be recalculated.</translation>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>- všetci -</source>
+        <translation>- everybody -</translation>
     </message>
 </context>
 <context>

@@ -10561,6 +10561,10 @@ Zobraziť zoznam nenaimportovaných?</source>
         <source>Uložiť</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>- všetci -</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FormDochUzavierka</name>
@@ -15015,6 +15019,10 @@ Po vykonaní tejto operácie bude prepočítaná dochádzka všetkých zamestnan
     </message>
     <message>
         <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- všetci -</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

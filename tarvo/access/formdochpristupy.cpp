@@ -310,6 +310,12 @@ void FormDochPristupy::on_dateDo_dateChanged(const QDate &date)
     onFilterChanged();
 }
 
+void FormDochPristupy::on_dateOd_userDateChanged(const QDate &) {}
+
+void FormDochPristupy::on_dateDo_userDateChanged(const QDate &) {}
+
+void FormDochPristupy::on_dateOd_editingFinished() {}
+
 void FormDochPristupy::selectRow(const QModelIndex &index)
 {
     WaitCursor wait;
@@ -459,7 +465,9 @@ void FormDochPristupy::on_butAdd_clicked()
                          {QStringLiteral("noRequest"), DBHelper::getOnlyRequest4Person(person)},
                          {QStringLiteral("iid"), iid},
                          {QStringLiteral("direction"), ui->comboTyp->currentIndex() - 1},
-                         {QStringLiteral("time"), int(QDateTime::currentSecsSinceEpoch())}};
+                         {QStringLiteral("time"), int(QDateTime::currentSecsSinceEpoch())},
+                         // The person combo without its all-row: -1 leaves the person to be chosen.
+                         {QStringLiteral("personRow"), ui->comboMeno->currentIndex() - 1}};
     QDialog *dialog = Dialogs::create(QStringLiteral("DialogAttenEditEnt"), request);
     if (!dialog)
         return;

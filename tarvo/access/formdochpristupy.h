@@ -71,6 +71,10 @@ private Q_SLOTS:
     void on_butReset_clicked();
     void on_dateOd_dateChanged(const QDate &date);
     void on_dateDo_dateChanged(const QDate &date);
+    // Typing in a date field reloads nothing: the list follows dateChanged.
+    void on_dateOd_userDateChanged(const QDate &date);
+    void on_dateDo_userDateChanged(const QDate &date);
+    void on_dateOd_editingFinished();
     void on_butAdd_clicked();
     void on_butAddMulti_clicked();
     void on_butPersonFIlter_clicked();

@@ -638,9 +638,9 @@ void FormTerms::loadColorGroups()
 
 void FormTerms::applyColors()
 {
-    const QList<QColor> colors = parseColorGroups(m_colorGroups);
-    m_groupColorsPeopleModel->setColors(colors);
-    m_groupColorsModel->setColors(colors);
+    m_colors = parseColorGroups(m_colorGroups);
+    m_groupColorsPeopleModel->setColors(m_colors);
+    m_groupColorsModel->setColors(m_colors);
 }
 
 void FormTerms::groupFilterChanged(int row)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QItemSelection>
 #include <QModelIndex>
 #include <QWidget>
@@ -95,6 +96,7 @@ private:
     SyncFlagsModel *m_syncFlagsModel;
     TermSyncRepository *m_termSync;
     QString m_colorGroups;
+    QList<QColor> m_colors;
     GroupColorsPeopleModel *m_groupColorsPeopleModel;
     ColorGroupsPeopleProxyModel *m_colorGroupsProxy;
     GroupColorsModel *m_groupColorsModel;

@@ -14,7 +14,9 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QEvent>
-#include <QIdentityProxyModel>
+#include <QHeaderView>
+#include <QTableView>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QScreen>
 #include <QSortFilterProxyModel>
@@ -28,15 +30,6 @@
 namespace {
 
 const QString filterModule = QStringLiteral("formtzassign");
-
-// Active people this administrator may see, with their access flag: person, access, uid.
-QString peopleWithAccessSql()
-{
-    return QStringLiteral("SELECT CONCAT_WS(' ', p.surname, p.name) person, p.access, p.uid FROM people p "
-                          "WHERE p.status = 1%1 ORDER BY p.surname, p.name, p.pid")
-        .arg(curAdmin.aid > 1 ? QStringLiteral(" AND p.uid IN (SELECT uid FROM admins_people WHERE aid = ?)")
-                              : QString());
-}
 
 void setQueryLogged(QSqlQueryModel *model, const QString &sql, const QVariantList &binds, const char *what)
 {
@@ -52,18 +45,22 @@ void setQueryLogged(QSqlQueryModel *model, const QString &sql, const QVariantLis
     model->setQuery(std::move(q));
 }
 
-// The access flag of the dialog's people as "áno" or "nie".
-class AccessTextProxy : public QIdentityProxyModel
+// Columns sized to their contents keep their whole heading (the style sheet draws headings bold).
+void fitHeadings(QTableView *view)
 {
-public:
-    using QIdentityProxyModel::QIdentityProxyModel;
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (role == Qt::DisplayRole && index.column() == 1)
-            return QIdentityProxyModel::data(index, role).toBool() ? FormTZAssign::tr("áno") : FormTZAssign::tr("nie");
-        return QIdentityProxyModel::data(index, role);
+    QHeaderView *header = view->horizontalHeader();
+    QFont bold = header->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    for (int c = 0; c < header->count(); ++c) {
+        if (view->isColumnHidden(c))
+            continue;
+        const QString text = view->model()->headerData(c, Qt::Horizontal).toString();
+        const int need = metrics.horizontalAdvance(text) + 2 * 6 + 20;
+        if (header->sectionSize(c) < need)
+            header->resizeSection(c, need);
     }
-};
+}
 
 } // namespace
 
@@ -299,7 +296,7 @@ void FormTZAssign::changeEvent(QEvent *e)
 
 DialogTZAssign::DialogTZAssign(ITimezoneRepository *repository, QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogTZAssign), m_repository(repository), m_zonesModel(new TimezoneModel(this)),
-      m_peopleModel(new QSqlQueryModel(this)), m_termModel(new QSqlQueryModel(this))
+      m_peopleModel(new ComboModelPeople(this, true, true)), m_termModel(new QSqlQueryModel(this))
 {
     ui->setupUi(this);
     // Its size, or the screen's where the screen is smaller.
@@ -309,22 +306,24 @@ DialogTZAssign::DialogTZAssign(ITimezoneRepository *repository, QWidget *parent)
     ui->tableZones->setModel(m_zonesModel);
     ui->tableZones->resizeColumnsToContents();
     ui->tableZones->hideColumn(TimezoneModel::ColStatus);
+    fitHeadings(ui->tableZones);
     connect(ui->tableZones->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &DialogTZAssign::setCurrentZid);
     connect(ui->tableZones->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DialogTZAssign::checkButtonEnabled);
 
-    QVariantList binds;
-    if (curAdmin.aid > 1)
-        binds << curAdmin.aid;
-    setQueryLogged(m_peopleModel, peopleWithAccessSql(), binds, "DialogTZAssign: peopleModel - SQL ERROR:");
-    m_peopleModel->setHeaderData(0, Qt::Horizontal, tr("Zamestnanec"));
-    m_peopleModel->setHeaderData(1, Qt::Horizontal, tr("Prístup"));
-    m_peopleModel->setHeaderData(1, Qt::Horizontal, tr("Zamestnanec má / nemá povolený prístup"), Qt::ToolTipRole);
-    ui->tablePeople->setModel(new AccessTextProxy(m_peopleModel));
-    static_cast<QIdentityProxyModel *>(ui->tablePeople->model())->setSourceModel(m_peopleModel);
-    ui->tablePeople->hideColumn(2);
+    m_peopleModel->setRestrictedAid(curAdmin.aid);
+    m_peopleModel->refresh(false);
+    const int name = m_peopleModel->column(ComboModelPeople::ColName);
+    const int access = m_peopleModel->column(ComboModelPeople::ColAccess);
+    m_peopleModel->setHeaderData(name, Qt::Horizontal, tr("Zamestnanec"));
+    m_peopleModel->setHeaderData(access, Qt::Horizontal, tr("Prístup"));
+    m_peopleModel->setHeaderData(access, Qt::Horizontal, tr("Zamestnanec má / nemá povolený prístup"), Qt::ToolTipRole);
+    ui->tablePeople->setModel(m_peopleModel);
+    for (int c = 0; c < m_peopleModel->columnCount(); ++c)
+        ui->tablePeople->setColumnHidden(c, c != name && c != access);
     ui->tablePeople->resizeColumnsToContents();
+    fitHeadings(ui->tablePeople);
     connect(ui->tablePeople->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DialogTZAssign::checkButtonEnabled);
 
@@ -335,6 +334,7 @@ DialogTZAssign::DialogTZAssign(ITimezoneRepository *repository, QWidget *parent)
     ui->tableTerms->setModel(m_termModel);
     ui->tableTerms->resizeColumnsToContents();
     ui->tableTerms->hideColumn(2);
+    fitHeadings(ui->tableTerms);
     connect(ui->tableTerms->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DialogTZAssign::checkButtonEnabled);
 }
@@ -364,7 +364,7 @@ void DialogTZAssign::on_butSave_clicked()
     QList<PZTRecord> list;
     const QModelIndexList terms = ui->tableTerms->selectionModel()->selectedRows();
     for (const QModelIndex &p : ui->tablePeople->selectionModel()->selectedRows()) {
-        const uint uid = m_peopleModel->record(p.row()).value(QStringLiteral("uid")).toUInt();
+        const uint uid = m_peopleModel->uidAt(p.row());
         for (const QModelIndex &t : terms)
             list << PZTRecord{uid, m_currentZid, m_termModel->record(t.row()).value(QStringLiteral("tid")).toUInt(), 0};
     }

@@ -92,7 +92,7 @@ private:
     Ui::DialogTZAssign *ui;
     ITimezoneRepository *m_repository;
     TimezoneModel *m_zonesModel;
-    QSqlQueryModel *m_peopleModel;
+    ComboModelPeople *m_peopleModel;
     QSqlQueryModel *m_termModel;
     uint m_currentZid = 0;
 };

@@ -76,8 +76,8 @@ void registerAttendanceDialogs()
                              a.value(QStringLiteral("begin")).toUInt(), a.value(QStringLiteral("end")).toUInt());
         return dialog;
     });
-    // A new passage of person "uid": "noRequest", the interruption "iid", the "direction" row
-    // and the "time".
+    // A new passage of person "uid": "noRequest", the interruption "iid", the "direction" row,
+    // the "time" and, when given, the "personRow" of the person list (-1: nobody chosen).
     Dialogs::registerDialog(QStringLiteral("DialogAttenEditEnt"), [](const Dialogs::Request &request) -> QDialog * {
         const QVariantMap &a = request.arguments;
         auto *dialog = new DialogAttenEditEnt(a.value(QStringLiteral("uid")).toUInt(), request.parent);
@@ -85,6 +85,8 @@ void registerAttendanceDialogs()
         dialog->setNoRequest(a.value(QStringLiteral("noRequest")).toBool());
         dialog->initGUI(true, 0, a.value(QStringLiteral("iid")).toUInt(), a.value(QStringLiteral("direction")).toInt(),
                         a.value(QStringLiteral("time")).toInt(), true);
+        if (a.contains(QStringLiteral("personRow")))
+            dialog->setPersonIndex(a.value(QStringLiteral("personRow")).toInt());
         return dialog;
     });
     // Passages of several people at once; the property "saved" tells whether any was written.

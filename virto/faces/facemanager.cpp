@@ -46,7 +46,7 @@ FaceManager::~FaceManager()
 int FaceManager::pendingCount() const
 {
     int n = 0;
-    for (const QList<uint> &l : pending)
+    for (const QList<uint> &l : idStack)
         n += l.size();
     return n;
 }
@@ -176,7 +176,7 @@ QList<uint> FaceManager::nullRecords()
 
 void FaceManager::append(const QString &db, const QList<uint> &ids, bool unique)
 {
-    QList<uint> &list = pending[db];
+    QList<uint> &list = idStack[db];
     for (uint id : ids)
         if (!unique || !list.contains(id))
             list << id;
@@ -193,7 +193,7 @@ void FaceManager::detectFace(uint id)
     }
     append(target, {id}, true);
     if (debugLevel > 1)
-        qDebug() << "\nFaceManager::detectFace()::: idStack = " << pending.value(target);
+        qDebug() << "\nFaceManager::detectFace()::: idStack = " << idStack.value(target);
     if (!running)
         doStart();
 }
@@ -208,8 +208,8 @@ void FaceManager::detectAll()
     }
     append(databaseName, nullRecords(), false);
     if (debugLevel > 1)
-        qDebug("FaceManager::detectAll() - count: %i", int(pending.value(databaseName).size()));
-    if (!pending.value(databaseName).isEmpty())
+        qDebug("FaceManager::detectAll() - count: %i", int(idStack.value(databaseName).size()));
+    if (!idStack.value(databaseName).isEmpty())
         doStart();
 }
 
@@ -219,10 +219,10 @@ void FaceManager::doStart()
         qDebug() << "FaceManager::doStart() running =" << (running ? "true" : "false");
     if (running)
         return;
-    if (pending.value(databaseName).isEmpty()) {
+    if (idStack.value(databaseName).isEmpty()) {
         // Another database may have passages waiting.
         QString next;
-        for (auto it = pending.cbegin(); it != pending.cend(); ++it)
+        for (auto it = idStack.cbegin(); it != idStack.cend(); ++it)
             if (!it.value().isEmpty() && sources.contains(it.key())) {
                 next = it.key();
                 break;
@@ -241,7 +241,7 @@ void FaceManager::doStart()
         qWarning("FaceManager::doStart() - can't recognize, terminate");
         return;
     }
-    worker->setIds(pending.take(databaseName));
+    worker->setIds(idStack.take(databaseName));
     // A recogniser trained on another database knows other people under the same ids: the
     // passages of this one get detection states only.
     const bool recognize = workMode == WM_RECOGNIZE && trainedFor == databaseName;

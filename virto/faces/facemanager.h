@@ -81,7 +81,7 @@ private:
     uchar debugLevel;
     bool running = false;
     // Pending passages per database name, so a switch of tenants loses none.
-    QHash<QString, QList<uint>> pending;
+    QHash<QString, QList<uint>> idStack;
     QHash<QString, QSqlDatabase> sources;
     bool autoDetectAll = false;
     QStringList scannedDatabases;

@@ -251,7 +251,7 @@ void TarvoDbMaintainer::anonymizePeople(uint delay)
     for (const auto &step : steps) {
         QSqlQuery s(db);
         if (!s.exec(QString::fromLatin1(step.sql).arg(list)))
-            qCritical() << "TarvoDbMaintainer :::  [anonymize:" << step.what << "] SQL Error:" << s.lastError().text();
+            qCritical("TarvoDbMaintainer :::  [anonymize: %s] SQL Error: %s", step.what, qPrintable(s.lastError().text()));
         else if (debugLevel > 1)
             qInfo("TarvoDbMaintainer ::: [anonymize: %s] - affected: %i", step.what, s.numRowsAffected());
     }

@@ -15,6 +15,7 @@
 #include "ui_formtzassign.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QSortFilterProxyModel>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -68,6 +69,7 @@ private Q_SLOTS:
     void zoneAddAndEdit();
     void zoneRightsAndEmergency_data();
     void zoneRightsAndEmergency();
+    void filterCombosBeforeInit();
     void assignmentList();
     void assignmentDialogBatch();
     void assignmentDeletion();
@@ -224,6 +226,20 @@ void TestAccessWindows::zoneRightsAndEmergency()
 
 // Effective rows plain, the others struck out with the reason in red; the administrator's people
 // only; filters combine.
+// Until the lists are loaded each filter combo holds only its placeholder.
+void TestAccessWindows::filterCombosBeforeInit()
+{
+    FormTZAssign form(nullptr, {});
+    const auto *f = form.form();
+    const QList<QPair<QComboBox *, QString>> combos{{f->comboTZ, QStringLiteral("- všetky -")},
+                                                   {f->comboMeno, QStringLiteral("- všetci -")},
+                                                   {f->comboTerminal, QStringLiteral("- všetky -")}};
+    for (const auto &c : combos) {
+        QCOMPARE(c.first->count(), 1);
+        QCOMPARE(c.first->itemText(0), c.second);
+    }
+}
+
 void TestAccessWindows::assignmentList()
 {
     QVERIFY(exec("INSERT INTO people_term (uid, tid) VALUES (1, 1), (2, 1), (3, 3)"));

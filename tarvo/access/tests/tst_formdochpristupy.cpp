@@ -54,6 +54,7 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+    void filterCombosBeforeInit();
     void defaultsAndFilters();
     void savedFilterRestored();
     void photoAndPosition();
@@ -69,6 +70,8 @@ private Q_SLOTS:
     void importPictures();
     void exportXls();
     void addPassageForListedPerson();
+    void addPassagePersonFromFilter_data();
+    void addPassagePersonFromFilter();
 
 private:
     RecordingUiServices *m_ui = nullptr;
@@ -115,6 +118,25 @@ void TestFormDochPristupy::cleanup()
 {
     delete m_ui;
     m_ui = nullptr;
+}
+
+// Until init() loads the lists: the placeholders, the three directions and no group.
+void TestFormDochPristupy::filterCombosBeforeInit()
+{
+    FormDochPristupy form(nullptr, {});
+    const auto *f = form.form();
+    auto items = [](const QComboBox *c) {
+        QStringList out;
+        for (int i = 0; i < c->count(); ++i)
+            out << c->itemText(i);
+        return out.join(QLatin1Char('|'));
+    };
+    QCOMPARE(items(f->comboMeno), QStringLiteral("- všetci -"));
+    QCOMPARE(items(f->comboPrerusenie), QStringLiteral("- všetky -"));
+    QCOMPARE(items(f->comboTerminal), QStringLiteral("- všetky -"));
+    QCOMPARE(items(f->comboTyp), QStringLiteral("- všetko -|Odchod|Príchod"));
+    QCOMPARE(f->comboGroup->count(), 0);
+    QCOMPARE(f->comboGroup->currentIndex(), -1);
 }
 
 void TestFormDochPristupy::defaultsAndFilters()
@@ -521,6 +543,59 @@ void TestFormDochPristupy::addPassageForListedPerson()
     QCOMPARE(all(QStringLiteral("SELECT CONCAT(iid, ':', type, ':', aid, ':', `date` - %1) FROM inters_data "
                                 "WHERE uid = 2 AND id > 5").arg(m_today)),
              QStringLiteral("2:1:5:%1").arg(6 * 3600 + 45 * 60));
+}
+
+// Add: the dialog starts on the person of the person filter; with "- všetci -" nobody is chosen,
+// so filling in the rest cannot write a passage for whoever is listed first.
+void TestFormDochPristupy::addPassagePersonFromFilter_data()
+{
+    QTest::addColumn<QString>("filterPerson"); // empty: the all-row
+    QTest::addColumn<QString>("shown");        // the dialog's person, empty: none
+    QTest::addColumn<bool>("okAfterFilling");
+    QTest::newRow("all-row") << QString() << QString() << false;
+    QTest::newRow("one person") << QStringLiteral("Bielik") << QStringLiteral("Bielik") << true;
+}
+
+void TestFormDochPristupy::addPassagePersonFromFilter()
+{
+    QFETCH(QString, filterPerson);
+    QFETCH(QString, shown);
+    QFETCH(bool, okAfterFilling);
+    QVERIFY(exec("INSERT IGNORE INTO admins (aid, login, name, status) VALUES (5, 'eva', 'Eva', 2)"));
+    QVERIFY(exec("INSERT INTO admins_people (aid, uid) VALUES (5, 1), (5, 2)"));
+    curAdminId = 5;
+    curAdmin.aid = 5;
+    FormDochPristupy form(nullptr, {});
+    form.init();
+    if (!filterPerson.isEmpty())
+        form.form()->comboMeno->setCurrentIndex(form.form()->comboMeno->findText(filterPerson, Qt::MatchContains));
+    QString chosen = QStringLiteral("?");
+    bool okAfter = !okAfterFilling;
+    QTimer driver;
+    driver.setInterval(10);
+    connect(&driver, &QTimer::timeout, &form, [&]() {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->inherits("DialogAttenEditEnt"))
+            return;
+        driver.stop();
+        auto *people = dialog->findChild<QComboBox *>(QStringLiteral("comboPeople"));
+        auto *inter = dialog->findChild<QComboBox *>(QStringLiteral("comboInterrupt"));
+        auto *type = dialog->findChild<QComboBox *>(QStringLiteral("comboType"));
+        auto *time = dialog->findChild<QLineEdit *>(QStringLiteral("editTime"));
+        chosen = people->currentIndex() < 0 ? QString() : people->currentText();
+        inter->setCurrentIndex(inter->findText(QStringLiteral("Lekár")));
+        emit inter->activated(inter->currentIndex());
+        type->setCurrentIndex(1);
+        emit type->activated(1);
+        time->setText(QStringLiteral("06:45"));
+        emit time->textEdited(time->text());
+        okAfter = dialog->findChild<QPushButton *>(QStringLiteral("butOK"))->isEnabled();
+        static_cast<QDialog *>(dialog)->reject();
+    });
+    driver.start();
+    form.form()->butAdd->click();
+    QVERIFY2(shown.isEmpty() ? chosen.isEmpty() : chosen.contains(shown), qPrintable(chosen));
+    QCOMPARE(okAfter, okAfterFilling);
 }
 
 QTEST_MAIN(TestFormDochPristupy)
