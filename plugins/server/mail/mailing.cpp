@@ -43,6 +43,12 @@ void Mailing::startQueue(int ms)
     timer->start(ms);
 }
 
+void Mailing::transportChanged()
+{
+    handedOver.clear();
+    ready = true;
+}
+
 void Mailing::processQueue()
 {
     if (debugLevel > 1)

@@ -19,6 +19,9 @@ public:
     void initDB(const QSqlDatabase &database);
     bool dbConnect();
     void startQueue(int ms);
+    // The transport was rewired: no reply is awaited from the one before, and the mails handed
+    // to it are read again while they are pending.
+    void transportChanged();
 
 signals:
     void toSend(uint mid, QString from, QString to, QString subject, QByteArray body, QByteArray data);

@@ -11,8 +11,8 @@
 #include <QSettings>
 #include <QtDebug>
 
-#ifndef TARVO_MANDRILL_DEFAULT_KEY
-#define TARVO_MANDRILL_DEFAULT_KEY ""
+#ifndef TARVO_MANDRILL_BUILTIN_KEY
+#define TARVO_MANDRILL_BUILTIN_KEY ""
 #endif
 
 MailingPluginClient::MailingPluginClient(QObject *parent)
@@ -24,7 +24,7 @@ MailingPluginClient::MailingPluginClient(QObject *parent)
     apiUrl = QUrl(ini.value(QStringLiteral("apiUrl"), QStringLiteral("https://mandrillapp.com")).toString());
     apiKey = ini.value(QStringLiteral("apiKey")).toString();
     if (apiKey.isEmpty()) {
-        apiKey = QStringLiteral(TARVO_MANDRILL_DEFAULT_KEY);
+        apiKey = QStringLiteral(TARVO_MANDRILL_BUILTIN_KEY);
         builtInKey = !apiKey.isEmpty();
     }
     ssl = QSslConfiguration::defaultConfiguration();
@@ -35,11 +35,15 @@ MailingPluginClient::MailingPluginClient(QObject *parent)
 
 void MailingPluginClient::takeInUse()
 {
-    if (!builtInKey || builtInKeyReported)
+    if (builtInKeyReported || (!builtInKey && !apiKey.isEmpty()))
         return;
     builtInKeyReported = true;
-    qWarning("%s: the built-in API key is in use; set apiKey in the group [%s] of virto.ini", MAIL_CLIENT_NAME,
-             MAIL_PLUGIN_NAME);
+    if (apiKey.isEmpty())
+        qWarning("%s: no API key: mails wait in the queue until apiKey is set in the group [%s] of virto.ini",
+                 MAIL_CLIENT_NAME, MAIL_PLUGIN_NAME);
+    else
+        qWarning("%s: the built-in API key is in use; set apiKey in the group [%s] of virto.ini", MAIL_CLIENT_NAME,
+                 MAIL_PLUGIN_NAME);
 }
 
 QNetworkReply *MailingPluginClient::post(const QString &path, const QByteArray &body)
@@ -59,6 +63,13 @@ bool MailingPluginClient::sendMail(uint mid, QString from, QString to, QString s
     if (debugLevel)
         qDebug("%s::sendMail(mid: %u)", MAIL_CLIENT_NAME, mid);
     currentMid = mid;
+    // Without an account key nothing goes to the API: the mail stays pending.
+    if (apiKey.isEmpty()) {
+        if (debugLevel)
+            qWarning("%s::sendMail(mid: %u) - no API key, not sent", MAIL_CLIENT_NAME, mid);
+        emit sentDone(mid, QStringLiteral("neterror"), QString());
+        return false;
+    }
     QJsonObject message;
     if (!mailData.isEmpty()) {
         QJsonParseError error;
@@ -89,6 +100,8 @@ void MailingPluginClient::checkMail(uint mid, QString id)
 {
     if (debugLevel)
         qDebug("%s::checkMail(mid: %u, id: %s)", MAIL_CLIENT_NAME, mid, qPrintable(id));
+    if (apiKey.isEmpty())
+        return;
     const QJsonObject request{{QStringLiteral("key"), apiKey}, {QStringLiteral("id"), id}};
     QNetworkReply *reply = post(QStringLiteral("/api/1.0/messages/info.json"), QJsonDocument(request).toJson(QJsonDocument::Indented));
     reply->setProperty("mid", mid);

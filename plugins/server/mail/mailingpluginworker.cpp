@@ -267,4 +267,6 @@ void MailingPluginWorker::setMailingType(quint8 type)
         qWarning(W "setMailingType(%i) - mailing type is not implemented!", id, int(type));
     }
     m_mailingType = type;
+    if (mailing)
+        mailing->transportChanged();
 }

@@ -74,11 +74,16 @@ void DailyAttenReport::makeReport(const QStringList &to)
         qCritical("%s - XLS not saved!", kName);
         return;
     }
+    queue(kName, makeMail(file), to);
+}
+
+MailRecord DailyAttenReport::makeMail(const QString &file)
+{
     const QDate today = QDate::currentDate();
-    queue(kName, file, to,
-          QStringLiteral("Denný report dochádzky za %1").arg(today.toString(QStringLiteral("d. M. yyyy"))),
-          QStringLiteral("Denný report dochádzky sa nachádza v prílohe.\n\n\nTento e-mail bol vygenerovaný automaticky "
-                         "dochádzkovým systémom Tarvo (modul Scrivo)."));
+    return mailFor(kName, file,
+                   QStringLiteral("Denný report dochádzky za %1").arg(today.toString(QStringLiteral("d. M. yyyy"))),
+                   QStringLiteral("Denný report dochádzky sa nachádza v prílohe.\n\n\nTento e-mail bol vygenerovaný "
+                                  "automaticky dochádzkovým systémom Tarvo (modul Scrivo)."));
 }
 
 QString DailyAttenReport::writeWorkbook(const QString &folderPath)

@@ -11,6 +11,8 @@ public:
 
     void doWork() override;
     void makeReport(const QStringList &to);
+    // The report's mail for the workbook `file`: subject, body and the file attached.
+    MailRecord makeMail(const QString &file);
     // A workbook of today into `folder`; the file's path, empty when it was not saved.
     QString writeWorkbook(const QString &folder);
 

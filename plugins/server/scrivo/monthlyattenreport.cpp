@@ -40,10 +40,15 @@ void MonthlyAttenReport::makeReport(const QStringList &to)
         qCritical("%s - XLS not saved!", kName);
         return;
     }
+    queue(kName, makeMail(file), to);
+}
+
+MailRecord MonthlyAttenReport::makeMail(const QString &file)
+{
     const QDate today = QDate::currentDate();
-    queue(kName, file, to, tr("Mesačný report dochádzky za %1 / %2").arg(today.month()).arg(today.year()),
-          tr("Mesačný report dochádzky sa nachádza v prílohe.\n\n\nTento e-mail bol vygenerovaný automaticky "
-             "dochádzkovým systémom Tarvo."));
+    return mailFor(kName, file, tr("Mesačný report dochádzky za %1 / %2").arg(today.month()).arg(today.year()),
+                   tr("Mesačný report dochádzky sa nachádza v prílohe.\n\n\nTento e-mail bol vygenerovaný automaticky "
+                      "dochádzkovým systémom Tarvo."));
 }
 
 QString MonthlyAttenReport::writeWorkbook(const QString &folderPath)

@@ -11,5 +11,7 @@ public:
 
     void doWork() override;
     void makeReport(const QStringList &to);
+    // The report's mail for the workbook `file`: subject, body and the file attached.
+    MailRecord makeMail(const QString &file);
     QString writeWorkbook(const QString &folder);
 };

@@ -77,8 +77,7 @@ bool ReportBase::checkDue(const char *name, QStringList *to, QMap<QString, QVari
     return isDue(time, last, QDateTime::currentDateTime());
 }
 
-void ReportBase::queue(const char *name, const QString &file, const QStringList &to, const QString &subject,
-                       const QString &body)
+MailRecord ReportBase::mailFor(const char *name, const QString &file, const QString &subject, const QString &body)
 {
     MailRecord mail;
     mail.mid = 0;
@@ -100,6 +99,11 @@ void ReportBase::queue(const char *name, const QString &file, const QStringList 
                                      {QStringLiteral("content"), QString::fromLatin1(bytes.toBase64())}};
         mail.data = QJsonDocument(QJsonObject{{QStringLiteral("attachments"), QJsonArray{attachment}}}).toJson(QJsonDocument::Indented);
     }
+    return mail;
+}
+
+void ReportBase::queue(const char *name, MailRecord mail, const QStringList &to)
+{
     if (mail.data.isEmpty()) {
         qWarning("%s - invalid email (attachment missing)!", name);
         return;

@@ -29,9 +29,10 @@ public:
 protected:
     // Reads the report's settings; true with the recipients when the report is due now.
     bool checkDue(const char *name, QStringList *to, QMap<QString, QVariant> *values);
-    // Queues one mail per recipient with the workbook attached; records lastGenerated.
-    void queue(const char *name, const QString &file, const QStringList &to, const QString &subject,
-               const QString &body);
+    // The report mail with the workbook attached; `data` stays empty when the file cannot be read.
+    MailRecord mailFor(const char *name, const QString &file, const QString &subject, const QString &body);
+    // Queues the mail once per recipient; records lastGenerated when at least one was queued.
+    void queue(const char *name, MailRecord mail, const QStringList &to);
     bool flag(const QString &key);
     // The sender of the report mails: `globalEmail`, else the built-in address.
     QString sender();

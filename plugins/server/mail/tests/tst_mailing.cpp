@@ -50,6 +50,7 @@ private slots:
     void addressFormCheckedBeforeConnecting_data();
     void addressFormCheckedBeforeConnecting();
     void failedSettingsReadKeepsTransport();
+    void transportSetLaterSendsWaitingMail();
     void apiQueuedThenSent();
     void apiLateReplySendsOnce();
     void apiServerErrorLeavesRowPending();
@@ -136,7 +137,8 @@ void TestMailing::initTestCase()
                {"nolistener", 1, "none", 0, kPassword, {}}, {"api", 0, "none", 0, QString(), {}},
                {"api500", 0, "none", 0, QString(), {}},    {"later", 1, "tls", 1, kPassword, {}},
                {"empty", 1, "tls", 1, kPassword, {}},     {"clearauth", 1, "plain", 0, kPassword, {}},
-               {"badmethod", 1, "tls", 7, kPassword, {}},  {"keeps", 1, "starttls", 0, kPassword, {}}};
+               {"badmethod", 1, "tls", 7, kPassword, {}},  {"keeps", 1, "starttls", 0, kPassword, {}},
+               {"retype", 2, "tls", 1, kPassword, {}}};
     info = create(QStringLiteral("mail_info"), QStringLiteral("info"));
     QVERIFY(info.isOpen());
     QVERIFY(exec(info, "CREATE TABLE `schemas` (sid INT AUTO_INCREMENT PRIMARY KEY, token VARCHAR(64), "
@@ -168,9 +170,10 @@ void TestMailing::initTestCase()
     // A password in clear to another host, an unknown login method; settings read again every 10 s.
     QVERIFY(exec(tenant("clearauth").db, "UPDATE vars SET value = '192.0.2.10' WHERE name = 'smtpHost'"));
     QVERIFY(exec(tenant("keeps").db, "INSERT INTO vars (name, value) VALUES ('mailingReloadSettingsInterval', '10')"));
+    QVERIFY(exec(tenant("retype").db, "INSERT INTO vars (name, value) VALUES ('mailingReloadSettingsInterval', '10')"));
 
     // One mail in every SMTP session tenant; the others queue theirs in their tests.
-    for (const char *token : {"p0", "p1", "s0", "s1", "t0", "t1", "refused", "nolistener", "clearauth", "badmethod", "keeps"})
+    for (const char *token : {"p0", "p1", "s0", "s1", "t0", "t1", "refused", "nolistener", "clearauth", "badmethod", "keeps", "retype"})
         queue(tenant(token).db, QStringLiteral("boss@firma.sk"), QString::fromLatin1(token) + "@example.sk", kSubject,
               attachmentData());
     // The codes tenant: a 450 and a 550 reply, a line break in an address and in a subject.
@@ -402,6 +405,19 @@ void TestMailing::failedSettingsReadKeepsTransport()
     QVERIFY(!received("starttls", "keeps2@example.sk").isEmpty());
     for (const QJsonObject &r : apiRequests("send"))
         QVERIFY(r["message"].toObject()["to"].toArray().at(0).toObject()["email"].toString() != "keeps2@example.sk");
+}
+
+void TestMailing::transportSetLaterSendsWaitingMail()
+{
+    // A mailing type without a transport: the mail handed over gets no reply. Once the type is
+    // corrected, the mail still pending goes out over the new transport.
+    auto &db = tenant("retype").db;
+    QTRY_VERIFY_WITH_TIMEOUT(service.log().contains(QStringLiteral("setMailingType(2) - mailing type is not implemented!")),
+                             30000);
+    QCOMPARE(status(db, 1), QStringLiteral("N 0 open"));
+    QVERIFY(exec(db, "UPDATE vars SET value = '1' WHERE name = 'mailingType'"));
+    QTRY_COMPARE_WITH_TIMEOUT(status(db, 1), QStringLiteral("S 1 done"), 60000);
+    QVERIFY(!received("tls", "retype@example.sk").isEmpty());
 }
 
 void TestMailing::apiQueuedThenSent()

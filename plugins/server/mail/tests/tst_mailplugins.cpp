@@ -1,8 +1,10 @@
 // Both deliverables of the mail source, loaded as the service loads them.
+#include "mailingpluginclient.h"
 #include "serverinterface.h"
 #include "verinfointerface.h"
 
 #include <QPluginLoader>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -13,6 +15,7 @@ class TestMailPlugins : public QObject
 private slots:
     void deliverables_data();
     void deliverables();
+    void apiWithoutKeySendsNothing();
 };
 
 void TestMailPlugins::deliverables_data()
@@ -49,6 +52,24 @@ void TestMailPlugins::deliverables()
     QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("!!! %1: Database manager not initialized !!!")
                                                        .arg(className == "Mandrill" ? "Mandrill" : "MailingPlugin")));
     QVERIFY(!server->start());
+}
+
+void TestMailPlugins::apiWithoutKeySendsNothing()
+{
+    // No apiKey in virto.ini and none built in: the mail is not offered to the API and stays
+    // pending ("neterror" leaves its row as it is).
+    QTemporaryDir data;
+    qputenv("VIRTO_DATA_DIR", data.path().toUtf8());
+    MailingPluginClient client;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no API key: mails wait in the queue")));
+    client.takeInUse();
+    client.takeInUse();
+    QSignalSpy done(&client, &MailingPluginClient::sentDone);
+    QVERIFY(!client.sendMail(7, QStringLiteral("boss@firma.sk"), QStringLiteral("to@example.sk"), QStringLiteral("s"),
+                             QByteArray("body"), QByteArray()));
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(done.at(0).at(0).toUInt(), 7u);
+    QCOMPARE(done.at(0).at(1).toString(), QStringLiteral("neterror"));
 }
 
 QTEST_GUILESS_MAIN(TestMailPlugins)

@@ -306,6 +306,7 @@ class QueueProbe : public ReportBase
 public:
     explicit QueueProbe(const QSqlDatabase &db) : ReportBase(db) { prefix = QStringLiteral("scrivo.Probe."); }
     void doWork() override {}
+    using ReportBase::mailFor;
     using ReportBase::queue;
 };
 } // namespace
@@ -320,7 +321,8 @@ void TestScrivo::emptyWorkbookNotMailed()
     QueueProbe probe(db);
     QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("Probe makeMail - file '%1' is empty!").arg(file)));
     QTest::ignoreMessage(QtWarningMsg, "Probe - invalid email (attachment missing)!");
-    probe.queue("Probe", file, {QStringLiteral("boss@firma.sk")}, QStringLiteral("Report"), QStringLiteral("Body"));
+    probe.queue("Probe", probe.mailFor("Probe", file, QStringLiteral("Report"), QStringLiteral("Body")),
+                {QStringLiteral("boss@firma.sk")});
     QCOMPARE(mails(), before);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM vars WHERE name = 'scrivo.Probe.lastGenerated'"), 0LL);
 }
