@@ -9,6 +9,7 @@
 #include "closuresheets.h"
 #include "closuresqlmodel.h"
 #include "datahelpers.h"
+#include "dbloaders.h"
 #include "currentadmin.h"
 #include "departs.h"
 #include "dialogattsheet.h"
@@ -849,11 +850,17 @@ int FormDochUzavierka::loadPrintDataVouchers()
     };
     const QModelIndexList selected = ui->table->selectionModel() ? ui->table->selectionModel()->selectedRows(0)
                                                                  : QModelIndexList();
-    for (const QModelIndex &index : selected) {
+    // Held as persistent indexes: the events run between the rows may move them.
+    const QList<QPersistentModelIndex> rows(selected.cbegin(), selected.cend());
+    for (const QPersistentModelIndex &index : rows) {
+        if (!index.isValid())
+            continue;
         people.append(person(index.row()));
         // The selected rows are walked: the last one stays the current one.
         currentRow = index.row();
         currentUid = people.last().uid;
+        // A long selection keeps the form responsive; the button stays disabled meanwhile.
+        QCoreApplication::processEvents();
     }
     for (int r = 0; selected.isEmpty() && proxyModel && r < proxyModel->rowCount(); ++r)
         people.append(person(r));
@@ -1042,6 +1049,8 @@ void FormDochUzavierka::printAll()
     m_card->printNote = ui->actionPrintNote->isChecked();
     m_card->advancedOvertime = advancedOvertime;
     m_card->showWta = wta && acardViewWta;
+    // The codes of the interruption column explained, as on the overview's card.
+    m_card->intersLegend = DBHelper::getIntersLegend();
     m_card->hidePseudoInters = hidePseudoInters;
     progressDialog = new QProgressDialog(this);
     progressDialog->setCancelButtonText(tr("zrušiť"));
@@ -1111,6 +1120,7 @@ void FormDochUzavierka::printAll()
     renderPasses = 2;
     QCoreApplication::processEvents();
     m_cardPages = &pages;
+    m_card->setEngine(engine);
     engine.setPageSource(&pages);
     connect(&engine, &RptEngine::passStarted, this, [this](int pass, int passes) {
         renderPass = pass;
