@@ -927,6 +927,14 @@ void FormDochUzavierka::on_butVouchers_clicked()
         UiServices::critical(this, tr("Tlač"), tr("Tlačová zostava nebola nájdená!"));
         return finish();
     }
+    // All data come from the form: the template once more, without a data source of its own.
+    QDomDocument doc = withoutDataSource(QStringLiteral(":/reports/vouchers.xml"), QStringLiteral("Report"));
+    if (doc.documentElement().isNull() || !engine.loadReport(doc)) {
+        UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+        emit showStatusMessage(tr("Vytvorenie tlačovej zostavy zlyhalo!"), 30000);
+        ui->butVouchers->setEnabled(true);
+        return;
+    }
     feedReport(engine, &FormDochUzavierka::rptVouchers_SetValue, count);
     emit showStatusMessage(tr("Vytváram tlačovú zostavu, čakajte prosím..."), 0);
     const Output out = printReport(engine, pdf);

@@ -1,3 +1,4 @@
+#include "keptprints.h"
 #include "presentpeoplemodel.h"
 #include "printpresence.h"
 #include "rptengine.h"
@@ -247,6 +248,7 @@ void TestPresentPeople::printShadesFreeDays()
     PrintPresence print(&m, 6, nullptr);
     print.print(true);
     QVERIFY(QFileInfo(pdf).size() > 0);
+    TestPrints::keep(pdf);
     QStringList free;
     for (int r = 0; r < m.rowCount(); ++r) {
         QVariant v;
