@@ -307,13 +307,21 @@ void RptEngine::exportTo()
     if (name == QLatin1String("actExpToPdf")) {
         const QString file = RptUiService::instance()->getSaveFileName(parentWidget, tr("Save File"), QString(),
                                                                        tr("PDF Files (*.pdf)"));
-        if (!file.isEmpty())
-            printToPdf(file, false);
+        if (!file.isEmpty() && !printToPdf(file, false))
+            RptUiService::instance()->critical(parentWidget, tr("Save File"),
+                                               tr("The file \"%1\" could not be written.").arg(QDir::toNativeSeparators(file)));
     } else if (name == QLatin1String("actExpToHtml")) {
         const QString file = RptUiService::instance()->getSaveFileName(parentWidget, tr("Save File"), QString(),
                                                                        tr("HTML Files (*.html)"));
-        if (!file.isEmpty())
-            printToHtml(file, true);
+        if (file.isEmpty())
+            return;
+        if (!printToHtml(file, false))
+            RptUiService::instance()->critical(parentWidget, tr("Save File"),
+                                               tr("The file \"%1\" could not be written.").arg(QDir::toNativeSeparators(file)));
+        // Where no program opens it, the user is told where it is.
+        else if (!RptUiService::instance()->openUrl(QUrl::fromLocalFile(file)))
+            RptUiService::instance()->information(parentWidget, tr("Save File"),
+                                                  tr("The file has been saved:\n%1").arg(QDir::toNativeSeparators(file)));
     }
 }
 
@@ -329,6 +337,7 @@ void RptEngine::printPreview(QPrinter *printer)
     if (m_pageList.isEmpty() || !printer)
         return;
     m_target = printer;
+    m_bandType = Rpt::NoBand;
     m_labelHeights.clear();
     m_labels.clear();
     clearShared();

@@ -136,6 +136,9 @@ public:
 
     RptScriptEngine *scriptEngine() const { return m_scriptEngine; }
     int currentRecNo() const { return m_recNo; }
+    // The type of the band whose field is being laid out or drawn (a master footer sees the last
+    // record's number, as the last data line does); Rpt::NoBand before the first field.
+    int currentBandType() const { return m_bandType; }
     int currentReportPage() const { return m_reportPage; }
 
     static QString escapeHtml(const QString &text);
@@ -274,6 +277,7 @@ private:
     int m_outputMode = OutputPrinter;
     QString m_html;
     int m_recNo = 0;
+    int m_bandType = 0;
     int m_lineNo = 0;
     int m_reportPage = 0;
     int m_pageHeight = 0, m_pageWidth = 0;

@@ -172,6 +172,7 @@ static bool sideDrawn(const QColor &c)
 void RptEngine::drawField(RptFieldObject *field, int bandTop, bool draw)
 {
     using namespace Rpt;
+    m_bandType = field->parentBand ? field->parentBand->type : NoBand;
     field->setRecNo(m_recNo);
     field->reportPage = m_reportPage;
     if (draw)

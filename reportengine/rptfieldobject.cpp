@@ -230,6 +230,19 @@ static QString htmlAlign(int aligment)
     return QString();
 }
 
+namespace {
+// A colour as CSS: its hex name, or rgba() where it is not opaque (a shading drawn at 32 of 255
+// must not turn into a solid fill); none, as when painted, is transparent (not black).
+QString cssColor(const QColor &c)
+{
+    if (!c.isValid())
+        return QStringLiteral("transparent");
+    if (c.alpha() == 255)
+        return c.name();
+    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF(), 0, 'g', 3);
+}
+} // namespace
+
 QString RptFieldObject::getHTMLStyle()
 {
     const QString align = htmlAlign(aligment);
@@ -237,12 +250,12 @@ QString RptFieldObject::getHTMLStyle()
         rect.setBottom(rect.top() + parentBand->height - 1);
     const int w = getWidth(), h = getHeight();
     if (fieldType == Rpt::Text) {
-        QString s = QStringLiteral("style='color:") + fontColor.name() + QLatin1Char(';');
-        s += QStringLiteral("background:") + backgroundColor.name() + QLatin1Char(';');
-        s += QStringLiteral("border-left: solid thin ") + borderLeft.name() + QLatin1Char(';');
-        s += QStringLiteral("border-right: solid thin ") + borderRight.name() + QLatin1Char(';');
-        s += QStringLiteral("border-top: solid thin ") + borderTop.name() + QLatin1Char(';');
-        s += QStringLiteral("border-bottom: solid thin ") + borderBottom.name() + QLatin1Char(';');
+        QString s = QStringLiteral("style='color:") + cssColor(fontColor) + QLatin1Char(';');
+        s += QStringLiteral("background:") + cssColor(backgroundColor) + QLatin1Char(';');
+        s += QStringLiteral("border-left: solid thin ") + cssColor(borderLeft) + QLatin1Char(';');
+        s += QStringLiteral("border-right: solid thin ") + cssColor(borderRight) + QLatin1Char(';');
+        s += QStringLiteral("border-top: solid thin ") + cssColor(borderTop) + QLatin1Char(';');
+        s += QStringLiteral("border-bottom: solid thin ") + cssColor(borderBottom) + QLatin1Char(';');
         s += QStringLiteral("text-align:") + align + QLatin1Char(';');
         s += QStringLiteral("font-size:%1px;").arg(font.pointSize() + 5);
         s += QStringLiteral("position: absolute; left: %1px;top: %2px;width: %3px;height: %4px;")

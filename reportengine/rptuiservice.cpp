@@ -27,6 +27,11 @@ void RptUiService::critical(QWidget *parent, const QString &title, const QString
     QMessageBox::critical(parent, title, text);
 }
 
+void RptUiService::information(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox::information(parent, title, text);
+}
+
 RptUiService *RptUiService::instance()
 {
     return g_current ? g_current : &g_default;

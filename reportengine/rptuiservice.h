@@ -16,6 +16,7 @@ public:
                                     const QString &filter);
     virtual bool openUrl(const QUrl &url);
     virtual void critical(QWidget *parent, const QString &title, const QString &text);
+    virtual void information(QWidget *parent, const QString &title, const QString &text);
 
     // The service in use; the default one shows real dialogs. Passing nullptr restores it.
     static RptUiService *instance();

@@ -264,6 +264,7 @@ int main(int argc, char **argv)
                          Qt::DirectConnection);
         QObject::connect(&engine, &RptEngine::setDSInfo, &app,
                          [&card](DataSetInfo &info) { info.recordCount = card.dayCount(info.reportPage); }, Qt::DirectConnection);
+        card.setEngine(engine);
         const QString wholePdf = QDir::temp().filePath(QStringLiteral("closure_benchmark_whole.pdf"));
         const bool ok = engine.loadReport(doc) && (engine.setReportName(card.documentTitle()), engine.printToPdf(wholePdf, false));
         const qint64 wholeRender = t.elapsed();

@@ -5,6 +5,7 @@
 #include "attenrepository.h"
 #include "dbloaders.h"
 #include "fakeatten.h"
+#include "rptcommon.h"
 #include "rptxml.h"
 #include "timehelpers.h"
 
@@ -362,6 +363,22 @@ void AttenCard::fillFooter(QDomElement &report) const
     }
 }
 
+QString AttenCard::carriedSaldo(int page) const
+{
+    const QVariantMap s = sumsList.value(page);
+    if (s.contains(QStringLiteral("carriedSaldo")))
+        return s.value(QStringLiteral("carriedSaldo")).toString(); // a month with days to come: the saldo as of today
+    // The saldo of the last day line that has one; a day line leaves a zero saldo empty, so none
+    // at all is a zero.
+    const QList<QVariantMap> days = dayLists.value(page);
+    for (auto d = days.crbegin(); d != days.crend(); ++d) {
+        const QString saldo = d->value(QStringLiteral("saldo")).toString().trimmed();
+        if (!saldo.isEmpty() && saldo != QLatin1String("--:--"))
+            return saldo;
+    }
+    return QStringLiteral("00:00");
+}
+
 QString AttenCard::documentTitle() const
 {
     return tr("Mesačný prehľad dochádzky – %1").arg(month);
@@ -460,20 +477,12 @@ void AttenCard::value(int recNo, const QString &name, QVariant &value, int page)
         value = advancedOvertime ? 1 : 0;
     else if (name == QLatin1String("saldoP") || name == QLatin1String("saldoC"))
         value = s.value(name);
-    else if (name == QLatin1String("carriedSaldo") && s.contains(name))
-        value = s.value(name); // a month with days to come: the saldo as of today
-    else if (name == QLatin1String("carriedSaldo")) {
-        // The saldo of the last day line that has one; a day line leaves a zero saldo empty,
-        // so none at all is a zero.
-        value = QStringLiteral("00:00");
-        const QList<QVariantMap> days = dayLists.value(page);
-        for (auto d = days.crbegin(); d != days.crend(); ++d) {
-            const QString saldo = d->value(QStringLiteral("saldo")).toString().trimmed();
-            if (!saldo.isEmpty() && saldo != QLatin1String("--:--")) {
-                value = saldo;
-                break;
-            }
-        }
+    else if (name == QLatin1String("carriedSaldo"))
+        value = carriedSaldo(page);
+    if (name == QLatin1String("saldo") && m_engine && m_engine->currentBandType() == Rpt::MasterFooter) {
+        // The footer's saldo is the one carried into the next month.
+        value = carriedSaldo(page);
+        return;
     }
     if (page >= dayLists.size() || recNo < 0 || recNo >= dayLists.at(page).size())
         return;

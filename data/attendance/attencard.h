@@ -1,11 +1,13 @@
 #pragma once
 
 #include "attendancesummary.h"
+#include "rptengine.h"
 
 #include <QDomDocument>
 #include <QList>
 #include <QSqlDatabase>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QVariantMap>
 
@@ -57,6 +59,9 @@ public:
     // instead (the other card's rows removed, the footer band's changes put back); false on failure.
     bool readaptPage(QDomElement &page, int pageNo) const;
     void value(int recNo, const QString &name, QVariant &value, int page) const;
+    // The engine that asks for the values: a value asked by its master footer is told from the
+    // same name asked by the last day line (both see the last record).
+    void setEngine(RptEngine &engine) { m_engine = &engine; }
     // The printed document's title: "Mesačný prehľad dochádzky – <month>" in the program's language.
     QString documentTitle() const;
     int dayCount(int page) const { return page >= 0 && page < dayLists.size() ? int(dayLists.at(page).size()) : 0; }
@@ -91,6 +96,8 @@ private:
     void appendCard(const Person &p, AttendanceSqlModel *rows, int first, int n, FakeAtten *fake,
                     const AttendanceSums &sums, bool isRefFund);
     mutable QDomDocument m_template;  // the card template, read once
+    QPointer<RptEngine> m_engine;
+    QString carriedSaldo(int page) const;
     QDomElement templatePage() const;
     void fillFooter(QDomElement &report) const;
 };

@@ -13,6 +13,7 @@ AttenCardPages::AttenCardPages(AttenCard &card, const QList<AttenCard::Person> &
 void AttenCardPages::attach(RptEngine &engine)
 {
     engine.setPageSource(this);
+    m_card.setEngine(engine);
     QObject::connect(&engine, &RptEngine::setValue, &engine,
                      [this](int recNo, const QString &name, QVariant &v, int page) { value(recNo, name, v, page); },
                      Qt::DirectConnection);

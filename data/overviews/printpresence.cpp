@@ -7,12 +7,16 @@
 #include "rptengine.h"
 #include "rptxml.h"
 #include "sheets.h"
+#include "timehelpers.h"
 #include "uiservices.h"
 
 #include <QAbstractItemModel>
 #include <QGuiApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QUrl>
 #include <QtDebug>
 
@@ -64,6 +68,7 @@ void PrintPresence::print(bool toPdf)
     connect(engine.get(), &RptEngine::setValue, this, &PrintPresence::rptPresentPeople_SetValue, Qt::DirectConnection);
     connect(engine.get(), &RptEngine::setDSInfo, this, &PrintPresence::rpt_setDSInfo, Qt::DirectConnection);
     m_recordCount = m_model->rowCount();
+    loadFreeDays();
     engine->loadReport(xml.document);
     QGuiApplication::restoreOverrideCursor();
     if (!toPdf) {
@@ -77,6 +82,20 @@ void PrintPresence::print(bool toPdf)
     // Opened in the desktop's viewer; where none opens it, the user is told where it is.
     if (!UiServices::instance()->openUrl(QUrl::fromLocalFile(fileName)))
         UiServices::fileSaved(m_parentWidget, tr("Tlač"), fileName);
+}
+
+void PrintPresence::loadFreeDays()
+{
+    m_freeToday.clear();
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT uid FROM atten WHERE `date` = ? AND freeDay = 1"));
+    q.addBindValue(tsDayStart(quint32(QDateTime::currentSecsSinceEpoch())));
+    if (!q.exec()) {
+        qWarning().noquote() << "PrintPresence::loadFreeDays() ERROR:" << q.lastError().text();
+        return;
+    }
+    while (q.next())
+        m_freeToday.insert(q.value(0).toUInt());
 }
 
 void PrintPresence::rpt_setDSInfo(DataSetInfo &dsInfo)
@@ -117,6 +136,8 @@ void PrintPresence::rptPresentPeople_SetValue(const int recNo, const QString par
             paramValue = cell(recNo, PresentPeopleModel::ColGroup);
         else if (paramName == QLatin1String("entry"))
             paramValue = cell(recNo, PresentPeopleModel::ColTime);
+        else if (paramName == QLatin1String("freeDay"))
+            paramValue = m_freeToday.contains(m_model->index(recNo, PresentPeopleModel::ColUid).data(Qt::EditRole).toUInt()) ? 1 : 0;
     }
 }
 

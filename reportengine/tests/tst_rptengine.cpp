@@ -17,6 +17,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -26,12 +27,16 @@ class FakeUi : public RptUiService
 public:
     QString answer;
     QList<QUrl> opened;
+    bool openResult = true;
+    QStringList messages;
     QString getSaveFileName(QWidget *, const QString &, const QString &, const QString &) override { return answer; }
     bool openUrl(const QUrl &url) override
     {
         opened << url;
-        return true;
+        return openResult;
     }
+    void critical(QWidget *, const QString &, const QString &text) override { messages << QStringLiteral("critical: ") + text; }
+    void information(QWidget *, const QString &, const QString &text) override { messages << QStringLiteral("information: ") + text; }
 };
 
 class TestRptEngine : public QObject
@@ -464,16 +469,33 @@ void TestRptEngine::previewAndExport()
         toPdf->trigger();
         m_ui.answer.clear();
         toPdf->trigger();
+        // A file that cannot be written says so; an HTML file no program opens says where it is.
+        m_ui.answer = m_dir.filePath("missing/preview.pdf");
+        toPdf->trigger();
+        m_ui.answer = m_dir.filePath("missing/preview.html");
+        toHtml->trigger();
+        m_ui.openResult = false;
+        m_ui.answer = m_dir.filePath("unopened.html");
+        toHtml->trigger();
+        m_ui.openResult = true;
         dialog->reject();
     });
     m_ui.opened.clear();
+    m_ui.messages.clear();
     engine.openPrintPreview(true, false, QString());
     QCOMPARE(destroyed.count(), 1);
     QVERIFY(renders > 0);
     QVERIFY(QFile::exists(html));
     QVERIFY(runTool("pdftotext", {pdf, "-"}).contains(QStringLiteral("Ďakujeme")));
     // Saving HTML opens it; saving PDF does not.
-    QCOMPARE(m_ui.opened, (QList<QUrl>{QUrl::fromLocalFile(html)}));
+    QCOMPARE(m_ui.opened, (QList<QUrl>{QUrl::fromLocalFile(html), QUrl::fromLocalFile(m_dir.filePath("unopened.html"))}));
+    QCOMPARE(m_ui.messages,
+             (QStringList{QStringLiteral("critical: The file \"%1\" could not be written.")
+                              .arg(QDir::toNativeSeparators(m_dir.filePath("missing/preview.pdf"))),
+                          QStringLiteral("critical: The file \"%1\" could not be written.")
+                              .arg(QDir::toNativeSeparators(m_dir.filePath("missing/preview.html"))),
+                          QStringLiteral("information: The file has been saved:\n%1")
+                              .arg(QDir::toNativeSeparators(m_dir.filePath("unopened.html")))}));
     QVERIFY(engine.printToPdf(m_dir.filePath("after-preview.pdf")));
 }
 

@@ -19296,6 +19296,39 @@ Detail žiadanky: %7</source>
     </message>
 </context>
 <context>
+    <name>RptEngine</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>Save as HTML</source>
+        <translation>Als HTML speichern</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML Files (*.html)</source>
+        <translation>HTML-Dateien (*.html)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written.</source>
+        <translation>Die Datei &quot;%1&quot; konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The file has been saved:
+%1</source>
+        <translation>Die Datei wurde gespeichert:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>SecBranchModel</name>
     <message>
         <source>ID</source>

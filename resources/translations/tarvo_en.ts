@@ -19296,6 +19296,39 @@ Detail žiadanky: %7</source>
     </message>
 </context>
 <context>
+    <name>RptEngine</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <source>Save as HTML</source>
+        <translation>Save as HTML</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF Files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML Files (*.html)</source>
+        <translation>HTML Files (*.html)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written.</source>
+        <translation>The file &quot;%1&quot; could not be written.</translation>
+    </message>
+    <message>
+        <source>The file has been saved:
+%1</source>
+        <translation>The file has been saved:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>SecBranchModel</name>
     <message>
         <source>ID</source>

@@ -16532,6 +16532,39 @@ Detail žiadanky: %7</source>
     </message>
 </context>
 <context>
+    <name>RptEngine</name>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Uložiť ako PDF</translation>
+    </message>
+    <message>
+        <source>Save as HTML</source>
+        <translation>Uložiť ako HTML</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Uložiť súbor</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Súbory PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML Files (*.html)</source>
+        <translation>Súbory HTML (*.html)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written.</source>
+        <translation>Súbor &quot;%1&quot; sa nepodarilo zapísať.</translation>
+    </message>
+    <message>
+        <source>The file has been saved:
+%1</source>
+        <translation>Súbor bol uložený:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>SecBranchModel</name>
     <message>
         <source>ID</source>

@@ -1961,6 +1961,7 @@ void FormDochMesPrehlad::on_butPrint_clicked()
         return fail(tr("Prepočet dochádzky s limitom nadčasov sa nepodaril, "
                        "zostava nebola vytvorená!"));
     connect(engine, &RptEngine::setValue, this, &FormDochMesPrehlad::rptAttenCard_SetValue, Qt::DirectConnection);
+    m_card->setEngine(*engine);
     connect(engine, &RptEngine::setDSInfo, this, &FormDochMesPrehlad::rptAttenCard_setDSInfo, Qt::DirectConnection);
     m_card->month = ui->comboMonth->currentText();
     m_card->company = attenCardBranch && filterWidget ? filterWidget->activeBranchText()

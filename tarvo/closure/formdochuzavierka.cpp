@@ -9,6 +9,7 @@
 #include "closuresheets.h"
 #include "closuresqlmodel.h"
 #include "datahelpers.h"
+#include "dbloaders.h"
 #include "currentadmin.h"
 #include "departs.h"
 #include "dialogattsheet.h"
@@ -905,11 +906,17 @@ int FormDochUzavierka::loadPrintDataVouchers()
     };
     const QModelIndexList selected = ui->table->selectionModel() ? ui->table->selectionModel()->selectedRows(0)
                                                                  : QModelIndexList();
-    for (const QModelIndex &index : selected) {
+    // Held as persistent indexes: the events run between the rows may move them.
+    const QList<QPersistentModelIndex> rows(selected.cbegin(), selected.cend());
+    for (const QPersistentModelIndex &index : rows) {
+        if (!index.isValid())
+            continue;
         people.append(person(index.row()));
         // The selected rows are walked: the last one stays the current one.
         currentRow = index.row();
         currentUid = people.last().uid;
+        // A long selection keeps the form responsive; the button stays disabled meanwhile.
+        QCoreApplication::processEvents();
     }
     for (int r = 0; selected.isEmpty() && proxyModel && r < proxyModel->rowCount(); ++r)
         people.append(person(r));
@@ -975,6 +982,14 @@ void FormDochUzavierka::on_butVouchers_clicked()
     if (!engine.loadReport(QStringLiteral(":/reports/vouchers.xml"))) {
         UiServices::critical(this, tr("Tlač"), tr("Tlačová zostava nebola nájdená!"));
         return finish();
+    }
+    // All data come from the form: the template once more, without a data source of its own.
+    QDomDocument doc = withoutDataSource(QStringLiteral(":/reports/vouchers.xml"), QStringLiteral("Report"));
+    if (doc.documentElement().isNull() || !engine.loadReport(doc)) {
+        UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+        emit showStatusMessage(tr("Vytvorenie tlačovej zostavy zlyhalo!"), 30000);
+        ui->butVouchers->setEnabled(true);
+        return;
     }
     feedReport(engine, &FormDochUzavierka::rptVouchers_SetValue, count);
     emit showStatusMessage(tr("Vytváram tlačovú zostavu, čakajte prosím..."), 0);
@@ -1123,6 +1138,8 @@ void FormDochUzavierka::on_butPrintAll_clicked()
     m_card->printNote = ui->actionPrintNote->isChecked();
     m_card->advancedOvertime = advancedOvertime;
     m_card->showWta = wta && acardViewWta;
+    // The codes of the interruption column explained, as on the overview's card.
+    m_card->intersLegend = DBHelper::getIntersLegend();
     m_card->hidePseudoInters = hidePseudoInters;
     progressDialog = new QProgressDialog(this);
     progressDialog->setCancelButtonText(tr("zrušiť"));
@@ -1192,6 +1209,7 @@ void FormDochUzavierka::on_butPrintAll_clicked()
     renderPasses = 2;
     QCoreApplication::processEvents();
     m_cardPages = &pages;
+    m_card->setEngine(engine);
     engine.setPageSource(&pages);
     connect(&engine, &RptEngine::passStarted, this, [this](int pass, int passes) {
         renderPass = pass;

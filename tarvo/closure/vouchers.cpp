@@ -128,6 +128,8 @@ bool Vouchers::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
     layout.ruleRow(e + 5);
     layout.closingLine(e + 6, text(QStringLiteral("strPrinted")));
     layout.finish(text(QStringLiteral("strPager")));
+    // This sheet prints its row and column headings.
+    sheet->setPrintRowCol(true);
     const bool ok = book->save(fileName);
     if (!ok && error)
         *error = book->errorMessage();

@@ -171,6 +171,7 @@ private slots:
                 [&whole](int rec, const QString &name, QVariant &v, int pg) { whole.value(rec, name, v, pg); });
         connect(&wholeEngine, &RptEngine::setDSInfo, &wholeEngine,
                 [&whole](DataSetInfo &d) { d.recordCount = whole.dayCount(d.reportPage); });
+        whole.setEngine(wholeEngine);
         QVERIFY(wholeEngine.loadReport(doc));
         const QString wholePdf = dir.filePath(QStringLiteral("whole.pdf"));
         QVERIFY(wholeEngine.printToPdf(wholePdf));

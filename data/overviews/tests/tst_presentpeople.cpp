@@ -1,9 +1,14 @@
+#include "keptprints.h"
 #include "presentpeoplemodel.h"
+#include "printpresence.h"
+#include "rptengine.h"
 #include "schemadatabase.h"
 #include "testdatabase.h"
 #include "timehelpers.h"
+#include "uiservices.h"
 
 #include <QDateTime>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <QSqlError>
@@ -23,6 +28,7 @@ private Q_SLOTS:
     void proxy_data();
     void proxy();
     void sameRowsAsGroupedStatement();
+    void printShadesFreeDays();
 
 private:
     QStringList uids(PresentPeopleModel &m, QAbstractItemModel *view = nullptr);
@@ -224,6 +230,47 @@ void TestPresentPeople::sameRowsAsGroupedStatement()
         }
     }
     QVERIFY(TestDb::exec(m_db, "DELETE FROM groups_month"));
+}
+
+// The print shades the rows of people whose today is a day off, on paper and in the HTML.
+void TestPresentPeople::printShadesFreeDays()
+{
+    const qint64 today = currentDayStart();
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO atten (uid, `date`, freeDay) VALUES (6, ?, 1), (1, ?, 0), (5, ?, 1)",
+                         {today, today, today - 86400}));
+    PresentPeopleModel m;
+    m.refresh();
+    QCOMPARE(uids(m), (QStringList{"6", "5", "1"}));
+    QTemporaryDir dir;
+    RecordingUiServices ui;
+    const QString pdf = dir.filePath(QStringLiteral("present.pdf"));
+    ui.fileAnswers << pdf;
+    PrintPresence print(&m, 6, nullptr);
+    print.print(true);
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    TestPrints::keep(pdf);
+    QStringList free;
+    for (int r = 0; r < m.rowCount(); ++r) {
+        QVariant v;
+        print.rptPresentPeople_SetValue(r, QStringLiteral("freeDay"), v, 0);
+        free << v.toString();
+    }
+    QCOMPARE(free, (QStringList{"1", "0", "0"}));
+
+    RptEngine engine;
+    QVERIFY(engine.loadReport(QStringLiteral(":/reports/presentpeople.xml")));
+    connect(&engine, &RptEngine::setValue, &print, &PrintPresence::rptPresentPeople_SetValue, Qt::DirectConnection);
+    connect(&engine, &RptEngine::setDSInfo, &print, &PrintPresence::rpt_setDSInfo, Qt::DirectConnection);
+    const QString html = dir.filePath(QStringLiteral("present.html"));
+    QVERIFY(engine.printToHtml(html, false));
+    QFile f(html);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    // A light shade, not a black bar.
+    QCOMPARE(text.count(QStringLiteral("background:rgba(0,0,0,0.125);")), 1);
+    // Neither a black bar over the name: a field without a background has none.
+    QVERIFY(!text.contains(QStringLiteral("background:#000000")));
+    QVERIFY(TestDb::exec(m_db, "DELETE FROM atten"));
 }
 
 QTEST_MAIN(TestPresentPeople)

@@ -75,6 +75,7 @@ def dump_xlsx(path):
         s["print"] = {
             "showGrid": ws.sheet_view.showGridLines is not False,
             "printGrid": bool(ws.print_options.gridLines),
+            "headings": bool(ws.print_options.headings),
             "landscape": ps.orientation == "landscape",
             "paper": int(ps.paperSize) if ps.paperSize else 0,
             "fit": bool(ws.sheet_properties.pageSetUpPr and ws.sheet_properties.pageSetUpPr.fitToPage),
@@ -109,10 +110,12 @@ def xls_records(path):
         if rid == 0x0809:
             cur = None
             if struct.unpack("<H", body[2:4])[0] == 0x0010:
-                cur = {"margins": [0.75, 0.75, 1.0, 1.0, 0.5, 0.5], "formulaFlags": {}}
+                cur = {"margins": [0.75, 0.75, 1.0, 1.0, 0.5, 0.5], "formulaFlags": {}, "headings": False}
                 out.append(cur)
         elif cur is None:
             continue
+        elif rid == 0x002A:
+            cur["headings"] = struct.unpack("<H", body[:2])[0] != 0
         elif 0x0026 <= rid <= 0x0029:
             cur["margins"][rid - 0x0026] = struct.unpack("<d", body[:8])[0]
         elif rid == 0x00A1:
@@ -178,6 +181,7 @@ def dump_xls(path):
             "zoom": ws.scl_mag_factor,
             "margins": records[si]["margins"] if si < len(records) else None,
             "formulaFlags": records[si]["formulaFlags"] if si < len(records) else None,
+            "headings": records[si]["headings"] if si < len(records) else None,
             "defaultRowHeight": ws.default_row_height / 20.0 if ws.default_row_height is not None else None,
         }
         out["sheets"].append(s)

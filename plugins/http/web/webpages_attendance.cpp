@@ -704,6 +704,7 @@ bool WebWorker::printAttenCard()
     connect(&engine, &RptEngine::setValue, &owner,
             [&card](int recNo, const QString &name, QVariant &value, int) { card.value(recNo, name, value, 0); },
             Qt::DirectConnection);
+    card.setEngine(engine);
     connect(&engine, &RptEngine::setDSInfo, &owner, [days](DataSetInfo &info) { info.recordCount = days; },
             Qt::DirectConnection);
     if (!engine.loadReport(doc)) {

@@ -771,6 +771,13 @@ void TestClosureForm::vouchers()
     QVariant untouched(QStringLiteral("x"));
     form->rptVouchers_SetValue(0, "name", untouched, 1);
     QCOMPARE(untouched.toString(), QStringLiteral("x"));
+    // Between selected rows the form lets its events run.
+    selectUids(*form, {1, 3});
+    bool ran = false;
+    QTimer::singleShot(0, form.get(), [&ran] { ran = true; });
+    QCOMPARE(form->loadPrintDataVouchers(), 2);
+    QVERIFY(ran);
+    form->form()->table->clearSelection();
 
     RecordingUiServices ui;
     const QString month = LastMonth.toString(QStringLiteral("MMyyyy"));
@@ -804,6 +811,8 @@ void TestClosureForm::vouchers()
         const QJsonObject book = dumpWorkbook(file);
         const QJsonObject sheet = book.value("sheets").toArray().first().toObject();
         QCOMPARE(sheet.value("name").toString(), QStringLiteral("Export stravných lístkov"));
+        // The sheet prints its row and column headings.
+        QVERIFY(sheet.value("print").toObject().value("headings").toBool());
         const auto cell = [&sheet](int r, int c) {
             return sheet.value("cells").toObject().value(QStringLiteral("%1,%2").arg(r).arg(c)).toObject().value("value").toVariant();
         };
@@ -905,7 +914,7 @@ void TestClosureForm::attendanceCards()
     const QString text = runTool("pdftotext", {"-layout", pdf, "-"});
     for (const char *want : {"Mesačný prehľad dochádzky", "Anna Adamová", "Cyril Cibula",
                              "Šťastná spoločnosť s.r.o.", "Prenášané saldo", "Nadriadený", "08:00",
-                             "16:00", "172:15"})
+                             "16:00", "172:15", "penalizácia" /* the codes' legend, as on the overview's card */})
         QVERIFY2(text.contains(QString::fromUtf8(want)), qPrintable(QString::fromUtf8(want) + " :: " + text.right(2500)));
     if (!qEnvironmentVariableIsEmpty("TARVO_CARD_PNG"))
         runTool("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", pdf, qEnvironmentVariable("TARVO_CARD_PNG")});
