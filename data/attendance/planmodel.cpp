@@ -40,6 +40,11 @@ QString planShiftText(const PlanDayCell &cell, bool compact)
     return QStringLiteral("(%1) %2").arg(number, PlanModel::tr("bez plánu"));
 }
 
+QString PlanDayCell::label(bool compact) const
+{
+    return planShiftText(*this, compact);
+}
+
 void checkPlanCells(QVector<QVector<PlanDayCell>> &cells, uint from, uchar recreation, uchar minHoursPause,
                     bool flexiTime)
 {
@@ -844,7 +849,7 @@ QVariant PlanModel::dayData(const QModelIndex &index, int role) const
         if (!c.code.isEmpty())
             return m_viewMode == DVMode_COMPACT ? c.code : c.interName;
         if (c.hasPlan || (c.date < m_today && c.ok > 0 && c.shift != 0))
-            return planShiftText(c, m_viewMode == DVMode_COMPACT);
+            return c.label(m_viewMode == DVMode_COMPACT);
         return QString();
     case Qt::DecorationRole:
         if (c.sectionColor.isValid())

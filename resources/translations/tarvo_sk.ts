@@ -9821,6 +9821,10 @@ Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
 <context>
     <name>FormDochPlan</name>
     <message>
+        <source>Ďalšie mesiace nie je možné plánovať: dni dochádzky sa dopredu nevytvárajú (Nastavenia → Program → „Vytvoriť dni dopredu pre“: žiadny).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>       Filter</source>
         <translation type="unfinished"></translation>
     </message>

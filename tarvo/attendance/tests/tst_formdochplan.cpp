@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTableView>
@@ -611,6 +612,57 @@ print(json.dumps({"name": s.title, "rows": rows, "fill1": s.cell(2, 1).fill.fgCo
         ui.buttonAnswers << QMessageBox::Yes;
         form->on_butPlanDel_clicked();
         QCOMPARE(ui.messages.last().icon, QMessageBox::Warning);
+    }
+
+    // A branch limits both group lists to its master group's groups; all branches list all.
+    void branchLimitsGroups()
+    {
+        HookedUi ui;
+        QVERIFY(exec(db, "INSERT INTO mastergroups (mgid, name) VALUES (1, 'Závod A'), (2, 'Závod B')"));
+        QVERIFY(exec(db, "UPDATE `groups` SET parent = gid"));
+        QVERIFY(exec(db, "UPDATE branches SET mgid = bid"));
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        auto *branch = form->findChild<QComboBox *>(QStringLiteral("comboBranch"));
+        auto *group = form->findChild<QComboBox *>(QStringLiteral("comboGroup"));
+        auto *plan = form->findChild<QComboBox *>(QStringLiteral("comboGroupPlan"));
+        const auto texts = [](QComboBox *combo) {
+            QStringList list;
+            for (int i = 0; i < combo->count(); ++i)
+                list << combo->itemText(i);
+            return list;
+        };
+        QCOMPARE(group->count(), 3);
+        branch->setCurrentIndex(branch->findText(QStringLiteral("Juh")));
+        QCOMPARE(texts(group), QStringList({QStringLiteral("- všetky -"), QStringLiteral("Sklad")}));
+        QCOMPARE(texts(plan), texts(group));
+        QCOMPARE(form->planGroupId, 2u);
+        branch->setCurrentIndex(0);
+        QCOMPARE(group->count(), 3);
+        form.reset();
+        QVERIFY(exec(db, "UPDATE `groups` SET parent = NULL"));
+        QVERIFY(exec(db, "UPDATE branches SET mgid = NULL"));
+        QVERIFY(exec(db, "DELETE FROM mastergroups"));
+    }
+
+    // Without days created ahead the newest month says why no later one is offered.
+    void daysAheadNote()
+    {
+        HookedUi ui;
+        for (int ahead : {0, 1}) {
+            QVERIFY(GlobalSettings::variableSet(QStringLiteral("attenPlusMonths"), ahead));
+            FormDochPlan form(nullptr, nullptr, settings);
+            form.init();
+            form.refreshData();
+            auto *note = form.findChild<QLabel *>(QStringLiteral("daysAheadNote"));
+            QVERIFY(note);
+            QCOMPARE(note->isVisibleTo(&form), ahead == 0);
+            auto *month = form.findChild<QComboBox *>(QStringLiteral("comboMonth"));
+            if (ahead == 0 && month->count() > 1) {
+                month->setCurrentIndex(1);
+                QVERIFY(!note->isVisibleTo(&form));
+            }
+        }
+        QVERIFY(GlobalSettings::variableSet(QStringLiteral("attenPlusMonths"), 0));
     }
 };
 
