@@ -152,6 +152,8 @@ void FormDochPlan::init()
     ui->vLayoutTable->addWidget(daysAheadNote);
     ui->vLayoutTable->addWidget(tablePlan);
     tablePlan->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The person stays in sight while the days scroll (a narrow window shows only a few).
+    tablePlan->setFrozenColumn(PlanModel::PM_COL_PERSON);
 
     groupsModel = new ComboModelGroups(this);
     groupsModel->setShowAll(true);

@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QSettings>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -584,6 +585,17 @@ print(json.dumps({"name": s.title, "rows": rows, "fill1": s.cell(2, 1).fill.fgCo
         select(form.get(), 2, {18, 19});
         QCoreApplication::processEvents();
         QVERIFY(form->grab().save(QDir(target).filePath(QStringLiteral("screenshot-plan.png"))));
+        // As in the main window beside the wide sidebar on a 1280 x 800 and a 960 x 600 screen.
+        for (const QSize &size : {QSize(1280 - 198, 700), QSize(960 - 198, 500)}) {
+            form->resize(size);
+            QCoreApplication::processEvents();
+            QVERIFY(form->grab().save(
+                QDir(target).filePath(QStringLiteral("screenshot-plan-%1.png").arg(size.width() + 198))));
+        }
+        // Scrolled to the month's end: the person stays in sight beside the days.
+        form->tablePlan->horizontalScrollBar()->setValue(form->tablePlan->horizontalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        QVERIFY(form->grab().save(QDir(target).filePath(QStringLiteral("screenshot-plan-960-scrolled.png"))));
         settings->remove(QStringLiteral("planCheckSettings"));
     }
 
