@@ -148,6 +148,7 @@ void FormDochPlan::init()
     daysAheadNote = new QLabel(this);
     daysAheadNote->setObjectName(QStringLiteral("daysAheadNote"));
     daysAheadNote->setWordWrap(true);
+    daysAheadNote->setContentsMargins(6, 2, 6, 2);
     daysAheadNote->setVisible(false);
     ui->vLayoutTable->addWidget(daysAheadNote);
     ui->vLayoutTable->addWidget(tablePlan);

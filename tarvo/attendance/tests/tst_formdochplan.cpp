@@ -656,6 +656,39 @@ print(json.dumps({"name": s.title, "rows": rows, "fill1": s.cell(2, 1).fill.fgCo
         QVERIFY(exec(db, "DELETE FROM mastergroups"));
     }
 
+    // The person column stays over the grid while the days scroll: the same rows, heights and
+    // selection, and its double click is the grid's.
+    void frozenPersonColumn()
+    {
+        HookedUi ui;
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        form->resize(700, 400);
+        form->show();
+        form->refreshData();
+        QCoreApplication::processEvents();
+        QTableView *frozen = form->tablePlan->frozenView();
+        QVERIFY(frozen);
+        QTRY_VERIFY(frozen->isVisible());
+        QCOMPARE(frozen->selectionModel(), form->tablePlan->selectionModel());
+        for (int c = 0; c < frozen->model()->columnCount(); ++c)
+            QCOMPARE(frozen->isColumnHidden(c), c != PlanModel::PM_COL_PERSON);
+        QCOMPARE(frozen->columnWidth(PlanModel::PM_COL_PERSON), form->tablePlan->columnWidth(PlanModel::PM_COL_PERSON));
+        form->setDaysViewMode(PlanModel::DVMode_COMPACT);
+        form->setDaysViewMode(PlanModel::DVMode_INTERVAL);
+        for (int r = 0; r < frozen->model()->rowCount(); ++r)
+            QCOMPARE(frozen->rowHeight(r), form->tablePlan->rowHeight(r));
+        QScrollBar *bar = form->tablePlan->horizontalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        QCOMPARE(frozen->x(), form->tablePlan->verticalHeader()->width() + form->tablePlan->frameWidth());
+        QSignalSpy clicks(form->tablePlan, &QTableView::doubleClicked);
+        const QModelIndex person = frozen->model()->index(0, PlanModel::PM_COL_PERSON);
+        emit frozen->doubleClicked(person);
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(clicks.first().at(0).value<QModelIndex>(), person);
+    }
+
     // Without days created ahead the newest month says why no later one is offered.
     void daysAheadNote()
     {
