@@ -172,13 +172,17 @@ void SumTableView::setFrozenColumn(int column)
     m_frozen->setSelectionBehavior(selectionBehavior());
     m_frozen->setAlternatingRowColors(alternatingRowColors());
     m_frozen->setGridStyle(gridStyle());
-    m_frozen->setContextMenuPolicy(Qt::NoContextMenu);
+    m_frozen->setContextMenuPolicy(Qt::CustomContextMenu);
     // The footer follows the last row over the viewport: above the cells, below the frozen
     // column, whose band hides the sums of the days scrolled under it.
     viewport()->stackUnder(m_frozen);
     m_footer->stackUnder(m_frozen);
     // The frozen cells act as the grid's own.
     connect(m_frozen, &QTableView::doubleClicked, this, &QTableView::doubleClicked);
+    connect(m_frozen, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        if (contextMenuPolicy() == Qt::CustomContextMenu)
+            emit customContextMenuRequested(viewport()->mapFromGlobal(m_frozen->viewport()->mapToGlobal(pos)));
+    });
     connect(m_frozen->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, m_frozen->verticalScrollBar(), &QScrollBar::setValue);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int index, int, int size) {
