@@ -7,6 +7,7 @@
 #include "timehelpers.h"
 
 #include <QBrush>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFont>
 #include <QLocale>
@@ -37,7 +38,7 @@ QString planShiftText(const PlanDayCell &cell, bool compact)
     if (cell.hasPlan)
         return QStringLiteral("(%1) %2 - %3")
             .arg(number, secsToStringWrapped(cell.fixedEntry), secsToStringWrapped(cell.fixedLeave));
-    return QStringLiteral("(%1) %2").arg(number, PlanModel::tr("bez plánu"));
+    return QStringLiteral("(%1) %2").arg(number, QCoreApplication::translate("QObject", "bez plánu"));
 }
 
 QString PlanDayCell::label(bool compact) const

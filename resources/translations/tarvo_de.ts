@@ -18611,10 +18611,6 @@ Es wurden %1 Einträge exportiert</translation>
 <context>
     <name>PlanModel</name>
     <message>
-        <source>bez plánu</source>
-        <translation>ohne Plan</translation>
-    </message>
-    <message>
         <source>Nedodržaný odpočinok</source>
         <translation>Ruhezeit nicht eingehalten</translation>
     </message>
@@ -18882,6 +18878,10 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>bez plánu</source>
+        <translation>ohne Plan</translation>
+    </message>
     <message>
         <source>neuznané</source>
         <translation>nicht anerkannt</translation>

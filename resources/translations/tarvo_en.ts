@@ -18611,10 +18611,6 @@ Vyexportovaných bolo %1 záznamov</source>
 <context>
     <name>PlanModel</name>
     <message>
-        <source>bez plánu</source>
-        <translation>no plan</translation>
-    </message>
-    <message>
         <source>Nedodržaný odpočinok</source>
         <translation>Rest not kept</translation>
     </message>
@@ -18882,6 +18878,10 @@ Check that the file is not used by another application.</translation>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>bez plánu</source>
+        <translation>no plan</translation>
+    </message>
     <message>
         <source>neuznané</source>
         <translation>not accepted</translation>

@@ -15962,10 +15962,6 @@ Vyexportovaných bolo %1 záznamov</source>
 <context>
     <name>PlanModel</name>
     <message>
-        <source>bez plánu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Nedodržaný odpočinok</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16231,6 +16227,10 @@ Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>bez plánu</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>neuznané</source>
         <translation type="unfinished"></translation>

@@ -997,9 +997,9 @@ bool FormDochPlan::makePlanFromCycle(const CycleRecord &cycle, ushort cycleDay, 
 int FormDochPlan::makeAllDayInter(const ShiftRecord &shift, uint iid, uchar iaDurat, bool iaSaldo, bool isRequestType,
                                   int &skipped, const QList<PlanDayCell> &cells)
 {
-    Q_UNUSED(iaSaldo)
-    const AllDayInterResult result = PlanWriter::makeAllDayInter(cells, shift, planGroup, iid, iaDurat, isRequestType,
-                                                                 curAdmin.isSystemAdmin(), fundsRepo, monthKey);
+    const AllDayInterResult result =
+        PlanWriter::makeAllDayInter(cells, shift, planGroup, iid, iaDurat, isRequestType, curAdmin.isSystemAdmin(),
+                                    fundsRepo, monthKey, QSqlDatabase(), false, iaSaldo);
     skipped = result.skipped;
     const auto box = [this](const QString &text) {
         QApplication::restoreOverrideCursor();
