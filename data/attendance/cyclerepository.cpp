@@ -1,5 +1,6 @@
 #include "cyclerepository.h"
 
+#include "processglobals.h"
 #include "texthelpers.h"
 
 #include <QSqlDatabase>
@@ -82,6 +83,11 @@ bool CycleRepository::saveCycle(CycleRecord &cycle)
         return false;
     };
     auto text = [](const QString &s) { return s.isNull() ? QString(QLatin1String("")) : s; };
+    // The executed statement, at debug level 2 and more.
+    auto logSql = [](const char *what, const QSqlQuery &q) {
+        if (Tarvo::debugLevel() >= 2)
+            qDebug("CycleRepository::saveCycle() - [%s] SQL: %s", what, qPrintable(q.lastQuery()));
+    };
 
     QSqlQuery q(db);
     if (cycle.cid) {
@@ -95,7 +101,9 @@ bool CycleRepository::saveCycle(CycleRecord &cycle)
             return fail("UPDATE cycles", q);
         q.prepare(QStringLiteral("DELETE FROM cycle_items WHERE cid = ?"));
         q.addBindValue(cycle.cid);
-        if (!q.exec())
+        const bool deleted = q.exec();
+        logSql("DELETE FROM cycle_items", q);
+        if (!deleted)
             return fail("DELETE FROM cycle_items", q);
     } else {
         q.prepare(QStringLiteral("INSERT INTO cycles (name, shortcut, note, gid) VALUES (?, ?, ?, ?)"));
@@ -103,8 +111,10 @@ bool CycleRepository::saveCycle(CycleRecord &cycle)
         q.addBindValue(text(cycle.shortcut));
         q.addBindValue(text(cycle.note));
         q.addBindValue(cycle.gid);
-        if (!q.exec())
+        if (!q.exec()) {
+            logSql("INSERT INTO cycles", q);
             return fail("INSERT INTO cycles", q);
+        }
         cycle.cid = q.lastInsertId().toUInt();
     }
 
@@ -127,6 +137,7 @@ bool CycleRepository::saveCycle(CycleRecord &cycle)
                 q.addBindValue(v);
             if (!q.exec())
                 return fail("INSERT INTO shifts", q);
+            logSql("INSERT INTO shifts", q);
             sid = q.lastInsertId().toUInt();
         } else if (it.sid) {
             sid = it.sid;
@@ -143,7 +154,9 @@ bool CycleRepository::saveCycle(CycleRecord &cycle)
                       .arg(marks.join(QLatin1Char(','))));
         for (const QVariant &v : std::as_const(rows))
             q.addBindValue(v);
-        if (!q.exec())
+        const bool inserted = q.exec();
+        logSql("INSERT INTO cycle_items", q);
+        if (!inserted)
             return fail("INSERT INTO cycle_items", q);
     }
     if (!db.commit()) {

@@ -7,6 +7,7 @@
 #include "timehelpers.h"
 
 #include <QBrush>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFont>
 #include <QLocale>
@@ -37,7 +38,12 @@ QString planShiftText(const PlanDayCell &cell, bool compact)
     if (cell.hasPlan)
         return QStringLiteral("(%1) %2 - %3")
             .arg(number, secsToStringWrapped(cell.fixedEntry), secsToStringWrapped(cell.fixedLeave));
-    return QStringLiteral("(%1) %2").arg(number, PlanModel::tr("bez plánu"));
+    return QStringLiteral("(%1) %2").arg(number, QCoreApplication::translate("QObject", "bez plánu"));
+}
+
+QString PlanDayCell::label(bool compact) const
+{
+    return planShiftText(*this, compact);
 }
 
 void checkPlanCells(QVector<QVector<PlanDayCell>> &cells, uint from, uchar recreation, uchar minHoursPause,
@@ -844,7 +850,7 @@ QVariant PlanModel::dayData(const QModelIndex &index, int role) const
         if (!c.code.isEmpty())
             return m_viewMode == DVMode_COMPACT ? c.code : c.interName;
         if (c.hasPlan || (c.date < m_today && c.ok > 0 && c.shift != 0))
-            return planShiftText(c, m_viewMode == DVMode_COMPACT);
+            return c.label(m_viewMode == DVMode_COMPACT);
         return QString();
     case Qt::DecorationRole:
         if (c.sectionColor.isValid())

@@ -41,6 +41,10 @@ struct PlanDayCell
     QString offRegisterText;
     bool request = false;
     bool onlyRequest = false; // set by the plan window's selection only
+
+    // The text the grid shows for the day: "UD", "-" or the shift number; with the fixed times
+    // or "bez plánu" unless compact.
+    QString label(bool compact) const;
 };
 
 // "UD", "-" or the shift number; with the fixed times or "bez plánu" unless compact.

@@ -269,10 +269,10 @@ bool PlanWriter::makePlanFromCycle(const CycleRecord &cycle, ushort cycleDay, ui
 AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, const ShiftRecord &shift,
                                               const GroupRecord &group, uint iid, uchar iaDurat, bool isRequestType,
                                               bool systemAdmin, IFundsRepository *funds, uint month,
-                                              const QSqlDatabase &connection, bool shiftOfEachDay)
+                                              const QSqlDatabase &connection, bool shiftOfEachDay, bool iaSaldo)
 {
-    qDebug("FormDochPlan::makeAllDayInter(%s, iid: %u, iaDurat: %i)",
-           qPrintable(QStringLiteral("%1_%2").arg(shift.shift).arg(shift.dow)), iid, int(iaDurat));
+    qDebug("FormDochPlan::makeAllDayInter(%s, iid: %u, iaDurat: %i, iaSaldo: %i)",
+           qPrintable(QStringLiteral("%1_%2").arg(shift.shift).arg(shift.dow)), iid, int(iaDurat), int(iaSaldo));
     AllDayInterResult result;
     QSqlDatabase db = connectionOf(connection);
     if (!db.transaction()) {

@@ -54,7 +54,8 @@ public:
     static AllDayInterResult makeAllDayInter(const QList<PlanDayCell> &cells, const ShiftRecord &shift,
                                              const GroupRecord &group, uint iid, uchar iaDurat, bool isRequestType,
                                              bool systemAdmin, IFundsRepository *funds, uint month,
-                                             const QSqlDatabase &db = QSqlDatabase(), bool shiftOfEachDay = false);
+                                             const QSqlDatabase &db = QSqlDatabase(), bool shiftOfEachDay = false,
+                                             bool iaSaldo = false);
 
     // The plan of `day` for a whole-day interruption: the stored row (`stored` true), else the
     // times of `shift` with a leave before its entry moved into the next day. False when the

@@ -38,3 +38,10 @@ uint ComboModelBranches::bidAt(int row) const
         return 0;
     return record(row).value(QStringLiteral("bid")).toUInt();
 }
+
+uint ComboModelBranches::mgidAt(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return 0;
+    return record(row).value(QStringLiteral("mgid")).toUInt();
+}

@@ -16,6 +16,7 @@ public:
     void refresh();
     int rowOfBid(uint bid) const;
     uint bidAt(int row) const;
+    uint mgidAt(int row) const;
 
     bool showEmpty = true;
 

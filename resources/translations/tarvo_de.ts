@@ -11826,6 +11826,10 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
 <context>
     <name>FormDochPlan</name>
     <message>
+        <source>Ďalšie mesiace nie je možné plánovať: dni dochádzky sa dopredu nevytvárajú (Nastavenia → Program → „Vytvoriť dni dopredu pre“: žiadny).</source>
+        <translation>Spätere Monate können nicht geplant werden: Anwesenheitstage werden nicht im Voraus angelegt (Einstellungen → Programm → „Tage im Voraus anlegen für“: keinen).</translation>
+    </message>
+    <message>
         <source>Plánovanie doch.</source>
         <translation>Anwesenheitsplanung</translation>
     </message>
@@ -18695,10 +18699,6 @@ Es wurden %1 Einträge exportiert</translation>
 <context>
     <name>PlanModel</name>
     <message>
-        <source>bez plánu</source>
-        <translation>ohne Plan</translation>
-    </message>
-    <message>
         <source>Nedodržaný odpočinok</source>
         <translation>Ruhezeit nicht eingehalten</translation>
     </message>
@@ -18966,6 +18966,10 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>bez plánu</source>
+        <translation>ohne Plan</translation>
+    </message>
     <message>
         <source>neuznané</source>
         <translation>nicht anerkannt</translation>

@@ -11826,6 +11826,10 @@ Check that the file is not used by another application.</translation>
 <context>
     <name>FormDochPlan</name>
     <message>
+        <source>Ďalšie mesiace nie je možné plánovať: dni dochádzky sa dopredu nevytvárajú (Nastavenia → Program → „Vytvoriť dni dopredu pre“: žiadny).</source>
+        <translation>Later months cannot be planned: attendance days are not created ahead (Settings → Program → “Create days ahead for”: none).</translation>
+    </message>
+    <message>
         <source>Plánovanie doch.</source>
         <translation>Attendance planning</translation>
     </message>
@@ -18695,10 +18699,6 @@ Vyexportovaných bolo %1 záznamov</source>
 <context>
     <name>PlanModel</name>
     <message>
-        <source>bez plánu</source>
-        <translation>no plan</translation>
-    </message>
-    <message>
         <source>Nedodržaný odpočinok</source>
         <translation>Rest not kept</translation>
     </message>
@@ -18966,6 +18966,10 @@ Check that the file is not used by another application.</translation>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>bez plánu</source>
+        <translation>no plan</translation>
+    </message>
     <message>
         <source>neuznané</source>
         <translation>not accepted</translation>

@@ -9821,6 +9821,10 @@ Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
 <context>
     <name>FormDochPlan</name>
     <message>
+        <source>Ďalšie mesiace nie je možné plánovať: dni dochádzky sa dopredu nevytvárajú (Nastavenia → Program → „Vytvoriť dni dopredu pre“: žiadny).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>       Filter</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15966,10 +15970,6 @@ Vyexportovaných bolo %1 záznamov</source>
 <context>
     <name>PlanModel</name>
     <message>
-        <source>bez plánu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Nedodržaný odpočinok</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16235,6 +16235,10 @@ Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>bez plánu</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>neuznané</source>
         <translation type="unfinished"></translation>

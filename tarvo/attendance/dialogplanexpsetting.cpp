@@ -27,7 +27,6 @@ DialogPlanExpSetting::DialogPlanExpSetting(QSettings *settings, const QDate &mon
     : QDialog(parent), ui(new Ui::DialogPlanExpSetting), m_settings(settings), m_month(month)
 {
     ui->setupUi(this);
-    connect(ui->butCancel, &QPushButton::clicked, this, &QDialog::reject);
     m_settings->beginGroup(QStringLiteral("planxls"));
     m_path = m_settings->value(QStringLiteral("planxlsFileNamePath"), QString()).toString();
     ui->editPath->setText(m_path);

@@ -19,7 +19,8 @@ public:
     DialogSettingsPlanCheck(QSettings *settings, QWidget *parent = nullptr);
     ~DialogSettingsPlanCheck() override;
     // The saved values under their full keys; empty until saved.
-    QHash<QString, QVariant> values() const { return m_values; }
+    QHash<QString, QVariant> settings() const { return m_values; }
+    QHash<QString, QVariant> values() const { return settings(); }
 
 private slots:
     void on_butSave_clicked();

@@ -32,6 +32,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QListView>
 #include <QResizeEvent>
 #include <QMenu>
@@ -102,13 +103,16 @@ FormDochPlan::~FormDochPlan()
 
 void FormDochPlan::init()
 {
-    if (initDone)
+    if (initDone || initStarted)
         return;
+    initStarted = true;
+    QCoreApplication::processEvents();
     const QMap<QString, QVariant> vars = GlobalSettings::variableGetMultiple(
         QStringList{QStringLiteral("attenPlusMonths"), QStringLiteral("groupsPlanEnabled")});
     groupsPlanEnabled = vars.value(QStringLiteral("groupsPlanEnabled")).toBool();
 
-    TarvoHelper::fillMonthCombo(ui->comboMonth, qint8(vars.value(QStringLiteral("attenPlusMonths")).toInt()));
+    monthsAhead = vars.value(QStringLiteral("attenPlusMonths")).toInt();
+    TarvoHelper::fillMonthCombo(ui->comboMonth, qint8(monthsAhead));
     const int monthRow = filter.value(QStringLiteral("month"), -1).toInt();
     ui->comboMonth->setCurrentIndex(monthRow >= 0 && monthRow < ui->comboMonth->count() ? monthRow : 0);
 
@@ -141,8 +145,16 @@ void FormDochPlan::init()
     tablePlan->setObjectName(QStringLiteral("tablePlan"));
     tablePlan->setModel(proxyModel);
     tablePlan->setFooterModel(sumsModel);
+    daysAheadNote = new QLabel(this);
+    daysAheadNote->setObjectName(QStringLiteral("daysAheadNote"));
+    daysAheadNote->setWordWrap(true);
+    daysAheadNote->setContentsMargins(6, 2, 6, 2);
+    daysAheadNote->setVisible(false);
+    ui->vLayoutTable->addWidget(daysAheadNote);
     ui->vLayoutTable->addWidget(tablePlan);
     tablePlan->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The person stays in sight while the days scroll (a narrow window shows only a few).
+    tablePlan->setFrozenColumn(PlanModel::PM_COL_PERSON);
 
     groupsModel = new ComboModelGroups(this);
     groupsModel->setShowAll(true);
@@ -221,6 +233,17 @@ void FormDochPlan::init()
     QTimer::singleShot(10, this, &FormDochPlan::refreshData);
 }
 
+void FormDochPlan::updateDaysAheadNote()
+{
+    if (!daysAheadNote)
+        return;
+    // Only months with attendance days are offered: without days created ahead the list ends
+    // at the current month.
+    daysAheadNote->setText(tr("Ďalšie mesiace nie je možné plánovať: dni dochádzky sa dopredu nevytvárajú "
+                              "(Nastavenia → Program → „Vytvoriť dni dopredu pre“: žiadny)."));
+    daysAheadNote->setVisible(monthsAhead <= 0 && ui->comboMonth->currentIndex() == 0);
+}
+
 void FormDochPlan::rebuildDepartRows()
 {
     departRows.clear();
@@ -260,6 +283,7 @@ void FormDochPlan::refreshData()
         columnsSized = true;
     }
     applyDayColumnWidths();
+    updateDaysAheadNote();
     checkEditButtons();
     emit dataRefreshed();
     tablePlan->updateFooterGeometry();
@@ -472,6 +496,8 @@ void FormDochPlan::branchChanged(int index)
     if (bid != branchFilter) {
         branchFilter = bid;
         planModel->setBranchId(bid);
+        // The groups of the branch's master group only (all groups for every branch).
+        groupsModel->setMasterGroup(ui->comboBranch->currentIndex() > 0 ? branchesModel->mgidAt(index) : 0, false);
         refreshGroups();
         onFilterChanged();
         sectionsPlanModel->setBranchId(bid);
@@ -812,9 +838,7 @@ void FormDochPlan::shiftsMenuClicked()
         tr("Naplánovať zmenu"),
         tr("Na označených dňoch (%1) bude nastavený plán podľa zmeny %2, naozaj si to prajete ?").replace(
             QStringLiteral("%2"), QString::number(shiftNo)),
-        gidFilter, 0, [this, shift](const QList<PlanDayCell> &cells) {
-            return PlanWriter::makePlanFromShift(cells, shift, planGroup);
-        },
+        gidFilter, 0, [this, shift](const QList<PlanDayCell> &cells) { return makePlanFromShift(shift, cells); },
         [this, shiftNo](int count, int selected) {
             if (count <= 0)
                 UiServices::critical(this, tr("Naplánovať zmenu"), tr("Naplánovanie zmeny zlyhalo!"));
@@ -831,7 +855,7 @@ void FormDochPlan::on_butPlanFree_clicked()
 {
     runPlanOperation(
         tr("Nastaviť voľný deň"), tr("Označené dni (%1) budú nastavené na voľné, naozaj si to prajete ?"), 0, 0,
-        [this](const QList<PlanDayCell> &cells) { return PlanWriter::makePlanFromShift(cells, ShiftRecord(), planGroup); },
+        [this](const QList<PlanDayCell> &cells) { return makePlanFromShift(ShiftRecord(), cells); },
         [this](int count, int selected) {
             if (count <= 0)
                 UiServices::critical(this, tr("Nastaviť voľný deň"), tr("Nastavenie voľných dní zlyhalo!"));
@@ -858,7 +882,7 @@ void FormDochPlan::on_butPlanCustom_clicked()
         int count = 0;
         {
             WaitCursor cursor;
-            count = PlanWriter::makePlanFromShift(cells, dialog->shift(), planGroup);
+            count = makePlanFromShift(dialog->shift(), cells);
             if (count > 0) {
                 refreshData();
                 emit forceCalculateAttendance();
@@ -915,39 +939,19 @@ void FormDochPlan::on_butPlanInter_clicked()
         autoRefreshEnabled = true;
         return;
     }
-    const AllDayInterResult result =
-        PlanWriter::makeAllDayInter(cells, shift, planGroup, iid, uchar(q.value(0).toUInt()), requestType,
-                                    curAdmin.isSystemAdmin(), fundsRepo, monthKey);
-    if (result.fundCheckFailed) {
-        cursor.restore();
-        UiServices::critical(this, tr("Celodenné prerušenie"),
-                             tr("Overenie záporného stavu fondu zlyhalo - prerušenie nebolo vytvorené!"));
-    } else if (!result.negative.isEmpty()) {
-        QStringList labels;
-        for (uint uid : result.negative) {
-            if (labels.size() == 10) {
-                labels << QStringLiteral("...");
-                break;
-            }
-            labels << planModel->personLabel(uid);
-        }
-        cursor.restore();
-        UiServices::critical(this, tr("Celodenné prerušenie"),
-                             tr("Celodenné prerušenie nemôže byť vytvorené - stav fondu nemôže byť záporný u "
-                                "zamestnancov (%1): %2!")
-                                 .arg(result.negative.size())
-                                 .arg(labels.join(QStringLiteral(", "))));
-    }
-    if (result.written > 0) {
+    int skipped = 0;
+    const int written = makeAllDayInter(shift, iid, uchar(q.value(0).toUInt()), q.value(1).toBool(), requestType,
+                                        skipped, cells);
+    if (written > 0) {
         refreshData();
         emit forceCalculateAttendance();
         cursor.restore();
         autoRefreshEnabled = true;
-        if (result.skipped)
+        if (skipped)
             UiServices::warning(this, title,
                                 tr("Celodenné prerušenie bolo nastavené len u zamestnancov, ktorí nemajú povinné "
                                    "žiadanky. Počet preskočených zamestnancov: %1")
-                                    .arg(result.skipped));
+                                    .arg(skipped));
         else
             UiServices::information(this, title, tr("Celodenné prerušenie bolo nastavené"));
         return;
@@ -955,9 +959,69 @@ void FormDochPlan::on_butPlanInter_clicked()
     autoRefreshEnabled = true;
     cursor.restore();
     UiServices::warning(this, title,
-                        result.skipped ? tr("Celodenné prerušenie nebolo nastavené (označení zamestnanci majú povinné "
+                        skipped ? tr("Celodenné prerušenie nebolo nastavené (označení zamestnanci majú povinné "
                                             "žiadanky). ")
                                        : tr("Celodenné prerušenie nebolo nastavené!"));
+}
+
+int FormDochPlan::makePlanFromShift(const ShiftRecord &shift, const QList<PlanDayCell> &cells)
+{
+    return PlanWriter::makePlanFromShift(cells, shift, planGroup);
+}
+
+int FormDochPlan::deletePlans(const QList<PlanDayCell> &cells)
+{
+    return PlanWriter::deletePlans(cells);
+}
+
+int FormDochPlan::makeSectionPlan(uint secid)
+{
+    QList<PlanDayCell> cells;
+    QList<QStringList> sections;
+    for (const QModelIndex &vi : tablePlan->selectionModel()->selectedIndexes()) {
+        const QModelIndex index = proxyModel->mapToSource(vi);
+        cells << planModel->dayCell(index);
+        sections << planModel->index(index.row(), PlanModel::PM_COL_SEC_IDS)
+                        .data(Qt::EditRole)
+                        .toString()
+                        .split(QLatin1Char(','));
+    }
+    return PlanWriter::makeSectionPlan(cells, sections, secid);
+}
+
+bool FormDochPlan::makePlanFromCycle(const CycleRecord &cycle, ushort cycleDay, uint uid, uint beginTs, uint endTs)
+{
+    return PlanWriter::makePlanFromCycle(cycle, cycleDay, uid, beginTs, endTs, planGroup);
+}
+
+int FormDochPlan::makeAllDayInter(const ShiftRecord &shift, uint iid, uchar iaDurat, bool iaSaldo, bool isRequestType,
+                                  int &skipped, const QList<PlanDayCell> &cells)
+{
+    const AllDayInterResult result =
+        PlanWriter::makeAllDayInter(cells, shift, planGroup, iid, iaDurat, isRequestType, curAdmin.isSystemAdmin(),
+                                    fundsRepo, monthKey, QSqlDatabase(), false, iaSaldo);
+    skipped = result.skipped;
+    const auto box = [this](const QString &text) {
+        QApplication::restoreOverrideCursor();
+        UiServices::critical(this, tr("Celodenné prerušenie"), text);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    };
+    if (result.fundCheckFailed) {
+        box(tr("Overenie záporného stavu fondu zlyhalo - prerušenie nebolo vytvorené!"));
+    } else if (!result.negative.isEmpty()) {
+        QStringList labels;
+        for (uint uid : result.negative) {
+            labels << planModel->personLabel(uid);
+            if (labels.size() == 10) {
+                labels << QStringLiteral("...");
+                break;
+            }
+        }
+        box(tr("Celodenné prerušenie nemôže byť vytvorené - stav fondu nemôže byť záporný u zamestnancov (%1): %2!")
+                .arg(result.negative.size())
+                .arg(labels.join(QStringLiteral(", "))));
+    }
+    return result.written;
 }
 
 void FormDochPlan::on_butPlanCycle_clicked()
@@ -998,7 +1062,7 @@ void FormDochPlan::on_butPlanCycle_clicked()
     WaitCursor busy;
     int done = 0;
     for (auto it = people.cbegin(); it != people.cend(); ++it)
-        if (PlanWriter::makePlanFromCycle(cycle, cycleDay, it.key(), it.value(), endTs, planGroup))
+        if (makePlanFromCycle(cycle, cycleDay, it.key(), it.value(), endTs))
             ++done;
     if (done) {
         autoRefreshEnabled = true;
@@ -1076,7 +1140,7 @@ void FormDochPlan::on_butPlanDel_clicked()
 {
     runPlanOperation(
         tr("Zmazať plán"), tr("V označených dňoch (%1) bude zmazaný plán, naozaj si to prajete ?"), 0, 1,
-        [](const QList<PlanDayCell> &cells) { return PlanWriter::deletePlans(cells); },
+        [this](const QList<PlanDayCell> &cells) { return deletePlans(cells); },
         [this](int count, int) {
             if (count > 0)
                 UiServices::information(this, tr("Zmazať plán"), tr("Plány boli zmazané"));
@@ -1102,17 +1166,7 @@ void FormDochPlan::sectionsMenuClicked()
         qWarning("FormDochPlan::sectionsMenuClicked() - NO Section ID!");
         return;
     }
-    QList<PlanDayCell> cells;
-    QList<QStringList> sections;
-    for (const QModelIndex &vi : tablePlan->selectionModel()->selectedIndexes()) {
-        const QModelIndex index = proxyModel->mapToSource(vi);
-        cells << planModel->dayCell(index);
-        sections << planModel->index(index.row(), PlanModel::PM_COL_SEC_IDS)
-                        .data(Qt::EditRole)
-                        .toString()
-                        .split(QLatin1Char(','));
-    }
-    if (PlanWriter::makeSectionPlan(cells, sections, secid) > 0)
+    if (makeSectionPlan(secid) > 0)
         refreshData();
     else
         UiServices::warning(this, tr("Nastaviť sekciu"), tr("Sekcia nebola nastavená!"));
@@ -1194,9 +1248,16 @@ void FormDochPlan::on_butSettingView_clicked()
 
 void FormDochPlan::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        updateDaysAheadNote();
+    }
     QWidget::changeEvent(event);
+}
+
+void FormDochPlan::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
 }
 
 void FormDochPlan::closeEvent(QCloseEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cyclerepository.h"
 #include "planmodel.h"
 #include "records.h"
 #include "screenhost.h"
@@ -19,6 +20,7 @@ class DepartsModel;
 class PlanProxyModel;
 class PlanSumsModel;
 class QActionGroup;
+class QLabel;
 class QMenu;
 class QSettings;
 class QStandardItemModel;
@@ -109,6 +111,7 @@ public slots:
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     bool selectionStillPresent();
@@ -123,6 +126,16 @@ private:
     void enablePopupActions(bool selected);
     void refreshGroups();
     void rebuildDepartRows();
+    // Says why no later month is offered while attendance days are not created ahead.
+    void updateDaysAheadNote();
+    // The writers of the plan operations, over the cells taken from the selection.
+    int makePlanFromShift(const ShiftRecord &shift, const QList<PlanDayCell> &cells);
+    int deletePlans(const QList<PlanDayCell> &cells);
+    int makeSectionPlan(uint secid);
+    bool makePlanFromCycle(const CycleRecord &cycle, ushort cycleDay, uint uid, uint beginTs, uint endTs);
+    // Shows the fund boxes itself; `skipped` gets the people of request-only branches left out.
+    int makeAllDayInter(const ShiftRecord &shift, uint iid, uchar iaDurat, bool iaSaldo, bool isRequestType,
+                        int &skipped, const QList<PlanDayCell> &cells);
     // The frame of the confirmed plan writers: takes the cells before asking.
     void runPlanOperation(const QString &title, const QString &question, uint gidFilter, uchar maxRegState,
                           const std::function<int(const QList<PlanDayCell> &)> &writer,
@@ -131,6 +144,9 @@ private:
     Ui::FormDochPlan *ui;
     QVariantMap filter;
     bool restoring = false;
+    bool initStarted = false;
+    int monthsAhead = 0;
+    QLabel *daysAheadNote = nullptr;
     bool columnsSized = false;
     bool lctCheckRunning = false;
     ComboModelGroups *groupsModel = nullptr;

@@ -152,6 +152,97 @@ void SumTableView::setFooterModel(QAbstractItemModel *model)
     m_footer->setModel(model);
 }
 
+void SumTableView::setFrozenColumn(int column)
+{
+    if (m_frozen || !model())
+        return;
+    m_frozenColumn = column;
+    m_frozen = new QTableView(this);
+    m_frozen->setObjectName(QStringLiteral("frozenColumn"));
+    m_frozen->setModel(model());
+    m_frozen->setSelectionModel(selectionModel());
+    m_frozen->setFocusPolicy(Qt::NoFocus);
+    m_frozen->setFrameShape(QFrame::NoFrame);
+    m_frozen->verticalHeader()->hide();
+    m_frozen->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_frozen->setVerticalScrollMode(verticalScrollMode());
+    m_frozen->setSelectionMode(selectionMode());
+    m_frozen->setSelectionBehavior(selectionBehavior());
+    m_frozen->setAlternatingRowColors(alternatingRowColors());
+    m_frozen->setGridStyle(gridStyle());
+    m_frozen->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The footer follows the last row over the viewport: above the cells, below the frozen
+    // column, whose band hides the sums of the days scrolled under it.
+    viewport()->stackUnder(m_frozen);
+    m_footer->stackUnder(m_frozen);
+    // The frozen cells act as the grid's own.
+    connect(m_frozen, &QTableView::doubleClicked, this, &QTableView::doubleClicked);
+    connect(m_frozen, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        if (contextMenuPolicy() == Qt::CustomContextMenu)
+            emit customContextMenuRequested(viewport()->mapFromGlobal(m_frozen->viewport()->mapToGlobal(pos)));
+    });
+    connect(m_frozen->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, m_frozen->verticalScrollBar(), &QScrollBar::setValue);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int index, int, int size) {
+        if (index == m_frozenColumn) {
+            m_frozen->setColumnWidth(index, size);
+            updateFrozenGeometry();
+        }
+    });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this,
+            [this](int index, int, int size) { m_frozen->setRowHeight(index, size); });
+    connect(model(), &QAbstractItemModel::modelReset, this, &SumTableView::updateFrozenColumns);
+    connect(model(), &QAbstractItemModel::layoutChanged, this, &SumTableView::updateFrozenColumns);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, &SumTableView::updateFrozenColumns);
+    connect(model(), &QAbstractItemModel::columnsInserted, this, &SumTableView::updateFrozenColumns);
+    updateFrozenColumns();
+    m_frozen->show();
+}
+
+void SumTableView::updateFrozenColumns()
+{
+    if (!m_frozen)
+        return;
+    for (int c = 0; c < model()->columnCount(); ++c)
+        m_frozen->setColumnHidden(c, c != m_frozenColumn);
+    m_frozen->setColumnWidth(m_frozenColumn, columnWidth(m_frozenColumn));
+    m_frozen->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    for (int r = 0; r < model()->rowCount(); ++r)
+        m_frozen->setRowHeight(r, rowHeight(r));
+    updateFrozenGeometry();
+}
+
+void SumTableView::updateFrozenGeometry()
+{
+    if (!m_frozen)
+        return;
+    const bool shown = !isColumnHidden(m_frozenColumn) && model()->rowCount() > 0;
+    m_frozen->setVisible(shown);
+    if (!shown)
+        return;
+    m_frozen->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+    m_frozen->setGeometry(verticalHeader()->width() + frameWidth() + columnViewportPosition(m_frozenColumn)
+                              + horizontalOffset(),
+                          frameWidth(), columnWidth(m_frozenColumn),
+                          qMin(viewport()->height() + viewportMargins().bottom() + horizontalHeader()->height(),
+                               m_footer->geometry().bottom() + 1 - frameWidth()));
+    m_frozen->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}
+
+void SumTableView::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    // A cell is not scrolled in under the frozen column.
+    if (m_frozen && m_frozen->isVisible() && index.column() != m_frozenColumn) {
+        const int left = columnViewportPosition(m_frozenColumn) + horizontalOffset() + columnWidth(m_frozenColumn);
+        const int x = columnViewportPosition(index.column());
+        if (x < left)
+            horizontalScrollBar()->setValue(horizontalScrollBar()->value() - (left - x));
+    }
+    QTableView::scrollTo(index, hint);
+}
+
 void SumTableView::updateFooterGeometry()
 {
     const QRect r = contentsRect();
@@ -166,6 +257,7 @@ void SumTableView::updateFooterGeometry()
     m_footer->setGeometry(r.left(), top, width, 25);
     const QMargins m = viewportMargins();
     setViewportMargins(m.left(), m.top(), m.right(), 30);
+    updateFrozenColumns();
 }
 
 void SumTableView::scrollFooter()

@@ -87,6 +87,10 @@ public:
     explicit SumTableView(QWidget *parent = nullptr);
     SumTableFooter *footer() const { return m_footer; }
     void setFooterModel(QAbstractItemModel *model);
+    // Keeps `column` (the first one shown) in place while the others scroll sideways, so that a
+    // narrow window still tells whose row a cell is. Call after setModel.
+    void setFrozenColumn(int column);
+    QTableView *frozenView() const { return m_frozen; }
 
 public slots:
     void updateFooterGeometry();
@@ -94,7 +98,13 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
 
 private:
+    void updateFrozenGeometry();
+    void updateFrozenColumns();
+
     SumTableFooter *m_footer;
+    QTableView *m_frozen = nullptr;
+    int m_frozenColumn = -1;
 };

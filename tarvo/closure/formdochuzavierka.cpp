@@ -3,6 +3,8 @@
 #include "ui_formdochuzavierka.h"
 
 #include "attencard.h"
+#include "attendancesqlmodel.h"
+#include "attendatasqlmodel.h"
 #include "attencardpages.h"
 #include "branchgroupfilterwidget.h"
 #include "flowlayout.h"
@@ -216,6 +218,7 @@ void FormDochUzavierka::init()
         ui->comboClosureType->removeItem(2);
     ui->butBulkResetSaldo->setEnabled(closureLevel == 3 && monthCalculator);
 
+    QCoreApplication::processEvents();
     refreshMonths();
 
     depModel = new DepartsModel(1, this);
@@ -285,6 +288,7 @@ void FormDochUzavierka::init()
         ui->comboDepart->setCurrentIndex(0);
     }
 
+    QCoreApplication::processEvents();
     ui->editDiffLimit->setText(secsToString(limit));
     closureModel->setSaldoLimit(uint(qMax(0, limit)));
     refreshData();
@@ -295,6 +299,10 @@ void FormDochUzavierka::init()
     connect(ui->cbDepartInvert, &QCheckBox::clicked, this, &FormDochUzavierka::onFilterChanged);
     connect(ui->comboTyp, &QComboBox::currentIndexChanged, this, &FormDochUzavierka::onFilterChanged);
     connect(ui->butResetFilter, &QToolButton::clicked, this, &FormDochUzavierka::resetFilter);
+
+    attenModel = new AttendanceSqlModel(this);
+    interSumModel = new InterSumModel(false, this);
+    interSumModel->setHidePseudoInters(hidePseudoInters);
 
     auto *output = new QActionGroup(this);
     output->addAction(ui->actionPrintToPDF);
@@ -421,6 +429,14 @@ void FormDochUzavierka::selectRow(const QModelIndex &index)
     currentUid = currentRow >= 0 ? proxyModel->index(currentRow, ClosureCol::Uid).data().toUInt() : 0;
     ui->butPrint->setEnabled(currentRow >= 0);
     ui->butSet->setEnabled(currentRow >= 0 && closureLevel != 0);
+    if (currentRow >= 0 && attenModel) {
+        // An open bound (0) stays open.
+        const auto dayOf = [this](int col) {
+            const uint ts = proxyModel->index(currentRow, col).data(Qt::EditRole).toUInt();
+            return ts ? tsDayStart(ts) : 0u;
+        };
+        attenModel->setContractPeriod(dayOf(ClosureCol::Begin), dayOf(ClosureCol::End));
+    }
 }
 
 void FormDochUzavierka::onFilterChanged()

@@ -24,7 +24,9 @@ class AttenMonthCalculator;
 class FakeAtten;
 class QProgressDialog;
 class BranchGroupFilterWidget;
+class AttendanceSqlModel;
 class ClosureSqlModel;
+class InterSumModel;
 class ClosureSortFilterProxyModel;
 class DepartsModel;
 class QAction;
@@ -202,6 +204,9 @@ private:
     ClosureSqlModel *closureModel = nullptr;
     ClosureSortFilterProxyModel *proxyModel = nullptr;
     QStandardItemModel *colorsModel = nullptr;
+    // The current person's day rows and interruption sums, for the prints that read them.
+    AttendanceSqlModel *attenModel = nullptr;
+    InterSumModel *interSumModel = nullptr;
     DepartsModel *depModel = nullptr;
     QMap<uint, int> departRows;
     BranchGroupFilterWidget *filterWidget = nullptr;

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTableView>
@@ -29,6 +30,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QSettings>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -583,6 +585,17 @@ print(json.dumps({"name": s.title, "rows": rows, "fill1": s.cell(2, 1).fill.fgCo
         select(form.get(), 2, {18, 19});
         QCoreApplication::processEvents();
         QVERIFY(form->grab().save(QDir(target).filePath(QStringLiteral("screenshot-plan.png"))));
+        // As in the main window beside the wide sidebar on a 1280 x 800 and a 960 x 600 screen.
+        for (const QSize &size : {QSize(1280 - 198, 700), QSize(960 - 198, 500)}) {
+            form->resize(size);
+            QCoreApplication::processEvents();
+            QVERIFY(form->grab().save(
+                QDir(target).filePath(QStringLiteral("screenshot-plan-%1.png").arg(size.width() + 198))));
+        }
+        // Scrolled to the month's end: the person stays in sight beside the days.
+        form->tablePlan->horizontalScrollBar()->setValue(form->tablePlan->horizontalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        QVERIFY(form->grab().save(QDir(target).filePath(QStringLiteral("screenshot-plan-960-scrolled.png"))));
         settings->remove(QStringLiteral("planCheckSettings"));
     }
 
@@ -611,6 +624,90 @@ print(json.dumps({"name": s.title, "rows": rows, "fill1": s.cell(2, 1).fill.fgCo
         ui.buttonAnswers << QMessageBox::Yes;
         form->on_butPlanDel_clicked();
         QCOMPARE(ui.messages.last().icon, QMessageBox::Warning);
+    }
+
+    // A branch limits both group lists to its master group's groups; all branches list all.
+    void branchLimitsGroups()
+    {
+        HookedUi ui;
+        QVERIFY(exec(db, "INSERT INTO mastergroups (mgid, name) VALUES (1, 'Závod A'), (2, 'Závod B')"));
+        QVERIFY(exec(db, "UPDATE `groups` SET parent = gid"));
+        QVERIFY(exec(db, "UPDATE branches SET mgid = bid"));
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        auto *branch = form->findChild<QComboBox *>(QStringLiteral("comboBranch"));
+        auto *group = form->findChild<QComboBox *>(QStringLiteral("comboGroup"));
+        auto *plan = form->findChild<QComboBox *>(QStringLiteral("comboGroupPlan"));
+        const auto texts = [](QComboBox *combo) {
+            QStringList list;
+            for (int i = 0; i < combo->count(); ++i)
+                list << combo->itemText(i);
+            return list;
+        };
+        QCOMPARE(group->count(), 3);
+        branch->setCurrentIndex(branch->findText(QStringLiteral("Juh")));
+        QCOMPARE(texts(group), QStringList({QStringLiteral("- všetky -"), QStringLiteral("Sklad")}));
+        QCOMPARE(texts(plan), texts(group));
+        QCOMPARE(form->planGroupId, 2u);
+        branch->setCurrentIndex(0);
+        QCOMPARE(group->count(), 3);
+        form.reset();
+        QVERIFY(exec(db, "UPDATE `groups` SET parent = NULL"));
+        QVERIFY(exec(db, "UPDATE branches SET mgid = NULL"));
+        QVERIFY(exec(db, "DELETE FROM mastergroups"));
+    }
+
+    // The person column stays over the grid while the days scroll: the same rows, heights and
+    // selection, and its double click is the grid's.
+    void frozenPersonColumn()
+    {
+        HookedUi ui;
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        form->resize(700, 400);
+        form->show();
+        form->refreshData();
+        QCoreApplication::processEvents();
+        QTableView *frozen = form->tablePlan->frozenView();
+        QVERIFY(frozen);
+        QTRY_VERIFY(frozen->isVisible());
+        QCOMPARE(frozen->selectionModel(), form->tablePlan->selectionModel());
+        for (int c = 0; c < frozen->model()->columnCount(); ++c)
+            QCOMPARE(frozen->isColumnHidden(c), c != PlanModel::PM_COL_PERSON);
+        QCOMPARE(frozen->columnWidth(PlanModel::PM_COL_PERSON), form->tablePlan->columnWidth(PlanModel::PM_COL_PERSON));
+        form->setDaysViewMode(PlanModel::DVMode_COMPACT);
+        form->setDaysViewMode(PlanModel::DVMode_INTERVAL);
+        for (int r = 0; r < frozen->model()->rowCount(); ++r)
+            QCOMPARE(frozen->rowHeight(r), form->tablePlan->rowHeight(r));
+        QScrollBar *bar = form->tablePlan->horizontalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        QCoreApplication::processEvents();
+        QCOMPARE(frozen->x(), form->tablePlan->verticalHeader()->width() + form->tablePlan->frameWidth());
+        QSignalSpy clicks(form->tablePlan, &QTableView::doubleClicked);
+        const QModelIndex person = frozen->model()->index(0, PlanModel::PM_COL_PERSON);
+        emit frozen->doubleClicked(person);
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(clicks.first().at(0).value<QModelIndex>(), person);
+    }
+
+    // Without days created ahead the newest month says why no later one is offered.
+    void daysAheadNote()
+    {
+        HookedUi ui;
+        for (int ahead : {0, 1}) {
+            QVERIFY(GlobalSettings::variableSet(QStringLiteral("attenPlusMonths"), ahead));
+            FormDochPlan form(nullptr, nullptr, settings);
+            form.init();
+            form.refreshData();
+            auto *note = form.findChild<QLabel *>(QStringLiteral("daysAheadNote"));
+            QVERIFY(note);
+            QCOMPARE(note->isVisibleTo(&form), ahead == 0);
+            auto *month = form.findChild<QComboBox *>(QStringLiteral("comboMonth"));
+            if (ahead == 0 && month->count() > 1) {
+                month->setCurrentIndex(1);
+                QVERIFY(!note->isVisibleTo(&form));
+            }
+        }
+        QVERIFY(GlobalSettings::variableSet(QStringLiteral("attenPlusMonths"), 0));
     }
 };
 
