@@ -167,19 +167,6 @@ QString WebWorker::modelText(const QString &slovak) const
     return t(source.constData());
 }
 
-AdminRecord WebWorker::adminRecord() const
-{
-    AdminRecord a;
-    a.aid = admin.aid;
-    a.login = admin.login;
-    a.name = admin.name;
-    a.mail = admin.mail;
-    a.status = quint8(admin.status);
-    a.perms = admin.perms;
-    a.peopleUids = admin.peopleUids.join(QLatin1Char(','));
-    return a;
-}
-
 void WebWorker::setupRequestsRepository(RequestsRepository *repo)
 {
     repo->debugLevel = quint8(qMin<int>(debugLevel, 255));
@@ -192,8 +179,8 @@ void WebWorker::setupRequestsRepository(RequestsRepository *repo)
         base.setUserInfo(QString());
         repo->setUrl(base);
     }
-    repo->setGlobalEmail(settings->variableGet(QStringLiteral("globalEmail"), BuiltinAddresses::mailSender()).toString());
-    repo->setActingAdmin(session.isAdmin ? adminRecord() : AdminRecord());
+    repo->setGlobalEmail(globalEmail);
+    repo->setActingAdmin(session.isAdmin ? admin : AdminRecord());
 }
 
 RequestsRepository *WebWorker::createRequestsRepository()
@@ -224,7 +211,7 @@ QString WebWorker::dbAdminName(uint aid)
 
 bool WebWorker::handlesRequestsOf(uint uid) const
 {
-    return session.isAdmin && (admin.isSystem() || checkCurAdminUid(uid, true));
+    return session.isAdmin && (admin.isSystemAdmin() || checkCurAdminUid(uid, true));
 }
 
 PlanRecord WebWorker::dbLoadPlan(uint uid, uint day)
@@ -424,12 +411,7 @@ QByteArray WebWorker::htmlIntersCallback(uint uid, bool requestOnly)
 
 QString WebWorker::htmlPersonSelect(uint selected, bool disabled, bool requestOnly)
 {
-    ComboModelPeople people(nullptr, true, false);
-    people.setWithoutPamId(true);
-    people.debugLevel = debugLevel;
-    people.setDB(db, false);
-    people.setUseGroupsPlan(groupsPlanEnabled);
-    people.setRestrictedAid(admin.isSystem() ? 0 : admin.aid);
+    ComboModelPeople &people = *(peopleModel ? peopleModel : setupPeopleModel());
     people.setRequestPeopleOnly(requestOnly);
     people.refresh(true);
     QString out = QStringLiteral("<select class=\"form-control\" title=\"%1\" name=\"uid\" id=\"personSel\" %2>\n")
@@ -468,14 +450,8 @@ QString WebWorker::htmlRequestsFilterForm(uint uid, const QString &status)
                                   "    <div class=\"row\">\n")
                        .arg(pathPrefix);
     if (session.isAdmin) {
-        ComboModelPeople people(nullptr, true, false);
-        people.setWithoutPamId(true);
-        people.debugLevel = debugLevel;
-        people.setDB(db, false);
-        people.setUseGroupsPlan(groupsPlanEnabled);
-        people.setRestrictedAid(admin.isSystem() ? 0 : admin.aid);
-        people.setRequestPeopleOnly(true);
-        people.refresh(false);
+        // The administrator's people as the request set the model up.
+        ComboModelPeople &people = *(peopleModel ? peopleModel : setupPeopleModel());
         form += QStringLiteral("<div class=\"col-md-5 col-sm-7 col-xs-12\"><div class=\"input-group\"><span class=\"input-group-addon\" id=\"baddon1\">%1</span>"
                                "    <select class=\"form-control\"  title=\"%1\" name=\"rUid\" id=\"personSel\">")
                     .arg(t("Zamestnanec"));
@@ -643,6 +619,7 @@ void WebWorker::routeRequests()
     tplValues.insert(QStringLiteral("title"), t("Žiadanky"));
     const QString formName = post.value(QStringLiteral("formName"));
     if (method == QLatin1String("POST") && !formName.isEmpty()) {
+        loadGlobalEmail();
         bool handled = false;
         if (formName == QLatin1String("requestForm"))
             handled = processRequestForm();
@@ -654,7 +631,7 @@ void WebWorker::routeRequests()
             if (!pathPrefix.isEmpty() && url.startsWith(pathPrefix + QLatin1Char('/')))
                 url = url.mid(pathPrefix.size());
             url = Web::localPath(url, QStringLiteral("/tarvo/requests"));
-            parts = url.section(QLatin1Char('?'), 0, 0).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+            splitUrlPath(url.section(QLatin1Char('?'), 0, 0), parts);
             currentPath = parts.join(QLatin1Char('/'));
             post.clear();
         }
@@ -691,7 +668,7 @@ void WebWorker::routeRequests()
         return;
     }
     const QString letter = arg.toUpper();
-    if (rid && (letter == QLatin1String("A") || letter == QLatin1String("D") || letter == QLatin1String("S"))) {
+    if (rid && requestTypeLetters.contains(letter)) {
         tplValues.insert(QStringLiteral("body"), htmlRequestStatementForm(rid, letter));
         return;
     }
@@ -727,7 +704,7 @@ QString WebWorker::htmlRequestsPage()
     model.setStatus(status == QLatin1String("-") ? QString() : status);
     bool query = false;
     if (session.isAdmin) {
-        model.setRestrictedAid(admin.isSystem() ? 0 : admin.aid);
+        model.setRestrictedAid(admin.isSystemAdmin() ? 0 : admin.aid);
         model.setUid(filterUid);
         query = true;
     } else if (personUid) {
@@ -789,7 +766,7 @@ QString WebWorker::htmlRequestsPage()
     const QString button = QStringLiteral("<a class=\"btn btn-success\" id=\"requestAdd\" href=\"%1/tarvo/requests/add\"><i class=\"fa fa-plus\"></i>&nbsp; %2</a>")
                                .arg(pathPrefix, t("Vytvoriť"));
     tplValues.insert(QStringLiteral("head"), QStringLiteral("<script src=\"/tarvo/js/jquery.js\"></script>"));
-    appendTpl(QStringLiteral("scripts"),
+    appendTplValue(QStringLiteral("scripts"),
               QStringLiteral("<script type=\"text/javascript\">\njQuery(document).ready(function ($) {\n"
                              "  $('table#requests tbody tr').on('click', function () {\n"
                              "    window.location.href = '%1/tarvo/requests/' + encodeURIComponent(this.id);\n  });\n"
@@ -797,15 +774,10 @@ QString WebWorker::htmlRequestsPage()
                              "  $('#rBut').hide();\n  $('.no-js').hide();\n});\n</script>\n")
                   .arg(pathPrefix));
     // Legend of the states.
-    const QList<QColor> colours = model.statusColors();
-    const QStringList texts = model.statusTexts();
-    if (debugLevel)
-        qDebug("WebWorker::htmlColorLegend(%i)", int(colours.size()));
-    QString legend = QStringLiteral("<div class=\"legend\">");
-    for (int i = 0; i < colours.size(); ++i)
-        legend += QStringLiteral("<div class=\"item\">%1 %2</div>")
-                      .arg(htmlColorIcon(colours.at(i).name(), QString()), Web::esc(modelText(texts.value(i))));
-    legend += QStringLiteral("</div>\n");
+    QStringList texts;
+    for (const QString &text : model.statusTexts())
+        texts << Web::esc(modelText(text));
+    const QString legend = htmlColorLegend(model.statusColors(), texts);
     return htmlRequestsFilterForm(filterUid, status.isEmpty() ? QStringLiteral("-") : status)
            + QStringLiteral("<div class=\"row fadeIn animated\"><div class=\"col-md-10\"><div class=\"table-scroll\">%1</div></div>"
                             "<div class=\"col-md-2 text-right\">%2</div></div>\n"
@@ -842,7 +814,7 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
         shift = values.value(QStringLiteral("shift")).toString().section(QLatin1Char('_'), 0, 0).toInt()
                 | (values.value(QStringLiteral("shiftHalf")).toInt() > 1 ? 0x8000 : 0);
 
-    appendTpl(QStringLiteral("scripts"), QStringLiteral("<script src=\"/tarvo/files/requestformflow.js\"></script>\n"));
+    appendTplValue(QStringLiteral("scripts"), QStringLiteral("<script src=\"/tarvo/files/requestformflow.js\"></script>\n"));
     if (edit && iid == 0) {
         const QVariantHash req = loadRequest(rid);
         if (req.value(QStringLiteral("rid")).toUInt() != rid) {
@@ -891,7 +863,7 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
         addAlert(t("Na zobrazenie stránky nemáte oprávnenia!"), QStringLiteral("error"));
         return htmlErrorBox(403);
     }
-    const bool statusReadOnly = !session.isAdmin || !admin.isSystem() || view;
+    const bool statusReadOnly = !session.isAdmin || !admin.isSystemAdmin() || view;
     const QString readonly = view ? QStringLiteral("readonly") : QString();
     if (add) {
         dateFrom = dateTo = QDate::currentDate().addDays(1).toString(QStringLiteral("yyyy-MM-dd"));
@@ -901,7 +873,7 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
                      add ? title : QStringLiteral("%1 #%2").arg(title, padded(rid)));
 
     if (!view) {
-        appendTpl(QStringLiteral("scripts"),
+        appendTplValue(QStringLiteral("scripts"),
                   QStringLiteral("<script type=\"text/javascript\">\njQuery(document).ready(function ($) {\n"
                                  "  function loadShifts() {\n"
                                  "    var field = $('#dateday1'), button = $('button[name=apply]'), wasDisabled = field.prop('disabled');\n"
