@@ -82,9 +82,10 @@ HttpPluginWorker *HttpWorker::pluginWorker(HttpPluginInterface *plugin, bool rel
         return nullptr;
     worker->setDebugLevel(m_server->debugLevel);
     worker->setDatabaseManager(m_server->dbManager);
-    // The plug-in relays the rows its workers announce (getNewWorker), and the host relays the
-    // plug-in's signal when it is not excluded.
-    Q_UNUSED(relay)
+    // A worker that announces its own rows is relayed like its plug-in.
+    if (relay && worker->metaObject()->indexOfSignal("recordCreated(QString,uint,QString,uchar)") >= 0)
+        connect(worker, SIGNAL(recordCreated(QString,uint,QString,uchar)), m_server,
+                SIGNAL(recordCreated(QString,uint,QString,uchar)));
     return worker;
 }
 

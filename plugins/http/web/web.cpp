@@ -29,10 +29,10 @@ QString WEB::getVersion() const
 
 HttpPluginWorker *WEB::getNewWorker(QObject *parent)
 {
+    // The host relays the recordCreated of the workers it creates itself (one connection per
+    // worker): relaying them here too would announce every row twice.
     auto *w = new WebWorker(parent);
     w->cloudWord = cloudWord;
-    // The worker lives in an HTTP thread: its rows reach the plug-in, and so the host, queued.
-    connect(w, &WebWorker::recordCreated, this, &WEB::recordCreated);
     return w;
 }
 
