@@ -28,6 +28,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlQuery>
@@ -743,6 +744,20 @@ QString WebWorker::htmlRequestsPage()
             } else if (c == RequestsModel::ColStatus) {
                 cell = modelText(cell);
             }
+            QString title;
+            if (c == RequestsModel::ColReason || c == RequestsModel::ColStatement) {
+                // A long text ends at a word, the whole text in its tool tip.
+                const QString full = model.data(idx, Qt::EditRole).toString();
+                if (full != cell) {
+                    const int shown = cell.endsWith(QLatin1String(" ...")) ? int(cell.size()) - 4 : int(cell.size());
+                    QString cut = full.left(shown);
+                    const int blank = int(cut.lastIndexOf(QRegularExpression(QStringLiteral("\\s"))));
+                    if (blank > shown / 2 && !full.at(shown).isSpace())
+                        cut.truncate(blank);
+                    cell = cut.trimmed() + QStringLiteral(" …");
+                    title = full;
+                }
+            }
             cell = Web::esc(cell);
             // A date stays on its line; a time beside it may wrap.
             if (c == RequestsModel::ColFrom || c == RequestsModel::ColTo || c == RequestsModel::ColCreated
@@ -757,7 +772,8 @@ QString WebWorker::htmlRequestsPage()
                                .arg(colour.name(), colour.lightness() > 140 ? QStringLiteral("#000") : QStringLiteral("#fff"),
                                     Web::esc(shortcut), cell);
             }
-            table += QStringLiteral("<td>%1</td>").arg(cell);
+            table += title.isEmpty() ? QStringLiteral("<td>%1</td>").arg(cell)
+                                     : QStringLiteral("<td title=\"%1\">%2</td>").arg(Web::esc(title), cell);
         }
         table += QStringLiteral("<td class=\"no-js\"><a href=\"%1/tarvo/requests/%2\"><i class=\"fa fa-search\"></i></a></td></tr>\n")
                      .arg(pathPrefix).arg(rid);
@@ -779,8 +795,9 @@ QString WebWorker::htmlRequestsPage()
         texts << Web::esc(modelText(text));
     const QString legend = htmlColorLegend(model.statusColors(), texts);
     return htmlRequestsFilterForm(filterUid, status.isEmpty() ? QStringLiteral("-") : status)
-           + QStringLiteral("<div class=\"row fadeIn animated\"><div class=\"col-md-10\"><div class=\"table-scroll\">%1</div></div>"
-                            "<div class=\"col-md-2 text-right\">%2</div></div>\n"
+           // The list has the page's whole width (a German heading fits), the button above it.
+           + QStringLiteral("<div class=\"row\"><div class=\"col-md-12 text-right requests-add\">%2</div></div>\n"
+                            "<div class=\"row fadeIn animated\"><div class=\"col-md-12\"><div class=\"table-scroll\">%1</div></div></div>\n"
                             "<div class=\"row\">&nbsp;</div>\n<div class=\"row\"><div class=\"col-md-12\">%3</div></div>\n")
                  .arg(table, button, legend);
 }

@@ -407,7 +407,7 @@ QString WebWorker::csrfQuery() const
 
 QString WebWorker::htmlErrorBox(int code) const
 {
-    return QStringLiteral("<div class=\"clearfix\"><table width=\"400\" align=\"center\">  <tr>    "
+    return QStringLiteral("<div class=\"clearfix\"><table class=\"err-box\" align=\"center\">  <tr>    "
                           "<td><img src=\"/tarvo/images/face-uncertain.png\" /></td>    "
                           "<td><span class=\"err-text\">%1</span></td>  </tr></table></div>\n")
         .arg(code);
