@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 
@@ -15,6 +16,8 @@ struct AdminRecord
     quint32 perms = 0;
     // uids of the people the administrator may see, joined with ","
     QString peopleUids;
+    // those of them whose requests the administrator decides (loaded by the web interface)
+    QSet<quint32> requestUids;
 
     // Any bit of `mask` set in perms; a mask of 0 asks whether perms is 0.
     bool hasAdminPerm(quint32 mask) const;

@@ -8,7 +8,7 @@
         <translation>Aktuelles Passwort</translation>
     </message>
     <message>
-        <source>Bol dosiahnutý limit neplatných pokusov o prihlásenie - prístup je blokovaný na %1min!</source>
+        <source>Bol dosiahnutý limit neplatných pokusov o prihlásenie - prístup je blokovaný na %1min!, </source>
         <translation>Zu viele fehlgeschlagene Anmeldeversuche - der Zugang ist für %1 Min. gesperrt!</translation>
     </message>
     <message>
@@ -60,7 +60,7 @@
         <translation>Passwort</translation>
     </message>
     <message>
-        <source>Heslo bolo úspešne zmenené, prihláste sa novým heslom.</source>
+        <source>Heslo bolo úspešne zmenené, pri nasledujúcom prihlásení použite nové heslo</source>
         <translation>Das Passwort wurde geändert, melden Sie sich mit dem neuen Passwort an.</translation>
     </message>
     <message>

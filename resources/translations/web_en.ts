@@ -8,7 +8,7 @@
         <translation>Current password</translation>
     </message>
     <message>
-        <source>Bol dosiahnutý limit neplatných pokusov o prihlásenie - prístup je blokovaný na %1min!</source>
+        <source>Bol dosiahnutý limit neplatných pokusov o prihlásenie - prístup je blokovaný na %1min!, </source>
         <translation>Too many failed login attempts - access is blocked for %1 min!</translation>
     </message>
     <message>
@@ -60,7 +60,7 @@
         <translation>Password</translation>
     </message>
     <message>
-        <source>Heslo bolo úspešne zmenené, prihláste sa novým heslom.</source>
+        <source>Heslo bolo úspešne zmenené, pri nasledujúcom prihlásení použite nové heslo</source>
         <translation>The password was changed, log in with the new password.</translation>
     </message>
     <message>

@@ -24,10 +24,8 @@ bool WebWorker::routeAppPage(const QString &page)
             routeClockIn();
             return true;
         }
-        if ((sub == QLatin1String("pdf") || parts.last() == QLatin1String("pdf")) && printAttenCard())
-            return true;
         tplValues.insert(QStringLiteral("title"), t("Mesačný prehľad dochádzky"));
-        tplValues.insert(QStringLiteral("body"), htmlOverviewPage());
+        tplValues.insert(QStringLiteral("body"), htmlOverviewPage(parts.last() == QLatin1String("pdf")));
         return true;
     }
     if (page == QLatin1String("requests")) {

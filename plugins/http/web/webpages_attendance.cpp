@@ -68,7 +68,7 @@ QLocale WebWorker::pageLocale() const
 
 bool WebWorker::mayReadAttendance()
 {
-    if (!session.isAdmin || admin.isSystem() || (admin.perms & 2))
+    if (!session.isAdmin || admin.isSystemAdmin() || (admin.perms & 2))
         return true;
     tplValues.insert(QStringLiteral("title"), t("Prístup odmietnutý"));
     tplValues.insert(QStringLiteral("page-description"), t("Neoprávnený prístup"));
@@ -93,46 +93,42 @@ QString WebWorker::timeText(qint64 secs) const
     return Web::duration(secs, showSecs);
 }
 
-QString WebWorker::htmlMonthForm(const QString &action, uint periodBegin, uint periodEnd)
+QString WebWorker::htmlMonthForm(uint periodBegin, uint periodEnd)
 {
-    QString out = QStringLiteral("<form id=\"monthform\" name=\"monthform\" method=\"post\" action=\"%1\">\n")
-                      .arg(Web::esc(pathPrefix + action));
+    QString out = QStringLiteral("<form id=\"monthform\" name=\"month\" action=\"%1/tarvo/attendance/read\" method=\"post\">\n"
+                                 "    <div class=\"row\">\n")
+                      .arg(Web::esc(pathPrefix));
     if (session.isAdmin) {
-        ComboModelPeople people(nullptr, true, false);
-        people.setWithoutPamId(true);
-        people.debugLevel = debugLevel;
-        people.setDB(db, false);
-        people.setUseGroupsPlan(groupsPlanEnabled);
-        people.setRestrictedAid(admin.isSystem() ? 0 : admin.aid);
+        ComboModelPeople *people = peopleModel ? peopleModel : setupPeopleModel();
         // The people with attendance in the shown month.
         if (periodBegin < periodEnd) {
-            people.periodBegin = periodBegin;
-            people.periodEnd = periodEnd;
+            people->periodBegin = periodBegin;
+            people->periodEnd = periodEnd;
+            people->refresh(false);
         }
-        people.refresh(false);
-        out += QStringLiteral("<select name=\"personUid\" id=\"personSel\" title=\"%1\" class=\"form-control input-sm\">\n")
-                   .arg(t("Zamestnanec"));
+        out += QStringLiteral("    <div class=\"col-sm-6\"><select title=\"%1\" name=\"personUid\" id=\"personSel\">").arg(t("Zamestnanec"));
         QString options;
         bool shown = false;
-        for (int row = 0; row < people.rowCount(); ++row) {
-            const uint uid = people.uidAt(row);
+        for (int row = 0; row < people->rowCount(); ++row) {
+            const uint uid = people->uidAt(row);
             if (!checkCurAdminUid(uid))
                 continue;
             shown = shown || uid == personUid;
-            options += QStringLiteral("  <option value=\"%1\" %2>%3</option>\n")
+            options += QStringLiteral("      <option value=\"%1\" %2>%3</option>\n")
                            .arg(uid).arg(uid == personUid ? QStringLiteral("selected") : QString(),
-                                         Web::esc(people.data(people.index(row, 0)).toString()));
+                                         Web::esc(people->data(people->index(row, 0)).toString()));
         }
         // The shown person stays selectable in a month without his attendance.
         if (!shown && personUid)
-            options.prepend(QStringLiteral("  <option value=\"%1\" selected>%2</option>\n").arg(personUid).arg(Web::esc(personFullName(person))));
-        out += options + QStringLiteral("</select>\n");
+            options.prepend(QStringLiteral("      <option value=\"%1\" selected>%2</option>\n").arg(personUid).arg(Web::esc(personFullName(person))));
+        out += options + QStringLiteral("    </select>") + QStringLiteral("</div>");
     }
-    out += QStringLiteral("<select name=\"monthIdx\" id=\"monthSel\" title=\"%1\" class=\"form-control input-sm\">\n").arg(t("Mesiac"));
+    out += QStringLiteral("    <div class=\"col-sm-3\"><select title=\"%1\" name=\"monthIdx\" id=\"monthSel\">").arg(t("Mesiac"));
     for (int i = 0; i < months.size(); ++i)
-        out += QStringLiteral("  <option value=\"%1\" %2>%3</option>\n")
+        out += QStringLiteral("      <option value=\"%1\" %2>%3</option>\n")
                    .arg(i).arg(i == monthIdx ? QStringLiteral("selected") : QString(), months.at(i));
-    out += QStringLiteral("</select>\n<button class=\"btn btn-sm btn-info\" id=\"monthBut\" type=\"submit\" name=\"apply\">%1</button>\n</form>\n")
+    out += QStringLiteral("    </select></div>    <div class=\"col-sm-3\">      <button class=\"btn btn-sm btn-info\"  id=\"monthBut\" "
+                          "type=\"submit\" name=\"apply\">%1</button></div>\n    </div>\n</form>\n")
                .arg(t("Potvrdiť"));
     return out;
 }
@@ -164,20 +160,42 @@ QString WebWorker::htmlColorLegend() const
     return out + QStringLiteral("</div>\n");
 }
 
-QString WebWorker::htmlOverviewPage()
+QString WebWorker::htmlColorLegend(const QList<QColor> &colours, const QStringList &labels) const
+{
+    if (debugLevel) {
+        QStringList names;
+        for (const QColor &c : colours)
+            names << c.name();
+        qDebug("WebWorker::htmlColorLegend(%s)", qPrintable(names.join(QLatin1Char(' '))));
+    }
+    QString out = QStringLiteral("<div class=\"legend\">");
+    for (int i = 0; i < colours.size(); ++i)
+        out += QStringLiteral("<div class=\"item\">%1 %2</div>").arg(htmlColorIcon(colours.at(i).name(), QString()), labels.value(i));
+    return out + QStringLiteral("</div>\n");
+}
+
+QString WebWorker::htmlOverviewPage(bool card)
 {
     if (debugLevel)
         qDebug("WebWorker::htmlOverviewPage()");
-    QDate monthDate = QDate::fromString(QStringLiteral("01 / ") + months.value(monthIdx), QStringLiteral("dd / MM / yyyy"));
-    if (!monthDate.isValid())
-        monthDate = QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    MonthOverviewData data;
+    data.monthDate = QDate::fromString(QStringLiteral("01 / ") + months.value(monthIdx), QStringLiteral("dd / MM / yyyy"));
+    if (!data.monthDate.isValid())
+        data.monthDate = QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1);
     if (debugLevel > 1)
-        qDebug().noquote() << "WebWorker::htmlOverviewPage() Date:" << monthDate.toString(Qt::TextDate);
-    const uint periodBegin = uint(monthDate.startOfDay().toSecsSinceEpoch());
-    const uint periodEnd = uint(monthDate.addMonths(1).startOfDay().toSecsSinceEpoch());
-    const QString fullName = Web::esc(personFullName(person));
+        qDebug().noquote() << "WebWorker::htmlOverviewPage() Date:" << data.monthDate.toString(Qt::TextDate);
+    if (personUid)
+        data.groupData = dbGetGroupData(personUid);
+    data.refFund = data.groupData.value(QStringLiteral("refFund")).toUInt();
+    data.periodBegin = uint(data.monthDate.startOfDay().toSecsSinceEpoch());
+    data.periodEnd = uint(data.monthDate.addMonths(1).startOfDay().toSecsSinceEpoch());
+    const uint periodBegin = data.periodBegin;
+    const uint periodEnd = data.periodEnd;
+    data.fullName = personFullName(person);
+    data.pidText = pidText();
+    const QString fullName = Web::esc(data.fullName);
 
-    QString table = QStringLiteral("<table id=\"month-overview\" class=\"table table-condensed table-atten grid fullWidth clickable\">\n<thead><tr>");
+    QString table = QStringLiteral("<table id=\"month-overview\" class=\"grid fullWidth clickable\">\n<thead><tr>");
     const QList<QPair<QString, QString>> heads = {
         {t("Deň"), QStringLiteral("class=\"alLeft\"")}, {t("Príchod"), QString()}, {t("Odchod"), QString()},
         {t("Celkom"), QString()}, {t("Odprac."), QString()}, {t("Zmena"), QStringLiteral("class=\"alCenter\"")},
@@ -189,6 +207,7 @@ QString WebWorker::htmlOverviewPage()
     table += QStringLiteral("<th class=\"no-js\"></th></tr></thead>\n<tbody>\n");
 
     AttendanceSqlModel model;
+    data.dayModel = &model;
     model.setShowSeconds(showSecs ? 1 : 0);
     if (personUid) {
         model.uid = personUid;
@@ -231,24 +250,35 @@ QString WebWorker::htmlOverviewPage()
     table += QStringLiteral("</tbody></table>\n");
 
     const QString personInfo = QStringLiteral("<table id=\"person-info\" class=\"fullWidth\"><tr class=\"title\"><td colspan=\"3\" class=\"bold\">%1</td><td class=\"alRight\">%2</td></tr></table>\n")
-                                   .arg(fullName, Web::esc(pidText()));
+                                   .arg(fullName, Web::esc(data.pidText));
     tplValues.insert(QStringLiteral("head"), QStringLiteral("<script src=\"/tarvo/js/jquery.js\"></script>"));
     tplValues.insert(QStringLiteral("page-description"),
                      QStringLiteral("%1 &nbsp;&nbsp;&nbsp;<span class=\"bold\">%2</span>&nbsp;&nbsp;&nbsp; %3")
-                         .arg(months.value(monthIdx), fullName, Web::esc(pidText())));
+                         .arg(months.value(monthIdx), fullName, Web::esc(data.pidText)));
+
+    // The month record as the attendance card reads it.
+    if (personUid) {
+        const AttendanceSums sums = AttenMonthLoader::load(personUid, uint(data.monthDate.year() * 100 + data.monthDate.month()),
+                                                           nullptr, nullptr, db);
+        for (auto it = sums.cbegin(); it != sums.cend(); ++it)
+            data.monthSums.insert(it.key(), int(it.value()));
+    }
+    const QString summary = htmlOverviewSummary(data);
+    std::unique_ptr<InterSumModel> interSums(data.interSums);
+    if (card)
+        printAttenCard(data);
 
     QString out = QStringLiteral("<div class=\"row filter\"><div class=\"col-md-6\">%1</div><div class=\"col-md-6\">%2</div></div>\n")
-                      .arg(htmlMonthForm(QStringLiteral("/tarvo/attendance/read"), periodBegin, periodEnd), personInfo);
+                      .arg(htmlMonthForm(periodBegin, periodEnd), personInfo);
     out += QStringLiteral("<br><div class=\"row fadeIn animated\"><div class=\"col-md-8\">%1</div><div class=\"col-md-4\">%2</div></div>\n")
-               .arg(QStringLiteral("<div class=\"table-scroll\">") + table + QStringLiteral("</div>"),
-                    htmlOverviewSummary(model, monthDate, periodBegin, periodEnd));
+               .arg(QStringLiteral("<div class=\"table-scroll\">") + table + QStringLiteral("</div>"), summary);
     out += QStringLiteral("<div class=\"row\"><div class=\"col-md-12\">"
                           "<div class=\"row\"><div class=\"col-md-12 text-right\"><a href=\"%1/tarvo/attendance/pdf\" title=\"%2\" target=\"_blank\">"
                           "<i class=\"fa fa-file-pdf-o fa-2x\" aria-hidden=\"true\"></i></a></div></div>%3"
                           "<div class=\"row\"><div class=\"col-md-12 text-right\"><a href=\"%1/tarvo/attendance\" class=\"btn btn-default\" title=\"%4\">"
                           "<i class=\"fa fa-refresh fa-2x\"></i></a></div></div></div></div>\n")
                .arg(pathPrefix, t("Stiahnúť ako PDF.."), htmlColorLegend(), t("Obnoviť"));
-    appendTpl(QStringLiteral("scripts"),
+    appendTplValue(QStringLiteral("scripts"),
               QStringLiteral("<script type=\"text/javascript\">\njQuery(document).ready(function ($) {\n"
                              "  $('#month-overview tbody tr').on('click', function () {\n"
                              "    window.location.href = '%1/tarvo/attendance/detail/' + encodeURIComponent(this.id);\n  });\n"
@@ -258,18 +288,17 @@ QString WebWorker::htmlOverviewPage()
     return out;
 }
 
-QString WebWorker::htmlOverviewSummary(const AttendanceSqlModel &dayModel, const QDate &monthDate, uint periodBegin,
-                                       uint periodEnd)
+QString WebWorker::htmlOverviewSummary(MonthOverviewData &data)
 {
-    const uint monthKey = uint(monthDate.year() * 100 + monthDate.month());
-    // The month record as the attendance card reads it.
-    const AttendanceSums m = personUid ? AttenMonthLoader::load(personUid, monthKey, nullptr, nullptr, db) : AttendanceSums();
+    const uint monthKey = uint(data.monthDate.year() * 100 + data.monthDate.month());
+    const AttendanceSqlModel &dayModel = *data.dayModel;
+    const QHash<QString, int> &m = data.monthSums;
     const auto v = [&m](const char *key) { return qint64(m.value(QLatin1String(key))); };
     const auto time = [](qint64 secs) { return Web::duration(secs, false); };
     const auto row = [](const QString &label, const QString &value) {
         return QStringLiteral("<tr><td>%1</td><td class=\"alRight\">%2</td></tr>\n").arg(label, value);
     };
-    const uint refFund = personUid ? dbGetGroupData(personUid).value(QStringLiteral("refFund")).toUInt() : 0;
+    const uint refFund = data.refFund;
     QString out;
     // Group, funds and vouchers, days.
     out += QStringLiteral("<table id=\"group-info\" class=\"fullWidth bold\"><tr><td>%1</td><td colspan=\"3\" class=\"alRight\">%2</td></tr></table>\n")
@@ -292,7 +321,7 @@ QString WebWorker::htmlOverviewSummary(const AttendanceSqlModel &dayModel, const
     const QMap<QString, QVariant> flags = settings->variableGetMultiple(
         {QStringLiteral("advancedOvertime"), QStringLiteral("wta"), QStringLiteral("acardViewWta"), QStringLiteral("GUI.showReadiness")});
     advancedOvertime = flags.value(QStringLiteral("advancedOvertime")).toBool();
-    wtaOn = flags.value(QStringLiteral("wta")).toBool();
+    wta = flags.value(QStringLiteral("wta")).toBool();
     acardViewWta = flags.value(QStringLiteral("acardViewWta")).toBool();
     const bool showReadiness = flags.value(QStringLiteral("GUI.showReadiness")).toBool();
 
@@ -316,7 +345,7 @@ QString WebWorker::htmlOverviewSummary(const AttendanceSqlModel &dayModel, const
                .arg(head, values);
 
     // The working-time account.
-    if (wtaOn) {
+    if (wta) {
         out += QStringLiteral("<table id=\"wta-curr-info\" class=\"fullWidth\">\n")
                + row(t("Konto pracovného času (KPČ)"), t("Aktuálny stav: %1").arg(time(person.value(QStringLiteral("wta")).toLongLong())))
                + QStringLiteral("</table>\n");
@@ -349,10 +378,11 @@ QString WebWorker::htmlOverviewSummary(const AttendanceSqlModel &dayModel, const
     out += QStringLiteral("</tbody></table>\n");
 
     // The interruption sums of the month (the card's model).
-    InterSumModel interSums(false);
+    data.interSums = new InterSumModel(false);
+    InterSumModel &interSums = *data.interSums;
     interSums.uid = personUid;
-    interSums.dateFrom = int(periodBegin);
-    interSums.dateTo = int(periodEnd);
+    interSums.dateFrom = int(data.periodBegin);
+    interSums.dateTo = int(data.periodEnd);
     interSums.setDatabase(db);
     if (personUid)
         interSums.refresh();
@@ -576,7 +606,7 @@ QString WebWorker::htmlDetailPage(uint day)
     sums += QStringLiteral("</div>\n");
 
     if (editable)
-        appendTpl(QStringLiteral("scripts"),
+        appendTplValue(QStringLiteral("scripts"),
                   QStringLiteral("<script type=\"text/javascript\">\njQuery(document).ready(function ($) {\n"
                                  "  $('#entrances-info tbody tr').on('click', function () {\n"
                                  "    window.location.href = '%1/edit/ent/' + encodeURIComponent(this.id);\n  });\n"
@@ -611,7 +641,15 @@ QString WebWorker::intersLegend()
     return entries.join(QStringLiteral(", "));
 }
 
-bool WebWorker::printAttenCard()
+void WebWorker::rptAttenCard_SetValue(int recNo, const QString &parName, QVariant &parVal, int page)
+{
+    Q_UNUSED(page)
+    // The desktop's card answers its template's fields from the loaded month.
+    if (attenCard)
+        attenCard->value(recNo, parName, parVal, 0);
+}
+
+bool WebWorker::printAttenCard(const MonthOverviewData &data)
 {
     if (debugLevel)
         qDebug("WebWorker::printAttenCard()");
@@ -629,18 +667,14 @@ bool WebWorker::printAttenCard()
     if (!renders.tryAcquire()) {
         statusCode = 503;
         responseHeaders.append({QStringLiteral("Retry-After"), QStringLiteral("1")});
-        tplValues.insert(QStringLiteral("head"), QStringLiteral("<meta http-equiv=\"refresh\" content=\"1\">"));
-        tplValues.insert(QStringLiteral("title"), t("Mesačný prehľad dochádzky"));
-        tplValues.insert(QStringLiteral("body"), QString());
+        appendTplValue(QStringLiteral("head"), QStringLiteral("<meta http-equiv=\"refresh\" content=\"1\">"));
         addAlert(t("Dochádzková karta sa pripravuje, čakajte prosím..."), QStringLiteral("info"));
         return true;
     }
     const QSemaphoreReleaser rendering(renders);
-    QDate monthDate = QDate::fromString(QStringLiteral("01 / ") + months.value(monthIdx), QStringLiteral("dd / MM / yyyy"));
-    if (!monthDate.isValid())
-        monthDate = QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1);
-    const uint periodBegin = uint(monthDate.startOfDay().toSecsSinceEpoch());
-    const uint periodEnd = uint(monthDate.addMonths(1).startOfDay().toSecsSinceEpoch());
+    const QDate monthDate = data.monthDate;
+    const uint periodBegin = data.periodBegin;
+    const uint periodEnd = data.periodEnd;
 
     QObject owner;
     AttenCard card(&owner);
@@ -701,9 +735,9 @@ bool WebWorker::printAttenCard()
     RptEngine engine;
     // The print date in the page's language.
     engine.setLocale(pageLocale());
-    connect(&engine, &RptEngine::setValue, &owner,
-            [&card](int recNo, const QString &name, QVariant &value, int) { card.value(recNo, name, value, 0); },
-            Qt::DirectConnection);
+    attenCard = &card;
+    const struct Release { AttenCard *&card; ~Release() { card = nullptr; } } release{attenCard};
+    connect(&engine, &RptEngine::setValue, this, &WebWorker::rptAttenCard_SetValue, Qt::DirectConnection);
     card.setEngine(engine);
     connect(&engine, &RptEngine::setDSInfo, &owner, [days](DataSetInfo &info) { info.recordCount = days; },
             Qt::DirectConnection);
@@ -724,6 +758,13 @@ bool WebWorker::printAttenCard()
         QFile::remove(path);
         return failed("the PDF cannot be written");
     }
-    redirectTo = QStringLiteral("/tarvo/tmpf/") + store.add(path, sessionToken);
+    // The file by this site's own address (scheme, host and port of the request), no tenant prefix.
+    QUrl target = requestUrl;
+    target.setPath(QStringLiteral("/tarvo/tmpf/") + store.add(path, sessionToken));
+    target.setQuery(QString());
+    target.setFragment(QString());
+    responseHeaders.append({QStringLiteral("Location"), target.toString(QUrl::FullyEncoded)});
+    statusCode = 302;
+    statusText = QStringLiteral("Found");
     return true;
 }

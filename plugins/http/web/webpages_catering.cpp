@@ -54,17 +54,13 @@ void WebWorker::processPersonFilter(const QList<QPair<uint, QString>> &branches)
     if (!session.isAdmin)
         return;
     // A new branch: its first person of the administrator's people.
-    ComboModelPeople people(nullptr, true, false);
-    people.setWithoutPamId(true);
-    people.setDB(db, false);
-    people.setUseGroupsPlan(groupsPlanEnabled);
-    people.setRestrictedAid(admin.isSystem() ? 0 : admin.aid);
-    people.setBranch(branchId, false);
-    people.refresh(false);
+    ComboModelPeople *people = peopleModel ? peopleModel : setupPeopleModel();
+    people->setBranch(branchId, false);
+    people->refresh(false);
     uint first = 0;
-    for (int row = 0; row < people.rowCount() && !first; ++row)
-        if (checkCurAdminUid(people.uidAt(row)))
-            first = people.uidAt(row);
+    for (int row = 0; row < people->rowCount() && !first; ++row)
+        if (checkCurAdminUid(people->uidAt(row)))
+            first = people->uidAt(row);
     personUid = first;
     addCookie(QStringLiteral("personUid"), QString::number(personUid));
     person = dbGetPerson(personUid);
@@ -105,14 +101,16 @@ void WebWorker::routeCatering()
     tplValues.insert(QStringLiteral("body"), htmlCateringPage(offset, branches));
 }
 
-int WebWorker::dbLoadOrderLimit()
+void WebWorker::dbLoadOrderLimit()
 {
+    orderLimit = 0;
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT value FROM vars WHERE name = 'cat_orderLimit'"))) {
         qCritical("WebWorker(dbLoadOrderLimit) - SQL ERROR: %s", qPrintable(q.lastError().text()));
-        return 0;
+        return;
     }
-    return q.next() ? q.value(0).toInt() : 0;
+    if (q.next())
+        orderLimit = q.value(0).toInt();
 }
 
 QList<QVariantMap> WebWorker::dbGetDayMenu(const QDate &day, uint branch, uint uid)
@@ -155,7 +153,7 @@ QList<QVariantMap> WebWorker::dbGetDayMenu(const QDate &day, uint branch, uint u
     return out;
 }
 
-QString WebWorker::foodName(uint orderableId)
+QString WebWorker::getFoodName(uint orderableId)
 {
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT f.name FROM cat_orderables o JOIN cat_foods f USING(foodID) WHERE o.orderableID = :id"));
@@ -180,7 +178,7 @@ bool WebWorker::checkOrderLimits()
         const uint id = it.key().toUInt(&ok);
         if (!ok || id == 0)
             continue;
-        const QString name = Web::esc(foodName(id));
+        const QString name = Web::esc(getFoodName(id));
         const int quantity = it.value().trimmed().toInt(&ok);
         if (!ok || quantity < 0 || quantity > 255) {
             addAlert(t("Neplatné množstvo jedla %1!").arg(name), QStringLiteral("error"));
@@ -211,6 +209,29 @@ bool WebWorker::checkOrderLimits()
     return true;
 }
 
+bool WebWorker::checkOrderableLimit(uint orderableId, uint uid, int quantity, int &remaining, uint &limit)
+{
+    remaining = 0;
+    limit = 0;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT (SELECT SUM(quantity) FROM cat_orders WHERE orderableID = :id AND uid != :uid) AS ttl, "
+                             "(SELECT `limit` FROM cat_orderables WHERE orderableID = :id2) AS lmt"));
+    q.bindValue(QStringLiteral(":id"), orderableId);
+    q.bindValue(QStringLiteral(":uid"), uid);
+    q.bindValue(QStringLiteral(":id2"), orderableId);
+    if (!q.exec()) {
+        qCritical("WebWorker(checkOrderableLimit) - SQL ERROR: %s", qPrintable(q.lastError().text()));
+        remaining = -100;
+        return false;
+    }
+    if (!q.next())
+        return false;
+    const qint64 others = q.value(0).toLongLong();
+    limit = q.value(1).toUInt();
+    remaining = int(qint64(limit) - quantity - others);
+    return true;
+}
+
 int WebWorker::dbAddUpdateDeleteOrder(uint orderableId, int quantity)
 {
     const auto fail = [this](QSqlQuery &q) {
@@ -225,7 +246,7 @@ int WebWorker::dbAddUpdateDeleteOrder(uint orderableId, int quantity)
     // The item's row is locked for the check and the write: two posts of the same item at once
     // cannot pass its limit together.
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT o.`limit`, IF(%1, TRUE, FALSE) FROM cat_orderables o "
+    q.prepare(QStringLiteral("SELECT o.orderableID, IF(%1, TRUE, FALSE) FROM cat_orderables o "
                              "LEFT JOIN cat_foods f ON o.foodID = f.foodID LEFT JOIN cat_suppliers s ON f.supplierID = s.supplierID "
                              "WHERE o.orderableID = :id FOR UPDATE")
                   .arg(QLatin1String(OrderOpen)));
@@ -239,26 +260,22 @@ int WebWorker::dbAddUpdateDeleteOrder(uint orderableId, int quantity)
         db.rollback();
         return OrderWritten; // no such item: nothing to write
     }
-    const qint64 limit = q.value(0).toLongLong();
     const bool open = q.value(1).toInt() == 1;
     if (!open && !session.isAdmin) {
         db.rollback();
         return OrderClosed;
     }
-    if (limit > 0 && quantity > 0) {
-        QSqlQuery others(db);
-        others.prepare(QStringLiteral("SELECT COALESCE(SUM(quantity), 0) FROM cat_orders WHERE orderableID = :id AND uid != :uid"));
-        others.bindValue(QStringLiteral(":id"), orderableId);
-        others.bindValue(QStringLiteral(":uid"), personUid);
-        if (!others.exec() || !others.next()) {
-            qCritical("WebWorker(checkOrderableLimit) - SQL ERROR: %s", qPrintable(others.lastError().text()));
+    // A cancellation or a lowered quantity is never refused.
+    if (quantity > 0) {
+        int remaining = 0;
+        uint limit = 0;
+        if (!checkOrderableLimit(orderableId, personUid, quantity, remaining, limit)) {
             db.rollback();
             return OrderLimitCheckFailed;
         }
-        const qint64 remaining = limit - quantity - others.value(0).toLongLong();
-        if (remaining < 0) {
+        if (limit != 0 && remaining < 0) {
             db.rollback();
-            return OrderOverLimit + int(qMax<qint64>(0, quantity + remaining));
+            return OrderOverLimit + qMax(0, quantity + remaining);
         }
     }
     const QString stamp = QStringLiteral("Tarvo:WEB-%1: %2, %3")
@@ -303,7 +320,7 @@ QString WebWorker::htmlInfoButton(uint orderableId) const
 
 QString WebWorker::htmlCateringPage(int offset, const QList<QPair<uint, QString>> &branches)
 {
-    const int orderLimit = dbLoadOrderLimit();
+    dbLoadOrderLimit();
     const QDate day = QDate::currentDate().addDays(offset);
     const QList<QVariantMap> menu = personUid ? dbGetDayMenu(day, branchId, personUid) : QList<QVariantMap>();
     const QLocale locale = pageLocale();
@@ -330,7 +347,7 @@ QString WebWorker::htmlCateringPage(int offset, const QList<QPair<uint, QString>
         out += QStringLiteral("<p><b>%1</b>%2</p>").arg(t("Alergény: "), Web::esc(r.value(QStringLiteral("alergens")).toString()));
         out += QStringLiteral("<p><b>%1</b>%2</p>").arg(t("Cena: "), Web::esc(locale.toCurrencyString(r.value(QStringLiteral("price")).toDouble(), euro)));
         if (!picture.isEmpty())
-            out += QStringLiteral("<img style=\"width:100%\" src=\"data:image/jpeg;base64,%1\" alt=\"\">").arg(QString::fromLatin1(picture.toBase64()));
+            out += QStringLiteral("<img style=\"width:100%\" src=\"%1\" alt=\"\">").arg(QString::fromLatin1(jpegDataUrl(picture)));
         out += QStringLiteral("</div><div class=\"modal-footer\"><button type=\"button\" class=\"btn btn-secondary\" data-dismiss=\"modal\">%1</button></div>"
                               "</div></div></div>\n")
                    .arg(t("Zavrieť"));
@@ -346,11 +363,7 @@ QString WebWorker::htmlCateringPage(int offset, const QList<QPair<uint, QString>
                    .arg(b.first).arg(b.first == branchId ? QStringLiteral("selected") : QString(), Web::esc(b.second));
     out += QStringLiteral("</select></div>\n");
     if (session.isAdmin) {
-        ComboModelPeople people(nullptr, true, false);
-        people.setWithoutPamId(true);
-        people.setDB(db, false);
-        people.setUseGroupsPlan(groupsPlanEnabled);
-        people.setRestrictedAid(admin.isSystem() ? 0 : admin.aid);
+        ComboModelPeople &people = *(peopleModel ? peopleModel : setupPeopleModel());
         people.setBranch(branchId, false);
         people.refresh(false);
         out += QStringLiteral("<div class=\"col-sm-6\"><select name=\"personUid\" id=\"personSel\" title=\"%1\" class=\"form-control input-sm\">\n")
@@ -370,7 +383,7 @@ QString WebWorker::htmlCateringPage(int offset, const QList<QPair<uint, QString>
                .arg(t("Potvrdiť"));
 
     // Day navigation.
-    out += QStringLiteral("<div class=\"filter\"><div class=\"row\">"
+    out += QStringLiteral("<div class=\"row filter\"><div class=\"row\">"
                           "<div class=\"col-md-4 col-xs-12\"><a class=\"btn btn-info\" id=\"prevDay\" href=\"%1/tarvo/catering/%2\">&larr; %3</a></div>"
                           "<div class=\"col-md-4 col-xs-12 text-center\"><span class=\"title bold\" id=\"cateringDay\">%4</span></div>"
                           "<div class=\"col-md-4 col-xs-12\"><a class=\"btn btn-info pull-right\" id=\"nextDay\" href=\"%1/tarvo/catering/%5\">%6 &rarr;</a></div>"
@@ -434,6 +447,6 @@ QString WebWorker::htmlCateringPage(int offset, const QList<QPair<uint, QString>
         out += QStringLiteral("<br><div class=\"text-center\"><button type=\"submit\" class=\"btn btn-primary\" id=\"cateringOrderSubmit\" name=\"apply\">%1</button></div>")
                    .arg(t("Potvrdiť zmeny"));
     out += QStringLiteral("</form>\n");
-    appendTpl(QStringLiteral("scripts"), QStringLiteral("<script src=\"/tarvo/files/catering.js\"></script>\n"));
+    appendTplValue(QStringLiteral("scripts"), QStringLiteral("<script src=\"/tarvo/files/catering.js\"></script>\n"));
     return out;
 }

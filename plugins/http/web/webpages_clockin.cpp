@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrlQuery>
@@ -158,8 +159,8 @@ QString WebWorker::htmlEntrance(uint iid)
 {
     if (debugLevel)
         qDebug("WebWorker::htmlEntrance()");
-    appendTpl(QStringLiteral("scripts"), QStringLiteral("<script>%1</script>\n").arg(getClockJS()));
-    appendTpl(QStringLiteral("scripts"), QStringLiteral("<script src=\"/tarvo/files/write_entrance.js\"></script>\n"));
+    appendTplValue(QStringLiteral("scripts"), QStringLiteral("<script>%1</script>\n").arg(getClockJS()));
+    appendTplValue(QStringLiteral("scripts"), QStringLiteral("<script src=\"/tarvo/files/write_entrance.js\"></script>\n"));
     return htmlWriteEntranceForm(iid);
 }
 
@@ -167,12 +168,7 @@ QString WebWorker::htmlWriteEntranceForm(uint iid)
 {
     if (debugLevel)
         qDebug("WebWorker::htmlWriteEntranceForm(%u)", iid);
-    QString interName;
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT name FROM inters WHERE iid = :iid"));
-    q.bindValue(QStringLiteral(":iid"), iid);
-    if (q.exec() && q.next())
-        interName = Web::esc(q.value(0).toString());
+    const QString interName = Web::esc(dbGetInter(iid));
     const QString name = Web::esc(personFullName(person));
     const QDateTime now = QDateTime::currentDateTime();
     const QString time = now.toString(QStringLiteral("HH:mm:ss"));
@@ -256,113 +252,80 @@ uint WebWorker::dbAddEntrance(uint iid, uint type, double latitude, double longi
             photo = reducePhotoSize(photo, maxPhotoBytes, 85);
     }
     const qint64 now = nowSecs();
-    QSqlQuery q(db);
-    // A row that meets the unique key of an earlier one gives that row's id.
-    q.prepare(QStringLiteral("INSERT INTO inters_data (uid, iid, type, `date`, created, description, tid, del, aid, latitude, longitude, photo) "
-                             "VALUES (:uid, :iid, :type, :date, :created, 'Tarvo Web', :tid, 0, 0, :lat, :lon, :photo) "
-                             "ON DUPLICATE KEY UPDATE id = LAST_INSERT_ID(id), latitude = VALUES(latitude), "
-                             "longitude = VALUES(longitude), photo = VALUES(photo)"));
-    q.bindValue(QStringLiteral(":uid"), personUid);
-    q.bindValue(QStringLiteral(":iid"), iid);
-    q.bindValue(QStringLiteral(":type"), type);
-    q.bindValue(QStringLiteral(":date"), now);
-    q.bindValue(QStringLiteral(":created"), now);
-    q.bindValue(QStringLiteral(":tid"), terminalId);
-    q.bindValue(QStringLiteral(":lat"), latitude != 0 ? QVariant(latitude) : QVariant(QMetaType(QMetaType::Double)));
-    q.bindValue(QStringLiteral(":lon"), longitude != 0 ? QVariant(longitude) : QVariant(QMetaType(QMetaType::Double)));
-    q.bindValue(QStringLiteral(":photo"), photo.isEmpty() ? QVariant(QMetaType(QMetaType::QByteArray)) : QVariant(photo));
+    QVariantMap entrance = {{QStringLiteral("uid"), personUid}, {QStringLiteral("iid"), iid}, {QStringLiteral("type"), type},
+                            {QStringLiteral("date"), uint(now)}, {QStringLiteral("created"), uint(now)},
+                            {QStringLiteral("description"), QStringLiteral("Tarvo Web")}, {QStringLiteral("tid"), terminalId},
+                            {QStringLiteral("del"), 0}};
+    if (latitude != 0)
+        entrance.insert(QStringLiteral("latitude"), latitude);
+    if (longitude != 0)
+        entrance.insert(QStringLiteral("longitude"), longitude);
+    if (!photo.isEmpty())
+        entrance.insert(QStringLiteral("photo"), photo);
     // The insert's triggers meet the service's calculation of the same person: a deadlock or a
     // lock timeout rolls the statement back, and it is tried again.
-    bool done = q.exec();
-    for (int attempt = 1; !done && attempt < 4; ++attempt) {
-        const QString code = q.lastError().nativeErrorCode();
-        if (code != QLatin1String("1213") && code != QLatin1String("1205"))
-            break;
-        qWarning("WebWorker::dbAddEntrance() - tried again after error %s", qPrintable(code));
-        done = q.exec();
+    bool done = dbSaveEntrance(entrance);
+    for (int attempt = 1; !done && attempt < 4 && isRetryable(lastSaveError); ++attempt) {
+        qWarning("WebWorker::dbAddEntrance() - tried again after error %s", qPrintable(lastSaveError.nativeErrorCode()));
+        done = dbSaveEntrance(entrance);
     }
     if (!done) {
-        qCritical().noquote() << "WebWorker::dbAddEntrance() SQL ERROR:" << q.lastError().text();
         qWarning("WebWorker::dbAddEntrance() FAILED!");
         return 0;
     }
-    uint id = q.lastInsertId().toUInt();
-    if (!id) {
-        // The same passage again within its second (a second click) changes no row, and the
-        // server names no id: the stored row is the passage.
-        QSqlQuery same(db);
-        same.prepare(QStringLiteral("SELECT id FROM inters_data WHERE uid = :uid AND iid = :iid AND type = :type AND aid = 0 "
-                                    "AND tid = :tid AND `date` = :date AND del = 0"));
-        same.bindValue(QStringLiteral(":uid"), personUid);
-        same.bindValue(QStringLiteral(":iid"), iid);
-        same.bindValue(QStringLiteral(":type"), type);
-        same.bindValue(QStringLiteral(":tid"), terminalId);
-        same.bindValue(QStringLiteral(":date"), now);
-        if (same.exec() && same.next())
-            id = same.value(0).toUInt();
-        if (!id) {
-            qWarning("WebWorker::dbAddEntrance() - the stored passage is not found");
-            return 0;
-        }
-    }
-    emit recordCreated(QStringLiteral("inters_data"), id, tenantToken, uchar(photo.isEmpty() ? 2 : 3));
-    return id;
+    return entrance.value(QStringLiteral("id")).toUInt();
 }
 
 QString WebWorker::htmlDisplayEntrance(uint id)
 {
     if (debugLevel)
         qDebug("WebWorker::htmlDisplayEntrance(%u)", id);
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT d.`date`, d.type, i.name, d.latitude, d.longitude, d.photo FROM inters_data d "
-                             "LEFT JOIN inters i USING(iid) WHERE d.id = :id AND d.uid = :uid AND d.del = 0"));
-    q.bindValue(QStringLiteral(":id"), id);
-    q.bindValue(QStringLiteral(":uid"), personUid);
-    if (!q.exec())
-        qCritical().noquote() << "WebWorker::htmlDisplayEntrance() SQL ERROR:" << q.lastError().text();
-    if (!q.next()) {
+    const QVariantMap e = dbGetEntrance(id);
+    if (e.isEmpty()) {
         addAlert(t("Neplatný prístup!"), QStringLiteral("error"));
         return QString();
     }
-    const uint type = q.value(1).toUInt();
+    const uint type = e.value(QStringLiteral("type")).toUInt();
     const QString direction = type == 0 ? t("odchod") : type == 1 ? t("príchod") : QStringLiteral("?");
     QString out = QStringLiteral("<div class=\"row text-center fadeIn animated\"><h2>%1</h2>\n").arg(Web::esc(personFullName(person)));
-    const QByteArray photo = q.value(5).toByteArray();
+    const QByteArray photo = e.value(QStringLiteral("photo")).toByteArray();
     if (!photo.isEmpty())
-        out += QStringLiteral("<p class=\"text-center\"><img id=\"entrance-photo\" class=\"camera-image\" src=\"data:image/jpeg;base64,%1\" alt=\"\"></p>\n")
-                   .arg(QString::fromLatin1(photo.toBase64()));
-    const double lat = q.value(3).toDouble();
-    const double lon = q.value(4).toDouble();
+        out += QStringLiteral("<p class=\"text-center\"><img id=\"entrance-photo\" class=\"camera-image\" src=\"%1\" alt=\"\"></p>\n")
+                   .arg(QString::fromLatin1(jpegDataUrl(photo)));
+    const double lat = e.value(QStringLiteral("latitude")).toDouble();
+    const double lon = e.value(QStringLiteral("longitude")).toDouble();
     if (lat != 0 && lon != 0)
         out += QStringLiteral("<div class=\"row\" id=\"entrance-position\">%1: <a href=\"https://www.google.com/maps?q=%2,%3\" target=\"_blank\" rel=\"noopener noreferrer\" title=\"%4\">%2, %3</a></div>\n")
                    .arg(t("Zemepisná poloha")).arg(lat, 0, 'f', 6).arg(lon, 0, 'f', 6)
                    .arg(t("Geolokácia - zemepisné súradnice (kliknutím sa zobrazí poloha na Google mape)"));
     out += QStringLiteral("<div id=\"clock\" class=\"clock title-style-3 text-bold\">%1</div>\n")
-               .arg(QDateTime::fromSecsSinceEpoch(q.value(0).toLongLong()).toString(QStringLiteral("d. M. yyyy HH:mm:ss")));
-    out += QStringLiteral("<h3 class=\"title-style-1 text-bold\">%1 - %2</h3>\n").arg(Web::esc(q.value(2).toString()), direction);
+               .arg(pageLocale().toString(QDateTime::fromSecsSinceEpoch(e.value(QStringLiteral("date")).toLongLong()), QLocale::ShortFormat));
+    out += QStringLiteral("<h3 class=\"title-style-1 text-bold\">%1 - %2</h3>\n").arg(Web::esc(e.value(QStringLiteral("name")).toString()), direction);
     out += QStringLiteral("<a class=\"btn btn-info btn-lg btn-home\" href=\"%1/tarvo/attendance/write\">%2</a> "
                           "<a class=\"btn btn-danger btn-lg\" id=\"withdrawEntrance\" href=\"%1/tarvo/attendance/write/del/%3?%4\">%5</a>\n</div>\n")
                .arg(pathPrefix, t("Ďalší zápis")).arg(id).arg(csrfQuery(), t("Zmazať"));
     return out;
 }
 
-bool WebWorker::dbSetAttenToUncalculated(uint uid, qint64 from, QString *error)
+int WebWorker::dbSetAttenToUncalculated(uint uid, uint day, QString *error)
 {
     if (debugLevel > 1)
-        qDebug("WebWorker::dbSetAttenToUncalculated(uid: %u, day: %u)", uid, uint(from));
-    const qint64 day = QDateTime::fromSecsSinceEpoch(from).date().startOfDay().toSecsSinceEpoch();
+        qDebug("WebWorker::dbSetAttenToUncalculated(uid: %u, day: %u)", uid, day);
+    if (!uid || !day)
+        return 0;
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("UPDATE atten SET ok = -1 WHERE uid = :uid AND `date` >= :day AND `lock` = 0"));
+    q.prepare(QStringLiteral("UPDATE atten SET ok = -1 WHERE `lock` = 0 AND uid = :uid AND `date` >= :day"));
     q.bindValue(QStringLiteral(":uid"), uid);
     q.bindValue(QStringLiteral(":day"), day);
     if (!q.exec()) {
-        qCritical().noquote() << "WebWorker::dbSetAttenToUncalculated() SQL ERROR:" << q.lastError().text();
+        qCritical().noquote() << "WebWorker::dbSetAttenToUncalculated() SQl ERROR:" << q.lastError().text() << "\nSQL:" << q.lastQuery();
         if (error)
             *error = q.lastError().nativeErrorCode() + QLatin1Char(' ') + q.lastError().text();
-        return false;
+        return -1;
     }
+    const int marked = q.numRowsAffected();
     // The person's mark moves back to the midnight before the day, never later than yesterday's.
-    qint64 mark = tsPrevDayStart(day);
+    quint32 mark = tsPrevDayStart(day);
     if (mark >= currentDayStart())
         mark = tsPrevDayStart(currentDayStart());
     QSqlQuery p(db);
@@ -371,13 +334,13 @@ bool WebWorker::dbSetAttenToUncalculated(uint uid, qint64 from, QString *error)
     p.bindValue(QStringLiteral(":uid"), uid);
     p.bindValue(QStringLiteral(":mark2"), mark);
     if (!p.exec()) {
-        qCritical().noquote() << "WebWorker::dbSetAttenToUncalculated() SQL ERROR:" << p.lastError().text();
+        qCritical().noquote() << "WebWorker::dbSetAttenToUncalculated() SQl ERROR:" << p.lastError().text() << "\nSQL:" << p.lastQuery();
         if (error)
             *error = p.lastError().nativeErrorCode() + QLatin1Char(' ') + p.lastError().text();
-        return false;
+        return -2;
     }
-    emit recordCreated(QStringLiteral("~setLastCalcMulti"), 0, tenantToken, 2);
-    return true;
+    notifyRecord(QStringLiteral("~setLastCalcMulti"), 0, 2);
+    return marked;
 }
 
 bool WebWorker::dbWithdrawEntrance(uint id)
@@ -433,12 +396,15 @@ bool WebWorker::withdrawEntranceOnce(uint id, QString *error)
             return false;
         }
     }
-    if (!dbSetAttenToUncalculated(personUid, at, error) || !db.commit()) {
+    holdNotifications = true;
+    if (dbSetAttenToUncalculated(personUid, tsDayStart(uint(at)), error) < 0 || !db.commit()) {
         if (error->isEmpty())
             *error = db.lastError().nativeErrorCode() + QLatin1Char(' ') + db.lastError().text();
         db.rollback();
+        releaseNotifications(false);
         return false;
     }
+    releaseNotifications(true);
     emit recordCreated(QStringLiteral("atten_data"), id, tenantToken, 2);
     return true;
 }

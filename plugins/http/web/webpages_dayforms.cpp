@@ -27,16 +27,11 @@ struct DbHelperLock
     ~DbHelperLock() { webUnlockDbHelper(); }
 };
 
-bool isRetryable(const QSqlError &e)
-{
-    return e.nativeErrorCode() == QLatin1String("1213") || e.nativeErrorCode() == QLatin1String("1205");
-}
-
 } // namespace
 
 bool WebWorker::mayEditDay() const
 {
-    return session.isAdmin && (admin.isSystem() || (admin.status >= 2 && checkCurAdminUid(personUid)));
+    return session.isAdmin && (admin.isSystemAdmin() || (admin.status >= 2 && checkCurAdminUid(personUid)));
 }
 
 QString WebWorker::dayPagePath() const
@@ -101,15 +96,209 @@ QVariantMap WebWorker::dbGetADR(uint id)
     return out;
 }
 
-QString WebWorker::pseudoName(uint iid) const
+QString pseudoInterName(uint code, const QTranslator *translator)
 {
-    switch (iid) {
-    case 1000: return t("neuznané");
-    case 1001: return t("zaokrúhlenie");
-    case 1002: return t("penalizácia");
-    case 1003: return t("posun");
+    const char *name = nullptr;
+    switch (code) {
+    case 1000: name = QT_TRANSLATE_NOOP("WebWorker", "neuznané"); break;
+    case 1001: name = QT_TRANSLATE_NOOP("WebWorker", "zaokrúhlenie"); break;
+    case 1002: name = QT_TRANSLATE_NOOP("WebWorker", "penalizácia"); break;
+    case 1003: name = QT_TRANSLATE_NOOP("WebWorker", "posun"); break;
     default: return QStringLiteral("???");
     }
+    const QString translated = translator ? translator->translate("WebWorker", name) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(name) : translated;
+}
+
+QString WebWorker::pseudoName(uint iid) const
+{
+    return pseudoInterName(iid, language == QLatin1String("SK") ? nullptr : &translator);
+}
+
+QString WebWorker::dbGetInter(uint iid)
+{
+    if (debugLevel > 1)
+        qDebug("WebWorker::dbGetInter(%u)", iid);
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT name FROM inters WHERE iid = :iid LIMIT 1"));
+    q.bindValue(QStringLiteral(":iid"), iid);
+    if (!q.exec()) {
+        qCritical().noquote() << "WebWorker::dbGetInter() - SQL ERROR:" << q.lastError().text();
+        return QString();
+    }
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+uint WebWorker::dbGetInterAttrDurat(uint iid)
+{
+    if (debugLevel > 1)
+        qDebug("WebWorker::dbGetInterAttrDurat(%u)", iid);
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT durat FROM inters WHERE iid = :iid LIMIT 1"));
+    q.bindValue(QStringLiteral(":iid"), iid);
+    if (!q.exec()) {
+        qCritical().noquote() << "WebWorker::dbGetInterAttrDurat() - SQL ERROR:" << q.lastError().text();
+        return 0;
+    }
+    return q.next() ? q.value(0).toUInt() : 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Passages
+
+bool WebWorker::dbSaveEntrance(QVariantMap &e)
+{
+    const auto u = [&e](const char *key) { return e.value(QLatin1String(key)).toUInt(); };
+    if (debugLevel > 1)
+        qDebug("WebWorker::dbSaveEntrance(id: %u, iid: %u, type: %u, date: %u, uid: %u, tid: %u, aid: %u)", u("id"), u("iid"),
+               u("type"), u("date"), u("uid"), u("tid"), u("aid"));
+    lastSaveError = QSqlError();
+    // The columns a passage is written with; the map's keys name them (in key order).
+    static const QStringList columns = {QStringLiteral("aid"), QStringLiteral("created"), QStringLiteral("date"),
+                                        QStringLiteral("del"), QStringLiteral("description"), QStringLiteral("iid"),
+                                        QStringLiteral("latitude"), QStringLiteral("longitude"), QStringLiteral("photo"),
+                                        QStringLiteral("tid"), QStringLiteral("type"), QStringLiteral("uid")};
+    QStringList assignments;
+    QStringList duplicates;
+    for (auto it = e.constBegin(); it != e.constEnd(); ++it) {
+        if (it.key() == QLatin1String("id") || !columns.contains(it.key()))
+            continue;
+        assignments << QStringLiteral("`%1` = :%1").arg(it.key());
+        duplicates << QStringLiteral("`%1`=VALUES(`%1`)").arg(it.key());
+    }
+    QSqlQuery q(db);
+    bool result = false;
+    if (u("id")) {
+        const QString sql = QStringLiteral("UPDATE inters_data SET %1 WHERE id = :id").arg(assignments.join(QStringLiteral(", ")));
+        q.prepare(sql);
+        for (auto it = e.constBegin(); it != e.constEnd(); ++it)
+            if (it.key() != QLatin1String("id") && columns.contains(it.key()))
+                q.bindValue(QLatin1Char(':') + it.key(), it.value());
+        q.bindValue(QStringLiteral(":id"), u("id"));
+        if (!q.exec()) {
+            lastSaveError = q.lastError();
+            qCritical().noquote() << "WebWorker::dbSaveEntrance() SQl ERROR:" << q.lastError().text() << "\nSQL:" << sql;
+            return false;
+        }
+        result = q.numRowsAffected() > 0;
+    } else {
+        // A row that meets the unique key of an earlier one names that row.
+        duplicates.prepend(QStringLiteral("id = LAST_INSERT_ID(id)"));
+        const QString sql = QStringLiteral("INSERT INTO inters_data (uid, iid, type, `date`, created, description, tid, del, aid, "
+                                           "latitude, longitude, photo) VALUES(:uid, :iid, :type, :date, :created, :desc, :tid, 0, "
+                                           ":aid, :latitude, :longitude, :photo)  ON DUPLICATE KEY UPDATE %1")
+                                .arg(duplicates.join(QStringLiteral(", ")));
+        if (!q.prepare(sql)) {
+            lastSaveError = q.lastError();
+            qCritical().noquote() << "WebWorker::dbSaveEntrance() Prepare failed! ERROR:" << q.lastError().text() << "\nSQL:" << sql;
+            return false;
+        }
+        if (!e.contains(QStringLiteral("created")))
+            e.insert(QStringLiteral("created"), uint(nowSecs()));
+        for (const char *key : {"uid", "iid", "type", "date", "created", "tid", "aid"})
+            q.bindValue(QLatin1Char(':') + QLatin1String(key), u(key));
+        const auto asStored = [&e](const char *key, QMetaType::Type type) {
+            const QVariant v = e.value(QLatin1String(key));
+            return v.isValid() ? v : QVariant(QMetaType(type));
+        };
+        q.bindValue(QStringLiteral(":desc"), asStored("description", QMetaType::QString));
+        q.bindValue(QStringLiteral(":latitude"), asStored("latitude", QMetaType::Double));
+        q.bindValue(QStringLiteral(":longitude"), asStored("longitude", QMetaType::Double));
+        q.bindValue(QStringLiteral(":photo"), asStored("photo", QMetaType::QByteArray));
+        if (!q.exec()) {
+            lastSaveError = q.lastError();
+            qCritical().noquote() << "WebWorker::dbSaveEntrance() SQl ERROR:" << q.lastError().text() << "\nSQL:" << sql;
+            return false;
+        }
+        uint id = q.lastInsertId().toUInt();
+        if (!id) {
+            // The same passage again (a second click within its second) changes no row, and the
+            // server names no id: the stored row is the passage.
+            QSqlQuery same(db);
+            same.prepare(QStringLiteral("SELECT id FROM inters_data WHERE uid = :uid AND iid = :iid AND type = :type AND aid = :aid "
+                                        "AND tid = :tid AND `date` = :date AND del = 0"));
+            for (const char *key : {"uid", "iid", "type", "aid", "tid", "date"})
+                same.bindValue(QLatin1Char(':') + QLatin1String(key), u(key));
+            if (same.exec() && same.next())
+                id = same.value(0).toUInt();
+        }
+        if (id)
+            e.insert(QStringLiteral("id"), id);
+        result = id != 0;
+    }
+    notifyRecord(QStringLiteral("inters_data"), u("id"), e.value(QStringLiteral("photo")).toByteArray().isEmpty() ? 2 : 3);
+    return result;
+}
+
+bool WebWorker::dbDeleteEntrance(uint id, bool realDelete)
+{
+    if (debugLevel > 1)
+        qDebug("WebWorker::dbDeleteEntrance(%u, realDelete: %s)", id, realDelete ? "YES" : "NO");
+    QSqlQuery q(db);
+    const QString sql = realDelete ? QStringLiteral("DELETE FROM inters_data WHERE id = :id AND uid = :uid")
+                                   : QStringLiteral("UPDATE inters_data SET del = 1 WHERE id = :id AND uid = :uid");
+    q.prepare(sql);
+    q.bindValue(QStringLiteral(":id"), id);
+    q.bindValue(QStringLiteral(":uid"), personUid);
+    if (!q.exec()) {
+        lastSaveError = q.lastError();
+        qCritical().noquote() << "WebWorker::dbDeleteEntrance() SQl ERROR:" << q.lastError().text() << "\nSQL:" << sql;
+        return false;
+    }
+    return true;
+}
+
+bool WebWorker::dbDelEntrance(uint id)
+{
+    if (debugLevel > 1)
+        qDebug("WebWorker::dbDelEntrance(%u)", id);
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE inters_data SET del = 1, aid = :aid WHERE id = :id AND uid = :uid AND del = 0"));
+    q.bindValue(QStringLiteral(":aid"), session.isAdmin ? admin.aid : 0);
+    q.bindValue(QStringLiteral(":id"), id);
+    q.bindValue(QStringLiteral(":uid"), personUid);
+    bool ok = false;
+    // The passage's triggers meet the service's calculation of the person: a deadlock or lock
+    // timeout is tried again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        ok = q.exec() && q.numRowsAffected() > 0;
+        if (ok || !isRetryable(q.lastError()))
+            break;
+        qWarning("WebWorker::dbDelEntrance(%u) - tried again after: %s", id, qPrintable(q.lastError().text()));
+    }
+    if (!ok && q.lastError().text().contains(QLatin1String("Duplicate entry"))) {
+        // A deleted twin under the same key: the row goes for good.
+        QSqlQuery d(db);
+        d.prepare(QStringLiteral("DELETE FROM inters_data WHERE id = :id AND uid = :uid AND del = 0"));
+        d.bindValue(QStringLiteral(":id"), id);
+        d.bindValue(QStringLiteral(":uid"), personUid);
+        ok = d.exec() && d.numRowsAffected() > 0;
+        if (!ok && d.lastError().isValid())
+            qCritical().noquote() << "WebWorker::dbDelEntrance() - SQL ERROR:" << d.lastError().text();
+    } else if (!ok && q.lastError().isValid()) {
+        qCritical().noquote() << "WebWorker::dbDelEntrance() - SQL ERROR:" << q.lastError().text();
+    }
+    if (ok)
+        notifyRecord(QStringLiteral("atten_data"), id, 2);
+    return ok;
+}
+
+void WebWorker::notifyRecord(const QString &table, uint id, uchar flags)
+{
+    if (holdNotifications)
+        heldNotifications.append({table, id, flags});
+    else
+        emit recordCreated(table, id, tenantToken, flags);
+}
+
+void WebWorker::releaseNotifications(bool send)
+{
+    holdNotifications = false;
+    const QList<HeldNotification> held = heldNotifications;
+    heldNotifications.clear();
+    if (send)
+        for (const HeldNotification &n : held)
+            emit recordCreated(n.table, n.id, tenantToken, n.flags);
 }
 
 QString WebWorker::entranceText(const QVariantMap &e) const
@@ -131,7 +320,9 @@ QString WebWorker::adrText(const QVariantMap &r) const
     return QStringLiteral("%1 %2-%3 (%4)")
         .arg(r.value(QStringLiteral("name")).toString(),
              QDateTime::fromSecsSinceEpoch(from).toString(QStringLiteral("d. M. yyyy hh:mm")),
-             QDateTime::fromSecsSinceEpoch(from + durat).toString(QStringLiteral("hh:mm")), secsToStringWrapped(durat));
+             QDateTime::fromSecsSinceEpoch(from + durat).toString(QStringLiteral("hh:mm")),
+             // Wrapped at whole days; with seconds when the request shows them.
+             secsToTimeString(durat, showSecs ? 3 : 2, true));
 }
 
 QString WebWorker::htmlEntranceTypeSelect(int type) const
@@ -206,7 +397,7 @@ bool WebWorker::dbSaveADR(QVariantMap &adr)
             return false;
         adr.insert(QStringLiteral("id"), newId);
     }
-    emit recordCreated(QStringLiteral("atten_data"), adr.value(QStringLiteral("id")).toUInt(), tenantToken, 2);
+    notifyRecord(QStringLiteral("atten_data"), adr.value(QStringLiteral("id")).toUInt(), 2);
     return true;
 }
 
@@ -234,7 +425,7 @@ bool WebWorker::dbDelADR(uint id)
         qCritical().noquote() << "WebWorker::dbDelADR() - SQL ERROR:" << q.lastError().text();
     }
     if (affected > 0)
-        emit recordCreated(QStringLiteral("atten_data"), id, tenantToken, 2);
+        notifyRecord(QStringLiteral("atten_data"), id, 2);
     return affected > 0;
 }
 
@@ -304,7 +495,7 @@ QString WebWorker::htmlEntranceForm(uint entId, const QVariantMap &posted)
             iid = e.value(QStringLiteral("iid")).toUInt();
             type = e.value(QStringLiteral("type")).toInt();
             time = QDateTime::fromSecsSinceEpoch(e.value(QStringLiteral("date")).toLongLong()).toString(QStringLiteral("hh:mm"));
-            if (!admin.isSystem() && !checkCurAdminUid(e.value(QStringLiteral("uid")).toUInt())) {
+            if (!admin.isSystemAdmin() && !checkCurAdminUid(e.value(QStringLiteral("uid")).toUInt())) {
                 addAlert(t("Na úpravu tohto prístupu nemáte dostatočné oprávnenia!"), QStringLiteral("error"));
                 return htmlErrorBox(403);
             }
@@ -344,7 +535,7 @@ QString WebWorker::htmlDeleteForm(bool entrance, uint id)
     const QString text = entrance ? entranceText(record) : adrText(record);
     tplValues.insert(QStringLiteral("page-description"),
                      QStringLiteral("%1 &nbsp;&nbsp;&nbsp; %2").arg(Web::esc(personFullName(person)), Web::esc(text)));
-    if (!record.isEmpty() && !admin.isSystem() && !checkCurAdminUid(record.value(QStringLiteral("uid")).toUInt())) {
+    if (!record.isEmpty() && !admin.isSystemAdmin() && !checkCurAdminUid(record.value(QStringLiteral("uid")).toUInt())) {
         addAlert(entrance ? t("Na zmazanie tohto prístupu nemáte dostatočné oprávnenia!") : t("Na zmazanie tohto prerušenia nemáte dostatočné oprávnenia!"),
                  QStringLiteral("error"));
         return htmlErrorBox(403);
@@ -448,24 +639,6 @@ void WebWorker::routeDayForms()
         tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
         return;
     }
-    // A posted form first; on success the day page of the form's address follows.
-    const QString formName = post.value(QStringLiteral("formName"));
-    if (method == QLatin1String("POST") && !formName.isEmpty()) {
-        bool done = false;
-        if (formName == QLatin1String("entranceForm"))
-            done = processEntranceForm();
-        else if (formName == QLatin1String("deleteEntranceForm"))
-            done = processDeleteEntranceForm();
-        else if (formName == QLatin1String("interForm"))
-            done = processInterForm();
-        else if (formName == QLatin1String("deleteInterForm"))
-            done = processDeleteInterForm();
-        if (done) {
-            tplValues.insert(QStringLiteral("page-description"), QString());
-            tplValues.insert(QStringLiteral("body"), htmlDetailPage(parts.value(3).toUInt()));
-            return;
-        }
-    }
     QVariantMap posted;
     for (auto it = post.constBegin(); it != post.constEnd(); ++it)
         posted.insert(it.key(), it.value());
@@ -474,7 +647,7 @@ void WebWorker::routeDayForms()
     if (kind == QLatin1String("ent")) {
         if (action == QLatin1String("del")) {
             tplValues.insert(QStringLiteral("title"), t("Zmazať prístup"));
-            body = htmlDeleteForm(true, id);
+            body = htmlDeleteEntranceForm(id);
         } else {
             tplValues.insert(QStringLiteral("title"), add ? t("Pridať prístup") : t("Upraviť prístup"));
             body = htmlEntranceForm(add ? 0 : id, posted);
@@ -482,7 +655,7 @@ void WebWorker::routeDayForms()
     } else if (kind == QLatin1String("ad")) {
         if (action == QLatin1String("del")) {
             tplValues.insert(QStringLiteral("title"), t("zmazať prerušenie"));
-            body = htmlDeleteForm(false, id);
+            body = htmlDeleteInterForm(id);
         } else {
             tplValues.insert(QStringLiteral("title"), add ? t("Pridať prerušenie") : t("Upraviť prerušenie"));
             body = htmlInterForm(add ? 0 : id, posted, false);
@@ -492,9 +665,8 @@ void WebWorker::routeDayForms()
         body = htmlInterForm(0, posted, true);
     } else {
         // An all-day record is edited and deleted as any other record.
-        tplValues.insert(QStringLiteral("title"), t("Stránka neexistuje!"));
-        tplValues.insert(QStringLiteral("page-description"), t("Neimplementovaná entita!"));
-        body = htmlErrorBox(404);
+        setPageNotFound();
+        return;
     }
     tplValues.insert(QStringLiteral("body"), body);
 }
@@ -543,63 +715,47 @@ bool WebWorker::processEntranceForm()
             qCritical().noquote() << "WebWorker::processEntranceForm() - no transaction:" << db.lastError().text();
             break;
         }
-        QSqlError error;
+        holdNotifications = true;
+        lastSaveError = QSqlError();
         bool ok = true;
         if (entId) {
-            QSqlQuery m(db);
-            m.prepare(QStringLiteral("UPDATE inters_data SET del = 1, aid = :aid WHERE id = :id AND uid = :uid AND del = 0"));
-            m.bindValue(QStringLiteral(":aid"), admin.aid);
-            m.bindValue(QStringLiteral(":id"), entId);
-            m.bindValue(QStringLiteral(":uid"), personUid);
-            ok = m.exec();
-            if (!ok && m.lastError().text().contains(QLatin1String("Duplicate entry"))) {
-                QSqlQuery d(db);
-                d.prepare(QStringLiteral("DELETE FROM inters_data WHERE id = :id AND uid = :uid AND del = 0"));
-                d.bindValue(QStringLiteral(":id"), entId);
-                d.bindValue(QStringLiteral(":uid"), personUid);
-                ok = d.exec() && d.numRowsAffected() == 1;
-                error = d.lastError();
-            } else if (ok) {
-                ok = m.numRowsAffected() == 1;
-            } else {
-                error = m.lastError();
+            // Only a live passage of the person is corrected: another id would add a passage and
+            // report it as the correction.
+            // Marking it deleted fails when a deleted twin holds the same key: then it goes for good.
+            if (dbGetEntrance(entId).isEmpty()) {
+                ok = false;
+            } else if (!dbDeleteEntrance(entId, false) && !dbDeleteEntrance(entId, true)) {
+                qCritical("WebWorker::processEntranceForm() - can not delete entrance with ID: %u", entId);
+                ok = false;
             }
         }
-        if (ok) {
-            QSqlQuery q(db);
-            q.prepare(QStringLiteral("INSERT INTO inters_data (uid, iid, type, `date`, created, description, tid, del, aid) "
-                                     "VALUES (:uid, :iid, :type, :date, :created, :desc, 0, 0, :aid) "
-                                     "ON DUPLICATE KEY UPDATE id = LAST_INSERT_ID(id)"));
-            q.bindValue(QStringLiteral(":uid"), personUid);
-            q.bindValue(QStringLiteral(":iid"), iid);
-            q.bindValue(QStringLiteral(":type"), type);
-            q.bindValue(QStringLiteral(":date"), date);
-            q.bindValue(QStringLiteral(":created"), nowSecs());
-            q.bindValue(QStringLiteral(":desc"), entId ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QStringLiteral("Tarvo Web")));
-            q.bindValue(QStringLiteral(":aid"), admin.aid);
-            ok = q.exec();
-            if (ok)
-                newId = q.lastInsertId().toUInt();
-            else
-                error = q.lastError();
-        }
-        if (ok && newId) {
-            if (db.commit())
+        QVariantMap entrance = {{QStringLiteral("iid"), iid}, {QStringLiteral("type"), type}, {QStringLiteral("uid"), personUid},
+                                {QStringLiteral("date"), date}, {QStringLiteral("aid"), session.isAdmin ? admin.aid : 0u},
+                                {QStringLiteral("del"), 0}};
+        if (!entId)
+            entrance.insert(QStringLiteral("description"), QStringLiteral("Tarvo Web"));
+        if (ok && dbSaveEntrance(entrance))
+            newId = entrance.value(QStringLiteral("id")).toUInt();
+        QSqlError error = lastSaveError;
+        if (newId) {
+            if (db.commit()) {
+                releaseNotifications(true);
                 break;
+            }
             error = db.lastError();
+            qCritical().noquote() << "WebWorker::processEntranceForm() COMMIT failed:" << error.text();
         }
         newId = 0;
         db.rollback();
-        if (error.isValid())
-            qCritical().noquote() << "WebWorker::processEntranceForm() SQL ERROR:" << error.text();
+        releaseNotifications(false);
         if (!isRetryable(error))
             break;
+        qWarning("WebWorker::processEntranceForm() - tried again after: %s", qPrintable(error.text()));
     }
     if (!newId) {
         addAlert(failed, QStringLiteral("error"));
         return false;
     }
-    emit recordCreated(QStringLiteral("inters_data"), newId, tenantToken, 2);
     dbSetAttenToUncalculated(personUid, day);
     addAlert(entId ? t("Prístup bol aktualizovaný") : t("Prístup bol vytvorený"), QStringLiteral("info"));
     return true;
@@ -611,37 +767,12 @@ bool WebWorker::processDeleteEntranceForm()
         return false;
     const uint id = post.value(QStringLiteral("entId")).toUInt();
     const QVariantMap e = dbGetEntrance(id);
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("UPDATE inters_data SET del = 1, aid = :aid WHERE id = :id AND uid = :uid AND del = 0"));
-    q.bindValue(QStringLiteral(":aid"), admin.aid);
-    q.bindValue(QStringLiteral(":id"), id);
-    q.bindValue(QStringLiteral(":uid"), personUid);
-    bool ok = false;
-    // The passage's triggers meet the service's calculation of the person: a deadlock or lock
-    // timeout is tried again.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        ok = q.exec() && q.numRowsAffected() > 0;
-        const QString code = q.lastError().nativeErrorCode();
-        if (ok || (code != QLatin1String("1213") && code != QLatin1String("1205")))
-            break;
-        qWarning("WebWorker::processDeleteEntranceForm(%u) - tried again after: %s", id, qPrintable(q.lastError().text()));
-    }
-    if (!ok && q.lastError().text().contains(QLatin1String("Duplicate entry"))) {
-        QSqlQuery d(db);
-        d.prepare(QStringLiteral("DELETE FROM inters_data WHERE id = :id AND uid = :uid AND del = 0"));
-        d.bindValue(QStringLiteral(":id"), id);
-        d.bindValue(QStringLiteral(":uid"), personUid);
-        ok = d.exec() && d.numRowsAffected() > 0;
-    }
-    if (!ok) {
-        if (q.lastError().isValid())
-            qCritical().noquote() << "WebWorker::dbDelEntrance() - SQL ERROR:" << q.lastError().text();
+    if (!dbDelEntrance(id)) {
         addAlert(t("Prístup sa nepodarilo zmazať"), QStringLiteral("error"));
         return false;
     }
-    emit recordCreated(QStringLiteral("atten_data"), id, tenantToken, 2);
     const qint64 at = e.value(QStringLiteral("date")).toLongLong();
-    dbSetAttenToUncalculated(personUid, at ? at : postedDay());
+    dbSetAttenToUncalculated(personUid, uint(at ? tsDayStart(uint(at)) : postedDay()));
     addAlert(t("Prístup bol zmazaný"), QStringLiteral("info"));
     return true;
 }
@@ -656,7 +787,8 @@ bool WebWorker::processDeleteInterForm()
         addAlert(t("Prerušenie sa nepodarilo zmazať"), QStringLiteral("error"));
         return false;
     }
-    dbSetAttenToUncalculated(personUid, r.value(QStringLiteral("from")).toLongLong());
+    const uint from = r.value(QStringLiteral("from")).toUInt();
+    dbSetAttenToUncalculated(personUid, from ? tsDayStart(from) : postedDay());
     addAlert(t("Prerušenie bolo zmazané"), QStringLiteral("info"));
     return true;
 }
@@ -719,10 +851,7 @@ bool WebWorker::processInterForm()
             dayPlan.flexi_leave += quint32(dayLength);
         if (dayPlan.fixed_leave < dayPlan.fixed_entry)
             dayPlan.fixed_leave += quint32(dayLength);
-        QSqlQuery d(db);
-        d.prepare(QStringLiteral("SELECT durat FROM inters WHERE iid = :iid"));
-        d.bindValue(QStringLiteral(":iid"), iid);
-        const uchar mode = d.exec() && d.next() ? uchar(d.value(0).toUInt()) : 0;
+        const uchar mode = uchar(dbGetInterAttrDurat(iid));
         const qint64 ref = group.refFund && group.refFundAllDay ? group.refFundValue : 0;
         qint64 duration;
         if (mode == 2)

@@ -11,27 +11,10 @@
 #include <QSqlQuery>
 #include <QUrlQuery>
 
-uint WebWorker::peopleFirstUid()
-{
-    QSqlQuery q(db);
-    if (admin.isSystem()) {
-        q.prepare(QStringLiteral("SELECT uid FROM people WHERE status = 1 ORDER BY surname, name, uid LIMIT 1"));
-    } else {
-        q.prepare(QStringLiteral("SELECT p.uid FROM people p JOIN admins_people ap ON ap.uid = p.uid AND ap.aid = :aid "
-                                 "WHERE p.status = 1 ORDER BY p.surname, p.name, p.uid LIMIT 1"));
-        q.bindValue(QStringLiteral(":aid"), admin.aid);
-    }
-    if (!q.exec()) {
-        qCritical().noquote() << "WebWorker::peopleFirstUid() SQL ERROR:" << q.lastError().text();
-        return 0;
-    }
-    return q.next() ? q.value(0).toUInt() : 0;
-}
-
 QString WebWorker::loginMessage(const QString &code) const
 {
     if (code == QLatin1String("pass"))
-        return t("Heslo bolo úspešne zmenené, prihláste sa novým heslom.");
+        return t("Heslo bolo úspešne zmenené, pri nasledujúcom prihlásení použite nové heslo");
     if (code == QLatin1String("ended"))
         return t("Mimo pracovný pomer!");
     if (code == QLatin1String("blocked"))
@@ -67,9 +50,11 @@ void WebWorker::routePage()
         // The login page, for any path.
         if (staleToken && method == QLatin1String("GET"))
             addCookie(QStringLiteral("token"), QString(), true);
-        const QString msg = loginMessage(QUrlQuery(requestUrl).queryItemValue(QStringLiteral("m")));
+        const QString code = QUrlQuery(requestUrl).queryItemValue(QStringLiteral("m"));
+        const QString msg = loginMessage(code);
         if (!msg.isEmpty())
-            addAlert(Web::esc(msg), QStringLiteral("info"));
+            addAlert(Web::esc(msg), code == QLatin1String("pass") ? QStringLiteral("done")
+                                    : code == QLatin1String("ended") ? QStringLiteral("warning") : QStringLiteral("info"));
         QString returnPath;
         if (!(twoSegments && (page == QLatin1String("login") || page == QLatin1String("logout"))) && !parts.isEmpty())
             returnPath = QLatin1Char('/') + currentPath;
@@ -89,6 +74,7 @@ void WebWorker::routePage()
             endSession(QStringLiteral("blocked"));
             return;
         }
+        adminPeopleUids = admin.peopleUids.split(QLatin1Char(','), Qt::SkipEmptyParts);
     } else {
         const QVariantMap self = dbGetPerson(session.id);
         const qint64 end = self.value(QStringLiteral("end")).toLongLong();
@@ -107,8 +93,36 @@ void WebWorker::routePage()
         if (!redirectTo.isEmpty())
             return;
     }
-    if (post.value(QStringLiteral("formName")) == QLatin1String("optionsForm"))
-        processOptionsForm();
+
+    // A posted form: its handler, and on success the page its "url" names.
+    const QString formName = post.value(QStringLiteral("formName"));
+    if (!formName.isEmpty()) {
+        QString lng = language;
+        bool done = false;
+        if (formName == QLatin1String("entranceForm"))
+            done = processEntranceForm();
+        else if (formName == QLatin1String("deleteEntranceForm"))
+            done = processDeleteEntranceForm();
+        else if (formName == QLatin1String("interForm"))
+            done = processInterForm();
+        else if (formName == QLatin1String("deleteInterForm"))
+            done = processDeleteInterForm();
+        else if (formName == QLatin1String("optionsForm"))
+            done = processOptionsForm(lng);
+        else if (formName == QLatin1String("planEntranceForm"))
+            done = processPlanEntranceForm();
+        else if (formName == QLatin1String("planEditForm"))
+            done = processPlanEditForm();
+        if (lng != language && !changeLanguageTo(lng)) {
+            qWarning("WebWorker::buildResponse() - change language to '%s' failed!", qPrintable(lng));
+            addAlert(t("Jazyk sa nepodarilo zmeniť na %1!").arg(Web::esc(lng)), QStringLiteral("info"));
+        }
+        const QString url = Web::localPath(post.value(QStringLiteral("url")), QString());
+        if (done && !url.isEmpty()) {
+            splitUrlPath(url, parts);
+            currentPath = parts.join(QLatin1Char('/'));
+        }
+    }
 
     buildMenuLinks();
     tplValues.insert(QStringLiteral("header"),
@@ -117,11 +131,9 @@ void WebWorker::routePage()
                               htmlUserButtons()));
     tplValues.insert(QStringLiteral("main-nav"), htmlMainMenu());
 
-    if (parts.isEmpty() || (parts.size() == 1 && parts.at(0) == QLatin1String("tarvo")) || (twoSegments && page == QLatin1String("login"))) {
-        if (twoSegments && page == QLatin1String("login")) {
-            redirectTo = QStringLiteral("/tarvo");
-            return;
-        }
+    const QString shown = parts.value(1);
+    const bool shownTwo = parts.size() == 2;
+    if (parts.isEmpty() || (parts.size() == 1 && parts.at(0) == QLatin1String("tarvo"))) {
         routeHomePage();
         return;
     }
@@ -131,18 +143,22 @@ void WebWorker::routePage()
         routeHomePage();
         return;
     }
-    if (page == QLatin1String("password") && twoSegments) {
+    if (shown == QLatin1String("password") && shownTwo) {
         tplValues.insert(QStringLiteral("title"), t("Zmena hesla"));
         tplValues.insert(QStringLiteral("body"), htmlPasswordForm());
         return;
     }
-    if (page == QLatin1String("options") && twoSegments) {
+    if (shown == QLatin1String("options") && shownTwo) {
         tplValues.insert(QStringLiteral("title"), t("Nastavenia"));
         tplValues.insert(QStringLiteral("body"), htmlOptionsForm());
         return;
     }
-    if (routeAppPage(page))
+    if (routeAppPage(shown))
         return;
+    // The login and logout pages of a running session: the page frame with the default body.
+    if (shownTwo && (shown == QLatin1String("login") || shown == QLatin1String("logout")))
+        return;
+    // Any other page is not found: said so in its status too.
     addAlert(t("Požadovaná stránka '%1' nebola nájdená!").arg(Web::esc(QLatin1Char('/') + currentPath)), QStringLiteral("error"));
     statusCode = 404;
     tplValues.insert(QStringLiteral("title"), t("Stránka neexistuje!"));
@@ -153,7 +169,7 @@ void WebWorker::routeHomePage()
 {
     tplValues.insert(QStringLiteral("title"), t("Hlavná stránka"));
     // Who may see everybody's presence: the built-in administrators and those with the first right.
-    if (session.isAdmin && (admin.isSystem() || (admin.perms & 1))) {
+    if (session.isAdmin && (admin.isSystemAdmin() || (admin.perms & 1))) {
         tplValues.insert(QStringLiteral("body"), htmlPresentPage());
         return;
     }
@@ -282,14 +298,14 @@ QString WebWorker::htmlLoginForm(const QString &login, const QString &returnPath
     if (!returnPath.isEmpty())
         action += QStringLiteral("?r=") + QString::fromLatin1(QUrl::toPercentEncoding(returnPath, "/"));
     return QStringLiteral(
-               "<div class=\"row\"><div class=\"col-md-4 col-md-offset-4 col-sm-12 col-form\">\n"
+               "<div class=\"col-md-4 col-sm-12 col-form\">\n"
                "<h2 class=\"title-style-2\">%1</h2>\n"
                "<form name=\"login\" id=\"loginForm\" method=\"post\" action=\"%2\">\n"
                "<div class=\"form-group\"><input type=\"text\" class=\"form-control\" name=\"loginID\" id=\"loginID\" value=\"%3\" placeholder=\"%4\" autocomplete=\"username\" autofocus></div>\n"
                "<div class=\"form-group\"><input type=\"password\" class=\"form-control\" name=\"loginPwd\" id=\"loginPwd\" value=\"\" placeholder=\"%5\" autocomplete=\"current-password\"></div>\n"
                "<input type=\"hidden\" name=\"wasLogin\" value=\"ok\">\n"
                "<button type=\"submit\" class=\"btn btn-primary pull-right\" name=\"login\" id=\"loginBut\">%6</button>\n"
-               "</form></div></div>\n")
+               "</form></div>\n")
         .arg(t("Prihlásenie"), Web::esc(action), Web::esc(login), t("Osobné číslo zamestnanca / e-mail správcu"),
              t("Heslo"), t("Prihlásiť"));
 }
@@ -346,7 +362,7 @@ QString WebWorker::htmlOptionsForm() const
     const bool posted = post.value(QStringLiteral("formName")) == QLatin1String("optionsForm");
     const QString secs = posted ? post.value(QStringLiteral("cbOptSec")) : cookies.value(QStringLiteral("cbOptSec"));
     return QStringLiteral(
-               "<div class=\"row\"><div class=\"col-md-6 col-md-offset-3 col-sm-12 col-form\">\n"
+               "<div class=\"col-md-4 col-sm-12 col-form\">\n"
                "<h2 class=\"title-style-2\">%1</h2>\n"
                "<form name=\"options\" id=\"optionsForm\" method=\"post\" action=\"%2%3\">\n"
                "<div class=\"row\">%4</div>\n"
@@ -355,7 +371,7 @@ QString WebWorker::htmlOptionsForm() const
                "<button type=\"submit\" class=\"btn btn-primary pull-right\" name=\"applyOpt\" id=\"applyOpt\">%7</button>\n"
                "<input type=\"hidden\" name=\"formName\" value=\"optionsForm\">\n"
                "<input type=\"hidden\" name=\"url\" value=\"%2%3\">\n"
-               "</form></div></div>\n")
+               "</form></div>\n")
         .arg(t("Nastavenia"), pathPrefix, Web::esc(redir), htmlLanguageForm(),
              secs == QLatin1String("on") ? QStringLiteral("checked") : QString(), t("Zobraziť sekundy"), t("Potvrdiť"));
 }

@@ -102,27 +102,21 @@ QString WebWorker::modelTip(const QString &html) const
 
 bool WebWorker::mayViewPlan() const
 {
-    return session.isAdmin && (admin.isSystem() || ((admin.perms & 2) && admin.status != 0));
+    return session.isAdmin && (admin.isSystemAdmin() || ((admin.perms & 2) && admin.status != 0));
 }
 
 bool WebWorker::mayEditPlan() const
 {
-    return session.isAdmin && (admin.isSystem() || ((admin.perms & 2) && admin.status >= 2));
+    return session.isAdmin && (admin.isSystemAdmin() || ((admin.perms & 2) && admin.status >= 2));
 }
 
 void WebWorker::routePlan()
 {
     tplValues.insert(QStringLiteral("title"), t("Plán dochádzky"));
+    generateMonths();
     tplValues.insert(QStringLiteral("page-description"), months.value(monthIdx));
-    const QString formName = post.value(QStringLiteral("formName"));
-    if (method == QLatin1String("POST")) {
-        if (formName == QLatin1String("planEditForm"))
-            processPlanEditForm();
-        else if (formName == QLatin1String("planEntranceForm"))
-            processPlanEntranceForm();
-    }
     tplValues.insert(QStringLiteral("body"), htmlPlanPage());
-    appendTpl(QStringLiteral("scripts"), QStringLiteral("<script src=\"/tarvo/files/plan.js\"></script>\n"));
+    appendTplValue(QStringLiteral("scripts"), QStringLiteral("<script src=\"/tarvo/files/plan.js\"></script>\n"));
 }
 
 QString WebWorker::htmlPlanFilterForm()
@@ -152,12 +146,25 @@ QString WebWorker::htmlPlanFilterForm()
                           "      <button class=\"btn btn-sm btn-info\"  id=\"planFilterBut\" type=\"submit\" name=\"apply\">%1</button>\n"
                           "    </div></div>\n</form>\n")
                .arg(t("Potvrdiť"));
-    appendTpl(QStringLiteral("scripts"),
+    appendTplValue(QStringLiteral("scripts"),
               QStringLiteral("<script type=\"text/javascript\">\njQuery( document ).ready(function( $ ) {\n"
                              "  $(\"#groupSel\").bind( 'change', function(){ \n      $(\"#planfilterform\").trigger(\"submit\");\n  });\n"
                              "  $(\"#monthSel\").bind( 'change', function(){ \n      $(\"#planfilterform\").trigger(\"submit\");\n   });\n"
                              "  $(\"#planFilterBut\").hide();\n});\n</script>\n"));
     return out;
+}
+
+QString WebWorker::htmlPlanEditForm() const
+{
+    return QStringLiteral("<form id=\"planEditForm\" name=\"planEdit\" action=\"%1/%2\" method=\"post\">\n"
+                          "    <input type=\"hidden\" name=\"formName\" value=\"planEditForm\">"
+                          "    <input type=\"hidden\" name=\"days\" value=\"\">\n"
+                          "    <input type=\"hidden\" name=\"mode\" value=\"\">\n"
+                          "    <input type=\"hidden\" name=\"shift\" value=\"\">\n"
+                          "    <input type=\"hidden\" name=\"gid\" value=\"%8\">\n"
+                          "</form>\n")
+        .arg(pathPrefix, Web::esc(currentPath))
+        .arg(groupId);
 }
 
 QString WebWorker::htmlPlanConfirmModal(const QString &suffix, const QString &title, const QString &question) const
@@ -226,7 +233,7 @@ QString WebWorker::htmlPlanToolbar()
                               "%1 <span class=\"caret\"></span></button>\n"
                               "<ul id=\"dropdownShiftsMenu\" class=\"dropdown-menu\" aria-labelledby=\"dropdownShiftsBtn\">\n%2  </ul></div>\n")
                    .arg(t("zmenu"), items);
-        appendTpl(QStringLiteral("closure"), htmlPlanEntranceModal(options));
+        appendTplValue(QStringLiteral("closure"), htmlPlanEntranceModal(options));
         out += QStringLiteral("<button type=\"button\" id=\"planEntranceBtn\" class=\"btn btn-default \" data-toggle=\"modal\" data-target=\"#planEntranceModal\" disabled>%1</button>\n")
                    .arg(t("prerušenie"));
     }
@@ -255,7 +262,7 @@ QString WebWorker::htmlPlanPage()
     if (debugLevel > 1)
         qDebug().noquote() << "WebWorker::htmlPlanPage() Date:" << first.toString(Qt::TextDate);
     PlanModel model(this);
-    model.setAdminId(admin.isSystem() ? 0 : admin.aid);
+    model.setAdminId(admin.isSystemAdmin() ? 0 : admin.aid);
     model.setPeriod(uint(first.startOfDay().toSecsSinceEpoch()), uint(first.addMonths(1).startOfDay().toSecsSinceEpoch()));
     model.setGroupId(groupId);
     model.setDatabase(db);
@@ -362,20 +369,15 @@ QString WebWorker::htmlPlanPage()
                           .arg(legend.value(k).second.name(), Web::esc(modelText(legend.value(k).first)));
     legendHtml += QStringLiteral("</div>");
 
-    if (session.isAdmin && (admin.status >= 2 || admin.isSystem())) {
-        QString closure = QStringLiteral("<form id=\"planEditForm\" name=\"planEdit\" method=\"post\" action=\"%1/%2\">"
-                                         "<input type=\"hidden\" name=\"formName\" value=\"planEditForm\">"
-                                         "<input type=\"hidden\" name=\"days\" value=\"\"><input type=\"hidden\" name=\"mode\" value=\"shift\">"
-                                         "<input type=\"hidden\" name=\"shift\" value=\"0\"><input type=\"hidden\" name=\"gid\" value=\"%3\"></form>\n")
-                              .arg(pathPrefix, Web::esc(currentPath))
-                              .arg(groupId);
+    if (session.isAdmin && (admin.status >= 2 || admin.isSystemAdmin())) {
+        QString closure = htmlPlanEditForm();
         closure += htmlPlanConfirmModal(QStringLiteral("Shift"), t("Naplánovať zmenu"),
                                         t("Naozaj si prejete v označených dňoch naplánovať zmenu </br>%1")
                                             .arg(QStringLiteral("<em><span id=\"planShiftTextContainer\"></span></em>")));
         closure += htmlPlanConfirmModal(QStringLiteral("FreeDay"), t("Naplánovať voľný deň"),
                                         t("Naozaj si prejete označené dni naplánovať ako voľné"));
         closure += htmlPlanConfirmModal(QStringLiteral("Delete"), t("Zmazať plán"), t("Naozaj si prejete zmazať plán v označených dňoch"));
-        appendTpl(QStringLiteral("closure"), closure);
+        appendTplValue(QStringLiteral("closure"), closure);
     }
     return QStringLiteral("<div class=\"row filter\"><div class=\"col-md-6 col-sm12\">%1</div><div class=\"col-md-6 col-sm-12\">%2</div></div>\n"
                           "<div class=\"row fadeIn animated\">\n<div class=\"col-md-12\"><div class=\"table-container\">%3</div></div></div>\n"
@@ -432,13 +434,13 @@ QList<PlanDayCell> WebWorker::planCells(const QString &days, const char *caller)
     return cells;
 }
 
-void WebWorker::processPlanEditForm()
+bool WebWorker::processPlanEditForm()
 {
     if (debugLevel)
         qDebug("processPlanEditForm()");
     if (!mayEditPlan()) {
         addAlert(t("Na zobrazenie stránky nemáte dostatočné oprávnenia"), QStringLiteral("error"));
-        return;
+        return false;
     }
     const QString mode = post.value(QStringLiteral("mode"));
     const QString days = post.value(QStringLiteral("days"));
@@ -467,6 +469,8 @@ void WebWorker::processPlanEditForm()
         else
             addAlert(t("Zápis plánovaného voľna zlyhal!"), QStringLiteral("warning"));
     }
+    // The plan page of the form's address follows.
+    return false;
 }
 
 int WebWorker::dbMakePlanFromShift(uint gid, uchar shift, const QString &days)
@@ -539,7 +543,7 @@ int WebWorker::dbDeletePlan(const QString &days)
     return count;
 }
 
-void WebWorker::processPlanEntranceForm()
+bool WebWorker::processPlanEntranceForm()
 {
     if (debugLevel) {
         QMap<QString, QString> shown = post;
@@ -548,7 +552,7 @@ void WebWorker::processPlanEntranceForm()
     }
     if (!mayEditPlan()) {
         addAlert(t("Na zobrazenie stránky nemáte dostatočné oprávnenia"), QStringLiteral("error"));
-        return;
+        return false;
     }
     const int n = dbMakeAllDayEntrance(post.value(QStringLiteral("gid")).toUInt(), post.value(QStringLiteral("iid")).toUInt(),
                                        uchar(post.value(QStringLiteral("shift")).toUInt()), post.value(QStringLiteral("days")));
@@ -556,6 +560,7 @@ void WebWorker::processPlanEntranceForm()
         addAlert(t("Prerušenie bolo naplánované"), QStringLiteral("info"));
     else if (n == 0)
         addAlert(t("Naplánovanie prerušenia zlyhalo!"), QStringLiteral("warning"));
+    return false;
 }
 
 int WebWorker::dbMakeAllDayEntrance(uint gid, uint iid, uchar shift, const QString &days)
@@ -602,7 +607,7 @@ int WebWorker::dbMakeAllDayEntrance(uint gid, uint iid, uchar shift, const QStri
     {
         // The funds are judged in December of the year of the latest planned end (month 0).
         DbHelperHold hold(db);
-        result = PlanWriter::makeAllDayInter(cells, chosen, group, iid, durat, requestType, admin.isSystem(), funds.get(),
+        result = PlanWriter::makeAllDayInter(cells, chosen, group, iid, durat, requestType, admin.isSystemAdmin(), funds.get(),
                                              0, db, true);
     }
     if (result.skipped > 0)

@@ -28,6 +28,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlQuery>
@@ -167,19 +168,6 @@ QString WebWorker::modelText(const QString &slovak) const
     return t(source.constData());
 }
 
-AdminRecord WebWorker::adminRecord() const
-{
-    AdminRecord a;
-    a.aid = admin.aid;
-    a.login = admin.login;
-    a.name = admin.name;
-    a.mail = admin.mail;
-    a.status = quint8(admin.status);
-    a.perms = admin.perms;
-    a.peopleUids = admin.peopleUids.join(QLatin1Char(','));
-    return a;
-}
-
 void WebWorker::setupRequestsRepository(RequestsRepository *repo)
 {
     repo->debugLevel = quint8(qMin<int>(debugLevel, 255));
@@ -192,8 +180,8 @@ void WebWorker::setupRequestsRepository(RequestsRepository *repo)
         base.setUserInfo(QString());
         repo->setUrl(base);
     }
-    repo->setGlobalEmail(settings->variableGet(QStringLiteral("globalEmail"), BuiltinAddresses::mailSender()).toString());
-    repo->setActingAdmin(session.isAdmin ? adminRecord() : AdminRecord());
+    repo->setGlobalEmail(globalEmail);
+    repo->setActingAdmin(session.isAdmin ? admin : AdminRecord());
 }
 
 RequestsRepository *WebWorker::createRequestsRepository()
@@ -224,7 +212,7 @@ QString WebWorker::dbAdminName(uint aid)
 
 bool WebWorker::handlesRequestsOf(uint uid) const
 {
-    return session.isAdmin && (admin.isSystem() || checkCurAdminUid(uid, true));
+    return session.isAdmin && (admin.isSystemAdmin() || checkCurAdminUid(uid, true));
 }
 
 PlanRecord WebWorker::dbLoadPlan(uint uid, uint day)
@@ -424,12 +412,7 @@ QByteArray WebWorker::htmlIntersCallback(uint uid, bool requestOnly)
 
 QString WebWorker::htmlPersonSelect(uint selected, bool disabled, bool requestOnly)
 {
-    ComboModelPeople people(nullptr, true, false);
-    people.setWithoutPamId(true);
-    people.debugLevel = debugLevel;
-    people.setDB(db, false);
-    people.setUseGroupsPlan(groupsPlanEnabled);
-    people.setRestrictedAid(admin.isSystem() ? 0 : admin.aid);
+    ComboModelPeople &people = *(peopleModel ? peopleModel : setupPeopleModel());
     people.setRequestPeopleOnly(requestOnly);
     people.refresh(true);
     QString out = QStringLiteral("<select class=\"form-control\" title=\"%1\" name=\"uid\" id=\"personSel\" %2>\n")
@@ -468,14 +451,8 @@ QString WebWorker::htmlRequestsFilterForm(uint uid, const QString &status)
                                   "    <div class=\"row\">\n")
                        .arg(pathPrefix);
     if (session.isAdmin) {
-        ComboModelPeople people(nullptr, true, false);
-        people.setWithoutPamId(true);
-        people.debugLevel = debugLevel;
-        people.setDB(db, false);
-        people.setUseGroupsPlan(groupsPlanEnabled);
-        people.setRestrictedAid(admin.isSystem() ? 0 : admin.aid);
-        people.setRequestPeopleOnly(true);
-        people.refresh(false);
+        // The administrator's people as the request set the model up.
+        ComboModelPeople &people = *(peopleModel ? peopleModel : setupPeopleModel());
         form += QStringLiteral("<div class=\"col-md-5 col-sm-7 col-xs-12\"><div class=\"input-group\"><span class=\"input-group-addon\" id=\"baddon1\">%1</span>"
                                "    <select class=\"form-control\"  title=\"%1\" name=\"rUid\" id=\"personSel\">")
                     .arg(t("Zamestnanec"));
@@ -643,6 +620,7 @@ void WebWorker::routeRequests()
     tplValues.insert(QStringLiteral("title"), t("Žiadanky"));
     const QString formName = post.value(QStringLiteral("formName"));
     if (method == QLatin1String("POST") && !formName.isEmpty()) {
+        loadGlobalEmail();
         bool handled = false;
         if (formName == QLatin1String("requestForm"))
             handled = processRequestForm();
@@ -654,7 +632,7 @@ void WebWorker::routeRequests()
             if (!pathPrefix.isEmpty() && url.startsWith(pathPrefix + QLatin1Char('/')))
                 url = url.mid(pathPrefix.size());
             url = Web::localPath(url, QStringLiteral("/tarvo/requests"));
-            parts = url.section(QLatin1Char('?'), 0, 0).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+            splitUrlPath(url.section(QLatin1Char('?'), 0, 0), parts);
             currentPath = parts.join(QLatin1Char('/'));
             post.clear();
         }
@@ -691,7 +669,7 @@ void WebWorker::routeRequests()
         return;
     }
     const QString letter = arg.toUpper();
-    if (rid && (letter == QLatin1String("A") || letter == QLatin1String("D") || letter == QLatin1String("S"))) {
+    if (rid && requestTypeLetters.contains(letter)) {
         tplValues.insert(QStringLiteral("body"), htmlRequestStatementForm(rid, letter));
         return;
     }
@@ -727,7 +705,7 @@ QString WebWorker::htmlRequestsPage()
     model.setStatus(status == QLatin1String("-") ? QString() : status);
     bool query = false;
     if (session.isAdmin) {
-        model.setRestrictedAid(admin.isSystem() ? 0 : admin.aid);
+        model.setRestrictedAid(admin.isSystemAdmin() ? 0 : admin.aid);
         model.setUid(filterUid);
         query = true;
     } else if (personUid) {
@@ -766,6 +744,20 @@ QString WebWorker::htmlRequestsPage()
             } else if (c == RequestsModel::ColStatus) {
                 cell = modelText(cell);
             }
+            QString title;
+            if (c == RequestsModel::ColReason || c == RequestsModel::ColStatement) {
+                // A long text ends at a word, the whole text in its tool tip.
+                const QString full = model.data(idx, Qt::EditRole).toString();
+                if (full != cell) {
+                    const int shown = cell.endsWith(QLatin1String(" ...")) ? int(cell.size()) - 4 : int(cell.size());
+                    QString cut = full.left(shown);
+                    const int blank = int(cut.lastIndexOf(QRegularExpression(QStringLiteral("\\s"))));
+                    if (blank > shown / 2 && !full.at(shown).isSpace())
+                        cut.truncate(blank);
+                    cell = cut.trimmed() + QStringLiteral(" …");
+                    title = full;
+                }
+            }
             cell = Web::esc(cell);
             // A date stays on its line; a time beside it may wrap.
             if (c == RequestsModel::ColFrom || c == RequestsModel::ColTo || c == RequestsModel::ColCreated
@@ -780,7 +772,8 @@ QString WebWorker::htmlRequestsPage()
                                .arg(colour.name(), colour.lightness() > 140 ? QStringLiteral("#000") : QStringLiteral("#fff"),
                                     Web::esc(shortcut), cell);
             }
-            table += QStringLiteral("<td>%1</td>").arg(cell);
+            table += title.isEmpty() ? QStringLiteral("<td>%1</td>").arg(cell)
+                                     : QStringLiteral("<td title=\"%1\">%2</td>").arg(Web::esc(title), cell);
         }
         table += QStringLiteral("<td class=\"no-js\"><a href=\"%1/tarvo/requests/%2\"><i class=\"fa fa-search\"></i></a></td></tr>\n")
                      .arg(pathPrefix).arg(rid);
@@ -789,7 +782,7 @@ QString WebWorker::htmlRequestsPage()
     const QString button = QStringLiteral("<a class=\"btn btn-success\" id=\"requestAdd\" href=\"%1/tarvo/requests/add\"><i class=\"fa fa-plus\"></i>&nbsp; %2</a>")
                                .arg(pathPrefix, t("Vytvoriť"));
     tplValues.insert(QStringLiteral("head"), QStringLiteral("<script src=\"/tarvo/js/jquery.js\"></script>"));
-    appendTpl(QStringLiteral("scripts"),
+    appendTplValue(QStringLiteral("scripts"),
               QStringLiteral("<script type=\"text/javascript\">\njQuery(document).ready(function ($) {\n"
                              "  $('table#requests tbody tr').on('click', function () {\n"
                              "    window.location.href = '%1/tarvo/requests/' + encodeURIComponent(this.id);\n  });\n"
@@ -797,18 +790,14 @@ QString WebWorker::htmlRequestsPage()
                              "  $('#rBut').hide();\n  $('.no-js').hide();\n});\n</script>\n")
                   .arg(pathPrefix));
     // Legend of the states.
-    const QList<QColor> colours = model.statusColors();
-    const QStringList texts = model.statusTexts();
-    if (debugLevel)
-        qDebug("WebWorker::htmlColorLegend(%i)", int(colours.size()));
-    QString legend = QStringLiteral("<div class=\"legend\">");
-    for (int i = 0; i < colours.size(); ++i)
-        legend += QStringLiteral("<div class=\"item\">%1 %2</div>")
-                      .arg(htmlColorIcon(colours.at(i).name(), QString()), Web::esc(modelText(texts.value(i))));
-    legend += QStringLiteral("</div>\n");
+    QStringList texts;
+    for (const QString &text : model.statusTexts())
+        texts << Web::esc(modelText(text));
+    const QString legend = htmlColorLegend(model.statusColors(), texts);
     return htmlRequestsFilterForm(filterUid, status.isEmpty() ? QStringLiteral("-") : status)
-           + QStringLiteral("<div class=\"row fadeIn animated\"><div class=\"col-md-10\"><div class=\"table-scroll\">%1</div></div>"
-                            "<div class=\"col-md-2 text-right\">%2</div></div>\n"
+           // The list has the page's whole width (a German heading fits), the button above it.
+           + QStringLiteral("<div class=\"row\"><div class=\"col-md-12 text-right requests-add\">%2</div></div>\n"
+                            "<div class=\"row fadeIn animated\"><div class=\"col-md-12\"><div class=\"table-scroll\">%1</div></div></div>\n"
                             "<div class=\"row\">&nbsp;</div>\n<div class=\"row\"><div class=\"col-md-12\">%3</div></div>\n")
                  .arg(table, button, legend);
 }
@@ -842,7 +831,7 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
         shift = values.value(QStringLiteral("shift")).toString().section(QLatin1Char('_'), 0, 0).toInt()
                 | (values.value(QStringLiteral("shiftHalf")).toInt() > 1 ? 0x8000 : 0);
 
-    appendTpl(QStringLiteral("scripts"), QStringLiteral("<script src=\"/tarvo/files/requestformflow.js\"></script>\n"));
+    appendTplValue(QStringLiteral("scripts"), QStringLiteral("<script src=\"/tarvo/files/requestformflow.js\"></script>\n"));
     if (edit && iid == 0) {
         const QVariantHash req = loadRequest(rid);
         if (req.value(QStringLiteral("rid")).toUInt() != rid) {
@@ -891,7 +880,7 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
         addAlert(t("Na zobrazenie stránky nemáte oprávnenia!"), QStringLiteral("error"));
         return htmlErrorBox(403);
     }
-    const bool statusReadOnly = !session.isAdmin || !admin.isSystem() || view;
+    const bool statusReadOnly = !session.isAdmin || !admin.isSystemAdmin() || view;
     const QString readonly = view ? QStringLiteral("readonly") : QString();
     if (add) {
         dateFrom = dateTo = QDate::currentDate().addDays(1).toString(QStringLiteral("yyyy-MM-dd"));
@@ -901,7 +890,7 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
                      add ? title : QStringLiteral("%1 #%2").arg(title, padded(rid)));
 
     if (!view) {
-        appendTpl(QStringLiteral("scripts"),
+        appendTplValue(QStringLiteral("scripts"),
                   QStringLiteral("<script type=\"text/javascript\">\njQuery(document).ready(function ($) {\n"
                                  "  function loadShifts() {\n"
                                  "    var field = $('#dateday1'), button = $('button[name=apply]'), wasDisabled = field.prop('disabled');\n"

@@ -2,6 +2,7 @@
 #include "webworker.h"
 
 #include "adminauth.h"
+#include "combomodelpeople.h"
 #include "logthrottle.h"
 #include "tarvodbsettings.h"
 #include "webcommon.h"
@@ -28,16 +29,22 @@ QByteArray WebWorker::handleLogin()
     // Failures count per person found, not per spelling: "01001", "+1001" and "1001" are one
     // employee, an administrator's login and mail one administrator.
     const QString limiterKey = limiterLogin(loginText, isNumber ? pid : 0);
-    // Counted and checked as one step: parallel guesses get no more checks than the limit.
-    LoginLimiter::Attempt attempt(tenantToken, limiterKey, now);
-    if (attempt.blockedUntil()) {
-        addAlert(t("Bol dosiahnutý limit neplatných pokusov o prihlásenie - prístup je blokovaný na %1min!")
-                     .arg(LoginLimiter::windowSecs / 60), QStringLiteral("error"));
+    const auto refuse = [&] {
+        addAlert(t("Bol dosiahnutý limit neplatných pokusov o prihlásenie - prístup je blokovaný na %1min!, ")
+                     .arg(LoginLimiter::invalidLoginsBlockMinutes), QStringLiteral("error"));
         statusCode = 429;
+        statusText.clear();
         tplValues.insert(QStringLiteral("title"), t("prihlásenie"));
+        tplValues.insert(QStringLiteral("page-description"), t("Pre vstup do dochádzkového systému sa vyžaduje prihlásenie"));
         tplValues.insert(QStringLiteral("body"), htmlLoginForm(loginText, returnPath));
         return renderPage();
-    }
+    };
+    if (overInvalidLoginsLimit(limiterKey))
+        return refuse();
+    // Counted and checked as one step: parallel guesses get no more checks than the limit.
+    LoginLimiter::Attempt attempt(tenantToken, limiterKey, now);
+    if (attempt.blockedUntil())
+        return refuse();
 
     SessionRecord record;
     bool found = false;
@@ -59,13 +66,18 @@ QByteArray WebWorker::handleLogin()
         record.idleSecs = qint64(qMax(1, settingsIdleMinutes)) * 60;
         if (!sessionToken.isEmpty())
             SessionStore::instance().remove(sessionToken);
-        const QString token = SessionStore::instance().add(record);
+        QString token;
+        do
+            token = QString::fromLatin1(generateToken(record.id));
+        while (!SessionStore::instance().add(token, record));
+        if (debugLevel > 1)
+            qDebug("token: <%d hexadecimal digits>", int(token.size()));
         addCookie(QStringLiteral("token"), token);
         if (!record.lng.isEmpty())
             addCookie(QStringLiteral("lng"), Web::normaliseLanguage(record.lng), false, false);
         addCookie(QStringLiteral("personUid"), QString(), true);
         addCookie(QStringLiteral("monthIdx"), QString(), true);
-    addCookie(QStringLiteral("branchId"), QString(), true);
+        addCookie(QStringLiteral("branchId"), QString(), true);
         QString target = returnPath;
         if (!pathPrefix.isEmpty() && target.startsWith(pathPrefix + QLatin1Char('/')))
             target = target.mid(pathPrefix.size());
@@ -93,6 +105,22 @@ QByteArray WebWorker::handleLogin()
     tplValues.insert(QStringLiteral("page-description"), t("Pre vstup do dochádzkového systému sa vyžaduje prihlásenie"));
     tplValues.insert(QStringLiteral("body"), htmlLoginForm(loginText, returnPath));
     return renderPage();
+}
+
+QByteArray WebWorker::generateToken(uint id) const
+{
+    if (debugLevel)
+        qDebug("WebWorker::generateToken()");
+    // Random, not derived from the id or the time: a token must not be guessed.
+    Q_UNUSED(id)
+    return Web::randomHex(32).toLatin1();
+}
+
+qint64 WebWorker::overInvalidLoginsLimit(const QString &login) const
+{
+    if (debugLevel > 1)
+        qDebug("WebWorker::overInvalidLoginsLimit(%s) ", qPrintable(login.left(64)));
+    return LoginLimiter::instance().blockedUntil(tenantToken, login, nowSecs());
 }
 
 QString WebWorker::limiterLogin(const QString &loginText, uint pid)
@@ -131,11 +159,14 @@ bool WebWorker::dbUserLogin(uint pid, const QString &password, bool withoutPassw
     }
     q.bindValue(QStringLiteral(":pid"), pid);
     if (!q.exec()) {
-        qCritical().noquote() << "WebWorker::dbUserLogin() SQL ERROR:" << q.lastError().text();
+        qCritical().noquote() << "WebWorker::dbUserLogin() SQl ERROR:" << q.lastError().text() << "\nSQL:" << q.lastQuery();
         return false;
     }
-    if (!q.next())
+    if (!q.next()) {
+        if (debugLevel > 1)
+            qDebug().noquote() << "WebWorker::dbUserLogin - SQL:" << q.lastQuery();
         return false;
+    }
     *out = SessionRecord();
     out->id = q.value(0).toUInt();
     out->lng = q.value(1).toString();
@@ -146,7 +177,7 @@ bool WebWorker::dbUserLogin(uint pid, const QString &password, bool withoutPassw
 bool WebWorker::dbAdminLogin(const QString &login, const QString &password, SessionRecord *out)
 {
     if (debugLevel)
-        qDebug("WebWorker::dbAdminLogin()");
+        qDebug().noquote() << "WebWorker::dbAdminLogin(" + login.left(64) + QLatin1Char(')');
     const QString pass = AdminAuth::normalizePassword(password);
     if (login.isEmpty() || pass.isEmpty())
         return false;
@@ -160,11 +191,14 @@ bool WebWorker::dbAdminLogin(const QString &login, const QString &password, Sess
     q.bindValue(QStringLiteral(":pass"), pass);
     q.bindValue(QStringLiteral(":seed"), AdminAuth::sharedSeedHash());
     if (!q.exec()) {
-        qCritical().noquote() << "WebWorker::dbAdminLogin() SQL ERROR:" << q.lastError().text();
+        qCritical().noquote() << "WebWorker::dbUserLogin() SQl ERROR:" << q.lastError().text() << "\nSQL:" << q.lastQuery();
         return false;
     }
-    if (!q.next())
+    if (!q.next()) {
+        if (debugLevel > 1)
+            qDebug().noquote() << "WebWorker::dbAdminLogin - SQL:" << q.lastQuery();
         return false;
+    }
     *out = SessionRecord();
     out->isAdmin = true;
     out->id = q.value(0).toUInt();
@@ -190,7 +224,7 @@ int WebWorker::dbCheckPass(const QString &oldPass, bool allowEmpty)
     }
     q.bindValue(QStringLiteral(":id"), session.id);
     if (!q.exec()) {
-        qCritical().noquote() << "WebWorker::dbCheckPass() SQL ERROR:" << q.lastError().text();
+        qCritical().noquote() << "WebWorker::dbCheckPass() SQl ERROR:" << q.lastError().text() << "\nSQL:" << q.lastQuery();
         return -1;
     }
     return q.next() && q.value(0).toInt() > 0 ? 1 : 0;
@@ -212,7 +246,7 @@ bool WebWorker::dbChangePass(const QString &newPass)
     }
     q.bindValue(QStringLiteral(":id"), session.id);
     if (!q.exec()) {
-        qCritical().noquote() << "WebWorker::dbChangePass() SQL ERROR:" << q.lastError().text();
+        qCritical().noquote() << "WebWorker::dbChangePass() SQl ERROR:" << q.lastError().text() << "\nSQL:" << q.lastQuery();
         return false;
     }
     if (session.isAdmin)
@@ -232,24 +266,24 @@ bool WebWorker::dbSaveLanguage(const QString &code)
     q.bindValue(QStringLiteral(":lng"), code);
     q.bindValue(QStringLiteral(":id"), session.id);
     if (!q.exec()) {
-        qCritical().noquote() << "WebWorker::dbSaveLanguage() SQL ERROR:" << q.lastError().text();
+        qCritical().noquote() << "WebWorker::dbSaveLanguage() SQl ERROR:" << q.lastError().text() << "\nSQL:" << q.lastQuery();
         return false;
     }
     return true;
 }
 
-WebAdmin WebWorker::dbGetAdmin(uint aid, bool *ok)
+AdminRecord WebWorker::dbGetAdmin(uint aid, bool *ok)
 {
     if (debugLevel)
         qDebug("WebWorker::dbGetAdmin(%u)", aid);
-    WebAdmin a;
+    AdminRecord a;
     *ok = false;
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT aid, login, name, mail, status, perms FROM admins "
                              "WHERE aid = :aid AND status > 0 AND del = 0"));
     q.bindValue(QStringLiteral(":aid"), aid);
     if (!q.exec()) {
-        qCritical().noquote() << "WebWorker::dbGetAdmin() SQL ERROR:" << q.lastError().text();
+        qCritical().noquote() << "WebWorker::dbGetAdmin() SQl ERROR:" << q.lastError().text() << "\nSQL:" << q.lastQuery();
         return a;
     }
     if (!q.next())
@@ -258,13 +292,13 @@ WebAdmin WebWorker::dbGetAdmin(uint aid, bool *ok)
     a.login = q.value(1).toString();
     a.name = q.value(2).toString();
     a.mail = q.value(3).toString();
-    a.status = q.value(4).toUInt();
+    a.status = quint8(q.value(4).toUInt());
     a.perms = q.value(5).toUInt();
     if (a.aid == 0 && a.login.toLower() != QLatin1String("system"))
         return a;
     *ok = true;
     QSqlQuery p(db);
-    if (a.isSystem()) {
+    if (a.isSystemAdmin()) {
         p.prepare(QStringLiteral("SELECT uid, 0 FROM people WHERE status = 1"));
     } else {
         p.prepare(QStringLiteral("SELECT ap.uid, ap.request FROM admins_people ap JOIN people p USING(uid) "
@@ -275,14 +309,16 @@ WebAdmin WebWorker::dbGetAdmin(uint aid, bool *ok)
         qCritical().noquote() << "WebWorker: Cannot load from admin_people, ERROR:" << p.lastError().text();
         return a;
     }
+    QStringList uids;
     while (p.next()) {
         const uint uid = p.value(0).toUInt();
-        a.peopleUids << QString::number(uid);
+        uids << QString::number(uid);
         if (p.value(1).toBool())
             a.requestUids.insert(uid);
     }
+    a.peopleUids = uids.join(QLatin1Char(','));
     if (debugLevel > 1)
-        qDebug("WebWorker::dbGetAdmin() - peopleUids: %s", qPrintable(a.peopleUids.join(QLatin1Char(','))));
+        qDebug("WebWorker::dbGetAdmin() - peopleUids: %s", qPrintable(a.peopleUids));
     return a;
 }
 
@@ -290,11 +326,11 @@ bool WebWorker::checkCurAdminUid(uint uid, bool requestRight) const
 {
     if (debugLevel > 1)
         qDebug("WebWorker::checkCurAdminUid(%u) - curAdmin.aid: %u (login: %s)", uid, admin.aid, qPrintable(admin.login));
-    if (!admin.isValid())
+    if (admin.login.isEmpty())
         return false;
-    if (admin.isSystem())
+    if (admin.isSystemAdmin())
         return true;
-    if (!admin.peopleUids.contains(QString::number(uid)))
+    if (!adminPeopleUids.contains(QString::number(uid)))
         return false;
     return !requestRight || admin.requestUids.contains(uid);
 }
@@ -303,9 +339,29 @@ bool WebWorker::mayEditPerson(uint uid) const
 {
     if (!session.isAdmin)
         return false;
-    if (admin.isSystem())
+    if (admin.isSystemAdmin())
         return true;
     return admin.status >= 2 && checkCurAdminUid(uid);
+}
+
+ComboModelPeople *WebWorker::setupPeopleModel()
+{
+    if (peopleModel) {
+        peopleModel->setBranch(0, false);
+        peopleModel->setGroup(0);
+        peopleModel->setRequestPeopleOnly(false);
+    } else {
+        peopleModel = new ComboModelPeople(this, true, false);
+        peopleModel->setWithoutPamId(true);
+    }
+    peopleModel->periodBegin = 0;
+    peopleModel->periodEnd = 0;
+    peopleModel->debugLevel = debugLevel;
+    peopleModel->setDB(db, false);
+    peopleModel->setUseGroupsPlan(groupsPlanEnabled);
+    peopleModel->setRestrictedAid(admin.isSystemAdmin() ? 0 : admin.aid);
+    peopleModel->refresh(false);
+    return peopleModel;
 }
 
 QVariantMap WebWorker::dbGetPerson(uint uid, uint forMonth)
@@ -382,23 +438,30 @@ QString WebWorker::adminDisplayName() const
     return admin.name.isEmpty() ? admin.login : QStringLiteral("%1 (%2)").arg(admin.login, admin.name);
 }
 
-QByteArray WebWorker::endSession(const QString &messageCode)
+void WebWorker::doLogout()
 {
     if (debugLevel)
         qDebug("WebWorker::doLogout()");
-    if (!sessionToken.isEmpty()) {
-        SessionStore::instance().remove(sessionToken);
-        TempFileStore::instance().prune(sessionToken);
-    }
     addCookie(QStringLiteral("token"), QString(), true);
     addCookie(QStringLiteral("personUid"), QString(), true);
     addCookie(QStringLiteral("monthIdx"), QString(), true);
     addCookie(QStringLiteral("branchId"), QString(), true);
     session = SessionRecord();
-    sessionToken.clear();
-    admin = WebAdmin();
+    admin = AdminRecord();
+    adminPeopleUids.clear();
     person.clear();
     personUid = 0;
+}
+
+QByteArray WebWorker::endSession(const QString &messageCode)
+{
+    // The session's entry goes first, with its files.
+    if (!sessionToken.isEmpty()) {
+        SessionStore::instance().remove(sessionToken);
+        TempFileStore::instance().prune(sessionToken);
+    }
+    sessionToken.clear();
+    doLogout();
     redirectTo = messageCode.isEmpty() ? QStringLiteral("/tarvo/login")
                                        : QStringLiteral("/tarvo/login?m=") + messageCode;
     return QByteArray();
@@ -426,9 +489,9 @@ void WebWorker::generateMonths()
     if (debugLevel > 1)
         qDebug().noquote() << "WebWorker firstDate: " << first.toString(Qt::ISODate);
     first = QDate(first.year(), first.month(), 1);
-    const int plus = qBound(0, settings->variableGet(QStringLiteral("attenPlusMonths"), 0).toInt(), 12);
+    attenPlusMonths = uint(qBound(0, settings->variableGet(QStringLiteral("attenPlusMonths"), 0).toInt(), 12));
     const QDate today = QDate::currentDate();
-    QDate d = QDate(today.year(), today.month(), 1).addMonths(plus);
+    QDate d = QDate(today.year(), today.month(), 1).addMonths(int(attenPlusMonths));
     if (debugLevel > 1)
         qDebug().noquote() << "WebWorker lastDate: " << d.toString(Qt::ISODate);
     // A first month after the last one leaves the last one alone.
@@ -459,11 +522,13 @@ void WebWorker::processSelections()
                 qDebug("UID from COOKIE: %u", uid);
         }
         personUid = ok && uid && checkCurAdminUid(uid) ? uid : 0;
-        if (!personUid && !admin.peopleUids.isEmpty()) {
-            personUid = peopleFirstUid();
-            if (debugLevel)
-                qDebug("UID from model: %u", personUid);
-        }
+        // Without a choice the first of the administrator's people.
+        ComboModelPeople *people = setupPeopleModel();
+        for (int row = 0; !personUid && row < people->rowCount(); ++row)
+            if (checkCurAdminUid(people->uidAt(row)))
+                personUid = people->uidAt(row);
+        if (debugLevel && personUid && !ok)
+            qDebug("UID from model: %u", personUid);
     } else {
         personUid = session.id;
         if (debugLevel)
@@ -489,9 +554,8 @@ void WebWorker::processSelections()
             qDebug("groupId from COOKIE: %u", groupId);
     }
     generateMonths();
-    const int plus = qBound(0, settings->variableGet(QStringLiteral("attenPlusMonths"), 0).toInt(), 12);
     if (monthIdx < 0 || monthIdx >= months.size())
-        monthIdx = plus; // the current month
+        monthIdx = int(attenPlusMonths); // the current month
     const QDate m = QDate::fromString(QStringLiteral("01 / ") + months.value(monthIdx), QStringLiteral("dd / MM / yyyy"));
     month = m.isValid() ? uint(m.year() * 100 + m.month()) : 0;
 }
@@ -533,7 +597,7 @@ QByteArray WebWorker::processPasswordForm()
     return endSession(QStringLiteral("pass"));
 }
 
-void WebWorker::processOptionsForm()
+bool WebWorker::processOptionsForm(QString &lng)
 {
     if (debugLevel == 1) {
         qDebug("WebWorker::processOptionsForm()");
@@ -544,20 +608,23 @@ void WebWorker::processOptionsForm()
     }
     // Only the submitted form, not a stray field of another one.
     if (!post.contains(QStringLiteral("applyOpt")))
-        return;
+        return false;
     const bool secs = post.value(QStringLiteral("cbOptSec")) == QLatin1String("on");
     showSecs = secs;
     addCookie(QStringLiteral("cbOptSec"), secs ? QStringLiteral("on") : QStringLiteral("off"), false, false);
     const QString raw = post.value(QStringLiteral("lng"));
     if (!raw.isEmpty()) {
-        const QString lng = Web::normaliseLanguage(raw);
-        if (lng.isEmpty() || !dbSaveLanguage(lng)) {
+        const QString code = Web::normaliseLanguage(raw);
+        if (code.isEmpty() || !dbSaveLanguage(code)) {
             addAlert(t("Nastavenie jazyka sa nepodarilo uložiť!"), QStringLiteral("warning"));
         } else {
-            session.lng = lng;
-            addCookie(QStringLiteral("lng"), lng, false, false);
-            changeLanguageTo(lng);
+            session.lng = code;
+            addCookie(QStringLiteral("lng"), code, false, false);
+            // The alert below is in the chosen language.
+            if (changeLanguageTo(code))
+                lng = code;
         }
     }
     addAlert(t("Nastavenia boli zmenené"), QStringLiteral("info"));
+    return true;
 }

@@ -23,14 +23,15 @@ void SessionStore::dropFiles(const QStringList &tokens)
         TempFileStore::instance().prune(token);
 }
 
-QString SessionStore::add(SessionRecord record)
+bool SessionStore::add(const QString &token, SessionRecord record)
 {
-    QString token;
     QStringList ended;
     record.csrf = Web::randomHex(32);
     record.lastSeen = QDateTime::currentSecsSinceEpoch();
     {
-        QMutexLocker locker(&lock);
+        QMutexLocker locker(&sessionsLock);
+        if (token.size() != 64 || sessions.contains(token))
+            return false;
         // The user's sessions, least recently seen first; the oldest make room.
         QList<QPair<quint64, QString>> own;
         for (auto it = sessions.cbegin(); it != sessions.cend(); ++it)
@@ -43,14 +44,11 @@ QString SessionStore::add(SessionRecord record)
                 ended << own.at(i).second;
             }
         }
-        do {
-            token = Web::randomHex(32);
-        } while (sessions.contains(token));
         record.seenOrder = ++requests;
         sessions.insert(token, record);
     }
     dropFiles(ended);
-    return token;
+    return true;
 }
 
 bool SessionStore::find(const QString &token, qint64 idleSecs, SessionRecord *out)
@@ -59,7 +57,7 @@ bool SessionStore::find(const QString &token, qint64 idleSecs, SessionRecord *ou
         return false;
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     {
-        QMutexLocker locker(&lock);
+        QMutexLocker locker(&sessionsLock);
         auto it = sessions.find(token);
         if (it == sessions.end())
             return false;
@@ -80,7 +78,7 @@ bool SessionStore::remove(const QString &token)
 {
     bool removed = false;
     {
-        QMutexLocker locker(&lock);
+        QMutexLocker locker(&sessionsLock);
         removed = sessions.remove(token) > 0;
     }
     if (removed)
@@ -90,7 +88,7 @@ bool SessionStore::remove(const QString &token)
 
 void SessionStore::setCateringDayOffset(const QString &token, int offset)
 {
-    QMutexLocker locker(&lock);
+    QMutexLocker locker(&sessionsLock);
     auto it = sessions.find(token);
     if (it != sessions.end())
         it->cateringDayOffset = offset;
@@ -100,7 +98,7 @@ int SessionStore::removeUser(const QString &tenantToken, bool isAdmin, uint id, 
 {
     QStringList ended;
     {
-        QMutexLocker locker(&lock);
+        QMutexLocker locker(&sessionsLock);
         for (auto it = sessions.begin(); it != sessions.end();) {
             if (it.key() != except && it->tenantToken == tenantToken && it->isAdmin == isAdmin && it->id == id) {
                 ended << it.key();
@@ -118,7 +116,7 @@ int SessionStore::prune(qint64 now)
 {
     QStringList ended;
     {
-        QMutexLocker locker(&lock);
+        QMutexLocker locker(&sessionsLock);
         for (auto it = sessions.begin(); it != sessions.end();) {
             if (it->idleSecs > 0 && now - it->lastSeen > it->idleSecs) {
                 ended << it.key();
@@ -134,13 +132,13 @@ int SessionStore::prune(qint64 now)
 
 int SessionStore::count()
 {
-    QMutexLocker locker(&lock);
+    QMutexLocker locker(&sessionsLock);
     return sessions.size();
 }
 
 void SessionStore::clear()
 {
-    QMutexLocker locker(&lock);
+    QMutexLocker locker(&sessionsLock);
     sessions.clear();
 }
 
@@ -163,10 +161,10 @@ void LoginLimiter::prune(QList<qint64> &times, qint64 now)
 
 qint64 LoginLimiter::blockedTime(const QList<qint64> &times)
 {
-    if (times.size() < maxFailures)
+    if (times.size() < maxInvalidLogins)
         return 0;
-    // Free again when the oldest of the last maxFailures failures leaves the window.
-    return times.at(times.size() - maxFailures) + windowSecs + 1;
+    // Free again when the oldest of the last maxInvalidLogins failures leaves the window.
+    return times.at(times.size() - maxInvalidLogins) + windowSecs + 1;
 }
 
 qint64 LoginLimiter::blockedUntil(const QString &tenantToken, const QString &login, qint64 now)
@@ -197,7 +195,7 @@ qint64 LoginLimiter::begin(const QString &tenantToken, const QString &login, qin
             return until;
         }
         // Room for this check even if every running one fails.
-        if (e.times.size() + e.running < maxFailures) {
+        if (e.times.size() + e.running < maxInvalidLogins) {
             ++e.running;
             bound(now, k);
             return 0;

@@ -42,8 +42,8 @@ public:
     // seen least recently.
     static constexpr int maxPerUser = 20;
 
-    // Adds a session under a new token (64 hex digits of 32 random bytes); returns the token.
-    QString add(SessionRecord record);
+    // Adds a session under `token` (WebWorker::generateToken); false when the token is taken.
+    bool add(const QString &token, SessionRecord record);
     // The session of `token` when it exists and was seen within `idleSecs` (0: no limit);
     // an expired one is removed. Refreshes lastSeen.
     bool find(const QString &token, qint64 idleSecs, SessionRecord *out);
@@ -60,13 +60,14 @@ public:
 
 private:
     static void dropFiles(const QStringList &tokens);
-    QMutex lock;
+    QMutex sessionsLock;
     QHash<QString, SessionRecord> sessions;
     quint64 requests = 0;
 };
 
 // The process-wide limiter of failed logins: per tenant and normalised login name, the times of
-// the failures; a login is blocked while `maxFailures` of them lie within `windowSecs`.
+// the failures; a login is blocked while `maxInvalidLogins` of them lie within the last
+// `invalidLoginsBlockMinutes`.
 // Names that begin with "#" stand for accounts of the database and are kept until their
 // failures leave the window; any other name (a text that finds no account) is forgotten first
 // when more than `maxNames` are counted.
@@ -75,8 +76,9 @@ class LoginLimiter
 public:
     static LoginLimiter &instance();
 
-    static constexpr int maxFailures = 3;
-    static constexpr qint64 windowSecs = 15 * 60;
+    static constexpr int maxInvalidLogins = 3;
+    static constexpr int invalidLoginsBlockMinutes = 15;
+    static constexpr qint64 windowSecs = invalidLoginsBlockMinutes * 60;
     static constexpr int maxNames = 20000;
     // How long an attempt waits for the checks of the same name that run at the same time.
     static constexpr int settleWaitMs = 15000;

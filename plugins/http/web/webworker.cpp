@@ -1,5 +1,7 @@
 #include "webworker.h"
 
+#include "builtinaddresses.h"
+#include "combomodelpeople.h"
 #include "dbmanager.h"
 #include "logthrottle.h"
 #include "tarvodbsettings.h"
@@ -18,8 +20,12 @@
 #include <QTimer>
 #include <QUrlQuery>
 
+const QStringList WebWorker::requestTypeLetters = {QStringLiteral("A"), QStringLiteral("D"), QStringLiteral("S")};
+
 WebWorker::WebWorker(QObject *parent) : HttpPluginWorker(parent)
 {
+    defaultEmail = BuiltinAddresses::mailSender();
+    globalEmail = defaultEmail;
     settings = std::make_unique<TarvoDbSettings>(db);
     cleanupTimer = new QTimer(this);
     cleanupTimer->setInterval(60000);
@@ -29,6 +35,9 @@ WebWorker::WebWorker(QObject *parent) : HttpPluginWorker(parent)
 
 WebWorker::~WebWorker()
 {
+    // The people model's query goes before its connection.
+    delete peopleModel;
+    peopleModel = nullptr;
     const QString name = db.connectionName();
     const bool own = name.startsWith(QLatin1String("VIRTO.WEB."));
     if (own) {
@@ -120,6 +129,8 @@ void WebWorker::setDatabase(const QSqlDatabase &source)
         QSqlDatabase::removeDatabase(name);
     db = QSqlDatabase::cloneDatabase(source, name);
     settings->setDatabase(db);
+    if (db.isOpen() || initDatabase())
+        loadGlobalEmail();
 }
 
 bool WebWorker::initDatabase()
@@ -148,6 +159,25 @@ bool WebWorker::initDatabase()
     QSqlQuery q(db);
     q.exec(QStringLiteral("SET NAMES utf8mb4"));
     return true;
+}
+
+bool WebWorker::isRetryable(const QSqlError &error)
+{
+    return error.nativeErrorCode() == QLatin1String("1213") || error.nativeErrorCode() == QLatin1String("1205");
+}
+
+void WebWorker::closeDatabase()
+{
+    if (db.isOpen())
+        db.close();
+    dbOpenedHere = false;
+}
+
+void WebWorker::loadGlobalEmail()
+{
+    globalEmail = settings->variableGet(QStringLiteral("globalEmail"), defaultEmail).toString();
+    if (globalEmail.isEmpty())
+        globalEmail = defaultEmail;
 }
 
 bool WebWorker::useTenantDatabase(const QString &token)
@@ -242,10 +272,30 @@ bool WebWorker::dbCheckInter(uint iid)
 // ---------------------------------------------------------------------------------------------
 // Per-request state and answers
 
-void WebWorker::resetRequest()
+void WebWorker::resetHeaders()
 {
     responseHeaders.clear();
     tplValues.clear();
+    responseHeaders.append({QStringLiteral("Content-Type"), QStringLiteral("text/html; charset=utf-8")});
+}
+
+void WebWorker::resetState()
+{
+    personUid = 0;
+    groupId = 0;
+    month = 0;
+    monthIdx = -1;
+    session = SessionRecord();
+    admin = AdminRecord();
+    adminPeopleUids.clear();
+    statusCode = 200;
+    statusText = QStringLiteral("OK");
+}
+
+void WebWorker::resetRequest()
+{
+    resetHeaders();
+    resetState();
     // A worker serves the requests of many users: no alert outlives its own request.
     alerts.clear();
     post.clear();
@@ -255,22 +305,14 @@ void WebWorker::resetRequest()
     currentPath.clear();
     pathPrefix.clear();
     tenantToken.clear();
-    statusCode = 200;
-    statusText.clear();
-    session = SessionRecord();
     sessionToken.clear();
-    admin = WebAdmin();
-    personUid = 0;
     person.clear();
-    monthIdx = -1;
-    month = 0;
     months.clear();
-    groupId = 0;
     showSecs = false;
     viaTls = false;
     staleToken = false;
+    browserLanguage.clear();
     menuLinks.clear();
-    responseHeaders.append({QStringLiteral("Content-Type"), QStringLiteral("text/html; charset=utf-8")});
 }
 
 void WebWorker::addAlert(const QString &html, const QString &type)
@@ -291,9 +333,71 @@ void WebWorker::addCookie(const QString &name, const QString &value, bool expire
     responseHeaders.append({QStringLiteral("Set-Cookie"), c});
 }
 
-void WebWorker::appendTpl(const QString &key, const QString &text)
+void WebWorker::appendTplValue(const QString &key, const QString &text)
 {
     tplValues[key] += text;
+}
+
+void WebWorker::setPageNotFound()
+{
+    tplValues.insert(QStringLiteral("title"), t("Stránka neexistuje!"));
+    tplValues.insert(QStringLiteral("body"), htmlErrorBox(404));
+    tplValues.insert(QStringLiteral("page-description"), t("Neimplementovaná entita!"));
+}
+
+int WebWorker::splitUrlPath(const QString &url, QStringList &out) const
+{
+    if (url.isEmpty())
+        return int(out.size());
+    QString path = url;
+    if (!pathPrefix.isEmpty() && path.contains(pathPrefix))
+        path = path.mid(pathPrefix.size());
+    out = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    return int(out.size());
+}
+
+bool WebWorker::isFileName(const QString &path)
+{
+    return path.contains(QLatin1Char('.'));
+}
+
+QByteArray WebWorker::jpegDataUrl(const QByteArray &jpeg)
+{
+    return jpeg.isEmpty() ? QByteArray() : QByteArrayLiteral("data:image/jpeg;base64,") + jpeg.toBase64();
+}
+
+QString WebWorker::tplPath(const QString &fileName) const
+{
+    return QStringLiteral("%1/%2/%3").arg(tplRoot, theme, fileName);
+}
+
+void WebWorker::replaceTplTag(QString &text, const QString &tag, const QString &value)
+{
+    text.replace(QStringLiteral("[#%1#]").arg(tag), value);
+}
+
+QByteArray WebWorker::readTextFile(const QString &fileName) const
+{
+    const QString path = tplPath(fileName);
+    QFile f(path);
+    if (!f.exists()) {
+        qWarning("WEB: File %s does NOT exists!", qPrintable(path));
+        return QByteArray();
+    }
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qWarning("WEB: Cannot open file %s for read!", qPrintable(path));
+        return QByteArray();
+    }
+    return f.readAll();
+}
+
+QString WebWorker::readTplFile(const QString &fileName) const
+{
+    QByteArray bytes = readTextFile(fileName);
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    return QString::fromUtf8(bytes);
 }
 
 QString WebWorker::csrfQuery() const
@@ -303,8 +407,8 @@ QString WebWorker::csrfQuery() const
 
 QString WebWorker::htmlErrorBox(int code) const
 {
-    return QStringLiteral("<div class=\"clearfix\"><table width=\"400\" align=\"center\">  <tr>    "
-                          "<td><i class=\"fa fa-frown-o fa-5x text-muted\"></i></td>    "
+    return QStringLiteral("<div class=\"clearfix\"><table class=\"err-box\" align=\"center\">  <tr>    "
+                          "<td><img src=\"/tarvo/images/face-uncertain.png\" /></td>    "
                           "<td><span class=\"err-text\">%1</span></td>  </tr></table></div>\n")
         .arg(code);
 }
@@ -340,19 +444,23 @@ QString WebWorker::readResourceText(const QString &path) const
 QString WebWorker::htmlModal(const QString &id, const QString &title, const QString &body,
                              const QString &footer) const
 {
-    QString tpl = readResourceText(footer.isEmpty() ? QStringLiteral(":/web/tpl/sadaka/modal-no-footer.html")
-                                                    : QStringLiteral(":/web/tpl/sadaka/modal.html"));
-    tpl.replace(QLatin1String("[#modal-id#]"), Web::esc(id));
-    tpl.replace(QLatin1String("[#modal-title#]"), title);
-    tpl.replace(QLatin1String("[#modal-body#]"), body);
-    tpl.replace(QLatin1String("[#modal-footer#]"), footer);
+    QString tpl = readTplFile(footer.isEmpty() ? QStringLiteral("modal-no-footer.html") : QStringLiteral("modal.html"));
+    if (tpl.isEmpty())
+        return tpl;
+    replaceTplTag(tpl, QStringLiteral("modal-id"), Web::esc(id));
+    replaceTplTag(tpl, QStringLiteral("modal-title"), title);
+    replaceTplTag(tpl, QStringLiteral("modal-body"), body);
+    if (!footer.isEmpty())
+        replaceTplTag(tpl, QStringLiteral("modal-footer"), footer);
     return tpl;
 }
 
 QByteArray WebWorker::renderPage()
 {
-    const QString reason = statusText.isEmpty() ? httpReasonPhrase(statusCode) : statusText;
-    QString page = readResourceText(QStringLiteral(":/web/tpl/sadaka/page.html"));
+    // A status set without its own text gets its standard phrase (never "403 OK").
+    const QString reason = statusText.isEmpty() || (statusCode != 200 && statusText == QLatin1String("OK"))
+                               ? httpReasonPhrase(statusCode) : statusText;
+    QString page = readTplFile(QStringLiteral("page.html"));
     const QString title = tplValues.value(QStringLiteral("title"));
     QString content = htmlAlerts();
     content += tplValues.contains(QStringLiteral("body")) ? tplValues.value(QStringLiteral("body")) : htmlAlivePage();
@@ -378,7 +486,9 @@ QByteArray WebWorker::renderPage()
         {QStringLiteral("nav-class"), tplValues.value(QStringLiteral("main-nav")).isEmpty() ? QStringLiteral(" no-menu") : QString()},
         {QStringLiteral("page-title"), title},
         {QStringLiteral("main-content"), content},
-        {QStringLiteral("tpl-path"), QStringLiteral("/tarvo/tpl/sadaka")},
+        {QStringLiteral("tpl-path"), QStringLiteral("/tarvo/tpl/%1").arg(theme)},
+        // Never filled: the tag stays in the page.
+        {QStringLiteral("meta-description"), QStringLiteral("[#meta-description#]")},
         {QStringLiteral("footer-top"), tplValues.value(QStringLiteral("footer-top"))},
         {QStringLiteral("footer-main"), tplValues.value(QStringLiteral("footer"))},
         {QStringLiteral("footer-bottom"), QStringLiteral("<div class=\"container\"><div class=\"row\"><div class=\"col-sm-6\">"
@@ -433,7 +543,8 @@ QByteArray WebWorker::renderErrorPage(quint16 code, const QString &reason)
                qPrintable(reason.isEmpty() ? httpReasonPhrase(code) : reason));
     statusCode = code;
     statusText = reason;
-    tplValues.clear();
+    // No header bar and no menu.
+    resetHeaders();
     tplValues.insert(QStringLiteral("title"), t("Chyba %1").arg(code));
     tplValues.insert(QStringLiteral("body"), htmlErrorBox(code));
     if (code == 403)
@@ -486,8 +597,8 @@ QByteArray WebWorker::getFileHtml(const QString &path)
     }
     if (content.isEmpty()) {
         if (debugLevel)
-            qWarning("WebWorker::getFileHtml() - file '%s' not found or not allowed", qPrintable(path));
-        return QByteArrayLiteral("HTTP/1.1 404 File not found\r\nContent-Type: text/plain\r\n\r\n");
+            qWarning("WebWorker::getFileHtml() - file '%s' not found, or can´t open for read!", qPrintable(path));
+        return QByteArrayLiteral("HTTP/1.1 404 File not found\r\n\r\n");
     }
     const QLocale c = QLocale::c();
     QByteArray out = "HTTP/1.1 200 OK\r\n";
@@ -518,8 +629,8 @@ QByteArray WebWorker::getTempFile(const QString &name)
     QFile f(path);
     if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) {
         if (debugLevel)
-            qWarning("WebWorker::getTempFile() - '%s' is not a file of this session", qPrintable(name));
-        return QByteArrayLiteral("HTTP/1.1 404 File not found\r\nContent-Type: text/plain\r\n\r\n");
+            qWarning("WebWorker::getFileHtml() - can not open file '%s' for read!", qPrintable(name));
+        return QByteArrayLiteral("HTTP/1.1 404 File not found\r\n\r\n");
     }
     const QByteArray content = f.readAll();
     const QDateTime now = QDateTime::currentDateTime();
@@ -545,12 +656,10 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
     else if (debugLevel)
         qDebug("WebWorker::buildResponse()");
 
-    // Static files: before any tenant, database or session work.
-    {
-        const QString last = path.section(QLatin1Char('/'), -1);
-        if (last.contains(QLatin1Char('.')) && !path.startsWith(QLatin1String("/tarvo/tmpf/"), Qt::CaseInsensitive))
-            return getFileHtml(path);
-    }
+    // Static files: before any tenant, database or session work (the session's generated files
+    // are served below, to their session only).
+    if (isFileName(path) && !path.startsWith(QLatin1String("/tarvo/tmpf/"), Qt::CaseInsensitive))
+        return getFileHtml(path);
 
     resetRequest();
     method = requestMethod.toUpper();
@@ -663,6 +772,16 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
             return renderErrorPage(404);
         }
     }
+    // The connection this request opened is closed when its answer is made.
+    struct Closer {
+        WebWorker *w;
+        ~Closer()
+        {
+            if (w->dbOpenedHere)
+                w->closeDatabase();
+        }
+    } closer{this};
+
     initDatabase();
     if (singleDatabase || !tenantToken.isEmpty())
         dbSetTerminal();
@@ -675,8 +794,9 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
     QString lng = Web::normaliseLanguage(cookies.value(QStringLiteral("lng")));
     if (lng.isEmpty() && session.isValid())
         lng = Web::normaliseLanguage(session.lng);
+    browserLanguage = Web::browserLanguage(reqHeaders.value(QStringLiteral("accept-language")));
     if (lng.isEmpty())
-        lng = Web::browserLanguage(reqHeaders.value(QStringLiteral("accept-language")));
+        lng = browserLanguage;
     if (lng.isEmpty())
         lng = QStringLiteral("EN");
     if (!changeLanguageTo(lng)) {
@@ -689,7 +809,7 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
     // Every POST of a logged-in session carries its form token; the login form has none.
     const bool isLoginPost = parts.size() == 2 && parts.at(1) == QLatin1String("login")
                              && post.contains(QStringLiteral("wasLogin"));
-    if (session.isValid() && method == QLatin1String("POST") && !isLoginPost
+    if (session.isValid() && (method == QLatin1String("POST") || !post.isEmpty()) && !isLoginPost
         && !Web::equalSecret(post.value(QStringLiteral("csrf")), session.csrf)) {
         static LogThrottle refusedLines(30);
         int leftOut = 0;

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "httppluginworker.h"
+#include "currentadmin.h"
 #include "websessions.h"
 
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QTranslator>
 #include <QUrl>
 #include <QVariantMap>
@@ -16,28 +19,34 @@
 
 class TarvoDbSettings;
 class RequestsRepository;
-struct AdminRecord;
 struct GroupRecord;
 struct PlanRecord;
 struct PlanDayCell;
 struct RequestRecord;
-class QDate;
+class QColor;
 class QTimer;
 
-// The logged-in administrator of a request (admins row and his people).
-struct WebAdmin
-{
-    uint aid = 0;
-    QString login;
-    QString name;
-    QString mail;
-    uint status = 0;
-    uint perms = 0;
-    QStringList peopleUids;   // the administrator's active people as uid texts
-    QSet<uint> requestUids;   // those whose requests he decides
+// The names of the pseudo interruption types 1000-1003 ("???" for any other code), in the
+// language of `translator` (Slovak without one).
+QString pseudoInterName(uint code, const QTranslator *translator = nullptr);
 
-    bool isSystem() const { return aid == 1 || login.toLower() == QLatin1String("system"); }
-    bool isValid() const { return !login.isEmpty(); }
+class AttendanceSqlModel;
+class InterSumModel;
+class ComboModelPeople;
+
+// The data set of one monthly overview, built once and read by its summary panel and card.
+struct MonthOverviewData
+{
+    QDate monthDate;
+    uint periodBegin = 0;
+    uint periodEnd = 0;
+    QVariantHash groupData;
+    uint refFund = 0;
+    AttendanceSqlModel *dayModel = nullptr;
+    QHash<QString, int> monthSums;
+    InterSumModel *interSums = nullptr; // made by the summary panel
+    QString fullName;
+    QString pidText;
 };
 
 // The request worker of the WEB plug-in: one per HTTP thread (and one of the plug-in's own for
@@ -58,9 +67,19 @@ public:
     DBManager *databaseManager() const { return dbManager; }
     QString cloudWord = QStringLiteral("cdb");
     static QString version() { return QStringLiteral(WEB_VERSION); }
+    // True when the path names a file (it holds a dot): the router serves it as a static file.
+    static bool isFileName(const QString &path);
+    // "data:image/jpeg;base64," and the bytes in Base64; empty for no bytes.
+    static QByteArray jpegDataUrl(const QByteArray &jpeg);
+    // Replaces every "[#<tag>#]" of `text` by `value`.
+    static void replaceTplTag(QString &text, const QString &tag, const QString &value);
+    // The letters of the request statement forms: "A", "D", "S".
+    static const QStringList requestTypeLetters;
 
 public slots:
     bool dbSetTerminal();
+    // The attendance card's fields, as the report engine asks for them while it prints.
+    void rptAttenCard_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
     void deleteExpiredFiles();
 
 signals:
@@ -87,7 +106,8 @@ protected:
     QString statusText;
     SessionRecord session;
     QString sessionToken;
-    WebAdmin admin;
+    AdminRecord admin;              // the logged-in administrator (administrator sessions only)
+    QStringList adminPeopleUids;    // his people as uid texts
     uint personUid = 0;
     QVariantMap person;
     int monthIdx = -1;
@@ -96,6 +116,7 @@ protected:
     uint groupId = 0;
     bool showSecs = false;
     QString language;               // of the translator: SK, EN, DE
+    QString browserLanguage;        // of the request's Accept-Language header, when it names one
     bool groupsPlanEnabled = false;
     QString redirectTo;             // set by a step that answers with a redirect
     QByteArray rawResponse;         // set by a step that answers with raw bytes
@@ -103,6 +124,14 @@ protected:
 
     // --- long-lived -------------------------------------------------------------------------
     std::unique_ptr<TarvoDbSettings> settings;
+    QString tplRoot = QStringLiteral(":/web/tpl");
+    QString theme = QStringLiteral("sadaka");
+    uint attenPlusMonths = 0;       // vars attenPlusMonths: months after the current one offered
+    int orderLimit = 0;             // vars cat_orderLimit of the catering page
+    // The logged-in administrator's people (made on first use).
+    ComboModelPeople *peopleModel = nullptr;
+    QString defaultEmail;           // the sender when vars globalEmail is missing
+    QString globalEmail;
     bool singleDatabase = false;
     QString terminalMac = QStringLiteral("T:R:V:W:E:B");
     uint terminalId = 0;
@@ -114,10 +143,22 @@ protected:
 
     // --- router helpers (webworker.cpp) ----------------------------------------------------
     void resetRequest();
+    // Empties the response headers and template values and sets the HTML content type.
+    void resetHeaders();
+    // The request's selections, session, administrator and status back to their start.
+    void resetState();
     QString t(const char *slovak) const;
     void addAlert(const QString &html, const QString &type);
     void addCookie(const QString &name, const QString &value, bool expire = false, bool httpOnly = true);
-    void appendTpl(const QString &key, const QString &text);
+    void appendTplValue(const QString &key, const QString &text);
+    // The page "Stránka neexistuje!" with the error box 404 (the status stays).
+    void setPageNotFound();
+    // `url` without `pathPrefix`, split at "/" into `parts`; returns their count.
+    int splitUrlPath(const QString &url, QStringList &parts) const;
+    // The path of a file of the template theme.
+    QString tplPath(const QString &fileName) const;
+    QByteArray readTextFile(const QString &fileName) const;
+    QString readTplFile(const QString &fileName) const;
     QByteArray renderPage();
     QByteArray renderErrorPage(quint16 code, const QString &reason = QString());
     QByteArray renderRedirect(const QString &path);
@@ -134,7 +175,18 @@ protected:
     QString csrfQuery() const;
 
     // --- database ------------------------------------------------------------------------
+    // A deadlock or lock wait timeout: the statement or transaction may be tried again.
+    static bool isRetryable(const QSqlError &error);
+    QSqlError lastSaveError;        // of the last passage write
+    // While a transaction is open the notifications of its rows wait for its end.
+    struct HeldNotification { QString table; uint id; uchar flags; };
+    bool holdNotifications = false;
+    QList<HeldNotification> heldNotifications;
+    void notifyRecord(const QString &table, uint id, uchar flags);
+    void releaseNotifications(bool send);
     bool initDatabase();
+    void closeDatabase();
+    void loadGlobalEmail();
     bool useTenantDatabase(const QString &token);
     bool dbLoadTerminalID();
     bool dbCheckPerson(uint uid);
@@ -143,6 +195,11 @@ protected:
 
     // --- login, sessions, administrator (websession_flow.cpp) --------------------------------
     QByteArray handleLogin();
+    // A new session token: 64 hexadecimal digits of 32 random bytes, not to be guessed from the
+    // id or the time.
+    QByteArray generateToken(uint id) const;
+    // 0 when the login may be tried, else the time from which it may be tried again.
+    qint64 overInvalidLoginsLimit(const QString &login) const;
     // The name under which failed logins of this text are counted: the person or administrator
     // it finds ("#pid:", "#aid:"), else "?" and the text.
     QString limiterLogin(const QString &loginText, uint pid);
@@ -151,20 +208,25 @@ protected:
     int dbCheckPass(const QString &oldPass, bool allowEmpty);
     bool dbChangePass(const QString &newPass);
     bool dbSaveLanguage(const QString &code);
-    WebAdmin dbGetAdmin(uint aid, bool *ok);
+    AdminRecord dbGetAdmin(uint aid, bool *ok);
     QVariantMap dbGetPerson(uint uid, uint forMonth = 0);
     // refFund (the group's reference fund, 0 without one), freeDays, noHolidays, holidayBonus of
     // the person's own group.
     QVariantHash dbGetGroupData(uint uid);
     bool checkCurAdminUid(uint uid, bool requestRight = false) const;
     bool mayEditPerson(uint uid) const;
+    // The logout cookies; clears the session, person and administrator of the request.
+    void doLogout();
     QByteArray endSession(const QString &messageCode);
     QByteArray processPasswordForm();
-    void processOptionsForm();
+    // The options form: the seconds choice and the language (into `lng`); false when it was
+    // not submitted.
+    bool processOptionsForm(QString &lng);
     void processSelections();
     qint64 dbFindFirstMonth();
     void generateMonths();
-    uint peopleFirstUid();
+    // `peopleModel` for the logged-in administrator, every filter off, refreshed.
+    ComboModelPeople *setupPeopleModel();
     QString personFullName(const QVariantMap &p) const;
     QString adminDisplayName() const;
 
@@ -192,20 +254,24 @@ protected:
 
     // --- attendance pages (webpages_attendance.cpp) -------------------------------------------
     bool mayReadAttendance();
-    QString htmlMonthForm(const QString &action, uint periodBegin = 0, uint periodEnd = 0);
-    QString htmlOverviewPage();
-    QString htmlOverviewSummary(const class AttendanceSqlModel &dayModel, const QDate &monthDate, uint periodBegin,
-                                uint periodEnd);
+    QString htmlMonthForm(uint periodBegin, uint periodEnd);
+    // The monthly overview; with `card` the month's attendance card too (the answer is then a
+    // redirect to it).
+    QString htmlOverviewPage(bool card = false);
+    QString htmlOverviewSummary(MonthOverviewData &data);
     // Display flags of the shown overview, read again by the attendance card.
     bool advancedOvertime = false;
-    bool wtaOn = false;
+    bool wta = false;
     bool acardViewWta = false;
     QString htmlColorIcon(const QString &colour, const QString &label) const;
     QString htmlColorLegend() const;
+    QString htmlColorLegend(const QList<QColor> &colours, const QStringList &labels) const;
     QString htmlDetailPage(uint day);
-    // Renders the shown month's attendance card into a PDF of the session and answers with a
-    // redirect to it; false (an alert added) when it cannot be made.
-    bool printAttenCard();
+    // Renders the shown month's attendance card into a PDF of the session and makes the answer
+    // a redirect to it; false (an alert added) when it cannot be made.
+    bool printAttenCard(const MonthOverviewData &data);
+    // The card of the print running now (rptAttenCard_SetValue answers from it).
+    class AttenCard *attenCard = nullptr;
     QString intersLegend();
     QString pidText() const;
     QString dayLabel(uint day) const;
@@ -221,7 +287,9 @@ protected:
     uint dbAddEntrance(uint iid, uint type, double latitude, double longitude, const QByteArray &photoData);
     bool dbWithdrawEntrance(uint id);
     bool withdrawEntranceOnce(uint id, QString *error);
-    bool dbSetAttenToUncalculated(uint uid, qint64 from, QString *error = nullptr);
+    // Marks the person's unlocked days from `day` on for recalculation and moves his lastCalc
+    // back: the days marked, -1 or -2 when a statement failed, 0 for uid or day 0.
+    int dbSetAttenToUncalculated(uint uid, uint day, QString *error = nullptr);
     QByteArray reducePhotoSize(const QByteArray &photo, int maxSize, int startQuality) const;
     QByteArray image2JPGData(const class QImage &image, int quality) const;
 
@@ -249,7 +317,6 @@ protected:
     static bool processRequestsFilter(const QMap<QString, QString> &posted, QVariantHash &filter);
     QString htmlSegmentSelect(int allowed, const QString &id, int selected, bool disabled, bool dayFund = true) const;
     QString htmlShiftHalfSelect(int selected, bool disabled) const;
-    AdminRecord adminRecord() const;
     // A text of a shared model or repository (Slovak) in the page's language.
     QString modelText(const QString &slovak) const;
     // A model's tool tip (HTML lines "Label: value") as plain text in the page's language.
@@ -274,10 +341,11 @@ protected:
     QString htmlPlanPage();
     QString htmlPlanFilterForm();
     QString htmlPlanToolbar();
+    QString htmlPlanEditForm() const;
     QString htmlPlanConfirmModal(const QString &suffix, const QString &title, const QString &question) const;
     QString htmlPlanEntranceModal(const QString &shiftOptions);
-    void processPlanEditForm();
-    void processPlanEntranceForm();
+    bool processPlanEditForm();
+    bool processPlanEntranceForm();
     int dbMakePlanFromShift(uint gid, uchar shift, const QString &days);
     int dbDeletePlan(const QString &days);
     int dbMakeAllDayEntrance(uint gid, uint iid, uchar shift, const QString &days);
@@ -292,10 +360,13 @@ protected:
     // The branches of the session (an administrator's in bradm, an employee's in brape) led by "none".
     QList<QPair<uint, QString>> cateringBranches();
     void processPersonFilter(const QList<QPair<uint, QString>> &branches);
-    int dbLoadOrderLimit();
+    void dbLoadOrderLimit();
     QList<QVariantMap> dbGetDayMenu(const QDate &day, uint branch, uint uid);
-    QString foodName(uint orderableId);
+    QString getFoodName(uint orderableId);
     bool checkOrderLimits();
+    // The item's limit and what remains of it after the others' orders and `quantity`; false
+    // when it cannot be checked. Runs in the write's transaction, the item's row locked.
+    bool checkOrderableLimit(uint orderableId, uint uid, int quantity, int &remaining, uint &limit);
     // OrderWritten, a failure, or OrderOverLimit plus the amount still orderable.
     int dbAddUpdateDeleteOrder(uint orderableId, int quantity);
     QString htmlInfoButton(uint orderableId) const;
@@ -306,7 +377,14 @@ protected:
     QString dayPagePath() const;
     void routeDayForms();
     QVariantMap dbGetEntrance(uint id);
+    // Inserts (or, with "id", updates) one passage from the column values of `entrance`; adds
+    // "created" and "id" to it and announces the row.
+    bool dbSaveEntrance(QVariantMap &entrance);
+    bool dbDeleteEntrance(uint id, bool realDelete);
+    bool dbDelEntrance(uint id);
     QVariantMap dbGetADR(uint id);
+    QString dbGetInter(uint iid);
+    uint dbGetInterAttrDurat(uint iid);
     QString pseudoName(uint iid) const;
     QString entranceText(const QVariantMap &entrance) const;
     QString adrText(const QVariantMap &record) const;
@@ -317,6 +395,8 @@ protected:
     QString dayFormButtons(const QString &deleteLink) const;
     QString htmlEntranceForm(uint entId, const QVariantMap &posted);
     QString htmlDeleteForm(bool entrance, uint id);
+    QString htmlDeleteEntranceForm(uint entId) { return htmlDeleteForm(true, entId); }
+    QString htmlDeleteInterForm(uint adrId) { return htmlDeleteForm(false, adrId); }
     QString htmlInterForm(uint adrId, const QVariantMap &posted, bool allDay);
     bool checkDayPost(const char *wrongPerson, const char *noRight);
     uint postedDay() const;

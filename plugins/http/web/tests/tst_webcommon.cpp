@@ -288,7 +288,7 @@ void TestWebCommon::limiterForgetsUnknownNamesFirst()
     LoginLimiter &l = LoginLimiter::instance();
     l.clear();
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    for (int i = 0; i < LoginLimiter::maxFailures; ++i)
+    for (int i = 0; i < LoginLimiter::maxInvalidLogins; ++i)
         l.addFailure(QString(), QStringLiteral("#aid:5"), now);
     for (int i = 0; i < LoginLimiter::maxNames + 500; ++i)
         l.addFailure(QString(), QStringLiteral("?guess-%1").arg(i), now);
@@ -302,21 +302,31 @@ void TestWebCommon::limiterForgetsUnknownNamesFirst()
     l.clear();
 }
 
+// A session under a new token, as a login adds one.
+static QString addSession(const SessionRecord &record)
+{
+    const QString token = Web::randomHex(32);
+    return SessionStore::instance().add(token, record) ? token : QString();
+}
+
 void TestWebCommon::sessions()
 {
     SessionStore &s = SessionStore::instance();
     s.clear();
     SessionRecord r;
     r.id = 7;
-    const QString token = s.add(r);
+    const QString token = addSession(r);
     QCOMPARE(token.size(), 64);
+    // A token is taken once, and only in its full length.
+    QVERIFY(!s.add(token, r));
+    QVERIFY(!s.add(token.left(63), r));
     SessionRecord found;
     QVERIFY(s.find(token, 60, &found));
     QCOMPARE(found.id, 7u);
     QCOMPARE(found.csrf.size(), 64);
     QVERIFY(found.csrf != token);
     QVERIFY(!s.find(token.left(63), 60, &found));
-    const QString other = s.add(r);
+    const QString other = addSession(r);
     QCOMPARE(s.removeUser(QString(), false, 7, other), 1);
     QVERIFY(!s.find(token, 60, &found));
     QVERIFY(s.find(other, 60, &found));
@@ -338,14 +348,14 @@ void TestWebCommon::sessionsAreBounded()
     r.id = 7;
     QStringList tokens;
     for (int i = 0; i < SessionStore::maxPerUser + 5; ++i)
-        tokens << s.add(r);
+        tokens << addSession(r);
     // Another user and another tenant count apart.
     SessionRecord other = r;
     other.id = 8;
-    const QString otherToken = s.add(other);
+    const QString otherToken = addSession(other);
     other.id = 7;
     other.tenantToken = QStringLiteral("tenant");
-    const QString tenantToken = s.add(other);
+    const QString tenantToken = addSession(other);
     QCOMPARE(s.count(), SessionStore::maxPerUser + 2);
     SessionRecord found;
     QVERIFY(s.find(tokens.last(), 60, &found));
@@ -370,7 +380,7 @@ void TestWebCommon::oneFilePerSession()
     sessions.clear();
     TempFileStore &files = TempFileStore::instance();
     files.clear();
-    const QString token = sessions.add(SessionRecord());
+    const QString token = addSession(SessionRecord());
     const QString first = files.create(QStringLiteral("card"), QStringLiteral(".pdf"));
     const QString firstName = files.add(first, token);
     const QString second = files.create(QStringLiteral("card"), QStringLiteral(".pdf"));

@@ -98,6 +98,8 @@ WebResponse TestWebDayForms::login(WebClient &c, const QString &id, const QStrin
 WebResponse TestWebDayForms::send(WebClient &c, const QByteArray &path, Fields fields)
 {
     fields.prepend({QStringLiteral("csrf"), csrfOf(c.get(dayPath()))});
+    // As the forms post it: the day page follows a form that succeeded.
+    fields.append({QStringLiteral("url"), QString::fromLatin1(dayPath())});
     return c.post(path, fields);
 }
 

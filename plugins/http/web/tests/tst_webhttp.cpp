@@ -376,7 +376,7 @@ void TestWebHttp::passwordChange()
     QCOMPARE(r.header("Location"), QByteArray("/tarvo/login?m=pass"));
     QCOMPARE(r.setCookie("token"), expiredToken);
     r = c.get("/tarvo/login?m=pass");
-    QVERIFY(r.text().contains("Heslo bolo úspešne zmenené, prihláste sa novým heslom."));
+    QVERIFY(r.text().contains("Heslo bolo úspešne zmenené, pri nasledujúcom prihlásení použite nové heslo"));
     // Every session of the person ended.
     r = second.get("/tarvo");
     QVERIFY(r.text().contains("name=\"loginID\""));

@@ -51,6 +51,7 @@ private slots:
     void listAndCallbacksStayWithinRights();
     void clockInShowsTodaysEntry();
     void pagesShowNoSlovak();
+    void longNoteEndsAtAWord();
 
 private:
     WebResponse login(WebClient &c, const QString &id, const QString &pass);
@@ -595,6 +596,20 @@ void TestWebRequests::pagesShowNoSlovak()
                          qPrintable(lng + " " + path + " " + s));
         }
     }
+}
+
+// The list shortens a long note at a word and keeps the whole of it in the cell's tool tip.
+void TestWebRequests::longNoteEndsAtAWord()
+{
+    QVERIFY(TestDb::exec(db, "INSERT IGNORE INTO requests (rid, uid, iid, type, `from`, `to`, reason, created) VALUES "
+                             "(971, 101, 3, 1, UNIX_TIMESTAMP(CURDATE() + INTERVAL 11 DAY), UNIX_TIMESTAMP(CURDATE() + INTERVAL 12 DAY) - 1, "
+                             "'Lekárske vyšetrenie o deviatej hodine ráno', 0)"));
+    WebClient c(port);
+    QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const QString row = QRegularExpression(QStringLiteral("<tr id=\"971\"[^>]*>(.*?)</tr>")).match(c.get("/tarvo/requests").text()).captured(1);
+    QVERIFY2(row.contains(QStringLiteral("<td title=\"Lekárske vyšetrenie o deviatej hodine ráno\">Lekárske vyšetrenie o …</td>")),
+             qPrintable(row));
+    QVERIFY(TestDb::exec(db, "DELETE FROM requests WHERE rid = 971"));
 }
 
 QTEST_GUILESS_MAIN(TestWebRequests)

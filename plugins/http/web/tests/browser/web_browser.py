@@ -379,6 +379,21 @@ def gallery_page(b, lang, size, name, path, wait_for=None):
         ".map(t => (t.id || t.className) + ' by ' + Math.round(t.getBoundingClientRect().right"
         " - t.parentElement.getBoundingClientRect().right) + ' px');")
     check("%s %s %s: tables inside their column" % (name, lang, size), not wide, str(wide))
+    # White panels keep to their column's content, as the page's other content does.
+    panels = b.d.execute_script(
+        "return Array.from(document.querySelectorAll('.row > .col-form')).filter(p => p.offsetParent).map(p => {"
+        " const r = p.getBoundingClientRect(), s = getComputedStyle(p);"
+        " const left = r.left + parseFloat(s.borderLeftWidth), right = r.right - parseFloat(s.borderRightWidth);"
+        " const c = p.parentElement.getBoundingClientRect();"
+        " return Math.round(c.left + 15 - left) + Math.round(right - (c.right - 15)); }).filter(d => d > 1);")
+    check("%s %s %s: panels inside their column" % (name, lang, size), not panels, str(panels))
+    # A table that scrolls sideways keeps its first column in view.
+    lost = b.d.execute_script(
+        "return Array.from(document.querySelectorAll('.table-scroll, .table-container')).filter(s => s.scrollWidth > s.clientWidth + 1)"
+        ".map(s => { s.scrollLeft = s.scrollWidth; const cell = s.querySelector('tbody tr > :first-child');"
+        " const gone = cell ? Math.round(s.getBoundingClientRect().left - cell.getBoundingClientRect().left) : 0;"
+        " s.scrollLeft = 0; return gone; }).filter(d => d > 1);")
+    check("%s %s %s: first column stays in view" % (name, lang, size), not lost, str(lost))
     b.shot("gallery-%s-%s-%s" % (lang, size, name))
 
 
@@ -416,6 +431,20 @@ def scenario_gallery(b_emp, b_adm):
                 gallery_page(b_emp, lang, size, "employee-write-form", "/tarvo/attendance/write/1", "#write-entry2")
                 gallery_page(b_adm, lang, size, "admin-plan", "/tarvo/plan", "table#plan")
                 gallery_page(b_adm, lang, size, "admin-day-form", "/tarvo/attendance/detail/%s/add/ent" % day)
+                gallery_page(b_emp, lang, size, "employee-denied", "/tarvo/attendance/detail/%s/add/ent" % day)
+                if GALLERY_SIZES[size][2]:
+                    # The opened menu spans the bar.
+                    b_adm.go("/tarvo")
+                    wait_ready(b_adm.d)
+                    b_adm.d.find_element(By.CSS_SELECTOR, ".navbar-toggle").click()
+                    WebDriverWait(b_adm.d, 10).until(
+                        lambda d: d.execute_script("return document.querySelector('#navbar').offsetHeight > 40;"))
+                    time.sleep(0.4)
+                    spans = b_adm.d.execute_script(
+                        "return document.querySelector('#navbar').getBoundingClientRect().width"
+                        " >= document.querySelector('.navbar-main .container').getBoundingClientRect().width - 31;")
+                    check("menu %s %s: opened menu spans the bar" % (lang, size), spans)
+                    b_adm.shot("gallery-%s-%s-admin-menu" % (lang, size))
             for b in (guest, b_emp, b_adm):
                 b.d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
     finally:
