@@ -34,4 +34,6 @@ protected:
     QString lineOf(const QSqlQuery &row) const override;
     QString headerLine() const override;
     int idColumn() const override { return 3; }
+    // With nothing written the texts say why, without the dropped people.
+    bool namesDroppedWithoutFile() const override { return false; }
 };
