@@ -20,8 +20,8 @@ public:
 
     // The codes with a column of their own, in the order of their columns.
     static const QStringList &fixedCodes();
-    // Hours of one of the seven items over the staged month.
-    double dorvexItemSummary(int type, uint uid);
+    // Hours of one of the seven items over the staged month, from the staging database.
+    double getItemSummary(QSqlQuery query, int type, int uid);
 
 protected:
     QString ostrelType() const override { return QStringLiteral("PLG.PAM.DORVEX"); }
