@@ -76,6 +76,7 @@ private Q_SLOTS:
     void codeMaps();
     void sickLeaveAcrossYearEnd();
     void holidayWorkOnce();
+    void negativeBalanceByDay();
 
 private:
     QSqlDatabase m_db;
@@ -470,6 +471,33 @@ void TstPamDirect::holidayWorkOnce()
     QCOMPARE(got, 1);
     QCOMPARE(readAll(QDir(folder).filePath(QStringLiteral("vessla202403_ID-7.csv"))),
              QByteArray("OC;DATUM;KOD;HOD;\r\nA17;29.03.2024;SV_PRAC;7:30;\r\n"));
+}
+
+void TstPamDirect::negativeBalanceByDay()
+{
+    // Šťastný half an hour short on 4 and 5 March: Taloma's absence item gives each day its own
+    // half hour, not the running balance (1 hour on the 5th).
+    QVERIFY(exec(m_db, "CREATE TABLE atten_keep AS SELECT * FROM atten WHERE uid=1"));
+    QVERIFY(exec(m_db, "UPDATE atten SET diff=0, saldo=0 WHERE uid=1"));
+    const auto shortDay = [this](int dom, int saldo) {
+        return exec(m_db, "UPDATE atten SET diff=-1800, saldo=?, ok=1 WHERE uid=1 AND date=?",
+                    {saldo, QDate(2024, 3, dom).startOfDay().toSecsSinceEpoch()});
+    };
+    QVERIFY(shortDay(4, -1800));
+    QVERIFY(shortDay(5, -3600));
+    const QString folder = m_dir.filePath(QStringLiteral("balance"));
+    QVERIFY(QDir().mkpath(folder));
+    QVariantHash in = input(m_month, QStringLiteral("Taloma"), folder, QStringLiteral("1"));
+    in.insert(QStringLiteral("items"), QVariantList{QStringLiteral("1015")});
+    in.insert(QStringLiteral("inters"), QVariantHash{});
+    QVariantHash out;
+    const int got = loadPlugin(QStringLiteral("Taloma"))->makeExport(in, &out);
+    exec(m_db, "DELETE FROM atten WHERE uid=1");
+    exec(m_db, "INSERT INTO atten SELECT * FROM atten_keep");
+    exec(m_db, "DROP TABLE atten_keep");
+    QCOMPARE(got, 2);
+    QCOMPARE(readAll(QDir(folder).filePath(QStringLiteral("AM202403-ID7.csv"))),
+             QByteArray("A17,1015,04.03.2024,0.50\r\nA17,1015,05.03.2024,0.50\r\n"));
 }
 
 QTEST_MAIN(TstPamDirect)
