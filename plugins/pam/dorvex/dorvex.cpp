@@ -60,7 +60,7 @@ const QStringList &Dorvex::fixedCodes()
     return codes;
 }
 
-double Dorvex::dorvexItemSummary(int type, uint uid)
+double Dorvex::getItemSummary(QSqlQuery, int type, int uid)
 {
     struct Item
     {
@@ -132,7 +132,7 @@ void Dorvex::buildRecords(const QVariantHash &, uint uid)
                 byCode[q.value(0).toString()] += q.value(1).toDouble();
     }
     for (int type = 0; type <= 6; ++type) {
-        const double hours = dorvexItemSummary(type, uid);
+        const double hours = getItemSummary(lquery, type, int(uid));
         const QString code = items.value(type).toString();
         if (hours > 0 && !code.isEmpty())
             byCode[code] += hours;

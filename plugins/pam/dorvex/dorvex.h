@@ -20,8 +20,8 @@ public:
 
     // The codes with a column of their own, in the order of their columns.
     static const QStringList &fixedCodes();
-    // Hours of one of the seven items over the staged month.
-    double dorvexItemSummary(int type, uint uid);
+    // Hours of one of the seven items over the staged month, from the staging database.
+    double getItemSummary(QSqlQuery query, int type, int uid);
 
 protected:
     QString ostrelType() const override { return QStringLiteral("PLG.PAM.DORVEX"); }
@@ -34,4 +34,6 @@ protected:
     QString lineOf(const QSqlQuery &row) const override;
     QString headerLine() const override;
     int idColumn() const override { return 3; }
+    // With nothing written the texts say why, without the dropped people.
+    bool namesDroppedWithoutFile() const override { return false; }
 };

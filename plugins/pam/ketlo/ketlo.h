@@ -25,4 +25,6 @@ protected:
     void buildRecords(const QVariantHash &in, uint uid) override;
     QString readBackSql() const override;
     QString lineOf(const QSqlQuery &row) const override;
+    // With nothing written the texts say why, without the dropped people.
+    bool namesDroppedWithoutFile() const override { return false; }
 };

@@ -49,7 +49,7 @@ QVariantHash Reroz::getOptionsData() const
     return {{QStringLiteral("items"), names}, {QStringLiteral("itemsDefaults"), defaults}, {QStringLiteral("intersDefaults"), inters}};
 }
 
-QMap<int, QString> Reroz::getCorrectPNCodes(uint uid)
+QMap<int, QString> Reroz::getCorrectPNCodes(uint uid, QSqlQuery)
 {
     const QDate previous = exportDate.addMonths(-1);
     int carried = 0;
@@ -80,7 +80,7 @@ QMap<int, QString> Reroz::getCorrectPNCodes(uint uid)
     return RerozRules::pnDayCodes(carried, spans);
 }
 
-QMap<int, double> Reroz::rerozItemDaily(int item, uint uid)
+QMap<int, double> Reroz::getItemDaily(QSqlQuery, int item, uint uid)
 {
     struct Item
     {
@@ -151,7 +151,7 @@ void Reroz::buildRecords(const QVariantHash &, uint uid)
                 line(workCode, q.value(0).toDouble() / 3600.0, q.value(2).toInt());
     }
 
-    const QMap<int, QString> dayCodes = getCorrectPNCodes(uid);
+    const QMap<int, QString> dayCodes = getCorrectPNCodes(uid, lquery);
     {
         QSqlQuery &q = staged(QStringLiteral("SELECT kod, duration, dom FROM latten_data WHERE uid=? AND iid > 1 AND kod <> '' "
                                              "ORDER BY dom, timestamp, id"));
@@ -175,7 +175,7 @@ void Reroz::buildRecords(const QVariantHash &, uint uid)
         const QString code = items.value(k).toString();
         if (code.isEmpty())
             continue;
-        const QMap<int, double> days = rerozItemDaily(k, uid);
+        const QMap<int, double> days = getItemDaily(lquery, k, uid);
         for (auto it = days.cbegin(); it != days.cend(); ++it)
             if (it.value() > 0)
                 line(code, it.value(), it.key());

@@ -20,10 +20,11 @@ public:
     QString getType() const override { return QStringLiteral("Reroz"); }
     QString getVersion() const override { return QStringLiteral(REROZ_VERSION); }
 
-    // Day codes of the person's sick days under "380" (RerozRules::pnDayCodes).
-    QMap<int, QString> getCorrectPNCodes(uint uid);
-    // Day of month -> value of one of the eleven items for one person.
-    QMap<int, double> rerozItemDaily(int item, uint uid);
+    // Day codes of the person's sick days under "380" (RerozRules::pnDayCodes), read through the
+    // staging database.
+    QMap<int, QString> getCorrectPNCodes(uint uid, QSqlQuery query);
+    // Day of month -> value of one of the eleven items for one person, from the staging database.
+    QMap<int, double> getItemDaily(QSqlQuery query, int item, uint uid);
 
 protected:
     QString ostrelType() const override { return QStringLiteral("PLG.PAM.REROZ"); }
@@ -34,4 +35,6 @@ protected:
     void buildRecords(const QVariantHash &in, uint uid) override;
     QString readBackSql() const override;
     QString lineOf(const QSqlQuery &row) const override;
+    // With nothing written the texts say why, without the dropped people.
+    bool namesDroppedWithoutFile() const override { return false; }
 };

@@ -261,7 +261,7 @@ int Taloma::runExport(const QVariantHash &in, QVariantHash &out)
             failed(q);
         const QSqlRecord r = q.record();
         const int cUid = r.indexOf(QStringLiteral("uid")), cDate = r.indexOf(QStringLiteral("date")),
-                  cSaldo = r.indexOf(QStringLiteral("saldo")), cWork = r.indexOf(QStringLiteral("work")),
+                  cWork = r.indexOf(QStringLiteral("work")),
                   cDow = r.indexOf(QStringLiteral("dow")), cNight = r.indexOf(QStringLiteral("night")),
                   cSaldoP = r.indexOf(QStringLiteral("saldo_p")), cSaldoC = r.indexOf(QStringLiteral("saldo_c")),
                   cHid = r.indexOf(QStringLiteral("hid")), cDiff = r.indexOf(QStringLiteral("diff")),
@@ -272,7 +272,7 @@ int Taloma::runExport(const QVariantHash &in, QVariantHash &out)
             const uint uid = q.value(cUid).toUInt();
             const QDate day = QDateTime::fromSecsSinceEpoch(q.value(cDate).toLongLong()).date();
             const auto num = [&q](int c) { return c < 0 ? 0.0 : q.value(c).toDouble(); };
-            const double saldo = num(cSaldo), work = num(cWork), night = num(cNight), saldoP = num(cSaldoP),
+            const double work = num(cWork), night = num(cNight), saldoP = num(cSaldoP),
                          saldoC = num(cSaldoC), diff = num(cDiff);
             const int dow = int(num(cDow)), hid = int(num(cHid)), shift = int(num(cShift));
             QVector<Record> &list = computed[uid];
@@ -281,7 +281,8 @@ int Taloma::runExport(const QVariantHash &in, QVariantHash &out)
                 if (when && !code.isEmpty())
                     list.append({code, date, hours});
             };
-            add(0, saldo < 0, std::abs(saldo) / 3600.0, day);
+            // The day's own shortfall: the running balance would count every earlier day's again.
+            add(0, diff < 0, std::abs(diff) / 3600.0, day);
             add(1, work > 0 && dow == 6, work / 3600.0, day);
             add(2, work > 0 && dow == 7, work / 3600.0, day);
             add(3, night > 0, night / 3600.0, day);

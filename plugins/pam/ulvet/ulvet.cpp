@@ -2,7 +2,6 @@
 
 #include "pamoutputfile.h"
 #include "sheets.h"
-#include "tarvodbsettings.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -11,11 +10,6 @@
 #include <memory>
 
 namespace {
-
-QString general(double hours)
-{
-    return PamTextExport::general(hours);
-}
 
 struct BookDeleter
 {
@@ -87,15 +81,24 @@ void Ulvet::buildRecords(const QVariantHash &, uint uid)
     }
 }
 
-int Ulvet::createFiles(const QVariantHash &in, QVariantHash &out)
+QStringList Ulvet::extraSettings() const
 {
-    const QVariantMap stored = TarvoDbSettings(central()).variableGetMultiple(QStringList{QStringLiteral("exportUseXLSX")});
+    return {QStringLiteral("exportUseXLSX")};
+}
+
+void Ulvet::applySettings(const QMap<QString, QVariant> &stored)
+{
+    // XLSX unless a stored value says otherwise.
     const QString flag = stored.value(QStringLiteral("exportUseXLSX")).toString().trimmed();
     m_xlsx = !stored.contains(QStringLiteral("exportUseXLSX"))
              || !(flag.isEmpty() || flag == QLatin1String("0") || flag.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+}
+
+int Ulvet::createFiles(const QVariantHash &in, QVariantHash &out)
+{
     const QString name = outputFileName(in);
     if (selectedUids.isEmpty()) {
-        out.insert(QStringLiteral("doneString"), emptyListText() + droppedText());
+        out.insert(QStringLiteral("doneString"), emptyListText());
         return 0;
     }
 
@@ -188,7 +191,7 @@ int Ulvet::createFiles(const QVariantHash &in, QVariantHash &out)
         done += QStringLiteral("\n") + tr("Na jeden deň pripadlo viac kódov, zapísaný je posledný; prepísané: %1.")
                                           .arg(overwritten.join(QStringLiteral(", ")));
     if (count <= 0) {
-        out.insert(QStringLiteral("doneString"), noDataText() + droppedText());
+        out.insert(QStringLiteral("doneString"), noDataText());
         return 0;
     }
     const QString path = PamOutputFile::filePath(in.value(QStringLiteral("exportPath")).toString(), name);

@@ -27,6 +27,8 @@ protected:
     QString readBackSql() const override { return QString(); }
     QString lineOf(const QSqlQuery &) const override { return QString(); }
     int createFiles(const QVariantHash &in, QVariantHash &out) override;
+    QStringList extraSettings() const override;
+    void applySettings(const QMap<QString, QVariant> &stored) override;
 
 private:
     bool m_xlsx = true;

@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QProgressDialog>
 #include <QSaveFile>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -221,13 +222,17 @@ int Vessla::runExport(const QVariantHash &in, QVariantHash &out)
         q.addBindValue(end);
         q.addBindValue(uid);
         q.exec();
+        // The holiday's work is the day's: one line for the day, however many work records it has.
+        QSet<int> holidayWritten;
         while (q.next()) {
             const uint iid = q.value(1).toUInt();
             const QString code = inters.value(QString::number(iid)).toString();
             const QDate day = QDateTime::fromSecsSinceEpoch(q.value(2).toLongLong()).date();
             const QString dayText = day.toString(QStringLiteral("dd.MM.yyyy"));
-            if (iid == 1 && holidayWork.value(day.day()) > 0)
+            if (iid == 1 && holidayWork.value(day.day()) > 0 && !holidayWritten.contains(day.day())) {
+                holidayWritten.insert(day.day());
                 mainFile.addLine(QStringLiteral("%1;%2;SV_PRAC;%3;").arg(id, dayText, hours(holidayWork.value(day.day()))), id);
+            }
             if (VesslaRules::isSickLeaveCode(code))
                 continue;
             if (iid > 1 && !code.isEmpty())

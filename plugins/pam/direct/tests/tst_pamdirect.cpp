@@ -75,6 +75,8 @@ private Q_SLOTS:
     void sickSpans();
     void codeMaps();
     void sickLeaveAcrossYearEnd();
+    void holidayWorkOnce();
+    void negativeBalanceByDay();
 
 private:
     QSqlDatabase m_db;
@@ -441,6 +443,61 @@ void TstPamDirect::sickLeaveAcrossYearEnd()
     QCOMPARE(got, 1);
     QCOMPARE(readAll(QDir(folder).filePath(QStringLiteral("vessla_PN_202401_ID-7.csv"))),
              QByteArray("OC;MENO;TYP_NEMOCI_KOD;OD;DO;\r\nN-3;;01;;05.01.2024;\r\n"));
+}
+
+void TstPamDirect::holidayWorkOnce()
+{
+    // Šťastný works Good Friday in two records (08:00-11:00, 12:00-16:30): the day's 7.5 hours
+    // of holiday work go into the file once.
+    const qint64 day = QDate(2024, 3, 29).startOfDay().toSecsSinceEpoch();
+    QCOMPARE(TestDb::scalar(m_db, "SELECT COUNT(*) FROM atten WHERE uid=1 AND date=?", {day}), qint64(1));
+    const qint64 work = TestDb::scalar(m_db, "SELECT work FROM atten WHERE uid=1 AND date=?", {day});
+    const qint64 ok = TestDb::scalar(m_db, "SELECT ok FROM atten WHERE uid=1 AND date=?", {day});
+    const qint64 hid = TestDb::scalar(m_db, "SELECT hid FROM atten WHERE uid=1 AND date=?", {day});
+    QVERIFY(exec(m_db, "UPDATE atten SET work=27000, ok=1, hid=1 WHERE uid=1 AND date=?", {day}));
+    const qint64 first = QDateTime(QDate(2024, 3, 29), QTime(8, 0)).toSecsSinceEpoch();
+    const qint64 second = QDateTime(QDate(2024, 3, 29), QTime(12, 0)).toSecsSinceEpoch();
+    QVERIFY(exec(m_db, "INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (1, 1, ?, 10800, 0), (1, 1, ?, 16200, 0)",
+                 {first, second}));
+    const QString folder = m_dir.filePath(QStringLiteral("holiday"));
+    QVERIFY(QDir().mkpath(folder));
+    QVariantHash in = PamFixture::exportInput(m_month, folder, QStringLiteral("1"));
+    in.insert(QStringLiteral("items"), QVariantList{});
+    in.insert(QStringLiteral("inters"), QVariantHash{});
+    QVariantHash out;
+    const int got = loadPlugin(QStringLiteral("Vessla"))->makeExport(in, &out);
+    exec(m_db, "DELETE FROM atten_data WHERE uid=1 AND iid=1 AND `from` IN (?, ?)", {first, second});
+    exec(m_db, "UPDATE atten SET work=?, ok=?, hid=? WHERE uid=1 AND date=?", {work, ok, hid, day});
+    QCOMPARE(got, 1);
+    QCOMPARE(readAll(QDir(folder).filePath(QStringLiteral("vessla202403_ID-7.csv"))),
+             QByteArray("OC;DATUM;KOD;HOD;\r\nA17;29.03.2024;SV_PRAC;7:30;\r\n"));
+}
+
+void TstPamDirect::negativeBalanceByDay()
+{
+    // Šťastný half an hour short on 4 and 5 March: Taloma's absence item gives each day its own
+    // half hour, not the running balance (1 hour on the 5th).
+    QVERIFY(exec(m_db, "CREATE TABLE atten_keep AS SELECT * FROM atten WHERE uid=1"));
+    QVERIFY(exec(m_db, "UPDATE atten SET diff=0, saldo=0 WHERE uid=1"));
+    const auto shortDay = [this](int dom, int saldo) {
+        return exec(m_db, "UPDATE atten SET diff=-1800, saldo=?, ok=1 WHERE uid=1 AND date=?",
+                    {saldo, QDate(2024, 3, dom).startOfDay().toSecsSinceEpoch()});
+    };
+    QVERIFY(shortDay(4, -1800));
+    QVERIFY(shortDay(5, -3600));
+    const QString folder = m_dir.filePath(QStringLiteral("balance"));
+    QVERIFY(QDir().mkpath(folder));
+    QVariantHash in = input(m_month, QStringLiteral("Taloma"), folder, QStringLiteral("1"));
+    in.insert(QStringLiteral("items"), QVariantList{QStringLiteral("1015")});
+    in.insert(QStringLiteral("inters"), QVariantHash{});
+    QVariantHash out;
+    const int got = loadPlugin(QStringLiteral("Taloma"))->makeExport(in, &out);
+    exec(m_db, "DELETE FROM atten WHERE uid=1");
+    exec(m_db, "INSERT INTO atten SELECT * FROM atten_keep");
+    exec(m_db, "DROP TABLE atten_keep");
+    QCOMPARE(got, 2);
+    QCOMPARE(readAll(QDir(folder).filePath(QStringLiteral("AM202403-ID7.csv"))),
+             QByteArray("A17,1015,04.03.2024,0.50\r\nA17,1015,05.03.2024,0.50\r\n"));
 }
 
 QTEST_MAIN(TstPamDirect)

@@ -268,6 +268,13 @@ void TstPamCsv::outcomes()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(out.contains(QStringLiteral("errorString")), result < 0);
+    if (kind == QLatin1String("skipped")) {
+        // Nobody to export: the text says so alone, without naming the dropped.
+        QCOMPARE(out.value(QStringLiteral("doneString")).toString(),
+                 QStringLiteral("Export neprebehol, pretože zoznam ľudí je prázdny!  \nVšetci požadovaní ľudia boli možno "
+                                "vyradení z dôvodu neuzavretých dní.   \nPrekontrolujte prosím nastavenia a spustite export "
+                                "znovu."));
+    }
     if (oldKept) {
         QCOMPARE(readAll(path), old);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{fileOf(plugin)});
