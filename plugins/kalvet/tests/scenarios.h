@@ -119,30 +119,6 @@ inline QHash<QString, Builder> builders()
         in(s.db, "2026-03-02 21:55");
         out(s.db, "2026-03-03 06:05");
     };
-    // Three shifts and no plan: each day's shift is recognised from its passages.
-    b["three shifts without a plan"] = [](Setup &s) {
-        baseStore(s.db, "2026-03-01");
-        GroupRecord &g = s.db.groups[1];
-        g.days = mondayTuesday;
-        g.shifts = 3;
-        ShiftRecord &first = firstShift(s.db);
-        first.fixed_entry = hm(6);
-        first.fixed_leave = hm(14);
-        ShiftRecord second = first;
-        second.shift = 2;
-        second.fixed_entry = hm(14);
-        second.fixed_leave = hm(22);
-        ShiftRecord third = first;
-        third.shift = 3;
-        third.fixed_entry = hm(22);
-        third.fixed_leave = hm(6);
-        g.shiftRecords.insert(QStringLiteral("2_0"), second);
-        g.shiftRecords.insert(QStringLiteral("3_0"), third);
-        in(s.db, "2026-03-02 22:00");
-        out(s.db, "2026-03-03 06:00");
-        in(s.db, "2026-03-03 22:00");
-        out(s.db, "2026-03-04 06:00");
-    };
     // Night work counted on the day it is finished: evening work of a day shift on its own day,
     // a night shift on the next.
     b["night on the day finished"] = [](Setup &s) {

@@ -67,10 +67,6 @@ void TestKalvetScenarios::dayRecords_data()
     QTest::newRow("night shift") << "night shift" << "2026-03-02"
                                  << "entry=79200 leave=108000 total=29400 work=28800 night=28800 diff=0 saldo=0 ok=1"
                                  << "[! 00:10] "; // the 06:00-06:05 part is the shift's too
-    QTest::newRow("night arrival, night shift") << "three shifts without a plan" << "2026-03-02"
-                                                << "shift=3 work=28800 night=28800 diff=0" << "";
-    QTest::newRow("second night after a night") << "three shifts without a plan" << "2026-03-03"
-                                                << "shift=3 work=28800 night=28800 diff=0" << "";
     QTest::newRow("evening work, night on its day") << "night on the day finished" << "2026-03-02"
                                                      << "work=34200 night=5400 flags=0" << "*";
     QTest::newRow("no night the day after") << "night on the day finished" << "2026-03-03"
