@@ -129,6 +129,21 @@ inline QHash<QString, Builder> builders()
         in(s.db, "2026-03-02 14:00");
         out(s.db, "2026-03-02 23:30");
     };
+    // Flexible time up to 23:59: a night's work after it is not accepted, and the night before
+    // it is the day's.
+    b["night past a flexible leave of 23:59"] = [](Setup &s) {
+        baseStore(s.db, "2026-03-01");
+        GroupRecord &g = s.db.groups[1];
+        g.days = mondayTuesday;
+        g.night = 1;
+        g.flexi = true;
+        g.shifts = 1;
+        ShiftRecord &sh = firstShift(s.db);
+        sh.flexi_entry = hm(6);
+        sh.flexi_leave = hm(23, 59);
+        in(s.db, "2026-03-02 22:00");
+        out(s.db, "2026-03-03 06:00");
+    };
     b["night shift on the day finished"] = [night = b["night shift"]](Setup &s) {
         night(s);
         s.db.groups[1].night = 1;

@@ -71,6 +71,10 @@ void TestKalvetScenarios::dayRecords_data()
                                                      << "work=34200 night=5400 flags=0" << "*";
     QTest::newRow("no night the day after") << "night on the day finished" << "2026-03-03"
                                             << "work=0 night=0" << "*";
+    QTest::newRow("night up to a flexible leave of 23:59") << "night past a flexible leave of 23:59" << "2026-03-02"
+                                                           << "work=7140 night=7140" << "*";
+    QTest::newRow("no night after a flexible leave of 23:59") << "night past a flexible leave of 23:59"
+                                                              << "2026-03-03" << "work=0 night=0" << "*";
     QTest::newRow("night shift, night on the next day") << "night shift on the day finished" << "2026-03-02"
                                                         << "work=28800 night=0" << "*";
     QTest::newRow("night shift's night on its last day") << "night shift on the day finished" << "2026-03-03"
