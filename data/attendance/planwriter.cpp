@@ -4,6 +4,7 @@
 
 #include "datahelpers.h"
 #include "dbhelper.h"
+#include "dbloaders.h"
 #include "funds/ifundsrepository.h"
 #include "processglobals.h"
 #include "texthelpers.h"
@@ -285,6 +286,9 @@ AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, c
     QMap<uint, uint> earliest;
     qint64 latestEnd = 0;
     const uint fixedLength = group.refFund && group.refFundAllDay ? group.refFundValue : 0;
+    // A group without shifts sizes its days by its day template, as the calculation does.
+    GroupRecord withTemplate = group;
+    DBHelper::loadDayTemplate(withTemplate);
     for (const PlanDayCell &c : cells) {
         if (!systemAdmin && isRequestType && c.onlyRequest) {
             skipped.insert(c.uid);
@@ -307,9 +311,11 @@ AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, c
             continue;
         }
         // The group's shift of this day's weekday, or the one given for every day.
-        const ShiftRecord dayShift = shiftOfEachDay
-                                         ? group.shiftRecords.value(makeShiftKey(c.date, shift.shift, group.type != 0))
-                                         : shift;
+        ShiftRecord dayShift = shiftOfEachDay
+                                   ? group.shiftRecords.value(makeShiftKey(c.date, shift.shift, group.type != 0))
+                                   : shift;
+        if (dayShift.shift == 0 && group.shifts == 0)
+            dayShift = withTemplate.shiftRecords.value(makeShiftKey(c.date, 1, group.type != 0));
         PlanRecord plan;
         bool stored = false;
         if (!allDayPlan(db, c.uid, c.date, dayShift, plan, stored))

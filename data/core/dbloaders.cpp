@@ -133,6 +133,24 @@ ShiftRecord shiftFromRow(const Row &r)
     return s;
 }
 
+void loadShifts(const QSqlDatabase &db, GroupRecord &group)
+{
+    QSqlQuery s(db);
+    if (group.type == 0)
+        s.prepare(QStringLiteral("SELECT * FROM shifts WHERE gid = ? AND dow = 0 ORDER BY shift"));
+    else
+        s.prepare(QStringLiteral("SELECT * FROM shifts WHERE gid = ? AND dow > 0 ORDER BY dow, shift"));
+    s.addBindValue(group.gid);
+    if (!s.exec()) {
+        qCritical().noquote() << "DBHelper::loadGroup() ERROR:\n" << s.lastError().text();
+        return;
+    }
+    while (s.next()) {
+        const ShiftRecord shift = shiftFromRow(Row(s));
+        group.shiftRecords.insert(QStringLiteral("%1_%2").arg(shift.shift).arg(shift.dow), shift);
+    }
+}
+
 } // namespace
 
 GroupRecord loadGroup(quint32 id, bool byPerson, quint32 month)
@@ -179,21 +197,14 @@ GroupRecord loadGroup(quint32 id, bool byPerson, quint32 month)
 
     if (group.shifts == 0)
         return group;
-    QSqlQuery s(db);
-    if (group.type == 0)
-        s.prepare(QStringLiteral("SELECT * FROM shifts WHERE gid = ? AND dow = 0 ORDER BY shift"));
-    else
-        s.prepare(QStringLiteral("SELECT * FROM shifts WHERE gid = ? AND dow > 0 ORDER BY dow, shift"));
-    s.addBindValue(group.gid);
-    if (!s.exec()) {
-        qCritical().noquote() << "DBHelper::loadGroup() ERROR:\n" << s.lastError().text();
-        return group;
-    }
-    while (s.next()) {
-        const ShiftRecord shift = shiftFromRow(Row(s));
-        group.shiftRecords.insert(QStringLiteral("%1_%2").arg(shift.shift).arg(shift.dow), shift);
-    }
+    loadShifts(db, group);
     return group;
+}
+
+void loadDayTemplate(GroupRecord &group)
+{
+    if (group.shifts == 0 && group.gid != 0 && group.shiftRecords.isEmpty())
+        loadShifts(database(), group);
 }
 
 void loadInterruptAttributes(QMap<quint32, InterruptAttributes> &out)

@@ -16,6 +16,10 @@ namespace DBHelper {
 // The group `id` (byPerson false), or the group that applies to person `id` in `month`
 // (year * 100 + month; 0 = the current month), with its shifts. gid 0 when none.
 GroupRecord loadGroup(quint32 id, bool byPerson, quint32 month = 0);
+// The shifts of a group without shifts (`shifts` 0, whose map loadGroup leaves empty): the day
+// template its days are calculated by, for the writers that size a day from it. Nothing
+// changes for another group or one whose map is filled.
+void loadDayTemplate(GroupRecord &group);
 
 // Every interruption type, by iid (the map is emptied first).
 void loadInterruptAttributes(QMap<quint32, InterruptAttributes> &out);

@@ -339,7 +339,9 @@ bool RequestsRepository::makeAttenDataFromRequest(const RequestRecord &rec, bool
     QVariantMap adr{{QStringLiteral("iid"), rec.iid}, {QStringLiteral("uid"), rec.uid}, {QStringLiteral("del"), 0},
                     {QStringLiteral("man"), 1}, {QStringLiteral("request"), rec.rid}};
     DBHelper::setDatabase(database());
-    const GroupRecord group = DBHelper::loadGroup(rec.uid, true, 0);
+    GroupRecord group = DBHelper::loadGroup(rec.uid, true, 0);
+    // A group without shifts sizes its days by its day template, as the calculation does.
+    DBHelper::loadDayTemplate(group);
     quint8 durat = 0;
     bool weekend = false;
     dbGetInterAttrDurat(rec.iid, durat, weekend);

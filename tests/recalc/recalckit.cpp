@@ -1,5 +1,6 @@
 #include "recalckit.h"
 
+#include "attendancesummary.h"
 #include "dbloaders.h"
 #include "engine/kalvet.h"
 #include "funds/fundsrepository.h"
@@ -405,6 +406,11 @@ QList<Edit> edits()
              marks << Mark{Boris, day(2026, 11, 10)};
              return addInterval(Boris, 8, at(2026, 11, 10, 10, 0), 7200, why);
          }},
+        {QStringLiteral("interruption entered after midnight in a night shift"),
+         [](QList<Mark> &marks, QString *why) {
+             marks << Mark{Cyril, day(2026, 11, 26)};
+             return addInterval(Cyril, 8, at(2026, 11, 26, 2, 0), 1800, why);
+         }},
         {QStringLiteral("all-day interruption"),
          [](QList<Mark> &, QString *why) { return allDayVacation(Dana, days(day(2026, 11, 9), day(2026, 11, 13)), why); }},
         {QStringLiteral("plan changed"),
@@ -434,6 +440,26 @@ QList<Edit> edits()
          [](QList<Mark> &marks, QString *why) { return moveBegin(Cyril, day(2026, 11, 16), marks, why); }},
         {QStringLiteral("import of a changed group and begin"),
          [](QList<Mark> &, QString *why) { return importPeople(why); }},
+    };
+}
+
+QList<Edit> monthEndEdits()
+{
+    QList<Edit> list;
+    for (const Edit &e : edits())
+        if (e.name != QLatin1String("import of a changed group and begin"))
+            list << e;
+    return list + QList<Edit>{
+        {QStringLiteral("errand after midnight at the month's end"),
+         [](QList<Mark> &marks, QString *why) {
+             // The departure that ends the night of 30 November becomes an errand at 05:00.
+             marks << Mark{Cyril, day(2026, 12, 1)};
+             const quint32 id = passageOn(Cyril, day(2026, 12, 1), 0);
+             return id
+                 && run(QSqlDatabase::database(), QStringLiteral("UPDATE inters_data SET aid = ?, del = 1 WHERE id = ?"),
+                        {1, id}, why)
+                 && addPassage(Cyril, at(2026, 12, 1, 5, 0), 7, 0, why);
+         }},
     };
 }
 
@@ -574,7 +600,9 @@ QString bookingFaults(QSqlDatabase &db)
                        .arg(q.value(5).toUInt())
                        .arg(q.value(4).toUInt());
     }
-    q.exec(QStringLiteral("SELECT uid, `from`, iid, flags FROM atten_data WHERE del = 0 AND duration > 0 ORDER BY uid, `from`"));
+    // The bit is the calculation's: records entered by hand are booked by the span they lie in.
+    q.exec(QStringLiteral("SELECT uid, `from`, iid, flags FROM atten_data WHERE del = 0 AND duration > 0 AND man = 0 "
+                          "ORDER BY uid, `from`"));
     int intervals = 0;
     while (q.next()) {
         const quint32 uid = q.value(0).toUInt();
@@ -594,7 +622,11 @@ QString bookingFaults(QSqlDatabase &db)
                             booked ? QStringLiteral("booked on") : QStringLiteral("within the shift of, but not booked on"));
     }
 
-    // Each day's interruptions column lists the intervals booked on the day.
+    // Each day's interruptions column lists the intervals booked on the day, as the prints book them.
+    QHash<quint32, BookedDays> bookedDays;
+    q.exec(QStringLiteral("SELECT DISTINCT uid FROM atten"));
+    while (q.next())
+        bookedDays[q.value(0).toUInt()].load(q.value(0).toUInt(), day(2026, 10, 1), day(2027, 2, 1), db);
     QHash<QString, quint32> iidOf{{QStringLiteral("!"), 1000}, {QStringLiteral("~"), 1001},
                                   {QStringLiteral("!!"), 1002}, {QStringLiteral("->"), 1003}};
     q.exec(QStringLiteral("SELECT shortcut, iid FROM inters"));
@@ -604,9 +636,7 @@ QString bookingFaults(QSqlDatabase &db)
     const auto dayKey = [](quint32 uid, qint64 dayStart) { return QStringLiteral("%1 %2").arg(uid).arg(dayStart); };
     q.exec(QStringLiteral("SELECT uid, `from`, iid, duration, flags FROM atten_data WHERE del = 0 AND duration > 0 AND iid != 1"));
     while (q.next()) {
-        qint64 d = tsDayStart(q.value(1).toUInt());
-        if (q.value(4).toUInt() & 0x02)
-            d = tsPrevDayStart(d);
+        const qint64 d = bookedDays.value(q.value(0).toUInt()).dayOf(q.value(1).toLongLong());
         booked[dayKey(q.value(0).toUInt(), d)][q.value(2).toUInt()] += q.value(3).toLongLong();
     }
     static const QRegularExpression item(QStringLiteral("\\[(\\S+) (\\d+):(\\d\\d)(?:-\\d+x)?\\]"));
@@ -690,14 +720,14 @@ bool calculateFromScratch(QSqlDatabase &source, QSqlDatabase &full, IKalvetPlugi
 }
 
 void checkEdits(QSqlDatabase &db, QSqlDatabase &full, IKalvetPlugin *plugin, const Path &path, quint32 seed,
-                const Check &check)
+                const Check &check, const QList<Edit> &table)
 {
     g_plugin = plugin;
     QString why;
     QVERIFY2(createCompany(db, &why), qPrintable(why));
     QVERIFY2(SchemaSetup::createCurrent(full, &why), qPrintable(why));
 
-    QList<Edit> list = edits();
+    QList<Edit> list = table;
     QRandomGenerator random(seed);
     std::shuffle(list.begin(), list.end(), random);
     list.prepend({QStringLiteral("none (the company as entered)"), [](QList<Mark> &, QString *) { return true; }});

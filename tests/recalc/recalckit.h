@@ -48,6 +48,9 @@ struct Edit {
 
 // The edits, each through the entry point its screen uses.
 QList<Edit> edits();
+// The edits and those of the night over the month's end, without the import: it moves the night
+// worker to a group without shifts, whose nights stay planned.
+QList<Edit> monthEndEdits();
 
 // The window's recalculation request as the desktop program writes it for one person. A thin
 // client marks only the day records and sends the service a job from windowMarkDay instead.
@@ -83,8 +86,9 @@ using Check = std::function<QString(const QString &edit)>;
 // Creates the company in `db`, calculates it with `path`, then applies every edit in an order
 // shuffled with `seed`, each followed by `path` and a comparison of all results with a
 // calculation from scratch in `full` (and by `check`). Fails the current test on a difference.
+// `table` replaces the edits.
 void checkEdits(QSqlDatabase &db, QSqlDatabase &full, IKalvetPlugin *plugin, const Path &path, quint32 seed,
-                const Check &check = {});
+                const Check &check = {}, const QList<Edit> &table = edits());
 
 // Creates the company in `db` and calculates it with `path`; then another program edits a person
 // (a departure deleted, his days marked) while `path` calculates him, after the run has read his

@@ -65,12 +65,27 @@ class TestRecalcPreview : public QObject
     Q_OBJECT
 private slots:
     void incrementalEqualsFull();
+    void monthEndEdits();
+
+private:
+    void check(const QString &name, const QList<Recalc::Edit> &table);
 };
 
 void TestRecalcPreview::incrementalEqualsFull()
 {
-    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_preview"));
-    QSqlDatabase full = TestDb::create(QStringLiteral("recalc_preview_full"), QStringLiteral("full"));
+    check(QStringLiteral("recalc_preview"), Recalc::edits());
+}
+
+// An errand after midnight that ends the month's last night is the night's, on the print too.
+void TestRecalcPreview::monthEndEdits()
+{
+    check(QStringLiteral("recalc_preview_month_end"), Recalc::monthEndEdits());
+}
+
+void TestRecalcPreview::check(const QString &name, const QList<Recalc::Edit> &table)
+{
+    TARVO_TEST_DATABASE(db, name);
+    QSqlDatabase full = TestDb::create(name + QStringLiteral("_full"), QStringLiteral("full"));
     QVERIFY2(full.isOpen(), qPrintable(TestDb::lastError()));
     GlobalSettings::setDatabase(db);
     Shell::setPluginRoot(qEnvironmentVariable("TARVO_PLUGIN_DIR"));
@@ -152,7 +167,7 @@ void TestRecalcPreview::incrementalEqualsFull()
         }
         return out.join(QLatin1Char('\n'));
     };
-    Recalc::checkEdits(db, full, plugin, path, 76, check);
+    Recalc::checkEdits(db, full, plugin, path, 76, check, table);
 }
 
 QTEST_MAIN(TestRecalcPreview)

@@ -522,6 +522,18 @@ private slots:
         QCOMPARE(r.written, 0);
         QVERIFY(exec(db, "DELETE FROM atten_data"));
         QVERIFY(exec(db, "DELETE FROM plan WHERE uid = 2 AND day >= ?", {midnight(QDate(2024, 3, 25))}));
+
+        // A group without shifts (its map empty, no shift to choose): each day takes its day
+        // template, and no plan row is written.
+        QVERIFY(exec(db, "UPDATE `groups` SET shifts = 0 WHERE gid = 1"));
+        const GroupRecord plain = DBHelper::loadGroup(1, false);
+        QVERIFY(plain.shiftRecords.isEmpty());
+        r = PlanWriter::makeAllDayInter(cells, ShiftRecord(), plain, 60, 1, false, true, &funds, 202403);
+        QCOMPARE(r.written, 3);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE iid = 60 AND duration = 28800"), 3);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 2 AND day >= ?", {midnight(QDate(2024, 3, 25))}), 0);
+        QVERIFY(exec(db, "UPDATE `groups` SET shifts = 2 WHERE gid = 1"));
+        QVERIFY(exec(db, "DELETE FROM atten_data"));
         QVERIFY(exec(db, "DELETE FROM funds WHERE fid = 9"));
         QVERIFY(exec(db, "UPDATE atten SET ok = 1"));
     }

@@ -71,14 +71,17 @@ void TestRequestsRepository::initTestCase()
     DBHelper::resetDatabase();
     // Group 3: one shift 07:00-15:30 with a fund of 7.5 h, Saturday and Sunday free.
     // Group 4: a night shift 22:00-06:00.
+    // Group 5: no shifts; its day is the template 08:00-16:00.
     QVERIFY(exec("INSERT INTO `groups` (gid, name, flexi, type, shifts, days) VALUES (3, 'day', 0, 0, 1, 96), "
-                 "(4, 'night', 0, 0, 1, 96)"));
+                 "(4, 'night', 0, 0, 1, 96), (5, 'plain', 0, 0, 0, 96)"));
     QVERIFY(exec("INSERT INTO shifts (shift, gid, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave, dow) VALUES "
-                 "(1, 3, 27000, 25200, 55800, 25200, 55800, 0), (1, 4, 28800, 79200, 21600, 79200, 21600, 0)"));
+                 "(1, 3, 27000, 25200, 55800, 25200, 55800, 0), (1, 4, 28800, 79200, 21600, 79200, 21600, 0), "
+                 "(1, 5, 28800, 0, 0, 28800, 57600, 0)"));
     QVERIFY(exec("INSERT INTO people (uid, gid, pid, name, surname, email, status, lastCalc) VALUES "
                  "(1, 3, 1, 'Ján', 'Malý', 'jan@firma.sk', 1, UNIX_TIMESTAMP()), "
                  "(2, 4, 2, 'Eva', 'Nočná', 'eva@firma.sk', 1, UNIX_TIMESTAMP()), "
-                 "(3, 3, 3, 'Bez', 'Adresy', '', 1, UNIX_TIMESTAMP())"));
+                 "(3, 3, 3, 'Bez', 'Adresy', '', 1, UNIX_TIMESTAMP()), "
+                 "(4, 5, 4, 'Bez', 'Zmien', '', 1, UNIX_TIMESTAMP())"));
     QVERIFY(exec("INSERT INTO inters (iid, name, shortcut, durat, weekend, request) VALUES "
                  "(900, 'Dovolenka', 'XD', 0, 0, 1), (901, 'Nemocenská', 'XPN', 0, 1, 1), (902, 'Lekár', 'XL', 1, 0, 1)"));
     QVERIFY(exec("INSERT INTO holidays (date, name, freeDay) VALUES (?, 'Sviatok', 1)", {day("2026-05-06")}));
@@ -153,6 +156,8 @@ void TestRequestsRepository::approveAndCancel_data()
         << QStringList{"2026-03-10 +28800/14400"} << 1;
     QTest::newRow("time range") << 1u << 0x21u << "2026-03-11 13:00" << "2026-03-11 15:00" << 900u << quint16(0)
         << QStringList{"2026-03-11 +46800/7200"} << 0;
+    QTest::newRow("group without shifts") << 4u << 1u << "2026-03-17 00:00" << "2026-03-18 23:59" << 900u
+        << quint16(0) << QStringList{"2026-03-17 +28800/28800", "2026-03-18 +28800/28800"} << 2;
     QTest::newRow("night shift by fixed time") << 2u << 1u << "2026-03-12 00:00" << "2026-03-12 23:59" << 902u
         << quint16(0) << QStringList{"2026-03-12 +79200/28800"} << 1;
 }

@@ -146,8 +146,15 @@ void AttenProcessor::process(PersonCalcContext *context)
         const qint64 prevDayStart = tsPrevDayStart(current);
         const ShiftRecord prevShift = ctx.dayShifts.value(quint32(prevDayStart));
         const qint64 prevLeave = prevShift.flexi_leave ? prevShift.flexi_leave : prevShift.fixed_leave;
-        if (prevLeave > length && qint64(m->from) == prevDayStart + prevLeave)
+        if (prevLeave > length && qint64(m->from) == prevDayStart + prevLeave) {
             useDay = prevDayStart;
+        } else if (const auto prev = ctx.attenRecords.constFind(quint32(prevDayStart));
+                   prev != ctx.attenRecords.constEnd() && prev->leave > prev->entry
+                   && qint64(m->from) >= prevDayStart + prev->entry && qint64(m->from) < prevDayStart + prev->leave) {
+            // Entered by hand inside the attendance of the day before (a night shift past
+            // midnight): the shift's, as its other intervals and as the prints book it.
+            useDay = prevDayStart;
+        }
         AttenRecord &R = ctx.attenRecords[quint32(useDay)];
         if (R.lock)
             continue;

@@ -191,7 +191,10 @@ void PersonCalcContext::foldAdrIntoDay(AttenDataRecord &adr, AttenRecord &R, boo
                 eveningOverlap = overlapLength(adrStart, adrEnd, eb, ee);
             }
             const qint64 nightTotal = morning + eveningOverlap;
-            if (eveningOverlap > 0 && group.night == 1) {
+            // Counted on the day the work is finished: the next day only for work past midnight
+            // or a shift that ends after it.
+            const bool finishedNextDay = adrEnd > nextDay || qMax(shift.fixed_leave, shift.flexi_leave) > dayLength;
+            if (eveningOverlap > 0 && group.night == 1 && finishedNextDay) {
                 N.night += quint32(nightTotal);
                 R.flags |= AttenNightToNext;
             } else if (eveningOverlap > 0 && group.night == 2) {

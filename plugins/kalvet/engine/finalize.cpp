@@ -242,6 +242,11 @@ void Kalvet::finalizeAttenRecord(PersonCalcContext &ctx, AttenRecord &R, const P
             if (recordMonth <= todayMonth)
                 ctx.person.wta -= qint32(E);
         }
+    } else if (!(mo & 0x08)) {
+        // Without the account a move calculated before (in another group, or with the account
+        // on) is not the day's: only a value entered by hand stays.
+        R.wta = 0;
+        R.acWta = 0;
     }
     R.saldo = (mo & 0x01) ? qint32(saldo) : qint32(N);
 

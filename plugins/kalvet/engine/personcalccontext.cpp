@@ -536,6 +536,10 @@ bool PersonCalcContext::load()
     if (group.wta) {
         wtaTotal = repo->getWta(uid, quint32(fromDay));
         person.wta = wtaTotal;
+    } else {
+        // Without the account the days move nothing: the balance is what the days before hold,
+        // not what a calculation in another group left.
+        person.wta = repo->getWta(uid, quint32(fromDay));
     }
 
     if (repo->personWritesFailed())
@@ -569,13 +573,29 @@ bool PersonCalcContext::load()
     if (!passages.isEmpty() && passages.constLast().type == PassageEntry) {
         QList<InterruptRecord> next;
         repo->loadIntersData(uid, quint32(horizon + 1), quint32(tsNextDayStart(horizon)), next);
+        bool ended = false;
         for (const InterruptRecord &p : qAsConst(next)) {
             // A new arrival at work is the next day's own shift.
             if (p.type == PassageEntry && isWorkLike(p.iid))
                 break;
             passages.append(p);
-            if (p.type == PassageExit && isWorkLike(p.iid))
+            if (p.type == PassageExit && isWorkLike(p.iid)) {
+                ended = true;
                 break;
+            }
+        }
+        // The shift ended on an interruption (an errand for the rest of it): the next arrival,
+        // however late, closes it as a calculation with a later horizon closes it.
+        const InterruptRecord &last = passages.constLast();
+        if (!ended && last.type == PassageExit && !isWorkLike(last.iid)) {
+            QList<InterruptRecord> later;
+            repo->loadIntersData(uid, last.date + 1, quint32(last.date + 31 * 86400), later);
+            for (const InterruptRecord &p : qAsConst(later)) {
+                if (p.type == PassageEntry) {
+                    passages.append(p);
+                    break;
+                }
+            }
         }
     }
 

@@ -119,6 +119,35 @@ inline QHash<QString, Builder> builders()
         in(s.db, "2026-03-02 21:55");
         out(s.db, "2026-03-03 06:05");
     };
+    // Night work counted on the day it is finished: evening work of a day shift on its own day,
+    // a night shift on the next.
+    b["night on the day finished"] = [](Setup &s) {
+        baseStore(s.db, "2026-03-01");
+        GroupRecord &g = s.db.groups[1];
+        g.days = mondayTuesday;
+        g.night = 1;
+        in(s.db, "2026-03-02 14:00");
+        out(s.db, "2026-03-02 23:30");
+    };
+    // Flexible time up to 23:59: a night's work after it is not accepted, and the night before
+    // it is the day's.
+    b["night past a flexible leave of 23:59"] = [](Setup &s) {
+        baseStore(s.db, "2026-03-01");
+        GroupRecord &g = s.db.groups[1];
+        g.days = mondayTuesday;
+        g.night = 1;
+        g.flexi = true;
+        g.shifts = 1;
+        ShiftRecord &sh = firstShift(s.db);
+        sh.flexi_entry = hm(6);
+        sh.flexi_leave = hm(23, 59);
+        in(s.db, "2026-03-02 22:00");
+        out(s.db, "2026-03-03 06:00");
+    };
+    b["night shift on the day finished"] = [night = b["night shift"]](Setup &s) {
+        night(s);
+        s.db.groups[1].night = 1;
+    };
     // A night shift across the month's end: the break is inserted at 04:00 and the hour after
     // the planned end is not accepted.
     b["night shift over the month's end"] = [](Setup &s) {

@@ -67,6 +67,18 @@ void TestKalvetScenarios::dayRecords_data()
     QTest::newRow("night shift") << "night shift" << "2026-03-02"
                                  << "entry=79200 leave=108000 total=29400 work=28800 night=28800 diff=0 saldo=0 ok=1"
                                  << "[! 00:10] "; // the 06:00-06:05 part is the shift's too
+    QTest::newRow("evening work, night on its day") << "night on the day finished" << "2026-03-02"
+                                                     << "work=34200 night=5400 flags=0" << "*";
+    QTest::newRow("no night the day after") << "night on the day finished" << "2026-03-03"
+                                            << "work=0 night=0" << "*";
+    QTest::newRow("night up to a flexible leave of 23:59") << "night past a flexible leave of 23:59" << "2026-03-02"
+                                                           << "work=7140 night=7140" << "*";
+    QTest::newRow("no night after a flexible leave of 23:59") << "night past a flexible leave of 23:59"
+                                                              << "2026-03-03" << "work=0 night=0" << "*";
+    QTest::newRow("night shift, night on the next day") << "night shift on the day finished" << "2026-03-02"
+                                                        << "work=28800 night=0" << "*";
+    QTest::newRow("night shift's night on its last day") << "night shift on the day finished" << "2026-03-03"
+                                                         << "night=28800" << "*";
     // The inserted break is no night work; the break and the hour after the planned end are the
     // shift's, listed on the day it is booked on.
     QTest::newRow("night shift over the month's end")

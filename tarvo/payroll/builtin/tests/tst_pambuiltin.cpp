@@ -619,7 +619,7 @@ void TstPamBuiltin::localDays()
 
 // Item functions of targets whose writers come later, on Ďurčová's month (uid 2, payroll id
 // 102): standby 22:00 to 06:00 on the 26th and 08:00 to 09:30 on the 30th, night work 1.5 h on
-// the 22nd and 8 h on Sunday the 24th.
+// the 21st (work until 23:30) and 8 h on Sunday the 24th.
 void TstPamBuiltin::partBItems_data()
 {
     QTest::addColumn<QString>("target");
@@ -635,7 +635,7 @@ void TstPamBuiltin::partBItems_data()
     QTest::newRow("Elall standby") << "Elall" << 8
                                    << QStringList{"   102  P26.03.202426.03.2024 0.0  8.00", "   102  P30.03.202430.03.2024 0.0  1.00"};
     QTest::newRow("Spin night") << "Spin" << 3
-                                << QStringList{"102\tP\t22.03.2024\t22.03.2024\t1\t1\t1.50\t0\t0\t0\t0",
+                                << QStringList{"102\tP\t21.03.2024\t21.03.2024\t1\t1\t1.50\t0\t0\t0\t0",
                                                "102\tP\t24.03.2024\t24.03.2024\t1\t1\t8.00\t0\t0\t0\t0"};
     QTest::newRow("Qi night day lines") << "Qi" << 3
                                         << QStringList{"102\tmarec 2024\tP\t\t\t\t\t\t0.00\t1.50\t\t\t\t6",
