@@ -5315,8 +5315,8 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
         <translation>Verpflegung</translation>
     </message>
     <message>
-        <source>Nárok na stravné: po odpracovaní</source>
-        <translation>Anspruch auf Verpflegung: nach einer Arbeitszeit von</translation>
+        <source>Nárok na stravné: po odpracovaní aspoň</source>
+        <translation>Anspruch auf Verpflegung: ab einer Arbeitszeit von</translation>
     </message>
     <message>
         <source>H:mm:ss</source>
@@ -5343,8 +5343,8 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
         <translation>Eine Verpflegungseinheit kann nach Wunsch des Mitarbeiters ein Gutschein oder ein Geldzuschuss sein; die an die Lohnabrechnung exportierte Art wird in der Mitarbeiterkarte eingestellt.</translation>
     </message>
     <message>
-        <source>Nárok na ďalše stravné: po odpracovaní</source>
-        <translation>Anspruch auf weitere Verpflegung: nach einer Arbeitszeit von</translation>
+        <source>Nárok na ďalše stravné: po odpracovaní aspoň</source>
+        <translation>Anspruch auf weitere Verpflegung: ab einer Arbeitszeit von</translation>
     </message>
     <message>
         <source>Nepočítať cez víkend</source>
@@ -10708,6 +10708,18 @@ padding: 5px;
     <message>
         <source>Odobratie zamestnanca(ov) zo strediska zlyhalo!</source>
         <translation>Das Entfernen der Mitarbeiter aus der Kostenstelle ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Odobranie zamestnanca(ov)z terminálov a administrátorov priradených k tomuto stredisku nebolo úspešné!
+Skontrolujte stav priradenia manuálne.</source>
+        <translation>Das Entfernen der Mitarbeiter von den Terminals und Administratoren dieser Kostenstelle ist fehlgeschlagen!
+Es wurde nichts geändert; prüfen Sie die Zuordnungen von Hand.</translation>
+    </message>
+    <message>
+        <source>Odobranie zamestnanca(ov) nebolo úspešné!
+Skontrolujte stav priradenia manuálne.</source>
+        <translation>Das Entfernen der Mitarbeiter ist fehlgeschlagen!
+Es wurde nichts geändert; prüfen Sie die Zuordnungen von Hand.</translation>
     </message>
     <message>
         <source>Priradenie terminálu(ov) k stredisku zlyhalo!</source>

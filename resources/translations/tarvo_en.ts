@@ -5315,8 +5315,8 @@ This cannot be undone!</translation>
         <translation>Meal allowance</translation>
     </message>
     <message>
-        <source>Nárok na stravné: po odpracovaní</source>
-        <translation>Entitled to a meal allowance: after working</translation>
+        <source>Nárok na stravné: po odpracovaní aspoň</source>
+        <translation>Entitled to a meal allowance: after working at least</translation>
     </message>
     <message>
         <source>H:mm:ss</source>
@@ -5343,8 +5343,8 @@ This cannot be undone!</translation>
         <translation>A meal unit can be a voucher or a cash allowance, as the employee wishes; the type exported to payroll is set in the employee's card.</translation>
     </message>
     <message>
-        <source>Nárok na ďalše stravné: po odpracovaní</source>
-        <translation>Entitled to a further meal allowance: after working</translation>
+        <source>Nárok na ďalše stravné: po odpracovaní aspoň</source>
+        <translation>Entitled to a further meal allowance: after working at least</translation>
     </message>
     <message>
         <source>Nepočítať cez víkend</source>
@@ -10708,6 +10708,18 @@ padding: 5px;
     <message>
         <source>Odobratie zamestnanca(ov) zo strediska zlyhalo!</source>
         <translation>Removing the employee(s) from the cost centre failed!</translation>
+    </message>
+    <message>
+        <source>Odobranie zamestnanca(ov)z terminálov a administrátorov priradených k tomuto stredisku nebolo úspešné!
+Skontrolujte stav priradenia manuálne.</source>
+        <translation>Removing the employee(s) from the terminals and administrators of this cost centre failed!
+Nothing was changed; check the assignments by hand.</translation>
+    </message>
+    <message>
+        <source>Odobranie zamestnanca(ov) nebolo úspešné!
+Skontrolujte stav priradenia manuálne.</source>
+        <translation>Removing the employee(s) failed!
+Nothing was changed; check the assignments by hand.</translation>
     </message>
     <message>
         <source>Priradenie terminálu(ov) k stredisku zlyhalo!</source>

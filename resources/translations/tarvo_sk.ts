@@ -3978,7 +3978,7 @@ Táto operácia je nevratná!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nárok na stravné: po odpracovaní</source>
+        <source>Nárok na stravné: po odpracovaní aspoň</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4006,7 +4006,7 @@ Táto operácia je nevratná!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nárok na ďalše stravné: po odpracovaní</source>
+        <source>Nárok na ďalše stravné: po odpracovaní aspoň</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8850,6 +8850,16 @@ padding: 5px;
     </message>
     <message>
         <source>Odobratie zamestnanca(ov) zo strediska zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odobranie zamestnanca(ov)z terminálov a administrátorov priradených k tomuto stredisku nebolo úspešné!
+Skontrolujte stav priradenia manuálne.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odobranie zamestnanca(ov) nebolo úspešné!
+Skontrolujte stav priradenia manuálne.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

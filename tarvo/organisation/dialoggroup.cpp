@@ -18,8 +18,6 @@
 #include "ui_dialoggroup.h"
 
 #include <QIntValidator>
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <QStandardItemModel>
 #include <QtDebug>
 
@@ -387,12 +385,9 @@ void DialogGroup::on_butUlozit_clicked()
     if (m_loadFailed)
         return;
     const QVariantMap values = collectValues();
-    QSqlDatabase db = QSqlDatabase::database();
-    const bool own = db.transaction();
     QString error;
     int changed = 0;
-    const bool inserting = m_gid < 0;
-    if (inserting) {
+    if (m_gid < 0) {
         const int gid = GroupsRepository::insert(values, curAdmin.aid, &error);
         if (gid > 0) {
             m_gid = gid;
@@ -405,21 +400,12 @@ void DialogGroup::on_butUlozit_clicked()
         changed = GroupsRepository::update(m_gid, values, curAdmin.aid, &error);
     }
     if (changed < 0) {
-        if (own)
-            db.rollback();
         UiServices::critical(this, windowTitle(), tr("Nepodarilo sa zapísať údaje do databázy!\n%1").arg(error));
         return;
     }
     const bool shiftsChanged = m_shifts->saveToDB();
-    if (own && !db.commit()) {
-        db.rollback();
-        UiServices::critical(this, windowTitle(),
-                             tr("Nepodarilo sa zapísať údaje do databázy!\n%1").arg(db.lastError().text()));
-        return;
-    }
     m_dataSaved = changed > 0 || shiftsChanged;
-    // A new group has nobody to recalculate yet.
-    if (m_needRecalculate && m_dataSaved && !inserting)
+    if (m_needRecalculate && m_dataSaved)
         emit changeLastCalc(LastCalcGroup, uint(m_gid));
     accept();
 }

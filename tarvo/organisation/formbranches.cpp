@@ -26,6 +26,9 @@ FormBranches::FormBranches(QWidget *parent) : QWidget(parent), ui(new Ui::FormBr
     // Removals are carried on only after the question, which comes before the change.
     m_repo = new BranchesRepository(this, true, false);
     m_repo->debugLevel = quint8(Tarvo::debugLevel() & 0xff);
+    connect(m_repo, &BranchesRepository::sigDeletedPeopleFromBranch, this, &FormBranches::onDeletedPeopleFromBranch);
+    connect(m_repo, &BranchesRepository::sigDeletedBranchFromTerms, this, &FormBranches::onDeletedBranchFromTerms);
+    connect(m_repo, &BranchesRepository::sigDeletedAdminsFromBranch, this, &FormBranches::onDeletedAdminsFromBranch);
 
     m_branches = new QSqlQueryModel(this);
     ui->listBranches->setModel(m_branches);
@@ -308,6 +311,50 @@ void FormBranches::reportChange(bool ok, const QString &failure)
         UiServices::warning(this, windowTitle(), failure);
 }
 
+bool FormBranches::removeWithAnswer(bool propagate, const std::function<bool()> &removal)
+{
+    m_propagateRemoval = propagate;
+    m_propagationReported = false;
+    const bool ok = removal();
+    m_propagateRemoval = false;
+    return ok;
+}
+
+// The removal's own signal: carried on only when the administrator said yes before it.
+void FormBranches::onDeletedPeopleFromBranch(ushort bid, QString uids)
+{
+    if (!m_propagateRemoval)
+        return;
+    if (!m_repo->slotDeletedPeopleFromBranch(bid, uids)) {
+        m_propagationReported = true;
+        UiServices::warning(this, windowTitle(),
+                            tr("Odobranie zamestnanca(ov)z terminálov a administrátorov priradených k tomuto stredisku "
+                               "nebolo úspešné!\nSkontrolujte stav priradenia manuálne."));
+    }
+}
+
+void FormBranches::onDeletedBranchFromTerms(ushort bid, QString tids)
+{
+    if (!m_propagateRemoval)
+        return;
+    if (!m_repo->slotDeletedBranchFromTerms(bid, tids)) {
+        m_propagationReported = true;
+        UiServices::warning(this, windowTitle(),
+                            tr("Odobranie zamestnanca(ov) nebolo úspešné!\nSkontrolujte stav priradenia manuálne."));
+    }
+}
+
+void FormBranches::onDeletedAdminsFromBranch(ushort bid, QString aids)
+{
+    if (!m_propagateRemoval)
+        return;
+    if (!m_repo->slotDeletedAdminsFromBranch(bid, aids)) {
+        m_propagationReported = true;
+        UiServices::warning(this, windowTitle(),
+                            tr("Odobranie zamestnanca(ov) nebolo úspešné!\nSkontrolujte stav priradenia manuálne."));
+    }
+}
+
 void FormBranches::addPeople(const QString &ids)
 {
     if (!mayEdit() || ids.isEmpty())
@@ -325,11 +372,11 @@ void FormBranches::delPeople(const QString &ids)
     const bool propagate = (m_usedAdmins->rowCount() > 0 || m_usedTerms->rowCount() > 0)
                            && askPropagation(tr("Prajete si odobrať zamestnanca(ov) aj z terminálov a administrátorov "
                                                 "priradených k tomuto stredisku?"));
-    const bool ok = propagate ? m_repo->delPeopleFromBranchPropagated(m_selected.bid, ids)
-                              : m_repo->delPeopleFromBranch(m_selected.bid, ids);
+    const bool ok = removeWithAnswer(propagate, [&]() { return m_repo->delPeopleFromBranch(m_selected.bid, ids); });
     if (ok)
         refreshPeople();
-    reportChange(ok, tr("Odobratie zamestnanca(ov) zo strediska zlyhalo!"));
+    if (!m_propagationReported)
+        reportChange(ok, tr("Odobratie zamestnanca(ov) zo strediska zlyhalo!"));
 }
 
 void FormBranches::addTerms(const QString &ids)
@@ -348,11 +395,11 @@ void FormBranches::delTerms(const QString &ids)
         return;
     const bool propagate = m_usedPeople->rowCount() > 0
                            && askPropagation(tr("Prajete si odobrať  z terminálu(ov) zamestnanca(ov) priradených k stredisku?"));
-    const bool ok = propagate ? m_repo->delBranchFromTermsPropagated(m_selected.bid, ids)
-                              : m_repo->delBranchFromTerms(m_selected.bid, ids);
+    const bool ok = removeWithAnswer(propagate, [&]() { return m_repo->delBranchFromTerms(m_selected.bid, ids); });
     if (ok)
         refreshTerms();
-    reportChange(ok, tr("Odobratie terminálu(ov) zo strediska zlyhalo!"));
+    if (!m_propagationReported)
+        reportChange(ok, tr("Odobratie terminálu(ov) zo strediska zlyhalo!"));
 }
 
 void FormBranches::addAdmins(const QString &ids)
@@ -371,11 +418,11 @@ void FormBranches::delAdmins(const QString &ids)
         return;
     const bool propagate = m_usedPeople->rowCount() > 0
                            && askPropagation(tr("Prajete si odobrať  z administrátora(ov) zamestnanca(ov) priradených k stredisku?"));
-    const bool ok = propagate ? m_repo->delAdminsFromBranchPropagated(m_selected.bid, ids)
-                              : m_repo->delAdminsFromBranch(m_selected.bid, ids);
+    const bool ok = removeWithAnswer(propagate, [&]() { return m_repo->delAdminsFromBranch(m_selected.bid, ids); });
     if (ok)
         refreshAdmins();
-    reportChange(ok, tr("Odobratie administrátora(ov) zo strediska zlyhalo!"));
+    if (!m_propagationReported)
+        reportChange(ok, tr("Odobratie administrátora(ov) zo strediska zlyhalo!"));
 }
 
 void FormBranches::addSections(const QString &ids)
