@@ -10769,6 +10769,34 @@ Es wurde nichts geändert; prüfen Sie die Zuordnungen von Hand.</translation>
         <source>Zrušenie atribútov zlyhalo!</source>
         <translation>Das Entfernen der Attribute ist fehlgeschlagen!</translation>
     </message>
+    <message>
+        <source>Zamestnanci (%1)</source>
+        <translation>Mitarbeiter (%1)</translation>
+    </message>
+    <message>
+        <source>Terminály (%1)</source>
+        <translation>Terminals (%1)</translation>
+    </message>
+    <message>
+        <source>Administrátori (%1)</source>
+        <translation>Administratoren (%1)</translation>
+    </message>
+    <message>
+        <source>Sekcie (%1)</source>
+        <translation>Bereiche (%1)</translation>
+    </message>
+    <message>
+        <source>Zamestnanci</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Terminály</source>
+        <translation>Terminals</translation>
+    </message>
+    <message>
+        <source>Administrátori</source>
+        <translation>Administratoren</translation>
+    </message>
 </context>
 <context>
     <name>FormDashboard</name>
@@ -10947,6 +10975,18 @@ background-color: transparent;
     <message>
         <source>Terminály (%1 / %2 online)</source>
         <translation>Terminals (%1 / %2 online)</translation>
+    </message>
+    <message>
+        <source>Terminály (%1/%2)</source>
+        <translation>Terminals (%1/%2)</translation>
+    </message>
+    <message>
+        <source>Prístupy (%1)</source>
+        <translation>Zutritte (%1)</translation>
+    </message>
+    <message>
+        <source>Prítomní (%1/%2)</source>
+        <translation>Anwesend (%1/%2)</translation>
     </message>
 </context>
 <context>

@@ -10769,6 +10769,34 @@ Nothing was changed; check the assignments by hand.</translation>
         <source>Zrušenie atribútov zlyhalo!</source>
         <translation>Removing the attributes failed!</translation>
     </message>
+    <message>
+        <source>Zamestnanci (%1)</source>
+        <translation>Employees (%1)</translation>
+    </message>
+    <message>
+        <source>Terminály (%1)</source>
+        <translation>Terminals (%1)</translation>
+    </message>
+    <message>
+        <source>Administrátori (%1)</source>
+        <translation>Administrators (%1)</translation>
+    </message>
+    <message>
+        <source>Sekcie (%1)</source>
+        <translation>Sections (%1)</translation>
+    </message>
+    <message>
+        <source>Zamestnanci</source>
+        <translation>Employees</translation>
+    </message>
+    <message>
+        <source>Terminály</source>
+        <translation>Terminals</translation>
+    </message>
+    <message>
+        <source>Administrátori</source>
+        <translation>Administrators</translation>
+    </message>
 </context>
 <context>
     <name>FormDashboard</name>
@@ -10947,6 +10975,18 @@ background-color: transparent;
     <message>
         <source>Terminály (%1 / %2 online)</source>
         <translation>Terminals (%1 / %2 online)</translation>
+    </message>
+    <message>
+        <source>Terminály (%1/%2)</source>
+        <translation>Terminals (%1/%2)</translation>
+    </message>
+    <message>
+        <source>Prístupy (%1)</source>
+        <translation>Accesses (%1)</translation>
+    </message>
+    <message>
+        <source>Prítomní (%1/%2)</source>
+        <translation>Present (%1/%2)</translation>
     </message>
 </context>
 <context>

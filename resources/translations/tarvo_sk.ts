@@ -8910,6 +8910,34 @@ Skontrolujte stav priradenia manuálne.</source>
         <source>Zrušenie atribútov zlyhalo!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Zamestnanci (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminály (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Administrátori (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sekcie (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zamestnanci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminály</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Administrátori</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FormDashboard</name>
@@ -9085,6 +9113,18 @@ background-color: transparent;
     </message>
     <message>
         <source>Terminály (%1 / %2 online)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminály (%1/%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prístupy (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prítomní (%1/%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

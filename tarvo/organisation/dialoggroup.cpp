@@ -69,6 +69,19 @@ DialogGroup::DialogGroup(QWidget *parent) : QDialog(parent), ui(new Ui::DialogGr
                 FlowLayout::replaceBoxLayout(row);
     // So do the group's switches and its shift count above the shifts (long in Slovak).
     FlowLayout::replaceBoxLayout(ui->horizontalLayout_3);
+    // The panels' titles share the width of the longest one, never less than designed: the rows
+    // beside them give way, not the titles.
+    QList<QLabel *> titles;
+    int titleWidth = 0;
+    for (QWidget *panel : ui->scrollAreaWidgetContents->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        QLayoutItem *first = panel->layout() && panel->layout()->count() ? panel->layout()->itemAt(0) : nullptr;
+        if (auto *title = first ? qobject_cast<QLabel *>(first->widget()) : nullptr) {
+            titles << title;
+            titleWidth = qMax(titleWidth, qMax(title->minimumWidth(), title->sizeHint().width()));
+        }
+    }
+    for (QLabel *title : qAsConst(titles))
+        title->setMinimumWidth(titleWidth);
     m_shifts = new ShiftsGroupsWidget(this);
     setTabOrder(ui->comboType, m_shifts);
     ui->layoutBasic->insertWidget(2, m_shifts, 1);

@@ -10,6 +10,7 @@
 #include "processglobals.h"
 #include "programstate.h"
 #include "sectionsattributes.h"
+#include "tabcaptions.h"
 #include "uiservices.h"
 #include "ui_formbranches.h"
 
@@ -90,6 +91,12 @@ FormBranches::FormBranches(QWidget *parent) : QWidget(parent), ui(new Ui::FormBr
     ui->tableSecAttr->setModel(m_secAttr);
 
     ui->tabWidget->setCurrentIndex(0);
+    // On a narrow screen the tabs say only what they hold; the full caption stays the tool tip.
+    m_tabCaptions = new TabCaptions(ui->tabWidget);
+    m_tabCaptions->setCaption(1, ui->tabWidget->tabText(1), tr("Zamestnanci"));
+    m_tabCaptions->setCaption(2, ui->tabWidget->tabText(2), tr("Terminály"));
+    m_tabCaptions->setCaption(3, ui->tabWidget->tabText(3), tr("Administrátori"));
+    m_tabCaptions->setCaption(4, ui->tabWidget->tabText(4), tr("Sekcie"));
     setWindowTitle(tr("Tarvo  - strediská"));
     QTimer::singleShot(100, this, &FormBranches::refreshData);
     m_masterGroups = new MasterGroupsModel(this);
@@ -207,7 +214,8 @@ void FormBranches::refreshPeople()
     ui->butDelAllPeople->setEnabled(mayEdit() && m_usedPeople->rowCount() > 0);
     ui->tableFreePeople->hideColumn(2);
     ui->tableUsedPeople->hideColumn(2);
-    ui->tabWidget->setTabText(1, tr("Priradení zamestnanci (%1)").arg(m_usedPeople->rowCount()));
+    m_tabCaptions->setCaption(1, tr("Priradení zamestnanci (%1)").arg(m_usedPeople->rowCount()),
+                              tr("Zamestnanci (%1)").arg(m_usedPeople->rowCount()));
 }
 
 void FormBranches::refreshTerms()
@@ -222,7 +230,8 @@ void FormBranches::refreshTerms()
         ui->tableFreeTerms->hideColumn(c);
     for (int c = 1; c < m_usedTerms->columnCount(); ++c)
         ui->tableUsedTerms->hideColumn(c);
-    ui->tabWidget->setTabText(2, tr("Priradené terminály (%1)").arg(m_usedTerms->rowCount()));
+    m_tabCaptions->setCaption(2, tr("Priradené terminály (%1)").arg(m_usedTerms->rowCount()),
+                              tr("Terminály (%1)").arg(m_usedTerms->rowCount()));
 }
 
 void FormBranches::refreshAdmins()
@@ -237,7 +246,8 @@ void FormBranches::refreshAdmins()
         v->hideColumn(2);
         v->hideColumn(3);
     }
-    ui->tabWidget->setTabText(3, tr("Priradení administrátori (%1)").arg(m_usedAdmins->rowCount()));
+    m_tabCaptions->setCaption(3, tr("Priradení administrátori (%1)").arg(m_usedAdmins->rowCount()),
+                              tr("Administrátori (%1)").arg(m_usedAdmins->rowCount()));
 }
 
 void FormBranches::refreshSections()
@@ -250,7 +260,8 @@ void FormBranches::refreshSections()
     ui->butDelAllSections->setEnabled(mayEdit() && m_usedSections->rowCount() > 0);
     ui->tableFreeSections->hideColumn(2);
     ui->tableUsedSections->hideColumn(2);
-    ui->tabWidget->setTabText(4, tr("Priradené sekcie (%1)").arg(m_usedSections->rowCount()));
+    m_tabCaptions->setCaption(4, tr("Priradené sekcie (%1)").arg(m_usedSections->rowCount()),
+                              tr("Sekcie (%1)").arg(m_usedSections->rowCount()));
     m_secAttr->setBranchId(m_selected.bid);
     m_secAttr->refresh();
     ui->tableSecAttr->resizeColumnsToContents();

@@ -22,6 +22,7 @@ class QSqlQueryModel;
 class QToolButton;
 class SecBranchModel;
 class SectionsAttributesModel;
+class TabCaptions;
 
 // The branches screen: the branch list, its details and the people, terminals, administrators
 // and sections assigned to the current branch.
@@ -121,6 +122,7 @@ private:
     SecBranchModel *m_usedSections;
     SectionsAttributesModel *m_secAttr;
     MasterGroupsModel *m_masterGroups;
+    TabCaptions *m_tabCaptions;
     BranchRecord m_selected;
     int m_row = -1;
     uint m_reselectBid = 0;

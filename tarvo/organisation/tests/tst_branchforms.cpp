@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTabBar>
 #include <QtTest>
 
 #include "orgtestdb.h"
@@ -84,6 +85,7 @@ private slots:
     void formShowsBranch();
     void removalAsksBeforeTheChange();
     void failedPropagationUndoesTheRemoval();
+    void tabsStayWholeWhenNarrow();
     void onlyFullAdministratorsChangeAdministrators();
     void addAndEditReselectById();
     void dialogHoursRoundTrip();
@@ -243,6 +245,27 @@ void TestBranchForms::failedPropagationUndoesTheRemoval()
     QCOMPARE(m_ui->messages.last().text,
              QStringLiteral("Odobranie zamestnanca(ov) nebolo úspešné!\nSkontrolujte stav priradenia manuálne."));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM bradm WHERE bid = 1")), 1);
+}
+
+void TestBranchForms::tabsStayWholeWhenNarrow()
+{
+    // A form as wide as it gets beside the sidebar on a 960 px screen, and one with room for the
+    // full captions.
+    for (const int width : {740, 1900}) {
+        FormBranches form;
+        form.resize(width, 560);
+        form.show();
+        QMetaObject::invokeMethod(&form, "refreshData");
+        Ui::FormBranches *ui = form.form();
+        ui->listBranches->setCurrentIndex(ui->listBranches->model()->index(1, 2));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QTabBar *bar = ui->tabWidget->tabBar();
+        const int needed = bar->sizeHint().width();
+        QVERIFY2(needed <= ui->tabWidget->width(), qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(ui->tabWidget->width())));
+        QCOMPARE(ui->tabWidget->elideMode(), Qt::ElideNone);
+        QCOMPARE(bar->tabToolTip(2), QStringLiteral("Priradené terminály (1)"));
+        QCOMPARE(bar->tabText(2), width < 1500 ? QStringLiteral("Terminály (1)") : QStringLiteral("Priradené terminály (1)"));
+    }
 }
 
 void TestBranchForms::onlyFullAdministratorsChangeAdministrators()
