@@ -45,7 +45,7 @@ QVariant nullIfZero(uint v)
 } // namespace
 
 BranchesRepository::BranchesRepository(QObject *parent, bool connectAdded, bool connectDeleted)
-    : QObject(parent), m_termSync(new TermSyncRepository(this)), m_connectDeleted(connectDeleted)
+    : QObject(parent), m_termSync(new TermSyncRepository(this))
 {
     if (connectAdded) {
         connect(this, &BranchesRepository::sigAddedPeopleToBranch, this, &BranchesRepository::slotAddedPeopleToBranch);
@@ -209,7 +209,7 @@ bool BranchesRepository::saveBranch(const BranchRecord &b)
     return q.exec() && q.next();
 }
 
-bool BranchesRepository::assign(Op op, ushort bid, const QString &ids, bool forcePropagation)
+bool BranchesRepository::assign(Op op, ushort bid, const QString &ids)
 {
     static const char *const names[] = {"addPeopleToBranch", "delPeopleFromBranch", "addBranchToTerms",
                                         "delBranchFromTerms", "addAdminsToBranch", "delAdminsFromBranch",
@@ -299,20 +299,14 @@ bool BranchesRepository::assign(Op op, ushort bid, const QString &ids, bool forc
         case Op::AddPeople: emit sigAddedPeopleToBranch(bid, ids); break;
         case Op::DelPeople:
             emit sigDeletedPeopleFromBranch(bid, ids);
-            if (forcePropagation && !slotDeletedPeopleFromBranch(bid, ids))
-                m_propagationFailed = true;
             break;
         case Op::AddTerms: emit sigAddedBranchToTerms(bid, ids); break;
         case Op::DelTerms:
             emit sigDeletedBranchFromTerms(bid, signalled);
-            if (forcePropagation && !slotDeletedBranchFromTerms(bid, signalled))
-                m_propagationFailed = true;
             break;
         case Op::AddAdmins: emit sigAddedAdminsToBranch(bid, ids); break;
         case Op::DelAdmins:
             emit sigDeletedAdminsFromBranch(bid, ids);
-            if (forcePropagation && !slotDeletedAdminsFromBranch(bid, ids))
-                m_propagationFailed = true;
             break;
         case Op::AddSections: emit sigAddedSectionsToBranch(bid, ids); break;
         case Op::DelSections: emit sigDeletedSectionsFromBranch(bid, ids); break;
@@ -322,29 +316,14 @@ bool BranchesRepository::assign(Op op, ushort bid, const QString &ids, bool forc
     return ok && changed;
 }
 
-bool BranchesRepository::addPeopleToBranch(ushort bid, const QString &uids) { return assign(Op::AddPeople, bid, uids, false); }
-bool BranchesRepository::delPeopleFromBranch(ushort bid, const QString &uids) { return assign(Op::DelPeople, bid, uids, false); }
-bool BranchesRepository::addBranchToTerms(ushort bid, const QString &tids) { return assign(Op::AddTerms, bid, tids, false); }
-bool BranchesRepository::delBranchFromTerms(ushort bid, const QString &tids) { return assign(Op::DelTerms, bid, tids, false); }
-bool BranchesRepository::addAdminsToBranch(ushort bid, const QString &aids) { return assign(Op::AddAdmins, bid, aids, false); }
-bool BranchesRepository::delAdminsFromBranch(ushort bid, const QString &aids) { return assign(Op::DelAdmins, bid, aids, false); }
-bool BranchesRepository::addSectionsToBranch(ushort bid, const QString &secids) { return assign(Op::AddSections, bid, secids, false); }
-bool BranchesRepository::delSectionsFromBranch(ushort bid, const QString &secids) { return assign(Op::DelSections, bid, secids, false); }
-
-bool BranchesRepository::delPeopleFromBranchPropagated(ushort bid, const QString &uids)
-{
-    return assign(Op::DelPeople, bid, uids, !m_connectDeleted);
-}
-
-bool BranchesRepository::delBranchFromTermsPropagated(ushort bid, const QString &tids)
-{
-    return assign(Op::DelTerms, bid, tids, !m_connectDeleted);
-}
-
-bool BranchesRepository::delAdminsFromBranchPropagated(ushort bid, const QString &aids)
-{
-    return assign(Op::DelAdmins, bid, aids, !m_connectDeleted);
-}
+bool BranchesRepository::addPeopleToBranch(ushort bid, const QString &uids) { return assign(Op::AddPeople, bid, uids); }
+bool BranchesRepository::delPeopleFromBranch(ushort bid, const QString &uids) { return assign(Op::DelPeople, bid, uids); }
+bool BranchesRepository::addBranchToTerms(ushort bid, const QString &tids) { return assign(Op::AddTerms, bid, tids); }
+bool BranchesRepository::delBranchFromTerms(ushort bid, const QString &tids) { return assign(Op::DelTerms, bid, tids); }
+bool BranchesRepository::addAdminsToBranch(ushort bid, const QString &aids) { return assign(Op::AddAdmins, bid, aids); }
+bool BranchesRepository::delAdminsFromBranch(ushort bid, const QString &aids) { return assign(Op::DelAdmins, bid, aids); }
+bool BranchesRepository::addSectionsToBranch(ushort bid, const QString &secids) { return assign(Op::AddSections, bid, secids); }
+bool BranchesRepository::delSectionsFromBranch(ushort bid, const QString &secids) { return assign(Op::DelSections, bid, secids); }
 
 bool BranchesRepository::runBas(const QList<BasRecord> &rows, bool add, bool batch)
 {

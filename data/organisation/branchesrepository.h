@@ -49,11 +49,6 @@ public:
     bool addSectionsToBranch(ushort bid, const QString &secids);
     bool delSectionsFromBranch(ushort bid, const QString &secids);
 
-    // Removals that also carry the removal on, whatever the construction flags say.
-    bool delPeopleFromBranchPropagated(ushort bid, const QString &uids);
-    bool delBranchFromTermsPropagated(ushort bid, const QString &tids);
-    bool delAdminsFromBranchPropagated(ushort bid, const QString &aids);
-
     // The whole batch or nothing.
     bool addBAS(const QStringList &keys);
     bool deleteBAS(const QStringList &keys);
@@ -107,7 +102,7 @@ public slots:
 
 private:
     enum class Op { AddPeople, DelPeople, AddTerms, DelTerms, AddAdmins, DelAdmins, AddSections, DelSections };
-    bool assign(Op op, ushort bid, const QString &ids, bool forcePropagation);
+    bool assign(Op op, ushort bid, const QString &ids);
     bool runStatement(const QString &sql, const QVariantList &binds, const char *errorText, int *changed = nullptr);
     bool runBas(const QList<BasRecord> &rows, bool add, bool batch);
     template<typename F>
@@ -120,7 +115,6 @@ private:
     TermSyncRepository *m_termSync;
     QSqlDatabase m_db;
     bool m_hasDb = false;
-    bool m_connectDeleted;
     int m_depth = 0;
     bool m_propagationFailed = false;
     QString m_lastError;

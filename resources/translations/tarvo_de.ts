@@ -5315,8 +5315,8 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
         <translation>Verpflegung</translation>
     </message>
     <message>
-        <source>Nárok na stravné: po odpracovaní</source>
-        <translation>Anspruch auf Verpflegung: nach einer Arbeitszeit von</translation>
+        <source>Nárok na stravné: po odpracovaní aspoň</source>
+        <translation>Anspruch auf Verpflegung: ab einer Arbeitszeit von</translation>
     </message>
     <message>
         <source>H:mm:ss</source>
@@ -5343,8 +5343,8 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
         <translation>Eine Verpflegungseinheit kann nach Wunsch des Mitarbeiters ein Gutschein oder ein Geldzuschuss sein; die an die Lohnabrechnung exportierte Art wird in der Mitarbeiterkarte eingestellt.</translation>
     </message>
     <message>
-        <source>Nárok na ďalše stravné: po odpracovaní</source>
-        <translation>Anspruch auf weitere Verpflegung: nach einer Arbeitszeit von</translation>
+        <source>Nárok na ďalše stravné: po odpracovaní aspoň</source>
+        <translation>Anspruch auf weitere Verpflegung: ab einer Arbeitszeit von</translation>
     </message>
     <message>
         <source>Nepočítať cez víkend</source>
@@ -10710,6 +10710,18 @@ padding: 5px;
         <translation>Das Entfernen der Mitarbeiter aus der Kostenstelle ist fehlgeschlagen!</translation>
     </message>
     <message>
+        <source>Odobranie zamestnanca(ov)z terminálov a administrátorov priradených k tomuto stredisku nebolo úspešné!
+Skontrolujte stav priradenia manuálne.</source>
+        <translation>Das Entfernen der Mitarbeiter von den Terminals und Administratoren dieser Kostenstelle ist fehlgeschlagen!
+Es wurde nichts geändert; prüfen Sie die Zuordnungen von Hand.</translation>
+    </message>
+    <message>
+        <source>Odobranie zamestnanca(ov) nebolo úspešné!
+Skontrolujte stav priradenia manuálne.</source>
+        <translation>Das Entfernen der Mitarbeiter ist fehlgeschlagen!
+Es wurde nichts geändert; prüfen Sie die Zuordnungen von Hand.</translation>
+    </message>
+    <message>
         <source>Priradenie terminálu(ov) k stredisku zlyhalo!</source>
         <translation>Die Zuordnung der Terminals zur Kostenstelle ist fehlgeschlagen!</translation>
     </message>
@@ -10756,6 +10768,34 @@ padding: 5px;
     <message>
         <source>Zrušenie atribútov zlyhalo!</source>
         <translation>Das Entfernen der Attribute ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Zamestnanci (%1)</source>
+        <translation>Mitarbeiter (%1)</translation>
+    </message>
+    <message>
+        <source>Terminály (%1)</source>
+        <translation>Terminals (%1)</translation>
+    </message>
+    <message>
+        <source>Administrátori (%1)</source>
+        <translation>Administratoren (%1)</translation>
+    </message>
+    <message>
+        <source>Sekcie (%1)</source>
+        <translation>Bereiche (%1)</translation>
+    </message>
+    <message>
+        <source>Zamestnanci</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Terminály</source>
+        <translation>Terminals</translation>
+    </message>
+    <message>
+        <source>Administrátori</source>
+        <translation>Administratoren</translation>
     </message>
 </context>
 <context>
@@ -10935,6 +10975,18 @@ background-color: transparent;
     <message>
         <source>Terminály (%1 / %2 online)</source>
         <translation>Terminals (%1 / %2 online)</translation>
+    </message>
+    <message>
+        <source>Terminály (%1/%2)</source>
+        <translation>Terminals (%1/%2)</translation>
+    </message>
+    <message>
+        <source>Prístupy (%1)</source>
+        <translation>Zutritte (%1)</translation>
+    </message>
+    <message>
+        <source>Prítomní (%1/%2)</source>
+        <translation>Anwesend (%1/%2)</translation>
     </message>
 </context>
 <context>

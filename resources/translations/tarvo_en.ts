@@ -5315,8 +5315,8 @@ This cannot be undone!</translation>
         <translation>Meal allowance</translation>
     </message>
     <message>
-        <source>Nárok na stravné: po odpracovaní</source>
-        <translation>Entitled to a meal allowance: after working</translation>
+        <source>Nárok na stravné: po odpracovaní aspoň</source>
+        <translation>Entitled to a meal allowance: after working at least</translation>
     </message>
     <message>
         <source>H:mm:ss</source>
@@ -5343,8 +5343,8 @@ This cannot be undone!</translation>
         <translation>A meal unit can be a voucher or a cash allowance, as the employee wishes; the type exported to payroll is set in the employee's card.</translation>
     </message>
     <message>
-        <source>Nárok na ďalše stravné: po odpracovaní</source>
-        <translation>Entitled to a further meal allowance: after working</translation>
+        <source>Nárok na ďalše stravné: po odpracovaní aspoň</source>
+        <translation>Entitled to a further meal allowance: after working at least</translation>
     </message>
     <message>
         <source>Nepočítať cez víkend</source>
@@ -10710,6 +10710,18 @@ padding: 5px;
         <translation>Removing the employee(s) from the cost centre failed!</translation>
     </message>
     <message>
+        <source>Odobranie zamestnanca(ov)z terminálov a administrátorov priradených k tomuto stredisku nebolo úspešné!
+Skontrolujte stav priradenia manuálne.</source>
+        <translation>Removing the employee(s) from the terminals and administrators of this cost centre failed!
+Nothing was changed; check the assignments by hand.</translation>
+    </message>
+    <message>
+        <source>Odobranie zamestnanca(ov) nebolo úspešné!
+Skontrolujte stav priradenia manuálne.</source>
+        <translation>Removing the employee(s) failed!
+Nothing was changed; check the assignments by hand.</translation>
+    </message>
+    <message>
         <source>Priradenie terminálu(ov) k stredisku zlyhalo!</source>
         <translation>Assigning the terminal(s) to the cost centre failed!</translation>
     </message>
@@ -10756,6 +10768,34 @@ padding: 5px;
     <message>
         <source>Zrušenie atribútov zlyhalo!</source>
         <translation>Removing the attributes failed!</translation>
+    </message>
+    <message>
+        <source>Zamestnanci (%1)</source>
+        <translation>Employees (%1)</translation>
+    </message>
+    <message>
+        <source>Terminály (%1)</source>
+        <translation>Terminals (%1)</translation>
+    </message>
+    <message>
+        <source>Administrátori (%1)</source>
+        <translation>Administrators (%1)</translation>
+    </message>
+    <message>
+        <source>Sekcie (%1)</source>
+        <translation>Sections (%1)</translation>
+    </message>
+    <message>
+        <source>Zamestnanci</source>
+        <translation>Employees</translation>
+    </message>
+    <message>
+        <source>Terminály</source>
+        <translation>Terminals</translation>
+    </message>
+    <message>
+        <source>Administrátori</source>
+        <translation>Administrators</translation>
     </message>
 </context>
 <context>
@@ -10935,6 +10975,18 @@ background-color: transparent;
     <message>
         <source>Terminály (%1 / %2 online)</source>
         <translation>Terminals (%1 / %2 online)</translation>
+    </message>
+    <message>
+        <source>Terminály (%1/%2)</source>
+        <translation>Terminals (%1/%2)</translation>
+    </message>
+    <message>
+        <source>Prístupy (%1)</source>
+        <translation>Accesses (%1)</translation>
+    </message>
+    <message>
+        <source>Prítomní (%1/%2)</source>
+        <translation>Present (%1/%2)</translation>
     </message>
 </context>
 <context>

@@ -3978,7 +3978,7 @@ Táto operácia je nevratná!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nárok na stravné: po odpracovaní</source>
+        <source>Nárok na stravné: po odpracovaní aspoň</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4006,7 +4006,7 @@ Táto operácia je nevratná!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nárok na ďalše stravné: po odpracovaní</source>
+        <source>Nárok na ďalše stravné: po odpracovaní aspoň</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8853,6 +8853,16 @@ padding: 5px;
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Odobranie zamestnanca(ov)z terminálov a administrátorov priradených k tomuto stredisku nebolo úspešné!
+Skontrolujte stav priradenia manuálne.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odobranie zamestnanca(ov) nebolo úspešné!
+Skontrolujte stav priradenia manuálne.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Priradenie terminálu(ov) k stredisku zlyhalo!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8898,6 +8908,34 @@ padding: 5px;
     </message>
     <message>
         <source>Zrušenie atribútov zlyhalo!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zamestnanci (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminály (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Administrátori (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sekcie (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zamestnanci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminály</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Administrátori</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9075,6 +9113,18 @@ background-color: transparent;
     </message>
     <message>
         <source>Terminály (%1 / %2 online)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminály (%1/%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prístupy (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prítomní (%1/%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,4 +1,5 @@
 #include "formdashboard.h"
+#include "tabcaptions.h"
 #include "ui_formdashboard.h"
 
 #include "attenrepository.h"
@@ -81,12 +82,6 @@ void fitCounts(QLabel *label)
 
 // A tab's caption is set only when it changes: each new caption lays the tab bar out and
 // repaints the whole tab widget.
-void setTabCaption(QTabWidget *tabs, int index, const QString &text)
-{
-    if (tabs->tabText(index) != text)
-        tabs->setTabText(index, text);
-}
-
 struct WaitCursor
 {
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -119,6 +114,9 @@ FormDashboard::FormDashboard(const QVariantMap &filter, AttenMonthCalculator *mo
     // The filter rows wrap in a narrow window.
     for (QWidget *row : {ui->groupBox_4, ui->groupBox_3, ui->groupBox, ui->groupBox_2})
         FlowLayout::replaceBoxLayout(row);
+
+    // In a narrow pane the tabs keep short captions whole; the full one is the tool tip.
+    m_tabCaptions = new TabCaptions(ui->tabWidget);
 
     m_filter = filter;
     {
@@ -1108,7 +1106,8 @@ void FormDashboard::showPresent(const RowSet &rows, const DashboardResult &resul
         m_activePeople = quint32(result.activePeople);
         activeText = QString::number(m_activePeople);
     }
-    setTabCaption(ui->tabWidget, 2, tr("Prítomní zamestnanci (%1 / %2)").arg(present).arg(activeText));
+    m_tabCaptions->setCaption(2, tr("Prítomní zamestnanci (%1 / %2)").arg(present).arg(activeText),
+                              tr("Prítomní (%1/%2)").arg(present).arg(activeText));
     if (debugFrom(3))
         qDebug("FormDashboard::refreshPresent() - DONE");
 }
@@ -1242,7 +1241,8 @@ void FormDashboard::showPassages(const RowSet &rows, const DashboardRequest &req
             m_sizedEntrances = true;
         }
     }
-    setTabCaption(ui->tabWidget, 1, tr("Posledné prístupy (%1)").arg(m_entranceModel->rowCount()));
+    m_tabCaptions->setCaption(1, tr("Posledné prístupy (%1)").arg(m_entranceModel->rowCount()),
+                              tr("Prístupy (%1)").arg(m_entranceModel->rowCount()));
     if (debugFrom(3))
         qDebug("FormDashboard::refreshEntrances() - DONE");
 }
@@ -1285,7 +1285,8 @@ void FormDashboard::showTerms(const RowSet &rows)
     m_view->clear();
     if (m_loadTerms)
         m_loadTerms->hide();
-    setTabCaption(ui->tabWidget, 0, tr("Terminály (%1 / %2 online)").arg(m_termsModel->onlineCount()).arg(m_termsModel->rowCount()));
+    m_tabCaptions->setCaption(0, tr("Terminály (%1 / %2 online)").arg(m_termsModel->onlineCount()).arg(m_termsModel->rowCount()),
+                              tr("Terminály (%1/%2)").arg(m_termsModel->onlineCount()).arg(m_termsModel->rowCount()));
     if (debugFrom(3))
         qDebug("FormDashboard::refreshTerms() - DONE");
 }

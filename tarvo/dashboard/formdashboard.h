@@ -20,6 +20,7 @@ class QThread;
 class BranchGroupFilterWidget;
 class ComboModelPeople;
 class DataLoadWidget;
+class TabCaptions;
 class DayIssuesModel;
 class EntranceSortFilterProxyModel;
 class PresentPeopleModel;
@@ -224,6 +225,7 @@ private:
     QThread *m_loaderThread = nullptr;
     DashboardLoader *m_loader = nullptr;
     std::unique_ptr<RowSetConnection> m_view; // answers the models' statements with the loaded rows
+    TabCaptions *m_tabCaptions = nullptr;
     bool m_loading = false;
     std::deque<std::function<void()>> m_showSteps; // the panels of the load being shown, one a turn
     int m_pendingParts = 0;

@@ -18,8 +18,6 @@
 #include "ui_dialoggroup.h"
 
 #include <QIntValidator>
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <QStandardItemModel>
 #include <QtDebug>
 
@@ -71,6 +69,19 @@ DialogGroup::DialogGroup(QWidget *parent) : QDialog(parent), ui(new Ui::DialogGr
                 FlowLayout::replaceBoxLayout(row);
     // So do the group's switches and its shift count above the shifts (long in Slovak).
     FlowLayout::replaceBoxLayout(ui->horizontalLayout_3);
+    // The panels' titles share the width of the longest one, never less than designed: the rows
+    // beside them give way, not the titles.
+    QList<QLabel *> titles;
+    int titleWidth = 0;
+    for (QWidget *panel : ui->scrollAreaWidgetContents->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        QLayoutItem *first = panel->layout() && panel->layout()->count() ? panel->layout()->itemAt(0) : nullptr;
+        if (auto *title = first ? qobject_cast<QLabel *>(first->widget()) : nullptr) {
+            titles << title;
+            titleWidth = qMax(titleWidth, qMax(title->minimumWidth(), title->sizeHint().width()));
+        }
+    }
+    for (QLabel *title : qAsConst(titles))
+        title->setMinimumWidth(titleWidth);
     m_shifts = new ShiftsGroupsWidget(this);
     setTabOrder(ui->comboType, m_shifts);
     ui->layoutBasic->insertWidget(2, m_shifts, 1);
@@ -387,12 +398,9 @@ void DialogGroup::on_butUlozit_clicked()
     if (m_loadFailed)
         return;
     const QVariantMap values = collectValues();
-    QSqlDatabase db = QSqlDatabase::database();
-    const bool own = db.transaction();
     QString error;
     int changed = 0;
-    const bool inserting = m_gid < 0;
-    if (inserting) {
+    if (m_gid < 0) {
         const int gid = GroupsRepository::insert(values, curAdmin.aid, &error);
         if (gid > 0) {
             m_gid = gid;
@@ -405,21 +413,12 @@ void DialogGroup::on_butUlozit_clicked()
         changed = GroupsRepository::update(m_gid, values, curAdmin.aid, &error);
     }
     if (changed < 0) {
-        if (own)
-            db.rollback();
         UiServices::critical(this, windowTitle(), tr("Nepodarilo sa zapísať údaje do databázy!\n%1").arg(error));
         return;
     }
     const bool shiftsChanged = m_shifts->saveToDB();
-    if (own && !db.commit()) {
-        db.rollback();
-        UiServices::critical(this, windowTitle(),
-                             tr("Nepodarilo sa zapísať údaje do databázy!\n%1").arg(db.lastError().text()));
-        return;
-    }
     m_dataSaved = changed > 0 || shiftsChanged;
-    // A new group has nobody to recalculate yet.
-    if (m_needRecalculate && m_dataSaved && !inserting)
+    if (m_needRecalculate && m_dataSaved)
         emit changeLastCalc(LastCalcGroup, uint(m_gid));
     accept();
 }

@@ -10,6 +10,7 @@
 #include "processglobals.h"
 #include "programstate.h"
 #include "sectionsattributes.h"
+#include "tabcaptions.h"
 #include "uiservices.h"
 #include "ui_formbranches.h"
 
@@ -26,6 +27,9 @@ FormBranches::FormBranches(QWidget *parent) : QWidget(parent), ui(new Ui::FormBr
     // Removals are carried on only after the question, which comes before the change.
     m_repo = new BranchesRepository(this, true, false);
     m_repo->debugLevel = quint8(Tarvo::debugLevel() & 0xff);
+    connect(m_repo, &BranchesRepository::sigDeletedPeopleFromBranch, this, &FormBranches::onDeletedPeopleFromBranch);
+    connect(m_repo, &BranchesRepository::sigDeletedBranchFromTerms, this, &FormBranches::onDeletedBranchFromTerms);
+    connect(m_repo, &BranchesRepository::sigDeletedAdminsFromBranch, this, &FormBranches::onDeletedAdminsFromBranch);
 
     m_branches = new QSqlQueryModel(this);
     ui->listBranches->setModel(m_branches);
@@ -87,6 +91,12 @@ FormBranches::FormBranches(QWidget *parent) : QWidget(parent), ui(new Ui::FormBr
     ui->tableSecAttr->setModel(m_secAttr);
 
     ui->tabWidget->setCurrentIndex(0);
+    // On a narrow screen the tabs say only what they hold; the full caption stays the tool tip.
+    m_tabCaptions = new TabCaptions(ui->tabWidget);
+    m_tabCaptions->setCaption(1, ui->tabWidget->tabText(1), tr("Zamestnanci"));
+    m_tabCaptions->setCaption(2, ui->tabWidget->tabText(2), tr("Terminály"));
+    m_tabCaptions->setCaption(3, ui->tabWidget->tabText(3), tr("Administrátori"));
+    m_tabCaptions->setCaption(4, ui->tabWidget->tabText(4), tr("Sekcie"));
     setWindowTitle(tr("Tarvo  - strediská"));
     QTimer::singleShot(100, this, &FormBranches::refreshData);
     m_masterGroups = new MasterGroupsModel(this);
@@ -204,7 +214,8 @@ void FormBranches::refreshPeople()
     ui->butDelAllPeople->setEnabled(mayEdit() && m_usedPeople->rowCount() > 0);
     ui->tableFreePeople->hideColumn(2);
     ui->tableUsedPeople->hideColumn(2);
-    ui->tabWidget->setTabText(1, tr("Priradení zamestnanci (%1)").arg(m_usedPeople->rowCount()));
+    m_tabCaptions->setCaption(1, tr("Priradení zamestnanci (%1)").arg(m_usedPeople->rowCount()),
+                              tr("Zamestnanci (%1)").arg(m_usedPeople->rowCount()));
 }
 
 void FormBranches::refreshTerms()
@@ -219,7 +230,8 @@ void FormBranches::refreshTerms()
         ui->tableFreeTerms->hideColumn(c);
     for (int c = 1; c < m_usedTerms->columnCount(); ++c)
         ui->tableUsedTerms->hideColumn(c);
-    ui->tabWidget->setTabText(2, tr("Priradené terminály (%1)").arg(m_usedTerms->rowCount()));
+    m_tabCaptions->setCaption(2, tr("Priradené terminály (%1)").arg(m_usedTerms->rowCount()),
+                              tr("Terminály (%1)").arg(m_usedTerms->rowCount()));
 }
 
 void FormBranches::refreshAdmins()
@@ -234,7 +246,8 @@ void FormBranches::refreshAdmins()
         v->hideColumn(2);
         v->hideColumn(3);
     }
-    ui->tabWidget->setTabText(3, tr("Priradení administrátori (%1)").arg(m_usedAdmins->rowCount()));
+    m_tabCaptions->setCaption(3, tr("Priradení administrátori (%1)").arg(m_usedAdmins->rowCount()),
+                              tr("Administrátori (%1)").arg(m_usedAdmins->rowCount()));
 }
 
 void FormBranches::refreshSections()
@@ -247,7 +260,8 @@ void FormBranches::refreshSections()
     ui->butDelAllSections->setEnabled(mayEdit() && m_usedSections->rowCount() > 0);
     ui->tableFreeSections->hideColumn(2);
     ui->tableUsedSections->hideColumn(2);
-    ui->tabWidget->setTabText(4, tr("Priradené sekcie (%1)").arg(m_usedSections->rowCount()));
+    m_tabCaptions->setCaption(4, tr("Priradené sekcie (%1)").arg(m_usedSections->rowCount()),
+                              tr("Sekcie (%1)").arg(m_usedSections->rowCount()));
     m_secAttr->setBranchId(m_selected.bid);
     m_secAttr->refresh();
     ui->tableSecAttr->resizeColumnsToContents();
@@ -308,6 +322,50 @@ void FormBranches::reportChange(bool ok, const QString &failure)
         UiServices::warning(this, windowTitle(), failure);
 }
 
+bool FormBranches::removeWithAnswer(bool propagate, const std::function<bool()> &removal)
+{
+    m_propagateRemoval = propagate;
+    m_propagationReported = false;
+    const bool ok = removal();
+    m_propagateRemoval = false;
+    return ok;
+}
+
+// The removal's own signal: carried on only when the administrator said yes before it.
+void FormBranches::onDeletedPeopleFromBranch(ushort bid, QString uids)
+{
+    if (!m_propagateRemoval)
+        return;
+    if (!m_repo->slotDeletedPeopleFromBranch(bid, uids)) {
+        m_propagationReported = true;
+        UiServices::warning(this, windowTitle(),
+                            tr("Odobranie zamestnanca(ov)z terminálov a administrátorov priradených k tomuto stredisku "
+                               "nebolo úspešné!\nSkontrolujte stav priradenia manuálne."));
+    }
+}
+
+void FormBranches::onDeletedBranchFromTerms(ushort bid, QString tids)
+{
+    if (!m_propagateRemoval)
+        return;
+    if (!m_repo->slotDeletedBranchFromTerms(bid, tids)) {
+        m_propagationReported = true;
+        UiServices::warning(this, windowTitle(),
+                            tr("Odobranie zamestnanca(ov) nebolo úspešné!\nSkontrolujte stav priradenia manuálne."));
+    }
+}
+
+void FormBranches::onDeletedAdminsFromBranch(ushort bid, QString aids)
+{
+    if (!m_propagateRemoval)
+        return;
+    if (!m_repo->slotDeletedAdminsFromBranch(bid, aids)) {
+        m_propagationReported = true;
+        UiServices::warning(this, windowTitle(),
+                            tr("Odobranie zamestnanca(ov) nebolo úspešné!\nSkontrolujte stav priradenia manuálne."));
+    }
+}
+
 void FormBranches::addPeople(const QString &ids)
 {
     if (!mayEdit() || ids.isEmpty())
@@ -325,11 +383,11 @@ void FormBranches::delPeople(const QString &ids)
     const bool propagate = (m_usedAdmins->rowCount() > 0 || m_usedTerms->rowCount() > 0)
                            && askPropagation(tr("Prajete si odobrať zamestnanca(ov) aj z terminálov a administrátorov "
                                                 "priradených k tomuto stredisku?"));
-    const bool ok = propagate ? m_repo->delPeopleFromBranchPropagated(m_selected.bid, ids)
-                              : m_repo->delPeopleFromBranch(m_selected.bid, ids);
+    const bool ok = removeWithAnswer(propagate, [&]() { return m_repo->delPeopleFromBranch(m_selected.bid, ids); });
     if (ok)
         refreshPeople();
-    reportChange(ok, tr("Odobratie zamestnanca(ov) zo strediska zlyhalo!"));
+    if (!m_propagationReported)
+        reportChange(ok, tr("Odobratie zamestnanca(ov) zo strediska zlyhalo!"));
 }
 
 void FormBranches::addTerms(const QString &ids)
@@ -348,11 +406,11 @@ void FormBranches::delTerms(const QString &ids)
         return;
     const bool propagate = m_usedPeople->rowCount() > 0
                            && askPropagation(tr("Prajete si odobrať  z terminálu(ov) zamestnanca(ov) priradených k stredisku?"));
-    const bool ok = propagate ? m_repo->delBranchFromTermsPropagated(m_selected.bid, ids)
-                              : m_repo->delBranchFromTerms(m_selected.bid, ids);
+    const bool ok = removeWithAnswer(propagate, [&]() { return m_repo->delBranchFromTerms(m_selected.bid, ids); });
     if (ok)
         refreshTerms();
-    reportChange(ok, tr("Odobratie terminálu(ov) zo strediska zlyhalo!"));
+    if (!m_propagationReported)
+        reportChange(ok, tr("Odobratie terminálu(ov) zo strediska zlyhalo!"));
 }
 
 void FormBranches::addAdmins(const QString &ids)
@@ -371,11 +429,11 @@ void FormBranches::delAdmins(const QString &ids)
         return;
     const bool propagate = m_usedPeople->rowCount() > 0
                            && askPropagation(tr("Prajete si odobrať  z administrátora(ov) zamestnanca(ov) priradených k stredisku?"));
-    const bool ok = propagate ? m_repo->delAdminsFromBranchPropagated(m_selected.bid, ids)
-                              : m_repo->delAdminsFromBranch(m_selected.bid, ids);
+    const bool ok = removeWithAnswer(propagate, [&]() { return m_repo->delAdminsFromBranch(m_selected.bid, ids); });
     if (ok)
         refreshAdmins();
-    reportChange(ok, tr("Odobratie administrátora(ov) zo strediska zlyhalo!"));
+    if (!m_propagationReported)
+        reportChange(ok, tr("Odobratie administrátora(ov) zo strediska zlyhalo!"));
 }
 
 void FormBranches::addSections(const QString &ids)

@@ -5,6 +5,8 @@
 #include <QModelIndex>
 #include <QWidget>
 
+#include <functional>
+
 namespace Ui {
 class FormBranches;
 }
@@ -20,6 +22,7 @@ class QSqlQueryModel;
 class QToolButton;
 class SecBranchModel;
 class SectionsAttributesModel;
+class TabCaptions;
 
 // The branches screen: the branch list, its details and the people, terminals, administrators
 // and sections assigned to the current branch.
@@ -69,6 +72,9 @@ private slots:
     void on_butDelAllAdmins_clicked();
     void on_tableFreeAdmins_doubleClicked(const QModelIndex &index);
     void on_tableUsedAdmins_doubleClicked(const QModelIndex &index);
+    void onDeletedPeopleFromBranch(ushort bid, QString uids);
+    void onDeletedBranchFromTerms(ushort bid, QString tids);
+    void onDeletedAdminsFromBranch(ushort bid, QString aids);
     void refreshSections();
     void freeSectionsSelectionChanged();
     void usedSectionsSelectionChanged();
@@ -99,6 +105,7 @@ private:
     bool mayChangeAdmins() const;
     bool askPropagation(const QString &question) const;
     void reportChange(bool ok, const QString &failure);
+    bool removeWithAnswer(bool propagate, const std::function<bool()> &removal);
 
     Ui::FormBranches *ui;
     BranchesRepository *m_repo;
@@ -115,7 +122,11 @@ private:
     SecBranchModel *m_usedSections;
     SectionsAttributesModel *m_secAttr;
     MasterGroupsModel *m_masterGroups;
+    TabCaptions *m_tabCaptions;
     BranchRecord m_selected;
     int m_row = -1;
     uint m_reselectBid = 0;
+    // The answer to the propagation question, asked before the removal it belongs to.
+    bool m_propagateRemoval = false;
+    bool m_propagationReported = false;
 };

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTabBar>
 #include <QtTest>
 
 #include "orgtestdb.h"
@@ -83,6 +84,8 @@ private slots:
     void workingHourTexts();
     void formShowsBranch();
     void removalAsksBeforeTheChange();
+    void failedPropagationUndoesTheRemoval();
+    void tabsStayWholeWhenNarrow();
     void onlyFullAdministratorsChangeAdministrators();
     void addAndEditReselectById();
     void dialogHoursRoundTrip();
@@ -206,6 +209,63 @@ void TestBranchForms::removalAsksBeforeTheChange()
     QVERIFY(m_ui->messages.isEmpty());
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM term WHERE bid = 1")), 0);
     QCOMPARE(ui->tabWidget->tabText(2), QStringLiteral("Priradené terminály (0)"));
+}
+
+void TestBranchForms::failedPropagationUndoesTheRemoval()
+{
+    // The terminals refuse to lose anybody: the removal carried on by the form's slot fails.
+    exec(QStringLiteral("DROP TRIGGER IF EXISTS people_term_keep"));
+    exec(QStringLiteral("CREATE TRIGGER people_term_keep BEFORE DELETE ON people_term FOR EACH ROW "
+                        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'kept'"));
+    FormBranches form;
+    QMetaObject::invokeMethod(&form, "refreshData");
+    Ui::FormBranches *ui = form.form();
+    ui->listBranches->setCurrentIndex(ui->listBranches->model()->index(1, 2));
+
+    ui->tableUsedPeople->selectRow(0);
+    m_ui->buttonAnswers << QMessageBox::Yes;
+    ui->butDelPeople->click();
+    QCOMPARE(m_ui->messages.size(), 2); // the question, then one failure
+    QCOMPARE(m_ui->messages.last().text,
+             QStringLiteral("Odobranie zamestnanca(ov)z terminálov a administrátorov priradených k tomuto stredisku "
+                            "nebolo úspešné!\nSkontrolujte stav priradenia manuálne."));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM brape WHERE bid = 1")), 2);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM admins_people")), 2);
+    QCOMPARE(ui->tabWidget->tabText(1), QStringLiteral("Priradení zamestnanci (2)"));
+
+    m_ui->clear();
+    ui->tableUsedAdmins->selectRow(0);
+    m_ui->buttonAnswers << QMessageBox::Yes;
+    exec(QStringLiteral("DROP TRIGGER people_term_keep"));
+    exec(QStringLiteral("CREATE TRIGGER admins_people_keep BEFORE DELETE ON admins_people FOR EACH ROW "
+                        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'kept'"));
+    ui->butDelAdmin->click();
+    exec(QStringLiteral("DROP TRIGGER admins_people_keep"));
+    QCOMPARE(m_ui->messages.size(), 2);
+    QCOMPARE(m_ui->messages.last().text,
+             QStringLiteral("Odobranie zamestnanca(ov) nebolo úspešné!\nSkontrolujte stav priradenia manuálne."));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM bradm WHERE bid = 1")), 1);
+}
+
+void TestBranchForms::tabsStayWholeWhenNarrow()
+{
+    // A form as wide as it gets beside the sidebar on a 960 px screen, and one with room for the
+    // full captions.
+    for (const int width : {740, 1900}) {
+        FormBranches form;
+        form.resize(width, 560);
+        form.show();
+        QMetaObject::invokeMethod(&form, "refreshData");
+        Ui::FormBranches *ui = form.form();
+        ui->listBranches->setCurrentIndex(ui->listBranches->model()->index(1, 2));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QTabBar *bar = ui->tabWidget->tabBar();
+        const int needed = bar->sizeHint().width();
+        QVERIFY2(needed <= ui->tabWidget->width(), qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(ui->tabWidget->width())));
+        QCOMPARE(ui->tabWidget->elideMode(), Qt::ElideNone);
+        QCOMPARE(bar->tabToolTip(2), QStringLiteral("Priradené terminály (1)"));
+        QCOMPARE(bar->tabText(2), width < 1500 ? QStringLiteral("Terminály (1)") : QStringLiteral("Priradené terminály (1)"));
+    }
 }
 
 void TestBranchForms::onlyFullAdministratorsChangeAdministrators()

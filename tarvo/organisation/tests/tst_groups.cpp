@@ -441,7 +441,10 @@ void TestGroups::newGroupStoresDefaults()
     ui->butUlozit->click();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QVERIFY(dlg.groupId() > 0);
-    QCOMPARE(recalc.count(), 0); // nobody is in a new group yet
+    // The shifts written for the new group ask for its (still empty) recalculation once.
+    QCOMPARE(recalc.count(), 1);
+    QCOMPARE(recalc.at(0).at(0).value<LastCalcModes>(), LastCalcGroup);
+    QCOMPARE(recalc.at(0).at(1).toUInt(), uint(dlg.groupId()));
 
     QSqlQuery q;
     QVERIFY(q.exec(QStringLiteral("SELECT * FROM groups WHERE gid = %1").arg(dlg.groupId())) && q.next());
