@@ -637,8 +637,10 @@ void RptEngine::printStreamed(QPrinter *printer)
     if (painting)
         m_painter->resetTransform();
     m_scriptEngine->registerObject(this, QStringLiteral("RptEngine"));
-    if (!m_script.trimmed().isEmpty())
+    if (!m_script.trimmed().isEmpty()) {
+        m_scriptRan = true;
         m_scriptEngine->evaluateScript(scriptLiteralSubstitute(expandVariables(m_script, QString()), false));
+    }
 
     emit passStarted(2, 2);
     m_curSheet = 1;
@@ -1142,6 +1144,7 @@ void RptEngine::runReportScript()
             m_scriptEngine->registerObject(f);
     if (m_script.trimmed().isEmpty())
         return;
+    m_scriptRan = true;
     const QString text = scriptLiteralSubstitute(expandVariables(m_script, QString()), false);
     m_scriptEngine->evaluateScript(text);
 }

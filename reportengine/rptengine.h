@@ -233,6 +233,9 @@ private:
     bool m_streamFailed = false;  // the source gave no page
     QDomDocument m_doc;
     QString m_script;
+    // A report script has run on this engine: its functions, field hooks among them, stay defined
+    // for later templates.
+    bool m_scriptRan = false;
     QString m_lastError;
     QString m_reportName;
     QLocale m_locale;

@@ -189,8 +189,8 @@ void RptEngine::drawField(RptFieldObject *field, int bandTop, bool draw)
             ct->calcTotal(field);
     }
     if (draw && !field->name.isEmpty()) {
-        // Only the report's script defines the fields' hooks.
-        if (!QStringView(m_script).trimmed().isEmpty())
+        // Only a report script defines the fields' hooks.
+        if (m_scriptRan)
             m_scriptEngine->callFunction(field->name + QStringLiteral("BeforeData"), {});
         if (!field->isVisible())
             return;
@@ -325,7 +325,7 @@ void RptEngine::drawField(RptFieldObject *field, int bandTop, bool draw)
             }
             return;
         }
-        if (!field->name.isEmpty() && !QStringView(m_script).trimmed().isEmpty()) {
+        if (!field->name.isEmpty() && m_scriptRan) {
             bool called = false;
             const QJSValue v = m_scriptEngine->callFunction(field->name + QStringLiteral("AfterData"),
                                                             {QJSValue(text)}, &called);

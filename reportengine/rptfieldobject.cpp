@@ -232,11 +232,12 @@ static QString htmlAlign(int aligment)
 
 namespace {
 // A colour as CSS: its hex name, or rgba() where it is not opaque (a shading drawn at 32 of 255
-// must not turn into a solid fill); none, as when painted, is transparent (not black).
-QString cssColor(const QColor &c)
+// must not turn into a solid fill). No colour is written as `none`: a background without a colour
+// is not filled, while text and frame sides without one are painted black.
+QString cssColor(const QColor &c, const QString &none = QStringLiteral("#000000"))
 {
     if (!c.isValid())
-        return QStringLiteral("transparent");
+        return none;
     if (c.alpha() == 255)
         return c.name();
     return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF(), 0, 'g', 3);
@@ -251,7 +252,7 @@ QString RptFieldObject::getHTMLStyle()
     const int w = getWidth(), h = getHeight();
     if (fieldType == Rpt::Text) {
         QString s = QStringLiteral("style='color:") + cssColor(fontColor) + QLatin1Char(';');
-        s += QStringLiteral("background:") + cssColor(backgroundColor) + QLatin1Char(';');
+        s += QStringLiteral("background:") + cssColor(backgroundColor, QStringLiteral("transparent")) + QLatin1Char(';');
         s += QStringLiteral("border-left: solid thin ") + cssColor(borderLeft) + QLatin1Char(';');
         s += QStringLiteral("border-right: solid thin ") + cssColor(borderRight) + QLatin1Char(';');
         s += QStringLiteral("border-top: solid thin ") + cssColor(borderTop) + QLatin1Char(';');

@@ -51,6 +51,7 @@ private slots:
     void failedWritesAreReported();
     void htmlAfterPdfKeepsThePdf();
     void labelWithoutBackgroundIsNotFilled();
+    void htmlColoursAsPrinted();
     void reportScriptHooks();
     void dataSources();
     void templateBuilder();
@@ -279,6 +280,41 @@ void TestRptEngine::reportScriptHooks()
     QVERIFY2(text.contains("#1") && text.contains("#2"), qPrintable(text));
     QVERIFY(!text.contains("TOTAL"));
     QVERIFY(!text.contains("HIDDEN"));
+
+    // The script's functions stay with the engine object: a later template without a script still
+    // has its fields of those names hooked.
+    QDomDocument next = templateDoc(bandXml("ReportTitle", 20, labelXml("amount", "later", 0) + labelXml("total", "TOTAL", 200)));
+    QVERIFY(engine.loadReport(next));
+    QVERIFY(engine.printToPdf(pdf));
+    const QString later = runTool("pdftotext", {pdf, "-"});
+    QVERIFY2(later.contains("#later"), qPrintable(later));
+    QVERIFY(!later.contains("TOTAL"));
+}
+
+void TestRptEngine::htmlColoursAsPrinted()
+{
+    // No colours in the template: the print shows black text and black sides on no fill; so must
+    // the HTML. A false font-colour rule gives the field's (absent) colour back.
+    const QString bands = bandXml("ReportTitle", 40,
+                                  labelXml("plain", "plain", 0) +
+                                      labelXml("rule", "rule", 200, 0, 100, 20,
+                                               "highlighting=\"1 == 2;fontColor=?rgba(255,0,0,255)\""));
+    RptEngine engine;
+    QDomDocument doc = templateDoc(bands);
+    QVERIFY(engine.loadReport(doc));
+    const QString pdf = m_dir.filePath("colours.pdf");
+    QVERIFY(engine.printToPdf(pdf));
+    const QString printed = runTool("pdftotext", {pdf, "-"});
+    QVERIFY(printed.contains("plain") && printed.contains("rule"));
+    const QString html = m_dir.filePath("colours.html");
+    QVERIFY(engine.printToHtml(html));
+    const QList<HtmlCell> cells = htmlCells(html);
+    QCOMPARE(cells.size(), 2);
+    for (const HtmlCell &c : cells) {
+        QVERIFY2(c.style.startsWith("color:#000000;background:transparent;"), qPrintable(c.style));
+        for (const char *side : {"left", "right", "top", "bottom"})
+            QVERIFY2(c.style.contains(QStringLiteral("border-%1: solid thin #000000;").arg(side)), qPrintable(c.style));
+    }
 }
 
 void TestRptEngine::dataSources()
