@@ -91,7 +91,7 @@ int AttenCard::load(const Person &p, int monthKey, uint monthBegin, uint monthEn
             inters->setDatabase(m_db);
     }
     if (!m_sourceDays) {
-        rows->setContractPeriod(p.begin ? tsDayStart(p.begin) : 0, p.end ? tsDayStart(p.end) : 0);
+        rows->setWorePeriod(p.begin ? tsDayStart(p.begin) : 0, p.end ? tsDayStart(p.end) : 0);
         rows->uid = p.uid;
         rows->dateFrom = int(monthBegin);
         rows->dateTo = int(monthEnd);
@@ -170,7 +170,7 @@ bool AttenCard::loadStored(const QList<Person> &people, int monthKey, uint month
             personInters.append({sums.index(i, 0).data().toString(), sums.index(i, 1).data().toString()});
         inters->append(personInters);
         const QPair<int, int> d = dayRanges.value(p.uid, {0, 0});
-        rows.setContractPeriod(p.begin ? tsDayStart(p.begin) : 0, p.end ? tsDayStart(p.end) : 0);
+        rows.setWorePeriod(p.begin ? tsDayStart(p.begin) : 0, p.end ? tsDayStart(p.end) : 0);
         appendCard(p, &rows, d.first, d.second, nullptr, stored, stored.value(QStringLiteral("refFund")) != 0);
     }
     return true;

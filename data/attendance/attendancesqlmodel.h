@@ -29,7 +29,7 @@ public:
     QList<uint> uids;
 
     void setDatabase(const QSqlDatabase &db) { m_db = db; }
-    void setContractPeriod(uint begin, uint end);
+    void setWorePeriod(uint begin, uint end);
     // Times of the day columns with seconds (1) or without (0) for this model alone; -1 (the
     // default) follows the program's setting.
     void setShowSeconds(int mode) { m_seconds = mode; }

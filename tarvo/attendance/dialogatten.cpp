@@ -202,7 +202,7 @@ void DialogAtten::setPersonDay(uint aDay, uint aUid, uint contractBegin, uint co
     // As wide as the main window allows, at most 1500 pixels.
     if (const QWidget *main = mainWindow(parentWidget()))
         resize(qMin(main->width() - 20, 1500), height());
-    attenModel->setContractPeriod(contractBegin, contractEnd);
+    attenModel->setWorePeriod(contractBegin, contractEnd);
     loadRegistryState();
     loadGroup();
 

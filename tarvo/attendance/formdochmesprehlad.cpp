@@ -576,7 +576,7 @@ void FormDochMesPrehlad::refreshData(bool forceRefresh, bool setDayActive)
         attenModel->uid = uid;
         attenModel->dateFrom = static_cast<int>(periodFrom);
         attenModel->dateTo = static_cast<int>(periodTo);
-        attenModel->setContractPeriod(contractBegin, contractEnd);
+        attenModel->setWorePeriod(contractBegin, contractEnd);
         attenModel->setRegistryState(rsBegin, rsEnd, rsText);
         attenModel->setFreeDaysInWeek(group.days);
         attenModel->setGroupFlagFreeDays(group.hwFund);

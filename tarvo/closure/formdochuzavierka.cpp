@@ -435,7 +435,7 @@ void FormDochUzavierka::selectRow(const QModelIndex &index)
             const uint ts = proxyModel->index(currentRow, col).data(Qt::EditRole).toUInt();
             return ts ? tsDayStart(ts) : 0u;
         };
-        attenModel->setContractPeriod(dayOf(ClosureCol::Begin), dayOf(ClosureCol::End));
+        attenModel->setWorePeriod(dayOf(ClosureCol::Begin), dayOf(ClosureCol::End));
     }
 }
 

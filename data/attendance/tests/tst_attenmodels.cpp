@@ -118,7 +118,7 @@ private slots:
         model.uid = 1;
         model.dateFrom = int(midnight(day));
         model.dateTo = int(midnight(day.addDays(3)));
-        model.setContractPeriod(uint(midnight(day.addDays(1))), 0);
+        model.setWorePeriod(uint(midnight(day.addDays(1))), 0);
         QSignalSpy refreshed(&model, &AttendanceSqlModel::refreshed);
         model.refresh();
         QCOMPARE(refreshed.count(), 1);

@@ -213,7 +213,7 @@ QString WebWorker::htmlOverviewPage(bool card)
         model.uid = personUid;
         model.dateFrom = int(periodBegin);
         model.dateTo = int(periodEnd);
-        model.setContractPeriod(person.value(QStringLiteral("begin")).toUInt(), person.value(QStringLiteral("end")).toUInt());
+        model.setWorePeriod(person.value(QStringLiteral("begin")).toUInt(), person.value(QStringLiteral("end")).toUInt());
         model.setDatabase(db);
         model.refresh();
         if (debugLevel)
@@ -459,7 +459,7 @@ QString WebWorker::htmlDetailPage(uint day)
         model.uid = personUid;
         model.dateFrom = int(day);
         model.dateTo = int(nextDay);
-        model.setContractPeriod(person.value(QStringLiteral("begin")).toUInt(), person.value(QStringLiteral("end")).toUInt());
+        model.setWorePeriod(person.value(QStringLiteral("begin")).toUInt(), person.value(QStringLiteral("end")).toUInt());
         model.setDatabase(db);
         model.refresh();
     }
