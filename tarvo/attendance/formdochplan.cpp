@@ -106,7 +106,6 @@ void FormDochPlan::init()
     if (initDone || initStarted)
         return;
     initStarted = true;
-    QCoreApplication::processEvents();
     const QMap<QString, QVariant> vars = GlobalSettings::variableGetMultiple(
         QStringList{QStringLiteral("attenPlusMonths"), QStringLiteral("groupsPlanEnabled")});
     groupsPlanEnabled = vars.value(QStringLiteral("groupsPlanEnabled")).toBool();

@@ -218,7 +218,6 @@ void FormDochUzavierka::init()
         ui->comboClosureType->removeItem(2);
     ui->butBulkResetSaldo->setEnabled(closureLevel == 3 && monthCalculator);
 
-    QCoreApplication::processEvents();
     refreshMonths();
 
     depModel = new DepartsModel(1, this);
@@ -288,7 +287,6 @@ void FormDochUzavierka::init()
         ui->comboDepart->setCurrentIndex(0);
     }
 
-    QCoreApplication::processEvents();
     ui->editDiffLimit->setText(secsToString(limit));
     closureModel->setSaldoLimit(uint(qMax(0, limit)));
     refreshData();
