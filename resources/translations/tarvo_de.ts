@@ -937,7 +937,7 @@ Die Anwesenheit muss schrittweise ab dem letzten abgeschlossenen Monat geöffnet
     </message>
     <message>
         <source>Prihlasujem..</source>
-        <translation>Anmeldung..</translation>
+        <translation>Anmeldung...</translation>
     </message>
     <message>
         <source>Chyba autorizácie - skontrolujte zadané údaje!</source>
@@ -951,7 +951,7 @@ Versuchen Sie es später erneut oder wenden Sie sich an den technischen Support.
     </message>
     <message>
         <source>Váš účet sa pripravuje, čakajte prosím..</source>
-        <translation>Ihr Konto wird vorbereitet, bitte warten..</translation>
+        <translation>Ihr Konto wird vorbereitet, bitte warten...</translation>
     </message>
     <message>
         <source>Zrušiť</source>
@@ -9696,7 +9696,7 @@ padding: 5px;
     </message>
     <message>
         <source>Hľadám server v lokálnej sieti..</source>
-        <translation>Server wird im lokalen Netzwerk gesucht..</translation>
+        <translation>Server wird im lokalen Netzwerk gesucht...</translation>
     </message>
     <message>
         <source>QWidget#page_done {
@@ -11413,7 +11413,7 @@ background-color: transparent;
     </message>
     <message>
         <source>Správa nadčasu..</source>
-        <translation>Überstundenverwaltung..</translation>
+        <translation>Überstundenverwaltung...</translation>
     </message>
     <message>
         <source>Doplniť odpracované z KPČ</source>
@@ -12448,15 +12448,15 @@ Prüfen Sie, ob die xls-Datei von einer anderen Anwendung verwendet wird.</trans
     </message>
     <message>
         <source>Pripravujem data pre tlačovú zostavu..</source>
-        <translation>Daten für den Druckbericht werden vorbereitet..</translation>
+        <translation>Daten für den Druckbericht werden vorbereitet...</translation>
     </message>
     <message>
         <source>Vytváram tlačovú zostavu..</source>
-        <translation>Druckbericht wird erstellt..</translation>
+        <translation>Druckbericht wird erstellt...</translation>
     </message>
     <message>
         <source>Zobrazujem tlačovú zostavu..</source>
-        <translation>Druckbericht wird angezeigt..</translation>
+        <translation>Druckbericht wird angezeigt...</translation>
     </message>
     <message>
         <source>Vytvorenie tlačovej zostavy zlyhalo!</source>
@@ -13487,7 +13487,7 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
     </message>
     <message>
         <source>Pripravujem data pre tlačovú zostavu..</source>
-        <translation>Daten für den Druckbericht werden vorbereitet..</translation>
+        <translation>Daten für den Druckbericht werden vorbereitet...</translation>
     </message>
     <message>
         <source>Tlačová zostava nebola nájdená!</source>
@@ -13495,11 +13495,11 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
     </message>
     <message>
         <source>Vytváram tlačovú zostavu..</source>
-        <translation>Druckbericht wird erstellt..</translation>
+        <translation>Druckbericht wird erstellt...</translation>
     </message>
     <message>
         <source>Zobrazujem tlačovú zostavu..</source>
-        <translation>Druckbericht wird angezeigt..</translation>
+        <translation>Druckbericht wird angezeigt...</translation>
     </message>
     <message>
         <source>Vytvorenie tlačovej zostavy zlyhalo!</source>
@@ -14148,7 +14148,7 @@ Bitte markieren Sie einen oder mehrere Mitarbeiter (Strg/Umschalt) zum Drucken.<
     </message>
     <message>
         <source>Regióny..</source>
-        <translation>Regionen..</translation>
+        <translation>Regionen...</translation>
     </message>
     <message>
         <source>Spravovať regióny</source>
@@ -14319,7 +14319,7 @@ Bitte markieren Sie einen oder mehrere Mitarbeiter (Strg/Umschalt) zum Drucken.<
     </message>
     <message>
         <source>Zobraziť licencie tretích strán..</source>
-        <translation>Lizenzen Dritter anzeigen..</translation>
+        <translation>Lizenzen Dritter anzeigen...</translation>
     </message>
     <message>
         <source>Kliknutím zobrazíte priečinok '%1' v ktorom sú licencie tretích strán (viď. Licenčné podmienky - III. kapitola, odsek 2.)</source>
@@ -15445,7 +15445,7 @@ Gelesene Einträge: %1</translation>
     </message>
     <message>
         <source>Odoslať testovací e-mail ..</source>
-        <translation>Test-E-Mail senden ..</translation>
+        <translation>Test-E-Mail senden...</translation>
     </message>
     <message>
         <source>Nastavenia servera pre odosielanie pošty (SMTP)</source>
@@ -16311,7 +16311,7 @@ Ein Neustart des Dienstes Virto wendet sie sofort an.</translation>
     </message>
     <message>
         <source>Vytvoriť testovací e-mail ..</source>
-        <translation>Test-E-Mail erstellen ..</translation>
+        <translation>Test-E-Mail erstellen...</translation>
     </message>
     <message>
         <source>Prílohy (%1):</source>
@@ -19899,7 +19899,7 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
     </message>
     <message>
         <source>Spúšťam migračný postproces %1/%2..</source>
-        <translation>Migrations-Nachbearbeitung %1/%2 läuft..</translation>
+        <translation>Migrations-Nachbearbeitung %1/%2 läuft...</translation>
     </message>
     <message>
         <source>Migračný postproces %1 zlyhal!</source>
@@ -19975,7 +19975,7 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
     </message>
     <message>
         <source>Spúšťam migračný postproces..</source>
-        <translation>Migrations-Nachbearbeitung läuft..</translation>
+        <translation>Migrations-Nachbearbeitung läuft...</translation>
     </message>
     <message>
         <source>Nepodarilo sa obnoviť spojenie s databázový serverom, migračný postproces je prerušený!</source>
@@ -20007,7 +20007,7 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
     </message>
     <message>
         <source>Získavam data pre migráciu..</source>
-        <translation>Daten für die Migration werden gelesen..</translation>
+        <translation>Daten für die Migration werden gelesen...</translation>
     </message>
     <message>
         <source>Nepodarilo sa získať data pre migráciu, migrácia je prerušená!</source>
@@ -20015,7 +20015,7 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
     </message>
     <message>
         <source>Importujem data..</source>
-        <translation>Daten werden importiert..</translation>
+        <translation>Daten werden importiert...</translation>
     </message>
     <message>
         <source>Nepodarilo sa naimportovať data!</source>
@@ -20170,7 +20170,7 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
     </message>
     <message>
         <source>Overujem konfiguráciu..</source>
-        <translation>Konfiguration wird geprüft..</translation>
+        <translation>Konfiguration wird geprüft...</translation>
     </message>
     <message>
         <source>Databázový driver sa nepodarilo nainicializovať, skontrolujte inštaláciu programu!</source>
@@ -20212,7 +20212,7 @@ Dauert dieser Zustand länger, wenden Sie sich an den Verwalter des Zeiterfassun
     </message>
     <message>
         <source>Pripájam sa k databáze, čakajte..</source>
-        <translation>Verbindung zur Datenbank wird hergestellt, bitte warten..</translation>
+        <translation>Verbindung zur Datenbank wird hergestellt, bitte warten...</translation>
     </message>
     <message>
         <source>Nepodarilo sa pripojiť k databáze, SQL chyba: %1</source>
@@ -20286,7 +20286,7 @@ Prüfen Sie die Zeiteinstellungen (die Zeitzone muss gleich sein)</translation>
     </message>
     <message>
         <source>Vytváram databázovú schému..</source>
-        <translation>Datenbankschema wird angelegt..</translation>
+        <translation>Datenbankschema wird angelegt...</translation>
     </message>
     <message>
         <source>Databázové migrácie sa nepodarilo aplikovať!</source>
@@ -20298,7 +20298,7 @@ Prüfen Sie die Zeiteinstellungen (die Zeitzone muss gleich sein)</translation>
     </message>
     <message>
         <source>Aplikujem databázové migrácie (%1)..</source>
-        <translation>Datenbankmigrationen (%1) werden angewendet..</translation>
+        <translation>Datenbankmigrationen (%1) werden angewendet...</translation>
     </message>
     <message>
         <source>Spúšťa sa inicializácia služieb</source>
@@ -20374,7 +20374,7 @@ Prüfen Sie die Zeiteinstellungen (die Zeitzone muss gleich sein)</translation>
     </message>
     <message>
         <source>Obnovujem spojenie s databázou..</source>
-        <translation>Datenbankverbindung wird wiederhergestellt..</translation>
+        <translation>Datenbankverbindung wird wiederhergestellt...</translation>
     </message>
     <message>
         <source>Spojenie s databázou sa nepodarilo obnoviť!</source>
@@ -20402,7 +20402,7 @@ Erneut versuchen?</translation>
     </message>
     <message>
         <source>Kontrolujem dostupnosť aktualizácií..</source>
-        <translation>Verfügbare Aktualisierungen werden gesucht..</translation>
+        <translation>Verfügbare Aktualisierungen werden gesucht...</translation>
     </message>
     <message>
         <source>Dostupné aktualizácie sa nepodarilo skontrolovať!</source>
