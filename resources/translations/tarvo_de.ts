@@ -937,7 +937,7 @@ Die Anwesenheit muss schrittweise ab dem letzten abgeschlossenen Monat geöffnet
     </message>
     <message>
         <source>Prihlasujem..</source>
-        <translation>Anmeldung..</translation>
+        <translation>Anmeldung...</translation>
     </message>
     <message>
         <source>Chyba autorizácie - skontrolujte zadané údaje!</source>
@@ -951,7 +951,7 @@ Versuchen Sie es später erneut oder wenden Sie sich an den technischen Support.
     </message>
     <message>
         <source>Váš účet sa pripravuje, čakajte prosím..</source>
-        <translation>Ihr Konto wird vorbereitet, bitte warten..</translation>
+        <translation>Ihr Konto wird vorbereitet, bitte warten...</translation>
     </message>
     <message>
         <source>Zrušiť</source>
@@ -9696,7 +9696,7 @@ padding: 5px;
     </message>
     <message>
         <source>Hľadám server v lokálnej sieti..</source>
-        <translation>Server wird im lokalen Netzwerk gesucht..</translation>
+        <translation>Server wird im lokalen Netzwerk gesucht...</translation>
     </message>
     <message>
         <source>QWidget#page_done {
@@ -11465,7 +11465,7 @@ background-color: transparent;
     </message>
     <message>
         <source>Správa nadčasu..</source>
-        <translation>Überstundenverwaltung..</translation>
+        <translation>Überstundenverwaltung...</translation>
     </message>
     <message>
         <source>Doplniť odpracované z KPČ</source>
@@ -12504,15 +12504,15 @@ Prüfen Sie, ob die xls-Datei von einer anderen Anwendung verwendet wird.</trans
     </message>
     <message>
         <source>Pripravujem data pre tlačovú zostavu..</source>
-        <translation>Daten für den Druckbericht werden vorbereitet..</translation>
+        <translation>Daten für den Druckbericht werden vorbereitet...</translation>
     </message>
     <message>
         <source>Vytváram tlačovú zostavu..</source>
-        <translation>Druckbericht wird erstellt..</translation>
+        <translation>Druckbericht wird erstellt...</translation>
     </message>
     <message>
         <source>Zobrazujem tlačovú zostavu..</source>
-        <translation>Druckbericht wird angezeigt..</translation>
+        <translation>Druckbericht wird angezeigt...</translation>
     </message>
     <message>
         <source>Vytvorenie tlačovej zostavy zlyhalo!</source>
@@ -13543,7 +13543,7 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
     </message>
     <message>
         <source>Pripravujem data pre tlačovú zostavu..</source>
-        <translation>Daten für den Druckbericht werden vorbereitet..</translation>
+        <translation>Daten für den Druckbericht werden vorbereitet...</translation>
     </message>
     <message>
         <source>Tlačová zostava nebola nájdená!</source>
@@ -13551,11 +13551,11 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
     </message>
     <message>
         <source>Vytváram tlačovú zostavu..</source>
-        <translation>Druckbericht wird erstellt..</translation>
+        <translation>Druckbericht wird erstellt...</translation>
     </message>
     <message>
         <source>Zobrazujem tlačovú zostavu..</source>
-        <translation>Druckbericht wird angezeigt..</translation>
+        <translation>Druckbericht wird angezeigt...</translation>
     </message>
     <message>
         <source>Vytvorenie tlačovej zostavy zlyhalo!</source>
@@ -14204,7 +14204,7 @@ Bitte markieren Sie einen oder mehrere Mitarbeiter (Strg/Umschalt) zum Drucken.<
     </message>
     <message>
         <source>Regióny..</source>
-        <translation>Regionen..</translation>
+        <translation>Regionen...</translation>
     </message>
     <message>
         <source>Spravovať regióny</source>
@@ -14375,7 +14375,7 @@ Bitte markieren Sie einen oder mehrere Mitarbeiter (Strg/Umschalt) zum Drucken.<
     </message>
     <message>
         <source>Zobraziť licencie tretích strán..</source>
-        <translation>Lizenzen Dritter anzeigen..</translation>
+        <translation>Lizenzen Dritter anzeigen...</translation>
     </message>
     <message>
         <source>Kliknutím zobrazíte priečinok '%1' v ktorom sú licencie tretích strán (viď. Licenčné podmienky - III. kapitola, odsek 2.)</source>
@@ -15501,7 +15501,7 @@ Gelesene Einträge: %1</translation>
     </message>
     <message>
         <source>Odoslať testovací e-mail ..</source>
-        <translation>Test-E-Mail senden ..</translation>
+        <translation>Test-E-Mail senden...</translation>
     </message>
     <message>
         <source>Nastavenia servera pre odosielanie pošty (SMTP)</source>
@@ -16367,7 +16367,7 @@ Ein Neustart des Dienstes Virto wendet sie sofort an.</translation>
     </message>
     <message>
         <source>Vytvoriť testovací e-mail ..</source>
-        <translation>Test-E-Mail erstellen ..</translation>
+        <translation>Test-E-Mail erstellen...</translation>
     </message>
     <message>
         <source>Prílohy (%1):</source>
@@ -19955,7 +19955,7 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
     </message>
     <message>
         <source>Spúšťam migračný postproces %1/%2..</source>
-        <translation>Migrations-Nachbearbeitung %1/%2 läuft..</translation>
+        <translation>Migrations-Nachbearbeitung %1/%2 läuft...</translation>
     </message>
     <message>
         <source>Migračný postproces %1 zlyhal!</source>
@@ -20031,7 +20031,7 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
     </message>
     <message>
         <source>Spúšťam migračný postproces..</source>
-        <translation>Migrations-Nachbearbeitung läuft..</translation>
+        <translation>Migrations-Nachbearbeitung läuft...</translation>
     </message>
     <message>
         <source>Nepodarilo sa obnoviť spojenie s databázový serverom, migračný postproces je prerušený!</source>
@@ -20063,7 +20063,7 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
     </message>
     <message>
         <source>Získavam data pre migráciu..</source>
-        <translation>Daten für die Migration werden gelesen..</translation>
+        <translation>Daten für die Migration werden gelesen...</translation>
     </message>
     <message>
         <source>Nepodarilo sa získať data pre migráciu, migrácia je prerušená!</source>
@@ -20071,7 +20071,7 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
     </message>
     <message>
         <source>Importujem data..</source>
-        <translation>Daten werden importiert..</translation>
+        <translation>Daten werden importiert...</translation>
     </message>
     <message>
         <source>Nepodarilo sa naimportovať data!</source>
@@ -20226,7 +20226,7 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
     </message>
     <message>
         <source>Overujem konfiguráciu..</source>
-        <translation>Konfiguration wird geprüft..</translation>
+        <translation>Konfiguration wird geprüft...</translation>
     </message>
     <message>
         <source>Databázový driver sa nepodarilo nainicializovať, skontrolujte inštaláciu programu!</source>
@@ -20268,7 +20268,7 @@ Dauert dieser Zustand länger, wenden Sie sich an den Verwalter des Zeiterfassun
     </message>
     <message>
         <source>Pripájam sa k databáze, čakajte..</source>
-        <translation>Verbindung zur Datenbank wird hergestellt, bitte warten..</translation>
+        <translation>Verbindung zur Datenbank wird hergestellt, bitte warten...</translation>
     </message>
     <message>
         <source>Nepodarilo sa pripojiť k databáze, SQL chyba: %1</source>
@@ -20342,7 +20342,7 @@ Prüfen Sie die Zeiteinstellungen (die Zeitzone muss gleich sein)</translation>
     </message>
     <message>
         <source>Vytváram databázovú schému..</source>
-        <translation>Datenbankschema wird angelegt..</translation>
+        <translation>Datenbankschema wird angelegt...</translation>
     </message>
     <message>
         <source>Databázové migrácie sa nepodarilo aplikovať!</source>
@@ -20354,7 +20354,7 @@ Prüfen Sie die Zeiteinstellungen (die Zeitzone muss gleich sein)</translation>
     </message>
     <message>
         <source>Aplikujem databázové migrácie (%1)..</source>
-        <translation>Datenbankmigrationen (%1) werden angewendet..</translation>
+        <translation>Datenbankmigrationen (%1) werden angewendet...</translation>
     </message>
     <message>
         <source>Spúšťa sa inicializácia služieb</source>
@@ -20430,7 +20430,7 @@ Prüfen Sie die Zeiteinstellungen (die Zeitzone muss gleich sein)</translation>
     </message>
     <message>
         <source>Obnovujem spojenie s databázou..</source>
-        <translation>Datenbankverbindung wird wiederhergestellt..</translation>
+        <translation>Datenbankverbindung wird wiederhergestellt...</translation>
     </message>
     <message>
         <source>Spojenie s databázou sa nepodarilo obnoviť!</source>
@@ -20458,7 +20458,7 @@ Erneut versuchen?</translation>
     </message>
     <message>
         <source>Kontrolujem dostupnosť aktualizácií..</source>
-        <translation>Verfügbare Aktualisierungen werden gesucht..</translation>
+        <translation>Verfügbare Aktualisierungen werden gesucht...</translation>
     </message>
     <message>
         <source>Dostupné aktualizácie sa nepodarilo skontrolovať!</source>

@@ -937,7 +937,7 @@ The attendance must be opened step by step from the last closed month.</translat
     </message>
     <message>
         <source>Prihlasujem..</source>
-        <translation>Logging in..</translation>
+        <translation>Logging in...</translation>
     </message>
     <message>
         <source>Chyba autorizácie - skontrolujte zadané údaje!</source>
@@ -951,7 +951,7 @@ Try again later or contact technical support.</translation>
     </message>
     <message>
         <source>Váš účet sa pripravuje, čakajte prosím..</source>
-        <translation>Your account is being prepared, please wait..</translation>
+        <translation>Your account is being prepared, please wait...</translation>
     </message>
     <message>
         <source>Zrušiť</source>
@@ -9696,7 +9696,7 @@ padding: 5px;
     </message>
     <message>
         <source>Hľadám server v lokálnej sieti..</source>
-        <translation>Searching for the server in the local network..</translation>
+        <translation>Searching for the server in the local network...</translation>
     </message>
     <message>
         <source>QWidget#page_done {
@@ -12504,15 +12504,15 @@ Check that the xls file is not used by another application.</translation>
     </message>
     <message>
         <source>Pripravujem data pre tlačovú zostavu..</source>
-        <translation>Preparing data for the print report..</translation>
+        <translation>Preparing data for the print report...</translation>
     </message>
     <message>
         <source>Vytváram tlačovú zostavu..</source>
-        <translation>Creating the print report..</translation>
+        <translation>Creating the print report...</translation>
     </message>
     <message>
         <source>Zobrazujem tlačovú zostavu..</source>
-        <translation>Showing the print report..</translation>
+        <translation>Showing the print report...</translation>
     </message>
     <message>
         <source>Vytvorenie tlačovej zostavy zlyhalo!</source>
@@ -13543,7 +13543,7 @@ Check that the file is not used by another application.</translation>
     </message>
     <message>
         <source>Pripravujem data pre tlačovú zostavu..</source>
-        <translation>Preparing data for the print report..</translation>
+        <translation>Preparing data for the print report...</translation>
     </message>
     <message>
         <source>Tlačová zostava nebola nájdená!</source>
@@ -13551,11 +13551,11 @@ Check that the file is not used by another application.</translation>
     </message>
     <message>
         <source>Vytváram tlačovú zostavu..</source>
-        <translation>Creating the print report..</translation>
+        <translation>Creating the print report...</translation>
     </message>
     <message>
         <source>Zobrazujem tlačovú zostavu..</source>
-        <translation>Showing the print report..</translation>
+        <translation>Showing the print report...</translation>
     </message>
     <message>
         <source>Vytvorenie tlačovej zostavy zlyhalo!</source>
@@ -14204,7 +14204,7 @@ Please select one or more employees (Ctrl/Shift) to print.</translation>
     </message>
     <message>
         <source>Regióny..</source>
-        <translation>Regions..</translation>
+        <translation>Regions...</translation>
     </message>
     <message>
         <source>Spravovať regióny</source>
@@ -15501,7 +15501,7 @@ Records read: %1</translation>
     </message>
     <message>
         <source>Odoslať testovací e-mail ..</source>
-        <translation>Send a test e-mail ..</translation>
+        <translation>Send a test e-mail...</translation>
     </message>
     <message>
         <source>Nastavenia servera pre odosielanie pošty (SMTP)</source>
@@ -19955,7 +19955,7 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
     </message>
     <message>
         <source>Spúšťam migračný postproces %1/%2..</source>
-        <translation>Running migration post-process %1/%2..</translation>
+        <translation>Running migration post-process %1/%2...</translation>
     </message>
     <message>
         <source>Migračný postproces %1 zlyhal!</source>
@@ -20031,7 +20031,7 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
     </message>
     <message>
         <source>Spúšťam migračný postproces..</source>
-        <translation>Running the migration post-process..</translation>
+        <translation>Running the migration post-process...</translation>
     </message>
     <message>
         <source>Nepodarilo sa obnoviť spojenie s databázový serverom, migračný postproces je prerušený!</source>
@@ -20063,7 +20063,7 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
     </message>
     <message>
         <source>Získavam data pre migráciu..</source>
-        <translation>Reading the data for the migration..</translation>
+        <translation>Reading the data for the migration...</translation>
     </message>
     <message>
         <source>Nepodarilo sa získať data pre migráciu, migrácia je prerušená!</source>
@@ -20071,7 +20071,7 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
     </message>
     <message>
         <source>Importujem data..</source>
-        <translation>Importing the data..</translation>
+        <translation>Importing the data...</translation>
     </message>
     <message>
         <source>Nepodarilo sa naimportovať data!</source>
@@ -20226,7 +20226,7 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
     </message>
     <message>
         <source>Overujem konfiguráciu..</source>
-        <translation>Checking the configuration..</translation>
+        <translation>Checking the configuration...</translation>
     </message>
     <message>
         <source>Databázový driver sa nepodarilo nainicializovať, skontrolujte inštaláciu programu!</source>
@@ -20268,7 +20268,7 @@ If this lasts longer, contact the administrator of the attendance server%1</tran
     </message>
     <message>
         <source>Pripájam sa k databáze, čakajte..</source>
-        <translation>Connecting to the database, please wait..</translation>
+        <translation>Connecting to the database, please wait...</translation>
     </message>
     <message>
         <source>Nepodarilo sa pripojiť k databáze, SQL chyba: %1</source>
@@ -20342,7 +20342,7 @@ Check the time settings (the time zone must be the same)</translation>
     </message>
     <message>
         <source>Vytváram databázovú schému..</source>
-        <translation>Creating the database schema..</translation>
+        <translation>Creating the database schema...</translation>
     </message>
     <message>
         <source>Databázové migrácie sa nepodarilo aplikovať!</source>
@@ -20354,7 +20354,7 @@ Check the time settings (the time zone must be the same)</translation>
     </message>
     <message>
         <source>Aplikujem databázové migrácie (%1)..</source>
-        <translation>Applying database migrations (%1)..</translation>
+        <translation>Applying database migrations (%1)...</translation>
     </message>
     <message>
         <source>Spúšťa sa inicializácia služieb</source>
@@ -20430,7 +20430,7 @@ Check the time settings (the time zone must be the same)</translation>
     </message>
     <message>
         <source>Obnovujem spojenie s databázou..</source>
-        <translation>Restoring the database connection..</translation>
+        <translation>Restoring the database connection...</translation>
     </message>
     <message>
         <source>Spojenie s databázou sa nepodarilo obnoviť!</source>
@@ -20458,7 +20458,7 @@ Should I try again?</translation>
     </message>
     <message>
         <source>Kontrolujem dostupnosť aktualizácií..</source>
-        <translation>Checking for available updates..</translation>
+        <translation>Checking for available updates...</translation>
     </message>
     <message>
         <source>Dostupné aktualizácie sa nepodarilo skontrolovať!</source>
