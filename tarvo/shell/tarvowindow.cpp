@@ -1,4 +1,6 @@
 #include "tarvowindow.h"
+
+#include "headerarrowstyle.h"
 #include "ui_tarvowindow.h"
 
 #include "builtinaddresses.h"
@@ -1724,6 +1726,7 @@ void TarvoWindow::setSkin(const QString &skinName)
 {
     if (Tarvo::debugLevel())
         qDebug("TarvoWindow::setSkin('%s')", qPrintable(skinName));
+    HeaderArrowStyle::install();
     if (skinName.isEmpty()) {
         qApp->setStyleSheet(QString());
         return;

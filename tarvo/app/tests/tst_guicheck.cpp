@@ -13,6 +13,7 @@
 //   - panes beside a tab widget that change their sizes when another page is shown;
 //   - texts left in the source language (checkSourceLanguage).
 // What is known and accepted stands in the exception table, each entry with its reason.
+#include "headerarrowstyle.h"
 #include "codebookforms.h"
 #include "currentadmin.h"
 #include "cycledialogs.h"
@@ -1049,6 +1050,8 @@ private Q_SLOTS:
     {
         QFile skin(QStringLiteral(":/skin/tarvo_win.qss"));
         QVERIFY(skin.open(QIODevice::ReadOnly));
+        // The program's style under its skin, as the window sets them.
+        HeaderArrowStyle::install();
         qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
         QWidget box;
         auto *check = new QCheckBox(QStringLiteral("Saturday"), &box);
