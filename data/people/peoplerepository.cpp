@@ -467,7 +467,10 @@ bool PeopleRepository::removePersonFunds(uint uid, qint64 day)
     if (!q.exec(QStringLiteral("DELETE FROM funds_status WHERE uid=%1 AND month < %2").arg(uid).arg(month)))
         qCritical().noquote() << "PeopleRepository::removePersonFunds() [delete funds_status] - SQL ERROR:"
                               << q.lastError().text();
-    if (!q.exec(QStringLiteral("UPDATE people SET lastCalc=%2 WHERE uid=%1").arg(uid).arg(day - 86400)))
+    // Only ever back: an earlier day still due stays due.
+    if (!q.exec(QStringLiteral("UPDATE people SET lastCalc=%2 WHERE uid=%1 AND (lastCalc IS NULL OR lastCalc > %2)")
+                    .arg(uid)
+                    .arg(day - 86400)))
         qCritical().noquote() << "PeopleRepository::removePersonFunds() [update people] - SQL ERROR:"
                               << q.lastError().text();
     return true;

@@ -326,8 +326,19 @@ void TestPeopleRepository::funds()
     QVERIFY(exec(QStringLiteral("INSERT INTO funds_move (uid, day, fid) VALUES (%1, %2, 1)").arg(uid).arg(day - 86400)));
     exec(QStringLiteral("SET FOREIGN_KEY_CHECKS=1"));
     QVERIFY(repo.checkPersonFunds(uid, day));
+    // Calculated past the removed moves: due again from the day before them.
+    QVERIFY(exec(QStringLiteral("UPDATE people SET lastCalc=%2 WHERE uid=%1").arg(uid).arg(day + 5 * 86400)));
     QVERIFY(repo.removePersonFunds(uid, day));
     QCOMPARE(scalar(QStringLiteral("SELECT lastCalc FROM people WHERE uid=%1").arg(uid)).toLongLong(), day - 86400);
+
+    // A day due before the removed moves stays due.
+    const qint64 earlier = day - 20 * 86400;
+    QVERIFY(exec(QStringLiteral("UPDATE people SET lastCalc=%2 WHERE uid=%1").arg(uid).arg(earlier)));
+    exec(QStringLiteral("SET FOREIGN_KEY_CHECKS=0"));
+    QVERIFY(exec(QStringLiteral("INSERT INTO funds_move (uid, day, fid) VALUES (%1, %2, 1)").arg(uid).arg(day - 86400)));
+    exec(QStringLiteral("SET FOREIGN_KEY_CHECKS=1"));
+    QVERIFY(repo.removePersonFunds(uid, day));
+    QCOMPARE(scalar(QStringLiteral("SELECT lastCalc FROM people WHERE uid=%1").arg(uid)).toLongLong(), earlier);
 }
 
 void TestPeopleRepository::everywhereAndBranch()
