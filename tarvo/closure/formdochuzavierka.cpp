@@ -887,19 +887,8 @@ void FormDochUzavierka::on_butSumInt_clicked()
         UiServices::critical(this, tr("Tlač"), tr("Tlačová zostava nebola nájdená!"));
         return finish();
     }
-    emit showStatusMessage(tr("Pripravujem data pre tlačovú zostavu.."), 0);
-    int count;
-    {
-        WaitCursor cursor;
-        count = loadPrintDataSumInt();
-    }
-    emit showStatusMessage(tr("Vytváram tlačovú zostavu.."), 0);
-    feedReport(engine, &FormDochUzavierka::rptSumInt_SetValue, count);
-    QDomDocument doc = withoutDataSource(templ, QStringLiteral("Report"));
-    if (!engine.loadReport(doc)) {
-        UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+    if (!loadAndLayout(engine, &FormDochUzavierka::loadPrintDataSumInt, &FormDochUzavierka::rptSumInt_SetValue, templ))
         return finish();
-    }
     emit showStatusMessage(tr("Zobrazujem tlačovú zostavu.."), 0);
     const Output out = printReport(engine, pdf);
     if (out == Output::Failed)
@@ -1579,19 +1568,8 @@ void FormDochUzavierka::on_butAttSheet_clicked()
         UiServices::critical(this, tr("Tlač"), tr("Tlačová zostava nebola nájdená!"));
         return finish();
     }
-    emit showStatusMessage(tr("Pripravujem data pre tlačovú zostavu.."), 0);
-    int count;
-    {
-        WaitCursor cursor;
-        count = loadPrintDataAttenSheet();
-    }
-    emit showStatusMessage(tr("Vytváram tlačovú zostavu.."), 0);
-    feedReport(engine, &FormDochUzavierka::rptAttenSheet_SetValue, count);
-    QDomDocument doc = withoutDataSource(templ, QStringLiteral("Report"));
-    if (!engine.loadReport(doc)) {
-        UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+    if (!loadAndLayout(engine, &FormDochUzavierka::loadPrintDataAttenSheet, &FormDochUzavierka::rptAttenSheet_SetValue, templ))
         return finish();
-    }
     emit showStatusMessage(tr("Zobrazujem tlačovú zostavu.."), 0);
     const QString pdf = ui->actionPrintToPDF->isChecked() ? fileName : QString();
     const Output out = printReport(engine, pdf);
@@ -1733,6 +1711,25 @@ QString FormDochUzavierka::askWorkbookFile(const QString &caption, const QString
     if (fileName.isEmpty())
         qCritical("%s", qPrintable(tr("Neplatné meno súboru!")));
     return fileName;
+}
+
+bool FormDochUzavierka::loadAndLayout(RptEngine &engine, int (FormDochUzavierka::*loader)(), RecordValue value,
+                                      const QString &templ)
+{
+    emit showStatusMessage(tr("Pripravujem data pre tlačovú zostavu.."), 0);
+    int count;
+    {
+        WaitCursor cursor;
+        count = (this->*loader)();
+    }
+    emit showStatusMessage(tr("Vytváram tlačovú zostavu.."), 0);
+    feedReport(engine, value, count);
+    QDomDocument doc = withoutDataSource(templ, QStringLiteral("Report"));
+    if (!engine.loadReport(doc)) {
+        UiServices::critical(this, tr("Tlač"), tr("Vytvorenie tlačovej zostavy zlyhalo!"));
+        return false;
+    }
+    return true;
 }
 
 void FormDochUzavierka::feedReport(RptEngine &engine, RecordValue value, int count)

@@ -198,6 +198,9 @@ private:
     // Hands `engine` the print records through `value`, and their number `count` unless negative.
     using RecordValue = void (FormDochUzavierka::*)(int, const QString &, QVariant &, int);
     void feedReport(RptEngine &engine, RecordValue value, int count);
+    // The print's data loaded under a wait cursor, fed to the engine and the template laid out;
+    // false, after saying so, when it cannot be laid out.
+    bool loadAndLayout(RptEngine &engine, int (FormDochUzavierka::*loader)(), RecordValue value, const QString &templ);
 
     Ui::FormDochUzavierka *ui;
     QVariantMap savedFilter;
