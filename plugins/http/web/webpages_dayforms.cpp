@@ -724,9 +724,14 @@ bool WebWorker::processEntranceForm()
             // Marking it deleted fails when a deleted twin holds the same key: then it goes for good.
             if (dbGetEntrance(entId).isEmpty()) {
                 ok = false;
-            } else if (!dbDeleteEntrance(entId, false) && !dbDeleteEntrance(entId, true)) {
-                qCritical("WebWorker::processEntranceForm() - can not delete entrance with ID: %u", entId);
-                ok = false;
+            } else if (!dbDeleteEntrance(entId, false)) {
+                // Any other failure (a deadlock that ended the transaction) is tried again whole: a
+                // row removed outside the transaction would be gone whatever the rest does.
+                const bool twin = lastSaveError.text().contains(QLatin1String("Duplicate entry"));
+                if (!twin || !dbDeleteEntrance(entId, true)) {
+                    qCritical("WebWorker::processEntranceForm() - can not delete entrance with ID: %u", entId);
+                    ok = false;
+                }
             }
         }
         QVariantMap entrance = {{QStringLiteral("iid"), iid}, {QStringLiteral("type"), type}, {QStringLiteral("uid"), personUid},
