@@ -440,16 +440,6 @@ QList<Edit> edits()
          [](QList<Mark> &marks, QString *why) { return moveBegin(Cyril, day(2026, 11, 16), marks, why); }},
         {QStringLiteral("import of a changed group and begin"),
          [](QList<Mark> &, QString *why) { return importPeople(why); }},
-    };
-}
-
-QList<Edit> monthEndEdits()
-{
-    QList<Edit> list;
-    for (const Edit &e : edits())
-        if (e.name != QLatin1String("import of a changed group and begin"))
-            list << e;
-    return list + QList<Edit>{
         {QStringLiteral("errand after midnight at the month's end"),
          [](QList<Mark> &marks, QString *why) {
              // The departure that ends the night of 30 November becomes an errand at 05:00.

@@ -48,9 +48,6 @@ struct Edit {
 
 // The edits, each through the entry point its screen uses.
 QList<Edit> edits();
-// The edits and those of the night over the month's end, without the import: it moves the night
-// worker to a group without shifts, whose nights stay planned.
-QList<Edit> monthEndEdits();
 
 // The window's recalculation request as the desktop program writes it for one person. A thin
 // client marks only the day records and sends the service a job from windowMarkDay instead.

@@ -65,7 +65,6 @@ class TestRecalcPreview : public QObject
     Q_OBJECT
 private slots:
     void incrementalEqualsFull();
-    void monthEndEdits();
 
 private:
     void check(const QString &name, const QList<Recalc::Edit> &table);
@@ -74,12 +73,6 @@ private:
 void TestRecalcPreview::incrementalEqualsFull()
 {
     check(QStringLiteral("recalc_preview"), Recalc::edits());
-}
-
-// An errand after midnight that ends the month's last night is the night's, on the print too.
-void TestRecalcPreview::monthEndEdits()
-{
-    check(QStringLiteral("recalc_preview_month_end"), Recalc::monthEndEdits());
 }
 
 void TestRecalcPreview::check(const QString &name, const QList<Recalc::Edit> &table)

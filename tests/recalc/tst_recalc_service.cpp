@@ -44,10 +44,9 @@ void TestRecalcService::incrementalEqualsFull_data()
 {
     QTest::addColumn<int>("workers");
     QTest::addColumn<quint32>("seed");
-    QTest::addColumn<bool>("monthEnd");
-    QTest::newRow("one worker") << 1 << 74u << false;
-    QTest::newRow("five workers") << 5 << 75u << false;
-    QTest::newRow("five workers, the month's end") << 5 << 77u << true;
+    QTest::newRow("one worker") << 1 << 74u;
+    QTest::newRow("five workers") << 5 << 75u;
+    QTest::newRow("five workers, another order") << 5 << 77u;
 }
 
 void TestRecalcService::withJobs(QSqlDatabase &db, int workers, const std::function<void(const Recalc::Path &)> &test)
@@ -94,13 +93,12 @@ void TestRecalcService::incrementalEqualsFull()
 {
     QFETCH(int, workers);
     QFETCH(quint32, seed);
-    QFETCH(bool, monthEnd);
-    const QString tag = QStringLiteral("%1%2").arg(workers).arg(monthEnd ? QStringLiteral("_month_end") : QString());
+    const QString tag = QStringLiteral("%1_%2").arg(workers).arg(seed);
     TARVO_TEST_DATABASE(db, QStringLiteral("recalc_service_%1").arg(tag));
     QSqlDatabase full = TestDb::create(QStringLiteral("recalc_service_full_%1").arg(tag), QStringLiteral("full_%1").arg(tag));
     QVERIFY2(full.isOpen(), qPrintable(TestDb::lastError()));
     withJobs(db, workers, [&](const Recalc::Path &path) {
-        Recalc::checkEdits(db, full, plugin, path, seed, {}, monthEnd ? Recalc::monthEndEdits() : Recalc::edits());
+        Recalc::checkEdits(db, full, plugin, path, seed, {}, Recalc::edits());
     });
 }
 

@@ -291,11 +291,8 @@ void EtrancesCalculator::daySetup()
         dayPlan = *stored;
         R.flags |= AttenHasPlan;
         const quint8 number = dayPlan.shift;
-        if (number == 255) {
-            dayShift = PersonCalcContext::shiftFromPlan(dayPlan);
-            dayShift.shift = 255;
-        } else if (number != 0) {
-            dayShift = ctx.groupShift(number, dow);
+        if (number != 0) {
+            dayShift = ctx.plannedShift(dayPlan, dow);
         } else if (dayPlan.fond != 0) {
             dayShift = ctx.shiftFromPassages(ctx.passages, day);
         } else {

@@ -127,6 +127,8 @@ public:
     ShiftRecord shiftFromPassages(const QList<InterruptRecord> &list, qint64 day);
     void fillPlans(const QList<InterruptRecord> &list, qint64 fromDay, qint64 toDay);
     ShiftRecord groupShift(quint8 number, int dow) const;
+    // The shift of a stored plan with a shift number (255: the plan's own times).
+    ShiftRecord plannedShift(const PlanRecord &plan, int dow) const;
 
     // Load and save through the repository; load answers false when the person is skipped.
     // Takes the mark and opens the person's unit of writes; false when another process holds

@@ -26,6 +26,18 @@ ShiftRecord PersonCalcContext::groupShift(quint8 number, int dow) const
     return group.shiftRecords.value(shiftKey(number, group.type != 0 ? dow : 0), ShiftRecord());
 }
 
+ShiftRecord PersonCalcContext::plannedShift(const PlanRecord &plan, int dow) const
+{
+    // A plan of a shift the group has not (any more, after a change of group) keeps its own
+    // times: an empty shift would end a planned night at midnight.
+    const auto it = group.shiftRecords.constFind(shiftKey(plan.shift, group.type != 0 ? dow : 0));
+    if (plan.shift != 255 && it != group.shiftRecords.constEnd())
+        return *it;
+    ShiftRecord s = shiftFromPlan(plan);
+    s.shift = plan.shift;
+    return s;
+}
+
 void PersonCalcContext::refreshShiftCandidates(qint64 day, quint32 gid)
 {
     static const GroupRecord noGroup;
@@ -220,12 +232,8 @@ void PersonCalcContext::fillPlans(const QList<InterruptRecord> &list, qint64 fro
         if (stored != storedPlans.constEnd()) {
             plan = *stored;
             const qint64 L = dayLengthOf(d);
-            if (plan.shift == 255) {
-                ShiftRecord s = shiftFromPlan(plan);
-                s.shift = 255;
-                dayShifts.insert(quint32(d), unwrapShift(s, quint32(L)));
-            } else if (plan.shift != 0) {
-                dayShifts.insert(quint32(d), unwrapShift(groupShift(plan.shift, dateOf(d).dayOfWeek()), quint32(L)));
+            if (plan.shift != 0) {
+                dayShifts.insert(quint32(d), unwrapShift(plannedShift(plan, dateOf(d).dayOfWeek()), quint32(L)));
             } else {
                 shiftFromPassages(list, d);
             }

@@ -164,6 +164,25 @@ inline QHash<QString, Builder> builders()
         in(s.db, "2026-11-30 22:00");
         out(s.db, "2026-12-01 07:00");
     };
+    // A group without shifts whose days are still planned as night shifts of a shift it has not
+    // (the person changed group): a visit to the doctor from 05:00 ends the night of the 2nd.
+    b["planned night of another group's shift"] = [](Setup &s) {
+        baseStore(s.db, "2026-03-01");
+        for (const char *d : {"2026-03-02", "2026-03-03"}) {
+            PlanRecord p;
+            p.uid = 1;
+            p.day = day(QLatin1String(d));
+            p.shift = 2;
+            p.fixed_entry = hm(22);
+            p.fixed_leave = hm(6);
+            p.fond = hm(7, 30);
+            s.db.plans[1].insert(p.day, p);
+        }
+        in(s.db, "2026-03-02 22:00");
+        out(s.db, "2026-03-03 05:00", Doctor);
+        in(s.db, "2026-03-03 22:00");
+        out(s.db, "2026-03-04 06:00");
+    };
     // Three earlier Saturdays without attendance leave a balance of -24 h.
     const auto autumn = [](Setup &s, bool ignoreShift) {
         baseStore(s.db, "2026-10-01");

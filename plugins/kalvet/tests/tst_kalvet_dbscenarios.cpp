@@ -51,6 +51,12 @@ void storeInDatabase(QSqlDatabase &db, const MockDB &m)
         for (const InterruptRecord &r : list)
             KdTest::exec(db, "INSERT INTO inters_data (uid, iid, type, aid, `date`, created, del) VALUES(?,?,?,?,?,?,0)",
                          {r.uid, r.iid, r.type, r.aid, r.date, r.date});
+    for (const QMap<quint32, PlanRecord> &plans : m.plans)
+        for (const PlanRecord &p : plans)
+            KdTest::exec(db,
+                         "INSERT INTO plan (uid, day, shift, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave) "
+                         "VALUES(?,?,?,?,?,?,?,?)",
+                         {p.uid, p.day, p.shift, p.fond, p.flexi_entry, p.flexi_leave, p.fixed_entry, p.fixed_leave});
     for (const QList<AttenDataRecord> &list : m.manualAdrs)
         for (const AttenDataRecord &a : list)
             KdTest::exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES(?,?,?,?,1)",

@@ -87,6 +87,10 @@ void TestKalvetScenarios::dayRecords_data()
         << "[O 00:30] [! 01:00] ";
     QTest::newRow("day after a night shift") << "night shift over the month's end" << "2026-12-01"
                                              << "total=0 work=0 night=0 lunch=0 diff=-28800 ok=0" << "";
+    QTest::newRow("night of another group's shift, visit at its end")
+        << "planned night of another group's shift" << "2026-03-02" << "work=25200" << "[L 01:00] ";
+    QTest::newRow("night of another group's shift, the next night")
+        << "planned night of another group's shift" << "2026-03-03" << "work=28800 total=28800" << "";
     QTest::newRow("clocks put back") << "clocks put back" << "2026-10-24"
                                      << "leave=104400 total=32400 work=28800 night=32400 diff=0 saldo=-86400 ok=2"
                                      << "[! 01:00] "; // the unrecognised hour on Sunday is the shift's
