@@ -5315,8 +5315,12 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
         <translation>Verpflegung</translation>
     </message>
     <message>
-        <source>Nárok na stravné: po odpracovaní aspoň</source>
+        <source>Nárok na stravné: po odpracovaní</source>
         <translation>Anspruch auf Verpflegung: ab einer Arbeitszeit von</translation>
+    </message>
+    <message>
+        <source>Nárok vzniká od nastaveného času vrátane.</source>
+        <translation>Der Anspruch entsteht ab der eingestellten Zeit, diese eingeschlossen.</translation>
     </message>
     <message>
         <source>H:mm:ss</source>
@@ -5343,7 +5347,7 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
         <translation>Eine Verpflegungseinheit kann nach Wunsch des Mitarbeiters ein Gutschein oder ein Geldzuschuss sein; die an die Lohnabrechnung exportierte Art wird in der Mitarbeiterkarte eingestellt.</translation>
     </message>
     <message>
-        <source>Nárok na ďalše stravné: po odpracovaní aspoň</source>
+        <source>Nárok na ďalše stravné: po odpracovaní</source>
         <translation>Anspruch auf weitere Verpflegung: ab einer Arbeitszeit von</translation>
     </message>
     <message>

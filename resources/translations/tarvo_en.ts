@@ -5315,8 +5315,12 @@ This cannot be undone!</translation>
         <translation>Meal allowance</translation>
     </message>
     <message>
-        <source>Nárok na stravné: po odpracovaní aspoň</source>
-        <translation>Entitled to a meal allowance: after working at least</translation>
+        <source>Nárok na stravné: po odpracovaní</source>
+        <translation>Entitled to a meal allowance: after working</translation>
+    </message>
+    <message>
+        <source>Nárok vzniká od nastaveného času vrátane.</source>
+        <translation>The allowance is earned from the set time on, the set time included.</translation>
     </message>
     <message>
         <source>H:mm:ss</source>
@@ -5343,8 +5347,8 @@ This cannot be undone!</translation>
         <translation>A meal unit can be a voucher or a cash allowance, as the employee wishes; the type exported to payroll is set in the employee's card.</translation>
     </message>
     <message>
-        <source>Nárok na ďalše stravné: po odpracovaní aspoň</source>
-        <translation>Entitled to a further meal allowance: after working at least</translation>
+        <source>Nárok na ďalše stravné: po odpracovaní</source>
+        <translation>Entitled to a further meal allowance: after working</translation>
     </message>
     <message>
         <source>Nepočítať cez víkend</source>

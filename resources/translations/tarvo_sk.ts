@@ -3978,7 +3978,11 @@ Táto operácia je nevratná!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nárok na stravné: po odpracovaní aspoň</source>
+        <source>Nárok na stravné: po odpracovaní</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nárok vzniká od nastaveného času vrátane.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4006,7 +4010,7 @@ Táto operácia je nevratná!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nárok na ďalše stravné: po odpracovaní aspoň</source>
+        <source>Nárok na ďalše stravné: po odpracovaní</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
