@@ -57,7 +57,7 @@ HttpServer::HttpServer(quint16 port, JobsManager *jobsManager, DBManager *dbMana
     EnviroSettings own(settings ? settings->fileName() : QString(), QSettings::IniFormat);
     EnviroSettings &s = own;
     workersMax = s.value(QStringLiteral("Kalvet/maxWorkers"), 5).toUInt();
-    maxWaitingJobs = qMax(0, s.value(QStringLiteral("Kalvet/maxWaitingJobs"), 100).toInt());
+    maxWaitingJobs = qMax(0, s.value(QStringLiteral("Kalvet/maxWaitingJobs"), 0).toInt());
     debugLevel = quint8(s.value(QStringLiteral("global/debugLevel"), 0).toUInt());
     qDebug() << "HttpServer: debugLevel=" << debugLevel;
     disableCreateJobPlugins = EnviroSettings::commaList(s.value(QStringLiteral("Virto/disableCreateJobPlugins"), QString()));
@@ -263,6 +263,7 @@ bool HttpServer::start()
         auto *service = new KalvetService(jobsManager, this);
         service->debugLevel = debugLevel;
         service->maxWaitingJobs = maxWaitingJobs;
+        service->peopleCounter = [this](const QString &token) { return tenantPeople(token); };
         service->setAuthVars(accountEmail, accountToken);
         jobApi = service;
     }
@@ -657,6 +658,44 @@ QVariantMap HttpServer::info(HttpWorker *thread)
             db.close();
     }
     return info;
+}
+
+// How many people the tenant of `token` has, for the bound of its waiting jobs: through the
+// calling thread's tenant connection, or a connection of its own to the main database that is
+// removed again (asked at most once a minute per tenant). 0 when it cannot be read.
+int HttpServer::tenantPeople(const QString &token)
+{
+    if (!dbManager)
+        return 0;
+    QSqlDatabase db;
+    QString ownName;
+    if (token.isEmpty()) {
+        const QString source = dbManager->tarvoConnectionName();
+        if (source.isEmpty() || !QSqlDatabase::contains(source))
+            return 0;
+        ownName = QStringLiteral("VIRTO.JobBound.%1").arg(quintptr(QThread::currentThreadId()));
+        db = QSqlDatabase::cloneDatabase(source, ownName);
+        db.open();
+    } else {
+        db = dbManager->getDatabase(token);
+        // An unknown tenant gets another thread's handle: not ours to use.
+        if (!db.isValid() || db.connectionName() != DBManager::threadConnectionName(token))
+            return 0;
+    }
+    int people = 0;
+    if (db.isOpen()) {
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("SELECT COUNT(*) FROM people")) && q.next())
+            people = q.value(0).toInt();
+        else
+            qWarning() << "HttpServer: people of tenant" << DBManager::tokenId(token) << "not read:" << q.lastError().text();
+    }
+    if (!ownName.isEmpty()) {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(ownName);
+    }
+    return people;
 }
 
 // ---------------------------------------------------------------------------------------------

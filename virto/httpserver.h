@@ -70,6 +70,7 @@ public:
                              HttpWorker *thread = nullptr);
     bool loadPlugins();
     QVariantMap getInfo() override;
+    int tenantPeople(const QString &token);
     void setAccountCredentials(const QString &email, const QString &token);
     // "Time zone" of /info: the service's zone, or what differs from the database's.
     void setTimeZoneNote(const QString &note) { timeZoneNote = note; }
@@ -181,7 +182,7 @@ private:
     uint workersBusy = 0;
     uint workersFree = 0;
     uint workersMax = 5;
-    int maxWaitingJobs = 100; // of one tenant, through the job API
+    int maxWaitingJobs = 0; // a lower cap of one tenant's waiting jobs, through the job API
     QString kalvetVersion;
     QStringList usedCorePlugins;
     QString dataDir;

@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <limits>
+
 KalvetService::KalvetService(JobsManager *jobsManager, QObject *parent)
     : QObject(parent), m_jobsManager(jobsManager)
 {
@@ -41,6 +43,26 @@ bool KalvetService::credentialMatches(const QString &line) const
     for (int i = 0; i < expected.size(); ++i)
         diff |= unsigned(uchar(expected.at(i)) ^ uchar(i < given.size() ? given.at(i) : 0));
     return diff == 0;
+}
+
+int KalvetService::waitingBound(const QString &token)
+{
+    int bound = kMinWaitingBound;
+    if (peopleCounter && m_jobsManager->waitingJobsCount(token) >= kMinWaitingBound) {
+        // Tokens come from callers: forget them all rather than keep any number.
+        if (m_tenantSizes.size() > 10000 && !m_tenantSizes.contains(token))
+            m_tenantSizes.clear();
+        TenantSize &size = m_tenantSizes[token];
+        if (size.fresh.hasExpired()) {
+            size.people = qMax(0, peopleCounter(token));
+            size.fresh.setRemainingTime(60000);
+        }
+        if (size.people > 0)
+            bound = qMax(bound, int(qMin<qint64>(qint64(size.people) * kJobKinds, std::numeric_limits<int>::max())));
+    }
+    if (maxWaitingJobs > 0)
+        bound = qMin(bound, maxWaitingJobs);
+    return bound;
 }
 
 QByteArray KalvetService::buildResponse(const QString &method, const QUrl &url, const QStringList &headerLines,
@@ -84,19 +106,20 @@ QByteArray KalvetService::buildResponse(const QString &method, const QUrl &url, 
         bool added = false;
         bool overLimit = false;
         quint64 id = 0;
+        const int bound = waitingBound(token);
         if (segments.size() == 3) {
-            id = m_jobsManager->addBoundedJob(1, arg, 0, token, maxWaitingJobs, &added, &overLimit);
+            id = m_jobsManager->addBoundedJob(1, arg, 0, token, bound, &added, &overLimit);
         } else {
             const uchar kind = uchar(segments.at(3).toUInt());
             const uint time = segments.size() > 4 ? segments.at(4).toUInt() : 0;
-            id = m_jobsManager->addBoundedJob(kind, arg, time, token, maxWaitingJobs, &added, &overLimit);
+            id = m_jobsManager->addBoundedJob(kind, arg, time, token, bound, &added, &overLimit);
         }
         if (overLimit) {
             // Any caller may repeat this: a bounded number of lines a minute.
             static LogThrottle refusedLines(30);
             int leftOut = 0;
             if (refusedLines.allow(&leftOut))
-                qWarning("KalvetService: job refused, %d jobs of tenant %s wait already%s", maxWaitingJobs,
+                qWarning("KalvetService: job refused, %d jobs of tenant %s wait already%s", bound,
                          qPrintable(DBManager::tokenId(token)),
                          leftOut > 0 ? qPrintable(QStringLiteral(" (%1 refusals before it not logged)").arg(leftOut)) : "");
             return renderError(429, QStringLiteral("Too many waiting jobs"));

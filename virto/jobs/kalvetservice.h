@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
+#include <QHash>
 #include <QMutex>
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
 #include <QVariantMap>
+
+#include <functional>
 
 class JobsManager;
 
@@ -18,9 +22,19 @@ public:
     explicit KalvetService(JobsManager *jobsManager, QObject *parent = nullptr);
 
     quint8 debugLevel = 0;
-    // The most jobs one tenant (one caller: the credential with its tenant token) may have
-    // waiting; a request for one more is refused with 429. 0: no bound.
-    int maxWaitingJobs = 100;
+    // Waiting jobs merge per kind and reference, so a tenant's queue is bounded by its people
+    // times the kinds: one job a person of every kind waits, never more is refused (429). A
+    // tenant whose size is unknown keeps kMinWaitingBound. `maxWaitingJobs` > 0 caps the bound
+    // lower.
+    static constexpr int kJobKinds = 6;
+    static constexpr int kMinWaitingBound = 100;
+    int maxWaitingJobs = 0;
+    // How many people the tenant of a token has (0: unknown); set by the server. Asked only once
+    // a tenant has kMinWaitingBound jobs waiting, at most once a minute per tenant, on the
+    // calling thread.
+    std::function<int(const QString &token)> peopleCounter;
+    // The most jobs the tenant of `token` may have waiting.
+    int waitingBound(const QString &token);
 
     void setAuthVars(const QString &user, const QString &key);
     virtual QByteArray buildResponse(const QString &method, const QUrl &url, const QStringList &headerLines,
@@ -42,4 +56,10 @@ private:
     bool authOn = false;
     QByteArray expected;
     QMutex mutex;
+    struct TenantSize
+    {
+        int people = 0;
+        QDeadlineTimer fresh;
+    };
+    QHash<QString, TenantSize> m_tenantSizes;
 };

@@ -50,16 +50,21 @@ grep -qE 'Plugins CORE: <b>([^<]* \| )?KalvetPlugin ' <<<"$info" || fail "no cal
 grep -q "Time zone: <b>$TARVO_DB_TZ " <<<"$info" || fail "not in the server's zone: $info"
 ! grep -q 'differs' <<<"$info" || fail "zone warning: $info"
 
-# A person of a fixed-day group with a passage in and out yesterday (the server's calendar).
-sql <<'SQL'
-INSERT INTO `groups` (gid, name, flexi, checkUnrecog, vouchers, voucher_val) VALUES (1, 'office', 0, 1800, 1, 14400);
+# A person of a fixed-day group with a passage in and out on the last working day before today
+# (the server's calendar: Monday to Friday, not a holiday; yesterday may be Easter Monday).
+workday=$(sql -e "SELECT MAX(d) FROM (SELECT CURDATE() - INTERVAL n DAY d FROM (SELECT 1 n UNION SELECT 2 UNION SELECT 3 \
+  UNION SELECT 4 UNION SELECT 5 UNION SELECT 6 UNION SELECT 7) k) x WHERE WEEKDAY(d) < 5 \
+  AND UNIX_TIMESTAMP(d) NOT IN (SELECT \`date\` FROM holidays)")
+[ -n "$workday" ] && [ "$workday" != NULL ] || fail "no working day in the last week"
+sql <<SQL
+INSERT INTO \`groups\` (gid, name, flexi, checkUnrecog, vouchers, voucher_val) VALUES (1, 'office', 0, 1800, 1, 14400);
 INSERT INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave, break_auto, break_len)
   VALUES (1, 1, 0, 28800, 0, 0, 28800, 59400, 21600, 1800);
 INSERT INTO people (uid, pid, gid, begin, lastCalc, status)
-  VALUES (1, 1, 1, UNIX_TIMESTAMP(CURDATE() - INTERVAL 1 YEAR), UNIX_TIMESTAMP(CURDATE() - INTERVAL 3 DAY), 1);
-INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES
-  (1, 1, 1, UNIX_TIMESTAMP(CURDATE() - INTERVAL 1 DAY + INTERVAL 475 MINUTE), 0),
-  (1, 1, 0, UNIX_TIMESTAMP(CURDATE() - INTERVAL 1 DAY + INTERVAL 990 MINUTE), 0);
+  VALUES (1, 1, 1, UNIX_TIMESTAMP(CURDATE() - INTERVAL 1 YEAR), UNIX_TIMESTAMP(DATE('$workday') - INTERVAL 2 DAY), 1);
+INSERT INTO inters_data (uid, iid, type, \`date\`, created) VALUES
+  (1, 1, 1, UNIX_TIMESTAMP(DATE('$workday') + INTERVAL 475 MINUTE), 0),
+  (1, 1, 0, UNIX_TIMESTAMP(DATE('$workday') + INTERVAL 990 MINUTE), 0);
 SQL
 
 code=$(curl -s -o /dev/null -w '%{http_code}' "$base/attcal/add/1")
@@ -71,8 +76,8 @@ for _ in $(seq 1 300); do
   curl -s -H @"$work/api-auth.header" "$base/attcal/get/$job" | grep -q '"finished":[1-9]' && break
   sleep 0.1
 done
-day=$(sql -e "SELECT entry, \`leave\` FROM atten WHERE uid = 1 AND \`date\` = UNIX_TIMESTAMP(CURDATE() - INTERVAL 1 DAY)")
-[ "$day" = "$(printf '28800\t59400')" ] || fail "yesterday is not calculated: '$day'"
+day=$(sql -e "SELECT entry, \`leave\` FROM atten WHERE uid = 1 AND \`date\` = UNIX_TIMESTAMP(DATE('$workday'))")
+[ "$day" = "$(printf '28800\t59400')" ] || fail "the working day $workday is not calculated: '$day'"
 
 perm() { stat -c %a "$1"; }
 [ "$(perm "$work/virto")" = 700 ] || fail "data folder $(perm "$work/virto")"

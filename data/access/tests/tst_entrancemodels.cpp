@@ -20,6 +20,11 @@ private Q_SLOTS:
 
 private:
     QStringList column(QAbstractItemModel *m, int c, int role = Qt::DisplayRole);
+    // The moment `hour`:00 of the day `days` from today (a day of 23 or 25 hours included).
+    qint64 at(int days, int hour) const
+    {
+        return QDateTime(QDateTime::fromSecsSinceEpoch(m_today).date().addDays(days), QTime(hour, 0)).toSecsSinceEpoch();
+    }
     QSqlDatabase m_db;
     qint64 m_today = 0;
 };
@@ -48,8 +53,8 @@ void TestEntranceModels::initTestCase()
     QVERIFY(TestDb::exec(m_db, "INSERT INTO inters (iid, name, shortcut) VALUES (1, 'Práca', 'P')"));
     QVERIFY(TestDb::exec(m_db, "INSERT INTO term (tid, mac, name) VALUES (5, 'm', '12 Brána')"));
     QVERIFY(TestDb::exec(m_db, "INSERT INTO admins (aid, login, name) VALUES (7, 'anna', 'Anna')"));
-    const qint64 t = m_today + 8 * 3600;
-    const qint64 old = m_today - 2 * 86400 + 9 * 3600;
+    const qint64 t = at(0, 8);
+    const qint64 old = at(-2, 9);
     QVERIFY(TestDb::exec(m_db,
                          "INSERT INTO inters_data (id, uid, iid, type, aid, tid, date, created, del, face, photo, "
                          "latitude, longitude) VALUES "
@@ -80,7 +85,7 @@ void TestEntranceModels::queryAndTexts()
     // Today's passages show the time only.
     QCOMPARE(m.index(1, EntranceSqlModel::ColDate).data().toString(), QStringLiteral("08:00")); // seconds not shown
     QVERIFY(m.index(2, EntranceSqlModel::ColDate).data().toString().contains(QLatin1Char('.')));
-    QCOMPARE(m.index(1, EntranceSqlModel::ColDate).data(Qt::EditRole).toLongLong(), m_today + 8 * 3600);
+    QCOMPARE(m.index(1, EntranceSqlModel::ColDate).data(Qt::EditRole).toLongLong(), at(0, 8));
     const QString geo = m.index(1, EntranceSqlModel::ColGeo).data().toString();
     QVERIFY2(geo.contains("/maps?q=48.1,17.1") && geo.contains("target=\"_blank\""), qPrintable(geo));
     QVERIFY(m.index(1, EntranceSqlModel::ColId).data(Qt::ToolTipRole).toString().contains("base64,anBn"));
@@ -103,7 +108,7 @@ void TestEntranceModels::rangeAndPeople()
     QCOMPARE(m.rowCount(), 0); // nobody visible
     m.uidList = QStringLiteral("1, 2) OR (1=1");
     m.setUid(1);
-    const int old = int(m_today - 2 * 86400 + 9 * 3600);
+    const int old = int(at(-2, 9));
     m.setDateRange(old, old + 120); // both ends included
     m.refresh();
     QCOMPARE(column(&m, EntranceSqlModel::ColId), QStringList({"5"}));

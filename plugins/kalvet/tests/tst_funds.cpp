@@ -378,7 +378,9 @@ void TestFunds::cumulativeAndYearlyStatuses()
     QCOMPARE(status(m_yearly, 202402).toInt(), -30);
     QCOMPARE(status(m_over, 202311).toInt(), 1);                 // before the month: untouched
     QCOMPARE(m_repo->deleteGreatherFundStatuses(1, m_over, 202311), 1);
-    QCOMPARE(m_repo->deleteAllFundStatuses(1, 202311), 6);   // with the yearly fund's Januaries up to today
+    // The over fund's November, the yearly fund's three months and its Januaries from 2025 up
+    // to this year's.
+    QCOMPARE(m_repo->deleteAllFundStatuses(1, 202311), 4 + (QDate::currentDate().year() - 2024));
 }
 
 void TestFunds::annulment()

@@ -542,7 +542,8 @@ void TestFormDochPristupy::addPassageForListedPerson()
     QVERIFY(okAfter);
     QCOMPARE(all(QStringLiteral("SELECT CONCAT(iid, ':', type, ':', aid, ':', `date` - %1) FROM inters_data "
                                 "WHERE uid = 2 AND id > 5").arg(m_today)),
-             QStringLiteral("2:1:5:%1").arg(6 * 3600 + 45 * 60));
+             // 06:45 of today: less than 6 h 45 min after midnight on the day summer time starts.
+             QStringLiteral("2:1:5:%1").arg(QDateTime(QDateTime::fromSecsSinceEpoch(m_today).date(), QTime(6, 45)).toSecsSinceEpoch() - m_today));
 }
 
 // Add: the dialog starts on the person of the person filter; with "- všetci -" nobody is chosen,

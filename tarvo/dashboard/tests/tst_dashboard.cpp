@@ -896,12 +896,19 @@ void selectRequest(FormDashboard *form, quint32 rid)
 }
 
 // Whole days Monday to Wednesday of a week at least a week ahead, for Jan.
+// A leave from Monday to Wednesday of the `week`-th week after next whose three days hold no
+// holiday (a leave over New Year's Day or Epiphany would be written on two days only).
 quint32 addLeaveRequest(int week)
 {
-    QDate monday = QDate::currentDate().addDays(7 + 7 * week);
+    QDate monday = QDate::currentDate().addDays(7);
     monday = monday.addDays(1 - monday.dayOfWeek());
-    const qint64 from = monday.startOfDay().toSecsSinceEpoch();
-    const qint64 to = monday.addDays(3).startOfDay().toSecsSinceEpoch() - 1;
+    qint64 from = 0, to = 0;
+    for (int free = -1; free < week; monday = monday.addDays(7)) {
+        from = monday.startOfDay().toSecsSinceEpoch();
+        to = monday.addDays(3).startOfDay().toSecsSinceEpoch() - 1;
+        if (scalar(QStringLiteral("SELECT COUNT(*) FROM holidays WHERE date BETWEEN ? AND ?"), {from, to}) == 0)
+            ++free;
+    }
     if (!exec(QStringLiteral("INSERT INTO requests (type, status, uid, iid, `from`, `to`, created) "
                              "VALUES (1, 'N', 2, 900, ?, ?, UNIX_TIMESTAMP())"),
               {from, to}))

@@ -21,6 +21,7 @@ private slots:
     void apiWithoutCredentialRefusesEverything();
     void apiAnswersJobsOfOwnTenantOnly();
     void apiBoundsWaitingJobsPerTenant();
+    void apiBoundFollowsTheTenantsPeople();
     void finishedJobsKeptAreBounded();
     void workerSlotsOutsideAJob();
 };
@@ -282,6 +283,45 @@ void TestJobs::apiBoundsWaitingJobsPerTenant()
     jobs.setJob(first);
     QCOMPARE(jobs.waitingJobsCount(QStringLiteral("A")), 2);
     QVERIFY(add(tenantA, 4).startsWith(head("201 Created")));
+}
+
+// Without a cap of the operator's the bound follows the tenant's size: one job a person of each
+// kind may wait, a tenant of unknown size keeps the floor, and the people are read again only
+// after a minute.
+void TestJobs::apiBoundFollowsTheTenantsPeople()
+{
+    JobsManager jobs;
+    jobs.setEnabled(true);
+    KalvetService api(&jobs);
+    api.setAuthVars(user, key);
+    int asked = 0;
+    api.peopleCounter = [&asked](const QString &token) {
+        ++asked;
+        return token == QLatin1String("A") ? 50 : 0;
+    };
+    const QStringList tenantA{credential(), QStringLiteral("Pragma: token = A")};
+    const QStringList unknown{credential(), QStringLiteral("Pragma: token = U")};
+    const auto add = [&api](const QStringList &headers, int person, int kind) {
+        return api.buildResponse(QStringLiteral("GET"), QUrl(QStringLiteral("/attcal/add/%1/%2").arg(person).arg(kind)), headers, {});
+    };
+    const int bound = 50 * KalvetService::kJobKinds;
+    QCOMPARE(api.waitingBound(QStringLiteral("A")), KalvetService::kMinWaitingBound);
+    QCOMPARE(asked, 0);   // a small queue asks nobody
+    int added = 0;
+    for (int kind = 1; kind <= 5 && added < bound; ++kind)
+        for (int person = 1; person <= 60 && added < bound; ++person, ++added)
+            QVERIFY2(add(tenantA, person, kind).startsWith(head("201 Created")), qPrintable(QString::number(added)));
+    QCOMPARE(jobs.waitingJobsCount(QStringLiteral("A")), bound);
+    QCOMPARE(asked, 1);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("job refused, %1 jobs of tenant .* wait already").arg(bound)));
+    QVERIFY(add(tenantA, 61, 5).startsWith(head("429 Too many waiting jobs")));
+    for (int person = 1; person <= KalvetService::kMinWaitingBound; ++person)
+        QVERIFY(add(unknown, person, 3).startsWith(head("201 Created")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("job refused, 100 jobs of tenant .* wait already")));
+    QVERIFY(add(unknown, 101, 3).startsWith(head("429 Too many waiting jobs")));
+    // The operator's cap lies below the tenant's size.
+    api.maxWaitingJobs = 120;
+    QCOMPARE(api.waitingBound(QStringLiteral("A")), 120);
 }
 
 void TestJobs::finishedJobsKeptAreBounded()

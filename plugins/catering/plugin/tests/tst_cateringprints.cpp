@@ -87,7 +87,7 @@ class TestCateringPrints : public QObject
     QSqlDatabase m_db;
     RecordingUiServices *m_ui = nullptr;
     TarvoWindow *m_window = nullptr;
-    QDate m_thursday, m_first, m_last;
+    QDate m_tileDay, m_first, m_last;
 
     QWidget *menuPage()
     {
@@ -118,7 +118,7 @@ class TestCateringPrints : public QObject
 
     QString month() const
     {
-        return QLocale().standaloneMonthName(m_thursday.month(), QLocale::LongFormat) + QLatin1Char(' ') + QString::number(m_thursday.year());
+        return QLocale().standaloneMonthName(m_tileDay.month(), QLocale::LongFormat) + QLatin1Char(' ') + QString::number(m_tileDay.year());
     }
 
     QString money(const QString &amount) const { return amount + QStringLiteral(" €"); }
@@ -145,10 +145,14 @@ private slots:
         QVERIFY2(SchemaSetup::createCurrent(m_db, &error), qPrintable(error));
         QVERIFY(WindowTest::writeIni(m_data.path(), TestDb::databaseName(QStringLiteral("cateringprints"))));
         // The page opens on the week of today; its month is the month of that week's Thursday.
+        // The orders lie on three days of that month: its first, a day of the shown week that is
+        // neither the first nor the last (Thursday, or Friday and Wednesday when Thursday is
+        // one of them), and its last.
         const QDate today = QDate::currentDate();
-        m_thursday = today.addDays(4 - today.dayOfWeek());
-        m_first = QDate(m_thursday.year(), m_thursday.month(), 1);
+        const QDate thursday = today.addDays(4 - today.dayOfWeek());
+        m_first = QDate(thursday.year(), thursday.month(), 1);
         m_last = m_first.addMonths(1).addDays(-1);
+        m_tileDay = thursday == m_first ? thursday.addDays(1) : thursday == m_last ? thursday.addDays(-1) : thursday;
 
         QVERIFY(exec(m_db, "INSERT INTO branches (bid, name) VALUES (7, 'Žilina'), (8, 'Nitra')"));
         QVERIFY(exec(m_db, "UPDATE admins SET status = 2 WHERE aid = 1"));
@@ -166,7 +170,7 @@ private slots:
         QVERIFY(exec(m_db, "INSERT INTO cat_orderables (orderableID, foodID, segmentID, bid, date, position, price, locked) VALUES "
                            "(200, 10, 1, NULL, ?, 1, 3.50, 1), (201, 10, 1, NULL, ?, 1, 4.20, 1), (202, 13, 1, NULL, ?, 2, 2.00, 1), "
                            "(203, 10, 1, NULL, ?, 1, 9.00, 1)",
-                     {m_first, m_thursday, m_last, m_first.addDays(-1)}));
+                     {m_first, m_tileDay, m_last, m_first.addDays(-1)}));
         QVERIFY(exec(m_db, "INSERT INTO cat_orders (orderableID, uid, quantity, ordered, delivered) VALUES "
                            "(200, 1, 2, 'admin', ?), (201, 1, 1, NULL, NULL), (202, 1, 1, NULL, NULL), (203, 1, 5, NULL, NULL), "
                            "(201, 2, 3, NULL, NULL), (202, 3, 1, NULL, NULL)",
@@ -352,7 +356,7 @@ private slots:
         selectBranch(page, QString());
         QWidget *tile = nullptr;
         for (QWidget *t : page->findChildren<QWidget *>(QStringLiteral("DayMenuWidget")))
-            if (t->property("tileDate").toDate() == m_thursday)
+            if (t->property("tileDate").toDate() == m_tileDay)
                 tile = t;
         QVERIFY(tile);
 
@@ -396,9 +400,9 @@ private slots:
         QVERIFY(ok);
         const QString text = pdfText(pdf);
         QVERIFY2(text.contains(QStringLiteral("Výpis objednávok")) && text.contains(QStringLiteral("Vytlačené: ")), qPrintable(text));
-        QCOMPARE(pdfTitle(pdf), QStringLiteral("Výpis objednávok – Zoznam ku dňu: ") + m_thursday.toString(QStringLiteral("d. M. yyyy")) +
+        QCOMPARE(pdfTitle(pdf), QStringLiteral("Výpis objednávok – Zoznam ku dňu: ") + m_tileDay.toString(QStringLiteral("d. M. yyyy")) +
                                     QStringLiteral(", obed"));
-        QVERIFY2(text.contains(QStringLiteral("Zoznam ku dňu: ") + m_thursday.toString(QStringLiteral("d. M. yyyy")) + QStringLiteral(", obed")),
+        QVERIFY2(text.contains(QStringLiteral("Zoznam ku dňu: ") + m_tileDay.toString(QStringLiteral("d. M. yyyy")) + QStringLiteral(", obed")),
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Malý Peter *[12] JD Guláš 3")) && text.contains(QStringLiteral("Nová Jana *[11] JD Guláš 1")),
                  qPrintable(text));
@@ -415,7 +419,7 @@ private slots:
         report->click();
         QVERIFY(ok);
         const QString order = pdfText(orderPdf);
-        const QString day = m_thursday.toString(QStringLiteral("d. M. yyyy"));
+        const QString day = m_tileDay.toString(QStringLiteral("d. M. yyyy"));
         QVERIFY2(order.contains(QStringLiteral("Objednávka")) && order.contains(QStringLiteral("Záväzná objednávka - ")) &&
                      order.contains(day + QStringLiteral(", obed: Jedáleň")) && order.contains(QStringLiteral("Položka")),
                  qPrintable(order));

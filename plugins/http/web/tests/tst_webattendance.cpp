@@ -95,6 +95,9 @@ void TestWebAttendance::initTestCase()
     QVERIFY(TestDb::exec(db, "INSERT INTO inters_data (id, uid, iid, type, tid, `date`, created, del) VALUES "
                              "(810, 104, 1, 1, 50, UNIX_TIMESTAMP() - 600, 0, 0)"));
     QVERIFY(TestDb::exec(db, "UPDATE people SET present = 1, presentID = 810 WHERE uid = 104"));
+    // 101 left at the end of the first day, also while that day is today and the departure is
+    // still ahead.
+    QVERIFY(TestDb::exec(db, "UPDATE people SET present = 0, presentID = 802 WHERE uid = 101"));
 }
 
 void TestWebAttendance::cleanupTestCase()
@@ -248,7 +251,8 @@ void TestWebAttendance::homePageShowsWhoIsIn()
     QCOMPARE(page.contains("btn-home"), description.isEmpty());
     if (description.isEmpty())
         return;
-    QVERIFY(page.contains(QStringLiteral("<p class=\"page-description\">%1</p>").arg(description)));
+    QVERIFY2(page.contains(QStringLiteral("<p class=\"page-description\">%1</p>").arg(description)),
+             qPrintable(page.mid(page.indexOf(QLatin1String("page-description")) - 20, 300)));
     const QRegularExpression tables(QStringLiteral("<table id=\"present-info\".*?</table>"), QRegularExpression::DotMatchesEverythingOption);
     auto it = tables.globalMatch(page);
     QVERIFY(it.hasNext());

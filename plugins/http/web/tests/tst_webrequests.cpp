@@ -570,11 +570,19 @@ void TestWebRequests::clockInShowsTodaysEntry()
     const qint64 at = TestDb::scalar(db, "SELECT `date` FROM inters_data WHERE id = ?", {id});
     const qint64 today = QDate::currentDate().startOfDay().toSecsSinceEpoch();
     QVERIFY(QTest::qWaitFor([&] { return TestDb::scalar(db, "SELECT lct >= ? FROM people WHERE uid = 104", {at}) == 1; }, 60000));
-    QCOMPARE(TestDb::scalar(db, "SELECT entry FROM atten WHERE uid = 104 AND `date` = ?", {today}), at - today);
+    // The day's entry is the clock time: on a day of 23 or 25 hours it differs from the seconds
+    // since midnight by the change.
+    const qint64 change = QDate::currentDate().addDays(1).startOfDay().toSecsSinceEpoch() - today - 86400;
+    QCOMPARE(TestDb::scalar(db, "SELECT entry FROM atten WHERE uid = 104 AND `date` = ?", {today}), at - today - change);
     // The overview's row of today shows it.
     r = c.get("/tarvo/attendance/read");
-    const QString row = QRegularExpression(QStringLiteral("<tr id=\"%1\"[^>]*>(.*?)</tr>").arg(today)).match(r.text()).captured(1);
-    QVERIFY2(row.contains(QDateTime::fromSecsSinceEpoch(at).toString(QStringLiteral("HH:mm"))), qPrintable(row));
+    // (a holiday's tool tip runs over two lines)
+    const QString row = QRegularExpression(QStringLiteral("<tr id=\"%1\"[^>]*>(.*?)</tr>").arg(today),
+                                           QRegularExpression::DotMatchesEverythingOption)
+                            .match(r.text())
+                            .captured(1);
+    QVERIFY2(row.contains(QDateTime::fromSecsSinceEpoch(at).toString(QStringLiteral("HH:mm"))),
+             qPrintable(row.isEmpty() ? r.text().mid(r.text().indexOf(QLatin1String("month-overview")), 1500) : row));
 }
 
 void TestWebRequests::pagesShowNoSlovak()

@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Prints the dates scripts/test-dates.sh runs the suite at, one "YYYY-MM-DD HH:MM" a line
+(local time in Europe/Bratislava), each the next such edge from today on."""
+import datetime as dt
+
+
+def next_date(today, month, day, years=range(0, 12)):
+    for y in years:
+        try:
+            d = dt.date(today.year + y, month, day)
+        except ValueError:  # 29 February of a common year
+            continue
+        if d >= today:
+            return d
+    raise ValueError
+
+
+def last_sunday(year, month):
+    d = dt.date(year, month + 1, 1) - dt.timedelta(days=1) if month < 12 else dt.date(year, 12, 31)
+    return d - dt.timedelta(days=(d.weekday() + 1) % 7)
+
+
+def next_first_on(today, weekday):
+    d = dt.date(today.year, today.month, 1)
+    while d < today or d.weekday() != weekday:
+        d = dt.date(d.year + (d.month == 12), d.month % 12 + 1, 1)
+    return d
+
+
+def main():
+    today = dt.date.today()
+    out = []
+    dec30 = next_date(today, 12, 30)
+    out += [f"{dec30} 09:00", f"{dec30 + dt.timedelta(days=1)} 23:30"]
+    jan1 = next_date(today, 1, 1)
+    out += [f"{jan1} 09:00", f"{jan1 + dt.timedelta(days=1)} 09:00"]
+    feb29 = next_date(today, 2, 29)
+    out += [f"{feb29 - dt.timedelta(days=1)} 12:00", f"{feb29} 12:00", f"{feb29 + dt.timedelta(days=1)} 09:00"]
+    # Summer time starts at 02:00 and ends at 03:00 on the last Sundays of March and October.
+    for month, before, after in ((3, "01:30", "08:00"), (10, "01:30", "10:00")):
+        sun = last_sunday(today.year, month)
+        if sun < today:
+            sun = last_sunday(today.year + 1, month)
+        out += [f"{sun} {before}", f"{sun} {after}"]
+    out += [f"{next_first_on(today, 6)} 09:00", f"{next_first_on(today, 0)} 09:00"]
+    # The last minute of a 1st that falls in the middle of a week (not New Year's Day).
+    d = dt.date(today.year + (today.month == 12), today.month % 12 + 1, 1)
+    while d.month == 1 or d.weekday() not in (1, 2, 3):
+        d = dt.date(d.year + (d.month == 12), d.month % 12 + 1, 1)
+    out.append(f"{d} 23:59")
+    # An ordinary day: a Wednesday in the middle of a month with no holiday near.
+    d = today + dt.timedelta(days=14)
+    while not (d.weekday() == 2 and 10 <= d.day <= 20 and d.month not in (9, 11, 12, 1)):
+        d += dt.timedelta(days=1)
+    out += [f"{d} 02:00", f"{d} 10:00", f"{d} 23:30"]
+    print("\n".join(out))
+
+
+if __name__ == "__main__":
+    main()

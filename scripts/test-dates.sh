@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Runs the whole suite with the calendar moved to the edges of the year, the month and the day:
+# every test, and the tests' database server, under libfaketime (Debian package faketime).
+#   test-dates.sh [--list] [--date "YYYY-MM-DD HH:MM"]... [-- CTEST-ARGS...]
+# Without --date it runs every date of scripts/test-dates.py. Only the calendar moves: waits,
+# timers and watchdogs keep the real monotonic clock. Prints the failing tests per date and
+# exits non-zero when any test failed at any date.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${TARVO_BUILD_DIR:-$root/build}
+
+dates=()
+list_only=0
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --date) dates+=("$2"); shift 2 ;;
+    --list) list_only=1; shift ;;
+    --) shift; break ;;
+    *) break ;;
+  esac
+done
+if [ ${#dates[@]} -eq 0 ]; then
+  mapfile -t dates < <(python3 "$root/scripts/test-dates.py")
+fi
+if [ $list_only -eq 1 ]; then
+  printf '%s\n' "${dates[@]}"
+  exit 0
+fi
+
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh"
+
+lib=""
+for f in /usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 /usr/lib/*/faketime/libfaketime.so.1; do
+  if [ -f "$f" ]; then lib=$f; break; fi
+done
+if [ -z "$lib" ]; then
+  echo "test-dates: libfaketime not found (Debian package faketime)" >&2
+  exit 2
+fi
+
+testdb="$build/testdb"
+# One run a build folder: each date replaces the folder's test database server.
+exec 9>"$build/.test-dates.lock"
+if ! flock -n 9; then
+  echo "test-dates: another run uses $build" >&2
+  exit 2
+fi
+stop_db() {
+  if [ -f "$testdb/mysqld.pid" ]; then
+    "$root/scripts/mariadb.sh" stop "$testdb" >/dev/null 2>&1 || true
+  fi
+}
+trap stop_db EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+summary=()
+failed_any=0
+cd "$build"
+for d in "${dates[@]}"; do
+  # One offset for every process of the run (ctest, the tests, the database server), so they
+  # agree on the clock; each date gets a new database server, started under that clock.
+  target=$(TZ=Europe/Bratislava date -d "$d" +%s)
+  offset=$((target - $(date +%s)))
+  stop_db
+  rm -rf "$testdb"
+  echo "=== test-dates: $d (Europe/Bratislava), offset ${offset}s"
+  log="$build/test-dates-$(echo "$d" | tr ' :' '_-').log"
+  rc=0
+  env LD_PRELOAD="$lib${LD_PRELOAD:+:$LD_PRELOAD}" FAKETIME="$(printf '%+d' "$offset")" \
+      FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_FORCE_MONOTONIC_FIX=0 \
+      ctest --output-on-failure --parallel "${TARVO_JOBS:-$(nproc)}" --timeout 900 "$@" \
+      >"$log" 2>&1 || rc=$?
+  stop_db
+  failures=""
+  if [ $rc -ne 0 ]; then
+    failed_any=1
+    if [ -f Testing/Temporary/LastTestsFailed.log ]; then
+      failures=$(cut -d: -f2 Testing/Temporary/LastTestsFailed.log | tr '\n' ' ')
+    fi
+    [ -n "$failures" ] || failures="(ctest exit $rc, see $log)"
+  fi
+  line="$d: $(grep -E '^[0-9]+% tests passed' "$log" || echo "no result")${failures:+ FAILED: $failures}"
+  echo "$line"
+  summary+=("$line")
+done
+
+echo
+echo "=== test-dates summary"
+printf '%s\n' "${summary[@]}"
+exit $failed_any
