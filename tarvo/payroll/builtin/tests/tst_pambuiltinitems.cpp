@@ -211,6 +211,18 @@ void TstPamBuiltinItems::itemOutcomes_data()
     QTest::newRow("Reroz negative balance only on the last day")
         << "Reroz" << 0 << "ABS" << "" << QStringList{"15:saldo=-3600", "31:saldo=-1800"}
         << QStringList{"160,ABS,0.50,31.03.2024"};
+    // Half an hour short on the 4th and the 5th, on the running balance of a month that began
+    // below zero: each short day sends its own half hour, a day without shortfall nothing.
+    const QStringList shortDays{"4:diff=-1800,saldo=-1800", "5:diff=-1800,saldo=-3600", "6:diff=0,saldo=-3600"};
+    QTest::newRow("Taloma shortfall per day") << "Taloma" << 0 << "ABS" << "" << shortDays
+                                              << QStringList{"160,ABS,04.03.2024,0.50", "160,ABS,05.03.2024,0.50"};
+    QTest::newRow("Tessal shortfall per day") << "Tessal" << 0 << "ABS" << "" << shortDays
+                                              << QStringList{"2024|3|160|ABS|0.5|04032024|04032024",
+                                                             "2024|3|160|ABS|0.5|05032024|05032024"};
+    QTest::newRow("Kodas shortfall per day") << "Kodas" << 0 << "ABS" << "" << shortDays
+                                             << QStringList{"160;ABS;0.50;04;04", "160;ABS;0.50;05;05"};
+    QTest::newRow("Vessla shortfall per day") << "Vessla" << 0 << "ABS" << "" << shortDays
+                                              << QStringList{"160;04.03.2024;ABS;0:30", "160;05.03.2024;ABS;0:30"};
     QTest::newRow("Prolmy absence per day") << "Prolmy" << 0 << "A" << "" << QStringList{"5:diff=-3600", "6:diff=-1800"}
                                             << QStringList{"160;5;5;A;1.00;1", "160;6;6;A;0.50;1"};
     QTest::newRow("Prolmy overtime net of every day")
@@ -300,6 +312,14 @@ void TstPamBuiltinItems::itemOutcomes()
     QVariantMap ulvet;
     if (target == QLatin1String("Varnel"))
         x.getVarnelIpseCode(keyCode, Uid);
+    else if (target == QLatin1String("Taloma"))
+        x.getTalomaIpseCode(keyCode, Uid);
+    else if (target == QLatin1String("Tessal"))
+        x.getTessalIpseCode(keyCode, Uid);
+    else if (target == QLatin1String("Kodas"))
+        x.getKodasIpseCode(keyCode, Uid);
+    else if (target == QLatin1String("Vessla"))
+        x.getVesslaIpseCode(keyCode, Uid);
     else if (target == QLatin1String("Reroz"))
         x.getRerozIpseCode(keyCode, Uid);
     else if (target == QLatin1String("Prolmy"))

@@ -1,11 +1,13 @@
 // Every payroll file against the month it was made from: a small company's calculated and closed
 // month (days split by a doctor's visit, short work rows after leave, work on leave days, a night
 // shift across the month's end, holidays on a Friday and on a Sunday, sick leave from the month
-// before, a month short of its fund) goes through all built-in targets and all plug-ins, and for
-// each person every item a file carries is summed and compared with the month's stored figure in
-// the format's unit: worked hours, overtime, night, holiday work, leave, sick leave, doctor's
-// visits and meal vouchers. A row of the table is one target: its codes, its reader and the
-// figures it carries (docs/payroll.md names each target's family).
+// before, a person short every day since the month before, so that the month starts with a
+// negative balance) goes through all built-in targets and all plug-ins, and for each person every
+// item a file carries is summed and compared with the month's stored figure in the format's unit:
+// worked hours, overtime, shortfall, night, holiday work, leave, sick leave, doctor's visits and
+// meal vouchers. Where a file gives a record's first and last day, the days its records cover are
+// compared with the days the month holds. A row of the table is one target: its codes, its reader
+// and the figures it carries (docs/payroll.md names each target's family).
 #include "deprecatedpamexportsexec.h"
 #include "globalsettings.h"
 #include "pamexportinterface.h"
@@ -44,10 +46,16 @@ public:
 // (NaN where the record has none).
 struct Rec
 {
+    Rec() = default;
+    Rec(const QString &id, const QString &code, double hours = qQNaN(), double days = qQNaN())
+        : id(id), code(code), hours(hours), days(days)
+    {
+    }
     QString id;
     QString code;
     double hours = qQNaN();
     double days = qQNaN();
+    QDate from, to; // the first and last day, where the record gives them
 };
 using Recs = QList<Rec>;
 
@@ -57,13 +65,15 @@ using Recs = QList<Rec>;
 //   work.net      the work less the day's time over
 //   work.capped   the work of every day up to its fund (the export fund where the fund is 0)
 //   work.d        days of work: a whole day 1, a part day its share of the fund
+//   work.days     days with a work row whose stored work is above 0
 //   ot.daily      the days' overtime: positive daily differences (.wd Monday to Friday, .we weekends)
+//   short         the days' shortfall: negative daily differences without their sign
 //   ot.month      the month's difference when positive (.wd, .we: of the weekdays, of the weekends)
 //   ot.saldo      positive daily differences of days without a holiday with a positive balance
 //                 (ot.daily.nohol: whatever the balance); balance.last, balance.wd: the balance
 //                 on the last day with time over, on the last weekday
 //   night, holiday.work, vouchers
-//   leave.h, leave.d, sick.h, sick.d (calendar days), doctor.h
+//   leave.h, leave.d, leave.days (days with a vacation row), sick.h, sick.d (calendar days), doctor.h
 // A name ending in "~" is the sum of the days' (rows') values each rounded to two decimals, as a
 // format that rounds each value before summing them sends it.
 using Figures = QHash<QString, double>;
@@ -73,6 +83,7 @@ struct Check
     const char *figure;
     QStringList codes;
     bool days = false; // compares the records' days, else their hours
+    bool covered = false; // compares the number of the month's days from the records' first to last days
 };
 
 struct Target
@@ -422,6 +433,7 @@ void TstPamCrossCheck::readFigures()
             if (d.work > 0)
                 add("work.d", ref > 0 ? qMin(1.0, d.work / ref) : 1.0);
             add("ot.daily", qMax(d.diff, 0.0) / 3600);
+            add("short", qMax(-d.diff, 0.0) / 3600);
             add(d.dow < 6 ? "ot.daily.wd" : "ot.daily.we", qMax(d.diff, 0.0) / 3600);
             if (d.diff > 0 && d.saldo > 0 && d.hid == 0)
                 add("ot.saldo", d.diff / 3600);
@@ -448,7 +460,7 @@ void TstPamCrossCheck::readFigures()
     QVERIFY(q.exec(QStringLiteral("SELECT uid, iid, `from`, duration FROM atten_data WHERE del = 0 AND `from` >= %1 AND `from` < %2")
                        .arg(b)
                        .arg(e)));
-    QHash<int, QSet<QDate>> sickDays;
+    QHash<int, QSet<QDate>> sickDays, leaveDays, workDays;
     while (q.next()) {
         const int uid = q.value(0).toInt();
         const int iid = q.value(1).toInt();
@@ -461,10 +473,12 @@ void TstPamCrossCheck::readFigures()
             f[name] += hours;
             f[name + QLatin1Char('~')] += std::round(hours * 100) / 100;
         };
-        if (iid == 1 && day.work > 0)
+        if (iid == 1 && day.work > 0) {
             add("work.rows", h);
-        else if (iid == 3) {
+            workDays[uid] << from.date();
+        } else if (iid == 3) {
             add("leave.h", h);
+            leaveDays[uid] << from.date();
             f["leave.d"] += day.fond > 0 ? qMin(1.0, h * 3600 / day.fond) : 1.0;
         } else if (iid == 8)
             add("doctor.h", h);
@@ -475,6 +489,10 @@ void TstPamCrossCheck::readFigures()
     }
     for (auto it = sickDays.cbegin(); it != sickDays.cend(); ++it)
         m_figures[it.key()]["sick.d"] = double(it->size());
+    for (auto it = leaveDays.cbegin(); it != leaveDays.cend(); ++it)
+        m_figures[it.key()]["leave.days"] = double(it->size());
+    for (auto it = workDays.cbegin(); it != workDays.cend(); ++it)
+        m_figures[it.key()]["work.days"] = double(it->size());
 }
 
 void TstPamCrossCheck::runBuiltins()
@@ -736,11 +754,23 @@ QList<Target> TstPamCrossCheck::targets()
                 csv("*_Sotrak_PAM.txt", '|', 0, 2, 5),
                 {{"sick.h", {"115"}}, {"work", {"909"}}, {"night", {"903"}}, {"ot.daily", {"904"}}, {"holiday.work", {"905"}},
                  {"vouchers", {"910"}}}};
+    // Every record from its begin to its end: a run's days lie between them.
     t << Target{"B Qi", std, {{3, "903"}, {4, "904"}, {5, "905"}, {6, "906"}}, {"503", "515", "514"}, {},
-                csv("mzdsl.txt", '\t', 0, 2, 9, 8),
-                {{"work.rows", {"101"}}, {"leave.h", {"103", "503"}}, {"doctor.h", {"108"}}, {"sick.h", {"115", "515"}},
-                 {"sick.d", {"115", "515"}, true}, {"night", {"903"}}, {"ot.daily", {"904"}}, {"holiday.work", {"905"}},
-                 {"vouchers", {"906"}}}};
+                [](const QString &folder) {
+                    const QString path = onlyFile(folder, "mzdsl.txt");
+                    Recs r = delimited(path, '\t', 0, 2, 9, 8);
+                    const QStringList all = lines(path);
+                    for (int i = 0; i < r.size() && i < all.size(); ++i) {
+                        const QStringList f = all.at(i).split(QLatin1Char('\t'));
+                        r[i].from = date(f.value(6).left(10), "yyyy-MM-dd");
+                        r[i].to = date(f.value(7).left(10), "yyyy-MM-dd");
+                    }
+                    return r;
+                },
+                {{"work.rows", {"101"}}, {"work.days", {"101"}, false, true}, {"leave.h", {"103", "503"}},
+                 {"leave.days", {"103", "503"}, false, true}, {"doctor.h", {"108"}}, {"sick.h", {"115", "515"}},
+                 {"sick.d", {"115", "515"}, true}, {"sick.d", {"115", "515"}, false, true}, {"night", {"903"}},
+                 {"ot.daily", {"904"}}, {"holiday.work", {"905"}}, {"vouchers", {"906"}}}};
 
     // --- plug-ins ---
     const QMap<int, QString> pstd{{1, "101"}, {3, "103"}, {8, "108"}, {15, "115"}};
@@ -847,6 +877,17 @@ QList<Target> TstPamCrossCheck::targets()
     t << Target{"P Taloma", pstd, {{3, "903"}, {4, "904"}, {5, "905"}, {6, "906"}, {9, "909"}}, {}, {}, csv("AM*.txt", ',', 0, 1, 3),
                 QList<Check>{{"work.rows", {"101"}}, {"work", {"909"}}, {"night", {"903"}}, {"ot.daily.nohol", {"904", "905"}},
                              {"holiday.work", {"906"}}} + absences};
+
+    // Item 0 sends each short day's own shortfall (code 900): the running balance would count
+    // every earlier day's again, and the month starts below zero.
+    const QSet<QString> shortfall{"B Taloma", "B Tessal", "B Abra",  "B Cora",     "B Zudiv",     "B Ketlo",
+                                  "B Kodas",  "B Varnel", "B Vozor", "B Optimal",  "B Optimal2",  "B Optimal3",
+                                  "B Ulvet",  "B Vessla", "B Ifs",   "P Ulvet",    "P Taloma"};
+    for (Target &x : t)
+        if (shortfall.contains(x.name)) {
+            x.items.insert(0, QStringLiteral("900"));
+            x.checks << Check{"short", {"900"}};
+        }
     return t;
 }
 
@@ -873,9 +914,17 @@ void TstPamCrossCheck::everyTarget()
         for (int uid = 1; uid <= 5; ++uid) {
             double got = 0;
             int n = 0;
+            QSet<QDate> covered;
             for (const Rec &r : recs) {
                 if (uidOf(r.id) != uid || !c.codes.contains(r.code))
                     continue;
+                if (c.covered) {
+                    for (QDate d = qMax(r.from, m_month.first); r.to.isValid() && d <= r.to && d < m_month.first.addMonths(1);
+                         d = d.addDays(1))
+                        covered << d;
+                    got = covered.size();
+                    continue;
+                }
                 const double v = c.days ? r.days : r.hours;
                 if (!std::isnan(v)) {
                     got += v;
