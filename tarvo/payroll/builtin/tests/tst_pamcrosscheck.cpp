@@ -880,9 +880,9 @@ QList<Target> TstPamCrossCheck::targets()
 
     // Item 0 sends each short day's own shortfall (code 900): the running balance would count
     // every earlier day's again, and the month starts below zero.
-    const QSet<QString> shortfall{"B Taloma", "B Tessal", "B Abra",  "B Cora",     "B Zudiv",     "B Ketlo",
-                                  "B Kodas",  "B Varnel", "B Vozor", "B Optimal",  "B Optimal2",  "B Optimal3",
-                                  "B Ulvet",  "B Vessla", "B Ifs",   "P Ulvet",    "P Taloma"};
+    const QSet<QString> shortfall{"B Taloma",  "B Tessal",   "B Abra",     "B Cora",  "B Zudiv", "B Ketlo",
+                                  "B Kodas",   "B Varnel",   "B Vozor",    "B Ulvet", "B Vessla", "B Ifs",
+                                  "B Optimal", "B Optimal2", "B Optimal3", "P Ulvet", "P Taloma"};
     for (Target &x : t)
         if (shortfall.contains(x.name)) {
             x.items.insert(0, QStringLiteral("900"));
@@ -934,7 +934,7 @@ void TstPamCrossCheck::everyTarget()
             const double want = m_figures.value(uid).value(QLatin1String(c.figure));
             if (std::fabs(got - want) > t.perRecord * n + 1e-6)
                 faults << QStringLiteral("%1 of person %2: %3 in the file, %4 in the month")
-                              .arg(QLatin1String(c.figure))
+                              .arg(QLatin1String(c.figure) + (c.covered ? QStringLiteral(" (days covered)") : QString()))
                               .arg(uid)
                               .arg(got, 0, 'f', 2)
                               .arg(want, 0, 'f', 2);
