@@ -2,12 +2,14 @@
 // month (days split by a doctor's visit, short work rows after leave, work on leave days, a night
 // shift across the month's end, holidays on a Friday and on a Sunday, sick leave from the month
 // before, a person short every day since the month before, so that the month starts with a
-// negative balance) goes through all built-in targets and all plug-ins, and for each person every
-// item a file carries is summed and compared with the month's stored figure in the format's unit:
+// negative balance, a short morning on a balance above zero) goes through all built-in targets
+// and all plug-ins, and for each person every item a file carries is summed and compared with the
+// month's stored figure in the format's unit:
 // worked hours, overtime, shortfall, night, holiday work, leave, sick leave, doctor's visits and
 // meal vouchers. Where a file gives a record's first and last day, the days its records cover are
 // compared with the days the month holds. A row of the table is one target: its codes, its reader
-// and the figures it carries (docs/payroll.md names each target's family).
+// and the figures it carries (docs/payroll.md names each target's family). The sums the Txt summary
+// takes from the days are compared with the month's figures too.
 #include "deprecatedpamexportsexec.h"
 #include "globalsettings.h"
 #include "pamexportinterface.h"
@@ -68,11 +70,13 @@ using Recs = QList<Rec>;
 //   work.days     days with a work row whose stored work is above 0
 //   ot.daily      the days' overtime: positive daily differences (.wd Monday to Friday, .we weekends)
 //   short         the days' shortfall: negative daily differences without their sign
+//   short.book    the same of the days short of their fund that show no worked day (work under
+//                 4 h) and no vacation, doctor's visit or sick leave (the HOUR workbook's cells)
 //   ot.month      the month's difference when positive (.wd, .we: of the weekdays, of the weekends)
 //   ot.saldo      positive daily differences of days without a holiday with a positive balance
 //                 (ot.daily.nohol: whatever the balance); balance.last, balance.wd: the balance
 //                 on the last day with time over, on the last weekday
-//   night, holiday.work, vouchers
+//   night, holiday.work, vouchers, work.we (work on Saturdays and Sundays)
 //   leave.h, leave.d, leave.days (days with a vacation row), sick.h, sick.d (calendar days), doctor.h
 // A name ending in "~" is the sum of the days' (rows') values each rounded to two decimals, as a
 // format that rounds each value before summing them sends it.
@@ -84,6 +88,7 @@ struct Check
     QStringList codes;
     bool days = false; // compares the records' days, else their hours
     bool covered = false; // compares the number of the month's days from the records' first to last days
+    double perRecord = -1; // rounding of one value, where it is not the target's
 };
 
 struct Target
@@ -337,6 +342,8 @@ private Q_SLOTS:
     void initTestCase();
     void everyTarget_data();
     void everyTarget();
+    void txtSums_data();
+    void txtSums();
 
 private:
     void readFigures();
@@ -404,9 +411,18 @@ void TstPamCrossCheck::readFigures()
     {
         int dow = 0, hid = 0;
         double fond = 0, expFund = 0, work = 0, night = 0, diff = 0, vouchers = 0, saldo = 0, saldoP = 0;
+        QDate date;
     };
     QHash<int, QMap<qint64, Day>> days;
     QSqlQuery q(m_db);
+    // Days with a vacation, a doctor's visit or sick leave, which the HOUR workbook shows instead.
+    QHash<int, QSet<QDate>> shown;
+    QVERIFY(q.exec(QStringLiteral("SELECT uid, `from` FROM atten_data WHERE del = 0 AND iid IN (3, 8, 15) AND `from` >= %1 AND "
+                                  "`from` < %2")
+                       .arg(b)
+                       .arg(e)));
+    while (q.next())
+        shown[q.value(0).toInt()] << QDateTime::fromSecsSinceEpoch(q.value(1).toLongLong()).date();
     QVERIFY(q.exec(QStringLiteral("SELECT uid, date, dow, IFNULL(hid, 0), fond, IFNULL(expFund, 0), IFNULL(work, 0), IFNULL(night, 0), "
                                   "IFNULL(diff, 0), IFNULL(vouchers, 0), IFNULL(saldo, 0), IFNULL(saldo_p, 0) FROM atten "
                                   "WHERE date >= %1 AND date < %2")
@@ -415,7 +431,8 @@ void TstPamCrossCheck::readFigures()
     while (q.next())
         days[q.value(0).toInt()][q.value(1).toLongLong()] =
             Day{q.value(2).toInt(), q.value(3).toInt(), q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble(),
-                q.value(7).toDouble(), q.value(8).toDouble(), q.value(9).toDouble(), q.value(10).toDouble(), q.value(11).toDouble()};
+                q.value(7).toDouble(), q.value(8).toDouble(), q.value(9).toDouble(), q.value(10).toDouble(), q.value(11).toDouble(),
+                QDateTime::fromSecsSinceEpoch(q.value(1).toLongLong()).date()};
     for (auto p = days.cbegin(); p != days.cend(); ++p) {
         Figures &f = m_figures[p.key()];
         // A day's value, also as the sum of values rounded to two decimals each ("name~").
@@ -434,6 +451,8 @@ void TstPamCrossCheck::readFigures()
                 add("work.d", ref > 0 ? qMin(1.0, d.work / ref) : 1.0);
             add("ot.daily", qMax(d.diff, 0.0) / 3600);
             add("short", qMax(-d.diff, 0.0) / 3600);
+            if (d.diff < 0 && d.work < 14400 && d.work < d.fond && !shown.value(p.key()).contains(d.date))
+                add("short.book", -d.diff / 3600);
             add(d.dow < 6 ? "ot.daily.wd" : "ot.daily.we", qMax(d.diff, 0.0) / 3600);
             if (d.diff > 0 && d.saldo > 0 && d.hid == 0)
                 add("ot.saldo", d.diff / 3600);
@@ -450,6 +469,8 @@ void TstPamCrossCheck::readFigures()
             add("night", d.night / 3600);
             if (d.hid > 0)
                 add("holiday.work", d.work / 3600);
+            if (d.dow > 5)
+                add("work.we", d.work / 3600);
             f["vouchers"] += d.vouchers;
         }
         f["ot.month.wd"] = qMax(wd, 0.0);
@@ -579,8 +600,25 @@ QList<Target> TstPamCrossCheck::targets()
                     return fixedWidth(onlyFile(folder, "*.dat"), Fixed{{0, 20}, {20, 4}, {54, 10}, {44, 10}});
                 },
                 QList<Check>{{"work.net", {"101"}}, {"night", {"903"}}, {"ot.daily", {"904"}}, {"holiday.work", {"906"}}} + absences};
-    t << Target{"B HOUR", std, {{3, "903"}, {4, "904"}, {6, "906"}}, {}, {}, csv("tarvo*.csv", ';', 0, 2, 3),
-                QList<Check>{{"work.rows", {"101"}}, {"night", {"903"}}, {"ot.daily", {"904"}}, {"holiday.work", {"906"}}} + absences};
+    // The CSV file and the attendance workbook, whose cells of short days carry item 0's code and
+    // the hours (one decimal) without their sign.
+    t << Target{"B HOUR", std, {{3, "903"}, {4, "904"}, {6, "906"}}, {},
+                {{"exportPam.HOUR.XlsActive", true}, {"exportPam.HOUR.CsvActive", true}},
+                [](const QString &folder) {
+                    Recs r = delimited(onlyFile(folder, "tarvo*.csv"), ';', 0, 2, 3);
+                    const auto grid = cells(onlyFile(folder, "dochadzka_human.xlsx"));
+                    for (auto row = grid.cbegin(); row != grid.cend(); ++row) {
+                        if (row.key() < 6)
+                            continue;
+                        for (auto c = row->cbegin(); c != row->cend(); ++c)
+                            for (const QString &entry : c.value().split(QLatin1Char('/')))
+                                if (c.key() >= 2 && entry.startsWith(QLatin1String("900 ")))
+                                    r << Rec{row->value(0), QStringLiteral("book 900"), number(entry.mid(4))};
+                    }
+                    return r;
+                },
+                QList<Check>{{"work.rows", {"101"}}, {"night", {"903"}}, {"ot.daily", {"904"}}, {"holiday.work", {"906"}},
+                             {"short.book", {"book 900"}, false, false, 0.05}} + absences};
     t << Target{"B KLEMTA", std, {{3, "903"}, {4, "904"}, {6, "906"}}, {}, {},
                 [](const QString &folder) { return predzpXml(onlyFile(folder, "*.XML")); },
                 QList<Check>{{"work.rows", {"101"}}, {"night", {"903"}}, {"ot.daily", {"904"}}, {"holiday.work", {"906"}}} + absences};
@@ -880,9 +918,9 @@ QList<Target> TstPamCrossCheck::targets()
 
     // Item 0 sends each short day's own shortfall (code 900): the running balance would count
     // every earlier day's again, and the month starts below zero.
-    const QSet<QString> shortfall{"B Taloma",  "B Tessal",   "B Abra",     "B Cora",  "B Zudiv", "B Ketlo",
-                                  "B Kodas",   "B Varnel",   "B Vozor",    "B Ulvet", "B Vessla", "B Ifs",
-                                  "B Optimal", "B Optimal2", "B Optimal3", "P Ulvet", "P Taloma"};
+    const QSet<QString> shortfall{"B Taloma", "B Tessal",  "B HOUR",     "B Abra",     "B Cora",  "B Zudiv",
+                                  "B Ketlo",  "B Kodas",   "B Varnel",   "B Vozor",    "B Ulvet", "B Vessla",
+                                  "B Ifs",    "B Optimal", "B Optimal2", "B Optimal3", "P Ulvet", "P Taloma"};
     for (Target &x : t)
         if (shortfall.contains(x.name)) {
             x.items.insert(0, QStringLiteral("900"));
@@ -932,7 +970,7 @@ void TstPamCrossCheck::everyTarget()
                 }
             }
             const double want = m_figures.value(uid).value(QLatin1String(c.figure));
-            if (std::fabs(got - want) > t.perRecord * n + 1e-6)
+            if (std::fabs(got - want) > (c.perRecord >= 0 ? c.perRecord : t.perRecord) * n + 1e-6)
                 faults << QStringLiteral("%1 of person %2: %3 in the file, %4 in the month")
                               .arg(QLatin1String(c.figure) + (c.covered ? QStringLiteral(" (days covered)") : QString()))
                               .arg(uid)
@@ -941,6 +979,37 @@ void TstPamCrossCheck::everyTarget()
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(t.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
+}
+
+// The Txt summary's sums of the days (its item function), each against the month's figure.
+void TstPamCrossCheck::txtSums_data()
+{
+    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<QString>("figure");
+    QTest::newRow("shortfall") << 0 << "short";
+    QTest::newRow("night") << 1 << "night";
+    QTest::newRow("paid overtime") << 2 << "ot.paid";
+    QTest::newRow("holiday work") << 4 << "holiday.work";
+    QTest::newRow("weekend work") << 6 << "work.we";
+}
+
+void TstPamCrossCheck::txtSums()
+{
+    QFETCH(int, keyCode);
+    QFETCH(QString, figure);
+    if (!m_ownMonth)
+        QSKIP("another month: files written only");
+    DeprecatedPamExportsExec x;
+    x.beginD = int(m_month.beginDay);
+    x.endD = int(m_month.endDay);
+    QStringList faults;
+    for (int uid = 1; uid <= 5; ++uid) {
+        const double got = x.getTxtIpseCode(keyCode, uid);
+        const double want = m_figures.value(uid).value(figure);
+        if (std::fabs(got - want) > 1e-6)
+            faults << QStringLiteral("person %1: %2 in the summary, %3 in the month").arg(uid).arg(got, 0, 'f', 2).arg(want, 0, 'f', 2);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
 
 QTEST_MAIN(TstPamCrossCheck)
