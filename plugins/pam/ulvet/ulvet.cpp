@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QtDebug>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -66,11 +67,27 @@ void Ulvet::buildRecords(const QVariantHash &, uint uid)
         if (!q.exec())
             qWarning().noquote() << logHead("runExport() ::: SQLite ERROR: (SELECT * FROM lintersSpans/latten_data ) :: ")
                                         + q.lastError().text();
+        // A day's rows of one code make one entry, in the order of its first row.
+        struct Entry
+        {
+            int dom;
+            QString code;
+            double hours, fund;
+        };
+        QList<Entry> entries;
         while (q.next()) {
+            const int dom = q.value(3).toInt();
+            const QString code = q.value(0).toString();
             const double h = q.value(1).toDouble() / 3600.0, f = q.value(2).toDouble() / 3600.0;
-            // A part of the day's fund carries its hours.
-            row(q.value(3).toInt(), q.value(0).toString(), f > h ? general(h) : QString());
+            auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry &e) { return e.dom == dom && e.code == code; });
+            if (it == entries.end())
+                entries << Entry{dom, code, h, f};
+            else
+                it->hours += h;
         }
+        // A part of the day's fund carries its hours.
+        for (const Entry &e : qAsConst(entries))
+            row(e.dom, e.code, e.fund > e.hours ? general(e.hours) : QString());
     }
     const QString code = items.value(0).toString();
     if (!code.isEmpty()) {
@@ -156,7 +173,6 @@ int Ulvet::createFiles(const QVariantHash &in, QVariantHash &out)
         return -1;
     }
     int rows = 0, count = 0;
-    QStringList overwritten, replaced;
     QSqlQuery q(ldb);
     q.prepare(QStringLiteral("SELECT item0, item1, item2, item3, item4, item5, item6 FROM export WHERE item2 = ? "
                              "ORDER BY CAST(item4 AS INTEGER), id"));
@@ -171,25 +187,21 @@ int Ulvet::createFiles(const QVariantHash &in, QVariantHash &out)
                                         + q.lastError().text();
             continue;
         }
-        QHash<int, QString> written;
+        // A cell shows every entry of its day: the code alone for a whole day, else the code and its hours.
+        QMap<int, QStringList> cells;
         while (q.next()) {
             ++count;
             for (int c = 0; c < 4; ++c)
                 sheet->writeStr(r, c, q.value(c).toString(), plain);
             const int d = q.value(4).toInt();
             const double h = q.value(6).toString().toDouble();
-            const QString text = h > 0 ? QStringLiteral("%1 %2").arg(q.value(5).toString(), general(h)) : q.value(5).toString();
-            if (written.contains(d))
-                overwritten << QStringLiteral("%1 %2. %3").arg(q.value(1).toString()).arg(d).arg(written.value(d));
-            written.insert(d, text);
-            if (d >= 1 && d <= days)
-                sheet->writeStr(r, d + 3, text, dayFormat(d));
+            cells[d] << (h > 0 ? QStringLiteral("%1 %2").arg(q.value(5).toString(), general(h)) : q.value(5).toString());
         }
+        for (auto c = cells.cbegin(); c != cells.cend(); ++c)
+            if (c.key() >= 1 && c.key() <= days)
+                sheet->writeStr(r, c.key() + 3, c.value().join(QStringLiteral(", ")), dayFormat(c.key()));
     }
-    QString done = droppedText();
-    if (!overwritten.isEmpty())
-        done += QStringLiteral("\n") + tr("Na jeden deň pripadlo viac kódov, zapísaný je posledný; prepísané: %1.")
-                                          .arg(overwritten.join(QStringLiteral(", ")));
+    const QString done = droppedText();
     if (count <= 0) {
         out.insert(QStringLiteral("doneString"), noDataText());
         return 0;

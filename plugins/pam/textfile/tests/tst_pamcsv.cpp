@@ -210,8 +210,7 @@ void TstPamCsv::outcomes_data()
     QTest::newRow("Dorvex semicolon in a name") << "Dorvex" << "name" << -1 << "'Šťastný; st. Ľubomír'" << "" << true;
     QTest::newRow("Reroz comma in a code") << "Reroz" << "code" << -1 << "'3,80'" << "" << true;
     QTest::newRow("Dorvex two interruptions under one code add up") << "Dorvex" << "samecode" << 1 << "" << "" << false;
-    QTest::newRow("Ulvet two codes on one day named") << "Ulvet" << "twocodes" << 7 << "" << "prepísané: Šťastný Ľubomír 6. OPP1 4"
-                                                      << false;
+    QTest::newRow("Ulvet two codes on one day both shown") << "Ulvet" << "twocodes" << 7 << "" << "" << false;
 }
 
 void TstPamCsv::outcomes()
@@ -279,6 +278,12 @@ void TstPamCsv::outcomes()
         QCOMPARE(readAll(path), old);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{fileOf(plugin)});
         return;
+    }
+    if (kind == QLatin1String("twocodes")) {
+        // The doctor's day keeps both entries in its cell; nothing is overwritten.
+        const QStringList cells = pythonRead(QStringLiteral("readbook.py"), {path});
+        QVERIFY2(cells.contains(QStringLiteral("1,9,OPP1 4, PAR 1,-")), qPrintable(cells.join(QLatin1Char('\n'))));
+        QCOMPARE(out.value(QStringLiteral("doneString")).toString(), QString());
     }
     if (kind == QLatin1String("samecode")) {
         const QStringList read = pythonRead(QStringLiteral("readcsv.py"), {QStringLiteral("dorvex"), path});

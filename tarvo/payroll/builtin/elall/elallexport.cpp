@@ -49,13 +49,16 @@ bool Writer::continues(int uid)
     return false;
 }
 
-void Writer::close(int uid, const QString &pid, Run &run)
+void Writer::close(int uid, const QString &pid, Run &run, bool atGap)
 {
     if (run.last == 0)
         return;
-    if (run.hours > 0) {
+    // A run that reaches the month's last day is closed as such, whatever row comes after it.
+    const bool monthEnd = run.last == x.periodDate.daysInMonth();
+    if (atGap && !monthEnd ? !run.code.isEmpty() : run.hours > 0) {
         const QString to = QDate(x.periodDate.year(), x.periodDate.month(), run.last).toString(QStringLiteral("dd.MM.yyyy"));
         QString from = QDate(x.periodDate.year(), x.periodDate.month(), run.first).toString(QStringLiteral("dd.MM.yyyy"));
+        // A run from the 1st that goes on from the month before, however it ends.
         if (run.first == 1 && continues(uid))
             from = QString(10, QLatin1Char(' '));
         x.exportList << record(pid, run.code, from, to, run.days, run.hours);
@@ -83,13 +86,7 @@ void Writer::exportPerson(int uid)
                 run.code = code;
             } else {
                 // A gap, or a second record of a day under another code: the run so far ends here.
-                if (!run.code.isEmpty()) {
-                    const QString from =
-                        QDate(x.periodDate.year(), x.periodDate.month(), run.first).toString(QStringLiteral("dd.MM.yyyy"));
-                    const QString to =
-                        QDate(x.periodDate.year(), x.periodDate.month(), run.last).toString(QStringLiteral("dd.MM.yyyy"));
-                    x.exportList << record(pid, run.code, from, to, run.days, run.hours);
-                }
+                close(uid, pid, run, true);
                 run = Run{code, d, d, 1, hours};
             }
             // A run that reaches the month's last day is written by the next other row or at the

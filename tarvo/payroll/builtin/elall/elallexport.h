@@ -27,8 +27,11 @@ private:
     };
     QString record(const QString &pid, const QString &code, const QString &from, const QString &to, double days,
                    double hours);
-    // Writes the open run as closed at the month's end or by another record.
-    void close(int uid, const QString &pid, Run &run);
+    // Writes the open run and ends it: closed by a gap or by a record of the same day under
+    // another code (`atGap`, written when it has a code), else by another record or the rows'
+    // end (written when it has hours); a run that reaches the month's last day always the
+    // latter way.
+    void close(int uid, const QString &pid, Run &run, bool atGap = false);
     // Whether the person's sick leave or care goes on from the previous month's last day.
     bool continues(int uid);
 };

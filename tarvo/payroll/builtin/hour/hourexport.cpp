@@ -75,7 +75,7 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
 double txtItem(DeprecatedPamExportsExec &x, int keyCode, int selUid)
 {
     static const Item table[] = {
-        {"saldo < 0", "saldo", Item::Absolute},
+        {"diff < 0", "diff", Item::Absolute}, // the day's own shortfall, not the running balance
         {"night > 0", "night"},
         {"saldo_p > 0", "saldo_p"},
         {"hid > 0 AND dow < 6 AND freeDay = 1", "expFund"},

@@ -173,22 +173,22 @@ void workbook(DeprecatedPamExportsExec &x, const QString &filePathName, int date
     struct Day
     {
         int dom;
-        double fond, work, saldo, diff;
+        double fond, work, diff;
     };
     QHash<int, QList<Day>> days;
     QHash<QPair<int, qint64>, double> funds;
     QVariantList binds{dateOd, dateTo};
     binds += uids;
-    if (select(q, QStringLiteral("SELECT uid, dom, fond, work, saldo, diff, date, expFund FROM atten WHERE (date >= ? AND "
+    if (select(q, QStringLiteral("SELECT uid, dom, fond, work, diff, date, expFund FROM atten WHERE (date >= ? AND "
                                  "date < ?) AND uid IN (%1)")
                       .arg(idPlaceholders(uids.size())),
                binds)) {
         while (q.next()) {
             const int uid = q.value(0).toInt();
             const double fond = q.value(2).toDouble();
-            days[uid].append({q.value(1).toInt(), fond, q.value(3).toDouble(), q.value(4).toDouble(), q.value(5).toDouble()});
-            const double expFund = q.value(7).toDouble();
-            funds.insert({uid, q.value(6).toLongLong()}, expFund >= 1 ? expFund : fond);
+            days[uid].append({q.value(1).toInt(), fond, q.value(3).toDouble(), q.value(4).toDouble()});
+            const double expFund = q.value(6).toDouble();
+            funds.insert({uid, q.value(5).toLongLong()}, expFund >= 1 ? expFund : fond);
         }
     }
 
@@ -228,7 +228,7 @@ void workbook(DeprecatedPamExportsExec &x, const QString &filePathName, int date
             const int col = day.dom + 1;
             if (day.work >= 14400)
                 sheet->writeStr(r, col, QStringLiteral("x"));
-            else if (day.work < day.fond && day.saldo < 0 && !absenceCode.isEmpty())
+            else if (day.work < day.fond && day.diff < 0 && !absenceCode.isEmpty()) // the day's own shortfall
                 sheet->writeStr(r, col, absenceCode + QLatin1Char(' ') + oneDecimal(qAbs(day.diff) / 3600.0), redText);
             else
                 sheet->writeStr(r, col, QString());

@@ -21,7 +21,10 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
         return;
     Item it = item(keyCode);
     QString order;
-    if (keyCode == 2) {
+    if (keyCode == 0) {
+        // The day's own shortfall: the running balance would repeat every earlier day's.
+        it = {"diff < 0", "diff", Item::Absolute};
+    } else if (keyCode == 2) {
         if (x.advancedOvertime) {
             it = {"saldo_p > 0 AND hid IS NULL AND dow < 6", "saldo_p"};
         } else {

@@ -126,24 +126,25 @@ void Writer::exportPerson(int uid)
         };
         const QString code = interCode(int(row.iid));
         const QString rowBegin = stamp(days, row.from);
+        const QVector<bool> takenBefore = taken;
         const QList<QVariantMap> run = x.runFrom(rows, k, &taken);
         const int n = int(run.size());
         if (n == 0)
             continue;
         const int first = runDay(run, 0);
         const int last = runDay(run, n - 1);
+        // The run ends where its last row ends: on its last day, after that day's other rows of the type.
+        qint64 end = row.from + qint64(row.duration);
+        for (int j = k + 1; j < rows.size(); ++j)
+            if (taken.at(j) && !takenBefore.at(j))
+                end = qMax(end, rows.at(j).from + qint64(rows.at(j).duration));
         if (n == 1) {
-            // The day's rows of the type: from the first one's begin to the last one's end.
-            qint64 end = row.from + qint64(row.duration);
-            for (int j = k + 1; j < rows.size() && days.date(rows.at(j).from) == date; ++j)
-                if (taken.at(j) && rows.at(j).iid == row.iid)
-                    end = rows.at(j).from + qint64(rows.at(j).duration);
             const double dur = run.first().value(QStringLiteral("dur")).toDouble();
             if (!code.isEmpty())
                 add(code, rowBegin, stamp(days, end), dayCount(dur, first), dur / 3600.0);
             continue;
         }
-        const QString rowEnd = stamp(days, row.from + qint64(row.duration));
+        const QString rowEnd = stamp(days, end);
         const int calendarDays = last - first + 1;
         const double total = runHours(run);
         if (int(row.iid) == x.pnInter || int(row.iid) == x.ocrInter) {

@@ -29,7 +29,8 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
     QString sql;
     switch (keyCode) {
     case 0:
-        sql = "SELECT uid, at.date, saldo FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (saldo < 0) AND (ok > 0)  AND (%UID)";
+        // The day's own shortfall: the running balance would repeat every earlier day's.
+        sql = "SELECT uid, at.date, diff FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (diff < 0) AND (ok > 0)  AND (%UID)";
         break;
     case 1:
         sql = "SELECT uid, at.date, work, dow FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (dow = 6 AND work > 0) AND (ok > 0)  AND (%UID)";

@@ -41,7 +41,7 @@ QString line(DeprecatedPamExportsExec &x, const QString &pid, const QString &cod
 void items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
 {
     static const Item table[] = {
-        {"saldo < 0", "saldo", Item::Absolute},
+        {"diff < 0", "diff", Item::Absolute}, // the day's own shortfall, not the running balance
         {"dow = 6 AND work > 0", "work"},
         {"dow = 7 AND work > 0", "work"},
         {"night > 0", "night"},

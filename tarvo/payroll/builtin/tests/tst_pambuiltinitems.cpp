@@ -211,6 +211,22 @@ void TstPamBuiltinItems::itemOutcomes_data()
     QTest::newRow("Reroz negative balance only on the last day")
         << "Reroz" << 0 << "ABS" << "" << QStringList{"15:saldo=-3600", "31:saldo=-1800"}
         << QStringList{"160,ABS,0.50,31.03.2024"};
+    // Half an hour short on the 4th and the 5th, on the running balance of a month that began
+    // below zero: each short day sends its own half hour, a day without shortfall nothing.
+    const QStringList shortDays{"4:diff=-1800,saldo=-1800", "5:diff=-1800,saldo=-3600", "6:diff=0,saldo=-3600"};
+    QTest::newRow("Taloma shortfall per day") << "Taloma" << 0 << "ABS" << "" << shortDays
+                                              << QStringList{"160,ABS,04.03.2024,0.50", "160,ABS,05.03.2024,0.50"};
+    QTest::newRow("Tessal shortfall per day") << "Tessal" << 0 << "ABS" << "" << shortDays
+                                              << QStringList{"2024|3|160|ABS|0.5|04032024|04032024",
+                                                             "2024|3|160|ABS|0.5|05032024|05032024"};
+    QTest::newRow("Kodas shortfall per day") << "Kodas" << 0 << "ABS" << "" << shortDays
+                                             << QStringList{"160;ABS;0.50;04;04", "160;ABS;0.50;05;05"};
+    QTest::newRow("Vessla shortfall per day") << "Vessla" << 0 << "ABS" << "" << shortDays
+                                              << QStringList{"160;04.03.2024;ABS;0:30", "160;05.03.2024;ABS;0:30"};
+    QTest::newRow("HOUR shortfall per day") << "HOUR" << 0 << "ABS" << "" << shortDays
+                                            << QStringList{"160;04032024;ABS;0.50", "160;05032024;ABS;0.50"};
+    // The Txt summary's sum (written "sum=hours") of the same days.
+    QTest::newRow("Txt shortfall per day") << "Txt" << 0 << "" << "" << shortDays << QStringList{"sum=1.00"};
     QTest::newRow("Prolmy absence per day") << "Prolmy" << 0 << "A" << "" << QStringList{"5:diff=-3600", "6:diff=-1800"}
                                             << QStringList{"160;5;5;A;1.00;1", "160;6;6;A;0.50;1"};
     QTest::newRow("Prolmy overtime net of every day")
@@ -300,6 +316,18 @@ void TstPamBuiltinItems::itemOutcomes()
     QVariantMap ulvet;
     if (target == QLatin1String("Varnel"))
         x.getVarnelIpseCode(keyCode, Uid);
+    else if (target == QLatin1String("Taloma"))
+        x.getTalomaIpseCode(keyCode, Uid);
+    else if (target == QLatin1String("Tessal"))
+        x.getTessalIpseCode(keyCode, Uid);
+    else if (target == QLatin1String("Kodas"))
+        x.getKodasIpseCode(keyCode, Uid);
+    else if (target == QLatin1String("Vessla"))
+        x.getVesslaIpseCode(keyCode, Uid);
+    else if (target == QLatin1String("HOUR"))
+        x.getHourIpseCode(keyCode, Uid);
+    else if (target == QLatin1String("Txt"))
+        x.exportList << QStringLiteral("sum=") + ItemValues::fixed2(x.getTxtIpseCode(keyCode, Uid));
     else if (target == QLatin1String("Reroz"))
         x.getRerozIpseCode(keyCode, Uid);
     else if (target == QLatin1String("Prolmy"))
@@ -449,6 +477,14 @@ void TstPamBuiltinItems::hourWorkbookDays_data()
         << QStringList{"4:fond=28800", "6:work=28800,fond=28800", "7:fond=28800"}
         << QStringList{"4 08:00 8 9000", "6 08:00 8 7200", "6 11:00 5 3600", "7 08:00 8 28800", "8 08:00 2 3600"}
         << "6: 0='160' 1='Test Osoba' 5='L 2.5'[R] 7='L 2.0/SL 1.0'[R] 8='L '[R]";
+    // The cell shows the day's own shortfall, whatever the running balance: a short day on a
+    // balance above zero is marked, days without shortfall on a balance below zero are not.
+    QTest::newRow("shortfall on a balance above zero")
+        << QStringList{"4:work=3600,fond=28800,saldo=3600,diff=-25200", "5:work=10800,fond=28800,saldo=3600,diff=0"}
+        << QStringList{"5 08:00 4 18000"} << "6: 0='160' 1='Test Osoba' 5='ABS 7.0'[R]";
+    QTest::newRow("no shortfall on a balance below zero")
+        << QStringList{"4:work=0,fond=28800,saldo=-36000,diff=0", "5:work=10800,fond=28800,saldo=-34200,diff=1800"}
+        << QStringList{"4 08:00 4 28800", "5 11:00 4 19800"} << "6: 0='160' 1='Test Osoba'";
 }
 
 void TstPamBuiltinItems::hourWorkbookDays()

@@ -379,6 +379,32 @@ void TstPamBuiltinText::runRules_data()
                  "(3, 15, UNIX_TIMESTAMP('2024-03-05 12:00'), 14400, 0), (3, 3, UNIX_TIMESTAMP('2024-03-06 08:00'), 28800, 0)"
         << "Dochadzka_202403.txt" << QStringList{}
         << QStringList{"   N-3 PN04.03.202405.03.2024 2.0 16.00", "   N-3  D06.03.202406.03.2024 0.0  8.00"};
+    // Sick leave from 29 February to the month's last day, which also holds family care: the run
+    // goes on from February (no first day) however the next record closes it.
+    const QString away = QStringLiteral("DELETE FROM atten_data WHERE uid = 3 AND `from` >= UNIX_TIMESTAMP('2024-02-29') AND "
+                                        "`from` < UNIX_TIMESTAMP('2024-04-01');");
+    QString sickMonth = row + "(3, 15, UNIX_TIMESTAMP('2024-02-29 08:00'), 28800, 0)";
+    for (int d = 1; d <= 31; ++d)
+        sickMonth += QStringLiteral(", (3, 15, UNIX_TIMESTAMP('2024-03-%1 08:00'), 28800, 0)").arg(d, 2, 10, QLatin1Char('0'));
+    QTest::newRow("Elall: a run to the month's last day beside family care of that day")
+        << "Elall" << "103" << "14=OCR,15=PN"
+        << away + sickMonth + ", (3, 14, UNIX_TIMESTAMP('2024-03-31 16:00'), 14400, 0)" << "Dochadzka_202403.txt" << QStringList{}
+        << QStringList{"   N-3 PN          31.03.202431.0248.00", "   N-3OCR31.03.202431.03.2024 1.0  4.00"};
+    // The same continuation when a gap ends the run.
+    QTest::newRow("Elall: a run from the month before ended by a gap")
+        << "Elall" << "103" << "15=PN"
+        << away + row + "(3, 15, UNIX_TIMESTAMP('2024-02-29 08:00'), 28800, 0), (3, 15, UNIX_TIMESTAMP('2024-03-01 08:00'), 28800, 0), "
+                 "(3, 15, UNIX_TIMESTAMP('2024-03-02 08:00'), 28800, 0), (3, 15, UNIX_TIMESTAMP('2024-03-05 08:00'), 28800, 0)"
+        << "Dochadzka_202403.txt" << QStringList{}
+        << QStringList{"   N-3 PN          02.03.2024 2.0 16.00", "   N-3 PN05.03.202405.03.2024 1.0  8.00"};
+    // A business trip of three days: from the first day's begin to the last day's end.
+    QTest::newRow("Qi: a run of days ends with its last day")
+        << "Qi" << "103" << "4=SC"
+        << away + row + "(3, 4, UNIX_TIMESTAMP('2024-03-04 08:00'), 28800, 0), (3, 4, UNIX_TIMESTAMP('2024-03-05 08:00'), 28800, 0), "
+                 "(3, 4, UNIX_TIMESTAMP('2024-03-06 07:00'), 21600, 0), (3, 4, UNIX_TIMESTAMP('2024-03-08 08:00'), 7200, 0)"
+        << "mzdsl.txt" << QStringList{}
+        << QStringList{"N-3\tmarec 2024\tSC\t\t\t\t2024-03-04 08:00:00.000\t2024-03-06 13:00:00.000\t3.00\t22.00\t\t\t\t6",
+                       "N-3\tmarec 2024\tSC\t\t\t\t2024-03-08 08:00:00.000\t2024-03-08 10:00:00.000\t0.25\t2.00\t\t\t\t6"};
     QTest::newRow("Varnel: a split last day stays in the run")
         << "Varnel" << "103" << "15=PN"
         << row + "(3, 15, UNIX_TIMESTAMP('2024-03-30 08:00'), 28800, 0), (3, 15, UNIX_TIMESTAMP('2024-03-31 08:00'), 14400, 0), "

@@ -1,11 +1,15 @@
 // Every payroll file against the month it was made from: a small company's calculated and closed
 // month (days split by a doctor's visit, short work rows after leave, work on leave days, a night
 // shift across the month's end, holidays on a Friday and on a Sunday, sick leave from the month
-// before, a month short of its fund) goes through all built-in targets and all plug-ins, and for
-// each person every item a file carries is summed and compared with the month's stored figure in
-// the format's unit: worked hours, overtime, night, holiday work, leave, sick leave, doctor's
-// visits and meal vouchers. A row of the table is one target: its codes, its reader and the
-// figures it carries (docs/payroll.md names each target's family).
+// before, a person short every day since the month before, so that the month starts with a
+// negative balance, a short morning on a balance above zero) goes through all built-in targets
+// and all plug-ins, and for each person every item a file carries is summed and compared with the
+// month's stored figure in the format's unit:
+// worked hours, overtime, shortfall, night, holiday work, leave, sick leave, doctor's visits and
+// meal vouchers. Where a file gives a record's first and last day, the days its records cover are
+// compared with the days the month holds. A row of the table is one target: its codes, its reader
+// and the figures it carries (docs/payroll.md names each target's family). The sums the Txt summary
+// takes from the days are compared with the month's figures too.
 #include "deprecatedpamexportsexec.h"
 #include "globalsettings.h"
 #include "pamexportinterface.h"
@@ -44,10 +48,16 @@ public:
 // (NaN where the record has none).
 struct Rec
 {
+    Rec() = default;
+    Rec(const QString &id, const QString &code, double hours = qQNaN(), double days = qQNaN())
+        : id(id), code(code), hours(hours), days(days)
+    {
+    }
     QString id;
     QString code;
     double hours = qQNaN();
     double days = qQNaN();
+    QDate from, to; // the first and last day, where the record gives them
 };
 using Recs = QList<Rec>;
 
@@ -57,13 +67,17 @@ using Recs = QList<Rec>;
 //   work.net      the work less the day's time over
 //   work.capped   the work of every day up to its fund (the export fund where the fund is 0)
 //   work.d        days of work: a whole day 1, a part day its share of the fund
+//   work.days     days with a work row whose stored work is above 0
 //   ot.daily      the days' overtime: positive daily differences (.wd Monday to Friday, .we weekends)
+//   short         the days' shortfall: negative daily differences without their sign
+//   short.book    the same of the days short of their fund that show no worked day (work under
+//                 4 h) and no vacation, doctor's visit or sick leave (the HOUR workbook's cells)
 //   ot.month      the month's difference when positive (.wd, .we: of the weekdays, of the weekends)
 //   ot.saldo      positive daily differences of days without a holiday with a positive balance
 //                 (ot.daily.nohol: whatever the balance); balance.last, balance.wd: the balance
 //                 on the last day with time over, on the last weekday
-//   night, holiday.work, vouchers
-//   leave.h, leave.d, sick.h, sick.d (calendar days), doctor.h
+//   night, holiday.work, vouchers, work.we (work on Saturdays and Sundays)
+//   leave.h, leave.d, leave.days (days with a vacation row), sick.h, sick.d (calendar days), doctor.h
 // A name ending in "~" is the sum of the days' (rows') values each rounded to two decimals, as a
 // format that rounds each value before summing them sends it.
 using Figures = QHash<QString, double>;
@@ -73,6 +87,8 @@ struct Check
     const char *figure;
     QStringList codes;
     bool days = false; // compares the records' days, else their hours
+    bool covered = false; // compares the number of the month's days from the records' first to last days
+    double perRecord = -1; // rounding of one value, where it is not the target's
 };
 
 struct Target
@@ -326,6 +342,8 @@ private Q_SLOTS:
     void initTestCase();
     void everyTarget_data();
     void everyTarget();
+    void txtSums_data();
+    void txtSums();
 
 private:
     void readFigures();
@@ -393,9 +411,18 @@ void TstPamCrossCheck::readFigures()
     {
         int dow = 0, hid = 0;
         double fond = 0, expFund = 0, work = 0, night = 0, diff = 0, vouchers = 0, saldo = 0, saldoP = 0;
+        QDate date;
     };
     QHash<int, QMap<qint64, Day>> days;
     QSqlQuery q(m_db);
+    // Days with a vacation, a doctor's visit or sick leave, which the HOUR workbook shows instead.
+    QHash<int, QSet<QDate>> shown;
+    QVERIFY(q.exec(QStringLiteral("SELECT uid, `from` FROM atten_data WHERE del = 0 AND iid IN (3, 8, 15) AND `from` >= %1 AND "
+                                  "`from` < %2")
+                       .arg(b)
+                       .arg(e)));
+    while (q.next())
+        shown[q.value(0).toInt()] << QDateTime::fromSecsSinceEpoch(q.value(1).toLongLong()).date();
     QVERIFY(q.exec(QStringLiteral("SELECT uid, date, dow, IFNULL(hid, 0), fond, IFNULL(expFund, 0), IFNULL(work, 0), IFNULL(night, 0), "
                                   "IFNULL(diff, 0), IFNULL(vouchers, 0), IFNULL(saldo, 0), IFNULL(saldo_p, 0) FROM atten "
                                   "WHERE date >= %1 AND date < %2")
@@ -404,7 +431,8 @@ void TstPamCrossCheck::readFigures()
     while (q.next())
         days[q.value(0).toInt()][q.value(1).toLongLong()] =
             Day{q.value(2).toInt(), q.value(3).toInt(), q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble(),
-                q.value(7).toDouble(), q.value(8).toDouble(), q.value(9).toDouble(), q.value(10).toDouble(), q.value(11).toDouble()};
+                q.value(7).toDouble(), q.value(8).toDouble(), q.value(9).toDouble(), q.value(10).toDouble(), q.value(11).toDouble(),
+                QDateTime::fromSecsSinceEpoch(q.value(1).toLongLong()).date()};
     for (auto p = days.cbegin(); p != days.cend(); ++p) {
         Figures &f = m_figures[p.key()];
         // A day's value, also as the sum of values rounded to two decimals each ("name~").
@@ -422,6 +450,9 @@ void TstPamCrossCheck::readFigures()
             if (d.work > 0)
                 add("work.d", ref > 0 ? qMin(1.0, d.work / ref) : 1.0);
             add("ot.daily", qMax(d.diff, 0.0) / 3600);
+            add("short", qMax(-d.diff, 0.0) / 3600);
+            if (d.diff < 0 && d.work < 14400 && d.work < d.fond && !shown.value(p.key()).contains(d.date))
+                add("short.book", -d.diff / 3600);
             add(d.dow < 6 ? "ot.daily.wd" : "ot.daily.we", qMax(d.diff, 0.0) / 3600);
             if (d.diff > 0 && d.saldo > 0 && d.hid == 0)
                 add("ot.saldo", d.diff / 3600);
@@ -438,6 +469,8 @@ void TstPamCrossCheck::readFigures()
             add("night", d.night / 3600);
             if (d.hid > 0)
                 add("holiday.work", d.work / 3600);
+            if (d.dow > 5)
+                add("work.we", d.work / 3600);
             f["vouchers"] += d.vouchers;
         }
         f["ot.month.wd"] = qMax(wd, 0.0);
@@ -448,7 +481,7 @@ void TstPamCrossCheck::readFigures()
     QVERIFY(q.exec(QStringLiteral("SELECT uid, iid, `from`, duration FROM atten_data WHERE del = 0 AND `from` >= %1 AND `from` < %2")
                        .arg(b)
                        .arg(e)));
-    QHash<int, QSet<QDate>> sickDays;
+    QHash<int, QSet<QDate>> sickDays, leaveDays, workDays;
     while (q.next()) {
         const int uid = q.value(0).toInt();
         const int iid = q.value(1).toInt();
@@ -461,10 +494,12 @@ void TstPamCrossCheck::readFigures()
             f[name] += hours;
             f[name + QLatin1Char('~')] += std::round(hours * 100) / 100;
         };
-        if (iid == 1 && day.work > 0)
+        if (iid == 1 && day.work > 0) {
             add("work.rows", h);
-        else if (iid == 3) {
+            workDays[uid] << from.date();
+        } else if (iid == 3) {
             add("leave.h", h);
+            leaveDays[uid] << from.date();
             f["leave.d"] += day.fond > 0 ? qMin(1.0, h * 3600 / day.fond) : 1.0;
         } else if (iid == 8)
             add("doctor.h", h);
@@ -475,6 +510,10 @@ void TstPamCrossCheck::readFigures()
     }
     for (auto it = sickDays.cbegin(); it != sickDays.cend(); ++it)
         m_figures[it.key()]["sick.d"] = double(it->size());
+    for (auto it = leaveDays.cbegin(); it != leaveDays.cend(); ++it)
+        m_figures[it.key()]["leave.days"] = double(it->size());
+    for (auto it = workDays.cbegin(); it != workDays.cend(); ++it)
+        m_figures[it.key()]["work.days"] = double(it->size());
 }
 
 void TstPamCrossCheck::runBuiltins()
@@ -561,8 +600,25 @@ QList<Target> TstPamCrossCheck::targets()
                     return fixedWidth(onlyFile(folder, "*.dat"), Fixed{{0, 20}, {20, 4}, {54, 10}, {44, 10}});
                 },
                 QList<Check>{{"work.net", {"101"}}, {"night", {"903"}}, {"ot.daily", {"904"}}, {"holiday.work", {"906"}}} + absences};
-    t << Target{"B HOUR", std, {{3, "903"}, {4, "904"}, {6, "906"}}, {}, {}, csv("tarvo*.csv", ';', 0, 2, 3),
-                QList<Check>{{"work.rows", {"101"}}, {"night", {"903"}}, {"ot.daily", {"904"}}, {"holiday.work", {"906"}}} + absences};
+    // The CSV file and the attendance workbook, whose cells of short days carry item 0's code and
+    // the hours (one decimal) without their sign.
+    t << Target{"B HOUR", std, {{3, "903"}, {4, "904"}, {6, "906"}}, {},
+                {{"exportPam.HOUR.XlsActive", true}, {"exportPam.HOUR.CsvActive", true}},
+                [](const QString &folder) {
+                    Recs r = delimited(onlyFile(folder, "tarvo*.csv"), ';', 0, 2, 3);
+                    const auto grid = cells(onlyFile(folder, "dochadzka_human.xlsx"));
+                    for (auto row = grid.cbegin(); row != grid.cend(); ++row) {
+                        if (row.key() < 6)
+                            continue;
+                        for (auto c = row->cbegin(); c != row->cend(); ++c)
+                            for (const QString &entry : c.value().split(QLatin1Char('/')))
+                                if (c.key() >= 2 && entry.startsWith(QLatin1String("900 ")))
+                                    r << Rec{row->value(0), QStringLiteral("book 900"), number(entry.mid(4))};
+                    }
+                    return r;
+                },
+                QList<Check>{{"work.rows", {"101"}}, {"night", {"903"}}, {"ot.daily", {"904"}}, {"holiday.work", {"906"}},
+                             {"short.book", {"book 900"}, false, false, 0.05}} + absences};
     t << Target{"B KLEMTA", std, {{3, "903"}, {4, "904"}, {6, "906"}}, {}, {},
                 [](const QString &folder) { return predzpXml(onlyFile(folder, "*.XML")); },
                 QList<Check>{{"work.rows", {"101"}}, {"night", {"903"}}, {"ot.daily", {"904"}}, {"holiday.work", {"906"}}} + absences};
@@ -736,11 +792,23 @@ QList<Target> TstPamCrossCheck::targets()
                 csv("*_Sotrak_PAM.txt", '|', 0, 2, 5),
                 {{"sick.h", {"115"}}, {"work", {"909"}}, {"night", {"903"}}, {"ot.daily", {"904"}}, {"holiday.work", {"905"}},
                  {"vouchers", {"910"}}}};
+    // Every record from its begin to its end: a run's days lie between them.
     t << Target{"B Qi", std, {{3, "903"}, {4, "904"}, {5, "905"}, {6, "906"}}, {"503", "515", "514"}, {},
-                csv("mzdsl.txt", '\t', 0, 2, 9, 8),
-                {{"work.rows", {"101"}}, {"leave.h", {"103", "503"}}, {"doctor.h", {"108"}}, {"sick.h", {"115", "515"}},
-                 {"sick.d", {"115", "515"}, true}, {"night", {"903"}}, {"ot.daily", {"904"}}, {"holiday.work", {"905"}},
-                 {"vouchers", {"906"}}}};
+                [](const QString &folder) {
+                    const QString path = onlyFile(folder, "mzdsl.txt");
+                    Recs r = delimited(path, '\t', 0, 2, 9, 8);
+                    const QStringList all = lines(path);
+                    for (int i = 0; i < r.size() && i < all.size(); ++i) {
+                        const QStringList f = all.at(i).split(QLatin1Char('\t'));
+                        r[i].from = date(f.value(6).left(10), "yyyy-MM-dd");
+                        r[i].to = date(f.value(7).left(10), "yyyy-MM-dd");
+                    }
+                    return r;
+                },
+                {{"work.rows", {"101"}}, {"work.days", {"101"}, false, true}, {"leave.h", {"103", "503"}},
+                 {"leave.days", {"103", "503"}, false, true}, {"doctor.h", {"108"}}, {"sick.h", {"115", "515"}},
+                 {"sick.d", {"115", "515"}, true}, {"sick.d", {"115", "515"}, false, true}, {"night", {"903"}},
+                 {"ot.daily", {"904"}}, {"holiday.work", {"905"}}, {"vouchers", {"906"}}}};
 
     // --- plug-ins ---
     const QMap<int, QString> pstd{{1, "101"}, {3, "103"}, {8, "108"}, {15, "115"}};
@@ -847,6 +915,17 @@ QList<Target> TstPamCrossCheck::targets()
     t << Target{"P Taloma", pstd, {{3, "903"}, {4, "904"}, {5, "905"}, {6, "906"}, {9, "909"}}, {}, {}, csv("AM*.txt", ',', 0, 1, 3),
                 QList<Check>{{"work.rows", {"101"}}, {"work", {"909"}}, {"night", {"903"}}, {"ot.daily.nohol", {"904", "905"}},
                              {"holiday.work", {"906"}}} + absences};
+
+    // Item 0 sends each short day's own shortfall (code 900): the running balance would count
+    // every earlier day's again, and the month starts below zero.
+    const QSet<QString> shortfall{"B Taloma", "B Tessal",  "B HOUR",     "B Abra",     "B Cora",  "B Zudiv",
+                                  "B Ketlo",  "B Kodas",   "B Varnel",   "B Vozor",    "B Ulvet", "B Vessla",
+                                  "B Ifs",    "B Optimal", "B Optimal2", "B Optimal3", "P Ulvet", "P Taloma"};
+    for (Target &x : t)
+        if (shortfall.contains(x.name)) {
+            x.items.insert(0, QStringLiteral("900"));
+            x.checks << Check{"short", {"900"}};
+        }
     return t;
 }
 
@@ -873,9 +952,17 @@ void TstPamCrossCheck::everyTarget()
         for (int uid = 1; uid <= 5; ++uid) {
             double got = 0;
             int n = 0;
+            QSet<QDate> covered;
             for (const Rec &r : recs) {
                 if (uidOf(r.id) != uid || !c.codes.contains(r.code))
                     continue;
+                if (c.covered) {
+                    for (QDate d = qMax(r.from, m_month.first); r.to.isValid() && d <= r.to && d < m_month.first.addMonths(1);
+                         d = d.addDays(1))
+                        covered << d;
+                    got = covered.size();
+                    continue;
+                }
                 const double v = c.days ? r.days : r.hours;
                 if (!std::isnan(v)) {
                     got += v;
@@ -883,15 +970,46 @@ void TstPamCrossCheck::everyTarget()
                 }
             }
             const double want = m_figures.value(uid).value(QLatin1String(c.figure));
-            if (std::fabs(got - want) > t.perRecord * n + 1e-6)
+            if (std::fabs(got - want) > (c.perRecord >= 0 ? c.perRecord : t.perRecord) * n + 1e-6)
                 faults << QStringLiteral("%1 of person %2: %3 in the file, %4 in the month")
-                              .arg(QLatin1String(c.figure))
+                              .arg(QLatin1String(c.figure) + (c.covered ? QStringLiteral(" (days covered)") : QString()))
                               .arg(uid)
                               .arg(got, 0, 'f', 2)
                               .arg(want, 0, 'f', 2);
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(t.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
+}
+
+// The Txt summary's sums of the days (its item function), each against the month's figure.
+void TstPamCrossCheck::txtSums_data()
+{
+    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<QString>("figure");
+    QTest::newRow("shortfall") << 0 << "short";
+    QTest::newRow("night") << 1 << "night";
+    QTest::newRow("paid overtime") << 2 << "ot.paid";
+    QTest::newRow("holiday work") << 4 << "holiday.work";
+    QTest::newRow("weekend work") << 6 << "work.we";
+}
+
+void TstPamCrossCheck::txtSums()
+{
+    QFETCH(int, keyCode);
+    QFETCH(QString, figure);
+    if (!m_ownMonth)
+        QSKIP("another month: files written only");
+    DeprecatedPamExportsExec x;
+    x.beginD = int(m_month.beginDay);
+    x.endD = int(m_month.endDay);
+    QStringList faults;
+    for (int uid = 1; uid <= 5; ++uid) {
+        const double got = x.getTxtIpseCode(keyCode, uid);
+        const double want = m_figures.value(uid).value(figure);
+        if (std::fabs(got - want) > 1e-6)
+            faults << QStringLiteral("person %1: %2 in the summary, %3 in the month").arg(uid).arg(got, 0, 'f', 2).arg(want, 0, 'f', 2);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
 
 QTEST_MAIN(TstPamCrossCheck)

@@ -19,7 +19,7 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
     const bool advanced = (keyCode == 4 || keyCode == 5) &&
                           GlobalSettings::variableGet(QStringLiteral("advancedOvertime"), 0).toInt() != 0;
     static const Item items[] = {
-        {"saldo < 0", "saldo", Item::Absolute},
+        {"diff < 0", "diff", Item::Absolute}, // the day's own shortfall, not the running balance
         {"dow = 6 AND work > 0", "work"},
         {"dow = 7 AND work > 0", "work"},
         {"night > 0", "night"},
