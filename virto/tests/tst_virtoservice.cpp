@@ -309,7 +309,7 @@ void TestVirtoService::requestFraming_data()
     QTest::addColumn<QByteArray>("ending");   // end of the answer; empty: not checked
     const QByteArray lengthRequired = "HTTP/1.1 411 Content-Length Required\r\n";
     const QByteArray ok = "HTTP/1.1 200 OK\r\n";
-    for (const QByteArray route : {QByteArray("/virtotest"), QByteArray("/ping.html")}) {
+    for (const QByteArray &route : {QByteArray("/virtotest"), QByteArray("/ping.html")}) {
         const bool takesBody = route == "/virtotest";
         const auto row = [&route](const char *name, const QByteArray &head, const QByteArray &body,
                                   const QByteArray &expected, const QByteArray &ending = QByteArray()) {
