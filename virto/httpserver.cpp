@@ -89,6 +89,12 @@ HttpServer::HttpServer(quint16 port, JobsManager *jobsManager, DBManager *dbMana
     maxPerAddress = qMax(1, s.value(QStringLiteral("maxConnectionsPerAddress"),
                                     qMax(1, maxConnections / 4)).toInt());
     bodyBudget = qMax<qint64>(0, s.value(QStringLiteral("bodyBudget"), 128 * 1024 * 1024).toLongLong());
+    // One address holds a share of the budget, at least room for one body of the largest size.
+    maxBodiesPerAddress = qMax(1, s.value(QStringLiteral("maxBodiesPerAddress"), 8).toInt());
+    maxBodyBytesPerAddress = qMax<qint64>(0, s.value(QStringLiteral("maxBodyBytesPerAddress"),
+                                                     qMax(maxBodySize, bodyBudget / 4)).toLongLong());
+    bodyGracePeriod = qMax(1, s.value(QStringLiteral("bodyGracePeriod"), 20).toInt()) * 1000;
+    minBodyRate = qMax<qint64>(0, s.value(QStringLiteral("minBodyRate"), 500).toLongLong());
     idleTimeout = qMax(1, s.value(QStringLiteral("idleTimeout"), 10).toInt()) * 1000;
     headerTimeout = qMax(1, s.value(QStringLiteral("headerTimeout"), 10).toInt()) * 1000;
     loadHeaderTimeout = qMax(1, s.value(QStringLiteral("headerTimeoutUnderLoad"), 2).toInt()) * 1000;
@@ -222,20 +228,91 @@ void HttpServer::requestComplete(quint32 number)
         it->complete = true;
 }
 
-bool HttpServer::reserveBody(qint64 bytes)
+bool HttpServer::openBody(const QString &owner)
 {
-    qint64 held = bodyBytesHeld.load();
-    do {
-        if (held + bytes > bodyBudget)
-            return false;
-    } while (!bodyBytesHeld.compare_exchange_weak(held, held + bytes));
+    if (owner.isEmpty())
+        return true;
+    QMutexLocker locker(&bodyLock);
+    BodyShare &share = bodyShares[owner];
+    if (share.bodies >= maxBodiesPerAddress)
+        return false;
+    ++share.bodies;
     return true;
 }
 
-void HttpServer::releaseBody(qint64 bytes)
+int HttpServer::chargeBody(const QString &owner, qint64 bytes)
 {
-    if (bytes > 0)
-        bodyBytesHeld.fetch_sub(bytes);
+    if (bytes <= 0)
+        return 0;
+    QMutexLocker locker(&bodyLock);
+    if (!owner.isEmpty()) {
+        const auto it = bodyShares.constFind(owner);
+        if ((it == bodyShares.constEnd() ? 0 : it->bytes) + bytes > maxBodyBytesPerAddress)
+            return 413;
+    }
+    if (bodyBytesHeld + bytes > bodyBudget)
+        return 503;
+    bodyBytesHeld += bytes;
+    if (!owner.isEmpty())
+        bodyShares[owner].bytes += bytes;
+    return 0;
+}
+
+void HttpServer::releaseBody(const QString &owner, qint64 bytes, bool opened)
+{
+    bytes = qMax<qint64>(0, bytes);
+    if (bytes == 0 && !opened)
+        return;
+    QMutexLocker locker(&bodyLock);
+    bodyBytesHeld -= bytes;
+    if (owner.isEmpty())
+        return;
+    const auto it = bodyShares.find(owner);
+    if (it == bodyShares.end())
+        return;
+    it->bytes -= bytes;
+    if (opened)
+        --it->bodies;
+    if (it->bodies <= 0 && it->bytes <= 0)
+        bodyShares.erase(it);
+}
+
+QString HttpServer::bodyOwner(QTcpSocket *socket, const QString &peer, const QStringList &headerLines) const
+{
+    if (!relayedByGateway(socket, headerLines))
+        return peer;
+    // The address the gateway names: X-Real-IP, or the last entry of X-Forwarded-For (the one
+    // the gateway added; earlier ones are the client's word). Without one the gateway's clients
+    // are not told apart; it reads a body whole before it passes it on.
+    QString forwardedFor;
+    for (const QString &line : headerLines) {
+        const int colon = line.indexOf(QLatin1Char(':'));
+        if (colon <= 0)
+            continue;
+        const QString name = line.left(colon).trimmed().toLower();
+        const QString value = line.mid(colon + 1).trimmed();
+        if (name == QLatin1String("x-real-ip") && !value.isEmpty())
+            return value;
+        if (name == QLatin1String("x-forwarded-for"))
+            forwardedFor = value.section(QLatin1Char(','), -1).trimmed();
+    }
+    return forwardedFor;
+}
+
+bool HttpServer::relayedByGateway(QTcpSocket *socket, const QStringList &headerLines)
+{
+    if (!socket->peerAddress().isLoopback())
+        return false;
+    // The gateway sends X-Forwarded-Proto, -Host, -Addr and -Port; other proxies X-Forwarded-For,
+    // X-Real-IP or Forwarded.
+    static const QRegularExpression forwarded(
+        QStringLiteral("^\\s*(x-forwarded-[a-z-]+|x-real-ip|forwarded)\\s*:"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const QString &line : headerLines) {
+        if (forwarded.match(line).hasMatch())
+            return true;
+    }
+    return false;
 }
 
 bool HttpServer::routeTakesBody(const QString &path)
@@ -444,17 +521,8 @@ bool HttpServer::diagnosticsAllowedFor(QTcpSocket *socket, const QStringList &he
 {
     if (diagnosticsAnyHost)
         return true;
-    if (!socket->peerAddress().isLoopback())
-        return false;
     // A request relayed by the gateway arrives from the loopback address but is not local.
-    static const QRegularExpression forwarded(
-        QStringLiteral("^\\s*(x-forwarded-for|x-real-ip|forwarded)\\s*:"),
-        QRegularExpression::CaseInsensitiveOption);
-    for (const QString &line : headerLines) {
-        if (forwarded.match(line).hasMatch())
-            return false;
-    }
-    return true;
+    return socket->peerAddress().isLoopback() && !relayedByGateway(socket, headerLines);
 }
 
 // ---------------------------------------------------------------------------------------------

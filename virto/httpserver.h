@@ -54,7 +54,7 @@ public:
         QByteArray raw;       // bytes of the header block not yet split into lines
         qint64 headerBytes = 0;
         bool takesBody = false; // the route reads a body (known once the header block is in)
-        qint64 bodyReserved = 0; // bytes held in the server's body budget for this request
+        qint64 bodyReserved = 0; // bytes of the body received and held in the server's body budget
         qint64 bodyReceived = 0; // bytes of the declared body read so far (kept or discarded)
     };
 
@@ -131,8 +131,20 @@ private:
     // Many connections are open: slow header blocks get less time.
     bool underPressure() const { return openConnections.load() >= maxConnections / 2; }
     int currentHeaderTimeout() const { return underPressure() ? qMin(headerTimeout, loadHeaderTimeout) : headerTimeout; }
-    bool reserveBody(qint64 bytes);
-    void releaseBody(qint64 bytes);
+    // Bodies are charged as their bytes arrive: to the budget of all connections and to the share
+    // of the address that sends them (`owner`; empty for the gateway, which has no share).
+    // A body still arriving after its header block counts as one of the address's bodies in
+    // flight; openBody refuses one over the address's share.
+    bool openBody(const QString &owner);
+    // 0 when the bytes are taken, else the status to answer: 413 over the address's share, 503
+    // over the budget of all connections.
+    int chargeBody(const QString &owner, qint64 bytes);
+    void releaseBody(const QString &owner, qint64 bytes, bool opened);
+    // Whose share a body is charged to: the client address, or for a request relayed by the
+    // gateway the address it names (none when it names none).
+    QString bodyOwner(QTcpSocket *socket, const QString &peer, const QStringList &headerLines) const;
+    // A request from the loopback address with a forwarding header came through the gateway.
+    static bool relayedByGateway(QTcpSocket *socket, const QStringList &headerLines);
     // Whether the route of the path reads a request body (the job API and the plug-ins).
     bool routeTakesBody(const QString &path);
     bool diagnosticsAllowedFor(QTcpSocket *socket, const QStringList &headerLines) const;
@@ -198,7 +210,18 @@ private:
     qint64 maxHeaderSize = 65536;
     qint64 maxBodySize = 32 * 1024 * 1024;
     qint64 bodyBudget = 128 * 1024 * 1024;
-    std::atomic<qint64> bodyBytesHeld{0};
+    int maxBodiesPerAddress = 8;                     // bodies in flight from one address
+    qint64 maxBodyBytesPerAddress = 32 * 1024 * 1024; // bytes of them received
+    int bodyGracePeriod = 20000;                     // before a body must keep the rate
+    qint64 minBodyRate = 500;                        // bytes a second, on average since the header block
+    struct BodyShare
+    {
+        int bodies = 0;
+        qint64 bytes = 0;
+    };
+    QMutex bodyLock;
+    qint64 bodyBytesHeld = 0;
+    QHash<QString, BodyShare> bodyShares;
     int idleTimeout = 10000;
     int headerTimeout = 10000;
     int loadHeaderTimeout = 2000; // the header deadline while many connections are open

@@ -72,7 +72,7 @@ HttpWorker::~HttpWorker()
     // Runs in the worker's thread as it ends: its sockets, plug-in workers and connection go.
     for (auto it = m_connections.begin(); it != m_connections.end(); ++it) {
         QTcpSocket *socket = it.key();
-        m_server->releaseBody(it->request.bodyReserved);
+        releaseBody(*it);
         m_server->releaseConnection(it->number, it->peer);
         socket->disconnect(this);
         socket->abort();
@@ -404,9 +404,26 @@ void HttpWorker::readSocket(QTcpSocket *socket)
         const QByteArray rest = req.raw;
         req.raw.clear();
         req.raw.squeeze();
-        takeBody(req, rest);
-    } else {
-        takeBody(req, data);
+        c.bodyStartMs = receivedMs;
+        c.bodyOwner = m_server->bodyOwner(socket, c.peer, req.headerLines);
+        if (const int refused = takeBody(c, rest)) {
+            refuseBody(socket, c, refused, level);
+            return;
+        }
+        // A body still to come holds a place among its address's bodies in flight.
+        if (req.contentLengthValid && req.contentLength > req.bodyReceived) {
+            if (!m_server->openBody(c.bodyOwner)) {
+                CLIENT_WARNING("HttpServer::readSocket(%p) - Peer IP: %s - over %d bodies in flight from %s",
+                               (void *)socket, qPrintable(c.peer), m_server->maxBodiesPerAddress,
+                               qPrintable(c.bodyOwner));
+                answer(socket, c, HttpServer::simpleStatus(413, "Payload Too Large"), false, level);
+                return;
+            }
+            c.bodyOpen = true;
+        }
+    } else if (const int refused = takeBody(c, data)) {
+        refuseBody(socket, c, refused, level);
+        return;
     }
 
     // The declared body is read whole before the answer, also where the route drops it: an
@@ -424,21 +441,45 @@ void HttpWorker::readSocket(QTcpSocket *socket)
     answer(socket, c, response, textMode, level);
 }
 
-void HttpWorker::takeBody(HttpServer::PendingRequest &req, const QByteArray &bytes)
+int HttpWorker::takeBody(Connection &c, const QByteArray &bytes)
 {
-    if (!req.contentLengthValid) {
-        // No length: the body is what came with the header block.
-        if (req.takesBody)
-            req.body += bytes;
-        return;
+    HttpServer::PendingRequest &req = c.request;
+    qint64 taken = bytes.size();
+    if (req.contentLengthValid) {
+        taken = qMin<qint64>(req.contentLength - req.bodyReceived, bytes.size());
+        if (taken <= 0)
+            return 0;
+        req.bodyReceived += taken;
+    } // else no length: the body is what came with the header block
+    if (!req.takesBody || taken <= 0)
+        return 0;
+    // Only what arrived is held: a declared length reserves nothing.
+    if (const int refused = m_server->chargeBody(c.bodyOwner, taken))
+        return refused;
+    req.bodyReserved += taken;
+    req.body += taken < bytes.size() ? bytes.left(int(taken)) : bytes;
+    return 0;
+}
+
+void HttpWorker::releaseBody(Connection &c)
+{
+    m_server->releaseBody(c.bodyOwner, c.request.bodyReserved, c.bodyOpen);
+    c.request.bodyReserved = 0;
+    c.bodyOpen = false;
+}
+
+void HttpWorker::refuseBody(QTcpSocket *socket, Connection &c, int status, quint8 level)
+{
+    if (status == 413) {
+        CLIENT_WARNING("HttpServer::readSocket(%p) - Peer IP: %s - bodies in flight from %s over %lld bytes",
+                       (void *)socket, qPrintable(c.peer), qPrintable(c.bodyOwner),
+                       m_server->maxBodyBytesPerAddress);
+        answer(socket, c, HttpServer::simpleStatus(413, "Payload Too Large"), false, level);
+    } else {
+        CLIENT_WARNING("HttpServer::readSocket(%p) - Peer IP: %s - body over the body budget",
+                       (void *)socket, qPrintable(c.peer));
+        answer(socket, c, HttpServer::simpleStatus(503, "Service Unavailable"), false, level);
     }
-    const qint64 missing = req.contentLength - req.bodyReceived;
-    const qint64 taken = qMin<qint64>(missing, bytes.size());
-    if (taken <= 0)
-        return;
-    req.bodyReceived += taken;
-    if (req.takesBody)
-        req.body += taken < bytes.size() ? bytes.left(int(taken)) : bytes;
 }
 
 QByteArray HttpWorker::route(QTcpSocket *socket, Connection &c, quint8 level, bool *done)
@@ -500,16 +541,10 @@ QByteArray HttpWorker::route(QTcpSocket *socket, Connection &c, quint8 level, bo
         *done = false;
         return QByteArray();
     }
-    if (req.contentLengthValid && req.contentLength > 0) {
-        // Bodies of all connections share one budget.
-        if (!m_server->reserveBody(req.contentLength)) {
-            CLIENT_WARNING("HttpServer::readSocket(%p) - Peer IP: %s - body of %lld bytes over the body budget",
-                     (void *)socket, qPrintable(c.peer), req.contentLength);
-            return HttpServer::simpleStatus(503, "Service Unavailable");
-        }
-        req.bodyReserved = req.contentLength;
-        req.body.reserve(int(req.contentLength));
-    }
+    // The body's memory grows as it arrives (what is held is charged then), from a start that
+    // fits an ordinary form.
+    if (req.contentLengthValid && req.contentLength > 0)
+        req.body.reserve(int(qMin<qint64>(req.contentLength, 64 * 1024)));
     if (level >= 2)
         qDebug("HTTPServer: route %s takes a body", qPrintable(path));
     *done = false;
@@ -539,7 +574,7 @@ void HttpWorker::answer(QTcpSocket *socket, Connection &c, const QByteArray &res
 {
     c.answeredMs = nowMs();
     // The request's memory goes back at once; the connection only waits for the client to go.
-    m_server->releaseBody(c.request.bodyReserved);
+    releaseBody(c);
     c.request = HttpServer::PendingRequest();
     if (!response.isEmpty() && response.at(0) != 'H') {
         qWarning() << "HTTPServer: Invalid HTTP Header!\nFirst char:" << response.left(1);
@@ -572,7 +607,7 @@ void HttpWorker::forget(QTcpSocket *socket)
     const auto it = m_connections.find(socket);
     if (it == m_connections.end())
         return;
-    m_server->releaseBody(it->request.bodyReserved);
+    releaseBody(*it);
     m_server->releaseConnection(it->number, it->peer);
     m_byNumber.remove(it->number);
     m_connections.erase(it);
@@ -611,11 +646,20 @@ void HttpWorker::sweep()
         // The header block must be complete soon; a body may take longer.
         const bool slowHeader = !req.headersDone && now - c.acceptedMs > m_server->currentHeaderTimeout();
         const bool late = now - c.acceptedMs > m_server->requestTimeout;
-        if (!idle && !slowHeader && !late)
+        // After a grace period a body keeps a minimum rate on average, or it is cut short.
+        const qint64 bodyTime = c.bodyStartMs ? now - c.bodyStartMs : 0;
+        const bool crawling = m_server->minBodyRate > 0 && bodyTime > m_server->bodyGracePeriod
+                              && req.contentLengthValid && req.bodyReceived < req.contentLength
+                              && req.bodyReceived * 1000 < m_server->minBodyRate * bodyTime;
+        if (!idle && !slowHeader && !late && !crawling)
             continue;
+        if (crawling)
+            CLIENT_WARNING("HttpServer: body from %s too slow (%lld of %lld bytes in %lld ms)",
+                           qPrintable(c.peer), req.bodyReceived, req.contentLength, bodyTime);
         if (m_server->debugLevel)
             qDebug("HttpServer: connection %p timed out (%s)", (void *)socket,
-                   late ? "request too slow" : slowHeader ? "header block too slow" : "idle");
+                   late ? "request too slow" : slowHeader ? "header block too slow"
+                   : crawling ? "body too slow" : "idle");
         if (req.headerLines.isEmpty() && req.raw.isEmpty())
             dropSocket(socket); // nothing was sent: closed without an answer
         else

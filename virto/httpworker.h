@@ -54,6 +54,9 @@ private:
         qint64 acceptedMs = 0;
         qint64 lastActivityMs = 0;
         qint64 answeredMs = 0; // 0 while the request is still being read
+        QString bodyOwner;     // whose share the body is charged to (empty: none)
+        qint64 bodyStartMs = 0; // the header block was complete (0 before)
+        bool bodyOpen = false;  // counted as one of its address's bodies in flight
     };
 
     // Decides what the request needs once its header block is complete; returns an answer
@@ -64,8 +67,13 @@ private:
     void serve(QTcpSocket *socket);
     void takeConnection(QTcpSocket *socket, quint32 number, const QString &peer);
     void forget(QTcpSocket *socket);
-    // Takes bytes of the request's declared body: kept for a route that reads it, else dropped.
-    static void takeBody(HttpServer::PendingRequest &req, const QByteArray &bytes);
+    // Takes bytes of the request's declared body: kept for a route that reads it (and charged as
+    // they arrive), else dropped. 0, or the status that refuses the body.
+    int takeBody(Connection &c, const QByteArray &bytes);
+    // Hands back what the connection's body holds of the budget and of its address's share.
+    void releaseBody(Connection &c);
+    // Refuses a body that went over a bound (413 or 503), while the client may still send.
+    void refuseBody(QTcpSocket *socket, Connection &c, int status, quint8 level);
     // Answers a refused connection and lets it go once the client has the answer.
     void refuse(QTcpSocket *socket, const QByteArray &response);
     void dropSocket(QTcpSocket *socket);

@@ -196,6 +196,9 @@ void TestVirtoService::diagnosticsOnlyForLocalClients()
     for (const char *path : {"/info", "/dbconn", "/jobs"}) {
         const QByteArray answer = VirtoProcess::get(port, path, "X-Forwarded-For: 203.0.113.9\r\n");
         QVERIFY2(answer.startsWith("HTTP/1.1 403 Forbidden\r\n"), path);
+        // The TLS gateway names no client, only its own side.
+        const QByteArray relayed = VirtoProcess::get(port, path, "X-Forwarded-Proto: https\r\nX-Forwarded-Port: 8443\r\n");
+        QVERIFY2(relayed.startsWith("HTTP/1.1 403 Forbidden\r\n"), path);
     }
     QVERIFY(VirtoProcess::get(port, "/ping.html", "X-Real-IP: 203.0.113.9\r\n").endsWith("OK"));
 }
@@ -306,7 +309,7 @@ void TestVirtoService::requestFraming_data()
     QTest::addColumn<QByteArray>("ending");   // end of the answer; empty: not checked
     const QByteArray lengthRequired = "HTTP/1.1 411 Content-Length Required\r\n";
     const QByteArray ok = "HTTP/1.1 200 OK\r\n";
-    for (const QByteArray route : {QByteArray("/virtotest"), QByteArray("/ping.html")}) {
+    for (const QByteArray &route : {QByteArray("/virtotest"), QByteArray("/ping.html")}) {
         const bool takesBody = route == "/virtotest";
         const auto row = [&route](const char *name, const QByteArray &head, const QByteArray &body,
                                   const QByteArray &expected, const QByteArray &ending = QByteArray()) {
@@ -575,22 +578,43 @@ void TestVirtoService::hostileClients()
     // Served again as soon as the server has seen them go.
     QTRY_VERIFY_WITH_TIMEOUT(VirtoProcess::get(hostilePort, "/ping.html").endsWith("\r\n\r\nOK"), 5000);
 
-    // The bodies of all connections share one budget: a second large body is refused while
-    // the first is held, and taken once the first is answered.
+    // Bodies are charged as they arrive, to the budget of all connections (150,000 here) and to
+    // the share of their address (the largest body, 100,000 here). A declared length holds
+    // nothing: a second body is taken beside one that has sent only its first bytes.
+    const auto sendFrom = [hostilePort](const char *from, const QByteArray &request) {
+        QTcpSocket s;
+        s.bind(QHostAddress(QString::fromLatin1(from)));
+        s.connectToHost(QHostAddress::LocalHost, hostilePort);
+        if (!s.waitForConnected(3000))
+            return QByteArray();
+        s.write(request);
+        s.waitForBytesWritten(3000);
+        return VirtoProcess::readToEnd(s);
+    };
     const QByteArray head = "POST /virtotest HTTP/1.1\r\nContent-Length: 90000\r\n\r\n";
     const QByteArray body(90000, 'b');
     QTcpSocket first;
+    first.bind(QHostAddress(QStringLiteral("127.0.0.2")));
     first.connectToHost(QHostAddress::LocalHost, hostilePort);
     QVERIFY(first.waitForConnected(3000));
     first.write(head + body.left(10));
     QVERIFY(first.waitForBytesWritten(1000));
-    QTRY_VERIFY_WITH_TIMEOUT(VirtoProcess::exchange(hostilePort, head + body)
-                                 .startsWith("HTTP/1.1 503 Service Unavailable\r\n"), 5000);
-    first.write(body.mid(10));
+    QVERIFY(sendFrom("127.0.0.3", head + body).startsWith("HTTP/1.1 200 OK\r\n"));
+    // Once the first has sent most of its body, a whole one from elsewhere is over the budget,
+    // and a smaller one from the first's address over its share.
+    first.write(body.mid(10, 79990));
+    QVERIFY(first.waitForBytesWritten(1000));
+    QTRY_VERIFY_WITH_TIMEOUT(sendFrom("127.0.0.3", head + body).startsWith("HTTP/1.1 503 Service Unavailable\r\n"), 5000);
+    const QByteArray over = sendFrom("127.0.0.2", "POST /virtotest HTTP/1.1\r\nContent-Length: 40000\r\n\r\n"
+                                                  + QByteArray(40000, 'c'));
+    QVERIFY2(over.startsWith("HTTP/1.1 413 Payload Too Large\r\n"), over.left(200).constData());
+    first.write(body.mid(80000));
     const QByteArray answer = VirtoProcess::readToEnd(first);
     QVERIFY2(answer.startsWith("HTTP/1.1 200 OK\r\n"), answer.left(200).constData());
     QVERIFY(answer.endsWith(body.toBase64().replace('=', '@')));
-    QVERIFY(VirtoProcess::exchange(hostilePort, head + body).startsWith("HTTP/1.1 200 OK\r\n"));
+    // Everything was handed back.
+    QVERIFY(sendFrom("127.0.0.3", head + body).startsWith("HTTP/1.1 200 OK\r\n"));
+    QVERIFY(sendFrom("127.0.0.2", head + body).startsWith("HTTP/1.1 200 OK\r\n"));
     QVERIFY(hostile.stop());
 }
 
