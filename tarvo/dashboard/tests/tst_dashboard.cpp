@@ -734,6 +734,7 @@ void TestDashboard::dayRowChangeFromTheDayDialog()
     addDay(5, 1, dayTs, 0);
     QVERIFY(exec(QStringLiteral("UPDATE atten SET month = 202403, work = 0 WHERE id = 5")));
     FormDashboard *form = makeForm();
+    const auto release = qScopeGuard([form] { delete form; });
     form->refreshDayIssues(true);
     QVERIFY(settled(form));
     const int row = rowOfId(*form->dayIssuesModel(), 5);
@@ -754,7 +755,6 @@ void TestDashboard::dayRowChangeFromTheDayDialog()
     QCOMPARE(scalar(QStringLiteral("SELECT work FROM atten WHERE id = 5")), 25200);
     QCOMPARE(calculate.count(), 1);
     QCOMPARE(calculate.last(), (QVariantList{1u, uint(dayTs), true}));
-    delete form;
 }
 
 void TestDashboard::setCheckedBoxes()
