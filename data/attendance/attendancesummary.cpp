@@ -286,7 +286,7 @@ bool loadMonthDays(uint uid, uint monthKey, MonthDays *out, const QSqlDatabase &
         if (fund > 0)
             sum += double(r.work) / double(fund);
     }
-    out->workedDays = std::floor(sum * 10 + 0.5) / 10;
+    out->workedDays = sum;
     return ok;
 }
 

@@ -63,7 +63,9 @@ struct MonthDays
     int creditedHolidays = 0; // of those, the ones the month fund already holds
     int daysWithFund = 0;
     qint64 avgDayFund = 0;    // the month fund over the days it covers
-    double workedDays = 0;    // each worked day as a share of its fund (else of the average), to one decimal
+    // Each worked day as a share of its fund (else of the average), unrounded: a sum that adds
+    // it to other days is rounded once, where it is shown.
+    double workedDays = 0;
 
     // Working days with the holidays, and the fund with the holidays it does not hold yet.
     int workingDaysWithHolidays() const { return workingDays + fundHolidays; }

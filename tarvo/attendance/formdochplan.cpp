@@ -1118,6 +1118,11 @@ void FormDochPlan::on_tablePlan_doubleClicked(const QModelIndex &index)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto *dialog = new DialogAtten(fundsRepo, this);
     connect(dialog, qOverload<uint, bool, uint>(&DialogAtten::calculateAttenFrom), this, &FormDochPlan::doCalculateFrom);
+    // A manual change of the day row recalculates the person from that day, also when the
+    // balance stays.
+    const uint uid = cell.uid;
+    connect(dialog, &DialogAtten::recalculationRequested, this,
+            [this, uid](uint day, bool force) { doCalculateFrom(day, force, uid); });
     connect(dialog, &DialogAtten::changeLastCalc, this, &FormDochPlan::changeLastCalc);
     connect(this, &FormDochPlan::dataRefreshed, dialog, &DialogAtten::refreshData);
     connect(dialog, &DialogAtten::dataChanged, this, &FormDochPlan::refreshData);

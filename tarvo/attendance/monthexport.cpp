@@ -434,7 +434,8 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
     sheet->writeNum(r1, 12, holidayDayCount, f.redShare);
     sheet->writeStr(r2, 12, secsToString(holidays), f.red);
 
-    // Worked days: each worked day as a share of its fund (or of the average day fund).
+    // Worked days: each worked day as a share of its fund (or of the average day fund). Each
+    // line's days are rounded once, after its sum, so that days agree wherever hours agree.
     const double workedDays = monthDays.workedDays;
 
     const Category &priv = cats[0];
@@ -472,7 +473,7 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
     for (const Line &line : lines) {
         caption(row, 1, 5, QCoreApplication::translate("FormDochMesPrehlad", line.label), f.label, true);
         if (line.hasDays)
-            sheet->writeNum(row, 6, line.days, f.days);
+            sheet->writeNum(row, 6, std::floor(line.days * 100.0 + 0.5) / 100.0, f.days);
         sheet->writeStr(row, 7, secsToString(line.secs), f.hours);
         ++row;
     }

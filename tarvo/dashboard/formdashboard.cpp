@@ -773,6 +773,8 @@ void FormDashboard::showDialogAtten(const QSqlRecord &record)
     request.prepare = [this](QDialog *dialog) {
         connect(dialog, SIGNAL(calculateAttenFrom(uint,bool)), this, SLOT(calculateAttenFrom(uint,bool)));
         connect(dialog, SIGNAL(calculateAttenFrom(uint,bool)), dialog, SLOT(refreshData()));
+        // A manual change of the day row recalculates from that day, also when the balance stays.
+        connect(dialog, SIGNAL(recalculationRequested(uint,bool)), this, SLOT(calculateAttenFrom(uint,bool)));
         connect(dialog, SIGNAL(dataChanged()), this, SLOT(refreshAttenData()));
         connect(dialog, SIGNAL(changeLastCalc(LastCalcModes,uint)), this, SIGNAL(changeLastCalc(LastCalcModes,uint)));
         connect(dialog, SIGNAL(commitDB()), this, SIGNAL(commitDB()));

@@ -31,6 +31,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 using namespace FiguresCompany;
 
 namespace {
@@ -156,7 +158,7 @@ class TestOneFigure : public QObject
         const QVariantMap rec = form->attenSheet().pages().value(0).value(row);
         Figures sheet;
         sheet.worked = secs(rec.value("workSumH").toString());
-        sheet.daysWorked = rec.value("workSumD").toDouble();
+        sheet.daysWorked = std::floor(rec.value("workSumD").toDouble() * 100.0 + 0.5) / 100.0; // as printed
         sheet.vouchers = rec.value("vouchers").toInt();
         // "S": the holidays on working days (Monday to Friday) not worked, a count here.
         sheet.holidays = rec.value("int1").toInt();

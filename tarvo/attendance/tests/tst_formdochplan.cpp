@@ -37,6 +37,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSqlQuery>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTimeEdit>
 #include <QtTest>
@@ -708,6 +709,34 @@ print(json.dumps({"name": s.title, "rows": rows, "fill1": s.cell(2, 1).fill.fgCo
             }
         }
         QVERIFY(GlobalSettings::variableSet(QStringLiteral("attenPlusMonths"), 0));
+    }
+
+    // A day-row change in the day dialog that leaves the balance as it was still asks for the
+    // person's recalculation from that day.
+    void dayRowChangeFromTheDayDialog()
+    {
+        HookedUi ui;
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        QSignalSpy calc(form.get(), &FormDochPlan::sigCalculateFrom);
+        const uint d5 = midnight(QDate(2024, 3, 5));
+        bool applied = false;
+        form->execDialog = [&applied](QDialog *d) {
+            auto *day = qobject_cast<DialogAtten *>(d);
+            if (!day)
+                return int(QDialog::Rejected);
+            day->dayRow()->item(0, 5)->setText(QStringLiteral("07:00"));
+            day->on_butApplyManChanges_clicked();
+            applied = true;
+            return int(QDialog::Rejected);
+        };
+        const int row2 = form->planModel->rowOfUid(2);
+        form->on_tablePlan_doubleClicked(
+            form->proxyModel->mapFromSource(form->planModel->index(row2, form->planModel->firstDayColumn() + 4)));
+        QVERIFY(applied);
+        QCOMPARE(scalar(db, "SELECT work FROM atten WHERE uid = 2 AND `date` = ?", {d5}), 25200);
+        QCOMPARE(calc.count(), 1);
+        QCOMPARE(calc.last(), (QVariantList{2u, d5, true}));
+        QVERIFY(exec(db, "UPDATE atten SET work = 0, man = 0 WHERE uid = 2 AND `date` = ?", {d5}));
     }
 };
 

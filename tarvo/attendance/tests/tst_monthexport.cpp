@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cmath>
+
 using TestDb::exec;
 
 namespace {
@@ -230,12 +232,12 @@ private slots:
         QCOMPARE(cell(37, 11), text(14400));
         QCOMPARE(cell(37, 12), text(28800));
         QCOMPARE(cell(37, 13), text(3600));
-        // Summary: worked days 27000/28800 + 14400/28800 = 1.4375, rounded to 1.4.
+        // Summary: worked days 27000/28800 + 14400/28800 = 1.4375, each line rounded once.
         QCOMPARE(cell(40, 1).toString(), QStringLiteral("Sumárna položka"));
         QCOMPARE(cell(41, 7), text(1800));
-        QCOMPARE(cell(43, 6).toDouble(), 1.4);
+        QCOMPARE(cell(43, 6).toDouble(), 1.44);
         QCOMPARE(cell(43, 7), text(41400));
-        QCOMPARE(cell(48, 6).toDouble(), 1.4 + 1 + 0.5 + 0);
+        QCOMPARE(cell(48, 6).toDouble(), 2.94); // 1.4375 + 1 + 0.5 + 0
         QCOMPARE(cell(48, 7), text(41400 + 28800 + 14400 + 3600));
         QCOMPARE(cell(49, 6).toDouble(), 19.0);
         QCOMPARE(cell(49, 7), text(489600 + 28800));
@@ -243,6 +245,75 @@ private slots:
         QCOMPARE(cell(50, 7), text(0)); // negative saldo
         QCOMPARE(cell(55, 1).toString(), QStringLiteral("Vypracoval"));
         QCOMPARE(cell(55, 7).toString(), QStringLiteral("Zodpovedný vedúci"));
+    }
+
+    // December 2026, every day fund 8:00: 110:00 worked (13 days and two of 3:00), the two weekday
+    // holidays, 50:00 of vacation and a doctor's day make the 184:00 of the fund with holidays.
+    // Each summary line's days are its hours over 8:00, rounded once: 13.75 days worked, and the
+    // 23 days of the whole beside the 23 prescribed.
+    void daysFollowTheHours()
+    {
+        const QDate first(2026, 12, 1);
+        QVERIFY(exec(db, "INSERT INTO people (uid, pid, status, surname, name) VALUES (2, 43, 1, 'Malá', 'Anna')"));
+        QVERIFY(exec(db, "INSERT INTO atten_month (uid, month, gid, fond, holidays, holidayFond, workDays, totalSaldo) "
+                         "VALUES (2, 202612, 7, 604800, 3, 57600, 21, 0)"));
+        QList<int> workdays;
+        for (int d = 1; d <= 31; ++d) {
+            const QDate date = first.addDays(d - 1);
+            const int dow = date.dayOfWeek();
+            const bool holiday = d >= 24 && d <= 26;
+            if (dow >= 6 && !holiday)
+                continue;
+            if (!holiday)
+                workdays << d;
+            QVERIFY(exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, freeDay, fond, expFund, hid) "
+                             "VALUES (2, ?, 202612, ?, ?, ?, ?, ?, ?)",
+                         {midnight(date), d, dow, holiday ? 1 : 0, holiday ? 0 : 28800, holiday ? 28800 : 0,
+                          holiday ? QVariant(d) : QVariant(QMetaType(QMetaType::Int))}));
+        }
+        QCOMPARE(workdays.size(), 21);
+        const auto at = [&first](int d, int h) { return midnight(first.addDays(d - 1)) + h * 3600; };
+        // Days 1 to 13 worked whole; 14 and 15: 3:00 worked, 5:00 vacation; 16 to 20 vacation; 21 doctor.
+        for (int i = 0; i < 21; ++i) {
+            const int d = workdays.at(i);
+            if (i < 15)
+                QVERIFY(exec(db, "UPDATE atten SET work = ? WHERE uid = 2 AND month = 202612 AND dom = ?",
+                             {i < 13 ? 28800 : 10800, d}));
+            if (i == 13 || i == 14)
+                QVERIFY(exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (2, 3, ?, 18000, 0)",
+                             {at(d, 11)}));
+            else if (i >= 15 && i < 20)
+                QVERIFY(exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (2, 3, ?, 28800, 0)",
+                             {at(d, 8)}));
+            else if (i == 20)
+                QVERIFY(exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (2, 8, ?, 28800, 0)",
+                             {at(d, 8)}));
+        }
+        const QString file = dir.filePath(QStringLiteral("dochadzka_122026.xlsx"));
+        QCOMPARE(writeMonthAttenXls(2, QStringLiteral("0043 - Anna"), first, true, file), MonthExportResult::Saved);
+        const QJsonArray rows = readBack(file).value("rows").toArray();
+        const auto cell = [&](int r, int c) { return rows.at(r).toArray().at(c).toVariant(); };
+        const int s = first.daysInMonth() + 12;
+        struct Line
+        {
+            int row;
+            const char *label;
+            qint64 hours;
+        };
+        const Line lines[] = {{s + 3, "odpracované dni / hodiny", 110 * 3600},
+                              {s + 4, "sviatok", 16 * 3600},
+                              {s + 5, "odpracované hod. + SV", 126 * 3600},
+                              {s + 6, "dovolenka", 50 * 3600},
+                              {s + 7, "lekár", 8 * 3600},
+                              {s + 8, "odpracované hodiny + SV + D + L", 184 * 3600},
+                              {s + 9, "predpísané prac. hodiny + SV", 184 * 3600}};
+        for (const Line &line : lines) {
+            QCOMPARE(cell(line.row, 1).toString(), QString::fromUtf8(line.label));
+            QCOMPARE(timeStringToSecs(cell(line.row, 7).toString()), line.hours);
+            QCOMPARE(cell(line.row, 6).toDouble(), std::floor(double(line.hours) / 28800.0 * 100.0 + 0.5) / 100.0);
+        }
+        QCOMPARE(cell(s + 3, 6).toDouble(), 13.75);
+        QCOMPARE(cell(s + 8, 6).toDouble(), cell(s + 9, 6).toDouble());
     }
 
     // March 2024 (31 days, XLS, over the clock change); then a month without a fund and a file

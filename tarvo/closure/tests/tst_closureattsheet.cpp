@@ -4,6 +4,7 @@
 #include "closuretestkit.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
+#include "timehelpers.h"
 #include "ui_formdochuzavierka.h"
 #include "uiservices.h"
 
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+
+#include <cmath>
 
 using TestDb::exec;
 using namespace ClosureTestKit;
@@ -64,6 +67,7 @@ private slots:
     void printAndWorkbooks();
     void workbookLayouts_data();
     void workbookLayouts();
+    void workedDaysFollowTheHours();
 
 private:
     QSqlDatabase m_db;
@@ -154,9 +158,9 @@ void TestClosureAttSheet::records_data()
                                           {"d7", "08:00 X 01:00 "},
                                           {"d30", ""},
                                           {"workSumH", "139:00"},
-                                          // Days worked: 17 whole days and 7:30 of 8:00, to one decimal
+                                          // Days worked: 17 whole days and 7:30 of 8:00, unrounded
                                           // (the month record's 19 working days are not worked days).
-                                          {"workSumD", 17.9},
+                                          {"workSumD", 17.9375},
                                           {"saldo", "01:30"},
                                           {"monthSaldoP", "00:30"},
                                           {"int1", "8.00"},
@@ -343,7 +347,7 @@ void TestClosureAttSheet::decimalsFollowTheLocale()
     QCOMPARE(printed("workSumH"), QStringLiteral("139"));
     QCOMPARE(printed("notWorkD"), QString(QStringLiteral("19.50")).replace(QLatin1Char('.'), point));
     // The days worked as the other numbers, not in the template's own format with a point.
-    QCOMPARE(printed("workSumD"), QString(QStringLiteral("17.90")).replace(QLatin1Char('.'), point));
+    QCOMPARE(printed("workSumD"), QString(QStringLiteral("17.94")).replace(QLatin1Char('.'), point));
     const QString file = m_out.filePath(QStringLiteral("attsheet-%1.xlsx").arg(locale));
     QVERIFY(sheet.writeWorkbook(file, true));
     const QJsonObject ws = workbookSheets(file).first().toObject();
@@ -414,7 +418,7 @@ void TestClosureAttSheet::printAndWorkbooks()
         QCOMPARE(valueOf(sheet, 10, 3).toString(), QStringLiteral("139:00"));
         QCOMPARE(valueOf(sheet, 10, 4).toString(), QStringLiteral("07:30 L 02:00 NCAS 00:30"));
         QCOMPARE(valueOf(sheet, 10, 35).toString(), QStringLiteral("00:30"));
-        QCOMPARE(valueOf(sheet, 10, 36).toDouble(), 17.9);
+        QCOMPARE(valueOf(sheet, 10, 36).toDouble(), 17.9375);
         QCOMPARE(valueOf(sheet, 10, 38).toDouble(), 2.0);
         QCOMPARE(valueOf(sheet, 10, 40).toDouble(), 8.0);
         QCOMPARE(valueOf(sheet, 10, 45).toDouble(), 19.5);
@@ -430,9 +434,9 @@ void TestClosureAttSheet::printAndWorkbooks()
         if (QLatin1String(suffix) == QLatin1String("xlsx")) {
             QCOMPARE(valueOf(sheet, 12, 36).toString(), QStringLiteral("=ROUND(SUM(AK10:AK12),2)"));
             QCOMPARE(valueOf(sheet, 12, 46).toString(), QStringLiteral("=ROUND(SUM(AU10:AU12),2)"));
-            QCOMPARE(cellOf(sheet, 12, 36).value("cached").toDouble(), 17.9);
+            QCOMPARE(cellOf(sheet, 12, 36).value("cached").toDouble(), 17.94);
         } else {
-            QCOMPARE(valueOf(sheet, 12, 36).toDouble(), 17.9);
+            QCOMPARE(valueOf(sheet, 12, 36).toDouble(), 17.94);
             QCOMPARE(valueOf(sheet, 12, 45).toDouble(), 19.5);
             QVERIFY(sheet.value("print").toObject().value("formulaFlags").toObject().contains("12,36"));
         }
@@ -515,6 +519,57 @@ void TestClosureAttSheet::workbookLayouts()
     } else {
         QVERIFY(!cellOf(ws, 9, 47).contains("value"));
     }
+}
+
+// Four people's days worked, each its hours over the day fund of 8:00, and their total the
+// exact sum rounded once: 13.75 + 12.75 + 18.65 + 10.6 = 55.75 (each rounded to one decimal
+// first they would add up to 55.90).
+void TestClosureAttSheet::workedDaysFollowTheHours()
+{
+    const QDate may(2024, 5, 1);
+    struct Worker
+    {
+        uint uid;
+        int wholeDays;
+        qint64 lastDay; // the work of the day after them
+    };
+    const Worker workers[] = {{11, 13, 6 * 3600}, {12, 12, 6 * 3600}, {13, 18, 5 * 3600 + 12 * 60}, {14, 10, 4 * 3600 + 48 * 60}};
+    QList<AttenSheet::Person> people;
+    qint64 total = 0;
+    for (const Worker &w : workers) {
+        QVERIFY(exec(m_db, "INSERT INTO people (uid, pid, gid, name, surname, status) VALUES (?, ?, 1, 'A', ?, 1)",
+                     {w.uid, w.uid, QStringLiteral("Osoba %1").arg(w.uid)}));
+        const qint64 worked = w.wholeDays * 28800 + w.lastDay;
+        QVERIFY(exec(m_db, "INSERT INTO atten_month (uid, month, gid, fond, workDays, work) VALUES (?, 202405, 1, ?, 23, ?)",
+                     {w.uid, 23 * 28800, worked}));
+        for (int d = 1; d <= w.wholeDays + 1; ++d)
+            QVERIFY(exec(m_db, "INSERT INTO atten (uid, `date`, month, dom, ok, fond, work) VALUES (?, ?, 202405, ?, 1, 28800, ?)",
+                         {w.uid, QDateTime(may.addDays(d - 1), QTime(0, 0)).toSecsSinceEpoch(), d,
+                          d <= w.wholeDays ? 28800 : w.lastDay}));
+        total += worked;
+        people.append({w.uid, QStringLiteral("Osoba %1").arg(w.uid), "Denná", 0, secsToString(worked)});
+    }
+    AttenSheet sheet;
+    sheet.sheetInterrupts = QStringList{"L", "§", "D", "LD", "OCR", "PN"};
+    sheet.xlsExportMode = true;
+    QCOMPARE(sheet.load(people, uint(QDateTime(may, QTime(0, 0)).toSecsSinceEpoch()),
+                        uint(QDateTime(may.addMonths(1), QTime(0, 0)).toSecsSinceEpoch())),
+             4);
+    const QString file = m_out.filePath(QStringLiteral("attsheet-worked-days.xlsx"));
+    QVERIFY(sheet.writeWorkbook(file, true));
+    const QJsonObject ws = workbookSheets(file).first().toObject();
+    const auto round2 = [](double x) { return std::floor(x * 100.0 + 0.5) / 100.0; };
+    for (int i = 0; i < 4; ++i) {
+        const qint64 hours = timeStringToSecs(valueOf(ws, 10 + i, 3).toString());
+        QCOMPARE(hours, workers[i].wholeDays * 28800 + workers[i].lastDay);
+        QCOMPARE(round2(valueOf(ws, 10 + i, 36).toDouble()), round2(double(hours) / 28800.0));
+        QVariant printed;
+        sheet.value(i, QStringLiteral("workSumD"), printed, 0);
+        QCOMPARE(printed.toString(), QLocale().toString(round2(double(hours) / 28800.0), 'f', 2));
+    }
+    QCOMPARE(valueOf(ws, 14, 0).toString(), QStringLiteral("Odprac. hod. CELKOM"));
+    QCOMPARE(cellOf(ws, 14, 36).value("cached").toDouble(), round2(double(total) / 28800.0));
+    QCOMPARE(cellOf(ws, 14, 36).value("cached").toDouble(), 55.75);
 }
 
 QTEST_MAIN(TestClosureAttSheet)

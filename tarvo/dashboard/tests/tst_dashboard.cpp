@@ -38,6 +38,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
+#include <QStandardItemModel>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTimer>
@@ -145,6 +146,7 @@ private slots:
     void checkLastTimeSlot();
     void columnWidthsAfterFirstLoad();
     void markingFromTheDayDialogUsesItsDay();
+    void dayRowChangeFromTheDayDialog();
     void setCheckedBoxes();
     void requestsPanelComesBack();
     void presencePanel();
@@ -722,6 +724,37 @@ void TestDashboard::markingFromTheDayDialogUsesItsDay()
                     {tsToMonthNumber(today())}),
              0);
     delete form;
+}
+
+// A day-row change in the day dialog that leaves the balance as it was still asks for the
+// person's recalculation from that day (a past day of a fixed date: listed whatever today is).
+void TestDashboard::dayRowChangeFromTheDayDialog()
+{
+    const qint64 dayTs = QDateTime(QDate(2024, 3, 5), QTime(0, 0)).toSecsSinceEpoch();
+    addDay(5, 1, dayTs, 0);
+    QVERIFY(exec(QStringLiteral("UPDATE atten SET month = 202403, work = 0 WHERE id = 5")));
+    FormDashboard *form = makeForm();
+    const auto release = qScopeGuard([form] { delete form; });
+    form->refreshDayIssues(true);
+    QVERIFY(settled(form));
+    const int row = rowOfId(*form->dayIssuesModel(), 5);
+    QVERIFY(row >= 0);
+
+    QSignalSpy calculate(form, &FormDashboard::sigCalculateFrom);
+    bool applied = false;
+    QTimer::singleShot(0, form, [&]() {
+        auto *dialog = form->findChild<DialogAtten *>();
+        QVERIFY(dialog);
+        dialog->dayRow()->item(0, 5)->setText(QStringLiteral("07:00"));
+        dialog->on_butApplyManChanges_clicked();
+        applied = true;
+        dialog->reject();
+    });
+    form->on_tableIssues_doubleClicked(form->issuesProxy()->mapFromSource(form->dayIssuesModel()->index(row, 0)));
+    QVERIFY(applied);
+    QCOMPARE(scalar(QStringLiteral("SELECT work FROM atten WHERE id = 5")), 25200);
+    QCOMPARE(calculate.count(), 1);
+    QCOMPARE(calculate.last(), (QVariantList{1u, uint(dayTs), true}));
 }
 
 void TestDashboard::setCheckedBoxes()
