@@ -17,6 +17,7 @@ PACKAGES=(
   zbar-tools
   wrk
   p7zip-full
+  faketime
   libjs-jquery libjs-bootstrap libjs-modernizr fonts-font-awesome
   chromium chromium-driver python3-selenium
 )

@@ -542,7 +542,7 @@ void FormDochMesPrehlad::refreshData(bool forceRefresh, bool setDayActive)
         populateShiftsMenu(0);
     ui->refPanel->setVisible(group.refFund);
     ui->label_ID->setText(uid ? QStringLiteral("%1").arg(pid, 4, QLatin1Char('0')) : QString());
-    ui->label_meno->setText(uid ? name : tr("nie je vybraný žiadny zamestnanec"));
+    ui->label_meno->setFullText(uid ? name : tr("nie je vybraný žiadny zamestnanec"));
     contractBegin = personBegin ? tsDayStart(personBegin) : 0;
     contractEnd = personEnd ? tsDayStart(personEnd) : 0;
     if (trace)
@@ -981,7 +981,7 @@ void FormDochMesPrehlad::on_butDetail_clicked()
     connect(dialog, qOverload<QString>(&DialogAtten::setDayChecked), this,
             qOverload<QString>(&FormDochMesPrehlad::setDayChecked));
     dialog->centerChartToShift = centerChartToShift;
-    dialog->personName = ui->label_meno->text();
+    dialog->personName = ui->label_meno->fullText();
     dialog->setShowBonus(showBonus);
     dialog->setPersonDay(activeDay, uid, contractBegin, contractEnd);
     execDialog(dialog);

@@ -1,0 +1,53 @@
+// The title that is cut instead of widening its column: a name or "no employee selected" in the
+// monthly overview's title bar at the window's smallest size.
+#include "elidedlabel.h"
+
+#include <QHBoxLayout>
+#include <QtTest>
+
+class TestElidedLabel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cutWhereTheColumnIsNarrow()
+    {
+        const QString text = QStringLiteral("kein Mitarbeiter ausgewählt");
+        QWidget bar;
+        auto *row = new QHBoxLayout(&bar);
+        row->addStretch();
+        auto *label = new ElidedLabel(&bar);
+        label->setMargin(3);
+        label->setFullText(text);
+        row->addWidget(label);
+        row->addStretch();
+        QLabel plain(text);
+        plain.setMargin(3);
+        const int whole = plain.sizeHint().width();
+        // It asks for its whole text but does with much less: the column does not widen.
+        QCOMPARE(label->sizeHint().width(), whole);
+        QVERIFY(bar.minimumSizeHint().width() < whole / 2);
+
+        bar.resize(whole + 200, 40);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QTRY_COMPARE(label->text(), text);
+        QVERIFY(label->toolTip().isEmpty());
+
+        bar.resize(whole / 2, 40);
+        QTRY_VERIFY(label->text().endsWith(QChar(0x2026)));
+        QCOMPARE(label->toolTip(), text);
+        QCOMPARE(label->fullText(), text);
+        QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width() - 6);
+
+        // Wide again: whole again, and a new text is cut to the room it has.
+        bar.resize(whole + 200, 40);
+        QTRY_COMPARE(label->text(), text);
+        label->setFullText(text + text);
+        QTRY_VERIFY(label->text().endsWith(QChar(0x2026)));
+        QCOMPARE(label->toolTip(), text + text);
+    }
+};
+
+QTEST_MAIN(TestElidedLabel)
+#include "tst_elidedlabel.moc"
