@@ -435,12 +435,15 @@ private Q_SLOTS:
             struct rlimit small = limit;
             small.rlim_cur = 256 * 1024;
             QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
-            QTest::ignoreMessage(QtWarningMsg, "1 / 1 updates FAIL!");
+            g_log.clear();
+            const QtMessageHandler previousHandler = qInstallMessageHandler(captureLog);
             QSignalSpy done(&worker, &UpdaterThreadWorker::updateDone);
             worker.doUpdate();
             QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
             ::setrlimit(RLIMIT_FSIZE, &limit);
+            qInstallMessageHandler(previousHandler);
             QCOMPARE(done.first().at(0).toBool(), false);
+            QVERIFY2(g_log.contains(QStringLiteral("1 / 1 updates FAIL!")), qPrintable(g_log.join(QLatin1Char('\n'))));
         }
         QCOMPARE(fileBytes(updaterDir + QStringLiteral("/updater.txt")), QByteArray("old updater"));
         QCOMPARE(QDir(updaterDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
