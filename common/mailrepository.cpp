@@ -1,5 +1,7 @@
 #include "mailrepository.h"
 
+#include "sqlretry.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -45,7 +47,7 @@ int MailRepository::addMail(const MailRecord &mail)
     q.bindValue(QStringLiteral(":aid"), mail.aid);
     q.bindValue(QStringLiteral(":uid"), mail.uid ? QVariant(mail.uid) : QVariant(QMetaType(QMetaType::UInt)));
     q.bindValue(QStringLiteral(":data"), mail.data);
-    if (!q.exec()) {
+    if (!SqlRetry::execShared(database(), q, "MailRepository::addMail()")) {
         qCritical("MailRepository::addMail() SQL ERROR: %s\n\nSQL:%s", qPrintable(q.lastError().text()), qPrintable(sql));
         return -1;
     }
@@ -97,7 +99,7 @@ bool MailRepository::resetMail(quint32 mid)
     QSqlQuery q(database());
     q.prepare(QStringLiteral("UPDATE emails SET status = 'Q', done = NULL, apiID = NULL WHERE mid = ?"));
     q.addBindValue(mid);
-    if (!q.exec()) {
+    if (!SqlRetry::execShared(database(), q, "MailRepository::resetMail()")) {
         qCritical("MailRepository::resetMail() SQL ERROR: %s\n\nSQL:%s", qPrintable(q.lastError().text()),
                   qPrintable(q.lastQuery()));
         return false;

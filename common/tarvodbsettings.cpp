@@ -1,5 +1,6 @@
 #include "tarvodbsettings.h"
 
+#include "sqlretry.h"
 #include "varsstore_p.h"
 
 #include <QSqlError>
@@ -60,7 +61,7 @@ bool set(const QSqlDatabase &db, const QString &key, const QVariant &value)
     if (q.prepare(QLatin1String(kUpsert))) {
         q.bindValue(QStringLiteral(":name"), key);
         q.bindValue(QStringLiteral(":value"), value);
-        if (q.exec())
+        if (SqlRetry::execShared(db, q, "variableSet"))
             return true;
     }
     if (q.lastError().isValid())
@@ -78,7 +79,7 @@ bool del(const QSqlDatabase &db, const QString &key, bool prefix, const char *wh
         q.prepare(QStringLiteral("DELETE FROM vars WHERE name = :name"));
         q.bindValue(QStringLiteral(":name"), key);
     }
-    if (q.exec())
+    if (SqlRetry::execShared(db, q, "variableDel"))
         return q.numRowsAffected() > 0;
     if (q.lastError().isValid())
         logSqlError(who, "variableDel", q);
@@ -92,11 +93,12 @@ bool setMultiple(const QSqlDatabase &db, const QMap<QString, QVariant> &values)
         qCritical().noquote() << "variableSet ERROR:" << q.lastError().text();
         return false;
     }
+    const int attempts = SqlRetry::attemptsFor(db);
     int written = 0;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         q.bindValue(QStringLiteral(":name"), it.key());
         q.bindValue(QStringLiteral(":value"), it.value());
-        if (q.exec())
+        if (SqlRetry::exec(q, "variableSet", attempts))
             ++written;
         else if (q.lastError().isValid())
             qCritical().noquote() << "variableSet ERROR:" << q.lastError().text();

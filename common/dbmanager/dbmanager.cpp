@@ -1,5 +1,7 @@
 #include "dbmanager.h"
 
+#include "sqlretry.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDebug>
@@ -174,7 +176,7 @@ bool DBManager::setRecalc(const QString &token)
     QSqlQuery q(infoDB);
     q.prepare(QStringLiteral("UPDATE `schemas` SET recalc = UNIX_TIMESTAMP() WHERE status = 1 AND token = :token"));
     q.bindValue(QStringLiteral(":token"), token);
-    if (!q.exec()) {
+    if (!SqlRetry::execShared(infoDB, q, "DBManager::setRecalc()")) {
         qCritical() << "DBManager:: cannot set recalc of " << tokenId(token) << "!\nERROR:" << q.lastError().text();
         return false;
     }
@@ -192,7 +194,7 @@ bool DBManager::setMaintenance(const QString &token)
     QSqlQuery q(infoDB);
     q.prepare(QStringLiteral("UPDATE `schemas` SET maintenance = UNIX_TIMESTAMP() WHERE status = 1 AND token = :token"));
     q.bindValue(QStringLiteral(":token"), token);
-    bool ok = q.exec();
+    bool ok = SqlRetry::execShared(infoDB, q, "DBManager::setMaintenance()");
     if (!ok)
         qCritical() << "DBManager:: cannot set maintenance for token" << tokenId(token) << "!\nERROR:"
                     << q.lastError().text();

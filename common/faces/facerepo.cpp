@@ -1,6 +1,7 @@
 #include "facerepo.h"
 
 #include "connectionclone.h"
+#include "sqlretry.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -105,7 +106,9 @@ bool FaceRepo::writeResultFace(uint id, qint8 result)
     query.prepare(QStringLiteral("UPDATE inters_data SET face = :face WHERE id = :id"));
     query.bindValue(QStringLiteral(":face"), int(result));
     query.bindValue(QStringLiteral(":id"), id);
-    if (!query.exec()) {
+    // The passage's triggers meet the calculation that the passage started: a deadlock or lock
+    // wait runs the statement again. Any other failure leaves the state NULL for the next round.
+    if (!SqlRetry::exec(query, "FaceRepo::writeResultFace()")) {
         qCritical() << "FaceRepo::writeResultFace() - Cannot execute query UPDATE:"
                     << query.lastError().text();
         return false;
@@ -126,7 +129,7 @@ bool FaceRepo::writeResult(uint id, qint8 face, const QString &description)
     query.bindValue(QStringLiteral(":face"), int(face));
     query.bindValue(QStringLiteral(":description"), description);
     query.bindValue(QStringLiteral(":id"), id);
-    if (!query.exec()) {
+    if (!SqlRetry::exec(query, "FaceRepo::writeResult()")) {
         qCritical() << "FaceRepo::writeResult() - Cannot execute query UPDATE:"
                     << query.lastError().text();
         return false;
@@ -162,37 +165,50 @@ int FaceRepo::addFaces()
     if (!usable("FaceRepo::addFaces()"))
         return -1;
     checkDB();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral(
-            "SELECT d.id, d.uid FROM inters_data d LEFT JOIN faces f ON f.refId = d.id "
-            "WHERE f.id IS NULL AND del = 0 AND photo IS NOT NULL "
-            "AND (face IS NULL OR face = 1 OR face = 3)"))) {
-        qCritical() << "FaceRepo::addFaces() - select failed! ERROR:" << query.lastError().text();
-        return -1;
+    int added = 0;
+    qsizetype missing = -1;
+    for (int attempt = 1;; ++attempt) {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral(
+                "SELECT d.id, d.uid FROM inters_data d LEFT JOIN faces f ON f.refId = d.id "
+                "WHERE f.id IS NULL AND del = 0 AND photo IS NOT NULL "
+                "AND (face IS NULL OR face = 1 OR face = 3)"))) {
+            qCritical() << "FaceRepo::addFaces() - select failed! ERROR:" << query.lastError().text();
+            return -1;
+        }
+        QVariantList ids;
+        QVariantList uids;
+        while (query.next()) {
+            ids.append(query.value(0).toUInt());
+            uids.append(query.value(1).toUInt());
+        }
+        query.finish();
+        // Rows of an interrupted batch are in already: the selection no longer finds them.
+        if (missing >= 0)
+            added += int(qMax<qsizetype>(0, missing - ids.size()));
+        missing = ids.size();
+        if (ids.isEmpty())
+            return added;
+        if (!query.prepare(QStringLiteral("INSERT INTO faces (uid, refId) VALUES(?, ?);"))) {
+            qCritical() << "FaceRepo::addFaces() - exec batch failed! ERROR:"
+                        << query.lastError().text();
+            return -2;
+        }
+        query.addBindValue(uids);
+        query.addBindValue(ids);
+        if (query.execBatch())
+            return added + int(ids.size());
+        // Each row commits on its own: after a deadlock or lock wait the rows still missing are
+        // selected and inserted again.
+        if (attempt >= SqlRetry::Attempts || !SqlRetry::isRetryable(query.lastError())) {
+            qCritical() << "FaceRepo::addFaces() - exec batch failed! ERROR:"
+                        << query.lastError().text();
+            return -2;
+        }
+        qWarning("FaceRepo::addFaces() - tried again after error %s: %s",
+                 qPrintable(query.lastError().nativeErrorCode()), qPrintable(query.lastError().databaseText()));
     }
-    QVariantList ids;
-    QVariantList uids;
-    while (query.next()) {
-        ids.append(query.value(0).toUInt());
-        uids.append(query.value(1).toUInt());
-    }
-    query.finish();
-    if (ids.isEmpty())
-        return 0;
-    if (!query.prepare(QStringLiteral("INSERT INTO faces (uid, refId) VALUES(?, ?);"))) {
-        qCritical() << "FaceRepo::addFaces() - exec batch failed! ERROR:"
-                    << query.lastError().text();
-        return -2;
-    }
-    query.addBindValue(uids);
-    query.addBindValue(ids);
-    if (!query.execBatch()) {
-        qCritical() << "FaceRepo::addFaces() - exec batch failed! ERROR:"
-                    << query.lastError().text();
-        return -2;
-    }
-    return int(ids.size());
 }
 
 bool FaceRepo::delFromFaces(uint id)
@@ -204,7 +220,7 @@ bool FaceRepo::delFromFaces(uint id)
     QSqlQuery query(db);
     query.prepare(QStringLiteral("DELETE FROM faces WHERE id = :id"));
     query.bindValue(QStringLiteral(":id"), id);
-    if (!query.exec()) {
+    if (!SqlRetry::exec(query, "FaceRepo::delFromFaces()")) {
         qCritical() << "FaceRepo::delFromFaces() ERROR:" << query.lastError().text();
         return false;
     }
@@ -221,7 +237,7 @@ bool FaceRepo::saveFaceData(uint faceId, const QByteArray &data)
     query.prepare(QStringLiteral("UPDATE faces SET data = ? WHERE id = ?;"));
     query.addBindValue(data);
     query.addBindValue(faceId);
-    if (!query.exec()) {
+    if (!SqlRetry::exec(query, "FaceRepo::saveFaceData()")) {
         qCritical() << "FaceRepo::saveFaceData() ERROR:" << query.lastError().text();
         return false;
     }
@@ -235,8 +251,10 @@ int FaceRepo::syncDelFaces()
     if (!usable("FaceRepo::syncDelFaces()"))
         return -1;
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("DELETE f FROM faces f LEFT JOIN inters_data ida "
-                                   "ON f.refId=ida.id WHERE ida.del = 1"))) {
+    if (!SqlRetry::exec(query,
+                        QStringLiteral("DELETE f FROM faces f LEFT JOIN inters_data ida "
+                                       "ON f.refId=ida.id WHERE ida.del = 1"),
+                        "FaceRepo::syncDelFaces()")) {
         qCritical() << "FaceRepo::syncDelFaces() - Cannot execute query:"
                     << query.lastError().text();
         return -1;
@@ -288,7 +306,8 @@ int FaceRepo::maintenanceFaces(int facesPerPersonLimit)
     if (ids.isEmpty())
         return 0;
     // The ids are numbers read from the table above.
-    if (!query.exec(QStringLiteral("DELETE FROM faces  WHERE id IN(%1)").arg(ids.join(',')))) {
+    if (!SqlRetry::exec(query, QStringLiteral("DELETE FROM faces  WHERE id IN(%1)").arg(ids.join(',')),
+                        "FaceRepo::maintenanceFaces()")) {
         qCritical() << "FaceRepo::maintenanceFaces() - Cannot execute query 3:"
                     << query.lastError().text();
         return -1;

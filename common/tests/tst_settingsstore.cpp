@@ -2,6 +2,7 @@
 #include "tarvodbsettings.h"
 #include "testdatabase.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -67,6 +68,7 @@ private Q_SLOTS:
     void getMultiple();
     void failuresGiveDefaults();
     void openDatabase();
+    void lockWaitRunsAgainOutsideTransactionsOnly();
 };
 
 void TestSettingsStore::initTestCase_data()
@@ -231,6 +233,33 @@ void TestSettingsStore::openDatabase()
     QVERIFY(!closed.variableSet(QStringLiteral("k"), 1));
     QVERIFY(closed.openDatabase());
     QVERIFY(closed.variableSet(QStringLiteral("k"), 1));
+}
+
+// A value whose write the server ends (here a lock wait) is written again when it commits alone.
+// In the caller's transaction it is not: after a deadlock the caller's earlier writes are gone,
+// and the value alone must not be committed as if they were there.
+void TestSettingsStore::lockWaitRunsAgainOutsideTransactionsOnly()
+{
+    Store s = store();
+    QVERIFY(s.set(QStringLiteral("VIRTO.alive"), 1));
+    QSqlDatabase holder = TestDb::open(m_db.databaseName(), QStringLiteral("settings_holder"));
+    QVERIFY(holder.transaction());
+    QVERIFY(TestDb::exec(holder, QStringLiteral("UPDATE vars SET value = 'held' WHERE name = 'VIRTO.alive'")));
+    auto release = qScopeGuard([&holder] {
+        holder.rollback();
+        holder.close();
+    });
+    QVERIFY(TestDb::exec(m_db, QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1")));
+
+    const QRegularExpression again(QStringLiteral("^variableSet - tried again after error 1205"));
+    for (int i = 1; i < 3; ++i)
+        QTest::ignoreMessage(QtWarningMsg, again);
+    QVERIFY(!s.set(QStringLiteral("VIRTO.alive"), 2));
+
+    QVERIFY(m_db.transaction());
+    QTest::failOnWarning(again);
+    QVERIFY(!s.set(QStringLiteral("VIRTO.alive"), 3));
+    QVERIFY(m_db.rollback());
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

@@ -1230,6 +1230,14 @@ Bestellbare Menge: %2</translation>
         <translation>Änderungen gespeichert.</translation>
     </message>
     <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nebolo uložené: čas na jeho objednanie už uplynul!</source>
+        <translation>Das Essen &lt;i&gt;%1&lt;/i&gt; wurde nicht gespeichert: die Bestellfrist ist abgelaufen!</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nebolo uložené: zápis do databázy zlyhal!</source>
+        <translation>Das Essen &lt;i&gt;%1&lt;/i&gt; wurde nicht gespeichert: das Schreiben in die Datenbank ist fehlgeschlagen!</translation>
+    </message>
+    <message>
         <source>Zavrieť</source>
         <translation>Schließen</translation>
     </message>

@@ -1230,6 +1230,14 @@ Quantity still available: %2</translation>
         <translation>Changes saved.</translation>
     </message>
     <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nebolo uložené: čas na jeho objednanie už uplynul!</source>
+        <translation>The meal &lt;i&gt;%1&lt;/i&gt; was not saved: the time for ordering it has passed!</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nebolo uložené: zápis do databázy zlyhal!</source>
+        <translation>The meal &lt;i&gt;%1&lt;/i&gt; was not saved: writing to the database failed!</translation>
+    </message>
+    <message>
         <source>Zavrieť</source>
         <translation>Close</translation>
     </message>

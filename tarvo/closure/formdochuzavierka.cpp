@@ -1223,7 +1223,9 @@ void FormDochUzavierka::on_butPrintAll_clicked()
     engine.setReportName(m_card->documentTitle());
     QApplication::restoreOverrideCursor();
     const Output out = printReport(engine, m_printToPdf ? pdf : QString());
-    if (out != Output::Done)
+    // A card that does not read back from the temporary file ends the document there; the
+    // preview shows the cards before it without a word otherwise.
+    if (out != Output::Done || pages.failed())
         UiServices::critical(this, windowTitle(), tr("Vygenerovanie tlačovej zostavy zlyhalo!"));
     else if (m_printToPdf)
         openPdf(this, windowTitle(), pdf);

@@ -19,10 +19,19 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <QUrl>
 #include <QXmlStreamReader>
 #include <QtDebug>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -220,6 +229,55 @@ bool stagedFiles(const QString &root, QStringList &out)
             out << QDir(root).relativeFilePath(fi.filePath());
     }
     return true;
+}
+
+// Writes a copy of `from` beside `to` under a name of its own and returns that name; empty when
+// it could not be written whole (nothing stays behind then). The target itself is not touched.
+QString writeBeside(const QString &from, const QString &to)
+{
+    QFile in(from);
+    QTemporaryFile out(to + QStringLiteral(".XXXXXX.new"));
+    const auto failed = [&](const QString &why) {
+        qCritical() << "UpdaterThreadWorker: cannot write" << to << "-" << why;
+        return QString();
+    };
+    if (!in.open(QIODevice::ReadOnly))
+        return failed(in.errorString());
+    if (!out.open())
+        return failed(out.errorString());
+    char buffer[65536];
+    for (;;) {
+        const qint64 n = in.read(buffer, sizeof buffer);
+        if (n < 0)
+            return failed(in.errorString());
+        if (n == 0)
+            break;
+        if (out.write(buffer, n) != n)
+            return failed(out.errorString());
+    }
+    if (!out.flush())
+        return failed(out.errorString());
+#ifdef Q_OS_UNIX
+    // On the disk before it replaces the old file: a crash leaves one of the two whole.
+    if (::fsync(out.handle()) != 0)
+        return failed(QString::fromLocal8Bit(strerror(errno)));
+#endif
+    if (!out.setPermissions(in.permissions()))
+        return failed(out.errorString());
+    out.setAutoRemove(false);
+    const QString name = out.fileName();
+    out.close();
+    return name;
+}
+
+// Puts `written` (beside `to`) in place of `to` in one step: either file is whole at any moment.
+bool replaceWith(const QString &written, const QString &to)
+{
+    if (std::rename(QFile::encodeName(written).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    qCritical() << "UpdaterThreadWorker: cannot replace" << to << "-" << QString::fromLocal8Bit(strerror(errno));
+    QFile::remove(written);
+    return false;
 }
 
 } // namespace
@@ -561,15 +619,26 @@ void UpdaterThreadWorker::applyUpdates()
             qWarning("UpdaterThreadWorker: unpacked files point outside the updater folder!");
             ok = false;
         }
+        // Every file of the archive is written beside its target first; only when all are, each
+        // replaces its old file in one step. A file that cannot be written leaves the old ones.
+        QList<QPair<QString, QString>> written;
         for (int k = 0; ok && k < staged.size(); ++k) {
             const QString from = staging + QLatin1Char('/') + staged.at(k);
             const QString to = updaterDir + QLatin1Char('/') + staged.at(k);
             QDir().mkpath(QFileInfo(to).absolutePath());
-            QFile::remove(to);
-            if (!QFile::rename(from, to) && !QFile::copy(from, to)) {
+            const QString beside = writeBeside(from, to);
+            if (beside.isEmpty()) {
                 qCritical() << "UpdaterThreadWorker: cannot move" << from << "to" << to;
                 ok = false;
+            } else {
+                written.append({beside, to});
             }
+        }
+        for (const auto &w : qAsConst(written)) {
+            if (!ok)
+                QFile::remove(w.first);
+            else if (!replaceWith(w.first, w.second))
+                ok = false;
         }
         if (ok)
             ++unpacked;

@@ -2,6 +2,7 @@
 
 #include "acwmanager.h"
 #include "dbmanager/dbmanager.h"
+#include "sqlretry.h"
 #include "timehelpers.h"
 
 #include <QCoreApplication>
@@ -222,7 +223,7 @@ void KalvetManager::checkOutOfDateAtten(QSqlDatabase &db)
         u.bindValue(QStringLiteral(":lastCalc"), it.value());
         u.bindValue(QStringLiteral(":lastCalc2"), it.value());
         u.bindValue(QStringLiteral(":uid"), it.key());
-        if (u.exec())
+        if (SqlRetry::exec(u, "KalvetManager::checkOutOfDateAtten()"))
             updated += u.numRowsAffected();
         else
             qCritical() << "SQL ERROR:" << u.lastError().text();

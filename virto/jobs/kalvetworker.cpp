@@ -5,6 +5,7 @@
 #include "funds/fundsrepository.h"
 #include "ikalvetplugin.h"
 #include "repository/kalvetrepository.h"
+#include "sqlretry.h"
 #include "tarvodbsettings.h"
 
 #include <QAtomicInteger>
@@ -726,7 +727,8 @@ void KalvetWorker::updateLastCalc(const QString &uids, QSqlDatabase db, const Ka
         qDebug() << "KalvetWorker::updateLastCalc(job: " << aJob.jobId << ")";
     QSqlQuery q(db);
     const QString day = QString::number(aJob.lastCalc);
-    if (q.exec(QStringLiteral("UPDATE people set lastCalc = %1 WHERE uid IN (%2) AND lastCalc > %1 ").arg(day, uids)))
+    if (SqlRetry::exec(q, QStringLiteral("UPDATE people set lastCalc = %1 WHERE uid IN (%2) AND lastCalc > %1 ").arg(day, uids),
+                       "KalvetWorker::updateLastCalc()"))
         updatePlan(q, uids, aJob);
     else
         qCritical("KalvetWorker::updateLastCalc() - FAILURE update people.lastCalc!");
@@ -738,9 +740,11 @@ void KalvetWorker::updatePlan(QSqlQuery &query, const QString &uids, const Kalve
 {
     if (debugLevel)
         qDebug() << "KalvetWorker::updatePlan(job: " << aJob.jobId << ")";
-    if (!query.exec(QStringLiteral("UPDATE plan set del = 1 WHERE `locked`= 0 AND day >= %1 AND uid IN (%2)")
-                        .arg(aJob.lastCalc)
-                        .arg(uids)))
+    if (!SqlRetry::exec(query,
+                        QStringLiteral("UPDATE plan set del = 1 WHERE `locked`= 0 AND day >= %1 AND uid IN (%2)")
+                            .arg(aJob.lastCalc)
+                            .arg(uids),
+                        "KalvetWorker::updatePlan()"))
         qCritical("KalvetWorker::updatePlan() - FAILURE update plan!");
     if (query.lastError().isValid())
         qCritical() << "KalvetWorker::updatePlan() - ERROR:" << query.lastError().text();

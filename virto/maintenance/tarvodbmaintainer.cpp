@@ -1,6 +1,7 @@
 #include "tarvodbmaintainer.h"
 
 #include "attenmonthcalculator.h"
+#include "sqlretry.h"
 #include "tarvodbsettings.h"
 
 #include <QCoreApplication>
@@ -186,8 +187,10 @@ void TarvoDbMaintainer::maintenancePhoto(const QMap<QString, QString> &settings)
     if (debugLevel > 0)
         qDebug("TarvoDbMaintainer: Removing photos from '%s.inters_data' older than %u days..", qPrintable(dbName), delay);
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("UPDATE inters_data SET photo = NULL WHERE (photo IS NOT NULL) AND "
-                               "(date < UNIX_TIMESTAMP() - (86400 * %1));").arg(delay))) {
+    if (!SqlRetry::exec(q,
+                        QStringLiteral("UPDATE inters_data SET photo = NULL WHERE (photo IS NOT NULL) AND "
+                                       "(date < UNIX_TIMESTAMP() - (86400 * %1));").arg(delay),
+                        "TarvoDbMaintainer::maintenancePhoto()")) {
         qCritical() << "TarvoDbMaintainer::doMaintenance() - SQL ERROR:" << q.lastError().text();
         return;
     }
@@ -229,7 +232,7 @@ void TarvoDbMaintainer::anonymizePeople(uint delay)
                              "WHERE uid IN(%1) AND p.end IS NOT NULL").arg(list));
     q.bindValue(QStringLiteral(":anonym"), anonymName);
     q.bindValue(QStringLiteral(":anonym2"), anonymName);
-    if (!q.exec()) {
+    if (!SqlRetry::exec(q, "TarvoDbMaintainer::anonymizePeople()")) {
         qCritical() << "TarvoDbMaintainer :::  [anonymize: UPDATE people] SQL Error:" << q.lastError().text();
         return;
     }
@@ -250,7 +253,7 @@ void TarvoDbMaintainer::anonymizePeople(uint delay)
     };
     for (const auto &step : steps) {
         QSqlQuery s(db);
-        if (!s.exec(QString::fromLatin1(step.sql).arg(list)))
+        if (!SqlRetry::exec(s, QString::fromLatin1(step.sql).arg(list), "TarvoDbMaintainer::anonymizePeople()"))
             qCritical("TarvoDbMaintainer :::  [anonymize: %s] SQL Error: %s", step.what, qPrintable(s.lastError().text()));
         else if (debugLevel > 1)
             qInfo("TarvoDbMaintainer ::: [anonymize: %s] - affected: %i", step.what, s.numRowsAffected());
@@ -290,7 +293,7 @@ void TarvoDbMaintainer::anonymizeAdmins(uint delay)
     q.prepare(QStringLiteral("UPDATE admins p SET login = CONCAT(\"anonym\", aid), name = :anonym, mail = NULL, "
                              "pass = NULL, personalNumber = NULL WHERE aid IN(%1)").arg(aids.join(QLatin1Char(','))));
     q.bindValue(QStringLiteral(":anonym"), QStringLiteral("<anonym>"));
-    if (!q.exec())
+    if (!SqlRetry::exec(q, "TarvoDbMaintainer::anonymizeAdmins()"))
         qCritical() << "TarvoDbMaintainer ::: [anonymize admins] SQL Error:" << q.lastError().text();
     else if (debugLevel > 0)
         qInfo("TarvoDbMaintainer ::: Anonymizing data of %i admin(s) DONE (db: '%s', aff: %i)", int(aids.size()),
@@ -306,7 +309,7 @@ void TarvoDbMaintainer::deleteAnonymizedPeople(uint delay)
                              "AND name = :anonym AND surname = :anonym2").arg(delay));
     q.bindValue(QStringLiteral(":anonym"), anonymName);
     q.bindValue(QStringLiteral(":anonym2"), anonymName);
-    if (!q.exec())
+    if (!SqlRetry::exec(q, "TarvoDbMaintainer::deleteAnonymizedPeople()"))
         qCritical() << "TarvoDbMaintainer :::  [delete anonymized] SQL Error:" << q.lastError().text();
     else if (debugLevel > 0)
         qInfo("TarvoDbMaintainer ::: delete anonymized employee(s) DONE (db: '%s', affected: %i)", qPrintable(dbName),
@@ -392,7 +395,7 @@ void TarvoDbMaintainer::calculateAbsentWtaTotals()
 void TarvoDbMaintainer::removeFaceCrops()
 {
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("DELETE FROM faces"))) {
+    if (!SqlRetry::exec(q, QStringLiteral("DELETE FROM faces"), "TarvoDbMaintainer::removeFaceCrops()")) {
         qCritical() << "TarvoDbMaintainer ::: [remove face crops] SQL Error:" << q.lastError().text();
         return;
     }
@@ -419,7 +422,7 @@ void TarvoDbMaintainer::deleteMonthsOutsideContract()
     for (auto it = months.cbegin(); it != months.cend(); ++it) {
         const QString sql = QStringLiteral("DELETE FROM atten_month WHERE uid=%1 AND `month` = %2").arg(it.key()).arg(it.value());
         QSqlQuery d(db);
-        if (!d.exec(sql))
+        if (!SqlRetry::exec(d, sql, "TarvoDbMaintainer::deleteMonthsOutsideContract()"))
             qCritical() << "TarvoDbMaintainer::doMaintenance_p() DELETE FROM [atten_month] ERROR:\n"
                         << d.lastError().text() << "\n" << sql;
         else
@@ -451,7 +454,8 @@ void TarvoDbMaintainer::deleteMonthsInRegistryState()
         qDebug("TarvoDbMaintainer %p ::: remowing %i records from [atten_month] (registry state):\nuid | month\n%s",
                (void *)this, int(ids.size()), qPrintable(texts.join(QLatin1Char('\n'))));
     QSqlQuery d(db);
-    if (!d.exec(QStringLiteral("DELETE FROM atten_month WHERE id IN(%1)").arg(ids.join(QLatin1Char(',')))))
+    if (!SqlRetry::exec(d, QStringLiteral("DELETE FROM atten_month WHERE id IN(%1)").arg(ids.join(QLatin1Char(','))),
+                        "TarvoDbMaintainer::deleteMonthsInRegistryState()"))
         qCritical("TarvoDbMaintainer:: DELETE FROM atten_month (registry state) FAILED! ERROR [%s]: %s",
                   qPrintable(d.lastError().nativeErrorCode()), qPrintable(d.lastError().text()));
     else if (debugLevel > 0)
@@ -462,7 +466,8 @@ void TarvoDbMaintainer::deleteMonthsInRegistryState()
 void TarvoDbMaintainer::convertPasswords()
 {
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("UPDATE people SET authstr=PASSWORD(pass), pass=NULL WHERE pass IS NOT NULL;")))
+    if (!SqlRetry::exec(q, QStringLiteral("UPDATE people SET authstr=PASSWORD(pass), pass=NULL WHERE pass IS NOT NULL;"),
+                        "TarvoDbMaintainer::convertPasswords()"))
         qCritical("TarvoDbMaintainer:: convert passwords FAILED! ERROR [%s]: %s",
                   qPrintable(q.lastError().nativeErrorCode()), qPrintable(q.lastError().text()));
     else if (debugLevel > 0)
@@ -474,8 +479,10 @@ void TarvoDbMaintainer::recalculatePresent()
     if (debugLevel > 1)
         qDebug("TarvoDbMaintainer::recalculatePresent() (%p)", (void *)this);
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("UPDATE inters_data SET calculatedPresent = UNIX_TIMESTAMP() WHERE calculatedPresent "
-                               "IS NULL AND `date` <= UNIX_TIMESTAMP()")))
+    if (!SqlRetry::exec(q,
+                        QStringLiteral("UPDATE inters_data SET calculatedPresent = UNIX_TIMESTAMP() WHERE "
+                                       "calculatedPresent IS NULL AND `date` <= UNIX_TIMESTAMP()"),
+                        "TarvoDbMaintainer::recalculatePresent()"))
         qCritical() << "TarvoDbMaintainer :::  [recalculate present] SQL Error:" << q.lastError().text();
     else if (debugLevel > 0)
         qInfo("TarvoDbMaintainer ::: recalculate present DONE (db: '%s', affected: %i)", qPrintable(dbName),

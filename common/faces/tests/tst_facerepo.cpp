@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QtTest>
 
 static QByteArray jpeg(QColor colour = Qt::darkCyan)
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void removal();
     void maintenanceKeepsNewest();
     void withoutConnection();
+    void resultWrittenAfterDeadlock();
 
 private:
     static bool createSchema(QSqlDatabase &db);
@@ -330,6 +332,77 @@ void TestFaceRepo::withoutConnection()
     QVERIFY(repo.getPhotoById(1).isEmpty());
     QCOMPARE(count(db, QStringLiteral("SELECT COUNT(*) FROM faces")), 0);
     QCOMPARE(count(db, QStringLiteral("SELECT face FROM inters_data")), 1);
+}
+
+void TestFaceRepo::resultWrittenAfterDeadlock()
+{
+    TARVO_TEST_DATABASE(db, "facerepo_deadlock");
+    QVERIFY(createSchema(db));
+    // As the passage triggers do, a face state touches the person's row, which the calculation
+    // of the person holds.
+    QVERIFY(TestDb::execScript(db, QStringLiteral(
+        "ALTER TABLE people ADD COLUMN touched INT NOT NULL DEFAULT 0;\n"
+        "CREATE TABLE scratch (id INT UNSIGNED NOT NULL AUTO_INCREMENT PRIMARY KEY, v INT) ENGINE=InnoDB;\n"
+        "CREATE TRIGGER t_face AFTER UPDATE ON inters_data FOR EACH ROW\n"
+        "  UPDATE people SET touched = touched + 1 WHERE uid = NEW.uid;\n")));
+    const uint passage = addPassage(db, 1, Null);
+    QVERIFY(passage);
+    // The face job's statement is running, that is, waiting for a lock.
+    const auto waiting = [&db] {
+        return TestDb::scalar(db, QStringLiteral("SELECT COUNT(*) FROM information_schema.processlist "
+                                                 "WHERE command = 'Execute' AND info LIKE 'UPDATE %'"));
+    };
+
+    // The calculation: a transaction that has written much, holding the person's row.
+    QSqlDatabase calc = TestDb::open(db.databaseName(), QStringLiteral("facerepo_calc"));
+    QVERIFY(calc.isOpen());
+    QVERIFY(calc.transaction());
+    QSqlQuery c(calc);
+    QStringList rows;
+    for (int i = 0; i < 50; ++i)
+        rows << QStringLiteral("(%1)").arg(i);
+    QVERIFY(c.exec(QStringLiteral("INSERT INTO scratch (v) VALUES %1").arg(rows.join(QLatin1Char(',')))));
+    QVERIFY(c.exec(QStringLiteral("UPDATE people SET touched = touched + 1 WHERE uid = 1")));
+
+    // The face job writes its result in a thread of its own and waits for the person's row.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^FaceRepo::writeResultFace\\(\\) - tried again after error 1213")));
+    bool written = false;
+    const QString name = db.databaseName();
+    QThread *job = QThread::create([&written, name, passage] {
+        QSqlDatabase own = TestDb::open(name, QStringLiteral("facerepo_job"));
+        {
+            FaceRepo repo(0);
+            repo.setTarvoDB(own);
+            written = repo.writeResultFace(passage, FS_MATCH);
+            repo.dbDisconnect();
+        }
+        own.close();
+    });
+    job->start();
+    auto release = qScopeGuard([&calc, job] {
+        calc.rollback();
+        job->wait();
+        delete job;
+        calc.close();
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(waiting(), 1, 20000);
+    // The calculation now needs the passage's row: the server ends the smaller transaction, the
+    // face job's, and the job runs its statement again.
+    QVERIFY2(c.exec(QStringLiteral("UPDATE inters_data SET description = 'calc' WHERE id = %1").arg(passage)),
+             qPrintable(c.lastError().text()));
+    QTRY_COMPARE_WITH_TIMEOUT(waiting(), 1, 20000);
+    QVERIFY(calc.commit());
+    QVERIFY(job->wait(60000));
+
+    QVERIFY(written);
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT face, description FROM inters_data WHERE id = %1").arg(passage)));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toInt(), int(FS_MATCH));
+    QCOMPARE(q.value(1).toString(), QStringLiteral("calc"));
+    // The calculation twice (its own change and its passage's trigger), the face result once.
+    QCOMPARE(count(db, QStringLiteral("SELECT touched FROM people WHERE uid = 1")), 3);
 }
 
 QTEST_GUILESS_MAIN(TestFaceRepo)

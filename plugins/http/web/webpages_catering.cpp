@@ -171,24 +171,27 @@ bool WebWorker::checkOrderLimits()
         addAlert(t("Nie je vybraný zamestnanec!"), QStringLiteral("error"));
         return false;
     }
-    int result = 1;
+    // Every item not saved is named with its reason; the others are saved all the same.
+    int items = 0;
+    int saved = 0;
     // Fields named by a positive number are items (QMap: ascending text order of the names).
     for (auto it = post.constBegin(); it != post.constEnd(); ++it) {
         bool ok = false;
         const uint id = it.key().toUInt(&ok);
         if (!ok || id == 0)
             continue;
+        ++items;
         const QString name = Web::esc(getFoodName(id));
         const int quantity = it.value().trimmed().toInt(&ok);
         if (!ok || quantity < 0 || quantity > 255) {
             addAlert(t("Neplatné množstvo jedla %1!").arg(name), QStringLiteral("error"));
-            result = -1;
             continue;
         }
         const int written = dbAddUpdateDeleteOrder(id, quantity);
-        if (written == OrderLimitCheckFailed) {
+        if (written == OrderWritten) {
+            ++saved;
+        } else if (written == OrderLimitCheckFailed) {
             addAlert(t("Nepodarilo sa skontrolovať limit pre jedlo %1!").arg(name), QStringLiteral("error"));
-            result = -1;
         } else if (written >= OrderOverLimit) {
             const int orderable = written - OrderOverLimit;
             if (orderable < 1)
@@ -197,16 +200,17 @@ bool WebWorker::checkOrderLimits()
                 addAlert(t("Jedlo <i>%1</i> nemôže byť objednané v požadovanom množstve!\n\nObjednateľné množstvo: %2")
                              .arg(name, QString::number(orderable)),
                          QStringLiteral("warning"));
-            if (result == 1)
-                result = 0;
-        } else if (written != OrderWritten) {
-            result = -1;
+        } else if (written == OrderClosed) {
+            // The page was loaded before the item's deadline, the form sent after it.
+            addAlert(t("Jedlo <i>%1</i> nebolo uložené: čas na jeho objednanie už uplynul!").arg(name),
+                     QStringLiteral("warning"));
+        } else {
+            addAlert(t("Jedlo <i>%1</i> nebolo uložené: zápis do databázy zlyhal!").arg(name), QStringLiteral("error"));
         }
     }
-    if (result != 1)
-        return false;
-    addAlert(t("Zmeny úspešne uložené."), QStringLiteral("done"));
-    return true;
+    if (saved > 0 || items == 0)
+        addAlert(t("Zmeny úspešne uložené."), QStringLiteral("done"));
+    return saved == items;
 }
 
 bool WebWorker::checkOrderableLimit(uint orderableId, uint uid, int quantity, int &remaining, uint &limit)
@@ -234,81 +238,95 @@ bool WebWorker::checkOrderableLimit(uint orderableId, uint uid, int quantity, in
 
 int WebWorker::dbAddUpdateDeleteOrder(uint orderableId, int quantity)
 {
-    const auto fail = [this](QSqlQuery &q) {
-        qCritical("dbAddUpdateDeleteOrder - SQL ERROR: %s", qPrintable(q.lastError().text()));
+    QSqlError error;
+    const auto fail = [this, &error](const QSqlError &e) {
+        qCritical("dbAddUpdateDeleteOrder - SQL ERROR: %s", qPrintable(e.text()));
+        error = e;
         db.rollback();
         return int(OrderFailed);
     };
-    if (!db.transaction()) {
-        qCritical("dbAddUpdateDeleteOrder - SQL ERROR: %s", qPrintable(db.lastError().text()));
-        return OrderFailed;
-    }
-    // The item's row is locked for the check and the write: two posts of the same item at once
-    // cannot pass its limit together.
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT o.orderableID, IF(%1, TRUE, FALSE) FROM cat_orderables o "
-                             "LEFT JOIN cat_foods f ON o.foodID = f.foodID LEFT JOIN cat_suppliers s ON f.supplierID = s.supplierID "
-                             "WHERE o.orderableID = :id FOR UPDATE")
-                  .arg(QLatin1String(OrderOpen)));
-    q.bindValue(QStringLiteral(":id"), orderableId);
-    if (!q.exec()) {
-        qCritical("WebWorker(checkOrderableLimit) - SQL ERROR: %s", qPrintable(q.lastError().text()));
-        db.rollback();
-        return OrderLimitCheckFailed;
-    }
-    if (!q.next()) {
-        db.rollback();
-        return OrderWritten; // no such item: nothing to write
-    }
-    const bool open = q.value(1).toInt() == 1;
-    if (!open && !session.isAdmin) {
-        db.rollback();
-        return OrderClosed;
-    }
-    // A cancellation or a lowered quantity is never refused.
-    if (quantity > 0) {
-        int remaining = 0;
-        uint limit = 0;
-        if (!checkOrderableLimit(orderableId, personUid, quantity, remaining, limit)) {
+    const auto once = [&]() -> int {
+        if (!db.transaction())
+            return fail(db.lastError());
+        // The item's row is locked for the check and the write: two posts of the same item at once
+        // cannot pass its limit together.
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT o.orderableID, IF(%1, TRUE, FALSE) FROM cat_orderables o "
+                                 "LEFT JOIN cat_foods f ON o.foodID = f.foodID LEFT JOIN cat_suppliers s ON f.supplierID = s.supplierID "
+                                 "WHERE o.orderableID = :id FOR UPDATE")
+                      .arg(QLatin1String(OrderOpen)));
+        q.bindValue(QStringLiteral(":id"), orderableId);
+        if (!q.exec()) {
+            qCritical("WebWorker(checkOrderableLimit) - SQL ERROR: %s", qPrintable(q.lastError().text()));
+            error = q.lastError();
             db.rollback();
             return OrderLimitCheckFailed;
         }
-        if (limit != 0 && remaining < 0) {
+        if (!q.next()) {
             db.rollback();
-            return OrderOverLimit + qMax(0, quantity + remaining);
+            return OrderWritten; // no such item: nothing to write
         }
-    }
-    const QString stamp = QStringLiteral("Tarvo:WEB-%1: %2, %3")
-                              .arg(session.isAdmin ? QStringLiteral("aid") : QStringLiteral("uid"))
-                              .arg(session.id)
-                              .arg(QDateTime::currentDateTime().toString(QStringLiteral("d.M.yyyy, H:m:s")));
-    QSqlQuery w(db);
-    if (quantity == 0) {
-        w.prepare(QStringLiteral("DELETE FROM cat_orders WHERE orderableID = :id AND uid = :uid"));
-    } else {
-        w.prepare(QStringLiteral("SELECT 1 FROM cat_orders WHERE uid = :uid AND orderableID = :id"));
-        w.bindValue(QStringLiteral(":uid"), personUid);
+        const bool open = q.value(1).toInt() == 1;
+        if (!open && !session.isAdmin) {
+            db.rollback();
+            return OrderClosed;
+        }
+        // A cancellation or a lowered quantity is never refused.
+        if (quantity > 0) {
+            int remaining = 0;
+            uint limit = 0;
+            if (!checkOrderableLimit(orderableId, personUid, quantity, remaining, limit)) {
+                db.rollback();
+                return OrderLimitCheckFailed;
+            }
+            if (limit != 0 && remaining < 0) {
+                db.rollback();
+                return OrderOverLimit + qMax(0, quantity + remaining);
+            }
+        }
+        const QString stamp = QStringLiteral("Tarvo:WEB-%1: %2, %3")
+                                  .arg(session.isAdmin ? QStringLiteral("aid") : QStringLiteral("uid"))
+                                  .arg(session.id)
+                                  .arg(QDateTime::currentDateTime().toString(QStringLiteral("d.M.yyyy, H:m:s")));
+        QSqlQuery w(db);
+        if (quantity == 0) {
+            w.prepare(QStringLiteral("DELETE FROM cat_orders WHERE orderableID = :id AND uid = :uid"));
+        } else {
+            w.prepare(QStringLiteral("SELECT 1 FROM cat_orders WHERE uid = :uid AND orderableID = :id"));
+            w.bindValue(QStringLiteral(":uid"), personUid);
+            w.bindValue(QStringLiteral(":id"), orderableId);
+            if (!w.exec())
+                return fail(w.lastError());
+            const bool exists = w.next();
+            w.prepare(exists ? QStringLiteral("UPDATE cat_orders SET quantity = :quantity, ordered = :ordered "
+                                              "WHERE orderableID = :id AND uid = :uid")
+                             : QStringLiteral("INSERT INTO cat_orders (orderableID, uid, quantity, ordered, delivered) "
+                                              "VALUES (:id, :uid, :quantity, :ordered, NULL)"));
+            w.bindValue(QStringLiteral(":quantity"), quantity);
+            w.bindValue(QStringLiteral(":ordered"), stamp);
+        }
         w.bindValue(QStringLiteral(":id"), orderableId);
+        w.bindValue(QStringLiteral(":uid"), personUid);
         if (!w.exec())
-            return fail(w);
-        const bool exists = w.next();
-        w.prepare(exists ? QStringLiteral("UPDATE cat_orders SET quantity = :quantity, ordered = :ordered "
-                                          "WHERE orderableID = :id AND uid = :uid")
-                         : QStringLiteral("INSERT INTO cat_orders (orderableID, uid, quantity, ordered, delivered) "
-                                          "VALUES (:id, :uid, :quantity, :ordered, NULL)"));
-        w.bindValue(QStringLiteral(":quantity"), quantity);
-        w.bindValue(QStringLiteral(":ordered"), stamp);
+            return fail(w.lastError());
+        if (!db.commit()) {
+            qCritical("dbAddUpdateDeleteOrder - COMMIT failed: %s", qPrintable(db.lastError().text()));
+            error = db.lastError();
+            db.rollback();
+            return OrderFailed;
+        }
+        return OrderWritten;
+    };
+    // A deadlock or lock wait ended the item's transaction: it is tried again whole.
+    int outcome = OrderFailed;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        error = QSqlError();
+        outcome = once();
+        if (!isRetryable(error))
+            break;
+        qWarning("dbAddUpdateDeleteOrder - tried again after: %s", qPrintable(error.text()));
     }
-    w.bindValue(QStringLiteral(":id"), orderableId);
-    w.bindValue(QStringLiteral(":uid"), personUid);
-    if (!w.exec())
-        return fail(w);
-    if (!db.commit()) {
-        qCritical("dbAddUpdateDeleteOrder - COMMIT failed: %s", qPrintable(db.lastError().text()));
-        db.rollback();
-        return OrderFailed;
-    }
-    return OrderWritten;
+    return outcome;
 }
 
 QString WebWorker::htmlInfoButton(uint orderableId) const

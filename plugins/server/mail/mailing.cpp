@@ -1,5 +1,6 @@
 #include "mailing.h"
 
+#include "sqlretry.h"
 #include "texthelpers.h"
 
 #include <QDateTime>
@@ -155,7 +156,8 @@ void Mailing::sentReply(uint mid, QString status, QString apiID)
     if (update) {
         q.addBindValue(id);
         q.addBindValue(mid);
-        if (!q.exec())
+        // A status lost to a deadlock would send the message again.
+        if (!SqlRetry::exec(q, "Mailing::sentReply()"))
             qWarning() << (status == QLatin1String("queued") ? "Mailing::sentReply() MySQL ERROR: "
                                                              : "Mailing::sentReply() MySQL ERROR ")
                        << q.lastError().text();

@@ -3,6 +3,7 @@
 #include "cv96control.h"
 #include "dbhelper.h"
 #include "nimbrafilelog.h"
+#include "sqlretry.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -166,7 +167,7 @@ bool NimbraWorker::tarvoDbSetTerminal(const ReaderDevice &d)
         q.bindValue(QStringLiteral(":ip"), d.ip);
         q.bindValue(QStringLiteral(":name"), d.name);
         q.bindValue(QStringLiteral(":mac"), d.mac);
-        if (!q.exec()) {
+        if (!SqlRetry::exec(q, "NimbraWorker::tarvoDbSetTerminal()")) {
             qCritical("UPDATE term FAILED!");
             qCritical().noquote() << q.lastError().text();
             return false;
@@ -180,7 +181,7 @@ bool NimbraWorker::tarvoDbSetTerminal(const ReaderDevice &d)
         q.bindValue(QStringLiteral(":ip"), d.ip);
         q.bindValue(QStringLiteral(":name"), d.name);
         q.bindValue(QStringLiteral(":type"), d.type);
-        if (!q.exec()) {
+        if (!SqlRetry::exec(q, "NimbraWorker::tarvoDbSetTerminal()")) {
             qCritical("INSERT INTO term FAILED!");
             qCritical().noquote() << q.lastError().text();
             return false;
@@ -261,7 +262,8 @@ int NimbraWorker::tarvoDBSaveEvent(const QString &card, const QString &mac, cons
         q.bindValue(QStringLiteral(":date"), date ? qint64(date) : now);
         q.bindValue(QStringLiteral(":created"), now);
         q.bindValue(QStringLiteral(":desc"), description);
-        if (!q.exec()) {
+        // The passage's triggers meet the calculation: a deadlock or lock wait runs it again.
+        if (!SqlRetry::exec(q, "NimbraWorker::tarvoDBSaveEvent()")) {
             error = QStringLiteral("INSERT INTO inters_data FAILED!");
             qCritical().noquote() << error;
             qCritical().noquote() << q.lastError().text();

@@ -2,6 +2,7 @@
 
 #include "datadirhelper.h"
 #include "dbhelper.h"
+#include "sqlretry.h"
 
 #include <QDateTime>
 #include <QSettings>
@@ -172,7 +173,7 @@ void Importer::writeDB(QList<QVariantHash> data, uint numQuenloInters)
             addPerson.addBindValue(unixTime(r.value(QStringLiteral("zamOd")).toString(), QStringLiteral("yyyyMMdd")));
             addPerson.addBindValue(unixTime(r.value(QStringLiteral("zamDo")).toString(), QStringLiteral("yyyyMMdd")));
             addPerson.addBindValue(QStringLiteral("Orvane"));
-            if (addPerson.exec()) {
+            if (SqlRetry::exec(addPerson, "Importer::writeDB()")) {
                 QSqlQuery id(db);
                 if (id.exec(QStringLiteral("SELECT LAST_INSERT_ID()")) && id.next())
                     uid = id.value(0).toUInt();
@@ -196,7 +197,7 @@ void Importer::writeDB(QList<QVariantHash> data, uint numQuenloInters)
                                     .arg(r.value(QStringLiteral("vlozil")).toString())
                                     .arg(r.value(QStringLiteral("id")).toUInt()));
         addPassage.addBindValue(r.value(QStringLiteral("pridane")).toUInt());
-        if (!addPassage.exec()) {
+        if (!SqlRetry::exec(addPassage, "Importer::writeDB()")) {
             qWarning() << "\nImporter::writeDB() MySQL ERROR in \"INSERT INTO inters_data ...\" " << addPassage.lastError().text();
             if (debugLevel)
                 qWarning("Estimated cause: id_doch=%u -> pid=%u / pr=%u -> iid=%u (see [QUENLOtoTARVOinters] in virto.ini)\n",

@@ -1,6 +1,8 @@
 // Full synchronisation, the synchronisation cycle and the change queue.
 #include "paneloworker.h"
 
+#include "sqlretry.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -641,7 +643,7 @@ bool PaneloWorker::dbDeleteTermSync(uint tid, const QString &type, uint refId, u
     q.prepare(sql);
     for (const QVariant &v : qAsConst(binds))
         q.addBindValue(v);
-    if (!q.exec()) {
+    if (!SqlRetry::exec(q, "PaneloWorker::dbDeleteTermSync()")) {
         qWarning("PaneloWorker::dbDeleteTermSync() #%u - SQL ERROR: %s!", workerNo, qPrintable(q.lastError().text()));
         return false;
     }
@@ -679,11 +681,12 @@ void PaneloWorker::dbDeleteOldSync(uint before)
     QSqlQuery q(db);
     bool ok;
     if (before == 0) {
-        ok = q.exec(QStringLiteral("DELETE FROM term_sync WHERE tid IN(%1) AND created < UNIX_TIMESTAMP()").arg(tids));
+        ok = SqlRetry::exec(q, QStringLiteral("DELETE FROM term_sync WHERE tid IN(%1) AND created < UNIX_TIMESTAMP()").arg(tids),
+                            "PaneloWorker::dbDeleteOldSync()");
     } else {
         q.prepare(QStringLiteral("DELETE FROM term_sync WHERE tid IN(%1) AND created <= ?").arg(tids));
         q.addBindValue(before);
-        ok = q.exec();
+        ok = SqlRetry::exec(q, "PaneloWorker::dbDeleteOldSync()");
     }
     if (!ok)
         qCritical("PaneloWorker::dbDeleteOldSync() #%u - SQL ERROR: %s!", workerNo, qPrintable(q.lastError().text()));

@@ -2,6 +2,7 @@
 #include "paneloworker.h"
 
 #include "connectionclone.h"
+#include "sqlretry.h"
 
 #include <QAtomicInteger>
 #include <QSqlError>
@@ -269,7 +270,7 @@ uint PaneloWorker::dbAddTerminal(quint8 door)
     q.addBindValue(device.ip);
     q.addBindValue(doorName(door).left(30));
     q.addBindValue(device.type);
-    if (!q.exec()) {
+    if (!SqlRetry::exec(q, "PaneloWorker::dbAddTerminal()")) {
         qWarning("PaneloWorker::dbAddTerminal() #%u - SQL ERROR: %s!", workerNo, qPrintable(q.lastError().text()));
         return 0;
     }
@@ -303,7 +304,7 @@ bool PaneloWorker::dbUpdateTerminal(quint8 door, uint tid)
     q.addBindValue(device.ip);
     q.addBindValue(doorName(door).left(30));
     q.addBindValue(tid);
-    if (!q.exec()) {
+    if (!SqlRetry::exec(q, "PaneloWorker::dbUpdateTerminal()")) {
         qWarning("PaneloWorker::dbUpdateTerminal() #%u - SQL ERROR: %s!", workerNo, qPrintable(q.lastError().text()));
         return false;
     }

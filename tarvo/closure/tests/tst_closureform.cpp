@@ -30,6 +30,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPluginLoader>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProgressDialog>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -90,6 +92,7 @@ private slots:
     void voucherRounding();
     void vouchers();
     void attendanceCards();
+    void cardPreviewReportsLostCard();
     void filterRowFits_data();
     void filterRowFits();
     void screenshot();
@@ -971,6 +974,68 @@ void TestClosureForm::attendanceCards()
     form->form()->butPrint->click();
     QVERIFY(ui.messages.isEmpty());
     QCOMPARE(pause.size(), 6);
+}
+
+// The preview of the cards reads each card back from its temporary file; a card that does not
+// read back (the file cut short after the first card was read) ends the document there, and the
+// user is told, as a PDF that could not be written is.
+void TestClosureForm::cardPreviewReportsLostCard()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the temporary file is reached through /proc");
+#else
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    auto restore = qScopeGuard([&tmpdir] {
+        if (tmpdir.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", tmpdir);
+    });
+    // The cards' file may have no name in its folder: it is found among the open files.
+    const auto cutCards = [&temp] {
+        bool done = false;
+        const QDir fds(QStringLiteral("/proc/self/fd"));
+        for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            if (QFileInfo(fds.filePath(fd)).symLinkTarget().startsWith(temp.path() + QLatin1Char('/')))
+                done = QFile::resize(fds.filePath(fd), 1) || done;
+        return done;
+    };
+    std::unique_ptr<FormDochUzavierka> form(makeForm({{"month", 1}}, m_plugin->newAttenMonthCalculator(nullptr)));
+    RecordingUiServices ui;
+    selectUids(*form, {1, 3});
+    form->form()->actionPrintToPrinter->setChecked(true);
+    QVERIFY(!form->form()->actionPrintToPDF->isChecked());
+    bool cut = false;
+    int previewPages = -1;
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, form.get(), [&]() {
+        auto *progress = form->findChild<QProgressDialog *>();
+        // The first card has been read for the preview.
+        if (!cut && progress && progress->labelText().contains(QStringLiteral("strana 1)")))
+            cut = cutCards();
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *preview = qobject_cast<QPrintPreviewDialog *>(w);
+            if (preview && preview->isVisible()) {
+                if (auto *pages = preview->findChild<QPrintPreviewWidget *>())
+                    previewPages = pages->pageCount();
+                preview->reject();
+            }
+        }
+    });
+    watch.start();
+    form->form()->butPrint->setEnabled(true);
+    form->form()->butPrint->click();
+    watch.stop();
+    QVERIFY(cut);
+    QCOMPARE(previewPages, 1);
+    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Vygenerovanie tlačovej zostavy zlyhalo!")});
+    QCOMPARE(ui.messages.first().icon, QMessageBox::Critical);
+    QVERIFY(form->form()->butPrint->isEnabled());
+#endif
 }
 
 // The card PDF against the stored rows: per page the person's number and name, the title with

@@ -17,6 +17,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 QStringList g_log;
@@ -365,6 +371,84 @@ private Q_SLOTS:
         }
         PelkoAPI::setDefaultBaseUrl(QString());
         QVERIFY(!QFileInfo::exists(tempPath));
+    }
+
+    // A file of the archive that cannot be written into the updater folder: a size limit of the
+    // process stands for a full disk (it stops root too), and the staging folder lies on another
+    // file system, so a move has to copy. The old file stays whole, nothing is left beside it and
+    // the run reports the failure.
+    void updaterKeepsOldFileWhenWriteFails()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("file size limits of a process are a Unix matter");
+#else
+        QTemporaryDir staging(QStringLiteral("/dev/shm/tarvo-staging-XXXXXX"));
+        QTemporaryDir work;
+        struct stat a {}, b {};
+        if (!staging.isValid() || ::stat(QFile::encodeName(staging.path()).constData(), &a) != 0
+            || ::stat(QFile::encodeName(work.path()).constData(), &b) != 0 || a.st_dev == b.st_dev)
+            QSKIP("needs /dev/shm on a file system of its own");
+        const QString src = staging.filePath(QStringLiteral("src"));
+        QVERIFY(writeFile(src + QStringLiteral("/updater.txt"), QByteArray(1 << 20, 'n')));
+        const QString archive = staging.filePath(QStringLiteral("a1.7z"));
+        QProcess zip;
+        zip.setWorkingDirectory(src);
+        zip.start(QStringLiteral("7za"), {QStringLiteral("a"), QStringLiteral("-bd"), archive, QStringLiteral("updater.txt")});
+        QVERIFY(zip.waitForFinished(60000) && zip.exitCode() == 0);
+        const QByteArray bytes = fileBytes(archive);
+        QVERIFY(bytes.size() < 64 * 1024);
+        const QJsonArray list{QJsonObject{{"url", "upd/a1.7z"}, {"ver", "2.4.9"}, {"vid", 1}, {"size", bytes.size()},
+                                          {"sha256", QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex())}}};
+        m_server->setReply(QStringLiteral("/v1/ups/tarvoupd/2.3.0:2.4.9"), 200,
+                           QJsonDocument(QJsonObject{{"data", list}}).toJson(QJsonDocument::Compact));
+        m_server->setReply(QStringLiteral("/dl/upd/a1.7z"), 200, bytes);
+        // The unpacker lifts the limit for itself: the staged file is whole.
+        const QString unzip = staging.filePath(QStringLiteral("7za.sh"));
+        QVERIFY(writeFile(unzip, "#!/bin/sh\nulimit -S -f unlimited || exit 3\nexec 7za \"$@\"\n"));
+        QVERIFY(QFile::setPermissions(unzip, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+        const QString updaterDir = work.filePath(QStringLiteral("app/updater"));
+        QVERIFY(writeFile(updaterDir + QStringLiteral("/updater.txt"), "old updater"));
+        PelkoAPI::setDefaultBaseUrl(url(QStringLiteral("/v1")));
+        const QByteArray tmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(staging.path()));
+        struct rlimit limit {};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &limit) == 0);
+        const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        auto restore = qScopeGuard([&] {
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            std::signal(SIGXFSZ, previousSignal);
+            if (tmp.isNull())
+                qunsetenv("TMPDIR");
+            else
+                qputenv("TMPDIR", tmp);
+            PelkoAPI::setDefaultBaseUrl(QString());
+        });
+        {
+            UpdaterThreadWorker worker(QStringLiteral("2.3.0"), QStringLiteral("2.4.9"));
+            QVERIFY(worker.temporaryPath().startsWith(staging.path()));
+            worker.setUpdaterPath(updaterDir + QStringLiteral("/updater"));
+            worker.setAppDir(work.filePath(QStringLiteral("app")));
+            worker.setAccount(QStringLiteral("a@b.sk"), QStringLiteral("T0K"));
+            worker.setDownloadBase(url(QStringLiteral("/dl")));
+            worker.setUnzipProgram(unzip);
+            struct rlimit small = limit;
+            small.rlim_cur = 256 * 1024;
+            QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+            g_log.clear();
+            const QtMessageHandler previousHandler = qInstallMessageHandler(captureLog);
+            QSignalSpy done(&worker, &UpdaterThreadWorker::updateDone);
+            worker.doUpdate();
+            QTRY_COMPARE_WITH_TIMEOUT(done.size(), 1, 60000);
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            qInstallMessageHandler(previousHandler);
+            QCOMPARE(done.first().at(0).toBool(), false);
+            QVERIFY2(g_log.contains(QStringLiteral("1 / 1 updates FAIL!")), qPrintable(g_log.join(QLatin1Char('\n'))));
+        }
+        QCOMPARE(fileBytes(updaterDir + QStringLiteral("/updater.txt")), QByteArray("old updater"));
+        QCOMPARE(QDir(updaterDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{QStringLiteral("updater.txt")});
+#endif
     }
 
     void logExcerpt_data()

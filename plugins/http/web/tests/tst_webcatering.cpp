@@ -32,6 +32,8 @@ private slots:
     void limits();
     void deadlines_data();
     void deadlines();
+    void unsavedItemsNamed_data();
+    void unsavedItemsNamed();
     void branches();
     void orderLimitSetting();
     void administratorWithoutPeople();
@@ -278,6 +280,41 @@ void TestWebCatering::deadlines()
         QVERIFY(q.exec("SELECT ordered FROM cat_orders WHERE orderableID = 14 AND uid = 101") && q.next());
         QVERIFY(q.value(0).toString().startsWith("Tarvo:WEB-aid: 5, "));
     }
+}
+
+void TestWebCatering::unsavedItemsNamed_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QStringList>("alerts");
+    QTest::newRow("Slovak") << QByteArray("sk")
+                            << QStringList{"Zmeny úspešne uložené.",
+                                           "Jedlo <i>Neskorá polievka</i> nebolo uložené: čas na jeho objednanie už uplynul!",
+                                           "Jedlo <i>Rezeň</i> nebolo uložené: zápis do databázy zlyhal!"};
+    QTest::newRow("English") << QByteArray("en")
+                             << QStringList{"Changes saved.",
+                                            "The meal <i>Neskorá polievka</i> was not saved: the time for ordering it has passed!",
+                                            "The meal <i>Rezeň</i> was not saved: writing to the database failed!"};
+}
+
+void TestWebCatering::unsavedItemsNamed()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QStringList, alerts);
+    // The write of item 13 fails; item 14's lead time is over, as if it ended after the page was
+    // loaded; item 11 goes through.
+    QVERIFY(TestDb::exec(db, "CREATE TRIGGER t_refuse_13 BEFORE INSERT ON cat_orders FOR EACH ROW BEGIN "
+                             "IF NEW.orderableID = 13 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF; END"));
+    auto dropTrigger = qScopeGuard([this] { TestDb::exec(db, "DROP TRIGGER IF EXISTS t_refuse_13"); });
+    WebClient c(port);
+    c.acceptLanguage = language;
+    QCOMPARE(c.post("/tarvo/login", {{"loginID", "1001"}, {"loginPwd", "emp-pass1"}, {"wasLogin", "ok"}}).statusLine,
+             QByteArray("HTTP/1.1 302 Found"));
+    const QString page = order(c, 3, {{"11", "1"}, {"13", "2"}, {"14", "1"}}).text();
+    for (const QString &alert : alerts)
+        QVERIFY2(page.contains(alert), qPrintable(alert));
+    QCOMPARE(quantity(11, 101), 1);
+    QCOMPARE(quantity(13, 101), -1);
+    QCOMPARE(quantity(14, 101), -1);
 }
 
 void TestWebCatering::branches()
