@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QLocale>
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -85,7 +86,7 @@ QString AttenCard::fundValue(qint64 value, int unit) const
     switch (unit) {
     case 0: return secsToTimeString(value, 3, false);
     case 1: return secsToString(value);
-    case 2: return QStringLiteral("%1 %2").arg(QString::number(double(value) / 100.0), tr("dni"));
+    case 2: return QStringLiteral("%1 %2").arg(QLocale().toString(double(value) / 100.0), tr("dni"));
     default: return QString::number(value);
     }
 }

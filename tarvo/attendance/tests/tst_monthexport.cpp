@@ -318,6 +318,7 @@ private slots:
         QVERIFY(exec(db, "REPLACE INTO atten_month (uid, month, fond, workDays, totalSaldo) VALUES (1, 202403, 604800, 21, 7200)"));
         const QString file = dir.filePath(QStringLiteral("holidays_%1.xls").arg(language));
         QCOMPARE(writeMonthAttenXls(1, QStringLiteral("0042 - Ján"), QDate(2024, 3, 1), false, file), MonthExportResult::Saved);
+        keepWorkbooks({file});
         const QJsonArray rows = readBack(file).value("rows").toArray();
         const auto cell = [&](int r, int c) { return rows.at(r).toArray().at(c).toString(); };
         QStringList shortcuts;

@@ -747,7 +747,11 @@ void TestClosureScreen::printsInEachLanguage()
     QVERIFY2(workbookText(sumBook).contains(QStringLiteral("P - ") + work), qPrintable(workbookText(sumBook)));
     QVERIFY2(inSource(workbookText(sumBook)).isEmpty(), qPrintable(inSource(workbookText(sumBook)).join('|')));
 
-    // The cards: the legend gives standby the code its day rows show.
+    // The cards: the leave fund's balance in days; the legend gives standby the code its day
+    // rows show.
+    exec(m_db, "INSERT INTO funds (unit, iid, info) VALUES (2, 3, 1) ON DUPLICATE KEY UPDATE unit = 2");
+    exec(m_db, "REPLACE INTO funds_status (month, value, fid, uid) SELECT ?, 1850, f.fid, p.uid FROM funds f, people p "
+               "WHERE f.iid = 3", {key(LastMonth)});
     ui->actionPrintToPDF->setChecked(true);
     const QString cards = out.filePath(QStringLiteral("cards.pdf"));
     rec.fileAnswers << cards;
@@ -759,6 +763,9 @@ void TestClosureScreen::printsInEachLanguage()
     QVERIFY2(form->attenCard().intersLegend.endsWith(standby), qPrintable(form->attenCard().intersLegend));
     const QString card = ClosureTestKit::pdfText(cards);
     QVERIFY2(inSource(card).isEmpty(), qPrintable(inSource(card).join('|')));
+    QVERIFY2(card.contains(QRegularExpression(QStringLiteral("%1\\s+%2").arg(tr("AttenCard", "Fondy"), tr("AttenCard", "Zostatok"))))
+                 && card.contains(QRegularExpression(QStringLiteral("Dovolenka\\s+%1 %2").arg(QRegularExpression::escape(locale.toString(18.5)), tr("AttenCard", "dni")))),
+             qPrintable(card));
 
     // The other workbooks' proposed names.
     ui->actionExportToXLS->setChecked(true);
