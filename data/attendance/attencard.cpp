@@ -10,9 +10,9 @@
 #include "timehelpers.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QHash>
 #include <QLocale>
-#include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTranslator>

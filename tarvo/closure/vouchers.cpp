@@ -75,9 +75,7 @@ void Vouchers::value(int recNo, const QString &name, QVariant &value, int page) 
         value = rec.value(name);
     } else if (name == QLatin1String("tom")) {
         const int kind = rec.value(name).toInt();
-        value = kind == 0   ? QCoreApplication::translate("FormDochUzavierka", "SL")
-                : kind == 1 ? QCoreApplication::translate("FormDochUzavierka", "príspevok")
-                            : QString();
+        value = kind == 0 ? QCoreApplication::translate("FormDochUzavierka", "SL") : kind == 1 ? QCoreApplication::translate("FormDochUzavierka", "príspevok") : QString();
     }
 }
 
