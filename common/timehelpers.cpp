@@ -242,6 +242,14 @@ QString dateTimeFormat(bool seconds)
     return dateFormat() + (seconds ? QStringLiteral(" hh:mm:ss") : QStringLiteral(" hh:mm"));
 }
 
+QString printedStamp(const QDateTime &at)
+{
+    QString date = QLocale().toString(at.date(), QLocale::ShortFormat);
+    if (!date.isEmpty())
+        date[0] = date.at(0).toUpper();
+    return date + QLatin1Char(' ') + at.time().toString(QStringLiteral("hh:mm:ss"));
+}
+
 int countClearedWeekdayBits(quint8 mask)
 {
     int n = 0;

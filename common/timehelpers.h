@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QtGlobal>
 
@@ -51,6 +52,9 @@ QString dayOfWeekName(quint8 dow, bool shortForm);
 // default locale is English, else "dd.MM.yyyy".
 QString dateFormat();
 QString dateTimeFormat(bool seconds);
+// When a workbook was printed, in the form the report engine prints it on a PDF ("<Date>
+// <Time>"): the default locale's short date and the time with seconds.
+QString printedStamp(const QDateTime &at);
 // Number of clear bits 0..6 of a free-day mask (bit 0 Monday); 96 gives 5.
 int countClearedWeekdayBits(quint8 mask);
 

@@ -247,6 +247,17 @@ QString RptEngine::documentTitle()
     return title.isEmpty() ? m_reportName : title;
 }
 
+// A print holds people's attendance: its file is its owner's alone, as the workbooks are. Made so
+// before it is written (a file written over keeps its permissions); false when it cannot be.
+static bool prepareOwnerOnlyFile(const QString &fileName)
+{
+    constexpr QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QFile file(fileName);
+    if (file.exists())
+        return file.setPermissions(ownerOnly);
+    return file.open(QIODevice::WriteOnly, ownerOnly);
+}
+
 bool RptEngine::printToPdf(const QString &fileName, bool openAfterwards)
 {
     m_outputMode = OutputPdf;
@@ -256,6 +267,9 @@ bool RptEngine::printToPdf(const QString &fileName, bool openAfterwards)
     m_printer->setDocName(documentTitle());  // the PDF's title
     if (m_pageList.isEmpty() && !m_source)
         return false;
+    // A file that cannot be prepared is left to the printer, which says why it cannot write it.
+    const bool existed = QFileInfo::exists(fileName);
+    prepareOwnerOnlyFile(fileName);
     printPreview(m_printer);
     if (m_source && m_streamFailed) {
         // Half a document is no document.
@@ -266,6 +280,8 @@ bool RptEngine::printToPdf(const QString &fileName, bool openAfterwards)
     const bool ok = !m_lastError.startsWith(QLatin1String("cannot write")) && QFileInfo(fileName).size() > 0;
     if (!ok) {
         qCritical() << "RptEngine::printToPdf() cannot write" << fileName;
+        if (!existed && QFileInfo(fileName).size() == 0)
+            QFile::remove(fileName);
         return false;
     }
     if (openAfterwards)
@@ -278,6 +294,7 @@ bool RptEngine::printToHtml(const QString &fileName, bool openAfterwards)
     m_outputMode = OutputHtml;
     m_html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"UTF-8\"><title>%1</title></head><body>\n")
                  .arg(documentTitle().toHtmlEscaped());
+    prepareOwnerOnlyFile(fileName);
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         qCritical() << "RptEngine::printToHtml() cannot write" << fileName << file.errorString();

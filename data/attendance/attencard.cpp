@@ -10,8 +10,11 @@
 #include "timehelpers.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QHash>
+#include <QLocale>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QTranslator>
 
 namespace {
@@ -53,10 +56,46 @@ void AttenCard::clear()
     fundRows.clear();
 }
 
+bool AttenCard::loadFunds(const QList<uint> &uids, int monthKey, QHash<uint, QList<QPair<QString, QString>>> *out) const
+{
+    out->clear();
+    if (uids.isEmpty())
+        return true;
+    QStringList ids;
+    for (uint uid : uids)
+        ids << QString::number(uid);
+    QSqlQuery q(m_hasDb ? m_db : QSqlDatabase::database());
+    q.prepare(QStringLiteral("SELECT s.uid, i.name, s.value, f.unit FROM funds_status s JOIN funds f ON s.fid = f.fid "
+                             "JOIN inters i ON f.iid = i.iid WHERE s.uid IN(%1) AND s.month = (SELECT MAX(fs.month) "
+                             "FROM funds_status fs WHERE fs.uid = s.uid AND fs.fid = s.fid AND fs.month <= ?) "
+                             "ORDER BY f.iid, s.uid")
+                  .arg(ids.join(QLatin1Char(','))));
+    q.addBindValue(monthKey);
+    if (!q.exec()) {
+        qCritical().noquote() << "AttenCard::loadFunds() SQL ERROR:" << q.lastError().text();
+        return false;
+    }
+    while (q.next())
+        (*out)[q.value(0).toUInt()].append({q.value(1).toString(), fundValue(q.value(2).toLongLong(), q.value(3).toInt())});
+    return true;
+}
+
+// As the monthly overview's fund table shows it: times as times, days with their unit.
+QString AttenCard::fundValue(qint64 value, int unit) const
+{
+    switch (unit) {
+    case 0: return secsToTimeString(value, 3, false);
+    case 1: return secsToString(value);
+    case 2: return QStringLiteral("%1 %2").arg(QLocale().toString(double(value) / 100.0), tr("dni"));
+    default: return QString::number(value);
+    }
+}
+
 int AttenCard::load(const Person &p, int monthKey, uint monthBegin, uint monthEnd, FakeAtten *fake,
                     const GroupRecord *group)
 {
     interRows.clear();
+    fundRows.clear();
     QString acv;
     const AttendanceSums stored = m_hasDb ? AttenMonthLoader::load(p.uid, uint(monthKey), &acv, nullptr, m_db)
                                            : AttenMonthLoader::load(p.uid, uint(monthKey), &acv);
@@ -109,14 +148,19 @@ int AttenCard::load(const Person &p, int monthKey, uint monthBegin, uint monthEn
         for (int i = 0; i < inters->rowCount(); ++i)
             interRows.append({inters->index(i, 0).data().toString(), inters->index(i, 1).data().toString()});
     }
+    QHash<uint, QList<QPair<QString, QString>>> funds;
+    if (loadFunds({p.uid}, monthKey, &funds))
+        fundRows = funds.value(p.uid);
     appendCard(p, rows, 0, n, fake, fake ? fake->getSums() : stored, isRefFund);
     return n;
 }
 
 bool AttenCard::loadStored(const QList<Person> &people, int monthKey, uint monthBegin, uint monthEnd,
-                           QList<QList<QPair<QString, QString>>> *inters)
+                           QList<QList<QPair<QString, QString>>> *inters, QList<QList<QPair<QString, QString>>> *funds)
 {
     inters->clear();
+    if (funds)
+        funds->clear();
     if (people.isEmpty())
         return true;
     QList<uint> uids;
@@ -140,7 +184,8 @@ bool AttenCard::loadStored(const QList<Person> &people, int monthKey, uint month
     sums.dateTo = int(monthEnd);
     sums.setHidePseudoInters(hidePseudoInters);
     sums.refresh();
-    if (rows.lastError().isValid() || sums.lastError().isValid())
+    QHash<uint, QList<QPair<QString, QString>>> balances;
+    if (rows.lastError().isValid() || sums.lastError().isValid() || !loadFunds(uids, monthKey, &balances))
         return false;
     while (rows.canFetchMore())
         rows.fetchMore();
@@ -169,6 +214,8 @@ bool AttenCard::loadStored(const QList<Person> &people, int monthKey, uint month
         for (int i = s.first; i < s.first + s.second; ++i)
             personInters.append({sums.index(i, 0).data().toString(), sums.index(i, 1).data().toString()});
         inters->append(personInters);
+        if (funds)
+            funds->append(balances.value(p.uid));
         const QPair<int, int> d = dayRanges.value(p.uid, {0, 0});
         rows.setWorePeriod(p.begin ? tsDayStart(p.begin) : 0, p.end ? tsDayStart(p.end) : 0);
         appendCard(p, &rows, d.first, d.second, nullptr, stored, stored.value(QStringLiteral("refFund")) != 0);

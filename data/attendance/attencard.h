@@ -4,6 +4,7 @@
 #include "rptengine.h"
 
 #include <QDomDocument>
+#include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QPair>
@@ -49,10 +50,11 @@ public:
     int load(const Person &person, int monthKey, uint monthBegin, uint monthEnd, FakeAtten *fake,
              const GroupRecord *group = nullptr);
     // Appends the cards of these people from their stored rows, reading the month records, day
-    // rows and interruption sums of all of them with one statement each; `inters` gets each
-    // card's interruption rows. False when a query failed (nothing is then appended).
+    // rows, interruption sums and fund balances of all of them with one statement each; `inters`
+    // and `funds` get each card's interruption and fund rows. False when a query failed (nothing
+    // is then appended).
     bool loadStored(const QList<Person> &people, int monthKey, uint monthBegin, uint monthEnd,
-                    QList<QList<QPair<QString, QString>>> *inters);
+                    QList<QList<QPair<QString, QString>>> *inters, QList<QList<QPair<QString, QString>>> *funds = nullptr);
     // The card template with the person's footer rows, its page numbered `pageNo`; null on failure.
     QDomElement adaptedPage(int pageNo, QDomDocument &into) const;
     // `page`, made by adaptedPage for another card, given this card's footer rows and `pageNo`
@@ -69,8 +71,8 @@ public:
     QList<QList<QVariantMap>> dayLists;
     QList<QVariantMap> sumsList;
     QList<QPair<QString, QString>> interRows; // of the person loaded last
-    // The person's fund balances at the month (type, value with its unit), printed below the
-    // interruptions; none leaves the section out.
+    // The fund balances of the person loaded last at the month (type, value with its unit),
+    // printed below the interruptions; none leaves the section out.
     QList<QPair<QString, QString>> fundRows;
 
     // Settings and texts of the run.
@@ -93,6 +95,10 @@ private:
     AttendanceSqlModel *m_sourceDays = nullptr;
     InterSumModel *m_sourceInters = nullptr;
 
+    // Each person's fund balances at the month: per fund the row of its latest month not after
+    // `monthKey`, in the order of the interruption types; false on an SQL error.
+    bool loadFunds(const QList<uint> &uids, int monthKey, QHash<uint, QList<QPair<QString, QString>>> *out) const;
+    QString fundValue(qint64 value, int unit) const;
     void appendCard(const Person &p, AttendanceSqlModel *rows, int first, int n, FakeAtten *fake,
                     const AttendanceSums &sums, bool isRefFund);
     mutable QDomDocument m_template;  // the card template, read once

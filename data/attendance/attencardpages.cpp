@@ -33,7 +33,7 @@ int AttenCardPages::dayCount(int page) const
 }
 
 bool AttenCardPages::spill(const QList<QVariantMap> &days, const QVariantMap &sums,
-                           const QList<QPair<QString, QString>> &inters)
+                           const QList<QPair<QString, QString>> &inters, const QList<QPair<QString, QString>> &funds)
 {
     if (!m_spill.isOpen() && !m_spill.open())
         return false;
@@ -41,7 +41,7 @@ bool AttenCardPages::spill(const QList<QVariantMap> &days, const QVariantMap &su
     if (!m_spill.seek(at))
         return false;
     QDataStream out(&m_spill);
-    out << days << sums << inters;
+    out << days << sums << inters << funds;
     if (out.status() != QDataStream::Ok)
         return false;
     m_offsets << at;
@@ -60,13 +60,13 @@ bool AttenCardPages::prepareFrom(int index)
     if (m_fake) {
         if (m_card.load(m_people.at(index), m_monthKey, m_monthBegin, m_monthEnd, m_fake) < 0)
             return false;
-        return spill(m_card.dayLists.value(0), m_card.sumsList.value(0), m_card.interRows);
+        return spill(m_card.dayLists.value(0), m_card.sumsList.value(0), m_card.interRows, m_card.fundRows);
     }
-    QList<QList<QPair<QString, QString>>> inters;
-    if (!m_card.loadStored(m_people.mid(index, end - index), m_monthKey, m_monthBegin, m_monthEnd, &inters))
+    QList<QList<QPair<QString, QString>>> inters, funds;
+    if (!m_card.loadStored(m_people.mid(index, end - index), m_monthKey, m_monthBegin, m_monthEnd, &inters, &funds))
         return false;
     for (int k = 0; k < end - index; ++k)
-        if (!spill(m_card.dayLists.at(k), m_card.sumsList.at(k), inters.at(k)))
+        if (!spill(m_card.dayLists.at(k), m_card.sumsList.at(k), inters.at(k), funds.at(k)))
             return false;
     return true;
 }
@@ -93,10 +93,10 @@ QDomElement AttenCardPages::page(int index)
     }
     QList<QVariantMap> days;
     QVariantMap sums;
-    QList<QPair<QString, QString>> inters;
+    QList<QPair<QString, QString>> inters, funds;
     m_spill.seek(m_offsets.at(index));
     QDataStream in(&m_spill);
-    in >> days >> sums >> inters;
+    in >> days >> sums >> inters >> funds;
     if (in.status() != QDataStream::Ok) {
         m_failed = true;
         return QDomElement();
@@ -105,6 +105,7 @@ QDomElement AttenCardPages::page(int index)
     m_card.dayLists << days;
     m_card.sumsList << sums;
     m_card.interRows = inters;
+    m_card.fundRows = funds;
     m_current = index;
     // One page element, made from the template once and given each card's footer in turn.
     if (m_page.isNull()) {

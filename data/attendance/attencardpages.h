@@ -42,7 +42,8 @@ public:
 
 private:
     bool prepareFrom(int index);
-    bool spill(const QList<QVariantMap> &days, const QVariantMap &sums, const QList<QPair<QString, QString>> &inters);
+    bool spill(const QList<QVariantMap> &days, const QVariantMap &sums, const QList<QPair<QString, QString>> &inters,
+               const QList<QPair<QString, QString>> &funds);
 
     AttenCard &m_card;
     QList<AttenCard::Person> m_people;

@@ -1,6 +1,7 @@
 #include "closuresheets.h"
 
 #include "processglobals.h"
+#include "timehelpers.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -136,7 +137,7 @@ void ClosureSheets::ReportSheet::closingLine(int row, const QString &printedText
         m_sheet->setPicture(row, 0, logo, 1.0);
     merged(row, row, 1, bannerLast, QStringLiteral("Zelvano Tarvo"), banner);
     merged(row, row, bannerLast + 1, lastCol,
-           printedText + QStringLiteral(": ") + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")),
+           printedText + QStringLiteral(": ") + printedStamp(QDateTime::currentDateTime()),
            bannerRight);
 }
 
@@ -199,9 +200,9 @@ QString ClosureSheets::sheetName(const sheets::Book &book, const QString &patter
 
 QString AbsencesPerDay::defaultFileName(uint monthBegin, bool useXlsx)
 {
-    return QStringLiteral("NepritomnostPoDnoch_%1.%2")
-        .arg(QDateTime::fromSecsSinceEpoch(monthBegin).toString(QStringLiteral("MMyyyy")),
-             useXlsx ? QStringLiteral("xlsx") : QStringLiteral("xls"));
+    return QStringLiteral("%1.%2").arg(QCoreApplication::translate("FormDochUzavierka", "NepritomnostPoDnoch_%1")
+                                           .arg(QDateTime::fromSecsSinceEpoch(monthBegin).toString(QStringLiteral("MMyyyy"))),
+                                       useXlsx ? QStringLiteral("xlsx") : QStringLiteral("xls"));
 }
 
 int AbsencesPerDay::write(const QString &fileName, uint monthBegin, uint monthEnd, bool useXlsx, uint adminId,

@@ -299,7 +299,9 @@ QString getIntersLegend()
     for (const auto &p : pseudo)
         entries << QStringLiteral("%1 = %2").arg(QLatin1String(p.symbol),
                                                  QCoreApplication::translate("DBHelper", p.name));
-    entries << QCoreApplication::translate("DBHelper", "POH = Pohotovosť");
+    // Standby under the code the day rows give it (AttendanceSqlModel's).
+    entries << QStringLiteral("%1 = %2").arg(QCoreApplication::translate("AttendanceSqlModel", "POH"),
+                                             QCoreApplication::translate("DBHelper", "Pohotovosť"));
     return entries.join(QStringLiteral(", "));
 }
 

@@ -3,6 +3,7 @@
 #include "fundsstatusprintmodel.h"
 #include "processglobals.h"
 #include "sheets.h"
+#include "timehelpers.h"
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
@@ -166,7 +167,8 @@ bool writeFundsStatus(const FundsStatusPrintModel &model, const QString &file, c
     if (logo >= 0)
         sheet->setPicture(n + 16, 0, logo, 1.0);
     sheet->writeStr(n + 16, 1, QStringLiteral("Zelvano Tarvo"), footer);
-    merged(n + 16, n + 16, 2, 7, QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")), footerRight);
+    // As the PDF of the same print dates itself.
+    merged(n + 16, n + 16, 2, 7, printedStamp(QDateTime::currentDateTime()), footerRight);
     return book.save(file);
 }
 

@@ -1221,6 +1221,9 @@ void Book::setActiveSheet(int index)
         m_activeSheet = index;
 }
 
+// A workbook holds people's attendance: it is its owner's alone, as the program's PDFs are.
+static constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
 bool Book::save(const QString& file)
 {
     if (file.isEmpty()) {
@@ -1239,7 +1242,8 @@ bool Book::save(const QString& file)
             return false;
         }
         QSaveFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        if (!out.open(QIODevice::WriteOnly) || !out.setPermissions(OwnerOnly) || out.write(bytes) != bytes.size()
+            || !out.commit()) {
             setError(QStringLiteral("cannot write \"%1\": %2").arg(file, out.errorString()));
             return false;
         }
@@ -1272,8 +1276,7 @@ bool Book::save(const QString& file)
         return false;
     }
     temp.setAutoRemove(false);
-    QFile::setPermissions(target.absoluteFilePath(), QFile::ReadOwner | QFile::WriteOwner |
-                                                        QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(target.absoluteFilePath(), OwnerOnly);
     setOk();
     return true;
 }

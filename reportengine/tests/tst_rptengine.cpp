@@ -50,6 +50,7 @@ private slots:
     void loadingReplacesAndRenderingRepeats();
     void failedWritesAreReported();
     void htmlAfterPdfKeepsThePdf();
+    void printsAreTheOwnersAlone();
     void labelWithoutBackgroundIsNotFilled();
     void htmlColoursAsPrinted();
     void reportScriptHooks();
@@ -233,6 +234,30 @@ void TestRptEngine::htmlAfterPdfKeepsThePdf()
     QVERIFY(engine.printToHtml(m_dir.filePath("keep.html")));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
+}
+
+// A PDF or HTML print is its owner's alone: a new file, and one written over a file others could read.
+void TestRptEngine::printsAreTheOwnersAlone()
+{
+    RptEngine engine;
+    QDomDocument doc = templateDoc(bandXml("ReportTitle", 20, labelXml("t", "title", 0)));
+    QVERIFY(engine.loadReport(doc));
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+                                            | QFileDevice::WriteOther;
+    for (const QString &name : {QStringLiteral("own.pdf"), QStringLiteral("own.html")}) {
+        const QString file = m_dir.filePath(name);
+        for (bool existing : {false, true}) {
+            if (existing)
+                QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | others));
+            QVERIFY(name.endsWith(QLatin1String(".pdf")) ? engine.printToPdf(file) : engine.printToHtml(file));
+            QVERIFY(QFileInfo(file).size() > 0);
+            QCOMPARE(QFileInfo(file).permissions() & others, QFileDevice::Permissions());
+        }
+    }
+    // A print that writes nothing leaves no empty file behind.
+    RptEngine empty;
+    QVERIFY(!empty.printToPdf(m_dir.filePath(QStringLiteral("nothing.pdf"))));
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("nothing.pdf"))));
 }
 
 void TestRptEngine::labelWithoutBackgroundIsNotFilled()

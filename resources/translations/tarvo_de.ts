@@ -331,6 +331,10 @@
         <source>Zostatok</source>
         <translation>Stand</translation>
     </message>
+    <message>
+        <source>dni</source>
+        <translation>Tage</translation>
+    </message>
 </context>
 <context>
     <name>AttenDataSqlModel</name>
@@ -1027,8 +1031,8 @@ Versuchen Sie es später erneut oder wenden Sie sich an den technischen Support.
         <translation>Verschiebung</translation>
     </message>
     <message>
-        <source>POH = Pohotovosť</source>
-        <translation>POH = Bereitschaft</translation>
+        <source>Pohotovosť</source>
+        <translation>Bereitschaft</translation>
     </message>
 </context>
 <context>
@@ -1943,6 +1947,10 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
         <source>Meno</source>
         <translation>Name</translation>
     </message>
+    <message>
+        <source>RocnyReportNadcasov_%1</source>
+        <translation>JahresberichtUeberstunden_%1</translation>
+    </message>
 </context>
 <context>
     <name>DialogAnnualWork</name>
@@ -2069,6 +2077,10 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
     <message>
         <source>Meno</source>
         <translation>Name</translation>
+    </message>
+    <message>
+        <source>RocnyReportOdprHod_%1</source>
+        <translation>JahresberichtArbeitsstunden_%1</translation>
     </message>
 </context>
 <context>
@@ -4325,6 +4337,10 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
         <source>PRERUSENIA</source>
         <translation>UNTERBRECHUNGEN</translation>
     </message>
+    <message>
+        <source>DennyReport_%1</source>
+        <translation>Tagesbericht_%1</translation>
+    </message>
 </context>
 <context>
     <name>DialogDailyAtten2m</name>
@@ -4476,6 +4492,10 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
         <source>PRERUSENIA</source>
         <translation>UNTERBRECHUNGEN</translation>
     </message>
+    <message>
+        <source>DennyReport2m_%1</source>
+        <translation>Tagesbericht2M_%1</translation>
+    </message>
 </context>
 <context>
     <name>DialogDailyOvertime</name>
@@ -4582,6 +4602,10 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     <message>
         <source>Meno</source>
         <translation>Name</translation>
+    </message>
+    <message>
+        <source>DennyReportNadcasov_%1</source>
+        <translation>TagesberichtUeberstunden_%1</translation>
     </message>
 </context>
 <context>
@@ -6503,6 +6527,10 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
         <source>Nočná</source>
         <translation>Nacht</translation>
     </message>
+    <message>
+        <source>MesReportDochadzky_%1</source>
+        <translation>MonatsberichtAnwesenheit_%1</translation>
+    </message>
 </context>
 <context>
     <name>DialogMonthlyKPC</name>
@@ -6598,6 +6626,10 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
         <source>STAV V MESIACI</source>
         <translation>STAND IM MONAT</translation>
     </message>
+    <message>
+        <source>MesacnyReportKPC_%1</source>
+        <translation>MonatsberichtAZK_%1</translation>
+    </message>
 </context>
 <context>
     <name>DialogMonthlyOvertime</name>
@@ -6688,6 +6720,10 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     <message>
         <source>ZRUSENY NADCAS</source>
         <translation>GESTRICHENE ÜBERSTUNDEN</translation>
+    </message>
+    <message>
+        <source>MesacnyReportNadcasov_%1</source>
+        <translation>MonatsberichtUeberstunden_%1</translation>
     </message>
 </context>
 <context>
@@ -9535,6 +9571,10 @@ Počet zapísaných záznamov: %1</source>
         <translation>Der Export wurde erfolgreich abgeschlossen. 
 Anzahl geschriebener Datensätze: %1</translation>
     </message>
+    <message>
+        <source>sumar_%1</source>
+        <translation>Zusammenfassung_%1</translation>
+    </message>
 </context>
 <context>
     <name>DialogWizard</name>
@@ -11020,7 +11060,7 @@ background-color: transparent;
         <translation>Tage gesamt:</translation>
     </message>
     <message>
-        <source>hod.+SV</source>
+        <source>hod.+SVT</source>
         <translation>Std.+FT</translation>
     </message>
     <message>
@@ -11028,7 +11068,7 @@ background-color: transparent;
         <translation>gesamt/Monat</translation>
     </message>
     <message>
-        <source>Prac.dní+SV</source>
+        <source>Prac.dní+SVT</source>
         <translation>Arbeitstage+FT</translation>
     </message>
     <message>
@@ -11068,8 +11108,8 @@ background-color: transparent;
         <translation>L</translation>
     </message>
     <message>
-        <source>SV</source>
-        <translation>SV</translation>
+        <source>SVT</source>
+        <translation>FT</translation>
     </message>
     <message>
         <source>D</source>
@@ -11738,7 +11778,7 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
         <translation>Feiertag</translation>
     </message>
     <message>
-        <source>odpracované hod. + SV</source>
+        <source>odpracované hod. + SVT</source>
         <translation>gearbeitete Std. + FT</translation>
     </message>
     <message>
@@ -11750,11 +11790,11 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
         <translation>Arzt</translation>
     </message>
     <message>
-        <source>odpracované hodiny + SV + D + L</source>
-        <translation>gearbeitete Stunden + FT + U + A</translation>
+        <source>odpracované hodiny + SVT + D + L</source>
+        <translation>gearbeitete Stunden + FT + D + L</translation>
     </message>
     <message>
-        <source>predpísané prac. hodiny + SV</source>
+        <source>predpísané prac. hodiny + SVT</source>
         <translation>vorgeschriebene Arbeitsstunden + FT</translation>
     </message>
     <message>
@@ -11877,6 +11917,11 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
     <message>
         <source>XLSX (*.xlsx);;XLS (*.xls);;Všetky súbory (*)</source>
         <translation>XLSX (*.xlsx);;XLS (*.xls);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>dochadzkova_karta</source>
+        <extracomment>file name of the attendance card, without its person, month and extension</extracomment>
+        <translation>Anwesenheitskarte</translation>
     </message>
 </context>
 <context>
@@ -12926,14 +12971,6 @@ Die Anwesenheit muss schrittweise ab dem letzten abgeschlossenen Monat geöffnet
         <translation>Anzahl nicht gearbeiteter Tage</translation>
     </message>
     <message>
-        <source>SJ </source>
-        <translation>VE </translation>
-    </message>
-    <message>
-        <source>zamestnancov </source>
-        <translation>Mitarbeiter </translation>
-    </message>
-    <message>
         <source>Stravné jednotky za mesiac: </source>
         <translation>Verpflegungseinheiten für den Monat: </translation>
     </message>
@@ -13936,6 +13973,30 @@ Bitte markieren Sie einen oder mehrere Mitarbeiter (Strg/Umschalt) zum Drucken.<
     <message>
         <source>nedeľa</source>
         <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>%1 (prítomnosť vrátane prestávok)</source>
+        <translation>%1 (Anwesenheit einschließlich Pausen)</translation>
+    </message>
+    <message>
+        <source>zamestnancov</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>SJ</source>
+        <translation>VE</translation>
+    </message>
+    <message>
+        <source>StravneJednotky_%1</source>
+        <translation>Verpflegungseinheiten_%1</translation>
+    </message>
+    <message>
+        <source>VykazMNzam_%1</source>
+        <translation>Lohnanspruchsnachweis_%1</translation>
+    </message>
+    <message>
+        <source>NepritomnostPoDnoch_%1</source>
+        <translation>AbwesenheitenProTag_%1</translation>
     </message>
 </context>
 <context>

@@ -331,6 +331,10 @@
         <source>Zostatok</source>
         <translation>Balance</translation>
     </message>
+    <message>
+        <source>dni</source>
+        <translation>days</translation>
+    </message>
 </context>
 <context>
     <name>AttenDataSqlModel</name>
@@ -1027,8 +1031,8 @@ Try again later or contact technical support.</translation>
         <translation>shift</translation>
     </message>
     <message>
-        <source>POH = Pohotovosť</source>
-        <translation>POH = On call</translation>
+        <source>Pohotovosť</source>
+        <translation>Standby</translation>
     </message>
 </context>
 <context>
@@ -1943,6 +1947,10 @@ Check that the file is not in use by another application.</translation>
         <source>Meno</source>
         <translation>Name</translation>
     </message>
+    <message>
+        <source>RocnyReportNadcasov_%1</source>
+        <translation>AnnualOvertimeReport_%1</translation>
+    </message>
 </context>
 <context>
     <name>DialogAnnualWork</name>
@@ -2069,6 +2077,10 @@ Check that the file is not in use by another application.</translation>
     <message>
         <source>Meno</source>
         <translation>Name</translation>
+    </message>
+    <message>
+        <source>RocnyReportOdprHod_%1</source>
+        <translation>AnnualWorkedHoursReport_%1</translation>
     </message>
 </context>
 <context>
@@ -4325,6 +4337,10 @@ This cannot be undone!</translation>
         <source>PRERUSENIA</source>
         <translation>INTERRUPTIONS</translation>
     </message>
+    <message>
+        <source>DennyReport_%1</source>
+        <translation>DailyReport_%1</translation>
+    </message>
 </context>
 <context>
     <name>DialogDailyAtten2m</name>
@@ -4476,6 +4492,10 @@ This cannot be undone!</translation>
         <source>PRERUSENIA</source>
         <translation>INTERRUPTIONS</translation>
     </message>
+    <message>
+        <source>DennyReport2m_%1</source>
+        <translation>DailyReport2m_%1</translation>
+    </message>
 </context>
 <context>
     <name>DialogDailyOvertime</name>
@@ -4582,6 +4602,10 @@ This cannot be undone!</translation>
     <message>
         <source>Meno</source>
         <translation>Name</translation>
+    </message>
+    <message>
+        <source>DennyReportNadcasov_%1</source>
+        <translation>DailyOvertimeReport_%1</translation>
     </message>
 </context>
 <context>
@@ -6503,6 +6527,10 @@ This cannot be undone!</translation>
         <source>Nočná</source>
         <translation>Night</translation>
     </message>
+    <message>
+        <source>MesReportDochadzky_%1</source>
+        <translation>MonthlyAttendanceReport_%1</translation>
+    </message>
 </context>
 <context>
     <name>DialogMonthlyKPC</name>
@@ -6598,6 +6626,10 @@ This cannot be undone!</translation>
         <source>STAV V MESIACI</source>
         <translation>BALANCE OF THE MONTH</translation>
     </message>
+    <message>
+        <source>MesacnyReportKPC_%1</source>
+        <translation>MonthlyWorkingTimeAccountReport_%1</translation>
+    </message>
 </context>
 <context>
     <name>DialogMonthlyOvertime</name>
@@ -6688,6 +6720,10 @@ This cannot be undone!</translation>
     <message>
         <source>ZRUSENY NADCAS</source>
         <translation>CANCELLED OVERTIME</translation>
+    </message>
+    <message>
+        <source>MesacnyReportNadcasov_%1</source>
+        <translation>MonthlyOvertimeReport_%1</translation>
     </message>
 </context>
 <context>
@@ -9535,6 +9571,10 @@ Počet zapísaných záznamov: %1</source>
         <translation>The export finished successfully. 
 Number of records written: %1</translation>
     </message>
+    <message>
+        <source>sumar_%1</source>
+        <translation>summary_%1</translation>
+    </message>
 </context>
 <context>
     <name>DialogWizard</name>
@@ -11020,7 +11060,7 @@ background-color: transparent;
         <translation>total days:</translation>
     </message>
     <message>
-        <source>hod.+SV</source>
+        <source>hod.+SVT</source>
         <translation>hrs+PH</translation>
     </message>
     <message>
@@ -11028,7 +11068,7 @@ background-color: transparent;
         <translation>total/month</translation>
     </message>
     <message>
-        <source>Prac.dní+SV</source>
+        <source>Prac.dní+SVT</source>
         <translation>Workdays+PH</translation>
     </message>
     <message>
@@ -11068,8 +11108,8 @@ background-color: transparent;
         <translation>L</translation>
     </message>
     <message>
-        <source>SV</source>
-        <translation>SV</translation>
+        <source>SVT</source>
+        <translation>PH</translation>
     </message>
     <message>
         <source>D</source>
@@ -11738,8 +11778,8 @@ Check that the file is not used by another application.</translation>
         <translation>holiday</translation>
     </message>
     <message>
-        <source>odpracované hod. + SV</source>
-        <translation>worked hrs + H</translation>
+        <source>odpracované hod. + SVT</source>
+        <translation>worked hrs + PH</translation>
     </message>
     <message>
         <source>dovolenka</source>
@@ -11750,12 +11790,12 @@ Check that the file is not used by another application.</translation>
         <translation>doctor</translation>
     </message>
     <message>
-        <source>odpracované hodiny + SV + D + L</source>
-        <translation>worked hours + H + L + D</translation>
+        <source>odpracované hodiny + SVT + D + L</source>
+        <translation>worked hours + PH + D + L</translation>
     </message>
     <message>
-        <source>predpísané prac. hodiny + SV</source>
-        <translation>prescribed working hours + H</translation>
+        <source>predpísané prac. hodiny + SVT</source>
+        <translation>prescribed working hours + PH</translation>
     </message>
     <message>
         <source>hodiny nadčas:</source>
@@ -11877,6 +11917,11 @@ Check that the file is not used by another application.</translation>
     <message>
         <source>XLSX (*.xlsx);;XLS (*.xls);;Všetky súbory (*)</source>
         <translation>XLSX (*.xlsx);;XLS (*.xls);;All files (*)</translation>
+    </message>
+    <message>
+        <source>dochadzkova_karta</source>
+        <extracomment>file name of the attendance card, without its person, month and extension</extracomment>
+        <translation>attendance_card</translation>
     </message>
 </context>
 <context>
@@ -12926,14 +12971,6 @@ The attendance must be opened step by step from the last closed month.</translat
         <translation>Number of days not worked</translation>
     </message>
     <message>
-        <source>SJ </source>
-        <translation>MU </translation>
-    </message>
-    <message>
-        <source>zamestnancov </source>
-        <translation>employees </translation>
-    </message>
-    <message>
         <source>Stravné jednotky za mesiac: </source>
         <translation>Meal units for the month: </translation>
     </message>
@@ -13936,6 +13973,30 @@ Please select one or more employees (Ctrl/Shift) to print.</translation>
     <message>
         <source>nedeľa</source>
         <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>%1 (prítomnosť vrátane prestávok)</source>
+        <translation>%1 (presence, breaks included)</translation>
+    </message>
+    <message>
+        <source>zamestnancov</source>
+        <translation>employees</translation>
+    </message>
+    <message>
+        <source>SJ</source>
+        <translation>meal units</translation>
+    </message>
+    <message>
+        <source>StravneJednotky_%1</source>
+        <translation>MealUnits_%1</translation>
+    </message>
+    <message>
+        <source>VykazMNzam_%1</source>
+        <translation>WageClaimsStatement_%1</translation>
+    </message>
+    <message>
+        <source>NepritomnostPoDnoch_%1</source>
+        <translation>AbsencesPerDay_%1</translation>
     </message>
 </context>
 <context>

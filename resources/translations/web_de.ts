@@ -1771,5 +1771,17 @@ Bestellbare Menge: %2</translation>
         <extracomment>Zmena</extracomment>
         <translation>Sch.</translation>
     </message>
+    <message>
+        <source>Fondy</source>
+        <translation>Zeitkonten</translation>
+    </message>
+    <message>
+        <source>Zostatok</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>dni</source>
+        <translation>Tage</translation>
+    </message>
 </context>
 </TS>

@@ -1771,5 +1771,17 @@ Quantity still available: %2</translation>
         <extracomment>Zmena</extracomment>
         <translation>Sh.</translation>
     </message>
+    <message>
+        <source>Fondy</source>
+        <translation>Funds</translation>
+    </message>
+    <message>
+        <source>Zostatok</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>dni</source>
+        <translation>days</translation>
+    </message>
 </context>
 </TS>

@@ -1939,7 +1939,15 @@ void FormDochMesPrehlad::on_butPrint_clicked()
     const QString title = tr("Tlač");
     QString pdf;
     if (ui->actionPrintToPDF->isChecked()) {
-        pdf = UiServices::instance()->getSaveFileName(this, tr("Vytlačiť zostavu do súboru"), QString(),
+        // The card's file named in the program's language, after the person and the month.
+        const int row = ui->comboPerson->currentIndex();
+        const uint pid = row >= 0 ? peopleModel->record(row).value(QStringLiteral("pid")).toUInt() : 0;
+        const QDate month = QDate::fromString(ui->comboMonth->currentText(), monthFormat);
+        //: file name of the attendance card, without its person, month and extension
+        const QString proposal = QStringLiteral("%1_%2_%3.pdf")
+                                     .arg(tr("dochadzkova_karta"), QStringLiteral("%1").arg(pid, 4, 10, QLatin1Char('0')),
+                                          month.toString(QStringLiteral("MMyyyy")));
+        pdf = UiServices::instance()->getSaveFileName(this, tr("Vytlačiť zostavu do súboru"), proposal,
                                                       tr("PDF (*.pdf);;Všetky súbory (*)"));
         if (pdf.isEmpty()) {
             ui->tbutPrint->setEnabled(true);
@@ -1970,16 +1978,6 @@ void FormDochMesPrehlad::on_butPrint_clicked()
     m_card->advancedOvertime = advancedOvertime;
     m_card->showWta = wtaEnabled && acardViewWta;
     m_card->intersLegend = DBHelper::getIntersLegend();
-    // The fund balances the overview shows (the remaining leave among them): times as times, days
-    // with their unit.
-    for (int r = 0; r < fundsModel->rowCount(); ++r) {
-        const auto text = [&](int c) { return fundsModel->index(r, c).data().toString(); };
-        const bool days = fundsModel->index(r, FundsStatusModel::ColUnit).data(Qt::EditRole).toInt() == 2;
-        m_card->fundRows.append({text(FundsStatusModel::ColInter),
-                                 days ? QStringLiteral("%1 %2").arg(text(FundsStatusModel::ColValue),
-                                                                    text(FundsStatusModel::ColUnit))
-                                      : text(FundsStatusModel::ColValue)});
-    }
     QDomDocument doc(QStringLiteral("report"));
     doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
     QDomElement root = doc.createElement(QStringLiteral("Reports"));

@@ -227,7 +227,9 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
     caption(1, 0, 5, label, f.name, true);
     caption(4, 0, 1, QCoreApplication::translate("FormDochMesPrehlad", "MESIAC:"), f.title, true);
     sheet->writeStr(4, 2, first.toString(QStringLiteral("MM/yyyy")), f.month);
-    const QStringList marks{QCoreApplication::translate("FormDochMesPrehlad", "D"), QCoreApplication::translate("FormDochMesPrehlad", "SV"), QCoreApplication::translate("FormDochMesPrehlad", "L"), QCoreApplication::translate("FormDochMesPrehlad", "LD")};
+    // Leave, holiday, doctor and escort; the holidays have a code of their own, none of an
+    // interruption type's shortcut ("SV" is study leave's).
+    const QStringList marks{QCoreApplication::translate("FormDochMesPrehlad", "D"), QCoreApplication::translate("FormDochMesPrehlad", "SVT"), QCoreApplication::translate("FormDochMesPrehlad", "L"), QCoreApplication::translate("FormDochMesPrehlad", "LD")};
     for (int i = 0; i < marks.size(); ++i)
         caption(5, 11 + i, 11 + i, marks.at(i), f.redValue, false);
     caption(3, 6, 6, QCoreApplication::translate("FormDochMesPrehlad", "SVIATOK"), f.redValue, false);
@@ -316,9 +318,9 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
     }
 
     caption(3, 4, 5, QCoreApplication::translate("FormDochMesPrehlad", "Prac.dní"), f.title, true);
-    caption(3, 7, 7, QCoreApplication::translate("FormDochMesPrehlad", "Prac.dní+SV"), f.title, true);
+    caption(3, 7, 7, QCoreApplication::translate("FormDochMesPrehlad", "Prac.dní+SVT"), f.title, true);
     caption(2, 8, 8, QCoreApplication::translate("FormDochMesPrehlad", "spolu/mes"), f.title, true);
-    caption(3, 8, 8, QCoreApplication::translate("FormDochMesPrehlad", "hod.+SV"), f.title, true);
+    caption(3, 8, 8, QCoreApplication::translate("FormDochMesPrehlad", "hod.+SVT"), f.title, true);
 
     const AttendanceSums sums = AttenMonthLoader::load(uid, monthKey);
     const qint64 monthFund = sums.value(QStringLiteral("monthFund"));
@@ -458,14 +460,14 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
         {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "súkromne odrátané"), false, 0, priv.secs},
         {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "odpracované dni / hodiny"), true, workedDays, workSum},
         {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "sviatok"), true, double(holidayDayCount), holidays},
-        {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "odpracované hod. + SV"), true, workedDays + holidayDayCount,
+        {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "odpracované hod. + SVT"), true, workedDays + holidayDayCount,
          workSum + holidays},
         {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "dovolenka"), true, vacation.share, vacation.secs},
         {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "lekár"), true, doctor.share, doctor.secs},
-        {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "odpracované hodiny + SV + D + L"), true,
+        {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "odpracované hodiny + SVT + D + L"), true,
          workedDays + holidayDayCount + vacation.share + doctor.share,
          workSum + holidays + vacation.secs + doctor.secs},
-        {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "predpísané prac. hodiny + SV"), true,
+        {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "predpísané prac. hodiny + SVT"), true,
          double(workingDays + holidayDayCount), fundWithHolidays},
         {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "hodiny nadčas:"), false, 0, saldo > 0 ? saldo : 0},
     };

@@ -320,8 +320,9 @@ void fill(StatementSheet &sheet, const Formats &f, uint uid, const QString &pid,
 
 QString EmployeeStatement::defaultFileName(uint monthBegin, bool useXlsx)
 {
-    return QStringLiteral("VykazMNzam_%1.%2")
-        .arg(QDateTime::fromSecsSinceEpoch(monthBegin).toString(QStringLiteral("MMyyyy")),
+    return QStringLiteral("%1.%2")
+        .arg(QCoreApplication::translate("FormDochUzavierka", "VykazMNzam_%1")
+                 .arg(QDateTime::fromSecsSinceEpoch(monthBegin).toString(QStringLiteral("MMyyyy"))),
              useXlsx ? QStringLiteral("xlsx") : QStringLiteral("xls"));
 }
 

@@ -962,7 +962,7 @@ void FormDochUzavierka::on_butVouchers_clicked()
     if (ui->actionExportToXLS->isChecked()) {
         const QString fileName = UiServices::instance()->getSaveFileName(
             this, tr("Vytlačiť zostavu do súboru"),
-            QStringLiteral("StravneJednotky_%1.%2").arg(month, exportUseXLSX ? QStringLiteral("xlsx") : QStringLiteral("xls")),
+            tr("StravneJednotky_%1").arg(month) + (exportUseXLSX ? QStringLiteral(".xlsx") : QStringLiteral(".xls")),
             tr("XLS (*.xls *.xlsx);;Všetky súbory (*)"));
         if (!fileName.isEmpty())
             doVouchersXls(fileName);
@@ -971,7 +971,7 @@ void FormDochUzavierka::on_butVouchers_clicked()
     QString pdf;
     if (ui->actionPrintToPDF->isChecked()) {
         pdf = UiServices::instance()->getSaveFileName(this, tr("Vytlačiť zostavy do súboru"),
-                                                      QStringLiteral("StravneJednotky_%1.pdf").arg(month),
+                                                      tr("StravneJednotky_%1").arg(month) + QStringLiteral(".pdf"),
                                                       tr("PDF (*.pdf);;Všetky súbory (*)"));
         if (pdf.isEmpty())
             return finish();

@@ -14,6 +14,7 @@
 
 namespace {
 
+constexpr uint WorkIid = 1;
 
 void logError(const QSqlQuery &q)
 {
@@ -44,7 +45,13 @@ int SumInterrupts::load(const QList<Person> &people, uint monthBegin, uint month
     while (types.next()) {
         const QString shortcut = types.value(2).toString();
         all << shortcut;
-        m_legend += QStringLiteral("%1 - %2, ").arg(shortcut, types.value(1).toString());
+        // Work's records run from entry to leave, breaks included: its column is the presence,
+        // and the worked time is the column of its own.
+        const QString name = types.value(0).toUInt() == WorkIid
+                                 ? QCoreApplication::translate("FormDochUzavierka", "%1 (prítomnosť vrátane prestávok)")
+                                       .arg(types.value(1).toString())
+                                 : types.value(1).toString();
+        m_legend += QStringLiteral("%1 - %2, ").arg(shortcut, name);
         iidOf.insert(shortcut, types.value(0).toUInt());
     }
     logError(types);

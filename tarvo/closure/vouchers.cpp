@@ -53,6 +53,9 @@ void Vouchers::value(int recNo, const QString &name, QVariant &value, int page) 
         {QStringLiteral("strTypSJ"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Typ SJ")},
         {QStringLiteral("strSign"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Podpis")},
         {QStringLiteral("strSumVouchers"), QT_TRANSLATE_NOOP("FormDochUzavierka", "Spolu")},
+        // The total line's words: "Spolu: zamestnancov 12 / SJ 240".
+        {QStringLiteral("strEmployees"), QT_TRANSLATE_NOOP("FormDochUzavierka", "zamestnancov")},
+        {QStringLiteral("strUnits"), QT_TRANSLATE_NOOP("FormDochUzavierka", "SJ")},
     };
     ClosureSheets::commonValue(name, month, group, company, value);
     if (name == QLatin1String("numEmploees"))
@@ -121,9 +124,9 @@ bool Vouchers::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
     }
     const int e = 10 + n;
     layout.merged(e + 2, e + 2, 10, 18,
-                  text(QStringLiteral("strSumVouchers")) + QStringLiteral(": ") + QCoreApplication::translate("FormDochUzavierka", "zamestnancov ")
-                      + text(QStringLiteral("numEmploees")) + QStringLiteral(" / ") + QCoreApplication::translate("FormDochUzavierka", "SJ ")
-                      + text(QStringLiteral("sumVouchers")),
+                  text(QStringLiteral("strSumVouchers")) + QStringLiteral(": ") + text(QStringLiteral("strEmployees"))
+                      + QLatin1Char(' ') + text(QStringLiteral("numEmploees")) + QStringLiteral(" / ")
+                      + text(QStringLiteral("strUnits")) + QLatin1Char(' ') + text(QStringLiteral("sumVouchers")),
                   total);
     layout.ruleRow(e + 5);
     layout.closingLine(e + 6, text(QStringLiteral("strPrinted")));

@@ -116,7 +116,7 @@ void DialogAnnualOvertime::checkSaveEnabled()
 
 void DialogAnnualOvertime::on_butSelExportDir_clicked()
 {
-    const QString suggested = QStringLiteral("RocnyReportNadcasov_%1.%2").arg(QString::number(year), exportUseXLSX ? "xlsx" : "xls");
+    const QString suggested = tr("RocnyReportNadcasov_%1").arg(QString::number(year)) + QLatin1Char('.') + QLatin1String(exportUseXLSX ? "xlsx" : "xls");
     fileName = ReportDialogs::chooseXls(this, suggested);
     ui->editReportPath->setText(fileName);
 }

@@ -109,7 +109,7 @@ void DialogAnnualWork::checkSaveEnabled()
 
 void DialogAnnualWork::on_butSelExportDir_clicked()
 {
-    const QString suggested = QStringLiteral("RocnyReportOdprHod_%1.%2").arg(month.toString(QStringLiteral("MMyyyy")), exportUseXLSX ? "xlsx" : "xls");
+    const QString suggested = tr("RocnyReportOdprHod_%1").arg(month.toString(QStringLiteral("MMyyyy"))) + QLatin1Char('.') + QLatin1String(exportUseXLSX ? "xlsx" : "xls");
     fileName = ReportDialogs::chooseXls(this, suggested);
     ui->editReportPath->setText(fileName);
 }

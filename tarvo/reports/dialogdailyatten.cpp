@@ -110,8 +110,7 @@ void DialogDailyAtten::checkSaveEnabled()
 
 void DialogDailyAtten::on_butSelExportDir_clicked()
 {
-    const QString suggested = QStringLiteral("DennyReport_%1.%2")
-                                  .arg(month.toString(QStringLiteral("MMyyyy")), exportUseXLSX ? "xlsx" : "xls");
+    const QString suggested = tr("DennyReport_%1").arg(month.toString(QStringLiteral("MMyyyy"))) + QLatin1Char('.') + QLatin1String(exportUseXLSX ? "xlsx" : "xls");
     fileName = ReportDialogs::chooseXls(this, suggested);
     ui->editReportPath->setText(fileName);
 }

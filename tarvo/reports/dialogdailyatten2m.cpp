@@ -108,8 +108,7 @@ void DialogDailyAtten2m::checkSaveEnabled()
 
 void DialogDailyAtten2m::on_butSelExportDir_clicked()
 {
-    const QString suggested = QStringLiteral("DennyReport2m_%1.%2")
-                                  .arg(month.toString(QStringLiteral("MMyyyy")), exportUseXLSX ? "xlsx" : "xls");
+    const QString suggested = tr("DennyReport2m_%1").arg(month.toString(QStringLiteral("MMyyyy"))) + QLatin1Char('.') + QLatin1String(exportUseXLSX ? "xlsx" : "xls");
     fileName = ReportDialogs::chooseXls(this, suggested);
     ui->editReportPath->setText(fileName);
 }

@@ -90,8 +90,7 @@ void DialogDailyOvertime::checkSaveEnabled()
 
 void DialogDailyOvertime::on_butSelExportDir_clicked()
 {
-    const QString suggested = QStringLiteral("DennyReportNadcasov_%1.%2")
-                                  .arg(bar->month().toString(QStringLiteral("MMyyyy")), exportUseXLSX ? "xlsx" : "xls");
+    const QString suggested = tr("DennyReportNadcasov_%1").arg(bar->month().toString(QStringLiteral("MMyyyy"))) + QLatin1Char('.') + QLatin1String(exportUseXLSX ? "xlsx" : "xls");
     fileName = ReportDialogs::chooseXls(this, suggested);
     ui->editReportPath->setText(fileName);
 }

@@ -122,8 +122,7 @@ void DialogMonthlyAtten::on_butPrevMonth_clicked()
 
 void DialogMonthlyAtten::on_butSelExportDir_clicked()
 {
-    const QString suggested = QStringLiteral("MesReportDochadzky_%1.%2")
-                                  .arg(month.toString(QStringLiteral("MMyyyy")), exportUseXLSX ? "xlsx" : "xls");
+    const QString suggested = tr("MesReportDochadzky_%1").arg(month.toString(QStringLiteral("MMyyyy"))) + QLatin1Char('.') + QLatin1String(exportUseXLSX ? "xlsx" : "xls");
     fileName = ReportDialogs::chooseXls(this, suggested);
     ui->editReportPath->setText(fileName);
 }

@@ -65,8 +65,7 @@ void DialogMonthlyKPC::checkSaveEnabled()
 
 void DialogMonthlyKPC::on_butSelExportDir_clicked()
 {
-    const QString suggested = QStringLiteral("MesacnyReportKPC_%1.%2")
-                                  .arg(bar->month().toString(QStringLiteral("MMyyyy")), exportUseXLSX ? "xlsx" : "xls");
+    const QString suggested = tr("MesacnyReportKPC_%1").arg(bar->month().toString(QStringLiteral("MMyyyy"))) + QLatin1Char('.') + QLatin1String(exportUseXLSX ? "xlsx" : "xls");
     fileName = ReportDialogs::chooseXls(this, suggested);
     ui->editReportPath->setText(fileName);
 }

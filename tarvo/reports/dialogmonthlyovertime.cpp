@@ -55,8 +55,7 @@ void DialogMonthlyOvertime::checkSaveEnabled()
 
 void DialogMonthlyOvertime::on_butSelExportDir_clicked()
 {
-    const QString suggested = QStringLiteral("MesacnyReportNadcasov_%1.%2")
-                                  .arg(bar->month().toString(QStringLiteral("MMyyyy")), exportUseXLSX ? "xlsx" : "xls");
+    const QString suggested = tr("MesacnyReportNadcasov_%1").arg(bar->month().toString(QStringLiteral("MMyyyy"))) + QLatin1Char('.') + QLatin1String(exportUseXLSX ? "xlsx" : "xls");
     fileName = ReportDialogs::chooseXls(this, suggested);
     ui->editReportPath->setText(fileName);
 }

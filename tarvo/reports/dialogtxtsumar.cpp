@@ -69,7 +69,7 @@ void DialogTxtSumar::checkSaveEnabled()
 
 void DialogTxtSumar::on_butSelExportDir_clicked()
 {
-    const QString suggested = QStringLiteral("sumar_%1.txt").arg(bar->month().toString(QStringLiteral("MMyyyy")));
+    const QString suggested = tr("sumar_%1").arg(bar->month().toString(QStringLiteral("MMyyyy"))) + QStringLiteral(".txt");
     fileName = ReportDialogs::chooseFile(this, suggested, tr("Exportovať zostavu do súboru TXT"), tr("TXT (*.txt);;Všetky súbory (*)"));
     ui->editReportPath->setText(fileName);
 }

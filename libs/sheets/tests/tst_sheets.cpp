@@ -427,6 +427,8 @@ private slots:
     void oneLayoutInBothFormats();
     void rowsAndColumnsFitTheirContent();
     void errorValuesSurviveSaving();
+    void savedForTheOwnerAlone_data();
+    void savedForTheOwnerAlone();
 };
 
 void TestSheets::writeAndReadBack_data()
@@ -1163,6 +1165,33 @@ void TestSheets::errorValuesSurviveSaving()
     QCOMPARE(back->getSheet(0)->cellType(1, 1), CELLTYPE_ERROR);
     QVERIFY(!back->getSheet(0)->isFormula(1, 1));
     QCOMPARE(back->getSheet(0)->readStr(3, 0), QStringLiteral("upravené"));
+}
+
+void TestSheets::savedForTheOwnerAlone_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("xls") << int(Book::Xls);
+    QTest::newRow("xlsx") << int(Book::Xlsx);
+}
+
+// A workbook is its owner's alone, a new file and one written over a file others could read.
+void TestSheets::savedForTheOwnerAlone()
+{
+    QFETCH(int, kind);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(kind == Book::Xls ? QStringLiteral("kniha.xls") : QStringLiteral("kniha.xlsx"));
+    for (bool existing : {false, true}) {
+        if (existing)
+            QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                                     | QFileDevice::ReadOther | QFileDevice::WriteOther));
+        BookPtr book(new Book(Book::Kind(kind)));
+        QVERIFY(book->addSheet(QStringLiteral("Hárok"))->writeStr(0, 0, kSlovak));
+        QVERIFY2(book->save(file), qPrintable(book->errorMessage()));
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                                | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(QFileInfo(file).permissions() & others, QFileDevice::Permissions());
+        QVERIFY(QFileInfo(file).permissions() & QFileDevice::WriteOwner);
+    }
 }
 
 QTEST_MAIN(TestSheets)

@@ -21,6 +21,7 @@
 #include "apitoken.h"
 #include "dbhelper.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,6 +31,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -450,6 +452,58 @@ private slots:
         }
         QCOMPARE(screen.value(30), QStringList({QStringLiteral("O"), QStringLiteral("§")}));
         QVERIFY(rec.value(QStringLiteral("d30")).toString().contains(QStringLiteral("§ 01:25")));
+    }
+
+    // One person's card of one month is the same print from the monthly overview and from the
+    // closure ("print attendance sheets"): every line, the leave fund's balance among them.
+    void oneCardFromEitherScreen()
+    {
+        const uint uid = 1;
+        QVERIFY(exec(db, "REPLACE INTO vars (name, value) VALUES ('companyName', 'Malá firma s.r.o.')"));
+        const QString fromOverview = dir.filePath(QStringLiteral("card-overview.pdf"));
+        const QString fromClosure = dir.filePath(QStringLiteral("card-closure.pdf"));
+        RecordingUiServices ui;
+        {
+            FormDochMesPrehlad form(nullptr, nullptr, nullptr,
+                                    {{QStringLiteral("person"), uid}, {QStringLiteral("month"), QStringLiteral("11 / 2026")}});
+            form.init();
+            form.findChild<QAction *>(QStringLiteral("actionPrintToPDF"))->setChecked(true);
+            ui.fileAnswers << fromOverview;
+            form.findChild<QToolButton *>(QStringLiteral("tbutPrint"))->click();
+            QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join('|')));
+        }
+        {
+            ClosureTestKit::login(2);
+            std::unique_ptr<FormDochUzavierka> form(new FormDochUzavierka(nullptr, {}, nullptr));
+            form->init();
+            QComboBox *month = form->form()->comboMonth;
+            month->setCurrentIndex(month->findText(QStringLiteral("11 / 2026")));
+            QTableView *table = form->form()->table;
+            table->clearSelection();
+            for (int r = 0; r < table->model()->rowCount(); ++r)
+                if (table->model()->index(r, ClosureCol::Uid).data(Qt::EditRole).toUInt() == uid) {
+                    table->selectionModel()->select(table->model()->index(r, 0),
+                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                    table->selectionModel()->setCurrentIndex(table->model()->index(r, 0), QItemSelectionModel::NoUpdate);
+                }
+            QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
+            form->form()->actionPrintToPDF->setChecked(true);
+            ui.fileAnswers << fromClosure;
+            form->form()->butPrint->setEnabled(true);
+            form->form()->butPrint->click();
+            QVERIFY2(ui.texts().isEmpty(), qPrintable(ui.texts().join('|')));
+        }
+        // The minute of printing aside.
+        const auto text = [](const QString &pdf) {
+            static const QRegularExpression printed(QStringLiteral("Vytlačené: [^\\n]*"));
+            return ClosureTestKit::pdfText(pdf).replace(printed, QStringLiteral("Vytlačené"));
+        };
+        const QString overview = text(fromOverview);
+        const QString closure = text(fromClosure);
+        QVERIFY2(overview.contains(QRegularExpression(QStringLiteral("Fondy\\s+Zostatok")))
+                     && overview.contains(QRegularExpression(QStringLiteral("Dovolenka\\s+-?\\d+(\\.\\d+)? dni"))),
+                 qPrintable(overview));
+        QCOMPARE(closure.split(QLatin1Char('\n')), overview.split(QLatin1Char('\n')));
     }
 };
 

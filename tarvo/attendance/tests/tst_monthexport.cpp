@@ -18,7 +18,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <cmath>
@@ -360,6 +362,50 @@ private slots:
         QCOMPARE(writeMonthAttenXls(1, QStringLiteral("x"), QDate(2024, 3, 1), false,
                                     dir.filePath(QStringLiteral("no/such/dir/x.xls"))),
                  MonthExportResult::SaveFailed);
+    }
+
+    // In each language the holidays have a code that no interruption type has ("SV" is study
+    // leave's), the same in the column mark, the fund captions and the summary lines.
+    void holidaysHaveACodeOfTheirOwn_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("Slovak") << "sk" << "SVT";
+        QTest::newRow("English") << "en" << "PH";
+        QTest::newRow("German") << "de" << "FT";
+    }
+
+    void holidaysHaveACodeOfTheirOwn()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, code);
+        QTranslator translator;
+        if (language != QLatin1String("sk")) {
+            QVERIFY(translator.load(QStringLiteral("tarvo_%1").arg(language), QStringLiteral(":/translations")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto untranslate = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        QVERIFY(exec(db, "INSERT IGNORE INTO inters (iid, name, shortcut) VALUES (10, 'Študijné voľno', 'SV')"));
+        QVERIFY(exec(db, "REPLACE INTO atten_month (uid, month, fond, workDays, totalSaldo) VALUES (1, 202403, 604800, 21, 7200)"));
+        const QString file = dir.filePath(QStringLiteral("holidays_%1.xls").arg(language));
+        QCOMPARE(writeMonthAttenXls(1, QStringLiteral("0042 - Ján"), QDate(2024, 3, 1), false, file), MonthExportResult::Saved);
+        keepWorkbooks({file});
+        const QJsonArray rows = readBack(file).value("rows").toArray();
+        const auto cell = [&](int r, int c) { return rows.at(r).toArray().at(c).toString(); };
+        QStringList shortcuts;
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT shortcut FROM inters")));
+        while (q.next())
+            shortcuts << q.value(0).toString();
+        QCOMPARE(cell(5, 12), code);
+        QVERIFY2(!shortcuts.contains(code, Qt::CaseInsensitive), qPrintable(shortcuts.join(',')));
+        const QRegularExpression word(QStringLiteral("(^|[^\\w])%1($|[^\\w])").arg(QRegularExpression::escape(code)));
+        // "Prac.dní+…", "hod.+…"; "odpracované hod. + …", "… + D + L", "predpísané prac. hodiny + …" (31 days).
+        for (const auto &[r, c] : QList<std::pair<int, int>>{{3, 7}, {3, 8}, {48, 1}, {51, 1}, {52, 1}})
+            QVERIFY2(cell(r, c).contains(word) && !cell(r, c).contains(QRegularExpression(QStringLiteral("\\bSV\\b"))),
+                     qPrintable(QStringLiteral("%1,%2: %3").arg(r).arg(c).arg(cell(r, c))));
+        // The leave and doctor marks stand in the summary line as in their columns.
+        QVERIFY2(cell(51, 1).endsWith(QStringLiteral("+ %1 + %2").arg(cell(5, 11), cell(5, 13))), qPrintable(cell(51, 1)));
     }
 
     // The form's button: an empty file answer writes nothing; a month without a fund and a

@@ -656,7 +656,8 @@ void TestClosureForm::sumOfInterruptions()
     QCOMPARE(recs.at(0).value("i17").toString(), QStringLiteral("Odprac. čas"));
     QCOMPARE(recs.at(2).value("d3").toString(), QStringLiteral("02:00"));
     QVERIFY(!recs.at(2).contains("d1"));
-    QCOMPARE(form->sumInterrupts().legend(), QStringLiteral("P - Práca, O - Obed, D - Dovolenka, L - Lekár"));
+    QCOMPARE(form->sumInterrupts().legend(),
+             QStringLiteral("P - Práca (prítomnosť vrátane prestávok), O - Obed, D - Dovolenka, L - Lekár"));
 
     RecordingUiServices ui;
     // PDF: one page with the people, the headers and the Slovak texts.
@@ -713,6 +714,19 @@ void TestClosureForm::sumOfInterruptions()
     form->form()->butSumInt->click();
     QVERIFY(ui.texts().value(0).startsWith(QStringLiteral("Zápis do súboru")));
     QVERIFY(form->form()->butSumInt->isEnabled());
+
+    // Work's records run from entry to leave: its column is the presence, the break in it, as
+    // the legend says; the worked time is the column of its own.
+    exec(m_db, "INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (1, 1, ?, 30600, 0)", {d3 + 7 * 3600});
+    exec(m_db, "UPDATE atten SET lunch = 1800, work = 28800 WHERE uid = 1 AND `date` = ?", {d3});
+    exec(m_db, "UPDATE vars SET value = 'P,O' WHERE name = 'SumIntInterrupts'");
+    QCOMPARE(form->loadPrintDataSumInt(), 3);
+    const QVariantMap adamova = form->sumInterrupts().pages().value(0).value(0);
+    QCOMPARE(adamova.value("i1").toString(), QStringLiteral("P"));
+    QCOMPARE(adamova.value("d1").toString(), QStringLiteral("08:30"));
+    QCOMPARE(adamova.value("d2").toString(), QStringLiteral("00:30"));
+    QCOMPARE(adamova.value("d17").toString(), QStringLiteral("08:00"));
+    QVERIFY(form->sumInterrupts().legend().startsWith(QStringLiteral("P - Práca (prítomnosť vrátane prestávok), O - Obed")));
 }
 
 // One rounding, halves away from zero, whether rows are selected or not.

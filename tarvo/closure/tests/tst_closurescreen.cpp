@@ -41,6 +41,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
+#include <QSqlQuery>
 #include <QtTest>
 
 using TestDb::exec;
@@ -145,6 +146,8 @@ private slots:
     void screen();
     void languageSwitch();
     void everyCommandInGerman();
+    void printsInEachLanguage_data();
+    void printsInEachLanguage();
 
 private:
     void fixture();
@@ -587,6 +590,194 @@ void TestClosureScreen::everyCommandInGerman()
     QCOMPARE(rec.messages.size(), 1);
     QCOMPARE(rec.messages.first().icon, QMessageBox::Critical);
     QVERIFY2(german(rec).isEmpty(), qPrintable(german(rec)));
+    host.window.close();
+}
+
+void TestClosureScreen::printsInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "en";
+    QTest::newRow("de") << "de";
+    QTest::newRow("sk") << "sk";
+}
+
+// The meal units, the interruption summary and the cards as a user of each language gets them:
+// every text of the program's own in that language (names, groups, branches and the
+// interruption types are the database's), the files proposed under names in it, the meal units'
+// total worded in it, standby in the card's legend under the code of its day rows, work's column
+// of the summary told as presence, and one form of the print date on a PDF and on its workbook,
+// which is its owner's alone.
+void TestClosureScreen::printsInEachLanguage()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (language != QLatin1String("sk")) {
+        QVERIFY(translator.load(QStringLiteral("tarvo_%1").arg(language), QStringLiteral(":/translations")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const QLocale before;
+    const auto untranslate = qScopeGuard([&translator, before] {
+        QCoreApplication::removeTranslator(&translator);
+        QLocale::setDefault(before);
+    });
+    // The program's locales of its languages.
+    const QLocale locale = language == QLatin1String("en")   ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                           : language == QLatin1String("de") ? QLocale(QLocale::German, QLocale::Germany)
+                                                             : QLocale(QLocale::Slovak, QLocale::Slovakia);
+    QLocale::setDefault(locale);
+    const auto tr = [](const char *context, const char *text) { return QCoreApplication::translate(context, text); };
+    exec(m_db, "REPLACE INTO vars (name, value) VALUES ('companyName', 'Šťastná spoločnosť s.r.o.'), ('SumIntWorkTime', '1')");
+    // The database's own texts, left out of the language check.
+    QStringList data{QStringLiteral("Šťastná spoločnosť s.r.o."), QStringLiteral("Zelvano Tarvo")};
+    {
+        QSqlQuery q(m_db);
+        QVERIFY(q.exec(QStringLiteral("SELECT name FROM people UNION SELECT surname FROM people UNION SELECT name FROM `groups` "
+                                      "UNION SELECT name FROM mastergroups UNION SELECT name FROM branches UNION SELECT name "
+                                      "FROM departs UNION SELECT name FROM inters")));
+        while (q.next())
+            data << q.value(0).toString();
+        std::sort(data.begin(), data.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    }
+    const auto inSource = [&data, &language](const QString &text) {
+        QStringList left;
+        if (language == QLatin1String("sk"))
+            return left;
+        // A name may be wrapped onto the next line.
+        QString rest = text;
+        for (const QString &d : data)
+            rest.remove(QRegularExpression(QRegularExpression::escape(d).replace(QStringLiteral("\\ "), QStringLiteral("\\s+"))));
+        for (const QString &line : rest.split(QLatin1Char('\n'))) {
+            if (SourceLanguage::isSourceLanguage(line.simplified(), language))
+                left << line.simplified();
+        }
+        return left;
+    };
+    const auto workbookText = [](const QString &file) {
+        QStringList cells;
+        const QJsonObject sheet = ClosureTestKit::workbookSheets(file).first().toObject();
+        cells << sheet.value(QStringLiteral("name")).toString();
+        const QJsonObject all = sheet.value(QStringLiteral("cells")).toObject();
+        for (auto it = all.begin(); it != all.end(); ++it)
+            cells << it.value().toObject().value(QStringLiteral("value")).toVariant().toString();
+        return cells.join(QLatin1Char('\n'));
+    };
+    // "Vytlačené: <date> <time>" of a print: its date, which must read in the locale's short form.
+    const QString printed = tr("FormDochUzavierka", "Vytlačené");
+    const auto printDate = [&printed, &locale](const QString &text) {
+        const QRegularExpression re(QRegularExpression::escape(printed) + QStringLiteral(": (.+?) \\d\\d:\\d\\d:\\d\\d"));
+        const QString date = re.match(text).captured(1);
+        return locale.toDate(date, QLocale::ShortFormat);
+    };
+    const auto ownerOnly = [](const QString &file) {
+        return (QFileInfo(file).permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+                                                 | QFileDevice::WriteOther)) == QFileDevice::Permissions();
+    };
+
+    QTemporaryDir out;
+    auto *form = new FormDochUzavierka(nullptr, {{QStringLiteral("month"), 1}}, nullptr);
+    Host host(form);
+    QVERIFY(host.show(QSize(1280, 800)));
+    QTRY_VERIFY(form->listModel() && form->listModel()->rowCount() == 18);
+    auto *ui = form->form();
+    RecordingUiServices rec;
+    QTableView *table = ui->table;
+    const auto select = [table](const QList<int> &rows) {
+        table->clearSelection();
+        for (int r : rows)
+            table->selectionModel()->select(table->model()->index(r, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        table->selectionModel()->setCurrentIndex(table->model()->index(rows.last(), 0), QItemSelectionModel::NoUpdate);
+    };
+    const QString month = LastMonth.toString(QStringLiteral("MMyyyy"));
+    const auto keep = [this, &language](const QString &file) {
+        if (!m_shots.isEmpty())
+            QFile::copy(file, QDir(m_shots).filePath(QStringLiteral("print-%1-%2").arg(language, QFileInfo(file).fileName())));
+    };
+
+    // The meal units: PDF and workbook.
+    select({1, 4});
+    ui->actionPrintToPDF->setChecked(true);
+    const QString vouchersPdf = out.filePath(QStringLiteral("vouchers.pdf"));
+    rec.fileAnswers << vouchersPdf;
+    ui->butVouchers->click();
+    QVERIFY2(QFileInfo::exists(vouchersPdf), qPrintable(rec.texts().join('|')));
+    keep(vouchersPdf);
+    QCOMPARE(QFileInfo(rec.saveStartPaths.last()).fileName(), tr("FormDochUzavierka", "StravneJednotky_%1").arg(month) + ".pdf");
+    const QString vouchers = ClosureTestKit::pdfText(vouchersPdf);
+    const QRegularExpression total(QStringLiteral("%1:\\s+%2 2\\s+/\\s+%3\\s+\\d+")
+                                       .arg(QRegularExpression::escape(tr("FormDochUzavierka", "Spolu")),
+                                            QRegularExpression::escape(tr("FormDochUzavierka", "zamestnancov")),
+                                            QRegularExpression::escape(tr("FormDochUzavierka", "SJ"))));
+    QVERIFY2(vouchers.contains(total), qPrintable(vouchers));
+    QVERIFY2(inSource(vouchers).isEmpty(), qPrintable(inSource(vouchers).join('|')));
+    ui->actionExportToXLS->setChecked(true);
+    const QString vouchersBook = out.filePath(QStringLiteral("vouchers.xlsx"));
+    rec.fileAnswers << vouchersBook;
+    ui->butVouchers->click();
+    QVERIFY2(QFileInfo::exists(vouchersBook), qPrintable(rec.texts().join('|')));
+    keep(vouchersBook);
+    QCOMPARE(QFileInfo(rec.saveStartPaths.last()).completeBaseName(), tr("FormDochUzavierka", "StravneJednotky_%1").arg(month));
+    QVERIFY(ownerOnly(vouchersBook));
+    const QString book = workbookText(vouchersBook);
+    QVERIFY2(book.contains(total), qPrintable(book));
+    QVERIFY2(inSource(book).isEmpty(), qPrintable(inSource(book).join('|')));
+    // One form of the print date (the two written a moment apart, maybe over midnight).
+    const QDate pdfDate = printDate(vouchers), bookDate = printDate(book);
+    QVERIFY2(pdfDate.isValid() && bookDate.isValid() && pdfDate.daysTo(bookDate) >= 0 && pdfDate.daysTo(bookDate) <= 1,
+             qPrintable(vouchers.right(300) + QLatin1String(" :: ") + book));
+
+    // The interruption summary: work's column is the presence, and its workbook.
+    ui->actionPrintToPDF->setChecked(true);
+    const QString sumPdf = out.filePath(QStringLiteral("sumint.pdf"));
+    rec.fileAnswers << sumPdf;
+    ui->butSumInt->click();
+    QVERIFY2(QFileInfo::exists(sumPdf), qPrintable(rec.texts().join('|')));
+    keep(sumPdf);
+    const QString work = tr("FormDochUzavierka", "%1 (prítomnosť vrátane prestávok)").arg(QStringLiteral("Práca"));
+    QVERIFY2(form->sumInterrupts().legend().startsWith(QStringLiteral("P - ") + work), qPrintable(form->sumInterrupts().legend()));
+    const QString sum = ClosureTestKit::pdfText(sumPdf);
+    QVERIFY2(sum.contains(tr("FormDochUzavierka", "Odprac. čas").section(QLatin1Char(' '), 0, 0)), qPrintable(sum));
+    QVERIFY2(inSource(sum).isEmpty(), qPrintable(inSource(sum).join('|')));
+    ui->actionExportToXLS->setChecked(true);
+    const QString sumBook = out.filePath(QStringLiteral("sumint.xlsx"));
+    rec.fileAnswers << sumBook;
+    ui->butSumInt->click();
+    QVERIFY2(QFileInfo::exists(sumBook), qPrintable(rec.texts().join('|')));
+    keep(sumBook);
+    QVERIFY(ownerOnly(sumBook));
+    QVERIFY2(workbookText(sumBook).contains(QStringLiteral("P - ") + work), qPrintable(workbookText(sumBook)));
+    QVERIFY2(inSource(workbookText(sumBook)).isEmpty(), qPrintable(inSource(workbookText(sumBook)).join('|')));
+
+    // The cards: the leave fund's balance in days; the legend gives standby the code its day
+    // rows show.
+    exec(m_db, "INSERT INTO funds (unit, iid, info) VALUES (2, 3, 1) ON DUPLICATE KEY UPDATE unit = 2");
+    exec(m_db, "REPLACE INTO funds_status (month, value, fid, uid) SELECT ?, 1850, f.fid, p.uid FROM funds f, people p "
+               "WHERE f.iid = 3", {key(LastMonth)});
+    ui->actionPrintToPDF->setChecked(true);
+    const QString cards = out.filePath(QStringLiteral("cards.pdf"));
+    rec.fileAnswers << cards;
+    ui->butPrint->setEnabled(true);
+    ui->butPrint->click();
+    QVERIFY2(QFileInfo::exists(cards), qPrintable(rec.texts().join('|')));
+    keep(cards);
+    const QString standby = QStringLiteral("%1 = %2").arg(tr("AttendanceSqlModel", "POH"), tr("DBHelper", "Pohotovosť"));
+    QVERIFY2(form->attenCard().intersLegend.endsWith(standby), qPrintable(form->attenCard().intersLegend));
+    const QString card = ClosureTestKit::pdfText(cards);
+    QVERIFY2(inSource(card).isEmpty(), qPrintable(inSource(card).join('|')));
+    QVERIFY2(card.contains(QRegularExpression(QStringLiteral("%1\\s+%2").arg(tr("AttenCard", "Fondy"), tr("AttenCard", "Zostatok"))))
+                 && card.contains(QRegularExpression(QStringLiteral("Dovolenka\\s+%1 %2").arg(QRegularExpression::escape(locale.toString(18.5)), tr("AttenCard", "dni")))),
+             qPrintable(card));
+
+    // The other workbooks' proposed names.
+    ui->actionExportToXLS->setChecked(true);
+    for (QAction *report : {form->specialReports().at(0), form->specialReports().at(1)}) {
+        rec.clear();
+        report->trigger();
+        QVERIFY(!rec.saveStartPaths.isEmpty());
+        for (const char *slovak : {"NepritomnostPoDnoch", "VykazMNzam"})
+            QVERIFY2(language == QLatin1String("sk") || !rec.saveStartPaths.last().contains(QLatin1String(slovak)),
+                     qPrintable(rec.saveStartPaths.last()));
+    }
+    ui->actionPrintToPDF->setChecked(true);
     host.window.close();
 }
 
