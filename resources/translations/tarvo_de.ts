@@ -16320,6 +16320,18 @@ Ein Neustart des Dienstes Virto wendet sie sofort an.</translation>
         <source>Väčší nadčas ako nastavená hodnota bude orezaný na nastavenú hodnotu</source>
         <translation>Überstunden über dem eingestellten Wert werden auf diesen Wert gekürzt</translation>
     </message>
+    <message>
+        <source>Odstrániť kľúč</source>
+        <translation>Schlüssel entfernen</translation>
+    </message>
+    <message>
+        <source>Odstráni uložený API kľúč (zmena sa zapíše tlačidlom Uložiť)</source>
+        <translation>Entfernt den gespeicherten API-Schlüssel (die Änderung wird mit der Schaltfläche Speichern geschrieben)</translation>
+    </message>
+    <message>
+        <source>(kľúč bude odstránený po uložení)</source>
+        <translation>(der Schlüssel wird beim Speichern entfernt)</translation>
+    </message>
 </context>
 <context>
     <name>FormOverview</name>

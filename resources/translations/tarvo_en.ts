@@ -16320,6 +16320,18 @@ Restarting the Virto service applies them immediately.</translation>
         <source>Väčší nadčas ako nastavená hodnota bude orezaný na nastavenú hodnotu</source>
         <translation>Overtime above the set value is cut to the set value</translation>
     </message>
+    <message>
+        <source>Odstrániť kľúč</source>
+        <translation>Remove key</translation>
+    </message>
+    <message>
+        <source>Odstráni uložený API kľúč (zmena sa zapíše tlačidlom Uložiť)</source>
+        <translation>Removes the stored API key (the change is written by the Save button)</translation>
+    </message>
+    <message>
+        <source>(kľúč bude odstránený po uložení)</source>
+        <translation>(the key will be removed when saved)</translation>
+    </message>
 </context>
 <context>
     <name>FormOverview</name>

@@ -13545,6 +13545,18 @@ Reštartovaním Virto služby sa zmeny aplikujú okamžite.</source>
         <source>Nastavenia odosielania e-mailov</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Odstrániť kľúč</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odstráni uložený API kľúč (zmena sa zapíše tlačidlom Uložiť)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(kľúč bude odstránený po uložení)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FormOverview</name>

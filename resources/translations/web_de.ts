@@ -1549,6 +1549,30 @@ Bestellbare Menge: %2</translation>
         <source>Zmazať prístup</source>
         <translation>Buchung löschen</translation>
     </message>
+    <message>
+        <source>dni</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>hodiny</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source>sekundy</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>Toto prerušenie je možné požadovať len na celé dni, ktoré bez denného fondu v zmene nie je možné vypočítať.</source>
+        <translation>Diese Unterbrechung kann nur für ganze Tage beantragt werden, die sich ohne Tagessoll in der Schicht nicht berechnen lassen.</translation>
+    </message>
+    <message>
+        <source>Zvolené prerušenie nie je možné požadovať žiadankou!</source>
+        <translation>Die gewählte Unterbrechung kann nicht beantragt werden!</translation>
+    </message>
+    <message>
+        <source>Zvolené prerušenie nie je možné požadovať na tento časový úsek!</source>
+        <translation>Die gewählte Unterbrechung kann für diesen Zeitabschnitt nicht beantragt werden!</translation>
+    </message>
 </context>
 <context>
     <name>AttenCard</name>

@@ -1549,6 +1549,30 @@ Quantity still available: %2</translation>
         <source>Zmazať prístup</source>
         <translation>Delete passage</translation>
     </message>
+    <message>
+        <source>dni</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>hodiny</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>sekundy</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>Toto prerušenie je možné požadovať len na celé dni, ktoré bez denného fondu v zmene nie je možné vypočítať.</source>
+        <translation>This interruption can only be requested for whole days, which cannot be calculated without a daily fund in the shift.</translation>
+    </message>
+    <message>
+        <source>Zvolené prerušenie nie je možné požadovať žiadankou!</source>
+        <translation>The chosen interruption cannot be requested!</translation>
+    </message>
+    <message>
+        <source>Zvolené prerušenie nie je možné požadovať na tento časový úsek!</source>
+        <translation>The chosen interruption cannot be requested for this time segment!</translation>
+    </message>
 </context>
 <context>
     <name>AttenCard</name>

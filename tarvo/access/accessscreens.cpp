@@ -9,9 +9,10 @@
 
 void registerAccessScreens()
 {
-    Shell::registerScreen(GuiPassages, [](ScreenHost *host, const QVariantMap &filter) -> QWidget * {
+    Shell::registerScreen(GuiPassages, [](ScreenHost *host, const QVariantMap &) -> QWidget * {
         QWidget *window = host->hostWidget();
-        auto *form = new FormDochPristupy(window, filter);
+        // The filter the list reported last, kept across screens and restarts.
+        auto *form = new FormDochPristupy(window, host->filters().value(QStringLiteral("formdochpristupy")).toMap());
         QObject::connect(form, &FormDochPristupy::filterChanged, window,
                          [host](const QString &module, const QVariantMap &data) { host->setFilter(module, data); });
         QObject::connect(form, &FormDochPristupy::showStatusMessage, window,

@@ -101,6 +101,8 @@ int runPrintingOption(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    // Verbose start-up lines until tarvo.ini gives its own level in the main window.
+    Tarvo::setDebugLevel(1);
     QCoreApplication::setOrganizationName(QLatin1String(Shell::organisationName));
     QCoreApplication::setApplicationName(QStringLiteral("Tarvo_%1.%2").arg(2).arg(0));
     // Answered before any window system is needed.

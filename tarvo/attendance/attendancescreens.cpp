@@ -41,10 +41,11 @@ void registerAttendanceScreens()
         });
         return form;
     });
-    Shell::registerScreen(GuiPlanning, [](ScreenHost *host, const QVariantMap &filter) -> QWidget * {
+    Shell::registerScreen(GuiPlanning, [](ScreenHost *host, const QVariantMap &) -> QWidget * {
         QWidget *window = host->hostWidget();
-        auto *form = new FormDochPlan(host->attenMonthCalculator(), host->fundsRepository(),
-                                      host->iniSettings(), window, filter);
+        // The month, group, department and branch of the last visit, kept across restarts.
+        auto *form = new FormDochPlan(host->attenMonthCalculator(), host->fundsRepository(), host->iniSettings(),
+                                      window, host->filters().value(QStringLiteral("formdochplan")).toMap());
         QObject::connect(form, &FormDochPlan::filterChanged, window,
                          [host](const QString &module, const QVariantMap &data) { host->setFilter(module, data); });
         QObject::connect(form, &FormDochPlan::forceCalculateAttendance, window, [host] { host->calculateAttendance(); });

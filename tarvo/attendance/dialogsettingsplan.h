@@ -11,12 +11,13 @@ class DialogSettingsPlanCheck;
 class DialogSettingsPlanView;
 } // namespace Ui
 
-// The rest-rule check of the plan grid: group "planCheckSettings" of the settings store.
+// The rest-rule check of the plan grid: group "planCheckSettings" of the administrator's own
+// settings store (the user's platform store, not the shared tarvo.ini).
 class DialogSettingsPlanCheck : public QDialog
 {
     Q_OBJECT
 public:
-    DialogSettingsPlanCheck(QSettings *settings, QWidget *parent = nullptr);
+    DialogSettingsPlanCheck(QSettings *userSettings, QWidget *parent = nullptr);
     ~DialogSettingsPlanCheck() override;
     // The saved values under their full keys; empty until saved.
     QHash<QString, QVariant> settings() const { return m_values; }

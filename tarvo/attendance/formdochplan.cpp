@@ -21,6 +21,7 @@
 #include "globalsettings.h"
 #include "planviews.h"
 #include "planwriter.h"
+#include "shellconfig.h"
 #include "tarvohelper.h"
 #include "timehelpers.h"
 #include "uiservices.h"
@@ -612,10 +613,19 @@ bool FormDochPlan::loadPlanCheckSettings(QHash<QString, QVariant> values)
     static const char *keys[] = {"checkMode", "showDaysBefore", "showDaysAfter", "recreation", "minHoursPause",
                                  "flexiTime"};
     if (values.isEmpty()) {
-        settings->beginGroup(QStringLiteral("planCheckSettings"));
+        // The administrator's own choice, in the user's settings store.
+        QScopedPointer<QSettings> store(Shell::platformSettings());
+        store->beginGroup(QStringLiteral("planCheckSettings"));
+        // Once carried over from the shared tarvo.ini, where earlier versions kept it.
+        if (store->childKeys().isEmpty() && settings) {
+            settings->beginGroup(QStringLiteral("planCheckSettings"));
+            for (const QString &key : settings->childKeys())
+                store->setValue(key, settings->value(key));
+            settings->endGroup();
+        }
         for (const char *key : keys)
-            values.insert(QStringLiteral("planCheckSettings/") + QLatin1String(key), settings->value(QLatin1String(key)));
-        settings->endGroup();
+            values.insert(QStringLiteral("planCheckSettings/") + QLatin1String(key), store->value(QLatin1String(key)));
+        store->endGroup();
     }
     const auto get = [&values](const char *key, const QVariant &dflt) {
         return values.value(QStringLiteral("planCheckSettings/") + QLatin1String(key), dflt);
@@ -1231,7 +1241,8 @@ void FormDochPlan::on_butSettingPlanExp_clicked()
 void FormDochPlan::on_butSettingPlanCheck_clicked()
 {
     ui->butSettingPlanCheck->setEnabled(false);
-    auto *dialog = new DialogSettingsPlanCheck(settings, this);
+    QScopedPointer<QSettings> store(Shell::platformSettings());
+    auto *dialog = new DialogSettingsPlanCheck(store.data(), this);
     if (execDialog(dialog) == QDialog::Accepted && loadPlanCheckSettings(dialog->values()))
         refreshData();
     dialog->deleteLater();

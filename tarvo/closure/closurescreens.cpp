@@ -14,7 +14,7 @@
 
 void registerClosureScreens()
 {
-    Shell::registerScreen(GuiClosure, [](ScreenHost *host, const QVariantMap &filter) -> QWidget * {
+    Shell::registerScreen(GuiClosure, [](ScreenHost *host, const QVariantMap &) -> QWidget * {
         QWidget *window = host->hostWidget();
         // The month calculator comes from the calculation plug-in; without it the form works
         // without the saldo reset and the print-time recalculation.
@@ -24,7 +24,9 @@ void registerClosureScreens()
             if (calculator)
                 calculator->setDB(QSqlDatabase::database());
         }
-        auto *form = new FormDochUzavierka(window, filter, calculator);
+        // The filter the form reported last, kept across screens and restarts.
+        const QVariantMap saved = host->filters().value(QStringLiteral("formdochuzavierka")).toMap();
+        auto *form = new FormDochUzavierka(window, saved, calculator);
         form->setPamPluginsPath(Shell::pluginRoot() + QStringLiteral("/pam"));
         // The workstation's own choice of the payroll route, else the database's.
         const bool newPamExports = GlobalSettings::variableGet(QStringLiteral("newPamExports"), true).toBool();

@@ -332,8 +332,13 @@ void DialogGroup::fillForm(const QSqlRecord &row, bool clone)
     ui->comboWorked->setCurrentIndex(i("worked"));
     for (const Pair &p : kTimes)
         findChild<QLineEdit *>(QLatin1String(p.control))->setText(GroupRow::timeText(row.value(QLatin1String(p.column)).toLongLong()));
-    for (const Pair &p : kChecks)
-        findChild<QCheckBox *>(QLatin1String(p.control))->setChecked(u(p.column));
+    // Flexible time, the break limit, the second lunch and the holiday switches were set before
+    // the shift count, which may have overruled them (no shifts: flexible, no break limit).
+    for (const Pair &p : kChecks) {
+        static const QByteArrayList before{"flexi", "lunch2", "breakLimit", "holiday", "HAWD"};
+        if (!before.contains(QByteArray(p.column)))
+            findChild<QCheckBox *>(QLatin1String(p.control))->setChecked(u(p.column));
+    }
     ui->editRefFond->setEnabled(u("refFund"));
     ui->cbRefFondAllDay->setEnabled(u("refFund"));
     ui->editWTA->setText(GroupRow::wtaLimitText(row.value(QStringLiteral("wta_limit")).toLongLong()));

@@ -1570,12 +1570,15 @@ void FormOptions::loadServerAddressRest(const QMap<QString, QVariant> &v)
         ui->spinServerPort->setEnabled(canEdit);
         ui->labServerPort->show();
     }
-    // The stored key is never shown back; an untouched field keeps it.
+    // The stored key is never shown back; an untouched field keeps it, and the remove button
+    // clears it with the next save.
+    const bool hasKey = !v.value(QStringLiteral("server.token")).toString().isEmpty();
+    m_removeApiKey = false;
     ui->editApiKey->clear();
-    ui->editApiKey->setPlaceholderText(v.value(QStringLiteral("server.token")).toString().isEmpty() ? QString()
-                                                                                                   : tr("(nezmenené)"));
+    ui->editApiKey->setPlaceholderText(hasKey ? tr("(nezmenené)") : QString());
     ui->editApiKey->setEnabled(std::any_of(hostedDomains.cbegin(), hostedDomains.cend(),
                                            [&host](const QString &domain) { return host.endsWith(domain); }));
+    ui->butRemoveApiKey->setEnabled(hasKey && ui->editApiKey->isEnabled());
     ui->apiPanel->setVisible(curAdmin.isSystemLogin());
     ui->editTechContact->setEnabled(canEdit);
     ui->editTechContact->setText(v.value(QStringLiteral("techContact")).toString());
@@ -1602,6 +1605,15 @@ void FormOptions::on_editApiKey_textEdited(const QString &)
     ui->butSaveSettings->setEnabled(true);
 }
 
+void FormOptions::on_butRemoveApiKey_clicked()
+{
+    m_removeApiKey = true;
+    ui->editApiKey->clear();
+    ui->editApiKey->setPlaceholderText(tr("(kľúč bude odstránený po uložení)"));
+    ui->butRemoveApiKey->setEnabled(false);
+    ui->butSaveSettings->setEnabled(true);
+}
+
 void FormOptions::on_butSaveSettings_clicked()
 {
     if (!ProgramState::writable())
@@ -1609,8 +1621,11 @@ void FormOptions::on_butSaveSettings_clicked()
     QMap<QString, QVariant> values{{QStringLiteral("server.host"), ui->editServerHost->text()},
                                    {QStringLiteral("server.port"), ui->spinServerPort->value()},
                                    {QStringLiteral("T-TARVO"), ui->cbTTARVO->isChecked()}};
+    // A typed key replaces the stored one; an empty field removes it only when asked to.
     if (ui->editApiKey->isEnabled() && !ui->editApiKey->text().isEmpty())
         values.insert(QStringLiteral("server.token"), ui->editApiKey->text());
+    else if (ui->editApiKey->isEnabled() && m_removeApiKey)
+        values.insert(QStringLiteral("server.token"), QString());
     bool ok;
     {
         WaitCursor wait;

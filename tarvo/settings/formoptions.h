@@ -174,6 +174,7 @@ public Q_SLOTS:
     void on_spinServerPort_valueChanged(int arg1);
     void on_cbTTARVO_clicked(bool checked);
     void on_editApiKey_textEdited(const QString &arg1);
+    void on_butRemoveApiKey_clicked();
     void on_butSaveSettings_clicked();
     void on_editTechContact_textEdited(const QString &arg1);
     void on_editTechContact_editingFinished() {}
@@ -262,6 +263,8 @@ private:
     // The automatic refresh intervals in seconds, in the order of comboArInterval's items.
     QList<quint16> arIntervals{0, 5, 10, 30, 60, 300};
     bool m_loading = false;
+    // The stored API key is to be removed by the next save of the server group.
+    bool m_removeApiKey = false;
     bool m_reloadQueued = false;
     // The wait cursor set by a language choice, removed by the language change.
     bool languageCursor = false;

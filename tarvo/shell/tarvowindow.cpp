@@ -663,6 +663,8 @@ void TarvoWindow::initGUI()
         }
     }
 
+    // The plug-ins, the sidebar, the dashboard and the calculation take a while.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     {
         QScopedPointer<QSettings> store(Shell::platformSettings());
         m_filters = store->value(QStringLiteral("filters")).toMap();
@@ -710,6 +712,7 @@ void TarvoWindow::initGUI()
     m_autoRefreshPaused = false;
     auto *merko = new QShortcut(QKeySequence(tr("Ctrl+K")), this);
     connect(merko, &QShortcut::activated, this, &TarvoWindow::merkoShortcutTriggered);
+    QApplication::restoreOverrideCursor();
     m_startupFinished = true;
     emit startupDone(true);
 }

@@ -47,6 +47,26 @@ QString brushName(const QVariant &v)
     return b.style() == Qt::NoBrush ? QString() : b.color().name();
 }
 
+// The model's picture of a day (its state: finalized, checked, locked, blocked) as an inline
+// PNG image; empty without one.
+QString decorationImage(const QVariant &decoration)
+{
+    QImage image;
+    if (decoration.canConvert<QIcon>() && !decoration.value<QIcon>().isNull())
+        image = decoration.value<QIcon>().pixmap(16, 16).toImage();
+    else if (decoration.canConvert<QPixmap>())
+        image = decoration.value<QPixmap>().toImage();
+    else if (decoration.canConvert<QImage>())
+        image = decoration.value<QImage>();
+    if (image.isNull())
+        return QString();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QStringLiteral("<img src=\"data:image/png;base64,%1\" alt=\"\">").arg(QString::fromLatin1(png.toBase64()));
+}
+
 // The inline style of a day row: the model's text and background colours.
 QString rowStyle(const QAbstractItemModel &model, const QModelIndex &index)
 {
@@ -222,12 +242,10 @@ QString WebWorker::htmlOverviewPage(bool card)
             const uint day = model.attenValue(row, QStringLiteral("day")).toUInt();
             const QModelIndex first = model.index(row, AttendanceSqlModel::ColDom);
             QString style = rowStyle(model, first);
-            QString icon;
-            const int lock = model.attenValue(row, QStringLiteral("lock")).toInt();
-            if (lock > 0)
-                icon = QStringLiteral("<i class=\"fa fa-lock\" title=\"%1\"></i> ").arg(t("uzamknutý deň"));
-            else if (model.attenValue(row, QStringLiteral("checked")).toBool())
-                icon = QStringLiteral("<i class=\"fa fa-check\" title=\"%1\"></i> ").arg(t("skontrolovaný deň"));
+            // The day state's own picture, as the model draws it.
+            QString icon = decorationImage(model.data(first, Qt::DecorationRole));
+            if (!icon.isEmpty())
+                icon += QLatin1Char(' ');
             const bool holiday = model.attenValue(row, QStringLiteral("hid")).toUInt() > 0;
             auto cell = [&](int col) { return Web::esc(model.data(model.index(row, col)).toString()); };
             table += QStringLiteral("<tr id=\"%1\" style=\"%2\">").arg(day).arg(style);
@@ -466,22 +484,7 @@ QString WebWorker::htmlDetailPage(uint day)
     for (int row = 0; personUid && row < model.rowCount(); ++row) {
         const QModelIndex first = model.index(row, AttendanceSqlModel::ColDom);
         QString style = rowStyle(model, first);
-        QString icon;
-        const QVariant decoration = model.data(first, Qt::DecorationRole);
-        QImage image;
-        if (decoration.canConvert<QIcon>() && !decoration.value<QIcon>().isNull())
-            image = decoration.value<QIcon>().pixmap(16, 16).toImage();
-        else if (decoration.canConvert<QPixmap>())
-            image = decoration.value<QPixmap>().toImage();
-        else if (decoration.canConvert<QImage>())
-            image = decoration.value<QImage>();
-        if (!image.isNull()) {
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            image.save(&buffer, "PNG");
-            icon = QStringLiteral("<img src=\"data:image/png;base64,%1\" alt=\"\">").arg(QString::fromLatin1(png.toBase64()));
-        }
+        const QString icon = decorationImage(model.data(first, Qt::DecorationRole));
         const bool bold = !model.data(first, Qt::FontRole).toString().isEmpty();
         const QString dayText = Web::esc(dayLabel(model.attenValue(row, QStringLiteral("day")).toUInt()));
         auto cell = [&](int col) { return Web::esc(model.data(model.index(row, col)).toString()); };

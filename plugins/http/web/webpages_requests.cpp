@@ -357,10 +357,13 @@ QMap<uint, QString> WebWorker::loadFundStatuses(uint uid)
     for (int row = 0; row < model.rowCount(); ++row) {
         QColor colour;
         uint iid = 0;
-        const QString text = model.valueText(&colour, row, &iid);
-        if (!text.isEmpty())
-            out.insert(iid, QStringLiteral("<span style=\"color: %1;\">%2</span>")
-                                .arg(colour.isValid() ? colour.name() : QStringLiteral("#000000"), Web::esc(text)));
+        if (model.valueText(&colour, row, &iid).isEmpty())
+            continue;
+        // The value and its unit in the page's language.
+        const QString text = QStringLiteral("%1 (%2)").arg(model.index(row, FundsStatusModel::ColValue).data().toString(),
+                                                          modelText(model.index(row, FundsStatusModel::ColUnit).data().toString()));
+        out.insert(iid, QStringLiteral("<span style=\"color: %1;\">%2</span>")
+                            .arg(colour.isValid() ? colour.name() : QStringLiteral("#000000"), Web::esc(text)));
     }
     return out;
 }
@@ -490,18 +493,53 @@ QString WebWorker::htmlSegmentSelect(int allowed, const QString &id, int selecte
                       .arg(id.isEmpty() ? QString() : QStringLiteral("id=\"%1\"").arg(Web::esc(id)),
                            disabled ? QStringLiteral("disabled") : QString(), dayFund ? QStringLiteral("1") : QStringLiteral("0"));
     const QStringList labels = {t("celý deň"), t("pol dňa"), t("časový rozsah")};
+    bool off[3];
     for (int i = 0; i < 3; ++i) {
-        // Without a day fund whole days cannot be computed, and a time range is always accepted.
-        bool off = i > allowed;
-        if (!dayFund && allowed >= 0 && !disabled)
-            off = i == 0 || (i == 1 && allowed < 1);
+        // The type's own limit; without a day fund whole days cannot be computed either.
+        off[i] = i > allowed || (!dayFund && !disabled && i == 0);
         // A request shown read-only keeps its own segment, whatever its type allows today.
         if (disabled && i == selected)
-            off = false;
-        const QString attr = off ? QStringLiteral("disabled") : i == selected ? QStringLiteral("selected") : QString();
+            off[i] = false;
+    }
+    // A segment that is not offered gives way to the first one that is.
+    int chosen = selected;
+    if (chosen < 0 || chosen > 2 || off[chosen]) {
+        chosen = -1;
+        for (int i = 0; i < 3 && chosen < 0; ++i)
+            if (!off[i])
+                chosen = i;
+    }
+    for (int i = 0; i < 3; ++i) {
+        const QString attr = off[i] ? QStringLiteral("disabled") : i == chosen ? QStringLiteral("selected") : QString();
         out += QStringLiteral("      <option value=\"%1\" id=\"timeSegment%1\" %2>%3</option>\n").arg(i).arg(attr, labels.at(i));
     }
     return out + QStringLiteral("</select>");
+}
+
+int WebWorker::requestSegmentLimit(uint iid, uint uid)
+{
+    // The types the request form offers the person, as the select lists them.
+    ComboModelInters model(false);
+    model.setDB(db);
+    model.setRequestOnly(true);
+    if (uid) {
+        DbHelperScope scope(db);
+        model.setNoRequest(DBHelper::getOnlyRequest4Person(uid));
+    }
+    model.refresh();
+    const QSqlRecord rec = model.record();
+    const int colIid = rec.indexOf(QStringLiteral("iid"));
+    const int colRequest = rec.indexOf(QStringLiteral("request"));
+    for (int row = 0; row < model.rowCount(); ++row)
+        if (model.data(model.index(row, colIid)).toUInt() == iid)
+            return model.data(model.index(row, colRequest)).toInt() >> 4;
+    return -1;
+}
+
+bool WebWorker::personHasDayFund(uint uid)
+{
+    const GroupRecord group = loadPersonGroup(uid, 0);
+    return group.refFund && group.refFundAllDay && group.refFundValue > 0;
 }
 
 QString WebWorker::htmlShiftHalfSelect(int selected, bool disabled) const
@@ -941,9 +979,13 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
     out += QStringLiteral("<div class=\"row\"><div class=\"col-sm-4 form-group\"><label>%1:</label></div>"
                           "<div class=\"col-sm-8 form-group\" id=\"inters-container\">%2</div></div>\n")
                .arg(t("Prerušenie"), interSelect);
-    const GroupRecord personGroup = loadPersonGroup(uid, 0);
-    const bool dayFund = personGroup.refFund && personGroup.refFundAllDay && personGroup.refFundValue > 0;
+    const bool dayFund = personHasDayFund(uid);
     out += formRow(t("Časový úsek"), htmlSegmentSelect(allowedSegment, QStringLiteral("seeTimeSegment"), segment, view, dayFund));
+    // Shown by the form's script when the chosen type leaves no segment to request.
+    if (!view)
+        out += QStringLiteral("<div class=\"row\" id=\"segmentNone\" style=\"display: none;\"><div class=\"col-sm-12\">"
+                              "<div class=\"alert alert-warning\">%1</div></div></div>\n")
+                   .arg(t("Toto prerušenie je možné požadovať len na celé dni, ktoré bez denného fondu v zmene nie je možné vypočítať."));
     out += QStringLiteral("<div class=\"row segment\" id=\"segment0\">")
            + QStringLiteral("<div class=\"col-sm-4 form-group\"><label>%1:</label></div>"
                             "<div class=\"col-sm-4 form-group\"><input type=\"date\" class=\"form-control\" name=\"dateFrom\" value=\"%2\" required %4></div>"
@@ -1148,9 +1190,18 @@ bool WebWorker::processRequestForm()
         return false;
     }
 
-    const GroupRecord group = loadPersonGroup(postedUid, 0);
-    const bool hasDayFund = group.refFund && group.refFundAllDay && group.refFundValue > 0;
-    if (shiftText.isEmpty() && segment < 2 && !hasDayFund) {
+    // Only the segments the form offers: the type's limit, and whole days need the day fund.
+    const int limit = requestSegmentLimit(iid, postedUid);
+    if (limit < 0) {
+        addAlert(t("Zvolené prerušenie nie je možné požadovať žiadankou!"), QStringLiteral("error"));
+        return false;
+    }
+    if (segment < 0 || segment > limit || !post.contains(QStringLiteral("segment"))) {
+        addAlert(t("Zvolené prerušenie nie je možné požadovať na tento časový úsek!"), QStringLiteral("error"));
+        return false;
+    }
+    const bool hasDayFund = personHasDayFund(postedUid);
+    if (!hasDayFund && (segment == 0 || (segment == 1 && shiftText.isEmpty()))) {
         addAlert(t("Bez denného fondu v zmene je možné vytvoriť žiadanku len na časový rozsah\n(celodenné, ani poldenné prerušenie nie je možné vypočítať bez denného fondu)!"),
                  QStringLiteral("error"));
         return false;

@@ -316,6 +316,11 @@ protected:
     QString htmlRequestsFilterForm(uint uid, const QString &status);
     static bool processRequestsFilter(const QMap<QString, QString> &posted, QVariantHash &filter);
     QString htmlSegmentSelect(int allowed, const QString &id, int selected, bool disabled, bool dayFund = true) const;
+    // The highest time segment a request of type `iid` may have for person `uid`; -1 when the
+    // person cannot request that type at all.
+    int requestSegmentLimit(uint iid, uint uid);
+    // Whole days of the person's group can be computed (the group has an all-day fund).
+    bool personHasDayFund(uint uid);
     QString htmlShiftHalfSelect(int selected, bool disabled) const;
     // A text of a shared model or repository (Slovak) in the page's language.
     QString modelText(const QString &slovak) const;

@@ -27,20 +27,29 @@ jQuery(document).ready(function ($) {
         }
     }
 
-    // Without a day fund in the person's group whole days cannot be computed: a time range (and
-    // half a day of a chosen shift) is what the server accepts.
+    // Without a day fund in the person's group whole days cannot be computed: half a day of a
+    // chosen shift and a time range remain, as far as the type allows them.
     function applyDayFund(level) {
         var select = $('#seeTimeSegment');
         if (select.data('dayfund') !== 0 || isNaN(level) || level < 0) {
             return;
         }
         $('#timeSegment0').prop('disabled', true);
-        $('#timeSegment1').prop('disabled', level < 1);
-        $('#timeSegment2').prop('disabled', false);
-        var value = parseInt(select.val(), 10);
-        if (isNaN(value) || value === 0 || (value === 1 && level < 1)) {
-            select.val('2');
+    }
+
+    // The choice stays on an offered segment; a type that leaves none cannot be sent, and a
+    // whole-day type without the day fund says why.
+    function settleSegment(level) {
+        var select = $('#seeTimeSegment');
+        var offered = select.find('option:not(:disabled)');
+        var current = select.find('option:selected');
+        if (!offered.length) {
+            select.val(null);
+        } else if (!current.length || current.prop('disabled')) {
+            select.val(offered.first().val());
         }
+        $('#segmentNone').toggle(!offered.length && level === 0);
+        $('#requestSave').prop('disabled', !offered.length);
     }
 
     $(document).on('change', '#allowTimeSegment', function () {
@@ -48,6 +57,7 @@ jQuery(document).ready(function ($) {
         $('#formDataType').val(option.data('type'));
         applySegmentLevel(parseInt(option.data('segment'), 10));
         applyDayFund(parseInt(option.data('segment'), 10));
+        settleSegment(parseInt(option.data('segment'), 10));
         $('#seeTimeSegment').trigger('change');
     });
 

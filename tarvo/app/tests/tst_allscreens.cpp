@@ -4,6 +4,7 @@
 #include "formdashboard.h"
 #include "formdochmesprehlad.h"
 #include "formdochuzavierka.h"
+#include "globalsettings.h"
 #include "processglobals.h"
 #include "screenregistry.h"
 #include "screens.h"
@@ -228,6 +229,71 @@ private Q_SLOTS:
         QCOMPARE(QCoreApplication::translate("FormDochMesPrehlad", "Prenesené saldo z minulého mesiaca"),
                  QStringLiteral("Balance carried over from last month"));
         m_window->changeLanguageTo(QStringLiteral("SK"), false);
+        QCoreApplication::processEvents();
+    }
+
+    // The passages, the closure and the planning screens come back with the filter they
+    // reported last: after another screen and after the program is started again.
+    void storedFilterComesBack_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QString>("ready"); // a list the form fills when it has read its filter
+        QTest::newRow("passages") << int(GuiPassages) << QStringLiteral("comboTyp") << QStringLiteral("comboGroup");
+        QTest::newRow("closure") << int(GuiClosure) << QStringLiteral("comboTyp") << QStringLiteral("comboMonth");
+        QTest::newRow("planning") << int(GuiPlanning) << QStringLiteral("comboMonth") << QStringLiteral("comboDepart");
+    }
+
+    void storedFilterComesBack()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, combo);
+        QFETCH(QString, ready);
+        QVERIFY(m_window);
+        // Planning offers the months ahead, so that there is more than one.
+        QVERIFY(GlobalSettings::variableSet(QStringLiteral("attenPlusMonths"), 2));
+        QComboBox *box = nullptr;
+        const auto open = [this, state, &combo, &ready, &box]() {
+            m_window->setGuiState(GUIStates(state));
+            QWidget *form = m_window->centralWidget();
+            QVERIFY(form);
+            box = form->findChild<QComboBox *>(combo);
+            QVERIFY(box);
+            // The forms read their filter a moment after they are built.
+            auto *filled = form->findChild<QComboBox *>(ready);
+            QVERIFY(filled);
+            QTRY_VERIFY_WITH_TIMEOUT(filled->count() > 0, 5000);
+            QCoreApplication::processEvents();
+        };
+        open();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(box->count() > 1);
+        const int chosen = box->count() - 1;
+        box->setCurrentIndex(chosen);
+        QCoreApplication::processEvents();
+        m_window->setGuiState(GuiHome);
+        QCoreApplication::processEvents();
+        open();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(box->currentIndex(), chosen);
+
+        // A new start of the program reads the filter back from the user's settings store.
+        m_window->setGuiState(GuiHome);
+        QCoreApplication::processEvents();
+        m_window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_window = std::make_unique<TarvoWindow>(QStringLiteral("sk"));
+        WindowTest::prepare(m_window.get());
+        QVERIFY(WindowTest::start(m_window.get()));
+        curAdmin.status = 2;
+        curAdmin.perms = 0xffff;
+        open();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(box->currentIndex(), chosen);
+        m_window->setGuiState(GuiHome);
         QCoreApplication::processEvents();
     }
 

@@ -14,11 +14,13 @@
 #include "globalsettings.h"
 #include "planviews.h"
 #include "schemasetup.h"
+#include "shellconfig.h"
 #include "testdatabase.h"
 #include "uiservices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -110,6 +112,8 @@ private slots:
         QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
         GlobalSettings::setDatabase(db);
         settings = new QSettings(dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat, this);
+        // The user's own settings store of this run.
+        qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toUtf8());
         curAdmin.status = 2;
         curAdminId = 1;
         QVERIFY(exec(db, "INSERT INTO `groups` (gid, name, flexi, shifts) VALUES (1, 'Výroba', 0, 2), (2, 'Sklad', 0, 1)"));
@@ -268,6 +272,15 @@ private slots:
         settings->clear();
         {
             DialogSettingsPlanCheck check(settings);
+            // The labels, group boxes and spin boxes are drawn at 10 points.
+            const QList<QWidget *> texts = check.findChildren<QWidget *>();
+            int sized = 0;
+            for (QWidget *w : texts)
+                if (qobject_cast<QLabel *>(w) || qobject_cast<QGroupBox *>(w) || qobject_cast<QSpinBox *>(w)) {
+                    QVERIFY2(w->font().pointSize() == 10, qPrintable(w->objectName()));
+                    ++sized;
+                }
+            QCOMPARE(sized, 12);
             auto *recreation = check.findChild<QSpinBox *>(QStringLiteral("spinRecreation"));
             QCOMPARE(check.findChild<QComboBox *>(QStringLiteral("comboCheckMode"))->currentIndex(), 0);
             QCOMPARE(check.findChild<QSpinBox *>(QStringLiteral("spinShowDaysBefore"))->value(), 7);
@@ -558,6 +571,60 @@ print(json.dumps({"name": s.title, "rows": rows, "fill1": s.cell(2, 1).fill.fgCo
     }
 
     // TARVO_SCREENSHOT_DIR=<folder> saves the grid as screenshot-plan.png there.
+    // The check settings are the administrator's own: the user's store, not the shared tarvo.ini.
+    void planCheckSettingsBelongToTheUser()
+    {
+        QScopedPointer<QSettings> user(Shell::platformSettings());
+        user->remove(QStringLiteral("planCheckSettings"));
+        settings->remove(QStringLiteral("planCheckSettings"));
+        // What an earlier version left in the shared file is taken over once.
+        settings->setValue(QStringLiteral("planCheckSettings/checkMode"), 1);
+        settings->setValue(QStringLiteral("planCheckSettings/recreation"), 3);
+        {
+            std::unique_ptr<FormDochPlan> form(makeForm());
+            QCOMPARE(form->findChild<QLabel *>(QStringLiteral("checkModeIcon"))->toolTip(),
+                     QStringLiteral("Informačný režim kontroly"));
+        }
+        user->sync();
+        QCOMPARE(user->value(QStringLiteral("planCheckSettings/checkMode")).toInt(), 1);
+        QCOMPARE(user->value(QStringLiteral("planCheckSettings/recreation")).toInt(), 3);
+
+        // Saved from the planning screen's dialog: into the user's store only.
+        {
+            std::unique_ptr<FormDochPlan> form(makeForm());
+            bool shown = false;
+            form->execDialog = [&shown](QDialog *d) {
+                auto *check = qobject_cast<DialogSettingsPlanCheck *>(d);
+                if (!check)
+                    return int(QDialog::Rejected);
+                shown = true;
+                // The dialog shows the user's values.
+                if (check->findChild<QSpinBox *>(QStringLiteral("spinRecreation"))->value() != 3)
+                    return int(QDialog::Rejected);
+                check->findChild<QComboBox *>(QStringLiteral("comboCheckMode"))->setCurrentIndex(0);
+                check->findChild<QSpinBox *>(QStringLiteral("spinMinHours"))->setValue(10);
+                check->findChild<QPushButton *>(QStringLiteral("butSave"))->click();
+                return check->result();
+            };
+            form->findChild<QToolButton *>(QStringLiteral("butSettingPlanCheck"))->click();
+            QVERIFY(shown);
+            QVERIFY(form->findChild<QLabel *>(QStringLiteral("checkModeIcon"))->pixmap().isNull());
+        }
+        user->sync();
+        QCOMPARE(user->value(QStringLiteral("planCheckSettings/checkMode")).toInt(), 0);
+        QCOMPARE(user->value(QStringLiteral("planCheckSettings/minHoursPause")).toInt(), 10);
+        settings->sync();
+        QCOMPARE(settings->value(QStringLiteral("planCheckSettings/checkMode")).toInt(), 1);
+        QVERIFY(!settings->contains(QStringLiteral("planCheckSettings/minHoursPause")));
+        // The next start follows the user's choice, not the shared file.
+        {
+            std::unique_ptr<FormDochPlan> form(makeForm());
+            QVERIFY(form->findChild<QLabel *>(QStringLiteral("checkModeIcon"))->pixmap().isNull());
+        }
+        user->remove(QStringLiteral("planCheckSettings"));
+        settings->remove(QStringLiteral("planCheckSettings"));
+    }
+
     void screenshot()
     {
         const QString target = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
@@ -575,8 +642,9 @@ print(json.dumps({"name": s.title, "rows": rows, "fill1": s.cell(2, 1).fill.fgCo
                              {midnight(day), d % 3 ? 1 : 2, midnight(day)}));
         }
         QVERIFY(exec(db, "UPDATE atten SET ok = 0 WHERE `date` >= ?", {midnight(QDate(2024, 3, 25))}));
-        settings->setValue(QStringLiteral("planCheckSettings/checkMode"), 1);
-        settings->setValue(QStringLiteral("planCheckSettings/recreation"), 2);
+        QScopedPointer<QSettings> user(Shell::platformSettings());
+        user->setValue(QStringLiteral("planCheckSettings/checkMode"), 1);
+        user->setValue(QStringLiteral("planCheckSettings/recreation"), 2);
         HookedUi ui;
         const SlovakDesktop slovak;
         std::unique_ptr<FormDochPlan> form(makeForm());
@@ -597,7 +665,7 @@ print(json.dumps({"name": s.title, "rows": rows, "fill1": s.cell(2, 1).fill.fgCo
         form->tablePlan->horizontalScrollBar()->setValue(form->tablePlan->horizontalScrollBar()->maximum());
         QCoreApplication::processEvents();
         QVERIFY(form->grab().save(QDir(target).filePath(QStringLiteral("screenshot-plan-960-scrolled.png"))));
-        settings->remove(QStringLiteral("planCheckSettings"));
+        user->remove(QStringLiteral("planCheckSettings"));
     }
 
     void deleteAndRefusals()

@@ -113,6 +113,7 @@ private slots:
     void editedGroupConvertsAndRecalculatesOnce();
     void cloneCopiesShifts();
     void daysOffReadBack();
+    void groupWithoutShiftsLoadsAsSaved();
     void deleteGroup();
     void deleteRefusedLeavesGroupWhole();
     void failedReadNeverWrites();
@@ -671,6 +672,44 @@ void TestGroups::deleteRefusedLeavesGroupWhole()
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM cycles WHERE gid = ?"), {gid}), 1);
     exec(QStringLiteral("DELETE FROM groups_plan"));
     exec(QStringLiteral("DELETE FROM people WHERE pid IN (901, 902)"));
+}
+
+// A group without shifts whose row still holds the settings of shifts: the dialog shows what a
+// group without shifts is, whatever the row holds, and saving stores that.
+void TestGroups::groupWithoutShiftsLoadsAsSaved()
+{
+    const int gid = addGroup(QStringLiteral("Bez zmien"),
+                             {{"shifts", 0}, {"flexi", 0}, {"breakLimit", 1}, {"night", 1}, {"night1", 1},
+                              {"entrancePenalty", 300}, {"annulDaily", 1}, {"checkLess", 600}, {"checkUnrecog", 900},
+                              {"HAWD", 1}, {"holiday", 1}});
+    QVERIFY(gid > 0);
+    {
+        DialogGroup dlg;
+        dlg.initGUI(gid, false);
+        Ui::DialogGroup *ui = dlg.form();
+        QCOMPARE(ui->comboShifts->currentIndex(), 0);
+        QVERIFY(ui->cbFlexi->isChecked() && !ui->cbFlexi->isEnabled());
+        QVERIFY(!ui->cbBreakLimit->isChecked() && !ui->cbBreakLimit->isEnabled());
+        QCOMPARE(ui->comboNight->currentIndex(), 2);
+        QCOMPARE(ui->comboNight_2->currentIndex(), 0);
+        QCOMPARE(ui->spinEntrancePenalty->value(), 0);
+        QVERIFY(!ui->cbDaily->isChecked());
+        QCOMPARE(ui->editCheckLess->text(), QStringLiteral("00:00"));
+        QCOMPARE(ui->editCheckUnrecog->text(), QStringLiteral("00:00"));
+        for (QWidget *w : QList<QWidget *>{ui->comboNight, ui->spinEntrancePenalty, ui->cbDaily, ui->editCheckLess,
+                                           ui->editCheckUnrecog})
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+        QVERIFY(ui->comboNight_2->isEnabled());
+        // Holidays as working days leave no holiday switch, whatever the row holds.
+        QVERIFY(ui->cbHAWD->isChecked());
+        QVERIFY(!ui->cbHoliday->isChecked() && !ui->cbHoliday->isEnabled());
+        QVERIFY(!dlg.needRecalculate());
+        ui->butUlozit->click();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(text(QStringLiteral("SELECT CONCAT_WS(',', flexi, breakLimit, night, night1, entrancePenalty, annulDaily, "
+                                 "checkLess, checkUnrecog, holiday) FROM groups WHERE gid = ?"), {gid}),
+             QStringLiteral("1,0,2,0,0,0,0,0,0"));
 }
 
 void TestGroups::failedReadNeverWrites()

@@ -1080,6 +1080,23 @@ void TstFormOptions::serverAddress()
         ui->butSaveSettings->click();
         QCOMPARE(var(QStringLiteral("server.token")).toString(), QStringLiteral("k3y"));
         QCOMPARE(var(QStringLiteral("T-TARVO")).toInt(), 0);
+        // A stored key can be removed: the button asks the next save to clear it.
+        QVERIFY(ui->butRemoveApiKey->isEnabled());
+        ui->butRemoveApiKey->click();
+        QVERIFY(ui->butSaveSettings->isEnabled());
+        QCOMPARE(var(QStringLiteral("server.token")).toString(), QStringLiteral("k3y"));
+        ui->butSaveSettings->click();
+        QVERIFY(var(QStringLiteral("server.token")).toString().isEmpty());
+        QVERIFY(ui->editApiKey->placeholderText().isEmpty());
+        QVERIFY(!ui->butRemoveApiKey->isEnabled());
+        // A key typed after the removal was asked for is the one stored.
+        QTest::keyClicks(ui->editApiKey, QStringLiteral("k4y"));
+        ui->butSaveSettings->click();
+        QVERIFY(ui->butRemoveApiKey->isEnabled());
+        ui->butRemoveApiKey->click();
+        QTest::keyClicks(ui->editApiKey, QStringLiteral("k5y"));
+        ui->butSaveSettings->click();
+        QCOMPARE(var(QStringLiteral("server.token")).toString(), QStringLiteral("k5y"));
         // The domain in other letter case is not the hosted service.
         ui->editServerHost->setText(QStringLiteral("dochadzka.TARVO.cloud"));
         emit ui->editServerHost->textEdited(ui->editServerHost->text());

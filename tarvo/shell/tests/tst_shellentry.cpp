@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -58,6 +59,42 @@ private slots:
         QVERIFY2(out.startsWith("Tarvo 2.0.382.00 (BUILD: 2309291043)"), out.constData());
         QVERIFY(out.contains("--put-sql [DIR]"));
         QVERIFY(!QFile::exists(data.path() + QStringLiteral("/logs/tarvo-debug.log")));
+    }
+
+    // The window's constructor names its settings file before tarvo.ini gives the debug level,
+    // so the line is there even when the file sets the level to 0.
+    void iniPathLoggedAtStart()
+    {
+        QTemporaryDir data;
+        {
+            QSettings ini(data.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("global/debugLevel"), 0);
+            // A database nobody answers for, and no online service.
+            ini.setValue(QStringLiteral("DB/host"), QStringLiteral("127.0.0.1"));
+            ini.setValue(QStringLiteral("DB/port"), 9);
+            ini.setValue(QStringLiteral("ostrel/host"), QStringLiteral("127.0.0.1"));
+            ini.setValue(QStringLiteral("ostrel/port"), 9);
+        }
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TARVO_DATA_DIR"), data.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), data.path() + QStringLiteral("/config"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.start(program(), {QStringLiteral("--no-log")});
+        QVERIFY(p.waitForStarted());
+        QByteArray out;
+        const QByteArray expected = "INI Path: " + QDir(data.path()).filePath(QStringLiteral("tarvo.ini")).toUtf8();
+        // The constructor's version line comes right after the settings are read.
+        QTRY_VERIFY_WITH_TIMEOUT((out += p.readAllStandardOutput()).contains("Version:")
+                                     || p.state() == QProcess::NotRunning,
+                                 30000);
+        out += p.readAllStandardOutput();
+        p.kill();
+        p.waitForFinished(10000);
+        QVERIFY2(out.contains(expected), out.constData());
+        // From then on the file's level holds.
+        QVERIFY2(!out.contains("debugLevel:"), out.constData());
     }
 
     void putSqlCopiesWithoutOverwriting_data()

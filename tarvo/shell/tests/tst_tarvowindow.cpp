@@ -34,6 +34,8 @@
 #include "adminauth.h"
 #include <QtTest>
 
+#include <functional>
+
 #include "adminscreens.h"
 
 namespace {
@@ -58,10 +60,13 @@ class TestTarvoWindow : public QObject
     }
 
     // Starts a window on the database; the login makes the first administrator current.
-    TarvoWindow *startWindow(bool expectOk = true, bool *quit = nullptr)
+    TarvoWindow *startWindow(bool expectOk = true, bool *quit = nullptr,
+                             const std::function<void(TarvoWindow *)> &beforeStart = {})
     {
         auto *w = new TarvoWindow(QStringLiteral("sk"));
         WindowTest::prepare(w);
+        if (beforeStart)
+            beforeStart(w);
         w->quitFunction = [quit]() {
             if (quit)
                 *quit = true;
@@ -98,8 +103,21 @@ private slots:
         writeIni(TestDb::databaseName(QStringLiteral("shell_fresh")));
         QCOMPARE(scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = DATABASE()")), 0);
 
-        m_window = startWindow();
+        // The cursor at each step of the splash progress: the working window is built under
+        // the wait cursor, from the plug-ins to the calculation.
+        QList<int> cursors;
+        m_window = startWindow(true, nullptr, [&cursors](TarvoWindow *w) {
+            connect(w, &TarvoWindow::incrementSplashProgress, w, [&cursors] {
+                const QCursor *c = QApplication::overrideCursor();
+                cursors << (c ? int(c->shape()) : -1);
+            });
+        });
         QVERIFY(m_window);
+        QVERIFY2(cursors.size() >= 3, qPrintable(QString::number(cursors.size())));
+        // After the login, before the plug-ins; after the calculation, before the home screen.
+        QCOMPARE(cursors.mid(cursors.size() - 2), (QList<int>{int(Qt::WaitCursor), int(Qt::WaitCursor)}));
+        QCOMPARE(cursors.at(cursors.size() - 3), -1);
+        QVERIFY(!QApplication::overrideCursor());
         QVERIFY(scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = DATABASE()")) > 30);
         QCOMPARE(scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM vars WHERE name = 'ver_db'")), 1);
         QCOMPARE(scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM vars WHERE name = 'updateDbInProgress' AND value <> '0'")), 0);

@@ -47,6 +47,8 @@ private slots:
     void legendOfDayStates();
     void secondsOptionReachesTheOverview();
     void dayTipsInThePagesLanguage();
+    void fundUnitsInThePagesLanguage_data();
+    void fundUnitsInThePagesLanguage();
 
 private:
     WebResponse login(WebClient &c, const QString &id, const QString &pass);
@@ -310,6 +312,41 @@ void TestWebAttendance::dayTipsInThePagesLanguage()
                  qPrintable(page.mid(page.indexOf(QString::number(dayOf(2))) - 10, 400)));
         QVERIFY(!page.contains("Denný fond") && !page.contains("Sviatok:") && !page.contains("zablokovaná"));
     }
+}
+
+void TestWebAttendance::fundUnitsInThePagesLanguage_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("hours");
+    QTest::addColumn<QString>("days");
+    QTest::newRow("sk") << QByteArray("sk") << "hodiny" << "dni";
+    QTest::newRow("en") << QByteArray("en-GB,en;q=0.9") << "hours" << "days";
+    QTest::newRow("de") << QByteArray("de-DE,de;q=0.9") << "Stunden" << "Tage";
+}
+
+// The funds' units in the month's summary and in the request form's balances.
+void TestWebAttendance::fundUnitsInThePagesLanguage()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QString, hours);
+    QFETCH(QString, days);
+    // Beside the leave in hours: a fund of compensatory days, 18 of them.
+    const uint month = uint(first.year() * 100 + first.month());
+    QVERIFY(TestDb::exec(db, "INSERT INTO funds (fid, unit, iid, info) VALUES (2, 2, 9, 1)"));
+    QVERIFY(TestDb::exec(db, "INSERT INTO funds_status (month, value, fid, uid) VALUES (?, 1800, 2, 101)", {month}));
+    QVERIFY(TestDb::exec(db, "UPDATE inters SET request = 1 WHERE iid = 9"));
+    WebClient c(port);
+    c.acceptLanguage = language;
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const QString funds = table(c.get("/tarvo/attendance/read").text(), "funds-info");
+    const QString form = c.get("/tarvo/requests/add").text();
+    QVERIFY(TestDb::exec(db, "UPDATE inters SET request = 0 WHERE iid = 9"));
+    QVERIFY(TestDb::exec(db, "DELETE FROM funds_status WHERE fid = 2"));
+    QVERIFY(TestDb::exec(db, "DELETE FROM funds WHERE fid = 2"));
+    QVERIFY2(funds.contains(QStringLiteral("<td>18</td><td class=\"alRight\">%1</td>").arg(days)), qPrintable(funds));
+    QVERIFY2(funds.contains(QStringLiteral("<td>04:00</td><td class=\"alRight\">%1</td>").arg(hours)), qPrintable(funds));
+    QVERIFY2(form.contains(QStringLiteral("18 (%1)</span>").arg(days)), qPrintable(form.section(QStringLiteral("allowTimeSegment"), 1).left(1500)));
+    QVERIFY(form.contains(QStringLiteral("04:00 (%1)</span>").arg(hours)));
 }
 
 QTEST_GUILESS_MAIN(TestWebAttendance)

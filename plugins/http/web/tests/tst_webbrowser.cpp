@@ -43,12 +43,29 @@ void TestWebBrowser::initTestCase()
                                          "VALUES (101, ?, ?, ?, ?, 28800, 1, 1, 25200, 55800, 28800)",
                              {day.startOfDay().toSecsSinceEpoch(), month, day.day(), day.dayOfWeek()}));
     }
+    // Days of the month's end in each closure state: finalized, checked, locked, blocked.
+    const QList<int> locks{1, 2, 3, 100};
+    for (int i = 0; i < locks.size(); ++i) {
+        const QDate day = first.addDays(23 + i);
+        QVERIFY(TestDb::exec(fixture.db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, shift, ok, `lock`) "
+                                         "VALUES (101, ?, ?, ?, ?, 28800, 1, 1, ?)",
+                             {day.startOfDay().toSecsSinceEpoch(), month, day.day(), day.dayOfWeek(), locks.at(i)}));
+    }
+    // Interruptions written by hand on the second day, so that the month's last column holds
+    // what a person's month holds: a doctor's visit and a business trip.
+    QVERIFY(TestDb::exec(fixture.db, "INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES "
+                                     "(101, 8, ?, 7200, 1), (101, 4, ?, 10800, 1)",
+                         {first.addDays(1).startOfDay().toSecsSinceEpoch() + 28800,
+                          first.addDays(1).startOfDay().toSecsSinceEpoch() + 36000}));
     // Person 104 has a day of the month too, so that both of boss's people are offered.
     QVERIFY(TestDb::exec(fixture.db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, shift, ok) VALUES (104, ?, ?, 1, ?, 28800, 1, 1)",
                          {first.startOfDay().toSecsSinceEpoch(), month, first.dayOfWeek()}));
     // A requestable leave, a day fund, the addresses of the approval mails; boss handles the
     // requests of both his people.
     QVERIFY(TestDb::exec(fixture.db, "UPDATE inters SET request = 33 WHERE iid = 3"));
+    // Types requested in whole days only and up to half days.
+    QVERIFY(TestDb::exec(fixture.db, "UPDATE inters SET request = 1 WHERE iid = 9"));
+    QVERIFY(TestDb::exec(fixture.db, "UPDATE inters SET request = 17 WHERE iid = 8"));
     QVERIFY(TestDb::exec(fixture.db, "UPDATE admins_people SET request = 1 WHERE aid = 5 AND uid = 104"));
     // The working-time account shown in the summary; a long dish name on the menu.
     QVERIFY(TestDb::exec(fixture.db, "INSERT INTO vars (name, value) VALUES ('wta', '1') "

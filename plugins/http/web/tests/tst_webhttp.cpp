@@ -588,11 +588,10 @@ void TestWebHttp::monthOverview()
     QVERIFY(page.contains("<table id=\"month-overview\""));
     for (int d = 0; d < 3; ++d)
         QVERIFY(page.contains(QStringLiteral("<tr id=\"%1\"").arg(first.addDays(d).startOfDay().toSecsSinceEpoch())));
-    // Manual day gray with white text; holiday bold and green; locked day with its lock.
+    // Manual day gray with white text; holiday bold and green.
     QVERIFY(page.contains("style=\"color: #ffffff;background-color: #808080;\""));
     QVERIFY(page.contains("background-color: #ccffcc;"));
     QVERIFY(page.contains(" style=\"font-weight: bold\">"));
-    QVERIFY(page.contains("<i class=\"fa fa-lock\""));
     QVERIFY(page.contains("07:00"));
     QVERIFY(page.contains("&lt;script&gt;x()&lt;/script&gt;"));
     QVERIFY(!page.contains("<script>x()"));
@@ -602,6 +601,37 @@ void TestWebHttp::monthOverview()
     // An employee has no person choice.
     QVERIFY(!page.contains("id=\"personSel\""));
     QVERIFY(page.contains("id=\"monthSel\""));
+
+    // Each closure state of a day has its own picture in front of the day: finalized (at its own
+    // size), checked, locked and blocked by the closure (20 px high); an open day has none.
+    QVERIFY(TestDb::exec(db, "UPDATE atten SET `lock` = 0 WHERE uid = 101 AND month = ?", {month}));
+    const QList<int> locks{1, 2, 3, 100};
+    for (int i = 0; i < locks.size(); ++i) {
+        const QDate day = first.addDays(3 + i);
+        QVERIFY(TestDb::exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, ok, `lock`) VALUES (101, ?, ?, ?, ?, 28800, 1, ?)",
+                             {day.startOfDay().toSecsSinceEpoch(), month, day.day(), day.dayOfWeek(), locks.at(i)}));
+    }
+    const QString states = c.get("/tarvo/attendance/read").text();
+    QVERIFY(TestDb::exec(db, "DELETE FROM atten WHERE uid = 101 AND month = ? AND dom > 3", {month}));
+    const auto picture = [&states](const QDate &day) {
+        const QString row = states.section(QStringLiteral("<tr id=\"%1\"").arg(day.startOfDay().toSecsSinceEpoch()), 1)
+                                .section(QStringLiteral("</td>"), 0, 0);
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("<img src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\" alt=\"\"> ")).match(row);
+        return m.hasMatch() ? QImage::fromData(QByteArray::fromBase64(m.captured(1).toLatin1()), "PNG") : QImage();
+    };
+    QVERIFY(picture(first).isNull());
+    QList<QImage> pictures;
+    for (int i = 0; i < locks.size(); ++i) {
+        const QImage image = picture(first.addDays(3 + i));
+        QVERIFY2(!image.isNull(), qPrintable(QStringLiteral("lock %1").arg(locks.at(i))));
+        QCOMPARE(image.height(), locks.at(i) == 1 ? 22 : 20);
+        for (const QImage &other : qAsConst(pictures))
+            QVERIFY2(image.convertToFormat(QImage::Format_ARGB32) != other.convertToFormat(QImage::Format_ARGB32),
+                     qPrintable(QStringLiteral("lock %1").arg(locks.at(i))));
+        pictures << image;
+    }
+    QVERIFY(!states.contains("fa-lock"));
 }
 
 void TestWebHttp::personChoiceStaysWithinRights_data()

@@ -43,7 +43,8 @@ private slots:
     void approvalQueuesMailsWithInvitation();
     void halfDayApproval_data();
     void halfDayApproval();
-    void formWithoutDayFundOffersWhatIsAccepted();
+    void segmentsFollowTheTypeAndTheDayFund_data();
+    void segmentsFollowTheTypeAndTheDayFund();
     void formShowsTheRequestsPersonAndSegment();
     void decisionRights_data();
     void decisionRights();
@@ -380,35 +381,76 @@ void TestWebRequests::halfDayApproval()
     QVERIFY(!q.next());
 }
 
-void TestWebRequests::formWithoutDayFundOffersWhatIsAccepted()
+void TestWebRequests::segmentsFollowTheTypeAndTheDayFund_data()
 {
-    // A type requested in whole days only, a group without a day fund: whole days are refused, so
-    // the form offers the time range instead, which is accepted.
-    QVERIFY(TestDb::exec(db, "UPDATE inters SET request = 1 WHERE iid = 4"));
-    QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFund = 0 WHERE gid = 1"));
+    QTest::addColumn<int>("request");     // inters.request of the type
+    QTest::addColumn<bool>("dayFund");    // the group has an all-day fund
+    QTest::addColumn<QString>("offered"); // the segments the form offers
+    QTest::addColumn<int>("posted");
+    QTest::addColumn<QString>("alert");   // empty: the request is stored
+    const QString notThisSegment = QStringLiteral("nie je možné požadovať na tento časový úsek");
+    const QString noDayFund = QStringLiteral("len na časový rozsah");
+    // Whole days only: without the day fund nothing is left, not even a time range.
+    QTest::newRow("whole days, no fund, time range") << 1 << false << "" << 2 << notThisSegment;
+    QTest::newRow("whole days, no fund, whole day") << 1 << false << "" << 0 << noDayFund;
+    QTest::newRow("whole days, fund, half a day") << 1 << true << "0" << 1 << notThisSegment;
+    QTest::newRow("half days, no fund, time range") << 17 << false << "1" << 2 << notThisSegment;
+    QTest::newRow("half days, fund, whole day") << 17 << true << "01" << 0 << QString();
+    QTest::newRow("any, no fund, time range") << 33 << false << "12" << 2 << QString();
+    QTest::newRow("any, fund, beyond the list") << 33 << true << "012" << 3 << notThisSegment;
+    QTest::newRow("not requestable") << 0 << true << "" << 0 << QStringLiteral("nie je možné požadovať žiadankou");
+}
+
+void TestWebRequests::segmentsFollowTheTypeAndTheDayFund()
+{
+    QFETCH(int, request);
+    QFETCH(bool, dayFund);
+    QFETCH(QString, offered);
+    QFETCH(int, posted);
+    QFETCH(QString, alert);
+    QVERIFY(TestDb::exec(db, "UPDATE inters SET request = ? WHERE iid = 4", {request}));
+    QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFund = ? WHERE gid = 1", {dayFund ? 1 : 0}));
     WebClient c(port);
     QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
     const QString date = day(30);
-    WebResponse r = c.post("/tarvo/requests/add",
-                           {{"csrf", csrfOf(c.get("/tarvo/requests/add"))}, {"formName", "requestForm"}, {"url", "/tarvo/requests/"},
-                            {"rid", "0"}, {"type", "1"}, {"uid", "101"}, {"iid", "4"}, {"segment", "0"},
-                            {"dateFrom", date}, {"dateTo", date}, {"reason", "no fund"}});
-    const bool refused = r.text().contains("len na časový rozsah");
-    const QString form = r.text();
-    QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFund = 1 WHERE gid = 1"));
-    QVERIFY(refused);
-    QVERIFY2(form.contains(QRegularExpression(QStringLiteral("<option value=\"0\" id=\"timeSegment0\" disabled>"))), qPrintable(form));
-    QVERIFY(form.contains(QRegularExpression(QStringLiteral("<option value=\"2\" id=\"timeSegment2\" (selected)?>"))));
-    QVERIFY(form.contains("data-dayfund=\"0\""));
-
-    QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFund = 0 WHERE gid = 1"));
-    r = c.post("/tarvo/requests/add",
-               {{"csrf", csrfOf(r)}, {"formName", "requestForm"}, {"url", "/tarvo/requests/"},
-                {"rid", "0"}, {"type", "1"}, {"uid", "101"}, {"iid", "4"}, {"segment", "2"},
-                {"day2", date}, {"timeFrom", "08:00"}, {"timeTo", "10:00"}, {"reason", "no fund"}});
+    const Fields base = {{"formName", "requestForm"}, {"url", "/tarvo/requests/"}, {"rid", "0"}, {"type", "1"},
+                         {"uid", "101"}, {"iid", "4"}, {"reason", "segments"}, {"dateFrom", date}, {"dateTo", date},
+                         {"day1", date}, {"shift", ""}, {"shiftHalf", "1"}, {"day2", date}, {"timeFrom", "08:00"},
+                         {"timeTo", "10:00"}};
+    // A segment no form offers: refused, and the form shown again offers the type's segments.
+    Fields crafted = base;
+    crafted << qMakePair(QStringLiteral("segment"), QStringLiteral("9"))
+            << qMakePair(QStringLiteral("csrf"), csrfOf(c.get("/tarvo/requests/add")));
+    const WebResponse form = c.post("/tarvo/requests/add", crafted);
+    // What the person may post now.
+    Fields post = base;
+    post << qMakePair(QStringLiteral("segment"), QString::number(posted))
+         << qMakePair(QStringLiteral("csrf"), csrfOf(form));
+    const qint64 before = TestDb::scalar(db, "SELECT COUNT(*) FROM requests");
+    const WebResponse r = c.post("/tarvo/requests/add", post);
+    const qint64 after = TestDb::scalar(db, "SELECT COUNT(*) FROM requests");
+    QVERIFY(TestDb::exec(db, "DELETE FROM requests WHERE reason = 'segments'"));
     QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFund = 1 WHERE gid = 1"));
     QVERIFY(TestDb::exec(db, "UPDATE inters SET request = 0 WHERE iid = 4"));
-    QVERIFY2(r.text().contains("Žiadanka bola vytvorená"), qPrintable(r.text().right(2500)));
+
+    const QString select = form.text().section(QStringLiteral("id=\"seeTimeSegment\""), 1).section(QStringLiteral("</select>"), 0, 0);
+    QString shown;
+    for (int i = 0; i < 3; ++i)
+        if (QRegularExpression(QStringLiteral("<option value=\"%1\" id=\"timeSegment%1\" (selected)?>").arg(i)).match(select).hasMatch())
+            shown += QString::number(i);
+    QVERIFY2(shown == offered, qPrintable(select));
+    // The first offered segment is the chosen one.
+    if (!offered.isEmpty())
+        QVERIFY(select.contains(QStringLiteral("id=\"timeSegment%1\" selected>").arg(offered.at(0))));
+    QVERIFY(select.contains(QStringLiteral("data-dayfund=\"%1\"").arg(dayFund ? 1 : 0)));
+    QVERIFY(form.text().contains("id=\"segmentNone\""));
+    if (alert.isEmpty()) {
+        QVERIFY2(r.text().contains("Žiadanka bola vytvorená"), qPrintable(r.text().right(2500)));
+        QCOMPARE(after, before + 1);
+    } else {
+        QVERIFY2(r.text().contains(alert), qPrintable(r.text().right(2500)));
+        QCOMPARE(after, before);
+    }
 }
 
 void TestWebRequests::formShowsTheRequestsPersonAndSegment()

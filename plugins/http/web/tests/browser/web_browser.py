@@ -145,6 +145,13 @@ def scenario_attendance(b_emp, b_adm):
     check("search links hidden by the script",
           all(not e.is_displayed() for e in b.d.find_elements(By.CSS_SELECTOR, ".no-js")))
     b.shot("04-overview")
+    # The month's end: the days in their closure states, each with its own picture.
+    pictures = b.d.execute_script(
+        "return Array.from(document.querySelectorAll('#month-overview tbody tr > td:first-child img'))"
+        ".map(i => i.src).filter((s, i, all) => all.indexOf(s) === i).length;")
+    check("each closure state has its own picture", pictures == 4, str(pictures))
+    b.d.execute_script("document.querySelector('#month-overview tbody tr:last-child').scrollIntoView(false);")
+    b.shot("04-overview-month-end")
     if rows:
         day = rows[0].get_attribute("id")
         rows[0].click()
@@ -206,6 +213,20 @@ def scenario_requests(b_emp, b_adm):
     state = b.d.execute_script("return [$('#timeSegment2').prop('disabled'), $('#segment0').is(':visible'), "
                                "$('#allowTimeSegment option:selected').data('segment'), $('#seeTimeSegment').val()];")
     check("the interruption offers its segments", state[0] is False and state[1] is True, str(state))
+    # Types limited to whole or half days offer no time range, with the day fund or without it.
+    segments = ("return [$('#seeTimeSegment option:not(:disabled)').map(function () { return this.value; }).get().join(''), "
+                "$('#seeTimeSegment').val(), $('#segmentNone').is(':visible'), $('#requestSave').prop('disabled')];")
+    expected = {("9", 1): ["0", "0", False, False], ("8", 1): ["01", "0", False, False],
+                ("9", 0): ["", None, True, True], ("8", 0): ["1", "1", False, False], ("3", 0): ["12", "1", False, False]}
+    for fund in (1, 0):
+        b.d.execute_script("$('#seeTimeSegment').data('dayfund', arguments[0]);", fund)
+        for iid in ("9", "8", "3") if fund == 0 else ("9", "8"):
+            Select(b.d.find_element(By.ID, "allowTimeSegment")).select_by_value(iid)
+            state = b.d.execute_script(segments)
+            check("type %s, day fund %d: the segments it allows" % (iid, fund), state == expected[(iid, fund)], str(state))
+            if iid == "9" and fund == 0:
+                b.shot("09-request-form-no-segment")
+    b.d.execute_script("$('#seeTimeSegment').data('dayfund', 1); $('#allowTimeSegment').trigger('change');")
     Select(b.d.find_element(By.ID, "seeTimeSegment")).select_by_value("1")
     check("half a day shows its fields", b.d.find_element(By.ID, "segment1").is_displayed()
           and not b.d.find_element(By.ID, "segment0").is_displayed())
@@ -394,6 +415,12 @@ def gallery_page(b, lang, size, name, path, wait_for=None):
         " const gone = cell ? Math.round(s.getBoundingClientRect().left - cell.getBoundingClientRect().left) : 0;"
         " s.scrollLeft = 0; return gone; }).filter(d => d > 1);")
     check("%s %s %s: first column stays in view" % (name, lang, size), not lost, str(lost))
+    # On a desk the month's table fits its box: no column hidden behind a scroll bar.
+    cut = b.d.execute_script(
+        "const t = document.querySelector('#month-overview');"
+        " return t ? t.parentElement.scrollWidth - t.parentElement.clientWidth : null;")
+    if cut is not None and not GALLERY_SIZES[size][2]:
+        check("%s %s %s: the month's table fits its box" % (name, lang, size), cut <= 1, "by %s px" % cut)
     b.shot("gallery-%s-%s-%s" % (lang, size, name))
 
 
