@@ -39,6 +39,13 @@ if [ -z "$lib" ]; then
   exit 2
 fi
 
+# libfaketime with the monotonic clock left real breaks absolute sleeps on that clock (Python's
+# time.sleep): a small library of ours, preloaded first, hands them to the kernel.
+sleepfix="$build/libtestdates-sleep.so"
+if [ ! -f "$sleepfix" ] || [ "$root/scripts/test-dates-sleep.c" -nt "$sleepfix" ]; then
+  cc -shared -fPIC -O2 -o "$sleepfix" "$root/scripts/test-dates-sleep.c" -ldl
+fi
+
 testdb="$build/testdb"
 # One run a build folder: each date replaces the folder's test database server.
 exec 9>"$build/.test-dates.lock"
@@ -68,7 +75,7 @@ for d in "${dates[@]}"; do
   echo "=== test-dates: $d (Europe/Bratislava), offset ${offset}s"
   log="$build/test-dates-$(echo "$d" | tr ' :' '_-').log"
   rc=0
-  env LD_PRELOAD="$lib${LD_PRELOAD:+:$LD_PRELOAD}" FAKETIME="$(printf '%+d' "$offset")" \
+  env LD_PRELOAD="$sleepfix:$lib${LD_PRELOAD:+:$LD_PRELOAD}" FAKETIME="$(printf '%+d' "$offset")" \
       FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_FORCE_MONOTONIC_FIX=0 \
       ctest --output-on-failure --parallel "${TARVO_JOBS:-$(nproc)}" --timeout 900 "$@" \
       >"$log" 2>&1 || rc=$?
