@@ -461,6 +461,9 @@ QString WebWorker::htmlCateringPage(int offset, const QList<QPair<uint, QString>
     }
     if (!menu.isEmpty())
         out += QStringLiteral("</tbody></table>\n");
+    else if (personUid)
+        out += QStringLiteral("<div class=\"alert alert-info text-center\" id=\"noMenu\">%1</div>\n")
+                   .arg(t("Na tento deň nie je pripravené žiadne menu."));
     if (anyInput)
         out += QStringLiteral("<br><div class=\"text-center\"><button type=\"submit\" class=\"btn btn-primary\" id=\"cateringOrderSubmit\" name=\"apply\">%1</button></div>")
                    .arg(t("Potvrdiť zmeny"));

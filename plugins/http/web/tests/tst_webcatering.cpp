@@ -158,9 +158,12 @@ void TestWebCatering::menuOfTheDay()
     QVERIFY(page.contains("<script src=\"/tarvo/files/catering.js\"></script>"));
     QCOMPARE(c.get("/tarvo/files/catering.js").statusLine, QByteArray("HTTP/1.1 200 OK"));
 
-    // A day without a menu: no table and no submit button; a day beyond reason is refused.
+    // A day without a menu says so, with no table and no submit button; a day beyond reason is
+    // refused.
     const QString empty = c.get("/tarvo/catering/-1").text();
     QVERIFY(empty.contains("name=\"orderLimit\""));
+    QVERIFY(empty.contains("id=\"noMenu\">Na tento deň nie je pripravené žiadne menu.</div>"));
+    QVERIFY(!page.contains("id=\"noMenu\""));
     QVERIFY(!empty.contains("tableSegment\""));
     QVERIFY(!empty.contains("id=\"cateringOrderSubmit\""));
     QVERIFY(empty.contains("href=\"/tarvo/catering/-2\""));
@@ -371,6 +374,8 @@ void TestWebCatering::pagesShowNoSlovak()
         for (const char *slovak : {"Predchádzajúci deň", "Nasledujúci deň", "Potvrdiť zmeny", "Typ: ", "Zavrieť", "Počet",
                                    "bez strediska", "Objednávanie stravy", "Dodávateľ", "Stredisko", "Zamestnanec"})
             QVERIFY2(!page.contains(QString::fromUtf8(slovak)), slovak);
+        QVERIFY(c.get("/tarvo/catering/-1").text().contains(lng == "en" ? "No menu has been prepared for this day."
+                                                                         : "Für diesen Tag ist kein Menü vorbereitet."));
     }
 }
 
