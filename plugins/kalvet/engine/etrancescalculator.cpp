@@ -279,9 +279,10 @@ void EtrancesCalculator::processPassage(int i, const InterruptRecord &cur, const
 void EtrancesCalculator::daySetup()
 {
     PersonCalcContext &ctx = *m_ctx;
+    // The day's group first: its night window and reference fund are the day's.
+    ctx.useGroupOf(ctx.fromDay);
     resetDayValues();
-    if (ctx.settings.groupsPlanEnabled)
-        ctx.selectGroup(ctx.fromDay);
+    refFundAllDay = ctx.group.refFund && ctx.group.refFundAllDay;
     const qint64 day = ctx.fromDay;
     const int dow = dateOf(day).dayOfWeek();
     AttenRecord &R = rec();
@@ -456,6 +457,7 @@ void EtrancesCalculator::transitionDays(const InterruptRecord &cur, const Interr
     if (iid != 0) {
         const InterruptAttributes &attr = ctx.attributes(iid);
         for (qint64 d = ctx.fromDay; d <= newDay; d = tsNextDayStart(d)) {
+            const DayGroup dayGroup(ctx, d);
             const AttenRecord R0 = ctx.attenRecords.value(quint32(d));
             const int dow = dateOf(d).dayOfWeek();
             bool fill;
@@ -476,7 +478,7 @@ void EtrancesCalculator::transitionDays(const InterruptRecord &cur, const Interr
                     continue;
             }
             quint32 fund = g.shiftRecords.isEmpty() || g.shifts == 0 ? 0 : g.shiftRecords.first().fond;
-            if (refFundAllDay || !attr.weekend)
+            if ((g.refFund && g.refFundAllDay) || !attr.weekend)
                 fund = quint32(ctx.refFundAllDayValue());
             quint32 duration = PersonCalcContext::plannedDuration(plan, attr.durat, fund);
             if (duration == 0 && attr.durat != 1)

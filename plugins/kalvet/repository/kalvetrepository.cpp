@@ -706,6 +706,21 @@ uint KalvetRepository::getCurrentGid(uint uid, uint month, uint defaultGid)
     return gid ? gid : defaultGid;
 }
 
+void KalvetRepository::loadPlannedGroupIds(QList<quint32> &gids)
+{
+    if (debugLevel >= 2)
+        qDebug("%s::loadPlannedGroupIds()", logClassName());
+    gids.clear();
+    QMutexLocker lock(&m_mutex);
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("SELECT DISTINCT gid FROM groups_plan WHERE gid IS NOT NULL AND gid != 0 ORDER BY gid"))) {
+        qCritical().noquote() << logClass() + "::loadPlannedGroupIds() ERROR:\n" + failure(q);
+        return;
+    }
+    while (q.next())
+        gids << q.value(0).toUInt();
+}
+
 void KalvetRepository::loadIntersData(uint uid, uint from, uint to, QList<InterruptRecord> &inters)
 {
     if (debugLevel >= 2)
