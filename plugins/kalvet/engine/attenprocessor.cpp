@@ -133,10 +133,10 @@ void AttenProcessor::process(PersonCalcContext *context)
     }
 
     // 6. Manual ADRs.
-    qint64 current = -1;
     for (AttenDataRecord *m : qAsConst(ctx.manualAdrs)) {
-        if (current < 0 || qint64(m->from) > tsNextDayStart(current))
-            current = tsDayStart(m->from);
+        // A record from a midnight is that day's (whole-day records entered day by day), unless
+        // it continues the attendance of the day before (below).
+        const qint64 current = tsDayStart(m->from);
         qint64 useDay = current;
         const qint64 length = tsNextDayStart(current) - current;
         if (!ctx.attenRecords.contains(quint32(useDay))) {

@@ -96,6 +96,15 @@ void PersonCalcContext::foldAdrIntoDay(AttenDataRecord &adr, AttenRecord &R, boo
         }
     }
 
+    // A record entered by hand with the same start takes this one's place in the stored records
+    // (one record per start): the day counts that one instead.
+    if (checkManual && !manualMatched) {
+        for (const AttenDataRecord *m : qAsConst(manualAdrs)) {
+            if (m->from == adr.from && m->duration > 0 && !m->del)
+                return;
+        }
+    }
+
     // 3.
     if (adr.duration < 1)
         return;

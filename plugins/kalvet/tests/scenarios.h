@@ -314,6 +314,11 @@ inline QHash<QString, Builder> builders()
             if (p.iid == Lunch)
                 p.aid = 1;
     };
+    // The break entered by hand as a record over the night's work.
+    b["night, break entered as a row"] = [nightWithBreak](Setup &s) {
+        nightWithBreak(s, false);
+        manualAdr(s.db, Lunch, "2024-02-06 02:00", 1800);
+    };
     // A visit to the doctor entered from midnight inside the first night: the night's.
     b["night, row from midnight"] = [nightWithBreak](Setup &s) {
         nightWithBreak(s, false);

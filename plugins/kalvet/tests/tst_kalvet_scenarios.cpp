@@ -124,6 +124,11 @@ void TestKalvetScenarios::dayRecords_data()
                                          << "total=28800 work=0 diff=0" << "[D 08:00] ";
     QTest::newRow("back at work") << "continuing vacation" << "2026-03-05"
                                   << "entry=28800 leave=57600 total=28800 work=28800 diff=0 saldo=0" << "";
+    // A break record entered over the night's work overlaps it: the day is to be reviewed, and
+    // its night is no more than its work.
+    QTest::newRow("night with a break record over its work") << "night, break entered as a row" << "2024-02-05"
+                                                             << "total=30600 work=28800 night=28800 lunch=1800 ok=2 flags=64"
+                                                             << "M [O 00:30] ";
     // Whole-day rows from 00:00: each on its own day, working day or not.
     QTest::newRow("row from midnight, a Thursday") << "whole-day rows from midnight" << "2024-02-01"
                                                    << "total=28800 work=0 diff=0 ok=1" << "M [PN 08:00] ";
@@ -149,15 +154,16 @@ void TestKalvetScenarios::dayRecords_data()
     // A business trip belongs to the day it left on, back the same day or after midnight: the
     // trip up to the planned end, the time after it not accepted.
     QTest::newRow("business trip back the same day") << "business trip back the same day" << "2024-12-16"
-                                                     << "entry=28800 leave=57600 work=28800 diff=0 ok=2"
+                                                     << "entry=28800 leave=57600 total=43260 work=28800 diff=0 ok=2"
                                                      << "[SLC 03:00] [! 04:01] ";
     QTest::newRow("business trip over midnight") << "business trip over midnight" << "2024-12-16"
-                                                 << "entry=28800 leave=57600 work=28800 diff=0 ok=2"
+                                                 << "entry=28800 leave=57600 total=61260 work=28800 diff=0 ok=2"
                                                  << "[SLC 03:00] [! 09:01] ";
     QTest::newRow("the day after a business trip") << "business trip over midnight" << "2024-12-17"
                                                    << "entry=0 total=0 work=0 diff=-28800" << "";
     QTest::newRow("business trip over midnight, no shifts") << "business trip over midnight, no shifts"
-                                                            << "2024-12-16" << "entry=28800 work=28800 diff=0 ok=2"
+                                                            << "2024-12-16"
+                                                            << "entry=28800 leave=90060 total=61260 work=28800 diff=0 ok=2"
                                                             << "[SLC 03:00] [! 09:01] ";
     QTest::newRow("the day after a business trip, no shifts") << "business trip over midnight, no shifts"
                                                               << "2024-12-17" << "entry=0 total=0 work=0" << "";
