@@ -375,6 +375,57 @@ bool createCompany(QSqlDatabase &db, QString *why)
         && addDayPassages(Dana, weekdays(first, last, vacation + QList<QDate>{holiday}), 5, 58, 14, 40, why);
 }
 
+bool createPlannedCompany(QSqlDatabase &db, QString *why)
+{
+    if (!createCompany(db, why))
+        return false;
+    const QStringList statements = {
+        "REPLACE INTO vars (name, value) VALUES ('groupsPlanEnabled', '1')",
+        "INSERT INTO `groups` (gid, name, type, flexi, shifts, wta, vouchers, voucher_val) VALUES "
+        "(3, 'Planovana', 0, 0, 1, 1, 1, 14400)",
+        "INSERT INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave, break_auto, "
+        "break_len) VALUES (3, 1, 0, 28800, 0, 0, 25200, 55800, 21600, 1800)",
+        "INSERT INTO groups_plan (gid, uid, since) VALUES (3, 4, 202610), (1, 4, 202612), (3, 1, 202611), (1, 1, 202612)",
+    };
+    for (const QString &sql : statements)
+        if (!run(db, sql, {}, why))
+            return false;
+    // Employed earlier, as the person dialog stores it: the mark on the day before the begin.
+    for (const auto &[uid, begin] : {std::pair<Person, qint64>{Dana, day(2026, 9, 1)}, {Anna, day(2026, 10, 1)}})
+        if (!run(db, QStringLiteral("UPDATE people SET `begin` = ?, lastCalc = ? WHERE uid = ?"),
+                 {begin, begin - 86400, quint32(uid)}, why))
+            return false;
+    // 1 and 15 September are holidays.
+    return addDayPassages(Dana, weekdays(QDate(2026, 9, 1), QDate(2026, 10, 31), {QDate(2026, 9, 1), QDate(2026, 9, 15)}),
+                          5, 58, 14, 40, why)
+        && addDayPassages(Anna, weekdays(QDate(2026, 10, 1), QDate(2026, 10, 31)), 5, 55, 14, 35, why);
+}
+
+QList<Edit> plannedEdits()
+{
+    QList<Edit> out = edits();
+    out << Edit{QStringLiteral("passage moved in the first month of a planned group"),
+                [](QList<Mark> &marks, QString *why) {
+                    marks << Mark{Dana, day(2026, 10, 7)};
+                    const quint32 id = passageOn(Dana, day(2026, 10, 7), 1);
+                    return id && movePassage(id, at(2026, 10, 7, 7, 5), why);
+                }}
+        << Edit{QStringLiteral("passage deleted in the month before a planned group"),
+                [](QList<Mark> &marks, QString *why) {
+                    marks << Mark{Anna, day(2026, 10, 15)};
+                    const quint32 id = passageOn(Anna, day(2026, 10, 15), 0);
+                    return id && deletePassage(id, why);
+                }}
+        << Edit{QStringLiteral("passage added on the first working day of a planned group"),
+                [](QList<Mark> &marks, QString *why) {
+                    // Anna comes back from a visit to the doctor on 2 November.
+                    marks << Mark{Anna, day(2026, 11, 2)};
+                    return addPassage(Anna, at(2026, 11, 2, 9, 0), 8, 0, why)
+                        && addPassage(Anna, at(2026, 11, 2, 10, 30), 8, 1, why);
+                }};
+    return out;
+}
+
 QList<Edit> edits()
 {
     return {
@@ -616,7 +667,7 @@ QString bookingFaults(QSqlDatabase &db)
     QHash<quint32, BookedDays> bookedDays;
     q.exec(QStringLiteral("SELECT DISTINCT uid FROM atten"));
     while (q.next())
-        bookedDays[q.value(0).toUInt()].load(q.value(0).toUInt(), day(2026, 10, 1), day(2027, 2, 1), db);
+        bookedDays[q.value(0).toUInt()].load(q.value(0).toUInt(), day(2026, 8, 1), day(2027, 2, 1), db);
     QHash<QString, quint32> iidOf{{QStringLiteral("!"), 1000}, {QStringLiteral("~"), 1001},
                                   {QStringLiteral("!!"), 1002}, {QStringLiteral("->"), 1003}};
     q.exec(QStringLiteral("SELECT shortcut, iid FROM inters"));
@@ -709,12 +760,14 @@ bool calculateFromScratch(QSqlDatabase &source, QSqlDatabase &full, IKalvetPlugi
         && run(full, QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"), {}, why) && calculate(full, plugin, why);
 }
 
-void checkEdits(QSqlDatabase &db, QSqlDatabase &full, IKalvetPlugin *plugin, const Path &path, quint32 seed,
-                const Check &check, const QList<Edit> &table)
+namespace {
+
+void checkEditsOf(bool planned, QSqlDatabase &db, QSqlDatabase &full, IKalvetPlugin *plugin, const Path &path,
+                  quint32 seed, const Check &check, const QList<Edit> &table)
 {
     g_plugin = plugin;
     QString why;
-    QVERIFY2(createCompany(db, &why), qPrintable(why));
+    QVERIFY2(planned ? createPlannedCompany(db, &why) : createCompany(db, &why), qPrintable(why));
     QVERIFY2(SchemaSetup::createCurrent(full, &why), qPrintable(why));
 
     QList<Edit> list = table;
@@ -749,6 +802,20 @@ void checkEdits(QSqlDatabase &db, QSqlDatabase &full, IKalvetPlugin *plugin, con
             QVERIFY2(other.isEmpty(), qPrintable(QStringLiteral("after \"%1\": %2").arg(e.name, other)));
         }
     }
+}
+
+} // namespace
+
+void checkEdits(QSqlDatabase &db, QSqlDatabase &full, IKalvetPlugin *plugin, const Path &path, quint32 seed,
+                const Check &check, const QList<Edit> &table)
+{
+    checkEditsOf(false, db, full, plugin, path, seed, check, table);
+}
+
+void checkPlannedEdits(QSqlDatabase &db, QSqlDatabase &full, IKalvetPlugin *plugin, const Path &path,
+                       quint32 seed, const Check &check)
+{
+    checkEditsOf(true, db, full, plugin, path, seed, check, plannedEdits());
 }
 
 void checkEditDuringRun(QSqlDatabase &db, QSqlDatabase &full, IKalvetPlugin *plugin, const Path &path)

@@ -1211,6 +1211,10 @@ void KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
     if (ok || !atomic)
         cleanUpStep(QStringLiteral("WHERE uid=? AND month < ?"), where, "atten_month",
                     {uid, qlonglong(monthKey(beginDate))}, &ok);
+    // The group of a month goes with the month's days.
+    if (ok || !atomic)
+        cleanUpStep(QStringLiteral("WHERE uid=? AND month < ?"), where, "groups_month",
+                    {uid, qlonglong(monthKey(beginDate))}, &ok);
     if (withPlans && (ok || !atomic))
         cleanUpStep(QStringLiteral("WHERE uid=? AND `day` < ?"), where, "plan", {uid, begin}, &ok);
     if (tx)
