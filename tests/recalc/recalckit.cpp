@@ -491,6 +491,31 @@ QList<Edit> edits()
          [](QList<Mark> &marks, QString *why) { return moveBegin(Cyril, day(2026, 11, 16), marks, why); }},
         {QStringLiteral("import of a changed group and begin"),
          [](QList<Mark> &, QString *why) { return importPeople(why); }},
+        {QStringLiteral("whole-day rows from midnight"),
+         [](QList<Mark> &marks, QString *why) {
+             // A sick leave entered day by day, each row from 00:00.
+             marks << Mark{Boris, day(2026, 12, 21)};
+             for (int d = 21; d <= 23; ++d)
+                 if (!addInterval(Boris, 15, day(2026, 12, d), 8 * 3600, why))
+                     return false;
+             return true;
+         }},
+        {QStringLiteral("work inside a whole-day vacation"),
+         [](QList<Mark> &marks, QString *why) {
+             marks << Mark{Anna, day(2026, 12, 23)};
+             return addInterval(Anna, 3, at(2026, 12, 23, 6, 0), 8 * 3600, why)
+                 && addPassage(Anna, at(2026, 12, 23, 6, 0), 1, 1, why)
+                 && addPassage(Anna, at(2026, 12, 23, 6, 30), 1, 0, why);
+         }},
+        {QStringLiteral("business trip over midnight"),
+         [](QList<Mark> &marks, QString *why) {
+             // Boris leaves on a business trip at 13:00 on 15 December and is back at 01:00.
+             marks << Mark{Boris, day(2026, 12, 15)};
+             const quint32 id = passageOn(Boris, day(2026, 12, 15), 0);
+             return id && deletePassage(id, why) && addPassage(Boris, at(2026, 12, 15, 13, 0), 4, 0, why)
+                 && addPassage(Boris, at(2026, 12, 16, 1, 0), 1, 1, why)
+                 && addPassage(Boris, at(2026, 12, 16, 1, 1), 1, 0, why);
+         }},
         {QStringLiteral("errand after midnight at the month's end"),
          [](QList<Mark> &marks, QString *why) {
              // The departure that ends the night of 30 November becomes an errand at 05:00.
@@ -642,18 +667,27 @@ QString bookingFaults(QSqlDatabase &db)
                        .arg(q.value(4).toUInt());
     }
     // The bit is the calculation's: records entered by hand are booked by the span they lie in.
-    q.exec(QStringLiteral("SELECT uid, `from`, iid, flags FROM atten_data WHERE del = 0 AND duration > 0 AND man = 0 "
-                          "ORDER BY uid, `from`"));
+    q.exec(QStringLiteral("SELECT uid, `from`, iid, flags, duration FROM atten_data WHERE del = 0 AND duration > 0 "
+                          "AND man = 0 ORDER BY uid, `from`"));
     int intervals = 0;
+    quint32 chainUid = 0;
+    QHash<qint64, qint64> bookedEnd;  // day -> the end of the latest interval booked on it
     while (q.next()) {
         const quint32 uid = q.value(0).toUInt();
         const qint64 from = q.value(1).toLongLong();
         const qint64 own = tsDayStart(quint32(from));
-        const Day before = days.value(uid).value(tsPrevDayStart(own));
-        // Time not accepted after the shift starts where the accepted leave is; work starting
-        // there is a new arrival's.
-        const bool inShiftBefore
-            = before.worked && (from < before.end || (from == before.end && q.value(2).toUInt() != 1));
+        const qint64 dayBefore = tsPrevDayStart(own);
+        const Day before = days.value(uid).value(dayBefore);
+        if (uid != chainUid) {
+            chainUid = uid;
+            bookedEnd.clear();
+        }
+        // Time not accepted after the shift starts where the accepted leave is, or where the
+        // day's intervals end past midnight; work starting there is a new arrival's.
+        const qint64 end = qMax(before.end, bookedEnd.value(dayBefore));
+        const bool inShiftBefore = before.worked && (from < end || (from == end && q.value(2).toUInt() != 1));
+        qint64 &last = bookedEnd[inShiftBefore ? dayBefore : own];
+        last = qMax(last, from + q.value(4).toLongLong());
         const bool booked = q.value(3).toUInt() & 0x02;
         if (inShiftBefore != booked && ++intervals <= 6)
             out << QStringLiteral("person %1: interval of %2 at %3 %4 the day before")
@@ -700,6 +734,40 @@ QString bookingFaults(QSqlDatabase &db)
                        .arg(QDateTime::fromSecsSinceEpoch(q.value(1).toLongLong()).date().toString(Qt::ISODate),
                             q.value(2).toString());
     }
+
+    // A day's worked time is the time of the worked intervals booked on it, and the month's is
+    // its days'.
+    QHash<QString, qint64> worked;  // "uid day" -> seconds
+    q.exec(QStringLiteral("SELECT d.uid, d.`from`, d.duration FROM atten_data d JOIN inters i ON i.iid = d.iid "
+                          "WHERE d.del = 0 AND d.duration > 0 AND i.work = 1"));
+    while (q.next()) {
+        const qint64 d = bookedDays.value(q.value(0).toUInt()).dayOf(q.value(1).toLongLong());
+        worked[dayKey(q.value(0).toUInt(), d)] += q.value(2).toLongLong();
+    }
+    int works = 0;
+    q.exec(QStringLiteral("SELECT uid, `date`, work FROM atten ORDER BY uid, `date`"));
+    while (q.next()) {
+        const qint64 rows = worked.value(dayKey(q.value(0).toUInt(), q.value(1).toLongLong()));
+        if (rows != q.value(2).toLongLong() && ++works <= 6)
+            out << QStringLiteral("person %1 %2: worked %3 s, the worked intervals booked on the day %4 s")
+                       .arg(q.value(0).toUInt())
+                       .arg(QDateTime::fromSecsSinceEpoch(q.value(1).toLongLong()).date().toString(Qt::ISODate))
+                       .arg(q.value(2).toLongLong())
+                       .arg(rows);
+    }
+    // Of the days the month counts (those outside the employment have `ok` 0x40 and more).
+    q.exec(QStringLiteral("SELECT m.uid, m.month, m.work, m.night, (SELECT COALESCE(SUM(a.work), 0) FROM atten a WHERE "
+                          "a.uid = m.uid AND a.month = m.month AND a.ok < 3), (SELECT COALESCE(SUM(a.night), 0) FROM atten a "
+                          "WHERE a.uid = m.uid AND a.month = m.month AND a.ok < 3) FROM atten_month m ORDER BY m.uid, m.month"));
+    while (q.next())
+        if (q.value(2).toLongLong() != q.value(4).toLongLong() || q.value(3).toLongLong() != q.value(5).toLongLong())
+            out << QStringLiteral("person %1 %2: the month holds worked %3 s and night %4 s, its days %5 s and %6 s")
+                       .arg(q.value(0).toUInt())
+                       .arg(q.value(1).toUInt())
+                       .arg(q.value(2).toLongLong())
+                       .arg(q.value(3).toLongLong())
+                       .arg(q.value(4).toLongLong())
+                       .arg(q.value(5).toLongLong());
     return out.join(QLatin1Char('\n'));
 }
 

@@ -71,7 +71,9 @@ QString differences(const Results &got, const Results &want);
 
 // What the stored results of the fixture must show whatever the path: an interval that starts
 // inside the attendance of the day before (a night shift past midnight) is that day's, and is
-// stored so; night work is part of worked time. Answers the faults found.
+// stored so; night work is part of worked time; a day's interruptions column and its worked time
+// are those of the intervals booked on it, and a month's worked time and night work are its
+// days'. Answers the faults found.
 QString bookingFaults(QSqlDatabase &db);
 
 // One run of the calculation plug-in on `db` as the desktop's worker runs it: the engine with
