@@ -43,6 +43,9 @@ public:
     virtual QString getDbVersion() = 0;
     virtual qint32 getWta(quint32 uid, quint32 day) = 0;
     virtual quint32 getCurrentGid(quint32 uid, quint32 month, quint32 gid) = 0;
+    // Every group a group plan names (with the groups plan on, a month's group may be one
+    // that is no person's own).
+    virtual void loadPlannedGroupIds(QList<quint32> &gids) = 0;
     virtual qint32 getWeekOvertime(quint32 uid, const QDate &date) = 0;
     virtual bool saveAttenRecords(const QMap<quint32, AttenRecord> &records, QDate *firstWrited) = 0;
     virtual void savePlans(const QMap<quint32, PlanRecord> &plans) = 0;

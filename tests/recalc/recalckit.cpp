@@ -375,6 +375,57 @@ bool createCompany(QSqlDatabase &db, QString *why)
         && addDayPassages(Dana, weekdays(first, last, vacation + QList<QDate>{holiday}), 5, 58, 14, 40, why);
 }
 
+bool createPlannedCompany(QSqlDatabase &db, QString *why)
+{
+    if (!createCompany(db, why))
+        return false;
+    const QStringList statements = {
+        "REPLACE INTO vars (name, value) VALUES ('groupsPlanEnabled', '1')",
+        "INSERT INTO `groups` (gid, name, type, flexi, shifts, wta, vouchers, voucher_val) VALUES "
+        "(3, 'Planovana', 0, 0, 1, 1, 1, 14400)",
+        "INSERT INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave, break_auto, "
+        "break_len) VALUES (3, 1, 0, 28800, 0, 0, 25200, 55800, 21600, 1800)",
+        "INSERT INTO groups_plan (gid, uid, since) VALUES (3, 4, 202610), (1, 4, 202612), (3, 1, 202611), (1, 1, 202612)",
+    };
+    for (const QString &sql : statements)
+        if (!run(db, sql, {}, why))
+            return false;
+    // Employed earlier, as the person dialog stores it: the mark on the day before the begin.
+    for (const auto &[uid, begin] : {std::pair<Person, qint64>{Dana, day(2026, 9, 1)}, {Anna, day(2026, 10, 1)}})
+        if (!run(db, QStringLiteral("UPDATE people SET `begin` = ?, lastCalc = ? WHERE uid = ?"),
+                 {begin, begin - 86400, quint32(uid)}, why))
+            return false;
+    // 1 and 15 September are holidays.
+    return addDayPassages(Dana, weekdays(QDate(2026, 9, 1), QDate(2026, 10, 31), {QDate(2026, 9, 1), QDate(2026, 9, 15)}),
+                          5, 58, 14, 40, why)
+        && addDayPassages(Anna, weekdays(QDate(2026, 10, 1), QDate(2026, 10, 31)), 5, 55, 14, 35, why);
+}
+
+QList<Edit> plannedEdits()
+{
+    QList<Edit> out = edits();
+    out << Edit{QStringLiteral("passage moved in the first month of a planned group"),
+                [](QList<Mark> &marks, QString *why) {
+                    marks << Mark{Dana, day(2026, 10, 7)};
+                    const quint32 id = passageOn(Dana, day(2026, 10, 7), 1);
+                    return id && movePassage(id, at(2026, 10, 7, 7, 5), why);
+                }}
+        << Edit{QStringLiteral("passage deleted in the month before a planned group"),
+                [](QList<Mark> &marks, QString *why) {
+                    marks << Mark{Anna, day(2026, 10, 15)};
+                    const quint32 id = passageOn(Anna, day(2026, 10, 15), 0);
+                    return id && deletePassage(id, why);
+                }}
+        << Edit{QStringLiteral("passage added on the first working day of a planned group"),
+                [](QList<Mark> &marks, QString *why) {
+                    // Anna comes back from a visit to the doctor on 2 November.
+                    marks << Mark{Anna, day(2026, 11, 2)};
+                    return addPassage(Anna, at(2026, 11, 2, 9, 0), 8, 0, why)
+                        && addPassage(Anna, at(2026, 11, 2, 10, 30), 8, 1, why);
+                }};
+    return out;
+}
+
 QList<Edit> edits()
 {
     return {
@@ -440,6 +491,31 @@ QList<Edit> edits()
          [](QList<Mark> &marks, QString *why) { return moveBegin(Cyril, day(2026, 11, 16), marks, why); }},
         {QStringLiteral("import of a changed group and begin"),
          [](QList<Mark> &, QString *why) { return importPeople(why); }},
+        {QStringLiteral("whole-day rows from midnight"),
+         [](QList<Mark> &marks, QString *why) {
+             // A sick leave entered day by day, each row from 00:00.
+             marks << Mark{Boris, day(2026, 12, 21)};
+             for (int d = 21; d <= 23; ++d)
+                 if (!addInterval(Boris, 15, day(2026, 12, d), 8 * 3600, why))
+                     return false;
+             return true;
+         }},
+        {QStringLiteral("work inside a whole-day vacation"),
+         [](QList<Mark> &marks, QString *why) {
+             marks << Mark{Anna, day(2026, 12, 23)};
+             return addInterval(Anna, 3, at(2026, 12, 23, 6, 0), 8 * 3600, why)
+                 && addPassage(Anna, at(2026, 12, 23, 6, 0), 1, 1, why)
+                 && addPassage(Anna, at(2026, 12, 23, 6, 30), 1, 0, why);
+         }},
+        {QStringLiteral("business trip over midnight"),
+         [](QList<Mark> &marks, QString *why) {
+             // Boris leaves on a business trip at 13:00 on 15 December and is back at 01:00.
+             marks << Mark{Boris, day(2026, 12, 15)};
+             const quint32 id = passageOn(Boris, day(2026, 12, 15), 0);
+             return id && deletePassage(id, why) && addPassage(Boris, at(2026, 12, 15, 13, 0), 4, 0, why)
+                 && addPassage(Boris, at(2026, 12, 16, 1, 0), 1, 1, why)
+                 && addPassage(Boris, at(2026, 12, 16, 1, 1), 1, 0, why);
+         }},
         {QStringLiteral("errand after midnight at the month's end"),
          [](QList<Mark> &marks, QString *why) {
              // The departure that ends the night of 30 November becomes an errand at 05:00.
@@ -591,18 +667,27 @@ QString bookingFaults(QSqlDatabase &db)
                        .arg(q.value(4).toUInt());
     }
     // The bit is the calculation's: records entered by hand are booked by the span they lie in.
-    q.exec(QStringLiteral("SELECT uid, `from`, iid, flags FROM atten_data WHERE del = 0 AND duration > 0 AND man = 0 "
-                          "ORDER BY uid, `from`"));
+    q.exec(QStringLiteral("SELECT uid, `from`, iid, flags, duration FROM atten_data WHERE del = 0 AND duration > 0 "
+                          "AND man = 0 ORDER BY uid, `from`"));
     int intervals = 0;
+    quint32 chainUid = 0;
+    QHash<qint64, qint64> bookedEnd;  // day -> the end of the latest interval booked on it
     while (q.next()) {
         const quint32 uid = q.value(0).toUInt();
         const qint64 from = q.value(1).toLongLong();
         const qint64 own = tsDayStart(quint32(from));
-        const Day before = days.value(uid).value(tsPrevDayStart(own));
-        // Time not accepted after the shift starts where the accepted leave is; work starting
-        // there is a new arrival's.
-        const bool inShiftBefore
-            = before.worked && (from < before.end || (from == before.end && q.value(2).toUInt() != 1));
+        const qint64 dayBefore = tsPrevDayStart(own);
+        const Day before = days.value(uid).value(dayBefore);
+        if (uid != chainUid) {
+            chainUid = uid;
+            bookedEnd.clear();
+        }
+        // Time not accepted after the shift starts where the accepted leave is, or where the
+        // day's intervals end past midnight; work starting there is a new arrival's.
+        const qint64 end = qMax(before.end, bookedEnd.value(dayBefore));
+        const bool inShiftBefore = before.worked && (from < end || (from == end && q.value(2).toUInt() != 1));
+        qint64 &last = bookedEnd[inShiftBefore ? dayBefore : own];
+        last = qMax(last, from + q.value(4).toLongLong());
         const bool booked = q.value(3).toUInt() & 0x02;
         if (inShiftBefore != booked && ++intervals <= 6)
             out << QStringLiteral("person %1: interval of %2 at %3 %4 the day before")
@@ -616,7 +701,7 @@ QString bookingFaults(QSqlDatabase &db)
     QHash<quint32, BookedDays> bookedDays;
     q.exec(QStringLiteral("SELECT DISTINCT uid FROM atten"));
     while (q.next())
-        bookedDays[q.value(0).toUInt()].load(q.value(0).toUInt(), day(2026, 10, 1), day(2027, 2, 1), db);
+        bookedDays[q.value(0).toUInt()].load(q.value(0).toUInt(), day(2026, 8, 1), day(2027, 2, 1), db);
     QHash<QString, quint32> iidOf{{QStringLiteral("!"), 1000}, {QStringLiteral("~"), 1001},
                                   {QStringLiteral("!!"), 1002}, {QStringLiteral("->"), 1003}};
     q.exec(QStringLiteral("SELECT shortcut, iid FROM inters"));
@@ -649,6 +734,40 @@ QString bookingFaults(QSqlDatabase &db)
                        .arg(QDateTime::fromSecsSinceEpoch(q.value(1).toLongLong()).date().toString(Qt::ISODate),
                             q.value(2).toString());
     }
+
+    // A day's worked time is the time of the worked intervals booked on it, and the month's is
+    // its days'.
+    QHash<QString, qint64> worked;  // "uid day" -> seconds
+    q.exec(QStringLiteral("SELECT d.uid, d.`from`, d.duration FROM atten_data d JOIN inters i ON i.iid = d.iid "
+                          "WHERE d.del = 0 AND d.duration > 0 AND i.work = 1"));
+    while (q.next()) {
+        const qint64 d = bookedDays.value(q.value(0).toUInt()).dayOf(q.value(1).toLongLong());
+        worked[dayKey(q.value(0).toUInt(), d)] += q.value(2).toLongLong();
+    }
+    int works = 0;
+    q.exec(QStringLiteral("SELECT uid, `date`, work FROM atten ORDER BY uid, `date`"));
+    while (q.next()) {
+        const qint64 rows = worked.value(dayKey(q.value(0).toUInt(), q.value(1).toLongLong()));
+        if (rows != q.value(2).toLongLong() && ++works <= 6)
+            out << QStringLiteral("person %1 %2: worked %3 s, the worked intervals booked on the day %4 s")
+                       .arg(q.value(0).toUInt())
+                       .arg(QDateTime::fromSecsSinceEpoch(q.value(1).toLongLong()).date().toString(Qt::ISODate))
+                       .arg(q.value(2).toLongLong())
+                       .arg(rows);
+    }
+    // Of the days the month counts (those outside the employment have `ok` 0x40 and more).
+    q.exec(QStringLiteral("SELECT m.uid, m.month, m.work, m.night, (SELECT COALESCE(SUM(a.work), 0) FROM atten a WHERE "
+                          "a.uid = m.uid AND a.month = m.month AND a.ok < 3), (SELECT COALESCE(SUM(a.night), 0) FROM atten a "
+                          "WHERE a.uid = m.uid AND a.month = m.month AND a.ok < 3) FROM atten_month m ORDER BY m.uid, m.month"));
+    while (q.next())
+        if (q.value(2).toLongLong() != q.value(4).toLongLong() || q.value(3).toLongLong() != q.value(5).toLongLong())
+            out << QStringLiteral("person %1 %2: the month holds worked %3 s and night %4 s, its days %5 s and %6 s")
+                       .arg(q.value(0).toUInt())
+                       .arg(q.value(1).toUInt())
+                       .arg(q.value(2).toLongLong())
+                       .arg(q.value(3).toLongLong())
+                       .arg(q.value(4).toLongLong())
+                       .arg(q.value(5).toLongLong());
     return out.join(QLatin1Char('\n'));
 }
 
@@ -709,12 +828,14 @@ bool calculateFromScratch(QSqlDatabase &source, QSqlDatabase &full, IKalvetPlugi
         && run(full, QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"), {}, why) && calculate(full, plugin, why);
 }
 
-void checkEdits(QSqlDatabase &db, QSqlDatabase &full, IKalvetPlugin *plugin, const Path &path, quint32 seed,
-                const Check &check, const QList<Edit> &table)
+namespace {
+
+void checkEditsOf(bool planned, QSqlDatabase &db, QSqlDatabase &full, IKalvetPlugin *plugin, const Path &path,
+                  quint32 seed, const Check &check, const QList<Edit> &table)
 {
     g_plugin = plugin;
     QString why;
-    QVERIFY2(createCompany(db, &why), qPrintable(why));
+    QVERIFY2(planned ? createPlannedCompany(db, &why) : createCompany(db, &why), qPrintable(why));
     QVERIFY2(SchemaSetup::createCurrent(full, &why), qPrintable(why));
 
     QList<Edit> list = table;
@@ -749,6 +870,20 @@ void checkEdits(QSqlDatabase &db, QSqlDatabase &full, IKalvetPlugin *plugin, con
             QVERIFY2(other.isEmpty(), qPrintable(QStringLiteral("after \"%1\": %2").arg(e.name, other)));
         }
     }
+}
+
+} // namespace
+
+void checkEdits(QSqlDatabase &db, QSqlDatabase &full, IKalvetPlugin *plugin, const Path &path, quint32 seed,
+                const Check &check, const QList<Edit> &table)
+{
+    checkEditsOf(false, db, full, plugin, path, seed, check, table);
+}
+
+void checkPlannedEdits(QSqlDatabase &db, QSqlDatabase &full, IKalvetPlugin *plugin, const Path &path,
+                       quint32 seed, const Check &check)
+{
+    checkEditsOf(true, db, full, plugin, path, seed, check, plannedEdits());
 }
 
 void checkEditDuringRun(QSqlDatabase &db, QSqlDatabase &full, IKalvetPlugin *plugin, const Path &path)

@@ -37,6 +37,12 @@ struct Mark {
 // people, one of them employed from the 23rd, with their passages of November and December.
 bool createCompany(QSqlDatabase &db, QString *why);
 
+// The company with the groups plan on: a group of its own (07:00-15:30) that is no person's,
+// planned for Dana from October (the 1st is a Thursday) and for Anna from November (the 1st is
+// a Sunday and a holiday); Dana is employed from 1 September and comes back to her own group in
+// December, Anna is employed from 1 October. Both have their passages from their first month.
+bool createPlannedCompany(QSqlDatabase &db, QString *why);
+
 struct Edit {
     QString name;
     // Writes on the default connection; the window's recalculation requests go to `marks`.
@@ -48,6 +54,8 @@ struct Edit {
 
 // The edits, each through the entry point its screen uses.
 QList<Edit> edits();
+// The edits of the table and those of October, for the company with the groups plan.
+QList<Edit> plannedEdits();
 
 // The window's recalculation request as the desktop program writes it for one person. A thin
 // client marks only the day records and sends the service a job from windowMarkDay instead.
@@ -63,7 +71,9 @@ QString differences(const Results &got, const Results &want);
 
 // What the stored results of the fixture must show whatever the path: an interval that starts
 // inside the attendance of the day before (a night shift past midnight) is that day's, and is
-// stored so; night work is part of worked time. Answers the faults found.
+// stored so; night work is part of worked time; a day's interruptions column and its worked time
+// are those of the intervals booked on it, and a month's worked time and night work are its
+// days'. Answers the faults found.
 QString bookingFaults(QSqlDatabase &db);
 
 // One run of the calculation plug-in on `db` as the desktop's worker runs it: the engine with
@@ -86,6 +96,9 @@ using Check = std::function<QString(const QString &edit)>;
 // `table` replaces the edits.
 void checkEdits(QSqlDatabase &db, QSqlDatabase &full, IKalvetPlugin *plugin, const Path &path, quint32 seed,
                 const Check &check = {}, const QList<Edit> &table = edits());
+// The same on the company with the groups plan, with plannedEdits().
+void checkPlannedEdits(QSqlDatabase &db, QSqlDatabase &full, IKalvetPlugin *plugin, const Path &path,
+                       quint32 seed, const Check &check = {});
 
 // Creates the company in `db` and calculates it with `path`; then another program edits a person
 // (a departure deleted, his days marked) while `path` calculates him, after the run has read his

@@ -40,6 +40,7 @@ class TestRecalcDesktop : public QObject
 private slots:
     void initTestCase();
     void incrementalEqualsFull();
+    void groupsPlanIncrementalEqualsFull();
     void editDuringRun();
 
 private:
@@ -64,6 +65,18 @@ void TestRecalcDesktop::incrementalEqualsFull()
     QVERIFY(worker.isReady());
     worker.setPeople(Recalc::everybody());
     Recalc::checkEdits(db, full, plugin, desktopPath(worker, db), 73);
+}
+
+void TestRecalcDesktop::groupsPlanIncrementalEqualsFull()
+{
+    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_desktop_plan"));
+    QSqlDatabase full = TestDb::create(QStringLiteral("recalc_desktop_plan_full"), QStringLiteral("plan_full"));
+    QVERIFY2(full.isOpen(), qPrintable(TestDb::lastError()));
+    GlobalSettings::setDatabase(db);
+    KalvetWorker worker(db, plugin);
+    QVERIFY(worker.isReady());
+    worker.setPeople(Recalc::everybody());
+    Recalc::checkPlannedEdits(db, full, plugin, desktopPath(worker, db), 78);
 }
 
 void TestRecalcDesktop::editDuringRun()

@@ -65,17 +65,23 @@ class TestRecalcPreview : public QObject
     Q_OBJECT
 private slots:
     void incrementalEqualsFull();
+    void groupsPlanIncrementalEqualsFull();
 
 private:
-    void check(const QString &name, const QList<Recalc::Edit> &table);
+    void check(const QString &name, bool planned);
 };
 
 void TestRecalcPreview::incrementalEqualsFull()
 {
-    check(QStringLiteral("recalc_preview"), Recalc::edits());
+    check(QStringLiteral("recalc_preview"), false);
 }
 
-void TestRecalcPreview::check(const QString &name, const QList<Recalc::Edit> &table)
+void TestRecalcPreview::groupsPlanIncrementalEqualsFull()
+{
+    check(QStringLiteral("recalc_preview_plan"), true);
+}
+
+void TestRecalcPreview::check(const QString &name, bool planned)
 {
     TARVO_TEST_DATABASE(db, name);
     QSqlDatabase full = TestDb::create(name + QStringLiteral("_full"), QStringLiteral("full"));
@@ -97,7 +103,9 @@ void TestRecalcPreview::check(const QString &name, const QList<Recalc::Edit> &ta
     };
     const Recalc::Check check = [&](const QString &) {
         QStringList out;
-        const QList<QDate> months = {QDate(2026, 11, 1), QDate(2026, 12, 1)};
+        QList<QDate> months = {QDate(2026, 11, 1), QDate(2026, 12, 1)};
+        if (planned)
+            months = QList<QDate>{QDate(2026, 9, 1), QDate(2026, 10, 1)} + months;
         for (quint32 uid : {Recalc::Anna, Recalc::Boris, Recalc::Cyril, Recalc::Dana}) {
             for (const QDate &month : months) {
                 const qint64 first = month.startOfDay().toSecsSinceEpoch();
@@ -160,7 +168,10 @@ void TestRecalcPreview::check(const QString &name, const QList<Recalc::Edit> &ta
         }
         return out.join(QLatin1Char('\n'));
     };
-    Recalc::checkEdits(db, full, plugin, path, 76, check, table);
+    if (planned)
+        Recalc::checkPlannedEdits(db, full, plugin, path, 80, check);
+    else
+        Recalc::checkEdits(db, full, plugin, path, 76, check);
 }
 
 QTEST_MAIN(TestRecalcPreview)

@@ -20,6 +20,7 @@ private slots:
     void initTestCase();
     void incrementalEqualsFull_data();
     void incrementalEqualsFull();
+    void groupsPlanIncrementalEqualsFull();
     void editDuringRun();
 
 private:
@@ -100,6 +101,14 @@ void TestRecalcService::incrementalEqualsFull()
     withJobs(db, workers, [&](const Recalc::Path &path) {
         Recalc::checkEdits(db, full, plugin, path, seed, {}, Recalc::edits());
     });
+}
+
+void TestRecalcService::groupsPlanIncrementalEqualsFull()
+{
+    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_service_plan"));
+    QSqlDatabase full = TestDb::create(QStringLiteral("recalc_service_plan_full"), QStringLiteral("plan_full"));
+    QVERIFY2(full.isOpen(), qPrintable(TestDb::lastError()));
+    withJobs(db, 5, [&](const Recalc::Path &path) { Recalc::checkPlannedEdits(db, full, plugin, path, 79); });
 }
 
 void TestRecalcService::editDuringRun()

@@ -104,6 +104,10 @@ void AttenProcessor::process(PersonCalcContext *context)
             for (qint64 d = ctx.fromDay; d <= endDay; d = tsNextDayStart(d)) {
                 if (d < passageDay)
                     continue;
+                const DayGroup dayGroup(ctx, d);
+                const qint32 dayRefFund = ctx.refFundAllDayValue();
+                const quint32 defaultFond = ctx.group.shiftRecords.isEmpty()
+                    ? 0 : std::as_const(ctx.group.shiftRecords).first().fond;
                 AttenRecord &R = ctx.dayRecord(d);
                 bool free;
                 if ((R.flags & AttenHasPlan) && R.fond == 0)
@@ -114,9 +118,9 @@ void AttenProcessor::process(PersonCalcContext *context)
                     free = ctx.holidayFreeDay(R.date);
                 if (R.total != 0 || (free && !la.weekend))
                     continue;
-                quint32 fallback = quint32(allDayRefFund);
+                quint32 fallback = quint32(dayRefFund);
                 if (fallback == 0 && la.weekend)
-                    fallback = defaultShift.fond;
+                    fallback = defaultFond;
                 const PlanRecord plan = ctx.plans.value(quint32(d));
                 const quint32 duration = PersonCalcContext::plannedDuration(plan, la.durat, fallback);
                 if (duration == 0)
@@ -129,10 +133,10 @@ void AttenProcessor::process(PersonCalcContext *context)
     }
 
     // 6. Manual ADRs.
-    qint64 current = -1;
     for (AttenDataRecord *m : qAsConst(ctx.manualAdrs)) {
-        if (current < 0 || qint64(m->from) > tsNextDayStart(current))
-            current = tsDayStart(m->from);
+        // A record from a midnight is that day's (whole-day records entered day by day), unless
+        // it continues the attendance of the day before (below).
+        const qint64 current = tsDayStart(m->from);
         qint64 useDay = current;
         const qint64 length = tsNextDayStart(current) - current;
         if (!ctx.attenRecords.contains(quint32(useDay))) {
@@ -214,6 +218,8 @@ void AttenProcessor::process(PersonCalcContext *context)
             ctx.runningSaldo = ctx.repository->getLastSaldo(ctx.person.uid, R.date);
             seeded = true;
         }
+        // Each day is finished with the group of its own month.
+        const DayGroup dayGroup(ctx, key);
         if (!ctx.plans.contains(key))
             ctx.fillPlans(ctx.passages, key, key);
         // In place: the postprocessors change only this day and the days after it.

@@ -50,6 +50,7 @@ static qint64 overlapLength(qint64 a1, qint64 a2, qint64 b1, qint64 b2)
 
 void PersonCalcContext::foldAdrIntoDay(AttenDataRecord &adr, AttenRecord &R, bool checkManual, bool inReadiness)
 {
+    const DayGroup dayGroup(*this, R.date);
     const qint64 day = R.date;
     const qint64 nextDay = tsNextDayStart(day);
     const qint64 dayLength = nextDay - day;
@@ -92,6 +93,15 @@ void PersonCalcContext::foldAdrIntoDay(AttenDataRecord &adr, AttenRecord &R, boo
                 adr.duration = qint32(rule.acceptDuration);
                 acceptedBreakIid = rule.acceptInterrupt;
             }
+        }
+    }
+
+    // A record entered by hand with the same start takes this one's place in the stored records
+    // (one record per start): the day counts that one instead.
+    if (checkManual && !manualMatched) {
+        for (const AttenDataRecord *m : qAsConst(manualAdrs)) {
+            if (m->from == adr.from && m->duration > 0 && !m->del)
+                return;
         }
     }
 
@@ -296,6 +306,7 @@ bool PersonCalcContext::closeAtPlannedEnd(int index, qint64 day)
 {
     if (!isAdrIndexValid(index))
         return false;
+    const DayGroup dayGroup(*this, day);
     const qint64 dayLength = dayLengthOf(day);
     const PlanRecord plan = unwrapPlan(plans.value(quint32(day)), quint32(dayLength));
     qint64 plannedEnd;

@@ -219,8 +219,11 @@ void EtrancesCalculator::processPassage(int i, const InterruptRecord &cur, const
     breakClosed = false;
     breakExtended = false;
 
-    // Day change.
+    // Day change. Back after midnight from an interruption of the day (a business trip) and gone
+    // again before the next day's work: both passages are the day's.
     bool advance = true;
+    if (qint64(cur.date) >= dayBoundary && backAfterMidnight(cur, next))
+        dayBoundary = qint64(next.date) + 1;
     if (qint64(cur.date) >= dayBoundary)
         advance = closeDay(cur, prev);
     if (advance) {
@@ -279,9 +282,10 @@ void EtrancesCalculator::processPassage(int i, const InterruptRecord &cur, const
 void EtrancesCalculator::daySetup()
 {
     PersonCalcContext &ctx = *m_ctx;
+    // The day's group first: its night window and reference fund are the day's.
+    ctx.useGroupOf(ctx.fromDay);
     resetDayValues();
-    if (ctx.settings.groupsPlanEnabled)
-        ctx.selectGroup(ctx.fromDay);
+    refFundAllDay = ctx.group.refFund && ctx.group.refFundAllDay;
     const qint64 day = ctx.fromDay;
     const int dow = dateOf(day).dayOfWeek();
     AttenRecord &R = rec();
@@ -349,6 +353,29 @@ void EtrancesCalculator::daySetup()
     workDay = !freeDay && plannedStart < plannedEnd;
     plannedStartOffset = workDay ? plannedStart - (tsNextDayStart(day) - 86400) : 0;
     daySetupNeeded = false;
+}
+
+bool EtrancesCalculator::backAfterMidnight(const InterruptRecord &cur, const InterruptRecord &next)
+{
+    PersonCalcContext &ctx = *m_ctx;
+    if (cur.type != PassageEntry || next.type != PassageExit || next.iid == 0 || next.date < cur.date
+        || !ctx.isAdrIndexValid(ctx.openAdr))
+        return false;
+    // Left during the day on an interruption that is still open.
+    const AttenDataRecord &A = adr(ctx.openAdr);
+    const qint64 nextDay = tsNextDayStart(ctx.fromDay);
+    if (!PersonCalcContext::isOpenAdr(A) || A.iid >= InterUnrecognised || A.iid == ctx.lunchIid
+        || ctx.isWorkLike(A.iid) || qint64(A.from) < ctx.fromDay || qint64(A.from) >= nextDay
+        || tsDayStart(cur.date) != nextDay)
+        return false;
+    // Both passages before the next day's planned start.
+    ctx.fillPlans(ctx.passages, nextDay, nextDay);
+    const PlanRecord p = ctx.plans.value(quint32(nextDay));
+    const bool flexi = ctx.group.flexi && p.flexi_entry < p.flexi_leave;
+    if (!flexi && p.fixed_entry >= p.fixed_leave)
+        return false;
+    const qint64 start = nextDay + (flexi ? qMin(p.fixed_entry, p.flexi_entry) : p.fixed_entry);
+    return qint64(cur.date) < start && qint64(next.date) < start;
 }
 
 bool EtrancesCalculator::closeDay(const InterruptRecord &cur, const InterruptRecord &prev)
@@ -456,6 +483,7 @@ void EtrancesCalculator::transitionDays(const InterruptRecord &cur, const Interr
     if (iid != 0) {
         const InterruptAttributes &attr = ctx.attributes(iid);
         for (qint64 d = ctx.fromDay; d <= newDay; d = tsNextDayStart(d)) {
+            const DayGroup dayGroup(ctx, d);
             const AttenRecord R0 = ctx.attenRecords.value(quint32(d));
             const int dow = dateOf(d).dayOfWeek();
             bool fill;
@@ -476,7 +504,7 @@ void EtrancesCalculator::transitionDays(const InterruptRecord &cur, const Interr
                     continue;
             }
             quint32 fund = g.shiftRecords.isEmpty() || g.shifts == 0 ? 0 : g.shiftRecords.first().fond;
-            if (refFundAllDay || !attr.weekend)
+            if ((g.refFund && g.refFundAllDay) || !attr.weekend)
                 fund = quint32(ctx.refFundAllDayValue());
             quint32 duration = PersonCalcContext::plannedDuration(plan, attr.durat, fund);
             if (duration == 0 && attr.durat != 1)

@@ -23,6 +23,7 @@ private:
     Readiness readinessOf(qint64 day, qint64 length) const;
     qint64 dayBoundaryOf(qint64 t) const;
     bool closeDay(const InterruptRecord &cur, const InterruptRecord &prev);
+    bool backAfterMidnight(const InterruptRecord &cur, const InterruptRecord &next);
     bool closeOpenAtDayChange(const InterruptRecord &cur, qint64 newDay);
     void transitionDays(const InterruptRecord &cur, const InterruptRecord &prev, qint64 newDay);
     void daySetup();

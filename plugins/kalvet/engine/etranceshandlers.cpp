@@ -78,9 +78,10 @@ void EtrancesCalculator::leaveCalculation(qint64 d, qint64 x, const InterruptRec
         A = ctx.openAdr;
     }
     const bool aOpen = A >= 0 && PersonCalcContext::isOpenAdr(adr(A));
-    if (aOpen && !ctx.isWorkLike(adr(A).iid) && x >= d + dl) {
+    if (aOpen && !ctx.isWorkLike(adr(A).iid) && adr(A).iid < InterUnrecognised && x >= d + dl) {
         // An interruption still open at a later day's exit covers the rest of its own day
-        // only; the days between are filled by the continuing-interruption rule.
+        // only; the days between are filled by the continuing-interruption rule. (Time not
+        // accepted after a return past midnight ends at the exit, as on the day itself.)
         AttenDataRecord &a = adr(A);
         const qint64 end = planned ? qMax<qint64>(leaveBase, a.from) : d + dl;
         a.duration = qint32(qMax<qint64>(0, end - a.from));

@@ -107,6 +107,7 @@ struct DayWalk {
             for (quint16 iid : qAsConst(ctx.fundIids))
                 hasFund = hasFund || hasSum(iid);
             if (hasFund && !R.lock && !R.man) {
+                const DayGroup dayGroup(ctx, day);
                 const GroupRecord &g = ctx.group;
                 quint32 dayFund;
                 if (sums.size() == 1 && ctx.attributes(sums.front().first).durat == 2)

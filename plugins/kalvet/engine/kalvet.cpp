@@ -143,6 +143,17 @@ void Kalvet::calculateAll()
             gids << QString::number(p.gid);
         }
     }
+    // A month's group from the groups plan may be no person's own.
+    if (m_snapshot.groupsPlanEnabled) {
+        QList<quint32> planned;
+        m_repository->loadPlannedGroupIds(planned);
+        for (quint32 gid : qAsConst(planned)) {
+            if (!seen.contains(gid)) {
+                seen.insert(gid);
+                gids << QString::number(gid);
+            }
+        }
+    }
     m_repository->loadGroups(m_groups, gids.join(QLatin1Char(',')));
     m_repository->loadInterruptAttributes(m_interruptAttributes);
 

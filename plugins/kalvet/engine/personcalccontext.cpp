@@ -325,11 +325,62 @@ bool PersonCalcContext::findPassageTimes(const QList<InterruptRecord> &list, qin
 void PersonCalcContext::selectGroup(qint64 day)
 {
     quint32 gid = person.gid;
-    if (settings.groupsPlanEnabled && repository)
-        gid = repository->getCurrentGid(person.uid, tsToMonthNumber(day), person.gid);
-    group = groups.value(gid, GroupRecord());
-    if (enableRegions && repository)
-        repository->loadHolidays(quint32(day), holidays, group.rid);
+    const quint32 month = tsToMonthNumber(day);
+    if (settings.groupsPlanEnabled && repository) {
+        const auto known = monthGids.constFind(month);
+        if (known != monthGids.constEnd()) {
+            gid = *known;
+        } else {
+            gid = repository->getCurrentGid(person.uid, month, person.gid);
+            monthGids.insert(month, gid);
+        }
+    }
+    groupMonth = month;
+    groupDay = day;
+    const auto found = groups.constFind(gid);
+    group = found != groups.constEnd() ? *found : GroupRecord();
+    if (enableRegions && repository) {
+        // Each region's holidays are read once, from the first month asked for.
+        const quint32 from = quint32(tsMonthStart(day));
+        auto it = regionHolidays.find(group.rid);
+        if (it == regionHolidays.end() || it->from > from) {
+            RegionHolidays loaded;
+            loaded.from = from;
+            repository->loadHolidays(from, loaded.days, group.rid);
+            it = regionHolidays.insert(group.rid, loaded);
+        }
+        holidays = it->days;
+    }
+}
+
+void PersonCalcContext::useGroupOf(qint64 day)
+{
+    if (settings.groupsPlanEnabled && tsToMonthNumber(day) != groupMonth)
+        selectGroup(day);
+}
+
+DayGroup::DayGroup(PersonCalcContext &ctx, qint64 day)
+    : m_ctx(ctx)
+{
+    if (!ctx.settings.groupsPlanEnabled || tsToMonthNumber(day) == ctx.groupMonth)
+        return;
+    m_switched = true;
+    m_before = ctx.groupDay;
+    m_nightBegin = ctx.nightBegin;
+    m_nightEnd = ctx.nightEnd;
+    ctx.selectGroup(day);
+    const GroupRecord &g = ctx.group;
+    ctx.nightBegin = g.night_begin;
+    ctx.nightEnd = g.night_end + (g.night_end < g.night_begin ? quint32(dayLengthOf(tsDayStart(day))) : 0);
+}
+
+DayGroup::~DayGroup()
+{
+    if (!m_switched)
+        return;
+    m_ctx.selectGroup(m_before);
+    m_ctx.nightBegin = m_nightBegin;
+    m_ctx.nightEnd = m_nightEnd;
 }
 
 AttenRecord &PersonCalcContext::dayRecord(qint64 day)
@@ -347,14 +398,9 @@ void PersonCalcContext::prepareAttenRecords(quint32 uid, qint64 from, qint64 to)
 {
     if (to < from)
         return;
-    quint32 lastMonth = 0;
     for (qint64 d = from; d <= to; d = tsNextDayStart(d)) {
-        if (settings.groupsPlanEnabled) {
-            const quint32 month = tsToMonthNumber(d);
-            if (from < to && lastMonth != 0 && month != lastMonth)
-                selectGroup(d);
-            lastMonth = month;
-        }
+        // Each day with the group of its own month: its free days, its holidays.
+        const DayGroup dayGroup(*this, d);
         const auto existing = attenRecords.constFind(quint32(d));
         if (existing != attenRecords.constEnd() && existing->uid == uid && existing->date == quint32(d))
             continue;

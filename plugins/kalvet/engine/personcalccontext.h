@@ -111,7 +111,20 @@ public:
                           qint64 &firstEntry, qint64 &lastExit) const;
     void prepareAttenRecords(quint32 uid, qint64 from, qint64 to);
     void keepCheckedIfUnchanged(AttenRecord &record) const;
+    // Puts the group of `day`'s month in place (the groups plan's, else the person's own), with
+    // the holidays of its region.
     void selectGroup(qint64 day);
+    // With the groups plan on, the group of `day`'s month when another month's is in place.
+    void useGroupOf(qint64 day);
+    // The month whose group `group` holds, and a day of it; the group each month was given.
+    quint32 groupMonth = 0;
+    qint64 groupDay = 0;
+    QHash<quint32, quint32> monthGids;
+    struct RegionHolidays {
+        quint32 from = 0;
+        QMap<quint32, HolidayRecord> days;
+    };
+    QHash<quint32, RegionHolidays> regionHolidays; // by region
 
     // ADR operations
     int addAdr(quint32 uid, quint32 iid, qint64 from, qint64 duration, quint32 sourcePassageId);
@@ -138,6 +151,24 @@ public:
     bool save();
 
     quint32 todayMidnight() const { return settings.todayMidnight; }
+};
+
+// While it lives, the group of `day`'s month is in place (with the groups plan on), with its
+// night window; then the group in place before comes back.
+class DayGroup
+{
+public:
+    DayGroup(PersonCalcContext &ctx, qint64 day);
+    ~DayGroup();
+    DayGroup(const DayGroup &) = delete;
+    DayGroup &operator=(const DayGroup &) = delete;
+
+private:
+    PersonCalcContext &m_ctx;
+    bool m_switched = false;
+    qint64 m_before = 0;
+    quint32 m_nightBegin = 0;
+    quint32 m_nightEnd = 0;
 };
 
 // The key of a group's shift in GroupRecord::shiftRecords: shift number and day of week.

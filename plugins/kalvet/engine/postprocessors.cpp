@@ -120,6 +120,22 @@ void AutoBreakPostprocessor::insertBreak(PersonCalcContext &ctx, const AttenReco
     ctx.adrList.append(lunch);
 }
 
+void AutoBreakPostprocessor::breakSpan(PersonCalcContext &ctx, qint64 begin, qint64 length, qint64 *cutFrom,
+                                       qint64 *cutEnd)
+{
+    *cutFrom = *cutEnd = 0;
+    const qint64 end = begin + length;
+    for (const AttenDataRecord *a : qAsConst(ctx.adrList)) {
+        const qint64 aFrom = a->from;
+        const qint64 aEnd = aFrom + a->duration;
+        if (a->duration <= 0 || (a->flags & AdrDisplayOnly) || !ctx.isWorkLike(a->iid) || aEnd <= begin || aFrom >= end)
+            continue;
+        *cutFrom = aFrom;
+        *cutEnd = aEnd;
+        return;
+    }
+}
+
 void AutoBreakPostprocessor::takeBreakFromNight(PersonCalcContext &ctx, AttenRecord &R, const ShiftRecord &shift,
                                                 qint64 begin, qint64 length, qint64 cutFrom, qint64 cutEnd)
 {
@@ -208,6 +224,13 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
                 reduce(ctx.attenRecords[nextDay].night, shift.break_len);
             else
                 reduce(R.night, shift.break_len);
+        } else {
+            // Deducted, not inserted: where it would be inserted, it is no night work either.
+            const qint64 begin = window ? qint64(R.date) + shift.break_begin : qint64(R.date) + S + shift.break_auto;
+            const qint64 length = window ? qMin<qint64>(shift.break_len, qint64(shift.break_end) - shift.break_begin)
+                                         : qint64(shift.break_len);
+            breakSpan(ctx, begin, length, &cutFrom, &cutEnd);
+            takeBreakFromNight(ctx, R, shift, begin, length, cutFrom, cutEnd);
         }
         const qint64 s2 = qint64(R.entry) + shift.break_auto;
         if (g.bonus && (g.bonusBreak & 0x01) && qint64(g.bonusBegin) <= s2 && s2 < qint64(g.bonusEnd))
@@ -243,6 +266,12 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
             inserted = true;
         } else if (g.nightBreak && R.night > shift.break_auto) {
             reduce(R.night, L);
+        } else {
+            qint64 cutFrom = 0;
+            qint64 cutEnd = 0;
+            const qint64 begin = qint64(R.date) + S + g.lunch2_val;
+            breakSpan(ctx, begin, L, &cutFrom, &cutEnd);
+            takeBreakFromNight(ctx, R, shift, begin, L, cutFrom, cutEnd);
         }
         const qint64 s2 = qint64(g.lunch2_val) + R.entry;
         if (g.bonus && (g.bonusBreak & 0x02) && qint64(g.bonusBegin) <= s2 && s2 < qint64(g.bonusEnd))

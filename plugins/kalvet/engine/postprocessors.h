@@ -30,8 +30,9 @@ private:
     // (both 0 when it cuts none).
     void insertBreak(PersonCalcContext &context, const AttenRecord &record, qint64 begin, qint64 length,
                      qint64 *cutFrom, qint64 *cutEnd);
-    // An inserted break is not worked: its night seconds come off the night work they were
-    // counted into.
+    // The work record a break of the day lies in (both 0 when none).
+    static void breakSpan(PersonCalcContext &context, qint64 begin, qint64 length, qint64 *cutFrom, qint64 *cutEnd);
+    // A break is not worked: its night seconds come off the night work they were counted into.
     void takeBreakFromNight(PersonCalcContext &context, AttenRecord &record, const ShiftRecord &shift, qint64 begin,
                             qint64 length, qint64 cutFrom, qint64 cutEnd);
 };

@@ -168,6 +168,7 @@ quint8 PersonCalcContext::recogniseShift(qint64 a, qint64 b, bool useFlexi, qint
 
 ShiftRecord PersonCalcContext::shiftFromPassages(const QList<InterruptRecord> &list, qint64 day)
 {
+    const DayGroup dayGroup(*this, day);
     ShiftRecord shift;
     AttenRecord &R = dayRecord(day);
     bool inContract = day >= (person.begin ? tsDayStart(person.begin) : 0);
@@ -227,6 +228,8 @@ void PersonCalcContext::fillPlans(const QList<InterruptRecord> &list, qint64 fro
     for (qint64 d = fromDay; d <= toDay; d = tsNextDayStart(d)) {
         if (plans.contains(quint32(d)))
             continue;
+        // The day's shifts are those of the group of its own month.
+        const DayGroup dayGroup(*this, d);
         const auto stored = storedPlans.constFind(quint32(d));
         PlanRecord plan;
         if (stored != storedPlans.constEnd()) {

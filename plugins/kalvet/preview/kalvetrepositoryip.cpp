@@ -505,6 +505,11 @@ quint32 KalvetRepositoryIP::getCurrentGid(quint32 uid, quint32 month, quint32 gi
     return m_reader ? m_reader->getCurrentGid(uid, month, gid) : MemoryCalcRepository::getCurrentGid(uid, month, gid);
 }
 
+void KalvetRepositoryIP::loadPlannedGroupIds(QList<quint32> &gids)
+{
+    m_reader ? m_reader->loadPlannedGroupIds(gids) : MemoryCalcRepository::loadPlannedGroupIds(gids);
+}
+
 qint32 KalvetRepositoryIP::getWeekOvertime(quint32 uid, const QDate &date)
 {
     return m_reader ? m_reader->getWeekOvertime(uid, date) : MemoryCalcRepository::getWeekOvertime(uid, date);

@@ -30,6 +30,7 @@ public:
     quint32 getPersonWta(quint32 uid) override;
     QString getDbVersion() override;
     quint32 getCurrentGid(quint32 uid, quint32 month, quint32 gid) override;
+    void loadPlannedGroupIds(QList<quint32> &gids) override;
     qint32 getWeekOvertime(quint32 uid, const QDate &date) override;
 
     void loadGroups(QMap<quint32, GroupRecord> &groups, const QString &gids) override;

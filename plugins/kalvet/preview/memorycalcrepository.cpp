@@ -249,8 +249,28 @@ qint32 MemoryCalcRepository::getWta(quint32 uid, quint32 day)
 
 quint32 MemoryCalcRepository::getCurrentGid(quint32 uid, quint32 month, quint32 gid)
 {
-    Q_UNUSED(month)
-    return m_db->groupsPlan.value(uid, gid);
+    const auto plan = m_db->groupsPlan.constFind(uid);
+    if (plan == m_db->groupsPlan.constEnd() || plan->isEmpty())
+        return gid;
+    if (month == 0)
+        month = quint32(QDate::currentDate().year() * 100 + QDate::currentDate().month());
+    // The latest row from the month or before.
+    auto it = plan->upperBound(month);
+    if (it == plan->constBegin())
+        return gid;
+    --it;
+    return *it ? *it : gid;
+}
+
+void MemoryCalcRepository::loadPlannedGroupIds(QList<quint32> &gids)
+{
+    QSet<quint32> seen;
+    for (const QMap<quint32, quint32> &plan : qAsConst(m_db->groupsPlan))
+        for (quint32 gid : plan)
+            if (gid != 0)
+                seen.insert(gid);
+    gids = seen.values();
+    std::sort(gids.begin(), gids.end());
 }
 
 qint32 MemoryCalcRepository::getWeekOvertime(quint32 uid, const QDate &date)

@@ -32,6 +32,7 @@ public:
     QString getDbVersion() override;
     qint32 getWta(quint32 uid, quint32 day) override;
     quint32 getCurrentGid(quint32 uid, quint32 month, quint32 gid) override;
+    void loadPlannedGroupIds(QList<quint32> &gids) override;
     qint32 getWeekOvertime(quint32 uid, const QDate &date) override;
     bool saveAttenRecords(const QMap<quint32, AttenRecord> &records, QDate *firstWrited) override;
     void savePlans(const QMap<quint32, PlanRecord> &plans) override;

@@ -31,5 +31,5 @@ struct MockDB {
     QMap<quint32, QMap<quint32, AttenRecord>> atten;   // stored day records by uid, by day
     QMap<quint32, QList<AttenDataRecord>> attenData;   // stored calculated ADRs by uid
     QMap<quint32, quint32> calcMarks;                   // people.calc by uid
-    QMap<quint32, quint32> groupsPlan;                  // uid -> gid from the group plan
+    QMap<quint32, QMap<quint32, quint32>> groupsPlan;   // uid -> first month (yyyyMM) -> gid
 };

@@ -706,6 +706,21 @@ uint KalvetRepository::getCurrentGid(uint uid, uint month, uint defaultGid)
     return gid ? gid : defaultGid;
 }
 
+void KalvetRepository::loadPlannedGroupIds(QList<quint32> &gids)
+{
+    if (debugLevel >= 2)
+        qDebug("%s::loadPlannedGroupIds()", logClassName());
+    gids.clear();
+    QMutexLocker lock(&m_mutex);
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("SELECT DISTINCT gid FROM groups_plan WHERE gid IS NOT NULL AND gid != 0 ORDER BY gid"))) {
+        qCritical().noquote() << logClass() + "::loadPlannedGroupIds() ERROR:\n" + failure(q);
+        return;
+    }
+    while (q.next())
+        gids << q.value(0).toUInt();
+}
+
 void KalvetRepository::loadIntersData(uint uid, uint from, uint to, QList<InterruptRecord> &inters)
 {
     if (debugLevel >= 2)
@@ -1195,6 +1210,10 @@ void KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
                     where, "atten", {uid, qlonglong(monthStart), begin}, &ok);
     if (ok || !atomic)
         cleanUpStep(QStringLiteral("WHERE uid=? AND month < ?"), where, "atten_month",
+                    {uid, qlonglong(monthKey(beginDate))}, &ok);
+    // The group of a month goes with the month's days.
+    if (ok || !atomic)
+        cleanUpStep(QStringLiteral("WHERE uid=? AND month < ?"), where, "groups_month",
                     {uid, qlonglong(monthKey(beginDate))}, &ok);
     if (withPlans && (ok || !atomic))
         cleanUpStep(QStringLiteral("WHERE uid=? AND `day` < ?"), where, "plan", {uid, begin}, &ok);

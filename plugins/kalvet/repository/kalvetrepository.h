@@ -66,6 +66,7 @@ public:
     bool endBatch(bool ok) override;
     int getWta(uint uid, uint day) override;
     uint getCurrentGid(uint uid, uint month, uint defaultGid) override;
+    void loadPlannedGroupIds(QList<quint32> &gids) override;
     int getWeekOvertime(uint uid, const QDate &date) override;
 
     virtual void setLctPeriod(const quint32 &period);

@@ -279,6 +279,155 @@ inline QHash<QString, Builder> builders()
         }
         out(s.db, "2026-03-02 16:00");
     };
+    // A night group 22:00-06:00 with a fund of 7:30 and a break of 30 min after six hours;
+    // three nights of February 2024, with the break entered by lunch passages when asked.
+    const auto nightWithBreak = [](Setup &s, bool lunchPassages) {
+        baseStore(s.db, "2024-02-01");
+        s.today = QStringLiteral("2024-02-29");
+        s.db.groups[1].shifts = 1;
+        ShiftRecord &sh = firstShift(s.db);
+        sh.fond = hm(7, 30);
+        sh.fixed_entry = hm(22);
+        sh.fixed_leave = hm(6);
+        sh.break_auto = hm(6);
+        sh.break_len = 1800;
+        for (int d = 5; d <= 7; ++d) {
+            const QString night = QStringLiteral("2024-02-%1 ").arg(d, 2, 10, QLatin1Char('0'));
+            const QString morning = QStringLiteral("2024-02-%1 ").arg(d + 1, 2, 10, QLatin1Char('0'));
+            in(s.db, night + QStringLiteral("22:00"));
+            if (lunchPassages) {
+                out(s.db, morning + QStringLiteral("02:00"), Lunch);
+                in(s.db, morning + QStringLiteral("02:30"), Lunch);
+            }
+            out(s.db, morning + QStringLiteral("06:00"));
+        }
+    };
+    b["night, break inserted"] = [nightWithBreak](Setup &s) {
+        nightWithBreak(s, false);
+        s.settings.autoCreateBreak = true;
+    };
+    b["night, break deducted"] = [nightWithBreak](Setup &s) { nightWithBreak(s, false); };
+    b["night, break by lunch passages"] = [nightWithBreak](Setup &s) {
+        nightWithBreak(s, true);
+        // Entered by an administrator in the day dialog.
+        for (InterruptRecord &p : s.db.passages[1])
+            if (p.iid == Lunch)
+                p.aid = 1;
+    };
+    // The break entered by hand as a record over the night's work.
+    b["night, break entered as a row"] = [nightWithBreak](Setup &s) {
+        nightWithBreak(s, false);
+        manualAdr(s.db, Lunch, "2024-02-06 02:00", 1800);
+    };
+    // A visit to the doctor entered from midnight inside the first night: the night's.
+    b["night, row from midnight"] = [nightWithBreak](Setup &s) {
+        nightWithBreak(s, false);
+        s.settings.autoCreateBreak = true;
+        manualAdr(s.db, Doctor, "2024-02-06 00:00", hm(1));
+    };
+    // Sick leave entered as one row a day from midnight, 24 January to 9 February 2024, in a
+    // group with a fixed shift of 08:00-16:30.
+    b["whole-day rows from midnight"] = [](Setup &s) {
+        baseStore(s.db, "2024-01-01");
+        s.today = QStringLiteral("2024-02-29");
+        ShiftRecord &sh = firstShift(s.db);
+        sh.fixed_leave = hm(16, 30);
+        sh.break_auto = hm(6);
+        sh.break_len = 1800;
+        InterruptAttributes sick;
+        sick.iid = 15;
+        sick.saldo = true;
+        sick.next = true;
+        sick.weekend = true;
+        sick.autoleave = 1;
+        sick.durat = 1;
+        sick.shortcut = QStringLiteral("PN");
+        s.db.inters.insert(sick.iid, sick);
+        for (QDate d(2024, 1, 24); d <= QDate(2024, 2, 9); d = d.addDays(1))
+            manualAdr(s.db, sick.iid, d.toString(Qt::ISODate) + QStringLiteral(" 00:00"), hm(8));
+    };
+    // A whole-day vacation entered by hand from 08:00 and half an hour of passages in it.
+    const auto workInVacation = [](Setup &s, const QString &from, const QString &to) {
+        baseStore(s.db, "2024-02-01");
+        s.today = QStringLiteral("2024-02-29");
+        manualAdr(s.db, Vacation, "2024-02-20 08:00", hm(8));
+        in(s.db, QStringLiteral("2024-02-20 ") + from);
+        out(s.db, QStringLiteral("2024-02-20 ") + to);
+    };
+    b["work inside a vacation from its start"] = [workInVacation](Setup &s) { workInVacation(s, "08:00", "08:30"); };
+    b["work inside a vacation"] = [workInVacation](Setup &s) { workInVacation(s, "08:10", "08:40"); };
+    // Leaving on a business trip at 13:00 on 16 December 2024 and coming back at `back`, with a
+    // departure a minute later.
+    const auto trip = [](Setup &s, bool shifts, const QString &back) {
+        baseStore(s.db, "2024-12-01");
+        s.today = QStringLiteral("2024-12-31");
+        s.db.groups[1].shifts = shifts ? 1 : 0;
+        InterruptAttributes t;
+        t.iid = 4;
+        t.work = true;
+        t.next = true;
+        t.autoentry = 1;
+        t.durat = 1;
+        t.vouchers = true;
+        t.shortcut = QStringLiteral("SLC");
+        s.db.inters.insert(t.iid, t);
+        in(s.db, "2024-12-16 08:00");
+        out(s.db, "2024-12-16 13:00", t.iid);
+        const QDateTime backAt = QDateTime::fromString(back, QStringLiteral("yyyy-MM-dd hh:mm"));
+        in(s.db, back);
+        out(s.db, backAt.addSecs(60).toString(QStringLiteral("yyyy-MM-dd hh:mm")));
+    };
+    b["business trip back the same day"] = [trip](Setup &s) { trip(s, true, "2024-12-16 20:00"); };
+    b["business trip over midnight"] = [trip](Setup &s) { trip(s, true, "2024-12-17 01:00"); };
+    b["business trip over midnight, no shifts"] = [trip](Setup &s) { trip(s, false, "2024-12-17 01:00"); };
+    // The groups plan gives the person a group that is no person's own (10:00-18:00) from the
+    // month of `since`; the passages of the day before and of the month's first working day.
+    // With `shared`, a second person (without passages) has that group as his own.
+    const auto plannedGroup = [](Setup &s, const QString &since, const QString &before, const QString &first,
+                                 bool shared) {
+        baseStore(s.db, "2026-09-01");
+        s.today = QStringLiteral("2026-12-19");
+        s.settings.groupsPlanEnabled = true;
+        HolidayRecord h;
+        h.hid = 7;
+        h.date = day("2026-11-01");
+        h.freeDay = true;
+        h.rid = 1;
+        s.db.holidays << h;
+        s.db.groups[1].shifts = 1;
+        GroupRecord late = s.db.groups[1];
+        late.gid = 2;
+        late.name = QStringLiteral("Late");
+        late.shiftRecords[QStringLiteral("1_0")].gid = 2;
+        late.shiftRecords[QStringLiteral("1_0")].fixed_entry = hm(10);
+        late.shiftRecords[QStringLiteral("1_0")].fixed_leave = hm(18);
+        s.db.groups.insert(2, late);
+        if (shared) {
+            PersonRecord other = s.db.people.value(1);
+            other.uid = 2;
+            other.gid = 2;
+            s.db.people.insert(2, other);
+        }
+        const QDate month = QDate::fromString(since + QStringLiteral("01"), QStringLiteral("yyyyMMdd"));
+        s.db.groupsPlan[1].insert(quint32(month.year() * 100 + month.month()), 2);
+        in(s.db, before + QStringLiteral(" 08:00"));
+        out(s.db, before + QStringLiteral(" 16:00"));
+        in(s.db, first + QStringLiteral(" 10:00"));
+        out(s.db, first + QStringLiteral(" 18:00"));
+    };
+    // 1 November 2026 is a Sunday and a holiday, 1 October a Thursday.
+    b["planned group from a month starting on a holiday"] = [plannedGroup](Setup &s) {
+        plannedGroup(s, "202611", "2026-10-30", "2026-11-02", false);
+    };
+    b["planned group from a month starting on a working day"] = [plannedGroup](Setup &s) {
+        plannedGroup(s, "202610", "2026-09-30", "2026-10-01", false);
+    };
+    b["another's group planned from a month starting on a holiday"] = [plannedGroup](Setup &s) {
+        plannedGroup(s, "202611", "2026-10-30", "2026-11-02", true);
+    };
+    b["another's group planned from a month starting on a working day"] = [plannedGroup](Setup &s) {
+        plannedGroup(s, "202610", "2026-09-30", "2026-10-01", true);
+    };
     return b;
 }
 

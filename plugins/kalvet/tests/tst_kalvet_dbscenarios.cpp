@@ -44,6 +44,9 @@ void storeInDatabase(QSqlDatabase &db, const MockDB &m)
     }
     for (const PersonRecord &p : m.people)
         KdTest::addPerson(db, p.uid, p.gid, p.begin, p.end, p.lastCalc);
+    for (auto plan = m.groupsPlan.cbegin(); plan != m.groupsPlan.cend(); ++plan)
+        for (auto row = plan->cbegin(); row != plan->cend(); ++row)
+            KdTest::exec(db, "INSERT INTO groups_plan (gid, uid, since) VALUES(?,?,?)", {row.value(), plan.key(), row.key()});
     for (const HolidayRecord &h : m.holidays)
         KdTest::exec(db, "INSERT INTO holidays (hid, `date`, name, freeDay, rid) VALUES(?,?,?,?,?)",
                      {h.hid, h.date, QStringLiteral("H%1").arg(h.hid), h.freeDay, h.rid});

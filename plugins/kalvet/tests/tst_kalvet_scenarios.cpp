@@ -17,6 +17,8 @@ private slots:
     void attendanceRecords();
     void recalculationFromLaterDay_data();
     void recalculationFromLaterDay();
+    void nightIsWorkedTime_data();
+    void nightIsWorkedTime();
 };
 
 void TestKalvetScenarios::dayRecords_data()
@@ -122,6 +124,68 @@ void TestKalvetScenarios::dayRecords_data()
                                          << "total=28800 work=0 diff=0" << "[D 08:00] ";
     QTest::newRow("back at work") << "continuing vacation" << "2026-03-05"
                                   << "entry=28800 leave=57600 total=28800 work=28800 diff=0 saldo=0" << "";
+    // A break record entered over the night's work overlaps it: the day is to be reviewed, and
+    // its night is no more than its work.
+    QTest::newRow("night with a break record over its work") << "night, break entered as a row" << "2024-02-05"
+                                                             << "total=30600 work=28800 night=28800 lunch=1800 ok=2 flags=64"
+                                                             << "M [O 00:30] ";
+    // Whole-day rows from 00:00: each on its own day, working day or not.
+    QTest::newRow("row from midnight, a Thursday") << "whole-day rows from midnight" << "2024-02-01"
+                                                   << "total=28800 work=0 diff=0 ok=1" << "M [PN 08:00] ";
+    QTest::newRow("row from midnight, the Friday after") << "whole-day rows from midnight" << "2024-02-02"
+                                                         << "total=28800 work=0 diff=0 ok=1" << "M [PN 08:00] ";
+    QTest::newRow("row from midnight, a Saturday") << "whole-day rows from midnight" << "2024-02-03"
+                                                   << "total=28800 freeDay=1 diff=0" << "M [PN 08:00] ";
+    QTest::newRow("row from midnight, the last one") << "whole-day rows from midnight" << "2024-02-09"
+                                                     << "total=28800 diff=0 ok=1" << "M [PN 08:00] ";
+    // ... unless the day before has a night shift that runs past that midnight.
+    QTest::newRow("row from midnight inside a night shift") << "night, row from midnight" << "2024-02-05"
+                                                            << "work=27000 night=27000 lunch=1800" << "M [O 00:30] [L 01:00] ";
+    QTest::newRow("the next night without it") << "night, row from midnight" << "2024-02-06"
+                                                << "work=27000 night=27000 lunch=1800" << "[O 00:30] ";
+    // Passages from the start of a vacation row entered by hand: the row replaces the work
+    // interval of its start, and the day counts what is stored.
+    QTest::newRow("work from the start of a vacation") << "work inside a vacation from its start" << "2024-02-20"
+                                                       << "entry=28800 leave=30600 total=28800 work=0 diff=0 ok=1"
+                                                       << "M [D 08:00] ";
+    // Starting later, both intervals stand: the day is to be reviewed.
+    QTest::newRow("work inside a vacation") << "work inside a vacation" << "2024-02-20"
+                                            << "total=30600 work=1800 diff=1800 ok=2 flags=64" << "M [D 08:00] ";
+    // A business trip belongs to the day it left on, back the same day or after midnight: the
+    // trip up to the planned end, the time after it not accepted.
+    QTest::newRow("business trip back the same day") << "business trip back the same day" << "2024-12-16"
+                                                     << "entry=28800 leave=57600 total=43260 work=28800 diff=0 ok=2"
+                                                     << "[SLC 03:00] [! 04:01] ";
+    QTest::newRow("business trip over midnight") << "business trip over midnight" << "2024-12-16"
+                                                 << "entry=28800 leave=57600 total=61260 work=28800 diff=0 ok=2"
+                                                 << "[SLC 03:00] [! 09:01] ";
+    QTest::newRow("the day after a business trip") << "business trip over midnight" << "2024-12-17"
+                                                   << "entry=0 total=0 work=0 diff=-28800" << "";
+    QTest::newRow("business trip over midnight, no shifts") << "business trip over midnight, no shifts"
+                                                            << "2024-12-16"
+                                                            << "entry=28800 leave=90060 total=61260 work=28800 diff=0 ok=2"
+                                                            << "[SLC 03:00] [! 09:01] ";
+    QTest::newRow("the day after a business trip, no shifts") << "business trip over midnight, no shifts"
+                                                              << "2024-12-17" << "entry=0 total=0 work=0" << "";
+    // The groups plan: the month's first days take the month's group (10:00-18:00).
+    QTest::newRow("the last day before a planned group") << "planned group from a month starting on a holiday"
+                                                         << "2026-10-30" << "entry=28800 leave=57600 work=28800 diff=0 ok=1" << "";
+    QTest::newRow("holiday starting a planned group") << "planned group from a month starting on a holiday"
+                                                      << "2026-11-01" << "hid=7 freeDay=1 fond=0 expFund=28800" << "";
+    QTest::newRow("first working day of a planned group") << "planned group from a month starting on a holiday"
+                                                          << "2026-11-02"
+                                                          << "fond=28800 entry=36000 leave=64800 work=28800 diff=0 ok=1" << "";
+    QTest::newRow("first working day of another's planned group")
+        << "another's group planned from a month starting on a holiday" << "2026-11-02"
+                                                          << "fond=28800 entry=36000 leave=64800 work=28800 diff=0 ok=1" << "";
+    QTest::newRow("planned group from a working day") << "planned group from a month starting on a working day"
+                                                      << "2026-10-01"
+                                                      << "fond=28800 entry=36000 leave=64800 work=28800 diff=0 ok=1" << "";
+    QTest::newRow("another's group planned from a working day")
+        << "another's group planned from a month starting on a working day" << "2026-10-01"
+                                                      << "fond=28800 entry=36000 leave=64800 work=28800 diff=0 ok=1" << "";
+    QTest::newRow("later day of a planned group") << "planned group from a month starting on a working day"
+                                                  << "2026-10-02" << "fond=28800 expFund=28800 work=0 diff=-28800" << "";
 }
 
 void TestKalvetScenarios::dayRecords()
@@ -252,6 +316,19 @@ void TestKalvetScenarios::recalculationFromLaterDay_data()
     QTest::addColumn<Builder>("before");
     QTest::addColumn<Builder>("edit");
 
+    // A recalculation from the first day of a month whose group comes from the groups plan.
+    const QHash<QString, Builder> all = builders();
+    QTest::newRow("planned group from a month starting on a holiday")
+        << all.value("planned group from a month starting on a holiday") << Builder([](Setup &s) {
+               in(s.db, "2026-11-04 10:00");
+               out(s.db, "2026-11-04 18:10");
+           });
+    QTest::newRow("planned group from a month starting on a working day")
+        << all.value("planned group from a month starting on a working day") << Builder([](Setup &s) {
+               in(s.db, "2026-10-05 09:50");
+               out(s.db, "2026-10-05 18:00");
+           });
+
     // November 2026 starts on a Sunday holiday; no passage lies before it.
     QTest::newRow("month starting on a holiday")
         << Builder([](Setup &s) {
@@ -308,6 +385,45 @@ void TestKalvetScenarios::recalculationFromLaterDay()
     run(later.db, later.today, later.settings);
 
     QCOMPARE(storedResult(later.db), storedResult(full.db));
+}
+
+// A break is not worked, so it is no night work, however it comes: a night of 22:00-06:00 with
+// its break of 30 min counts 7:30 of work and 7:30 of night, on the night's day or on the day it
+// ends.
+void TestKalvetScenarios::nightIsWorkedTime_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<int>("nightBooking"); // the group's `night`
+    for (const char *form : {"night, break inserted", "night, break deducted", "night, break by lunch passages"}) {
+        QTest::newRow(form) << QString::fromLatin1(form) << 0;
+        QTest::newRow(qPrintable(QStringLiteral("%1, on the day it ends").arg(QLatin1String(form))))
+            << QString::fromLatin1(form) << 1;
+    }
+}
+
+void TestKalvetScenarios::nightIsWorkedTime()
+{
+    QFETCH(QString, scenario);
+    QFETCH(int, nightBooking);
+    Setup s;
+    builders().value(scenario)(s);
+    s.db.groups[1].night = quint8(nightBooking);
+    run(s.db, s.today, s.settings);
+    qint64 work = 0;
+    qint64 night = 0;
+    qint64 lunch = 0;
+    QStringList over;
+    for (const AttenRecord &r : s.db.atten.value(1)) {
+        work += r.work;
+        night += r.night;
+        lunch += r.lunch;
+        if (nightBooking == 0 && r.night > r.work)
+            over << QStringLiteral("%1: night %2 > worked %3").arg(dateOf(r.date).toString(Qt::ISODate)).arg(r.night).arg(r.work);
+    }
+    QVERIFY2(over.isEmpty(), qPrintable(over.join(QStringLiteral("; "))));
+    QCOMPARE(work, 3 * qint64(hm(7, 30)));
+    QCOMPARE(night, 3 * qint64(hm(7, 30)));
+    QCOMPARE(lunch, 3 * 1800);
 }
 
 QTEST_MAIN(TestKalvetScenarios)

@@ -181,10 +181,10 @@ void TstPamFramework::fixtureItems()
     // What the calculation made of the month (the staged days the items read): person 1 eight
     // hours a day, 4 on the doctor's day, 11 on Wednesday 20th (3 over); person 2 four minutes
     // over on her days, 14:00 to 23:30 on Thursday 21st (1.5 night hours on the 21st, where that
-    // work is finished), 7.5 hours on Saturday 23rd with 8 night hours on Sunday, standby on the
-    // 26th and 30th.
+    // work is finished), 7.5 hours on Saturday 23rd with 7.5 night hours on Sunday (the break is
+    // no night work), standby on the 26th and 30th.
     QCOMPARE(rows(f.stagingDatabase(), "SELECT dom, work, diff, night FROM latten WHERE uid = 2 AND dom IN (21, 22, 23, 24)"),
-             (QStringList{"21|32400|3600|5400", "22|29040|240|0", "23|27000|27000|0", "24|0|0|28800"}));
+             (QStringList{"21|32400|3600|5400", "22|29040|240|0", "23|27000|27000|0", "24|0|0|27000"}));
     // Summary and daily values by hand from those days.
     struct Case
     {
@@ -201,7 +201,7 @@ void TstPamFramework::fixtureItems()
         {1, 10, 0},
         {2, 1, 7.5},  // Saturday
         {2, 2, 0},    // Sunday: night only
-        {2, 3, 9.5},  // 1.5 + 8 night hours
+        {2, 3, 9.0},  // 1.5 + 7.5 night hours
         {2, 4, 6720.0 / 3600}, // 13 days of 4 minutes and Thursday's hour
         {2, 5, 7.5},
         {2, 8, 9},    // standby: 8 whole hours on the 26th and 1 on the 30th, every day counted
@@ -212,7 +212,7 @@ void TstPamFramework::fixtureItems()
         QVERIFY2(qAbs(f.getItemSummary(q, c.item, int(c.uid)) - c.summary) < 1e-9,
                  qPrintable(QStringLiteral("person %1 item %2: %3").arg(c.uid).arg(c.item).arg(f.getItemSummary(q, c.item, int(c.uid)))));
     QCOMPARE(f.getItemDaily(q, 3, 1), (QMap<int, double>{{20, 3}}));
-    QCOMPARE(f.getItemDaily(q, 2, 2), (QMap<int, double>{{21, 1.5}, {24, 8}}));
+    QCOMPARE(f.getItemDaily(q, 2, 2), (QMap<int, double>{{21, 1.5}, {24, 7.5}}));
     QCOMPARE(f.getItemDaily(q, 0, 2), (QMap<int, double>{{23, 7.5}}));
     QCOMPARE(f.getItemDaily(q, 8, 2), (QMap<int, double>{{26, 8}}));
     QCOMPARE(f.getItemDaily(q, 9, 2), (QMap<int, double>{{30, 1.5}}));

@@ -628,7 +628,7 @@ void TstPamBuiltin::partBItems_data()
     QTest::newRow("Vozor standby minutes") << "Vozor" << 8 << QStringList{"102|P|480|26", "102|P|90|30"};
     QTest::newRow("Vessla standby h:mm") << "Vessla" << 8 << QStringList{"102;26.03.2024;P;8:00", "102;30.03.2024;P;1:00"};
     QTest::newRow("Kodas standby") << "Kodas" << 8 << QStringList{"102;P;8.00;26;26", "102;P;1.00;30;30"};
-    QTest::newRow("Sotrak night total") << "Sotrak" << 3 << QStringList{"1;32024;102;0;P;9.50;0;0"};
+    QTest::newRow("Sotrak night total") << "Sotrak" << 3 << QStringList{"1;32024;102;0;P;9.00;0;0"};
     QTest::newRow("Lumera standby") << "Lumera" << 8 << QStringList{"102,P,8.00", "102,P,1.00"};
     QTest::newRow("Optimal standby") << "Optimal" << 9 << QStringList{"102;;P;;8.00;;0;;;;2024;03;", "102;;P;;1.00;;0;;;;2024;03;"};
     QTest::newRow("Nugget standby sum") << "Nugget" << 7 << QStringList{"1;32024;102;0;P;9.00;0;0"};
@@ -636,10 +636,10 @@ void TstPamBuiltin::partBItems_data()
                                    << QStringList{"   102  P26.03.202426.03.2024 0.0  8.00", "   102  P30.03.202430.03.2024 0.0  1.00"};
     QTest::newRow("Spin night") << "Spin" << 3
                                 << QStringList{"102\tP\t21.03.2024\t21.03.2024\t1\t1\t1.50\t0\t0\t0\t0",
-                                               "102\tP\t24.03.2024\t24.03.2024\t1\t1\t8.00\t0\t0\t0\t0"};
+                                               "102\tP\t24.03.2024\t24.03.2024\t1\t1\t7.50\t0\t0\t0\t0"};
     QTest::newRow("Qi night day lines") << "Qi" << 3
                                         << QStringList{"102\tmarec 2024\tP\t\t\t\t\t\t0.00\t1.50\t\t\t\t6",
-                                                       "102\tmarec 2024\tP\t\t\t\t\t\t0.00\t8.00\t\t\t\t6"};
+                                                       "102\tmarec 2024\tP\t\t\t\t\t\t0.00\t7.50\t\t\t\t6"};
 }
 
 void TstPamBuiltin::partBItems()

@@ -336,11 +336,11 @@ void TstPamBuiltinBooks::longSickLeave_data()
     // Ďurčová (102): 4 days of February, 8 of March; Dlhá (106): 18 days of February before
     // the 14 of March, so all of March's run lies beyond the tenth day.
     QTest::newRow("Sotrak lines") << "Sotrak" << "102,106" << QStringList{"sumarize=false"} << "03_2024_Sotrak_PAM.txt"
-                                  << QStringList{"102|1|PN|||48.00|H|", "102|1|PN|||16.00|H|", "102|1|NOC|||9.50|H|",
+                                  << QStringList{"102|1|PN|||48.00|H|", "102|1|PN|||16.00|H|", "102|1|NOC|||9.00|H|",
                                                  "106|1|PN|||112.00|H|", "106|1|OCR|||16.00|H|", "106|1|PN|||16.00|H|"};
     // Summed, the computed item keeps its person and code.
     QTest::newRow("Sotrak summed") << "Sotrak" << "102,106" << QStringList{"sumarize=true"} << "03_2024_Sotrak_PAM.txt"
-                                   << QStringList{"102|1|NOC|||9.50|H|", "102|1|PN|||64.00|H|", "106|1|OCR|||16.00|H|",
+                                   << QStringList{"102|1|NOC|||9.00|H|", "102|1|PN|||64.00|H|", "106|1|OCR|||16.00|H|",
                                                   "106|1|PN|||128.00|H|"};
     // Sap: all of March's sick leave lies beyond the tenth day, one row under the code for the
     // rest; each row of the workbook as cells.
