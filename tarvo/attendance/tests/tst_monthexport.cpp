@@ -304,11 +304,11 @@ private slots:
         };
         const Line lines[] = {{s + 3, "odpracované dni / hodiny", 110 * 3600},
                               {s + 4, "sviatok", 16 * 3600},
-                              {s + 5, "odpracované hod. + SV", 126 * 3600},
+                              {s + 5, "odpracované hod. + SVT", 126 * 3600},
                               {s + 6, "dovolenka", 50 * 3600},
                               {s + 7, "lekár", 8 * 3600},
-                              {s + 8, "odpracované hodiny + SV + D + L", 184 * 3600},
-                              {s + 9, "predpísané prac. hodiny + SV", 184 * 3600}};
+                              {s + 8, "odpracované hodiny + SVT + D + L", 184 * 3600},
+                              {s + 9, "predpísané prac. hodiny + SVT", 184 * 3600}};
         for (const Line &line : lines) {
             QCOMPARE(cell(line.row, 1).toString(), QString::fromUtf8(line.label));
             QCOMPARE(timeStringToSecs(cell(line.row, 7).toString()), line.hours);
