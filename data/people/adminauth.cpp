@@ -350,7 +350,7 @@ int AdminAuth::purgeSentRenewalMails()
 {
     QSqlQuery q;
     if (!q.exec(QStringLiteral("UPDATE emails SET data = NULL WHERE type = 'I' AND data IS NOT NULL "
-                               "AND (sent > 0 OR done IS NOT NULL OR status <> 'N')"))) {
+                               "AND (done IS NOT NULL OR apiID IS NOT NULL)"))) {
         qCritical().noquote() << "AdminAuth::purgeSentRenewalMails() SQL ERROR:" << q.lastError().text();
         return -1;
     }

@@ -260,7 +260,9 @@ void TestAdminAuth::renewal()
         QVERIFY(AdminAuth::renewalAlphabet().contains(c));
     QCOMPARE(AdminAuth::checkPassword(QStringLiteral("jana"), seen).result, AdminAuth::LoginResult::Ok);
 
-    // Once sent, the attachment leaves the queue.
+    // Once sent, the attachment leaves the queue; a mail sent before and queued again to be sent
+    // once more keeps it.
+    exec(QStringLiteral("UPDATE emails SET status = 'Q', sent = 1, done = NULL, apiID = NULL WHERE mid = (SELECT MAX(mid) FROM emails e)"));
     exec(QStringLiteral("UPDATE emails SET status = 'S', sent = 1, done = UNIX_TIMESTAMP() WHERE mid = (SELECT MIN(mid) FROM emails e)"));
     QCOMPARE(AdminAuth::purgeSentRenewalMails(), 1);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM emails WHERE data IS NULL")).toInt(), 1);
