@@ -944,7 +944,7 @@ void DialogAtten::on_butAccept_clicked()
     if (forceNote) {
         QString note = accepted.dayNote();
         if (note.trimmed().size() <= 3)
-            note = UiServices::instance()->getText(this, tr("Dôvod uznania"),
+            note = UiServices::instance()->getMultiLineText(this, tr("Dôvod uznania"),
                                                    tr("Zapíšte dôvod uznania časového úseku do poznámky"),
                                                    ui->labNote->text());
         if (note.trimmed().size() <= 3) {
@@ -985,7 +985,7 @@ void DialogAtten::on_butApplyManChanges_clicked()
 {
     ui->butApplyManChanges->setEnabled(false);
     if (forceNote) {
-        const QString reason = UiServices::instance()->getText(this, tr("Potvrdiť manuálne úpravy"),
+        const QString reason = UiServices::instance()->getMultiLineText(this, tr("Potvrdiť manuálne úpravy"),
                                                                tr("Zapíšte dôvod manuálnych úprav do poznámky"),
                                                                ui->labNote->text());
         if (reason.trimmed().size() <= 3 || reason == ui->labNote->text()) {

@@ -58,6 +58,14 @@ bool bratislavaZone()
     return QTimeZone::systemTimeZoneId() == "Europe/Bratislava";
 }
 
+QString noteOf(QSqlDatabase &db, qint64 id)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT note FROM atten WHERE id = ?"));
+    q.addBindValue(id);
+    return q.exec() && q.next() ? q.value(0).toString() : QStringLiteral("(none)");
+}
+
 QString wallClock(qint64 t)
 {
     return QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy-MM-dd hh:mm"));
@@ -516,6 +524,64 @@ private slots:
         QCOMPARE(scalar(db, "SELECT man FROM atten_data WHERE id = ?", {id}), qint64(1));
         QVERIFY(scalar(db, "SELECT iid FROM atten_data WHERE id = ?", {id}) < 1000);
         QCOMPARE(calculate.count(), 1);
+    }
+
+    // With forced notes both reasons are asked in a box of several lines that starts with the day's
+    // note; an answer that keeps the note is refused for manual changes.
+    void forcedReasonsOnSeveralLines()
+    {
+        GlobalSettings::variableSet(QStringLiteral("attendanceDetail.forceNote"), 1);
+        QVERIFY(exec(db, "UPDATE atten SET note = 'ok' WHERE id = ?", {dayId}));
+        QVERIFY(exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration) VALUES (1, 1000, ?, 600)", {m() + 6 * 3600}));
+        const qint64 slice = scalar(db, "SELECT MAX(id) FROM atten_data WHERE iid = 1000");
+        RecordingUiServices boxes;
+        DialogAtten dialog(nullptr);
+        dialog.setPersonDay(uint(m()), 1, 0, 0);
+        QCOMPARE(dialog.form()->labNote->text(), QStringLiteral("ok"));
+
+        // Manual changes: the note itself is no reason, two lines are.
+        boxes.textAnswers << QStringLiteral("ok") << QStringLiteral("Príchod opravený\npodľa knihy návštev");
+        dialog.dayRow()->item(0, 5)->setText(QStringLiteral("07:30"));
+        dialog.on_butApplyManChanges_clicked();
+        QCOMPARE(boxes.textRequests.size(), 1);
+        QVERIFY(dialog.form()->butApplyManChanges->isEnabled());
+        QCOMPARE(boxes.messages.last().text, QStringLiteral("Pre potvrdenie manuálnych úprav je povinné zapísať dôvod!"));
+        dialog.on_butApplyManChanges_clicked();
+        QCOMPARE(boxes.textRequests.size(), 2);
+        for (const auto &asked : boxes.textRequests) {
+            QVERIFY(asked.multiLine);
+            QCOMPARE(asked.title, QStringLiteral("Potvrdiť manuálne úpravy"));
+            QCOMPARE(asked.label, QStringLiteral("Zapíšte dôvod manuálnych úprav do poznámky"));
+            QCOMPARE(asked.text, QStringLiteral("ok"));
+        }
+        QCOMPARE(scalar(db, "SELECT work FROM atten WHERE id = ?", {dayId}), qint64(27000));
+        QCOMPARE(noteOf(db, dayId), QStringLiteral("Príchod opravený\npodľa knihy návštev"));
+
+        // Accepting a slice whose own reason is too short: the box starts with the day's note.
+        QVERIFY(exec(db, "UPDATE atten SET note = 'ok', man = 0 WHERE id = ?", {dayId}));
+        dialog.refreshData();
+        QAbstractItemModel *intervals = dialog.form()->tableAttenData->model();
+        for (int row = 0; row < intervals->rowCount(); ++row)
+            if (intervals->index(row, 0).data().toLongLong() == slice)
+                dialog.form()->tableAttenData->setCurrentIndex(intervals->index(row, 1));
+        QVERIFY(dialog.form()->butAccept->isEnabled());
+        boxes.textAnswers << QStringLiteral("Služobná porada\nschválil vedúci");
+        QTimer::singleShot(0, &dialog, [&dialog]() {
+            auto *accepted = dialog.findChild<DialogAcceptUnrecognized *>();
+            QVERIFY(accepted);
+            accepted->on_butOK_clicked();
+        });
+        dialog.on_butAccept_clicked();
+        QCOMPARE(boxes.textRequests.size(), 3);
+        QVERIFY(boxes.textRequests.last().multiLine);
+        QCOMPARE(boxes.textRequests.last().title, QStringLiteral("Dôvod uznania"));
+        QCOMPARE(boxes.textRequests.last().text, QStringLiteral("ok"));
+        QCOMPARE(scalar(db, "SELECT man FROM atten_data WHERE id = ?", {slice}), qint64(1));
+        QCOMPARE(noteOf(db, dayId), QStringLiteral("Služobná porada\nschválil vedúci"));
+
+        GlobalSettings::variableSet(QStringLiteral("attendanceDetail.forceNote"), 0);
+        QVERIFY(exec(db, "UPDATE atten SET note = '', man = 0, work = 59700 WHERE id = ?", {dayId}));
+        QVERIFY(exec(db, "DELETE FROM atten_data WHERE id = ?", {slice}));
     }
 
     // The planned shift from the day's menu: plan row and day mark together; the checked mark.
