@@ -2845,6 +2845,14 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
         <source>Chyba pri mazaní</source>
         <translation>Fehler beim Löschen</translation>
     </message>
+    <message>
+        <source>Deň %1 je uzamknutý, prístup nie je možné zapísať!
+
+Prístup zapíšte po odomknutí dochádzky v uzávierke.</source>
+        <translation>Der Tag %1 ist gesperrt, der Zutritt kann nicht geschrieben werden!
+
+Schreiben Sie den Zutritt, nachdem die Anwesenheit im Anwesenheitsabschluss entsperrt wurde.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAttenEditEntDnd</name>

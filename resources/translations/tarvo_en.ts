@@ -2845,6 +2845,14 @@ Check that the file is not in use by another application.</translation>
         <source>Chyba pri mazaní</source>
         <translation>Error while deleting</translation>
     </message>
+    <message>
+        <source>Deň %1 je uzamknutý, prístup nie je možné zapísať!
+
+Prístup zapíšte po odomknutí dochádzky v uzávierke.</source>
+        <translation>The day %1 is locked, the access cannot be written!
+
+Write the access once the attendance is unlocked in the closure.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAttenEditEntDnd</name>

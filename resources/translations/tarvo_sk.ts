@@ -2046,6 +2046,12 @@ Skúste to neskôr, alebo kontaktujte technickú podporu.</source>
         <source>Chyba pri mazaní</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Deň %1 je uzamknutý, prístup nie je možné zapísať!
+
+Prístup zapíšte po odomknutí dochádzky v uzávierke.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialogAttenEditEntDnd</name>

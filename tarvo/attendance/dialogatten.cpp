@@ -35,6 +35,7 @@
 #include <QActionGroup>
 #include <QHeaderView>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
@@ -173,6 +174,21 @@ bool DialogAtten::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+// Within the screen's free area with its frame (the main window's frame tells how thick the window
+// manager draws it): a smaller screen shrinks the dialog, and its content scrolls to every button.
+void DialogAtten::fitToScreen()
+{
+    const QWidget *main = mainWindow(parentWidget());
+    QScreen *screen = main ? main->screen() : this->screen();
+    if (!screen)
+        return;
+    const QSize frame = main && main->isVisible() ? main->frameGeometry().size() - main->geometry().size() : QSize();
+    const QRect free = screen->availableGeometry();
+    const QSize room(free.width() - qMax(0, frame.width()), free.height() - qMax(0, frame.height()));
+    setMinimumSize(minimumSize().boundedTo(room));
+    resize(size().boundedTo(room));
+}
+
 QVariant DialogAtten::dayValue(const char *field) const
 {
     return attenModel->attenValue(0, QLatin1String(field));
@@ -202,6 +218,7 @@ void DialogAtten::setPersonDay(uint aDay, uint aUid, uint contractBegin, uint co
     // As wide as the main window allows, at most 1500 pixels.
     if (const QWidget *main = mainWindow(parentWidget()))
         resize(qMin(main->width() - 20, 1500), height());
+    fitToScreen();
     attenModel->setWorePeriod(contractBegin, contractEnd);
     loadRegistryState();
     loadGroup();

@@ -213,6 +213,7 @@ QSet<int> &exceptionsUsed()
 // scroll area name); the content of the others counts as Qt's.
 const std::pair<const char *, const char *> kCoveredScrollAreas[] = {
     {"FormDochMesPrehlad", "scrollArea"}, // the monthly overview's summary
+    {"DialogAtten", "scrollArea"},        // the day dialog's whole content
 };
 
 bool coveredContent(const QString &form, const QWidget *w)

@@ -281,6 +281,60 @@ private slots:
         }
     }
 
+    // A passage is not written into a locked day: neither added (the passages screen's dialog with
+    // its date, the day dialog's) nor moved out of one; the refusal names the day.
+    void passagesKeepOffLockedDays()
+    {
+        QVERIFY(exec(db, "UPDATE atten SET `lock` = 2 WHERE id = ?", {dayId}));
+        const qint64 before = scalar(db, "SELECT COUNT(*) FROM inters_data");
+        RecordingUiServices boxes;
+        const QString refusal = QStringLiteral("Deň %1 je uzamknutý, prístup nie je možné zapísať!\n\nPrístup zapíšte po "
+                                               "odomknutí dochádzky v uzávierke.")
+                                    .arg(tsToDateString(uint(m())));
+        {
+            // Passages -> Add: today first, then the locked day chosen.
+            DialogAttenEditEnt dialog(1);
+            dialog.initGUI(true, 0, 1, 1, 0, true);
+            dialog.form()->dateEdit->setDate(day);
+            dialog.form()->editTime->setText(QStringLiteral("09:15"));
+            dialog.on_butOK_clicked();
+            QVERIFY(dialog.result() != int(QDialog::Accepted));
+        }
+        {
+            // The day dialog's "Add access" on that day.
+            DialogAttenEditEnt dialog(1);
+            dialog.initGUI(true, 0, 1, 1, int(m() + 9 * 3600), false);
+            dialog.on_butOK_clicked();
+            QVERIFY(dialog.result() != int(QDialog::Accepted));
+        }
+        QCOMPARE(boxes.messages.size(), 2);
+        for (const auto &box : boxes.messages) {
+            QCOMPARE(box.icon, QMessageBox::Warning);
+            QCOMPARE(box.text, refusal);
+        }
+        {
+            // A passage of the locked day moved to the next day.
+            const qint64 id = scalar(db, "SELECT MIN(id) FROM inters_data WHERE uid = 1 AND `date` >= ? AND `date` < ?",
+                                     {m(), m() + 86400});
+            DialogAttenEditEnt dialog(1);
+            dialog.initGUI(true, uint(id), 1, 1, int(m() + 28500), true);
+            dialog.form()->dateEdit->setDate(day.addDays(1));
+            dialog.on_butOK_clicked();
+            QVERIFY(dialog.result() != int(QDialog::Accepted));
+            QCOMPARE(scalar(db, "SELECT del FROM inters_data WHERE id = ?", {id}), qint64(0));
+            QCOMPARE(boxes.messages.size(), 3);
+        }
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), before);
+        // Unlocked again, the same passage is written.
+        QVERIFY(exec(db, "UPDATE atten SET `lock` = 0 WHERE id = ?", {dayId}));
+        DialogAttenEditEnt dialog(1);
+        dialog.initGUI(true, 0, 1, 1, int(m() + 9 * 3600), false);
+        dialog.on_butOK_clicked();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), before + 1);
+        QVERIFY(exec(db, "DELETE FROM inters_data WHERE id = (SELECT id FROM (SELECT MAX(id) id FROM inters_data) x)"));
+    }
+
     // Manual intervals: begin and end are wall-clock times, also on clock-change days.
     void manualIntervals_data()
     {
@@ -660,7 +714,8 @@ private slots:
     }
 
     // A new request of the day is approved, denied or cancelled from the table's menu; a closed
-    // one gets no menu. The dialog takes the main window's width less 20, at most 1500.
+    // one gets no menu. The dialog takes the main window's width less 20, at most 1500, and never
+    // more than its screen's free width (the offscreen screen is 800 pixels wide).
     void closingRequestsOfTheDay()
     {
         QVERIFY(exec(db, "INSERT INTO requests (type, status, uid, `from`, `to`, iid, created) VALUES "
@@ -672,11 +727,12 @@ private slots:
         main.resize(1200, 700);
         DialogAtten dialog(nullptr, &main);
         dialog.setPersonDay(uint(m()), 1, 0, 0);
-        QCOMPARE(dialog.width(), 1180);
+        const int screen = main.screen()->availableGeometry().width();
+        QCOMPARE(dialog.width(), qMin(1180, screen));
         main.resize(1800, 700);
         DialogAtten wide(nullptr, &main);
         wide.setPersonDay(uint(m()), 1, 0, 0);
-        QCOMPARE(wide.width(), 1500);
+        QCOMPARE(wide.width(), qMin(1500, screen));
 
         QMenu *menu = dialog.requests();
         QVERIFY(menu);
