@@ -1816,6 +1816,10 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
         <source>Uloží zmeny a zavrie okno</source>
         <translation>Speichert die Änderungen und schließt das Fenster</translation>
     </message>
+    <message>
+        <source>bez fondu</source>
+        <translation>kein Zeitkonto</translation>
+    </message>
 </context>
 <context>
     <name>DialogAnnualOvertime</name>
@@ -8795,6 +8799,10 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
         <source>'Dátum - do' nemôže byť menší ako 'Dátum - od'!</source>
         <translation>'Datum - bis' darf nicht vor 'Datum - von' liegen!</translation>
     </message>
+    <message>
+        <source>bez fondu</source>
+        <translation>kein Zeitkonto</translation>
+    </message>
 </context>
 <context>
     <name>DialogSection</name>
@@ -13944,6 +13952,14 @@ Bitte markieren Sie einen oder mehrere Mitarbeiter (Strg/Umschalt) zum Drucken.<
     <message>
         <source>nedeľa</source>
         <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Označeným zamestnancom (%1 z %2) bude stav dochádzky zmenený na %3, naozaj si to prajete?</source>
+        <translation>Der Anwesenheitsstatus von %1 der %2 markierten Mitarbeiter wird auf %3 geändert; möchten Sie das wirklich?</translation>
+    </message>
+    <message>
+        <source>Bez zmeny ostanú (%1):</source>
+        <translation>Unverändert bleiben (%1):</translation>
     </message>
 </context>
 <context>

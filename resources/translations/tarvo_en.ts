@@ -1816,6 +1816,10 @@ Check that the file is not in use by another application.</translation>
         <source>Uloží zmeny a zavrie okno</source>
         <translation>Saves the changes and closes the window</translation>
     </message>
+    <message>
+        <source>bez fondu</source>
+        <translation>no fund</translation>
+    </message>
 </context>
 <context>
     <name>DialogAnnualOvertime</name>
@@ -8795,6 +8799,10 @@ This cannot be undone!</translation>
         <source>'Dátum - do' nemôže byť menší ako 'Dátum - od'!</source>
         <translation>'Date - to' cannot be earlier than 'Date - from'!</translation>
     </message>
+    <message>
+        <source>bez fondu</source>
+        <translation>no fund</translation>
+    </message>
 </context>
 <context>
     <name>DialogSection</name>
@@ -13944,6 +13952,14 @@ Please select one or more employees (Ctrl/Shift) to print.</translation>
     <message>
         <source>nedeľa</source>
         <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Označeným zamestnancom (%1 z %2) bude stav dochádzky zmenený na %3, naozaj si to prajete?</source>
+        <translation>The attendance state of %1 of the %2 selected employees will be changed to %3; do you really want this?</translation>
+    </message>
+    <message>
+        <source>Bez zmeny ostanú (%1):</source>
+        <translation>Left unchanged (%1):</translation>
     </message>
 </context>
 <context>

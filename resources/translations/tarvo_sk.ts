@@ -1462,6 +1462,10 @@ Skúste to neskôr, alebo kontaktujte technickú podporu.</source>
         <source>Uloží zmeny a zavrie okno</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>bez fondu</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialogAttSheet</name>
@@ -7061,6 +7065,10 @@ Táto operácia je nevratná!</source>
         <source>&apos;Dátum - do&apos; nemôže byť menší ako &apos;Dátum - od&apos;!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>bez fondu</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialogSection</name>
@@ -11307,6 +11315,14 @@ Skontrolujte, či súbor nie je používaný inou aplikáciou a skúste znovu.</
     </message>
     <message>
         <source>Vytvára sa %1 hárkov ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Označeným zamestnancom (%1 z %2) bude stav dochádzky zmenený na %3, naozaj si to prajete?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bez zmeny ostanú (%1):</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
