@@ -18922,6 +18922,10 @@ Es wurden %1 Einträge exportiert</translation>
         <source>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Stredisko: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Skupina: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenčný fond: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fond dní: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plán: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Rozdiel: &lt;b&gt;%8&lt;/b&gt;</source>
         <translation>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Kostenstelle: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Gruppe: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenzsoll: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Tagessolls: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plan: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Differenz: &lt;b&gt;%8&lt;/b&gt;</translation>
     </message>
+    <message>
+        <source>Fond dní bez sviatkov</source>
+        <translation>Tagessoll ohne Feiertage</translation>
+    </message>
 </context>
 <context>
     <name>PlanSumsModel</name>

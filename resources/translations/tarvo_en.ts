@@ -18922,6 +18922,10 @@ Vyexportovaných bolo %1 záznamov</source>
         <source>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Stredisko: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Skupina: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenčný fond: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fond dní: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plán: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Rozdiel: &lt;b&gt;%8&lt;/b&gt;</source>
         <translation>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Cost centre: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Group: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Reference fund: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Day funds: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plan: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Difference: &lt;b&gt;%8&lt;/b&gt;</translation>
     </message>
+    <message>
+        <source>Fond dní bez sviatkov</source>
+        <translation>Day funds without holidays</translation>
+    </message>
 </context>
 <context>
     <name>PlanSumsModel</name>

@@ -31,6 +31,7 @@
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTimer>
+#include <QDateEdit>
 #include <QtTest>
 
 namespace {
@@ -127,6 +128,7 @@ private Q_SLOTS:
     void departments();
     void groupsPlan();
     void enrolment();
+    void typedDates();
 
 private:
     QSqlDatabase m_db;
@@ -684,6 +686,40 @@ void TestEmployees::groupsPlan()
     // Deleting the only row gives the months the person's own group back.
     QVERIFY(repo.del({2, 1, 202401}));
     QCOMPARE(months(), QStringLiteral("202401:1,202402:1,202403:1"));
+}
+
+// A date typed into the dialog's date fields is taken as it reads: from the field's start, over
+// the whole selected date, and part by part.
+void TestEmployees::typedDates()
+{
+    PeopleRepository repo;
+    RecordingUiServices ui;
+    DialogClovek d(&repo);
+    d.setPerson(0, true);
+    d.form()->cbNeurcito->setChecked(false);
+    d.form()->cbRegistryState->setChecked(true);
+    d.form()->cbRegistryStateInfinite->setChecked(false);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    for (QDateEdit *e : {d.form()->datePpOd, d.form()->datePpDo, d.form()->dateRegistryStateFrom, d.form()->dateRegistryStateTo}) {
+        // As the program shows dates.
+        e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        QVERIFY2(e->isEnabled(), qPrintable(e->objectName()));
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_Home);
+        QTest::keyClicks(e, QStringLiteral("15.01.2027"));
+        QCOMPARE(e->date(), QDate(2027, 1, 15));
+        e->selectAll();
+        QTest::keyClicks(e, QStringLiteral("28.02.2028"));
+        QCOMPARE(e->date(), QDate(2028, 2, 28));
+        e->selectAll();
+        QTest::keyClicks(e, QStringLiteral("3.4.2029"));
+        QCOMPARE(e->date(), QDate(2029, 4, 3));
+        // The month alone.
+        e->setCurrentSection(QDateTimeEdit::MonthSection);
+        QTest::keyClicks(e, QStringLiteral("11"));
+        QCOMPARE(e->date(), QDate(2029, 11, 3));
+    }
 }
 
 void TestEmployees::enrolment()
