@@ -3774,6 +3774,18 @@ Möchten Sie den Beginn des Arbeitsverhältnisses wirklich verschieben und die Z
         <source>Ak je označené, zamestnanec môže prechádzať dverami, pri ktorých sú terminály. Systém porovnáva dnešný dátum s koncom zamestnaneckého pomeru: po jeho skončení zamestnanec prístup nemá a označenie sa automaticky zruší.</source>
         <translation>Wenn angehakt, darf der Mitarbeiter die Türen passieren, an denen Terminals stehen. Das System vergleicht das heutige Datum mit dem Ende des Arbeitsverhältnisses: Nach dessen Ende hat der Mitarbeiter keinen Zutritt und das Häkchen wird automatisch entfernt.</translation>
     </message>
+    <message>
+        <source>Skupina „%1“ bude platiť pre všetky neuzamknuté dni zamestnanca od %2: dochádzka dní od %2 do %3 sa prepočíta podľa nej a ich plán zmien sa prepíše.</source>
+        <translation>Die Gruppe „%1“ gilt für alle nicht gesperrten Tage des Mitarbeiters ab %2: die Anwesenheit der Tage vom %2 bis %3 wird nach ihr neu berechnet und ihr Schichtplan überschrieben.</translation>
+    </message>
+    <message>
+        <source>Ak má nová skupina platiť až od %1, naplánujte ju v záložke „Plán priradenia skupín“ (plán priradenia skupín sa zapína v nastaveniach programu).</source>
+        <translation>Soll die neue Gruppe erst ab %1 gelten, planen Sie sie auf der Registerkarte „Plan der Gruppenzuordnung“ (der Plan der Gruppenzuordnung wird in den Programmeinstellungen eingeschaltet).</translation>
+    </message>
+    <message>
+        <source>Zmeniť skupinu od %1?</source>
+        <translation>Die Gruppe ab %1 ändern?</translation>
+    </message>
 </context>
 <context>
     <name>DialogColorGroups</name>

@@ -3774,6 +3774,18 @@ Do you really want to move the start of employment and delete the fund data befo
         <source>Ak je označené, zamestnanec môže prechádzať dverami, pri ktorých sú terminály. Systém porovnáva dnešný dátum s koncom zamestnaneckého pomeru: po jeho skončení zamestnanec prístup nemá a označenie sa automaticky zruší.</source>
         <translation>When ticked, the employee may pass the doors at which terminals stand. The system compares today with the end of employment: after the employment has ended the employee has no access and the box is cleared automatically.</translation>
     </message>
+    <message>
+        <source>Skupina „%1“ bude platiť pre všetky neuzamknuté dni zamestnanca od %2: dochádzka dní od %2 do %3 sa prepočíta podľa nej a ich plán zmien sa prepíše.</source>
+        <translation>The group “%1” will apply to every day of the employee that is not locked from %2 on: the attendance of the days from %2 to %3 is calculated again by it and their shift plan is rewritten.</translation>
+    </message>
+    <message>
+        <source>Ak má nová skupina platiť až od %1, naplánujte ju v záložke „Plán priradenia skupín“ (plán priradenia skupín sa zapína v nastaveniach programu).</source>
+        <translation>If the new group is to apply only from %1, plan it on the tab “Group assignment plan” (the group assignment plan is switched on in the program settings).</translation>
+    </message>
+    <message>
+        <source>Zmeniť skupinu od %1?</source>
+        <translation>Change the group from %1?</translation>
+    </message>
 </context>
 <context>
     <name>DialogColorGroups</name>

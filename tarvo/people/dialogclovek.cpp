@@ -741,6 +741,8 @@ void DialogClovek::on_butUlozit_clicked()
             return;
         removeFunds = true;
     }
+    if (!confirmGroupChange(title))
+        return;
     if (m_uid && m_photoIndex >= 0 && m_photoIndex < m_photos.size()) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
@@ -802,6 +804,42 @@ void DialogClovek::on_butUlozit_clicked()
         || m_person.rsBegin != m_loadedRsBegin || m_person.rsEnd != m_loadedRsEnd || m_person.rsText != m_loadedRsText)
         emit changeLastCalc(LastCalcPerson, m_uid);
     accept();
+}
+
+// Without the groups plan a person's group is the group of every day calculated again: a change
+// says from which day that is (the first day not locked) and which days already calculated take
+// it, before anything is written. The next month can be given its own group only by the plan.
+bool DialogClovek::confirmGroupChange(const QString &title)
+{
+    if (!m_uid || m_groupsPlanEnabled || m_selectedGid == m_loadedGid)
+        return true;
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT MIN(`date`), MAX(`date`), COUNT(*) FROM atten WHERE uid = ? AND `lock` = 0 AND `date` < ?"));
+    q.addBindValue(m_uid);
+    q.addBindValue(qint64(QDate::currentDate().startOfDay().toSecsSinceEpoch()));
+    if (!q.exec() || !q.next()) {
+        qCritical().noquote() << "DialogClovek::confirmGroupChange():" << q.lastError().text();
+        return true;
+    }
+    if (q.value(2).toInt() == 0)
+        return true; // no day calculated yet takes the new group
+    const QString from = tsToDateString(q.value(0).toUInt());
+    const QString to = tsToDateString(q.value(1).toUInt());
+    const QDate next = QDate::currentDate().addMonths(1);
+    const QString nextMonth = QDate(next.year(), next.month(), 1).toString(dateFormat());
+    const QString group = ui->comboGroup->currentText();
+    const QString text =
+        tr("Skupina „%1“ bude platiť pre všetky neuzamknuté dni zamestnanca od %2: dochádzka dní od %2 do %3 sa "
+           "prepočíta podľa nej a ich plán zmien sa prepíše.")
+            .arg(group, from, to)
+        + QStringLiteral("\n\n")
+        + tr("Ak má nová skupina platiť až od %1, naplánujte ju v záložke „Plán priradenia skupín“ (plán priradenia "
+             "skupín sa zapína v nastaveniach programu).")
+              .arg(nextMonth)
+        + QStringLiteral("\n\n") + tr("Zmeniť skupinu od %1?").arg(from);
+    return UiServices::instance()->message(this, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                                           QMessageBox::No)
+           == QMessageBox::Yes;
 }
 
 bool DialogClovek::writeAssignments(QString *failed)
