@@ -651,6 +651,8 @@ void TestEmployees::groupsPlan()
         QMetaObject::invokeMethod(&add, "on_comboGroup_activated", Q_ARG(int, 1));
         QVERIFY(add.form()->butOK->isEnabled());
         QCOMPARE(add.gpr().gid, 1u); // rows by name: Nočná, Ranná
+        // A new plan is offered from the next month.
+        QCOMPARE(add.gpr().since, GroupsPlanRepo::monthFromDate(QDate::currentDate().addMonths(1)));
         DialogGroupsPlan nobody(0);
         QMetaObject::invokeMethod(&nobody, "on_comboGroup_activated", Q_ARG(int, 0));
         QVERIFY(!nobody.form()->butOK->isEnabled());
