@@ -539,8 +539,10 @@ void DialogAtten::refreshModels()
     entranceModel->setDateRange(int(day) + offset, int(windowEnd));
     entranceModel->setDay(day);
     entranceModel->refresh();
-    for (int c = 1; c <= 4; ++c)
-        ui->tableInters->resizeColumnToContents(c);
+    // Every shown column takes its new rows' width (a departure after a day of arrivals only).
+    for (int c = 0; c < entranceModel->columnCount(); ++c)
+        if (!ui->tableInters->isColumnHidden(c))
+            ui->tableInters->resizeColumnToContents(c);
 
     adrIds.clear();
     AttenDataRecordList adrs;
@@ -578,6 +580,7 @@ void DialogAtten::refreshModels()
     interSumModel->dateFrom = int(day);
     interSumModel->dateTo = int(next);
     interSumModel->refresh();
+    ui->tableDaySum->resizeColumnsToContents();
 
     bool fundTest = group.autoCalc
                     && (attenDataModel->rowCount() == 0

@@ -139,19 +139,25 @@ int tableWidth(QTableView *table)
 
 // The summary as wide as its figures, labels and tables need, so that it scrolls up and down
 // only: longer labels, more columns and longer times widen it and the day table gives way, down
-// to the day table's least width; on a screen too narrow for both it scrolls sideways too.
+// to the day table's least width. On a screen too narrow for both, the balance tables scroll
+// their columns within the summary's width, so that the figures beside their captions stay in
+// view; only what is wider still scrolls the summary sideways.
 void FormDochMesPrehlad::fitSummary()
 {
-    for (QTableView *table : {ui->tableSaldo, ui->tableWta})
-        if (table->model() && table->minimumWidth() != tableWidth(table))
-            table->setMinimumWidth(tableWidth(table));
+    const QList<QTableView *> tables{ui->tableSaldo, ui->tableWta};
+    int full = 0;
+    for (QTableView *table : tables)
+        if (table->model() && table->isVisibleTo(ui->scrollArea))
+            full = qMax(full, tableWidth(table));
     QWidget *content = ui->scrollArea->widget();
+    const QMargins inner = content->layout() ? content->layout()->contentsMargins() : QMargins();
     // Besides the content: the panel's border and margins, the area's frame and its vertical
     // scroll bar, shown or not.
     QScrollBar *upDown = ui->scrollArea->verticalScrollBar();
     const int chrome = ui->frame_2->width() - ui->scrollArea->viewport()->width()
                        + (upDown->isVisible() ? 0 : upDown->sizeHint().width());
-    const int need = content->minimumSizeHint().width() + chrome;
+    // What the content needs with the tables at their whole width.
+    const int need = qMax(content->minimumSizeHint().width(), full + inner.left() + inner.right()) + chrome;
     // The width beside the day column at its least.
     const QMargins outer = ui->widget->layout() ? ui->widget->layout()->contentsMargins() : QMargins();
     const int room = ui->widget->width() - outer.left() - outer.right() - ui->verticalLayout->minimumSize().width()
@@ -159,7 +165,37 @@ void FormDochMesPrehlad::fitSummary()
     const int width = qBound(400, need, qMax(400, room));
     if (ui->frame_2->minimumWidth() != width)
         ui->frame_2->setMinimumWidth(width);
-    const Qt::ScrollBarPolicy sideways = need > width ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    // The tables' share of the content's width: all of it, less the margins around them.
+    const int tableRoom = width - chrome - inner.left() - inner.right() - 2;
+    for (QTableView *table : tables) {
+        if (!table->model())
+            continue;
+        const int whole = tableWidth(table);
+        const bool squeezed = whole > tableRoom;
+        const int least = squeezed ? tableRoom : whole;
+        if (table->minimumWidth() != least)
+            table->setMinimumWidth(least);
+        const Qt::ScrollBarPolicy policy = squeezed ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+        if (table->horizontalScrollBarPolicy() != policy) {
+            table->setHorizontalScrollBarPolicy(policy);
+            // Squeezed, the last column keeps its heading's width instead of filling the rest.
+            QHeaderView *header = table->horizontalHeader();
+            if (!header->property("stretchKept").isValid())
+                header->setProperty("stretchKept", header->stretchLastSection());
+            header->setStretchLastSection(!squeezed && header->property("stretchKept").toBool());
+            const int last = header->count() - 1;
+            if (squeezed && last >= 0)
+                header->resizeSection(last, qMax(header->sectionSize(last), header->sectionSizeHint(last)));
+        }
+        // Room for the row above a scroll bar, whether it is shown or not (a height that changed
+        // with it would move the panels below on every fit).
+        const int height = table->horizontalHeader()->sizeHint().height() + table->verticalHeader()->length()
+                           + 2 * table->frameWidth() + table->horizontalScrollBar()->sizeHint().height();
+        if (table->minimumHeight() < height)
+            table->setMinimumHeight(height);
+    }
+    const int left = content->minimumSizeHint().width() + chrome;
+    const Qt::ScrollBarPolicy sideways = left > width ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     if (ui->scrollArea->horizontalScrollBarPolicy() != sideways)
         ui->scrollArea->setHorizontalScrollBarPolicy(sideways);
 }

@@ -157,7 +157,7 @@ const Exception kExceptions[] = {
     {"FormHolidays", "tableHolidays", "sideways", "the holidays' columns"},
     {"FormFunds", "tableFunds", "sideways", "the funds' columns"},
     {"FormDochMesPrehlad", "tableDoch", "sideways", "the month's columns"},
-    {"Smallest-FormDochMesPrehlad", "scrollArea", "sideways", "with every panel of the summary on (account, readiness, overtime, reference values) the summary and the day table do not both fit 960 px: the summary scrolls sideways too"},
+    {"Smallest-FormDochMesPrehlad", "scrollArea", "sideways", "with every panel of the summary on (account, readiness, overtime, reference values) the summary and the day table do not both fit 960 px: the balance tables scroll their columns within the summary, the figures beside their captions stay in view"},
     {"FormDochPristupy", "tablePristupy", "sideways", "the passages' columns"},
     {"FormDochUzavierka", "table", "sideways", "the closure's columns"},
     {"FormDochPlan", "tablePlan", "sideways", "the plan's day columns"},
@@ -1662,6 +1662,21 @@ private Q_SLOTS:
             }
             const QString name = QStringLiteral("Smallest-") + QString::fromLatin1(form->metaObject()->className());
             widenFigures(form);
+            // The monthly overview's summary shows every caption with its figure within its width.
+            if (auto *summary = form->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+                summary && qobject_cast<FormDochMesPrehlad *>(form)) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                QWidget *view = summary->viewport();
+                for (QLabel *label : summary->widget()->findChildren<QLabel *>()) {
+                    if (!label->isVisible() || label->text().isEmpty())
+                        continue;
+                    const QRect at(label->mapTo(view, QPoint(0, 0)), label->size());
+                    if (at.right() >= view->width())
+                        m_checker.add(name, label, QStringLiteral("reach"),
+                                      QStringLiteral("\"%1\" ends at %2 px, the summary shows %3")
+                                          .arg(label->text()).arg(at.right() + 1).arg(view->width()));
+                }
+            }
             checkPages(&window, name, false, form);
             shoot(&window, QStringLiteral("smallest-") + screenFileName(state));
         }

@@ -210,6 +210,28 @@ private slots:
         QCOMPARE(strip->currentIndex().row(), 0);
     }
 
+    // The passages' columns take the width of each shown day's rows, not only of the first day's.
+    void passageColumnsFollowTheDay()
+    {
+        QVERIFY(exec(db, "UPDATE admins SET login = 'veduci.skladu.sever' WHERE aid = 2"));
+        QVERIFY(exec(db, "INSERT INTO inters_data (uid, iid, type, aid, `date`, created) VALUES (1, 1, 1, 2, ?, 0)",
+                     {midnight(day.addDays(1)) + 8 * 3600}));
+        DialogAtten dialog(nullptr);
+        dialog.setPersonDay(uint(m()), 1, 0, 0);
+        QTableView *passages = dialog.form()->tableInters;
+        dialog.on_butNextDay_clicked();
+        QVERIFY(passages->model()->rowCount() >= 1);
+        for (int c = 0; c < passages->model()->columnCount(); ++c)
+            if (!passages->isColumnHidden(c))
+                for (int r = 0; r < passages->model()->rowCount(); ++r) {
+                    const int need = passages->itemDelegate()->sizeHint(QStyleOptionViewItem(), passages->model()->index(r, c)).width();
+                    QVERIFY2(passages->columnWidth(c) >= need,
+                             qPrintable(QStringLiteral("column %1: %2 < %3").arg(c).arg(passages->columnWidth(c)).arg(need)));
+                }
+        QVERIFY(exec(db, "DELETE FROM inters_data WHERE aid = 2"));
+        QVERIFY(exec(db, "UPDATE admins SET login = 'ada' WHERE aid = 2"));
+    }
+
     // Only the changed cell is written: the leave of 90000 s shown as "01:00" stays 90000.
     void manualChangeKeepsRawSeconds()
     {
