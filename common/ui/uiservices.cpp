@@ -226,8 +226,15 @@ int UiServices::getInt(QWidget *parent, const QString &title, const QString &lab
     return accepted ? qBound(minimum, entered, maximum) : qBound(minimum, value, maximum);
 }
 
-QString RecordingUiServices::getText(QWidget *, const QString &, const QString &, const QString &)
+QString RecordingUiServices::getText(QWidget *, const QString &title, const QString &label, const QString &text)
 {
+    textRequests.append({title, label, text, false});
+    return textAnswers.isEmpty() ? QString() : textAnswers.takeFirst();
+}
+
+QString RecordingUiServices::getMultiLineText(QWidget *, const QString &title, const QString &label, const QString &text)
+{
+    textRequests.append({title, label, text, true});
     return textAnswers.isEmpty() ? QString() : textAnswers.takeFirst();
 }
 
@@ -271,6 +278,7 @@ QStringList RecordingUiServices::texts() const
 void RecordingUiServices::clear()
 {
     messages.clear();
+    textRequests.clear();
     openedUrls.clear();
     progresses.clear();
 }

@@ -110,6 +110,7 @@ public:
                                         QMessageBox::StandardButton defaultButton,
                                         const QMap<QMessageBox::StandardButton, QString> &buttonTexts) override;
     QString getText(QWidget *parent, const QString &title, const QString &label, const QString &text) override;
+    QString getMultiLineText(QWidget *parent, const QString &title, const QString &label, const QString &text) override;
     QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
                             const QString &filter) override;
     QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
@@ -127,7 +128,17 @@ public:
         QList<int> values; // every value set, in order
     };
 
+    // A text asked for: its box, the text it was filled with, and whether it had several lines.
+    struct TextRequest
+    {
+        QString title;
+        QString label;
+        QString text;
+        bool multiLine = false;
+    };
+
     QList<Message> messages;
+    QList<TextRequest> textRequests;
     QList<QUrl> openedUrls;
     // Where each save dialog would have started (`startPath`).
     QStringList saveStartPaths;

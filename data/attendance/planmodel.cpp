@@ -571,7 +571,7 @@ void PlanModel::retranslate()
     set(PM_COL_TYPE, tr("Typ PP"), tr("Typ pracovného pomeru"));
     set(PM_COL_RFUND, tr("R. fond"),
         tr("Referenčný fond (referenčný denný fond definovaný v skupine vynásobený počtom dní pre plánovanie)"));
-    set(PM_COL_FOND, tr("Fond dní"),
+    set(PM_COL_FOND, tr("Fond dní bez sviatkov"),
         tr("Súčet denných fondov v mesiaci; bez sviatkov, ktoré skupina započítava do fondu, preto môže byť menší "
            "ako mesačný fond v prehľade dochádzky"));
     set(PM_COL_PLAN, tr("Plán"), tr("Súčet plánovaných denných fondov v mesiaci"));

@@ -190,26 +190,35 @@ ClosureStateChanger::Result ClosureStateChanger::run(QWidget *parent, const Requ
                                    "posledného uzavretého mesiaca.")
                                     .arg(later.size()));
     }
+    // Who was refused and why, the first twenty of them.
+    QString who;
+    constexpr int Shown = 20;
+    if (!refused.isEmpty()) {
+        who = QStringLiteral("\n\n") + refused.mid(0, Shown).join(QLatin1Char('\n'));
+        if (refused.size() > Shown)
+            who += QLatin1Char('\n')
+                   + QCoreApplication::translate("FormDochUzavierka", "… a ďalší (%1)").arg(refused.size() - Shown);
+    }
     if (ids.isEmpty()) {
-        // Who was refused and why, the first twenty of them.
-        QString who;
-        constexpr int Shown = 20;
-        if (!refused.isEmpty()) {
-            who = QStringLiteral("\n\n") + refused.mid(0, Shown).join(QLatin1Char('\n'));
-            if (refused.size() > Shown)
-                who += QLatin1Char('\n')
-                       + QCoreApplication::translate("FormDochUzavierka", "… a ďalší (%1)").arg(refused.size() - Shown);
-        }
         UiServices::warning(parent, r.title,
                             QCoreApplication::translate("FormDochUzavierka", "Označeným zamestnancom nie je možné stav dochádzky zmeniť na %1!").arg(r.comboText)
                                 + who);
         return NothingToChange;
     }
     const QString name = ClosureStates::stateName(target);
-    if (!UiServices::askYesNo(parent, r.title,
-                              QCoreApplication::translate("FormDochUzavierka", "Označeným zamestnancom (%1) bude stav dochádzky zmenený na %2, naozaj si to prajete?")
-                                  .arg(ids.size())
-                                  .arg(name)))
+    // Part of the selection: the question counts both and names the ones left as they are.
+    const QString question =
+        refused.isEmpty()
+            ? QCoreApplication::translate("FormDochUzavierka", "Označeným zamestnancom (%1) bude stav dochádzky zmenený na %2, naozaj si to prajete?")
+                  .arg(ids.size())
+                  .arg(name)
+            : QCoreApplication::translate("FormDochUzavierka", "Označeným zamestnancom (%1 z %2) bude stav dochádzky zmenený na %3, naozaj si to prajete?")
+                      .arg(ids.size())
+                      .arg(ids.size() + refused.size())
+                      .arg(name)
+                  + QStringLiteral("\n\n")
+                  + QCoreApplication::translate("FormDochUzavierka", "Bez zmeny ostanú (%1):").arg(refused.size()) + who.mid(1);
+    if (!UiServices::askYesNo(parent, r.title, question))
         return Cancelled;
 
     ClosureStates::WaitCursor cursor;

@@ -1820,6 +1820,10 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
         <source>Uloží zmeny a zavrie okno</source>
         <translation>Speichert die Änderungen und schließt das Fenster</translation>
     </message>
+    <message>
+        <source>bez fondu</source>
+        <translation>kein Zeitkonto</translation>
+    </message>
 </context>
 <context>
     <name>DialogAnnualOvertime</name>
@@ -2857,6 +2861,14 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
         <source>Chyba pri mazaní</source>
         <translation>Fehler beim Löschen</translation>
     </message>
+    <message>
+        <source>Deň %1 je uzamknutý, prístup nie je možné zapísať!
+
+Prístup zapíšte po odomknutí dochádzky v uzávierke.</source>
+        <translation>Der Tag %1 ist gesperrt, der Zutritt kann nicht geschrieben werden!
+
+Schreiben Sie den Zutritt, nachdem die Anwesenheit im Anwesenheitsabschluss entsperrt wurde.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAttenEditEntDnd</name>
@@ -3773,6 +3785,18 @@ Möchten Sie den Beginn des Arbeitsverhältnisses wirklich verschieben und die Z
     <message>
         <source>Ak je označené, zamestnanec môže prechádzať dverami, pri ktorých sú terminály. Systém porovnáva dnešný dátum s koncom zamestnaneckého pomeru: po jeho skončení zamestnanec prístup nemá a označenie sa automaticky zruší.</source>
         <translation>Wenn angehakt, darf der Mitarbeiter die Türen passieren, an denen Terminals stehen. Das System vergleicht das heutige Datum mit dem Ende des Arbeitsverhältnisses: Nach dessen Ende hat der Mitarbeiter keinen Zutritt und das Häkchen wird automatisch entfernt.</translation>
+    </message>
+    <message>
+        <source>Skupina „%1“ bude platiť pre všetky neuzamknuté dni zamestnanca od %2: dochádzka dní od %2 do %3 sa prepočíta podľa nej a ich plán zmien sa prepíše.</source>
+        <translation>Die Gruppe „%1“ gilt für alle nicht gesperrten Tage des Mitarbeiters ab %2: die Anwesenheit der Tage vom %2 bis %3 wird nach ihr neu berechnet und ihr Schichtplan überschrieben.</translation>
+    </message>
+    <message>
+        <source>Ak má nová skupina platiť až od %1, naplánujte ju v záložke „Plán priradenia skupín“ (plán priradenia skupín sa zapína v nastaveniach programu).</source>
+        <translation>Soll die neue Gruppe erst ab %1 gelten, planen Sie sie auf der Registerkarte „Plan der Gruppenzuordnung“ (der Plan der Gruppenzuordnung wird in den Programmeinstellungen eingeschaltet).</translation>
+    </message>
+    <message>
+        <source>Zmeniť skupinu od %1?</source>
+        <translation>Die Gruppe ab %1 ändern?</translation>
     </message>
 </context>
 <context>
@@ -8822,6 +8846,10 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     <message>
         <source>'Dátum - do' nemôže byť menší ako 'Dátum - od'!</source>
         <translation>'Datum - bis' darf nicht vor 'Datum - von' liegen!</translation>
+    </message>
+    <message>
+        <source>bez fondu</source>
+        <translation>kein Zeitkonto</translation>
     </message>
 </context>
 <context>
@@ -13998,6 +14026,14 @@ Bitte markieren Sie einen oder mehrere Mitarbeiter (Strg/Umschalt) zum Drucken.<
         <source>NepritomnostPoDnoch_%1</source>
         <translation>AbwesenheitenProTag_%1</translation>
     </message>
+    <message>
+        <source>Označeným zamestnancom (%1 z %2) bude stav dochádzky zmenený na %3, naozaj si to prajete?</source>
+        <translation>Der Anwesenheitsstatus von %1 der %2 markierten Mitarbeiter wird auf %3 geändert; möchten Sie das wirklich?</translation>
+    </message>
+    <message>
+        <source>Bez zmeny ostanú (%1):</source>
+        <translation>Unverändert bleiben (%1):</translation>
+    </message>
 </context>
 <context>
     <name>FormFunds</name>
@@ -18970,6 +19006,10 @@ Es wurden %1 Einträge exportiert</translation>
     <message>
         <source>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Stredisko: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Skupina: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenčný fond: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fond dní: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plán: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Rozdiel: &lt;b&gt;%8&lt;/b&gt;</source>
         <translation>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Kostenstelle: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Gruppe: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenzsoll: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Tagessolls: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plan: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Differenz: &lt;b&gt;%8&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Fond dní bez sviatkov</source>
+        <translation>Tagessoll ohne Feiertage</translation>
     </message>
 </context>
 <context>

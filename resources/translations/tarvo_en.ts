@@ -1820,6 +1820,10 @@ Check that the file is not in use by another application.</translation>
         <source>Uloží zmeny a zavrie okno</source>
         <translation>Saves the changes and closes the window</translation>
     </message>
+    <message>
+        <source>bez fondu</source>
+        <translation>no fund</translation>
+    </message>
 </context>
 <context>
     <name>DialogAnnualOvertime</name>
@@ -2857,6 +2861,14 @@ Check that the file is not in use by another application.</translation>
         <source>Chyba pri mazaní</source>
         <translation>Error while deleting</translation>
     </message>
+    <message>
+        <source>Deň %1 je uzamknutý, prístup nie je možné zapísať!
+
+Prístup zapíšte po odomknutí dochádzky v uzávierke.</source>
+        <translation>The day %1 is locked, the access cannot be written!
+
+Write the access once the attendance is unlocked in the closure.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAttenEditEntDnd</name>
@@ -3773,6 +3785,18 @@ Do you really want to move the start of employment and delete the fund data befo
     <message>
         <source>Ak je označené, zamestnanec môže prechádzať dverami, pri ktorých sú terminály. Systém porovnáva dnešný dátum s koncom zamestnaneckého pomeru: po jeho skončení zamestnanec prístup nemá a označenie sa automaticky zruší.</source>
         <translation>When ticked, the employee may pass the doors at which terminals stand. The system compares today with the end of employment: after the employment has ended the employee has no access and the box is cleared automatically.</translation>
+    </message>
+    <message>
+        <source>Skupina „%1“ bude platiť pre všetky neuzamknuté dni zamestnanca od %2: dochádzka dní od %2 do %3 sa prepočíta podľa nej a ich plán zmien sa prepíše.</source>
+        <translation>The group “%1” will apply to every day of the employee that is not locked from %2 on: the attendance of the days from %2 to %3 is calculated again by it and their shift plan is rewritten.</translation>
+    </message>
+    <message>
+        <source>Ak má nová skupina platiť až od %1, naplánujte ju v záložke „Plán priradenia skupín“ (plán priradenia skupín sa zapína v nastaveniach programu).</source>
+        <translation>If the new group is to apply only from %1, plan it on the tab “Group assignment plan” (the group assignment plan is switched on in the program settings).</translation>
+    </message>
+    <message>
+        <source>Zmeniť skupinu od %1?</source>
+        <translation>Change the group from %1?</translation>
     </message>
 </context>
 <context>
@@ -8822,6 +8846,10 @@ This cannot be undone!</translation>
     <message>
         <source>'Dátum - do' nemôže byť menší ako 'Dátum - od'!</source>
         <translation>'Date - to' cannot be earlier than 'Date - from'!</translation>
+    </message>
+    <message>
+        <source>bez fondu</source>
+        <translation>no fund</translation>
     </message>
 </context>
 <context>
@@ -13998,6 +14026,14 @@ Please select one or more employees (Ctrl/Shift) to print.</translation>
         <source>NepritomnostPoDnoch_%1</source>
         <translation>AbsencesPerDay_%1</translation>
     </message>
+    <message>
+        <source>Označeným zamestnancom (%1 z %2) bude stav dochádzky zmenený na %3, naozaj si to prajete?</source>
+        <translation>The attendance state of %1 of the %2 selected employees will be changed to %3; do you really want this?</translation>
+    </message>
+    <message>
+        <source>Bez zmeny ostanú (%1):</source>
+        <translation>Left unchanged (%1):</translation>
+    </message>
 </context>
 <context>
     <name>FormFunds</name>
@@ -18970,6 +19006,10 @@ Vyexportovaných bolo %1 záznamov</source>
     <message>
         <source>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Stredisko: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Skupina: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenčný fond: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fond dní: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plán: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Rozdiel: &lt;b&gt;%8&lt;/b&gt;</source>
         <translation>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Cost centre: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Group: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Reference fund: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Day funds: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plan: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Difference: &lt;b&gt;%8&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Fond dní bez sviatkov</source>
+        <translation>Day funds without holidays</translation>
     </message>
 </context>
 <context>

@@ -1462,6 +1462,10 @@ Skúste to neskôr, alebo kontaktujte technickú podporu.</source>
         <source>Uloží zmeny a zavrie okno</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>bez fondu</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialogAttSheet</name>
@@ -2044,6 +2048,12 @@ Skúste to neskôr, alebo kontaktujte technickú podporu.</source>
     </message>
     <message>
         <source>Chyba pri mazaní</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deň %1 je uzamknutý, prístup nie je možné zapísať!
+
+Prístup zapíšte po odomknutí dochádzky v uzávierke.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2949,6 +2959,18 @@ Naozaj si prajete posunúť začiatok pracovného pomeru a vymazať údaje o fon
     </message>
     <message>
         <source>Ak je označené, zamestnanec môže prechádzať dverami, pri ktorých sú terminály. Systém porovnáva dnešný dátum s koncom zamestnaneckého pomeru: po jeho skončení zamestnanec prístup nemá a označenie sa automaticky zruší.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skupina „%1“ bude platiť pre všetky neuzamknuté dni zamestnanca od %2: dochádzka dní od %2 do %3 sa prepočíta podľa nej a ich plán zmien sa prepíše.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ak má nová skupina platiť až od %1, naplánujte ju v záložke „Plán priradenia skupín“ (plán priradenia skupín sa zapína v nastaveniach programu).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zmeniť skupinu od %1?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7053,6 +7075,10 @@ Táto operácia je nevratná!</source>
     </message>
     <message>
         <source>&apos;Dátum - do&apos; nemôže byť menší ako &apos;Dátum - od&apos;!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bez fondu</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11301,6 +11327,14 @@ Skontrolujte, či súbor nie je používaný inou aplikáciou a skúste znovu.</
     </message>
     <message>
         <source>Vytvára sa %1 hárkov ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Označeným zamestnancom (%1 z %2) bude stav dochádzky zmenený na %3, naozaj si to prajete?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bez zmeny ostanú (%1):</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16177,6 +16211,10 @@ Vyexportovaných bolo %1 záznamov</source>
     </message>
     <message>
         <source>&lt;b&gt;[%1] %2&lt;/b&gt;&lt;br /&gt;Stredisko: &lt;b&gt;%3&lt;/b&gt;&lt;br /&gt;Skupina: &lt;b&gt;%4&lt;/b&gt;&lt;br /&gt;Referenčný fond: &lt;b&gt;%5&lt;/b&gt;&lt;br /&gt;Fond dní: &lt;b&gt;%6&lt;/b&gt;&lt;br /&gt;Plán: &lt;b&gt;%7&lt;/b&gt;&lt;br /&gt;Rozdiel: &lt;b&gt;%8&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fond dní bez sviatkov</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -87,8 +87,10 @@ void DialogAllDayInter::interruptSelected(int index)
     m_funds->refresh();
     QColor colour;
     const QString text = m_funds->valueText(&colour);
-    ui->label_fundStatus->setText(text);
-    ui->label_fundStatus->setStyleSheet(QStringLiteral("QLabel{color: %1;}\n").arg(colour.name()));
+    // A type without a shown fund says so rather than leaving the caption without a value.
+    ui->label_fundStatus->setText(text.isEmpty() ? tr("bez fondu") : text);
+    ui->label_fundStatus->setEnabled(!text.isEmpty());
+    ui->label_fundStatus->setStyleSheet(text.isEmpty() ? QString() : QStringLiteral("QLabel{color: %1;}\n").arg(colour.name()));
     ui->label_fs->setEnabled(!text.isEmpty());
 }
 

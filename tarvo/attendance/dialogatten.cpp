@@ -35,6 +35,7 @@
 #include <QActionGroup>
 #include <QHeaderView>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
@@ -173,6 +174,21 @@ bool DialogAtten::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+// Within the screen's free area with its frame (the main window's frame tells how thick the window
+// manager draws it): a smaller screen shrinks the dialog, and its content scrolls to every button.
+void DialogAtten::fitToScreen()
+{
+    const QWidget *main = mainWindow(parentWidget());
+    QScreen *screen = main ? main->screen() : this->screen();
+    if (!screen)
+        return;
+    const QSize frame = main && main->isVisible() ? main->frameGeometry().size() - main->geometry().size() : QSize();
+    const QRect free = screen->availableGeometry();
+    const QSize room(free.width() - qMax(0, frame.width()), free.height() - qMax(0, frame.height()));
+    setMinimumSize(minimumSize().boundedTo(room));
+    resize(size().boundedTo(room));
+}
+
 QVariant DialogAtten::dayValue(const char *field) const
 {
     return attenModel->attenValue(0, QLatin1String(field));
@@ -202,6 +218,7 @@ void DialogAtten::setPersonDay(uint aDay, uint aUid, uint contractBegin, uint co
     // As wide as the main window allows, at most 1500 pixels.
     if (const QWidget *main = mainWindow(parentWidget()))
         resize(qMin(main->width() - 20, 1500), height());
+    fitToScreen();
     attenModel->setWorePeriod(contractBegin, contractEnd);
     loadRegistryState();
     loadGroup();
@@ -522,8 +539,10 @@ void DialogAtten::refreshModels()
     entranceModel->setDateRange(int(day) + offset, int(windowEnd));
     entranceModel->setDay(day);
     entranceModel->refresh();
-    for (int c = 1; c <= 4; ++c)
-        ui->tableInters->resizeColumnToContents(c);
+    // Every shown column takes its new rows' width (a departure after a day of arrivals only).
+    for (int c = 0; c < entranceModel->columnCount(); ++c)
+        if (!ui->tableInters->isColumnHidden(c))
+            ui->tableInters->resizeColumnToContents(c);
 
     adrIds.clear();
     AttenDataRecordList adrs;
@@ -561,6 +580,7 @@ void DialogAtten::refreshModels()
     interSumModel->dateFrom = int(day);
     interSumModel->dateTo = int(next);
     interSumModel->refresh();
+    ui->tableDaySum->resizeColumnsToContents();
 
     bool fundTest = group.autoCalc
                     && (attenDataModel->rowCount() == 0
@@ -944,7 +964,7 @@ void DialogAtten::on_butAccept_clicked()
     if (forceNote) {
         QString note = accepted.dayNote();
         if (note.trimmed().size() <= 3)
-            note = UiServices::instance()->getText(this, tr("Dôvod uznania"),
+            note = UiServices::instance()->getMultiLineText(this, tr("Dôvod uznania"),
                                                    tr("Zapíšte dôvod uznania časového úseku do poznámky"),
                                                    ui->labNote->text());
         if (note.trimmed().size() <= 3) {
@@ -985,7 +1005,7 @@ void DialogAtten::on_butApplyManChanges_clicked()
 {
     ui->butApplyManChanges->setEnabled(false);
     if (forceNote) {
-        const QString reason = UiServices::instance()->getText(this, tr("Potvrdiť manuálne úpravy"),
+        const QString reason = UiServices::instance()->getMultiLineText(this, tr("Potvrdiť manuálne úpravy"),
                                                                tr("Zapíšte dôvod manuálnych úprav do poznámky"),
                                                                ui->labNote->text());
         if (reason.trimmed().size() <= 3 || reason == ui->labNote->text()) {

@@ -129,6 +129,8 @@ private:
     // The day table as high as its header and row, and its scroll bar when the row is wider
     // than the table.
     void fitDayRow();
+    // The dialog within the free area of its screen.
+    void fitToScreen();
     bool eventFilter(QObject *watched, QEvent *event) override;
     QVariant dayValue(const char *field) const;
     // Approves ('A'), denies ('D') or cancels ('S') the selected request.

@@ -285,6 +285,19 @@ bool DialogAttenEditEnt::writePassage(uint iid)
     return true;
 }
 
+bool DialogAttenEditEnt::dayLocked(uint dayStart) const
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT `lock` FROM atten WHERE uid = ? AND `date` = ? LIMIT 1"));
+    q.addBindValue(m_uid);
+    q.addBindValue(dayStart);
+    if (!q.exec()) {
+        qCritical().noquote() << "DialogAttenEditEnt::dayLocked():" << q.lastError().text();
+        return false;
+    }
+    return q.next() && q.value(0).toInt() != 0;
+}
+
 void DialogAttenEditEnt::on_butOK_clicked()
 {
     const int row = ui->comboInterrupt->currentIndex();
@@ -310,6 +323,16 @@ void DialogAttenEditEnt::on_butOK_clicked()
     }
     m_iid = iid;
     if (m_registration) {
+        // A locked day keeps its passages: neither the chosen day nor, for a change, the passage's own.
+        for (const uint dayStart : {m_dayStart, m_recordId ? uint(tsDayStart(m_time)) : m_dayStart}) {
+            if (!dayLocked(dayStart))
+                continue;
+            UiServices::warning(this, windowTitle(),
+                                tr("Deň %1 je uzamknutý, prístup nie je možné zapísať!\n\nPrístup zapíšte po odomknutí "
+                                   "dochádzky v uzávierke.")
+                                    .arg(tsToDateString(dayStart)));
+            return;
+        }
         if (writePassage(iid))
             accept();
         return;

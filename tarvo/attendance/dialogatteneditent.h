@@ -47,6 +47,8 @@ Q_SIGNALS:
     void commitDB();
 
 private:
+    // The person's day starting at `dayStart` is locked (closed) against changes.
+    bool dayLocked(uint dayStart) const;
     bool fundAllows(uint iid);
     bool writePassage(uint iid);
 

@@ -139,19 +139,25 @@ int tableWidth(QTableView *table)
 
 // The summary as wide as its figures, labels and tables need, so that it scrolls up and down
 // only: longer labels, more columns and longer times widen it and the day table gives way, down
-// to the day table's least width; on a screen too narrow for both it scrolls sideways too.
+// to the day table's least width. On a screen too narrow for both, the balance tables scroll
+// their columns within the summary's width, so that the figures beside their captions stay in
+// view; only what is wider still scrolls the summary sideways.
 void FormDochMesPrehlad::fitSummary()
 {
-    for (QTableView *table : {ui->tableSaldo, ui->tableWta})
-        if (table->model() && table->minimumWidth() != tableWidth(table))
-            table->setMinimumWidth(tableWidth(table));
+    const QList<QTableView *> tables{ui->tableSaldo, ui->tableWta};
+    int full = 0;
+    for (QTableView *table : tables)
+        if (table->model() && table->isVisibleTo(ui->scrollArea))
+            full = qMax(full, tableWidth(table));
     QWidget *content = ui->scrollArea->widget();
+    const QMargins inner = content->layout() ? content->layout()->contentsMargins() : QMargins();
     // Besides the content: the panel's border and margins, the area's frame and its vertical
     // scroll bar, shown or not.
     QScrollBar *upDown = ui->scrollArea->verticalScrollBar();
     const int chrome = ui->frame_2->width() - ui->scrollArea->viewport()->width()
                        + (upDown->isVisible() ? 0 : upDown->sizeHint().width());
-    const int need = content->minimumSizeHint().width() + chrome;
+    // What the content needs with the tables at their whole width.
+    const int need = qMax(content->minimumSizeHint().width(), full + inner.left() + inner.right()) + chrome;
     // The width beside the day column at its least.
     const QMargins outer = ui->widget->layout() ? ui->widget->layout()->contentsMargins() : QMargins();
     const int room = ui->widget->width() - outer.left() - outer.right() - ui->verticalLayout->minimumSize().width()
@@ -159,7 +165,37 @@ void FormDochMesPrehlad::fitSummary()
     const int width = qBound(400, need, qMax(400, room));
     if (ui->frame_2->minimumWidth() != width)
         ui->frame_2->setMinimumWidth(width);
-    const Qt::ScrollBarPolicy sideways = need > width ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    // The tables' share of the content's width: all of it, less the margins around them.
+    const int tableRoom = width - chrome - inner.left() - inner.right() - 2;
+    for (QTableView *table : tables) {
+        if (!table->model())
+            continue;
+        const int whole = tableWidth(table);
+        const bool squeezed = whole > tableRoom;
+        const int least = squeezed ? tableRoom : whole;
+        if (table->minimumWidth() != least)
+            table->setMinimumWidth(least);
+        const Qt::ScrollBarPolicy policy = squeezed ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+        if (table->horizontalScrollBarPolicy() != policy) {
+            table->setHorizontalScrollBarPolicy(policy);
+            // Squeezed, the last column keeps its heading's width instead of filling the rest.
+            QHeaderView *header = table->horizontalHeader();
+            if (!header->property("stretchKept").isValid())
+                header->setProperty("stretchKept", header->stretchLastSection());
+            header->setStretchLastSection(!squeezed && header->property("stretchKept").toBool());
+            const int last = header->count() - 1;
+            if (squeezed && last >= 0)
+                header->resizeSection(last, qMax(header->sectionSize(last), header->sectionSizeHint(last)));
+        }
+        // Room for the row above a scroll bar, whether it is shown or not (a height that changed
+        // with it would move the panels below on every fit).
+        const int height = table->horizontalHeader()->sizeHint().height() + table->verticalHeader()->length()
+                           + 2 * table->frameWidth() + table->horizontalScrollBar()->sizeHint().height();
+        if (table->minimumHeight() < height)
+            table->setMinimumHeight(height);
+    }
+    const int left = content->minimumSizeHint().width() + chrome;
+    const Qt::ScrollBarPolicy sideways = left > width ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     if (ui->scrollArea->horizontalScrollBarPolicy() != sideways)
         ui->scrollArea->setHorizontalScrollBarPolicy(sideways);
 }
@@ -265,12 +301,10 @@ void FormDochMesPrehlad::init()
             &FormDochMesPrehlad::saveFilter);
 
     daysModel = new QStandardItemModel(8, 2, this);
-    const QStringList dayRows{tr("Pracovné dni"), tr("Nočná"), tr("Soboty"), tr("Nedele"), tr("Sviatky"),
-                              tr("Odpracované sviatky"), tr("Obed"), tr("Príplatkový čas")};
-    for (int r = 0; r < dayRows.size(); ++r)
-        daysModel->setItem(r, 0, new QStandardItem(dayRows.at(r)));
-    setHeaders(daysModel, {{QString(), QString()}, {tr("Celkom"), QString()}});
+    for (int r = 0; r < daysModel->rowCount(); ++r)
+        daysModel->setItem(r, 0, new QStandardItem());
     ui->tableDays->setModel(daysModel);
+    retranslateTables();
     ui->tableDays->resizeColumnsToContents();
     // All eight kinds of day in view (the table has no scroll bars).
     int daysHeight = ui->tableDays->horizontalHeader()->sizeHint().height() + 2 * ui->tableDays->frameWidth();
@@ -283,16 +317,8 @@ void FormDochMesPrehlad::init()
         qDebug("FDMP-init: after daysModel");
 
     saldoModel = new QStandardItemModel(1, advancedOvertime ? 5 : 3, this);
-    QList<QPair<QString, QString>> saldoHeaders{
-        {tr("Prenesené"), tr("Prenesené saldo z minulého mesiaca")},
-        {tr("Aktuálne"), tr("Saldo ku včerajšiemu dňu / na konci mesiaca")}};
-    if (advancedOvertime)
-        saldoHeaders << qMakePair(tr("Preplatené"), QString()) << qMakePair(tr("Zrušené"), QString());
-    saldoHeaders << qMakePair(tr("Celkové"),
-                              tr("Saldo na konci mesiaca vypočítané na základe nastavení (do tl. zostáv a exportov); "
-                                 "v bežiacom mesiaci predpokladané: zvyšné dni podľa plánu"));
-    setHeaders(saldoModel, saldoHeaders);
     ui->tableSaldo->setModel(saldoModel);
+    retranslateTables();
     for (int c = 0; c < saldoModel->columnCount() - 1; ++c)
         ui->tableSaldo->resizeColumnToContents(c);
     if (trace)
@@ -300,26 +326,18 @@ void FormDochMesPrehlad::init()
 
     if (wtaEnabled) {
         wtaModel = new QStandardItemModel(1, 5, this);
-        setHeaders(wtaModel,
-                   {{tr("Prenos"), tr("Prenos z predošlého mesiaca (Stav v mesiaci - Rozdiel)")},
-                    {tr("Plnenie"), tr("Plnenie KPČ tento mesiac (súčet kladných hodnôt KPČ v dňoch)")},
-                    {tr("Čerpanie"),
-                     tr("Čerpanie KPČ tento mesiac (absolútna hodnota súčtu záporných hodnôt KPČ v dňoch)")},
-                    {tr("Rozdiel"),
-                     tr("Rozdielová hodnota (Plnenie - Čerpanie), ktorá sa zapíše na KPČ účet za tento mesiac")},
-                    {tr("Stav v mesiaci"), tr("Stav KPČ účtu na konci aktuálneho mesiaca")}});
         ui->tableWta->setModel(wtaModel);
+        retranslateTables();
         // 65 pixels, or the heading's width where it is longer (the German ones).
         for (int c = 0; c < 4; ++c)
             ui->tableWta->setColumnWidth(c, qMax(65, ui->tableWta->horizontalHeader()->sectionSizeHint(c)));
     }
     if (showReadiness) {
         readinessModel = new QStandardItemModel(3, 2, this);
-        const QStringList rows{tr("Odpracovaná (aktívna časť)"), tr("Neodpracovaná (neaktívna časť)"), tr("Spolu")};
-        for (int r = 0; r < rows.size(); ++r)
-            readinessModel->setItem(r, 0, new QStandardItem(rows.at(r)));
-        setHeaders(readinessModel, {{tr("Pohotovosť"), QString()}, {tr("Hodnota"), QString()}});
+        for (int r = 0; r < readinessModel->rowCount(); ++r)
+            readinessModel->setItem(r, 0, new QStandardItem());
         ui->tableReadiness->setModel(readinessModel);
+        retranslateTables();
         ui->tableReadiness->resizeColumnsToContents();
     }
     if (trace)
@@ -347,26 +365,40 @@ void FormDochMesPrehlad::init()
 
     popupMenu = new QMenu(this);
     popupMenu->setEnabled(popupAllowed());
-    actCalcFrom = popupMenu->addAction(tr("Prepočítať od začiatku mesiaca"), this, [this]() { doCalculateFrom(); });
-    popupMenu->addAction(tr("Označiť ako skontrolované"), this, qOverload<>(&FormDochMesPrehlad::setDayChecked));
+    // The texts are set by retranslateTexts, also after a change of language.
+    const auto add = [this](QMenu *menu, const char *text, auto slot, const char *tip = nullptr) {
+        QAction *a = menu->addAction(QString(), this, slot);
+        a->setProperty("trText", QByteArray(text));
+        if (tip)
+            a->setProperty("trTip", QByteArray(tip));
+        return a;
+    };
+    const auto sub = [this](QMenu *menu, const char *title) {
+        QMenu *m = menu->addMenu(QString());
+        m->menuAction()->setProperty("trText", QByteArray(title));
+        return m;
+    };
+    actCalcFrom = add(popupMenu, QT_TR_NOOP("Prepočítať od začiatku mesiaca"), [this]() { doCalculateFrom(); });
+    add(popupMenu, QT_TR_NOOP("Označiť ako skontrolované"), qOverload<>(&FormDochMesPrehlad::setDayChecked));
     popupMenu->addSeparator();
-    popupMenu->addAction(tr("Nastaviť ako voľný deň"), this, &FormDochMesPrehlad::makeFreeDay);
-    popupMenu->addAction(tr("Nastaviť celodenné prerušenie"), this, &FormDochMesPrehlad::makeAllDayInterrupt);
-    shiftsMenu = popupMenu->addMenu(tr("Zmena"));
-    actUDShift = popupMenu->addAction(tr("Vlastná zmena"), this, &FormDochMesPrehlad::makeUDShift);
-    actUDShift->setToolTip(tr("Naplánovať zmenu s vlastným časom (uživateľsky definovaná zmena)"));
-    QMenu *readiness = popupMenu->addMenu(tr("Pohotovosť"));
-    readiness->addAction(tr("Nastaviť"), this, &FormDochMesPrehlad::readinessAdd);
-    readiness->addAction(tr("Odobrať"), this, &FormDochMesPrehlad::readinessDel);
-    actChangeOvertime = popupMenu->addAction(tr("Správa nadčasu.."), this, &FormDochMesPrehlad::changeOvertime);
-    actSetWta = popupMenu->addAction(tr("Doplniť odpracované z KPČ"), this, &FormDochMesPrehlad::setAttenWta);
-    actSetWta->setToolTip(tr("Doplniť chýbajúci odpracovaný čas z konta pracovného času (KPČ)"));
-    actFinalizeInter = popupMenu->addAction(tr("Ukončiť trvanie prerušenia"), this, &FormDochMesPrehlad::finalizeInter);
+    add(popupMenu, QT_TR_NOOP("Nastaviť ako voľný deň"), &FormDochMesPrehlad::makeFreeDay);
+    add(popupMenu, QT_TR_NOOP("Nastaviť celodenné prerušenie"), &FormDochMesPrehlad::makeAllDayInterrupt);
+    shiftsMenu = sub(popupMenu, QT_TR_NOOP("Zmena"));
+    actUDShift = add(popupMenu, QT_TR_NOOP("Vlastná zmena"), &FormDochMesPrehlad::makeUDShift,
+                     QT_TR_NOOP("Naplánovať zmenu s vlastným časom (uživateľsky definovaná zmena)"));
+    QMenu *readiness = sub(popupMenu, QT_TR_NOOP("Pohotovosť"));
+    add(readiness, QT_TR_NOOP("Nastaviť"), &FormDochMesPrehlad::readinessAdd);
+    add(readiness, QT_TR_NOOP("Odobrať"), &FormDochMesPrehlad::readinessDel);
+    actChangeOvertime = add(popupMenu, QT_TR_NOOP("Správa nadčasu.."), &FormDochMesPrehlad::changeOvertime);
+    actSetWta = add(popupMenu, QT_TR_NOOP("Doplniť odpracované z KPČ"), &FormDochMesPrehlad::setAttenWta,
+                    QT_TR_NOOP("Doplniť chýbajúci odpracovaný čas z konta pracovného času (KPČ)"));
+    actFinalizeInter = add(popupMenu, QT_TR_NOOP("Ukončiť trvanie prerušenia"), &FormDochMesPrehlad::finalizeInter);
     popupMenu->addSeparator();
-    popupMenu->addAction(tr("Zrušiť manuálne úpravy"), this, &FormDochMesPrehlad::revertManChanges);
-    actResetOvertime = popupMenu->addAction(tr("Resetnúť nadčasy"), this, &FormDochMesPrehlad::resetOvertime);
-    actResetOvertime->setToolTip(tr("Vynuluje stĺpce KPČ, Preplatené a Zrušené na označených dňoch"));
-    actRemoveNote = popupMenu->addAction(tr("Vymazať poznámku"), this, &FormDochMesPrehlad::removeDescription);
+    add(popupMenu, QT_TR_NOOP("Zrušiť manuálne úpravy"), &FormDochMesPrehlad::revertManChanges);
+    actResetOvertime = add(popupMenu, QT_TR_NOOP("Resetnúť nadčasy"), &FormDochMesPrehlad::resetOvertime,
+                           QT_TR_NOOP("Vynuluje stĺpce KPČ, Preplatené a Zrušené na označených dňoch"));
+    actRemoveNote = add(popupMenu, QT_TR_NOOP("Vymazať poznámku"), &FormDochMesPrehlad::removeDescription);
+    retranslateMenu(popupMenu);
     actChangeOvertime->setEnabled(advancedOvertime);
     if (trace)
         qDebug("FDMP-init: after popupMenu");
@@ -436,21 +468,13 @@ void FormDochMesPrehlad::init()
         qDebug("FDMP-init: after printMenu");
 
     colorsModel = new QStandardItemModel(this);
-    const QList<QPair<QString, QString>> legend{
-        {QStringLiteral("#954343"), tr("Neukončený deň")}, {QStringLiteral("#D16B04"), tr("Odporúčaná kontrola")},
-        {QStringLiteral("#CEF"), tr("Skontrolované")},     {QStringLiteral("#FFC"), tr("Voľno")},
-        {QStringLiteral("#CFC"), tr("Sviatok")},           {QStringLiteral("gray"), tr("Manuálna úprava")},
-        {QStringLiteral("#34839d"), tr("Neprepočítaný deň")}, {QStringLiteral("#00b5d5"), tr("Označený deň")}};
-    for (const auto &entry : legend)
-        colorsModel->appendRow(new QStandardItem(
-            makeColorIcon(QColor(entry.first), QString(), true, 20, Qt::black, 0.5f), entry.second));
-    const QList<QPair<QString, QString>> pseudo{{QStringLiteral("!"), tr("neuznané")},
-                                                {QStringLiteral("~"), tr("zaokrúhlenie")},
-                                                {QStringLiteral("!!"), tr("penalizácia")},
-                                                {QStringLiteral("->"), tr("posun")}};
-    for (const auto &entry : pseudo)
-        colorsModel->appendRow(new QStandardItem(
-            makeColorIcon(Qt::white, entry.first, true, 20, Qt::black, 0.5f), entry.second));
+    for (const char *colour : {"#954343", "#D16B04", "#CEF", "#FFC", "#CFC", "gray", "#34839d", "#00b5d5"})
+        colorsModel->appendRow(new QStandardItem(makeColorIcon(QColor(QLatin1String(colour)), QString(), true, 20, Qt::black, 0.5f),
+                                                 QString()));
+    for (const char *mark : {"!", "~", "!!", "->"})
+        colorsModel->appendRow(new QStandardItem(makeColorIcon(Qt::white, QLatin1String(mark), true, 20, Qt::black, 0.5f),
+                                                 QString()));
+    retranslateTables();
     ui->colorsList->setWrapping(true);
     ui->colorsList->setModel(colorsModel);
     ui->colorsList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -1487,12 +1511,95 @@ void FormDochMesPrehlad::keyPressEvent(QKeyEvent *event)
     }
 }
 
+// The texts of the tables and the legend that the code fills (the rows' names and the headings).
+void FormDochMesPrehlad::retranslateTables()
+{
+    if (daysModel) {
+        const QStringList rows{tr("Pracovné dni"), tr("Nočná"), tr("Soboty"), tr("Nedele"), tr("Sviatky"),
+                               tr("Odpracované sviatky"), tr("Obed"), tr("Príplatkový čas")};
+        for (int r = 0; r < rows.size() && r < daysModel->rowCount(); ++r)
+            daysModel->item(r, 0)->setText(rows.at(r));
+        setHeaders(daysModel, {{QString(), QString()}, {tr("Celkom"), QString()}});
+    }
+    if (saldoModel) {
+        QList<QPair<QString, QString>> headers{{tr("Prenesené"), tr("Prenesené saldo z minulého mesiaca")},
+                                               {tr("Aktuálne"), tr("Saldo ku včerajšiemu dňu / na konci mesiaca")}};
+        if (advancedOvertime)
+            headers << qMakePair(tr("Preplatené"), QString()) << qMakePair(tr("Zrušené"), QString());
+        headers << qMakePair(tr("Celkové"),
+                             tr("Saldo na konci mesiaca vypočítané na základe nastavení (do tl. zostáv a exportov); "
+                                "v bežiacom mesiaci predpokladané: zvyšné dni podľa plánu"));
+        setHeaders(saldoModel, headers);
+    }
+    if (wtaModel)
+        setHeaders(wtaModel,
+                   {{tr("Prenos"), tr("Prenos z predošlého mesiaca (Stav v mesiaci - Rozdiel)")},
+                    {tr("Plnenie"), tr("Plnenie KPČ tento mesiac (súčet kladných hodnôt KPČ v dňoch)")},
+                    {tr("Čerpanie"),
+                     tr("Čerpanie KPČ tento mesiac (absolútna hodnota súčtu záporných hodnôt KPČ v dňoch)")},
+                    {tr("Rozdiel"),
+                     tr("Rozdielová hodnota (Plnenie - Čerpanie), ktorá sa zapíše na KPČ účet za tento mesiac")},
+                    {tr("Stav v mesiaci"), tr("Stav KPČ účtu na konci aktuálneho mesiaca")}});
+    if (readinessModel) {
+        const QStringList rows{tr("Odpracovaná (aktívna časť)"), tr("Neodpracovaná (neaktívna časť)"), tr("Spolu")};
+        for (int r = 0; r < rows.size() && r < readinessModel->rowCount(); ++r)
+            readinessModel->item(r, 0)->setText(rows.at(r));
+        setHeaders(readinessModel, {{tr("Pohotovosť"), QString()}, {tr("Hodnota"), QString()}});
+    }
+    if (colorsModel) {
+        const QStringList legend{tr("Neukončený deň"), tr("Odporúčaná kontrola"), tr("Skontrolované"), tr("Voľno"),
+                                 tr("Sviatok"), tr("Manuálna úprava"), tr("Neprepočítaný deň"), tr("Označený deň"),
+                                 tr("neuznané"), tr("zaokrúhlenie"), tr("penalizácia"), tr("posun")};
+        for (int r = 0; r < legend.size() && r < colorsModel->rowCount(); ++r)
+            colorsModel->item(r)->setText(legend.at(r));
+    }
+}
+
+// The actions of a menu and its submenus that keep their source text in the property "trText".
+void FormDochMesPrehlad::retranslateMenu(QMenu *menu)
+{
+    if (!menu)
+        return;
+    for (QAction *a : menu->actions()) {
+        const QByteArray text = a->property("trText").toByteArray();
+        if (!text.isEmpty())
+            a->setText(tr(text.constData()));
+        const QByteArray tip = a->property("trTip").toByteArray();
+        if (!tip.isEmpty())
+            a->setToolTip(tr(tip.constData()));
+        if (a->menu() && a->menu() != menu)
+            retranslateMenu(a->menu());
+    }
+}
+
 void FormDochMesPrehlad::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         if (attenModel)
             attenModel->retranslate();
+        if (initDone) {
+            // What the code wrote over the form's texts (the person, the month's figures, the
+            // headings of the models) is written again in the new language, and the columns take
+            // the width of their new headings.
+            retranslateTables();
+            retranslateMenu(popupMenu);
+            const int month = ui->comboMonth->currentIndex();
+            refreshData(false, false);
+            if (month >= 0 && month < ui->comboMonth->count())
+                ui->comboMonth->setCurrentIndex(month);
+            for (int c = 0; c <= 21; ++c)
+                ui->tableDoch->resizeColumnToContents(c);
+            ui->tableDays->resizeColumnsToContents();
+            if (readinessModel)
+                ui->tableReadiness->resizeColumnsToContents();
+            for (int c = 0; saldoModel && c < saldoModel->columnCount() - 1; ++c)
+                ui->tableSaldo->resizeColumnToContents(c);
+            for (int c = 0; wtaModel && c < 4; ++c)
+                ui->tableWta->setColumnWidth(c, qMax(65, ui->tableWta->horizontalHeader()->sectionSizeHint(c)));
+            fitSummary();
+            fitLegend();
+        }
     }
     QWidget::changeEvent(event);
 }

@@ -212,9 +212,12 @@ void DialogRequest::reloadFundStatus()
     m_fundStatus->refresh();
     QColor colour;
     const QString text = m_fundStatus->valueText(&colour);
-    ui->label_fundStatus->setText(text);
-    ui->label_fundStatus->setStyleSheet(
-        QStringLiteral("QLabel{color: %1;}\n").arg(colour.isValid() ? colour.name() : QStringLiteral("black")));
+    // A type without a shown fund says so rather than leaving the caption without a value.
+    ui->label_fundStatus->setText(text.isEmpty() ? tr("bez fondu") : text);
+    ui->label_fundStatus->setEnabled(!text.isEmpty());
+    ui->label_fundStatus->setStyleSheet(text.isEmpty() ? QString()
+                                                       : QStringLiteral("QLabel{color: %1;}\n")
+                                                             .arg(colour.isValid() ? colour.name() : QStringLiteral("black")));
     ui->label_fs->setEnabled(!text.isEmpty());
     m_fundNoNegative = m_fundStatus->rowCount() > 0
                        && m_fundStatus->record(0).value(FundsStatusModel::ColNoNegative).toBool();

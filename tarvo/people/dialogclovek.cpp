@@ -23,7 +23,10 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QRegularExpression>
+#include <QDateEdit>
 #include <QDateTime>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -32,6 +35,40 @@
 #include <QtDebug>
 
 namespace {
+
+// A date typed into a date field: a digit replaces the part of the date under the cursor (the
+// day, the month or the year) instead of being refused beside its digits, so "15.01.2027" typed
+// from the field's start, or over the whole selected date, is taken as it reads.
+class TypedDate : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *edit = qobject_cast<QDateEdit *>(watched);
+        if (!edit || event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QString text = key->text();
+        QLineEdit *line = edit->findChild<QLineEdit *>();
+        if (text.size() != 1 || !line)
+            return false;
+        const int at = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+        // A full day or month moves on to the next part by itself: the separator typed after it
+        // would skip that part.
+        if (text.at(0).isPunct() || text.at(0).isSpace())
+            return at > 0 && at <= line->text().size() && !line->text().at(at - 1).isDigit();
+        if (!text.at(0).isDigit())
+            return false;
+        // At the start of a part (nothing typed in it yet) the part is replaced; digits after the
+        // first go on with it.
+        if (line->hasSelectedText() && line->selectedText() == line->text())
+            edit->setSelectedSection(edit->sectionAt(0));
+        else if (!line->hasSelectedText() && (at == 0 || !line->text().at(at - 1).isDigit()))
+            edit->setSelectedSection(edit->currentSection());
+        return false;
+    }
+};
 
 QDate dateOf(uint ts)
 {
@@ -87,6 +124,9 @@ DialogClovek::DialogClovek(IPeopleRepository *repository, QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogClovek), m_repo(repository)
 {
     ui->setupUi(this);
+    auto *typed = new TypedDate(this);
+    for (QDateEdit *date : {ui->datePpOd, ui->datePpDo, ui->dateRegistryStateFrom, ui->dateRegistryStateTo})
+        date->installEventFilter(typed);
     // At least 140 px wide, and never narrower than its caption (the longest of the column).
     ui->label_6->setMinimumWidth(qMax(140, ui->label_6->sizeHint().width()));
     // The registry state's reason stands on a row of its own under its dates (the dialog fits a
@@ -701,6 +741,8 @@ void DialogClovek::on_butUlozit_clicked()
             return;
         removeFunds = true;
     }
+    if (!confirmGroupChange(title))
+        return;
     if (m_uid && m_photoIndex >= 0 && m_photoIndex < m_photos.size()) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
@@ -762,6 +804,42 @@ void DialogClovek::on_butUlozit_clicked()
         || m_person.rsBegin != m_loadedRsBegin || m_person.rsEnd != m_loadedRsEnd || m_person.rsText != m_loadedRsText)
         emit changeLastCalc(LastCalcPerson, m_uid);
     accept();
+}
+
+// Without the groups plan a person's group is the group of every day calculated again: a change
+// says from which day that is (the first day not locked) and which days already calculated take
+// it, before anything is written. The next month can be given its own group only by the plan.
+bool DialogClovek::confirmGroupChange(const QString &title)
+{
+    if (!m_uid || m_groupsPlanEnabled || m_selectedGid == m_loadedGid)
+        return true;
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT MIN(`date`), MAX(`date`), COUNT(*) FROM atten WHERE uid = ? AND `lock` = 0 AND `date` < ?"));
+    q.addBindValue(m_uid);
+    q.addBindValue(qint64(QDate::currentDate().startOfDay().toSecsSinceEpoch()));
+    if (!q.exec() || !q.next()) {
+        qCritical().noquote() << "DialogClovek::confirmGroupChange():" << q.lastError().text();
+        return true;
+    }
+    if (q.value(2).toInt() == 0)
+        return true; // no day calculated yet takes the new group
+    const QString from = tsToDateString(q.value(0).toUInt());
+    const QString to = tsToDateString(q.value(1).toUInt());
+    const QDate next = QDate::currentDate().addMonths(1);
+    const QString nextMonth = QDate(next.year(), next.month(), 1).toString(dateFormat());
+    const QString group = ui->comboGroup->currentText();
+    const QString text =
+        tr("Skupina „%1“ bude platiť pre všetky neuzamknuté dni zamestnanca od %2: dochádzka dní od %2 do %3 sa "
+           "prepočíta podľa nej a ich plán zmien sa prepíše.")
+            .arg(group, from, to)
+        + QStringLiteral("\n\n")
+        + tr("Ak má nová skupina platiť až od %1, naplánujte ju v záložke „Plán priradenia skupín“ (plán priradenia "
+             "skupín sa zapína v nastaveniach programu).")
+              .arg(nextMonth)
+        + QStringLiteral("\n\n") + tr("Zmeniť skupinu od %1?").arg(from);
+    return UiServices::instance()->message(this, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                                           QMessageBox::No)
+           == QMessageBox::Yes;
 }
 
 bool DialogClovek::writeAssignments(QString *failed)

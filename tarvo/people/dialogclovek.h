@@ -102,6 +102,8 @@ private:
     void showPhoto();
     void formToRecord();
     bool canWrite() const;
+    // The question before a change of group without the groups plan; false when not confirmed.
+    bool confirmGroupChange(const QString &title);
     bool writeAssignments(QString *failed);
     bool saveAdminAssignments();
     // Whether the administrator has the person; `ok` false when the query failed.

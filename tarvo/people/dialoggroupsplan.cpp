@@ -9,8 +9,11 @@ DialogGroupsPlan::DialogGroupsPlan(uint uid, QWidget *parent) : QDialog(parent),
 {
     ui->setupUi(this);
     {
+        // A new plan starts with the next month: the days of this month already calculated keep
+        // their group unless the month is chosen on purpose.
         const QSignalBlocker block(ui->dateSince);
-        ui->dateSince->setDate(QDate::currentDate());
+        const QDate next = QDate::currentDate().addMonths(1);
+        ui->dateSince->setDate(QDate(next.year(), next.month(), 1));
     }
     m_groups = new ComboModelGroups(this);
     m_groups->setShowAll(false);

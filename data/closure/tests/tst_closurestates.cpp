@@ -150,6 +150,7 @@ private slots:
     void stateMachine_data();
     void stateMachine();
     void notRecalculatedPeopleAreLeftOut();
+    void questionNamesThoseLeftOut();
     void uncalculatedDayRollsBack();
     void leaversMonthLocks();
     void failedBlockingUndoesEverything();
@@ -319,6 +320,24 @@ void TestClosureStates::notRecalculatedPeopleAreLeftOut()
     ui.buttonAnswers << QMessageBox::Yes;
     QCOMPARE(changer.run(nullptr, request({rowOf(m_db, 2)}, 3, 3, off)), ClosureStateChanger::NothingToChange);
     QCOMPARE(ui.messages.size(), 2);
+}
+
+// Part of the selection takes part: the question counts it against the whole selection and
+// names those left as they are, with the reason.
+void TestClosureStates::questionNamesThoseLeftOut()
+{
+    resetPerson(m_db, 2, 3);
+    RecordingUiServices ui;
+    ui.buttonAnswers << QMessageBox::No;
+    ClosureStateChanger changer(m_db);
+    ClosureSettings off;
+    off.continuousClosing = false;
+    const QString before = snapshot(m_db, 1);
+    QCOMPARE(changer.run(nullptr, request({rowOf(m_db, 1), rowOf(m_db, 2)}, 3, 3, off)), ClosureStateChanger::Cancelled);
+    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Označeným zamestnancom (1 z 2) bude stav dochádzky zmenený na "
+                                                    "zamknuté, naozaj si to prajete?\n\nBez zmeny ostanú (1):\n"
+                                                    "[12] Šťastná Anna2: už má tento stav")});
+    QCOMPARE(snapshot(m_db, 1), before);
 }
 
 void TestClosureStates::uncalculatedDayRollsBack()

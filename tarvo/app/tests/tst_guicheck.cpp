@@ -70,7 +70,9 @@
 #include <QDialog>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QListView>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -155,7 +157,7 @@ const Exception kExceptions[] = {
     {"FormHolidays", "tableHolidays", "sideways", "the holidays' columns"},
     {"FormFunds", "tableFunds", "sideways", "the funds' columns"},
     {"FormDochMesPrehlad", "tableDoch", "sideways", "the month's columns"},
-    {"Smallest-FormDochMesPrehlad", "scrollArea", "sideways", "with every panel of the summary on (account, readiness, overtime, reference values) the summary and the day table do not both fit 960 px: the summary scrolls sideways too"},
+    {"Smallest-FormDochMesPrehlad", "scrollArea", "sideways", "with every panel of the summary on (account, readiness, overtime, reference values) the summary and the day table do not both fit 960 px: the balance tables scroll their columns within the summary, the figures beside their captions stay in view"},
     {"FormDochPristupy", "tablePristupy", "sideways", "the passages' columns"},
     {"FormDochUzavierka", "table", "sideways", "the closure's columns"},
     {"FormDochPlan", "tablePlan", "sideways", "the plan's day columns"},
@@ -213,6 +215,7 @@ QSet<int> &exceptionsUsed()
 // scroll area name); the content of the others counts as Qt's.
 const std::pair<const char *, const char *> kCoveredScrollAreas[] = {
     {"FormDochMesPrehlad", "scrollArea"}, // the monthly overview's summary
+    {"DialogAtten", "scrollArea"},        // the day dialog's whole content
 };
 
 bool coveredContent(const QString &form, const QWidget *w)
@@ -694,6 +697,44 @@ void widenFigures(QWidget *form)
                     item->setText(QStringLiteral("-210:30"));
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
+// The texts a form shows, by widget: labels, buttons, group titles, tabs, the current item of combo
+// boxes, the headings of tables and the items its code built (not the database's rows).
+QMap<QString, QStringList> shownTexts(QWidget *form)
+{
+    QMap<QString, QStringList> texts;
+    for (QWidget *w : form->findChildren<QWidget *>()) {
+        if (!w->isVisible() || internal(w))
+            continue;
+        QStringList &t = texts[describe(w)];
+        if (auto *l = qobject_cast<QLabel *>(w))
+            t << l->text();
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            t << b->text();
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            t << g->title();
+        else if (auto *c = qobject_cast<QComboBox *>(w))
+            t << c->currentText();
+        else if (auto *tabs = qobject_cast<QTabWidget *>(w))
+            for (int i = 0; i < tabs->count(); ++i)
+                t << tabs->tabText(i);
+        else if (auto *view = qobject_cast<QTableView *>(w); view && view->model()) {
+            const QAbstractItemModel *model = view->model();
+            for (int c = 0; c < model->columnCount(); ++c)
+                if (!view->isColumnHidden(c))
+                    t << model->headerData(c, Qt::Horizontal).toString();
+            if (qobject_cast<const QStandardItemModel *>(model))
+                for (int r = 0; r < model->rowCount(); ++r)
+                    for (int c = 0; c < model->columnCount(); ++c)
+                        t << model->index(r, c).data().toString();
+        } else if (auto *list = qobject_cast<QListView *>(w); list && qobject_cast<QStandardItemModel *>(list->model()))
+            for (int r = 0; r < list->model()->rowCount(); ++r)
+                t << list->model()->index(r, 0).data().toString();
+        if (t.isEmpty())
+            texts.remove(describe(w));
+    }
+    return texts;
 }
 
 // The file names of the screens' pictures (docs/screen-<name>.png).
@@ -1270,6 +1311,43 @@ private Q_SLOTS:
                               QStringLiteral("the date shows \"%1\" after the language change").arg(edit->displayFormat()));
         shoot(&window, QStringLiteral("screen-settings-relanguaged"));
 
+        // The monthly overview after a live change to another language shows the texts it shows
+        // when it is opened afresh in that language, and nothing in it is cut or covered.
+        {
+            const QString other = language() == QLatin1String("de") ? QStringLiteral("EN") : QStringLiteral("DE");
+            const auto settle = [&](int state) {
+                window.setGuiState(GUIStates(state));
+                QTRY_VERIFY(screenSettled(window, state));
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                if (auto *overview = qobject_cast<FormDochMesPrehlad *>(window.centralWidget()))
+                    QTRY_VERIFY(overview->filterWidget != nullptr);
+            };
+            summaryOptions(window.database(), true);
+            settle(GuiMonthlyOverview);
+            window.changeLanguageTo(other, false);
+            QCoreApplication::processEvents();
+            QTRY_VERIFY(deferredWorkDone(&window));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+            const QString name = QStringLiteral("FormDochMesPrehlad-relanguaged");
+            m_current = name;
+            checkPages(&window, name, false);
+            shoot(&window, QStringLiteral("screen-monthly-overview-relanguaged"));
+            const QMap<QString, QStringList> live = shownTexts(window.centralWidget());
+            settle(GuiHome);
+            settle(GuiMonthlyOverview);
+            const QMap<QString, QStringList> fresh = shownTexts(window.centralWidget());
+            for (auto it = fresh.cbegin(); it != fresh.cend(); ++it)
+                if (live.value(it.key()) != it.value())
+                    m_checker.add(name, nullptr, QStringLiteral("language"),
+                                  QStringLiteral("%1 shows \"%2\", opened afresh \"%3\"")
+                                      .arg(it.key(), live.value(it.key()).join(QLatin1Char('|')), it.value().join(QLatin1Char('|'))));
+            window.changeLanguageTo(language().toUpper(), false);
+            QCoreApplication::processEvents();
+            QTRY_VERIFY(deferredWorkDone(&window));
+            summaryOptions(window.database(), false);
+        }
+
         // The employee dialog opens inside the window at the window's first size, centred on it
         // (the form's own size is wider than the screen).
         {
@@ -1584,6 +1662,21 @@ private Q_SLOTS:
             }
             const QString name = QStringLiteral("Smallest-") + QString::fromLatin1(form->metaObject()->className());
             widenFigures(form);
+            // The monthly overview's summary shows every caption with its figure within its width.
+            if (auto *summary = form->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+                summary && qobject_cast<FormDochMesPrehlad *>(form)) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                QWidget *view = summary->viewport();
+                for (QLabel *label : summary->widget()->findChildren<QLabel *>()) {
+                    if (!label->isVisible() || label->text().isEmpty())
+                        continue;
+                    const QRect at(label->mapTo(view, QPoint(0, 0)), label->size());
+                    if (at.right() >= view->width())
+                        m_checker.add(name, label, QStringLiteral("reach"),
+                                      QStringLiteral("\"%1\" ends at %2 px, the summary shows %3")
+                                          .arg(label->text()).arg(at.right() + 1).arg(view->width()));
+                }
+            }
             checkPages(&window, name, false, form);
             shoot(&window, QStringLiteral("smallest-") + screenFileName(state));
         }

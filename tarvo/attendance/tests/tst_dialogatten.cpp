@@ -58,6 +58,14 @@ bool bratislavaZone()
     return QTimeZone::systemTimeZoneId() == "Europe/Bratislava";
 }
 
+QString noteOf(QSqlDatabase &db, qint64 id)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT note FROM atten WHERE id = ?"));
+    q.addBindValue(id);
+    return q.exec() && q.next() ? q.value(0).toString() : QStringLiteral("(none)");
+}
+
 QString wallClock(qint64 t)
 {
     return QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("yyyy-MM-dd hh:mm"));
@@ -202,6 +210,28 @@ private slots:
         QCOMPARE(strip->currentIndex().row(), 0);
     }
 
+    // The passages' columns take the width of each shown day's rows, not only of the first day's.
+    void passageColumnsFollowTheDay()
+    {
+        QVERIFY(exec(db, "UPDATE admins SET login = 'veduci.skladu.sever' WHERE aid = 2"));
+        QVERIFY(exec(db, "INSERT INTO inters_data (uid, iid, type, aid, `date`, created) VALUES (1, 1, 1, 2, ?, 0)",
+                     {midnight(day.addDays(1)) + 8 * 3600}));
+        DialogAtten dialog(nullptr);
+        dialog.setPersonDay(uint(m()), 1, 0, 0);
+        QTableView *passages = dialog.form()->tableInters;
+        dialog.on_butNextDay_clicked();
+        QVERIFY(passages->model()->rowCount() >= 1);
+        for (int c = 0; c < passages->model()->columnCount(); ++c)
+            if (!passages->isColumnHidden(c))
+                for (int r = 0; r < passages->model()->rowCount(); ++r) {
+                    const int need = passages->itemDelegate()->sizeHint(QStyleOptionViewItem(), passages->model()->index(r, c)).width();
+                    QVERIFY2(passages->columnWidth(c) >= need,
+                             qPrintable(QStringLiteral("column %1: %2 < %3").arg(c).arg(passages->columnWidth(c)).arg(need)));
+                }
+        QVERIFY(exec(db, "DELETE FROM inters_data WHERE aid = 2"));
+        QVERIFY(exec(db, "UPDATE admins SET login = 'ada' WHERE aid = 2"));
+    }
+
     // Only the changed cell is written: the leave of 90000 s shown as "01:00" stays 90000.
     void manualChangeKeepsRawSeconds()
     {
@@ -271,6 +301,60 @@ private slots:
             QCOMPARE(ui.messages.first().buttonTexts, (QStringList{QStringLiteral("Letný"), QStringLiteral("Zimný")}));
             QCOMPARE(t - tsFromWallClock(midnight(date), 9000), qint64(3600));
         }
+    }
+
+    // A passage is not written into a locked day: neither added (the passages screen's dialog with
+    // its date, the day dialog's) nor moved out of one; the refusal names the day.
+    void passagesKeepOffLockedDays()
+    {
+        QVERIFY(exec(db, "UPDATE atten SET `lock` = 2 WHERE id = ?", {dayId}));
+        const qint64 before = scalar(db, "SELECT COUNT(*) FROM inters_data");
+        RecordingUiServices boxes;
+        const QString refusal = QStringLiteral("Deň %1 je uzamknutý, prístup nie je možné zapísať!\n\nPrístup zapíšte po "
+                                               "odomknutí dochádzky v uzávierke.")
+                                    .arg(tsToDateString(uint(m())));
+        {
+            // Passages -> Add: today first, then the locked day chosen.
+            DialogAttenEditEnt dialog(1);
+            dialog.initGUI(true, 0, 1, 1, 0, true);
+            dialog.form()->dateEdit->setDate(day);
+            dialog.form()->editTime->setText(QStringLiteral("09:15"));
+            dialog.on_butOK_clicked();
+            QVERIFY(dialog.result() != int(QDialog::Accepted));
+        }
+        {
+            // The day dialog's "Add access" on that day.
+            DialogAttenEditEnt dialog(1);
+            dialog.initGUI(true, 0, 1, 1, int(m() + 9 * 3600), false);
+            dialog.on_butOK_clicked();
+            QVERIFY(dialog.result() != int(QDialog::Accepted));
+        }
+        QCOMPARE(boxes.messages.size(), 2);
+        for (const auto &box : boxes.messages) {
+            QCOMPARE(box.icon, QMessageBox::Warning);
+            QCOMPARE(box.text, refusal);
+        }
+        {
+            // A passage of the locked day moved to the next day.
+            const qint64 id = scalar(db, "SELECT MIN(id) FROM inters_data WHERE uid = 1 AND `date` >= ? AND `date` < ?",
+                                     {m(), m() + 86400});
+            DialogAttenEditEnt dialog(1);
+            dialog.initGUI(true, uint(id), 1, 1, int(m() + 28500), true);
+            dialog.form()->dateEdit->setDate(day.addDays(1));
+            dialog.on_butOK_clicked();
+            QVERIFY(dialog.result() != int(QDialog::Accepted));
+            QCOMPARE(scalar(db, "SELECT del FROM inters_data WHERE id = ?", {id}), qint64(0));
+            QCOMPARE(boxes.messages.size(), 3);
+        }
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), before);
+        // Unlocked again, the same passage is written.
+        QVERIFY(exec(db, "UPDATE atten SET `lock` = 0 WHERE id = ?", {dayId}));
+        DialogAttenEditEnt dialog(1);
+        dialog.initGUI(true, 0, 1, 1, int(m() + 9 * 3600), false);
+        dialog.on_butOK_clicked();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), before + 1);
+        QVERIFY(exec(db, "DELETE FROM inters_data WHERE id = (SELECT id FROM (SELECT MAX(id) id FROM inters_data) x)"));
     }
 
     // Manual intervals: begin and end are wall-clock times, also on clock-change days.
@@ -518,6 +602,64 @@ private slots:
         QCOMPARE(calculate.count(), 1);
     }
 
+    // With forced notes both reasons are asked in a box of several lines that starts with the day's
+    // note; an answer that keeps the note is refused for manual changes.
+    void forcedReasonsOnSeveralLines()
+    {
+        GlobalSettings::variableSet(QStringLiteral("attendanceDetail.forceNote"), 1);
+        QVERIFY(exec(db, "UPDATE atten SET note = 'ok' WHERE id = ?", {dayId}));
+        QVERIFY(exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration) VALUES (1, 1000, ?, 600)", {m() + 6 * 3600}));
+        const qint64 slice = scalar(db, "SELECT MAX(id) FROM atten_data WHERE iid = 1000");
+        RecordingUiServices boxes;
+        DialogAtten dialog(nullptr);
+        dialog.setPersonDay(uint(m()), 1, 0, 0);
+        QCOMPARE(dialog.form()->labNote->text(), QStringLiteral("ok"));
+
+        // Manual changes: the note itself is no reason, two lines are.
+        boxes.textAnswers << QStringLiteral("ok") << QStringLiteral("Príchod opravený\npodľa knihy návštev");
+        dialog.dayRow()->item(0, 5)->setText(QStringLiteral("07:30"));
+        dialog.on_butApplyManChanges_clicked();
+        QCOMPARE(boxes.textRequests.size(), 1);
+        QVERIFY(dialog.form()->butApplyManChanges->isEnabled());
+        QCOMPARE(boxes.messages.last().text, QStringLiteral("Pre potvrdenie manuálnych úprav je povinné zapísať dôvod!"));
+        dialog.on_butApplyManChanges_clicked();
+        QCOMPARE(boxes.textRequests.size(), 2);
+        for (const auto &asked : boxes.textRequests) {
+            QVERIFY(asked.multiLine);
+            QCOMPARE(asked.title, QStringLiteral("Potvrdiť manuálne úpravy"));
+            QCOMPARE(asked.label, QStringLiteral("Zapíšte dôvod manuálnych úprav do poznámky"));
+            QCOMPARE(asked.text, QStringLiteral("ok"));
+        }
+        QCOMPARE(scalar(db, "SELECT work FROM atten WHERE id = ?", {dayId}), qint64(27000));
+        QCOMPARE(noteOf(db, dayId), QStringLiteral("Príchod opravený\npodľa knihy návštev"));
+
+        // Accepting a slice whose own reason is too short: the box starts with the day's note.
+        QVERIFY(exec(db, "UPDATE atten SET note = 'ok', man = 0 WHERE id = ?", {dayId}));
+        dialog.refreshData();
+        QAbstractItemModel *intervals = dialog.form()->tableAttenData->model();
+        for (int row = 0; row < intervals->rowCount(); ++row)
+            if (intervals->index(row, 0).data().toLongLong() == slice)
+                dialog.form()->tableAttenData->setCurrentIndex(intervals->index(row, 1));
+        QVERIFY(dialog.form()->butAccept->isEnabled());
+        boxes.textAnswers << QStringLiteral("Služobná porada\nschválil vedúci");
+        QTimer::singleShot(0, &dialog, [&dialog]() {
+            auto *accepted = dialog.findChild<DialogAcceptUnrecognized *>();
+            QVERIFY(accepted);
+            accepted->on_butOK_clicked();
+        });
+        dialog.on_butAccept_clicked();
+        QCOMPARE(boxes.textRequests.size(), 3);
+        QVERIFY(boxes.textRequests.last().multiLine);
+        QCOMPARE(boxes.textRequests.last().title, QStringLiteral("Dôvod uznania"));
+        QCOMPARE(boxes.textRequests.last().text, QStringLiteral("ok"));
+        QCOMPARE(scalar(db, "SELECT man FROM atten_data WHERE id = ?", {slice}), qint64(1));
+        QCOMPARE(noteOf(db, dayId), QStringLiteral("Služobná porada\nschválil vedúci"));
+
+        GlobalSettings::variableSet(QStringLiteral("attendanceDetail.forceNote"), 0);
+        QVERIFY(exec(db, "UPDATE atten SET note = '', man = 0, work = 59700 WHERE id = ?", {dayId}));
+        QVERIFY(exec(db, "DELETE FROM atten_data WHERE id = ?", {slice}));
+    }
+
     // The planned shift from the day's menu: plan row and day mark together; the checked mark.
     void plannedShiftAndCheckedMark()
     {
@@ -594,7 +736,8 @@ private slots:
     }
 
     // A new request of the day is approved, denied or cancelled from the table's menu; a closed
-    // one gets no menu. The dialog takes the main window's width less 20, at most 1500.
+    // one gets no menu. The dialog takes the main window's width less 20, at most 1500, and never
+    // more than its screen's free width (the offscreen screen is 800 pixels wide).
     void closingRequestsOfTheDay()
     {
         QVERIFY(exec(db, "INSERT INTO requests (type, status, uid, `from`, `to`, iid, created) VALUES "
@@ -606,11 +749,12 @@ private slots:
         main.resize(1200, 700);
         DialogAtten dialog(nullptr, &main);
         dialog.setPersonDay(uint(m()), 1, 0, 0);
-        QCOMPARE(dialog.width(), 1180);
+        const int screen = main.screen()->availableGeometry().width();
+        QCOMPARE(dialog.width(), qMin(1180, screen));
         main.resize(1800, 700);
         DialogAtten wide(nullptr, &main);
         wide.setPersonDay(uint(m()), 1, 0, 0);
-        QCOMPARE(wide.width(), 1500);
+        QCOMPARE(wide.width(), qMin(1500, screen));
 
         QMenu *menu = dialog.requests();
         QVERIFY(menu);

@@ -7,6 +7,7 @@
 #include "testdatabase.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
@@ -30,6 +31,7 @@ private Q_SLOTS:
     void requestHalfDayPlannedGroup();
     void requestSegmentLimit();
     void requestDetailIsReadOnly();
+    void fundBalanceOfTheType();
 
 private:
     QSqlDatabase m_db;
@@ -323,6 +325,25 @@ void TestRequestDialogs::requestSegmentLimit()
     QVERIFY(segments->item(0)->isEnabled());
     QVERIFY(!segments->item(1)->isEnabled());
     QVERIFY(!segments->item(2)->isEnabled());
+}
+
+// The fund balance of the chosen type; a type without a shown fund says so.
+void TestRequestDialogs::fundBalanceOfTheType()
+{
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO funds (fid, unit, iid, type, info) VALUES (40, 2, 50, 0, 1)"));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO funds_status (month, value, fid, uid) VALUES (200001, 1800, 40, 9)"));
+    DialogRequest dialog;
+    dialog.setRequest(newRequest(50, 0, QDate(2026, 3, 3), QDate(2026, 3, 3)));
+    auto *balance = dialog.findChild<QLabel *>("label_fundStatus");
+    auto *caption = dialog.findChild<QLabel *>("label_fs");
+    QVERIFY2(balance->text().startsWith(QStringLiteral("18")), qPrintable(balance->text()));
+    QVERIFY(caption->isEnabled());
+    auto *inter = dialog.findChild<QComboBox *>("comboInter");
+    inter->setCurrentIndex(inter->findText(QStringLiteral("[Q2] Lekár")));
+    QCOMPARE(balance->text(), QStringLiteral("bez fondu"));
+    QVERIFY(!caption->isEnabled());
+    QVERIFY(TestDb::exec(m_db, "DELETE FROM funds_status"));
+    QVERIFY(TestDb::exec(m_db, "DELETE FROM funds"));
 }
 
 void TestRequestDialogs::requestDetailIsReadOnly()

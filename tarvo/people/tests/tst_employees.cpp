@@ -31,6 +31,9 @@
 #include <QSqlQuery>
 #include <QStandardItemModel>
 #include <QTimer>
+#include "timehelpers.h"
+
+#include <QDateEdit>
 #include <QtTest>
 
 namespace {
@@ -127,6 +130,8 @@ private Q_SLOTS:
     void departments();
     void groupsPlan();
     void enrolment();
+    void typedDates();
+    void groupChangeSaysFromWhen();
 
 private:
     QSqlDatabase m_db;
@@ -646,6 +651,8 @@ void TestEmployees::groupsPlan()
         QMetaObject::invokeMethod(&add, "on_comboGroup_activated", Q_ARG(int, 1));
         QVERIFY(add.form()->butOK->isEnabled());
         QCOMPARE(add.gpr().gid, 1u); // rows by name: Nočná, Ranná
+        // A new plan is offered from the next month.
+        QCOMPARE(add.gpr().since, GroupsPlanRepo::monthFromDate(QDate::currentDate().addMonths(1)));
         DialogGroupsPlan nobody(0);
         QMetaObject::invokeMethod(&nobody, "on_comboGroup_activated", Q_ARG(int, 0));
         QVERIFY(!nobody.form()->butOK->isEnabled());
@@ -684,6 +691,87 @@ void TestEmployees::groupsPlan()
     // Deleting the only row gives the months the person's own group back.
     QVERIFY(repo.del({2, 1, 202401}));
     QCOMPARE(months(), QStringLiteral("202401:1,202402:1,202403:1"));
+}
+
+// A date typed into the dialog's date fields is taken as it reads: from the field's start, over
+// the whole selected date, and part by part.
+void TestEmployees::typedDates()
+{
+    PeopleRepository repo;
+    RecordingUiServices ui;
+    DialogClovek d(&repo);
+    d.setPerson(0, true);
+    d.form()->cbNeurcito->setChecked(false);
+    d.form()->cbRegistryState->setChecked(true);
+    d.form()->cbRegistryStateInfinite->setChecked(false);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    for (QDateEdit *e : {d.form()->datePpOd, d.form()->datePpDo, d.form()->dateRegistryStateFrom, d.form()->dateRegistryStateTo}) {
+        // As the program shows dates.
+        e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        QVERIFY2(e->isEnabled(), qPrintable(e->objectName()));
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_Home);
+        QTest::keyClicks(e, QStringLiteral("15.01.2027"));
+        QCOMPARE(e->date(), QDate(2027, 1, 15));
+        e->selectAll();
+        QTest::keyClicks(e, QStringLiteral("28.02.2028"));
+        QCOMPARE(e->date(), QDate(2028, 2, 28));
+        e->selectAll();
+        QTest::keyClicks(e, QStringLiteral("3.4.2029"));
+        QCOMPARE(e->date(), QDate(2029, 4, 3));
+        // The month alone.
+        e->setCurrentSection(QDateTimeEdit::MonthSection);
+        QTest::keyClicks(e, QStringLiteral("11"));
+        QCOMPARE(e->date(), QDate(2029, 11, 3));
+    }
+}
+
+// Without the groups plan a change of group names the first day it applies to and the days
+// calculated again; only a confirmed question writes it. A person without calculated days is
+// changed without a question.
+void TestEmployees::groupChangeSaysFromWhen()
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin, gid) VALUES "
+                                "(1, 1, 'Ada', 'Nová', 1, ?, 1), (2, 2, 'Bea', 'Biela', 1, ?, 1)"),
+                 {midnight(-400), midnight(-400)}));
+    // Three calculated days of Ada's, the oldest locked, and today's.
+    QVERIFY(exec(QStringLiteral("INSERT INTO atten (uid, date, ok, `lock`) VALUES (1, ?, 1, 3), (1, ?, 1, 0), (1, ?, 1, 0), (1, ?, 0, 0)"),
+                 {midnight(-40), midnight(-3), midnight(-2), midnight(0)}));
+    PeopleRepository repo;
+    RecordingUiServices ui;
+    const int night = [&] {
+        DialogClovek d(&repo);
+        d.setPerson(1, true);
+        return d.form()->comboGroup->findText(QStringLiteral("Nočná"));
+    }();
+    QVERIFY(night >= 0);
+    ui.buttonAnswers << QMessageBox::No << QMessageBox::Yes;
+    for (const bool confirm : {false, true}) {
+        DialogClovek d(&repo);
+        d.setPerson(1, true);
+        d.form()->comboGroup->setCurrentIndex(night);
+        d.form()->butUlozit->click();
+        QCOMPARE(ui.messages.size(), confirm ? 2 : 1);
+        const QString asked = ui.messages.last().text;
+        QCOMPARE(ui.messages.last().icon, QMessageBox::Question);
+        const QString from = tsToDateString(uint(midnight(-3))), to = tsToDateString(uint(midnight(-2)));
+        QVERIFY2(asked.startsWith(QStringLiteral("Skupina „Nočná“ bude platiť pre všetky neuzamknuté dni zamestnanca od %1: "
+                                                 "dochádzka dní od %1 do %2 sa prepočíta").arg(from, to)),
+                 qPrintable(asked));
+        QVERIFY(asked.contains(QStringLiteral("„Plán priradenia skupín“")));
+        QVERIFY(asked.endsWith(QStringLiteral("Zmeniť skupinu od %1?").arg(from)));
+        QCOMPARE(d.result() == QDialog::Accepted, confirm);
+        QCOMPARE(scalar(QStringLiteral("SELECT gid FROM people WHERE uid = 1")), confirm ? qint64(2) : qint64(1));
+    }
+    // Bea has no calculated day: no question.
+    ui.clear();
+    DialogClovek d(&repo);
+    d.setPerson(2, true);
+    d.form()->comboGroup->setCurrentIndex(night);
+    d.form()->butUlozit->click();
+    QVERIFY(ui.messages.isEmpty());
+    QCOMPARE(scalar(QStringLiteral("SELECT gid FROM people WHERE uid = 2")), qint64(2));
 }
 
 void TestEmployees::enrolment()

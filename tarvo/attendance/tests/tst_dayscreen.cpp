@@ -1,0 +1,184 @@
+// The day dialog on a real X server without a window manager (see CMakeLists.txt: a 1280 x 800
+// and a 960 x 600 screen): it opens inside the screen with every button reachable, also on a day
+// with a request, and the dialogs it opens are drawn on the screen.
+#include "company.h"
+#include "currentadmin.h"
+#include "dialogatten.h"
+#include "dialogatteneditent.h"
+#include "globalsettings.h"
+#include "schemasetup.h"
+#include "testdatabase.h"
+#include "ui_dialogatten.h"
+#include "ui_dialogatteneditent.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+using namespace JobsCompany;
+
+namespace {
+
+// The share of the window's area that the screen shows drawn (an unpainted window is black).
+double paintedShare(QWidget *w)
+{
+    const QRect g = w->geometry();
+    const QImage img = w->screen()->grabWindow(0, g.x(), g.y(), g.width(), g.height()).toImage();
+    int drawn = 0, all = 0;
+    for (int y = 0; y < img.height(); y += 4)
+        for (int x = 0; x < img.width(); x += 4) {
+            ++all;
+            drawn += (img.pixel(x, y) & 0xffffff) != 0;
+        }
+    return all ? double(drawn) / all : 0;
+}
+
+QString rectText(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+} // namespace
+
+class TestDayScreen : public QObject
+{
+    Q_OBJECT
+    QSqlDatabase db;
+    const QDate day = QDate(2024, 3, 11);
+    qint64 m() const { return midnight(day); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "run under Xvfb with the xcb platform (xvfb-run)");
+        TARVO_TEST_DATABASE(created, "dayscreen");
+        db = created;
+        QString error;
+        QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+        QVERIFY(setUp(db));
+        GlobalSettings::setDatabase(db);
+        QVERIFY(exec(db, "INSERT INTO people (uid, pid, name, surname, gid, begin, status) VALUES (1, 1, 'Ada', 'Nová', 1, ?, 1), "
+                         "(2, 2, 'Bea', 'Biela', 1, ?, 1)",
+                     {midnight(QDate(2020, 1, 1)), midnight(QDate(2020, 1, 1))}));
+        QVERIFY(exec(db, "INSERT INTO admins (aid, login, name, status) VALUES (2, 'ada', 'Ada', 2)"));
+        // The administrator sees both people and handles their requests.
+        QVERIFY(exec(db, "INSERT INTO admins_people (aid, uid, request) VALUES (2, 1, 1), (2, 2, 1)"));
+        curAdmin.aid = 2;
+        curAdminId = 2;
+        curAdmin.status = 2;
+        curAdmin.login = QStringLiteral("ada");
+        curAdmin.peopleUids = QStringLiteral("1,2");
+        QVERIFY(exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, entry, `leave`, total, work, shift, "
+                         "lunch, diff, saldo, ok, inters) VALUES (1, ?, 202403, 11, 1, 28800, 28500, 59000, 30500, "
+                         "28700, 1, 1800, 0, 0, 1, 'D')",
+                     {m()}));
+        QVERIFY(exec(db, "INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (1, 1, 1, ?, 0), (1, 1, 0, ?, 0)",
+                     {m() + 28500, m() + 59000}));
+    }
+
+    // Opened from a main window that fills the screen, as the overview and planning open it.
+    void fitsTheScreen_data()
+    {
+        QTest::addColumn<bool>("request");
+        QTest::newRow("plain day") << false;
+        QTest::newRow("day with a request") << true;
+    }
+
+    void fitsTheScreen()
+    {
+        QFETCH(bool, request);
+        if (request)
+            QVERIFY(exec(db, "INSERT INTO requests (uid, iid, status, `from`, `to`, created) VALUES (1, 3, 'N', ?, ?, 0)",
+                         {m() + 9 * 3600, m() + 11 * 3600}));
+        QMainWindow main;
+        const QRect free = main.screen()->availableGeometry();
+        main.setGeometry(free);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        DialogAtten dialog(nullptr, &main);
+        dialog.setPersonDay(uint(m()), 1, 0, 0);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.form()->panelRequests->isVisible(), request);
+        // As wide as the main window less 20 pixels.
+        QCOMPARE(dialog.width(), qMin(free.width() - 20, 1500));
+        QVERIFY2(free.contains(dialog.frameGeometry()),
+                 qPrintable(QStringLiteral("%1 on %2").arg(rectText(dialog.frameGeometry()), rectText(free))));
+        // TARVO_SCREENSHOT_DIR=<dir>: the screen as it shows the dialog.
+        if (const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            QDir().mkpath(dir);
+            const QSize screen = main.screen()->size();
+            dialog.screen()->grabWindow(0).save(QDir(dir).filePath(QStringLiteral("day-%1x%2-%3.png")
+                                                                      .arg(screen.width()).arg(screen.height())
+                                                                      .arg(request ? QStringLiteral("request") : QStringLiteral("plain"))));
+        }
+        auto *area = dialog.findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+        QVERIFY(area);
+        const Ui::DialogAtten *ui = dialog.form();
+        for (QPushButton *b : {ui->butPrevDay, ui->butNextDay, ui->butEditGroup, ui->butApplyManChanges, ui->butForceCalculate,
+                               ui->butAddEnt, ui->butEditEnt, ui->butAddInt, ui->butAccept, ui->butChangeInt,
+                               ui->butAddFullDayInter, ui->butEditNote}) {
+            QVERIFY2(b->isVisible(), qPrintable(b->objectName()));
+            area->ensureWidgetVisible(b, 0, 0);
+            QCoreApplication::processEvents();
+            const QRect onScreen(b->mapToGlobal(QPoint(0, 0)), b->size());
+            const QRect seen(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
+            QVERIFY2(seen.contains(onScreen) && free.contains(onScreen),
+                     qPrintable(QStringLiteral("%1 at %2, the dialog shows %3").arg(b->objectName(), rectText(onScreen), rectText(seen))));
+        }
+        if (request)
+            QVERIFY(exec(db, "DELETE FROM requests"));
+    }
+
+    // The passage dialogs the day dialog opens are drawn while they are open; so is the passage
+    // dialog with a choice of people after another person is chosen.
+    void openedDialogsAreDrawn()
+    {
+        QMainWindow main;
+        main.setGeometry(main.screen()->availableGeometry());
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        DialogAtten dialog(nullptr, &main);
+        dialog.setPersonDay(uint(m()), 1, 0, 0);
+        QStringList drawn;
+        const auto look = [&](const QString &what) {
+            QTimer::singleShot(0, &dialog, [&, what]() {
+                QTRY_VERIFY(qobject_cast<DialogAttenEditEnt *>(QApplication::activeModalWidget()));
+                auto *nested = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                QVERIFY(QTest::qWaitForWindowExposed(nested));
+                QTRY_VERIFY2(paintedShare(nested) > 0.9, qPrintable(what));
+                drawn << what;
+                nested->reject();
+            });
+        };
+        QTimer::singleShot(0, &dialog, [&]() {
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            look(QStringLiteral("add"));
+            dialog.form()->butAddEnt->click();
+            dialog.form()->tableInters->setCurrentIndex(dialog.form()->tableInters->model()->index(0, 3));
+            look(QStringLiteral("change"));
+            dialog.form()->butEditEnt->click();
+            dialog.reject();
+        });
+        dialog.exec();
+        QCOMPARE(drawn, (QStringList{QStringLiteral("add"), QStringLiteral("change")}));
+
+        DialogAttenEditEnt passage(1, &main);
+        passage.initGUI(true, 0, 1, 1, int(m() + 3600), true);
+        passage.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&passage));
+        QComboBox *people = passage.form()->comboPeople;
+        QCOMPARE(people->count(), 2);
+        people->setCurrentIndex(1 - people->currentIndex());
+        QTRY_VERIFY(paintedShare(&passage) > 0.9);
+    }
+};
+
+QTEST_MAIN(TestDayScreen)
+#include "tst_dayscreen.moc"
