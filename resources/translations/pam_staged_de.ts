@@ -361,6 +361,10 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
         <source>Zvýh. práca nedeľa (ZP)</source>
         <translation>Begünstigte Arbeit, Sonntag (ZP)</translation>
     </message>
+    <message>
+        <source>Pôvodný obsah týchto súborov sa nepodarilo obnoviť: %1</source>
+        <translation>Der vorherige Inhalt dieser Dateien konnte nicht wiederhergestellt werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>UlvarOptWidget</name>

@@ -361,6 +361,10 @@ Check that the file is not in use by another application.</translation>
         <source>Zvýh. práca nedeľa (ZP)</source>
         <translation>Premium work, Sunday (ZP)</translation>
     </message>
+    <message>
+        <source>Pôvodný obsah týchto súborov sa nepodarilo obnoviť: %1</source>
+        <translation>The previous content of these files could not be restored: %1</translation>
+    </message>
 </context>
 <context>
     <name>UlvarOptWidget</name>

@@ -29,6 +29,8 @@ protected:
     QString fileNamePattern() const override { return QStringLiteral("tarvo%1%2-ID%3.csv"); }
     bool monthFirst() const override { return true; }
     int exportWidth() const override { return 28; }
+    // The records and spans of the month before and after are staged too.
+    bool stagesMonthsAround() const override { return true; }
     void buildRecords(const QVariantHash &in, uint uid) override;
     QString readBackSql() const override;
     QString lineOf(const QSqlQuery &row) const override;

@@ -61,6 +61,7 @@ PamExportFrame::~PamExportFrame()
     // A plug-in unloaded at the process's exit finds the SQL drivers gone: nothing to release.
     if (!QCoreApplication::instance())
         return;
+    m_progress.reset();
     m_inserts.clear();
     lquery = QSqlQuery();
     ldb = QSqlDatabase();
@@ -222,6 +223,7 @@ int PamExportFrame::makeExport(const QVariantHash &in, QVariantHash *out)
         }
     } else {
         result = normalRun(in, results);
+        m_progress.reset();
     }
     // A test run that went through leaves the caller's map as it was.
     if (out && (!testMode || result < 0))
@@ -241,6 +243,8 @@ int PamExportFrame::normalRun(const QVariantHash &in, QVariantHash &results)
     advancedOvertime = flag("advancedOvertime");
     groupsPlanEnabled = flag("groupsPlanEnabled");
     applySettings(flags);
+    if (progressFromStart())
+        showProgress(0); // the people are not known yet
 
     const QString folder = checkExportFolder(in);
     if (!folder.isEmpty()) {
@@ -250,6 +254,12 @@ int PamExportFrame::normalRun(const QVariantHash &in, QVariantHash &results)
     getAllPeopleSelected();
     if (!checkPeople(selPeople, in, QSqlQuery(central()), results))
         return -1;
+    if (m_progress) {
+        // The range is the people who are exported; the value stays at 0 until the record loop.
+        m_progress->setMaximum(int(selectedUids.size()));
+        if (!selectedUids.isEmpty())
+            m_progress->setValue(0);
+    }
     for (const QString &refusal : {checkSeparators(), checkRun()}) {
         if (!refusal.isEmpty()) {
             results.insert(QStringLiteral("errorString"), refusal);
@@ -263,9 +273,19 @@ int PamExportFrame::normalRun(const QVariantHash &in, QVariantHash &results)
         results.insert(QStringLiteral("errorString"), exportError);
         return -1;
     }
-    spansCalc(lquery, true);
+    if (stagingVariant().around)
+        spansCalc(lquery, true);
     getHolidaysMap();
     return runExport(in, results);
+}
+
+void PamExportFrame::showProgress(int maximum)
+{
+    m_progress = std::make_unique<QProgressDialog>(tr("Exportujem %1...").arg(runName()), tr("Prerušiť"), 0, maximum);
+    m_progress->setWindowModality(Qt::WindowModal);
+    m_progress->setMinimumDuration(0);
+    m_progress->show();
+    QCoreApplication::processEvents();
 }
 
 bool PamExportFrame::openStaging(const QString &databaseName)
@@ -469,7 +489,7 @@ QString skippedPeopleMessage(const QStringList &ids)
     if (ids.size() <= 60)
         text += ids.join(QStringLiteral(" | "));
     else
-        text += ids.mid(0, 61).join(QStringLiteral(" | ")) + QStringLiteral(" | ...");
+        text += ids.mid(0, 60).join(QStringLiteral(" | ")) + QStringLiteral(" | ...");
     return text + QLatin1Char(')');
 }
 
@@ -479,15 +499,9 @@ QString skippedPeopleMessage(const QStringList &ids)
 int PamExportFrame::runExport(const QVariantHash &in, QVariantHash &out)
 {
     // The progress dialog exists only in a normal run; a test run stays hidden.
-    std::unique_ptr<QProgressDialog> progress;
-    if (!testMode) {
-        progress = std::make_unique<QProgressDialog>(tr("Exportujem %1...").arg(runName()), tr("Prerušiť"), 0,
-                                                     int(selectedUids.size()));
-        progress->setWindowModality(Qt::WindowModal);
-        progress->setMinimumDuration(0);
-        progress->show();
-        QCoreApplication::processEvents();
-    }
+    if (!testMode && !m_progress)
+        showProgress(int(selectedUids.size()));
+    QProgressDialog *progress = testMode ? nullptr : m_progress.get();
     row.clear();
     // The staging rows of one run go in as one unit of work (fast, and all or nothing).
     QSqlDatabase target = testMode ? ldbOut : ldb;

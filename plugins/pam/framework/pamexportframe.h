@@ -14,6 +14,10 @@
 #include <QVariantHash>
 #include <QVector>
 
+#include <memory>
+
+class QProgressDialog;
+
 // The export core of every payroll export plug-in. A plug-in derives from it, names itself
 // (getType, getVersion, ostrelType) and supplies its record writers (exportPerson) and its file
 // writer (createFiles); makeExport runs the common frame:
@@ -113,15 +117,21 @@ protected:
     // The run's first debug line ("" for none) and whether the options are logged after it.
     virtual QString entryLine() const;
     virtual bool logsOptions() const { return true; }
+    // Whether a normal run shows its progress dialog from its start (its range set once the
+    // people are checked) rather than only for the record loop.
+    virtual bool progressFromStart() const { return false; }
 
     // What the staging copies. The reference run takes every type below 1000 with the day's work
-    // on its work records, the branch history and the shifts; the staged family only the coded
-    // absences (types 2 to 999), and Lumera also the lock levels and its group columns.
+    // on its work records, the branch history, the shifts and the months around the period; the
+    // staged family only the coded absences (types 2 to 999), and Lumera also the lock levels and
+    // its group columns. Without `around` neither the records of the month before and after nor
+    // their spans are staged.
     struct StagingVariant
     {
         bool workRecords = true;
         bool branchHistory = true;
         bool shifts = true;
+        bool around = true;
         bool lockColumns = false;
     };
     virtual StagingVariant stagingVariant() const { return StagingVariant(); }
@@ -194,6 +204,9 @@ public:
 
 private:
     QHash<QString, QSqlQuery> m_inserts;
+    // The run's progress dialog (normal runs only), gone when makeExport returns.
+    std::unique_ptr<QProgressDialog> m_progress;
+    void showProgress(int maximum);
     int normalRun(const QVariantHash &in, QVariantHash &results);
     int testRun(const QVariantHash &in, QVariantHash &results);
     QString testModeRefusal(const QVariantHash &in);

@@ -44,14 +44,18 @@ const Table stagingTables[] = {
 
 // Lookups by person and day run once per day record and per span; without these the load
 // scans the whole table each time.
-const char *const stagingIndexes[] = {
-    "CREATE INDEX IF NOT EXISTS latten_data_day ON latten_data (uid, month, dom)",
-    "CREATE INDEX IF NOT EXISTS latten_data_type ON latten_data (uid, iid)",
-    "CREATE INDEX IF NOT EXISTS latten_data_around_day ON latten_data_around (uid, month, dom)",
-    "CREATE INDEX IF NOT EXISTS latten_data_around_type ON latten_data_around (uid, iid)",
-    "CREATE INDEX IF NOT EXISTS latten_person ON latten (uid, dom)",
-    "CREATE INDEX IF NOT EXISTS lpeople_person ON lpeople (uid)",
-    "CREATE INDEX IF NOT EXISTS linters_data_person ON linters_data (uid, date)",
+const struct
+{
+    const char *table;
+    const char *create;
+} stagingIndexes[] = {
+    {"latten_data", "CREATE INDEX IF NOT EXISTS latten_data_day ON latten_data (uid, month, dom)"},
+    {"latten_data", "CREATE INDEX IF NOT EXISTS latten_data_type ON latten_data (uid, iid)"},
+    {"latten_data_around", "CREATE INDEX IF NOT EXISTS latten_data_around_day ON latten_data_around (uid, month, dom)"},
+    {"latten_data_around", "CREATE INDEX IF NOT EXISTS latten_data_around_type ON latten_data_around (uid, iid)"},
+    {"latten", "CREATE INDEX IF NOT EXISTS latten_person ON latten (uid, dom)"},
+    {"lpeople", "CREATE INDEX IF NOT EXISTS lpeople_person ON lpeople (uid)"},
+    {"linters_data", "CREATE INDEX IF NOT EXISTS linters_data_person ON linters_data (uid, date)"},
 };
 
 QDate localDate(qint64 ts)
@@ -74,15 +78,20 @@ void PamExportFrame::createSQLiteTables(QSqlQuery query, bool onlyExport)
     };
     if (!onlyExport) {
         const StagingVariant variant = stagingVariant();
+        QStringList skipped;
         for (const Table &t : stagingTables) {
-            if (!t.lockColumns && !variant.shifts)
-                continue; // the time-event and shift tables of the reference run
-            run(QLatin1String(t.name), QLatin1String(t.create)
-                                           + QLatin1String(variant.lockColumns && t.lockColumns ? t.lockColumns : "")
-                                           + QLatin1Char(')'));
+            const QLatin1String name(t.name);
+            // The time-event and shift tables of the reference run; the records around the period.
+            if ((!t.lockColumns && !variant.shifts) || (!variant.around && name == QLatin1String("latten_data_around"))) {
+                skipped << name;
+                continue;
+            }
+            run(name, QLatin1String(t.create) + QLatin1String(variant.lockColumns && t.lockColumns ? t.lockColumns : "")
+                          + QLatin1Char(')'));
         }
-        for (const char *index : stagingIndexes)
-            query.exec(QLatin1String(index));
+        for (const auto &index : stagingIndexes)
+            if (!skipped.contains(QLatin1String(index.table)))
+                query.exec(QLatin1String(index.create));
     }
     run(QStringLiteral("export"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS export (id INTEGER PRIMARY KEY,%1)").arg(exportColumns()));
@@ -331,19 +340,19 @@ void PamExportFrame::loadDataToSQLiteTables(const QVariantHash &in)
     // 7. Spans of the export month.
     spansCalc(lquery, false);
 
-    // 8. Interruption records of the month before and the month after: [P, beginDay) and
-    //    [endDay, N).
-    const qint64 before = exportDate.addMonths(-1).startOfDay().toSecsSinceEpoch();
-    const qint64 after = exportDate.addMonths(2).startOfDay().toSecsSinceEpoch();
-    insertData("latten_data_around",
-               QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE ((ad.from >= ? AND ad.from < ?) "
-                              "OR (ad.from >= ? AND ad.from < ?)) AND (del=0) AND (iid<1000 AND iid>1) AND ad.uid IN "
-                              "(%1) ORDER BY ad.from")
-                   .arg(inList),
-               {before, beginDay, endDay, after}, {}, false);
+    // 8. Interruption records of the month before and the month after, [P, beginDay) and
+    //    [endDay, N), where the variant takes them.
+    if (variant.around) {
+        const qint64 before = exportDate.addMonths(-1).startOfDay().toSecsSinceEpoch();
+        const qint64 after = exportDate.addMonths(2).startOfDay().toSecsSinceEpoch();
+        insertData("latten_data_around",
+                   QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE ((ad.from >= ? AND ad.from < ?) "
+                                  "OR (ad.from >= ? AND ad.from < ?)) AND (del=0) AND (iid<1000 AND iid>1) AND ad.uid IN "
+                                  "(%1) ORDER BY ad.from")
+                       .arg(inList),
+                   {before, beginDay, endDay, after}, {}, false);
 
-    // 9. Day records around the period: their funds on the rows of step 8.
-    {
+        // 9. Day records around the period: their funds on the rows of step 8.
         QSqlQuery q = centralQuery(QStringLiteral("SELECT uid, a.date, dom, fond, expFund FROM atten a WHERE ((a.date >= "
                                                   "? AND a.date < ?) OR (a.date >= ? AND a.date < ?)) AND a.uid IN (%1) "
                                                   "ORDER BY a.date")

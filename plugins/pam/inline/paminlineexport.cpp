@@ -75,6 +75,16 @@ QString PamInlineExport::entryLine() const
     return debug ? QStringLiteral("%1::makeExport()").arg(getType()) : QString();
 }
 
+PamExportFrame::StagingVariant PamInlineExport::stagingVariant() const
+{
+    StagingVariant v;
+    v.workRecords = false;
+    v.branchHistory = false;
+    v.shifts = false;
+    v.around = stagesMonthsAround();
+    return v;
+}
+
 QString PamInlineExport::outputFileName(const QVariantHash &in) const
 {
     const QString month = QStringLiteral("%1").arg(exportMonth, 2, 10, QLatin1Char('0'));

@@ -53,6 +53,12 @@ protected:
     QString exportColumns() const override;
     // "Brenvo::makeExport()" at the host's debug flag only.
     QString entryLine() const override;
+    // The coded absences of types 2 to 999, the people with their own branch, no shifts; the
+    // months around the period only where a plug-in reads them.
+    StagingVariant stagingVariant() const override;
+    virtual bool stagesMonthsAround() const { return false; }
+    // The dialog shows from the start of the run, before the people are checked.
+    bool progressFromStart() const override { return true; }
 
     // The file's bytes from the export table. `count` is what the file holds (the run's result);
     // `notes` go into "doneString". False with `error` when the export table cannot be read.

@@ -22,6 +22,8 @@ protected:
     QString ostrelType() const override { return QStringLiteral("PLG.PAM.KETLO"); }
     QString fileNamePattern() const override { return QStringLiteral("dochadzka_%1_%2-ID%3.csv"); }
     int exportWidth() const override { return 9; }
+    // The records and spans of the month before and after are staged too.
+    bool stagesMonthsAround() const override { return true; }
     void buildRecords(const QVariantHash &in, uint uid) override;
     QString readBackSql() const override;
     QString lineOf(const QSqlQuery &row) const override;

@@ -32,6 +32,8 @@ protected:
     bool monthFirst() const override { return true; }
     QString fileSeparator() const override { return QStringLiteral(","); }
     int exportWidth() const override { return 4; }
+    // The records and spans of the month before and after are staged too.
+    bool stagesMonthsAround() const override { return true; }
     void buildRecords(const QVariantHash &in, uint uid) override;
     QString readBackSql() const override;
     QString lineOf(const QSqlQuery &row) const override;

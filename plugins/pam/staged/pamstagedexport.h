@@ -63,6 +63,8 @@ public:
 
 protected:
     StagingVariant stagingVariant() const override;
+    // The dialog belongs to the record loop.
+    bool progressFromStart() const override { return false; }
     // "*** Lumera::makeExport() ***" at every run; the options are not logged.
     QString entryLine() const override { return PamExportFrame::entryLine(); }
     bool logsOptions() const override { return false; }

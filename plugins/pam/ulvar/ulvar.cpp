@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -471,32 +472,39 @@ int Ulvar::createCSVfile(const QVariantHash &in, QVariantHash &out)
         }
         saves.push_back(std::move(save));
     }
-    QList<QPair<QString, QByteArray>> previous;
+    std::vector<PreviousFile> previous;
     for (const auto &s : saves) {
-        QFile old(s->fileName());
-        if (old.exists() && old.open(QIODevice::ReadOnly))
-            previous.append({s->fileName(), old.readAll()});
+        PreviousFile p;
+        p.path = s->fileName();
+        QFile old(p.path);
+        p.existed = old.exists();
+        if (p.existed && old.open(QIODevice::ReadOnly)) {
+            p.content = old.readAll();
+            p.read = old.error() == QFileDevice::NoError;
+        }
+        previous.push_back(p);
     }
     for (size_t i = 0; i < saves.size(); ++i) {
-        if (saves[i]->commit())
+        if (commitFile(*saves[i]))
             continue;
         const QString path = saves[i]->fileName(), why = saves[i]->errorString();
         for (size_t j = i + 1; j < saves.size(); ++j)
             saves[j]->cancelWriting();
-        // Put back what the committed ones replaced.
-        for (size_t j = 0; j < i; ++j) {
-            const QString done = saves[j]->fileName();
-            const auto it = std::find_if(previous.cbegin(), previous.cend(), [&done](const auto &p) { return p.first == done; });
-            if (it == previous.cend()) {
-                QFile::remove(done);
-                continue;
-            }
-            QSaveFile back(done);
-            if (back.open(QIODevice::WriteOnly))
-                back.write(it->second), back.commit();
-        }
         qCritical().noquote() << "Vystupny subor sa nepodarilo otvorit!" << path << why;
-        out.insert(QStringLiteral("errorString"), openFailedText());
+        // Put back what the committed ones replaced; a file that stays new is named.
+        QStringList notRestored;
+        for (size_t j = 0; j < i; ++j) {
+            QString error;
+            if (putBack(previous[j], &error))
+                continue;
+            qCritical().noquote() << "Povodny subor sa nepodarilo obnovit!" << previous[j].path << error;
+            notRestored << QFileInfo(previous[j].path).fileName();
+        }
+        QString text = openFailedText();
+        if (!notRestored.isEmpty())
+            text += QLatin1Char('\n')
+                    + tr("Pôvodný obsah týchto súborov sa nepodarilo obnoviť: %1").arg(notRestored.join(QStringLiteral(", ")));
+        out.insert(QStringLiteral("errorString"), text);
         return -1;
     }
     QString done = droppedText();
@@ -507,4 +515,30 @@ int Ulvar::createCSVfile(const QVariantHash &in, QVariantHash &out)
     out.insert(QStringLiteral("fileName"), QStringLiteral("%1, %2, %3 a %4")
                                                .arg(files.at(0).first, files.at(1).first, files.at(2).first, files.at(3).first));
     return lines;
+}
+
+bool Ulvar::commitFile(QSaveFile &file)
+{
+    return file.commit();
+}
+
+bool Ulvar::putBack(const PreviousFile &previous, QString *error)
+{
+    if (!previous.existed) {
+        QFile added(previous.path);
+        if (!added.exists() || added.remove())
+            return true;
+        *error = added.errorString();
+        return false;
+    }
+    if (!previous.read) {
+        *error = QStringLiteral("the old file could not be read before it was replaced");
+        return false;
+    }
+    QSaveFile back(previous.path);
+    if (back.open(QIODevice::WriteOnly) && back.write(previous.content) == previous.content.size() && commitFile(back))
+        return true;
+    *error = back.errorString();
+    back.cancelWriting();
+    return false;
 }

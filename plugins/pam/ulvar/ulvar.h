@@ -4,6 +4,8 @@
 
 #include <array>
 
+class QSaveFile;
+
 // Payroll export plug-in "Ulvar", the reference run of the export core: per person the absences
 // (IT2001), the bonus items of the person's category (IT2010), the time events (IT2011) and the
 // shift plan (IT2003), as four semicolon-separated files written together.
@@ -46,8 +48,21 @@ protected:
     bool logsOptions() const override { return true; }
     void exportPerson(const QVariantHash &in, uint uid) override;
     bool writeContent(QByteArray &, int &, QStringList &, QString &) override { return false; }
+    // Puts a written file in place of the old one.
+    virtual bool commitFile(QSaveFile &file);
 
 private:
+    // What a file held before the run replaced it.
+    struct PreviousFile
+    {
+        QString path;
+        bool existed = false;
+        bool read = false;
+        QByteArray content;
+    };
+    // The old file back in place (or the new one gone where there was none); false with `error`.
+    bool putBack(const PreviousFile &previous, QString *error);
+
     // A shift's definition on one weekday: the weekday condition of its group's type, its fixed
     // entry and its breaks (length, begin, end, automatic start), read once per run.
     struct ShiftDay

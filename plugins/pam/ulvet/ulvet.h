@@ -23,6 +23,8 @@ protected:
     QString fileNamePattern() const override;
     bool monthFirst() const override { return true; }
     int exportWidth() const override { return 7; }
+    // The records and spans of the month before and after are staged too.
+    bool stagesMonthsAround() const override { return true; }
     void buildRecords(const QVariantHash &in, uint uid) override;
     QString readBackSql() const override { return QString(); }
     QString lineOf(const QSqlQuery &) const override { return QString(); }

@@ -11,6 +11,8 @@
 #include <QPluginLoader>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QtTest>
 
@@ -138,6 +140,58 @@ void OutcomeRun::finish()
         QFile::setPermissions(m_lockedFolder,
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         m_lockedFolder.clear();
+    }
+}
+
+void checkInlineRun(PamExportInterface *plugin, const QVariantHash &input, bool around)
+{
+    QVERIFY(plugin);
+    QVariantHash in = input;
+    QVariantHash inters = in.value(QStringLiteral("inters")).toHash();
+    inters.insert(QStringLiteral("1"), QStringLiteral("W"));
+    inters.remove(QStringLiteral("8"));
+    in.insert(QStringLiteral("inters"), inters);
+
+    // The dialog's range whenever events are processed while it shows.
+    QList<int> maxima;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&maxima] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *p = qobject_cast<QProgressDialog *>(w); p && p->isVisible())
+                maxima << p->maximum();
+    });
+    watcher.start(0);
+    QVariantHash out;
+    const int got = plugin->makeExport(in, &out);
+    watcher.stop();
+    QVERIFY2(got > 0, qPrintable(QStringLiteral("%1: %2").arg(got).arg(out.value(QStringLiteral("errorString")).toString())));
+    QVERIFY(!maxima.isEmpty());
+    QCOMPARE(maxima.first(), 0);
+    QCOMPARE(maxima.last(), 3);
+
+    // The staging database the run left behind (its connection is named after the object).
+    auto *object = dynamic_cast<QObject *>(plugin);
+    QVERIFY(object);
+    QSqlDatabase staging = QSqlDatabase::database(
+        QStringLiteral("SQLiteConnectionParvi.%1").arg(quintptr(object), 0, 16), false);
+    QVERIFY(staging.isOpen());
+    QStringList tables;
+    QSqlQuery q(staging);
+    QVERIFY(q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")));
+    while (q.next())
+        tables << q.value(0).toString();
+    QStringList expected{"export", "latten", "latten_data", "lholidays", "lintersSpans", "lpeople", "lvars"};
+    if (around)
+        expected << QStringLiteral("latten_data_around") << QStringLiteral("lintersSpansAround");
+    expected.sort();
+    QCOMPARE(tables, expected);
+    QVERIFY(TestDb::scalar(staging, QStringLiteral("SELECT COUNT(*) FROM latten_data")) > 0);
+    QCOMPARE(TestDb::scalar(staging, QStringLiteral("SELECT COUNT(*) FROM latten_data WHERE iid < 2 OR iid > 999 OR "
+                                                    "IFNULL(kod, '') = ''")),
+             qint64(0));
+    if (around) {
+        QVERIFY(TestDb::scalar(staging, QStringLiteral("SELECT COUNT(*) FROM latten_data_around")) > 0);
+        QVERIFY(TestDb::scalar(staging, QStringLiteral("SELECT COUNT(*) FROM lintersSpansAround")) > 0);
     }
 }
 

@@ -76,6 +76,13 @@ private:
     QStringList m_undo;
 };
 
+// A normal run of one of the XML, text and CSV plug-ins on the fixture month (people 1 to 5,
+// work records under a code, the doctor's visit without one): its progress dialog shows before
+// the people are checked and ends with the three exported, and its staging database holds the
+// coded absences of types 2 to 999 and no shifts; the records and spans of the months around
+// the period only with `around`.
+void checkInlineRun(PamExportInterface *plugin, const QVariantHash &input, bool around);
+
 // The checks every outcome row makes: the result, and the parts expected in "errorString" and
 // "doneString".
 void checkOutcome(int got, const QVariantHash &output, int result, const QString &errorPart, const QString &donePart);

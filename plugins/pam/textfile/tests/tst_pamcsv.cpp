@@ -57,6 +57,8 @@ private Q_SLOTS:
     void goldenFile();
     void outcomes_data();
     void outcomes();
+    void runSteps_data();
+    void runSteps();
     void sickDayCodes_data();
     void sickDayCodes();
     void sickLeaveAcrossYearEnd();
@@ -290,6 +292,25 @@ void TstPamCsv::outcomes()
         QVERIFY2(read.value(1).startsWith(QStringLiteral(" /  / A17 / Šťastný Ľubomír / 119.00 / 0.00 / 44.00 / ")),
                  qPrintable(read.join(QLatin1Char('\n'))));
     }
+}
+
+void TstPamCsv::runSteps_data()
+{
+    QTest::addColumn<QString>("plugin");
+    QTest::newRow("Ketlo") << "Ketlo";
+    QTest::newRow("Reroz") << "Reroz";
+    QTest::newRow("Dorvex") << "Dorvex";
+    QTest::newRow("Ulvet") << "Ulvet";
+}
+
+void TstPamCsv::runSteps()
+{
+    // The dialog from the start, only the coded absences staged; the months around the period
+    // are staged with their spans.
+    QFETCH(QString, plugin);
+    const QString folder = m_dir.filePath(QStringLiteral("steps-") + plugin);
+    QVERIFY(QDir().mkpath(folder));
+    checkInlineRun(loadPlugin(plugin), defaultInput(m_month, plugin, folder, QStringLiteral("1,2,3,4,5")), true);
 }
 
 void TstPamCsv::sickDayCodes_data()

@@ -56,6 +56,8 @@ private Q_SLOTS:
     void goldenFile();
     void outcomes_data();
     void outcomes();
+    void runSteps_data();
+    void runSteps();
     void sickLeaveToMonthEnd_data();
     void sickLeaveToMonthEnd();
     void fieldFormats_data();
@@ -289,6 +291,24 @@ void TstPamText::outcomes()
         QVERIFY2(now.contains(",?deg?rd S?ren,P,"), now.constData());
     else
         QCOMPARE(now, QByteArray("A17|L\xcc" "KA\xd8\x80?|240|6\r\n"));
+}
+
+void TstPamText::runSteps_data()
+{
+    QTest::addColumn<QString>("plugin");
+    QTest::newRow("Zudiv") << "Zudiv";
+    QTest::newRow("Varnel") << "Varnel";
+    QTest::newRow("Vozor") << "Vozor";
+    QTest::newRow("Krotel") << "Krotel";
+}
+
+void TstPamText::runSteps()
+{
+    // The dialog from the start, only the coded absences staged; the months around the period are not staged.
+    QFETCH(QString, plugin);
+    const QString folder = m_dir.filePath(QStringLiteral("steps-") + plugin);
+    QVERIFY(QDir().mkpath(folder));
+    checkInlineRun(loadPlugin(plugin), defaultInput(m_month, plugin, folder, QStringLiteral("1,2,3,4,5")), false);
 }
 
 void TstPamText::sickLeaveToMonthEnd_data()

@@ -7,11 +7,38 @@
 #include "ulvaroptwidget.h"
 #include "verinfointerface.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QSqlQuery>
 
 using namespace StagedTest;
+
+namespace {
+
+// Ulvar whose files can be kept from taking their place: a name with "#n" in `failing` fails its
+// n-th commit (the put-back of an old file is a second one).
+class UlvarFiles : public Ulvar
+{
+public:
+    QStringList failing;
+
+protected:
+    bool commitFile(QSaveFile &file) override
+    {
+        const QString name = QFileInfo(file.fileName()).fileName();
+        m_commits << name;
+        if (failing.contains(QStringLiteral("%1#%2").arg(name).arg(m_commits.count(name))))
+            return false;
+        return Ulvar::commitFile(file);
+    }
+
+private:
+    QStringList m_commits;
+};
+
+} // namespace
 
 class TstUlvar : public QObject
 {
@@ -22,6 +49,8 @@ private Q_SLOTS:
     void goldenFiles();
     void timeEvents_data();
     void timeEvents();
+    void filesPutBack_data();
+    void filesPutBack();
     void optionsWidget();
 
 private:
@@ -160,6 +189,60 @@ void TstUlvar::timeEvents()
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toString(), QStringLiteral("20240304"));
     QCOMPARE(q.value(1).toString(), planned);
+}
+
+void TstUlvar::filesPutBack_data()
+{
+    // The second file (IT2010) cannot take its place after the first (IT2001) has: the first is
+    // put back as it was, or, when that fails too, named in the error and in the log.
+    QTest::addColumn<bool>("oldFirst");   // an old IT2001 file before the run
+    QTest::addColumn<bool>("putBackFails");
+    QTest::addColumn<QByteArray>("first"); // IT2001 after the run
+    QTest::newRow("old file put back") << true << false << QByteArray("old IT2001\r\n");
+    QTest::newRow("new file without an old one removed") << false << false << QByteArray("<missing>");
+    QTest::newRow("old file not put back") << true << true << QByteArray("42;20240304;;;\r\n");
+}
+
+void TstUlvar::filesPutBack()
+{
+    QFETCH(bool, oldFirst);
+    QFETCH(bool, putBackFails);
+    QFETCH(QByteArray, first);
+    const QString folder = m_dir.filePath(QStringLiteral("putback-%1").arg(QTest::currentDataTag()));
+    QVERIFY(QDir().mkpath(folder));
+    const QString firstPath = QDir(folder).filePath(QStringLiteral("IMP_202403_IT2001.CSV"));
+    const QString secondPath = QDir(folder).filePath(QStringLiteral("IMP_202403_IT2010.CSV"));
+    if (oldFirst)
+        QVERIFY(writeFile(firstPath, "old IT2001\r\n"));
+    QVERIFY(writeFile(secondPath, "old IT2010\r\n"));
+
+    UlvarFiles u;
+    u.failing << QStringLiteral("IMP_202403_IT2010.CSV#1");
+    if (putBackFails)
+        u.failing << QStringLiteral("IMP_202403_IT2001.CSV#2");
+    QVERIFY(u.openStaging());
+    u.createSQLiteTables(QSqlQuery(u.ldb), false);
+    u.exportDate = QDate(2024, 3, 1);
+    u.exportMonth = 3;
+    u.exportYear = QStringLiteral("2024");
+    u.selectedUids = {1};
+    for (const char *infotype : {"IT2001", "IT2010", "IT2011", "IT2003"})
+        QVERIFY(u.insertFields({QStringLiteral("42"), QStringLiteral("20240304"), {}, {}, {}, {}, {}, QLatin1String(infotype)}, 0));
+
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Vystupny subor sa nepodarilo otvorit! .*IT2010")));
+    if (putBackFails)
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Povodny subor sa nepodarilo obnovit! .*IT2001")));
+    QVariantHash out;
+    QCOMPARE(u.createCSVfile({{QStringLiteral("exportPath"), folder}}, out), -1);
+    QString error = QStringLiteral("Výstupný súbor sa nepodarilo otvoriť pre zápis! \nUistite sa, či nie je otvorený v inom programe.");
+    if (putBackFails)
+        error += QStringLiteral("\nPôvodný obsah týchto súborov sa nepodarilo obnoviť: IMP_202403_IT2001.CSV");
+    QCOMPARE(out.value(QStringLiteral("errorString")).toString(), error);
+    QVERIFY(!out.contains(QStringLiteral("fileName")));
+    QCOMPARE(readAll(firstPath), first);
+    QCOMPARE(readAll(secondPath), QByteArray("old IT2010\r\n"));
+    // The two files after it were never put in place.
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), oldFirst || putBackFails ? 2 : 1);
 }
 
 void TstUlvar::optionsWidget()
