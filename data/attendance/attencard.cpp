@@ -86,7 +86,7 @@ QString AttenCard::fundValue(qint64 value, int unit) const
     switch (unit) {
     case 0: return secsToTimeString(value, 3, false);
     case 1: return secsToString(value);
-    case 2: return QStringLiteral("%1 %2").arg(QLocale().toString(double(value) / 100.0), tr("dni"));
+    case 2: return QStringLiteral("%1 %2").arg((m_hasLocale ? m_locale : QLocale()).toString(double(value) / 100.0), tr("dni"));
     default: return QString::number(value);
     }
 }

@@ -6,6 +6,7 @@
 #include <QDomDocument>
 #include <QHash>
 #include <QList>
+#include <QLocale>
 #include <QSqlDatabase>
 #include <QPair>
 #include <QPointer>
@@ -42,6 +43,8 @@ public:
     // caller without a process-wide translator, the translator of the card's texts.
     void setDatabase(const QSqlDatabase &db) { m_db = db; m_hasDb = true; }
     void setTranslator(const QTranslator *translator) { m_translator = translator; }
+    // The number forms of the fund balances (by default the program's locale); set before loading.
+    void setLocale(const QLocale &locale) { m_locale = locale; m_hasLocale = true; }
     // Reads the day rows and interruption sums from these loaded models instead of its own.
     void setSource(AttendanceSqlModel *days, InterSumModel *inters);
     // Appends the person's day list and sums; the number of stored day rows, or -1 (nothing
@@ -90,6 +93,8 @@ private:
     QSqlDatabase m_db;
     bool m_hasDb = false;
     const QTranslator *m_translator = nullptr;
+    QLocale m_locale;
+    bool m_hasLocale = false;
     AttendanceSqlModel *m_days;
     InterSumModel *m_inters;
     AttendanceSqlModel *m_sourceDays = nullptr;

@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>penalizácia</source>
-        <translation>Strafe</translation>
+        <translation>Abzug</translation>
     </message>
     <message>
         <source>posun</source>
@@ -1190,8 +1190,14 @@
         <translation>Geplante Arbeitstage</translation>
     </message>
     <message>
-        <source>POH = Pohotovosť</source>
-        <translation>POH = Bereitschaft</translation>
+        <source>POH</source>
+        <extracomment>Pohotovosť</extracomment>
+        <translation>Ber.</translation>
+    </message>
+    <message>
+        <source>P V</source>
+        <extracomment>plán, voľno</extracomment>
+        <translation>P F</translation>
     </message>
     <message>
         <source>Dochádzkovú kartu sa nepodarilo vytvoriť!</source>
@@ -1712,7 +1718,7 @@ Bestellbare Menge: %2</translation>
     </message>
     <message>
         <source>Prenášané saldo</source>
-        <translation>Übertragener Saldo</translation>
+        <translation>Saldo für den Folgemonat</translation>
     </message>
     <message>
         <source>Stravných lístkov</source>

@@ -477,7 +477,7 @@
     </message>
     <message>
         <source>neuznané</source>
-        <translation>not recognised</translation>
+        <translation>not accepted</translation>
     </message>
     <message>
         <source>nie</source>
@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>posun</source>
-        <translation>shift move</translation>
+        <translation>shift</translation>
     </message>
     <message>
         <source>príchod</source>
@@ -1190,8 +1190,14 @@
         <translation>Planned working days</translation>
     </message>
     <message>
-        <source>POH = Pohotovosť</source>
-        <translation>POH = On call</translation>
+        <source>POH</source>
+        <extracomment>Pohotovosť</extracomment>
+        <translation>Stby</translation>
+    </message>
+    <message>
+        <source>P V</source>
+        <extracomment>plán, voľno</extracomment>
+        <translation>P F</translation>
     </message>
     <message>
         <source>Dochádzkovú kartu sa nepodarilo vytvoriť!</source>
@@ -1712,7 +1718,7 @@ Quantity still available: %2</translation>
     </message>
     <message>
         <source>Prenášané saldo</source>
-        <translation>Balance carried over</translation>
+        <translation>Balance carried forward</translation>
     </message>
     <message>
         <source>Stravných lístkov</source>

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QIcon>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDebug>
@@ -106,6 +107,25 @@ QString WebWorker::dayLabel(uint day) const
 {
     const QDate d = QDateTime::fromSecsSinceEpoch(day).date();
     return QStringLiteral("%1. %2").arg(d.day(), 2).arg(localeOf(language).toString(d, QStringLiteral("ddd")));
+}
+
+QString WebWorker::dayShiftText(const QString &modelText) const
+{
+    return modelText == QCoreApplication::translate("TextHelpers", "P V") ? t("P V") : modelText;
+}
+
+QString WebWorker::dayIntersText(const QString &modelText) const
+{
+    QString text = modelText;
+    const QString outside = AttendanceSqlModel::tr("mimo pracovný pomer");
+    if (text.endsWith(outside))
+        return text.left(text.size() - outside.size()) + t("mimo pracovný pomer");
+    // The standby part ends the cell: "[POH = 02:00]" or "[POH = 01:00 / 02:00]".
+    const QString standby = QLatin1Char('[') + AttendanceSqlModel::tr("POH") + QStringLiteral(" = ");
+    const int at = text.lastIndexOf(standby);
+    if (at >= 0 && text.endsWith(QLatin1Char(']')))
+        text.replace(at + 1, standby.size() - 4, t("POH"));
+    return text;
 }
 
 QString WebWorker::timeText(qint64 secs) const
@@ -255,12 +275,14 @@ QString WebWorker::htmlOverviewPage(bool card)
             for (int col : {int(AttendanceSqlModel::ColEntry), int(AttendanceSqlModel::ColLeave), int(AttendanceSqlModel::ColTotal),
                             int(AttendanceSqlModel::ColWork)})
                 table += QStringLiteral("<td>%1</td>").arg(cell(col));
-            table += QStringLiteral("<td class=\"alCenter\">%1</td>").arg(cell(AttendanceSqlModel::ColShift));
+            table += QStringLiteral("<td class=\"alCenter\">%1</td>")
+                         .arg(Web::esc(dayShiftText(model.data(model.index(row, AttendanceSqlModel::ColShift)).toString())));
             table += QStringLiteral("<td>%1</td>").arg(cell(AttendanceSqlModel::ColNight));
             table += QStringLiteral("<td class=\"alCenter\">%1</td>").arg(cell(AttendanceSqlModel::ColVouchers));
             for (int col : {int(AttendanceSqlModel::ColLunch), int(AttendanceSqlModel::ColDiff), int(AttendanceSqlModel::ColSaldo)})
                 table += QStringLiteral("<td>%1</td>").arg(cell(col));
-            table += QStringLiteral("<td class=\"alLeft\">%1</td>").arg(cell(AttendanceSqlModel::ColInters));
+            table += QStringLiteral("<td class=\"alLeft\">%1</td>")
+                         .arg(Web::esc(dayIntersText(model.data(model.index(row, AttendanceSqlModel::ColInters)).toString())));
             table += QStringLiteral("<td class=\"no-js\"><a href=\"%1/tarvo/attendance/detail/%2\"><i class=\"fa fa-search\"></i></a></td></tr>\n")
                          .arg(pathPrefix).arg(day);
         }
@@ -497,7 +519,8 @@ QString WebWorker::htmlDetailPage(uint day)
                         int(AttendanceSqlModel::ColWork)})
             table += QStringLiteral("<td>%1</td>").arg(cell(col));
         table += QStringLiteral("<td class=\"alCenter\">%1</td><td>%2</td><td class=\"alCenter\">%3</td>")
-                     .arg(cell(AttendanceSqlModel::ColShift), cell(AttendanceSqlModel::ColNight), cell(AttendanceSqlModel::ColVouchers));
+                     .arg(Web::esc(dayShiftText(model.data(model.index(row, AttendanceSqlModel::ColShift)).toString())),
+                          cell(AttendanceSqlModel::ColNight), cell(AttendanceSqlModel::ColVouchers));
         for (int col : {int(AttendanceSqlModel::ColLunch), int(AttendanceSqlModel::ColDiff), int(AttendanceSqlModel::ColSaldo)})
             table += QStringLiteral("<td>%1</td>").arg(cell(col));
         table += QStringLiteral("</tr>\n");
@@ -638,9 +661,10 @@ QString WebWorker::intersLegend()
         qCritical().noquote() << "WebWorker::intersLegend() SQL ERROR:" << q.lastError().text();
     while (q.next())
         entries << q.value(0).toString();
-    entries << QStringLiteral("! = ") + t("neuznané") << QStringLiteral("~ = ") + t("zaokrúhlenie")
-            << QStringLiteral("!! = ") + t("penalizácia") << QStringLiteral("-> = ") + t("posun")
-            << t("POH = Pohotovosť");
+    for (uint iid = 1000; iid <= 1003; ++iid)
+        entries << QStringLiteral("%1 = %2").arg(pseudoInterSymbol(iid), pseudoName(iid));
+    // Standby under the code the day rows give it.
+    entries << QStringLiteral("%1 = %2").arg(t("POH"), t("Pohotovosť"));
     return entries.join(QStringLiteral(", "));
 }
 
@@ -684,6 +708,7 @@ bool WebWorker::printAttenCard(const MonthOverviewData &data)
     card.setDatabase(db);
     if (language != QLatin1String("SK"))
         card.setTranslator(&translator);
+    card.setLocale(pageLocale());
     AttenCard::Person p;
     p.uid = personUid;
     p.pid = person.value(QStringLiteral("pid")).toUInt();
@@ -715,9 +740,18 @@ bool WebWorker::printAttenCard(const MonthOverviewData &data)
     const int days = card.load(p, monthKey, periodBegin, periodEnd, nullptr, &group);
     if (days < 0)
         return failed("the card data cannot be loaded");
-    // Day names in the page's language.
-    for (QVariantMap &d : card.dayLists.last())
+    // Day names, the days' texts and the calculation's own interruptions in the page's language
+    // (the shared models give them in the service's).
+    for (QVariantMap &d : card.dayLists.last()) {
         d.insert(QStringLiteral("day"), dayLabel(d.value(QStringLiteral("date")).toUInt()));
+        d.insert(QStringLiteral("shift"), dayShiftText(d.value(QStringLiteral("shift")).toString()));
+        d.insert(QStringLiteral("inters"), dayIntersText(d.value(QStringLiteral("inters")).toString()));
+    }
+    QString (*const modelPseudoName)(uint) = pseudoInterName;
+    for (auto &row : card.interRows)
+        for (uint iid = 1000; iid <= 1003; ++iid)
+            if (row.first == modelPseudoName(iid))
+                row.first = pseudoName(iid);
     card.month = months.value(monthIdx);
     card.advancedOvertime = settings->variableGet(QStringLiteral("advancedOvertime"), false).toBool();
     card.showWta = settings->variableGet(QStringLiteral("wta"), false).toBool()

@@ -275,6 +275,10 @@ protected:
     QString intersLegend();
     QString pidText() const;
     QString dayLabel(uint day) const;
+    // The attendance model's shift and interruptions cells of a day (the standby code, a day
+    // outside the employment) in the page's language.
+    QString dayShiftText(const QString &modelText) const;
+    QString dayIntersText(const QString &modelText) const;
     QString timeText(qint64 secs) const;
 
     // --- web clock-in (webpages_clockin.cpp) ----------------------------------------------------

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 class TestWebCard : public QObject
@@ -22,6 +23,8 @@ private slots:
     void cleanupTestCase();
     void cardOfTheShownMonth_data();
     void cardOfTheShownMonth();
+    void wordsOfTheDesktopCard_data();
+    void wordsOfTheDesktopCard();
     void onlyForItsSession();
     void redirectKeepsTheGatewaysAddress();
     void redirectKeepsTheAddressTheBrowserOpened();
@@ -65,6 +68,19 @@ void TestWebCard::initTestCase()
     }
     QVERIFY(TestDb::exec(db, "INSERT INTO atten_month (uid, month, gid, fond, work, saldo, workDays, ref_workDays) "
                              "VALUES (101, ?, 1, 504000, 86400, -3600, 21, 21)", {month}));
+    // The texts the shared models give in Slovak: the first day before the employment with an
+    // unaccepted half hour, standby on the second, the third planned free, and a fund of vacation days.
+    const qint64 dayOne = first.startOfDay().toSecsSinceEpoch();
+    QVERIFY(TestDb::exec(db, "UPDATE atten SET inters = '[! 00:30] ' WHERE uid = 101 AND `date` = ?", {dayOne}));
+    QVERIFY(TestDb::exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration) VALUES (101, 1000, ?, 1800)",
+                         {dayOne + 8 * 3600}));
+    QVERIFY(TestDb::exec(db, "UPDATE atten SET readBegin = 61200, readEnd = 68400 WHERE uid = 101 AND `date` = ?",
+                         {first.addDays(1).startOfDay().toSecsSinceEpoch()}));
+    QVERIFY(TestDb::exec(db, "UPDATE atten SET flags = 1, fond = 0 WHERE uid = 101 AND `date` = ?",
+                         {first.addDays(2).startOfDay().toSecsSinceEpoch()}));
+    QVERIFY(TestDb::exec(db, "UPDATE people SET `begin` = ? WHERE uid = 101", {first.addDays(1).startOfDay().toSecsSinceEpoch()}));
+    QVERIFY(TestDb::exec(db, "INSERT INTO funds (fid, unit, iid) VALUES (1, 2, 3)"));
+    QVERIFY(TestDb::exec(db, "INSERT INTO funds_status (month, value, fid, uid) VALUES (?, 1850, 1, 101)", {month}));
     QVERIFY(TestDb::exec(db, "UPDATE people SET pid = 42 WHERE uid = 104"));
 }
 
@@ -119,6 +135,8 @@ void TestWebCard::cardOfTheShownMonth_data()
     QTest::addColumn<QString>("person");   // uid chosen by an administrator
     QTest::addColumn<QByteArray>("language");
     QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("unaccepted"); // the interruption row of the unaccepted half hour
+    QTest::addColumn<QString>("planFree");   // the third day's shift ("P V", narrow: pdftotext drops the blank)
     const QString month = QDate::currentDate().toString(QStringLiteral("MM / yyyy"));
     const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
     // Days 11, 21 and 31 fall on other weekdays: "1. ut" is the first day's line alone.
@@ -133,16 +151,29 @@ void TestWebCard::cardOfTheShownMonth_data()
                                       << QStringList{"Mesačný prehľad dochádzky - dochádzková karta", "1001", "Ján",
                                                      "<script>alert(1)</script>", "Výroba", month, dayOne, "24:00 / 140:00",
                                                      "Pracovné dni", "Zamestnanec",
-                                                     "Vytlačené: " + printed(QLocale(QLocale::Slovak, QLocale::Slovakia))};
+                                                     "Vytlačené: " + printed(QLocale(QLocale::Slovak, QLocale::Slovakia)),
+                                                     "[! 00:30] mimo pracovný pomer", "[POH = 02:00]", "Fondy",
+                                                     "Zostatok", "18,5 dni", "! = neuznané, ~ = zaokrúhlenie",
+                                                     "-> = posun, POH = Pohotovosť"}
+                                      << "neuznané" << "PV";
+    // As the desktop's card in these languages: the legend's standby under the day rows' code.
     QTest::newRow("employee, English") << "1001" << "emp-pass1" << QString() << QByteArray("en")
                                        << QStringList{"Monthly attendance overview - attendance card", "1001", "Working days",
                                                       "Employee", "Depart.", "Diff.",
-                                                      printed(QLocale(QLocale::English, QLocale::UnitedKingdom))};
+                                                      printed(QLocale(QLocale::English, QLocale::UnitedKingdom)),
+                                                      "[! 00:30] outside employment", "[Stby = 02:00]", "Funds",
+                                                      "Balance", "18.5 days", "! = not accepted, ~ = rounding",
+                                                      "Stby = Standby"}
+                                       << "not accepted" << "PF";
     QTest::newRow("employee, German") << "1001" << "emp-pass1" << QString() << QByteArray("de")
                                       << QStringList{"Monatliche Anwesenheitsübersicht - Anwesenheitskarte", "Arbeitstage",
-                                                     printed(QLocale(QLocale::German, QLocale::Germany))};
+                                                     printed(QLocale(QLocale::German, QLocale::Germany)),
+                                                     "[! 00:30] außerhalb des", "[Ber. = 02:00]", "Zeitkonten",
+                                                     "Stand", "18,5 Tage", "! = nicht anerkannt, ~ = Rundung",
+                                                     "Ber. = Bereitschaft"}
+                                      << "nicht anerkannt" << "PF";
     QTest::newRow("administrator, his person with pid 42") << "boss" << "Secret-1" << "104" << QByteArray("sk")
-                                                            << QStringList{"0042", "Mária", "Changer"};
+                                                            << QStringList{"0042", "Mária", "Changer"} << QString() << QString();
 }
 
 void TestWebCard::cardOfTheShownMonth()
@@ -152,6 +183,8 @@ void TestWebCard::cardOfTheShownMonth()
     QFETCH(QString, person);
     QFETCH(QByteArray, language);
     QFETCH(QStringList, expected);
+    QFETCH(QString, unaccepted);
+    QFETCH(QString, planFree);
     WebClient c(port);
     c.acceptLanguage = language;
     QCOMPARE(this->login(c, login, pass).statusLine, QByteArray("HTTP/1.1 302 Found"));
@@ -160,14 +193,94 @@ void TestWebCard::cardOfTheShownMonth()
     QByteArray path;
     const QString text = fetchCard(c, &path);
     QVERIFY(!text.isEmpty());
+    // The legend may wrap anywhere.
+    const QString flat = text.simplified();
     for (const QString &e : expected)
-        QVERIFY2(text.contains(e), qPrintable(e + QStringLiteral(" missing in:\n") + text));
+        QVERIFY2(flat.contains(e), qPrintable(e + QStringLiteral(" missing in:\n") + text));
     // The saldo carried from the last day that has one (the month's later days are not yet worked out).
     if (language == "sk" && person.isEmpty())
         QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Prenášané saldo:\\s+-?\\d+:\\d\\d"))), qPrintable(text));
+    if (!unaccepted.isEmpty())
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("(^|\\n)%1 +00:30\\b").arg(unaccepted))), qPrintable(text));
+    if (!planFree.isEmpty())
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\n3\\. .* 08:00 +%1\\n").arg(planFree))), qPrintable(text));
     if (language != "sk")
-        for (const char *slovak : {"Pracovné dni", "Zamestnanec", "Nadriadený", "Prerušenie"})
-            QVERIFY2(!text.contains(QString::fromUtf8(slovak)), slovak);
+        for (const char *slovak : {"Pracovné dni", "Zamestnanec", "Nadriadený", "Prerušenie", "POH", "Pohotovosť", "neuznané",
+                                   "zaokrúhlenie", "penalizácia", "posun", "mimo pracovný pomer", "PV", "Fondy", "Zostatok",
+                                   " dni"})
+            QVERIFY2(!text.contains(QString::fromUtf8(slovak)), qPrintable(QString::fromUtf8(slovak) + QStringLiteral(" in:\n") + text));
+}
+
+namespace {
+
+// The translations of a .ts file by context and source ("context|source|comment").
+QHash<QString, QString> translations(const QString &file)
+{
+    QHash<QString, QString> out;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    QXmlStreamReader xml(f.readAll());
+    QString context, source, comment;
+    const auto text = [&xml] { return xml.readElementText(QXmlStreamReader::IncludeChildElements); };
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = text();
+        else if (xml.name() == QLatin1String("message")) {
+            source.clear();
+            comment.clear();
+        }
+        else if (xml.name() == QLatin1String("source"))
+            source = text();
+        else if (xml.name() == QLatin1String("comment"))
+            comment = text();
+        else if (xml.name() == QLatin1String("translation"))
+            out.insert(context + QLatin1Char('|') + source + QLatin1Char('|') + comment, text());
+    }
+    if (xml.hasError()) {
+        qWarning("%s: %s at line %lld", qPrintable(file), qPrintable(xml.errorString()), xml.lineNumber());
+        return {};
+    }
+    return out;
+}
+
+} // namespace
+
+void TestWebCard::wordsOfTheDesktopCard_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "en";
+    QTest::newRow("de") << "de";
+}
+
+// One card, one content: the web's translations of the card's texts, its legend and its day rows
+// are the desktop program's.
+void TestWebCard::wordsOfTheDesktopCard()
+{
+    QFETCH(QString, language);
+    const QString folder = qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/resources/translations/");
+    const QHash<QString, QString> web = translations(folder + QStringLiteral("web_%1.ts").arg(language));
+    const QHash<QString, QString> desktop = translations(folder + QStringLiteral("tarvo_%1.ts").arg(language));
+    QVERIFY(!web.isEmpty() && !desktop.isEmpty());
+    int cardTexts = 0;
+    for (auto it = desktop.cbegin(); it != desktop.cend(); ++it)
+        if (it.key().startsWith(QLatin1String("AttenCard|"))) {
+            QCOMPARE(web.value(it.key(), QStringLiteral("(missing)")), it.value());
+            ++cardTexts;
+        }
+    QVERIFY(cardTexts > 40);
+    // The web's own words for what the desktop's card takes from the shared code.
+    for (const auto &[context, source] : std::initializer_list<std::pair<const char *, const char *>>{
+             {"QObject", "neuznané"}, {"QObject", "zaokrúhlenie"}, {"QObject", "penalizácia"}, {"QObject", "posun"},
+             {"DBHelper", "Pohotovosť"}, {"AttendanceSqlModel", "POH"}, {"AttendanceSqlModel", "mimo pracovný pomer"},
+             {"TextHelpers", "P V"}}) {
+        const QString text = QString::fromUtf8(source);
+        const QString theirs = desktop.value(QLatin1String(context) + QLatin1Char('|') + text + QLatin1Char('|'));
+        QVERIFY2(!theirs.isEmpty(), source);
+        QCOMPARE(web.value(QStringLiteral("WebWorker|") + text + QLatin1Char('|')), theirs);
+    }
 }
 
 void TestWebCard::onlyForItsSession()
