@@ -74,6 +74,8 @@ private:
     QByteArray digest() { return BenchDigest::resultDigest(db); }
     // The rows one person's calculation writes, without ids and time stamps.
     QByteArray personDigest(uint uid);
+    // The rows of one digest that the other lacks, each marked with the side it is on.
+    static QString differingRows(const QByteArray &clean, const QByteArray &got);
 
     QSqlDatabase db;
     TestDb::Server server;
@@ -259,6 +261,19 @@ QByteArray TestJobsFaults::personDigest(uint uid)
     return rows;
 }
 
+QString TestJobsFaults::differingRows(const QByteArray &clean, const QByteArray &got)
+{
+    const QList<QByteArray> a = clean.split('\n'), b = got.split('\n');
+    QStringList out;
+    for (const QByteArray &row : a)
+        if (!b.contains(row))
+            out << QStringLiteral("clean only: ") + QString::fromUtf8(row);
+    for (const QByteArray &row : b)
+        if (!a.contains(row))
+            out << QStringLiteral("run only:   ") + QString::fromUtf8(row);
+    return out.mid(0, 20).join(QLatin1Char('\n'));
+}
+
 void TestJobsFaults::resetResults(QSqlDatabase &on)
 {
     // A session killed while it opened a table can leave that table's cached instance with its
@@ -371,9 +386,11 @@ void TestJobsFaults::lostConnectionsAreReported()
                 continue;
             }
             QCOMPARE(job.value(QStringLiteral("peopleFailed")).toInt(), 0);
-            QVERIFY2(personDigest(uid) == cleanPeople.value(uid),
-                     qPrintable(QStringLiteral("person %1 (round %2): %3").arg(uid).arg(rounds)
-                                    .arg(QString::fromUtf8(QJsonDocument(job).toJson(QJsonDocument::Compact)))));
+            const QByteArray rows = personDigest(uid);
+            QVERIFY2(rows == cleanPeople.value(uid),
+                     qPrintable(QStringLiteral("person %1 (round %2): %3\n%4\n%5").arg(uid).arg(rounds)
+                                    .arg(QString::fromUtf8(QJsonDocument(job).toJson(QJsonDocument::Compact)),
+                                         differingRows(cleanPeople.value(uid), rows), service.log().right(3000))));
         }
     }
     qInfo("%d workers: %d kills in %d rounds, %d jobs said they failed", workers, kills, rounds, failed);
