@@ -690,8 +690,8 @@ QVariantMap HttpServer::info(HttpWorker *thread)
     QMutexLocker connections(&connLock);
     info.insert(QStringLiteral("Sockets active"), int(activeClients.size()));
     connections.unlock();
-    // Finished jobs stay in the table for an hour; only those still to do are current.
-    info.insert(QStringLiteral("Jobs - current"), jobsManager ? jobsManager->getActiveJobsCount() : 0);
+    // Every job in the table: those still to do and the finished ones kept for an hour.
+    info.insert(QStringLiteral("Jobs - current"), jobsManager ? jobsManager->getJobsCount() : 0);
     info.insert(QStringLiteral("Jobs - total"), jobsManager ? jobsManager->getLastJobId() : 0u);
     const uint all = busy + free;
     info.insert(QStringLiteral("Workers - busy"), QStringLiteral("%1 / %2").arg(busy).arg(all));

@@ -1,3 +1,4 @@
+#include "buildstamp.h"
 #include "datadirhelper.h"
 #include "faceworker.h"
 #include "filelog.h"
@@ -62,7 +63,10 @@ int main(int argc, char *argv[])
     }
 
     if (has("--version")) {
-        std::printf("Version: " VIRTO_VERSION "\nBUILD: " TARVO_BUILD_STAMP "\n");
+        std::printf("Version: " VIRTO_VERSION "\n");
+        const QString built = BuildStamp::current();
+        if (!built.isEmpty())
+            std::printf("BUILD: %s\n", qPrintable(built));
         return 0;
     }
     if (has("--put-update-list")) {

@@ -2,6 +2,7 @@
 
 #include "databasemanagerinterface.h"
 #include "datadirhelper.h"
+#include "dbhelper.h"
 #include "dbmanager.h"
 #include "envirosettings.h"
 #include "filelog.h"
@@ -146,12 +147,13 @@ bool Virto::init(QCoreApplication *application)
         tarvoDb = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), QLatin1String(kTarvoConnection));
         dbSettings.beginGroup(QStringLiteral("DB"));
         bool defUser = false, defPass = false;
-        const QString host = dbSettings.value(QStringLiteral("host"), QStringLiteral("localhost")).toString();
+        // The desktop program's defaults: it leaves a default user or password out of the file.
+        const QString host = dbSettings.value(QStringLiteral("host"), DBHelper::defaultHost()).toString();
         tarvoDb.setHostName(host);
-        tarvoDb.setPort(dbSettings.value(QStringLiteral("port"), 3366).toInt());
-        tarvoDb.setDatabaseName(dbSettings.value(QStringLiteral("dbName"), QStringLiteral("tarvo")).toString());
-        tarvoDb.setUserName(readKey(dbSettings, QStringLiteral("user"), QStringLiteral("tarvo"), &defUser).toString());
-        tarvoDb.setPassword(readKey(dbSettings, QStringLiteral("pass"), QStringLiteral("Anjnvn-3q"), &defPass).toString());
+        tarvoDb.setPort(dbSettings.value(QStringLiteral("port"), DBHelper::defaultPort()).toInt());
+        tarvoDb.setDatabaseName(dbSettings.value(QStringLiteral("dbName"), DBHelper::defaultDbName()).toString());
+        tarvoDb.setUserName(readKey(dbSettings, QStringLiteral("user"), DBHelper::defaultUser(), &defUser).toString());
+        tarvoDb.setPassword(readKey(dbSettings, QStringLiteral("pass"), DBHelper::defaultPassword(), &defPass).toString());
         QString options = QString::fromLatin1(kConnectOptions);
         const QString socket = dbSettings.value(QStringLiteral("socket"), QString()).toString();
         if (!socket.isEmpty())
@@ -161,8 +163,8 @@ bool Virto::init(QCoreApplication *application)
             qWarning("Virto: DB/user is not configured (tarvo.ini or DB_USER) - the default account "
                      "'tarvo' is used");
         if (defPass)
-            qWarning("Virto: DB/pass is not configured (tarvo.ini or DB_PASS) - the built-in default "
-                     "password is used; configure a password of your own");
+            qWarning("Virto: DB/pass is not configured (tarvo.ini or DB_PASS) - the installation's "
+                     "default password is used; configure a password of your own");
         if (m_debugLevel)
             qDebug() << "Used TARVODB: host =" << host << " databaseName =" << tarvoDb.databaseName();
         dbManager->setTarvoDB(tarvoDb);

@@ -8,6 +8,7 @@
 #include "processglobals.h"
 #include "schemasetup.h"
 #include "sqlscript.h"
+#include "tarvodbmigrator.h"
 #include "serversetup.h"
 #include "uiservices.h"
 #include "wizardupdate.h"
@@ -534,7 +535,18 @@ void DialogWizard::checkSchema()
 
 bool DialogWizard::installSchema(QString &error)
 {
-    return SchemaSetup::createCurrent(m_db, &error);
+    // Through the recorded migrations, so that later updates find where the database stands.
+    QStringList applied;
+    if (!SchemaSetup::applyPendingMigrations(m_db, &applied, &error))
+        return false;
+    // A database made here gets the starting rows of the country the program is set up for.
+    if (!applied.contains(TarvoDbMigrator::buildMigrations().firstKey()))
+        return true;
+    const QString country = QSettings(m_iniPath, QSettings::IniFormat)
+                                .value(QStringLiteral("global/country"), QStringLiteral("sk"))
+                                .toString()
+                                .toLower();
+    return SchemaSetup::seed(m_db, country, nullptr, &error);
 }
 
 bool DialogWizard::mysqlImport(const QString &fileName, QString &error, bool useDBName)
@@ -580,8 +592,8 @@ bool DialogWizard::installSchemaHelper()
         const QString name = m_db.databaseName();
         if (!DBBackuper::isValidDatabaseName(name))
             error = tr("Neplatný názov databázy '%1'.").arg(name);
-        else if (mysqlImportData(QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1` CHARACTER SET utf8mb4 "
-                                                "COLLATE utf8mb4_unicode_ci;")
+        else if (mysqlImportData(QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1` CHARACTER SET utf8 "
+                                                "COLLATE utf8_general_ci;")
                                      .arg(name)
                                      .toUtf8(),
                                  error, false)) {

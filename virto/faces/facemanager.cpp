@@ -7,6 +7,8 @@
 #include <QDebug>
 #include <QMetaEnum>
 
+#include <utility>
+
 FaceManager::FaceManager(uchar level, QObject *parent) : QObject(parent), debugLevel(level)
 {
     faceThread.setObjectName(QStringLiteral("Face"));
@@ -135,35 +137,72 @@ void FaceManager::setWorkMode(WorkMode mode)
     }
 }
 
+namespace {
+
+// The same database reached with the same account, password and options.
+bool sameCredentials(const QSqlDatabase &a, const QSqlDatabase &b)
+{
+    return sameConnectionTarget(a, b) && a.password() == b.password();
+}
+
+} // namespace
+
 void FaceManager::setTarvoDB(const QSqlDatabase &db)
 {
-    // A parameter copy of its own: the caller's connection may be removed once handed back.
-    const QString copy = db.connectionName() + QStringLiteral(".FaceSource");
-    if (!sources.contains(db.databaseName()) || !sources.value(db.databaseName()).isValid()) {
+    const QString name = db.databaseName();
+    QSqlDatabase cached = sources.value(name);
+    if (!cached.isValid() || !sameCredentials(cached, db)) {
+        // A parameter copy of its own: the caller's connection may be removed once handed back.
+        QString copy = db.connectionName() + QStringLiteral(".FaceSource");
+        const bool renewed = cached.isValid();
+        if (renewed) {
+            // The stored host, account or password of the database changed. The repository's
+            // and the settings' connections still carry the old ones: they are made anew from a
+            // copy of another name at the next switch, and the old ones removed then.
+            const QString replaced = cached.connectionName();
+            cached = QSqlDatabase();
+            sources.remove(name);
+            QSqlDatabase::removeDatabase(replaced);
+            retired << replaced;
+            stale.insert(name);
+        }
+        if (renewed || retired.contains(copy))
+            copy += QLatin1Char('.') + QString::number(++renewals);
         if (QSqlDatabase::contains(copy))
             QSqlDatabase::removeDatabase(copy);
-        sources.insert(db.databaseName(), QSqlDatabase::cloneDatabase(db, copy));
+        sources.insert(name, QSqlDatabase::cloneDatabase(db, copy));
     }
-    requested = db.databaseName();
-    if (db.databaseName() == databaseName)
+    requested = name;
+    if (name == databaseName && !stale.contains(name))
         return;
     // A running job keeps its database; the switch happens when the worker is free.
     if (!running)
-        switchTo(db.databaseName());
+        switchTo(name);
 }
 
 void FaceManager::switchTo(const QString &name)
 {
     const QSqlDatabase db = sources.value(name);
+    // The connections made from replaced copies; none is in use once the switch is done.
+    const QStringList old = std::exchange(retired, QStringList());
     FaceRepo *r = repo;
-    // Runs in the face thread, so the repository's connection is made and used there.
-    QMetaObject::invokeMethod(repo, [r, db] { r->setTarvoDB(db); }, Qt::BlockingQueuedConnection);
+    // Runs in the face thread, so the repository's connection is made, used and removed there.
+    QMetaObject::invokeMethod(repo, [r, db, old] {
+        r->setTarvoDB(db);
+        for (const QString &source : old)
+            if (QSqlDatabase::contains(source + QStringLiteral(".FaceRepo")))
+                QSqlDatabase::removeDatabase(source + QStringLiteral(".FaceRepo"));
+    }, Qt::BlockingQueuedConnection);
     const QString settingsName = db.connectionName() + QStringLiteral(".FaceSettings");
     const QString previous = settings.database().connectionName();
     settings = TarvoDbSettings();
     settings = TarvoDbSettings(cloneConnection(db, settingsName, previous));
     settings.openDatabase();
+    for (const QString &source : old)
+        if (QSqlDatabase::contains(source + QStringLiteral(".FaceSettings")))
+            QSqlDatabase::removeDatabase(source + QStringLiteral(".FaceSettings"));
     databaseName = name;
+    stale.remove(name);
 }
 
 QList<uint> FaceManager::nullRecords()
@@ -241,6 +280,8 @@ void FaceManager::doStart()
         qWarning("FaceManager::doStart() - can't recognize, terminate");
         return;
     }
+    if (stale.contains(databaseName))
+        switchTo(databaseName);
     worker->setIds(idStack.take(databaseName));
     // A recogniser trained on another database knows other people under the same ids: the
     // passages of this one get detection states only.
@@ -270,6 +311,9 @@ void FaceManager::workerFinished(FaceWorker::RunMode mode)
     if (debugLevel > 1)
         qDebug() << "FaceManager::workerFinished() - mode:" << mode;
     running = false;
+    // Credentials that changed during the job take effect now.
+    if (stale.contains(databaseName))
+        switchTo(databaseName);
     if (mode == FaceWorker::RM_FACES) {
         settings.openDatabase();
         settings.variableSet(QStringLiteral("VIRTO.face.lastMaintenance"), QDateTime::currentSecsSinceEpoch());

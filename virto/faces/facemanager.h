@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QThread>
@@ -82,7 +83,13 @@ private:
     bool running = false;
     // Pending passages per database name, so a switch of tenants loses none.
     QHash<QString, QList<uint>> idStack;
+    // Per database name, the copy of its latest connection. `stale`: databases whose copy was made
+    // anew (changed credentials) while the repository and the settings still use the old one;
+    // `retired`: names of the replaced copies, whose connections go at the next switch.
     QHash<QString, QSqlDatabase> sources;
+    QSet<QString> stale;
+    QStringList retired;
+    uint renewals = 0;
     bool autoDetectAll = false;
     QStringList scannedDatabases;
     QString databaseName;

@@ -1,11 +1,14 @@
 // One timer cycle of the service object on the real database: heartbeat, maintenance schedule
-// and the diagnostic attendance query.
+// and the diagnostic attendance query; the central connection as the desktop program stores it.
+#include "dbhelper.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 #include "virto.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -32,9 +35,11 @@ private slots:
     void cycleWritesHeartbeatAndDailyMaintenanceOnce();
     void maintenanceEveryNthCycle();
     void invalidAttendanceIsReported();
+    void desktopsDefaultPasswordConnects();
 
 private:
     void writeIni(const QByteArray &virtoIni);
+    void writeTarvoIni();
     QVariant var(const QString &name);
     int dueMessages() const;
 
@@ -48,13 +53,7 @@ void TestVirtoCycle::initTestCase()
     db = created;
     QString error;
     QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
-    TestDb::Server server;
-    QVERIFY(TestDb::server(&server));
-    QFile tarvo(dir.filePath(QStringLiteral("tarvo.ini")));
-    QVERIFY(tarvo.open(QIODevice::WriteOnly));
-    tarvo.write(QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
-                    .arg(server.port).arg(db.databaseName(), server.user, server.password).toUtf8());
-    tarvo.close();
+    writeTarvoIni();
     qputenv("VIRTO_DATA_DIR", dir.path().toUtf8());
     qputenv("VIRTO_PLUGIN_DIR", dir.filePath(QStringLiteral("none")).toUtf8());
     g_previous = qInstallMessageHandler(capture);
@@ -63,6 +62,16 @@ void TestVirtoCycle::initTestCase()
 void TestVirtoCycle::cleanupTestCase()
 {
     qInstallMessageHandler(g_previous);
+}
+
+void TestVirtoCycle::writeTarvoIni()
+{
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    QFile tarvo(dir.filePath(QStringLiteral("tarvo.ini")));
+    QVERIFY(tarvo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    tarvo.write(QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                    .arg(server.port).arg(db.databaseName(), server.user, server.password).toUtf8());
 }
 
 void TestVirtoCycle::writeIni(const QByteArray &virtoIni)
@@ -147,6 +156,34 @@ void TestVirtoCycle::invalidAttendanceIsReported()
     QVERIFY2(g_messages.contains(QStringLiteral("TODO 5668 - invalid attendance records: 1")),
              qPrintable(g_messages.join(QLatin1Char('\n'))));
     QVERIFY(!g_messages.filter(QStringLiteral("Nova | Eva | 901 | 901 | 202401 | 5 | 100 | 200000")).isEmpty());
+}
+
+// The desktop program leaves the installation's default password out of tarvo.ini: the service
+// takes the same default and reaches the database.
+void TestVirtoCycle::desktopsDefaultPasswordConnects()
+{
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    qputenv("TARVO_DB_DEFAULT_PASSWORD", server.password.toUtf8());
+    auto restore = qScopeGuard([this] {
+        qunsetenv("TARVO_DB_DEFAULT_PASSWORD");
+        writeTarvoIni();
+    });
+    {
+        QFile::remove(dir.filePath(QStringLiteral("tarvo.ini")));
+        QSettings ini(dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+        DBHelper::saveDbConnectionSettings(ini, QStringLiteral("127.0.0.1"), quint16(server.port), db.databaseName(),
+                                           server.user, server.password);
+    }
+    QVERIFY(!QSettings(dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat).contains(QStringLiteral("DB/pass")));
+    writeIni("[global]\ndebugLevel=1\n[HTTP]\nsslProxy=false\n[Virto]\nmaintenanceEnabled=false\n");
+    g_messages.clear();
+    Virto virto(nullptr);
+    QVERIFY(virto.init(QCoreApplication::instance()));
+    QVERIFY(!g_messages.filter(QStringLiteral("DB/pass is not configured")).isEmpty());
+    QVERIFY(virto.dbOpen());
+    // The value itself is never logged.
+    QVERIFY(g_messages.filter(server.password).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestVirtoCycle)

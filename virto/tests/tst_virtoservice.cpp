@@ -1,5 +1,6 @@
 // The service program run against the private MariaDB: heartbeat, built-in endpoints, an HTTP
 // plug-in, malformed, slow and hostile clients, and a clean stop.
+#include "buildstamp.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 #include "virtoprocess.h"
@@ -669,7 +670,11 @@ void TestVirtoService::commandLine()
     const QList<QByteArray> lines = output.trimmed().split('\n');
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.at(0), QByteArray("Version: 7.3.0.0"));
+    // The time this build was made, not a configured constant: the program and this test link the
+    // same object.
     QVERIFY(QRegularExpression(QStringLiteral("^BUILD: \\d{10}$")).match(QString::fromLatin1(lines.at(1))).hasMatch());
+    QCOMPARE(QString::fromLatin1(lines.at(1)), QStringLiteral("BUILD: ") + BuildStamp::current());
+    QVERIFY(BuildStamp::current() <= QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmm")));
     QVERIFY(!QFile::exists(data.filePath(QStringLiteral("logs"))));
     QCOMPARE(run({QStringLiteral("-v")}, &output), 0);
     QCOMPARE(output, QByteArray("The service Virto 7.3.0.0 is not installed\n"));

@@ -1,4 +1,5 @@
 // Pieces of the service that need neither a database nor a running server.
+#include "buildstamp.h"
 #include "envirosettings.h"
 #include "httppluginworker.h"
 #include "httpserver.h"
@@ -15,6 +16,8 @@ class TestVirtoUnits : public QObject
 private slots:
     void versionsCompareAsNumbers_data();
     void versionsCompareAsNumbers();
+    void buildStamp_data();
+    void buildStamp();
     void dailyMaintenance_data();
     void dailyMaintenance();
     void settingsFileWinsOverEnvironment();
@@ -47,6 +50,27 @@ void TestVirtoUnits::versionsCompareAsNumbers()
     QFETCH(QString, version);
     QFETCH(bool, accepted);
     QCOMPARE(Virto::compareVersions(version, QStringLiteral("2.15.0")) >= 0, accepted);
+}
+
+void TestVirtoUnits::buildStamp_data()
+{
+    QTest::addColumn<QByteArray>("date");
+    QTest::addColumn<QByteArray>("time");
+    QTest::addColumn<QString>("stamp");
+    QTest::newRow("two-digit day") << QByteArray("Sep 29 2023") << QByteArray("10:43:07") << "2309291043";
+    QTest::newRow("day padded with a blank") << QByteArray("Mar  5 2026") << QByteArray("09:05:59") << "2603050905";
+    QTest::newRow("last minute of a year") << QByteArray("Dec 31 2026") << QByteArray("23:59:59") << "2612312359";
+    QTest::newRow("unknown month") << QByteArray("Foo  1 2026") << QByteArray("09:05:59") << "";
+    QTest::newRow("unreadable time") << QByteArray("Mar  5 2026") << QByteArray("25:00:00") << "";
+    QTest::newRow("nothing") << QByteArray() << QByteArray() << "";
+}
+
+void TestVirtoUnits::buildStamp()
+{
+    QFETCH(QByteArray, date);
+    QFETCH(QByteArray, time);
+    QFETCH(QString, stamp);
+    QCOMPARE(BuildStamp::fromTexts(date.constData(), time.constData()), stamp);
 }
 
 void TestVirtoUnits::dailyMaintenance_data()

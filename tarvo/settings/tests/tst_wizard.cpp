@@ -31,6 +31,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -83,6 +84,8 @@ private Q_SLOTS:
     void serverRepair_data();
     void serverRepair();
     void connectionTestedAndSavedOwnerOnly();
+    void newDatabaseOfTheConfiguredCountry_data();
+    void newDatabaseOfTheConfiguredCountry();
     void serverSearch_data();
     void serverSearch();
     void accountLogin_data();
@@ -349,6 +352,66 @@ void TstWizard::connectionTestedAndSavedOwnerOnly()
     QCOMPARE(ini.value(QStringLiteral("DB/host")).toString(), QStringLiteral("127.0.0.1"));
     QCOMPARE(ini.value(QStringLiteral("DB/port")).toInt(), server.port);
     QCOMPARE(ini.value(QStringLiteral("DB/dbName")).toString(), db.databaseName());
+}
+
+void TstWizard::newDatabaseOfTheConfiguredCountry_data()
+{
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<bool>("seeded");
+    QTest::newRow("not configured: sk") << QString() << true;
+    QTest::newRow("SK") << QStringLiteral("SK") << true;
+    QTest::newRow("zh, which has no scripts") << QStringLiteral("zh") << false;
+}
+
+// A database that does not exist yet is created in utf8 and gets the starting rows of the
+// configured country; the administrators whatever the country.
+void TstWizard::newDatabaseOfTheConfiguredCountry()
+{
+    QFETCH(QString, country);
+    QFETCH(bool, seeded);
+    // Made and dropped again: the name is cleaned up at the end, and the wizard creates it.
+    TARVO_TEST_DATABASE(made, QStringLiteral("wizard_new_") + QLatin1String(QTest::currentDataTag()));
+    const QString name = made.databaseName();
+    QVERIFY(TestDb::exec(made, QStringLiteral("DROP DATABASE `%1`").arg(name)));
+    made.close();
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    QTemporaryDir dir;
+    const QString iniPath = dir.filePath(QStringLiteral("tarvo.ini"));
+    if (!country.isEmpty())
+        QSettings(iniPath, QSettings::IniFormat).setValue(QStringLiteral("global/country"), country);
+    RecordingUiServices answers;
+    answers.buttonAnswers << QMessageBox::Yes;   // create the database
+    DialogWizard wizard(iniPath);
+    Ui::DialogWizard *ui = wizard.form();
+    ui->editHost->setText(QStringLiteral("127.0.0.1"));
+    ui->editPort->setText(QString::number(server.port));
+    ui->editUser->setText(server.user);
+    ui->editPass->setText(server.password);
+    ui->editSchema->setText(name);
+    ui->butSave->click();
+    QCOMPARE(ui->labSchema->text(), QStringLiteral("Databáza bola vytvorená."));
+    QCOMPARE(ui->stack->currentIndex(), int(DialogWizard::PageDone));
+
+    QSqlDatabase db = TestDb::open(name, QStringLiteral("wizard_new"));
+    auto release = qScopeGuard([&db] {
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("wizard_new"));
+    });
+    QVERIFY(db.isOpen());
+    // The server names utf8 utf8mb3.
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT DEFAULT_COLLATION_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME = DATABASE()"))
+            && q.next());
+    QVERIFY2(QRegularExpression(QStringLiteral("^utf8(mb3)?_general_ci$")).match(q.value(0).toString()).hasMatch(),
+             qPrintable(q.value(0).toString()));
+    QVERIFY(q.exec(QStringLiteral("SELECT TABLE_COLLATION FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                                  "AND TABLE_NAME = 'admins'")) && q.next());
+    QVERIFY2(q.value(0).toString().startsWith(QLatin1String("utf8")) && !q.value(0).toString().startsWith(QLatin1String("utf8mb4")),
+             qPrintable(q.value(0).toString()));
+    QCOMPARE(TestDb::scalar(db, QStringLiteral("SELECT COUNT(*) FROM admins")), 2);
+    for (const char *table : {"holidays", "inters", "cat_types"})
+        QVERIFY2((TestDb::scalar(db, QStringLiteral("SELECT COUNT(*) FROM `%1`").arg(QLatin1String(table))) > 0) == seeded, table);
 }
 
 void TstWizard::serverSearch_data()

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -18,6 +19,7 @@ private Q_SLOTS:
     void detectionAcrossTwoDatabases();
     void recognitionOnlyWithOwnDatabasesFaces();
     void workStateChangeLoggedOnce();
+    void changedPasswordTakesEffect();
 
 private:
     static QByteArray photo(const char *name);
@@ -168,6 +170,80 @@ void TestFaceManager::recognitionOnlyWithOwnDatabasesFaces()
     manager.detectFace(31);
     QTRY_COMPARE_WITH_TIMEOUT(scalar(b, "SELECT COALESCE(face, -9) FROM inters_data WHERE id = 31"), 1, 90000);
     QCOMPARE(scalar(b, "SELECT COUNT(*) FROM faces"), 0);
+}
+
+// A tenant's stored password changes and the service hands over connections with the new one:
+// the repository and the settings are connected anew, also where the old connections had been
+// closed meanwhile, and the connections made with the old password are gone.
+void TestFaceManager::changedPasswordTakesEffect()
+{
+    TARVO_TEST_DATABASE(a, "cred_a");
+    QSqlDatabase b = TestDb::create(QStringLiteral("cred_b"), QStringLiteral("cred.b"));
+    QVERIFY(b.isOpen());
+    QString err;
+    for (QSqlDatabase *db : {&a, &b}) {
+        QVERIFY2(SchemaSetup::createCurrent(*db, &err), qPrintable(err));
+        QVERIFY(QSqlQuery(*db).exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname) VALUES (1, 1, 'Grace', 'Hopper')")));
+    }
+    const QByteArray hopper = photo("hopper.jpg"), coffee = photo("coffee.jpg");
+    QVERIFY(!hopper.isEmpty() && !coffee.isEmpty());
+    addPassage(a, 1, hopper);
+    addPassage(a, 2, coffee);
+    addPassage(b, 7, hopper);
+    const QString account = QStringLiteral("fcred_%1").arg(QCoreApplication::applicationPid());
+    QVERIFY(TestDb::exec(a, QStringLiteral("CREATE USER '%1'@'localhost' IDENTIFIED BY 'first-pass'").arg(account)));
+    auto dropAccount = qScopeGuard([&] { TestDb::exec(a, QStringLiteral("DROP USER IF EXISTS '%1'@'localhost'").arg(account)); });
+    for (QSqlDatabase *db : {&a, &b})
+        QVERIFY(TestDb::exec(a, QStringLiteral("GRANT ALL ON `%1`.* TO '%2'@'localhost'").arg(db->databaseName(), account)));
+    const auto setPassword = [&](const char *password) {
+        return TestDb::exec(a, QStringLiteral("ALTER USER '%1'@'localhost' IDENTIFIED BY '%2'").arg(account, QLatin1String(password)));
+    };
+    // As the service gets a tenant's connection: one name per tenant, made with the stored values.
+    FaceManager manager(0);
+    manager.setWriteErrorRestult(true);
+    manager.setWorkMode(FaceManager::WM_DETECT);
+    const auto serve = [&](const QSqlDatabase &db, const QString &name, const char *password, uint id) {
+        if (QSqlDatabase::contains(name))
+            QSqlDatabase::removeDatabase(name);
+        {
+            QSqlDatabase tenant = QSqlDatabase::cloneDatabase(db, name);
+            tenant.setUserName(account);
+            tenant.setPassword(QLatin1String(password));
+            manager.setTarvoDB(tenant);
+        }
+        manager.detectFace(id);
+    };
+    const auto faceCopies = [] {
+        QStringList names = QSqlDatabase::connectionNames().filter(QStringLiteral("tenant.a.FaceSource"));
+        names.sort();
+        return names;
+    };
+
+    serve(a, QStringLiteral("tenant.a"), "first-pass", 1);
+    QTRY_COMPARE_WITH_TIMEOUT(states(a), QStringLiteral("1:1,2:null"), 90000);
+    QTRY_VERIFY_WITH_TIMEOUT(!manager.isRunning(), 90000);
+    // Serving b closes the connections to a.
+    serve(b, QStringLiteral("tenant.b"), "first-pass", 7);
+    QTRY_COMPARE_WITH_TIMEOUT(states(b), QStringLiteral("7:1"), 90000);
+    QTRY_VERIFY_WITH_TIMEOUT(!manager.isRunning(), 90000);
+    QVERIFY(setPassword("second-pass"));
+    serve(a, QStringLiteral("tenant.a"), "second-pass", 2);
+    QTRY_COMPARE_WITH_TIMEOUT(states(a), QStringLiteral("1:1,2:0"), 90000);
+    QTRY_VERIFY_WITH_TIMEOUT(!manager.isRunning(), 90000);
+    QCOMPARE(faceCopies(), QStringList({QStringLiteral("tenant.a.FaceSource.1"), QStringLiteral("tenant.a.FaceSource.1.FaceRepo"),
+                                        QStringLiteral("tenant.a.FaceSource.1.FaceSettings")}));
+
+    // Changed again while a is the database served: the open connections are replaced at once.
+    QVERIFY(setPassword("third-pass"));
+    addPassage(a, 3, QByteArray("not a picture"));
+    serve(a, QStringLiteral("tenant.a"), "third-pass", 3);
+    QCOMPARE(faceCopies(), QStringList({QStringLiteral("tenant.a.FaceSource.2"), QStringLiteral("tenant.a.FaceSource.2.FaceRepo"),
+                                        QStringLiteral("tenant.a.FaceSource.2.FaceSettings")}));
+    QTRY_COMPARE_WITH_TIMEOUT(states(a), QStringLiteral("1:1,2:0,3:-1"), 90000);
+    QTRY_VERIFY_WITH_TIMEOUT(!manager.isRunning(), 90000);
+    // The same credentials again change nothing.
+    serve(a, QStringLiteral("tenant.a"), "third-pass", 3);
+    QCOMPARE(faceCopies().first(), QStringLiteral("tenant.a.FaceSource.2"));
 }
 
 QTEST_GUILESS_MAIN(TestFaceManager)
