@@ -4,7 +4,7 @@ bool sameConnectionTarget(const QSqlDatabase &a, const QSqlDatabase &b)
 {
     return a.driverName() == b.driverName() && a.databaseName() == b.databaseName()
         && a.hostName() == b.hostName() && a.port() == b.port() && a.userName() == b.userName()
-        && a.connectOptions() == b.connectOptions();
+        && a.password() == b.password() && a.connectOptions() == b.connectOptions();
 }
 
 QSqlDatabase cloneConnection(const QSqlDatabase &source, const QString &name, const QString &previous)

@@ -3,7 +3,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
-// True when both handles reach the same database with the same account and options.
+// True when both handles reach the same database with the same account, password and options.
 bool sameConnectionTarget(const QSqlDatabase &a, const QSqlDatabase &b);
 
 // The connection `name` for the calling thread, made from `source`'s parameters. A connection
