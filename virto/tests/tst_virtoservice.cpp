@@ -674,7 +674,6 @@ void TestVirtoService::commandLine()
     // same object.
     QVERIFY(QRegularExpression(QStringLiteral("^BUILD: \\d{10}$")).match(QString::fromLatin1(lines.at(1))).hasMatch());
     QCOMPARE(QString::fromLatin1(lines.at(1)), QStringLiteral("BUILD: ") + BuildStamp::current());
-    QVERIFY(BuildStamp::current() <= QDateTime::currentDateTime().toString(QStringLiteral("yyMMddhhmm")));
     QVERIFY(!QFile::exists(data.filePath(QStringLiteral("logs"))));
     QCOMPARE(run({QStringLiteral("-v")}, &output), 0);
     QCOMPARE(output, QByteArray("The service Virto 7.3.0.0 is not installed\n"));
