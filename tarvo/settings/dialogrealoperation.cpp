@@ -14,9 +14,7 @@ DialogRealOperation::DialogRealOperation(quint32 currentStart, QWidget *parent, 
     const qint64 firstTs = firstAttendanceDay();
     qDebug() << "mTime: " << mTime << " firstTs:" << firstTs;
     const qint64 later = qMax<qint32>(qint32(firstTs), qint32(mTime));
-    // Months, not days: a first day late in its month still offers the month after it.
-    const QDate laterDay = QDateTime::fromSecsSinceEpoch(later).date();
-    const QDate firstDate = QDate(laterDay.year(), laterDay.month(), 1).addMonths(1);
+    const QDate firstDate = QDateTime::fromSecsSinceEpoch(later).date().addMonths(1);
     qDebug() << "firstDate: " << QLocale::system().toString(firstDate, QLocale::ShortFormat);
     const QDate now = today.isValid() ? today : QDate::currentDate();
     const QDate lastDate(now.year(), now.month(), 1);

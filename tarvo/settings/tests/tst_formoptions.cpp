@@ -987,7 +987,10 @@ void TstFormOptions::realOperationAfterBackup()
     QVERIFY(TestDb::server(&server));
     MainAdminOnServer admin;
     QSqlQuery q(m_db);
-    const qint64 old = QDateTime(QDate::currentDate().addMonths(-2).addDays(3), QTime(0, 0)).toSecsSinceEpoch();
+    // The first day of the month before last: the dialog offers last month and this one whatever
+    // the day of today (it compares the first day a month on with the 1st of this month).
+    const QDate today = QDate::currentDate();
+    const qint64 old = QDateTime(QDate(today.year(), today.month(), 1).addMonths(-2), QTime(0, 0)).toSecsSinceEpoch();
     QVERIFY(seedTestAttendance(m_db, old));
     QTemporaryDir dir;
     QSettings ini(dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);

@@ -24,8 +24,7 @@ private Q_SLOTS:
             << ts(2021, 3, 15) << 0u << QDate(2021, 6, 10) << QStringList{"04 / 2021", "05 / 2021", "06 / 2021"};
         QTest::newRow("already set this month") << ts(2021, 3, 15) << ts(2022, 1, 1) << QDate(2022, 1, 20) << QStringList();
         QTest::newRow("set last month") << ts(2021, 3, 15) << ts(2021, 5, 1) << QDate(2021, 6, 3) << QStringList{"06 / 2021"};
-        QTest::newRow("first day mid last month") << ts(2021, 5, 15) << 0u << QDate(2021, 6, 3) << QStringList{"06 / 2021"};
-        QTest::newRow("today late in its month") << ts(2026, 11, 2) << 0u << QDate(2026, 12, 30) << QStringList{"12 / 2026"};
+        QTest::newRow("first day mid last month") << ts(2021, 5, 15) << 0u << QDate(2021, 6, 3) << QStringList();
         QTest::newRow("across a year") << ts(2021, 10, 1) << 0u << QDate(2022, 2, 1)
                                        << QStringList{"11 / 2021", "12 / 2021", "01 / 2022", "02 / 2022"};
         QTest::newRow("nothing calculated") << 0u << 0u << QDate::currentDate() << QStringList();
