@@ -2,6 +2,8 @@
 # Runs the whole suite with the calendar moved to the edges of the year, the month and the day:
 # every test, and the tests' database server, under libfaketime (Debian package faketime).
 #   test-dates.sh [--list] [--date "YYYY-MM-DD HH:MM"]... [-- CTEST-ARGS...]
+# (TARVO_BUILD_DIR chooses the build folder, TARVO_JOBS the parallel tests, TARVO_NO_BUILD=1 skips
+# the build.)
 # Without --date it runs every date of scripts/test-dates.py. Only the calendar moves: waits,
 # timers and watchdogs keep the real monotonic clock. Prints the failing tests per date and
 # exits non-zero when any test failed at any date.
@@ -27,8 +29,11 @@ if [ $list_only -eq 1 ]; then
   exit 0
 fi
 
-"$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+# TARVO_NO_BUILD=1: run what the build folder holds (a build made just before).
+if [ "${TARVO_NO_BUILD:-}" != 1 ]; then
+  "$root/scripts/install-deps.sh"
+  "$root/scripts/build.sh"
+fi
 
 lib=""
 for f in /usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 /usr/lib/*/faketime/libfaketime.so.1; do
