@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QtDebug>
 
+#include <cerrno>
+
 namespace {
 
 // Ends a dump that still runs; its signals no longer reach `receiver`.
@@ -42,8 +44,10 @@ DBBackuper::DBBackuper(QObject *parent) : QObject(parent)
     if (program.isEmpty())
         program = QStandardPaths::findExecutable(QStringLiteral("mysqldump"));
     outPath = Tarvo::dataDirectory() + QStringLiteral("/backups");
-    m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &DBBackuper::backuperTimeout);
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("timeLimit"));
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &DBBackuper::backuperTimeout);
 }
 
 DBBackuper::~DBBackuper()
@@ -71,7 +75,7 @@ void DBBackuper::finish(bool success, const QString &result)
 {
     if (m_finished)
         return;
-    m_timer.stop();
+    m_timer->stop();
     if (!success && !m_file.isEmpty())
         QFile::remove(partFile());
     if (m_process) {
@@ -100,8 +104,12 @@ void DBBackuper::doBackup()
     // folder of a new file.
     const bool named = !QFileInfo(outPath).isDir() && !QFileInfo(outPath).suffix().isEmpty();
     const QString folder = named ? QFileInfo(outPath).absolutePath() : outPath;
-    if (!QDir().mkpath(folder))
-        return finish(false, QStringLiteral("Could not create backup directory '%1'!").arg(folder));
+    if (folderFailureEnds) {
+        if (!QDir().mkpath(folder))
+            return finish(false, QStringLiteral("Could not create backup directory '%1'!").arg(folder));
+    } else if (!named && !outPath.isEmpty() && !QFileInfo(outPath).isDir()) {
+        makeFolder(outPath);
+    }
     if (user.isEmpty())
         return finish(false, QStringLiteral("Username is required!"));
     if (dbName.isEmpty())
@@ -113,17 +121,19 @@ void DBBackuper::doBackup()
     if (!m_optionFile->isValid())
         return finish(false, QStringLiteral("Could not write the connection options!"));
     m_file = named ? outPath
-                   : QDir(outPath).filePath(QStringLiteral("%1_%2.sql").arg(
-                         dbName, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"))));
+                   : QDir::cleanPath(outPath + QLatin1Char('/') +
+                                     QStringLiteral("%1_%2.sql").arg(dbName, QDateTime::currentDateTime().toString(
+                                                                                 QStringLiteral("yyyy-MM-dd_hh-mm-ss"))));
     // The dump goes to "<file>.part", owner-only from the start, and gets its name only when the
     // dump program succeeded: a failed run leaves no .sql file.
     QFile::remove(partFile());
-    if (!OwnerFile::prepare(partFile()))
+    // Without its folder the dump program writes nothing either; it reports the failure itself.
+    if (!OwnerFile::prepare(partFile()) && (folderFailureEnds || QFileInfo(QFileInfo(partFile()).absolutePath()).isDir()))
         return finish(false, QStringLiteral("Could not create backup file '%1'!").arg(partFile()));
     QStringList args{m_optionFile->argument()};
     args << dumpOptions << (QStringLiteral("--result-file=") + partFile()) << dbName;
     // The option file holds the password; the logged command shows only its path.
-    if (debugLevel > 1)
+    if (logCommand && debugLevel > 1)
         qDebug().noquote() << "DBBackuper - command:" << program << args.join(QLatin1Char(' '));
 
     m_process = new QProcess(this);
@@ -137,7 +147,7 @@ void DBBackuper::doBackup()
 
 void DBBackuper::backuperStarted()
 {
-    m_timer.start(timeoutMs);
+    m_timer->start(timeoutMs);
 }
 
 void DBBackuper::backuperTimeout()
@@ -175,7 +185,24 @@ void DBBackuper::backuperReadyRead()
     }
 }
 
+void DBBackuper::makeFolder(const QString &folder)
+{
+    qWarning().noquote() << "Backup path" << folder << "is not valid directory - trying create..";
+    errno = 0;
+    if (QDir().mkpath(folder))
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    else
+        qCritical().noquote() << "Could not create backup directory" << folder << "ERROR:" << errno;
+}
+
 void DBBackuper::backuperReadyReadError()
+{
+    if (debugLevel)
+        qDebug("DBBackuper::backuperReadyReadError()");
+    readErrorChunk();
+}
+
+void DBBackuper::readErrorChunk()
 {
     if (!m_process)
         return;
@@ -189,7 +216,7 @@ void DBBackuper::backuperReadyReadError()
 void DBBackuper::backuperStateChanged(QProcess::ProcessState newState)
 {
     static const char *const names[] = {"NotRunning", "Starting", "Running"};
-    if (debugLevel)
+    if (debugLevel > 1)
         qDebug(" DBBackuper::backuperStateChanged(%s)", names[qBound(0, int(newState), 2)]);
 }
 
@@ -199,7 +226,7 @@ void DBBackuper::backuperFinished(int exitCode, QProcess::ExitStatus status)
         return;
     if (debugLevel)
         qDebug("DBBackuper::backuperFinished()");
-    backuperReadyReadError();
+    readErrorChunk();
     if (status != QProcess::NormalExit || exitCode != 0)
         return finish(false, failureText());
     QFile::remove(m_file);

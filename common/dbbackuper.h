@@ -36,9 +36,16 @@ public:
     QString socket;
     // Record "lastBackup.time" and "lastBackup.file" in the settings store after success.
     bool recordLastBackup = true;
+    // Measured from the program's start.
     int timeoutMs = 1800000;
     // 0: warnings and failures only; 1: the steps; 2: also the program's output and command.
     quint8 debugLevel = 2;
+    // A missing folder that cannot be made ends the run. When false it is made owner-only, a
+    // failure is only logged and the dump program is started all the same (it fails on the
+    // missing folder with its own complaint).
+    bool folderFailureEnds = true;
+    // Log the command line (it never holds the password) at debug level 2.
+    bool logCommand = true;
 
     // Option text placed between the connection options and the result file; split into words
     // like a command line (quotes respected), never given to a shell. The whole database with
@@ -70,6 +77,9 @@ private Q_SLOTS:
 
 private:
     void finish(bool success, const QString &result);
+    void readErrorChunk();
+    // Makes the output folder the service's way: warning, owner-only folder, critical line.
+    void makeFolder(const QString &folder);
     QString partFile() const;
     // The program's last error block, else what the process knows.
     QString failureText() const;
@@ -78,7 +88,7 @@ private:
     QString m_errorText;
     bool m_finished = false;
     QProcess *m_process = nullptr;
-    QTimer m_timer;
+    QTimer *m_timer = nullptr;
     QString m_file;
     std::unique_ptr<ClientOptionFile> m_optionFile;
 };

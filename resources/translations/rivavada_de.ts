@@ -479,10 +479,6 @@
         <source>Žiadne jedlo v databáze neobsahuje &apos;</source>
         <translation>Keine Speise in der Datenbank enthält &apos;</translation>
     </message>
-    <message>
-        <source>Žiadne ďalšie jedlo na ponuku. Ponúkajú sa jedlá dodávateľov, ktorí sú na stránke Dodávatelia označení pre toto stredisko, a ktoré ešte nie sú v menu.</source>
-        <translation>Keine weitere Speise im Angebot. Die Liste enthält die Speisen der Lieferanten, die auf der Seite Lieferanten für diese Kostenstelle angekreuzt sind und noch nicht im Menü stehen.</translation>
-    </message>
 </context>
 <context>
     <name>DialogProMails</name>

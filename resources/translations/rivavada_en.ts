@@ -479,10 +479,6 @@
         <source>Žiadne jedlo v databáze neobsahuje &apos;</source>
         <translation>No meal in the database contains &apos;</translation>
     </message>
-    <message>
-        <source>Žiadne ďalšie jedlo na ponuku. Ponúkajú sa jedlá dodávateľov, ktorí sú na stránke Dodávatelia označení pre toto stredisko, a ktoré ešte nie sú v menu.</source>
-        <translation>No other food to offer. The list holds the foods of the suppliers ticked for this cost centre on the Suppliers page that are not on the menu yet.</translation>
-    </message>
 </context>
 <context>
     <name>DialogProMails</name>

@@ -248,10 +248,7 @@ int Velmar::exec()
                                                                                         : QStringLiteral("not installed")));
         return 0;
     }
-    const bool help = is("-help", "-h");
-    // Without a plug-in's name (the program not copied as e.g. PaneloVelmar) there is nothing to
-    // run: the usage, and no data directory, log or database touched.
-    if (help || m_pluginName.isEmpty()) {
+    if (is("-help", "-h")) {
         out(QStringLiteral("%1 - %2\nUsage: %3 [option]\n"
                            "  (no option), -e, -exec     run the service in the foreground\n"
                            "  -i, -install [account]     write and enable the systemd unit %4\n"
@@ -262,13 +259,10 @@ int Velmar::exec()
                            "  -v, -version               show whether the unit is installed\n"
                            "  --no-log                   log to the terminal\n"
                            "  --disable-message-handler  leave Qt's own message output\n"
+                           "The plug-in is named by the program's file name: PaneloVelmar runs Panelo.\n"
                            "Exit codes: 101 database not opened, 102 plug-in not loaded.")
                 .arg(serviceName(), serviceDescription(), QFileInfo(m_args.value(0)).fileName(), unitName()));
-        if (help)
-            return 0;
-        out(QStringLiteral("No plug-in to run: start a copy of this program named after the plug-in, "
-                           "e.g. PaneloVelmar for Panelo."));
-        return 2;
+        return 0;
     }
     return runService();
 }
@@ -361,18 +355,22 @@ bool Velmar::loadPlugin()
     qDebug("Velmar::loadPlugin()");
     if (m_pluginName.isEmpty())
         return false;
-    // Only the program's own plugins folder: no library from elsewhere is loaded.
     QDir dir(QCoreApplication::applicationDirPath());
-    if (!dir.cd(QStringLiteral("plugins"))) {
-        qWarning("plugins directory NOT exists!");
-        return false;
+    // A program in a build's debug or release folder takes the plug-ins two levels up.
+    const QString own = dir.dirName().toLower();
+    if (own == QLatin1String("debug") || own == QLatin1String("release")) {
+        dir.cdUp();
+        dir.cdUp();
     }
+    if (!dir.cd(QStringLiteral("plugins")))
+        qWarning("plugins directory NOT exists!");
     if (debugLevel)
         qInfo().noquote() << "Velmar: Using plugins directory:" << dir.absolutePath();
-    // The file name matched as the file system compares names (case-sensitive here).
-    QStringList files = dir.entryList({m_pluginName + QStringLiteral("*.dll"), m_pluginName + QStringLiteral("*.so")},
-                                      QDir::Files | QDir::CaseSensitive);
-    files.sort();
+    // The file name matched as the file system compares names (case-sensitive here), the files
+    // in the order the directory lists them.
+    const QStringList files = dir.entryList({m_pluginName + QStringLiteral("*.dll"), m_pluginName + QStringLiteral("*.so")},
+                                            QDir::Files | QDir::CaseSensitive, QDir::Unsorted);
+    int accepted = 0;
     for (const QString &file : qAsConst(files)) {
         if (debugLevel >= 2)
             qDebug().noquote() << "Checking plugin: " + file;
@@ -409,8 +407,8 @@ bool Velmar::loadPlugin()
         if (debugLevel)
             qDebug("Loaded plugin '%s' (%s), version: %s", qPrintable(className), qPrintable(file),
                    qPrintable(server->getVersion()));
-        // The first accepted library is the one that runs.
-        return true;
+        // Every candidate is tried; the last one accepted is the one that runs.
+        ++accepted;
     }
-    return false;
+    return accepted > 0;
 }

@@ -11,7 +11,7 @@ class ServerInterface;
 
 // Runs one server plug-in of the service as a service of its own. The plug-in's name comes from
 // the program's file name (PaneloVelmar runs "Panelo"); the plug-in is taken from the
-// program's "plugins" folder.
+// program's "plugins" folder, else from the program's folder.
 class Velmar : public QObject
 {
     Q_OBJECT

@@ -69,7 +69,6 @@ DialogMenu::DialogMenu(const QDate &date, int segmentID, int bid, const QString 
     ui->tableViewMenu->setItemDelegate(new MenuDelegate(this));
     ui->tableViewMenu->hideColumn(1);
     m_menuProxy->invalidate();
-    updateFoodHint();
     QTimer::singleShot(1, this, &DialogMenu::setTableMenuCols);
 }
 
@@ -82,20 +81,8 @@ void DialogMenu::setCodeTexts()
 {
     setWindowTitle(tr("Upraviť menu - ") + m_heading);
     ui->label_2->setText(tr("Menu - ") + m_heading);
-    // No food offered at all: the list holds the foods of the suppliers ticked for the branch.
-    if (ui->lineEditFilter->text().isEmpty() && m_foods->rowCount() == 0)
-        ui->labelAddFood->setText(tr("Žiadne ďalšie jedlo na ponuku. Ponúkajú sa jedlá dodávateľov, ktorí sú na stránke "
-                                     "Dodávatelia označení pre toto stredisko, a ktoré ešte nie sú v menu."));
-    else
-        ui->labelAddFood->setText(tr("Žiadne jedlo v databáze neobsahuje '") + ui->lineEditFilter->text() + QLatin1Char('\''));
-}
-
-void DialogMenu::updateFoodHint()
-{
-    const bool none = m_foodProxy->rowCount() == 0;
-    setCodeTexts();
-    ui->labelAddFood->setVisible(none);
-    ui->pushButtonAddFood->setVisible(none && !CateringOptions::readOnly());
+    if (m_filtered)
+        ui->labelAddFood->setText(tr("Žiadne jedlo v databáze neobsahuje '") + m_filterText + QLatin1Char('\''));
 }
 
 void DialogMenu::changeEvent(QEvent *event)
@@ -117,7 +104,12 @@ void DialogMenu::setTableMenuCols()
 void DialogMenu::on_lineEditFilter_textChanged(const QString &arg1)
 {
     emit textchanged(arg1);
-    updateFoodHint();
+    m_filtered = true;
+    m_filterText = arg1;
+    setCodeTexts();
+    const bool none = m_foodProxy->rowCount() == 0;
+    ui->labelAddFood->setVisible(none);
+    ui->pushButtonAddFood->setVisible(none && !CateringOptions::readOnly());
 }
 
 void DialogMenu::on_toolButtonR_clicked()
@@ -134,7 +126,6 @@ void DialogMenu::on_toolButtonR_clicked()
     }
     ui->listViewFood->setFocus();
     m_menuProxy->invalidate();
-    updateFoodHint();
 }
 
 void DialogMenu::on_toolButtonL_clicked()
@@ -144,7 +135,6 @@ void DialogMenu::on_toolButtonL_clicked()
         return;
     m_foods->appendRow(m_menu->takeRow(current.row()));
     m_menuProxy->invalidate();
-    updateFoodHint();
 }
 
 void DialogMenu::move(int step)
@@ -186,7 +176,6 @@ void DialogMenu::on_pushButtonAddFood_clicked()
     m_foods->appendRow(row);
     m_foodProxy->setSourceModel(m_foods);
     m_foodProxy->invalidate();
-    updateFoodHint();
 }
 
 void DialogMenu::on_pushButton_clicked()

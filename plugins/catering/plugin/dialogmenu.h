@@ -45,13 +45,14 @@ protected:
 
 private:
     void setCodeTexts();
-    // The notice above the food list: no food matches the filter, or none is offered at all.
-    void updateFoodHint();
     void move(int step);
     Ui::DialogMenu *ui;
     QSqlDatabase m_db;
     QDate m_date;
     QString m_heading;  // "<segment> - <day>"
+    // The notice's text follows the filter; until the first change it is the form's own.
+    bool m_filtered = false;
+    QString m_filterText;
     int m_segmentID;
     int m_bid;
     FoodRepository *m_repo;

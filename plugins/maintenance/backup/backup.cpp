@@ -9,20 +9,16 @@
 #include <QLocale>
 #include <QMutexLocker>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QSqlError>
 #include <QStandardPaths>
 #include <QThread>
 #include <QtDebug>
 
-#include <cerrno>
-
-#include "datadirhelper.h"
-
 namespace {
 
 const QString kDefaultPath = QStringLiteral("server/backups");
-constexpr int kDefaultTimeoutS = 1800;
+// One dump may run five minutes from the program's start.
+constexpr int kTimeLimitMs = 300000;
 
 QTime slotTime(const QVariant &value)
 {
@@ -38,17 +34,6 @@ quint64 slotStamp(const QDate &date, const QTime &time)
 QString text(const QVariant &v)
 {
     return v.userType() == QMetaType::QByteArray ? QString::fromUtf8(v.toByteArray()) : v.toString();
-}
-
-// The time limit of one dump in seconds: "Backup/timeout" of virto.ini.
-int timeoutSeconds()
-{
-    const QString dir = DataDirHelper::currentDataDir().isEmpty() ? DataDirHelper::getDataDir(false)
-                                                                  : DataDirHelper::currentDataDir();
-    QSettings ini(dir + QStringLiteral("/virto.ini"), QSettings::IniFormat);
-    bool ok = false;
-    const int s = ini.value(QStringLiteral("Backup/timeout"), kDefaultTimeoutS).toInt(&ok);
-    return ok && s > 0 ? s : kDefaultTimeoutS;
 }
 
 } // namespace
@@ -235,18 +220,6 @@ void Backup::doBackup()
     delete m_runner;
     m_runner = new DBBackuper(this);
     connect(m_runner, &DBBackuper::backupFinished, this, &Backup::backuperFinished);
-    // A new folder is owner-only: the dumps hold the whole database.
-    const QFileInfo target(m_backupPath);
-    const QString folder = !target.isDir() && !target.suffix().isEmpty() ? target.absolutePath()
-                                                                         : target.absoluteFilePath();
-    if (!m_backupPath.isEmpty() && !QFileInfo(folder).isDir()) {
-        qWarning().noquote() << "Backup path" << folder << "is not valid directory - trying create..";
-        errno = 0;
-        if (QDir().mkpath(folder))
-            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        else
-            qCritical().noquote() << "Could not create backup directory" << folder << "ERROR:" << errno;
-    }
     m_runner->program = dumpProgram();
     m_runner->outPath = QDir::toNativeSeparators(m_backupPath);
     m_runner->dbName = m_db.databaseName();
@@ -260,7 +233,11 @@ void Backup::doBackup()
         m_runner->socket = m.captured(1).trimmed();
     m_runner->debugLevel = quint8(level());
     m_runner->recordLastBackup = false;
-    m_runner->timeoutMs = timeoutSeconds() * 1000;
+    m_runner->timeoutMs = kTimeLimitMs;
+    // A folder that cannot be made is logged; the dump program then fails on it. A new folder is
+    // owner-only: the dumps hold the whole database.
+    m_runner->folderFailureEnds = false;
+    m_runner->logCommand = false;
     m_runner->setOptions(QStringList{QStringLiteral("--single-transaction"), QStringLiteral("-R"),
                                      QStringLiteral("--triggers")});
     m_runner->doBackup();

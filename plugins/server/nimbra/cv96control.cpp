@@ -259,10 +259,10 @@ quint32 CV96Control::getEventsCount()
         qWarning().noquote() << "CV96Control::getEventsCount() - GetAddress() return:" << returnCodeText(code);
         return quint32(-1);
     }
-    quint32 count = 0;
-    code = ReadRecordIndexFor_V4XX(address, &count);
+    quint32 newest = 0;
+    code = ReadRecordIndexFor_V4XX(address, &newest);
     if (code == 0)
-        return count;
+        return newest;
     qCritical().noquote() << "CV96Control::getEventsCount() - ReadRecordIndexFor_V4XX() return:" << returnCodeText(code);
     return quint32(-1);
 }
@@ -312,13 +312,13 @@ quint32 CV96Control::loadEvents(quint32 fromIndex, QList<ReaderEvent> &events, c
     events.clear();
     if (reset)
         *reset = Reset::None;
-    const quint32 count = getEventsCount();
-    if (count == quint32(-1))
+    const quint32 newest = getEventsCount();
+    if (newest == quint32(-1))
         return fromIndex;
     quint8 flag = 5;
-    if (count < fromIndex) {
-        qWarning().noquote() << "CV96Control::loadEvents() - the reader holds" << count << "records, below the bookmark"
-                             << fromIndex << "- reading from its first record";
+    if (quint64(newest) + 1 < fromIndex) {
+        qWarning().noquote() << "CV96Control::loadEvents() - the reader's newest record" << newest
+                             << "lies before the bookmark" << fromIndex << "- reading from its first record";
         fromIndex = 0;
         if (reset)
             *reset = Reset::Fewer;
@@ -338,10 +338,11 @@ quint32 CV96Control::loadEvents(quint32 fromIndex, QList<ReaderEvent> &events, c
                 *reset = Reset::Other;
         }
     }
-    if (count <= fromIndex)
+    if (newest < fromIndex)
         return fromIndex;
-    // Oldest first from the bookmark: a long backlog is taken over several runs, none skipped.
-    const quint32 last = qMin<quint64>(count - 1, quint64(fromIndex) + kMaxEvents - 1);
+    // Oldest first from the bookmark up to the newest record: a long backlog is taken over
+    // several runs, none skipped. An empty reader answers its first read with a failure.
+    const quint32 last = qMin<quint64>(newest, quint64(fromIndex) + kMaxEvents - 1);
     for (quint32 index = fromIndex; index <= last; ++index) {
         ReaderEvent e;
         if (readEvent(index, &flag, &e) != 0)

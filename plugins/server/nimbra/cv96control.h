@@ -28,16 +28,17 @@ public:
     bool getUsers(QMap<quint32, QString> &users);
     bool addUser(const QString &card);
     bool delUser(const QString &card);
-    // Number of event records the reader holds (indices 0 to count - 1); all bits set on failure.
+    // Index of the reader's newest event record (records 0 to that index; 0 also when the reader
+    // holds none); all bits set on failure.
     quint32 getEventsCount();
     // Why a reader is read from its first record rather than from the bookmark.
     enum class Reset { None, Fewer, Other };
-    // Records from `fromIndex` on, oldest first, at most kMaxEvents; a record that cannot be read
-    // ends the list, so the caller's bookmark never passes it. The reader was cleared or replaced
-    // when it holds fewer records than `fromIndex` (Fewer), or when its record just before
-    // `fromIndex` is not the one `mark` names (Other; `found` is that record's mark): it is read
-    // from its first record then. When that record cannot be read, nothing is read this time.
-    // Returns the index the list starts at.
+    // Records from `fromIndex` up to the newest one, oldest first, at most kMaxEvents; a record
+    // that cannot be read ends the list, so the caller's bookmark never passes it. The reader was
+    // cleared or replaced when its newest record lies before `fromIndex - 1`, the last one read
+    // (Fewer), or when its record just before `fromIndex` is not the one `mark` names (Other;
+    // `found` is that record's mark): it is read from its first record then. When that record
+    // cannot be read, nothing is read this time. Returns the index the list starts at.
     quint32 loadEvents(quint32 fromIndex, QList<ReaderEvent> &events, const QString &mark = QString(),
                        Reset *reset = nullptr, QString *found = nullptr);
     // One record; the library's code (0: read).

@@ -3,6 +3,7 @@
 #include "dbtesterfixture.h"
 #include "pelkotarvodb.h"
 #include "testdatabase.h"
+#include "testermain.h"
 #include "testhttpserver.h"
 #include "ui_widget.h"
 #include "uiservices.h"
@@ -27,6 +28,7 @@ private slots:
     void startShowsDatabaseAndAccount();
     void compareThenUpdateAskedFirst();
     void resultTexts();
+    void programInstallsNoTranslation();
 
 private:
     QString log() const { return window->ui->logEdit->toPlainText(); }
@@ -189,6 +191,43 @@ void TestDbTesterWidget::resultTexts()
         window->showResult(c.update, c.result);
         QCOMPARE(form()->logEdit->toPlainText(), QStringLiteral("\nRESULT: %1\n").arg(QLatin1String(c.text)));
     }
+}
+
+// Under a German system language the program's window and lines stay as written: it installs no
+// translation.
+void TestDbTesterWidget::programInstallsNoTranslation()
+{
+    const QLocale system;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QtMessageHandler testHandler = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(testHandler);
+    QString button, line;
+    bool seen = false;
+    // Once its window is on screen inside the program's event loop: read it, close it, end the loop.
+    QTimer probe;
+    probe.setInterval(20);
+    QObject::connect(&probe, &QTimer::timeout, qApp, [&] {
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget *w : windows) {
+            auto *tester = qobject_cast<Widget *>(w);
+            if (!tester || tester == window.data() || !tester->isVisible())
+                continue;
+            probe.stop();
+            seen = true;
+            button = tester->findChild<QPushButton *>(QStringLiteral("butCompare"))->text();
+            line = QCoreApplication::translate("Widget", "Sucessfully connected to database");
+            tester->close();
+            QCoreApplication::quit();
+        }
+    });
+    probe.start();
+    const int code = runTester(*qApp);
+    qInstallMessageHandler(testHandler);
+    QLocale::setDefault(system);
+    QVERIFY(seen);
+    QCOMPARE(code, 0);
+    QCOMPARE(button, QStringLiteral("COMPARE"));
+    QCOMPARE(line, QStringLiteral("Sucessfully connected to database"));
 }
 
 QTEST_MAIN(TestDbTesterWidget)

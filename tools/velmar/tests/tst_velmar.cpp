@@ -1,6 +1,7 @@
 // The runner as PaneloVelmar hosting the panel plug-in against panelsim and the private
 // MariaDB: a swipe becomes a passage, SIGTERM ends it cleanly, and the two refusals end it
-// with 101 (no database) and 102 (no plug-in).
+// with 101 (no database) and 102 (no plug-in). A probe plug-in shows where the runner looks for
+// its plug-in and which of several it runs.
 #include "company.h"
 #include "schemasetup.h"
 #include "simcontrol.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -28,7 +30,8 @@ private slots:
     void initTestCase();
     void refusals_data();
     void refusals();
-    void withoutPluginNamePrintsUsage();
+    void pluginSearch_data();
+    void pluginSearch();
     void swipeBecomesPassageAndSigtermStops();
     void pauseAndResumeOptionsSignalTheUnit();
 
@@ -107,9 +110,8 @@ void TestVelmar::refusals_data()
     QTest::addColumn<QString>("logged");
     QTest::newRow("no database") << "PaneloVelmar" << "plugins" << false << 101
                                  << "Cannot start Plugin Service - TARVODB not initialized!";
-    // A library beside the program or two levels up is never taken.
-    QTest::newRow("plug-in outside its folder") << "PaneloVelmar" << "." << true << 102
-                                                << "plugins directory NOT exists!";
+    QTest::newRow("no plug-in name") << "Velmar" << "plugins" << true << 102
+                                     << "Cannot start Plugin Service - Plugin '' not loaded!";
     QTest::newRow("no such plug-in") << "NimbusVelmar" << "plugins" << true << 102
                                      << "Cannot start Plugin Service - Plugin 'Nimbus' not loaded!";
     // The library's file name is matched with its letter case, as the file system has it.
@@ -141,26 +143,98 @@ void TestVelmar::refusals()
     QVERIFY(!log.contains(server.password));
 }
 
-// The program under its own name runs nothing: it prints its usage and makes no folder or log.
-void TestVelmar::withoutPluginNamePrintsUsage()
+void TestVelmar::pluginSearch_data()
 {
-    QTemporaryDir dir, home;
-    const QString exe = install(dir, QStringLiteral("Velmar"), QStringLiteral("plugins"));
-    QVERIFY(!exe.isEmpty());
+    // Files below a fresh folder: "path=probe" a copy of the probe plug-in, "path=panelo" the
+    // panel plug-in (its class does not name the probe), "path=junk" no library at all.
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("accepted");
+    QTest::addColumn<bool>("noPluginsFolder");
+    QTest::newRow("plugins folder") << "ProbeVelmar" << QStringList{"plugins/ProbeA.so=probe", "ProbeBeside.so=probe"}
+                                    << QStringList{"ProbeA.so"} << false;
+    QTest::newRow("no plugins folder: the program's own")
+        << "bin/ProbeVelmar" << QStringList{"bin/ProbeA.so=probe", "plugins/ProbeUp.so=probe"} << QStringList{"ProbeA.so"}
+        << true;
+    QTest::newRow("release folder: two levels up")
+        << "x/y/rElease/ProbeVelmar"
+        << QStringList{"x/plugins/ProbeA.so=probe", "x/y/plugins/ProbeOne.so=probe", "x/y/rElease/plugins/ProbeOwn.so=probe"}
+        << QStringList{"ProbeA.so"} << false;
+    QTest::newRow("debug folder, no plugins folder two levels up")
+        << "x/y/Debug/ProbeVelmar" << QStringList{"x/ProbeA.so=probe", "x/y/Debug/ProbeOwn.so=probe"}
+        << QStringList{"ProbeA.so"} << true;
+    QTest::newRow("every candidate tried")
+        << "ProbeVelmar"
+        << QStringList{"plugins/ProbeA.so=probe", "plugins/ProbeB.so=probe", "plugins/ProbeC.so=probe",
+                       "plugins/ProbeJunk.so=junk", "plugins/ProbePanelo.so=panelo"}
+        << QStringList{"ProbeA.so", "ProbeB.so", "ProbeC.so"} << false;
+}
+
+// Every accepted library gets the debug level and the connection; the last one accepted is the
+// one started and stopped.
+void TestVelmar::pluginSearch()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, accepted);
+    QFETCH(bool, noPluginsFolder);
+    writeData(QString::number(server.port));
+    QTemporaryDir dir;
+    const QString bin = QFileInfo(qEnvironmentVariable("TARVO_PLUGIN_DIR")).absolutePath();
+    const QString exe = dir.filePath(program);
+    QVERIFY(QDir().mkpath(QFileInfo(exe).absolutePath()));
+    QVERIFY(QFile::copy(bin + QStringLiteral("/Velmar"), exe));
+    QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const QString &entry : qAsConst(files)) {
+        const QString path = dir.filePath(entry.section(QLatin1Char('='), 0, 0));
+        const QString kind = entry.section(QLatin1Char('='), 1);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        if (kind == QLatin1String("probe")) {
+            QVERIFY(QFile::copy(QStringLiteral(VELMAR_PROBE), path));  // a file of its own: loaded on its own
+        } else if (kind == QLatin1String("panelo")) {
+            QVERIFY(QFile::link(qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/Panelo.so"), path));
+        } else {
+            QFile junk(path);
+            QVERIFY(junk.open(QIODevice::WriteOnly));
+            junk.write("not a library\n");
+        }
+    }
+    const QString probeLog = dir.filePath(QStringLiteral("probe.log"));
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("VIRTO_DATA_DIR"));
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+    env.insert(QStringLiteral("VIRTO_DATA_DIR"), data.path());
+    env.insert(QStringLiteral("VELMAR_PROBE_LOG"), probeLog);
     p.setProcessEnvironment(env);
     p.start(exe, {});
-    QVERIFY(p.waitForFinished(30000));
-    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(p.exitCode(), 2);
-    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    QVERIFY2(out.contains(QStringLiteral("Usage: Velmar")) && out.contains(QStringLiteral("PaneloVelmar")), qPrintable(out));
-    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("Velmar.log"))));
-    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    QVERIFY(p.waitForStarted(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(readLog(probeLog).contains(QStringLiteral(" start\n")), 20000);
+    p.terminate();
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitCode(), 0);
+
+    const QString log = readLog(exe + QStringLiteral(".log"));
+    QCOMPARE(log.contains(QStringLiteral("plugins directory NOT exists!")), noPluginsFolder);
+    // The library loaded last is the one that runs.
+    static const QRegularExpression loaded(QStringLiteral("Loaded plugin 'VelmarProbePlugin' \\((\\S+)\\), version: 0.0.7"));
+    QStringList order;
+    for (auto it = loaded.globalMatch(log); it.hasNext();)
+        order << it.next().captured(1);
+    QStringList sortedOrder = order;
+    sortedOrder.sort();
+    QCOMPARE(sortedOrder, accepted);
+    const QString runs = order.last();
+    QStringList expected;
+    for (const QString &name : qAsConst(accepted))
+        expected << name + QStringLiteral(" debugLevel 1") << name + QStringLiteral(" database open");
+    expected << runs + QStringLiteral(" start") << runs + QStringLiteral(" stop");
+    QStringList calls = readLog(probeLog).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    calls.sort();
+    expected.sort();
+    QCOMPARE(calls, expected);
+    if (files.size() > 3) {
+        QVERIFY2(log.contains(QStringLiteral("Plugin \"ProbeJunk.so\" NOT loaded!")), qPrintable(log));
+        QVERIFY(log.contains(QStringLiteral("Plugin class name (PaneloPlugin) does not contains plugin name (Probe) - can't load plugin!")));
+    }
 }
 
 void TestVelmar::swipeBecomesPassageAndSigtermStops()

@@ -280,13 +280,29 @@ private slots:
             QVERIFY(dialog);
             auto *foods = dialog->findChild<QListView *>(QStringLiteral("listViewFood"));
             QCOMPARE(foods->model()->rowCount(), 1);  // Buchty, the one food not on the menu
+            // The notice and the add button follow the filter only: shown while no food matches it.
             auto *notice = dialog->findChild<QLabel *>(QStringLiteral("labelAddFood"));
-            QVERIFY(notice->isHidden());
+            auto *addFood = dialog->findChild<QPushButton *>(QStringLiteral("pushButtonAddFood"));
+            auto *filter = dialog->findChild<QLineEdit *>(QStringLiteral("lineEditFilter"));
+            // "11": notice and button shown, "00": both hidden.
+            auto shown = [&]() { return QStringLiteral("%1%2").arg(int(!notice->isHidden())).arg(int(!addFood->isHidden())); };
+            const QString both = QStringLiteral("11"), none = QStringLiteral("00");
+            QCOMPARE(shown(), none);
+            filter->setText(QStringLiteral("xyz"));
+            QCOMPARE(shown(), both);
+            QCOMPARE(notice->text(), QStringLiteral("Žiadne jedlo v databáze neobsahuje 'xyz'"));
+            filter->clear();
+            QCOMPARE(shown(), none);
             foods->setCurrentIndex(foods->model()->index(0, 0));
             dialog->findChild<QToolButton *>(QStringLiteral("toolButtonR"))->click();
-            // Nothing else offered: the notice says where the offer comes from.
-            QVERIFY(!notice->isHidden());
-            QVERIFY2(notice->text().contains(QStringLiteral("Dodávatelia")), qPrintable(notice->text()));
+            QCOMPARE(foods->model()->rowCount(), 0);
+            QCOMPARE(shown(), none);  // moving a food is no filter change
+            filter->setText(QStringLiteral("b"));
+            QCOMPARE(shown(), both);
+            QCOMPARE(notice->text(), QStringLiteral("Žiadne jedlo v databáze neobsahuje 'b'"));
+            filter->clear();
+            QCOMPARE(shown(), both);  // the list holds no food at all
+            QCOMPARE(notice->text(), QStringLiteral("Žiadne jedlo v databáze neobsahuje ''"));
             // Guláš has orders: it stays on the menu.
             auto *menu = dialog->findChild<QTableView *>(QStringLiteral("tableViewMenu"));
             for (int r = 0; r < menu->model()->rowCount(); ++r)

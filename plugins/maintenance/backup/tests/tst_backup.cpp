@@ -8,13 +8,13 @@
 #include "virtoprocess.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPluginLoader>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -34,6 +34,33 @@ quint64 stamp(const QDateTime &t)
 
 // Monday 4 March 2024.
 const QDate kMonday(2024, 3, 4);
+
+// The log lines written while it lives, passed on to the test's own handler.
+class LogCapture
+{
+public:
+    LogCapture()
+    {
+        s_current = this;
+        m_previous = qInstallMessageHandler(handler);
+    }
+    ~LogCapture()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    QStringList lines;
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        s_current->lines << message;
+        s_current->m_previous(type, context, message);
+    }
+    static LogCapture *s_current;
+    QtMessageHandler m_previous = nullptr;
+};
+LogCapture *LogCapture::s_current = nullptr;
 } // namespace
 
 class TestBackup : public QObject
@@ -49,6 +76,7 @@ private slots:
     void slowDumpIsCutOff();
     void dumpRestoresToTheSameTables();
     void failedDumpLeavesNoFileAndNoRecord();
+    void folderThatCannotBeMadeFailsInTheDump();
     void slotOfTheCheckIsBooked();
     void rotation_data();
     void rotation();
@@ -79,11 +107,6 @@ void TestBackup::initTestCase()
     QVERIFY(exec(db, "INSERT INTO people (uid, pid, name, surname, status) VALUES "
                      "(1, 11, 'Ján', 'Šťastný', 1), (2, 12, 'Eva', 'Nová', 1)"));
 
-    // The time limit of a dump is a setting of the service's virto.ini.
-    QFile ini(tmp.filePath("virto.ini"));
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("[Backup]\ntimeout=20\n");
-    ini.close();
     qputenv("VIRTO_DATA_DIR", tmp.path().toUtf8());
 
     QPluginLoader loader(qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/Backup.so"));
@@ -246,13 +269,32 @@ QMap<QString, QString> TestBackup::checksums(QSqlDatabase &d)
 void TestBackup::slowDumpIsCutOff()
 {
     const QString dir = tmp.filePath("slow");
-    qputenv("TARVO_MARIADB_DUMP", writeScript("dumpslow.sh", "exec sleep 120\n").toUtf8());
-    setVars({{"maintenance.backup.path", dir}});
-    QElapsedTimer took;
-    took.start();
+    const QString pidFile = tmp.filePath("slow.pid");
+    qputenv("TARVO_MARIADB_DUMP", writeScript("dumpslow.sh", "echo $$ > '" + pidFile.toUtf8() + "'\nexec sleep 600\n").toUtf8());
+    setVars({{"maintenance.backup.path", dir}, {"maintenance.backup.days", 127}, {"maintenance.backup.time", "00:00"}});
+    QSignalSpy finished(plugin, SIGNAL(finished(QString)));
+    QMetaObject::invokeMethod(plugin, "start");
+    // Five minutes, counted from the program's start.
+    QTimer *limit = nullptr;
+    auto armed = [&]() {
+        const auto timers = plugin->findChildren<QTimer *>(QStringLiteral("timeLimit"));
+        for (QTimer *t : timers)
+            if (t->isActive())
+                limit = t;
+        return limit != nullptr;
+    };
+    QTRY_VERIFY(armed());
+    QCOMPARE(limit->interval(), 300000);
+    QTRY_VERIFY(QFile::exists(pidFile) && QFile(pidFile).size() > 0);
+    QFile pidText(pidFile);
+    QVERIFY(pidText.open(QIODevice::ReadOnly));
+    const QByteArray pid = pidText.readAll().trimmed();
+    QCOMPARE(finished.count(), 0);
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Backuper failed! Error:.*Backuper timeout!"));
-    QVERIFY(runDump());
-    QVERIFY(took.elapsed() < 100000);
+    // Its time is up.
+    QVERIFY(QMetaObject::invokeMethod(limit->parent(), "backuperTimeout"));
+    QTRY_COMPARE(finished.count(), 1);
+    QVERIFY(!QFile::exists(QStringLiteral("/proc/") + QString::fromLatin1(pid)));  // the program was ended
     QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList());
     QVERIFY(vars("maintenance.backup.done").isEmpty());
 }
@@ -323,12 +365,41 @@ void TestBackup::failedDumpLeavesNoFileAndNoRecord()
     // The dump program's complaint reaches the log as it is written, whatever the debug level.
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("DBBackuper - Error:.*Got error: 1045",
                                                            QRegularExpression::DotMatchesEverythingOption));
+    LogCapture log;
     QVERIFY(runDump());
+    // The error slot says so at the debug level; the command line is not logged.
+    QVERIFY(log.lines.contains(QStringLiteral("DBBackuper::backuperReadyReadError()")));
+    for (const QString &line : qAsConst(log.lines))
+        QVERIFY2(!line.contains(QLatin1String("command")) && !line.contains(QLatin1String("--result-file")), qPrintable(line));
     QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList());
     QVERIFY(vars("maintenance.backup.done").isEmpty());
     QVERIFY(vars("maintenance.backup.last").isEmpty());
     // Not booked: the next check tries again.
     QVERIFY(runDump());
+}
+
+// A folder that cannot be made is logged; the dump program is started all the same and its
+// complaint about the missing folder is the failure.
+void TestBackup::folderThatCannotBeMadeFailsInTheDump()
+{
+    QFile blocker(tmp.filePath("blocker"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString dir = tmp.filePath("blocker/dumps");
+    const QString argvFile = tmp.filePath("argv-blocked.txt");
+    qputenv("TARVO_MARIADB_DUMP", writeScript("dumpblocked.sh", "printf '%s\\n' \"$@\" > '" + argvFile.toUtf8() +
+                                                                     "'\nexec mariadb-dump \"$@\"\n").toUtf8());
+    setVars({{"maintenance.backup.path", dir}});
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Backup path .*/blocker/dumps is not valid directory - trying create\\.\\.$"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Could not create backup directory .*/blocker/dumps ERROR: \\d+$"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^DBBackuper - Error:.*blocker/dumps/"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Backuper failed! Error:.*blocker/dumps/"));
+    QVERIFY(runDump());
+    QFile argv(argvFile);
+    QVERIFY(argv.open(QIODevice::ReadOnly));
+    QVERIFY(argv.readAll().contains("--result-file=" + QFile::encodeName(dir) + '/'));
+    QVERIFY(QFileInfo(tmp.filePath("blocker")).isFile());
+    QVERIFY(vars("maintenance.backup.done").isEmpty());
 }
 
 void TestBackup::slotOfTheCheckIsBooked()

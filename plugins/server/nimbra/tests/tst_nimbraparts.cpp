@@ -49,6 +49,7 @@ private slots:
 
     void runBringsCardsInLine();
     void eventsBecomePassages();
+    void newestRecordReadAtOnce();
     void backlogReadOverRunsStoredOnce();
     void unknownCardKeptThenGivenUp();
     void resetReaderReadFromItsStart();
@@ -213,11 +214,16 @@ void TestNimbraParts::eventWindowOldestFirst_data()
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("count");
-    QTest::newRow("eleven") << 21 << 10 << 10 << 11;
-    QTest::newRow("long backlog, oldest first") << 5001 << 0 << 0 << 1001;
-    QTest::newRow("exactly 1001") << 1011 << 10 << 10 << 1001;
-    QTest::newRow("nothing new") << 10 << 10 << 0 << 0;
-    QTest::newRow("empty reader") << 0 << 0 << 0 << 0;
+    QTest::addColumn<bool>("fewer");
+    // The reader answers the index of its newest record: stored - 1.
+    QTest::newRow("from 10, newest 20") << 21 << 10 << 10 << 11 << false;
+    QTest::newRow("the newest one at once") << 11 << 10 << 10 << 1 << false;
+    QTest::newRow("newest 9: nothing new") << 10 << 10 << 10 << 0 << false;
+    QTest::newRow("long backlog, oldest first") << 5001 << 0 << 0 << 1001 << false;
+    QTest::newRow("exactly 1001") << 1011 << 10 << 10 << 1001 << false;
+    QTest::newRow("newest 4, bookmark 10: from the first record") << 5 << 10 << 0 << 5 << true;
+    QTest::newRow("one record") << 1 << 0 << 0 << 1 << false;
+    QTest::newRow("empty reader") << 0 << 0 << 0 << 0 << false;
 }
 
 void TestNimbraParts::eventWindowOldestFirst()
@@ -226,6 +232,7 @@ void TestNimbraParts::eventWindowOldestFirst()
     QFETCH(int, from);
     QFETCH(int, first);
     QFETCH(int, count);
+    QFETCH(bool, fewer);
     // Record i has the time base + i.
     const qint64 base = QDateTime(QDate(2024, 3, 9), QTime(6, 0)).toSecsSinceEpoch();
     if (stored)
@@ -233,9 +240,15 @@ void TestNimbraParts::eventWindowOldestFirst()
     CV96Control api(0);
     QVERIFY(api.initAPI());
     QVERIFY(api.udpConnect(QStringLiteral("127.0.0.1"), sim->ports.value(0)));
-    QCOMPARE(api.getEventsCount(), quint32(stored));
+    QCOMPARE(api.getEventsCount(), quint32(qMax(stored - 1, 0)));
     QList<ReaderEvent> events;
-    api.loadEvents(quint32(from), events);
+    CV96Control::Reset reset = CV96Control::Reset::Other;
+    if (!stored)
+        QTest::ignoreMessage(QtCriticalMsg, "CV96Control::loadEvents() - ReadRecordFor_V4XX_1() return: [1] command execute fail");
+    if (fewer)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("newest record 4 lies before the bookmark 10"));
+    QCOMPARE(api.loadEvents(quint32(from), events, QString(), &reset), quint32(first));
+    QCOMPARE(reset, fewer ? CV96Control::Reset::Fewer : CV96Control::Reset::None);
     QCOMPARE(events.size(), count);
     if (count) {
         QCOMPARE(events.first().ts, qint32(base + first));
@@ -302,6 +315,34 @@ void TestNimbraParts::eventsBecomePassages()
     QVERIFY(local(QStringLiteral("UPDATE devices SET events = 0, lastSyn = 0")) >= 0);
     worker->run();
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), qint64(2));
+}
+
+// Each record is read in the first turn after the swipe, the newest one too, and only once:
+// over turns and over a restart of the plug-in.
+void TestNimbraParts::newestRecordReadAtOnce()
+{
+    writeIni();
+    QVERIFY(startWorker());
+    const qint64 t = QDateTime(QDate::currentDate().addDays(-2), QTime(7, 0)).toSecsSinceEpoch();
+    for (int i = 0; i < 4; ++i) {
+        sim->cmd(0, QStringLiteral("swipe %1 %2 %3").arg(i % 2 ? "000ABC12" : "1F2E4D5A").arg(i % 2 ? 9 : 0).arg(t + i * 600));
+        if (i == 2)
+            QVERIFY(startWorker());
+        makeDue();
+        worker->run();
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE date = ?", {t + i * 600}), qint64(1));
+        QCOMPARE(local(QStringLiteral("SELECT events FROM devices")), i + 1);
+    }
+    // Nothing new: nothing read.
+    QVERIFY(startWorker());
+    makeDue();
+    worker->run();
+    QCOMPARE(local(QStringLiteral("SELECT events FROM devices")), 4);
+    QCOMPARE(logText().count(QStringLiteral("Synchronizing events: ")), 4);
+    QCOMPARE(logText().count(QStringLiteral("Synchronizing events: 1\n")), 4);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), qint64(4));
+    QVERIFY(!logText().contains(QStringLiteral("fewer records")));
+    QVERIFY(!logText().contains(QStringLiteral("cleared or replaced")));
 }
 
 void TestNimbraParts::backlogReadOverRunsStoredOnce()

@@ -175,7 +175,8 @@ QByteArray ReaderSim::answer(quint8 cmd, const QByteArray &p, int *status)
         return out;
     }
     case ReadRecordIndex:
-        putU32(out, quint32(records.size()));
+        // The index of the newest record; 0 as well while there is none.
+        putU32(out, records.isEmpty() ? 0u : quint32(records.size() - 1));
         return out;
     case ReadRecord: {
         const quint32 index = getU32(p, 0);
