@@ -9,16 +9,30 @@
 #include <QLocale>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSqlError>
 #include <QStandardPaths>
 #include <QThread>
 #include <QtDebug>
 
+#include "datadirhelper.h"
+
 namespace {
 
 const QString kDefaultPath = QStringLiteral("server/backups");
-// One dump may run five minutes from the program's start.
-constexpr int kTimeLimitMs = 300000;
+// One dump may run five minutes from the program's start, unless "Backup/timeout" of virto.ini
+// (seconds) gives a larger database the time its dump takes.
+constexpr int kTimeLimitS = 300;
+
+int timeLimitMs()
+{
+    const QString dir = DataDirHelper::currentDataDir().isEmpty() ? DataDirHelper::getDataDir(false)
+                                                                  : DataDirHelper::currentDataDir();
+    QSettings ini(dir + QStringLiteral("/virto.ini"), QSettings::IniFormat);
+    bool ok = false;
+    const int s = ini.value(QStringLiteral("Backup/timeout"), kTimeLimitS).toInt(&ok);
+    return (ok && s > 0 ? s : kTimeLimitS) * 1000;
+}
 
 QTime slotTime(const QVariant &value)
 {
@@ -233,7 +247,7 @@ void Backup::doBackup()
         m_runner->socket = m.captured(1).trimmed();
     m_runner->debugLevel = quint8(level());
     m_runner->recordLastBackup = false;
-    m_runner->timeoutMs = kTimeLimitMs;
+    m_runner->timeoutMs = timeLimitMs();
     // A folder that cannot be made is logged; the dump program then fails on it. A new folder is
     // owner-only: the dumps hold the whole database.
     m_runner->folderFailureEnds = false;
