@@ -164,10 +164,6 @@
         <translation>Neues Passwort</translation>
     </message>
     <message>
-        <source>Nové heslo musí mať aspoň 6 znakov!</source>
-        <translation>Das neue Passwort muss mindestens 6 Zeichen haben!</translation>
-    </message>
-    <message>
         <source>Nové heslá sa nezhodujú!</source>
         <translation>Die neuen Passwörter stimmen nicht überein!</translation>
     </message>

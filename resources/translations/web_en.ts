@@ -164,10 +164,6 @@
         <translation>New password</translation>
     </message>
     <message>
-        <source>Nové heslo musí mať aspoň 6 znakov!</source>
-        <translation>The new password must have at least 6 characters!</translation>
-    </message>
-    <message>
         <source>Nové heslá sa nezhodujú!</source>
         <translation>The new passwords do not match!</translation>
     </message>

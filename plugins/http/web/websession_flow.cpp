@@ -575,10 +575,6 @@ QByteArray WebWorker::processPasswordForm()
         addAlert(t("Nové heslá sa nezhodujú!"), QStringLiteral("error"));
         return QByteArray();
     }
-    if (newPass.trimmed().size() < 6) {
-        addAlert(t("Nové heslo musí mať aspoň 6 znakov!"), QStringLiteral("error"));
-        return QByteArray();
-    }
     const int r = dbCheckPass(oldPass, withoutPassword);
     if (r == 0) {
         addAlert(t("Staré heslo nieje správne!"), QStringLiteral("error"));
