@@ -733,6 +733,11 @@ void TestWebHttp::clockIn()
     QVERIFY(r.text().contains("id=\"form_write_entrance\""));
     QVERIFY(r.text().contains("src=\"/tarvo/files/write_entrance.js\""));
     QVERIFY(!r.text().contains("[#begin-date-js#]"));
+    // The clock and the form start from the server's time: seven plain numbers, the month from 0.
+    const QString number = QStringLiteral("(0|[1-9]\\d*)");
+    const QString args = QStringLiteral("\\d{4},(\\d|1[01]),([1-9]|[12]\\d|3[01])(,%1){4}").arg(number);
+    QVERIFY2(r.text().contains(QRegularExpression(QStringLiteral("new Date\\(%1\\)").arg(args))), qPrintable(r.text()));
+    QVERIFY(r.text().contains(QRegularExpression(QStringLiteral("<p id=\"begin-date-js\" class=\"hidden\">%1</p>").arg(args))));
     const QString csrf = csrfOf(r);
 
     // A camera picture far above the column's limit: stored re-encoded, 640 pixels wide.
