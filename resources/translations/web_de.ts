@@ -164,6 +164,10 @@
         <translation>Neues Passwort</translation>
     </message>
     <message>
+        <source>Stav žiadanky nie je možné zmeniť vo formulári!</source>
+        <translation>Der Status eines Antrags kann im Formular nicht geändert werden!</translation>
+    </message>
+    <message>
         <source>Nové heslá sa nezhodujú!</source>
         <translation>Die neuen Passwörter stimmen nicht überein!</translation>
     </message>

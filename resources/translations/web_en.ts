@@ -164,6 +164,10 @@
         <translation>New password</translation>
     </message>
     <message>
+        <source>Stav žiadanky nie je možné zmeniť vo formulári!</source>
+        <translation>The state of a request cannot be changed in the form!</translation>
+    </message>
+    <message>
         <source>Nové heslá sa nezhodujú!</source>
         <translation>The new passwords do not match!</translation>
     </message>
