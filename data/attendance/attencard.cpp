@@ -80,6 +80,24 @@ bool AttenCard::loadFunds(const QList<uint> &uids, int monthKey, QHash<uint, QLi
     return true;
 }
 
+bool AttenCard::loadAccounts(const QList<uint> &uids, QHash<uint, qint64> *out) const
+{
+    out->clear();
+    if (uids.isEmpty())
+        return true;
+    QStringList ids;
+    for (uint uid : uids)
+        ids << QString::number(uid);
+    QSqlQuery q(m_hasDb ? m_db : QSqlDatabase::database());
+    if (!q.exec(QStringLiteral("SELECT uid, wta FROM people WHERE uid IN(%1)").arg(ids.join(QLatin1Char(','))))) {
+        qCritical().noquote() << "AttenCard::loadAccounts() SQL ERROR:" << q.lastError().text();
+        return false;
+    }
+    while (q.next())
+        out->insert(q.value(0).toUInt(), q.value(1).toLongLong());
+    return true;
+}
+
 // As the monthly overview's fund table shows it: times as times, days with their unit.
 QString AttenCard::fundValue(qint64 value, int unit) const
 {
@@ -151,7 +169,10 @@ int AttenCard::load(const Person &p, int monthKey, uint monthBegin, uint monthEn
     QHash<uint, QList<QPair<QString, QString>>> funds;
     if (loadFunds({p.uid}, monthKey, &funds))
         fundRows = funds.value(p.uid);
-    appendCard(p, rows, 0, n, fake, fake ? fake->getSums() : stored, isRefFund);
+    QHash<uint, qint64> accounts;
+    const bool hasAccount = loadAccounts({p.uid}, &accounts) && accounts.contains(p.uid);
+    const qint64 account = accounts.value(p.uid);
+    appendCard(p, rows, 0, n, fake, fake ? fake->getSums() : stored, isRefFund, hasAccount ? &account : nullptr);
     return n;
 }
 
@@ -185,7 +206,9 @@ bool AttenCard::loadStored(const QList<Person> &people, int monthKey, uint month
     sums.setHidePseudoInters(hidePseudoInters);
     sums.refresh();
     QHash<uint, QList<QPair<QString, QString>>> balances;
-    if (rows.lastError().isValid() || sums.lastError().isValid() || !loadFunds(uids, monthKey, &balances))
+    QHash<uint, qint64> accounts;
+    if (rows.lastError().isValid() || sums.lastError().isValid() || !loadFunds(uids, monthKey, &balances)
+        || !loadAccounts(uids, &accounts))
         return false;
     while (rows.canFetchMore())
         rows.fetchMore();
@@ -218,13 +241,15 @@ bool AttenCard::loadStored(const QList<Person> &people, int monthKey, uint month
             funds->append(balances.value(p.uid));
         const QPair<int, int> d = dayRanges.value(p.uid, {0, 0});
         rows.setWorePeriod(p.begin ? tsDayStart(p.begin) : 0, p.end ? tsDayStart(p.end) : 0);
-        appendCard(p, &rows, d.first, d.second, nullptr, stored, stored.value(QStringLiteral("refFund")) != 0);
+        const auto account = accounts.constFind(p.uid);
+        appendCard(p, &rows, d.first, d.second, nullptr, stored, stored.value(QStringLiteral("refFund")) != 0,
+                   account != accounts.constEnd() ? &account.value() : nullptr);
     }
     return true;
 }
 
 void AttenCard::appendCard(const Person &p, AttendanceSqlModel *rows, int first, int n, FakeAtten *fake,
-                           const AttendanceSums &m, bool isRefFund)
+                           const AttendanceSums &m, bool isRefFund, const qint64 *account)
 {
     // The stored rows give the days; the recalculation its values of the same date.
     QHash<uint, int> recalculated;
@@ -302,6 +327,8 @@ void AttenCard::appendCard(const Person &p, AttendanceSqlModel *rows, int first,
     s.insert(QStringLiteral("group"), p.group);
     s.insert(QStringLiteral("nowore"), T(v("readiness") - v("wore")));
     s.insert(QStringLiteral("wtaPre"), T(v("wtaTotal") - v("wta")));
+    if (account)
+        s.insert(QStringLiteral("wtaNow"), T(*account));
     if (daysToCome)
         s.insert(QStringLiteral("carriedSaldo"), T(v("curSaldo")));
     sumsList << s;
@@ -397,10 +424,12 @@ void AttenCard::fillFooter(QDomElement &report) const
         xml.writeRptField(r + 1, QStringLiteral("mfh_spolu"), QStringLiteral("pattern2"),
                           s.value(QLatin1String(worked.at(r).second)).toString());
     }
+    // The account: carried in, the month's plus and minus, the month's difference, its state at
+    // the month's end and the account as it stands now.
     const QList<QPair<QString, const char *>> extra =
         showWta ? QList<QPair<QString, const char *>>{{tr("Prenos"), "wtaPre"}, {tr("Plnenie"), "wta_p"},
                                                       {tr("Čerpanie"), "wta_m"}, {tr("Rozdiel"), "wta"},
-                                                      {tr("Stav %1").arg(month), "wtaTotal"}}
+                                                      {tr("Stav %1").arg(month), "wtaTotal"}, {tr("Celkom"), "wtaNow"}}
                 : QList<QPair<QString, const char *>>{{tr("Odpracovaná"), "wore"}, {tr("Neodpracovaná"), "nowore"},
                                                       {tr("Spolu"), "readiness"}};
     for (int r = 0; r < extra.size(); ++r) {

@@ -103,9 +103,12 @@ private:
     // Each person's fund balances at the month: per fund the row of its latest month not after
     // `monthKey`, in the order of the interruption types; false on an SQL error.
     bool loadFunds(const QList<uint> &uids, int monthKey, QHash<uint, QList<QPair<QString, QString>>> *out) const;
+    // Each person's working-time account as it stands now (people.wta); false on an SQL error.
+    bool loadAccounts(const QList<uint> &uids, QHash<uint, qint64> *out) const;
     QString fundValue(qint64 value, int unit) const;
+    // `account`: the person's working-time account now, when it could be read.
     void appendCard(const Person &p, AttendanceSqlModel *rows, int first, int n, FakeAtten *fake,
-                    const AttendanceSums &sums, bool isRefFund);
+                    const AttendanceSums &sums, bool isRefFund, const qint64 *account);
     mutable QDomDocument m_template;  // the card template, read once
     QPointer<RptEngine> m_engine;
     QString carriedSaldo(int page) const;

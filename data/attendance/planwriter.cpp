@@ -51,10 +51,21 @@ QSqlDatabase connectionOf(const QSqlDatabase &db)
     return db.isValid() ? db : QSqlDatabase::database();
 }
 
+// The first part of a line: "<name>()" and `rest`.
+QByteArray logLine(const QByteArray &name, const char *rest)
+{
+    return name + "()" + rest;
+}
+
 } // namespace
 
+int PlanWriterLog::level() const
+{
+    return debugLevel < 0 ? int(Tarvo::debugLevel()) : debugLevel;
+}
+
 bool PlanWriter::allDayPlan(QSqlDatabase &db, uint uid, uint day, const ShiftRecord &shift, PlanRecord &plan,
-                            bool &stored)
+                            bool &stored, const QString &logPrefix)
 {
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave FROM plan "
@@ -62,7 +73,7 @@ bool PlanWriter::allDayPlan(QSqlDatabase &db, uint uid, uint day, const ShiftRec
     q.addBindValue(uid);
     q.addBindValue(day);
     if (!q.exec()) {
-        qCritical() << "SQL ERROR:" << q.lastError().text();
+        qCritical() << qPrintable(logPrefix + QStringLiteral("SQL ERROR:")) << q.lastError().text();
         return false;
     }
     plan = PlanRecord();
@@ -102,8 +113,11 @@ QMap<uint, uint> PlanWriter::earliestDays(const QList<PlanDayCell> &cells)
     return map;
 }
 
-bool PlanWriter::setLastCalcMulti(const QMap<uint, uint> &fromDay, const QSqlDatabase &db)
+bool PlanWriter::setLastCalcMulti(const QMap<uint, uint> &fromDay, const QSqlDatabase &db, const PlanWriterLog &log)
 {
+    const QByteArray name = log.marks.isEmpty() ? QByteArrayLiteral("FormDochPlan::setLastCalcMulti") : log.marks.toUtf8();
+    if (!log.marks.isEmpty() && log.level() >= 1)
+        qDebug("%s(%u)", name.constData(), uint(fromDay.size()));
     if (fromDay.isEmpty())
         return true;
     QVariantList uids, days;
@@ -117,7 +131,7 @@ bool PlanWriter::setLastCalcMulti(const QMap<uint, uint> &fromDay, const QSqlDat
     q.addBindValue(uids);
     q.addBindValue(days);
     if (!q.execBatch()) {
-        qCritical() << "FormDochPlan::setLastCalcMulti() [atten.ok] SQL Error:" << q.lastError().text();
+        qCritical() << logLine(name, " [atten.ok] SQL Error:").constData() << q.lastError().text();
         ok = false;
     }
     q.clear();
@@ -126,23 +140,32 @@ bool PlanWriter::setLastCalcMulti(const QMap<uint, uint> &fromDay, const QSqlDat
     q.bindValue(QStringLiteral(":uid"), uids);
     q.bindValue(QStringLiteral(":time"), days);
     if (!q.execBatch()) {
-        qCritical() << "FormDochPlan::setLastCalcMulti() [people.lastCalc] SQL Error:" << q.lastError().text();
+        qCritical() << logLine(name, " [people.lastCalc] SQL Error:").constData() << q.lastError().text();
         ok = false;
     }
     return ok;
 }
 
 int PlanWriter::makePlanFromShift(const QList<PlanDayCell> &cells, const ShiftRecord &shift, const GroupRecord &group,
-                                  const QSqlDatabase &db)
+                                  const QSqlDatabase &db, const PlanWriterLog &log)
 {
     if (cells.isEmpty())
         return 0;
+    const bool window = log.caller.isEmpty();
+    const QByteArray name = window ? QByteArrayLiteral("FormDochPlan::makePlanFromShift") : log.caller.toUtf8();
+    const bool debug = log.level() > 1;
     QStringList rows;
     rows.reserve(cells.size());
-    for (const PlanDayCell &c : cells) {
+    for (int i = 0; i < cells.size(); ++i) {
+        const PlanDayCell &c = cells.at(i);
         const ShiftRecord s = dayShift(shift, c.date, group);
-        if (Tarvo::debugLevel() > 1)
+        if (debug && window) {
             qDebug() << "makePlanFromShift() day:" << c.date << " uid:" << c.uid;
+        } else if (debug) {
+            if (i == 0 || cells.at(i - 1).uid != c.uid)
+                qDebug("%s - processing uid: %u", logLine(name, "").constData(), c.uid);
+            qDebug("%s - processing day: %u", logLine(name, "").constData(), c.date);
+        }
         rows << QStringLiteral("(%1, %2, %3, 1, %4, %5, %6, %7, 0, %8, %9, %10)")
                     .arg(c.uid)
                     .arg(c.date)
@@ -157,11 +180,11 @@ int PlanWriter::makePlanFromShift(const QList<PlanDayCell> &cells, const ShiftRe
     }
     QSqlQuery q(connectionOf(db));
     if (!q.exec(planUpsert(rows, {QStringLiteral("break_len"), QStringLiteral("break_auto")}))) {
-        qCritical() << "FormDochPlan::makePlanFromShift() SQL Error:" << q.lastError().text();
+        qCritical() << logLine(name, " SQL Error:").constData() << q.lastError().text();
         return 0;
     }
-    if (!setLastCalcMulti(earliestDays(cells), db))
-        qWarning("FormDochPlan::makePlanFromShift() setLastCalcMulti return FALSE!");
+    if (!setLastCalcMulti(earliestDays(cells), db, log))
+        qWarning("%s setLastCalcMulti return FALSE!", logLine(name, window ? "" : " -").constData());
     return int(cells.size());
 }
 
@@ -270,14 +293,20 @@ bool PlanWriter::makePlanFromCycle(const CycleRecord &cycle, ushort cycleDay, ui
 AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, const ShiftRecord &shift,
                                               const GroupRecord &group, uint iid, uchar iaDurat, bool isRequestType,
                                               bool systemAdmin, IFundsRepository *funds, uint month,
-                                              const QSqlDatabase &connection, bool shiftOfEachDay, bool iaSaldo)
+                                              const QSqlDatabase &connection, bool shiftOfEachDay, bool iaSaldo,
+                                              const PlanWriterLog &log)
 {
-    qDebug("FormDochPlan::makeAllDayInter(%s, iid: %u, iaDurat: %i, iaSaldo: %i)",
-           qPrintable(QStringLiteral("%1_%2").arg(shift.shift).arg(shift.dow)), iid, int(iaDurat), int(iaSaldo));
+    const bool window = log.caller.isEmpty();
+    const QByteArray name = window ? QByteArrayLiteral("FormDochPlan::makeAllDayInter") : log.caller.toUtf8();
+    const int level = log.level();
+    // Another caller has written its own line of the call.
+    if (window)
+        qDebug("FormDochPlan::makeAllDayInter(%s, iid: %u, iaDurat: %i, iaSaldo: %i)",
+               qPrintable(QStringLiteral("%1_%2").arg(shift.shift).arg(shift.dow)), iid, int(iaDurat), int(iaSaldo));
     AllDayInterResult result;
     QSqlDatabase db = connectionOf(connection);
     if (!db.transaction()) {
-        qCritical() << "FormDochPlan::makeAllDayInter() SQL Error on write:" << db.lastError().text();
+        qCritical() << logLine(name, " SQL Error on write:").constData() << db.lastError().text();
         return result;
     }
     QSet<uint> skipped;
@@ -289,11 +318,16 @@ AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, c
     // A group without shifts sizes its days by its day template, as the calculation does.
     GroupRecord withTemplate = group;
     DBHelper::loadDayTemplate(withTemplate);
-    for (const PlanDayCell &c : cells) {
+    for (int i = 0; i < cells.size(); ++i) {
+        const PlanDayCell &c = cells.at(i);
+        if (!window && level > 1 && (i == 0 || cells.at(i - 1).uid != c.uid))
+            qDebug("%s - processing uid: %u", logLine(name, "").constData(), c.uid);
         if (!systemAdmin && isRequestType && c.onlyRequest) {
             skipped.insert(c.uid);
             continue;
         }
+        if (!window && level > 1)
+            qDebug("%s - processing day: %u", logLine(name, "").constData(), c.date);
         const uint dayEnd = uint(tsNextDayStart(c.date));
         QSqlQuery q(db);
         q.prepare(QStringLiteral("SELECT COUNT(*) FROM atten_data ad WHERE del=0 AND uid=? AND iid > 1 AND ad.from >= ? "
@@ -302,12 +336,13 @@ AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, c
         q.addBindValue(c.date);
         q.addBindValue(dayEnd);
         if (!q.exec() || !q.next()) {
-            qCritical() << "FormDochPlan::makeAllDayInter() - Count of interruptions not determine, SQL ERROR:"
+            qCritical() << logLine(name, " - Count of interruptions not determine, SQL ERROR:").constData()
                         << q.lastError().text();
             continue;
         }
         if (q.value(0).toInt() > 0) {
-            qWarning() << "Day" << c.date << "contains" << q.value(0).toInt() << "interruptions - skipping!";
+            qWarning() << (window ? QByteArrayLiteral("Day") : logLine(name, " Day")).constData() << c.date << "contains"
+                       << q.value(0).toInt() << "interruptions - skipping!";
             continue;
         }
         // The group's shift of this day's weekday, or the one given for every day.
@@ -318,7 +353,8 @@ AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, c
             dayShift = withTemplate.shiftRecords.value(makeShiftKey(c.date, 1, group.type != 0));
         PlanRecord plan;
         bool stored = false;
-        if (!allDayPlan(db, c.uid, c.date, dayShift, plan, stored))
+        if (!allDayPlan(db, c.uid, c.date, dayShift, plan, stored,
+                        window ? QString() : QString::fromUtf8(logLine(name, " - "))))
             continue;
         if (!stored && dayShift.shift != 0 && group.shifts > 1) {
             QSqlQuery w(db);
@@ -332,11 +368,13 @@ AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, c
                                         .arg(dayShift.fixed_leave)
                                         .arg(uint(dayShift.shift))},
                                    {})))
-                qWarning() << "Save plan failed:" << w.lastError().text();
+                qWarning() << (window ? QByteArrayLiteral("Save plan failed:") : logLine(name, " Save plan failed:")).constData()
+                           << w.lastError().text();
         }
         const uint duration = TarvoHelper::breakLength(plan, iaDurat, fixedLength);
         if (!duration) {
-            qCritical() << "No duration for day:" << c.date;
+            qCritical() << (window ? QByteArrayLiteral("No duration for day:") : logLine(name, " - No duration for day:")).constData()
+                        << c.date;
             continue;
         }
         const int start = iaDurat == 1 ? int(plan.fixed_entry) : TarvoHelper::breakBegin(plan, duration);
@@ -357,7 +395,7 @@ AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, c
     }
     if (DBHelper::getNoNegaive4Inter(iid)) {
         if (!funds) {
-            qWarning("FormDochPlan::makeAllDayInter() - NO fundsRepository!");
+            qWarning("%s - NO fundsRepository!", logLine(name, "").constData());
             result.fundCheckFailed = true;
         } else {
             FundCheck::prepare(funds);
@@ -369,7 +407,7 @@ AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, c
                     result.negative.insert(it.key());
                     result.fundCheckFailed = true;
                 } else {
-                    if (Tarvo::debugLevel())
+                    if (level)
                         qInfo("Fund Status value for uid %u: %i", it.key(), balance);
                     if (balance < 0)
                         result.negative.insert(it.key());
@@ -385,18 +423,18 @@ AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, c
     if (!w.exec(QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES ")
                 + rows.join(QStringLiteral(", "))
                 + QStringLiteral(" ON DUPLICATE KEY UPDATE iid=VALUES(iid), duration=VALUES(duration), man=1, del=0"))) {
-        qCritical() << "FormDochPlan::makeAllDayInter() SQL Error on write:" << w.lastError().text();
+        qCritical() << logLine(name, " SQL Error on write:").constData() << w.lastError().text();
         db.rollback();
         return result;
     }
     if (!db.commit()) {
-        qCritical() << "FormDochPlan::makeAllDayInter() SQL Error on write:" << db.lastError().text();
+        qCritical() << logLine(name, " SQL Error on write:").constData() << db.lastError().text();
         db.rollback();
         return result;
     }
     result.written = int(rows.size());
-    if (!setLastCalcMulti(earliest, db))
-        qWarning("FormDochPlan::makeAllDayInter() setLastCalcMulti return FALSE!");
+    if (!setLastCalcMulti(earliest, db, log))
+        qWarning("%s setLastCalcMulti return FALSE!", logLine(name, "").constData());
     return result;
 }
 

@@ -24,6 +24,22 @@ struct AllDayInterResult
     QSet<uint> negative;           // people whose fund would go negative
 };
 
+// The names and the debug level of a writer's log lines: the plan window's unless a caller
+// (the web's plan page) gives its own.
+struct PlanWriterLog
+{
+    // The writing function as its lines name it ("WebWorker::dbMakeAllDayEntrance"); empty: the
+    // plan window's own lines.
+    QString caller;
+    // The recalculation marks' name in their lines ("WebWorker::setLastCalcMulti"); empty: the
+    // plan window's.
+    QString marks;
+    // Debug lines by this level; below 0 the program's.
+    int debugLevel = -1;
+
+    int level() const;
+};
+
 // The writes of the plan window: plans of selected cells, cycles, sections and the
 // recalculation marks, on the default connection unless one is given. Only numbers from the
 // cells reach the statements.
@@ -32,12 +48,13 @@ class PlanWriter
 public:
     // Marks each person's unlocked days from his day on for recalculation and moves his
     // `lastCalc` back; false when either batch failed.
-    static bool setLastCalcMulti(const QMap<uint, uint> &fromDay, const QSqlDatabase &db = QSqlDatabase());
+    static bool setLastCalcMulti(const QMap<uint, uint> &fromDay, const QSqlDatabase &db = QSqlDatabase(),
+                                 const PlanWriterLog &log = PlanWriterLog());
 
     // `group` resolves shift numbers 1..254 per day (by weekday when its type is not 0).
     // Returns the number of cells written, 0 when none or on failure.
     static int makePlanFromShift(const QList<PlanDayCell> &cells, const ShiftRecord &shift, const GroupRecord &group,
-                                 const QSqlDatabase &db = QSqlDatabase());
+                                 const QSqlDatabase &db = QSqlDatabase(), const PlanWriterLog &log = PlanWriterLog());
     // Deletes the plans and the manual attendance data of the cells' days; -1 on failure.
     static int deletePlans(const QList<PlanDayCell> &cells);
     // Sets the section on planned working days of people that have it; returns rows updated.
@@ -55,13 +72,13 @@ public:
                                              const GroupRecord &group, uint iid, uchar iaDurat, bool isRequestType,
                                              bool systemAdmin, IFundsRepository *funds, uint month,
                                              const QSqlDatabase &db = QSqlDatabase(), bool shiftOfEachDay = false,
-                                             bool iaSaldo = false);
+                                             bool iaSaldo = false, const PlanWriterLog &log = PlanWriterLog());
 
     // The plan of `day` for a whole-day interruption: the stored row (`stored` true), else the
     // times of `shift` with a leave before its entry moved into the next day. False when the
-    // plan cannot be read.
+    // plan cannot be read; its error line begins with `logPrefix`.
     static bool allDayPlan(QSqlDatabase &db, uint uid, uint day, const ShiftRecord &shift, PlanRecord &plan,
-                           bool &stored);
+                           bool &stored, const QString &logPrefix = QString());
 
     // The earliest day of each person of the cells.
     static QMap<uint, uint> earliestDays(const QList<PlanDayCell> &cells);

@@ -164,8 +164,8 @@
         <translation>Neues Passwort</translation>
     </message>
     <message>
-        <source>Nové heslo musí mať aspoň 6 znakov!</source>
-        <translation>Das neue Passwort muss mindestens 6 Zeichen haben!</translation>
+        <source>Stav žiadanky nie je možné zmeniť vo formulári!</source>
+        <translation>Der Status eines Antrags kann im Formular nicht geändert werden!</translation>
     </message>
     <message>
         <source>Nové heslá sa nezhodujú!</source>

@@ -164,8 +164,8 @@
         <translation>New password</translation>
     </message>
     <message>
-        <source>Nové heslo musí mať aspoň 6 znakov!</source>
-        <translation>The new password must have at least 6 characters!</translation>
+        <source>Stav žiadanky nie je možné zmeniť vo formulári!</source>
+        <translation>The state of a request cannot be changed in the form!</translation>
     </message>
     <message>
         <source>Nové heslá sa nezhodujú!</source>

@@ -115,6 +115,8 @@ private slots:
                 QVERIFY(exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (?, ?, ?, ?, ?)",
                              {uid, iid, midnight(Month.addDays(day - 1)) + 36000, duration * int(uid), del}));
         }
+        // Person 3's working-time account as it stands now.
+        QVERIFY(exec(db, "UPDATE people SET wta = 5400 WHERE uid = 3"));
         for (uint uid : {3u, 1u, 2u}) {
             AttenCard::Person p;
             p.uid = uid;
@@ -151,6 +153,8 @@ private slots:
         QCOMPARE(batch.dayLists.at(0).size(), 31);
         QVERIFY(batch.dayLists.at(2).isEmpty());
         QCOMPARE(batchInters.at(1).size(), hidePseudo ? 2 : 3);
+        QCOMPARE(batch.sumsList.at(0).value(QStringLiteral("wtaNow")).toString(), QStringLiteral("01:30"));
+        QCOMPARE(batch.sumsList.at(1).value(QStringLiteral("wtaNow")).toString(), QStringLiteral("00:00"));
     }
 
     void streamedPdfEqualsWholeDocument()

@@ -538,6 +538,56 @@ private slots:
         QVERIFY(exec(db, "UPDATE atten SET ok = 1"));
     }
 
+    // A caller's own writer lines (the web's plan page): its names, its processing lines, none
+    // of the plan window's.
+    void callersOwnLogLines()
+    {
+        PlanModel model;
+        model.setDatabase(db);
+        model.setMonth(202403);
+        model.refresh();
+        const int first = model.firstDayColumn();
+        QList<PlanDayCell> cells;
+        for (int d : {25, 26})
+            cells << model.dayCell(model.index(model.rowOfUid(2), first + d - 1));
+        const GroupRecord group = DBHelper::loadGroup(1, false);
+        const ShiftRecord one = group.shiftRecords.value(QStringLiteral("1_0"));
+        const qint64 iid = scalar(db, "SELECT MIN(iid) FROM inters WHERE iid > 1");
+        QVERIFY(exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (2, ?, ?, 600, 1)",
+                     {iid, midnight(QDate(2024, 3, 26)) + 36000}));
+        PlanWriterLog log;
+        log.caller = QStringLiteral("WebWorker::dbMakeAllDayEntrance");
+        log.marks = QStringLiteral("WebWorker::setLastCalcMulti");
+        log.debugLevel = 2;
+        static QStringList lines;
+        lines.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &m) { lines << m; });
+        const AllDayInterResult r =
+            PlanWriter::makeAllDayInter(cells, one, group, uint(iid), 1, false, true, nullptr, 202403, db, false, false, log);
+        log.caller = QStringLiteral("WebWorker::dbMakePlanFromShift");
+        const int planned = PlanWriter::makePlanFromShift(cells, one, group, db, log);
+        qInstallMessageHandler(previous);
+        QCOMPARE(r.written, 1);
+        QCOMPARE(planned, 2);
+        const QString d25 = QString::number(midnight(QDate(2024, 3, 25)));
+        const QString d26 = QString::number(midnight(QDate(2024, 3, 26)));
+        const QStringList expected{
+            "WebWorker::dbMakeAllDayEntrance() - processing uid: 2",
+            "WebWorker::dbMakeAllDayEntrance() - processing day: " + d25,
+            "WebWorker::dbMakeAllDayEntrance() - processing day: " + d26,
+            "WebWorker::dbMakeAllDayEntrance() Day " + d26 + " contains 1 interruptions - skipping!",
+            "WebWorker::setLastCalcMulti(1)",
+            "WebWorker::dbMakePlanFromShift() - processing uid: 2",
+            "WebWorker::dbMakePlanFromShift() - processing day: " + d25,
+            "WebWorker::dbMakePlanFromShift() - processing day: " + d26,
+            "WebWorker::setLastCalcMulti(1)"};
+        QCOMPARE(lines, expected);
+        QVERIFY(exec(db, "DELETE FROM atten_data"));
+        QVERIFY(exec(db, "DELETE FROM plan WHERE uid = 2 AND day >= ?", {midnight(QDate(2024, 3, 25))}));
+        QVERIFY(exec(db, "UPDATE atten SET ok = 1"));
+    }
+
     void cyclesSavedAndDeleted()
     {
         CycleRepository repo;

@@ -199,4 +199,18 @@ QString duration(qint64 secs, bool withSeconds)
     return negative ? QLatin1Char('-') + out : out;
 }
 
+QString jsDateArguments(const QDateTime &time)
+{
+    const QDate d = time.date();
+    const QTime t = time.time();
+    return QStringLiteral("%1,%2,%3,%4,%5,%6,%7")
+        .arg(d.year())
+        .arg(d.month() - 1)
+        .arg(d.day())
+        .arg(t.hour())
+        .arg(t.minute())
+        .arg(t.second())
+        .arg(t.msec());
+}
+
 } // namespace Web

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -59,5 +60,9 @@ bool looksLikeEmail(const QString &text);
 // Durations as hours and minutes ("07:30", "-01:05"; with seconds "07:30:15"); hours at least
 // two digits.
 QString duration(qint64 secs, bool withSeconds = false);
+
+// The arguments of a JavaScript Date for `time`: "year,month,day,hours,minutes,seconds,ms" as
+// plain numbers, the month counted from 0 (no leading zeros: "050" would be read as octal).
+QString jsDateArguments(const QDateTime &time);
 
 } // namespace Web

@@ -321,6 +321,7 @@ QString WebWorker::htmlOverviewPage(bool card)
     appendTplValue(QStringLiteral("scripts"),
               QStringLiteral("<script type=\"text/javascript\">\njQuery(document).ready(function ($) {\n"
                              "  $('#month-overview tbody tr').on('click', function () {\n"
+                             "    console.log('day ' + this.id + ' was clicked');\n"
                              "    window.location.href = '%1/tarvo/attendance/detail/' + encodeURIComponent(this.id);\n  });\n"
                              "  $('#personSel, #monthSel').on('change', function () { $('#monthform').trigger('submit'); });\n"
                              "  $('#monthBut').hide();\n  $('.no-js').hide();\n});\n</script>\n")
@@ -635,8 +636,10 @@ QString WebWorker::htmlDetailPage(uint day)
         appendTplValue(QStringLiteral("scripts"),
                   QStringLiteral("<script type=\"text/javascript\">\njQuery(document).ready(function ($) {\n"
                                  "  $('#entrances-info tbody tr').on('click', function () {\n"
+                                 "    console.log('day ' + this.id + ' was clicked');\n"
                                  "    window.location.href = '%1/edit/ent/' + encodeURIComponent(this.id);\n  });\n"
                                  "  $('#inters-info tbody tr').on('click', function () {\n"
+                                 "    console.log('day ' + this.id + ' was clicked');\n"
                                  "    window.location.href = '%1/edit/ad/' + encodeURIComponent(this.id);\n  });\n"
                                  "  $('.no-js').hide();\n});\n</script>\n")
                       .arg(dayPath));

@@ -149,9 +149,7 @@ QString WebWorker::getClockJS() const
     if (debugLevel > 1)
         qDebug("WebWorker::getClockJS()");
     QString js = readResourceText(QStringLiteral(":/web/files/clock.min.js"));
-    const QDateTime now = QDateTime::currentDateTime();
-    js.replace(QLatin1String("[#begin-date-js#]"),
-               now.toString(QStringLiteral("yyyy,%1,d,h,m,s,z")).arg(now.date().month() - 1));
+    js.replace(QLatin1String("[#begin-date-js#]"), Web::jsDateArguments(QDateTime::currentDateTime()));
     return js;
 }
 
@@ -204,7 +202,7 @@ QString WebWorker::htmlWriteEntranceForm(uint iid)
     out += QStringLiteral("<div class=\"row form-group\"><a class=\"btn btn-default btn-lg\" href=\"%1/tarvo/attendance/write\">%2</a></div>\n")
                .arg(pathPrefix, t("Zrušiť"));
     out += QStringLiteral("</div><div class=\"col-sm-1 col-lg-2\"></div></div>\n<p id=\"begin-date-js\" class=\"hidden\">%1</p>\n")
-               .arg(now.toString(QStringLiteral("yyyy,%1,d,h,m,s,z")).arg(now.date().month() - 1));
+               .arg(Web::jsDateArguments(now));
     return out;
 }
 

@@ -434,6 +434,15 @@ QList<PlanDayCell> WebWorker::planCells(const QString &days, const char *caller)
     return cells;
 }
 
+PlanWriterLog WebWorker::planLog(const char *function) const
+{
+    PlanWriterLog log;
+    log.caller = QStringLiteral("WebWorker::") + QLatin1String(function);
+    log.marks = QStringLiteral("WebWorker::setLastCalcMulti");
+    log.debugLevel = debugLevel;
+    return log;
+}
+
 bool WebWorker::processPlanEditForm()
 {
     if (debugLevel)
@@ -486,7 +495,7 @@ int WebWorker::dbMakePlanFromShift(uint gid, uchar shift, const QString &days)
     if (shift != 0 && gid == 0)
         return 0; // a shift number means nothing without its group
     // Every written row counts, also one that already held the same plan.
-    const int written = PlanWriter::makePlanFromShift(cells, wanted, group, db);
+    const int written = PlanWriter::makePlanFromShift(cells, wanted, group, db, planLog("dbMakePlanFromShift"));
     if (written > 0)
         emit recordCreated(QStringLiteral("~setLastCalcMulti"), 0, tenantToken, 2);
     return written;
@@ -500,7 +509,13 @@ int WebWorker::dbDeletePlan(const QString &days)
     if (cells.isEmpty())
         return 0;
     QVariantList uids, from, to;
-    for (const PlanDayCell &c : cells) {
+    for (int i = 0; i < cells.size(); ++i) {
+        const PlanDayCell &c = cells.at(i);
+        if (debugLevel > 1) {
+            if (i == 0 || cells.at(i - 1).uid != c.uid)
+                qDebug("WebWorker::dbDeletePlan - processing uid: %u", c.uid);
+            qDebug("WebWorker::dbDeletePlan - processing day: %u", c.date);
+        }
         uids << c.uid;
         from << c.date;
         to << uint(tsNextDayStart(c.date));
@@ -513,17 +528,25 @@ int WebWorker::dbDeletePlan(const QString &days)
     }
     // Each day's rows count: a batch would report only those of its last day.
     QSqlQuery p(db);
-    const int plans = p.prepare(QStringLiteral("DELETE FROM plan WHERE `uid`=? AND `day`=?"))
-        ? PlanWriter::execEach(p, {uids, from}) : -1;
+    if (!p.prepare(QStringLiteral("DELETE FROM plan WHERE `uid`=? AND `day`=?"))) {
+        qCritical().noquote() << "WebWorker::dbDeletePlan() Prepare [plan] FAILED - SQL Error:" << p.lastError().text();
+        db.rollback();
+        return 0;
+    }
+    const int plans = PlanWriter::execEach(p, {uids, from});
     if (plans < 0) {
         qCritical().noquote() << "WebWorker::dbDeletePlan() SQL Error:" << p.lastError().text();
         db.rollback();
         return 0;
     }
     QSqlQuery a(db);
-    const int records = a.prepare(QStringLiteral("DELETE FROM atten_data WHERE man = 1 AND `lock` = 0 AND request IS NULL AND `uid` = ? "
-                                                 "AND `from` >= ? AND `from` < ?"))
-        ? PlanWriter::execEach(a, {uids, from, to}) : -1;
+    if (!a.prepare(QStringLiteral("DELETE FROM atten_data WHERE man = 1 AND `lock` = 0 AND request IS NULL AND `uid` = ? "
+                                  "AND `from` >= ? AND `from` < ?"))) {
+        qCritical().noquote() << "WebWorker::dbDeletePlan() Prepare [atten_data] FAILED - SQL Error:" << a.lastError().text();
+        db.rollback();
+        return 0;
+    }
+    const int records = PlanWriter::execEach(a, {uids, from, to});
     if (records < 0) {
         qCritical().noquote() << "WebWorker::dbDeletePlan() DELETE FROM atten_data FAILED:" << a.lastError().text();
         db.rollback();
@@ -536,7 +559,7 @@ int WebWorker::dbDeletePlan(const QString &days)
         return 0;
     }
     if (count > 0) {
-        if (!PlanWriter::setLastCalcMulti(PlanWriter::earliestDays(cells), db))
+        if (!PlanWriter::setLastCalcMulti(PlanWriter::earliestDays(cells), db, planLog("dbDeletePlan")))
             qWarning("WebWorker::dbDeletePlan() setLastCalcMulti return FALSE!");
         emit recordCreated(QStringLiteral("~setLastCalcMulti"), 0, tenantToken, 2);
     }
@@ -608,7 +631,7 @@ int WebWorker::dbMakeAllDayEntrance(uint gid, uint iid, uchar shift, const QStri
         // The funds are judged in December of the year of the latest planned end (month 0).
         DbHelperHold hold(db);
         result = PlanWriter::makeAllDayInter(cells, chosen, group, iid, durat, requestType, admin.isSystemAdmin(), funds.get(),
-                                             0, db, true);
+                                             0, db, true, false, planLog("dbMakeAllDayEntrance"));
     }
     if (result.skipped > 0)
         addAlert(t("Prerušenie nebolo vytvorené - je potrebné oň požiadať cez žiadankový systém!"), QStringLiteral("error"));

@@ -823,6 +823,7 @@ QString WebWorker::htmlRequestsPage()
     appendTplValue(QStringLiteral("scripts"),
               QStringLiteral("<script type=\"text/javascript\">\njQuery(document).ready(function ($) {\n"
                              "  $('table#requests tbody tr').on('click', function () {\n"
+                             "    console.log('rid ' + this.id + ' was clicked');\n"
                              "    window.location.href = '%1/tarvo/requests/' + encodeURIComponent(this.id);\n  });\n"
                              "  $('#personSel, #statusSel').on('change', function () { $('#requestsfilterform').trigger('submit'); });\n"
                              "  $('#rBut').hide();\n  $('.no-js').hide();\n});\n</script>\n")
@@ -918,7 +919,6 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
         addAlert(t("Na zobrazenie stránky nemáte oprávnenia!"), QStringLiteral("error"));
         return htmlErrorBox(403);
     }
-    const bool statusReadOnly = !session.isAdmin || !admin.isSystemAdmin() || view;
     const QString readonly = view ? QStringLiteral("readonly") : QString();
     if (add) {
         dateFrom = dateTo = QDate::currentDate().addDays(1).toString(QStringLiteral("yyyy-MM-dd"));
@@ -968,8 +968,9 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
     }
     out += QStringLiteral("<div class=\"col-md-6 col-sm-8 col-xs-12 col-form\">\n<h2 class=\"title-style-2\">%1<span class=\"title-under\"></span></h2>\n")
                .arg(title);
+    // The state is shown, never edited: the form's handler keeps the stored one, decisions change it.
     if (!add)
-        out += formRow(t("Stav"), htmlRequestStatusSelect(status, statusReadOnly, false));
+        out += formRow(t("Stav"), htmlRequestStatusSelect(status, true, false));
     if (session.isAdmin)
         out += formRow(t("Zamestnanec"), htmlPersonSelect(uid, view, true));
     else
@@ -1187,6 +1188,13 @@ bool WebWorker::processRequestForm()
     }
     if (!allowed) {
         addAlert(t("Na zobrazenie stránky nemáte oprávnenia!"), QStringLiteral("error"));
+        return false;
+    }
+    // The state changes only by a decision (which writes the attendance data with it), never
+    // through this form: a posted other state is refused, not dropped behind a success.
+    const QString postedStatus = post.value(QStringLiteral("status")).trimmed();
+    if (!postedStatus.isEmpty() && postedStatus != QLatin1String("N")) {
+        addAlert(t("Stav žiadanky nie je možné zmeniť vo formulári!"), QStringLiteral("error"));
         return false;
     }
 

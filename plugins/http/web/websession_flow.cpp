@@ -118,9 +118,13 @@ QByteArray WebWorker::generateToken(uint id) const
 
 qint64 WebWorker::overInvalidLoginsLimit(const QString &login) const
 {
-    if (debugLevel > 1)
+    const qint64 now = nowSecs();
+    if (debugLevel > 1) {
         qDebug("WebWorker::overInvalidLoginsLimit(%s) ", qPrintable(login.left(64)));
-    return LoginLimiter::instance().blockedUntil(tenantToken, login, nowSecs());
+        qDebug() << "WebWorker::overInvalidLoginsLimit() - times:"
+                 << LoginLimiter::instance().failureTimes(tenantToken, login, now);
+    }
+    return LoginLimiter::instance().blockedUntil(tenantToken, login, now);
 }
 
 QString WebWorker::limiterLogin(const QString &loginText, uint pid)
@@ -573,10 +577,6 @@ QByteArray WebWorker::processPasswordForm()
     }
     if (newPass != newPass2) {
         addAlert(t("Nové heslá sa nezhodujú!"), QStringLiteral("error"));
-        return QByteArray();
-    }
-    if (newPass.trimmed().size() < 6) {
-        addAlert(t("Nové heslo musí mať aspoň 6 znakov!"), QStringLiteral("error"));
         return QByteArray();
     }
     const int r = dbCheckPass(oldPass, withoutPassword);

@@ -181,6 +181,19 @@ qint64 LoginLimiter::blockedUntil(const QString &tenantToken, const QString &log
     return blockedTime(it->times);
 }
 
+QList<qint64> LoginLimiter::failureTimes(const QString &tenantToken, const QString &login, qint64 now)
+{
+    QMutexLocker locker(&lock);
+    auto it = failures.find(key(tenantToken, login));
+    if (it == failures.end())
+        return {};
+    prune(it->times, now);
+    const QList<qint64> times = it->times;
+    if (times.isEmpty() && it->running == 0)
+        failures.erase(it);
+    return times;
+}
+
 qint64 LoginLimiter::begin(const QString &tenantToken, const QString &login, qint64 now)
 {
     const QString k = key(tenantToken, login);
@@ -416,7 +429,7 @@ QString TempFileStore::find(const QString &name, const QString &owner)
     return it->path;
 }
 
-int TempFileStore::prune(const QString &owner)
+int TempFileStore::prune(const QString &owner, QStringList *names)
 {
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     QMutexLocker locker(&lock);
@@ -424,6 +437,8 @@ int TempFileStore::prune(const QString &owner)
     for (auto it = files.begin(); it != files.end();) {
         if (owner.isEmpty() ? it->expiry < now : it->owner == owner) {
             QFile::remove(it->path);
+            if (names)
+                names->append(it.key());
             it = files.erase(it);
             ++removed;
         } else {

@@ -109,6 +109,8 @@ public:
 
     // 0 when the login may be tried, else the Unix time at which it may be tried again.
     qint64 blockedUntil(const QString &tenantToken, const QString &login, qint64 now);
+    // The times of the login's failures within the window, oldest first.
+    QList<qint64> failureTimes(const QString &tenantToken, const QString &login, qint64 now);
     void addFailure(const QString &tenantToken, const QString &login, qint64 now);
     void reset(const QString &tenantToken, const QString &login);
     int names();
@@ -172,8 +174,9 @@ public:
     QString add(const QString &path, const QString &owner);
     // The file's path when `name` exists, belongs to `owner` and has not expired; renews its life.
     QString find(const QString &name, const QString &owner);
-    // Removes the expired files (or every file of `owner` when given); returns the count.
-    int prune(const QString &owner = QString());
+    // Removes the expired files (or every file of `owner` when given); returns the count and
+    // lists the names removed in `names`.
+    int prune(const QString &owner = QString(), QStringList *names = nullptr);
     int count();
     void clear();
 

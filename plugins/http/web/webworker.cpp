@@ -434,7 +434,11 @@ QString WebWorker::htmlAlerts()
 QString WebWorker::readResourceText(const QString &path) const
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (!f.exists()) {
+        qWarning("WEB: File %s does NOT exists!", qPrintable(path));
+        return QString();
+    }
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qWarning("WEB: Cannot open file %s for read!", qPrintable(path));
         return QString();
     }
@@ -588,12 +592,16 @@ QByteArray WebWorker::getFileHtml(const QString &path)
         qDebug("WebWorker::getFileHtml(%s)", qPrintable(path));
     const QDateTime now = QDateTime::currentDateTime();
     const QString resource = Web::staticResourcePath(path);
+    if (debugLevel > 1)
+        qDebug("WebWorker::getFileHtml() - file: '%s'", qPrintable(resource));
     QByteArray content;
     QDateTime expires = now.addMonths(1);
     if (!resource.isEmpty()) {
         QFile f(resource);
         if (f.open(QIODevice::ReadOnly))
             content = f.readAll();
+        else if (debugLevel)
+            qWarning("WebWorker::getFileHtml() - can not open file '%s' for read!", qPrintable(resource));
     }
     if (content.isEmpty()) {
         if (debugLevel)
@@ -610,6 +618,9 @@ QByteArray WebWorker::getFileHtml(const QString &path)
         out += "Last-Modified: " + c.toString(modified.toUTC(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'")).toLatin1() + "\r\n";
     out += "ETag: \"" + QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex() + "\"\r\n";
     out += "X-Content-Type-Options: nosniff\r\n\r\n";
+    if (debugLevel > 1)
+        qDebug("WebWorker::getFileHtml(%s) - HTML header for file '%s':\n%s", qPrintable(path), qPrintable(resource),
+               out.constData());
     return out + content;
 }
 
@@ -620,12 +631,20 @@ void WebWorker::deleteExpiredFiles()
         qDebug("WebWorker::deleteExpiredFiles() - count: %i", store.count());
     // Idle sessions end here too, whether or not their browsers come back.
     SessionStore::instance().prune(nowSecs());
-    store.prune();
+    QStringList removed;
+    store.prune(QString(), &removed);
+    if (debugLevel > 1)
+        for (const QString &name : qAsConst(removed))
+            qDebug("WebWorker:: deleting temporary file '%s'", qPrintable(name));
 }
 
 QByteArray WebWorker::getTempFile(const QString &name)
 {
+    if (debugLevel > 1)
+        qDebug("WebWorker::getFileHtml(/tarvo/tmpf/%s)", qPrintable(name));
     const QString path = TempFileStore::instance().find(name, sessionToken);
+    if (debugLevel > 1)
+        qDebug("WebWorker::getFileHtml() - file: '%s'", qPrintable(path));
     QFile f(path);
     if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) {
         if (debugLevel)
@@ -641,6 +660,9 @@ QByteArray WebWorker::getTempFile(const QString &name)
     out += "Expires: " + c.toString(now.addSecs(TempFileStore::lifeSecs).toUTC(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'")).toLatin1() + "\r\n";
     out += "Cache-Control: private, max-age=" + QByteArray::number(TempFileStore::lifeSecs) + "\r\n";
     out += "X-Content-Type-Options: nosniff\r\n\r\n";
+    if (debugLevel > 1)
+        qDebug("WebWorker::getFileHtml(%s) - HTML header for file '%s':\n%s", qPrintable(name), qPrintable(path),
+               out.constData());
     return out + content;
 }
 

@@ -22,6 +22,7 @@ class RequestsRepository;
 struct GroupRecord;
 struct PlanRecord;
 struct PlanDayCell;
+struct PlanWriterLog;
 struct RequestRecord;
 class QColor;
 class QTimer;
@@ -360,6 +361,8 @@ protected:
     int dbMakeAllDayEntrance(uint gid, uint iid, uchar shift, const QString &days);
     // The posted day selection: the administrator's own people, days at their local midnight.
     QList<PlanDayCell> planCells(const QString &days, const char *caller);
+    // The shared plan writer's lines under the web's names and debug level.
+    PlanWriterLog planLog(const char *function) const;
     GroupRecord loadGroupById(uint gid);
 
     // --- catering (webpages_catering.cpp) --------------------------------------------------------

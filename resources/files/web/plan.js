@@ -13,6 +13,7 @@ jQuery(document).ready(function ($) {
         var cell = $(this);
         var key = 'u' + cell.closest('tr').attr('id');
         var day = cell.attr('id');
+        console.log('day ' + day + ' of ' + key + ' was clicked');
         if (!selection[key]) {
             selection[key] = [];
         }

@@ -1,6 +1,9 @@
 // The attendance card PDF of the monthly overview in the running service: rendered in the HTTP
 // workers (two at a time), served only to the session that made it, in the page's language.
+#include "attencard.h"
 #include "keptprints.h"
+#include "records.h"
+#include "rptengine.h"
 #include "testdatabase.h"
 #include "webclient.h"
 #include "webfixture.h"
@@ -25,6 +28,7 @@ private slots:
     void cardOfTheShownMonth();
     void wordsOfTheDesktopCard_data();
     void wordsOfTheDesktopCard();
+    void accountAsTheDesktopCard();
     void onlyForItsSession();
     void redirectKeepsTheGatewaysAddress();
     void redirectKeepsTheAddressTheBrowserOpened();
@@ -213,6 +217,16 @@ void TestWebCard::cardOfTheShownMonth()
 
 namespace {
 
+// The text of a PDF file through pdftotext, empty on failure.
+QString pdfText(const QString &file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 // The translations of a .ts file by context and source ("context|source|comment").
 QHash<QString, QString> translations(const QString &file)
 {
@@ -281,6 +295,75 @@ void TestWebCard::wordsOfTheDesktopCard()
         QVERIFY2(!theirs.isEmpty(), source);
         QCOMPARE(web.value(QStringLiteral("WebWorker|") + text + QLatin1Char('|')), theirs);
     }
+}
+
+// One card, one content: the working-time account on the web's card is the desktop's card's,
+// down to the account as it stands now ("Celkom") under its state at the month's end.
+void TestWebCard::accountAsTheDesktopCard()
+{
+    const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    const int month = first.year() * 100 + first.month();
+    QVERIFY(TestDb::exec(db, "REPLACE INTO vars (name, value) VALUES ('wta', '1'), ('acardViewWta', '1')"));
+    QVERIFY(TestDb::exec(db, "UPDATE atten_month SET wta = 1800, wtaPlus = 3600, wtaMinus = 1800, wtaTotal = 5400 "
+                             "WHERE uid = 101 AND month = ?", {month}));
+    QVERIFY(TestDb::exec(db, "UPDATE people SET wta = 7200 WHERE uid = 101"));
+    WebClient c(port);
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QByteArray path;
+    const QString web = fetchCard(c, &path);
+    QVERIFY(!web.isEmpty());
+
+    // The desktop's card of the month, drawn here as its monthly overview draws it.
+    QObject owner;
+    AttenCard card(&owner);
+    card.setDatabase(db);
+    AttenCard::Person p;
+    p.uid = 101;
+    p.pid = 1001;
+    p.fullName = QStringLiteral("Ján");
+    p.begin = uint(first.addDays(1).startOfDay().toSecsSinceEpoch());
+    const GroupRecord group;
+    const int days = card.load(p, month, uint(first.startOfDay().toSecsSinceEpoch()),
+                               uint(first.addMonths(1).addDays(-1).startOfDay().toSecsSinceEpoch()), nullptr, &group);
+    QVERIFY(days >= 0);
+    card.month = first.toString(QStringLiteral("MM / yyyy"));
+    card.showWta = true;
+    QDomDocument doc(QStringLiteral("report"));
+    QDomElement root = doc.createElement(QStringLiteral("Reports"));
+    root.setAttribute(QStringLiteral("lib"), QStringLiteral("RptEngine"));
+    doc.appendChild(root);
+    const QDomElement page = card.adaptedPage(1, doc);
+    QVERIFY(!page.isNull());
+    root.appendChild(page);
+    RptEngine engine;
+    connect(&engine, &RptEngine::setValue, &owner,
+            [&card](int recNo, const QString &name, QVariant &value, int) { card.value(recNo, name, value, 0); },
+            Qt::DirectConnection);
+    card.setEngine(engine);
+    connect(&engine, &RptEngine::setDSInfo, &owner, [days](DataSetInfo &info) { info.recordCount = days; },
+            Qt::DirectConnection);
+    QVERIFY(engine.loadReport(doc));
+    const QString file = tmp.filePath(QStringLiteral("desktop-card.pdf"));
+    QVERIFY(engine.printToPdf(file, false));
+    TestPrints::keep(file);
+    const QString desktop = pdfText(file);
+
+    // The account's rows of a card's text, label and value.
+    const auto account = [](const QString &text) {
+        static const QRegularExpression row(
+            QStringLiteral("(Prenos|Plnenie|Čerpanie|Rozdiel|Stav +\\d\\d / \\d{4}|Celkom) +(-?\\d+:\\d\\d)"));
+        QStringList rows;
+        for (auto it = row.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            rows << m.captured(1).simplified() + QLatin1Char(' ') + m.captured(2);
+        }
+        return rows;
+    };
+    QCOMPARE(account(web), account(desktop));
+    QCOMPARE(account(web), (QStringList{"Prenos 01:00", "Plnenie 01:00", "Čerpanie 00:30", "Rozdiel 00:30",
+                                        "Stav " + card.month + " 01:30", "Celkom 02:00"}));
+    QVERIFY(TestDb::exec(db, "DELETE FROM vars WHERE name IN ('wta', 'acardViewWta')"));
+    QVERIFY(TestDb::exec(db, "UPDATE people SET wta = 0 WHERE uid = 101"));
 }
 
 void TestWebCard::onlyForItsSession()
@@ -437,5 +520,5 @@ void TestWebCard::loginsOfOneUserKeepBoundedFiles()
     QCOMPARE(clients.last().get(cards.last().toLatin1()).statusLine, QByteArray("HTTP/1.1 200 OK"));
 }
 
-QTEST_GUILESS_MAIN(TestWebCard)
+QTEST_MAIN(TestWebCard)
 #include "tst_webcard.moc"

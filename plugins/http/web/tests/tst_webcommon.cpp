@@ -3,6 +3,7 @@
 #include "websessions.h"
 #include "webworker.h"
 
+#include <QFileInfo>
 #include <QSemaphore>
 #include <QThread>
 #include <QtTest>
@@ -44,6 +45,8 @@ private slots:
     void sessions();
     void sessionsAreBounded();
     void oneFilePerSession();
+    void clockStart_data();
+    void clockStart();
     void logThrottle();
     void writeBudget();
     void failedLanguageLoadIsForgotten();
@@ -193,8 +196,10 @@ void TestWebCommon::limiter()
     QCOMPARE(l.blockedUntil(QString(), QStringLiteral("admin"), t0 + 301), qint64(0));
     l.addFailure(QString(), QStringLiteral("ADMIN"), t0 + 600);
     QVERIFY(l.blockedUntil(QString(), QStringLiteral("admin"), t0 + 720) > 0);
+    QCOMPARE(l.failureTimes(QString(), QStringLiteral("admin"), t0 + 720), (QList<qint64>{t0, t0 + 300, t0 + 600}));
     QVERIFY(l.blockedUntil(QString(), QStringLiteral("admin"), t0 + 900) > 0);
     QCOMPARE(l.blockedUntil(QString(), QStringLiteral("admin"), t0 + 901), qint64(0));
+    QCOMPARE(l.failureTimes(QString(), QStringLiteral("admin"), t0 + 901), (QList<qint64>{t0 + 300, t0 + 600}));
     // Another tenant counts apart.
     QCOMPARE(l.blockedUntil(QStringLiteral("tenant"), QStringLiteral("admin"), t0 + 720), qint64(0));
     // Two failures, the third 20 minutes later: not blocked.
@@ -399,7 +404,30 @@ void TestWebCommon::oneFilePerSession()
     QCOMPARE(files.count(), 1);
     QVERIFY(!QFile::exists(second));
     QVERIFY(QFile::exists(third));
+    // A removal names the files it removed (for the log).
+    QStringList removed;
+    QCOMPARE(files.prune(QStringLiteral("another"), &removed), 1);
+    QCOMPARE(removed, QStringList{QFileInfo(third).fileName()});
+    QVERIFY(!QFile::exists(third));
     files.clear();
+}
+
+void TestWebCommon::clockStart_data()
+{
+    QTest::addColumn<QDateTime>("time");
+    QTest::addColumn<QString>("arguments");
+    // Milliseconds as the number itself: 50 ms is 50 (not "05"), never with a leading zero.
+    QTest::newRow("50 ms") << QDateTime(QDate(2026, 12, 30), QTime(8, 5, 3, 50)) << "2026,11,30,8,5,3,50";
+    QTest::newRow("500 ms") << QDateTime(QDate(2026, 12, 30), QTime(14, 59, 59, 500)) << "2026,11,30,14,59,59,500";
+    QTest::newRow("5 ms") << QDateTime(QDate(2026, 6, 1), QTime(23, 0, 10, 5)) << "2026,5,1,23,0,10,5";
+    QTest::newRow("January, midnight") << QDateTime(QDate(2027, 1, 1), QTime(0, 0)) << "2027,0,1,0,0,0,0";
+}
+
+void TestWebCommon::clockStart()
+{
+    QFETCH(QDateTime, time);
+    QFETCH(QString, arguments);
+    QCOMPARE(Web::jsDateArguments(time), arguments);
 }
 
 void TestWebCommon::logThrottle()

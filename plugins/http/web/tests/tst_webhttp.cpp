@@ -361,7 +361,6 @@ void TestWebHttp::passwordChange()
     const QList<Case> refused = {
         {"", "new-pass4", "new-pass4", "Všetky 3 údaje sú povinné!"},
         {"old-pass4", "new-pass4", "new-pass5", "Nové heslá sa nezhodujú!"},
-        {"old-pass4", "short", "short", "Nové heslo musí mať aspoň 6 znakov!"},
         {"bad-old", "new-pass4", "new-pass4", "Staré heslo nieje správne!"},
     };
     for (const Case &k : refused) {
@@ -370,8 +369,9 @@ void TestWebHttp::passwordChange()
         QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
         QVERIFY2(r.text().contains(k.alert), qPrintable(k.alert));
     }
+    // No rule of length: the new password is any text given twice.
     r = c.post("/tarvo/password", {{"csrf", csrf}, {"changePass", "ok"}, {"oldPass", "old-pass4"},
-                                   {"newPass", "new-pass4"}, {"newPass2", "new-pass4"}});
+                                   {"newPass", "n4"}, {"newPass2", "n4"}});
     QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
     QCOMPARE(r.header("Location"), QByteArray("/tarvo/login?m=pass"));
     QCOMPARE(r.setCookie("token"), expiredToken);
@@ -380,9 +380,9 @@ void TestWebHttp::passwordChange()
     // Every session of the person ended.
     r = second.get("/tarvo");
     QVERIFY(r.text().contains("name=\"loginID\""));
-    QCOMPARE(TestDb::scalar(db, "SELECT authstr = PASSWORD('new-pass4') FROM people WHERE uid = 104"), 1);
+    QCOMPARE(TestDb::scalar(db, "SELECT authstr = PASSWORD('n4') FROM people WHERE uid = 104"), 1);
     QCOMPARE(login(c, "1004", "old-pass4").statusLine, QByteArray("HTTP/1.1 200 OK"));
-    QCOMPARE(login(c, "1004", "new-pass4").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QCOMPARE(login(c, "1004", "n4").statusLine, QByteArray("HTTP/1.1 302 Found"));
 }
 
 void TestWebHttp::postWithoutToken_data()
@@ -733,6 +733,11 @@ void TestWebHttp::clockIn()
     QVERIFY(r.text().contains("id=\"form_write_entrance\""));
     QVERIFY(r.text().contains("src=\"/tarvo/files/write_entrance.js\""));
     QVERIFY(!r.text().contains("[#begin-date-js#]"));
+    // The clock and the form start from the server's time: seven plain numbers, the month from 0.
+    const QString number = QStringLiteral("(0|[1-9]\\d*)");
+    const QString args = QStringLiteral("\\d{4},(\\d|1[01]),([1-9]|[12]\\d|3[01])(,%1){4}").arg(number);
+    QVERIFY2(r.text().contains(QRegularExpression(QStringLiteral("new Date\\(%1\\)").arg(args))), qPrintable(r.text()));
+    QVERIFY(r.text().contains(QRegularExpression(QStringLiteral("<p id=\"begin-date-js\" class=\"hidden\">%1</p>").arg(args))));
     const QString csrf = csrfOf(r);
 
     // A camera picture far above the column's limit: stored re-encoded, 640 pixels wide.

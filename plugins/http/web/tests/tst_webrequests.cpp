@@ -37,6 +37,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void employeeFilesAndEdits();
+    void stateShownNotEdited_data();
+    void stateShownNotEdited();
     void senderWithoutSetting();
     void refusedRequests_data();
     void refusedRequests();
@@ -173,18 +175,55 @@ void TestWebRequests::employeeFilesAndEdits()
     r = c.get("/tarvo/requests/" + QByteArray::number(rid) + "/edit");
     QVERIFY(r.text().contains(QStringLiteral("name=\"dateFrom\" value=\"%1\"").arg(day(7))));
     const QString csrf = csrfOf(r);
-    const Fields edit = {{"csrf", csrf}, {"formName", "requestForm"}, {"url", "/tarvo/requests/" + QString::number(rid)},
-                         {"rid", QString::number(rid)}, {"aid", "0"}, {"status", "A"}, {"type", "1"}, {"uid", "101"},
-                         {"iid", "3"}, {"segment", "0"}, {"dateFrom", day(7)}, {"dateTo", day(8)}, {"reason", "x"}};
+    Fields edit = {{"csrf", csrf}, {"formName", "requestForm"}, {"url", "/tarvo/requests/" + QString::number(rid)},
+                   {"rid", QString::number(rid)}, {"aid", "0"}, {"status", "A"}, {"type", "1"}, {"uid", "101"},
+                   {"iid", "3"}, {"segment", "0"}, {"dateFrom", day(7)}, {"dateTo", day(8)}, {"reason", "x"}};
+    // A posted other state is refused, not dropped behind a success: nothing is written.
+    r = c.post("/tarvo/requests/" + QByteArray::number(rid) + "/edit", edit);
+    QVERIFY(r.text().contains("Stav žiadanky nie je možné zmeniť vo formulári!"));
+    QVERIFY(!r.text().contains("Žiadanka bola aktualizovaná"));
+    QCOMPARE(TestDb::scalar(db, "SELECT `to` FROM requests WHERE rid = ?", {rid}),
+             QDate::currentDate().addDays(8).startOfDay().toSecsSinceEpoch() - 1);
+    QCOMPARE(TestDb::scalar(db, "SELECT status = 'N' FROM requests WHERE rid = ?", {rid}), 1);
+    // The form's own post carries the stored state.
+    edit[5].second = QStringLiteral("N");
     r = c.post("/tarvo/requests/" + QByteArray::number(rid) + "/edit", edit);
     QVERIFY2(r.text().contains("Žiadanka bola aktualizovaná"), qPrintable(r.text().right(3000)));
     QVERIFY(r.text().contains("Detail žiadanky"));
     QCOMPARE(TestDb::scalar(db, "SELECT `to` FROM requests WHERE rid = ?", {rid}),
              QDate::currentDate().addDays(9).startOfDay().toSecsSinceEpoch() - 1);
-    // The posted state is not the employee's to give.
-    QCOMPARE(TestDb::scalar(db, "SELECT status = 'N' FROM requests WHERE rid = ?", {rid}), 1);
     r = c.post("/tarvo/requests/" + QByteArray::number(rid) + "/edit", edit);
     QVERIFY(r.text().contains("Žiadanka nebola zmenená"));
+}
+
+void TestWebRequests::stateShownNotEdited_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::newRow("built-in SYSTEM (aid 0)") << "SYSTEM";
+    QTest::newRow("main administrator (aid 1)") << "admin";
+}
+
+// The edit form shows the state without offering it, to every administrator: its handler keeps
+// the stored state (a decision changes it), so nothing the form offers is dropped.
+void TestWebRequests::stateShownNotEdited()
+{
+    QFETCH(QString, login);
+    QVERIFY(TestDb::exec(db, "UPDATE admins SET pass = PASSWORD('Main-pass1') WHERE aid IN (0, 1)"));
+    WebClient emp(port);
+    QCOMPARE(this->login(emp, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const uint rid = fileRequest(emp, day(11), day(11), "state");
+    QVERIFY(rid > 0);
+    WebClient c(port);
+    QCOMPARE(this->login(c, login, "Main-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    WebResponse r = c.get("/tarvo/requests/" + QByteArray::number(rid) + "/edit");
+    QVERIFY2(r.text().contains("name=\"status\" id=\"statusSel\" disabled>"), qPrintable(r.text().right(4000)));
+    r = c.post("/tarvo/requests/" + QByteArray::number(rid) + "/edit",
+               {{"csrf", csrfOf(r)}, {"formName", "requestForm"}, {"url", "/tarvo/requests/" + QString::number(rid)},
+                {"rid", QString::number(rid)}, {"status", "D"}, {"type", "1"}, {"uid", "101"}, {"iid", "3"},
+                {"segment", "0"}, {"dateFrom", day(11)}, {"dateTo", day(11)}, {"reason", "state"}});
+    QVERIFY(r.text().contains("Stav žiadanky nie je možné zmeniť vo formulári!"));
+    QCOMPARE(TestDb::scalar(db, "SELECT status = 'N' FROM requests WHERE rid = ?", {rid}), 1);
+    QVERIFY(TestDb::exec(db, "DELETE FROM requests WHERE rid = ?", {rid}));
 }
 
 void TestWebRequests::refusedRequests_data()

@@ -59,6 +59,7 @@ class Browser:
         self.profile = tempfile.mkdtemp(prefix="web-browser-")
         self.d = make_driver(self.profile)
         self.base = "http://127.0.0.1:%d" % ARGS.port
+        self.console = []  # the browser's console entries read so far
 
     def close(self):
         try:
@@ -78,7 +79,15 @@ class Browser:
         return self.d.find_element(By.TAG_NAME, "body").text
 
     def console_errors(self):
-        return [e for e in self.d.get_log("browser") if e.get("level") == "SEVERE"]
+        """The errors written to the console since the last call."""
+        self.console += self.d.get_log("browser")
+        errors = [e for e in self.console if e.get("level") == "SEVERE"]
+        self.console = [e for e in self.console if e.get("level") != "SEVERE"]
+        return errors
+
+    def console_logged(self, text):
+        self.console += self.d.get_log("browser")
+        return any(text in e.get("message", "") for e in self.console)
 
     def login(self, login, password):
         self.go("/tarvo/login")
@@ -157,6 +166,7 @@ def scenario_attendance(b_emp, b_adm):
         rows[0].click()
         WebDriverWait(b.d, 10).until(lambda d: "/tarvo/attendance/detail/" in d.current_url)
         check("row click opens the day", b.d.current_url.endswith("/tarvo/attendance/detail/" + day), b.d.current_url)
+        check("row click written to the console", b.console_logged("day %s was clicked" % day), str(b.console))
         check("day detail lists passages", b.d.find_elements(By.ID, "entrances-info") != [])
         check("day detail has its day row", b.d.find_elements(By.CSS_SELECTOR, "#month-overview-detail tbody tr") != [])
         b.shot("05-detail")
@@ -250,6 +260,7 @@ def scenario_requests(b_emp, b_adm):
     row = a.d.find_element(By.ID, rid)
     row.click()
     WebDriverWait(a.d, 10).until(lambda d: d.current_url.endswith("/tarvo/requests/" + rid))
+    check("request click written to the console", a.console_logged("rid %s was clicked" % rid), str(a.console))
     a.shot("11-request-detail")
     # The read-only detail shows the request's own segment and keeps its fields as drawn.
     state = a.d.execute_script("return [$('#seeTimeSegment').val(), $('#segment0').is(':visible'), "
@@ -301,6 +312,7 @@ def scenario_plan(b_emp, b_adm):
     cells[9].click()
     cells[10].click()
     check("selected cells are marked", "selected" in (cells[9].get_attribute("class") or ""))
+    check("cell click written to the console", a.console_logged("day %s of u101 was clicked" % picked[0]), str(a.console))
     check("toolbar follows the selection", a.d.find_element(By.ID, "planFreeDayBtn").is_enabled())
     a.shot("14-plan-selected")
     a.d.find_element(By.ID, "planFreeDayBtn").click()
@@ -341,6 +353,7 @@ def scenario_dayforms(b_emp, b_adm):
     record = rows[-1].get_attribute("id")
     rows[-1].click()
     WebDriverWait(a.d, 10).until(lambda d: d.find_elements(By.CSS_SELECTOR, "#interForm select[name=iid]"))
+    check("record click written to the console", a.console_logged("day %s was clicked" % record), str(a.console))
     wait_ready(a.d)
     Select(a.d.find_element(By.CSS_SELECTOR, "#interForm select[name=iid]")).select_by_value("4")
     a.d.find_element(By.ID, "formApply").click()
