@@ -96,6 +96,7 @@ int AttenCard::load(const Person &p, int monthKey, uint monthBegin, uint monthEn
 {
     interRows.clear();
     fundRows.clear();
+    monthSums.clear();
     QString acv;
     const AttendanceSums stored = m_hasDb ? AttenMonthLoader::load(p.uid, uint(monthKey), &acv, nullptr, m_db)
                                            : AttenMonthLoader::load(p.uid, uint(monthKey), &acv);
@@ -151,7 +152,8 @@ int AttenCard::load(const Person &p, int monthKey, uint monthBegin, uint monthEn
     QHash<uint, QList<QPair<QString, QString>>> funds;
     if (loadFunds({p.uid}, monthKey, &funds))
         fundRows = funds.value(p.uid);
-    appendCard(p, rows, 0, n, fake, fake ? fake->getSums() : stored, isRefFund);
+    monthSums = fake ? fake->getSums() : stored;
+    appendCard(p, rows, 0, n, fake, monthSums, isRefFund);
     return n;
 }
 
