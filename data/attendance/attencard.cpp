@@ -114,6 +114,7 @@ int AttenCard::load(const Person &p, int monthKey, uint monthBegin, uint monthEn
 {
     interRows.clear();
     fundRows.clear();
+    monthSums.clear();
     QString acv;
     const AttendanceSums stored = m_hasDb ? AttenMonthLoader::load(p.uid, uint(monthKey), &acv, nullptr, m_db)
                                            : AttenMonthLoader::load(p.uid, uint(monthKey), &acv);
@@ -172,7 +173,8 @@ int AttenCard::load(const Person &p, int monthKey, uint monthBegin, uint monthEn
     QHash<uint, qint64> accounts;
     const bool hasAccount = loadAccounts({p.uid}, &accounts) && accounts.contains(p.uid);
     const qint64 account = accounts.value(p.uid);
-    appendCard(p, rows, 0, n, fake, fake ? fake->getSums() : stored, isRefFund, hasAccount ? &account : nullptr);
+    monthSums = fake ? fake->getSums() : stored;
+    appendCard(p, rows, 0, n, fake, monthSums, isRefFund, hasAccount ? &account : nullptr);
     return n;
 }
 

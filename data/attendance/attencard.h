@@ -77,6 +77,8 @@ public:
     // The fund balances of the person loaded last at the month (type, value with its unit),
     // printed below the interruptions; none leaves the section out.
     QList<QPair<QString, QString>> fundRows;
+    // The month sums the person loaded last was printed with (stored or recalculated).
+    AttendanceSums monthSums;
 
     // Settings and texts of the run.
     QString month;

@@ -72,7 +72,12 @@ bool EntrancesRepo::checkFields(const QStringList &f)
                              "FROM people p WHERE p.uid = pidToUid(?)"));
     q.addBindValue(qint64(tsDayStart(quint32(m_date))));
     q.addBindValue(m_pid);
-    if (!q.exec() || !q.next() || !m_allowed.contains(q.value(0).toUInt())) {
+    if (!q.exec()) {
+        qCritical().noquote() << "EntrancesRepo - lock check failed! SQL ERROR:" << q.lastError().text();
+        m_errorText = QStringLiteral("SQL ERROR: %1").arg(q.lastError().text());
+        return false;
+    }
+    if (!q.next() || !m_allowed.contains(q.value(0).toUInt())) {
         m_errorText = QStringLiteral("Invalid person ID '%1'!").arg(f.at(1));
         return false;
     }

@@ -68,8 +68,9 @@ bool PlanWriter::allDayPlan(QSqlDatabase &db, uint uid, uint day, const ShiftRec
                             bool &stored, const QString &logPrefix)
 {
     QSqlQuery q(db);
+    // A retired row (del 1) is no plan, as for the calculation.
     q.prepare(QStringLiteral("SELECT fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave FROM plan "
-                             "WHERE uid=? AND day=?"));
+                             "WHERE uid=? AND day=? AND del=0"));
     q.addBindValue(uid);
     q.addBindValue(day);
     if (!q.exec()) {

@@ -74,7 +74,7 @@ public:
                                              const QSqlDatabase &db = QSqlDatabase(), bool shiftOfEachDay = false,
                                              bool iaSaldo = false, const PlanWriterLog &log = PlanWriterLog());
 
-    // The plan of `day` for a whole-day interruption: the stored row (`stored` true), else the
+    // The plan of `day` for a whole-day interruption: the stored live row (`stored` true), else the
     // times of `shift` with a leave before its entry moved into the next day. False when the
     // plan cannot be read; its error line begins with `logPrefix`.
     static bool allDayPlan(QSqlDatabase &db, uint uid, uint day, const ShiftRecord &shift, PlanRecord &plan,

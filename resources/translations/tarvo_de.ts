@@ -2869,6 +2869,10 @@ Prístup zapíšte po odomknutí dochádzky v uzávierke.</source>
 
 Schreiben Sie den Zutritt, nachdem die Anwesenheit im Anwesenheitsabschluss entsperrt wurde.</translation>
     </message>
+    <message>
+        <source>Nepodarilo sa overiť, či je deň %1 uzamknutý, prístup nebol zapísaný!</source>
+        <translation>Es konnte nicht geprüft werden, ob der Tag %1 gesperrt ist, der Zutritt wurde nicht geschrieben!</translation>
+    </message>
 </context>
 <context>
     <name>DialogAttenEditEntDnd</name>

@@ -2869,6 +2869,10 @@ Prístup zapíšte po odomknutí dochádzky v uzávierke.</source>
 
 Write the access once the attendance is unlocked in the closure.</translation>
     </message>
+    <message>
+        <source>Nepodarilo sa overiť, či je deň %1 uzamknutý, prístup nebol zapísaný!</source>
+        <translation>Could not verify whether the day %1 is locked, the access was not written!</translation>
+    </message>
 </context>
 <context>
     <name>DialogAttenEditEntDnd</name>

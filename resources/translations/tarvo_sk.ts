@@ -2056,6 +2056,10 @@ Skúste to neskôr, alebo kontaktujte technickú podporu.</source>
 Prístup zapíšte po odomknutí dochádzky v uzávierke.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nepodarilo sa overiť, či je deň %1 uzamknutý, prístup nebol zapísaný!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialogAttenEditEntDnd</name>

@@ -1322,7 +1322,11 @@ void DialogAtten::makePlanFormShift(const ShiftRecord &shr)
     if (Tarvo::debugLevel())
         qDebug("DialogAtten::makePlanFormShift(%s)", qPrintable(QStringLiteral("%1_%2").arg(shr.shift).arg(shr.dow)));
     QSqlDatabase db = QSqlDatabase::database();
-    db.transaction();
+    // Without a transaction the statements would commit one by one: nothing is written.
+    if (!db.transaction()) {
+        qWarning().noquote() << "Save plan failed:" << db.lastError().text();
+        return;
+    }
     QSqlQuery mark(db);
     mark.prepare(QStringLiteral("UPDATE atten SET shift = ?, ok = -1, flags = flags | 1 WHERE `lock` = 0 AND id = ?"));
     mark.addBindValue(shr.shift);

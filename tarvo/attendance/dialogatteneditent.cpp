@@ -285,14 +285,18 @@ bool DialogAttenEditEnt::writePassage(uint iid)
     return true;
 }
 
-bool DialogAttenEditEnt::dayLocked(uint dayStart) const
+bool DialogAttenEditEnt::dayLocked(uint dayStart, QString *error) const
 {
+    error->clear();
     QSqlQuery q;
     q.prepare(QStringLiteral("SELECT `lock` FROM atten WHERE uid = ? AND `date` = ? LIMIT 1"));
     q.addBindValue(m_uid);
     q.addBindValue(dayStart);
     if (!q.exec()) {
-        qCritical().noquote() << "DialogAttenEditEnt::dayLocked():" << q.lastError().text();
+        *error = q.lastError().text();
+        if (error->isEmpty())
+            *error = QStringLiteral("SQL ERROR");
+        qCritical().noquote() << "DialogAttenEditEnt::dayLocked():" << *error;
         return false;
     }
     return q.next() && q.value(0).toInt() != 0;
@@ -325,7 +329,16 @@ void DialogAttenEditEnt::on_butOK_clicked()
     if (m_registration) {
         // A locked day keeps its passages: neither the chosen day nor, for a change, the passage's own.
         for (const uint dayStart : {m_dayStart, m_recordId ? uint(tsDayStart(m_time)) : m_dayStart}) {
-            if (!dayLocked(dayStart))
+            QString error;
+            const bool locked = dayLocked(dayStart, &error);
+            if (!error.isEmpty()) {
+                UiServices::critical(this, tr("Chyba pri zápise do DB"),
+                                     tr("Nepodarilo sa overiť, či je deň %1 uzamknutý, prístup nebol zapísaný!")
+                                             .arg(tsToDateString(dayStart))
+                                         + QStringLiteral("\n\n") + error);
+                return;
+            }
+            if (!locked)
                 continue;
             UiServices::warning(this, windowTitle(),
                                 tr("Deň %1 je uzamknutý, prístup nie je možné zapísať!\n\nPrístup zapíšte po odomknutí "

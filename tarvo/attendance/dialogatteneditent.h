@@ -47,8 +47,9 @@ Q_SIGNALS:
     void commitDB();
 
 private:
-    // The person's day starting at `dayStart` is locked (closed) against changes.
-    bool dayLocked(uint dayStart) const;
+    // The person's day starting at `dayStart` is locked (closed) against changes; false also
+    // when the check failed, with the database's error in `error`.
+    bool dayLocked(uint dayStart, QString *error) const;
     bool fundAllows(uint iid);
     bool writePassage(uint iid);
 

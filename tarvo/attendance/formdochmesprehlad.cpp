@@ -50,7 +50,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
-#include <QSettings>
 #include <QShortcut>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -438,21 +437,8 @@ void FormDochMesPrehlad::init()
     auto *extra = new QActionGroup(this);
     extra->addAction(ui->actionPrintInters);
     extra->addAction(ui->actionPrintNote);
-    // The printer and the interruptions at first; afterwards the choice of the last print, kept
-    // in the workstation's settings (also over a change of screen).
-    const QString iniFile = Tarvo::dataDirectory().isEmpty()
-                                ? QString()
-                                : QStringLiteral("%1/tarvo.ini").arg(Tarvo::dataDirectory());
-    const auto stored = [&iniFile](const char *key) {
-        return !iniFile.isEmpty() && QSettings(iniFile, QSettings::IniFormat).value(QLatin1String(key), false).toBool();
-    };
-    (stored("GUI/attenCardToPDF") ? ui->actionPrintToPDF : ui->actionPrintToPrinter)->setChecked(true);
-    (stored("GUI/attenCardNote") ? ui->actionPrintNote : ui->actionPrintInters)->setChecked(true);
-    for (const auto &choice : {std::pair{ui->actionPrintToPDF, "GUI/attenCardToPDF"}, {ui->actionPrintNote, "GUI/attenCardNote"}})
-        connect(choice.first, &QAction::toggled, this, [iniFile, key = QLatin1String(choice.second)](bool on) {
-            if (!iniFile.isEmpty())
-                QSettings(iniFile, QSettings::IniFormat).setValue(key, on);
-        });
+    ui->actionPrintToPrinter->setChecked(true);
+    ui->actionPrintInters->setChecked(true);
     printMenu = new QMenu(this);
     printMenu->addAction(ui->actionPrintToPrinter);
     printMenu->addAction(ui->actionPrintToPDF);
@@ -1395,17 +1381,20 @@ void FormDochMesPrehlad::removeDescription()
                                   .arg(ui->tableDoch->selectionModel()->selectedRows(0).size())))
         return;
     int changed = 0;
-    for (uint d : days) {
+    if (!days.isEmpty()) {
+        // One statement for all the days: every note goes, or none.
         QSqlQuery q;
-        q.prepare(QStringLiteral("UPDATE atten SET note = NULL WHERE uid = ? AND date = ? AND `lock` = 0"));
+        q.prepare(QStringLiteral("UPDATE atten SET note = NULL WHERE uid = ? AND `lock` = 0 AND date IN (%1)")
+                      .arg(QStringList(days.size(), QStringLiteral("?")).join(QLatin1Char(','))));
         q.addBindValue(uid);
-        q.addBindValue(d);
+        for (uint d : days)
+            q.addBindValue(d);
         if (!q.exec()) {
             qCritical().noquote() << "FormDochMesPrehlad::removeDescription() - ERROR:" << q.lastError().text();
             UiServices::critical(this, title, tr("Zlyhal zápis do databázy!"));
             return;
         }
-        changed += q.numRowsAffected();
+        changed = q.numRowsAffected();
     }
     UiServices::information(this, title, tr("Vymazaných poznámkok: %1").arg(changed));
     refreshData(false, true);
@@ -2022,8 +2011,12 @@ int FormDochMesPrehlad::loadPrintData(bool useNoOvertime)
     p.end = personEnd;
     m_card->clear();
     m_card->setSource(attenModel, interSumModel);
-    return m_card->load(p, static_cast<int>(dateToMonthNumber(QDate::fromString(ui->comboMonth->currentText(), monthFormat))),
-                        firstMidnight, lastMidnight, useNoOvertime ? fakeAtten : nullptr, &group);
+    const int count =
+        m_card->load(p, static_cast<int>(dateToMonthNumber(QDate::fromString(ui->comboMonth->currentText(), monthFormat))),
+                     firstMidnight, lastMidnight, useNoOvertime ? fakeAtten : nullptr, &group);
+    if (count >= 0 && Tarvo::debugLevel() > 1)
+        qDebug() << "attenSums:" << m_card->monthSums;
+    return count;
 }
 
 void FormDochMesPrehlad::rptAttenCard_SetValue(int recNo, const QString &parName, QVariant &parVal, int)

@@ -73,6 +73,22 @@ private slots:
         QCOMPARE(count(), before + (ok ? 1 : 0));
     }
 
+    // A lock check that cannot run refuses the record as a database error, not as a wrong person.
+    void lockCheckFails()
+    {
+        EntrancesRepo repo;
+        repo.setAid(5);
+        repo.setAllowedPeople(QStringLiteral("1,3"));
+        const qint64 before = count();
+        QVERIFY(exec(db, "RENAME TABLE atten TO atten_away"));
+        const bool written = repo.importText(QStringLiteral("20240314075500-1234-1-1-"));
+        QVERIFY(exec(db, "RENAME TABLE atten_away TO atten"));
+        QVERIFY(!written);
+        QVERIFY2(repo.errorText().startsWith(QStringLiteral("SQL ERROR: ")) && repo.errorText().contains(QStringLiteral("atten")),
+                 qPrintable(repo.errorText()));
+        QCOMPARE(count(), before);
+    }
+
     void textRowsAndRerun()
     {
         const qint64 at = QDateTime(QDate(2024, 3, 11), QTime(7, 55)).toSecsSinceEpoch();

@@ -355,6 +355,25 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), before + 1);
         QVERIFY(exec(db, "DELETE FROM inters_data WHERE id = (SELECT id FROM (SELECT MAX(id) id FROM inters_data) x)"));
+
+        // A lock check that cannot run writes nothing and says the database failed.
+        boxes.clear();
+        {
+            DialogAttenEditEnt failing(1);
+            failing.initGUI(true, 0, 1, 1, int(m() + 9 * 3600), false);
+            QVERIFY(exec(db, "RENAME TABLE atten TO atten_away"));
+            failing.on_butOK_clicked();
+            QVERIFY(exec(db, "RENAME TABLE atten_away TO atten"));
+            QVERIFY(failing.result() != int(QDialog::Accepted));
+        }
+        QCOMPARE(boxes.messages.size(), 1);
+        QCOMPARE(boxes.messages.first().icon, QMessageBox::Critical);
+        QVERIFY2(boxes.messages.first().text.startsWith(
+                     QStringLiteral("Nepodarilo sa overiť, či je deň %1 uzamknutý, prístup nebol zapísaný!")
+                         .arg(tsToDateString(uint(m()))))
+                     && boxes.messages.first().text.contains(QStringLiteral("atten")),
+                 qPrintable(boxes.messages.first().text));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters_data"), before);
     }
 
     // Manual intervals: begin and end are wall-clock times, also on clock-change days.
@@ -708,6 +727,19 @@ private slots:
             dialog.shifts()->actions().at(1)->trigger();
         }
         QCOMPARE(boxes.messages.size(), 1);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 1 AND day = ? AND del = 0", {m()}), qint64(0));
+        QCOMPARE(scalar(db, "SELECT ok * 10 + shift FROM atten WHERE id = ?", {dayId}), qint64(11));
+        QCOMPARE(calculate.count(), 0);
+        QCOMPARE(dialog.dayPlan().shift, shown);
+
+        // A transaction that cannot start runs no statement: an open XA transaction refuses
+        // START TRANSACTION and would take the statements, committed here afterwards.
+        boxes.buttonAnswers << QMessageBox::Yes;
+        QVERIFY(exec(db, "XA START 'tarvo-shift'"));
+        dialog.shifts()->actions().at(1)->trigger();
+        QVERIFY(exec(db, "XA END 'tarvo-shift'"));
+        QVERIFY(exec(db, "XA COMMIT 'tarvo-shift' ONE PHASE"));
+        QCOMPARE(boxes.messages.size(), 2);
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 1 AND day = ? AND del = 0", {m()}), qint64(0));
         QCOMPARE(scalar(db, "SELECT ok * 10 + shift FROM atten WHERE id = ?", {dayId}), qint64(11));
         QCOMPARE(calculate.count(), 0);

@@ -86,6 +86,26 @@ public:
     }
 };
 
+// Collects the debug lines written while it lives; other messages go on to the previous handler.
+class DebugLines
+{
+public:
+    DebugLines() { s_lines.clear(); s_previous = qInstallMessageHandler(collect); }
+    ~DebugLines() { qInstallMessageHandler(s_previous); }
+    QStringList startingWith(const QString &prefix) const { return s_lines.filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(prefix))); }
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type == QtDebugMsg)
+            s_lines << text;
+        else if (s_previous)
+            s_previous(type, context, text);
+    }
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
 const QVariantMap marchOfEva{{QStringLiteral("person"), 1u},
                              {QStringLiteral("month"), QStringLiteral("03 / 2024")},
                              {QStringLiteral("day"), -1}};
@@ -523,6 +543,15 @@ private slots:
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE checked = 1"), 2);
         QCOMPARE(scalar(db, "SELECT checked FROM atten WHERE uid = 1 AND `date` = ?", {midnight(QDate(2024, 3, 30))}),
                  0);
+        // A day that cannot be written keeps the notes of the other days too.
+        QVERIFY(exec(db, "CREATE TRIGGER atten_keep_note BEFORE UPDATE ON atten FOR EACH ROW BEGIN IF NEW.dom = 31 "
+                         "AND NEW.note IS NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'test'; END IF; END"));
+        selectDays(form.get(), {29, 30, 31});
+        form->removeDescription();
+        QVERIFY(exec(db, "DROP TRIGGER atten_keep_note"));
+        QCOMPARE(ui.messages.last().text, QStringLiteral("Zlyhal zápis do databázy!"));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE note IS NULL"), 0);
+        ui.buttonAnswers << QMessageBox::Yes;
         selectDays(form.get(), {29, 30, 31});
         form->removeDescription();
         QCOMPARE(ui.messages.last().text, QStringLiteral("Vymazaných poznámkok: 2"));
@@ -611,7 +640,17 @@ private slots:
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("karta.pdf"));
         ui.fileAnswers << pdf;
-        f->tbutPrint->click();
+        {
+            // Above debug level 1 the data loading writes the month sums it prints.
+            DebugLines lines;
+            const quint16 level = Tarvo::debugLevel();
+            Tarvo::setDebugLevel(2);
+            f->tbutPrint->click();
+            Tarvo::setDebugLevel(level);
+            const QStringList sumsLines = lines.startingWith(QStringLiteral("attenSums:"));
+            QCOMPARE(sumsLines.size(), 1);
+            QVERIFY2(sumsLines.first().contains(QStringLiteral("620100")), qPrintable(sumsLines.first()));
+        }
         // The file is named, not opened; the save dialog starts outside the working folder.
         QVERIFY(ui.texts().isEmpty());
         QCOMPARE(ui.openedUrls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
@@ -663,11 +702,14 @@ private slots:
         cardLinesMatchStoredRows(pdf, text, true);
         for (const char *want : {"Poznámka", "poznámka poznámka", "Eva Adamová"})
             QVERIFY2(text.contains(QString::fromUtf8(want)), qPrintable(QString::fromUtf8(want) + " :: " + text));
-        // The next overview (after a change of screen) prints where and what the last print did.
+        // The next overview (after a change of screen) starts with the printer and the
+        // interruptions again; the workstation's settings keep no choice of a print.
         {
             auto next = makeForm();
-            QVERIFY(next->form()->actionPrintToPDF->isChecked() && !next->form()->actionPrintToPrinter->isChecked());
-            QVERIFY(next->form()->actionPrintNote->isChecked());
+            QVERIFY(next->form()->actionPrintToPrinter->isChecked() && !next->form()->actionPrintToPDF->isChecked());
+            QVERIFY(next->form()->actionPrintInters->isChecked() && !next->form()->actionPrintNote->isChecked());
+            QFile ini(dataDir.filePath(QStringLiteral("tarvo.ini")));
+            QVERIFY(!ini.open(QIODevice::ReadOnly) || !ini.readAll().contains("attenCard"));
         }
 
         // Without the recalculation no card is printed, and the person is told so.
@@ -881,8 +923,11 @@ private slots:
         const uint d8 = midnight(QDate(2024, 3, 8)), d16 = midnight(QDate(2024, 3, 16));
         QVERIFY(exec(db, "INSERT INTO holidays (`date`, name, freeDay) VALUES (?, 'Sviatok', 1)",
                      {midnight(QDate(2024, 3, 12))}));
+        // A plan row the service retired (14th, no fund) is no plan: the day is a working day.
         QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, locked) VALUES (1, ?, 0, 1), (1, ?, 28800, 1)",
                      {midnight(QDate(2024, 3, 13)), d16}));
+        QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, locked, del) VALUES (1, ?, 0, 1, 1)",
+                     {midnight(QDate(2024, 3, 14))}));
         choose(51, 0);
         ui.buttonAnswers << QMessageBox::Yes;
         selectDays(form.get(), {8, 9, 10, 11, 12, 13, 14, 15, 16});
