@@ -718,8 +718,8 @@ void widenFigures(QWidget *form)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
-// The texts a form shows, by widget: labels, buttons, group titles, tabs, the items of combo
-// boxes, the headings of tables with the cells in view, the items of lists its code built, and
+// The texts a form shows, by widget: labels, buttons, group titles, the place holders of fields,
+// the values of date and number fields, tabs, the items of combo boxes, the headings of tables with the cells in view, the items of lists its code built, and
 // the entries of its menus (by their order).
 QMap<QString, QStringList> shownTexts(QWidget *form)
 {
@@ -734,6 +734,11 @@ QMap<QString, QStringList> shownTexts(QWidget *form)
             t << b->text();
         else if (auto *g = qobject_cast<QGroupBox *>(w))
             t << g->title();
+        else if (auto *edit = qobject_cast<QLineEdit *>(w); edit && !qobject_cast<QComboBox *>(w->parentWidget())
+                                                             && !qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
+            t << edit->placeholderText();
+        else if (auto *spin = qobject_cast<QAbstractSpinBox *>(w))
+            t << spin->text();
         else if (auto *c = qobject_cast<QComboBox *>(w)) {
             t << c->currentText();
             for (int i = 0; i < c->count(); ++i)
@@ -1373,6 +1378,17 @@ private Q_SLOTS:
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
                 QCoreApplication::processEvents();
             };
+            // The employee with an employment type, whose name the list and the details show, and
+            // his passage in the lists of passages (of the people the administrator sees).
+            QVERIFY2(q.exec(QStringLiteral("UPDATE people SET type = 1 WHERE uid = 1")), qPrintable(q.lastError().text()));
+            const QString peopleSeen = curAdmin.peopleUids;
+            curAdmin.peopleUids = QStringLiteral("1");
+            // And his month in the closure (the month it opens on).
+            QVERIFY(q.prepare(QStringLiteral("INSERT IGNORE INTO atten_month (uid, month, gid, days, locks, oks, checks, fond, work, "
+                                             "vouchers, diff, saldo) VALUES (1, ?, 1, 21, 0, 0, 0, 604800, 576000, 19, -28800, -28800)")));
+            q.addBindValue(QDate::currentDate().toString(QStringLiteral("yyyyMM")).toUInt());
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+            const QVariant monthRow = q.numRowsAffected() > 0 ? q.lastInsertId() : QVariant();
             for (const int state : {int(GuiMonthlyOverview), int(GuiHome), int(GuiEmployees), int(GuiPassages), int(GuiClosure)}) {
                 summaryOptions(window.database(), state == GuiMonthlyOverview);
                 settle(state);
@@ -1405,6 +1421,13 @@ private Q_SLOTS:
                                                it.value().join(QLatin1Char('|'))));
                 relanguage(language().toUpper(), state);
                 shownLanguage() = language();
+            }
+            QVERIFY2(q.exec(QStringLiteral("UPDATE people SET type = 0 WHERE uid = 1")), qPrintable(q.lastError().text()));
+            curAdmin.peopleUids = peopleSeen;
+            if (monthRow.isValid()) {
+                QVERIFY(q.prepare(QStringLiteral("DELETE FROM atten_month WHERE id = ?")));
+                q.addBindValue(monthRow);
+                QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
             }
             summaryOptions(window.database(), false);
         }
