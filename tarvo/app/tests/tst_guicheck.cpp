@@ -11,7 +11,8 @@
 //     the window's smallest size), the monthly overview's figures also with long times;
 //   - check boxes that look the same checked and unchecked;
 //   - panes beside a tab widget that change their sizes when another page is shown;
-//   - texts left in the source language (checkSourceLanguage).
+//   - texts left in the source language (checkSourceLanguage);
+//   - screens changed live to another language that show other texts than opened afresh in it.
 // What is known and accepted stands in the exception table, each entry with its reason.
 #include "headerarrowstyle.h"
 #include "codebookforms.h"
@@ -1362,8 +1363,13 @@ private Q_SLOTS:
                 QWidget *form = window.centralWidget();
                 if (auto *overview = qobject_cast<FormDochMesPrehlad *>(form))
                     return overview->filterWidget != nullptr;
-                if (auto *home = qobject_cast<FormDashboard *>(form))
-                    return home->isInitialized() && !home->isLoading() && deferredWorkDone(&window);
+                // The home screen's panels hide their "load data" covers once their rows are shown.
+                if (auto *home = qobject_cast<FormDashboard *>(form)) {
+                    const QList<QWidget *> parts = home->findChildren<QWidget *>();
+                    return home->isInitialized() && !home->isLoading() && deferredWorkDone(&window)
+                           && std::none_of(parts.cbegin(), parts.cend(),
+                                           [](const QWidget *w) { return w->inherits("DataLoadWidget") && !w->isHidden(); });
+                }
                 return true;
             };
             const auto settle = [&](int state) {
