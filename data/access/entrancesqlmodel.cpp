@@ -85,6 +85,11 @@ void EntranceSqlModel::retranslate()
     for (const auto &c : captions)
         setHeaderData(c.first, Qt::Horizontal, tr(c.second), Qt::EditRole);
     setHeaderData(ColGeo, Qt::Horizontal, tr("Geolokácia - zemepisná poloha"), Qt::ToolTipRole);
+    // The times in the form of the program's language, the types in its words.
+    m_formatTimes = TarvoGlobals::languageCode.isEmpty() || TarvoGlobals::languageCode.toUpper() == QLatin1String("SK");
+    m_dateTimeFormat = dateTimeFormat(showSeconds());
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
 }
 
 QVariant EntranceSqlModel::data(const QModelIndex &idx, int role) const

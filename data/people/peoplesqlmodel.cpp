@@ -95,11 +95,15 @@ void PeopleSqlModel::refresh()
 
 void PeopleSqlModel::retranslate()
 {
+    m_typeNames = employmentTypeNames();
     const QList<QPair<int, QString>> headers = {
         {ColPid, tr("ID")}, {ColPamId, tr("PaM ID")}, {ColName, tr("Meno")}, {ColGroup, tr("Skupina")},
         {ColType, tr("Typ PP")}, {ColCard, tr("Karta")}, {ColDepart, tr("Zaradenie")}};
     for (const auto &h : headers)
         setHeaderData(h.first, Qt::Horizontal, h.second, Qt::EditRole);
+    // The employment types, "indefinitely" and the dates in the new language.
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole, Qt::EditRole});
 }
 
 QVariant PeopleSqlModel::data(const QModelIndex &index, int role) const

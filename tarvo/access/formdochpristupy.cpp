@@ -11,12 +11,14 @@
 #include "processglobals.h"
 #include "programstate.h"
 #include "tarvohelper.h"
+#include "timehelpers.h"
 #include "ui_formdochpristupy.h"
 #include "uiservices.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateEdit>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -100,30 +102,15 @@ void FormDochPristupy::init()
             &FormDochPristupy::selectRow);
 
     m_termModel = new QSqlQueryModel(this);
-    loadCombo(m_termModel,
-              QStringLiteral("(SELECT ? name, null tid, 0 ordr, null ostrelID) UNION (SELECT IF(ostrelID IS NULL, name, "
-                             "CONCAT_WS('', '[', ostrelID, '] ', name)) name, tid, 1 ordr, ostrelID FROM term WHERE "
-                             "status=1 AND type IS NOT NULL) ORDER BY ordr, name, ostrelID"),
-              tr("- všetky -"), "termModel");
-    ui->comboTerminal->setModel(m_termModel);
-
     m_peopleModel = new ComboModelPeople(this, true, true);
     m_peopleModel->setRestrictedAid(curAdmin.aid);
-    m_peopleModel->refresh(true);
-    ui->comboMeno->setModel(m_peopleModel);
-
     m_prerusModel = new QSqlQueryModel(this);
-    loadCombo(m_prerusModel,
-              QStringLiteral("(SELECT ? name, 0 iid) UNION (SELECT CONCAT('[', iid, ']', ' ', name, ' (', shortcut, ')'), "
-                             "iid FROM inters i) ORDER BY iid"),
-              tr("- všetky -"), "prerusModel");
-    ui->comboPrerusenie->setModel(m_prerusModel);
-
     m_groupsModel = new ComboModelGroups(this);
-    m_groupsModel->setAllText(tr("- všetky -"));
+    loadChoices();
+    ui->comboTerminal->setModel(m_termModel);
+    ui->comboMeno->setModel(m_peopleModel);
+    ui->comboPrerusenie->setModel(m_prerusModel);
     ui->comboGroup->setModel(m_groupsModel);
-    ui->comboGroup->setCurrentIndex(0);
-    m_groupsModel->refresh();
     ui->comboGroup->setCurrentIndex(0);
 
     ui->dateDo->setDate(m_defaultDateTo);
@@ -159,8 +146,8 @@ void FormDochPristupy::init()
 
     auto *importGroup = new QActionGroup(this);
     auto *importMenu = new QMenu(this);
-    m_actImportPictures = importMenu->addAction(tr("Import prístupov z fotiek"));
-    m_actImportText = importMenu->addAction(tr("Import z textového súboru"));
+    m_actImportPictures = importMenu->addAction(QString());
+    m_actImportText = importMenu->addAction(QString());
     for (QAction *a : {m_actImportPictures, m_actImportText}) {
         a->setCheckable(true);
         importGroup->addAction(a);
@@ -169,9 +156,9 @@ void FormDochPristupy::init()
     ui->butImport->setMenu(importMenu);
     auto *exportGroup = new QActionGroup(this);
     auto *exportMenu = new QMenu(this);
-    m_actPrint = exportMenu->addAction(tr("Vytlačiť na tlačiarni"));
-    m_actPdf = exportMenu->addAction(tr("Vytvoriť PDF"));
-    m_actXls = exportMenu->addAction(tr("Exportovať do XLS"));
+    m_actPrint = exportMenu->addAction(QString());
+    m_actPdf = exportMenu->addAction(QString());
+    m_actXls = exportMenu->addAction(QString());
     for (QAction *a : {m_actPrint, m_actPdf, m_actXls}) {
         a->setCheckable(true);
         exportGroup->addAction(a);
@@ -183,19 +170,59 @@ void FormDochPristupy::init()
     if (ProgramState::writable()) {
         m_faceMenu = new QMenu(this);
         m_faceMenu->setEnabled(curAdmin.status >= 2);
-        QMenu *states = m_faceMenu->addMenu(tr("Zmeniť stav fotky"));
-        states->addAction(makeColorIcon(Qt::transparent, QStringLiteral("?"), false, 16, Qt::black, 0.9f),
-                          tr("neoverené"), this, &FormDochPristupy::setFaceUnknown);
-        states->addAction(QIcon(m_nookPixmap), tr("chybná fotka"), this, &FormDochPristupy::setFaceBad);
-        states->addAction(QIcon(m_okPixmap), tr("v poriadku"), this, &FormDochPristupy::setFaceOK);
-        m_faceMenu->addAction(tr("Upraviť poznámku"), this, &FormDochPristupy::editDescription);
+        m_faceStates = m_faceMenu->addMenu(QString());
+        m_faceStates->addAction(makeColorIcon(Qt::transparent, QStringLiteral("?"), false, 16, Qt::black, 0.9f),
+                                QString(), this, &FormDochPristupy::setFaceUnknown);
+        m_faceStates->addAction(QIcon(m_nookPixmap), QString(), this, &FormDochPristupy::setFaceBad);
+        m_faceStates->addAction(QIcon(m_okPixmap), QString(), this, &FormDochPristupy::setFaceOK);
+        m_actEditNote = m_faceMenu->addAction(QString(), this, &FormDochPristupy::editDescription);
         connect(ui->tablePristupy, &QWidget::customContextMenuRequested, this, &FormDochPristupy::ctxMenu);
     }
+    retranslateMenus();
     auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(f5, &QShortcut::activated, this, &FormDochPristupy::refreshData);
     connect(ui->labGeo, &QLabel::linkActivated, this,
             [](const QString &link) { UiServices::instance()->openUrl(QUrl(link)); });
     m_initDone = true;
+}
+
+// The choice lists with their "all" rows in the program's language.
+void FormDochPristupy::loadChoices()
+{
+    loadCombo(m_termModel,
+              QStringLiteral("(SELECT ? name, null tid, 0 ordr, null ostrelID) UNION (SELECT IF(ostrelID IS NULL, name, "
+                             "CONCAT_WS('', '[', ostrelID, '] ', name)) name, tid, 1 ordr, ostrelID FROM term WHERE "
+                             "status=1 AND type IS NOT NULL) ORDER BY ordr, name, ostrelID"),
+              tr("- všetky -"), "termModel");
+    m_peopleModel->refresh(true);
+    loadCombo(m_prerusModel,
+              QStringLiteral("(SELECT ? name, 0 iid) UNION (SELECT CONCAT('[', iid, ']', ' ', name, ' (', shortcut, ')'), "
+                             "iid FROM inters i) ORDER BY iid"),
+              tr("- všetky -"), "prerusModel");
+    m_groupsModel->setAllText(tr("- všetky -"));
+    m_groupsModel->refresh();
+}
+
+// The texts of the menus the form builds.
+void FormDochPristupy::retranslateMenus()
+{
+    const QList<QPair<QAction *, const char *>> texts{
+        {m_actImportPictures, QT_TR_NOOP("Import prístupov z fotiek")},
+        {m_actImportText, QT_TR_NOOP("Import z textového súboru")},
+        {m_actPrint, QT_TR_NOOP("Vytlačiť na tlačiarni")},
+        {m_actPdf, QT_TR_NOOP("Vytvoriť PDF")},
+        {m_actXls, QT_TR_NOOP("Exportovať do XLS")},
+        {m_actEditNote, QT_TR_NOOP("Upraviť poznámku")}};
+    for (const auto &t : texts)
+        if (t.first)
+            t.first->setText(tr(t.second));
+    if (m_faceStates) {
+        m_faceStates->setTitle(tr("Zmeniť stav fotky"));
+        const QList<QAction *> states = m_faceStates->actions();
+        const char *const names[] = {QT_TR_NOOP("neoverené"), QT_TR_NOOP("chybná fotka"), QT_TR_NOOP("v poriadku")};
+        for (int i = 0; i < states.size() && i < int(std::size(names)); ++i)
+            states.at(i)->setText(tr(names[i]));
+    }
 }
 
 uint FormDochPristupy::currentPerson() const
@@ -508,6 +535,24 @@ void FormDochPristupy::changeEvent(QEvent *e)
         ui->retranslateUi(this);
         if (m_entranceModel)
             m_entranceModel->retranslate();
+        if (m_initDone) {
+            // The "all" rows of the choices and the menus in the new language, the choices kept,
+            // the dates in the language's form and the columns as wide as their new headings.
+            const QList<QComboBox *> combos{ui->comboTerminal, ui->comboMeno, ui->comboPrerusenie, ui->comboGroup};
+            QList<int> rows;
+            for (QComboBox *c : combos)
+                rows << c->currentIndex();
+            {
+                const QSignalBlocker b0(ui->comboTerminal), b1(ui->comboMeno), b2(ui->comboPrerusenie), b3(ui->comboGroup);
+                loadChoices();
+                for (int i = 0; i < combos.size(); ++i)
+                    combos.at(i)->setCurrentIndex(rows.at(i) < combos.at(i)->count() ? rows.at(i) : 0);
+            }
+            retranslateMenus();
+            for (QDateEdit *edit : {ui->dateOd, ui->dateDo})
+                edit->setDisplayFormat(dateFormat());
+            ui->tablePristupy->resizeColumnsToContents();
+        }
         fitButtonRows();
     }
     QWidget::changeEvent(e);

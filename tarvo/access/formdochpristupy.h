@@ -110,12 +110,16 @@ private:
     bool m_initDone = false;
     bool m_compactButtons = false;
     void fitButtonRows();
+    void loadChoices();
+    void retranslateMenus();
     QAction *m_actImportPictures = nullptr;
     QAction *m_actImportText = nullptr;
     QAction *m_actPrint = nullptr;
     QAction *m_actPdf = nullptr;
     QAction *m_actXls = nullptr;
     QMenu *m_faceMenu = nullptr;
+    QMenu *m_faceStates = nullptr;
+    QAction *m_actEditNote = nullptr;
     uint m_selectedId = 0;
     QVariantList m_printData;
     int m_printRecordCount = 0;

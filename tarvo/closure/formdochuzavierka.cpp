@@ -737,6 +737,9 @@ void FormDochUzavierka::changeEvent(QEvent *event)
             depModel->refresh();
             ui->comboDepart->setCurrentIndex(row);
         }
+        // The columns as wide as their new headings, as a refresh sizes them.
+        if (closureModel)
+            ui->table->resizeColumnsToContents();
     }
     QWidget::changeEvent(event);
 }

@@ -80,6 +80,20 @@ void fitCounts(QLabel *label)
     label->setMinimumWidth(width + 2 * label->margin() + 2);
 }
 
+// After a change of language: the shown columns grow to their new headings and texts; a column
+// the user made wider keeps its width.
+void fitColumnsToTexts(QTableView *table)
+{
+    QHeaderView *header = table->horizontalHeader();
+    for (int c = 0; table->model() && c < table->model()->columnCount(); ++c) {
+        if (table->isColumnHidden(c))
+            continue;
+        const int need = qMax(header->sectionSizeHint(c), static_cast<QAbstractItemView *>(table)->sizeHintForColumn(c));
+        if (table->columnWidth(c) < need)
+            table->setColumnWidth(c, need);
+    }
+}
+
 // A tab's caption is set only when it changes: each new caption lays the tab bar out and
 // repaints the whole tab widget.
 struct WaitCursor
@@ -288,9 +302,9 @@ void FormDashboard::init()
         ui->tableRequests->setModel(m_requestsModel);
         ui->tableRequests->horizontalHeader()->setSortIndicatorShown(true);
         m_requestsMenu = new QMenu(this);
-        m_requestsMenu->addAction(DialogCloseRequest::verb(QLatin1Char('A')), this, &FormDashboard::acceptRequestClicked);
-        m_requestsMenu->addAction(DialogCloseRequest::verb(QLatin1Char('D')), this, &FormDashboard::denyRequestClicked);
-        m_requestsMenu->addAction(DialogCloseRequest::verb(QLatin1Char('S')), this, &FormDashboard::stornoRequestClicked);
+        m_requestsMenu->addAction(QString(), this, &FormDashboard::acceptRequestClicked);
+        m_requestsMenu->addAction(QString(), this, &FormDashboard::denyRequestClicked);
+        m_requestsMenu->addAction(QString(), this, &FormDashboard::stornoRequestClicked);
         m_loadRequests = addOverlay(ui->tableRequests, &FormDashboard::refreshRequests);
         connect(ui->butRefreshRequests, &QToolButton::clicked, this, &FormDashboard::refreshRequests);
     } else {
@@ -311,7 +325,7 @@ void FormDashboard::init()
         ui->tableIssues->setModel(m_issuesProxy);
         ui->tableIssues->sortByColumn(0, Qt::AscendingOrder);
         m_issuesMenu = new QMenu(this);
-        m_setCheckedAction = m_issuesMenu->addAction(tr("Označiť ako skontrolované"), this, &FormDashboard::setCheckedClicked);
+        m_setCheckedAction = m_issuesMenu->addAction(QString(), this, &FormDashboard::setCheckedClicked);
         m_setCheckedAction->setEnabled(m_monthCalc != nullptr);
         if (m_issuesInterval > 0) {
             m_issuesTimer = new QTimer(this);
@@ -341,6 +355,7 @@ void FormDashboard::init()
         ui->tabWidget->setTabEnabled(0, false);
     }
 
+    retranslateMenus();
     restrictGUI();
 
     if (!m_filter.isEmpty()) {
@@ -681,6 +696,28 @@ void FormDashboard::restrictGUI()
     }
 }
 
+// The texts of the lists' context menus.
+void FormDashboard::retranslateMenus()
+{
+    if (m_requestsMenu) {
+        const QList<QAction *> actions = m_requestsMenu->actions();
+        const QList<QChar> verbs{QLatin1Char('A'), QLatin1Char('D'), QLatin1Char('S')};
+        for (int i = 0; i < actions.size() && i < verbs.size(); ++i)
+            actions.at(i)->setText(DialogCloseRequest::verb(verbs.at(i)));
+    }
+    if (m_setCheckedAction)
+        m_setCheckedAction->setText(tr("Označiť ako skontrolované"));
+}
+
+// Once a list has its rows and headings in a new language, its columns grow to them.
+void FormDashboard::fitColumnsAfterLanguage(QTableView *table)
+{
+    if (!m_relanguaged.contains(table))
+        return;
+    m_relanguaged.remove(table);
+    fitColumnsToTexts(table);
+}
+
 void FormDashboard::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
@@ -688,6 +725,9 @@ void FormDashboard::changeEvent(QEvent *event)
         fitCounts(ui->labIssuesTitle);
         if (m_entranceModel)
             m_entranceModel->retranslate();
+        retranslateMenus();
+        if (m_initialized)
+            m_relanguaged = {ui->tableRequests, ui->tableIssues, ui->tablePristupy, ui->tablePresent};
         // Everything read again in the new language (headers, "- all -", the counts), keeping
         // the person and interruption chosen.
         if (m_initialized && m_peopleCombo) {
@@ -832,6 +872,7 @@ void FormDashboard::showRequests(const RowSet &rows, const DashboardRequest &req
             m_sizedRequests = true;
         }
     }
+    fitColumnsAfterLanguage(ui->tableRequests);
     ui->labRequests->setText(QStringLiteral("(%1)").arg(rows_));
     if (debugFrom(3))
         qDebug("FormDashboard::refreshRequests() - DONE");
@@ -907,6 +948,7 @@ void FormDashboard::sizeIssueColumns()
     }
     for (int c = 6; c < m_issuesModel->columnCount(); ++c)
         ui->tableIssues->setColumnHidden(c, true);
+    fitColumnsAfterLanguage(ui->tableIssues);
     if (debugFrom(3))
         qDebug("FormDashboard::refreshDayIssues() - DONE");
 }
@@ -1101,6 +1143,7 @@ void FormDashboard::showPresent(const RowSet &rows, const DashboardResult &resul
     }
     for (int c = 0; c < m_presentModel->columnCount(); ++c)
         ui->tablePresent->setColumnHidden(c, c >= 2 && c != 7);
+    fitColumnsAfterLanguage(ui->tablePresent);
     const int present = m_presentModel->rowCount();
     QString activeText = QStringLiteral("ERR");
     m_activePeople = 0;
@@ -1243,6 +1286,7 @@ void FormDashboard::showPassages(const RowSet &rows, const DashboardRequest &req
             m_sizedEntrances = true;
         }
     }
+    fitColumnsAfterLanguage(ui->tablePristupy);
     m_tabCaptions->setCaption(1, tr("Posledné prístupy (%1)").arg(m_entranceModel->rowCount()),
                               tr("Prístupy (%1)").arg(m_entranceModel->rowCount()));
     if (debugFrom(3))

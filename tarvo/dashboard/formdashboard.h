@@ -2,6 +2,7 @@
 
 #include "screenhost.h"
 
+#include <QSet>
 #include <QSqlRecord>
 #include <QVariantMap>
 #include <QWidget>
@@ -164,6 +165,8 @@ private:
     bool applyColumnWidths(QTableView *table, const QString &key);
     void saveColumnWidths(QTableView *table, const QString &key);
     void sizeIssueColumns();
+    void retranslateMenus();
+    void fitColumnsAfterLanguage(QTableView *table);
 
     Ui::FormDashboard *ui;
     bool m_centerChartToShift = false;
@@ -231,4 +234,5 @@ private:
     int m_pendingParts = 0;
     bool m_pendingCounts = false;
     int m_issuesInterval = 0;
+    QSet<QTableView *> m_relanguaged; // lists whose columns grow to their texts after a change of language
 };

@@ -558,6 +558,17 @@ void FormLudia::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         if (m_model)
             m_model->retranslate();
+        if (m_inited) {
+            // What the code wrote over the form's texts (the counts, the person's facts, the
+            // branch's "none", the dates in the language's form) is written again, and the
+            // columns take the width of their new headings.
+            m_branchNames->setEmptyText(ComboModelBranches::tr("- žiadne -"));
+            m_branchNames->refresh();
+            updatePeopleCount();
+            m_mapper->revert();
+            setCurrentUid(ui->tableLudia->currentIndex());
+            ui->tableLudia->resizeColumnsToContents();
+        }
     }
     QWidget::changeEvent(event);
 }

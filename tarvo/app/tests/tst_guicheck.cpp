@@ -11,7 +11,8 @@
 //     the window's smallest size), the monthly overview's figures also with long times;
 //   - check boxes that look the same checked and unchecked;
 //   - panes beside a tab widget that change their sizes when another page is shown;
-//   - texts left in the source language (checkSourceLanguage).
+//   - texts left in the source language (checkSourceLanguage);
+//   - screens changed live to another language that show other texts than opened afresh in it.
 // What is known and accepted stands in the exception table, each entry with its reason.
 #include "headerarrowstyle.h"
 #include "codebookforms.h"
@@ -39,6 +40,7 @@
 #include "dialogrequest.h"
 #include "dialogsendmerko.h"
 #include "dialogsendtestemail.h"
+#include "formdashboard.h"
 #include "formdochmesprehlad.h"
 #include "formpresencedetail.h"
 #include "mastergroups.h"
@@ -191,23 +193,39 @@ const QVector<Exception> kExceptionsSlovak = {
     {"FormDochUzavierka", "comboDepart", "clipped", "open: the department filter is 12 px short of \"- akékoľvek -\" (at most 120 px wide would do)"},
 };
 
-// The exceptions of the run's language.
-const QVector<Exception> &exceptions()
+// The language the window shows: the run's, another one while a screen is changed to it live.
+QString &shownLanguage()
 {
-    static const QVector<Exception> all = [] {
-        QVector<Exception> list(std::begin(kExceptions), std::end(kExceptions));
-        if (language() == QLatin1String("de"))
-            list += kExceptionsGerman;
-        if (language() == QLatin1String("sk"))
-            list += kExceptionsSlovak;
-        return list;
-    }();
-    return all;
+    static QString shown = language();
+    return shown;
 }
 
-QSet<int> &exceptionsUsed()
+// The exceptions of the language shown: the common ones first, so that their indexes stay.
+const QVector<Exception> &exceptions()
 {
-    static QSet<int> used;
+    static QHash<QString, QVector<Exception>> lists;
+    const QString shown = shownLanguage();
+    auto it = lists.find(shown);
+    if (it == lists.end()) {
+        QVector<Exception> list(std::begin(kExceptions), std::end(kExceptions));
+        if (shown == QLatin1String("de"))
+            list += kExceptionsGerman;
+        if (shown == QLatin1String("sk"))
+            list += kExceptionsSlovak;
+        it = lists.insert(shown, list);
+    }
+    return it.value();
+}
+
+// The exceptions used, by their window, widget and check.
+QString exceptionKey(const Exception &e)
+{
+    return QStringLiteral("%1|%2|%3").arg(QLatin1String(e.window), QLatin1String(e.widget), QLatin1String(e.check));
+}
+
+QSet<QString> &exceptionsUsed()
+{
+    static QSet<QString> used;
     return used;
 }
 
@@ -232,18 +250,20 @@ bool coveredContent(const QString &form, const QWidget *w)
 
 bool excepted(const QString &windowName, const QWidget *w, const QString &check)
 {
-    // The smallest-size pass names its screens "Smallest-<form>"; the form's exceptions hold too.
-    const QString form = windowName.startsWith(QLatin1String("Smallest-")) ? windowName.mid(9) : windowName;
+    // The smallest-size pass names its screens "Smallest-<form>", the pass after a change of
+    // language "<form>-relanguaged"; the form's exceptions hold too.
+    const QString window = windowName.endsWith(QLatin1String("-relanguaged")) ? windowName.chopped(12) : windowName;
+    const QString form = window.startsWith(QLatin1String("Smallest-")) ? window.mid(9) : window;
     for (int i = 0; i < exceptions().size(); ++i) {
         const Exception &e = exceptions().at(i);
-        if ((!wildMatch(e.window, windowName) && !wildMatch(e.window, form)) || !wildMatch(e.check, check))
+        if ((!wildMatch(e.window, window) && !wildMatch(e.window, form)) || !wildMatch(e.check, check))
             continue;
         // The widget or one of its parents inside the window; in a covered scroll area Qt's own
         // parts only themselves, not the content their viewport holds.
         const bool itself = QLatin1String(e.widget).startsWith(QLatin1String("qt_")) && coveredContent(form, w);
         for (const QWidget *p = w; p; p = p->isWindow() || itself ? nullptr : p->parentWidget()) {
             if (wildMatch(e.widget, p->objectName()) || wildMatch(e.widget, QString::fromLatin1(p->metaObject()->className()))) {
-                exceptionsUsed().insert(i);
+                exceptionsUsed().insert(exceptionKey(e));
                 return true;
             }
         }
@@ -699,8 +719,9 @@ void widenFigures(QWidget *form)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
-// The texts a form shows, by widget: labels, buttons, group titles, tabs, the current item of combo
-// boxes, the headings of tables and the items its code built (not the database's rows).
+// The texts a form shows, by widget: labels, buttons, group titles, the place holders of fields,
+// the values of date and number fields, tabs, the items of combo boxes, the headings of tables with the cells in view, the items of lists its code built, and
+// the entries of its menus (by their order).
 QMap<QString, QStringList> shownTexts(QWidget *form)
 {
     QMap<QString, QStringList> texts;
@@ -714,9 +735,16 @@ QMap<QString, QStringList> shownTexts(QWidget *form)
             t << b->text();
         else if (auto *g = qobject_cast<QGroupBox *>(w))
             t << g->title();
-        else if (auto *c = qobject_cast<QComboBox *>(w))
+        else if (auto *edit = qobject_cast<QLineEdit *>(w); edit && !qobject_cast<QComboBox *>(w->parentWidget())
+                                                             && !qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
+            t << edit->placeholderText();
+        else if (auto *spin = qobject_cast<QAbstractSpinBox *>(w))
+            t << spin->text();
+        else if (auto *c = qobject_cast<QComboBox *>(w)) {
             t << c->currentText();
-        else if (auto *tabs = qobject_cast<QTabWidget *>(w))
+            for (int i = 0; i < c->count(); ++i)
+                t << c->itemText(i);
+        } else if (auto *tabs = qobject_cast<QTabWidget *>(w))
             for (int i = 0; i < tabs->count(); ++i)
                 t << tabs->tabText(i);
         else if (auto *view = qobject_cast<QTableView *>(w); view && view->model()) {
@@ -724,15 +752,24 @@ QMap<QString, QStringList> shownTexts(QWidget *form)
             for (int c = 0; c < model->columnCount(); ++c)
                 if (!view->isColumnHidden(c))
                     t << model->headerData(c, Qt::Horizontal).toString();
-            if (qobject_cast<const QStandardItemModel *>(model))
-                for (int r = 0; r < model->rowCount(); ++r)
-                    for (int c = 0; c < model->columnCount(); ++c)
+            const bool built = qobject_cast<const QStandardItemModel *>(model);
+            for (int r = 0; r < model->rowCount() && (built || r < 40); ++r)
+                for (int c = 0; c < model->columnCount(); ++c)
+                    if (built || !view->isColumnHidden(c))
                         t << model->index(r, c).data().toString();
         } else if (auto *list = qobject_cast<QListView *>(w); list && qobject_cast<QStandardItemModel *>(list->model()))
             for (int r = 0; r < list->model()->rowCount(); ++r)
                 t << list->model()->index(r, 0).data().toString();
         if (t.isEmpty())
             texts.remove(describe(w));
+    }
+    const QList<QMenu *> menus = form->findChildren<QMenu *>();
+    for (int i = 0; i < menus.size(); ++i) {
+        QStringList &t = texts[QStringLiteral("%1/menu %2").arg(describe(form)).arg(i)];
+        t << menus.at(i)->title();
+        for (const QAction *a : menus.at(i)->actions())
+            if (!a->isSeparator())
+                t << a->text();
     }
     return texts;
 }
@@ -1311,40 +1348,93 @@ private Q_SLOTS:
                               QStringLiteral("the date shows \"%1\" after the language change").arg(edit->displayFormat()));
         shoot(&window, QStringLiteral("screen-settings-relanguaged"));
 
-        // The monthly overview after a live change to another language shows the texts it shows
-        // when it is opened afresh in that language, and nothing in it is cut or covered.
+        // The screens that fill in texts of their own (the monthly overview, the home screen, the
+        // employees, the passages, the closure) after a live change to another language show the
+        // texts they show when opened afresh in that language, and nothing in them is cut or covered.
         {
-            const QString other = language() == QLatin1String("de") ? QStringLiteral("EN") : QStringLiteral("DE");
+            // English to German, German to the Slovak source texts, Slovak to English.
+            const QString other = language() == QLatin1String("en")   ? QStringLiteral("DE")
+                                  : language() == QLatin1String("de") ? QStringLiteral("SK")
+                                                                      : QStringLiteral("EN");
+            // The screen shown, its deferred loading done and its lists loaded.
+            const auto loaded = [&](int state) {
+                if (!screenSettled(window, state))
+                    return false;
+                QWidget *form = window.centralWidget();
+                if (auto *overview = qobject_cast<FormDochMesPrehlad *>(form))
+                    return overview->filterWidget != nullptr;
+                // The home screen's panels hide their "load data" covers once their rows are shown.
+                if (auto *home = qobject_cast<FormDashboard *>(form)) {
+                    const QList<QWidget *> parts = home->findChildren<QWidget *>();
+                    return home->isInitialized() && !home->isLoading() && deferredWorkDone(&window)
+                           && std::none_of(parts.cbegin(), parts.cend(),
+                                           [](const QWidget *w) { return w->inherits("DataLoadWidget") && !w->isHidden(); });
+                }
+                return true;
+            };
             const auto settle = [&](int state) {
                 window.setGuiState(GUIStates(state));
-                QTRY_VERIFY(screenSettled(window, state));
+                QTRY_VERIFY(loaded(state));
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-                if (auto *overview = qobject_cast<FormDochMesPrehlad *>(window.centralWidget()))
-                    QTRY_VERIFY(overview->filterWidget != nullptr);
             };
-            summaryOptions(window.database(), true);
-            settle(GuiMonthlyOverview);
-            window.changeLanguageTo(other, false);
-            QCoreApplication::processEvents();
-            QTRY_VERIFY(deferredWorkDone(&window));
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            QCoreApplication::processEvents();
-            const QString name = QStringLiteral("FormDochMesPrehlad-relanguaged");
-            m_current = name;
-            checkPages(&window, name, false);
-            shoot(&window, QStringLiteral("screen-monthly-overview-relanguaged"));
-            const QMap<QString, QStringList> live = shownTexts(window.centralWidget());
-            settle(GuiHome);
-            settle(GuiMonthlyOverview);
-            const QMap<QString, QStringList> fresh = shownTexts(window.centralWidget());
-            for (auto it = fresh.cbegin(); it != fresh.cend(); ++it)
-                if (live.value(it.key()) != it.value())
-                    m_checker.add(name, nullptr, QStringLiteral("language"),
-                                  QStringLiteral("%1 shows \"%2\", opened afresh \"%3\"")
-                                      .arg(it.key(), live.value(it.key()).join(QLatin1Char('|')), it.value().join(QLatin1Char('|'))));
-            window.changeLanguageTo(language().toUpper(), false);
-            QCoreApplication::processEvents();
-            QTRY_VERIFY(deferredWorkDone(&window));
+            const auto relanguage = [&](const QString &to, int state) {
+                window.changeLanguageTo(to, false);
+                QCoreApplication::processEvents();
+                QTRY_VERIFY(loaded(state));
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                QCoreApplication::processEvents();
+            };
+            // The employee with an employment type, whose name the list and the details show, and
+            // his passage in the lists of passages (of the people the administrator sees).
+            QVERIFY2(q.exec(QStringLiteral("UPDATE people SET type = 1 WHERE uid = 1")), qPrintable(q.lastError().text()));
+            const QString peopleSeen = curAdmin.peopleUids;
+            curAdmin.peopleUids = QStringLiteral("1");
+            // And his month in the closure (the month it opens on).
+            QVERIFY(q.prepare(QStringLiteral("INSERT IGNORE INTO atten_month (uid, month, gid, days, locks, oks, checks, fond, work, "
+                                             "vouchers, diff, saldo) VALUES (1, ?, 1, 21, 0, 0, 0, 604800, 576000, 19, -28800, -28800)")));
+            q.addBindValue(QDate::currentDate().toString(QStringLiteral("yyyyMM")).toUInt());
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+            const QVariant monthRow = q.numRowsAffected() > 0 ? q.lastInsertId() : QVariant();
+            for (const int state : {int(GuiMonthlyOverview), int(GuiHome), int(GuiEmployees), int(GuiPassages), int(GuiClosure)}) {
+                summaryOptions(window.database(), state == GuiMonthlyOverview);
+                settle(state);
+                relanguage(other, state);
+                shownLanguage() = other.toLower();
+                const QString name = QString::fromLatin1(window.centralWidget()->metaObject()->className())
+                                     + QStringLiteral("-relanguaged");
+                m_current = name;
+                checkPages(&window, name, false);
+                shoot(&window, QStringLiteral("screen-%1-relanguaged").arg(screenFileName(state)));
+                const QMap<QString, QStringList> live = shownTexts(window.centralWidget());
+                // And in a window of the smallest screen.
+                window.setMinimumSize(960, 600);
+                window.resize(960, 600);
+                QCoreApplication::processEvents();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                checkPages(&window, QStringLiteral("Smallest-") + name, false);
+                shoot(&window, QStringLiteral("smallest-%1-relanguaged").arg(screenFileName(state)));
+                window.setMinimumSize(TarvoWindow::smallestSize());
+                window.setGeometry(screen->availableGeometry());
+                QCoreApplication::processEvents();
+                settle(state == GuiHome ? GuiEmployees : GuiHome);
+                settle(state);
+                const QMap<QString, QStringList> fresh = shownTexts(window.centralWidget());
+                for (auto it = fresh.cbegin(); it != fresh.cend(); ++it)
+                    if (live.value(it.key()) != it.value())
+                        m_checker.add(name, nullptr, QStringLiteral("language"),
+                                      QStringLiteral("%1 shows \"%2\", opened afresh \"%3\"")
+                                          .arg(it.key(), live.value(it.key()).join(QLatin1Char('|')),
+                                               it.value().join(QLatin1Char('|'))));
+                relanguage(language().toUpper(), state);
+                shownLanguage() = language();
+            }
+            QVERIFY2(q.exec(QStringLiteral("UPDATE people SET type = 0 WHERE uid = 1")), qPrintable(q.lastError().text()));
+            curAdmin.peopleUids = peopleSeen;
+            if (monthRow.isValid()) {
+                QVERIFY(q.prepare(QStringLiteral("DELETE FROM atten_month WHERE id = ?")));
+                q.addBindValue(monthRow);
+                QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+            }
             summaryOptions(window.database(), false);
         }
 
@@ -1688,7 +1778,7 @@ private Q_SLOTS:
             qInfo().noquote() << "FINDING" << f;
         // Exceptions that no longer match anything are to be removed from the table.
         for (int i = 0; i < exceptions().size(); ++i) {
-            if (!exceptionsUsed().contains(i))
+            if (!exceptionsUsed().contains(exceptionKey(exceptions().at(i))))
                 qInfo().noquote() << "UNUSED EXCEPTION" << exceptions().at(i).window << exceptions().at(i).widget
                                   << exceptions().at(i).check;
         }
