@@ -24,6 +24,17 @@ DBUpdater::~DBUpdater()
     ServerPrograms::stopClientProcess(m_process, this);
 }
 
+bool DBUpdater::hasDigest(const DlUpdFile &file)
+{
+    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{64}$"));
+    return hex.match(file.sha256).hasMatch();
+}
+
+QString DBUpdater::noDigestText(const DlUpdFile &file)
+{
+    return QStringLiteral("The update list gives no digest for '%1': it is not run!").arg(file.localPath);
+}
+
 bool DBUpdater::checkScript(const DlUpdFile &file, QString *why)
 {
     auto fail = [why](const QString &text) {
@@ -34,6 +45,8 @@ bool DBUpdater::checkScript(const DlUpdFile &file, QString *why)
     QFile f(file.localPath);
     if (!QFileInfo(file.localPath).isFile() || !f.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("This is not a file '%1'!").arg(file.localPath));
+    if (!hasDigest(file))
+        return fail(noDigestText(file));
     const QByteArray bytes = f.readAll();
     if (file.size >= 0 && bytes.size() != file.size)
         return fail(QStringLiteral("The size of '%1' does not match the update list!").arg(file.localPath));
@@ -80,6 +93,10 @@ void DBUpdater::startUpdate(const QList<DlUpdFile> &files)
         return finish(false, QStringLiteral("This is not a executable file '%1'!").arg(program));
     if (!DBBackuper::isValidDatabaseName(dbName))
         return finish(false, QStringLiteral("Invalid database name '%1'!").arg(dbName));
+    // A list with an entry that cannot be verified is not started at all.
+    for (const DlUpdFile &file : std::as_const(m_files))
+        if (!hasDigest(file))
+            return finish(false, noDigestText(file));
     m_current = 0;
     QTimer::singleShot(1, this, &DBUpdater::doUpdate);
 }

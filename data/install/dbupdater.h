@@ -9,8 +9,9 @@
 
 class ClientOptionFile;
 
-// One entry of a database update list, downloaded to `localPath`. `sha256` and `size` come with
-// the list when it gives them; a file that does not match them is never run.
+// One entry of a database update list, downloaded to `localPath`. `sha256` comes with the list
+// (`size` when the list gives it); a file without a listed digest, or one that does not match
+// it, is never run.
 struct DlUpdFile
 {
     uint vid = 0;
@@ -44,9 +45,11 @@ public:
     QString errorText() const { return m_errorText; }
     int current() const { return m_current; }
 
-    // Whether the file matches its list entry and holds no client command that leaves the SQL
-    // session ("\!" or "system"); `why` says what is wrong.
+    // Whether the file matches its list entry's digest (and size, when listed) and holds no
+    // client command that leaves the SQL session ("\!" or "system"); `why` says what is wrong.
     static bool checkScript(const DlUpdFile &file, QString *why = nullptr);
+    // Whether the entry carries a SHA-256 digest to check the file against.
+    static bool hasDigest(const DlUpdFile &file);
 
 Q_SIGNALS:
     void updateProgress(int current);
@@ -65,6 +68,7 @@ private Q_SLOTS:
 
 private:
     void finish(bool success, const QString &result);
+    static QString noDigestText(const DlUpdFile &file);
 
     QList<DlUpdFile> m_files;
     int m_current = -1;

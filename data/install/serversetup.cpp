@@ -475,6 +475,10 @@ quint16 ServerSetup::installDBService(const QString &name, quint16 preferredPort
     validatePath(tmpDir);
     validatePath(m_dataDir + QStringLiteral("/backups"));
     const bool fresh = !QFileInfo(dbDataFolder() + QStringLiteral("/mysql")).isDir();
+    // What the data folder held before: a failed set-up removes only what it added.
+    const bool folderExisted = QFileInfo::exists(dbDataFolder());
+    const auto entries = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    const QStringList entriesBefore = folderExisted ? QDir(dbDataFolder()).entryList(entries) : QStringList();
     if (!initialiseDataFolder())
         return 0;
     // The server's base folder: the installation folder of the server program (/usr/sbin -> /usr).
@@ -506,9 +510,26 @@ quint16 ServerSetup::installDBService(const QString &name, quint16 preferredPort
             return 0;
         }
         if (ctl->isInstalled(name) && ctl->start(name, &error) && waitRunning(name, 30000)) {
-            if (fresh && !createAccount(port))
-                return 0;
-            return port;
+            if (!fresh || createAccount(port))
+                return port;
+            // Without its account the new server is of no use: it is taken down again, and the
+            // data folder it was given goes, so that the next try makes both afresh.
+            if (ctl->isRunning(name))
+                ctl->stop(name, &error);
+            if (ctl->isRunning(name) || !ctl->uninstall(name, &error))
+                qWarning().noquote() << "ServerSetup::installDBService() - the service stays installed:" << error;
+            else if (!folderExisted)
+                QDir(dbDataFolder()).removeRecursively();
+            else
+                for (const QString &entry : QDir(dbDataFolder()).entryList(entries))
+                    if (!entriesBefore.contains(entry)) {
+                        const QString path = QDir(dbDataFolder()).filePath(entry);
+                        if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink())
+                            QDir(path).removeRecursively();
+                        else
+                            QFile::remove(path);
+                    }
+            return 0;
         }
         fail(QStringLiteral("Service is installed, but not running!"));
         if (!ctl->uninstall(name, &error))

@@ -276,7 +276,24 @@ bool SystemdServiceControl::start(const QString &name, QString *error)
 
 bool SystemdServiceControl::stop(const QString &name, QString *error)
 {
-    return isValidName(name) && systemctl({QStringLiteral("stop"), unitName(name)}, nullptr, error) == 0;
+    if (!isValidName(name))
+        return false;
+    // systemctl stops an inactive unit "successfully": a service that was not running is refused,
+    // so that no caller records a stop it did not make.
+    if (!isRunning(name)) {
+        setError(error, QStringLiteral("the service '%1' is not running").arg(name));
+        return false;
+    }
+    if (systemctl({QStringLiteral("stop"), unitName(name)}, nullptr, error) != 0)
+        return false;
+    // Stopped when it says so within ten queries 200 ms apart.
+    for (int i = 0; i < 10; ++i) {
+        if (!isRunning(name))
+            return true;
+        QThread::msleep(200);
+    }
+    setError(error, QStringLiteral("the service '%1' did not stop").arg(name));
+    return false;
 }
 
 ServiceChecker::ServiceChecker(const QString &name, QObject *parent) : QObject(parent), serviceName(name)

@@ -21192,6 +21192,10 @@ Import der Feiertage starten (%2)?</translation>
         <translation>Die Aktualisierung '%1' hat keine gültige Adresse.</translation>
     </message>
     <message>
+        <source>Aktualizácia '%1' nemá v zozname kontrolný súčet, nebude použitá.</source>
+        <translation>Die Aktualisierung '%1' hat in der Liste keine Prüfsumme und wird nicht verwendet.</translation>
+    </message>
+    <message>
         <source>Databáza je aktuálna, nie je potrebná žiadna aktualizácia.</source>
         <translation>Die Datenbank ist aktuell, es ist keine Aktualisierung nötig.</translation>
     </message>

@@ -21192,6 +21192,10 @@ Start the import of holidays (%2)?</translation>
         <translation>The update '%1' has no valid address.</translation>
     </message>
     <message>
+        <source>Aktualizácia '%1' nemá v zozname kontrolný súčet, nebude použitá.</source>
+        <translation>The update '%1' has no checksum in the list and will not be used.</translation>
+    </message>
+    <message>
         <source>Databáza je aktuálna, nie je potrebná žiadna aktualizácia.</source>
         <translation>The database is up to date, no update is needed.</translation>
     </message>

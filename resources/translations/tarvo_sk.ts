@@ -18003,6 +18003,10 @@ Spustiť import sviatkov (%2)?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Aktualizácia &apos;%1&apos; nemá v zozname kontrolný súčet, nebude použitá.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Databáza je aktuálna, nie je potrebná žiadna aktualizácia.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1,6 +1,7 @@
 #include "formoptions.h"
 #include "ui_formoptions.h"
 
+#include "builtinaddresses.h"
 #include "connectaccountwidget.h"
 #include "currentadmin.h"
 #include "dbhelper.h"
@@ -155,14 +156,7 @@ FormOptions::FormOptions(QSettings *settingsFile, FundsRepository *fundsReposito
         fundsRepository->setParent(this);
         this->fundsRepository = fundsRepository;
     }
-    const QString sender = TarvoGlobals::emailSender;
-    ui->editGlobalEmail->setPlaceholderText(sender);
-    const QString tip = tr("Hlavná e-mailová adresa sa používa ako e-mail odosielateľa (napr. v potvrdzujúcich e-mailoch "
-                           "žiadaniek), keď nieje možné získať adresu inak (napr. z karty zamestnanca). V prípade že "
-                           "adresu nevyplníte, použije sa adresa ")
-                        + sender + QLatin1Char('.');
-    ui->editGlobalEmail->setToolTip(tip);
-    ui->label_52->setToolTip(tip);
+    setMainAddressHints();
     // The stored password is never shown back; an empty field keeps it.
     ui->editSmtpPass->setPlaceholderText(tr("(nezmenené)"));
     for (QCheckBox *box : {ui->cbHomePanelDayIssues, ui->cbHomePanelRequests, ui->cbHomePanelTerminals,
@@ -258,6 +252,19 @@ FormOptions::FormOptions(QSettings *settingsFile, FundsRepository *fundsReposito
 FormOptions::~FormOptions()
 {
     delete ui;
+}
+
+void FormOptions::setMainAddressHints()
+{
+    // The address used while the field is left empty: the built-in sender, not the one stored.
+    const QString sender = BuiltinAddresses::mailSender();
+    ui->editGlobalEmail->setPlaceholderText(sender);
+    const QString tip = tr("Hlavná e-mailová adresa sa používa ako e-mail odosielateľa (napr. v potvrdzujúcich e-mailoch "
+                           "žiadaniek), keď nieje možné získať adresu inak (napr. z karty zamestnanca). V prípade že "
+                           "adresu nevyplníte, použije sa adresa ")
+                        + sender + QLatin1Char('.');
+    ui->editGlobalEmail->setToolTip(tip);
+    ui->label_52->setToolTip(tip);
 }
 
 void FormOptions::restrictGUI()
@@ -633,18 +640,23 @@ quint16 FormOptions::askPort(const QString &title, const QString &label, quint16
 void FormOptions::on_butChangePortNginxHttp_clicked()
 {
     ui->butChangePortNginxHttp->setEnabled(false);
+    QCoreApplication::processEvents();
     const QString title = tr("Nový HTTP port pre nginx");
     const quint16 port = askPort(title, tr("zadajte nový port pre nezabezpečenú komunikáciu"), gatewayHttpPort);
-    if (port) {
-        if (serverSetup->setNginxListenPort(port, false)) {
-            gatewayHttpPort = port;
-            if (!GlobalSettings::variableSet(QStringLiteral("server.port"), port))
-                qWarning("FormOptions::on_butChangePortNginxHttp_clicked() - SET 'server.port' FAILED!");
-            ui->labNginxPortHttp->setText(QString::number(port));
-            askGatewayRestart(title, false);
-        } else {
-            UiServices::warning(this, title, tr("Nastavenie nového portu zlyhalo!"));
-        }
+    if (!port) {
+        ui->butChangePortNginxHttp->setEnabled(true);
+        return;
+    }
+    // From the fragment's write to the end, the question and the failure box included.
+    WaitCursor wait;
+    if (serverSetup->setNginxListenPort(port, false)) {
+        gatewayHttpPort = port;
+        if (!GlobalSettings::variableSet(QStringLiteral("server.port"), port))
+            qWarning("FormOptions::on_butChangePortNginxHttp_clicked() - SET 'server.port' FAILED!");
+        ui->labNginxPortHttp->setText(QString::number(port));
+        askGatewayRestart(title, false);
+    } else {
+        UiServices::warning(this, title, tr("Nastavenie nového portu zlyhalo!"));
     }
     ui->butChangePortNginxHttp->setEnabled(true);
 }
@@ -652,25 +664,29 @@ void FormOptions::on_butChangePortNginxHttp_clicked()
 void FormOptions::on_butChangePortNginxHttps_clicked()
 {
     ui->butChangePortNginxHttps->setEnabled(false);
+    QCoreApplication::processEvents();
     const QString title = tr("Nový HTTPS port pre nginx");
     const quint16 port = askPort(title, tr("zadajte nový port pre zabezpečenú komunikáciu"), gatewayHttpsPort);
-    if (port) {
-        if (serverSetup->setNginxListenPort(port, true)) {
-            gatewayHttpsPort = port;
-            ui->labNginxPortHttps->setText(QString::number(port));
-            bool numeric = false;
-            const uint service = virtoPort.toUInt(&numeric);
-            if (numeric && service > 0 && service < 65536) {
-                if (!serverSetup->setNginxVirtoPort(quint16(service), port))
-                    qWarning("FormOptions::on_butChangePortNginxHttps_clicked() - setNginxVirtoPort() failed!");
-            } else {
-                qWarning("FormOptions::on_butChangePortNginxHttps_clicked() - virtoPort is empty / zero - cannot change "
-                         "virto.conf for nginx!");
-            }
-            askGatewayRestart(title, false);
+    if (!port) {
+        ui->butChangePortNginxHttps->setEnabled(true);
+        return;
+    }
+    WaitCursor wait;
+    if (serverSetup->setNginxListenPort(port, true)) {
+        gatewayHttpsPort = port;
+        ui->labNginxPortHttps->setText(QString::number(port));
+        bool numeric = false;
+        const uint service = virtoPort.toUInt(&numeric);
+        if (numeric && service > 0 && service < 65536) {
+            if (!serverSetup->setNginxVirtoPort(quint16(service), port))
+                qWarning("FormOptions::on_butChangePortNginxHttps_clicked() - setNginxVirtoPort() failed!");
         } else {
-            UiServices::warning(this, title, tr("Nastavenie nového portu zlyhalo!"));
+            qWarning("FormOptions::on_butChangePortNginxHttps_clicked() - virtoPort is empty / zero - cannot change "
+                     "virto.conf for nginx!");
         }
+        askGatewayRestart(title, false);
+    } else {
+        UiServices::warning(this, title, tr("Nastavenie nového portu zlyhalo!"));
     }
     ui->butChangePortNginxHttps->setEnabled(true);
 }
@@ -1061,6 +1077,12 @@ void FormOptions::storeAndAsk(const QString &key, const QVariant &value)
     askRecalculateAll();
 }
 
+void FormOptions::storeAndMark(const QString &key, const QVariant &value)
+{
+    if (storeProgramVar(key, value))
+        emit sigRecalculateAll(false);
+}
+
 void FormOptions::on_butRecalculateAll_clicked()
 {
     WaitCursor wait;
@@ -1146,7 +1168,7 @@ void FormOptions::on_cbWTA_clicked(bool checked)
 {
     if (!programWritable())
         return;
-    storeProgramVar(QStringLiteral("wta"), checked);
+    storeAndMark(QStringLiteral("wta"), checked);
     ui->gbWta->setVisible(checked);
 }
 
@@ -1157,7 +1179,7 @@ void FormOptions::on_cbShowReadiness_clicked(bool checked)
 
 void FormOptions::on_cbRegions_clicked(bool checked)
 {
-    storeProgramVar(QStringLiteral("enableRegions"), checked);
+    storeAndMark(QStringLiteral("enableRegions"), checked);
 }
 
 void FormOptions::on_editOvertimeLimit_textEdited(const QString &arg1)
@@ -1701,8 +1723,9 @@ void FormOptions::on_butBackupDB_clicked()
 void FormOptions::backuperFinished(bool success, const QString &result)
 {
     qDebug() << "FormOptions::backuperFinished(" << success << ") result:" << result;
-    if (sender())
-        sender()->deleteLater();
+    // Only the runner that reported goes; a direct call leaves the caller's sender alone.
+    if (auto *backuper = qobject_cast<DBBackuper *>(sender()))
+        backuper->deleteLater();
     QApplication::restoreOverrideCursor();
     emit databaseModeChanged(Tarvo::DatabaseMode::Backup, false);
     const QString title = tr("Záloha databázy");
@@ -1835,8 +1858,10 @@ bool FormOptions::dropAndCreateDatabase()
 void FormOptions::restorerFinished(bool success, const QString &result)
 {
     qDebug() << "FormOptions::restorerFinished(" << success << ") result:" << result;
-    if (sender() && sender() != this)
-        sender()->deleteLater();
+    // Only the runner that reported goes: when the database could not be prepared this runs
+    // inside the restore button's own slot, whose sender is the button.
+    if (auto *restorer = qobject_cast<DBRestorer *>(sender()))
+        restorer->deleteLater();
     QApplication::restoreOverrideCursor();
     emit databaseModeChanged(Tarvo::DatabaseMode::Restore, false);
     const QString title = tr("Obnoviť databázu zo zálohy");
@@ -2137,6 +2162,7 @@ void FormOptions::changeEvent(QEvent *event)
         const int row = ui->list->currentRow();
         const int language = ui->comboLng->currentIndex();
         ui->retranslateUi(this);
+        setMainAddressHints();
         ui->comboLng->setCurrentIndex(language);
         ui->list->setCurrentRow(row);
         fitPageList(ui->list);

@@ -246,6 +246,8 @@ private:
     bool storeProgramVar(const QString &key, const QVariant &value);
     void storeProgramIni(const QString &key, const QVariant &value);
     void restrictSharedSettings();
+    // The main address field's placeholder and tool tip, in the current language.
+    void setMainAddressHints();
     void loadProgramControls(const QMap<QString, QVariant> &v);
     // The server address's share of the page loading, before and after the backup panel's.
     void loadServerAddress(const QMap<QString, QVariant> &v);
@@ -256,6 +258,9 @@ private:
     void askRecalculateAll();
     // Stores a calculation setting and asks, whatever the write gave (not in the safe mode).
     void storeAndAsk(const QString &key, const QVariant &value);
+    // Stores a setting the calculation reads without asking; a stored change marks everyone for
+    // recalculation (the next calculation run takes it).
+    void storeAndMark(const QString &key, const QVariant &value);
     // The main administrator on the server installation (or with "--force-server").
     bool canEditServerAddress() const;
 

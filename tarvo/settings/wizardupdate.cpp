@@ -86,6 +86,11 @@ void WizardUpdate::upsGetResponse(const QVariantMap &info, const QVariantMap &da
             fail(tr("Aktualizácia '%1' nemá platnú adresu.").arg(f.ver));
             return;
         }
+        // Without a digest the file could not be verified: it is not even fetched.
+        if (!DBUpdater::hasDigest(f)) {
+            fail(tr("Aktualizácia '%1' nemá v zozname kontrolný súčet, nebude použitá.").arg(f.ver));
+            return;
+        }
         m_files << f;
     }
     end(true);

@@ -104,8 +104,9 @@ void TstGateway::systemctlArgumentsAndRefusedStart()
              QStringLiteral("The service 'Virto' is installed and not running."));
     QVERIFY(!ServerSetup::isServiceInstalled(QStringLiteral("x;reboot")));
     QVERIFY(!ServerSetup::startService(QStringLiteral("a b"), true));
+    // Not running (is-active says so): the stop is refused and never sent.
     ServiceControl::setUnit(QStringLiteral("TARVODB"), QStringLiteral("mariadb.service"));
-    QVERIFY(ServerSetup::stopService(QStringLiteral("TARVODB")));
+    QVERIFY(!ServerSetup::stopService(QStringLiteral("TARVODB")));
     ServiceControl::setInstance(nullptr);
     const QStringList calls = QString::fromUtf8(readFile(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(calls, QStringList({QStringLiteral("[daemon-reload]"), QStringLiteral("[enable][Virto.service]"),
@@ -113,7 +114,7 @@ void TstGateway::systemctlArgumentsAndRefusedStart()
                                  QStringLiteral("[start][Virto.service]"),
                                  QStringLiteral("[show][-p][LoadState][--value][Virto.service]"),
                                  QStringLiteral("[is-active][--quiet][Virto.service]"),
-                                 QStringLiteral("[stop][mariadb.service]")}));
+                                 QStringLiteral("[is-active][--quiet][mariadb.service]")}));
 
     // The details: program, description and startup type.
     ServiceControl::setInstance(&control);
@@ -156,6 +157,9 @@ void TstGateway::checkerAndRestarter()
     restarter.doRestartService();
     QCOMPARE(restarted.size(), 1);
     QVERIFY(restarted.at(0).at(1).toBool());
+    // Stopped already: a stop is refused, so no caller takes it for its own.
+    QVERIFY(QFile::remove(state));
+    QVERIFY(!ServerSetup::stopService(QStringLiteral("Virto")));
     ServiceControl::setInstance(nullptr);
     const QStringList calls = QString::fromUtf8(readFile(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(calls.filter(QStringLiteral("start Virto.service")).size(), 2);

@@ -349,6 +349,16 @@ void TstInstall::databaseServiceFromNothing()
                   "sql_mode=STRICT_TRANS_TABLES,NO_ZERO_DATE,NO_ENGINE_SUBSTITUTION,NO_BACKSLASH_ESCAPES\nport = 2\n"
                   "character-set-server=utf8mb4\n\n!includedir " + QFile::encodeName(dir.filePath(QStringLiteral("conf.d"))) + "\n");
     }
+    // The installation's account cannot be made: the service started for it is stopped and
+    // removed and the new data folder goes, so the next try makes both again.
+    setup.setDatabaseAccount(QStringLiteral("no such user"), QStringLiteral("x"));
+    QCOMPARE(setup.installDBService(QStringLiteral("TARVODB"), 0), quint16(0));
+    QVERIFY2(setup.lastError().contains(QStringLiteral("database user name")), qPrintable(setup.lastError()));
+    QVERIFY(!services.isInstalled(QStringLiteral("TARVODB")));
+    QVERIFY(!services.isRunning(QStringLiteral("TARVODB")));
+    QVERIFY(!QFileInfo::exists(setup.dbDataFolder()));
+    QVERIFY(QFileInfo::exists(setup.dbOptionFile()));
+
     setup.setDatabaseAccount(QStringLiteral("tarvo"), QStringLiteral("s3cr'et\\x"));
     QCOMPARE(setup.installDBService(QStringLiteral("TARVODB"), 0), port);
     QVERIFY(services.isRunning(QStringLiteral("TARVODB")));
@@ -441,23 +451,29 @@ void TstInstall::updateScripts_data()
 {
     QTest::addColumn<QStringList>("scripts");
     QTest::addColumn<int>("badDigest"); // index of a script listed with a wrong digest, or -1
+    QTest::addColumn<int>("noDigest");  // index of a script listed without a digest, or -1
     QTest::addColumn<bool>("success");
     QTest::addColumn<QStringList>("tables"); // tables present afterwards
     QTest::addColumn<QString>("message");
     QTest::newRow("two in order") << QStringList{"CREATE TABLE u1 (id INT);", "INSERT INTO u1 VALUES (1); CREATE TABLE u2 (id INT);"}
-                                  << -1 << true << QStringList{"u1", "u2"} << "Všetky aktualizácie boli aplikované";
+                                  << -1 << -1 << true << QStringList{"u1", "u2"} << "Všetky aktualizácie boli aplikované";
     QTest::newRow("second fails, first stays") << QStringList{"CREATE TABLE u1 (id INT);", "INSERT INTO missing VALUES (1);"}
-                                               << -1 << false << QStringList{"u1"} << "missing";
+                                               << -1 << -1 << false << QStringList{"u1"} << "missing";
     QTest::newRow("shell escape refused") << QStringList{"CREATE TABLE u1 (id INT);\n\\! touch /tmp/tarvo-owned\n"}
-                                          << -1 << false << QStringList() << "refused";
-    QTest::newRow("digest mismatch never runs") << QStringList{"CREATE TABLE u1 (id INT);"} << 0 << false << QStringList()
+                                          << -1 << -1 << false << QStringList() << "refused";
+    QTest::newRow("digest mismatch never runs") << QStringList{"CREATE TABLE u1 (id INT);"} << 0 << -1 << false << QStringList()
                                                 << "digest";
+    // One entry listed without a digest (its size alone says nothing of its origin): the run
+    // does not start, not even the verified script before it.
+    QTest::newRow("no digest, nothing runs") << QStringList{"CREATE TABLE u1 (id INT);", "CREATE TABLE u2 (id INT);"} << -1 << 1
+                                             << false << QStringList() << "gives no digest";
 }
 
 void TstInstall::updateScripts()
 {
     QFETCH(QStringList, scripts);
     QFETCH(int, badDigest);
+    QFETCH(int, noDigest);
     QFETCH(bool, success);
     QFETCH(QStringList, tables);
     QFETCH(QString, message);
@@ -475,6 +491,10 @@ void TstInstall::updateScripts()
         out.close();
         f.sha256 = i == badDigest ? QString(64, QLatin1Char('0'))
                                   : QString::fromLatin1(QCryptographicHash::hash(scripts.at(i).toUtf8(), QCryptographicHash::Sha256).toHex());
+        if (i == noDigest) {
+            f.sha256.clear();
+            f.size = scripts.at(i).toUtf8().size();
+        }
         files << f;
     }
     DBUpdater u;
@@ -500,6 +520,8 @@ void TstInstall::updateScripts()
     QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/tarvo-owned")));
     if (success)
         QCOMPARE(progress.size(), scripts.size());
+    if (noDigest >= 0)
+        QCOMPARE(progress.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TstInstall)

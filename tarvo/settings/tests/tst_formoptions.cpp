@@ -1,5 +1,6 @@
 // The settings form offscreen on the private database: loading writes nothing, the mail page's
 // controls against their keys, and the test mail.
+#include "builtinaddresses.h"
 #include "currentadmin.h"
 #include "dialogrealoperation.h"
 #include "ui_dialogrealoperation.h"
@@ -23,6 +24,7 @@
 #include "testports.h"
 
 #include <QPluginLoader>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -172,6 +174,30 @@ void acceptLatestMonth(DialogRealOperation *d)
     d->form()->butAccept->click();
 }
 
+// Records, for every question and message, whether the wait cursor was on when it came.
+class CursorRecordingUi : public RecordingUiServices
+{
+public:
+    using RecordingUiServices::message;
+    QList<bool> waiting;
+    QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+                                        QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override
+    {
+        waiting << busy();
+        return RecordingUiServices::message(parent, icon, title, text, buttons, defaultButton);
+    }
+    QString getText(QWidget *parent, const QString &title, const QString &label, const QString &text) override
+    {
+        waiting << busy();
+        return RecordingUiServices::getText(parent, title, label, text);
+    }
+    static bool busy()
+    {
+        return QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    }
+};
+
 } // namespace
 
 class TstFormOptions : public QObject
@@ -202,6 +228,7 @@ private Q_SLOTS:
     void helperPortChange();
     void restrictedOperation();
     void gatewayGroup();
+    void gatewayPortChanges();
     void serviceGroups();
     void payrollPage();
     void wheelAndLanguageChange();
@@ -346,6 +373,15 @@ void TstFormOptions::mailPage()
     emit ui->editGlobalEmail->editingFinished();
     QCOMPARE(var(QStringLiteral("globalEmail")).toString(), QStringLiteral("dochadzka@firma.sk"));
     QCOMPARE(TarvoGlobals::emailSender, QStringLiteral("dochadzka@firma.sk"));
+    // The field's hints name the address used when it is left empty: the built-in one, not the
+    // address stored now.
+    {
+        FormOptions shown(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 4}});
+        const QString builtin = BuiltinAddresses::mailSender();
+        QCOMPARE(shown.form()->editGlobalEmail->placeholderText(), builtin);
+        QVERIFY(shown.form()->editGlobalEmail->toolTip().endsWith(QStringLiteral("použije sa adresa ") + builtin + '.'));
+        QCOMPARE(shown.form()->label_52->toolTip(), shown.form()->editGlobalEmail->toolTip());
+    }
 
     ui->comboMailingType->setCurrentIndex(1);
     emit ui->comboMailingType->activated(1);
@@ -501,6 +537,25 @@ void TstFormOptions::backupAndRestore()
     QVERIFY(ui_.messages.last().text.startsWith(QStringLiteral("Obnova databázy zlyhala!")));
     QCOMPARE(var(QStringLiteral("restore.mark")).toString(), QStringLiteral("after"));
     QVERIFY(ui->butRestoreDB->isEnabled());
+
+    // The database cannot be prepared (a name the drop refuses): the restore ends, the button
+    // that started it stays, and the page loads again.
+    ini.setValue(QStringLiteral("DB/dbName"), QStringLiteral("no`such db"));
+    modes.clear();
+    const QPointer<QPushButton> restoreButton = ui->butRestoreDB;
+    ui_.fileAnswers << file;
+    ui_.buttonAnswers << QMessageBox::Yes << QMessageBox::Ok << QMessageBox::No;   // confirm, failure, no retry
+    ui->butRestoreDB->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(modes.size(), 2);
+    QVERIFY(ui_.texts().contains(QStringLiteral("Obnova databázy zlyhala!\n\nChybová hláška:Databázu sa nepodarilo "
+                                                "pripraviť na obnovu.")));
+    QVERIFY(restoreButton);
+    QVERIFY(restoreButton->isEnabled() && !restoreButton->isHidden());
+    form.refreshData(FormOptions::PageServer);
+    QVERIFY(restoreButton->isEnabled());
+    QCOMPARE(var(QStringLiteral("restore.mark")).toString(), QStringLiteral("after"));
+    storeConnection(ini, server, m_db.databaseName());
 
     modes.clear();
     ui_.fileAnswers << file;
@@ -898,16 +953,26 @@ void TstFormOptions::recalculationQuestion()
     emit ui->comboPlusMonths->activated(2);
     QCOMPARE(var(QStringLiteral("attenPlusMonths")).toInt(), 9);
 
-    // The grid's switches never ask; the working-time account shows its print box at once.
+    // The grid's switches never ask; the working-time account shows its print box at once. The
+    // two the calculation reads (the account, holiday regions) mark everyone for recalculation
+    // without starting it; the display switches mark nobody.
     const int asked = ui_.messages.size();
     ui->cbAdvancedOvertime->click();
+    ui->cbShowReadiness->click();
+    QCOMPARE(all.size(), 0);
     ui->cbWTA->click();
     QVERIFY(!ui->gbWta->isHidden());
     ui->cbWTA->click();
     QVERIFY(ui->gbWta->isHidden());
     QCOMPARE(var(QStringLiteral("wta")).toInt(), 0);
+    ui->cbRegions->click();
+    QCOMPARE(var(QStringLiteral("enableRegions")).toInt(), 1);
+    ui->cbRegions->click();
     QCOMPARE(ui_.messages.size(), asked);
-    QCOMPARE(all.size(), 0);
+    QCOMPARE(all.size(), 4);
+    for (const QList<QVariant> &mark : std::as_const(all))
+        QCOMPARE(mark.at(0).toBool(), false);
+    all.clear();
 
     // The button recalculates at once without asking; a thin client is never asked either.
     ui->butRecalculateAll->click();
@@ -1304,6 +1369,64 @@ void TstFormOptions::gatewayGroup()
 
     setup.stopNginxGateway(true);
     QVERIFY(NginxGateway(setup.gatewayDir()).waitStopped(10000));
+}
+
+// The gateway's two port changes: the button is disabled and pending events run before the port
+// is asked; the wait cursor covers the fragment's write up to the end, the restart question and
+// the failure box included.
+void TstFormOptions::gatewayPortChanges()
+{
+    QTemporaryDir data;
+    useDataDirectory(data);
+    MainAdminOnServer admin;
+    CursorRecordingUi ui_;
+    QSettings ini(data.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+    FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
+    Ui::FormOptions *ui = form.form();
+    form.setup()->setNginxProgram(QStringLiteral("/bin/true"));
+    const QString conf = form.setup()->gatewayDir() + QStringLiteral("/conf/");
+    QVERIFY(QDir().mkpath(conf));
+    QFile mainConfig(conf + QStringLiteral("nginx.conf"));
+    QVERIFY(mainConfig.open(QIODevice::WriteOnly) && mainConfig.write("events {}\n") > 0);
+    mainConfig.close();
+    // The HTTPS fragment cannot be written: a folder stands in its place.
+    QVERIFY(QDir().mkpath(conf + QStringLiteral("listen_ssl.conf")));
+    form.checkNginx();
+    const struct
+    {
+        QToolButton *button;
+        QString port;
+        QString text;
+    } cases[] = {{ui->butChangePortNginxHttp, QStringLiteral("8181"),
+                  QStringLiteral("Nový HTTP port pre nginx bol zmenený, reštartovať Virto službu?")},
+                 {ui->butChangePortNginxHttps, QStringLiteral("8443"), QStringLiteral("Nastavenie nového portu zlyhalo!")}};
+    for (const auto &c : cases) {
+        QVERIFY(c.button->isEnabled());
+        ui_.waiting.clear();
+        bool ran = false, disabled = false;
+        qsizetype askedBefore = -1;
+        const qsizetype asked = ui_.textRequests.size();
+        QMetaObject::invokeMethod(
+            &form,
+            [&] {
+                ran = true;
+                disabled = !c.button->isEnabled();
+                askedBefore = ui_.textRequests.size();
+            },
+            Qt::QueuedConnection);
+        ui_.textAnswers << c.port;
+        ui_.buttonAnswers << QMessageBox::No;
+        c.button->click();
+        QVERIFY(ran && disabled);
+        QCOMPARE(askedBefore, asked);
+        QCOMPARE(ui_.messages.last().text, c.text);
+        QCOMPARE(ui_.waiting, (QList<bool>{false, true}));
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(c.button->isEnabled());
+    }
+    QCOMPARE(ui->labNginxPortHttp->text(), QStringLiteral("8181"));
+    QCOMPARE(var(QStringLiteral("server.port")).toInt(), 8181);
+    QCOMPARE(ui->labNginxPortHttps->text(), QStringLiteral("?"));
 }
 
 // The service groups on the service layer: stop and start with the stop record, and the

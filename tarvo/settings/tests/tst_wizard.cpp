@@ -92,6 +92,7 @@ private Q_SLOTS:
     void accountLogin();
     void updatePage_data();
     void updatePage();
+    void updateListWithoutDigest();
 
 private:
     QTemporaryDir m_dir;
@@ -632,6 +633,49 @@ void TstWizard::updatePage()
         if (!shot.isEmpty())
             QVERIFY(wizard.grab().save(shot + QStringLiteral("/wizard-update.png")));
     }
+}
+
+// A list whose entry carries no digest: the script is neither fetched nor run, and the run stops
+// before the service is stopped or a backup is made.
+void TstWizard::updateListWithoutDigest()
+{
+    TARVO_TEST_DATABASE(db, "wizard_nodigest");
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    TestHttpServer http;
+    QVERIFY(http.enableTls(m_certs.serverCert, m_certs.serverKey));
+    const QByteArray script("CREATE TABLE upd_one (v INT);\n");
+    const QString base = QStringLiteral("https://127.0.0.1:%1").arg(http.port());
+    http.setReply(QStringLiteral("/files/1.sql"), 200, script);
+    const QJsonArray list{QJsonObject{{QStringLiteral("url"), base + QStringLiteral("/files/1.sql")},
+                                      {QStringLiteral("ver"), QStringLiteral("22.1.1")},
+                                      {QStringLiteral("vid"), 1},
+                                      {QStringLiteral("size"), script.size()}}};
+    http.setReply(QStringLiteral("/v1/ups/tarvodb/22.1.0:22.1.1"), 200,
+                  QJsonDocument(QJsonObject{{QStringLiteral("data"), list}}).toJson());
+    StubServices services;
+    ServiceControl::setInstance(&services);
+    QTemporaryDir backups;
+    DialogWizard wizard(m_dir.filePath(QStringLiteral("nodigest.ini")));
+    wizard.setDatabase(db, server.password, server.socket);
+    wizard.updateRun()->backupFolder = backups.path();
+    wizard.updateRun()->pelkoBaseUrl = base + QStringLiteral("/v1");
+    wizard.setUpdateVersions(QStringLiteral("22.1.0"), QStringLiteral("22.1.1"));
+    wizard.showUpdatePage();
+    QSignalSpy done(wizard.updateRun(), &WizardUpdate::finished);
+    wizard.form()->butUpdNext->click();
+    QVERIFY(done.wait(60000));
+    ServiceControl::setInstance(nullptr);
+    QCOMPARE(done.at(0).at(0).toBool(), false);
+    QVERIFY2(done.at(0).at(1).toString().startsWith(QStringLiteral("Aktualizácia '22.1.1' nemá v zozname kontrolný súčet")),
+             qPrintable(done.at(0).at(1).toString()));
+    for (const auto &request : std::as_const(http.requests))
+        QVERIFY(!request.url.path().startsWith(QLatin1String("/files/")));
+    QVERIFY(services.calls.isEmpty());
+    QVERIFY(QDir(backups.path()).isEmpty());
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SHOW TABLES LIKE 'upd_one'")));
+    QVERIFY(!q.next());
 }
 
 QTEST_MAIN(TstWizard)
