@@ -271,7 +271,7 @@ QString TestJobsFaults::differingRows(const QByteArray &clean, const QByteArray 
     for (const QByteArray &row : b)
         if (!a.contains(row))
             out << QStringLiteral("run only:   ") + QString::fromUtf8(row);
-    return out.mid(0, 20).join(QLatin1Char('\n'));
+    return out.join(QLatin1Char('\n'));
 }
 
 void TestJobsFaults::resetResults(QSqlDatabase &on)
@@ -387,10 +387,15 @@ void TestJobsFaults::lostConnectionsAreReported()
             }
             QCOMPARE(job.value(QStringLiteral("peopleFailed")).toInt(), 0);
             const QByteArray rows = personDigest(uid);
+            if (rows != cleanPeople.value(uid)) {
+                // The whole evidence, beyond what a failure message holds.
+                qInfo().noquote() << "rows of person" << uid << "that differ from the clean run:\n"
+                                  << differingRows(cleanPeople.value(uid), rows);
+                qInfo().noquote() << "the service's last log lines:\n" << service.log().right(20000);
+            }
             QVERIFY2(rows == cleanPeople.value(uid),
-                     qPrintable(QStringLiteral("person %1 (round %2): %3\n%4\n%5").arg(uid).arg(rounds)
-                                    .arg(QString::fromUtf8(QJsonDocument(job).toJson(QJsonDocument::Compact)),
-                                         differingRows(cleanPeople.value(uid), rows), service.log().right(3000))));
+                     qPrintable(QStringLiteral("person %1 (round %2): %3").arg(uid).arg(rounds)
+                                    .arg(QString::fromUtf8(QJsonDocument(job).toJson(QJsonDocument::Compact)))));
         }
     }
     qInfo("%d workers: %d kills in %d rounds, %d jobs said they failed", workers, kills, rounds, failed);
