@@ -367,6 +367,12 @@ void TestKalvetRepository::saveRules()
     QCOMPARE(x.crc(true), y.crc(true));
     QVERIFY(x.crc(false) != y.crc(false));
     QVERIFY(r->getCrc(x) != r->getCrc(y));
+    // The free-day mark takes part, the calculation's flags do not.
+    y = x;
+    y.flags = quint8(x.flags ^ 0x11);
+    QCOMPARE(y.crc(), x.crc());
+    y.freeDay = !x.freeDay;
+    QVERIFY(y.crc() != x.crc());
 }
 
 void TestKalvetRepository::failingStatementLeavesNothing()
