@@ -578,6 +578,8 @@ void TestKalvetRepository::cleanUpFindsEachTableAlone_data()
     QTest::newRow("under: plan")
         << false << QStringLiteral("INSERT INTO plan (uid, day, fond) VALUES (1, %1, 1)").arg(day(2024, 2, 14))
         << "plan";
+    QTest::newRow("under: group of a month") << false << "INSERT INTO groups_month (gid, uid, month) VALUES (1, 1, 202401)"
+                                             << "groups_month";
 }
 
 void TestKalvetRepository::cleanUpFindsEachTableAlone()
