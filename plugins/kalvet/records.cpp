@@ -10,7 +10,7 @@ quint16 AttenRecord::crc(bool withoutShift) const
     if (!withoutShift)
         parts << QString::number(shift);
     parts << QString::number(night) << QString::number(vouchers) << QString::number(lunch)
-          << QString::number(diff) << QString::number(flags);
+          << QString::number(diff) << QString::number(freeDay ? 1 : 0);
     const QByteArray text = parts.join(QLatin1Char('|')).toLocal8Bit();
     return qChecksum(QByteArrayView(text));
 }

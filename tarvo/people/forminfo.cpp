@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
@@ -172,9 +173,11 @@ void FormInfo::updatesChecked(int status)
 void FormInfo::on_butSupport_clicked()
 {
     ui->butSupport->setEnabled(false);
-    const QUrl url(QStringLiteral("file:///%1/%2").arg(QCoreApplication::applicationDirPath(),
-                                                         TarvoGlobals::remoteSupportProgram));
-    if (!UiServices::instance()->openUrl(url)) {
+    const QString path = QStringLiteral("%1/%2").arg(QCoreApplication::applicationDirPath(),
+                                                     TarvoGlobals::remoteSupportProgram);
+    // The desktop's handler answers success for a missing file too: the client is looked for first.
+    const QFileInfo client(path);
+    if (!client.isFile() || !client.isExecutable() || !UiServices::instance()->openUrl(QUrl::fromLocalFile(path))) {
         qWarning() << "TeamViewer NOT start!";
         UiServices::critical(this, tr("Spustenie vzdialenej podpory"), tr("Klienta vzdialenej podpory sa nepodarilo spustiť!"));
     }

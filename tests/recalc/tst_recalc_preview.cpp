@@ -66,6 +66,7 @@ class TestRecalcPreview : public QObject
 private slots:
     void incrementalEqualsFull();
     void groupsPlanIncrementalEqualsFull();
+    void closedMonthPrintsItsStoredDays();
 
 private:
     void check(const QString &name, bool planned);
@@ -172,6 +173,95 @@ void TestRecalcPreview::check(const QString &name, bool planned)
         Recalc::checkPlannedEdits(db, full, plugin, path, 80, check);
     else
         Recalc::checkEdits(db, full, plugin, path, 76, check);
+}
+
+void TestRecalcPreview::closedMonthPrintsItsStoredDays()
+{
+    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_preview_closed"));
+    GlobalSettings::setDatabase(db);
+    Shell::setPluginRoot(qEnvironmentVariable("TARVO_PLUGIN_DIR"));
+    IKalvetPlugin *plugin = KalvetLoader::loadPlugin();
+    QVERIFY(plugin);
+    QString why;
+    QVERIFY2(Recalc::createCompany(db, &why), qPrintable(why));
+    QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
+
+    // November closed for everybody, as the closure writes it.
+    const qint64 first = Recalc::day(2026, 11, 1);
+    const qint64 next = Recalc::day(2026, 12, 1);
+    QSqlQuery w(db);
+    for (const char *sql : {"UPDATE atten SET `lock` = 3 WHERE `date` >= ? AND `date` < ?",
+                            "UPDATE atten_data SET `lock` = 3 WHERE del = 0 AND `from` >= ? AND `from` < ?",
+                            "UPDATE funds_move SET locked = 3 WHERE day >= ? AND day < ?"}) {
+        QVERIFY(w.prepare(QLatin1String(sql)));
+        w.addBindValue(first);
+        w.addBindValue(next);
+        QVERIFY2(w.exec(), qPrintable(w.lastError().text()));
+    }
+    QVERIFY2(w.exec(QStringLiteral("UPDATE atten_month SET status = 3, locks = 3 * days WHERE month = 202611")),
+             qPrintable(w.lastError().text()));
+
+    FakeAtten preview;
+    QVERIFY(preview.hasCalculator());
+    const QStringList columns = {"fond", "total", "work", "diff", "inters"};
+    QStringList out;
+    for (quint32 uid : {Recalc::Anna, Recalc::Boris, Recalc::Cyril, Recalc::Dana}) {
+        QVERIFY(preview.recalc(QString::number(uid), uint(first), uint(next)));
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT `date`, fond, total, work, diff, inters FROM atten WHERE uid = ? AND `date` >= ? "
+                                 "AND `date` < ? ORDER BY `date`"));
+        q.addBindValue(uid);
+        q.addBindValue(first);
+        q.addBindValue(next);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        int days = 0;
+        while (q.next()) {
+            ++days;
+            const quint32 date = q.value(0).toUInt();
+            const QString where = QStringLiteral("person %1 %2").arg(uid).arg(
+                QDateTime::fromSecsSinceEpoch(date).date().toString(Qt::ISODate));
+            const QString key = QStringLiteral("%1_%2").arg(uid).arg(date);
+            if (!preview.mockDB->attenRecords.contains(key)) {
+                out << where + QStringLiteral(": not printed");
+                continue;
+            }
+            const AttenRecord r = preview.mockDB->attenRecords.value(key);
+            const QList<QVariant> got = {r.fond, r.total, r.work, r.diff, r.inters};
+            for (int i = 0; i < columns.size(); ++i) {
+                const QString g = got.at(i).typeId() == QMetaType::QString ? got.at(i).toString()
+                                                                          : QString::number(got.at(i).toLongLong());
+                const QString s = i == columns.size() - 1 ? q.value(i + 1).toString()
+                                                          : QString::number(q.value(i + 1).toLongLong());
+                if (g != s)
+                    out << QStringLiteral("%1 %2: printed %3, stored %4").arg(where, columns.at(i), g, s);
+            }
+        }
+        QCOMPARE(days, 30);
+        // The card's interruption sums: the intervals stored for the month.
+        QMap<QString, qint64> printed;
+        for (int row = 0; row < preview.getAttenDataSumCount(); ++row)
+            printed[preview.getAttenDataSumValue(row, 0).toString()] += preview.getAttenDataSumValue(row, 1).toLongLong();
+        QMap<QString, qint64> stored;
+        QSqlQuery d(db);
+        d.prepare(QStringLiteral("SELECT d.`from`, d.duration, d.flags, COALESCE(i.name, '') FROM atten_data d LEFT JOIN "
+                                 "inters i ON i.iid = d.iid WHERE d.uid = ? AND d.iid > 2 AND d.iid < 1000 AND d.del = 0 "
+                                 "AND d.`from` >= ? AND d.`from` < ?"));
+        d.addBindValue(uid);
+        d.addBindValue(first);
+        d.addBindValue(next + 86400);
+        QVERIFY2(d.exec(), qPrintable(d.lastError().text()));
+        while (d.next()) {
+            QDate booked = QDateTime::fromSecsSinceEpoch(d.value(0).toLongLong()).date();
+            if (d.value(2).toUInt() & AdrBookedDayBefore)
+                booked = booked.addDays(-1);
+            if (booked.month() == 11)
+                stored[d.value(3).toString()] += d.value(1).toLongLong();
+        }
+        if (printed != stored)
+            out << QStringLiteral("person %1: interruption sums printed (%2), stored (%3)")
+                       .arg(uid).arg(mapText(printed), mapText(stored));
+    }
+    QVERIFY2(out.isEmpty(), qPrintable(out.mid(0, 12).join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestRecalcPreview)

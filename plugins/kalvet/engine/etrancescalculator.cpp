@@ -307,7 +307,8 @@ void EtrancesCalculator::daySetup()
             ctx.dayShifts.insert(quint32(day), dayShift);
         if (number != 0 && number != 255) {
             const qint64 leave = (ctx.group.flexi) ? qMax(dayShift.flexi_leave, dayShift.fixed_leave) : dayShift.fixed_leave;
-            const qint64 limit = day + leave + (dayShift.fond ? dayShift.fond / 3 : ctx.shiftTolerance());
+            // Kept from the day's midnight, as the shift recognition keeps it: the boundary adds it.
+            const qint64 limit = leave + (dayShift.fond ? dayShift.fond / 3 : ctx.shiftTolerance());
             if (!ctx.dayEnds.contains(quint32(day)) || ctx.dayEnds.value(quint32(day)) < quint32(limit))
                 ctx.dayEnds.insert(quint32(day), quint32(limit));
             ctx.refreshShiftCandidates(day, 0);

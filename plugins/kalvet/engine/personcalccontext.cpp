@@ -484,10 +484,9 @@ bool PersonCalcContext::load()
     if (repo->takenLastCalc(uid, &taken) && taken < person.lastCalc)
         person.lastCalc = taken;
 
-    // 2. Contract end; skipped for a person without a begin date, whose contract data is
-    // incomplete and must not delete anything.
+    // 2. Contract end: what lies after a past end goes, with or without a begin date.
     bool cleaned = false;  // the first day asked below may have changed
-    if (person.begin != 0 && person.end != 0 && person.end < todayMidnight()) {
+    if (person.end != 0 && person.end < todayMidnight()) {
         repo->deleteDataOverTime(uid, 0, quint32(tsNextDayStart(tsDayStart(person.end))), true);
         cleaned = true;
     }

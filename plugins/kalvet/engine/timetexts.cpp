@@ -25,18 +25,17 @@ char *twoDigitsBefore(char *end, qint64 v)
 
 QLatin1String timeText(char (&buffer)[32], qint32 secs, int kind, bool wrap)
 {
-    qint64 value = secs;
-    const bool negative = value < 0;
-    if (negative)
-        value = -value;
-    if (wrap && value > 86400)
-        value %= 86400;
-    const qint64 hours = value / 3600;
+    const bool negative = secs < 0;
+    const qint64 value = negative ? -qint64(secs) : qint64(secs);
+    qint64 hours = value / 3600;
+    // Only a positive value of more than a day wraps.
+    if (wrap && secs > 86400)
+        hours %= 24;
     const qint64 minutes = (value % 3600) / 60;
     const qint64 seconds = value % 60;
     char *end = buffer + sizeof buffer;
     char *begin = end;
-    if (kind == 3) {
+    if (kind != 1 && kind != 2) {
         begin = twoDigitsBefore(begin, seconds);
         *--begin = ':';
     }
@@ -45,7 +44,8 @@ QLatin1String timeText(char (&buffer)[32], qint32 secs, int kind, bool wrap)
         *--begin = ':';
     }
     begin = twoDigitsBefore(begin, hours);
-    if (negative)
+    // The hours alone carry no sign.
+    if (negative && kind != 1)
         *--begin = '-';
     return QLatin1String(begin, end);
 }

@@ -4,7 +4,8 @@
 #include <QtGlobal>
 
 namespace KalvetTime {
-// kind: 1 hours, 2 hours:minutes, 3 hours:minutes:seconds; wrap takes whole days out of the hours.
+// kind: 1 hours (no sign), 2 hours:minutes, any other hours:minutes:seconds; wrap takes whole days
+// out of the hours of a positive value of more than a day.
 QString secsToTimeString(qint32 secs, int kind, bool wrap);
 // The text of secsToTimeString, written into the end of `buffer`.
 QLatin1String timeText(char (&buffer)[32], qint32 secs, int kind, bool wrap);

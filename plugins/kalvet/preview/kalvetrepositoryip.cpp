@@ -149,9 +149,41 @@ void KalvetRepositoryIP::loadAttenRecordsLocked(quint32 uid, quint32 from, QMap<
 {
     records.clear();
     if (m_reader) {
-        // The stored days with manual parts, up to the preview's today.
-        m_reader->loadAttenRecords(uid, from, records);
-        records.erase(records.lowerBound(m_auxiliaryTodayMidnight), records.end());
+        // The stored days with manual parts, up to the preview's today. A closed day is read
+        // without its lock and without its calculated values: the preview works it out again,
+        // so the print shows its difference and hands on its intervals.
+        QSqlQuery q(m_reader->database());
+        q.prepare(QStringLiteral(
+            "SELECT a.date, uid, dom, dow, hid, note, man, saldo, readBegin, readEnd, freeDay, `lock`, ok, saldo, "
+            "saldo_p, saldo_c, wta FROM atten a WHERE uid=? AND a.date >= ? AND (note IS NOT NULL OR man=1 OR "
+            "readBegin != readEnd OR saldo_p > 0 OR saldo_c > 0 OR checked > 0 OR wta OR acWta) AND a.date < ?"));
+        q.addBindValue(uid);
+        q.addBindValue(from);
+        q.addBindValue(m_auxiliaryTodayMidnight);
+        if (!q.exec()) {
+            qCritical().noquote() << "KalvetRepositoryIP::loadAttenRecords() ERROR:\n" + q.lastError().text();
+            return;
+        }
+        while (q.next()) {
+            AttenRecord r;
+            r.date = q.value(0).toUInt();
+            r.uid = q.value(1).toUInt();
+            r.dayDate = dateOf(r.date);
+            r.dom = quint8(q.value(2).toUInt());
+            r.dow = quint8(q.value(3).toUInt());
+            r.hid = q.value(4).toUInt();
+            r.note = q.value(5).toString();
+            r.man = q.value(6).toInt() != 0;
+            r.saldo = q.value(7).toInt();
+            r.readBegin = q.value(8).toUInt();
+            r.readEnd = q.value(9).toUInt();
+            r.freeDay = q.value(10).toInt() != 0;
+            r.ok = q.value(12).toInt();
+            r.saldo_p = q.value(14).toInt();
+            r.saldo_c = q.value(15).toInt();
+            r.wta = q.value(16).toInt();
+            records.insert(r.date, r);
+        }
         return;
     }
     const QMap<quint32, AttenRecord> all = m_db->atten.value(uid);

@@ -1182,8 +1182,9 @@ void KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
     const qint64 monthStart = midnightOf(QDate(beginDate.year(), beginDate.month(), 1));
     // Days before the begin are deleted (before its month) or emptied (in its month).
     QString check = QStringLiteral("SELECT EXISTS(SELECT 1 FROM atten WHERE uid=? AND `date` < ?) OR "
-                                   "EXISTS(SELECT 1 FROM atten_month WHERE uid=? AND month < ?)");
-    QVariantList values{uid, begin, uid, qlonglong(monthKey(beginDate))};
+                                   "EXISTS(SELECT 1 FROM atten_month WHERE uid=? AND month < ?) OR "
+                                   "EXISTS(SELECT 1 FROM groups_month WHERE uid=? AND month < ?)");
+    QVariantList values{uid, begin, uid, qlonglong(monthKey(beginDate)), uid, qlonglong(monthKey(beginDate))};
     if (withPlans) {
         check += QStringLiteral(" OR EXISTS(SELECT 1 FROM plan WHERE uid=? AND `day` < ?)");
         values << uid << begin;
@@ -1192,7 +1193,7 @@ void KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
     if (inUnit(uid) && m_unit.boundsKnown) {
         const Bounds &b = m_unit.bounds;
         if (!below(b.minDate, begin) && !below(b.minMonth, monthKey(beginDate))
-            && !(withPlans && below(b.minPlanDay, begin)))
+            && !below(b.minGroupMonth, monthKey(beginDate)) && !(withPlans && below(b.minPlanDay, begin)))
             return;
     } else if (!anyRowToClean(check, values)) {
         return;
@@ -2182,8 +2183,8 @@ bool KalvetRepository::beginBatch(const QList<PersonRecord> &people)
         "atten a WHERE a.uid = p.uid), (SELECT MIN(a.date) FROM atten a WHERE a.uid = p.uid AND a.`lock` > 0), "
         "(SELECT MAX(a.date) FROM atten a WHERE a.uid = p.uid), (SELECT MIN(m.month) FROM atten_month m WHERE "
         "m.uid = p.uid), (SELECT MIN(pl.day) FROM plan pl WHERE pl.uid = p.uid), (SELECT MIN(d.`from`) FROM "
-        "atten_data d WHERE d.uid = p.uid), (SELECT MAX(d.`from`) FROM atten_data d WHERE d.uid = p.uid) FROM "
-        "people p WHERE p.uid IN(%1)")
+        "atten_data d WHERE d.uid = p.uid), (SELECT MAX(d.`from`) FROM atten_data d WHERE d.uid = p.uid), (SELECT "
+        "MIN(g.month) FROM groups_month g WHERE g.uid = p.uid) FROM people p WHERE p.uid IN(%1)")
                                  .arg(placeholders(count)));
     bindIds(*q);
     if (!q->exec()) {
@@ -2207,7 +2208,7 @@ bool KalvetRepository::beginBatch(const QList<PersonRecord> &people)
         it->firstLocked = q->value(3).toUInt();
         it->lastDate = q->value(4).toUInt();
         const auto bound = [&](int column) { return q->isNull(column) ? -1 : q->value(column).toLongLong(); };
-        it->bounds = {bound(2), bound(5), bound(6), bound(7), bound(8)};
+        it->bounds = {bound(2), bound(5), bound(6), bound(7), bound(8), bound(9)};
     }
     q->finish();
     // With several people their inputs are read together too, from a week before the month of

@@ -208,7 +208,7 @@ private:
     // The lowest and highest keys of a person's stored rows, by which the clean-ups know without
     // a question that they have nothing to do; -1 where the person has no row.
     struct Bounds {
-        qint64 minDate = -1, minMonth = -1, minPlanDay = -1, minAdrFrom = -1, maxAdrFrom = -1;
+        qint64 minDate = -1, minMonth = -1, minPlanDay = -1, minAdrFrom = -1, maxAdrFrom = -1, minGroupMonth = -1;
     };
 
     struct Unit {

@@ -64,8 +64,8 @@ private slots:
     void calculationMark();
     void markTakenByAnotherProcess();
     void signalsPerPerson();
-    void contractEndNeedsBegin_data();
-    void contractEndNeedsBegin();
+    void contractEndCleansUp_data();
+    void contractEndCleansUp();
     void displayOnlyBreakNeverDisplacesRealRecord();
     void calculationEnd_data();
     void calculationEnd();
@@ -217,14 +217,14 @@ void TestKalvetEngine::signalsPerPerson()
                                  "begin 2 1", "end 2 1 2026-03-01", "progress 2/2"}));
 }
 
-void TestKalvetEngine::contractEndNeedsBegin_data()
+void TestKalvetEngine::contractEndCleansUp_data()
 {
     QTest::addColumn<bool>("hasBegin");
     QTest::newRow("with begin") << true;
     QTest::newRow("without begin") << false;
 }
 
-void TestKalvetEngine::contractEndNeedsBegin()
+void TestKalvetEngine::contractEndCleansUp()
 {
     QFETCH(bool, hasBegin);
     MockDB db;
@@ -236,9 +236,26 @@ void TestKalvetEngine::contractEndNeedsBegin()
     RecordingRepository repo(&db);
     Kalvet engine(&repo);
     engine.settings.todayMidnight = day("2026-03-31");
+    // An unlocked day and a plan after the end, and a locked day.
+    AttenRecord after;
+    after.uid = 1;
+    after.date = day("2026-03-10");
+    db.atten[1].insert(after.date, after);
+    AttenRecord locked = after;
+    locked.date = day("2026-03-11");
+    locked.lock = true;
+    db.atten[1].insert(locked.date, locked);
+    PlanRecord plan;
+    plan.uid = 1;
+    plan.day = day("2026-03-12");
+    plan.fond = hm(8);
+    db.plans[1].insert(plan.day, plan);
     engine.calculateAll();
     const QString endCall = QStringLiteral("%1 1").arg(day("2026-02-21"));
-    QCOMPARE(repo.overTimeCalls.contains(endCall), hasBegin);
+    QVERIFY(repo.overTimeCalls.contains(endCall));
+    QVERIFY(!db.atten[1].contains(after.date));
+    QVERIFY(db.atten[1].contains(locked.date));
+    QVERIFY(!db.plans[1].contains(plan.day));
 }
 
 void TestKalvetEngine::displayOnlyBreakNeverDisplacesRealRecord()

@@ -100,6 +100,15 @@ void TestKalvetPlugin::timeTexts_data()
     QTest::newRow("wrapped day") << 90000 << 2 << true << "01:00";
     QTest::newRow("seconds") << 3725 << 3 << false << "01:02:05";
     QTest::newRow("hours") << 7300 << 1 << false << "02";
+    QTest::newRow("hours without sign") << -5400 << 1 << false << "01";
+    QTest::newRow("negative seconds") << -90 << 2 << false << "-00:01";
+    QTest::newRow("no wrap") << 90061 << 3 << false << "25:01:01";
+    QTest::newRow("wrapped seconds") << 90061 << 3 << true << "01:01:01";
+    QTest::newRow("a day does not wrap") << 86400 << 2 << true << "24:00";
+    QTest::newRow("negative never wraps") << -90061 << 3 << true << "-25:01:01";
+    QTest::newRow("other kind has seconds") << 3725 << 4 << false << "01:02:05";
+    QTest::newRow("kind 0 has seconds") << -3725 << 0 << false << "-01:02:05";
+    QTest::newRow("smallest") << std::numeric_limits<qint32>::min() << 3 << true << "-596523:14:08";
 }
 
 void TestKalvetPlugin::timeTexts()

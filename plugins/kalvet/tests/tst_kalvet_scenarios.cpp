@@ -19,6 +19,8 @@ private slots:
     void recalculationFromLaterDay();
     void nightIsWorkedTime_data();
     void nightIsWorkedTime();
+    void plannedShiftEndsItsDayAsRecognised_data();
+    void plannedShiftEndsItsDayAsRecognised();
 };
 
 void TestKalvetScenarios::dayRecords_data()
@@ -424,6 +426,72 @@ void TestKalvetScenarios::nightIsWorkedTime()
     QCOMPARE(work, 3 * qint64(hm(7, 30)));
     QCOMPARE(night, 3 * qint64(hm(7, 30)));
     QCOMPARE(lunch, 3 * 1800);
+}
+
+void TestKalvetScenarios::plannedShiftEndsItsDayAsRecognised_data()
+{
+    QTest::addColumn<QStringList>("passages"); // "in/out/outD (to the doctor) yyyy-MM-dd hh:mm"
+    QTest::newRow("overtime past midnight")
+        << QStringList{"in 2026-03-02 08:00", "out 2026-03-03 00:30", "in 2026-03-03 08:00", "out 2026-03-03 16:00"};
+    QTest::newRow("early next day")
+        << QStringList{"in 2026-03-02 08:00", "out 2026-03-02 16:00", "in 2026-03-03 01:30", "out 2026-03-03 16:00"};
+    // The day shift 08:00-16:00 ends at midnight: the next day's passages are the next day's.
+    QTest::newRow("no exit, next day early")
+        << QStringList{"in 2026-03-02 08:00", "in 2026-03-03 01:30", "out 2026-03-03 16:00"};
+    QTest::newRow("doctor, back after midnight")
+        << QStringList{"in 2026-03-02 08:00", "outD 2026-03-02 12:00", "in 2026-03-03 00:30", "out 2026-03-03 16:00"};
+}
+
+// The day of the group's shift ends where it ends whether a plan names the shift or the day's
+// passages find it: the same passages give the same days.
+void TestKalvetScenarios::plannedShiftEndsItsDayAsRecognised()
+{
+    QFETCH(QStringList, passages);
+    const auto build = [&passages](Setup &s, bool planned) {
+        baseStore(s.db, "2026-03-01");
+        s.db.groups[1].days = mondayTuesday;
+        for (const QString &p : passages) {
+            const QString when = p.section(QLatin1Char(' '), 1);
+            if (p.startsWith(QLatin1String("in")))
+                in(s.db, when);
+            else if (p.startsWith(QLatin1String("outD")))
+                out(s.db, when, Doctor);
+            else
+                out(s.db, when);
+        }
+        if (!planned)
+            return;
+        const ShiftRecord &shift = firstShift(s.db);
+        for (const char *d : {"2026-03-02", "2026-03-03"}) {
+            PlanRecord plan;
+            plan.uid = 1;
+            plan.day = day(QLatin1String(d));
+            plan.shift = shift.shift;
+            plan.fond = shift.fond;
+            plan.fixed_entry = shift.fixed_entry;
+            plan.fixed_leave = shift.fixed_leave;
+            s.db.plans[1].insert(plan.day, plan);
+        }
+    };
+    Setup recognised;
+    build(recognised, false);
+    run(recognised.db, recognised.today, recognised.settings);
+    Setup planned;
+    build(planned, true);
+    run(planned.db, planned.today, planned.settings);
+    for (const char *d : {"2026-03-02", "2026-03-03", "2026-03-04"}) {
+        const AttenRecord a = recognised.db.atten.value(1).value(day(QLatin1String(d)));
+        const AttenRecord b = planned.db.atten.value(1).value(day(QLatin1String(d)));
+        const QString values = QStringLiteral("fond=%1 entry=%2 leave=%3 total=%4 work=%5 lunch=%6 diff=%7 saldo=%8 "
+                                              "night=%9")
+                                   .arg(b.fond).arg(b.entry).arg(b.leave).arg(b.total).arg(b.work).arg(b.lunch)
+                                   .arg(b.diff).arg(b.saldo).arg(b.night);
+        const QStringList differ = mismatches(a, values);
+        QVERIFY2(differ.isEmpty(), qPrintable(QStringLiteral("%1 recognised against planned: %2")
+                                                  .arg(QLatin1String(d), differ.join(QStringLiteral(", ")))));
+        QCOMPARE(a.inters, b.inters);
+        QVERIFY2(b.total < 86400, d);
+    }
 }
 
 QTEST_MAIN(TestKalvetScenarios)

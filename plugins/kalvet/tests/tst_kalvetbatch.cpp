@@ -27,6 +27,7 @@ private slots:
     void recalculationBuildsOnStoredRows();
     void tablesWithoutTheReadIndexes();
     void rowsOverSeveralStatements();
+    void groupOfAMonthBeforeTheBeginGoes();
 
 private:
     // One calculation of `people` ("" = everybody due); answers the people it reported failed.
@@ -256,6 +257,17 @@ void TestKalvetBatch::rowsOverSeveralStatements()
     for (uint uid = 1; uid <= Many; ++uid)
         QCOMPARE(calculate(QString::number(uid)), QList<uint>());
     QCOMPARE(results(), batched);
+}
+
+// A group-month row left before the begin of employment, with nothing else before it, goes in
+// a batch as it goes for one person alone.
+void TestKalvetBatch::groupOfAMonthBeforeTheBeginGoes()
+{
+    QVERIFY(exec(m_db, "UPDATE people SET `begin` = ? WHERE uid = 4", {day(2026, 3, 1)}));
+    QVERIFY(exec(m_db, "INSERT INTO groups_month (gid, uid, month) VALUES (1, 4, 202601)"));
+    QVERIFY(calculate().isEmpty());
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM groups_month WHERE uid = 4 AND month < 202603").toInt(), 0);
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM groups_month WHERE month = 202603").toInt(), People);
 }
 
 QTEST_MAIN(TestKalvetBatch)

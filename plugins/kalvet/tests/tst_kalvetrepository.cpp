@@ -367,6 +367,12 @@ void TestKalvetRepository::saveRules()
     QCOMPARE(x.crc(true), y.crc(true));
     QVERIFY(x.crc(false) != y.crc(false));
     QVERIFY(r->getCrc(x) != r->getCrc(y));
+    // The free-day mark takes part, the calculation's flags do not.
+    y = x;
+    y.flags = quint8(x.flags ^ 0x11);
+    QCOMPARE(y.crc(), x.crc());
+    y.freeDay = !x.freeDay;
+    QVERIFY(y.crc() != x.crc());
 }
 
 void TestKalvetRepository::failingStatementLeavesNothing()
@@ -572,6 +578,8 @@ void TestKalvetRepository::cleanUpFindsEachTableAlone_data()
     QTest::newRow("under: plan")
         << false << QStringLiteral("INSERT INTO plan (uid, day, fond) VALUES (1, %1, 1)").arg(day(2024, 2, 14))
         << "plan";
+    QTest::newRow("under: group of a month") << false << "INSERT INTO groups_month (gid, uid, month) VALUES (1, 1, 202401)"
+                                             << "groups_month";
 }
 
 void TestKalvetRepository::cleanUpFindsEachTableAlone()

@@ -22,6 +22,8 @@ private slots:
     void seededHolidaysLeaveTheFund();
     void groupAccountFollowsTheSystemSetting_data();
     void groupAccountFollowsTheSystemSetting();
+    void checkMarkKeptWhileDayUnchanged_data();
+    void checkMarkKeptWhileDayUnchanged();
 
 private:
     int count(const QString &sql, const QVariantList &binds = {}) { return scalar(m_db, sql, binds).toInt(); }
@@ -209,6 +211,58 @@ void TestKalvetEndToEnd::groupAccountFollowsTheSystemSetting()
         QCOMPARE(count("SELECT saldo FROM atten WHERE uid = 1 AND `date` = ?", {friday}), 10 * 900);
         QCOMPARE(count("SELECT wta FROM people WHERE uid = 1"), 0);
     }
+}
+
+void TestKalvetEndToEnd::checkMarkKeptWhileDayUnchanged_data()
+{
+    QTest::addColumn<bool>("planned");
+    QTest::addColumn<int>("leaveMoved");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("unchanged") << false << 0 << true;
+    QTest::newRow("unchanged planned day") << true << 0 << true;
+    QTest::newRow("left earlier") << false << -1800 << false;
+    QTest::newRow("planned day left earlier") << true << -1800 << false;
+}
+
+// An administrator's check mark on a day to review (an hour short) survives a recalculation that
+// leaves the day's values as they were, on a planned day as on any other.
+void TestKalvetEndToEnd::checkMarkKeptWhileDayUnchanged()
+{
+    QFETCH(bool, planned);
+    QFETCH(int, leaveMoved);
+    QFETCH(bool, kept);
+    reset(m_db);
+    setVar(m_db, "ver_db", "22.03.21");
+    addGroup(m_db, 1, "checkLess", {600});
+    exec(m_db, "INSERT INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave) "
+               "VALUES (1, 1, 0, 28800, 0, 0, 28800, 57600)");
+    const qint64 lastCalc = midnightOf(QDate(2026, 10, 31));
+    addPerson(m_db, 1, 1, day(2026, 11, 1), 0, lastCalc);
+    const uint monday = day(2026, 11, 2);
+    if (planned)
+        exec(m_db, "INSERT INTO plan (uid, day, shift, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave) "
+                   "VALUES (1, ?, 1, 28800, 0, 0, 28800, 57600)",
+             {monday});
+    exec(m_db, "INSERT INTO inters_data (id, uid, iid, type, `date`, created) VALUES (1, 1, 1, 1, ?, 0), "
+               "(2, 1, 1, 0, ?, 0)",
+         {monday + 8 * 3600, monday + 15 * 3600});
+
+    Kalvet engine;
+    auto *repo = qobject_cast<KalvetRepository *>(engine.ownRepository());
+    QVERIFY(repo);
+    QSqlDatabase host = TestDb::open(m_db.databaseName(), QStringLiteral("host_checked_%1").arg(QTest::currentDataTag()));
+    repo->setDatabase(host, true);
+    engine.settings.todayMidnight = uint(midnightOf(QDate(2026, 11, 30)));
+    engine.calculateAll();
+    QCOMPARE(count("SELECT work FROM atten WHERE uid = 1 AND `date` = ?", {monday}), 25200);
+    QCOMPARE(count("SELECT ok FROM atten WHERE uid = 1 AND `date` = ?", {monday}), 2);
+
+    exec(m_db, "UPDATE atten SET checked = 1 WHERE uid = 1 AND `date` = ?", {monday});
+    exec(m_db, "UPDATE inters_data SET `date` = `date` + ? WHERE id = 2", {leaveMoved});
+    exec(m_db, "UPDATE people SET lastCalc = ? WHERE uid = 1", {lastCalc});
+    engine.calculateAll();
+    QCOMPARE(count("SELECT work FROM atten WHERE uid = 1 AND `date` = ?", {monday}), 25200 + leaveMoved);
+    QCOMPARE(count("SELECT checked FROM atten WHERE uid = 1 AND `date` = ?", {monday}), kept ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestKalvetEndToEnd)

@@ -135,6 +135,8 @@ private Q_SLOTS:
     void infoPagePerAdministrator_data();
     void infoPagePerAdministrator();
     void infoPageAutoLoginAndUpdates();
+    void infoPageSupportClient_data();
+    void infoPageSupportClient();
 
 private:
     QTemporaryDir m_dir;
@@ -1044,13 +1046,53 @@ void TestPeopleForms::infoPageAutoLoginAndUpdates()
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(m_ui->texts(), (QStringList{QStringLiteral("Vaša verzia Tarvo je aktuálna"),
                                          QStringLiteral("Aktualizácie sa nepodarilo skontrolovať!")}));
+}
 
+void TestPeopleForms::infoPageSupportClient_data()
+{
+    QTest::addColumn<int>("file"); // 0 none, 1 not executable, 2 executable
+    QTest::addColumn<bool>("handlerStarts");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("no client") << 0 << true << false;
+    QTest::newRow("not a program") << 1 << true << false;
+    QTest::newRow("started") << 2 << true << true;
+    QTest::newRow("handler fails") << 2 << false << true;
+}
+
+void TestPeopleForms::infoPageSupportClient()
+{
+    QFETCH(int, file);
+    QFETCH(bool, handlerStarts);
+    QFETCH(bool, opened);
+    const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + TarvoGlobals::remoteSupportProgram;
+    if (QFileInfo::exists(path))
+        QSKIP("a remote-support client lies beside the test program");
+    const auto removeClient = qScopeGuard([&path] { QFile::remove(path); });
+    if (file > 0) {
+        QFile client(path);
+        QVERIFY(client.open(QIODevice::WriteOnly));
+        client.write("#!/bin/sh\n");
+        client.close();
+        QVERIFY(client.setPermissions(file == 2 ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                : QFile::ReadOwner | QFile::WriteOwner));
+    }
+    loginAs(2);
+    FormInfo page(nullptr, false, m_settings);
     m_ui->clear();
-    m_ui->openUrlResult = false;
+    m_ui->openUrlResult = handlerStarts;
+    if (!opened || !handlerStarts)
+        QTest::ignoreMessage(QtWarningMsg, "TeamViewer NOT start!");
     page.ui->butSupport->click();
     QVERIFY(!page.ui->butSupport->isEnabled());
-    QCOMPARE(m_ui->openedUrls.size(), 1);
-    QCOMPARE(m_ui->texts(), QStringList{QStringLiteral("Klienta vzdialenej podpory sa nepodarilo spustiť!")});
+    QCOMPARE(m_ui->openedUrls, opened ? QList<QUrl>{QUrl::fromLocalFile(path)} : QList<QUrl>{});
+    if (opened && handlerStarts) {
+        QVERIFY(m_ui->messages.isEmpty());
+    } else {
+        QCOMPARE(m_ui->messages.size(), 1);
+        QCOMPARE(m_ui->messages.first().icon, QMessageBox::Critical);
+        QCOMPARE(m_ui->messages.first().title, QStringLiteral("Spustenie vzdialenej podpory"));
+        QCOMPARE(m_ui->texts(), QStringList{QStringLiteral("Klienta vzdialenej podpory sa nepodarilo spustiť!")});
+    }
 }
 
 QTEST_MAIN(TestPeopleForms)
