@@ -9,12 +9,13 @@ namespace Ui {
 class DialogPlanExpSetting;
 }
 
-// Columns and file of the plan export: group "planxls" of the settings store.
+// Columns and file of the plan export: group "planxls" of the administrator's own settings store
+// (the user's platform store, not the shared tarvo.ini).
 class DialogPlanExpSetting : public QDialog
 {
     Q_OBJECT
 public:
-    DialogPlanExpSetting(QSettings *settings, const QDate &month, QWidget *parent = nullptr);
+    DialogPlanExpSetting(QSettings *userSettings, const QDate &month, QWidget *parent = nullptr);
     ~DialogPlanExpSetting() override;
 
 private slots:

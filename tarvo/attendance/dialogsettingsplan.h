@@ -33,12 +33,13 @@ private:
     QHash<QString, QVariant> m_values;
 };
 
-// Columns and day mode of the plan grid: group "GUI/planViewSettings" of the settings store.
+// Columns and day mode of the plan grid: group "GUI/planViewSettings" of the administrator's own
+// settings store (the user's platform store, not the shared tarvo.ini).
 class DialogSettingsPlanView : public QDialog
 {
     Q_OBJECT
 public:
-    DialogSettingsPlanView(QSettings *settings, QWidget *parent = nullptr);
+    DialogSettingsPlanView(QSettings *userSettings, QWidget *parent = nullptr);
     ~DialogSettingsPlanView() override;
 
 private slots:

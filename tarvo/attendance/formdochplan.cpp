@@ -291,15 +291,31 @@ void FormDochPlan::refreshData()
     autoRefreshEnabled = true;
 }
 
+std::unique_ptr<QSettings> FormDochPlan::userSettings(const QString &group) const
+{
+    std::unique_ptr<QSettings> store(Shell::platformSettings());
+    store->beginGroup(group);
+    // Carried over once: afterwards the group holds the user's own values.
+    if (store->childKeys().isEmpty() && settings) {
+        settings->beginGroup(group);
+        for (const QString &key : settings->childKeys())
+            store->setValue(key, settings->value(key));
+        settings->endGroup();
+    }
+    store->endGroup();
+    return store;
+}
+
 void FormDochPlan::loadViewSettings()
 {
-    settings->beginGroup(QStringLiteral("GUI/planViewSettings"));
+    const std::unique_ptr<QSettings> store = userSettings(QStringLiteral("GUI/planViewSettings"));
+    store->beginGroup(QStringLiteral("GUI/planViewSettings"));
     viewSettings.clear();
     for (const char *key : {"branch", "group", "sections"})
-        viewSettings.insert(QLatin1String(key), settings->value(QLatin1String(key), 1).toInt());
+        viewSettings.insert(QLatin1String(key), store->value(QLatin1String(key), 1).toInt());
     for (const char *key : {"type", "rfund", "fund", "plan", "diff", "daysMode"})
-        viewSettings.insert(QLatin1String(key), settings->value(QLatin1String(key), true));
-    settings->endGroup();
+        viewSettings.insert(QLatin1String(key), store->value(QLatin1String(key), true));
+    store->endGroup();
     const int mode = viewSettings.value(QStringLiteral("daysMode")).toInt();
     if (mode != int(daysViewMode))
         applyDaysViewMode(PlanModel::DaysViewMode(mode));
@@ -503,8 +519,11 @@ void FormDochPlan::branchChanged(int index)
         sectionsPlanModel->setBranchId(bid);
         refreshSections();
     }
-    QCoreApplication::processEvents();
     setSumFooterWidth();
+    // Again once the grid has laid out its headers. No event processing here: a screen taken
+    // down meanwhile (or during init(), which calls this for a saved branch) would be deleted
+    // under this call.
+    QTimer::singleShot(0, this, &FormDochPlan::setSumFooterWidth);
 }
 
 void FormDochPlan::refreshSections()
@@ -613,16 +632,8 @@ bool FormDochPlan::loadPlanCheckSettings(QHash<QString, QVariant> values)
     static const char *keys[] = {"checkMode", "showDaysBefore", "showDaysAfter", "recreation", "minHoursPause",
                                  "flexiTime"};
     if (values.isEmpty()) {
-        // The administrator's own choice, in the user's settings store.
-        QScopedPointer<QSettings> store(Shell::platformSettings());
+        const std::unique_ptr<QSettings> store = userSettings(QStringLiteral("planCheckSettings"));
         store->beginGroup(QStringLiteral("planCheckSettings"));
-        // Once carried over from the shared tarvo.ini, where earlier versions kept it.
-        if (store->childKeys().isEmpty() && settings) {
-            settings->beginGroup(QStringLiteral("planCheckSettings"));
-            for (const QString &key : settings->childKeys())
-                store->setValue(key, settings->value(key));
-            settings->endGroup();
-        }
         for (const char *key : keys)
             values.insert(QStringLiteral("planCheckSettings/") + QLatin1String(key), store->value(QLatin1String(key)));
         store->endGroup();
@@ -1190,19 +1201,20 @@ void FormDochPlan::on_butXls_clicked()
 {
     autoRefreshEnabled = false;
     const QDate month = QDateTime::fromSecsSinceEpoch(monthBegin).date();
-    settings->beginGroup(QStringLiteral("planxls"));
-    const QString stored = settings->value(QStringLiteral("planxlsFileNamePath")).toString();
+    const std::unique_ptr<QSettings> store = userSettings(QStringLiteral("planxls"));
+    store->beginGroup(QStringLiteral("planxls"));
+    const QString stored = store->value(QStringLiteral("planxlsFileNamePath")).toString();
     PlanExportColumns columns;
-    columns.branch = settings->value(QStringLiteral("planxlsIsBranch"), false).toBool();
-    columns.group = settings->value(QStringLiteral("planxlsIsGroup"), true).toBool();
-    columns.type = settings->value(QStringLiteral("planxlsIsType"), true).toBool();
-    columns.rfund = settings->value(QStringLiteral("planxlsIsRFund"), true).toBool();
-    columns.fund = settings->value(QStringLiteral("planxlsIsFund"), true).toBool();
-    columns.plan = settings->value(QStringLiteral("planxlsIsPlan"), true).toBool();
-    columns.diff = settings->value(QStringLiteral("planxlsIsDiff"), true).toBool();
-    columns.depart = settings->value(QStringLiteral("planxlsIsDepart"), false).toBool();
-    columns.phone = settings->value(QStringLiteral("planxlsIsPhone"), false).toBool();
-    settings->endGroup();
+    columns.branch = store->value(QStringLiteral("planxlsIsBranch"), false).toBool();
+    columns.group = store->value(QStringLiteral("planxlsIsGroup"), true).toBool();
+    columns.type = store->value(QStringLiteral("planxlsIsType"), true).toBool();
+    columns.rfund = store->value(QStringLiteral("planxlsIsRFund"), true).toBool();
+    columns.fund = store->value(QStringLiteral("planxlsIsFund"), true).toBool();
+    columns.plan = store->value(QStringLiteral("planxlsIsPlan"), true).toBool();
+    columns.diff = store->value(QStringLiteral("planxlsIsDiff"), true).toBool();
+    columns.depart = store->value(QStringLiteral("planxlsIsDepart"), false).toBool();
+    columns.phone = store->value(QStringLiteral("planxlsIsPhone"), false).toBool();
+    store->endGroup();
     // Always asked: the path set in the export settings, else this month's name in the folder
     // chosen last (or the documents folder).
     const QString path = UiServices::instance()->getSaveFileName(
@@ -1233,7 +1245,8 @@ void FormDochPlan::on_butXls_clicked()
 
 void FormDochPlan::on_butSettingPlanExp_clicked()
 {
-    auto *dialog = new DialogPlanExpSetting(settings, QDateTime::fromSecsSinceEpoch(monthBegin).date(), this);
+    const std::unique_ptr<QSettings> store = userSettings(QStringLiteral("planxls"));
+    auto *dialog = new DialogPlanExpSetting(store.get(), QDateTime::fromSecsSinceEpoch(monthBegin).date(), this);
     execDialog(dialog);
     dialog->deleteLater();
 }
@@ -1241,8 +1254,8 @@ void FormDochPlan::on_butSettingPlanExp_clicked()
 void FormDochPlan::on_butSettingPlanCheck_clicked()
 {
     ui->butSettingPlanCheck->setEnabled(false);
-    QScopedPointer<QSettings> store(Shell::platformSettings());
-    auto *dialog = new DialogSettingsPlanCheck(store.data(), this);
+    const std::unique_ptr<QSettings> store = userSettings(QStringLiteral("planCheckSettings"));
+    auto *dialog = new DialogSettingsPlanCheck(store.get(), this);
     if (execDialog(dialog) == QDialog::Accepted && loadPlanCheckSettings(dialog->values()))
         refreshData();
     dialog->deleteLater();
@@ -1252,7 +1265,8 @@ void FormDochPlan::on_butSettingPlanCheck_clicked()
 void FormDochPlan::on_butSettingView_clicked()
 {
     ui->butSettingView->setEnabled(false);
-    auto *dialog = new DialogSettingsPlanView(settings, this);
+    const std::unique_ptr<QSettings> store = userSettings(QStringLiteral("GUI/planViewSettings"));
+    auto *dialog = new DialogSettingsPlanView(store.get(), this);
     if (execDialog(dialog) == QDialog::Accepted) {
         loadViewSettings();
         applyViewSettings();

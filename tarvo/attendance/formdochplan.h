@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QHash>
 #include <functional>
+#include <memory>
 #include <QModelIndexList>
 #include <QVariantMap>
 #include <QWidget>
@@ -119,6 +120,9 @@ private:
     void updateLastTime(uint now);
     void initPopupMenu();
     void loadViewSettings();
+    // The administrator's own settings store (the user's, not the shared tarvo.ini). A group still
+    // empty there takes over what earlier versions kept under it in tarvo.ini.
+    std::unique_ptr<QSettings> userSettings(const QString &group) const;
     void applyViewSettings();
     void applyDaysViewMode(PlanModel::DaysViewMode mode);
     void applyDayColumnWidths();
@@ -169,6 +173,7 @@ private:
     QAction *actPlanDel = nullptr;
     QAction *actDeselect = nullptr;
     QAction *actSelectUnfinished = nullptr;
+    // The main window's tarvo.ini: read only for what earlier versions kept there.
     QSettings *settings;
     QHash<QString, QVariant> viewSettings;
     PlanModel::DaysViewMode daysViewMode = PlanModel::DVMode_COMPACT;

@@ -146,6 +146,8 @@ const Exception kExceptions[] = {
     {"DialogSumRepMN", "label_7", "language", "DPČ and DBPš are Slovak labour-law agreement types without English names"},
     {"FormDochMesPrehlad", "label_meno", "language", "the person's name is data"},
     {"DialogPamSettings", "QLabel", "language", "the payroll targets' own names (KETLO Trenčín, txt sumár) name other systems"},
+    // Buttons that show only "..." as their form has them.
+    {"DialogPlanExpSetting", "butSelDir", "button", "the file choice beside the export path: \"...\" without a picture, like the dialog's other buttons"},
     // Lists that keep their chosen item in sight instead of showing a scroll bar.
     {"Smallest-DialogAtten", "listCalendar", "clipped", "the month strip (one row, no scroll bars) scrolls to the chosen day; the day arrows reach the others"},
     // Lists that scroll sideways for their own columns at the smallest width.

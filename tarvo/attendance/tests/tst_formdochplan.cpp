@@ -18,9 +18,12 @@
 #include "testdatabase.h"
 #include "uiservices.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QLayout>
 #include <QLabel>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -44,6 +47,7 @@
 #include <QTimeEdit>
 #include <QtTest>
 #include <functional>
+#include <vector>
 
 using TestDb::exec;
 using TestDb::scalar;
@@ -135,6 +139,10 @@ private slots:
     {
         QVERIFY(exec(db, "DELETE FROM plan"));
         QVERIFY(exec(db, "UPDATE atten SET ok = 1"));
+        // Each test starts without the user's planning settings.
+        QScopedPointer<QSettings> user(Shell::platformSettings());
+        for (const char *group : {"planCheckSettings", "GUI/planViewSettings", "planxls"})
+            user->remove(QLatin1String(group));
     }
 
     void gridLoadsAndButtonsFollowSelection()
@@ -328,6 +336,64 @@ private slots:
         settings->clear();
     }
 
+    // Made larger, the dialogs keep their confirming buttons at their size at the bottom, and
+    // the view settings their panel at its height.
+    void dialogsGrown()
+    {
+        HookedUi ui;
+        curAdmin.aid = 1;
+        std::vector<std::unique_ptr<QDialog>> dialogs;
+        dialogs.emplace_back(new DialogCustomShiftOptions);
+        dialogs.emplace_back(new DialogCustomShift(false));
+        dialogs.emplace_back(new DialogSettingsPlanView(settings));
+        for (const auto &d : dialogs) {
+            d->show();
+            d->resize(d->width() * 2, d->height() + 200);
+            QCoreApplication::processEvents();
+            d->layout()->activate();
+            const QString name = d->metaObject()->className();
+            int buttons = 0;
+            for (QPushButton *b : d->findChildren<QPushButton *>()) {
+                if (!b->isVisible())
+                    continue;
+                ++buttons;
+                QVERIFY2(b->width() == b->sizeHint().width(), qPrintable(name + QLatin1Char(' ') + b->objectName()));
+                QVERIFY2(d->height() - b->mapTo(d.get(), QPoint(0, b->height())).y() < 20, qPrintable(name));
+            }
+            QVERIFY2(buttons >= 1, qPrintable(name));
+            if (auto *panel = d->findChild<QWidget *>(QStringLiteral("widget")); panel && name == "DialogSettingsPlanView")
+                QCOMPARE(panel->height(), panel->sizeHint().height());
+        }
+    }
+
+    // No event processing while the set-up restores a saved branch (a screen taken down
+    // meanwhile would be deleted under it), nor when the user picks a branch; the footer still
+    // follows the fixed columns.
+    void branchWithoutEventProcessing()
+    {
+        HookedUi ui;
+        FormDochPlan form(nullptr, nullptr, settings, nullptr, QVariantMap{{QStringLiteral("branch"), 1u}});
+        bool ran = false;
+        QMetaObject::invokeMethod(&form, [&ran] { ran = true; }, Qt::QueuedConnection);
+        form.init();
+        QVERIFY(!ran);
+        auto *branch = form.findChild<QComboBox *>(QStringLiteral("comboBranch"));
+        QCOMPARE(branch->currentText(), QStringLiteral("Sever"));
+        QTRY_VERIFY(ran);
+        auto *month = form.findChild<QComboBox *>(QStringLiteral("comboMonth"));
+        month->setCurrentIndex(month->findText(QStringLiteral("03 / 2024")));
+        QCOMPARE(form.planModel->rowCount(), 1);
+        ran = false;
+        QMetaObject::invokeMethod(&form, [&ran] { ran = true; }, Qt::QueuedConnection);
+        branch->setCurrentIndex(branch->findText(QStringLiteral("Juh")));
+        QVERIFY(!ran);
+        QCOMPARE(form.planModel->rowCount(), 1);
+        QTRY_VERIFY(ran);
+        QTRY_COMPARE(form.tablePlan->footer()->sectionSize(0),
+                     form.tablePlan->verticalHeader()->width()
+                         + form.tablePlan->columnViewportPosition(form.planModel->firstDayColumn()));
+    }
+
     void customShift()
     {
         curAdmin.aid = 1;
@@ -380,6 +446,11 @@ private slots:
     {
         // The editor accepts two days or more, a name of 3 characters and a shortcut.
         const GroupRecord group = DBHelper::loadGroup(1, false);
+        {
+            DialogCyclePlan plan(group, 0);
+            for (const char *name : {"butAddCycle", "butEditCycle", "butCloneCycle", "butDeleteCycle"})
+                QVERIFY2(!plan.findChild<QPushButton *>(QLatin1String(name))->icon().isNull(), name);
+        }
         {
             DialogCycle editor;
             editor.setCycle(group, CycleRecord());
@@ -452,10 +523,10 @@ private slots:
         HookedUi ui;
         std::unique_ptr<FormDochPlan> form(makeForm());
         const QString file = dir.filePath(QStringLiteral("PlanDochadzky_032024.xls"));
-        settings->setValue(QStringLiteral("planxls/planxlsIsPhone"), true);
+        QScopedPointer<QSettings> user(Shell::platformSettings());
+        user->setValue(QStringLiteral("planxls/planxlsIsPhone"), true);
         // Without a choice nothing is written; the dialog starts at this month's name in the
         // folder chosen last or the documents, never the working folder.
-        settings->remove(QStringLiteral("planxls/planxlsFileNamePath"));
         form->on_butXls_clicked();
         QCOMPARE(ui.saveStartPaths.size(), 1);
         QCOMPARE(QFileInfo(ui.saveStartPaths.first()).fileName(), QStringLiteral("PlanDochadzky_032024.xls"));
@@ -464,7 +535,7 @@ private slots:
         QVERIFY(ui.texts().isEmpty());
         QVERIFY(!QFileInfo::exists(QStringLiteral("PlanDochadzky_032024.xls")));
         // The chosen file is written and named.
-        settings->setValue(QStringLiteral("planxls/planxlsFileNamePath"), file);
+        user->setValue(QStringLiteral("planxls/planxlsFileNamePath"), file);
         ui.fileAnswers << file;
         form->on_butXls_clicked();
         QCOMPARE(ui.saveStartPaths.last(), file);
@@ -556,17 +627,118 @@ print(json.dumps({"name": s.title, "rows": rows, "fill1": s.cell(2, 1).fill.fgCo
         form->on_butXls_clicked();
         QCOMPARE(ui.messages.value(0).icon, QMessageBox::Critical);
         QVERIFY(ui.texts().value(0).contains(QStringLiteral("no/such/dir/x.xls")));
-        settings->remove(QStringLiteral("planxls"));
+        user->remove(QStringLiteral("planxls"));
 
         // The settings dialog: defaults shown, a typed path saved as typed.
-        DialogPlanExpSetting setting(settings, QDate(2024, 3, 1));
+        DialogPlanExpSetting setting(user.data(), QDate(2024, 3, 1));
         QVERIFY(setting.findChild<QCheckBox *>(QStringLiteral("cbGroup"))->isChecked());
         QVERIFY(!setting.findChild<QCheckBox *>(QStringLiteral("cbType"))->isChecked());
         QVERIFY(setting.findChild<QLineEdit *>(QStringLiteral("editPath"))->text().isEmpty());
+        // Its buttons carry no icons.
+        for (const char *name : {"butSelDir", "butCancel", "butSave"})
+            QVERIFY2(setting.findChild<QAbstractButton *>(QLatin1String(name))->icon().isNull(), name);
         setting.findChild<QLineEdit *>(QStringLiteral("editPath"))->setText(QStringLiteral("/tmp/plan.xls"));
         setting.findChild<QPushButton *>(QStringLiteral("butSave"))->click();
-        QCOMPARE(settings->value(QStringLiteral("planxls/planxlsFileNamePath")).toString(), QStringLiteral("/tmp/plan.xls"));
-        QCOMPARE(settings->value(QStringLiteral("planxls/planxlsIsType")).toBool(), false);
+        QCOMPARE(user->value(QStringLiteral("planxls/planxlsFileNamePath")).toString(), QStringLiteral("/tmp/plan.xls"));
+        QCOMPARE(user->value(QStringLiteral("planxls/planxlsIsType")).toBool(), false);
+        user->remove(QStringLiteral("planxls"));
+    }
+
+    // The view and export settings are the administrator's own as well: another user of the same
+    // data folder does not get them, and what an earlier version kept in the shared tarvo.ini is
+    // taken over by each user once.
+    void viewAndExportSettingsBelongToTheUser()
+    {
+        HookedUi ui;
+        const QString own = dir.filePath(QStringLiteral("config"));
+        const QString other = dir.filePath(QStringLiteral("config-other"));
+        const auto asUser = [](const QString &path) {
+            QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path);
+        };
+        settings->setValue(QStringLiteral("GUI/planViewSettings/diff"), false);
+        settings->setValue(QStringLiteral("planxls/planxlsIsPhone"), true);
+        settings->setValue(QStringLiteral("planxls/planxlsFileNamePath"), dir.filePath(QStringLiteral("shared.xls")));
+        const auto diffShown = [](FormDochPlan *form) {
+            form->refreshData();
+            return !form->tablePlan->isColumnHidden(PlanModel::PM_COL_DIFF);
+        };
+        const auto box = [](QDialog *d, const char *name) { return d->findChild<QCheckBox *>(QLatin1String(name)); };
+        // What the export settings show, and their export's start path.
+        struct Shown
+        {
+            bool phone = false, depart = false, branch = false;
+            QString path;
+        };
+        const auto exportSettings = [&](FormDochPlan *form, const std::function<void(QDialog *)> &edit) {
+            Shown shown;
+            form->execDialog = [&](QDialog *d) {
+                if (!qobject_cast<DialogPlanExpSetting *>(d))
+                    return int(QDialog::Rejected);
+                shown = {box(d, "cbPhone")->isChecked(), box(d, "cbDepart")->isChecked(),
+                         box(d, "cbBranch")->isChecked(), d->findChild<QLineEdit *>(QStringLiteral("editPath"))->text()};
+                if (!edit)
+                    return int(QDialog::Rejected);
+                edit(d);
+                d->findChild<QPushButton *>(QStringLiteral("butSave"))->click();
+                return d->result();
+            };
+            form->findChild<QToolButton *>(QStringLiteral("butSettingPlanExp"))->click();
+            return shown;
+        };
+
+        asUser(own);
+        {
+            std::unique_ptr<FormDochPlan> form(makeForm());
+            QVERIFY(!diffShown(form.get()));
+            const Shown shown = exportSettings(form.get(), [&](QDialog *d) {
+                box(d, "cbDepart")->setChecked(true);
+                d->findChild<QLineEdit *>(QStringLiteral("editPath"))->setText(dir.filePath(QStringLiteral("own.xls")));
+            });
+            QVERIFY(shown.phone);
+            QCOMPARE(shown.path, dir.filePath(QStringLiteral("shared.xls")));
+            form->execDialog = [&box](QDialog *d) {
+                if (!qobject_cast<DialogSettingsPlanView *>(d))
+                    return int(QDialog::Rejected);
+                box(d, "cbDiff")->setChecked(true);
+                d->findChild<QPushButton *>(QStringLiteral("butSave"))->click();
+                return d->result();
+            };
+            form->findChild<QToolButton *>(QStringLiteral("butSettingView"))->click();
+            QVERIFY(diffShown(form.get()));
+            // The export writes by the user's choice.
+            form->on_butXls_clicked();
+            QCOMPARE(ui.saveStartPaths.last(), dir.filePath(QStringLiteral("own.xls")));
+        }
+        settings->sync();
+        QVERIFY(!settings->contains(QStringLiteral("planxls/planxlsIsDepart")));
+        QCOMPARE(settings->value(QStringLiteral("GUI/planViewSettings/diff")).toBool(), false);
+        QCOMPARE(settings->value(QStringLiteral("planxls/planxlsFileNamePath")).toString(),
+                 dir.filePath(QStringLiteral("shared.xls")));
+
+        // An earlier version still writing the shared file changes nothing for a user who took over.
+        settings->setValue(QStringLiteral("planxls/planxlsIsBranch"), true);
+        {
+            std::unique_ptr<FormDochPlan> form(makeForm());
+            QVERIFY(diffShown(form.get()));
+            const Shown shown = exportSettings(form.get(), {});
+            QVERIFY(shown.depart);
+            QVERIFY(!shown.branch);
+        }
+
+        // Another user: the shared file's values, none of the first user's.
+        asUser(other);
+        {
+            std::unique_ptr<FormDochPlan> form(makeForm());
+            QVERIFY(!diffShown(form.get()));
+            const Shown shown = exportSettings(form.get(), {});
+            QVERIFY(shown.phone);
+            QVERIFY(shown.branch);
+            QVERIFY(!shown.depart);
+            form->on_butXls_clicked();
+            QCOMPARE(ui.saveStartPaths.last(), dir.filePath(QStringLiteral("shared.xls")));
+        }
+        asUser(own);
+        settings->remove(QStringLiteral("GUI/planViewSettings"));
         settings->remove(QStringLiteral("planxls"));
     }
 
