@@ -94,6 +94,9 @@ private:
     ShiftRecord dayShift;
     PlanRecord dayPlan;
     qint64 dstDelta = 0;
+    // The change of the clock a moment of the current day has behind it: a time of day is the
+    // distance to midnight less this (0 before the change, and on days without one).
+    qint64 clockChangeBefore(qint64 t) const { return dstDelta != 0 && t >= dstSwitch ? dstDelta : 0; }
     qint64 prevDay = 0;
     qint64 dayLength = 86400;
     bool breakExtended = false;

@@ -285,7 +285,7 @@ void EtrancesCalculator::workEntry(const InterruptRecord &cur, const InterruptRe
         if (insidePrevReadiness(pos)) {
             ctx.openAdr = open(cur.iid, pos);
             AttenRecord &R = rec();
-            R.entry = quint32(qMax<qint64>(0, pos - day - dstDelta));
+            R.entry = quint32(qMax<qint64>(0, pos - day - clockChangeBefore(pos)));
             R.entrySet = 1;
         } else {
             ctx.openAdr = addFold(InterUnrecognised, pos, firstLimit - pos, day);
@@ -320,7 +320,7 @@ void EtrancesCalculator::workEntry(const InterruptRecord &cur, const InterruptRe
             if (bEnd > pos)
                 pos = bEnd;
         }
-        setEntryOnce(pos - day - dstDelta);
+        setEntryOnce(pos - day - clockChangeBefore(pos));
         quint32 iid = cur.iid;
         if (workDay && pos >= plannedEnd && !ctx.hasNoShifts() && dayPlan.fond != 0)
             iid = InterUnrecognised;
@@ -356,7 +356,7 @@ void EtrancesCalculator::lunchEntry(const InterruptRecord &cur)
         start = breakExtended ? bEnd : qMax(t, bEnd);
     }
     ctx.openAdr = open(lastWorkIid, start);
-    setEntryOnce(start - ctx.fromDay - dstDelta);
+    setEntryOnce(start - ctx.fromDay - clockChangeBefore(start));
 }
 
 void EtrancesCalculator::interruptionEntry(const InterruptRecord &cur, const InterruptRecord &prev)
@@ -393,7 +393,7 @@ void EtrancesCalculator::interruptionEntry(const InterruptRecord &cur, const Int
             duration = limit;
             start = pos - limit;
         }
-        setEntryOnce(start - day - dstDelta);
+        setEntryOnce(start - day - clockChangeBefore(start));
         ctx.openAdr = addFold(cur.iid, start, duration, day);
         if (cur.iid == ctx.vacationIid && ctx.isAdrIndexValid(ctx.openAdr)) {
             const qint64 E = endOf(adr(ctx.openAdr));
@@ -425,7 +425,7 @@ void EtrancesCalculator::interruptionEntry(const InterruptRecord &cur, const Int
         }
         addFold(InterUnrecognised, pos, firstLimit - pos, day);
         if (firstLimit >= plannedStart)
-            setEntryOnce(plannedStartOffset - dstDelta);
+            setEntryOnce(plannedStartOffset - clockChangeBefore(day + plannedStartOffset));
         pos = firstLimit;
         const EntryAdjust adj = entryAdjustment(firstLimit - day, 0);
         if (day + adj.result > firstLimit) {
@@ -433,7 +433,7 @@ void EtrancesCalculator::interruptionEntry(const InterruptRecord &cur, const Int
             pos = day + adj.result;
         }
     } else {
-        setEntryOnce(pos - day - dstDelta);
+        setEntryOnce(pos - day - clockChangeBefore(pos));
     }
     const quint32 iid = workIidOf(cur);
     ctx.openAdr = open(iid, pos);

@@ -22,6 +22,29 @@ using Builder = std::function<void(Setup &)>;
 inline QHash<QString, Builder> builders()
 {
     QHash<QString, Builder> b;
+    // Days of a change of the clock worked as any other day (no free days): summer time begins
+    // on 29 March 2026 at 02:00, ends on 25 October 2026 at 03:00.
+    b["clock changes"] = [](Setup &s) {
+        baseStore(s.db, "2026-03-01");
+        s.today = QStringLiteral("2026-10-31");
+        s.db.groups[1].days = 0;
+        // A shift over the whole day: every passage is the day's own.
+        s.db.groups[1].flexi = true;
+        firstShift(s.db).flexi_entry = firstShift(s.db).fixed_entry = 0;
+        firstShift(s.db).flexi_leave = firstShift(s.db).fixed_leave = hm(23, 59);
+        in(s.db, "2026-03-29 01:30");
+        out(s.db, "2026-03-29 09:00");
+        in(s.db, "2026-03-30 07:55");
+        out(s.db, "2026-03-30 16:05");
+        in(s.db, "2026-10-25 02:30");
+        out(s.db, "2026-10-25 09:00");
+    };
+    b["planned day of a clock change"] = [](Setup &s) {
+        baseStore(s.db, "2026-03-01");
+        s.db.groups[1].days = 0;
+        in(s.db, "2026-03-29 07:55");
+        out(s.db, "2026-03-29 16:05");
+    };
     b["plain"] = [](Setup &s) {
         baseStore(s.db, "2026-03-01");
         in(s.db, "2026-03-02 07:55");

@@ -35,6 +35,12 @@ void TestKalvetScenarios::dayRecords_data()
                                << "fond=28800 entry=28800 leave=57900 total=29400 work=29100 lunch=0 diff=300 "
                                   "saldo=300 ok=1 vouchers=1 freeDay=0"
                                << "[! 00:05] ";
+    // The day's entry and leave are clock times, on either side of the change.
+    QTest::newRow("spring change, arrival before it") << "clock changes" << "2026-03-29" << "entry=5400 leave=32400" << "*";
+    QTest::newRow("day after the spring change") << "clock changes" << "2026-03-30" << "entry=28500 leave=57900" << "*";
+    QTest::newRow("planned day of the spring change") << "planned day of a clock change" << "2026-03-29"
+                                                      << "fond=28800 entry=28800 total=29400 work=29100 diff=300" << "*";
+    QTest::newRow("autumn change, arrival before it") << "clock changes" << "2026-10-25" << "entry=9000 leave=32400" << "*";
     QTest::newRow("day without passages") << "plain" << "2026-03-03"
                                           << "fond=28800 entry=0 leave=0 total=0 work=0 diff=-28800 saldo=-28500 ok=0 vouchers=0"
                                           << "";

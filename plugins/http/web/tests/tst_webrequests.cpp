@@ -651,10 +651,10 @@ void TestWebRequests::clockInShowsTodaysEntry()
     const qint64 at = TestDb::scalar(db, "SELECT `date` FROM inters_data WHERE id = ?", {id});
     const qint64 today = QDate::currentDate().startOfDay().toSecsSinceEpoch();
     QVERIFY(QTest::qWaitFor([&] { return TestDb::scalar(db, "SELECT lct >= ? FROM people WHERE uid = 104", {at}) == 1; }, 60000));
-    // The day's entry is the clock time: on a day of 23 or 25 hours it differs from the seconds
-    // since midnight by the change.
-    const qint64 change = QDate::currentDate().addDays(1).startOfDay().toSecsSinceEpoch() - today - 86400;
-    QCOMPARE(TestDb::scalar(db, "SELECT entry FROM atten WHERE uid = 104 AND `date` = ?", {today}), at - today - change);
+    // The day's entry is the arrival's clock time: on a day of 23 or 25 hours, after the change it
+    // differs from the seconds since midnight by the change.
+    QCOMPARE(TestDb::scalar(db, "SELECT entry FROM atten WHERE uid = 104 AND `date` = ?", {today}),
+             qint64(QTime(0, 0).secsTo(QDateTime::fromSecsSinceEpoch(at).time())));
     // The overview's row of today shows it.
     r = c.get("/tarvo/attendance/read");
     // (a holiday's tool tip runs over two lines)
