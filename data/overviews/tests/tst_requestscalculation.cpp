@@ -70,10 +70,15 @@ void TestRequestsCalculation::recalculate()
 
 void TestRequestsCalculation::approvedLeaveIsCalculated()
 {
-    // Two working days of the previous month's second week.
+    // Two working days of the previous month from its second week on, a Tuesday and a Wednesday
+    // that are no holidays (15 September is one).
     const QDate first = QDate::currentDate().addMonths(-1);
     QDate tue(first.year(), first.month(), 8);
-    while (tue.dayOfWeek() != 2)
+    const auto holiday = [this](const QDate &d) {
+        return TestDb::scalar(m_db, "SELECT COUNT(*) FROM holidays WHERE `date` = ?",
+                              {QDateTime(d, QTime(0, 0)).toSecsSinceEpoch()}) > 0;
+    };
+    while (tue.dayOfWeek() != 2 || holiday(tue) || holiday(tue.addDays(1)))
         tue = tue.addDays(1);
     const qint64 from = QDateTime(tue, QTime(0, 0)).toSecsSinceEpoch();
     const qint64 to = QDateTime(tue.addDays(1), QTime(23, 59)).toSecsSinceEpoch();
