@@ -188,9 +188,9 @@ void RptEngine::drawField(RptFieldObject *field, int bandTop, bool draw)
         else if (ct->isTotal(field))
             ct->calcTotal(field);
     }
-    if (draw && !field->name.isEmpty()) {
+    if (draw) {
         // Only a report script defines the fields' hooks.
-        if (m_scriptRan)
+        if (m_scriptRan && !field->name.isEmpty())
             m_scriptEngine->callFunction(field->name + QStringLiteral("BeforeData"), {});
         if (!field->isVisible())
             return;

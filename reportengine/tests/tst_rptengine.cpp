@@ -62,8 +62,10 @@ private slots:
     void pluginSource();
     void printRange();
     void autoHeightAndRichText();
+    void hiddenFieldsAreNotDrawn();
     void charts();
     void borderAndWatermark();
+    void borderOnItsPagesSheetsOnly();
     void textStaysInsideItsField();
     void streamedPages();
     void pictureStoredOnce();
@@ -639,6 +641,39 @@ void TestRptEngine::autoHeightAndRichText()
     QVERIFY2(text.contains("AAA and [b]"), qPrintable(text));
 }
 
+// A field the caller hides is not drawn, named or not, but an auto-height one still gives its
+// band the height of its text.
+void TestRptEngine::hiddenFieldsAreNotDrawn()
+{
+    const QString bands = bandXml("MasterData", 20,
+                                  labelXml("", "[text]", 0, 0, 100, 20, "autoHeight=\"1\"") +
+                                      labelXml("named", "secret [n]", 100) + labelXml("", "row [n]", 200));
+    RptEngine engine;
+    QDomDocument doc = templateDoc(bands);
+    QVERIFY(engine.loadReport(doc));
+    connect(&engine, &RptEngine::setValue, &engine, [](int rec, const QString &name, QVariant &v, int) {
+        if (name == QLatin1String("text"))
+            v = QStringLiteral("one two three four five six seven eight nine ten eleven twelve");
+        else
+            v = rec;
+    });
+    connect(&engine, &RptEngine::setField, &engine, [](RptFieldObject &f) {
+        if (f.getLeft() < 200)
+            f.setVisible(false);
+    });
+    connect(&engine, &RptEngine::setDSInfo, &engine, [](DataSetInfo &d) { d.recordCount = 2; });
+    const QString html = m_dir.filePath("hidden.html");
+    QVERIFY(engine.printToHtml(html));
+    const QList<HtmlCell> cells = htmlCells(html);
+    QCOMPARE(cellTexts(cells, 200), (QStringList{"row 0", "row 1"}));
+    QCOMPARE(cells.size(), 2);
+    QVERIFY2(cells.at(1).top - cells.at(0).top > 40, qPrintable(QString::number(cells.at(1).top - cells.at(0).top)));
+    const QString pdf = m_dir.filePath("hidden.pdf");
+    QVERIFY(engine.printToPdf(pdf));
+    const QString text = runTool("pdftotext", {pdf, "-"});
+    QVERIFY2(text.contains("row 1") && !text.contains("one two") && !text.contains("secret"), qPrintable(text));
+}
+
 void TestRptEngine::charts()
 {
     const QString pie = "<TContainerField name=\"pie\" type=\"diagram\" left=\"0\" top=\"0\" width=\"400\" height=\"300\" "
@@ -707,6 +742,46 @@ void TestRptEngine::borderAndWatermark()
         blue = c.blue() > 150 && c.red() < 100;
     }
     QVERIFY(blue);
+}
+
+// Each report page's border lies on that page's own sheets, every one of them: none on the
+// sheets of a page without a border, nor on the sheet before a bordered page starts.
+void TestRptEngine::borderOnItsPagesSheetsOnly()
+{
+    const QString page = QStringLiteral("<Report pageNo=\"%1\" pageWidth=\"840\" pageHeight=\"1188\" marginsLeft=\"40\" "
+                                        "marginsRight=\"40\" marginsTop=\"40\" marginsBottom=\"40\" %2>%3</Report>");
+    // The blue frame is the wider one, so it shows also where the red one is drawn over it.
+    const QString border = QStringLiteral("border=\"1\" borderWidth=\"%1\" borderColor=\"%2\"");
+    const QString xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Reports lib=\"RptEngine\">" +
+        page.arg("1", border.arg("4", "rgba(255,0,0,255)"), bandXml("MasterData", 600, labelXml("r", "record [v]", 0))) +
+        page.arg("2", QString(), bandXml("ReportTitle", 20, labelXml("t", "plain", 0))) +
+        page.arg("3", border.arg("20", "rgba(0,0,255,255)"), bandXml("ReportTitle", 20, labelXml("t3", "blue", 0))) +
+        "</Reports>";
+    QDomDocument doc;
+    QVERIFY(doc.setContent(xml));
+    RptEngine engine;
+    QVERIFY(engine.loadReport(doc));
+    connect(&engine, &RptEngine::setValue, &engine, [](int rec, const QString &, QVariant &v, int) { v = rec; });
+    connect(&engine, &RptEngine::setDSInfo, &engine, [](DataSetInfo &d) { d.recordCount = d.reportPage == 0 ? 2 : 0; });
+    const QString pdf = m_dir.filePath("borders.pdf");
+    QVERIFY(engine.printToPdf(pdf));
+    QCOMPARE(pdfPageCount(pdf), 4);
+    QStringList frames;
+    for (int sheet = 1; sheet <= 4; ++sheet) {
+        const QString out = m_dir.filePath(QStringLiteral("borders%1").arg(sheet));
+        runTool("pdftoppm", {"-r", "100", "-png", "-f", QString::number(sheet), "-l", QString::number(sheet), "-singlefile", pdf, out});
+        const QImage image(out + ".png");
+        QVERIFY(!image.isNull());
+        bool red = false, blue = false;
+        for (int x = 0; x < image.width() / 4; ++x) {
+            const QColor c = image.pixelColor(x, image.height() / 2);
+            red = red || (c.red() > 150 && c.blue() < 100);
+            blue = blue || (c.blue() > 150 && c.red() < 100);
+        }
+        frames << QString(red ? "red" : "") + (blue ? "blue" : "");
+    }
+    QCOMPARE(frames, (QStringList{"red", "red", "", "blue"}));
 }
 
 // A wrapping label with more text than its field holds: the text starts at the field's top and
