@@ -3,7 +3,11 @@
 #include "rptcommon.h"
 #include "rptfieldobject.h"
 
-RptCrossTabObject::RptCrossTabObject() = default;
+RptCrossTabObject::RptCrossTabObject()
+{
+    // Known by its class name, so a grid can travel in a variant or a queued signal.
+    qRegisterMetaType<RptCrossTabObject *>("RptCrossTabObject");
+}
 
 RptCrossTabObject::~RptCrossTabObject()
 {

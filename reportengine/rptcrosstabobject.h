@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QDomElement>
 #include <QList>
+#include <QMetaType>
 #include <QRect>
 #include <QString>
 
@@ -56,3 +57,5 @@ private:
     int m_rowHeight = 20;
     int m_drawnCount = 0;
 };
+
+Q_DECLARE_METATYPE(RptCrossTabObject *)

@@ -713,8 +713,6 @@ void RptEngine::applyPageSettings(int pageIndex)
             m_target->setPageLayout(layout);
         }
     }
-    if (page->border && painterActive())
-        drawPageBorder();
     m_curOrientation = landscape ? 1 : 0;
     const int usableH = m_pageHeight - m_marginsTop - m_marginsBottom;
     const int usableW = m_pageWidth - m_marginsLeft - m_marginsRight;
@@ -836,8 +834,12 @@ void RptEngine::processReportPage(int pageIndex, bool draw, bool first)
     applyPageSettings(pageIndex);
     m_y = 0;
     if (first) {
-        if (draw && sheetInRange(m_curSheet))
+        // Every sheet of a bordered page has its border, drawn when the sheet is (here for the
+        // first one, by newSheet for the others).
+        if (draw && sheetInRange(m_curSheet)) {
+            drawPageBorder();
             drawWatermark();
+        }
         doPageHeader(draw);
         if (m_curSheet == 1)
             doReportTitle(draw);
@@ -1031,6 +1033,14 @@ bool variantLess(const QVariant &a, const QVariant &b)
 {
     return QVariant::compare(a, b) == QPartialOrdering::Less;
 }
+
+// Two empty keys (a level not in use) are the same key; QVariant::compare calls them unordered.
+bool keyChanged(const QVariant &a, const QVariant &b)
+{
+    if (!a.isValid() && !b.isValid())
+        return false;
+    return QVariant::compare(a, b) != QPartialOrdering::Equivalent;
+}
 } // namespace
 
 void RptEngine::doGrouping(int n, bool draw)
@@ -1100,7 +1110,7 @@ void RptEngine::doGrouping(int n, bool draw)
         const bool last = j + 1 == table.size();
         bool c[3];
         for (int l = 0; l < 3; ++l)
-            c[l] = last || QVariant::compare(rec.keys[l], table.at(j + 1).keys[l]) != QPartialOrdering::Equivalent;
+            c[l] = last || keyChanged(rec.keys[l], table.at(j + 1).keys[l]);
         for (auto &l : m_groupRecords)
             l.append(rec.recNo);
         block.append(rec.recNo);

@@ -11,21 +11,25 @@ int MasterGroupsRepo::addMGroup(const QString name)
 {
     if (debug)
         qDebug().noquote() << "MasterGroupsRepo::addMGroup(" << name << ")";
-    // A name that exists (the column's collation ignores case and accents) is left alone.
+    if (nameTooLong(name)) {
+        qCritical("MasterGroupsRepo::addMGroup: the name is longer than %d characters", maxNameLength);
+        return -1;
+    }
+    // A name that exists (the column's collation ignores case and accents) is refused by the
+    // unique index and left alone; any other error stays an error.
     QSqlQuery q;
-    q.prepare(QStringLiteral("INSERT IGNORE INTO mastergroups (name) VALUES (?)"));
+    q.prepare(QStringLiteral("INSERT INTO mastergroups (name) VALUES (?)"));
     q.addBindValue(name);
     if (!q.exec()) {
-        const QString err = q.lastError().text();
-        if (err.toLower().contains(QLatin1String("duplicate"))) {
+        const QSqlError error = q.lastError();
+        const QString err = error.text();
+        if (error.nativeErrorCode() == QLatin1String("1062") || err.toLower().contains(QLatin1String("duplicate"))) {
             qWarning().noquote() << "MasterGroupsRepo::addMGroup:" << err;
             return 0;
         }
         qCritical().noquote() << "MasterGroupsRepo::addMGroup:" << err;
         return -1;
     }
-    if (q.numRowsAffected() <= 0)
-        return 0;
     return int(q.lastInsertId().toUInt());
 }
 
@@ -33,6 +37,10 @@ bool MasterGroupsRepo::updateMGroup(uint mgId, const QString name)
 {
     if (debug)
         qDebug().noquote() << "MasterGroupsRepo::updateMGroup(" << mgId << "," << name << ")";
+    if (nameTooLong(name)) {
+        qCritical("MasterGroupsRepo::updateMGroup: the name is longer than %d characters", maxNameLength);
+        return false;
+    }
     QSqlQuery q;
     q.prepare(QStringLiteral("UPDATE mastergroups SET name = ? WHERE mgId = ?"));
     q.addBindValue(name);

@@ -8,9 +8,14 @@
 class IMasterGroupsRepository
 {
 public:
-    // The new id; 0 when that name exists already (any case or accent); -1 on failure.
+    // The longest name the table holds, in characters.
+    static constexpr int maxNameLength = 255;
+    static bool nameTooLong(const QString &name) { return name.toUcs4().size() > maxNameLength; }
+
+    // The new id; 0 when that name exists already (any case or accent); -1 on failure (also for
+    // a name longer than the table holds).
     virtual int addMGroup(const QString name) = 0;
-    // True when exactly one row changed.
+    // True when exactly one row changed; false for a name longer than the table holds.
     virtual bool updateMGroup(uint mgId, const QString name) = 0;
     // True when exactly one row was deleted.
     virtual bool deleteMGroup(uint mgId) = 0;

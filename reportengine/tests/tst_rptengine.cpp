@@ -62,9 +62,11 @@ private slots:
     void pluginSource();
     void printRange();
     void autoHeightAndRichText();
+    void hiddenFieldsAreNotDrawn();
     void charts();
     void borderAndWatermark();
-    void textStaysInsideItsField();
+    void borderOnItsPagesSheetsOnly();
+    void labelTextRunsOutsideItsField();
     void streamedPages();
     void pictureStoredOnce();
 
@@ -452,6 +454,8 @@ void TestRptEngine::crossTabCells()
     field.loadFromElement(nullptr, doc.documentElement());
     RptCrossTabObject *ct = field.crossTab;
     QVERIFY(ct);
+    QCOMPARE(QMetaType::fromName("RptCrossTabObject"), QMetaType::fromType<RptCrossTabObject *>());
+    QCOMPARE(QVariant::fromValue(ct).value<RptCrossTabObject *>(), ct);
     ct->buildCells();
     QCOMPARE(ct->cells.size(), 9);
     QStringList names;
@@ -639,6 +643,39 @@ void TestRptEngine::autoHeightAndRichText()
     QVERIFY2(text.contains("AAA and [b]"), qPrintable(text));
 }
 
+// A field the caller hides is not drawn, named or not, but an auto-height one still gives its
+// band the height of its text.
+void TestRptEngine::hiddenFieldsAreNotDrawn()
+{
+    const QString bands = bandXml("MasterData", 20,
+                                  labelXml("", "[text]", 0, 0, 100, 20, "autoHeight=\"1\"") +
+                                      labelXml("named", "secret [n]", 100) + labelXml("", "row [n]", 200));
+    RptEngine engine;
+    QDomDocument doc = templateDoc(bands);
+    QVERIFY(engine.loadReport(doc));
+    connect(&engine, &RptEngine::setValue, &engine, [](int rec, const QString &name, QVariant &v, int) {
+        if (name == QLatin1String("text"))
+            v = QStringLiteral("one two three four five six seven eight nine ten eleven twelve");
+        else
+            v = rec;
+    });
+    connect(&engine, &RptEngine::setField, &engine, [](RptFieldObject &f) {
+        if (f.getLeft() < 200)
+            f.setVisible(false);
+    });
+    connect(&engine, &RptEngine::setDSInfo, &engine, [](DataSetInfo &d) { d.recordCount = 2; });
+    const QString html = m_dir.filePath("hidden.html");
+    QVERIFY(engine.printToHtml(html));
+    const QList<HtmlCell> cells = htmlCells(html);
+    QCOMPARE(cellTexts(cells, 200), (QStringList{"row 0", "row 1"}));
+    QCOMPARE(cells.size(), 2);
+    QVERIFY2(cells.at(1).top - cells.at(0).top > 40, qPrintable(QString::number(cells.at(1).top - cells.at(0).top)));
+    const QString pdf = m_dir.filePath("hidden.pdf");
+    QVERIFY(engine.printToPdf(pdf));
+    const QString text = runTool("pdftotext", {pdf, "-"});
+    QVERIFY2(text.contains("row 1") && !text.contains("one two") && !text.contains("secret"), qPrintable(text));
+}
+
 void TestRptEngine::charts()
 {
     const QString pie = "<TContainerField name=\"pie\" type=\"diagram\" left=\"0\" top=\"0\" width=\"400\" height=\"300\" "
@@ -709,24 +746,66 @@ void TestRptEngine::borderAndWatermark()
     QVERIFY(blue);
 }
 
-// A wrapping label with more text than its field holds: the text starts at the field's top and
-// what does not fit is left out, so no word lies outside the field, in the PDF's text or on
-// the page; a label below it stays readable. The report's name is the PDF's title.
-void TestRptEngine::textStaysInsideItsField()
+// Each report page's border lies on that page's own sheets, every one of them: none on the
+// sheets of a page without a border, nor on the sheet before a bordered page starts.
+void TestRptEngine::borderOnItsPagesSheetsOnly()
+{
+    const QString page = QStringLiteral("<Report pageNo=\"%1\" pageWidth=\"840\" pageHeight=\"1188\" marginsLeft=\"40\" "
+                                        "marginsRight=\"40\" marginsTop=\"40\" marginsBottom=\"40\" %2>%3</Report>");
+    // The blue frame is the wider one, so it shows also where the red one is drawn over it.
+    const QString border = QStringLiteral("border=\"1\" borderWidth=\"%1\" borderColor=\"%2\"");
+    const QString xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Reports lib=\"RptEngine\">" +
+        page.arg("1", border.arg("4", "rgba(255,0,0,255)"), bandXml("MasterData", 600, labelXml("r", "record [v]", 0))) +
+        page.arg("2", QString(), bandXml("ReportTitle", 20, labelXml("t", "plain", 0))) +
+        page.arg("3", border.arg("20", "rgba(0,0,255,255)"), bandXml("ReportTitle", 20, labelXml("t3", "blue", 0))) +
+        "</Reports>";
+    QDomDocument doc;
+    QVERIFY(doc.setContent(xml));
+    RptEngine engine;
+    QVERIFY(engine.loadReport(doc));
+    connect(&engine, &RptEngine::setValue, &engine, [](int rec, const QString &, QVariant &v, int) { v = rec; });
+    connect(&engine, &RptEngine::setDSInfo, &engine, [](DataSetInfo &d) { d.recordCount = d.reportPage == 0 ? 2 : 0; });
+    const QString pdf = m_dir.filePath("borders.pdf");
+    QVERIFY(engine.printToPdf(pdf));
+    QCOMPARE(pdfPageCount(pdf), 4);
+    QStringList frames;
+    for (int sheet = 1; sheet <= 4; ++sheet) {
+        const QString out = m_dir.filePath(QStringLiteral("borders%1").arg(sheet));
+        runTool("pdftoppm", {"-r", "100", "-png", "-f", QString::number(sheet), "-l", QString::number(sheet), "-singlefile", pdf, out});
+        const QImage image(out + ".png");
+        QVERIFY(!image.isNull());
+        bool red = false, blue = false;
+        for (int x = 0; x < image.width() / 4; ++x) {
+            const QColor c = image.pixelColor(x, image.height() / 2);
+            red = red || (c.red() > 150 && c.blue() < 100);
+            blue = blue || (c.blue() > 150 && c.red() < 100);
+        }
+        frames << QString(red ? "red" : "") + (blue ? "blue" : "");
+    }
+    QCOMPARE(frames, (QStringList{"red", "red", "", "blue"}));
+}
+
+// A label prints its whole text: a wrapping text taller than its field is centred on the
+// field as its alignment says and runs out above and below it, a right-aligned number wider than
+// its field ends at the field's right edge and keeps every digit; HTML shows it the same way.
+// The report's name is the PDF's title.
+void TestRptEngine::labelTextRunsOutsideItsField()
 {
     QStringList words;
     for (int i = 1; i <= 40; ++i)
         words << QStringLiteral("slovo%1").arg(i);
     const QString none = "borderTop=\"rgba(255,255,255,0)\" borderBottom=\"rgba(255,255,255,0)\" "
                          "borderLeft=\"rgba(255,255,255,0)\" borderRight=\"rgba(255,255,255,0)\"";
-    // Field "long": left 0, top 0, 240 x 60 template units (60 x 15 mm) inside 10 mm margins.
-    const QString fields = labelXml("long", words.join(' '), 0, 0, 240, 60, none + " textWrap=\"1\" aligmentV=\"vCenter\"") +
-                           labelXml("below", "pod poľom", 0, 100, 240, 40, none);
-    QDomDocument doc = templateDoc(bandXml("ReportTitle", 200, fields));
+    // Field "long": left 0, top 200, 240 x 60 template units (60 x 15 mm) inside 10 mm margins;
+    // field "number": 40 units wide at left 600, right-aligned.
+    const QString fields = labelXml("long", words.join(' '), 0, 200, 240, 60, none + " textWrap=\"1\" aligmentV=\"vCenter\"") +
+                           labelXml("number", "1234567890123", 600, 0, 40, 20, none + " aligmentH=\"hRight\"");
+    QDomDocument doc = templateDoc(bandXml("ReportTitle", 500, fields));
     doc.documentElement().setAttribute("name", "Prehľad poznámok");
     RptEngine engine;
     QVERIFY(engine.loadReport(doc));
-    const QString pdf = m_dir.filePath("inside.pdf");
+    const QString pdf = m_dir.filePath("outside.pdf");
     QVERIFY(engine.printToPdf(pdf));
     QVERIFY(runTool("pdfinfo", {pdf}).contains(QStringLiteral("Prehľad poznámok")));
     // A title pattern is answered like a field; an empty part leaves no dangling separator; a
@@ -753,46 +832,42 @@ void TestRptEngine::textStaysInsideItsField()
     doc.documentElement().removeAttribute("title");
 
     const double pt = 72.0 / 25.4 / 4;  // points per template unit
-    const QRectF field(40 * pt, 40 * pt, 240 * pt, 60 * pt);
+    const QRectF field(40 * pt, (40 + 200) * pt, 240 * pt, 60 * pt);
+    const QRectF numberField((40 + 600) * pt, 40 * pt, 40 * pt, 20 * pt);
     const QString bbox = runTool("pdftotext", {"-bbox", pdf, "-"});
     const QRegularExpression word(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">(slovo\\d+)</word>");
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]+)</word>");
     QStringList seen;
+    QRectF first, last, number;
     for (auto it = word.globalMatch(bbox); it.hasNext();) {
         const auto m = it.next();
         const QRectF box(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
                          QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
-        QVERIFY2(field.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box),
-                 qPrintable(QStringLiteral("%1 at %2,%3-%4,%5 outside the field").arg(m.captured(5), m.captured(1),
-                                                                                        m.captured(2), m.captured(3), m.captured(4))));
+        if (m.captured(5) == QLatin1String("1234567890123")) {
+            number = box;
+            continue;
+        }
+        if (seen.isEmpty())
+            first = box;
+        last = box;
         seen << m.captured(5);
     }
-    // The text starts at the top: the first words are there, the last ones are not.
-    QVERIFY2(seen.size() >= 6 && seen.size() < words.size(), qPrintable(seen.join(' ')));
-    QCOMPARE(seen, words.mid(0, seen.size()));
-    QVERIFY(bbox.contains(QStringLiteral(">poľom</word>")));
+    QCOMPARE(seen, words);
+    QVERIFY2(first.top() < field.top() && last.bottom() > field.bottom(),
+             qPrintable(QStringLiteral("text %1-%2, field %3-%4").arg(first.top()).arg(last.bottom()).arg(field.top()).arg(field.bottom())));
+    QVERIFY(qAbs((first.top() - field.top()) - (field.bottom() - last.bottom())) < 3);
+    QVERIFY2(number.isValid() && number.left() < numberField.left() && qAbs(number.right() - numberField.right()) < 1,
+             qPrintable(QStringLiteral("number %1-%2, field %3-%4").arg(number.left()).arg(number.right())
+                            .arg(numberField.left()).arg(numberField.right())));
 
-    // On the page: nothing dark between the field's bottom and the label below it.
-    const QString png = m_dir.filePath("inside");
-    runTool("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf, png});
-    const QImage image(png + ".png");
-    QVERIFY(!image.isNull());
-    const double px = 150 / 25.4 / 4;  // pixels per template unit
-    int darkInside = 0;
-    for (int y = int((40 + 1) * px); y < int((40 + 59) * px); ++y)
-        for (int x = int(40 * px); x < int((40 + 240) * px); ++x)
-            darkInside += qGray(image.pixel(x, y)) < 128;
-    QVERIFY(darkInside > 100);
-    for (int y = int((40 + 61) * px); y < int((40 + 99) * px); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            QVERIFY2(qGray(image.pixel(x, y)) > 200, qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
-
-    // In HTML the field hides what does not fit as well.
-    const QString html = m_dir.filePath("inside.html");
+    // In HTML the field lets its text show beyond its box as well.
+    const QString html = m_dir.filePath("outside.html");
     QVERIFY(engine.printToHtml(html));
     const QList<HtmlCell> cells = htmlCells(html);
-    QVERIFY(!cells.isEmpty());
-    QVERIFY(cells.first().style.contains(QStringLiteral("width: 240px;height: 60px;overflow: hidden;")));
+    QCOMPARE(cells.size(), 2);
+    QCOMPARE(cells.first().text, words.join(' '));
+    QVERIFY(cells.first().style.contains(QStringLiteral("width: 240px;height: 60px;")));
+    QVERIFY(!cells.first().style.contains(QStringLiteral("overflow")));
 }
 
 namespace {

@@ -23,6 +23,8 @@ private slots:
     void brokenAndRunaway();
     void aggregatesAndConditions();
     void grouping();
+    void groupingOnOneLevel_data();
+    void groupingOnOneLevel();
     void pageVariables();
     void enginesInThreadsKeepOwnTotals();
     void reportScriptTakesValuesAsData();
@@ -223,6 +225,46 @@ void TestRptExpressions::grouping()
         sequence << c.text;
     QCOMPARE(sequence, (QStringList{"Dept A", "1:A/x/4", "2:A/x/16", "team 20", "3:A/y/2", "team 2", "dept 22",
                                     "Dept B", "1:B/x/1", "2:B/x/8", "team 9", "dept 9", "all 31"}));
+}
+
+// One grouping level: the unused levels never change between records, so a block is a whole
+// department; master bands shown in the group frame each block, else the whole list.
+void TestRptExpressions::groupingOnOneLevel_data()
+{
+    QTest::addColumn<bool>("inGroup");
+    QTest::addColumn<QStringList>("sequence");
+    QTest::newRow("master bands in each group")
+        << true
+        << QStringList{"head", "A/2", "A/4", "A/16", "foot", "dept 22", "head", "B/1", "B/8", "foot", "level 1", "dept 9"};
+    QTest::newRow("master bands once")
+        << false << QStringList{"head", "A/2", "A/4", "A/16", "dept 22", "B/1", "B/8", "level 1", "dept 9", "foot"};
+}
+
+void TestRptExpressions::groupingOnOneLevel()
+{
+    QFETCH(bool, inGroup);
+    QFETCH(QStringList, sequence);
+    const QString show = QStringLiteral("showInGroup=\"%1\"").arg(inGroup ? 1 : 0);
+    const QString bands =
+        bandXml("MasterHeader", 20, labelXml("mh", "head", 0), show) +
+        bandXml("MasterData", 20, labelXml("row", "[dept]/[amount]", 100), "groupingField=\"[dept]\"") +
+        bandXml("DataGroupFooter", 20, labelXml("f1", "level 1", 400), "groupLevel=\"1\"") +
+        bandXml("DataGroupFooter", 20, labelXml("f0", "dept <SUM([amount])>", 500), "groupLevel=\"0\" showInGroup=\"1\"") +
+        bandXml("MasterFooter", 20, labelXml("mf", "foot", 600), show);
+    RptEngine engine;
+    QDomDocument doc = templateDoc(bands);
+    QVERIFY(engine.loadReport(doc));
+    const QList<std::pair<QString, int>> rows{{"B", 1}, {"A", 2}, {"A", 4}, {"B", 8}, {"A", 16}};
+    connect(&engine, &RptEngine::setValue, &engine, [&](int rec, const QString &name, QVariant &value, int) {
+        value = name == QLatin1String("dept") ? QVariant(rows.at(rec).first) : QVariant(rows.at(rec).second);
+    });
+    connect(&engine, &RptEngine::setDSInfo, &engine, [&](DataSetInfo &d) { d.recordCount = int(rows.size()); });
+    const QString file = m_dir.filePath("onelevel.html");
+    QVERIFY(engine.printToHtml(file));
+    QStringList printed;
+    for (const HtmlCell &c : htmlCells(file))
+        printed << c.text;
+    QCOMPARE(printed, sequence);
 }
 
 // Sheet numbers and the total, known before the drawing pass.

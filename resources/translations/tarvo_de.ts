@@ -6343,6 +6343,10 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
         <translation>Eine übergeordnete Gruppe mit demselben Namen existiert bereits!</translation>
     </message>
     <message>
+        <source>Názov nadradenej skupiny môže mať najviac %1 znakov!</source>
+        <translation>Der Name der übergeordneten Gruppe darf höchstens %1 Zeichen haben!</translation>
+    </message>
+    <message>
         <source>Upraviť nadradenú skupinu</source>
         <translation>Übergeordnete Gruppe bearbeiten</translation>
     </message>

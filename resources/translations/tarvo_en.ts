@@ -6343,6 +6343,10 @@ This cannot be undone!</translation>
         <translation>A parent group with the same name already exists!</translation>
     </message>
     <message>
+        <source>Názov nadradenej skupiny môže mať najviac %1 znakov!</source>
+        <translation>The parent group&apos;s name may have at most %1 characters!</translation>
+    </message>
+    <message>
         <source>Upraviť nadradenú skupinu</source>
         <translation>Edit parent group</translation>
     </message>

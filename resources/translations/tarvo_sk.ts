@@ -4973,6 +4973,10 @@ Táto operácia je nevratná!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Názov nadradenej skupiny môže mať najviac %1 znakov!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Upraviť nadradenú skupinu</source>
         <translation type="unfinished"></translation>
     </message>

@@ -52,6 +52,9 @@ int PamExportRun::run(QWidget *parent, const QString &pluginsPath, const Month &
                                  QCoreApplication::translate("FormDochUzavierka", "Plugin  '%1' nieje validný - nieje možné vykonať export!").arg(setting.type));
             continue;
         }
+        // The form owns the root object from now on (its library's loader still deletes it when
+        // the last loader unloads the library).
+        plugin.instance->setParent(parent);
         QVariantHash input;
         for (const char *key : dataKeys) {
             const QString k = QString::fromLatin1(key);

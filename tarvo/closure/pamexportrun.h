@@ -5,7 +5,7 @@
 class QWidget;
 
 // Runs every active plug-in export setting for one month and reports each result through
-// UiServices. The plug-ins' root objects stay with their loaders.
+// UiServices. Each plug-in's root object that runs becomes a child of `parent`.
 namespace PamExportRun {
 
 struct Month

@@ -18,12 +18,14 @@ void registerDashboardScreens()
         const QVariantMap map = filter.isEmpty()
                                     ? host->filters().value(QStringLiteral("formdashboard")).toMap()
                                     : filter;
-        // The form owns the calculator and the funds repository it gets from the plug-in.
+        // The form owns the calculator and the funds repository it gets from the plug-in; it
+        // works without either.
         AttenMonthCalculator *calculator = nullptr;
         FundsRepository *funds = nullptr;
         if (IKalvetPlugin *plugin = KalvetLoader::loadPlugin()) {
             calculator = plugin->newAttenMonthCalculator(nullptr);
-            calculator->setDB(QSqlDatabase::database());
+            if (calculator)
+                calculator->setDB(QSqlDatabase::database());
             funds = plugin->newFundsRepository(true, nullptr);
         }
         auto *form = new FormDashboard(map, calculator, funds, window);

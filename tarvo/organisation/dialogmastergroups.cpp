@@ -41,6 +41,10 @@ void DialogMasterGroups::on_butAdd_clicked()
     const QString name = UiServices::instance()->getText(this, tr("Pridať"), tr("Názov:"), QString());
     if (name.isEmpty())
         return;
+    if (IMasterGroupsRepository::nameTooLong(name)) {
+        UiServices::warning(this, tr("Pridať nadradenú skupinu"), tooLongText());
+        return;
+    }
     const int id = m_repo->addMGroup(name);
     if (id < 0)
         UiServices::critical(this, tr("Pridať nadradenú skupinu"), tr("Pri vytváraní nadradenej skupiny sa vyskytla chyba!"));
@@ -55,10 +59,19 @@ void DialogMasterGroups::on_butEdit_clicked()
     const QString name = UiServices::instance()->getText(this, tr("Upraviť"), tr("Názov:"), m_currentName);
     if (name.isEmpty())
         return;
+    if (IMasterGroupsRepository::nameTooLong(name)) {
+        UiServices::warning(this, tr("Upraviť nadradenú skupinu"), tooLongText());
+        return;
+    }
     if (m_repo->updateMGroup(m_currentId, name))
         refreshData();
     else
         UiServices::warning(this, tr("Upraviť nadradenú skupinu"), tr("Nadradená skupina nebola upravená!"));
+}
+
+QString DialogMasterGroups::tooLongText() const
+{
+    return tr("Názov nadradenej skupiny môže mať najviac %1 znakov!").arg(IMasterGroupsRepository::maxNameLength);
 }
 
 void DialogMasterGroups::on_butDelete_clicked()

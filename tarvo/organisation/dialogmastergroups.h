@@ -28,6 +28,8 @@ public slots:
     void on_butDelete_clicked();
 
 private:
+    QString tooLongText() const;
+
     Ui::DialogMasterGroups *ui;
     IMasterGroupsRepository *m_repo;
     MasterGroupsModel *m_model;

@@ -325,10 +325,22 @@ void FormBranches::reportChange(bool ok, const QString &failure)
 bool FormBranches::removeWithAnswer(bool propagate, const std::function<bool()> &removal)
 {
     m_propagateRemoval = propagate;
-    m_propagationReported = false;
+    m_propagationFailure.clear();
     const bool ok = removal();
     m_propagateRemoval = false;
     return ok;
+}
+
+// After the removal's transaction has ended: a failed carry-on (which undid the removal too)
+// is told instead of the removal's own failure.
+void FormBranches::reportRemoval(bool ok, const QString &failure)
+{
+    const QString propagation = m_propagationFailure;
+    m_propagationFailure.clear();
+    if (!propagation.isEmpty())
+        UiServices::warning(this, windowTitle(), propagation);
+    else
+        reportChange(ok, failure);
 }
 
 // The removal's own signal: carried on only when the administrator said yes before it.
@@ -336,34 +348,25 @@ void FormBranches::onDeletedPeopleFromBranch(ushort bid, QString uids)
 {
     if (!m_propagateRemoval)
         return;
-    if (!m_repo->slotDeletedPeopleFromBranch(bid, uids)) {
-        m_propagationReported = true;
-        UiServices::warning(this, windowTitle(),
-                            tr("Odobranie zamestnanca(ov)z terminálov a administrátorov priradených k tomuto stredisku "
-                               "nebolo úspešné!\nSkontrolujte stav priradenia manuálne."));
-    }
+    if (!m_repo->slotDeletedPeopleFromBranch(bid, uids))
+        m_propagationFailure = tr("Odobranie zamestnanca(ov)z terminálov a administrátorov priradených k tomuto stredisku "
+                                  "nebolo úspešné!\nSkontrolujte stav priradenia manuálne.");
 }
 
 void FormBranches::onDeletedBranchFromTerms(ushort bid, QString tids)
 {
     if (!m_propagateRemoval)
         return;
-    if (!m_repo->slotDeletedBranchFromTerms(bid, tids)) {
-        m_propagationReported = true;
-        UiServices::warning(this, windowTitle(),
-                            tr("Odobranie zamestnanca(ov) nebolo úspešné!\nSkontrolujte stav priradenia manuálne."));
-    }
+    if (!m_repo->slotDeletedBranchFromTerms(bid, tids))
+        m_propagationFailure = tr("Odobranie zamestnanca(ov) nebolo úspešné!\nSkontrolujte stav priradenia manuálne.");
 }
 
 void FormBranches::onDeletedAdminsFromBranch(ushort bid, QString aids)
 {
     if (!m_propagateRemoval)
         return;
-    if (!m_repo->slotDeletedAdminsFromBranch(bid, aids)) {
-        m_propagationReported = true;
-        UiServices::warning(this, windowTitle(),
-                            tr("Odobranie zamestnanca(ov) nebolo úspešné!\nSkontrolujte stav priradenia manuálne."));
-    }
+    if (!m_repo->slotDeletedAdminsFromBranch(bid, aids))
+        m_propagationFailure = tr("Odobranie zamestnanca(ov) nebolo úspešné!\nSkontrolujte stav priradenia manuálne.");
 }
 
 void FormBranches::addPeople(const QString &ids)
@@ -386,8 +389,7 @@ void FormBranches::delPeople(const QString &ids)
     const bool ok = removeWithAnswer(propagate, [&]() { return m_repo->delPeopleFromBranch(m_selected.bid, ids); });
     if (ok)
         refreshPeople();
-    if (!m_propagationReported)
-        reportChange(ok, tr("Odobratie zamestnanca(ov) zo strediska zlyhalo!"));
+    reportRemoval(ok, tr("Odobratie zamestnanca(ov) zo strediska zlyhalo!"));
 }
 
 void FormBranches::addTerms(const QString &ids)
@@ -409,8 +411,7 @@ void FormBranches::delTerms(const QString &ids)
     const bool ok = removeWithAnswer(propagate, [&]() { return m_repo->delBranchFromTerms(m_selected.bid, ids); });
     if (ok)
         refreshTerms();
-    if (!m_propagationReported)
-        reportChange(ok, tr("Odobratie terminálu(ov) zo strediska zlyhalo!"));
+    reportRemoval(ok, tr("Odobratie terminálu(ov) zo strediska zlyhalo!"));
 }
 
 void FormBranches::addAdmins(const QString &ids)
@@ -432,8 +433,7 @@ void FormBranches::delAdmins(const QString &ids)
     const bool ok = removeWithAnswer(propagate, [&]() { return m_repo->delAdminsFromBranch(m_selected.bid, ids); });
     if (ok)
         refreshAdmins();
-    if (!m_propagationReported)
-        reportChange(ok, tr("Odobratie administrátora(ov) zo strediska zlyhalo!"));
+    reportRemoval(ok, tr("Odobratie administrátora(ov) zo strediska zlyhalo!"));
 }
 
 void FormBranches::addSections(const QString &ids)

@@ -106,6 +106,7 @@ private:
     bool askPropagation(const QString &question) const;
     void reportChange(bool ok, const QString &failure);
     bool removeWithAnswer(bool propagate, const std::function<bool()> &removal);
+    void reportRemoval(bool ok, const QString &failure);
 
     Ui::FormBranches *ui;
     BranchesRepository *m_repo;
@@ -128,5 +129,6 @@ private:
     uint m_reselectBid = 0;
     // The answer to the propagation question, asked before the removal it belongs to.
     bool m_propagateRemoval = false;
-    bool m_propagationReported = false;
+    // What a failed carry-on of the removal has to say, shown once the removal has ended.
+    QString m_propagationFailure;
 };

@@ -30,6 +30,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPluginLoader>
+#include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProgressDialog>
@@ -477,6 +478,25 @@ void TestClosureForm::payrollExportThroughPlugins()
                               QStringLiteral("Nič nebolo vyexportované!")}));
         QCOMPARE(ui.messages.first().title, QStringLiteral("Export do PaM '[4] Mzdy (TESTPAM 1.2.3.4)'"));
     }
+    // The plug-in's root object belongs to the form that ran it: kept alive by another loader,
+    // it outlives the run and goes with the form.
+    const QStringList libraries = QDir(pam).entryList({QStringLiteral("*testpam*")}, QDir::Files);
+    QCOMPARE(libraries.size(), 1);
+    QPluginLoader holder(QDir(pam).absoluteFilePath(libraries.first()));
+    QPointer<QObject> root = holder.instance();
+    QVERIFY(root);
+    QCOMPARE(root->parent(), nullptr);
+    {
+        ui.clear();
+        std::unique_ptr<FormDochUzavierka> form(makeForm({{"month", 1}}));
+        form->setPamPluginsPath(pam);
+        form->setUseNewPamExports(true);
+        form->form()->butExport->click();
+        QCOMPARE(ui.texts().size(), 3);
+        QCOMPARE(root->parent(), form.get());
+    }
+    QVERIFY(root.isNull());
+    holder.unload();
     QFile f(QDir(out).filePath("input_4.json"));
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QVariantHash input = QJsonDocument::fromJson(f.readAll()).object().toVariantHash();

@@ -69,6 +69,22 @@ void onModal(F body)
     });
 }
 
+// Notes, with every message, whether the program's connection was inside a transaction then.
+class TransactionWatchingUi : public RecordingUiServices
+{
+public:
+    using RecordingUiServices::message;
+    QList<bool> inTransaction;
+    QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+                                        QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override
+    {
+        QSqlQuery q;
+        inTransaction << (q.exec(QStringLiteral("SELECT @@in_transaction")) && q.next() && q.value(0).toInt() != 0);
+        return RecordingUiServices::message(parent, icon, title, text, buttons, defaultButton);
+    }
+};
+
 } // namespace
 
 class TestBranchForms : public QObject
@@ -213,6 +229,10 @@ void TestBranchForms::removalAsksBeforeTheChange()
 
 void TestBranchForms::failedPropagationUndoesTheRemoval()
 {
+    // Each failure is told once the removal's transaction has ended, not while it holds its locks.
+    delete m_ui;
+    auto *watching = new TransactionWatchingUi;
+    m_ui = watching;
     // The terminals refuse to lose anybody: the removal carried on by the form's slot fails.
     exec(QStringLiteral("DROP TRIGGER IF EXISTS people_term_keep"));
     exec(QStringLiteral("CREATE TRIGGER people_term_keep BEFORE DELETE ON people_term FOR EACH ROW "
@@ -229,6 +249,7 @@ void TestBranchForms::failedPropagationUndoesTheRemoval()
     QCOMPARE(m_ui->messages.last().text,
              QStringLiteral("Odobranie zamestnanca(ov)z terminálov a administrátorov priradených k tomuto stredisku "
                             "nebolo úspešné!\nSkontrolujte stav priradenia manuálne."));
+    QCOMPARE(watching->inTransaction, (QList<bool>{false, false}));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM brape WHERE bid = 1")), 2);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM admins_people")), 2);
     QCOMPARE(ui->tabWidget->tabText(1), QStringLiteral("Priradení zamestnanci (2)"));
@@ -244,6 +265,7 @@ void TestBranchForms::failedPropagationUndoesTheRemoval()
     QCOMPARE(m_ui->messages.size(), 2);
     QCOMPARE(m_ui->messages.last().text,
              QStringLiteral("Odobranie zamestnanca(ov) nebolo úspešné!\nSkontrolujte stav priradenia manuálne."));
+    QCOMPARE(watching->inTransaction, (QList<bool>{false, false, false, false}));
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM bradm WHERE bid = 1")), 1);
 }
 

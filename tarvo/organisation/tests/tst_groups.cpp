@@ -929,6 +929,17 @@ void TestGroups::masterGroups()
     const int other = repo.addMGroup(QStringLiteral("Administratíva"));
     QVERIFY(!repo.updateMGroup(uint(other), QStringLiteral("Výroba")));
     QVERIFY(repo.updateMGroup(uint(other), QStringLiteral("Admin")));
+    // A name the column cannot hold whole is refused, not cut or mangled; 255 characters fit.
+    const QString longest(255, QChar(u'ž'));
+    const int full = repo.addMGroup(longest);
+    QVERIFY(full > 0);
+    QCOMPARE(scalar(QStringLiteral("SELECT HEX(name) = HEX(?) FROM mastergroups WHERE mgid = ?"), {longest, full}), 1);
+    QVERIFY(!repo.updateMGroup(uint(full), longest + QLatin1Char('x')));
+    QVERIFY(repo.deleteMGroup(uint(full)));
+    for (const QString &refused : {longest + QLatin1Char('x'), QStringLiteral("Sklad \U0001F4E6")}) {
+        QCOMPARE(repo.addMGroup(refused), -1);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM mastergroups")), 2);
+    }
 
     MasterGroupsModel model;
     model.setEmptyRow(true);
@@ -955,6 +966,11 @@ void TestGroups::masterGroups()
     m_ui->textAnswers << QStringLiteral("admin");
     dlg.form()->butAdd->click();
     QCOMPARE(m_ui->messages.last().text, QStringLiteral("Nadradená skupina s rovnakým názvom už existuje!"));
+    m_ui->textAnswers << QString(256, QLatin1Char('a'));
+    dlg.form()->butAdd->click();
+    QCOMPARE(m_ui->messages.last().text, QStringLiteral("Názov nadradenej skupiny môže mať najviac 255 znakov!"));
+    QCOMPARE(m_ui->messages.last().title, QStringLiteral("Pridať nadradenú skupinu"));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM mastergroups")), 2);
     QVERIFY(!dlg.form()->butDelete->isEnabled());
     dlg.form()->table->setCurrentIndex(dlg.model()->index(0, 1));
     QVERIFY(dlg.form()->butDelete->isEnabled());

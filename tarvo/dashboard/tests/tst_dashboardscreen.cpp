@@ -1,0 +1,94 @@
+#include "currentadmin.h"
+#include "dashboardloader.h"
+#include "dashboardscreens.h"
+#include "formdashboard.h"
+#include "kalvetloader.h"
+#include "programstate.h"
+#include "schemasetup.h"
+#include "screenhost.h"
+#include "screenregistry.h"
+#include "shellconfig.h"
+#include "testdatabase.h"
+#include "uiservices.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A window that gives the screen what it asks for and does nothing else.
+class QuietHost : public ScreenHost
+{
+public:
+    explicit QuietHost(const QString &ini) : m_ini(ini, QSettings::IniFormat) {}
+    QWidget *hostWidget() override { return &m_window; }
+    ScreenHostSignals *hostSignals() override { return &m_signals; }
+    bool isServer() const override { return false; }
+    QSettings *iniSettings() const override { return const_cast<QSettings *>(&m_ini); }
+    void showStatus(const QString &, int) override {}
+    QVariantMap filters() const override { return {}; }
+    void setFilter(const QString &, const QVariantMap &) override {}
+    void openScreen(int, const QVariantMap &) override {}
+    void calculateAttendance() override {}
+    void calculateFrom(uint, uint, bool) override {}
+    void changeLastCalc(LastCalcModes, uint) override {}
+    void recalculateAll(bool) override {}
+    void pauseAutoCalc(bool) override {}
+    void commitDB() override {}
+    IKalvetPlugin *kalvetPlugin() const override { return nullptr; }
+    AttenMonthCalculator *attenMonthCalculator() override { return nullptr; }
+    FundsRepository *fundsRepository() override { return nullptr; }
+    void pauseAutoRefresh(bool) override {}
+
+private:
+    QWidget m_window;
+    ScreenHostSignals m_signals;
+    QSettings m_ini;
+};
+
+} // namespace
+
+// The home screen from its registration, with a calculation plug-in that makes no month
+// calculator and no funds repository.
+class TestDashboardScreen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void homeScreenWithoutCalculator();
+};
+
+void TestDashboardScreen::initTestCase()
+{
+    TARVO_TEST_DATABASE(d, QStringLiteral("dashboardscreen"));
+    QString err;
+    QVERIFY2(SchemaSetup::createCurrent(d, &err), qPrintable(err));
+    curAdmin = AdminRecord();
+    curAdmin.aid = 1;
+    curAdmin.status = 2;
+    curAdminId = 1;
+    ProgramState::setState(ProgramState::Normal);
+}
+
+void TestDashboardScreen::homeScreenWithoutCalculator()
+{
+    Shell::setPluginRoot(qEnvironmentVariable("FAKE_KALVET_ROOT"));
+    QVERIFY(KalvetLoader::loadPlugin());
+    RecordingUiServices ui;
+    registerDashboardScreens();
+    const Shell::ScreenFactory factory = Shell::screenFactory(GuiHome);
+    QVERIFY(factory);
+    QTemporaryDir dir;
+    QuietHost host(dir.filePath(QStringLiteral("tarvo.ini")));
+    std::unique_ptr<QWidget> screen(factory(&host, {}));
+    QVERIFY(qobject_cast<FormDashboard *>(screen.get()));
+    screen.reset();
+    QTRY_COMPARE(DashboardLoader::alive(), 0);
+}
+
+QTEST_MAIN(TestDashboardScreen)
+#include "tst_dashboardscreen.moc"
