@@ -53,12 +53,14 @@ QImage RptEngine::databaseImage(RptFieldObject *field)
     return sql->getImage(name, m_recNo);
 }
 
-// A label's text in lines of the given width, laid out as QPainter::drawText lays it out with
-// the same flags (a word longer than the line runs past its end). Gives the height of all lines.
+// A label's text in lines of the given width, laid out as QPainter::drawText lays it out
+// with the same flags, except that a word longer than the line is broken. Gives the height
+// of all lines.
 static qreal layoutLabel(QTextLayout &layout, qreal width, int flags)
 {
     QTextOption option(Qt::Alignment(flags & Qt::AlignHorizontal_Mask));
-    option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                                  : QTextOption::ManualWrap);
     layout.setTextOption(option);
     qreal y = 0;
     layout.beginLayout();
@@ -80,7 +82,8 @@ static QString labelLines(const QString &text)
     return t;
 }
 
-// A label's text laid out for its box and its offset from the box's top.
+// A label's text laid out in its box: the lines that fit, their offset and whether they need
+// the clip.
 struct RptEngine::LaidOutLabel
 {
     LaidOutLabel(const QString &text, const QFont &font, QPaintDevice *device)
@@ -88,11 +91,14 @@ struct RptEngine::LaidOutLabel
     {
     }
     QTextLayout layout;
+    int shown = 0;
     qreal dy = 0;
+    bool clip = false;
 };
 
-// Paints a label's text as QPainter::drawText does with the flags and Qt::TextDontClip: every
-// line, aligned in the box, and text that needs more room than the box runs outside it. The
+// Paints a label's text inside its box and nowhere else. Text that fits is aligned as the
+// flags say; text that needs more lines than fit starts at the top of the box and the lines
+// below it are left out (not merely hidden, so they are not in the PDF's text either). The
 // same text in the same box is laid out once per rendering.
 void RptEngine::drawLabel(const QRect &box, int flags, const QString &text)
 {
@@ -100,18 +106,39 @@ void RptEngine::drawLabel(const QRect &box, int flags, const QString &text)
     std::shared_ptr<LaidOutLabel> label = m_labels.value(key);
     if (!label) {
         label = std::make_shared<LaidOutLabel>(labelLines(text), m_painter->font(), m_painter->device());
-        const qreal total = layoutLabel(label->layout, box.width(), flags);
-        if (flags & Qt::AlignBottom)
-            label->dy = box.height() - total;
-        else if (flags & Qt::AlignVCenter)
-            label->dy = (box.height() - total) / 2;
+        QTextLayout &layout = label->layout;
+        const qreal total = layoutLabel(layout, box.width(), flags);
+        qreal shownBottom = 0, widest = 0;
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            const qreal bottom = line.y() + line.height();
+            if (i > 0 && bottom > box.height() + 0.5)
+                break;
+            label->shown = i + 1;
+            shownBottom = bottom;
+            widest = qMax(widest, line.naturalTextWidth());
+        }
+        if (total <= box.height()) {
+            if (flags & Qt::AlignVCenter)
+                label->dy = (box.height() - total) / 2;
+            else if (flags & Qt::AlignBottom)
+                label->dy = box.height() - total;
+        }
+        // Only a line taller or wider than the box needs the clip.
+        label->clip = shownBottom > box.height() + 0.5 || widest > box.width();
         if (m_labels.size() > 2000)
             m_labels.clear();
         m_labels.insert(std::move(key), label);
     }
+    if (label->clip) {
+        m_painter->save();
+        m_painter->setClipRect(box, Qt::IntersectClip);
+    }
     const QPointF origin(box.left(), box.top() + label->dy);
-    for (int i = 0; i < label->layout.lineCount(); ++i)
+    for (int i = 0; i < label->shown; ++i)
         label->layout.lineAt(i).draw(m_painter, origin);
+    if (label->clip)
+        m_painter->restore();
 }
 
 // Height of a label's text; a band is measured more than once per record, so the heights
@@ -284,7 +311,7 @@ void RptEngine::drawField(RptFieldObject *field, int bandTop, bool draw)
         if (!draw && !measure)
             return;
         QString text = fieldText(band, field->value, false, false, field->format);
-        const int flags = field->aligment | Qt::TextDontClip | (field->textWrap ? Qt::TextWordWrap : 0);
+        const int flags = field->aligment | (field->textWrap ? Qt::TextWordWrap : 0);
         if (measure) {
             const qreal needHeight = labelHeight(text, field->font, width - 15, flags);
             if (needHeight > height && m_vScale > 0) {

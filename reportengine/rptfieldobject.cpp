@@ -261,6 +261,7 @@ QString RptFieldObject::getHTMLStyle()
         s += QStringLiteral("font-size:%1px;").arg(font.pointSize() + 5);
         s += QStringLiteral("position: absolute; left: %1px;top: %2px;width: %3px;height: %4px;")
                  .arg(rect.left()).arg(absoluteTop).arg(w).arg(h);
+        s += QStringLiteral("overflow: hidden;");  // the text stays inside its field, as when painted
         if (font.weight() > QFont::Medium)
             s += QStringLiteral("font-weight: bold;");
         if (font.italic())

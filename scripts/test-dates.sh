@@ -52,7 +52,8 @@ if [ ! -f "$sleepfix" ] || [ "$root/scripts/test-dates-sleep.c" -nt "$sleepfix" 
 fi
 
 testdb="$build/testdb"
-# One run a build folder: each date replaces the folder's test database server.
+# One run a build folder: each date replaces the folder's test database server. (The tests do not
+# inherit the lock: a process they leave behind would hold it.)
 exec 9>"$build/.test-dates.lock"
 if ! flock -n 9; then
   echo "test-dates: another run uses $build" >&2
@@ -60,7 +61,7 @@ if ! flock -n 9; then
 fi
 stop_db() {
   if [ -f "$testdb/mysqld.pid" ]; then
-    "$root/scripts/mariadb.sh" stop "$testdb" >/dev/null 2>&1 || true
+    "$root/scripts/mariadb.sh" stop "$testdb" >/dev/null 2>&1 9>&- || true
   fi
 }
 trap stop_db EXIT
@@ -83,7 +84,7 @@ for d in "${dates[@]}"; do
   env LD_PRELOAD="$sleepfix:$lib${LD_PRELOAD:+:$LD_PRELOAD}" FAKETIME="$(printf '%+d' "$offset")" \
       FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_FORCE_MONOTONIC_FIX=0 \
       ctest --output-on-failure --parallel "${TARVO_JOBS:-$(nproc)}" --timeout 900 "$@" \
-      >"$log" 2>&1 || rc=$?
+      >"$log" 2>&1 9>&- || rc=$?
   stop_db
   failures=""
   if [ $rc -ne 0 ]; then
