@@ -74,9 +74,10 @@ void TestRequestsCalculation::approvedLeaveIsCalculated()
     // that are no holidays (15 September is one).
     const QDate first = QDate::currentDate().addMonths(-1);
     QDate tue(first.year(), first.month(), 8);
+    // (in the server's calendar: the holidays are its midnights, also when this test runs in UTC)
     const auto holiday = [this](const QDate &d) {
-        return TestDb::scalar(m_db, "SELECT COUNT(*) FROM holidays WHERE `date` = ?",
-                              {QDateTime(d, QTime(0, 0)).toSecsSinceEpoch()}) > 0;
+        return TestDb::scalar(m_db, "SELECT COUNT(*) FROM holidays WHERE DATE(FROM_UNIXTIME(`date`)) = ?",
+                              {d.toString(Qt::ISODate)}) > 0;
     };
     while (tue.dayOfWeek() != 2 || holiday(tue) || holiday(tue.addDays(1)))
         tue = tue.addDays(1);
