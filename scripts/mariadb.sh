@@ -76,8 +76,11 @@ do_start() {
 
   if [ ! -d "$dir/data/mysql" ]; then
     rm -rf "$dir/data"
+    # The initialising server too keeps its temporary tables in a folder of its own: a server
+    # starting meanwhile with /tmp clears the temporary files it finds there.
+    rm -rf "$dir/tmp" && mkdir -p "$dir/tmp"
     "$INSTALL_DB" --no-defaults --datadir="$dir/data" --auth-root-authentication-method=normal \
-      --skip-test-db "${runas[@]}" >"$dir/install.log" 2>&1 || {
+      --skip-test-db --tmpdir="$dir/tmp" "${runas[@]}" >"$dir/install.log" 2>&1 || {
         cat "$dir/install.log" >&2; echo "mariadb.sh: initialising $dir/data failed" >&2; exit 1; }
   fi
   # The address of the last start in DIR, kept across stop and start.
