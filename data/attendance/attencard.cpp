@@ -56,20 +56,28 @@ void AttenCard::clear()
     fundRows.clear();
 }
 
+namespace {
+// The ids as the text of an IN list.
+QString idList(const QList<uint> &uids)
+{
+    QStringList ids;
+    for (uint uid : uids)
+        ids << QString::number(uid);
+    return ids.join(QLatin1Char(','));
+}
+} // namespace
+
 bool AttenCard::loadFunds(const QList<uint> &uids, int monthKey, QHash<uint, QList<QPair<QString, QString>>> *out) const
 {
     out->clear();
     if (uids.isEmpty())
         return true;
-    QStringList ids;
-    for (uint uid : uids)
-        ids << QString::number(uid);
     QSqlQuery q(m_hasDb ? m_db : QSqlDatabase::database());
     q.prepare(QStringLiteral("SELECT s.uid, i.name, s.value, f.unit FROM funds_status s JOIN funds f ON s.fid = f.fid "
                              "JOIN inters i ON f.iid = i.iid WHERE s.uid IN(%1) AND s.month = (SELECT MAX(fs.month) "
                              "FROM funds_status fs WHERE fs.uid = s.uid AND fs.fid = s.fid AND fs.month <= ?) "
                              "ORDER BY f.iid, s.uid")
-                  .arg(ids.join(QLatin1Char(','))));
+                  .arg(idList(uids)));
     q.addBindValue(monthKey);
     if (!q.exec()) {
         qCritical().noquote() << "AttenCard::loadFunds() SQL ERROR:" << q.lastError().text();
@@ -85,11 +93,8 @@ bool AttenCard::loadAccounts(const QList<uint> &uids, QHash<uint, qint64> *out) 
     out->clear();
     if (uids.isEmpty())
         return true;
-    QStringList ids;
-    for (uint uid : uids)
-        ids << QString::number(uid);
     QSqlQuery q(m_hasDb ? m_db : QSqlDatabase::database());
-    if (!q.exec(QStringLiteral("SELECT uid, wta FROM people WHERE uid IN(%1)").arg(ids.join(QLatin1Char(','))))) {
+    if (!q.exec(QStringLiteral("SELECT uid, wta FROM people WHERE uid IN(%1)").arg(idList(uids)))) {
         qCritical().noquote() << "AttenCard::loadAccounts() SQL ERROR:" << q.lastError().text();
         return false;
     }
