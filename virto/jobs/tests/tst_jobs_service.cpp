@@ -108,7 +108,14 @@ void TestJobsService::passageBecomesRecalculatedDay()
     QVERIFY(job.value(QStringLiteral("workerId")).toInt() > 0);
     QVERIFY(scalar(db, "SELECT COUNT(*) FROM atten_month WHERE uid=1") >= 1);
     QCOMPARE(scalar(db, "SELECT calc FROM people WHERE uid=1"), qint64(0));
-    QVERIFY(scalar(db, "SELECT lastCalc FROM people WHERE uid=1") >= day);
+    // The face result is written beside the run, and the passages' update trigger marks the day
+    // before the passage's again: landing after the run took the person, that mark stays for the
+    // next run.
+    QTRY_VERIFY_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM inters_data WHERE id=? AND face IS NOT NULL", {passage}) == 1,
+                             30000);
+    const qint64 lastCalc = scalar(db, "SELECT lastCalc FROM people WHERE uid=1");
+    const qint64 faceMark = midnight(QDate::currentDate().addDays(-2));
+    QVERIFY2(lastCalc >= day || lastCalc == faceMark, qPrintable(QString::number(lastCalc)));
     const QByteArray page = VirtoProcess::get(port, "/jobs");
     QVERIFY2(page.contains("|        1 |"), page.constData());
 }

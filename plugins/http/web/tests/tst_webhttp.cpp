@@ -309,6 +309,8 @@ void TestWebHttp::clockInsOfADayAreBounded()
             break;
         ++accepted;
     }
+    if (r.statusLine.isEmpty()) // no answer: what the service was doing
+        qInfo().noquote() << "post" << accepted << "unanswered; service log:\n" << fixture.service.log().right(20000);
     QVERIFY2(accepted < 61 && accepted > 0, qPrintable(QString::number(accepted)));
     QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
     QVERIFY2(r.text().contains("Bol dosiahnutý denný limit zápisov - skúste to znova neskôr!"),
