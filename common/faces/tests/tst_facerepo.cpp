@@ -347,10 +347,11 @@ void TestFaceRepo::resultWrittenAfterDeadlock()
         "  UPDATE people SET touched = touched + 1 WHERE uid = NEW.uid;\n")));
     const uint passage = addPassage(db, 1, Null);
     QVERIFY(passage);
-    // The face job's statement is running, that is, waiting for a lock.
+    // The face job's statement is running, that is, waiting for a lock (counted in this test's
+    // database only: the server serves the other tests too).
     const auto waiting = [&db] {
         return TestDb::scalar(db, QStringLiteral("SELECT COUNT(*) FROM information_schema.processlist "
-                                                 "WHERE command = 'Execute' AND info LIKE 'UPDATE %'"));
+                                                 "WHERE db = DATABASE() AND command = 'Execute' AND info LIKE 'UPDATE %'"));
     };
 
     // The calculation: a transaction that has written much, holding the person's row.

@@ -467,7 +467,7 @@ void TestJobsFaults::killBetweenDaysAndFundBatch()
     QVERIFY(call(port, "/attcal/add/" + QByteArray::number(person) + "/3").value(QStringLiteral("res")).toInt() > 0);
     // The batch waits for the blocker's rows: the person's days are written by then.
     QTRY_VERIFY_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM information_schema.processlist WHERE "
-                                        "info LIKE 'INSERT INTO funds_move%'") > 0, 90000);
+                                        "db = DATABASE() AND info LIKE 'INSERT INTO funds_move%'") > 0, 90000);
     victim.process().kill();
     QVERIFY(victim.process().waitForFinished(5000));
     release.dismiss();
