@@ -381,9 +381,17 @@ void TestWebRequests::halfDayApproval()
     QFETCH(int, from);
     QFETCH(int, length);
     QFETCH(bool, nightPlan);
-    // A weekday ahead without a holiday and without other requests' records.
+    // A weekday ahead without a holiday and without other rows' plans or requests (a holiday can
+    // move two rows' days onto one).
+    const auto taken = [this](const QDate &day) {
+        const qint64 m = day.startOfDay().toSecsSinceEpoch();
+        return TestDb::scalar(db, "SELECT COUNT(*) FROM holidays WHERE `date` = ?", {m}) != 0
+            || TestDb::scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 101 AND day = ?", {m}) != 0
+            || TestDb::scalar(db, "SELECT COUNT(*) FROM requests WHERE uid = 101 AND `from` < ? AND `to` > ?",
+                              {day.addDays(2).startOfDay().toSecsSinceEpoch(), day.addDays(-1).startOfDay().toSecsSinceEpoch()}) != 0;
+    };
     QDate d = QDate::currentDate().addDays(40 + half * 3 + shift.size() + (nightPlan ? 20 : 0));
-    while (d.dayOfWeek() > 5 || TestDb::scalar(db, "SELECT COUNT(*) FROM holidays WHERE `date` = ?", {d.startOfDay().toSecsSinceEpoch()}) != 0)
+    while (d.dayOfWeek() > 5 || taken(d))
         d = d.addDays(1);
     const qint64 midnight = d.startOfDay().toSecsSinceEpoch();
     if (nightPlan)
