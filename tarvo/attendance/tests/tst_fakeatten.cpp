@@ -89,8 +89,9 @@ private slots:
         first = uint(midnight(month));
         last = uint(midnight(month.addMonths(1)));
         // Person 1 in the fixed day group, person 2 in a flexible group, both an hour beyond the
-        // day on every weekday of last month; person 1 has a private leave on the 10th and comes
-        // late on the 3rd.
+        // day on every weekday of last month; person 1 has a private leave on the first working
+        // day from the 10th and comes late on the first from the 3rd (the days themselves may be
+        // a weekend: then the month had no shortfall at all).
         QVERIFY(exec(db, "INSERT INTO groups (gid, name, flexi, checkUnrecog) VALUES (2, 'flexi', 1, 1800)"));
         QVERIFY(exec(db, "INSERT INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, "
                          "fixed_leave, break_auto, break_len) VALUES (2, 1, 0, 28800, 21600, 68400, 32400, 50400, "
@@ -122,14 +123,20 @@ private slots:
         saturday = uint(midnight(sat));
         QVERIFY(exec(db, "INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (3, 1, 1, ?, 0), (3, 1, 0, ?, 0)",
                      {saturday + 7 * 3600, saturday + 12 * 3600}));
-        const qint64 tenth = midnight(month.addDays(9));
+        const auto workingDayFrom = [&holidays](QDate d) {
+            while (d.dayOfWeek() > 5 || holidays.contains(midnight(d)))
+                d = d.addDays(1);
+            return d;
+        };
+        const QDate late = workingDayFrom(month.addDays(2));
+        const qint64 tenth = midnight(workingDayFrom(month.addDays(9)));
         QVERIFY(exec(db, "INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (1, 8, 0, ?, 0), "
                          "(1, 8, 1, ?, 0)",
                      {tenth + 11 * 3600, tenth + 12 * 3600 + 1800}));
         QVERIFY(exec(db, "UPDATE inters SET name = 'Súkromne' WHERE iid = 8"));
         QVERIFY(exec(db, "UPDATE inters_data SET `date` = `date` + 2100 WHERE uid = 1 AND type = 1 AND `date` "
                          "BETWEEN ? AND ?",
-                     {midnight(month.addDays(2)), midnight(month.addDays(3))}));
+                     {midnight(late), midnight(late.addDays(1))}));
 
         KalvetWorker worker(db, KalvetLoader::loadPlugin());
         QVERIFY(worker.isReady());
