@@ -165,6 +165,7 @@ private slots:
 private:
     FormDashboard *makeForm(AttenMonthCalculator *calc = nullptr, const QVariantMap &filter = {});
     RecordingUiServices *m_ui = nullptr;
+    QTemporaryDir m_settingsDir; // this run's own: another run of the test may clear its settings
 };
 
 void TestDashboard::initTestCase()
@@ -177,7 +178,7 @@ void TestDashboard::initTestCase()
     QCoreApplication::setOrganizationName(QStringLiteral("tarvo-tests"));
     QCoreApplication::setApplicationName(QStringLiteral("tst_dashboard"));
     QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QDir::tempPath() + QStringLiteral("/tst_dashboard_settings"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsDir.path());
 }
 
 // A company: group 1 under master group 1; Eva (pid 7) and Jan active, Oto inactive, Ivo
