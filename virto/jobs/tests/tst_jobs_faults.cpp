@@ -88,6 +88,9 @@ private:
 
 void TestJobsFaults::initTestCase()
 {
+    // Every run is compared with a clean one calculated up to today: the runs take a few minutes,
+    // so a start in a day's last four minutes waits for the next day.
+    QTRY_VERIFY_WITH_TIMEOUT(QTime::currentTime() < QTime(23, 56), 250000);
     TARVO_TEST_DATABASE(created, "jobs_faults");
     db = created;
     QString error;

@@ -54,6 +54,9 @@ void TestScrivo::initTestCase()
     Server server;
     QVERIFY(TestDb::server(&server));
 
+    // The reports cover the day of their run, and the runs take up to three minutes from the
+    // start: a start in a day's last four minutes waits for the next day.
+    QTRY_VERIFY_WITH_TIMEOUT(QTime::currentTime() < QTime(23, 56), 250000);
     const QDate today = QDate::currentDate();
     const qint64 midnight = QDateTime(today, QTime(0, 0)).toSecsSinceEpoch();
     const qint64 begin = QDateTime(today.addYears(-2), QTime(0, 0)).toSecsSinceEpoch();
