@@ -220,9 +220,19 @@ void KalvetWorker::runEngine()
         for (RunJob &r : runJobs) {
             r.done = qMax(0, r.done - int(r.failedPeople));
             r.failedPeople = 0;
+            if (!r.failure.isEmpty())
+                r.leftBy = r.failure;
             r.failure.clear();
         }
     }
+    // A later round may not take up the people an earlier one left (a lost session's lock
+    // still held, so they are not found due): such a job keeps that round's failure, its
+    // people stay due.
+    for (RunJob &r : runJobs)
+        if (r.failure.isEmpty() && !r.leftBy.isEmpty() && r.done < r.count) {
+            r.failure = r.leftBy;
+            r.failedPeople = uint(r.count - r.done);
+        }
     finishRun();
 }
 

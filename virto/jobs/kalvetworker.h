@@ -118,6 +118,7 @@ private:
         int base = 0;  // done before the current round (a job taking everybody)
         uint failedPeople = 0;
         QString failure;
+        QString leftBy;  // the failure of an earlier round that left people to this one
     };
 
     bool active = false;
