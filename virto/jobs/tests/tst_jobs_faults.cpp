@@ -224,6 +224,9 @@ void TestJobsFaults::killWhileRunning(quint16 p, const QList<uint> &ids, std::mt
 
 void TestJobsFaults::repair(quint16 p)
 {
+    // Tables a killed session left with their triggers half loaded are dropped first (as in
+    // resetResults).
+    QVERIFY(exec(db, "FLUSH TABLES"));
     const uint id = uint(add(p, "/attcal/add/1/0").value(QStringLiteral("res")).toInt());
     QVERIFY(id > 0);
     const QJsonObject job = waitFinished(p, id);
