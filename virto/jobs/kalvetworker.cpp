@@ -228,11 +228,17 @@ void KalvetWorker::runEngine()
     // A later round may not take up the people an earlier one left (a lost session's lock
     // still held, so they are not found due): such a job keeps that round's failure, its
     // people stay due.
-    for (RunJob &r : runJobs)
-        if (r.failure.isEmpty() && !r.leftBy.isEmpty() && r.done < r.count) {
+    for (RunJob &r : runJobs) {
+        if (!r.failure.isEmpty() || r.leftBy.isEmpty())
+            continue;
+        bool taken = r.uids.isEmpty() && runStarted;
+        for (quint32 uid : qAsConst(r.uids))
+            taken = taken || runPeople.contains(uid);
+        if (!taken) {
             r.failure = r.leftBy;
-            r.failedPeople = uint(r.count - r.done);
+            r.failedPeople = uint(qMax(1, r.count - r.done));
         }
+    }
     finishRun();
 }
 
