@@ -1702,13 +1702,9 @@ KalvetRepository::CalcOwner KalvetRepository::takeCalcOwner(uint uid)
 {
     // GET_LOCK counts a session's repeated takes and each would need its own release: a lock
     // this session holds already is not taken again, so one release always frees the person.
-    // Inside a transaction nobody is waited for: the owner may need a row this session holds, and
-    // the server sees no deadlock between a row and a named lock (both would stand for the whole
-    // wait).
     const QString name = calcOwnerLock(QStringLiteral("?"));
     const auto qStatement = statement(
-        QStringLiteral("SELECT IF(IS_USED_LOCK(%1) = CONNECTION_ID(), 2, GET_LOCK(%1, IF(@@in_transaction, 0, %2)))")
-            .arg(name).arg(m_ownerWait));
+        QStringLiteral("SELECT IF(IS_USED_LOCK(%1) = CONNECTION_ID(), 2, GET_LOCK(%1, %2))").arg(name).arg(m_ownerWait));
     QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(uid);

@@ -208,19 +208,6 @@ void TestKalvetRepository::calcLockIsTakenAtomically()
     QVERIFY(a->setPersonCalc(7, now));
     QVERIFY(!a->setPersonCalc(999, now));          // no such person
 
-    // A held person is waited for, but not by a session inside a transaction.
-    b->setOwnerWait(3);
-    QElapsedTimer waited;
-    waited.start();
-    QVERIFY(!b->setPersonCalc(7, now + 10));
-    QVERIFY2(waited.elapsed() >= 2500, qPrintable(QString::number(waited.elapsed())));
-    QVERIFY(b->database().transaction());
-    waited.restart();
-    QVERIFY(!b->setPersonCalc(7, now + 10));
-    QVERIFY2(waited.elapsed() < 2500, qPrintable(QString::number(waited.elapsed())));
-    QVERIFY(b->database().rollback());
-    b->setOwnerWait(0);
-
     // A mark whose owner's session ended holds nobody, however young: a killed process leaves
     // its person free at once.
     addPerson(m_db, 8, 1, day(2023, 1, 1));
