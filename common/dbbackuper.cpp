@@ -209,8 +209,9 @@ void DBBackuper::readErrorChunk()
     const QString text = readClientErrorBlock(m_process);
     if (text.isEmpty())
         return;
-    m_errorText = text;
-    qWarning().noquote() << "DBBackuper - Error:" << m_errorText.trimmed();
+    // The client may write its message in several pieces: the failure names all of them.
+    m_errorText += text;
+    qWarning().noquote() << "DBBackuper - Error:" << text.trimmed();
 }
 
 void DBBackuper::backuperStateChanged(QProcess::ProcessState newState)

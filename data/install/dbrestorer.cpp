@@ -119,8 +119,9 @@ void DBRestorer::restorerReadyReadError()
     const QString text = readClientErrorBlock(m_process);
     if (text.isEmpty())
         return;
-    m_errorText = text;
-    qWarning().noquote() << "DBRestorer:" << m_errorText.trimmed();
+    // The client may write its message in several pieces: the failure names all of them.
+    m_errorText += text;
+    qWarning().noquote() << "DBRestorer:" << text.trimmed();
 }
 
 void DBRestorer::restorerStateChanged(QProcess::ProcessState newState)

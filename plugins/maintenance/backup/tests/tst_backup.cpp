@@ -392,7 +392,8 @@ void TestBackup::folderThatCannotBeMadeFailsInTheDump()
     setVars({{"maintenance.backup.path", dir}});
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Backup path .*/blocker/dumps is not valid directory - trying create\\.\\.$"));
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^Could not create backup directory .*/blocker/dumps ERROR: \\d+$"));
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^DBBackuper - Error:.*blocker/dumps/"));
+    // The client's message may come in pieces, each logged; the failure names the whole of it.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^DBBackuper - Error:"));
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Backuper failed! Error:.*blocker/dumps/"));
     QVERIFY(runDump());
     QFile argv(argvFile);
