@@ -196,6 +196,10 @@ void KalvetWorker::runEngine()
         engineRunning = true;
         engine->calculateAll();
         engineRunning = false;
+        // A job whose people this round took up again no longer owes an earlier round's failure.
+        for (RunJob &r : runJobs)
+            if (!r.leftBy.isEmpty() && takenUp(r))
+                r.leftBy.clear();
         if (!roundStopped && roundFailures == 0)
             break;
         // Only a lost session is worth a new round; any other failure would meet the same.
@@ -228,18 +232,22 @@ void KalvetWorker::runEngine()
     // A later round may not take up the people an earlier one left (a lost session's lock
     // still held, so they are not found due): such a job keeps that round's failure, its
     // people stay due.
-    for (RunJob &r : runJobs) {
-        if (!r.failure.isEmpty() || r.leftBy.isEmpty())
-            continue;
-        bool taken = r.uids.isEmpty() && runStarted;
-        for (quint32 uid : qAsConst(r.uids))
-            taken = taken || runPeople.contains(uid);
-        if (!taken) {
+    for (RunJob &r : runJobs)
+        if (r.failure.isEmpty() && !r.leftBy.isEmpty()) {
             r.failure = r.leftBy;
             r.failedPeople = uint(qMax(1, r.count - r.done));
         }
-    }
     finishRun();
+}
+
+bool KalvetWorker::takenUp(const RunJob &r) const
+{
+    if (r.uids.isEmpty())
+        return runStarted;
+    for (quint32 uid : r.uids)
+        if (runPeople.contains(uid))
+            return true;
+    return false;
 }
 
 void KalvetWorker::finishRun()

@@ -120,6 +120,8 @@ private:
         QString failure;
         QString leftBy;  // the failure of an earlier round that left people to this one
     };
+    // The round just run took up the job's people (one of them, or anybody for a job of all).
+    bool takenUp(const RunJob &r) const;
 
     bool active = false;
     bool initialized = false;
