@@ -4,7 +4,9 @@
 #include "paneloworker.h"
 #include "tarvoversions.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDebug>
 #include <QFileInfo>
 #include <QHostAddress>
 
@@ -22,8 +24,10 @@ PaneloPlugin::PaneloPlugin(QObject *parent) : QObject(parent)
 {
     qRegisterMetaType<TransactionData>();
     qRegisterMetaType<DeviceData>();
-    // Without the file no panel is configured, a normal state that init names once.
-    settings = new QSettings(settingsPath(), QSettings::IniFormat);
+    const QString path = settingsPath();
+    if (!QFileInfo::exists(path))
+        qWarning().noquote() << "PaneloPlugin: INI file not found on:" << path;
+    settings = new QSettings(path, QSettings::IniFormat);
     debugLevel = int(quint8(number(settings, QStringLiteral("global/debugLevel"), 1)));
 }
 
@@ -43,7 +47,8 @@ PaneloPlugin::~PaneloPlugin()
 
 QString PaneloPlugin::settingsPath()
 {
-    return DataDirHelper::getDataDir(false) + QStringLiteral("/panelo.ini");
+    // Installs that keep the file in the data directory go on reading it there.
+    return Panelo::settingsFile(QCoreApplication::applicationDirPath(), DataDirHelper::getDataDir(false));
 }
 
 QString PaneloPlugin::getVersion() const
@@ -123,11 +128,7 @@ bool PaneloPlugin::init()
         for (int door = 1; door <= 4; ++door)
             d.params.insert(QStringLiteral("Door%1KeepOpenTimeZone").arg(door),
                             number(settings, QStringLiteral("door%1KeepOpenTimeZone").arg(door), 0));
-        const bool configured = !settings->childKeys().isEmpty();
         settings->endGroup();
-        // A panel group that is not there at all is no fault: no panel is used.
-        if (!configured)
-            continue;
         if (d.ip.isEmpty() || d.port == 0)
             qCritical("PaneloPlugin: Device IP Address and port is required!");
         else if (QHostAddress(d.ip).isNull())

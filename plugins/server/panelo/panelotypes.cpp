@@ -2,6 +2,8 @@
 
 #include "paneloapi.h"
 
+#include <QFileInfo>
+
 bool TimezoneData::operator==(const TimezoneData &o) const
 {
     if (zid != o.zid || from_time != o.from_time || to_time != o.to_time || days != o.days || tzId != o.tzId)
@@ -134,6 +136,15 @@ quint64 cardFromDb(const QString &text, bool flip)
     bool ok = false;
     const quint64 card = flip ? flipCardBytes(text, &ok) : text.trimmed().toULongLong(&ok, 16);
     return ok ? card : 0;
+}
+
+QString settingsFile(const QString &programDir, const QString &dataDir)
+{
+    const QString beside = programDir + QStringLiteral("/panelo.ini");
+    if (QFileInfo::exists(beside) || dataDir.isEmpty())
+        return beside;
+    const QString data = dataDir + QStringLiteral("/panelo.ini");
+    return QFileInfo::exists(data) ? data : beside;
 }
 
 } // namespace Panelo

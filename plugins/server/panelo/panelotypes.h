@@ -123,4 +123,7 @@ quint32 ymdFromTime(quint32 unixTime, bool isEnd);
 quint64 flipCardBytes(const QString &hex, bool *ok = nullptr);
 quint64 cardFromDb(const QString &text, bool flip);
 
+// panelo.ini beside the program, else the one of the data directory; the first when neither exists.
+QString settingsFile(const QString &programDir, const QString &dataDir);
+
 } // namespace Panelo

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -47,7 +48,7 @@ private slots:
     void panelFaultsKeepQueueRow_data();
     void panelFaultsKeepQueueRow();
     void failedPeopleLoadDeletesNobody();
-    void noPanelIsQuiet();
+    void missingFileNamedAndNoPanelStarted();
 
 private:
     bool startService();
@@ -518,23 +519,27 @@ void TestPanelo::failedPeopleLoadDeletesNobody()
     QVERIFY(!service->log().contains(QStringLiteral("PaneloWorker::devDeleteUser(")));
 }
 
-// No panel configured is a normal state: one information line, no warning or error.
-void TestPanelo::noPanelIsQuiet()
+// Without panelo.ini the path beside the program is named, the default panel group is refused
+// for its missing address, and the service runs without a panel.
+void TestPanelo::missingFileNamedAndNoPanelStarted()
 {
-    VirtoProcess quiet;
-    quiet.writeFile(QStringLiteral("tarvo.ini"),
-                    QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
-                        .arg(server.port).arg(db.databaseName(), server.user, server.password).toUtf8());
-    quiet.writeFile(QStringLiteral("virto.ini"), "[global]\ndebugLevel=1\n[Virto]\ninterval=600\nmaintenanceEnabled=false\n"
-                                                 "[HTTP]\nsslProxy=false\n");
+    const QString beside = QFileInfo(VirtoProcess::programPath()).canonicalPath() + QStringLiteral("/panelo.ini");
+    QVERIFY2(!QFileInfo::exists(beside), qPrintable(beside));
+    VirtoProcess bare;
+    bare.writeFile(QStringLiteral("tarvo.ini"),
+                   QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                       .arg(server.port).arg(db.databaseName(), server.user, server.password).toUtf8());
+    bare.writeFile(QStringLiteral("virto.ini"), "[global]\ndebugLevel=1\n[Virto]\ninterval=600\nmaintenanceEnabled=false\n"
+                                                "[HTTP]\nsslProxy=false\n");
     const quint16 port = VirtoProcess::freePort();
-    QVERIFY2(quiet.start({QString::number(port), QStringLiteral("--no-service")}, plugins.path(), port),
-             qPrintable(quiet.log()));
-    QVERIFY(quiet.stop());
-    const QString log = quiet.log();
+    QVERIFY2(bare.start({QString::number(port), QStringLiteral("--no-service")}, plugins.path(), port),
+             qPrintable(bare.log()));
+    QVERIFY(bare.stop());
+    const QString log = bare.log();
+    QCOMPARE(log.count(QStringLiteral("PaneloPlugin: INI file not found on: ") + beside), 1);
+    QCOMPARE(log.count(QStringLiteral("PaneloPlugin: Device IP Address and port is required!")), 1);
     QCOMPARE(log.count(QStringLiteral("PaneloPlugin: no access panel configured")), 1);
-    for (const char *noisy : {"IP Address and port is required", "INI file not found"})
-        QVERIFY2(!log.contains(QLatin1String(noisy)), noisy);
+    QVERIFY(!log.contains(QStringLiteral("PaneloPlugin::addDevice(")));
 }
 
 QTEST_GUILESS_MAIN(TestPanelo)

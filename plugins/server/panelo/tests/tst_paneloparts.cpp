@@ -25,6 +25,7 @@ private slots:
     void clientLibraryAgainstSimulator();
     void searchAndAddressChange();
     void parameterDescriptions();
+    void settingsFileBesideProgramFirst();
 };
 
 void TestPaneloParts::frames()
@@ -315,6 +316,23 @@ void TestPaneloParts::parameterDescriptions()
     for (const char *name : {"Door4Intertime", "WeekOfMonth10", "InBIOTowWay", "~DSTF", "GATEIPAddress"})
         QVERIFY2(!api.getParamDescription(QLatin1String(name)).isEmpty(), name);
     QVERIFY(api.getParamDescription(QStringLiteral("Colour")).isEmpty());
+}
+
+// The file beside the program wins; one only in the data directory is still read; with none the
+// path beside the program is the one named.
+void TestPaneloParts::settingsFileBesideProgramFirst()
+{
+    QTemporaryDir program, data;
+    const auto put = [](const QTemporaryDir &dir) {
+        QFile f(dir.filePath(QStringLiteral("panelo.ini")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    };
+    const QString beside = program.filePath(QStringLiteral("panelo.ini"));
+    QCOMPARE(Panelo::settingsFile(program.path(), data.path()), beside);
+    put(data);
+    QCOMPARE(Panelo::settingsFile(program.path(), data.path()), data.filePath(QStringLiteral("panelo.ini")));
+    put(program);
+    QCOMPARE(Panelo::settingsFile(program.path(), data.path()), beside);
 }
 
 QTEST_GUILESS_MAIN(TestPaneloParts)
