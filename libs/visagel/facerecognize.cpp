@@ -47,11 +47,16 @@ FaceRecognize::FaceRecognize(FaceRecoRepo *store, const QString &cascadePath, QO
       model(cv::face::LBPHFaceRecognizer::create(1, 8, 8, 8, DBL_MAX))
 {
     qDebug() << "LBPHFaceRecognizer::create() :: Compiled by Qt" << QT_VERSION_STR;
-    if (!cascadePath.isEmpty() && QFile(cascadePath).open(QIODevice::ReadOnly | QIODevice::Text))
+    // The built-in cascade is read from memory: nothing is written into the working directory.
+    if (!cascadePath.isEmpty() && QFile(cascadePath).open(QIODevice::ReadOnly | QIODevice::Text)) {
         cascadeFile = cascadePath;
-    else
+        qDebug().noquote() << QStringLiteral("LBPHFaceRecognizer::create() Subor ~%1~ uz existuje - preskakujem.")
+                                  .arg(cascadeFile);
+    } else {
         cascadeFile = QString::fromLatin1(BuiltInCascade);
-    loadCascade();
+    }
+    if (loadCascade() && cascadeFile == QLatin1String(BuiltInCascade))
+        qDebug().noquote() << QStringLiteral("LBPHFaceRecognizer::create()) Subor ~%1~ bol vytvoreny.").arg(cascadeFile);
     if (store)
         connect(store, &FaceRecoRepo::sendProgressDBload, this, &FaceRecognize::sendProgressCsv);
 }
@@ -300,6 +305,8 @@ bool FaceRecognize::trainModel()
 
 bool FaceRecognize::recognizeFace(const QImage &img, int &label, double &confidence)
 {
+    // No event processing here: a queued call in the caller's thread (the service deletes its face
+    // worker and this object that way at shutdown) would run in the middle of the caller's job.
     label = -1;
     confidence = 0;
     frame = MatConv::QImageToCvMat(img);

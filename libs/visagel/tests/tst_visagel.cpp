@@ -232,11 +232,14 @@ void TestVisagel::unreadableCascadeIsAFailure()
     file.close();
 
     // A detector that cannot work says so (-1); it never reports "no face".
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("LBPHFaceRecognizer::create() Subor ~%1~ uz existuje - preskakujem.")
+                                                    .arg(broken)));
     Visagel v(0, broken);
     QCOMPARE(v.detectFace(hopper, 0, MinFace), qint8(-1));
     QCOMPARE(v.detectFace(coffee, 0, MinFace), qint8(-1));
 
     // A cascade path that does not exist falls back to the built-in cascade.
+    QTest::ignoreMessage(QtDebugMsg, "LBPHFaceRecognizer::create()) Subor ~:/frontalface.xml~ bol vytvoreny.");
     Visagel fallback(0, dir.filePath(QStringLiteral("missing.xml")));
     QVERIFY(fallback.detectFace(hopper, 0, MinFace) >= 1);
 }
