@@ -23,7 +23,7 @@ Orvane::~Orvane()
 quint32 Orvane::intervalFromSetting(const QVariant &seconds)
 {
     const quint64 ms = quint64(seconds.toUInt()) * 1000;
-    return ms < kMinimumIntervalMs ? kMinimumIntervalMs : quint32(qMin<quint64>(ms, 0x7fffffff));
+    return ms == 0 ? kMinimumIntervalMs : quint32(qMin<quint64>(ms, 0x7fffffff));
 }
 
 QString Orvane::getVersion() const

@@ -24,8 +24,9 @@ public:
     void resume() override;
     QMap<QString, QString> getVerInfo() const override;
 
-    // Poll intervals below this are raised to it: each poll costs the foreign server a query.
-    static constexpr quint32 kMinimumIntervalMs = 10000;
+    // Seconds × 1000; 0 or a value that is not a number would poll the foreign server without
+    // pause, and becomes this.
+    static constexpr quint32 kMinimumIntervalMs = 1000;
     static quint32 intervalFromSetting(const QVariant &seconds);
 
 signals:

@@ -1,5 +1,6 @@
 // The service with the import plug-in only: the foreign attendance database on a second
 // private MariaDB server, read through a read-only account, imported into the central one.
+#include "orvane.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 #include "virtoprocess.h"
@@ -25,6 +26,8 @@ private slots:
     void countMismatchWritesNothing();
     void failingPassageStopsBatchAndIsRetried();
     void emptiedTableReadFromItsStart();
+    void intervalSetting_data();
+    void intervalSetting();
 
 private:
     int lastID();
@@ -110,8 +113,7 @@ void TestOrvane::initTestCase()
                                        .arg(quenlo.port).toUtf8());
     const quint16 port = VirtoProcess::freePort();
     QVERIFY2(service.start({QString::number(port), "--no-service"}, plugins.path(), port), qPrintable(service.log()));
-    // A poll interval below 10 s is raised to 10 s.
-    QVERIFY(service.log().contains("Orvane interval = 10000"));
+    QVERIFY(service.log().contains("Orvane interval = 1000"));
 }
 
 void TestOrvane::cleanupTestCase()
@@ -150,6 +152,27 @@ void TestOrvane::emptiedTableReadFromItsStart()
                     {QDateTime(QDate(2024, 3, 4), QTime(7, 30)).toSecsSinceEpoch(),
                      QDateTime(QDate(2024, 3, 4), QTime(16, 15)).toSecsSinceEpoch()}), 2);
     QTRY_COMPARE_WITH_TIMEOUT(service.log().count("the highest id of history is 3, below the import position 8"), 1, 10000);
+}
+
+// Seconds become milliseconds; only a setting that would poll without pause is raised.
+void TestOrvane::intervalSetting_data()
+{
+    QTest::addColumn<QVariant>("seconds");
+    QTest::addColumn<uint>("ms");
+    QTest::newRow("default") << QVariant(60) << 60000u;
+    QTest::newRow("1 s") << QVariant("1") << 1000u;
+    QTest::newRow("9 s") << QVariant("9") << 9000u;
+    QTest::newRow("0") << QVariant("0") << Orvane::kMinimumIntervalMs;
+    QTest::newRow("negative") << QVariant("-5") << Orvane::kMinimumIntervalMs;
+    QTest::newRow("not a number") << QVariant("often") << Orvane::kMinimumIntervalMs;
+    QTest::newRow("beyond a timer") << QVariant("4294967295") << 0x7fffffffu;
+}
+
+void TestOrvane::intervalSetting()
+{
+    QFETCH(QVariant, seconds);
+    QFETCH(uint, ms);
+    QCOMPARE(Orvane::intervalFromSetting(seconds), ms);
 }
 
 int TestOrvane::lastID()
