@@ -108,12 +108,15 @@ QString DailyAttenReport::writeWorkbook(const QString &folderPath)
     if (people.isEmpty())
         qWarning("DailyAttenReport - no people!");
 
-    const bool xlsx = flag(QStringLiteral("exportUseXLSX"));
-    const bool decimal = flag(QStringLiteral("dattenIsTimeDec"));
-    const bool minus = flag(QStringLiteral("dattenIsMinusSign"));
-    const bool inters = flag(QStringLiteral("dattenInters"));
-    const bool advanced = flag(QStringLiteral("advancedOvertime"));
-    const bool homeBranch = flag(QStringLiteral("dattenHomeBranch"));
+    const QMap<QString, QVariant> options = settings.variableGetMultiple(
+        QStringList{QStringLiteral("exportUseXLSX"), QStringLiteral("dattenIsTimeDec"), QStringLiteral("dattenIsMinusSign"),
+                    QStringLiteral("dattenInters"), QStringLiteral("advancedOvertime"), QStringLiteral("dattenHomeBranch")});
+    const bool xlsx = isOn(options.value(QStringLiteral("exportUseXLSX")));
+    const bool decimal = isOn(options.value(QStringLiteral("dattenIsTimeDec")));
+    const bool minus = isOn(options.value(QStringLiteral("dattenIsMinusSign")));
+    const bool inters = isOn(options.value(QStringLiteral("dattenInters")));
+    const bool advanced = isOn(options.value(QStringLiteral("advancedOvertime")));
+    const bool homeBranch = isOn(options.value(QStringLiteral("dattenHomeBranch")));
 
     Book *book = xlsx ? xlCreateXMLBookA() : xlCreateBookA();
     if (!book->setLocale(QStringLiteral("UTF-8")))

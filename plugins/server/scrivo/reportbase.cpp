@@ -51,9 +51,9 @@ QString ReportBase::sender()
     return from.isEmpty() ? BuiltinAddresses::mailSender() : from;
 }
 
-bool ReportBase::flag(const QString &key)
+bool ReportBase::isOn(const QVariant &value)
 {
-    const QString v = text(settings.variableGet(key, QByteArray("0"))).trimmed();
+    const QString v = text(value).trimmed();
     return v == QLatin1String("1") || v.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
@@ -61,8 +61,7 @@ bool ReportBase::checkDue(const char *name, QStringList *to, QMap<QString, QVari
 {
     qInfo("%s::doWork()", name);
     *values = settings.variableGetMultiple(prefix);
-    const QString enabled = text(values->value(prefix + QStringLiteral("enabled"))).trimmed();
-    if (!(enabled == QLatin1String("1") || enabled.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0))
+    if (!isOn(values->value(prefix + QStringLiteral("enabled"))))
         return false;
     *to = recipients(text(values->value(prefix + QStringLiteral("emails"))));
     if (to->isEmpty()) {

@@ -33,7 +33,8 @@ protected:
     MailRecord mailFor(const char *name, const QString &file, const QString &subject, const QString &body);
     // Queues the mail once per recipient; records lastGenerated when at least one was queued.
     void queue(const char *name, MailRecord mail, const QStringList &to);
-    bool flag(const QString &key);
+    // "1" or "true" (any case); a missing value is off.
+    static bool isOn(const QVariant &value);
     // The sender of the report mails: `globalEmail`, else the built-in address.
     QString sender();
 
