@@ -192,6 +192,7 @@ void KalvetWorker::runEngine()
         runCount = 0;
         roundProgress = 0;
         roundFailures = 0;
+        roundFailedPeople.clear();
         roundStopped = false;
         engineRunning = true;
         engine->calculateAll();
@@ -221,11 +222,17 @@ void KalvetWorker::runEngine()
             break;
         }
         // The people a round left are the next round's: what they failed is asked again.
+        QSet<quint32> left = roundFailedPeople;
+        for (int i = qMax(0, roundProgress); i < runPeople.size(); ++i)
+            left.insert(runPeople.at(i));
         for (RunJob &r : runJobs) {
             r.done = qMax(0, r.done - int(r.failedPeople));
             r.failedPeople = 0;
-            if (!r.failure.isEmpty())
+            if (!r.failure.isEmpty()) {
                 r.leftBy = r.failure;
+                if (r.uids.isEmpty())
+                    r.leftPeople = left;
+            }
             r.failure.clear();
         }
     }
@@ -242,8 +249,14 @@ void KalvetWorker::runEngine()
 
 bool KalvetWorker::takenUp(const RunJob &r) const
 {
-    if (r.uids.isEmpty())
-        return runStarted;
+    // A job taking everybody is taken up by a round that began every one of those left (or,
+    // when no round named them, by any round that began).
+    if (r.uids.isEmpty()) {
+        if (r.leftPeople.isEmpty())
+            return runStarted;
+        const QSet<quint32> began(runPeople.cbegin(), runPeople.cend());
+        return began.contains(r.leftPeople);
+    }
     for (quint32 uid : r.uids)
         if (runPeople.contains(uid))
             return true;
@@ -506,10 +519,12 @@ void KalvetWorker::slotProgressCalculation(int n, int count)
 
 void KalvetWorker::slotCalculationFailed(uint uid, QString cause)
 {
-    if (uid)
+    if (uid) {
         ++roundFailures;
-    else
+        roundFailedPeople.insert(uid);
+    } else {
         roundStopped = true;
+    }
     const QList<int> mine = runJobsOf.value(uid);
     for (int i = 0; i < runJobs.size(); ++i) {
         RunJob &r = runJobs[i];

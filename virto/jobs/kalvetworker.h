@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QRunnable>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QStringList>
 
@@ -119,6 +120,7 @@ private:
         uint failedPeople = 0;
         QString failure;
         QString leftBy;  // the failure of an earlier round that left people to this one
+        QSet<quint32> leftPeople;  // those it left, for a job taking everybody (empty: unknown)
     };
     // The round just run took up the job's people (one of them, or anybody for a job of all).
     bool takenUp(const RunJob &r) const;
@@ -143,6 +145,7 @@ private:
     bool everStarted = false;  // some round began (the jobs end as calculated)
     bool engineRunning = false;
     int roundProgress = 0;     // people the current round went through
+    QSet<quint32> roundFailedPeople;  // people the current round could not calculate
     int roundFailures = 0;     // of them not calculated
     bool roundStopped = false;  // the current round gave up on the rest of its people
     uint m_number;

@@ -360,17 +360,21 @@ void TestJobsFaults::killedSessionsLoseNothing()
 void TestJobsFaults::lostConnectionsAreReported_data()
 {
     QTest::addColumn<int>("workers");
-    QTest::newRow("one worker") << 1;
-    QTest::newRow("five workers") << 5;
+    QTest::addColumn<bool>("everybody");
+    QTest::newRow("one worker") << 1 << false;
+    QTest::newRow("five workers") << 5 << false;
+    QTest::newRow("one job for everybody, five workers") << 5 << true;
 }
 
 // The server ends the service's sessions 20 times, at random moments of rounds of one job per
-// person (people taken together in batches). A job that says it finished without failure has
-// its person's rows as a clean run leaves them; every other job says it failed; its person is
-// still due, so one periodic check brings everything to the clean result.
+// person (people taken together in batches), or of one job for everybody due. A job that says it
+// finished without failure has its people's rows as a clean run leaves them; every other job
+// says it failed; its people are still due, so one periodic check brings everything to the clean
+// result.
 void TestJobsFaults::lostConnectionsAreReported()
 {
     QFETCH(int, workers);
+    QFETCH(bool, everybody);
     VirtoProcess service;
     const quint16 port = VirtoProcess::freePort();
     QVERIFY2(startService(service, port, workers), qPrintable(service.log()));
@@ -381,27 +385,31 @@ void TestJobsFaults::lostConnectionsAreReported()
         resetResults();
         if (QTest::currentTestFailed())
             return;
-        const QList<uint> ids = addJobs(port);
+        const QList<uint> ids = everybody ? QList<uint>{uint(add(port, "/attcal/add/0/1").value(QStringLiteral("res")).toInt())}
+                                          : addJobs(port);
         killWhileRunning(port, ids, rng, &kills, 20);
         for (int i = 0; i < ids.size(); ++i) {
             const QJsonObject job = waitFinished(port, ids.at(i));
             QVERIFY(job.value(QStringLiteral("finished")).toInteger() != 0);
-            const uint uid = uint(i + 1);
             if (job.contains(QStringLiteral("error"))) {
                 ++failed;
                 continue;
             }
             QCOMPARE(job.value(QStringLiteral("peopleFailed")).toInt(), 0);
-            const QByteArray rows = personDigest(uid);
-            if (rows != cleanPeople.value(uid)) {
-                // The whole evidence, beyond what a failure message holds.
-                qInfo().noquote() << "rows of person" << uid << "that differ from the clean run:\n"
-                                  << differingRows(cleanPeople.value(uid), rows);
-                qInfo().noquote() << "the service's last log lines:\n" << service.log().right(20000);
+            const uint first = everybody ? 1 : uint(i + 1);
+            const uint last = everybody ? uint(People) : first;
+            for (uint uid = first; uid <= last; ++uid) {
+                const QByteArray rows = personDigest(uid);
+                if (rows != cleanPeople.value(uid)) {
+                    // The whole evidence, beyond what a failure message holds.
+                    qInfo().noquote() << "rows of person" << uid << "that differ from the clean run:\n"
+                                      << differingRows(cleanPeople.value(uid), rows);
+                    qInfo().noquote() << "the service's last log lines:\n" << service.log().right(20000);
+                }
+                QVERIFY2(rows == cleanPeople.value(uid),
+                         qPrintable(QStringLiteral("person %1 (round %2): %3").arg(uid).arg(rounds)
+                                        .arg(QString::fromUtf8(QJsonDocument(job).toJson(QJsonDocument::Compact)))));
             }
-            QVERIFY2(rows == cleanPeople.value(uid),
-                     qPrintable(QStringLiteral("person %1 (round %2): %3").arg(uid).arg(rounds)
-                                    .arg(QString::fromUtf8(QJsonDocument(job).toJson(QJsonDocument::Compact)))));
         }
     }
     qInfo("%d workers: %d kills in %d rounds, %d jobs said they failed", workers, kills, rounds, failed);
@@ -414,7 +422,9 @@ void TestJobsFaults::lostConnectionsAreReported()
 
 void TestJobsFaults::killedSessionsAreCalculatedAgain_data()
 {
-    lostConnectionsAreReported_data();
+    QTest::addColumn<int>("workers");
+    QTest::newRow("one worker") << 1;
+    QTest::newRow("five workers") << 5;
 }
 
 // The same kills, but the server is back at once: a worker that lost its session goes on with
