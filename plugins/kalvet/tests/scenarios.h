@@ -411,9 +411,11 @@ inline QHash<QString, Builder> builders()
         trip(s, true, "2024-12-20", "2024-12-21 01:00");
         GroupRecord &g = s.db.groups[1];
         g.type = 1;
-        const ShiftRecord sh = g.shiftRecords.take(QStringLiteral("1_0"));
-        for (int dow = 1; dow <= 5; ++dow)
+        ShiftRecord sh = g.shiftRecords.take(QStringLiteral("1_0"));
+        for (int dow = 1; dow <= 5; ++dow) {
+            sh.dow = quint8(dow);
             g.shiftRecords.insert(QStringLiteral("1_%1").arg(dow), sh);
+        }
     };
     // The groups plan gives the person a group that is no person's own (10:00-18:00) from the
     // month of `since`; the passages of the day before and of the month's first working day.
