@@ -1003,6 +1003,15 @@ void DialogClovek::refreshGroupsPlan()
     setCurrentGroup(m_selectedGid);
 }
 
+// The plan is written at once: the repository marks the days from the row's month, and the
+// program is told, as for a change of the group, so the person is calculated again.
+void DialogClovek::planChanged()
+{
+    refreshGroupsPlan();
+    if (m_uid)
+        emit changeLastCalc(LastCalcPerson, m_uid);
+}
+
 void DialogClovek::on_gpRowChanged(const QModelIndex &index)
 {
     if (!m_planModel)
@@ -1019,7 +1028,7 @@ void DialogClovek::on_butAddGP_clicked()
     auto *dlg = new DialogGroupsPlan(m_uid, this);
     if (dlg->exec() == QDialog::Accepted) {
         if (m_planRepo->add(dlg->gpr()))
-            refreshGroupsPlan();
+            planChanged();
         else
             UiServices::warning(this, dlg->windowTitle(), tr("Plán nebol vytvorený!"));
     }
@@ -1034,7 +1043,7 @@ void DialogClovek::on_butDelGP_clicked()
     if (!UiServices::askYesNo(this, title, tr("naozaj si prajete zmazať aktuálny plán?"), QMessageBox::No))
         return;
     if (m_planRepo->del(m_currentPlan))
-        refreshGroupsPlan();
+        planChanged();
     else
         UiServices::warning(this, title, tr("Plán nebol zmazaný!"));
 }
@@ -1053,7 +1062,7 @@ void DialogClovek::on_butEditGP_clicked()
     if (dlg->exec() == QDialog::Accepted) {
         // Delete and add in one transaction: a failure keeps the old row.
         if (m_planRepo->replace(m_currentPlan, dlg->gpr()))
-            refreshGroupsPlan();
+            planChanged();
         else
             UiServices::warning(this, dlg->windowTitle(), tr("Plán nebol zmenený!"));
     }

@@ -98,6 +98,7 @@ private:
     void refreshAdminsList();
     void refreshDeparts();
     void refreshGroupsPlan();
+    void planChanged();
     void updateAdminBox();
     void showPhoto();
     void formToRecord();

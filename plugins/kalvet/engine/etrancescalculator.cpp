@@ -369,13 +369,13 @@ bool EtrancesCalculator::backAfterMidnight(const InterruptRecord &cur, const Int
         || ctx.isWorkLike(A.iid) || qint64(A.from) < ctx.fromDay || qint64(A.from) >= nextDay
         || tsDayStart(cur.date) != nextDay)
         return false;
-    // Both passages before the next day's planned start.
+    // Both passages before the next day's planned start, or within it when it has no window.
     ctx.fillPlans(ctx.passages, nextDay, nextDay);
     const PlanRecord p = ctx.plans.value(quint32(nextDay));
     const bool flexi = ctx.group.flexi && p.flexi_entry < p.flexi_leave;
-    if (!flexi && p.fixed_entry >= p.fixed_leave)
-        return false;
-    const qint64 start = nextDay + (flexi ? qMin(p.fixed_entry, p.flexi_entry) : p.fixed_entry);
+    const qint64 start = (!flexi && p.fixed_entry >= p.fixed_leave)
+        ? tsNextDayStart(nextDay)
+        : nextDay + (flexi ? qMin(p.fixed_entry, p.flexi_entry) : p.fixed_entry);
     return qint64(cur.date) < start && qint64(next.date) < start;
 }
 

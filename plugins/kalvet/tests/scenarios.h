@@ -379,9 +379,9 @@ inline QHash<QString, Builder> builders()
     };
     b["work inside a vacation from its start"] = [workInVacation](Setup &s) { workInVacation(s, "08:00", "08:30"); };
     b["work inside a vacation"] = [workInVacation](Setup &s) { workInVacation(s, "08:10", "08:40"); };
-    // Leaving on a business trip at 13:00 on 16 December 2024 and coming back at `back`, with a
-    // departure a minute later.
-    const auto trip = [](Setup &s, bool shifts, const QString &back) {
+    // Leaving on a business trip at 13:00 on `left` (December 2024) and coming back at `back`,
+    // with a departure a minute later.
+    const auto trip = [](Setup &s, bool shifts, const QString &left, const QString &back) {
         baseStore(s.db, "2024-12-01");
         s.today = QStringLiteral("2024-12-31");
         s.db.groups[1].shifts = shifts ? 1 : 0;
@@ -394,15 +394,29 @@ inline QHash<QString, Builder> builders()
         t.vouchers = true;
         t.shortcut = QStringLiteral("SLC");
         s.db.inters.insert(t.iid, t);
-        in(s.db, "2024-12-16 08:00");
-        out(s.db, "2024-12-16 13:00", t.iid);
+        in(s.db, left + QStringLiteral(" 08:00"));
+        out(s.db, left + QStringLiteral(" 13:00"), t.iid);
         const QDateTime backAt = QDateTime::fromString(back, QStringLiteral("yyyy-MM-dd hh:mm"));
         in(s.db, back);
         out(s.db, backAt.addSecs(60).toString(QStringLiteral("yyyy-MM-dd hh:mm")));
     };
-    b["business trip back the same day"] = [trip](Setup &s) { trip(s, true, "2024-12-16 20:00"); };
-    b["business trip over midnight"] = [trip](Setup &s) { trip(s, true, "2024-12-17 01:00"); };
-    b["business trip over midnight, no shifts"] = [trip](Setup &s) { trip(s, false, "2024-12-17 01:00"); };
+    b["business trip back the same day"] = [trip](Setup &s) { trip(s, true, "2024-12-16", "2024-12-16 20:00"); };
+    b["business trip over midnight"] = [trip](Setup &s) { trip(s, true, "2024-12-16", "2024-12-17 01:00"); };
+    b["business trip over midnight, no shifts"] = [trip](Setup &s) {
+        trip(s, false, "2024-12-16", "2024-12-17 01:00");
+    };
+    // From a Friday back on the Saturday, a free day without a shift (a week group with shifts
+    // from Monday to Friday only).
+    b["business trip over midnight onto a free day"] = [trip](Setup &s) {
+        trip(s, true, "2024-12-20", "2024-12-21 01:00");
+        GroupRecord &g = s.db.groups[1];
+        g.type = 1;
+        ShiftRecord sh = g.shiftRecords.take(QStringLiteral("1_0"));
+        for (int dow = 1; dow <= 5; ++dow) {
+            sh.dow = quint8(dow);
+            g.shiftRecords.insert(QStringLiteral("1_%1").arg(dow), sh);
+        }
+    };
     // The groups plan gives the person a group that is no person's own (10:00-18:00) from the
     // month of `since`; the passages of the day before and of the month's first working day.
     // With `shared`, a second person (without passages) has that group as his own.

@@ -175,6 +175,12 @@ void TestKalvetScenarios::dayRecords_data()
                                                             << "[SLC 03:00] [! 09:01] ";
     QTest::newRow("the day after a business trip, no shifts") << "business trip over midnight, no shifts"
                                                               << "2024-12-17" << "entry=0 total=0 work=0" << "";
+    QTest::newRow("business trip over midnight onto a free day") << "business trip over midnight onto a free day"
+                                                                 << "2024-12-20"
+                                                                 << "entry=28800 leave=57600 total=61260 work=28800 diff=0 ok=2"
+                                                                 << "[SLC 03:00] [! 09:01] ";
+    QTest::newRow("the free day after a business trip") << "business trip over midnight onto a free day"
+                                                        << "2024-12-21" << "freeDay=1 entry=0 total=0 work=0 diff=0" << "";
     // The groups plan: the month's first days take the month's group (10:00-18:00).
     QTest::newRow("the last day before a planned group") << "planned group from a month starting on a holiday"
                                                          << "2026-10-30" << "entry=28800 leave=57600 work=28800 diff=0 ok=1" << "";
@@ -370,6 +376,17 @@ void TestKalvetScenarios::recalculationFromLaterDay_data()
                nights(s, "2026-11-30", 1);
            })
         << Builder([](Setup &s) { nights(s, "2026-12-08", 2); });
+    // A run from the day a business trip came back on (the edit is on the day after it).
+    QTest::newRow("business trip over midnight")
+        << all.value("business trip over midnight") << Builder([](Setup &s) {
+               in(s.db, "2024-12-18 08:00");
+               out(s.db, "2024-12-18 16:00");
+           });
+    QTest::newRow("business trip over midnight onto a free day")
+        << all.value("business trip over midnight onto a free day") << Builder([](Setup &s) {
+               in(s.db, "2024-12-22 10:00");
+               out(s.db, "2024-12-22 12:00");
+           });
 }
 
 void TestKalvetScenarios::recalculationFromLaterDay()

@@ -667,6 +667,7 @@ void TestEmployees::groupsPlan()
     RecordingUiServices ui;
     DialogClovek d(&people);
     d.setPerson(1, true);
+    QSignalSpy calc(&d, &DialogClovek::changeLastCalc);
     QVERIFY(d.form()->tabWidget->isTabEnabled(2));
     QVERIFY(!d.form()->comboGroup->isEnabled());
     d.form()->tableGroupsPlan->setCurrentIndex(d.form()->tableGroupsPlan->model()->index(0, 0));
@@ -682,6 +683,37 @@ void TestEmployees::groupsPlan()
     QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(since) FROM groups_plan")), QStringLiteral("202401"));
     QCOMPARE(months(), QStringLiteral("202401:2,202402:2,202403:2"));
     QCOMPARE(text(QStringLiteral("SELECT lastCalc = UNIX_TIMESTAMP('2023-12-31') FROM people WHERE uid = 1")), QStringLiteral("1"));
+    QCOMPARE(calc.count(), 1);
+    QCOMPARE(calc.takeFirst().at(1).toUInt(), 1u);
+    // A row added or deleted in the dialog marks the person from its month, days and program alike.
+    auto calculated = [] {
+        return exec(QStringLiteral("UPDATE people SET lastCalc = UNIX_TIMESTAMP() WHERE uid = 1"))
+            && exec(QStringLiteral("UPDATE atten SET ok = 1 WHERE uid = 1"));
+    };
+    auto marked = [&] {
+        return text(QStringLiteral("SELECT lastCalc = UNIX_TIMESTAMP('2024-02-29') FROM people WHERE uid = 1")) == QLatin1String("1")
+            && text(QStringLiteral("SELECT GROUP_CONCAT(ok ORDER BY date) FROM atten WHERE uid = 1")) == QLatin1String("1,1,-1")
+            && calc.count() == 1 && calc.takeFirst().at(1).toUInt() == 1u;
+    };
+    QVERIFY(calculated());
+    QTimer::singleShot(0, this, [] {
+        auto *plan = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(plan);
+        plan->setProperty("gpr", QVariant::fromValue(GroupsPlanRecord{1, 1, 202403}));
+        plan->accept();
+    });
+    d.form()->butAddGP->click();
+    QCOMPARE(months(), QStringLiteral("202401:2,202402:2,202403:1"));
+    QVERIFY(marked());
+    QVERIFY(calculated());
+    QAbstractItemModel *planRows = d.form()->tableGroupsPlan->model();
+    const QModelIndexList march = planRows->match(planRows->index(0, 0), Qt::DisplayRole, QStringLiteral("03 / 2024"));
+    QCOMPARE(march.size(), 1);
+    d.form()->tableGroupsPlan->setCurrentIndex(march.first());
+    ui.buttonAnswers = {QMessageBox::Yes};
+    d.form()->butDelGP->click();
+    QCOMPARE(months(), QStringLiteral("202401:2,202402:2,202403:2"));
+    QVERIFY(marked());
     // A failing add keeps the old row (the delete is rolled back).
     QVERIFY(exec(QStringLiteral("CREATE TRIGGER t_block_plan BEFORE INSERT ON groups_plan FOR EACH ROW "
                                 "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'blocked'")));
