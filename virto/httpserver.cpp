@@ -89,12 +89,13 @@ HttpServer::HttpServer(quint16 port, JobsManager *jobsManager, DBManager *dbMana
     maxPerAddress = qMax(1, s.value(QStringLiteral("maxConnectionsPerAddress"),
                                     qMax(1, maxConnections / 4)).toInt());
     bodyBudget = qMax<qint64>(0, s.value(QStringLiteral("bodyBudget"), 128 * 1024 * 1024).toLongLong());
-    // One address holds a share of the budget, at least room for one body of the largest size.
+    // One address (an IPv6 /64) holds an eighth of the budget: it takes eight to fill it.
     maxBodiesPerAddress = qMax(1, s.value(QStringLiteral("maxBodiesPerAddress"), 8).toInt());
     maxBodyBytesPerAddress = qMax<qint64>(0, s.value(QStringLiteral("maxBodyBytesPerAddress"),
-                                                     qMax(maxBodySize, bodyBudget / 4)).toLongLong());
+                                                     bodyBudget / 8).toLongLong());
     bodyGracePeriod = qMax(1, s.value(QStringLiteral("bodyGracePeriod"), 20).toInt()) * 1000;
     minBodyRate = qMax<qint64>(0, s.value(QStringLiteral("minBodyRate"), 500).toLongLong());
+    bodyRateWindow = qMax(1, s.value(QStringLiteral("bodyRateWindow"), 10).toInt()) * 1000;
     idleTimeout = qMax(1, s.value(QStringLiteral("idleTimeout"), 10).toInt()) * 1000;
     headerTimeout = qMax(1, s.value(QStringLiteral("headerTimeout"), 10).toInt()) * 1000;
     loadHeaderTimeout = qMax(1, s.value(QStringLiteral("headerTimeoutUnderLoad"), 2).toInt()) * 1000;
@@ -280,7 +281,7 @@ void HttpServer::releaseBody(const QString &owner, qint64 bytes, bool opened)
 QString HttpServer::bodyOwner(QTcpSocket *socket, const QString &peer, const QStringList &headerLines) const
 {
     if (!relayedByGateway(socket, headerLines))
-        return peer;
+        return shareGroup(peer);
     // The address the gateway names: X-Real-IP, or the last entry of X-Forwarded-For (the one
     // the gateway added; earlier ones are the client's word). Without one the gateway's clients
     // are not told apart; it reads a body whole before it passes it on.
@@ -292,11 +293,29 @@ QString HttpServer::bodyOwner(QTcpSocket *socket, const QString &peer, const QSt
         const QString name = line.left(colon).trimmed().toLower();
         const QString value = line.mid(colon + 1).trimmed();
         if (name == QLatin1String("x-real-ip") && !value.isEmpty())
-            return value;
+            return shareGroup(value);
         if (name == QLatin1String("x-forwarded-for"))
             forwardedFor = value.section(QLatin1Char(','), -1).trimmed();
     }
-    return forwardedFor;
+    return forwardedFor.isEmpty() ? forwardedFor : shareGroup(forwardedFor);
+}
+
+QString HttpServer::shareGroup(const QString &address)
+{
+    QHostAddress a;
+    if (!a.setAddress(address))
+        return address;
+    bool v4 = false;
+    const quint32 ip4 = a.toIPv4Address(&v4);
+    if (v4)
+        return QHostAddress(ip4).toString();
+    if (a.protocol() != QAbstractSocket::IPv6Protocol)
+        return address;
+    // One host usually has a whole /64 to choose its addresses from.
+    Q_IPV6ADDR bytes = a.toIPv6Address();
+    for (int i = 8; i < 16; ++i)
+        bytes[i] = 0;
+    return QHostAddress(bytes).toString() + QStringLiteral("/64");
 }
 
 bool HttpServer::relayedByGateway(QTcpSocket *socket, const QStringList &headerLines)

@@ -84,6 +84,10 @@ public:
     qint64 nginxPid() const;
 
     static QString clientAddressText(const QHostAddress &address);
+    // The group whose share a body from the address is charged to: an IPv4 address (also one
+    // mapped into IPv6) as it is, an IPv6 address by its /64 ("2001:db8:1:2::/64"), other text
+    // unchanged.
+    static QString shareGroup(const QString &address);
     static QByteArray errorPage(int code, const QString &reason, const QString &message,
                                 const QString &text);
     static QByteArray simpleStatus(int code, const QByteArray &reason);
@@ -141,7 +145,7 @@ private:
     int chargeBody(const QString &owner, qint64 bytes);
     void releaseBody(const QString &owner, qint64 bytes, bool opened);
     // Whose share a body is charged to: the client address, or for a request relayed by the
-    // gateway the address it names (none when it names none).
+    // gateway the address it names (none when it names none), as its share group.
     QString bodyOwner(QTcpSocket *socket, const QString &peer, const QStringList &headerLines) const;
     // A request from the loopback address with a forwarding header came through the gateway.
     static bool relayedByGateway(QTcpSocket *socket, const QStringList &headerLines);
@@ -211,9 +215,10 @@ private:
     qint64 maxBodySize = 32 * 1024 * 1024;
     qint64 bodyBudget = 128 * 1024 * 1024;
     int maxBodiesPerAddress = 8;                     // bodies in flight from one address
-    qint64 maxBodyBytesPerAddress = 32 * 1024 * 1024; // bytes of them received
+    qint64 maxBodyBytesPerAddress = 16 * 1024 * 1024; // bytes of them received
     int bodyGracePeriod = 20000;                     // before a body must keep the rate
-    qint64 minBodyRate = 500;                        // bytes a second, on average since the header block
+    qint64 minBodyRate = 500;                        // bytes a second, over the last bodyRateWindow
+    int bodyRateWindow = 10000;                      // ms of recent arrivals the rate is taken over
     struct BodyShare
     {
         int bodies = 0;

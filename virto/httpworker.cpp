@@ -576,6 +576,7 @@ void HttpWorker::answer(QTcpSocket *socket, Connection &c, const QByteArray &res
     // The request's memory goes back at once; the connection only waits for the client to go.
     releaseBody(c);
     c.request = HttpServer::PendingRequest();
+    c.rateMarks.clear();
     if (!response.isEmpty() && response.at(0) != 'H') {
         qWarning() << "HTTPServer: Invalid HTTP Header!\nFirst char:" << response.left(1);
         if (level)
@@ -646,16 +647,29 @@ void HttpWorker::sweep()
         // The header block must be complete soon; a body may take longer.
         const bool slowHeader = !req.headersDone && now - c.acceptedMs > m_server->currentHeaderTimeout();
         const bool late = now - c.acceptedMs > m_server->requestTimeout;
-        // After a grace period a body keeps a minimum rate on average, or it is cut short.
-        const qint64 bodyTime = c.bodyStartMs ? now - c.bodyStartMs : 0;
-        const bool crawling = m_server->minBodyRate > 0 && bodyTime > m_server->bodyGracePeriod
-                              && req.contentLengthValid && req.bodyReceived < req.contentLength
-                              && req.bodyReceived * 1000 < m_server->minBodyRate * bodyTime;
+        // After a grace period a body keeps a minimum rate over its recent arrivals, or it is cut
+        // short: a fast start does not pay for a crawl after it.
+        bool crawling = false;
+        qint64 recentBytes = 0, recentMs = 0;
+        if (c.bodyStartMs && m_server->minBodyRate > 0 && req.contentLengthValid
+            && req.bodyReceived < req.contentLength) {
+            if (c.rateMarks.isEmpty())
+                c.rateMarks.append({c.bodyStartMs, 0});
+            if (now - c.rateMarks.constLast().ms >= 1000)
+                c.rateMarks.append({now, req.bodyReceived});
+            // The first mark kept is the newest one at least a window old.
+            while (c.rateMarks.size() > 1 && now - c.rateMarks.at(1).ms >= m_server->bodyRateWindow)
+                c.rateMarks.removeFirst();
+            recentBytes = req.bodyReceived - c.rateMarks.constFirst().bytes;
+            recentMs = now - c.rateMarks.constFirst().ms;
+            crawling = now - c.bodyStartMs > m_server->bodyGracePeriod
+                       && recentBytes * 1000 < m_server->minBodyRate * recentMs;
+        }
         if (!idle && !slowHeader && !late && !crawling)
             continue;
         if (crawling)
-            CLIENT_WARNING("HttpServer: body from %s too slow (%lld of %lld bytes in %lld ms)",
-                           qPrintable(c.peer), req.bodyReceived, req.contentLength, bodyTime);
+            CLIENT_WARNING("HttpServer: body from %s too slow (%lld of %lld bytes, %lld in the last %lld ms)",
+                           qPrintable(c.peer), req.bodyReceived, req.contentLength, recentBytes, recentMs);
         if (m_server->debugLevel)
             qDebug("HttpServer: connection %p timed out (%s)", (void *)socket,
                    late ? "request too slow" : slowHeader ? "header block too slow"

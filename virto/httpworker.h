@@ -57,6 +57,12 @@ private:
         QString bodyOwner;     // whose share the body is charged to (empty: none)
         qint64 bodyStartMs = 0; // the header block was complete (0 before)
         bool bodyOpen = false;  // counted as one of its address's bodies in flight
+        struct RateMark
+        {
+            qint64 ms = 0;
+            qint64 bytes = 0; // of the body received by then
+        };
+        QList<RateMark> rateMarks; // about one a second, back to the start of the rate window
     };
 
     // Decides what the request needs once its header block is complete; returns an answer

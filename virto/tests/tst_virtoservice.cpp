@@ -535,7 +535,8 @@ void TestVirtoService::hostileClients()
     hostile.writeFile(QStringLiteral("virto.ini"),
                       QStringLiteral("[Virto]\ninterval=0\n[HTTP]\nport=%1\nsslProxy=false\nthreads=1\n"
                                      "maxConnections=12\nmaxConnectionsPerAddress=4\nheaderTimeout=2\n"
-                                     "idleTimeout=30\nrequestTimeout=60\nmaxBodySize=100000\nbodyBudget=150000\n")
+                                     "idleTimeout=30\nrequestTimeout=60\nmaxBodySize=100000\nbodyBudget=150000\n"
+                                     "maxBodyBytesPerAddress=100000\n")
                           .arg(hostilePort).toUtf8());
     QVERIFY2(hostile.start({QStringLiteral("--no-service")}, pluginDir, hostilePort), qPrintable(hostile.log()));
 
@@ -580,7 +581,7 @@ void TestVirtoService::hostileClients()
     QTRY_VERIFY_WITH_TIMEOUT(VirtoProcess::get(hostilePort, "/ping.html").endsWith("\r\n\r\nOK"), 5000);
 
     // Bodies are charged as they arrive, to the budget of all connections (150,000 here) and to
-    // the share of their address (the largest body, 100,000 here). A declared length holds
+    // the share of their address (100,000 here). A declared length holds
     // nothing: a second body is taken beside one that has sent only its first bytes.
     const auto sendFrom = [hostilePort](const char *from, const QByteArray &request) {
         QTcpSocket s;
@@ -616,6 +617,25 @@ void TestVirtoService::hostileClients()
     // Everything was handed back.
     QVERIFY(sendFrom("127.0.0.3", head + body).startsWith("HTTP/1.1 200 OK\r\n"));
     QVERIFY(sendFrom("127.0.0.2", head + body).startsWith("HTTP/1.1 200 OK\r\n"));
+
+    // Relayed by the gateway, a body counts for the address it names, an IPv6 one by its /64:
+    // two addresses of one /64 share one bound, an address of the next /64 has its own.
+    const auto relayed = [](const char *realIp, int length) {
+        return "POST /virtotest HTTP/1.1\r\nX-Forwarded-Proto: https\r\nX-Real-IP: " + QByteArray(realIp)
+               + "\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n";
+    };
+    QTcpSocket held;
+    held.connectToHost(QHostAddress::LocalHost, hostilePort);
+    QVERIFY(held.waitForConnected(3000));
+    held.write(relayed("2001:db8:1:2::a", 90000) + body.left(80000));
+    QVERIFY(held.waitForBytesWritten(1000));
+    QTRY_VERIFY_WITH_TIMEOUT(sendFrom("127.0.0.1", relayed("2001:db8:1:2::b", 40000) + QByteArray(40000, 'c'))
+                                 .startsWith("HTTP/1.1 413 Payload Too Large\r\n"), 5000);
+    const QByteArray neighbour = sendFrom("127.0.0.1", relayed("2001:db8:1:3::a", 40000) + QByteArray(40000, 'c'));
+    QVERIFY2(neighbour.startsWith("HTTP/1.1 200 OK\r\n"), neighbour.left(200).constData());
+    held.write(body.mid(80000));
+    const QByteArray heldAnswer = VirtoProcess::readToEnd(held);
+    QVERIFY2(heldAnswer.startsWith("HTTP/1.1 200 OK\r\n"), heldAnswer.left(200).constData());
     QVERIFY(hostile.stop());
 }
 

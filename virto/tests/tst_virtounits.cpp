@@ -30,6 +30,8 @@ private slots:
     void secretQueryItemsAreHidden_data();
     void secretQueryItemsAreHidden();
     void clientAddressText();
+    void shareGroup_data();
+    void shareGroup();
     void systemdUnit();
 };
 
@@ -233,6 +235,28 @@ void TestVirtoUnits::clientAddressText()
              QStringLiteral("192.0.2.7"));
     QCOMPARE(HttpServer::clientAddressText(QHostAddress(QStringLiteral("2001:db8::1"))),
              QStringLiteral("2001:db8::1"));
+}
+
+void TestVirtoUnits::shareGroup_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("group");
+    QTest::newRow("IPv4") << "192.0.2.7" << "192.0.2.7";
+    QTest::newRow("IPv4 mapped") << "::ffff:192.0.2.7" << "192.0.2.7";
+    QTest::newRow("IPv6") << "2001:db8:1:2::a" << "2001:db8:1:2::/64";
+    QTest::newRow("IPv6, same /64") << "2001:db8:1:2:ffff:ffff:ffff:ffff" << "2001:db8:1:2::/64";
+    QTest::newRow("IPv6, next /64") << "2001:db8:1:3::a" << "2001:db8:1:3::/64";
+    QTest::newRow("IPv6 with a scope") << "fe80::fc:ff:fe00:1%eth0" << "fe80::/64";
+    QTest::newRow("loopback") << "::1" << "::/64";
+    QTest::newRow("not an address") << "unknown" << "unknown";
+}
+
+// Two addresses of one /64 charge one share; what is no address stays as the gateway sent it.
+void TestVirtoUnits::shareGroup()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, group);
+    QCOMPARE(HttpServer::shareGroup(address), group);
 }
 
 void TestVirtoUnits::systemdUnit()

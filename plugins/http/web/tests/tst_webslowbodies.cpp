@@ -1,4 +1,4 @@
-// Bodies that crawl in from one address hold up nobody else: the service in front of the WEB
+// Bodies that crawl in, or stall after a fast start, hold up nobody else: the service in front of the WEB
 // plug-in, with the grace period of a body shortened to 5 s and four bodies in flight per address.
 #include "testdatabase.h"
 #include "webclient.h"
@@ -21,6 +21,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void crawlingBodiesHoldUpNoOther();
+    void frontLoadedBodiesHoldUpNoOther();
 
 private:
     WebFixture fixture;
@@ -144,6 +145,47 @@ void TestWebSlowBodies::crawlingBodiesHoldUpNoOther()
     QTRY_VERIFY_WITH_TIMEOUT(phone.closed, 15000);
     QVERIFY2(phoneSent >= phoneBody.size(), qPrintable(QString::number(phoneSent)));
     QVERIFY2(phone.answer.startsWith("HTTP/1.1 302 Found\r\n"), phone.answer.left(300).constData());
+}
+
+// Bodies sent nearly whole at once, then a byte every 2 s. Four addresses that send 32 MiB less
+// a byte each go past their share (an eighth of the 128 MiB budget) and get 413, so they never
+// hold the budget: a client on 127.0.0.1 logs in meanwhile. A body within its share that stalls
+// after its fast start is cut short with 408 once the start has left the rate window, long before
+// the request time-out (60 s).
+void TestWebSlowBodies::frontLoadedBodiesHoldUpNoOther()
+{
+    const QByteArray head = "POST /tarvo/login HTTP/1.1\r\nHost: localhost\r\n"
+                            "Content-Type: application/x-www-form-urlencoded\r\n";
+    const int whole = 32 * 1024 * 1024, part = 8 * 1024 * 1024;
+    Sender stalled;
+    QVERIFY(stalled.open("127.0.0.8", port, head + "Content-Length: " + QByteArray::number(part) + "\r\n\r\nl"
+                                                + QByteArray(part - 100, 'o')));
+    std::vector<std::unique_ptr<Sender>> fronts;
+    for (const char *from : {"127.0.0.4", "127.0.0.5", "127.0.0.6", "127.0.0.7"}) {
+        fronts.push_back(std::make_unique<Sender>());
+        QVERIFY(fronts.back()->open(from, port, head + "Content-Length: " + QByteArray::number(whole)
+                                                    + "\r\n\r\nl" + QByteArray(whole - 2, 'o')));
+    }
+    QTimer trickle;
+    trickle.setInterval(2000);
+    connect(&trickle, &QTimer::timeout, this, [&] {
+        stalled.send("o");
+        for (auto &f : fronts)
+            f->send("o");
+    });
+    trickle.start();
+    for (const auto &f : fronts) {
+        QTRY_VERIFY_WITH_TIMEOUT(f->answered(), 20000);
+        QVERIFY2(f->answer.startsWith("HTTP/1.1 413 Payload Too Large\r\n"), f->answer.left(200).constData());
+    }
+
+    WebClient c(port);
+    c.cookies["lng"] = "EN";
+    const WebResponse r = c.post("/tarvo/login", {{"loginID", "boss"}, {"loginPwd", "Secret-1"}, {"wasLogin", "ok"}});
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
+
+    QTRY_VERIFY_WITH_TIMEOUT(stalled.answered(), 30000);
+    QVERIFY2(stalled.answer.startsWith("HTTP/1.1 408 Request Timeout\r\n"), stalled.answer.left(200).constData());
 }
 
 QTEST_GUILESS_MAIN(TestWebSlowBodies)
