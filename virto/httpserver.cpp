@@ -214,7 +214,7 @@ void HttpServer::releaseConnection(quint32 number, const QString &peer)
     if (!activeClients.remove(number))
         return;
     --openConnections;
-    auto it = perAddress.find(peer);
+    auto it = perAddress.find(shareGroup(peer));
     if (it != perAddress.end() && --it.value() <= 0)
         perAddress.erase(it);
     if (ceilingReached && activeClients.size() < maxConnections * 3 / 4)
@@ -437,10 +437,12 @@ bool HttpServer::admit(const QString &peer, HttpWorker *worker, quint32 *number,
     // Each address holds only a share of the connections, so one client cannot lock out others;
     // at the ceiling the oldest incomplete request makes room, so slow clients from many
     // addresses cannot either.
+    // An IPv6 host holds the share of its /64, not one per address of it.
+    const QString share = shareGroup(peer);
     QMutexLocker locker(&connLock);
     HttpWorker *evictFrom = nullptr;
     quint32 evicted = 0;
-    if (perAddress.value(peer) >= maxPerAddress) {
+    if (perAddress.value(share) >= maxPerAddress) {
         *refused = "too many connections from one address";
     } else if (activeClients.size() >= maxConnections) {
         auto oldest = activeClients.begin();
@@ -465,10 +467,10 @@ bool HttpServer::admit(const QString &peer, HttpWorker *worker, quint32 *number,
     }
     if (*refused)
         return false;
-    ++perAddress[peer];
+    ++perAddress[share];
     ++openConnections;
     *number = ++httpSocketCount;
-    activeClients.insert(*number, Client{peer, worker, false});
+    activeClients.insert(*number, Client{share, worker, false});
     locker.unlock();
     if (evictFrom)
         QMetaObject::invokeMethod(evictFrom, [evictFrom, evicted] { evictFrom->evict(evicted); },
@@ -856,7 +858,15 @@ bool HttpServer::loadPlugins()
             delete loader;
             continue;
         }
-        pluginLoaders << loader;
+        // A library loaded by an earlier call keeps its one loader.
+        bool known = false;
+        for (QPluginLoader *kept : qAsConst(pluginLoaders))
+            if (kept->fileName() == loader->fileName())
+                known = true;
+        if (known)
+            delete loader; // the library stays loaded through the kept loader
+        else
+            pluginLoaders << loader;
         if (HttpPluginWorker *worker = plugin->getWorker()) {
             worker->setDebugLevel(debugLevel);
             worker->setDatabaseManager(dbManager);
