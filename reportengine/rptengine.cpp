@@ -51,20 +51,11 @@ RptEngine::~RptEngine()
     delete m_printer;
 }
 
-QList<QObject *> RptEngine::pageListObjects() const
+void RptEngine::setPageList(const PageList &pages)
 {
-    QList<QObject *> out;
-    for (RptPageObject *p : m_pageList)
+    PageList list;
+    for (RptPageObject *p : pages)
         if (p)
-            out.append(p);
-    return out;
-}
-
-void RptEngine::setPageListObjects(const QList<QObject *> &pages)
-{
-    QList<RptPageObject *> list;
-    for (QObject *o : pages)
-        if (auto *p = qobject_cast<RptPageObject *>(o))
             list.append(p);
     m_pageList = list;
 }
@@ -576,7 +567,7 @@ void RptEngine::printStreamed(QPrinter *printer)
     clearShared();
     m_dataSets.clear();
     qDeleteAll(m_pageList);
-    m_pageList = QList<RptPageObject *>(count, nullptr);
+    m_pageList = PageList(count, nullptr);
     if (!m_painter)
         m_painter = new QPainter();
     const auto finish = [this, count](bool painting) {
@@ -1165,6 +1156,8 @@ void RptEngine::doGrouping(int n, bool draw)
 
 void RptEngine::runReportScript()
 {
+    // The script reaches the pages through RptEngine.pageList, an array of page objects.
+    qRegisterMetaType<PageList>("PageList");
     m_scriptEngine->registerObject(this, QStringLiteral("RptEngine"));
     for (RptPageObject *p : std::as_const(m_pageList))
         for (RptFieldObject *f : p->allFields())

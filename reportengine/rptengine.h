@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rptfieldobject.h"
+#include "rptpageobject.h"
 
 #include <QDomDocument>
 #include <QFont>
@@ -22,7 +23,6 @@ class QChart;
 class QPainter;
 class QPrintPreviewWidget;
 class RptBandObject;
-class RptPageObject;
 class RptScriptEngine;
 class QTextLayout;
 
@@ -34,6 +34,9 @@ struct DataSetInfo
     int recordCount = 0;
 };
 Q_DECLARE_METATYPE(DataSetInfo)
+
+// The engine's page objects, as its property and the report script see them.
+using PageList = QList<RptPageObject *>;
 
 // Supplies the pages of a long document one at a time. The engine builds each page from its
 // element, lays it out or draws it and lets it go, so the document is never held whole.
@@ -64,7 +67,7 @@ struct AggregateValue
 class RptEngine : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QList<QObject *> pageList READ pageListObjects WRITE setPageListObjects)
+    Q_PROPERTY(PageList pageList READ pageList WRITE setPageList)
 
 public:
     enum HighlightAspect { Bold = 0, Italic = 1, Underline = 2, Strikeout = 3, FontColor = 4, BackgroundColor = 5 };
@@ -101,9 +104,8 @@ public:
     bool printToPdf(const QString &fileName, bool openAfterwards = false);
     bool printToHtml(const QString &fileName, bool openAfterwards = false);
 
-    QList<RptPageObject *> pageList() const { return m_pageList; }
-    QList<QObject *> pageListObjects() const;
-    void setPageListObjects(const QList<QObject *> &pages);
+    PageList pageList() const { return m_pageList; }
+    void setPageList(const PageList &pages);
     const QList<DataSetInfo> &dataSets() const { return m_dataSets; }
     QString reportScript() const { return m_script; }
     int totalSheets() const { return m_totalSheets; }
@@ -150,12 +152,12 @@ signals:
     void setValueDiagram(GraphDataList &data);
     void setChart(RptFieldObject &fieldObject, QChart &chart);
     void newPage(int page);
+    void setDSInfo(DataSetInfo &dsInfo);
+    void previewDestroyed();
     // Drawing from a page source: a pass over its pages begins, `pass` of `passes` (1 of 1 where
     // each page is laid out and drawn at once, 1 and 2 of 2 for counting and drawing). A one-pass
     // PDF whose page needs the sheet total starts again with 1 of 2.
     void passStarted(int pass, int passes);
-    void setDSInfo(DataSetInfo &dsInfo);
-    void previewDestroyed();
 
 public slots:
     void printPreview(QPrinter *printer);
@@ -227,7 +229,7 @@ private:
     QJSValue scriptEvalValue(const QString &formula, RptBandObject *band);
     RptScriptEngine *evalEngine();
 
-    QList<RptPageObject *> m_pageList;
+    PageList m_pageList;
     RptPageSource *m_source = nullptr;
     QDomElement m_streamElement;  // of the page taken from the source
     bool m_streamFailed = false;  // the source gave no page

@@ -348,14 +348,14 @@ QDomElement AttenCard::templatePage() const
     return m_template.documentElement().firstChildElement(QStringLiteral("Report"));
 }
 
-QDomElement AttenCard::adaptedPage(int pageNo, QDomDocument &into) const
+QDomElement AttenCard::adaptedPage(int pageNo, QDomDocument &into, AccountRows accountRows) const
 {
     const QDomElement source = templatePage();
     if (source.isNull())
         return QDomElement();
     // The template's page copied into the caller's document once and adapted there.
     QDomElement report = into.importNode(source, true).toElement();
-    fillFooter(report);
+    fillFooter(report, accountRows);
     report.setAttribute(QStringLiteral("pageNo"), pageNo);
     const QDomElement dataSource = report.firstChildElement(QStringLiteral("DataSource"));
     if (!dataSource.isNull())
@@ -392,14 +392,14 @@ bool AttenCard::readaptPage(QDomElement &page, int pageNo) const
             to.setAttribute(QStringLiteral("printing"), from.attribute(QStringLiteral("printing")));
     }
     page.setAttribute(QStringLiteral("pageNo"), 1);
-    fillFooter(page);
+    fillFooter(page, AccountRows::Month);
     page.setAttribute(QStringLiteral("pageNo"), pageNo);
     return true;
 }
 
 // The person's interruption rows and sums written into the footer band of `report` (a page
 // numbered 1).
-void AttenCard::fillFooter(QDomElement &report) const
+void AttenCard::fillFooter(QDomElement &report, AccountRows accountRows) const
 {
     RptXml xml(report);
     xml.SetActiveBand(QStringLiteral("MasterFooterBand"), 1);
@@ -431,18 +431,22 @@ void AttenCard::fillFooter(QDomElement &report) const
         xml.writeRptField(r + 1, QStringLiteral("mfh_spolu"), QStringLiteral("pattern2"),
                           s.value(QLatin1String(worked.at(r).second)).toString());
     }
-    // The account: carried in, the month's plus and minus, the month's difference, its state at
-    // the month's end and the account as it stands now.
-    const QList<QPair<QString, const char *>> extra =
-        showWta ? QList<QPair<QString, const char *>>{{tr("Prenos"), "wtaPre"}, {tr("Plnenie"), "wta_p"},
-                                                      {tr("Čerpanie"), "wta_m"}, {tr("Rozdiel"), "wta"},
-                                                      {tr("Stav %1").arg(month), "wtaTotal"}, {tr("Celkom"), "wtaNow"}}
-                : QList<QPair<QString, const char *>>{{tr("Odpracovaná"), "wore"}, {tr("Neodpracovaná"), "nowore"},
-                                                      {tr("Spolu"), "readiness"}};
+    QList<QPair<QString, QString>> extra;
+    const auto sum = [&s](const char *key) { return s.value(QLatin1String(key)).toString(); };
+    if (!showWta) {
+        extra = {{tr("Odpracovaná"), sum("wore")}, {tr("Neodpracovaná"), sum("nowore")}, {tr("Spolu"), sum("readiness")}};
+    } else if (accountRows == AccountRows::Web) {
+        extra = {{tr("Plnenie"), sum("wta_p")}, {tr("Čerpanie"), sum("wta_m")}, {tr("Stav"), sum("wta")},
+                 {tr("Celkom"), sum("wtaNow")}};
+    } else {
+        const char *const keys[] = {"wtaPre", "wta_p", "wta_m", "wta", "wtaTotal"};
+        const QStringList labels{tr("Prenos"), tr("Plnenie"), tr("Čerpanie"), tr("Rozdiel"), tr("Stav %1").arg(month)};
+        for (int r = 0; r < 5; ++r)
+            extra.append({labels.at(r), accountTexts.size() == 5 ? accountTexts.at(r) : sum(keys[r])});
+    }
     for (int r = 0; r < extra.size(); ++r) {
         xml.writeRptField(r + 1, QStringLiteral("mfh_readiness"), QStringLiteral("pattern1"), extra.at(r).first);
-        xml.writeRptField(r + 1, QStringLiteral("mfh_readinessValue"), QStringLiteral("pattern2"),
-                          s.value(QLatin1String(extra.at(r).second)).toString());
+        xml.writeRptField(r + 1, QStringLiteral("mfh_readinessValue"), QStringLiteral("pattern2"), extra.at(r).second);
     }
 }
 

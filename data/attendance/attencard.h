@@ -58,8 +58,12 @@ public:
     // is then appended).
     bool loadStored(const QList<Person> &people, int monthKey, uint monthBegin, uint monthEnd,
                     QList<QList<QPair<QString, QString>>> *inters, QList<QList<QPair<QString, QString>>> *funds = nullptr);
+    // The rows of the working-time account in the footer: the month's five (carried in, filled,
+    // drawn, the difference, the state at the month's end) or the web card's four (filled,
+    // drawn, the month's state and the account as it stands now).
+    enum class AccountRows { Month, Web };
     // The card template with the person's footer rows, its page numbered `pageNo`; null on failure.
-    QDomElement adaptedPage(int pageNo, QDomDocument &into) const;
+    QDomElement adaptedPage(int pageNo, QDomDocument &into, AccountRows accountRows = AccountRows::Month) const;
     // `page`, made by adaptedPage for another card, given this card's footer rows and `pageNo`
     // instead (the other card's rows removed, the footer band's changes put back); false on failure.
     bool readaptPage(QDomElement &page, int pageNo) const;
@@ -86,6 +90,8 @@ public:
     bool printNote = false;
     bool advancedOvertime = false;
     bool showWta = false; // `wta` and `acardViewWta`
+    // The five values of the month's account rows as a screen shows them; none: from the sums.
+    QStringList accountTexts;
     bool hidePseudoInters = false;
     QString intersLegend;
 
@@ -115,5 +121,5 @@ private:
     QPointer<RptEngine> m_engine;
     QString carriedSaldo(int page) const;
     QDomElement templatePage() const;
-    void fillFooter(QDomElement &report) const;
+    void fillFooter(QDomElement &report, AccountRows accountRows) const;
 };

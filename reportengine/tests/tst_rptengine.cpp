@@ -47,6 +47,7 @@ private slots:
     void cleanupTestCase();
     void badTemplates_data();
     void badTemplates();
+    void callingInterface();
     void loadingReplacesAndRenderingRepeats();
     void failedWritesAreReported();
     void htmlAfterPdfKeepsThePdf();
@@ -163,6 +164,37 @@ void TestRptEngine::badTemplates()
                                   "</title></head><body>\n</body></html>\n");
     }
     QVERIFY(!engine.loadReport(m_dir.filePath(QStringLiteral("missing.xml"))));
+}
+
+// What callers connect to by position and scripts read: the signals in their order (the one
+// added for page sources last), the two slots, and the page list as a property of its own type.
+void TestRptEngine::callingInterface()
+{
+    const QMetaObject &mo = RptEngine::staticMetaObject;
+    QList<QByteArray> signalNames, slotNames;
+    for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
+        const QMetaMethod m = mo.method(i);
+        if (m.methodType() == QMetaMethod::Signal)
+            signalNames << m.name();
+        else if (m.methodType() == QMetaMethod::Slot)
+            slotNames << m.name();
+    }
+    QCOMPARE(signalNames, (QList<QByteArray>{"setValue", "setField", "setValueImage", "setValueDiagram", "setChart",
+                                             "newPage", "setDSInfo", "previewDestroyed", "passStarted"}));
+    QCOMPARE(slotNames, (QList<QByteArray>{"printPreview", "exportTo"}));
+    QCOMPARE(mo.propertyCount() - mo.propertyOffset(), 1);
+    const QMetaProperty pages = mo.property(mo.indexOfProperty("pageList"));
+    QVERIFY(pages.isReadable() && pages.isWritable());
+    QCOMPARE(pages.metaType(), QMetaType::fromType<PageList>());
+
+    // Written through the property, the list keeps its pages and drops what is none.
+    RptEngine engine;
+    QDomDocument doc = templateDoc(bandXml("ReportTitle", 20, labelXml("t", "T", 0)));
+    QVERIFY(engine.loadReport(doc));
+    QCOMPARE(engine.pageList().size(), 1);
+    RptPageObject *page = engine.pageList().first();
+    QVERIFY(engine.setProperty("pageList", QVariant::fromValue(PageList{nullptr, page})));
+    QCOMPARE(engine.property("pageList").value<PageList>(), PageList{page});
 }
 
 void TestRptEngine::loadingReplacesAndRenderingRepeats()
@@ -307,6 +339,8 @@ void TestRptEngine::reportScriptHooks()
     QVERIFY2(text.contains("#1") && text.contains("#2"), qPrintable(text));
     QVERIFY(!text.contains("TOTAL"));
     QVERIFY(!text.contains("HIDDEN"));
+    // The script step has made the page list's type known by its name.
+    QCOMPARE(QMetaType::fromName("PageList"), QMetaType::fromType<PageList>());
 
     // The script's functions stay with the engine object: a later template without a script still
     // has its fields of those names hooked.

@@ -2077,6 +2077,10 @@ void FormDochMesPrehlad::on_butPrint_clicked()
     m_card->printNote = ui->actionPrintNote->isChecked();
     m_card->advancedOvertime = advancedOvertime;
     m_card->showWta = wtaEnabled && acardViewWta;
+    // The account's rows as the screen's account table shows them.
+    m_card->accountTexts.clear();
+    for (int c = 0; wtaModel && c < 5; ++c)
+        m_card->accountTexts << wtaModel->index(0, c).data().toString();
     m_card->intersLegend = DBHelper::getIntersLegend();
     QDomDocument doc(QStringLiteral("report"));
     doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));

@@ -1040,20 +1040,27 @@ int FormDochUzavierka::loadPrintData(bool useNoOvertime)
 {
     if (Tarvo::debugLevel())
         qDebug("FormDochUzavierka::loadPrintData(useNoOvertime: %s)", useNoOvertime ? "true" : "false");
+    // A card without data still takes its place, so each later card keeps its own lists.
+    const auto emptyCard = [this]() {
+        m_card->interRows.clear();
+        m_card->fundRows.clear();
+        m_card->dayLists.append(QList<QVariantMap>());
+        m_card->sumsList.append(QVariantMap());
+        return 0;
+    };
     if (useNoOvertime && !fakeAtten)
         initFakeAtten();
     if (useNoOvertime && !fakeAtten) {
         qWarning("FormDochUzavierka::loadPrintData()  - FakeAtten not initialized, data NOT loaded!");
-        m_card->dayLists.append(QList<QVariantMap>());
-        m_card->sumsList.append(QVariantMap());
-        return 0;
+        return emptyCard();
     }
     if (!proxyModel || currentRow < 0 || currentRow >= proxyModel->rowCount())
-        return 0;
+        return emptyCard();
     AttenCard::Person person = cardPerson(currentRow);
     if (currentUid)
         person.uid = currentUid;
-    return qMax(0, m_card->load(person, m_monthKey, m_monthBegin, m_monthEnd, useNoOvertime ? fakeAtten : nullptr));
+    const int n = m_card->load(person, m_monthKey, m_monthBegin, m_monthEnd, useNoOvertime ? fakeAtten : nullptr);
+    return n < 0 ? emptyCard() : n;
 }
 
 int FormDochUzavierka::loadPrintData()
@@ -1084,12 +1091,12 @@ void FormDochUzavierka::reportNewPage(int page)
         progressDialog->setLabelText(tr("Vytváram PDF (strana %1), čakajte prosím...").arg(page + 1));
     else
         progressDialog->setLabelText(
-            m_printToPdf ? tr("Vytváram PDF (krok %1/2, strana %2), čakajte prosím...").arg(renderPass).arg(page + 1)
+            m_printToPdf ? tr("Vytváram PDF (krok %1/2, strana %2), čakajte prosím...").arg(renderStep).arg(page + 1)
                          : tr("Vytváram tlačovú zostavu (krok %1/2, strana %2), čakajte prosím..\n Po dokončení sa "
                               "zobrazí náhľad.")
-                               .arg(renderPass)
+                               .arg(renderStep)
                                .arg(page + 1));
-    if (renderPass == renderPasses && page + 1 == progressDialog->maximum())
+    if (renderStep == renderPasses && page + 1 == progressDialog->maximum())
         progressDialog->close();
     QCoreApplication::processEvents();
 }
@@ -1105,7 +1112,8 @@ void FormDochUzavierka::on_butPrintAll_clicked()
     const int n = int(rows.size());
     const QString title = tr("Tlač");
     const auto finish = [this]() { ui->butPrint->setEnabled(currentRow >= 0); };
-    // A current row left without a selection (Ctrl-click) prints nobody: said at once.
+    // A current row left without a selection (Ctrl-click) prints nobody: said at once (a document
+    // of no pages is no PDF, and would be told as a failed print).
     if (n == 0) {
         UiServices::warning(this, title, tr("Nikto nebol označený! \nOznačte prosím jedného alebo viacerých zamestnancov "
                                             "(Ctrl/Shift) pre tlač."));
@@ -1148,6 +1156,7 @@ void FormDochUzavierka::on_butPrintAll_clicked()
     m_card->intersLegend = DBHelper::getIntersLegend();
     m_card->hidePseudoInters = hidePseudoInters;
     progressDialog = new QProgressDialog(this);
+    progressDialog->setLabelText(tr("Pripravujem data pre tlačovú zostavu (zamestnanec %1/%2) ..."));
     progressDialog->setCancelButtonText(tr("zrušiť"));
     progressDialog->setRange(0, n);
     progressDialog->setWindowModality(Qt::WindowModal);
@@ -1211,14 +1220,14 @@ void FormDochUzavierka::on_butPrintAll_clicked()
     progressDialog->setCancelButton(nullptr);
     progressDialog->reset();
     emit showStatusMessage(building, 0);
-    renderPass = 1;
+    renderStep = 1;
     renderPasses = 2;
     QCoreApplication::processEvents();
     m_cardPages = &pages;
     m_card->setEngine(engine);
     engine.setPageSource(&pages);
     connect(&engine, &RptEngine::passStarted, this, [this](int pass, int passes) {
-        renderPass = pass;
+        renderStep = pass;
         renderPasses = passes;
         lastValuePage = -1; // the pass's first page is reported again
     }, Qt::DirectConnection);
@@ -1741,14 +1750,14 @@ void FormDochUzavierka::feedReport(RptEngine &engine, RecordValue value, int cou
 {
     connect(&engine, &RptEngine::setValue, this, value, Qt::DirectConnection);
     if (count >= 0)
-        printRecordCount = count;
+        recordCount = count;
     connect(&engine, &RptEngine::setDSInfo, this, &FormDochUzavierka::rpt_setDSInfo, Qt::DirectConnection);
 }
 
 void FormDochUzavierka::rpt_setDSInfo(DataSetInfo &dsInfo)
 {
     // The card answers per page; the other prints have one data band.
-    dsInfo.recordCount = m_cardPages ? m_cardPages->dayCount(dsInfo.reportPage) : printRecordCount;
+    dsInfo.recordCount = m_cardPages ? m_cardPages->dayCount(dsInfo.reportPage) : recordCount;
 }
 
 void FormDochUzavierka::reportWorkbookWritten(bool ok, const QString &title, const QString &fileName)

@@ -82,7 +82,7 @@ public:
     void doSumRepMNXLS();
     const SumRepMN &sumRepMN() const { return m_sumRepMN; }
     // The records the last loader prepared, which rpt_setDSInfo hands to the report engine.
-    int printRecordCount = 0;
+    int recordCount = 0;
 
 signals:
     void filterChanged(const QString &module, const QVariantMap &data);
@@ -131,7 +131,7 @@ public slots:
     // The summary is no print: it answers nothing.
     void rptSumRepMN_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
     void rptSumDailyOvertimePdf_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
-    // The record count of a print's data band: the card's days of the page, else printRecordCount.
+    // The record count of a print's data band: the card's days of the page, else recordCount.
     void rpt_setDSInfo(DataSetInfo &dsInfo);
     void restrictGUI();
 private slots:
@@ -230,7 +230,7 @@ private:
     FakeAtten *fakeAtten = nullptr;
     QProgressDialog *progressDialog = nullptr;
     int lastValuePage = -1;
-    int renderPass = 1;
+    int renderStep = 1;
     int renderPasses = 2;
     bool m_printToPdf = false;
     bool m_initDone = false;

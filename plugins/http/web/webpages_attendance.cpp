@@ -768,7 +768,7 @@ bool WebWorker::printAttenCard(const MonthOverviewData &data)
     QDomElement root = doc.createElement(QStringLiteral("Reports"));
     root.setAttribute(QStringLiteral("lib"), QStringLiteral("RptEngine"));
     doc.appendChild(root);
-    const QDomElement page = card.adaptedPage(1, doc);
+    const QDomElement page = card.adaptedPage(1, doc, AttenCard::AccountRows::Web);
     if (page.isNull())
         return failed("the card template cannot be read");
     root.appendChild(page);

@@ -28,6 +28,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -455,11 +456,14 @@ private slots:
     }
 
     // One person's card of one month is the same print from the monthly overview and from the
-    // closure ("print attendance sheets"): every line, the leave fund's balance among them.
+    // closure ("print attendance sheets"): every line, the leave fund's balance and the
+    // working-time account's rows of the month among them.
     void oneCardFromEitherScreen()
     {
         const uint uid = 1;
-        QVERIFY(exec(db, "REPLACE INTO vars (name, value) VALUES ('companyName', 'Malá firma s.r.o.')"));
+        QVERIFY(exec(db, "REPLACE INTO vars (name, value) VALUES ('companyName', 'Malá firma s.r.o.'), ('wta', '1'), "
+                         "('acardViewWta', '1')"));
+        const auto dropAccount = qScopeGuard([this] { exec(db, "DELETE FROM vars WHERE name IN ('wta', 'acardViewWta')"); });
         const QString fromOverview = dir.filePath(QStringLiteral("card-overview.pdf"));
         const QString fromClosure = dir.filePath(QStringLiteral("card-closure.pdf"));
         RecordingUiServices ui;
@@ -502,6 +506,10 @@ private slots:
         const QString closure = text(fromClosure);
         QVERIFY2(overview.contains(QRegularExpression(QStringLiteral("Fondy\\s+Zostatok")))
                      && overview.contains(QRegularExpression(QStringLiteral("Dovolenka\\s+-?\\d+(\\.\\d+)? dni"))),
+                 qPrintable(overview));
+        QVERIFY2(overview.contains(QRegularExpression(QStringLiteral("Prenos +-?\\d+:\\d\\d")))
+                     && overview.contains(QRegularExpression(QStringLiteral("Stav +11 / 2026 +-?\\d+:\\d\\d")))
+                     && !overview.contains(QRegularExpression(QStringLiteral("Celkom +-?\\d+:\\d\\d"))),
                  qPrintable(overview));
         QCOMPARE(closure.split(QLatin1Char('\n')), overview.split(QLatin1Char('\n')));
     }

@@ -730,6 +730,47 @@ private slots:
         QVERIFY(exec(db, "DELETE FROM funds WHERE fid = 41"));
     }
 
+    // With the working-time account on the card, its rows are the screen's account table: carried
+    // in, filled, drawn, the difference and the state at the month's end; the account as it
+    // stands now is the screen's alone.
+    void cardAccountRows()
+    {
+        QVERIFY(exec(db, "DELETE FROM atten_month"));
+        QVERIFY(exec(db, "INSERT INTO atten_month (uid, month, gid, status, days, wta, wtaPlus, wtaMinus, wtaTotal) "
+                         "VALUES (1, 202403, 1, 0, 31, 1800, 3600, 1800, 5400)"));
+        QVERIFY(exec(db, "UPDATE people SET wta = 7200 WHERE uid = 1"));
+        QVERIFY(exec(db, "REPLACE INTO vars (name, value) VALUES ('wta', '1'), ('acardViewWta', '1')"));
+        RecordingUiServices ui;
+        auto form = makeForm();
+        QVERIFY(form->wtaModel);
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("konto.pdf"));
+        ui.fileAnswers << pdf;
+        form->form()->actionPrintToPDF->setChecked(true);
+        form->form()->tbutPrint->click();
+        QVERIFY(ui.texts().isEmpty());
+        const QString text = pdfText(pdf);
+        static const QRegularExpression row(
+            QStringLiteral("(Prenos|Plnenie|Čerpanie|Rozdiel|Stav +03 / 2024|Stav|Celkom) +(-?\\d+:\\d\\d)"));
+        QStringList printed;
+        for (auto it = row.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            printed << m.captured(1).simplified() + QLatin1Char(' ') + m.captured(2);
+        }
+        const QStringList labels{QStringLiteral("Prenos"), QStringLiteral("Plnenie"), QStringLiteral("Čerpanie"),
+                                 QStringLiteral("Rozdiel"), QStringLiteral("Stav 03 / 2024")};
+        QStringList screen;
+        for (int c = 0; c < 5; ++c)
+            screen << labels.at(c) + QLatin1Char(' ') + form->wtaModel->index(0, c).data().toString();
+        QCOMPARE(printed, screen);
+        QCOMPARE(screen, (QStringList{QStringLiteral("Prenos 01:00"), QStringLiteral("Plnenie 01:00"),
+                                      QStringLiteral("Čerpanie 00:30"), QStringLiteral("Rozdiel 00:30"),
+                                      QStringLiteral("Stav 03 / 2024 01:30")}));
+        QVERIFY(exec(db, "DELETE FROM vars WHERE name IN ('wta', 'acardViewWta')"));
+        QVERIFY(exec(db, "UPDATE people SET wta = 0 WHERE uid = 1"));
+        QVERIFY(exec(db, "DELETE FROM atten_month"));
+    }
+
     // Reset, the overtime dialog and the fill from the account: unlocked rows only, each
     // recalculated from its own start.
     void overtimeEdits()

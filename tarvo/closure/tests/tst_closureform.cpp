@@ -968,6 +968,45 @@ void TestClosureForm::attendanceCards()
     QCOMPARE(days, LastMonth.daysInMonth());
     QCOMPARE(form->attenCard().sumsList.last().value("name").toString(), QStringLiteral("Anna Adamová"));
 
+    // A card that cannot be loaded (its recalculation fails, or its row is gone) still takes its
+    // place: the next person's card is the next one, without the failed one's interruptions.
+    {
+        const int rowOf3 = [table]() {
+            for (int r = 0; r < table->model()->rowCount(); ++r)
+                if (table->model()->index(r, ClosureCol::Uid).data(Qt::EditRole).toUInt() == 3)
+                    return r;
+            return -1;
+        }();
+        QVERIFY(rowOf3 >= 0);
+        exec(m_db, "INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (1, 3, ?, 3600, 0)",
+             {midnight(LastMonth.addDays(4)) + 36000});
+        const AttenCard &cards = form->attenCard();
+        const int before = int(cards.sumsList.size());
+        QCOMPARE(cards.dayLists.size(), before);
+        QCOMPARE(form->loadPrintData(false), LastMonth.daysInMonth());
+        QVERIFY(!cards.interRows.isEmpty());
+        auto *fake = form->findChild<FakeAtten *>();
+        QVERIFY(fake && fake->hasCalculator());
+        Kalvet *calculator = std::exchange(fake->aCalc, nullptr);
+        QCOMPARE(form->loadPrintData(true), 0);
+        fake->aCalc = calculator;
+        QVERIFY(cards.interRows.isEmpty());
+        table->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        QCOMPARE(form->loadPrintData(false), 0);
+        table->selectionModel()->setCurrentIndex(table->model()->index(rowOf3, 0), QItemSelectionModel::NoUpdate);
+        QCOMPARE(form->loadPrintData(false), LastMonth.daysInMonth());
+        QCOMPARE(cards.sumsList.size(), before + 4);
+        QCOMPARE(cards.dayLists.size(), before + 4);
+        QCOMPARE(cards.sumsList.at(before).value("name").toString(), QStringLiteral("Anna Adamová"));
+        for (int i : {before + 1, before + 2}) {
+            QVERIFY(cards.dayLists.at(i).isEmpty());
+            QVERIFY(cards.sumsList.at(i).isEmpty());
+        }
+        QCOMPARE(cards.sumsList.last().value("name").toString(), QStringLiteral("Cyril Cibula"));
+        QCOMPARE(cards.dayLists.last().size(), LastMonth.daysInMonth());
+        exec(m_db, "DELETE FROM atten_data WHERE uid = 1");
+    }
+
     // The in-memory route recalculates and still gives one full page per person.
     ui.clear();
     const QString limited = m_out.filePath("attencard-limit.pdf");
@@ -1184,7 +1223,7 @@ void TestClosureForm::slotsAndStateIcons()
                              "on_butPrintAll_clicked()", "doSumIntXls(QString)"})
         QVERIFY2(mo->indexOfSlot(QMetaObject::normalizedSignature(slot)) >= 0, slot);
     // The record count the engine asks for is the last loader's.
-    form->printRecordCount = 7;
+    form->recordCount = 7;
     DataSetInfo info;
     form->rpt_setDSInfo(info);
     QCOMPARE(info.recordCount, 7);

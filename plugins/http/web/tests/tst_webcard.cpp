@@ -28,7 +28,7 @@ private slots:
     void cardOfTheShownMonth();
     void wordsOfTheDesktopCard_data();
     void wordsOfTheDesktopCard();
-    void accountAsTheDesktopCard();
+    void accountRowsOfEachCard();
     void onlyForItsSession();
     void redirectKeepsTheGatewaysAddress();
     void redirectKeepsTheAddressTheBrowserOpened();
@@ -297,9 +297,10 @@ void TestWebCard::wordsOfTheDesktopCard()
     }
 }
 
-// One card, one content: the working-time account on the web's card is the desktop's card's,
-// down to the account as it stands now ("Celkom") under its state at the month's end.
-void TestWebCard::accountAsTheDesktopCard()
+// The working-time account on the web's card: filled, drawn, the month's state and the account as
+// it stands now ("Celkom"). The desktop's card of the same month keeps its five rows of the month
+// (carried in to the state at the month's end) and nothing of the account now.
+void TestWebCard::accountRowsOfEachCard()
 {
     const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
     const int month = first.year() * 100 + first.month();
@@ -351,7 +352,7 @@ void TestWebCard::accountAsTheDesktopCard()
     // The account's rows of a card's text, label and value.
     const auto account = [](const QString &text) {
         static const QRegularExpression row(
-            QStringLiteral("(Prenos|Plnenie|Čerpanie|Rozdiel|Stav +\\d\\d / \\d{4}|Celkom) +(-?\\d+:\\d\\d)"));
+            QStringLiteral("(Prenos|Plnenie|Čerpanie|Rozdiel|Stav(?: +\\d\\d / \\d{4})?|Celkom) +(-?\\d+:\\d\\d)"));
         QStringList rows;
         for (auto it = row.globalMatch(text); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
@@ -359,9 +360,9 @@ void TestWebCard::accountAsTheDesktopCard()
         }
         return rows;
     };
-    QCOMPARE(account(web), account(desktop));
-    QCOMPARE(account(web), (QStringList{"Prenos 01:00", "Plnenie 01:00", "Čerpanie 00:30", "Rozdiel 00:30",
-                                        "Stav " + card.month + " 01:30", "Celkom 02:00"}));
+    QCOMPARE(account(web), (QStringList{"Plnenie 01:00", "Čerpanie 00:30", "Stav 00:30", "Celkom 02:00"}));
+    QCOMPARE(account(desktop), (QStringList{"Prenos 01:00", "Plnenie 01:00", "Čerpanie 00:30", "Rozdiel 00:30",
+                                            "Stav " + card.month + " 01:30"}));
     QVERIFY(TestDb::exec(db, "DELETE FROM vars WHERE name IN ('wta', 'acardViewWta')"));
     QVERIFY(TestDb::exec(db, "UPDATE people SET wta = 0 WHERE uid = 101"));
 }
