@@ -162,6 +162,10 @@
         <translation>Stand %1</translation>
     </message>
     <message>
+        <source>Stav</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
         <source>Odpracovaná</source>
         <translation>Gearbeitet</translation>
     </message>

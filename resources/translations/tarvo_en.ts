@@ -162,6 +162,10 @@
         <translation>State %1</translation>
     </message>
     <message>
+        <source>Stav</source>
+        <translation>State</translation>
+    </message>
+    <message>
         <source>Odpracovaná</source>
         <translation>Worked</translation>
     </message>

@@ -1644,6 +1644,10 @@ Bestellbare Menge: %2</translation>
         <translation>Stand %1</translation>
     </message>
     <message>
+        <source>Stav</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
         <source>Odpracovaná</source>
         <translation>Gearbeitet</translation>
     </message>

@@ -1644,6 +1644,10 @@ Quantity still available: %2</translation>
         <translation>State %1</translation>
     </message>
     <message>
+        <source>Stav</source>
+        <translation>State</translation>
+    </message>
+    <message>
         <source>Odpracovaná</source>
         <translation>Worked</translation>
     </message>
