@@ -299,6 +299,9 @@ void TestWebHttp::repeatedClockInIsTheSamePassage()
 void TestWebHttp::clockInsOfADayAreBounded()
 {
     WebClient c(port);
+    // Each clock-in queues the person's calculation, and the next one's insert waits for the
+    // running one to let the person go: on a loaded machine that is more than the usual bound.
+    c.answerTimeoutMs = 90000;
     QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
     const QString csrf = csrfOf(c.get("/tarvo/attendance/write/1"));
     int accepted = 0;

@@ -61,7 +61,7 @@ WebResponse WebClient::parse(const QByteArray &raw)
 
 WebResponse WebClient::send(const QByteArray &request)
 {
-    WebResponse r = parse(VirtoProcess::exchange(port, request, 15000));
+    WebResponse r = parse(VirtoProcess::exchange(port, request, answerTimeoutMs));
     for (const QByteArray &c : r.all("Set-Cookie")) {
         const QByteArray pair = c.split(';').first();
         const int eq = pair.indexOf('=');

@@ -38,6 +38,7 @@ public:
     QMap<QByteArray, QByteArray> cookies;
     QByteArray acceptLanguage = "sk";
     QByteArray host = "localhost"; // the Host header
+    int answerTimeoutMs = 15000;   // how long an answer is waited for
     quint16 port;
 
 private:
