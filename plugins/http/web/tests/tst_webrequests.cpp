@@ -647,9 +647,9 @@ void TestWebRequests::shiftsWithoutReadablePlan()
 {
     QVERIFY(TestDb::exec(db, "INSERT INTO plan (uid, day, fond, shift, locked, del) VALUES (101, UNIX_TIMESTAMP(CURDATE() + "
                              "INTERVAL 1 DAY), 14400, 3, 1, 0)"));
-    QVERIFY(TestDb::exec(db, "ALTER TABLE plan RENAME COLUMN break_auto TO break_auto_away"));
     WebClient emp(port);
     QCOMPARE(login(emp, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QVERIFY(TestDb::exec(db, "ALTER TABLE plan RENAME COLUMN break_auto TO break_auto_away"));
     const WebResponse r = emp.get("/tarvo/requests/shifts/" + day(1).toLatin1());
     QVERIFY(TestDb::exec(db, "ALTER TABLE plan RENAME COLUMN break_auto_away TO break_auto"));
     QVERIFY(TestDb::exec(db, "DELETE FROM plan WHERE uid = 101 AND day = UNIX_TIMESTAMP(CURDATE() + INTERVAL 1 DAY)"));
