@@ -67,9 +67,11 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Export neprebehol, pretože neexistujú žiadne data pre export! 
+        <source>Export neprebehol, pretože zoznam ľudí je prázdny!  
+Všetci požadovaní ľudia boli možno vyradení z dôvodu neuzavretých dní.   
 Prekontrolujte prosím nastavenia a spustite export znovu.</source>
-        <translation>Es wurde nichts exportiert, weil keine Daten für den Export vorhanden sind! 
+        <translation>Es wurde nichts exportiert, weil die Personenliste leer ist!  
+Alle angeforderten Personen wurden eventuell wegen nicht abgeschlossener Tage ausgelassen.   
 Bitte prüfen Sie die Einstellungen und starten Sie den Export erneut.</translation>
     </message>
     <message>

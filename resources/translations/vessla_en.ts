@@ -67,9 +67,11 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Export neprebehol, pretože neexistujú žiadne data pre export! 
+        <source>Export neprebehol, pretože zoznam ľudí je prázdny!  
+Všetci požadovaní ľudia boli možno vyradení z dôvodu neuzavretých dní.   
 Prekontrolujte prosím nastavenia a spustite export znovu.</source>
-        <translation>Nothing was exported because there is no data to export! 
+        <translation>Nothing was exported because the list of people is empty!  
+All the people requested may have been left out for days not closed.   
 Please check the settings and run the export again.</translation>
     </message>
     <message>

@@ -453,7 +453,8 @@ bool WebWorker::dbAddPlan(uint uid, uint day, const PlanRecord &plan)
         qCritical().noquote() << "WebWorker::dbAddPlan() - SQL ERROR:" << q.lastError().text();
         return false;
     }
-    return true;
+    // Rows the statement changed: a row that already holds these values gives false.
+    return q.numRowsAffected() > 0;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -226,7 +226,8 @@ PlanRecord WebWorker::dbLoadPlan(uint uid, uint day)
     q.bindValue(QStringLiteral(":uid"), uid);
     q.bindValue(QStringLiteral(":day"), day);
     if (!q.exec()) {
-        qCritical().noquote() << "WebWorker::dbLoadPlan() - SQL ERROR:" << q.lastError().text();
+        if (q.lastError().type() != QSqlError::NoError)
+            qCritical().noquote() << QStringLiteral("WebWorker::dbLoadPlan() - ERROR: \n") + q.lastError().text();
         return p;
     }
     if (!q.next())

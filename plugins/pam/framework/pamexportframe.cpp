@@ -486,10 +486,11 @@ QString skippedPeopleMessage(const QStringList &ids)
                                                "Zamestnanci s neuzavretými dňami, alebo mimo prac. pomer neboli "
                                                "exportovaní! \nPočet zamestnancov vynechaných z exportu = %1\n(ID: ")
                        .arg(ids.size());
+    // Up to 60 ids in full; a longer list shows its first 61 and "...".
     if (ids.size() <= 60)
         text += ids.join(QStringLiteral(" | "));
     else
-        text += ids.mid(0, 60).join(QStringLiteral(" | ")) + QStringLiteral(" | ...");
+        text += ids.mid(0, 61).join(QStringLiteral(" | ")) + QStringLiteral(" | ...");
     return text + QLatin1Char(')');
 }
 

@@ -310,6 +310,9 @@ int Lumera::createXLSfile(const QVariantHash &in, QVariantHash &out)
     sheet->setPrintFit(1, 0);
     for (int col = 0; col < header.size(); ++col)
         sheet->setCol(col, col, std::max(8.43, contentColumnWidth(sheet, col)));
+    // Set before the save, so that they are there after a failed one too.
+    out.insert(QStringLiteral("peopleCount"), int(selectedUids.size()));
+    out.insert(QStringLiteral("fileName"), name);
     const QString path = PamOutputFile::filePath(in.value(QStringLiteral("exportPath")).toString(), name);
     const bool saved = book->save(path);
     const QString why = book->errorMessage();
@@ -323,7 +326,5 @@ int Lumera::createXLSfile(const QVariantHash &in, QVariantHash &out)
         return -1;
     }
     out.insert(QStringLiteral("doneString"), skipped);
-    out.insert(QStringLiteral("peopleCount"), int(selectedUids.size()));
-    out.insert(QStringLiteral("fileName"), name);
     return rows;
 }

@@ -116,7 +116,7 @@ void Parvi::exportInterupts(uint uid)
         store(kod, dayOf(day.second), day.first);
 }
 
-void Parvi::exportBonusItems(uint uid)
+QMap<int, double> Parvi::getItemDaily(int item, uint uid)
 {
     const bool negative = optWidget.value(QStringLiteral("isNegDiffChecked")).toBool();
     const QString overtime = advancedOvertime ? QStringLiteral("saldo_p") : QStringLiteral("diff");
@@ -135,9 +135,16 @@ void Parvi::exportBonusItems(uint uid)
         {QStringLiteral("bonus"), QStringLiteral("AND bonus > 0 AND ok > 0"), ItemKind::Hours},
         {QStringLiteral("readBegin, readEnd"), QStringLiteral("AND readBegin > 0"), ItemKind::Span},
     };
+    if (item < 0 || item > 8)
+        return {};
+    return readDaily(read[item], uid, item == 4 && negative && !advancedOvertime, "getItemDaily");
+}
+
+void Parvi::exportBonusItems(uint uid)
+{
     for (int item = 0; item <= 8; ++item) {
         const QString code = items.value(item).toString();
-        const QMap<int, double> values = readDaily(read[item], uid, item == 4 && negative && !advancedOvertime);
+        const QMap<int, double> values = getItemDaily(item, uid);
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             if (it.value() != 0 && !code.isEmpty())
                 store(code, dayOf(it.key()), it.value());

@@ -22,6 +22,8 @@ public:
     // The records of one person (public for the tests on small staging tables).
     void exportInterupts(uint uid);
     void exportBonusItems(uint uid);
+    // Payroll item `item` (0-8) of the person by day.
+    QMap<int, double> getItemDaily(int item, uint uid);
     // One line of the data file from the export table's items.
     static QString fixedLine(const QStringList &items);
     // The meal-voucher workbook of the people in `uids`; its outcome goes into "doneString"

@@ -79,13 +79,13 @@ double valueOf(const QSqlQuery &q, PamStagedExport::ItemKind kind)
 
 } // namespace
 
-QMap<int, double> PamStagedExport::readDaily(const ItemRead &item, uint uid, bool keepNegative)
+QMap<int, double> PamStagedExport::readDaily(const ItemRead &item, uint uid, bool keepNegative, const char *method)
 {
     QMap<int, double> values;
     QSqlQuery &q = staged(QStringLiteral("SELECT %1, dom FROM latten WHERE uid=? %2 ORDER BY dom").arg(item.column, item.condition));
     q.addBindValue(uid);
     if (!q.exec()) {
-        qWarning().noquote() << logHead("getItemDaily() ::: SQLite ERROR: (SELECT %1 FROM latten ) :: ").arg(item.column)
+        qWarning().noquote() << (logHead(method) + QStringLiteral(" ::: SQLite ERROR: (SELECT %1 FROM latten ) :: ")).arg(item.column)
                                     + q.lastError().text();
         return values;
     }

@@ -40,8 +40,9 @@ public:
     };
 
     // Day of month -> value of the person's rows, in day order; values above 0 (or, with
-    // `keepNegative`, every value but 0).
-    QMap<int, double> readDaily(const ItemRead &item, uint uid, bool keepNegative = false);
+    // `keepNegative`, every value but 0). `method` names the reader in the failure line.
+    QMap<int, double> readDaily(const ItemRead &item, uint uid, bool keepNegative = false,
+                                const char *method = "getItemDaily()");
     // The month's value: every qualifying row of the person added up (an aggregate gives one
     // row); never negative. `extra` is appended to the condition.
     double readMonthly(const ItemRead &item, uint uid, const QString &extra = QString());

@@ -196,7 +196,7 @@ void Tessal::exportInterupts(uint uid)
         store(kod, day.first, dayOf(day.second), dayOf(day.second));
 }
 
-void Tessal::exportBonusItems(uint uid)
+QMap<int, double> Tessal::getItemDaily(int item, uint uid)
 {
     const ItemRead daily[] = {
         {QStringLiteral("diff"), QStringLiteral("AND diff < 0"), ItemKind::NegativeHours},
@@ -209,24 +209,39 @@ void Tessal::exportBonusItems(uint uid)
         {QStringLiteral("bonus"), QStringLiteral("AND bonus > 0 "), ItemKind::Hours},
         {QStringLiteral("readBegin, readEnd"), QStringLiteral("AND readBegin > 0"), ItemKind::Span},
     };
+    if (item < 0 || item > 8 || item == 4)
+        return {};
+    return readDaily(daily[item], uid);
+}
+
+double Tessal::getItemSummary(int item, uint uid)
+{
+    switch (item) {
+    case 4:
+        return advancedOvertime
+            ? readMonthly({QStringLiteral("SUM(saldo_p)"), QStringLiteral("AND saldo_p > 0"), ItemKind::Hours}, uid)
+            : readMonthly({QStringLiteral("SUM(diff)"), QString(), ItemKind::Hours}, uid);
+    case 9:
+        return readMonthly({QStringLiteral("SUM(vouchers)"), QStringLiteral("AND vouchers > 0 AND tom = 0"), ItemKind::Count}, uid);
+    case 10:
+        return readMonthly({QStringLiteral("SUM(vouchers)"), QStringLiteral("AND vouchers > 0 AND tom = 1"), ItemKind::Count}, uid);
+    }
+    return 0;
+}
+
+void Tessal::exportBonusItems(uint uid)
+{
     for (int item = 0; item <= 8; ++item) {
         if (item == 4)
             continue;
         const QString code = items.value(item).toString();
-        const QMap<int, double> values = readDaily(daily[item], uid);
+        const QMap<int, double> values = getItemDaily(item, uid);
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             if (it.value() > 0 && !code.isEmpty())
                 store(code, it.value(), dayOf(it.key()), dayOf(it.key()));
     }
-    const ItemRead overtime = advancedOvertime
-        ? ItemRead{QStringLiteral("SUM(saldo_p)"), QStringLiteral("AND saldo_p > 0"), ItemKind::Hours}
-        : ItemRead{QStringLiteral("SUM(diff)"), QString(), ItemKind::Hours};
-    const QList<QPair<int, ItemRead>> monthly{
-        {4, overtime},
-        {9, {QStringLiteral("SUM(vouchers)"), QStringLiteral("AND vouchers > 0 AND tom = 0"), ItemKind::Count}},
-        {10, {QStringLiteral("SUM(vouchers)"), QStringLiteral("AND vouchers > 0 AND tom = 1"), ItemKind::Count}}};
-    for (const auto &[item, read] : monthly) {
-        const double value = readMonthly(read, uid);
+    for (const int item : {4, 9, 10}) {
+        const double value = getItemSummary(item, uid);
         const QString code = items.value(item).toString();
         if (value > 0 && !code.isEmpty())
             store(code, value, dayOf(1), dayOf(exportDate.daysInMonth()));

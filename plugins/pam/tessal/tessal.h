@@ -24,6 +24,9 @@ public:
     void exportPNOCRspans(uint uid);
     void exportInterupts(uint uid);
     void exportBonusItems(uint uid);
+    // Payroll item `item` of the person: by day (items 0-3, 5-8) or for the month (4, 9, 10).
+    QMap<int, double> getItemDaily(int item, uint uid);
+    double getItemSummary(int item, uint uid);
 
 protected:
     QString ostrelType() const override { return QStringLiteral("PLG.PAM.TESSAL"); }

@@ -578,9 +578,9 @@ void TstPamFramework::skippedMessage()
                                         "\nPočet zamestnancov vynechaných z exportu = %1\n(ID: ");
     QCOMPARE(skippedPeopleMessage({"A", "B", "C"}), head.arg(3) + QStringLiteral("A | B | C)"));
     QCOMPARE(skippedPeopleMessage(ids(60)), head.arg(60) + ids(60).join(QStringLiteral(" | ")) + QLatin1Char(')'));
-    // Above 60 the first 60 and "...": with 61 the last one is left out.
-    QCOMPARE(skippedPeopleMessage(ids(61)), head.arg(61) + ids(60).join(QStringLiteral(" | ")) + QStringLiteral(" | ...)"));
-    QCOMPARE(skippedPeopleMessage(ids(100)), head.arg(100) + ids(60).join(QStringLiteral(" | ")) + QStringLiteral(" | ...)"));
+    // Above 60 the first 61 and "...".
+    QCOMPARE(skippedPeopleMessage(ids(61)), head.arg(61) + ids(61).join(QStringLiteral(" | ")) + QStringLiteral(" | ...)"));
+    QCOMPARE(skippedPeopleMessage(ids(100)), head.arg(100) + ids(61).join(QStringLiteral(" | ")) + QStringLiteral(" | ...)"));
 }
 
 void TstPamFramework::outputFile()

@@ -325,8 +325,8 @@ int Vessla::runExport(const QVariantHash &in, QVariantHash &out)
     const int records = mainFile.lineCount() - 1 + sickFile.lineCount() - 1;
     if (records <= 0) {
         out.insert(QStringLiteral("doneString"),
-                   tr("Export neprebehol, pretože neexistujú žiadne data pre export! \nPrekontrolujte prosím nastavenia a "
-                      "spustite export znovu."));
+                   tr("Export neprebehol, pretože zoznam ľudí je prázdny!  \nVšetci požadovaní ľudia boli možno vyradení z "
+                      "dôvodu neuzavretých dní.   \nPrekontrolujte prosím nastavenia a spustite export znovu."));
         return 0;
     }
     // Both files or neither: each is committed only when both were written.

@@ -60,7 +60,7 @@ public:
     int ocrInter = 14;
     int dInter = 3;
     bool advancedOvertime = false;
-    QList<QVariantMap> exportRows;
+    QList<QVariantMap> ulvetRows;
     bool exportUseXLSX = true;
 
     // Output files written in the current run (path -> writer title), so that a second writer

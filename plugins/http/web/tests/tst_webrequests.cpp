@@ -52,6 +52,7 @@ private slots:
     void decisionRights();
     void closedRequestsStayClosed();
     void listAndCallbacksStayWithinRights();
+    void shiftsWithoutReadablePlan();
     void clockInShowsTodaysEntry();
     void pagesShowNoSlovak();
     void longNoteEndsAtAWord();
@@ -639,6 +640,22 @@ void TestWebRequests::listAndCallbacksStayWithinRights()
     QVERIFY(r.text().contains("Zamestnanec</td>"));
     QCOMPARE(boss.get("/tarvo/requests/inters/105").statusLine, QByteArray("HTTP/1.1 404 Not found"));
     QCOMPARE(boss.get("/tarvo/requests/inters/101").statusLine, QByteArray("HTTP/1.1 200 OK"));
+}
+
+// A plan that cannot be read is logged, and the shift offer falls back to the group's shifts.
+void TestWebRequests::shiftsWithoutReadablePlan()
+{
+    QVERIFY(TestDb::exec(db, "INSERT INTO plan (uid, day, fond, shift, locked, del) VALUES (101, UNIX_TIMESTAMP(CURDATE() + "
+                             "INTERVAL 1 DAY), 14400, 3, 1, 0)"));
+    WebClient emp(port);
+    QCOMPARE(login(emp, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QVERIFY(TestDb::exec(db, "ALTER TABLE plan RENAME COLUMN break_auto TO break_auto_away"));
+    const WebResponse r = emp.get("/tarvo/requests/shifts/" + day(1).toLatin1());
+    QVERIFY(TestDb::exec(db, "ALTER TABLE plan RENAME COLUMN break_auto_away TO break_auto"));
+    QVERIFY(TestDb::exec(db, "DELETE FROM plan WHERE uid = 101 AND day = UNIX_TIMESTAMP(CURDATE() + INTERVAL 1 DAY)"));
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+    QVERIFY2(r.text().contains("<option value=\"1_0\"") && !r.text().contains("P3."), qPrintable(r.text()));
+    QTRY_VERIFY(fixture.service.log().contains(QStringLiteral("WebWorker::dbLoadPlan() - ERROR: \n")));
 }
 
 void TestWebRequests::clockInShowsTodaysEntry()

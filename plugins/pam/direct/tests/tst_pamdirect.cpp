@@ -196,8 +196,11 @@ void TstPamDirect::outcomes_data()
         QTest::newRow(p + " code outside Windows-1250") << plugin << "unicode" << 1 << "" << "(A17)" << false;
     }
     QTest::newRow("Vessla cancel after two people") << "Vessla" << "cancel" << 0 << "" << "Export bol prerušený" << true;
-    QTest::newRow("Vessla nobody with data") << "Vessla" << "nodata" << 0 << "" << "neexistujú žiadne data" << true;
-    QTest::newRow("Vessla nobody with data, empty folder") << "Vessla" << "nodataFresh" << 0 << "" << "neexistujú žiadne data" << true;
+    const QString nobody = QStringLiteral("Export neprebehol, pretože zoznam ľudí je prázdny!  \nVšetci požadovaní ľudia boli "
+                                          "možno vyradení z dôvodu neuzavretých dní.   \nPrekontrolujte prosím nastavenia a "
+                                          "spustite export znovu.");
+    QTest::newRow("Vessla nobody with data") << "Vessla" << "nodata" << 0 << "" << nobody << true;
+    QTest::newRow("Vessla nobody with data, empty folder") << "Vessla" << "nodataFresh" << 0 << "" << nobody << true;
     QTest::newRow("Taloma all people skipped") << "Taloma" << "skipped" << 0 << "" << "" << true;
 }
 

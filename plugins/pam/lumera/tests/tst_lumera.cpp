@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QSqlQuery>
 
 using namespace StagedTest;
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void initTestCase();
     void identity();
     void goldenFile();
+    void failedSave();
     void payrollIds_data();
     void payrollIds();
     void items_data();
@@ -91,6 +93,22 @@ void TstLumera::goldenFile()
         writeFile(QDir::current().filePath(QStringLiteral("lumera-202403.cells.actual")), cells.toUtf8());
     QCOMPARE(cells, golden);
     QCOMPARE(cells.count(QLatin1Char('\n')) - 1, a.result);
+}
+
+// A workbook that cannot be saved answers -1 and still names its file and people.
+void TstLumera::failedSave()
+{
+    const QString folder = m_dir.filePath(QStringLiteral("blocked"));
+    const QString name = QStringLiteral("03_2024_Lumera-7_PAM.xlsx");
+    QVERIFY(QDir().mkpath(QDir(folder).filePath(name)));
+    QVariantHash in = PamFixture::exportInput(m_month, folder, QStringLiteral("1,2,3,4,5"));
+    in.insert(QStringLiteral("items"), QVariantList{"ABS"});
+    const Answer a = run(QStringLiteral("Lumera"), in, m_db.databaseName(), m_dir.path());
+    QCOMPARE(a.result, -1);
+    QVERIFY2(a.output.value(QStringLiteral("errorString")).toString().contains(name), qPrintable(a.errors.right(3000)));
+    QCOMPARE(a.output.value(QStringLiteral("fileName")).toString(), name);
+    QCOMPARE(a.output.value(QStringLiteral("peopleCount")).toInt(), 3);
+    QVERIFY(QFileInfo(QDir(folder).filePath(name)).isDir());
 }
 
 void TstLumera::payrollIds_data()

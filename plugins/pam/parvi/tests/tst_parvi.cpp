@@ -9,6 +9,7 @@
 #include "verinfointerface.h"
 
 #include <QCheckBox>
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 using namespace StagedTest;
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void fixedWidth();
     void overtimeDays_data();
     void overtimeDays();
+    void failedItemQuery();
     void optionsWidget();
 
 private:
@@ -163,6 +165,16 @@ void TstParvi::overtimeDays()
         got << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()}.join(QLatin1Char('|'));
     }
     QCOMPARE(got, rows);
+}
+
+// An item query that fails is logged under the reader's name and gives no days.
+void TstParvi::failedItemQuery()
+{
+    Parvi p;
+    QVERIFY(p.openStaging()); // no staging tables
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Parvi::getItemDaily ::: SQLite ERROR: \\(SELECT "
+                                                                         "readBegin, readEnd FROM latten \\) :: .+")));
+    QVERIFY(p.getItemDaily(8, 1).isEmpty());
 }
 
 void TstParvi::optionsWidget()

@@ -172,7 +172,8 @@ void TstStagedOutcomes::outcomes()
             QVERIFY2(!done.contains(QStringLiteral(" s ID: ")), qPrintable(done));
     }
     if (got <= 0) {
-        QVERIFY(!out.contains(QStringLiteral("fileName")));
+        // Only a workbook that could not be saved names its file.
+        QCOMPARE(out.contains(QStringLiteral("fileName")), plugin == QLatin1String("Lumera") && kind == QLatin1String("unwritable"));
         QCOMPARE(out.contains(QStringLiteral("errorString")), got < 0);
     }
     const QByteArray now = readAll(path);

@@ -126,6 +126,8 @@ private Q_SLOTS:
     void writerOutcomes_data();
     void writerOutcomes();
     void sameFileTwice();
+    void zudivQuotedFields_data();
+    void zudivQuotedFields();
     void sharedOperations();
     void localDays();
     void partBItems_data();
@@ -475,6 +477,65 @@ void TstPamBuiltin::sameFileTwice()
                             "\nNastavte tomuto exportu iný priečinok.")
                  .arg(dir.filePath(QStringLiteral("dochadzka_2024_03.txt"))));
     QVERIFY(readAll(dir.filePath(QStringLiteral("dochadzka_2024_03.txt"))).startsWith("os_cislo,"));
+}
+
+void TstPamBuiltin::zudivQuotedFields_data()
+{
+    QTest::addColumn<QString>("surname");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("line"); // the person's first record; empty: the run is refused
+
+    QTest::newRow("comma in the name")
+        << "Šťastný, st." << "Denná"
+        << "\"0A17\",0,\"202403\",\"Šťastný, st. Ľubomír\",\"L\",\"Lekár\",4.00,240.00,,,,2024-03-06,2024-03-06,\"1\",\"Denná\",,,";
+    QTest::newRow("comma in the group")
+        << "Šťastný" << "Denná, ranná"
+        << "\"0A17\",0,\"202403\",\"Šťastný Ľubomír\",\"L\",\"Lekár\",4.00,240.00,,,,2024-03-06,2024-03-06,\"1\",\"Denná, ranná\",,,";
+    QTest::newRow("quote in the name") << "Šťastný \"st.\"" << "Denná" << "";
+}
+
+// Zudiv's text fields are quoted without an escape: a comma inside them is written as it is,
+// a quote would end the field and stops the run.
+void TstPamBuiltin::zudivQuotedFields()
+{
+    QFETCH(QString, surname);
+    QFETCH(QString, group);
+    QFETCH(QString, line);
+
+    // Šťastný (101) of group 1 "Denná" gets the name and group name for this run only.
+    struct Restore
+    {
+        QSqlDatabase db;
+        ~Restore()
+        {
+            exec(db, QStringLiteral("UPDATE people SET surname = 'Šťastný' WHERE uid = 1"));
+            exec(db, QStringLiteral("UPDATE `groups` SET name = 'Denná' WHERE gid = 1"));
+        }
+    } restore{m_db};
+    QVERIFY(exec(m_db, QStringLiteral("UPDATE people SET surname = ? WHERE uid = 1"), {surname}));
+    QVERIFY(exec(m_db, QStringLiteral("UPDATE `groups` SET name = ? WHERE gid = 1"), {group}));
+
+    QTemporaryDir dir;
+    storeTarget(QStringLiteral("Zudiv"), QStringLiteral("101"), dir.path(), StdInters, {});
+    RecordingUiServices ui;
+    DeprecatedPamExportsExec x;
+    runMonth(x);
+    QCOMPARE(ui.messages.size(), 1);
+    const QString file = dir.filePath(QStringLiteral("dochadzka_2024_03.txt"));
+    if (line.isEmpty()) {
+        QCOMPARE(ui.messages.first().icon, QMessageBox::Critical);
+        QCOMPARE(ui.messages.first().text,
+                 QStringLiteral("Hodnotu \"%1 Ľubomír\" (%1 Ľubomír) nie je možné zapísať do súboru, pretože obsahuje "
+                                "oddeľovač. \nExport bol zastavený, súbor nebol zapísaný.")
+                     .arg(surname));
+        QVERIFY(!QFile::exists(file));
+        return;
+    }
+    QCOMPARE(ui.messages.first().icon, QMessageBox::Information);
+    QVERIFY2(ui.messages.first().text.startsWith(QStringLiteral("Export prebehol úspešne.")), qPrintable(ui.messages.first().text));
+    const QStringList lines = QTextCodec::codecForName("Windows-1250")->toUnicode(readAll(file)).split(QStringLiteral("\r\n"));
+    QVERIFY(lines.size() > 2);
+    QCOMPARE(lines.at(1), line);
 }
 
 void TstPamBuiltin::sharedOperations()

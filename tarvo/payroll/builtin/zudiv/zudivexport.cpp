@@ -110,8 +110,9 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, int gid, const 
 
 Writer::Writer(DeprecatedPamExportsExec &x) : BuiltinWriter(x, QStringLiteral("Zudiv"), QStringLiteral("ZUDIV Software"))
 {
-    // Quoted fields carry no escape: a quote ends the field, a comma splits it.
-    x.separator = QStringLiteral(",\"");
+    // Text fields are quoted without an escape: only a quote can end one early (a comma inside
+    // the quotes is part of the field).
+    x.separator = QStringLiteral("\"");
 }
 
 QString Writer::fileName() const
