@@ -161,6 +161,11 @@ std::unique_ptr<sheets::Book> ClosureSheets::createBook(const QString &fileName,
         qWarning(sheet ? "FormDochUzavierka::doExportXls() ::: Error = setLocale Fail!" : "setLocale Fail!");
     }
     book->setDefaultFont(QStringLiteral("MS Shell Dlg 2"), 10);
+    if ((log == LocaleLog::Always && Tarvo::debugLevel() > 0) || (sheet && Tarvo::debugLevel() > 2)) {
+        int size = 0;
+        const QString font = book->defaultFont(&size);
+        qDebug("defaultFont %s %d", qPrintable(font), size);
+    }
     book->setRgbMode(rgbMode);
     return book;
 }

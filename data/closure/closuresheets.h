@@ -11,7 +11,8 @@
 namespace ClosureSheets {
 
 // How a workbook's locale is logged: "setLocale OK" at debug level 1 and above, or always (the
-// report-style sheets), or always under the attendance sheet's own name.
+// report-style sheets), or always under the attendance sheet's own name. The report-style
+// sheets also log the default font, at debug level 1 and above (the attendance sheet above 2).
 enum class LocaleLog { Debug, Always, AttenSheet };
 
 // A workbook whose kind matches the file's extension (".xls" BIFF8, ".xlsx" Office Open XML;

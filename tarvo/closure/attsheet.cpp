@@ -395,10 +395,15 @@ bool AttenSheet::writeWorkbook(const QString &fileName, bool useXlsx, QString *e
             *error = book->errorMessage();
         return false;
     }
-    // One landscape page wide (set up by the layout), centred; no scale of its own and no column
-    // break, which would print the last column on a page of its own.
+    // One landscape page wide (set up by the layout), the extra-overtime column after a break of
+    // its own, centred, printed at 83 %.
     ClosureSheets::ReportSheet layout(*book, sheet);
+    if (!sheet->setVerPageBreak(47, true))
+        qCritical("Nemožný vertikálny zlom strany!");
     sheet->setHCenter(true);
+    sheet->setPrintZoom(83);
+    // The library's zoom replaces the fit; the sheet keeps both.
+    sheet->setPrintFit(1, 0);
 
     const sheets::Color blue = sheets::Book::colorPack(0, 173, 239);
     const sheets::Color white = sheets::Book::colorPack(255, 255, 255);

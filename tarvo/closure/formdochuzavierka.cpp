@@ -48,7 +48,6 @@
 #include <QDir>
 #include <QUrl>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QProgressDialog>
 #include <QShortcut>
@@ -208,6 +207,10 @@ void FormDochUzavierka::init()
     m_initDone = true;
     if (Tarvo::debugLevel() > 0)
         qDebug("FormDochUzavierka::init()");
+    const auto stage = [](const char *done) {
+        if (Tarvo::debugLevel() > 1)
+            qDebug("FormDochUzavierka::init() - %s", done);
+    };
     WaitCursor cursor;
     closureLevel = curAdmin.closureRightLevel();
     if (closureLevel == 0)
@@ -217,8 +220,10 @@ void FormDochUzavierka::init()
     if (closureLevel < 2)
         ui->comboClosureType->removeItem(2);
     ui->butBulkResetSaldo->setEnabled(closureLevel == 3 && monthCalculator);
+    stage("closure level");
 
     refreshMonths();
+    stage("months");
 
     depModel = new DepartsModel(1, this);
     depModel->setAnyRow(true);
@@ -227,6 +232,7 @@ void FormDochUzavierka::init()
         departRows.insert(depModel->index(r, 0).data().toUInt(), r);
     ui->comboDepart->setModel(depModel);
     ui->comboDepart->setModelColumn(1);
+    stage("departments");
 
     curGid = savedFilter.value(QStringLiteral("group")).toUInt();
     curBid = savedFilter.value(QStringLiteral("branch")).toUInt();
@@ -238,6 +244,7 @@ void FormDochUzavierka::init()
     filterWidget->refresh();
     curGid = filterWidget->activeGroup();
     curBid = filterWidget->activeBranch();
+    stage("branch and group filter");
 
     const QMap<QString, QVariant> vars = GlobalSettings::variableGetMultiple(
         QStringList{QStringLiteral("wta"), QStringLiteral("acardViewWta"), QStringLiteral("exportUseXLSX"),
@@ -253,6 +260,7 @@ void FormDochUzavierka::init()
     advancedOvertime = vars.value(QStringLiteral("advancedOvertime"), false).toBool();
     hidePseudoInters = vars.value(QStringLiteral("hidePseudoInters"), false).toBool();
     const int limit = vars.value(QStringLiteral("closureSaldoLimit"), 21600).toInt();
+    stage("settings");
 
     closureModel = new ClosureSqlModel(this);
     closureModel->setAdmin(curAdmin.aid);
@@ -266,6 +274,7 @@ void FormDochUzavierka::init()
     // The rows come in the statement's order (surname, name) until a header is clicked.
     ui->table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     connect(ui->table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &FormDochUzavierka::selectRow);
+    stage("models");
 
     if (!savedFilter.isEmpty()) {
         if (Tarvo::debugLevel() > 1)
@@ -286,10 +295,13 @@ void FormDochUzavierka::init()
     } else if (depModel->rowCount() > 0) {
         ui->comboDepart->setCurrentIndex(0);
     }
+    stage("filter restored");
 
     ui->editDiffLimit->setText(secsToString(limit));
     closureModel->setSaldoLimit(uint(qMax(0, limit)));
+    stage("saldo limit");
     refreshData();
+    stage("list loaded");
 
     connect(ui->comboMonth, &QComboBox::currentIndexChanged, this, &FormDochUzavierka::refreshData);
     connect(ui->comboMonth, &QComboBox::currentIndexChanged, this, &FormDochUzavierka::saveFilter);
@@ -297,10 +309,12 @@ void FormDochUzavierka::init()
     connect(ui->cbDepartInvert, &QCheckBox::clicked, this, &FormDochUzavierka::onFilterChanged);
     connect(ui->comboTyp, &QComboBox::currentIndexChanged, this, &FormDochUzavierka::onFilterChanged);
     connect(ui->butResetFilter, &QToolButton::clicked, this, &FormDochUzavierka::resetFilter);
+    stage("filter connections");
 
     attenModel = new AttendanceSqlModel(this);
     interSumModel = new InterSumModel(false, this);
     interSumModel->setHidePseudoInters(hidePseudoInters);
+    stage("day models");
 
     auto *output = new QActionGroup(this);
     output->addAction(ui->actionPrintToPDF);
@@ -329,6 +343,7 @@ void FormDochUzavierka::init()
     sumMenu->addAction(ui->actionExportToXLS);
     ui->actionExportToXLS->setChecked(true);
     ui->butSumRepMN->setMenu(sumMenu);
+    stage("output menus");
 
     colorsModel = new QStandardItemModel(this);
     for (const auto &entry : LegendEntries)
@@ -337,6 +352,7 @@ void FormDochUzavierka::init()
     ui->colorsList->setModel(colorsModel);
     retranslateLegend();
     ui->colorsList->installEventFilter(this);
+    stage("legend");
     if (m_setUpCursor) {
         QApplication::restoreOverrideCursor();
         m_setUpCursor = false;
@@ -346,6 +362,7 @@ void FormDochUzavierka::init()
     m_card = new AttenCard(this);
     if (monthCalculator)
         initFakeAtten();
+    stage("print recalculation");
 
     auto *special = new QMenu(this);
     using Slot = void (FormDochUzavierka::*)();
@@ -365,10 +382,12 @@ void FormDochUzavierka::init()
         connect(a, &QAction::triggered, this, reportSlots[i]);
     }
     ui->butSpecialReport->setMenu(special);
+    stage("special reports");
 
     auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     f5->setContext(Qt::WindowShortcut);
     connect(f5, &QShortcut::activated, this, &FormDochUzavierka::refreshData);
+    stage("done");
 }
 
 void FormDochUzavierka::refreshMonths()
@@ -550,9 +569,8 @@ void FormDochUzavierka::on_table_doubleClicked(const QModelIndex &index)
 
 void FormDochUzavierka::on_editDiffLimit_textEdited(const QString &text)
 {
-    // Only a whole "hh:mm" is a limit: a half-typed or cleared field stores nothing yet.
-    static const QRegularExpression whole(QStringLiteral("^\\d\\d:\\d\\d$"));
-    if (!ClosureStates::mayWrite() || !closureModel || !whole.match(text).hasMatch())
+    // Every edit is stored at once; a text that does not parse is 0.
+    if (!ClosureStates::mayWrite() || !closureModel)
         return;
     WaitCursor cursor;
     const int limit = qMax(0, timeStringToSecs(text));

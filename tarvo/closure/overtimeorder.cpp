@@ -99,10 +99,10 @@ int OvertimeOrder::load(const QVariantHash &person, const QDate &month, uint iid
     qint64 totalSecs = 0;
     while (q.next()) {
         const qint64 duration = q.value(1).toLongLong();
-        // A record without a positive duration is not listed and does not count.
+        // Every record counts towards the total; one without a positive duration is not listed.
+        totalSecs += duration;
         if (duration <= 0)
             continue;
-        totalSecs += duration;
         const QDateTime from = QDateTime::fromSecsSinceEpoch(q.value(0).toLongLong());
         QVariantMap rec{{QStringLiteral("id"), person.value(QStringLiteral("pid")).toString()},
                         {QStringLiteral("group"), grp},

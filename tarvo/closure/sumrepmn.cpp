@@ -101,7 +101,9 @@ struct PersonDays
     qint64 aliasWork = 0; // time of the types that count as work
 };
 
-PersonDays readDays(uint uid, qint64 begin, qint64 end, const QSet<uint> &countsAsWork, const char *context)
+// The worked time of the days whose work is above 0, or with `anyWork` of every day whose work is not 0.
+PersonDays readDays(uint uid, qint64 begin, qint64 end, const QSet<uint> &countsAsWork, const char *context,
+                    bool anyWork = false)
 {
     PersonDays p;
     QSqlQuery q;
@@ -110,9 +112,11 @@ PersonDays readDays(uint uid, qint64 begin, qint64 end, const QSet<uint> &counts
     q.addBindValue(end);
     q.addBindValue(uid);
     q.exec();
-    while (q.next())
-        if (q.value(1).toLongLong() > 0)
-            p.work.insert(q.value(0).toInt(), q.value(1).toLongLong());
+    while (q.next()) {
+        const qint64 work = q.value(1).toLongLong();
+        if (anyWork ? work != 0 : work > 0)
+            p.work.insert(q.value(0).toInt(), work);
+    }
     logError(q, "ERROR:", context);
     q.prepare(QStringLiteral("SELECT iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
                              "AND uid = ? AND del=0 AND (iid > 1 AND iid < 1000) ORDER BY ad.from"));
@@ -134,8 +138,8 @@ PersonDays readDays(uint uid, qint64 begin, qint64 end, const QSet<uint> &counts
     return p;
 }
 
-// "08:00 D 04:00 L 01:00"; in decimal mode "8.00   D 4.00   L 1.00 " (short shortcuts padded,
-// each time followed by a blank).
+// "08:00 D 04:00L 01:00" (no separator between the entries); in decimal mode
+// "8.00   D 4.00   L 1.00 " (short shortcuts padded, each time followed by a blank).
 QString dayText(const PersonDays &p, int day, const QHash<uint, QString> &shortcutOf, bool decimal,
                 const std::function<QString(qint64)> &timeText)
 {
@@ -152,17 +156,14 @@ QString dayText(const PersonDays &p, int day, const QHash<uint, QString> &shortc
     }
     if (!text.isEmpty())
         text += QLatin1Char(' ');
-    return text + pieces.join(decimal ? QString() : QStringLiteral(" "));
+    return text + pieces.join(QString());
 }
 
-// Surname, first name, title and second title, each once.
+// Surname, first name, title and second title; a second title also follows the title after " | ".
 QString personText(const QString &surname, const QString &name, const QString &title, const QString &title2)
 {
-    QStringList parts;
-    for (const QString &part : {surname, name, title, title2})
-        if (!part.trimmed().isEmpty())
-            parts << part.trimmed();
-    return parts.join(QLatin1Char(' '));
+    const QString titles = title2.isEmpty() ? title : title + QStringLiteral(" | ") + title2;
+    return QStringLiteral("%1 %2 %3 %4").arg(surname, name, titles, title2);
 }
 
 // The month's overtime; the type and fund rule applies to every day on its own.
@@ -486,7 +487,7 @@ void SumRepMN::load(const QList<uint> &uids, const QDate &monthDate, const Progr
             QList<qint64> entryTimes(n, 0);
             for (auto t = pd.typeTotals.cbegin(); t != pd.typeTotals.cend(); ++t)
                 for (int e = 0; e < n; ++e)
-                    if (entryShortcuts.at(e) == shortcutOf.value(t.key()))
+                    if (!entryShortcuts.at(e).isEmpty() && entryShortcuts.at(e) == shortcutOf.value(t.key()))
                         entryTimes[e] += t.value();
             QStringList statement{p.pid, p.text};
             for (int d = 1; d <= days; ++d)
@@ -872,17 +873,17 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
             q.prepare(QStringLiteral("SELECT pid, title, name, surname, title2, gid, did, pamId FROM people WHERE uid = ? "
                                      "AND status = 1"));
             q.addBindValue(uid);
-            if (q.exec() && q.next())
-                people.append({uid, q.value(0).toString(),
-                               personText(q.value(3).toString(), q.value(2).toString(), q.value(1).toString(),
-                                          q.value(4).toString()),
-                               {}});
+            // Without a current record the person's row has no number and name, but counts.
+            Person person{uid, QString(), QString(), {}};
+            if (q.exec() && q.next()) {
+                person.pid = q.value(0).toString();
+                person.name = personText(q.value(3).toString(), q.value(2).toString(), q.value(1).toString(),
+                                         q.value(4).toString());
+            }
             logError(q, "ERROR:", context);
+            people.append(person);
         }
         const int count = int(people.size());
-        // A branch without people gets no pages, unless the workbook would otherwise have none.
-        if (count == 0 && (std::next(group) != groups.cend() || book->sheetCount() > 0))
-            continue;
 
         // The statement of wage claims.
         sheets::Sheet *sheet = addSetUpSheet(*book, QCoreApplication::translate("FormDochUzavierka", "%1 - Výkaz MN za stredisko"), branch, log);
@@ -934,7 +935,7 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
             Person &p = people[j];
             const int r = 11 + j;
             personStart(sheet, r, j);
-            p.days = readDays(p.uid, monthBegin, monthEnd, types.countsAsWork, context);
+            p.days = readDays(p.uid, monthBegin, monthEnd, types.countsAsWork, context, true);
             for (uint iid : p.days.typeOrder)
                 if (!columns.contains(iid))
                     columns.append(iid);

@@ -149,20 +149,27 @@ void TestClosureSheets::localeLogLines_data()
 {
     QTest::addColumn<int>("log");
     QTest::addColumn<int>("debugLevel");
-    QTest::addColumn<QString>("line");
-    QTest::newRow("quiet at level 0") << int(ClosureSheets::LocaleLog::Debug) << 0 << QString();
-    QTest::newRow("debug level 1") << int(ClosureSheets::LocaleLog::Debug) << 1 << "setLocale OK";
-    QTest::newRow("report sheets always") << int(ClosureSheets::LocaleLog::Always) << 0 << "setLocale OK";
-    QTest::newRow("attendance sheet") << int(ClosureSheets::LocaleLog::AttenSheet) << 0
-                                      << "FormDochUzavierka::doExportXls() ::: setLocale OK";
+    QTest::addColumn<QStringList>("expected");
+    const QString font = QStringLiteral("defaultFont MS Shell Dlg 2 10");
+    const QString sheetOk = QStringLiteral("FormDochUzavierka::doExportXls() ::: setLocale OK");
+    QTest::newRow("quiet at level 0") << int(ClosureSheets::LocaleLog::Debug) << 0 << QStringList();
+    QTest::newRow("debug level 1") << int(ClosureSheets::LocaleLog::Debug) << 1 << QStringList{"setLocale OK"};
+    QTest::newRow("report sheets always") << int(ClosureSheets::LocaleLog::Always) << 0 << QStringList{"setLocale OK"};
+    QTest::newRow("report sheets, font at level 1") << int(ClosureSheets::LocaleLog::Always) << 1
+                                                    << QStringList{"setLocale OK", font};
+    QTest::newRow("attendance sheet") << int(ClosureSheets::LocaleLog::AttenSheet) << 0 << QStringList{sheetOk};
+    QTest::newRow("attendance sheet, level 2") << int(ClosureSheets::LocaleLog::AttenSheet) << 2 << QStringList{sheetOk};
+    QTest::newRow("attendance sheet, font at level 3") << int(ClosureSheets::LocaleLog::AttenSheet) << 3
+                                                       << QStringList{sheetOk, font};
 }
 
-// The workbook's locale is logged as each export names it, or not at all.
+// The workbook's locale is logged as each export names it, or not at all; the report-style
+// sheets name their default font at their debug level.
 void TestClosureSheets::localeLogLines()
 {
     QFETCH(int, log);
     QFETCH(int, debugLevel);
-    QFETCH(QString, line);
+    QFETCH(QStringList, expected);
     const quint16 level = Tarvo::debugLevel();
     Tarvo::setDebugLevel(quint16(debugLevel));
     static QStringList lines;
@@ -173,7 +180,7 @@ void TestClosureSheets::localeLogLines()
     ClosureSheets::createBook(QStringLiteral("x.xlsx"), true, true, ClosureSheets::LocaleLog(log));
     qInstallMessageHandler(previous);
     Tarvo::setDebugLevel(level);
-    QCOMPARE(lines, line.isEmpty() ? QStringList() : QStringList{line});
+    QCOMPARE(lines, expected);
 }
 
 QTEST_GUILESS_MAIN(TestClosureSheets)

@@ -432,6 +432,11 @@ void TestClosureAttSheet::printAndWorkbooks()
         QCOMPARE(valueOf(sheet, 12, 3).toString(), QStringLiteral("139:00"));
         QCOMPARE(valueOf(sheet, 12, 4).toString(), QStringLiteral("07:30"));
         if (QLatin1String(suffix) == QLatin1String("xlsx")) {
+            // The print scale leaves the sheet one page wide.
+            const QJsonObject print = sheet.value("print").toObject();
+            QVERIFY(print.value("fit").toBool());
+            QCOMPARE(print.value("fitWidth").toInt(1), 1);
+            QCOMPARE(print.value("fitHeight").toInt(), 0);
             QCOMPARE(valueOf(sheet, 12, 36).toString(), QStringLiteral("=ROUND(SUM(AK10:AK12),2)"));
             QCOMPARE(valueOf(sheet, 12, 46).toString(), QStringLiteral("=ROUND(SUM(AU10:AU12),2)"));
             QCOMPARE(cellOf(sheet, 12, 36).value("cached").toDouble(), 17.94);
@@ -439,6 +444,8 @@ void TestClosureAttSheet::printAndWorkbooks()
             QCOMPARE(valueOf(sheet, 12, 36).toDouble(), 17.94);
             QCOMPARE(valueOf(sheet, 12, 45).toDouble(), 19.5);
             QVERIFY(sheet.value("print").toObject().value("formulaFlags").toObject().contains("12,36"));
+            // The extra-overtime column starts a page of its own.
+            QCOMPARE(sheet.value("print").toObject().value("colBreaks").toArray(), QJsonArray{47});
         }
         QCOMPARE(valueOf(sheet, 12, 35).toString(), QStringLiteral("00:30"));
         QCOMPARE(valueOf(sheet, 15, 0).toString(), QStringLiteral("Spracoval:  - - - - - - - - - - - -"));

@@ -11,6 +11,7 @@
 #include "formdochuzavierka.h"
 #include "funds/attenmonthcalculator.h"
 #include "plugin/ikalvetplugin.h"
+#include "processglobals.h"
 #include "programstate.h"
 #include "schemasetup.h"
 #include "screenregistry.h"
@@ -76,6 +77,7 @@ private slots:
     void rightsPerLevelAndStatus();
     void diffLimitChangesOnlyWhenTyped();
     void waitCursorUntilSetUp();
+    void setUpLogsItsStages();
     void filtersSurviveRebuild();
     void doubleClickOpensMonthlyOverview();
     void setStateFromTheForm();
@@ -250,7 +252,8 @@ void TestClosureForm::rightsPerLevelAndStatus()
         QCOMPARE(scalar(m_db, "SELECT value FROM vars WHERE name = 'closureSaldoLimit'"), qint64(27000));
 }
 
-// The stored limit stays shown through a language switch, and a half-typed field stores nothing.
+// The stored limit stays shown through a language switch; every edit is stored at once, and a
+// text that does not parse stores 0.
 void TestClosureForm::diffLimitChangesOnlyWhenTyped()
 {
     exec(m_db, "INSERT INTO vars (name, value) VALUES ('closureSaldoLimit', '21600')");
@@ -260,14 +263,22 @@ void TestClosureForm::diffLimitChangesOnlyWhenTyped()
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(form.get(), &change);
     QCOMPARE(edit->text(), QStringLiteral("06:00"));
+    const auto stored = [this]() { return scalar(m_db, "SELECT value FROM vars WHERE name = 'closureSaldoLimit'"); };
     edit->setFocus();
     edit->end(false);
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClick(edit, Qt::Key_Backspace);
-    QCOMPARE(scalar(m_db, "SELECT value FROM vars WHERE name = 'closureSaldoLimit'"), qint64(21600));
-    QTest::keyClicks(edit, QStringLiteral("30"));
+    QCOMPARE(edit->text(), QStringLiteral("06:"));
+    QCOMPARE(stored(), qint64(21600));
+    QTest::keyClick(edit, Qt::Key_3);
+    QCOMPARE(stored(), qint64(21780));
+    QTest::keyClick(edit, Qt::Key_0);
     QCOMPARE(edit->text(), QStringLiteral("06:30"));
-    QCOMPARE(scalar(m_db, "SELECT value FROM vars WHERE name = 'closureSaldoLimit'"), qint64(23400));
+    QCOMPARE(stored(), qint64(23400));
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QCOMPARE(edit->text(), QStringLiteral(":"));
+    QCOMPARE(stored(), qint64(0));
 }
 
 // The wait cursor shows from construction until the deferred set-up has run, and a form released
@@ -283,6 +294,32 @@ void TestClosureForm::waitCursorUntilSetUp()
     QVERIFY(QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor);
     QTRY_VERIFY(form->listModel());
     QVERIFY(!QApplication::overrideCursor());
+}
+
+// Above debug level 1 the set-up logs a line after each of its stages, the last when it is done.
+void TestClosureForm::setUpLogsItsStages()
+{
+    const quint16 level = Tarvo::debugLevel();
+    static QStringList lines;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+        if (m.startsWith(QLatin1String("FormDochUzavierka::init()")))
+            lines << m;
+    });
+    for (const quint16 debug : {quint16(1), quint16(2)}) {
+        lines.clear();
+        Tarvo::setDebugLevel(debug);
+        std::unique_ptr<FormDochUzavierka> form(makeForm());
+        Tarvo::setDebugLevel(level);
+        if (debug == 1) {
+            QCOMPARE(lines, QStringList{QStringLiteral("FormDochUzavierka::init()")});
+        } else {
+            QVERIFY2(lines.size() > 10, qPrintable(lines.join('\n')));
+            QCOMPARE(lines.at(1), QStringLiteral("FormDochUzavierka::init() - closure level"));
+            QVERIFY(lines.contains(QStringLiteral("FormDochUzavierka::init() - list loaded")));
+            QCOMPARE(lines.last(), QStringLiteral("FormDochUzavierka::init() - done"));
+        }
+    }
+    qInstallMessageHandler(previous);
 }
 
 void TestClosureForm::filtersSurviveRebuild()

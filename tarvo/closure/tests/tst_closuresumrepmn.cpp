@@ -54,6 +54,7 @@ private slots:
     void decimalTexts();
     void byMasterGroups();
     void suffixesNeedTwoSettings();
+    void noInterruptionsChosen();
     void workbooks();
     void buttonRoutes();
     void settingsDialog();
@@ -87,21 +88,23 @@ void TestClosureSumRepMN::initTestCase()
     // Adamová: work on the 3rd and 4th (with vacation and the doctor's), a holiday on the 5th
     // not worked, 1 h overtime on the 3rd. Bielik (agreement): overtime on the 3rd counts,
     // on Saturday the 8th without a fund it does not. Dudová (irregular hours): a holiday.
+    // Cibula, who has left, worked on the 6th.
     QVERIFY(exec(m_db, "INSERT INTO atten (uid, `date`, month, dom, dow, ok, fond, expFund, work, total, diff, saldo, hid, flags) "
                        "VALUES (1, ?, 202502, 3, 1, 1, 28800, 28800, 28800, 28800, 3600, 3600, NULL, 0), "
                        "(1, ?, 202502, 4, 2, 1, 28800, 28800, 14400, 14400, 0, 0, NULL, 0), "
                        "(1, ?, 202502, 5, 3, 1, 0, 28800, 0, 0, 0, 0, 900, 0), "
                        "(2, ?, 202502, 3, 1, 1, 28800, 28800, 30600, 30600, 1800, 1800, NULL, 0), "
                        "(2, ?, 202502, 8, 6, 1, 0, 0, 3600, 3600, 3600, 3600, NULL, 0), "
-                       "(4, ?, 202502, 5, 3, 1, 28800, 28800, 0, 0, 0, 0, 900, 1)",
-                     {at(3), at(4), at(5), at(3), at(8), at(5)}));
+                       "(4, ?, 202502, 5, 3, 1, 28800, 28800, 0, 0, 0, 0, 900, 1), "
+                       "(3, ?, 202502, 6, 4, 1, 28800, 28800, 36000, 36000, 0, 0, NULL, 0)",
+                     {at(3), at(4), at(5), at(3), at(8), at(5), at(6)}));
     QVERIFY(exec(m_db, "INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (1, 8, ?, 3600, 0), (1, 3, ?, 14400, 0), "
                        "(1, 3, ?, 3600, 1), (2, 26, ?, 7200, 0)",
                      {at(4, 13), at(4, 8), at(6, 8), at(10, 9)}));
     QVERIFY(exec(m_db, "INSERT INTO atten_month (uid, month, gid, days, oks, work, vouchers, night, saldo_p, saldo_c, day6sum, "
                        "day7sum, holidaySum) VALUES (1, 202502, 1, 28, 28, 576000, 19.5, 3600, 1800, 0, 7200, 0, 0), "
                        "(2, 202502, 1, 28, 28, 576000, 0, 0, 0, 5400, 3600, 0, 0), "
-                       "(3, 202502, 2, 28, 28, 0, 0, 0, 0, 0, 0, 0, 0), (4, 202502, 2, 28, 28, 0, 0, 0, 0, 0, 0, 0, 0)"));
+                       "(3, 202502, 2, 28, 28, 36000, 0, 0, 0, 0, 0, 0, 0), (4, 202502, 2, 28, 28, 0, 0, 0, 0, 0, 0, 0, 0)"));
     QVERIFY(exec(m_db, "INSERT INTO pamsettings (id, active, type, name, data) VALUES "
                        "(5, 1, 'Lumera', 'TPP', '{\"inters\":{\"3\":\"2101\",\"8\":\"2102\"},\"items\":[\"\",\"110\",\"120\",\"\","
                        "\"230\",\"231\",\"411\",\"210\",\"\",\"\",\"5259\"]}'), "
@@ -138,9 +141,9 @@ void TestClosureSumRepMN::byBranches()
     const QVariantMap bratislava = recs.at(1);
     QStringList adamova = row(bratislava, "vykazRow", 0);
     QCOMPARE(adamova.size(), 2 + 28 + 5);
-    QCOMPARE(adamova.mid(0, 2), QStringList({"11", "Adamová Anna Ing. PhD."}));
+    QCOMPARE(adamova.mid(0, 2), QStringList({"11", "Adamová Anna Ing. | PhD. PhD."}));
     QCOMPARE(adamova.at(2 + 2), QStringLiteral("08:00"));
-    QCOMPARE(adamova.at(2 + 3), QStringLiteral("04:00 D 04:00 L 01:00"));
+    QCOMPARE(adamova.at(2 + 3), QStringLiteral("04:00 D 04:00L 01:00"));
     QCOMPARE(adamova.at(2 + 5), QString()); // the deleted row
     QCOMPARE(adamova.mid(30), QStringList({"01:00", "160:00", "00:30 / 0:00", "160:00", "20"}));
     // The agreement worker: the work-type time is taken off the worked time and marked.
@@ -152,16 +155,16 @@ void TestClosureSumRepMN::byBranches()
     // Overview: Saturday, Sunday, overtime, holiday work, holiday compensation, D, L, DPC,
     // then the agreement worker's Saturday, Sunday and holiday work.
     QCOMPARE(row(bratislava, "prehladRow", 0),
-             QStringList({"11", "Adamová Anna Ing. PhD.", "02:00", "", "01:00", "", "08:00", "04:00", "01:00", "", "", "", ""}));
+             QStringList({"11", "Adamová Anna Ing. | PhD. PhD.", "02:00", "", "01:00", "", "08:00", "04:00", "01:00", "", "", "", ""}));
     // Only the day with a fund counts into the agreement worker's overtime.
     QCOMPARE(row(bratislava, "prehladRow", 1),
-             QStringList({"12", "Bielik Boris", "", "", "00:30", "", "", "", "", "02:00", "01:00", "", ""}));
+             QStringList({"12", "Bielik Boris  ", "", "", "00:30", "", "", "", "", "02:00", "01:00", "", ""}));
     QCOMPARE(row(bratislava, "prehladRow", 2),
              QStringList({"02:00", "", "01:30", "", "08:00", "04:00", "01:00", "02:00", "01:00", "", ""}));
 
     // The person who left is in no block; her branch keeps only its totals.
     QCOMPARE(recs.at(2).value("vykazRow").toList().size(), 1);
-    QCOMPARE(row(recs.at(3), "vykazRow", 0).value(1), QStringLiteral("Adamová Anna Ing. PhD."));
+    QCOMPARE(row(recs.at(3), "vykazRow", 0).value(1), QStringLiteral("Adamová Anna Ing. | PhD. PhD."));
     QCOMPARE(progress.size(), 3);
     QCOMPARE(progress.first(), QStringLiteral("Pripravujem data pre Výkaz mzdových nárokov (zamestnanec 1/2) ..."));
 }
@@ -188,7 +191,7 @@ void TestClosureSumRepMN::byMasterGroups()
     QCOMPARE(recs.size(), 3);
     // People without a master group come first; Dudová's irregular group counts the holiday's fund.
     QCOMPARE(recs.at(1).value("branchName").toString(), QString());
-    QCOMPARE(row(recs.at(1), "prehladRow", 0).mid(0, 7), QStringList({"14", "Dudová Dana", "", "", "", "", "08:00"}));
+    QCOMPARE(row(recs.at(1), "prehladRow", 0).mid(0, 7), QStringList({"14", "Dudová Dana  ", "", "", "", "", "08:00"}));
     QCOMPARE(recs.at(1).value("vykazRow").toList().size(), 2);
     QCOMPARE(recs.at(2).value("branchName").toString(), QStringLiteral("Výroba"));
     QCOMPARE(recs.at(2).value("prehladRow").toList().size(), 3);
@@ -207,6 +210,22 @@ void TestClosureSumRepMN::suffixesNeedTwoSettings()
     const QStringList s = rep.records().at(0).value("colNamesAppend").toString().split(';');
     QCOMPARE(s.mid(13), QStringList({" (110)", " (120)", " (411)"}));
     QCOMPARE(rep.records().size(), 1);
+}
+
+// No types chosen: one interruption column, empty also when a type without a shortcut was recorded.
+void TestClosureSumRepMN::noInterruptionsChosen()
+{
+    setVars(m_db, {{"sumRepMNinters", ""}});
+    exec(m_db, "INSERT INTO inters (iid, name, shortcut, aliasWork) VALUES (40, 'Bez skratky', '', 0)");
+    exec(m_db, "INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (1, 40, ?, 1800, 0)", {at(12, 8)});
+    SumRepMN rep;
+    rep.load({1}, February);
+    exec(m_db, "DELETE FROM atten_data WHERE iid = 40");
+    exec(m_db, "DELETE FROM inters WHERE iid = 40");
+    const QStringList adamova = row(rep.records().at(1), "prehladRow", 0);
+    QCOMPARE(adamova.size(), 2 + 1 + 8);
+    QCOMPARE(adamova.at(7), QString());
+    QCOMPARE(row(rep.records().at(1), "vykazRow", 0).at(2 + 11), QStringLiteral(" 00:30"));
 }
 
 void TestClosureSumRepMN::workbooks()
@@ -255,10 +274,10 @@ void TestClosureSumRepMN::workbooks()
         QVERIFY(cellOf(st, 11, 2).value("fmt").toObject().value("color").toString() != QStringLiteral("FF0000"));
         QCOMPARE(valueOf(st, 9, 30).toString(), QStringLiteral("Celkom"));
         QCOMPARE(valueOf(st, 10, 31).toString(), QStringLiteral("Odpr. celkom  (100)"));
-        QCOMPARE(valueOf(st, 11, 1).toString(), QStringLiteral("Adamová Anna Ing. PhD."));
-        QCOMPARE(valueOf(st, 11, 5).toString(), QStringLiteral("04:00 D 04:00 L 01:00"));
-        // Each of its five words on a line of its own in the narrow day column: the row grows from 26 points.
-        QVERIFY(st.value("rowHeights").toObject().value("11").toDouble() >= 5 * 10 * 1.275);
+        QCOMPARE(valueOf(st, 11, 1).toString(), QStringLiteral("Adamová Anna Ing. | PhD. PhD."));
+        QCOMPARE(valueOf(st, 11, 5).toString(), QStringLiteral("04:00 D 04:00L 01:00"));
+        // Each of its four words on a line of its own in the narrow day column: the row grows from 26 points.
+        QVERIFY(st.value("rowHeights").toObject().value("11").toDouble() >= 4 * 10 * 1.275);
         QCOMPARE(st.value("rowHeights").toObject().value("12").toDouble(), 26.0);
         QCOMPARE(valueOf(st, 12, 33).toString(), QStringLiteral("158:30"));
         QCOMPARE(cellOf(st, 12, 33).value("fmt").toObject().value("color").toString(), QStringLiteral("FF0000"));
@@ -437,9 +456,18 @@ void TestClosureSumRepMN::wageClaimsByBranch()
         QStringList names;
         for (const QJsonValue &v : sheets)
             names << v.toObject().value("name").toString();
-        // Zvolen, whose only person has left, gets no pages.
         QCOMPARE(names, QStringList({"Bratisl - Výkaz MN za stredisko", "B - Prehľad čas. a mzd. zložiek",
+                                     "Zvolen - Výkaz MN za stredisko", "Z - Prehľad čas. a mzd. zložiek",
                                      "Žilina - Výkaz MN za stredisko", "Ž - Prehľad čas. a mzd. zložiek"}));
+        // Zvolen's only person has left: a row without number and name whose figures still count.
+        const QJsonObject zvolen = sheets.at(2).toObject();
+        QCOMPARE(valueOf(zvolen, 11, 0).toString(), QString());
+        QCOMPARE(valueOf(zvolen, 11, 1).toString(), QString());
+        QCOMPARE(valueOf(zvolen, 11, 7).toString(), QStringLiteral("10:00"));
+        QCOMPARE(valueOf(zvolen, 11, 30).toString(), QStringLiteral("10:00"));
+        QCOMPARE(valueOf(zvolen, 12, 0).toString(), QStringLiteral("Súčet za stredisko:"));
+        QCOMPARE(valueOf(zvolen, 12, 30).toString(), QStringLiteral("10:00"));
+        QCOMPARE(valueOf(sheets.at(3).toObject(), 11, 0).toString(), QStringLiteral("Súčet za stredisko:"));
         const QJsonObject st = sheets.at(0).toObject();
         QCOMPARE(valueOf(st, 0, 7).toString(), QStringLiteral("Výkaz mzdových nárokov za stredisko"));
         QCOMPARE(valueOf(st, 0, 32).toString(), QStringLiteral("02/2025"));
@@ -449,10 +477,10 @@ void TestClosureSumRepMN::wageClaimsByBranch()
         // 28 days: totals in columns 30 to 33, notes in 34.
         QCOMPARE(valueOf(st, 9, 30).toString(), QStringLiteral("Celkom"));
         QCOMPARE(valueOf(st, 9, 34).toString(), QStringLiteral("Poznámky - podpis"));
-        QCOMPARE(valueOf(st, 11, 1).toString(), QStringLiteral("Adamová Anna Ing. PhD."));
-        QCOMPARE(valueOf(st, 11, 5).toString(), QStringLiteral("04:00 D 04:00 L 01:00"));
-        // Each of its five words on a line of its own in the narrow day column: the row grows from 26 points.
-        QVERIFY(st.value("rowHeights").toObject().value("11").toDouble() >= 5 * 10 * 1.275);
+        QCOMPARE(valueOf(st, 11, 1).toString(), QStringLiteral("Adamová Anna Ing. | PhD. PhD."));
+        QCOMPARE(valueOf(st, 11, 5).toString(), QStringLiteral("04:00 D 04:00L 01:00"));
+        // Each of its four words on a line of its own in the narrow day column: the row grows from 26 points.
+        QVERIFY(st.value("rowHeights").toObject().value("11").toDouble() >= 4 * 10 * 1.275);
         QCOMPARE(st.value("rowHeights").toObject().value("12").toDouble(), 26.0);
         QCOMPARE(valueOf(st, 11, 30).toString(), QStringLiteral("160:00"));
         QCOMPARE(valueOf(st, 11, 33).toString(), QStringLiteral("20"));
@@ -473,7 +501,7 @@ void TestClosureSumRepMN::wageClaimsByBranch()
         QCOMPARE(valueOf(ov, 9, 6).toString(), QStringLiteral("D"));
         QCOMPARE(valueOf(ov, 9, 7).toString(), QStringLiteral("L"));
         QCOMPARE(valueOf(ov, 9, 8).toString(), QStringLiteral("DPC"));
-        QCOMPARE(valueOf(ov, 10, 1).toString(), QStringLiteral("Adamová Anna Ing. PhD."));
+        QCOMPARE(valueOf(ov, 10, 1).toString(), QStringLiteral("Adamová Anna Ing. | PhD. PhD."));
         QCOMPARE(valueOf(ov, 10, 2).toString(), QStringLiteral("02:00"));
         QCOMPARE(valueOf(ov, 10, 4).toString(), QStringLiteral("01:00"));
         QCOMPARE(valueOf(ov, 10, 5).toString(), QStringLiteral("08:00"));
@@ -527,7 +555,7 @@ void TestClosureSumRepMN::wageClaimsFromTheMenu()
     action->trigger();
     QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join('|')));
     QCOMPARE(status.last().at(0).toString(), QStringLiteral("Súbor %1 bol vytvorený.").arg(file));
-    QCOMPARE(workbookSheets(file).size(), 4); // two branches with people, two sheets each
+    QCOMPARE(workbookSheets(file).size(), 6); // three branches, two sheets each
 }
 
 QTEST_MAIN(TestClosureSumRepMN)
