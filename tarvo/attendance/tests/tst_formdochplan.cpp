@@ -674,7 +674,7 @@ import json, sys, openpyxl
 s = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
 rows = [[c.value for c in row] for row in s.iter_rows()]
 print(json.dumps({"name": s.title, "rows": rows, "fill1": s.cell(2, 1).fill.fgColor.rgb,
-                  "fill2": str(s.cell(3, 1).fill.fgColor.rgb)}))
+                  "fill2": str(s.cell(3, 1).fill.fgColor.rgb), "titleRows": s.print_title_rows}))
 )";
         p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(xlsxReader), xlsx});
         QVERIFY(p.waitForFinished(60000));
@@ -687,6 +687,8 @@ print(json.dumps({"name": s.title, "rows": rows, "fill1": s.cell(2, 1).fill.fgCo
         QCOMPARE(xrows.at(1).toArray().at(4).toString(), QStringLiteral("224:00"));
         QVERIFY(xbook.value("fill1").toString().endsWith(QStringLiteral("F2F2F2")));
         QVERIFY(!xbook.value("fill2").toString().endsWith(QStringLiteral("F2F2F2")));
+        // No rows repeated on the printed pages.
+        QVERIFY(xbook.value("titleRows").isNull());
         QVERIFY(exec(db, "DELETE FROM atten WHERE month = 202502"));
         month->setCurrentIndex(month->findText(QStringLiteral("03 / 2024")));
 
