@@ -1264,7 +1264,11 @@ void FormDochMesPrehlad::readinessAdd()
                                   .arg(ids.size())
                                   .arg(secsToStringWrapped(begin), secsToStringWrapped(end), secsToString(length))))
         return;
-    if (setReadiness(ids, begin, end))
+    // The dialog gives an end past midnight a day on; the day row keeps it as a time of the next
+    // day, below the begin. A whole day (equal begin and end) keeps its end a day on: equal
+    // values count as no readiness in the month's sums.
+    const uint storedEnd = end >= 86400 && end - 86400 < begin ? end - 86400 : end;
+    if (setReadiness(ids, begin, storedEnd))
         readinessChanged();
     else
         UiServices::critical(this, title, tr("Nastavenie pohotovosti označeným dňom zlyhalo!"));

@@ -33,6 +33,7 @@
 #include "timehelpers.h"
 #include "ui_dialogalldayinter.h"
 #include "ui_dialogovertime.h"
+#include "ui_dialogreadiness.h"
 #include "ui_formdochmesprehlad.h"
 #include "uiservices.h"
 
@@ -453,17 +454,24 @@ private slots:
         RecordingUiServices ui;
         ui.buttonAnswers << QMessageBox::Yes << QMessageBox::Yes;
         auto form = makeForm();
-        form->execDialog = [](QDialog *d) {
+        // The times typed into the dialog and confirmed with its OK.
+        QString begin, end;
+        form->execDialog = [&begin, &end](QDialog *d) {
             auto *dialog = qobject_cast<DialogReadiness *>(d);
-            dialog->begin = 79200;
-            dialog->end = 21600;
-            return int(QDialog::Accepted);
+            dialog->on_editBegin_textEdited(begin);
+            dialog->on_editBegin_editingFinished();
+            dialog->on_editEnd_textEdited(end);
+            dialog->form()->butOK->click();
+            return d->result();
         };
+        begin = QStringLiteral("22:00");
+        end = QStringLiteral("6:00");
         selectDays(form.get(), {29, 30});
         // The worked readiness is the calculation's: the day is recalculated (the 30th is locked).
         QSignalSpy calc(form.get(), &FormDochMesPrehlad::sigCalculateFrom);
         form->readinessAdd();
         QVERIFY(ui.messages.first().text.contains(QStringLiteral("= 08:00")));
+        // The end is kept as a time of the next day, below the begin.
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE readBegin = 79200 AND readEnd = 21600"), 1);
         QCOMPARE(scalar(db, "SELECT readBegin FROM atten WHERE uid = 1 AND `date` = ?", {midnight(QDate(2024, 3, 30))}), 0);
         QCOMPARE(calc.count(), 1);
@@ -471,6 +479,16 @@ private slots:
         form->readinessDel();
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE readBegin <> 0"), 0);
         QCOMPARE(calc.count(), 2);
+
+        // Equal begin and end: a whole day, its end a day on (equal values would be none).
+        ui.clear();
+        ui.buttonAnswers << QMessageBox::Yes << QMessageBox::Yes;
+        begin = end = QStringLiteral("8:00");
+        form->readinessAdd();
+        QVERIFY(ui.messages.first().text.contains(QStringLiteral("= 24:00")));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE readBegin = 28800 AND readEnd = 115200"), 1);
+        form->readinessDel();
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE readBegin <> 0"), 0);
     }
 
     void revertManChangesRollsBack()
