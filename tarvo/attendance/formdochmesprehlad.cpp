@@ -1445,7 +1445,8 @@ void FormDochMesPrehlad::on_butAddMulti_clicked()
     for (const EditAttenItem &item : dialog->items()) {
         if (item.value.isNull())
             continue;
-        const qint64 at = item.day.toSecsSinceEpoch() + timeStringToSecs(item.value.toString());
+        // The entered time is one of the day's wall clock.
+        const qint64 at = tsFromWallClock(item.day.toSecsSinceEpoch(), timeStringToSecs(item.value.toString()));
         directions << (item.entry == work ? 1 : 0);
         dates << at;
         if (!calcFrom)
@@ -1912,7 +1913,8 @@ void FormDochMesPrehlad::makeAllDayInterrupt()
             continue;
         }
         const int begin = durat == 1 ? int(plan.fixed_entry) : TarvoHelper::breakBegin(plan, duration);
-        const uint from = d.day + uint(qMax(begin, 0));
+        // The start is a time of the day's wall clock.
+        const uint from = uint(tsFromWallClock(d.day, qMax(begin, 0)));
         intervals << QVariantMap{{QStringLiteral("iid"), iid},   {QStringLiteral("uid"), uid},
                                  {QStringLiteral("del"), 0},     {QStringLiteral("man"), 1},
                                  {QStringLiteral("from"), from}, {QStringLiteral("duration"), duration},
