@@ -379,7 +379,8 @@ AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, c
             continue;
         }
         const int start = iaDurat == 1 ? int(plan.fixed_entry) : TarvoHelper::breakBegin(plan, duration);
-        const uint from = c.date + uint(start);
+        // The start is a time of the day's wall clock.
+        const uint from = uint(tsFromWallClock(c.date, start));
         rows << QStringLiteral("(%1, %2, %3, %4, 1)").arg(c.uid).arg(iid).arg(from).arg(duration);
         latestEnd = qMax<qint64>(latestEnd, qint64(from) + duration);
         if (!earliest.contains(c.uid) || c.date < earliest.value(c.uid))

@@ -1264,7 +1264,11 @@ void FormDochMesPrehlad::readinessAdd()
                                   .arg(ids.size())
                                   .arg(secsToStringWrapped(begin), secsToStringWrapped(end), secsToString(length))))
         return;
-    if (setReadiness(ids, begin, end))
+    // The dialog gives an end past midnight a day on; the day row keeps it as a time of the next
+    // day, below the begin. A whole day (equal begin and end) keeps its end a day on: equal
+    // values count as no readiness in the month's sums.
+    const uint storedEnd = end >= 86400 && end - 86400 < begin ? end - 86400 : end;
+    if (setReadiness(ids, begin, storedEnd))
         readinessChanged();
     else
         UiServices::critical(this, title, tr("Nastavenie pohotovosti označeným dňom zlyhalo!"));
@@ -1441,7 +1445,8 @@ void FormDochMesPrehlad::on_butAddMulti_clicked()
     for (const EditAttenItem &item : dialog->items()) {
         if (item.value.isNull())
             continue;
-        const qint64 at = item.day.toSecsSinceEpoch() + timeStringToSecs(item.value.toString());
+        // The entered time is one of the day's wall clock.
+        const qint64 at = tsFromWallClock(item.day.toSecsSinceEpoch(), timeStringToSecs(item.value.toString()));
         directions << (item.entry == work ? 1 : 0);
         dates << at;
         if (!calcFrom)
@@ -1908,7 +1913,8 @@ void FormDochMesPrehlad::makeAllDayInterrupt()
             continue;
         }
         const int begin = durat == 1 ? int(plan.fixed_entry) : TarvoHelper::breakBegin(plan, duration);
-        const uint from = d.day + uint(qMax(begin, 0));
+        // The start is a time of the day's wall clock.
+        const uint from = uint(tsFromWallClock(d.day, qMax(begin, 0)));
         intervals << QVariantMap{{QStringLiteral("iid"), iid},   {QStringLiteral("uid"), uid},
                                  {QStringLiteral("del"), 0},     {QStringLiteral("man"), 1},
                                  {QStringLiteral("from"), from}, {QStringLiteral("duration"), duration},

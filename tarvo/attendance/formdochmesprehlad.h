@@ -123,8 +123,8 @@ public:
     // Fills the card's records from the shown rows or from the recalculation under the overtime
     // limits; the number of day records.
     int loadPrintData(bool useNoOvertime);
-    // The print button's click; not a slot, so that the form's set-up does not look for a
-    // "butPrint" object (the button is `tbutPrint`, connected by hand).
+    // The print button's click. Not a slot: as one, the form's set-up would warn on every opening
+    // that no "butPrint" object exists (the button is `tbutPrint`, connected by hand).
     void on_butPrint_clicked();
     void initFakeAtten();
 
@@ -151,29 +151,29 @@ public Q_SLOTS:
     void on_butPrevMonth_clicked();
     void on_butNextMonth_clicked();
     void setMonthButtonsEnabled();
+    void rptAttenCard_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
+    void rptAttenCard_setDSInfo(DataSetInfo &dsInfo);
     void restrictGUI();
     void monthChanged();
     void on_butEditPerson_clicked();
     void on_butEditGroup_clicked();
-    void on_butExportXls_clicked();
-    void rptAttenCard_SetValue(int recNo, const QString &parName, QVariant &parVal, int page);
-    void rptAttenCard_setDSInfo(DataSetInfo &dsInfo);
     void makeFreeDay();
     void makeAllDayInterrupt();
-    void shiftsMenuClicked();
-    void makeUDShift();
-    void resetOvertime();
-    void changeOvertime();
-    void setAttenWta();
-    void finalizeInter();
-    void readinessAdd();
-    void readinessDel();
     void revertManChanges();
+    void resetOvertime();
     void removeDescription();
     void setDayChecked();
+    void on_butExportXls_clicked();
+    void shiftsMenuClicked();
+    void makeUDShift();
+    void readinessAdd();
+    void readinessDel();
     void on_butPersonFIlter_clicked();
+    void changeOvertime();
+    void finalizeInter();
     void branchChanged(uint newBid);
     void groupChanged(uint newGid);
+    void setAttenWta();
     void daysRowSelected(const QModelIndex &index);
     void on_tableDays_doubleClicked(const QModelIndex &);
     void onInterSumRowChanged(const QModelIndex &index);

@@ -814,14 +814,19 @@ void FormDochPlan::runPlanOperation(const QString &title, const QString &questio
     const QModelIndexList selection = tablePlan->selectionModel()->selectedIndexes();
     if (selection.isEmpty())
         return;
-    // The days are taken before the question: a refresh meanwhile cannot change them.
-    const QList<PlanDayCell> cells = selectedCells(selection, gidFilter, maxRegState);
     const int selected = int(selection.size());
     autoRefreshEnabled = false;
     if (!UiServices::askYesNo(this, title, question.arg(selected))) {
         autoRefreshEnabled = true;
         return;
     }
+    // A refresh while the question was open may have cleared the selection.
+    if (!selectionStillPresent()) {
+        autoRefreshEnabled = true;
+        return;
+    }
+    const QList<PlanDayCell> cells =
+        selectedCells(tablePlan->selectionModel()->selectedIndexes(), gidFilter, maxRegState);
     int count = 0;
     {
         WaitCursor cursor;
@@ -928,8 +933,6 @@ void FormDochPlan::on_butPlanInter_clicked()
     if (selection.isEmpty())
         return;
     const QString title = tr("Nastaviť celodenné prerušenie");
-    // The days are taken before the question: a refresh meanwhile cannot change them.
-    const QList<PlanDayCell> cells = selectedCells(selection, planGroupId, 0);
     autoRefreshEnabled = false;
     if (!UiServices::askYesNo(this, title,
                               tr("Označeným dňom (%1) bude nastavené celodenné prerušenie, naozaj si to prajete ?")
@@ -948,6 +951,12 @@ void FormDochPlan::on_butPlanInter_clicked()
     const ShiftRecord shift = dialog->shift();
     const bool requestType = dialog->isRequestType();
     dialog->deleteLater();
+    // A refresh while the question or the dialog was open may have cleared the selection.
+    if (!selectionStillPresent()) {
+        autoRefreshEnabled = true;
+        return;
+    }
+    const QList<PlanDayCell> cells = selectedCells(tablePlan->selectionModel()->selectedIndexes(), planGroupId, 0);
     WaitCursor cursor;
     QSqlQuery q;
     q.prepare(QStringLiteral("SELECT durat, saldo FROM inters WHERE iid=?"));

@@ -140,7 +140,8 @@ private:
     // Shows the fund boxes itself; `skipped` gets the people of request-only branches left out.
     int makeAllDayInter(const ShiftRecord &shift, uint iid, uchar iaDurat, bool iaSaldo, bool isRequestType,
                         int &skipped, const QList<PlanDayCell> &cells);
-    // The frame of the confirmed plan writers: takes the cells before asking.
+    // The frame of the confirmed plan writers: takes the cells after the question, while the
+    // selection is still there.
     void runPlanOperation(const QString &title, const QString &question, uint gidFilter, uchar maxRegState,
                           const std::function<int(const QList<PlanDayCell> &)> &writer,
                           const std::function<void(int count, int selected)> &report);

@@ -29,7 +29,6 @@ bool writePlanXls(const PlanModel &model, const PlanExportColumns &columns, bool
     book->setRgbMode(true);
     Sheet *sheet = book->addSheet(QCoreApplication::translate("FormDochPlan", "Plánovanie doch."));
     sheets::setUpLandscapePage(sheet);
-    sheet->setPrintRepeatRows(0, 0);
     sheet->setFooter(QStringLiteral("Strana &P/&N"), 0.5);
 
     const Color lightGrey = Book::colorPack(242, 242, 242);

@@ -7,6 +7,7 @@
 #include "branchgroupfilterwidget.h"
 #include "combomodelpeople.h"
 #include "currentadmin.h"
+#include "dbloaders.h"
 #include "dialogalldayinter.h"
 #include "dialogatten.h"
 #include "dialogcustomshift.h"
@@ -33,6 +34,7 @@
 #include "timehelpers.h"
 #include "ui_dialogalldayinter.h"
 #include "ui_dialogovertime.h"
+#include "ui_dialogreadiness.h"
 #include "ui_formdochmesprehlad.h"
 #include "uiservices.h"
 
@@ -58,6 +60,8 @@
 #include <QtTest>
 
 #include "organisationscreens.h"
+#include "planmodel.h"
+#include "planwriter.h"
 #include <memory>
 
 using TestDb::exec;
@@ -453,17 +457,24 @@ private slots:
         RecordingUiServices ui;
         ui.buttonAnswers << QMessageBox::Yes << QMessageBox::Yes;
         auto form = makeForm();
-        form->execDialog = [](QDialog *d) {
+        // The times typed into the dialog and confirmed with its OK.
+        QString begin, end;
+        form->execDialog = [&begin, &end](QDialog *d) {
             auto *dialog = qobject_cast<DialogReadiness *>(d);
-            dialog->begin = 79200;
-            dialog->end = 21600;
-            return int(QDialog::Accepted);
+            dialog->on_editBegin_textEdited(begin);
+            dialog->on_editBegin_editingFinished();
+            dialog->on_editEnd_textEdited(end);
+            dialog->form()->butOK->click();
+            return d->result();
         };
+        begin = QStringLiteral("22:00");
+        end = QStringLiteral("6:00");
         selectDays(form.get(), {29, 30});
         // The worked readiness is the calculation's: the day is recalculated (the 30th is locked).
         QSignalSpy calc(form.get(), &FormDochMesPrehlad::sigCalculateFrom);
         form->readinessAdd();
         QVERIFY(ui.messages.first().text.contains(QStringLiteral("= 08:00")));
+        // The end is kept as a time of the next day, below the begin.
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE readBegin = 79200 AND readEnd = 21600"), 1);
         QCOMPARE(scalar(db, "SELECT readBegin FROM atten WHERE uid = 1 AND `date` = ?", {midnight(QDate(2024, 3, 30))}), 0);
         QCOMPARE(calc.count(), 1);
@@ -471,6 +482,16 @@ private slots:
         form->readinessDel();
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE readBegin <> 0"), 0);
         QCOMPARE(calc.count(), 2);
+
+        // Equal begin and end: a whole day, its end a day on (equal values would be none).
+        ui.clear();
+        ui.buttonAnswers << QMessageBox::Yes << QMessageBox::Yes;
+        begin = end = QStringLiteral("8:00");
+        form->readinessAdd();
+        QVERIFY(ui.messages.first().text.contains(QStringLiteral("= 24:00")));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE readBegin = 28800 AND readEnd = 115200"), 1);
+        form->readinessDel();
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE readBegin <> 0"), 0);
     }
 
     void revertManChangesRollsBack()
@@ -933,9 +954,10 @@ private slots:
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE `from` >= ? AND `from` < ?", {d30, d31}), 0);
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE day = ?", {d30}), 0);
         // The night shift of the 23-hour day is planned; its 7-hour window is shorter than the
-        // fund, so the interruption starts at the fixed entry.
+        // fund, so the interruption starts at the fixed entry, 22:00 on the day's clock.
         QCOMPARE(scalar(db, "SELECT shift * 100000 + fond FROM plan WHERE uid = 1 AND day = ?", {d31}), 228800);
-        QCOMPARE(scalar(db, "SELECT duration FROM atten_data WHERE uid = 1 AND iid = 50 AND `from` = ?", {d31 + 79200}),
+        QCOMPARE(scalar(db, "SELECT duration FROM atten_data WHERE uid = 1 AND iid = 50 AND `from` = ?",
+                        {QDateTime(QDate(2024, 3, 31), QTime(22, 0)).toSecsSinceEpoch()}),
                  28800);
 
         // The fixed window from 7:00 to 15:30; the reference fund on a day planned with no fund,
@@ -993,6 +1015,64 @@ private slots:
         QVERIFY(exec(db, "UPDATE atten SET diff = 0, saldo = 0, total = 0"));
         QVERIFY(exec(db, "DELETE FROM atten_data"));
         QVERIFY(exec(db, "DELETE FROM plan"));
+    }
+
+    // On the day summer time starts (31 March, 23 hours) a whole-day interruption of the overview
+    // and of the plan writer, and a multi-day entry, take their times on the day's clock.
+    void wallClockOnTheDaySummerTimeStarts()
+    {
+        const QDate day(2024, 3, 31);
+        const uint d31 = midnight(day);
+        QVERIFY(exec(db, "DELETE FROM plan"));
+        QVERIFY(exec(db, "DELETE FROM atten_data"));
+        QVERIFY(exec(db, "DELETE FROM inters_data"));
+        QVERIFY(exec(db, "UPDATE atten SET entry = 0, `leave` = 0"));
+        QVERIFY(exec(db, "INSERT INTO inters (iid, name, shortcut, durat, saldo, weekend) VALUES "
+                         "(53, 'Lekár', 'LK', 1, 0, 0)"));
+        // Planned 7:00 to 15:30 for both people.
+        QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, fixed_entry, fixed_leave, locked) VALUES "
+                         "(1, ?, 30600, 25200, 55800, 1), (2, ?, 30600, 25200, 55800, 1)",
+                     {d31, d31}));
+        const qint64 seven = QDateTime(day, QTime(7, 0)).toSecsSinceEpoch();
+
+        RecordingUiServices ui;
+        auto form = makeForm();
+        form->execDialog = [](QDialog *d) {
+            if (auto *dialog = qobject_cast<DialogAllDayInter *>(d)) {
+                QComboBox *types = dialog->form()->comboInterrupt;
+                for (int r = 0; r < types->count(); ++r)
+                    if (types->model()->index(r, 1).data().toUInt() == 53)
+                        types->setCurrentIndex(r);
+                dialog->on_butOK_clicked();
+            } else if (auto *entries = qobject_cast<DialogEditAtten *>(d)) {
+                entries->init();
+                entries->editModel()->setData(entries->editModel()->index(30, 2), QStringLiteral("8:00"));
+            }
+            return int(QDialog::Accepted);
+        };
+        ui.buttonAnswers << QMessageBox::Yes;
+        selectDays(form.get(), {31});
+        form->makeAllDayInterrupt();
+        QCOMPARE(ui.messages.last().text, QStringLiteral("Celodenné prerušenie bolo nastavené (počet dní: 1)"));
+        QCOMPARE(scalar(db, "SELECT `from` FROM atten_data WHERE uid = 1 AND iid = 53"), seven);
+
+        PlanDayCell cell;
+        cell.uid = 2;
+        cell.date = d31;
+        const AllDayInterResult planned = PlanWriter::makeAllDayInter({cell}, ShiftRecord(), DBHelper::loadGroup(1, false),
+                                                                      53, 1, false, true, nullptr, 202403);
+        QCOMPARE(planned.written, 1);
+        QCOMPARE(scalar(db, "SELECT `from` FROM atten_data WHERE uid = 2 AND iid = 53"), seven);
+
+        form->on_butAddMulti_clicked();
+        QCOMPARE(scalar(db, "SELECT `date` FROM inters_data WHERE uid = 1 AND type = 1"),
+                 QDateTime(day, QTime(8, 0)).toSecsSinceEpoch());
+
+        QVERIFY(exec(db, "DELETE FROM atten_data"));
+        QVERIFY(exec(db, "DELETE FROM inters_data"));
+        QVERIFY(exec(db, "DELETE FROM plan"));
+        QVERIFY(exec(db, "UPDATE atten SET ok = 1"));
+        QVERIFY(exec(db, "DELETE FROM inters WHERE iid = 53"));
     }
 
     // A fund created after the program's funds repository was loaded is known to the check.

@@ -3,6 +3,7 @@
 #include "currentadmin.h"
 #include "dbloaders.h"
 #include "cycledialogs.h"
+#include "dialogalldayinter.h"
 #include "dialogatten.h"
 #include "dialogcustomshift.h"
 #include "dialogplanexpsetting.h"
@@ -16,6 +17,7 @@
 #include "schemasetup.h"
 #include "shellconfig.h"
 #include "testdatabase.h"
+#include "ui_dialogalldayinter.h"
 #include "uiservices.h"
 
 #include <QAbstractButton>
@@ -231,10 +233,32 @@ private slots:
         QSignalSpy calc(form.get(), &FormDochPlan::forceCalculateAttendance);
         select(form.get(), 1, {11, 12});
         select(form.get(), 2, {20});
-        // A refresh while the question is open clears the selection; the days taken stay.
+        // A refresh while the question is open clears the selection: the operation stops with
+        // the warning and writes nothing.
         ui.hook = [&form] {
             form->refreshData();
             form->tablePlan->selectionModel()->clear();
+        };
+        form->on_butPlanFree_clicked();
+        QCOMPARE(ui.texts(), QStringList({QStringLiteral("Označené dni (3) budú nastavené na voľné, naozaj si to prajete ?"),
+                                          QStringLiteral("V operácii nieje možné pokračovať - dochádzka bola prepočítaná a "
+                                                         "bolo zrušené označenie dní!\n\nSkontrolujte aktuálnosť údajov.")}));
+        QCOMPARE(calc.count(), 0);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan"), 0);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE ok = -1"), 0);
+        QVERIFY(form->autoRefreshEnabled);
+
+        // A refresh that selects the days again, as the periodic check does: they are written.
+        ui.clear();
+        ui.buttonAnswers << QMessageBox::Yes;
+        select(form.get(), 1, {11, 12});
+        select(form.get(), 2, {20});
+        ui.hook = [&form] {
+            const QModelIndexList selected = form->tablePlan->selectionModel()->selectedIndexes();
+            form->refreshData();
+            for (const QModelIndex &i : selected)
+                form->tablePlan->selectionModel()->select(form->tablePlan->model()->index(i.row(), i.column()),
+                                                          QItemSelectionModel::Select);
         };
         form->on_butPlanFree_clicked();
         QCOMPARE(ui.texts(), QStringList({QStringLiteral("Označené dni (3) budú nastavené na voľné, naozaj si to prajete ?"),
@@ -273,6 +297,51 @@ private slots:
         shiftTwo.setProperty("shiftKey", QStringLiteral("7_0"));
         shiftTwo.trigger();
         QCOMPARE(ui.texts(), QStringList{QStringLiteral("Naplánovanie zmeny zlyhalo (neplatný záznam zmeny)!")});
+    }
+
+    // A whole-day interruption checks the selection after its dialog: a refresh that cleared it
+    // meanwhile stops the operation with the warning, before anything is written.
+    void wholeDayInterruptionAfterItsDialog()
+    {
+        QVERIFY(exec(db, "INSERT INTO inters (iid, name, shortcut, durat) VALUES (70, 'Dovolenka', 'QV', 2)"));
+        HookedUi ui;
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        bool clear = true;
+        form->execDialog = [&form, &clear](QDialog *d) {
+            auto *dialog = qobject_cast<DialogAllDayInter *>(d);
+            QComboBox *types = dialog->form()->comboInterrupt;
+            for (int r = 0; r < types->count(); ++r)
+                if (types->model()->index(r, 1).data().toUInt() == 70)
+                    types->setCurrentIndex(r);
+            dialog->form()->comboShift->setCurrentIndex(0);
+            dialog->on_butOK_clicked();
+            if (clear)
+                form->tablePlan->selectionModel()->clear();
+            return int(QDialog::Accepted);
+        };
+        QSignalSpy calc(form.get(), &FormDochPlan::forceCalculateAttendance);
+        ui.buttonAnswers << QMessageBox::Yes;
+        select(form.get(), 1, {4, 5});
+        form->on_butPlanInter_clicked();
+        QCOMPARE(ui.texts().value(1), QStringLiteral("V operácii nieje možné pokračovať - dochádzka bola prepočítaná a bolo "
+                                                     "zrušené označenie dní!\n\nSkontrolujte aktuálnosť údajov."));
+        QCOMPARE(ui.texts().size(), 2);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE iid = 70"), 0);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan"), 0);
+        QCOMPARE(calc.count(), 0);
+        QVERIFY(form->autoRefreshEnabled);
+
+        // With the selection still there the days are written.
+        clear = false;
+        ui.clear();
+        ui.buttonAnswers << QMessageBox::Yes;
+        select(form.get(), 1, {4, 5});
+        form->on_butPlanInter_clicked();
+        QCOMPARE(ui.texts().value(1), QStringLiteral("Celodenné prerušenie bolo nastavené"));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE uid = 1 AND iid = 70 AND duration = 28800"), 2);
+        QCOMPARE(calc.count(), 1);
+        QVERIFY(exec(db, "DELETE FROM atten_data"));
+        QVERIFY(exec(db, "DELETE FROM inters WHERE iid = 70"));
     }
 
     void settingsDialogs()
@@ -605,7 +674,7 @@ import json, sys, openpyxl
 s = openpyxl.load_workbook(sys.argv[1]).worksheets[0]
 rows = [[c.value for c in row] for row in s.iter_rows()]
 print(json.dumps({"name": s.title, "rows": rows, "fill1": s.cell(2, 1).fill.fgColor.rgb,
-                  "fill2": str(s.cell(3, 1).fill.fgColor.rgb)}))
+                  "fill2": str(s.cell(3, 1).fill.fgColor.rgb), "titleRows": s.print_title_rows}))
 )";
         p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(xlsxReader), xlsx});
         QVERIFY(p.waitForFinished(60000));
@@ -618,6 +687,8 @@ print(json.dumps({"name": s.title, "rows": rows, "fill1": s.cell(2, 1).fill.fgCo
         QCOMPARE(xrows.at(1).toArray().at(4).toString(), QStringLiteral("224:00"));
         QVERIFY(xbook.value("fill1").toString().endsWith(QStringLiteral("F2F2F2")));
         QVERIFY(!xbook.value("fill2").toString().endsWith(QStringLiteral("F2F2F2")));
+        // No rows repeated on the printed pages.
+        QVERIFY(xbook.value("titleRows").isNull());
         QVERIFY(exec(db, "DELETE FROM atten WHERE month = 202502"));
         month->setCurrentIndex(month->findText(QStringLiteral("03 / 2024")));
 
