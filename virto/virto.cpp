@@ -360,6 +360,7 @@ bool Virto::start()
     if (m_debugLevel)
         qDebug("Virto::start() - working in thread %p", (void *)QThread::currentThreadId());
     cycle = 0;
+    lastCycleAt = QDateTime();
     const bool result = startPlugins();
     httpThread.start();
     if (faceManager) {
@@ -403,16 +404,24 @@ void Virto::pause()
     if (m_debugLevel)
         qDebug("Virto::pause()");
     timer->stop();
+    // No cycle watches the time while paused.
+    lastCycleAt = QDateTime();
     for (ServerInterface *plugin : qAsConst(serverPlugins))
         plugin->pause();
     emit sigPause();
+}
+
+bool Virto::cycleTimerActive() const
+{
+    return timer && timer->isActive();
 }
 
 void Virto::resume()
 {
     if (m_debugLevel)
         qDebug("Virto::resume()");
-    timer->start();
+    if (settings->value(QStringLiteral("Virto/interval"), 60).toInt() != 0)
+        timer->start();
     for (ServerInterface *plugin : qAsConst(serverPlugins))
         plugin->resume();
     emit sigResume();
@@ -670,13 +679,23 @@ void Virto::slotRecordCreated(QString tbl, uint id, QString token, uchar flags)
 // ---------------------------------------------------------------------------------------------
 // Timer cycle
 
-bool Virto::dailyMaintenanceDue(qint64 lastRun, const QDateTime &now, uint hhmm)
+bool Virto::dailyMaintenanceDue(qint64 lastRun, const QDateTime &now, uint hhmm, const QDateTime &previousCycle)
 {
     if (lastRun <= 0)
         return true;
-    const QTime at(int(hhmm / 100) % 24, int(hhmm % 100) % 60);
-    const QDateTime scheduled(now.date(), at, now.timeSpec());
-    return now >= scheduled && lastRun < scheduled.toSecsSinceEpoch();
+    if (now.toSecsSinceEpoch() <= lastRun + 43200)
+        return false;
+    const QTime current = now.time();
+    if (uint(current.hour() * 100 + current.minute()) == hhmm)
+        return true;
+    const QTime at(int(hhmm / 100), int(hhmm % 100));
+    if (!at.isValid() || !previousCycle.isValid())
+        return false;
+    // The latest occurrence of the time at or before now.
+    QDateTime scheduled(now.date(), at, now.timeSpec());
+    if (scheduled > now)
+        scheduled = QDateTime(now.date().addDays(-1), at, now.timeSpec());
+    return previousCycle < scheduled && lastRun < scheduled.toSecsSinceEpoch();
 }
 
 void Virto::doWork()
@@ -736,7 +755,7 @@ void Virto::doWork()
                                                .toLongLong()
                                          : 0;
             const QDateTime now = QDateTime::currentDateTime();
-            if (dailyMaintenanceDue(last, now, t)) {
+            if (dailyMaintenanceDue(last, now, t, lastCycleAt)) {
                 if (vars.variableSet(QStringLiteral("maintenance.last"), now.toSecsSinceEpoch()))
                     run = true;
                 else
@@ -746,6 +765,7 @@ void Virto::doWork()
         if (run)
             initMaintainerThread(tarvoDb, QString());
     }
+    lastCycleAt = QDateTime::currentDateTime();
     if (!hosted)
         checkInvalidAttendance();
     emit sigTimeout();

@@ -55,11 +55,15 @@ public:
     // times otherwise (at noon of 15 January, 15 July and today), `differs` is set and the
     // text says so.
     static QString timeZoneNote(const QSqlDatabase &db, bool *differs);
-    // Daily maintenance is due when it never ran, or when today's time (hhmm as hour * 100 +
-    // minute) has come and the last run was before it. Missed times are caught up once.
-    static bool dailyMaintenanceDue(qint64 lastRun, const QDateTime &now, uint hhmm);
+    // Daily maintenance is due when it never ran, or more than 12 hours after the last run in
+    // the minute hhmm (hour * 100 + minute). A minute that fell between two cycles (the cycle
+    // before, previousCycle, came before it) is caught up by the first cycle after it; the
+    // first cycle after a start or a pause has no cycle before it (previousCycle invalid).
+    static bool dailyMaintenanceDue(qint64 lastRun, const QDateTime &now, uint hhmm,
+                                    const QDateTime &previousCycle);
 
     bool isRunning() const { return running; }
+    bool cycleTimerActive() const;
     bool isHosted() const { return hosted; }
     quint16 httpPort() const { return m_httpPort; }
     quint8 debugLevel() const { return m_debugLevel; }
@@ -120,6 +124,8 @@ private:
     QSet<QString> dbInMaintenance;
     QMutex aliveLock;
     bool cycleBusy = false;
+    // Time of the last cycle since the timer was started; invalid before the first one.
+    QDateTime lastCycleAt;
     bool running = false;
     FileLog *fileLog;
     QString accountEmail;

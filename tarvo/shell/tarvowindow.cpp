@@ -1913,13 +1913,10 @@ void TarvoWindow::doCalculateAttendance()
     if (Tarvo::debugLevel())
         qDebug("TarvoWindow::doCalculateAttendance()");
     if (m_calcReady && m_thinClient && m_jobClient) {
+        // A busy client follows another job (a change of marks): its signals end this run.
+        if (!m_jobClient->isBusy())
+            m_jobClient->sendRequest(1, curAdmin.aid, 0);
         m_pendingPerson = 0;
-        if (m_jobClient->isBusy()) {
-            // Another request is out (a change of marks): this run has nothing to wait for.
-            noNeedCalculation();
-            return;
-        }
-        m_jobClient->sendRequest(1, curAdmin.aid, 0);
         return;
     }
     if (!m_calcReady || !m_worker) {

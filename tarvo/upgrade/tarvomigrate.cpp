@@ -1042,6 +1042,13 @@ bool TarvoMigrate::startMysqldProcess(const QString &program, quint16 port)
     if (Tarvo::debugLevel())
         qDebug("TarvoMigrate::startMysqldProcess(%s, %u)", qPrintable(program), unsigned(port));
     m_mysqldRunDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tarvo-old.XXXXXX"));
+    if (!m_mysqldRunDir->isValid()) {
+        // Without its own pid file the server could not be told from another one on the port.
+        qWarning("TarvoMigrate::startMysqldProcess - no folder for the server's pid file and socket: %s",
+                 qPrintable(m_mysqldRunDir->errorString()));
+        m_mysqldRunDir.reset();
+        return false;
+    }
     auto *process = new QProcess(this);
     m_mysqldProcess = process;
     m_mysqldPort = port;
@@ -1068,6 +1075,28 @@ bool TarvoMigrate::startMysqldProcess(const QString &program, quint16 port)
         }
     }
     return process->state() == QProcess::Running && m_mysqldReady;
+}
+
+bool TarvoMigrate::isStartedServer(QSqlDatabase &db, QString *why) const
+{
+    if (!m_mysqldProcess || m_mysqldProcess->state() != QProcess::Running || !m_mysqldRunDir) {
+        *why = QStringLiteral("the started server is not running");
+        return false;
+    }
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT @@pid_file")) || !q.next()) {
+        *why = QStringLiteral("its pid file cannot be read: ") + q.lastError().text();
+        return false;
+    }
+    // Only the started process was given this pid file, in a folder of this run.
+    const QFileInfo named(q.value(0).toString());
+    const QFileInfo own(m_mysqldRunDir->filePath(QStringLiteral("mysqld.pid")));
+    const bool same = named.absoluteFilePath() == own.absoluteFilePath()
+                      || (own.exists() && named.canonicalFilePath() == own.canonicalFilePath());
+    if (!same)
+        *why = QStringLiteral("it names the pid file '%1', the started one '%2'")
+                   .arg(named.filePath(), own.absoluteFilePath());
+    return same;
 }
 
 void TarvoMigrate::stopMysqldProcess()
@@ -1255,12 +1284,17 @@ bool TarvoMigrate::doMigrateData(QSqlDatabase &db, const QString &schema, const 
         oldDb.setConnectOptions(QString());
 
         QString failure;
+        QString why;
         if (!oldDb.open()) {
             qCritical("TarvoMigrate::doMigrateData - can not open temporay database! ERROR: %s",
                       qPrintable(oldDb.lastError().text()));
             failure = tr("Nepodarilo sa pripojiť k serveru pre migráciu dát, migrácia je prerušená!");
+        } else if (!isStartedServer(oldDb, &why)) {
+            // Another server holds the port: its data are not the old installation's.
+            qCritical("TarvoMigrate::doMigrateData - the server on port %u is not the one started (%s)!",
+                      unsigned(port), qPrintable(why));
+            failure = tr("Nepodarilo sa naštartovať databázový server pre migráciu dát, migrácia dát je prerušená!");
         }
-        QString why;
         if (failure.isEmpty()) {
             const QString oldVersion = getTarvodbVersion(oldDb, schema);
             const QString newVersion = getTarvodbVersion(db, schema);

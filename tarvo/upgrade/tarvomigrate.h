@@ -103,6 +103,8 @@ public:
     static bool compatibleVersions4migrate(const QString &oldVersion, const QString &newVersion);
     static quint16 temporaryPort(quint16 port) { return quint16((port + 50000) % 65536); }
     bool startMysqldProcess(const QString &program, quint16 port);
+    // The server answering on db is the process startMysqldProcess started.
+    bool isStartedServer(QSqlDatabase &db, QString *why) const;
     void stopMysqldProcess();
     bool makeDataDump(QSqlDatabase &db, const QString &folder);
     bool askContinueWithCleanDatabase(const QString &text);

@@ -34,6 +34,7 @@ private slots:
     void cleanupTestCase();
     void cycleWritesHeartbeatAndDailyMaintenanceOnce();
     void maintenanceEveryNthCycle();
+    void resumeKeepsTheTimerOffWithoutInterval();
     void invalidAttendanceIsReported();
     void desktopsDefaultPasswordConnects();
 
@@ -99,29 +100,53 @@ void TestVirtoCycle::cycleWritesHeartbeatAndDailyMaintenanceOnce()
     QSqlQuery(db).exec(QStringLiteral("DELETE FROM vars WHERE name IN ('VIRTO.alive', 'maintenance.last')"));
     // Midnight: today's time has always passed, whatever the hour the test runs at.
     writeIni("[global]\ndebugLevel=1\n[HTTP]\nsslProxy=false\n[Virto]\nmaintenanceTime=0\n");
-    Virto virto(nullptr);
-    QVERIFY(virto.init(QCoreApplication::instance()));
-    g_messages.clear();
-    const qint64 before = QDateTime::currentSecsSinceEpoch();
-    virto.doWork();
-    QVERIFY(var(QStringLiteral("VIRTO.alive")).toLongLong() >= before);
-    // Never ran: due at once, stamped in vars.
-    const qint64 last = var(QStringLiteral("maintenance.last")).toLongLong();
-    QVERIFY(last >= before);
-    QCOMPARE(dueMessages(), 1);
-    // The same day it is not due again, however many cycles come.
-    virto.doWork();
-    virto.doWork();
-    QCOMPARE(dueMessages(), 1);
-    QCOMPARE(var(QStringLiteral("maintenance.last")).toLongLong(), last);
-    // A stamp from before today's time makes it due once more.
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("UPDATE vars SET value = ? WHERE name = 'maintenance.last'"));
-    q.addBindValue(QDateTime::currentDateTime().addDays(-2).toSecsSinceEpoch());
-    QVERIFY(q.exec());
-    virto.doWork();
-    QCOMPARE(dueMessages(), 2);
-    QVERIFY(g_messages.filter(QStringLiteral("checkInvalidAttendance() FAILED")).isEmpty());
+    const auto stampDaysAgo = [this](int days) {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("UPDATE vars SET value = ? WHERE name = 'maintenance.last'"));
+        q.addBindValue(QDateTime::currentDateTime().addDays(-days).toSecsSinceEpoch());
+        return q.exec();
+    };
+    {
+        Virto virto(nullptr);
+        QVERIFY(virto.init(QCoreApplication::instance()));
+        g_messages.clear();
+        const qint64 before = QDateTime::currentSecsSinceEpoch();
+        virto.doWork();
+        QVERIFY(var(QStringLiteral("VIRTO.alive")).toLongLong() >= before);
+        // Never ran: due at once, stamped in vars.
+        const qint64 last = var(QStringLiteral("maintenance.last")).toLongLong();
+        QVERIFY(last >= before);
+        QCOMPARE(dueMessages(), 1);
+        // The same day it is not due again, however many cycles come.
+        virto.doWork();
+        virto.doWork();
+        QCOMPARE(dueMessages(), 1);
+        QCOMPARE(var(QStringLiteral("maintenance.last")).toLongLong(), last);
+        // An old stamp is not caught up at another time of day than the one set.
+        QVERIFY(stampDaysAgo(2));
+        virto.doWork();
+        QCOMPARE(dueMessages(), 1);
+        QVERIFY(g_messages.filter(QStringLiteral("checkInvalidAttendance() FAILED")).isEmpty());
+    }
+    // In the minute of the time set it is due once more (tried again should the minute end
+    // between reading the clock and the cycle).
+    bool inMinute = false;
+    for (int attempt = 0; attempt < 3 && !inMinute; ++attempt) {
+        QVERIFY(stampDaysAgo(2));
+        const QTime at = QTime::currentTime();
+        writeIni(QStringLiteral("[global]\ndebugLevel=1\n[HTTP]\nsslProxy=false\n[Virto]\nmaintenanceTime=%1\n")
+                     .arg(at.hour() * 100 + at.minute())
+                     .toLatin1());
+        Virto virto(nullptr);
+        QVERIFY(virto.init(QCoreApplication::instance()));
+        g_messages.clear();
+        virto.doWork();
+        const QTime after = QTime::currentTime();
+        inMinute = after.hour() == at.hour() && after.minute() == at.minute();
+        if (inMinute)
+            QCOMPARE(dueMessages(), 1);
+    }
+    QVERIFY(inMinute);
 }
 
 void TestVirtoCycle::maintenanceEveryNthCycle()
@@ -138,6 +163,22 @@ void TestVirtoCycle::maintenanceEveryNthCycle()
             due << cycle;
     }
     QCOMPARE(due, QList<int>({3, 6}));
+}
+
+void TestVirtoCycle::resumeKeepsTheTimerOffWithoutInterval()
+{
+    for (const int interval : {0, 60}) {
+        writeIni(QStringLiteral("[global]\ndebugLevel=1\n[HTTP]\nsslProxy=false\n[Virto]\ninterval=%1\n"
+                                "maintenanceEnabled=false\n")
+                     .arg(interval)
+                     .toLatin1());
+        Virto virto(nullptr);
+        QVERIFY(virto.init(QCoreApplication::instance()));
+        virto.pause();
+        QVERIFY(!virto.cycleTimerActive());
+        virto.resume();
+        QCOMPARE(virto.cycleTimerActive(), interval != 0);
+    }
 }
 
 void TestVirtoCycle::invalidAttendanceIsReported()

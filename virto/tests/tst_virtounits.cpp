@@ -80,17 +80,25 @@ void TestVirtoUnits::dailyMaintenance_data()
     QTest::addColumn<QString>("last");
     QTest::addColumn<QString>("now");
     QTest::addColumn<uint>("time");
+    QTest::addColumn<QString>("previous");
     QTest::addColumn<bool>("due");
-    // Local times (the tests run in Europe/Bratislava and in UTC).
-    QTest::newRow("never ran") << "" << "2026-03-10 14:00" << 230u << true;
-    QTest::newRow("before today's time") << "2026-03-09 02:31" << "2026-03-10 02:29" << 230u << false;
-    QTest::newRow("at the time") << "2026-03-09 02:31" << "2026-03-10 02:30" << 230u << true;
-    QTest::newRow("tick missed the minute") << "2026-03-09 02:31" << "2026-03-10 02:47" << 230u << true;
-    QTest::newRow("service was down at the time") << "2026-03-07 02:30" << "2026-03-10 18:00" << 230u << true;
-    QTest::newRow("already ran today") << "2026-03-10 02:30" << "2026-03-10 23:59" << 230u << false;
-    QTest::newRow("ran early today by hand") << "2026-03-10 01:00" << "2026-03-10 02:30" << 230u << true;
-    QTest::newRow("midnight") << "2026-03-09 00:00" << "2026-03-10 00:00" << 0u << true;
-    QTest::newRow("day of the clock change") << "2026-03-28 01:00" << "2026-03-29 03:10" << 100u << true;
+    // Local times (the tests run in Europe/Bratislava and in UTC); "previous" is the cycle
+    // before, none for the first cycle after a start.
+    QTest::newRow("never ran") << "" << "2026-03-10 14:00" << 230u << "" << true;
+    QTest::newRow("before today's time") << "2026-03-09 02:31" << "2026-03-10 02:29" << 230u << "2026-03-10 02:28" << false;
+    QTest::newRow("at the time") << "2026-03-09 02:31" << "2026-03-10 02:30" << 230u << "" << true;
+    QTest::newRow("tick missed the minute") << "2026-03-09 02:31" << "2026-03-10 02:47" << 230u << "2026-03-10 02:29" << true;
+    QTest::newRow("missed minute of the day before") << "2026-03-09 23:59" << "2026-03-11 00:01" << 2359u
+                                                     << "2026-03-10 23:58" << true;
+    QTest::newRow("later cycle after a missed minute") << "2026-03-09 02:31" << "2026-03-10 02:48" << 230u
+                                                       << "2026-03-10 02:47" << false;
+    QTest::newRow("service was down at the time") << "2026-03-07 02:30" << "2026-03-10 18:00" << 230u << "" << false;
+    QTest::newRow("already ran today") << "2026-03-10 02:30" << "2026-03-10 23:59" << 230u << "2026-03-10 23:58" << false;
+    QTest::newRow("ran early today by hand") << "2026-03-10 01:00" << "2026-03-10 02:30" << 230u << "2026-03-10 02:29" << false;
+    QTest::newRow("time moved within 12 hours") << "2026-03-10 02:30" << "2026-03-10 14:00" << 1400u << "" << false;
+    QTest::newRow("midnight") << "2026-03-09 00:00" << "2026-03-10 00:00" << 0u << "2026-03-09 23:59" << true;
+    QTest::newRow("day of the clock change") << "2026-03-28 01:00" << "2026-03-29 03:10" << 100u << "2026-03-29 00:59" << true;
+    QTest::newRow("time that is none") << "2026-03-09 02:31" << "2026-03-10 02:47" << 2599u << "2026-03-10 02:29" << false;
 }
 
 void TestVirtoUnits::dailyMaintenance()
@@ -98,10 +106,12 @@ void TestVirtoUnits::dailyMaintenance()
     QFETCH(QString, last);
     QFETCH(QString, now);
     QFETCH(uint, time);
+    QFETCH(QString, previous);
     QFETCH(bool, due);
     const QString format = QStringLiteral("yyyy-MM-dd hh:mm");
     const qint64 lastRun = last.isEmpty() ? 0 : QDateTime::fromString(last, format).toSecsSinceEpoch();
-    QCOMPARE(Virto::dailyMaintenanceDue(lastRun, QDateTime::fromString(now, format), time), due);
+    const QDateTime before = previous.isEmpty() ? QDateTime() : QDateTime::fromString(previous, format);
+    QCOMPARE(Virto::dailyMaintenanceDue(lastRun, QDateTime::fromString(now, format), time, before), due);
 }
 
 void TestVirtoUnits::settingsFileWinsOverEnvironment()

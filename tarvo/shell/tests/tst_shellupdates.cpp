@@ -22,6 +22,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -94,9 +95,19 @@ public:
         int status = 200;
         QByteArray body;
         bool silent = false; // never answer
+        bool held = false;   // answered by release()
     };
     QList<Request> requests;
     std::function<Answer(const QString &path)> handler;
+
+    int heldCount() const { return int(m_held.size()); }
+    void release()
+    {
+        for (const auto &h : std::as_const(m_held))
+            if (h.first)
+                answer(h.first, h.second);
+        m_held.clear();
+    }
 
     FakeJobServer()
     {
@@ -129,6 +140,15 @@ private:
         const Answer a = handler ? handler(request.path) : Answer{404, QByteArray()};
         if (a.silent)
             return;
+        if (a.held) {
+            m_held.append({socket, a});
+            return;
+        }
+        answer(socket, a);
+    }
+
+    void answer(QTcpSocket *socket, const Answer &a)
+    {
         socket->write(QStringLiteral("HTTP/1.1 %1 X\r\nContent-Type: application/json\r\nContent-Length: %2\r\n"
                                      "Connection: close\r\n\r\n")
                           .arg(a.status)
@@ -137,6 +157,8 @@ private:
                       + a.body);
         socket->disconnectFromHost();
     }
+
+    QList<QPair<QPointer<QTcpSocket>, Answer>> m_held;
 };
 
 } // namespace
@@ -604,6 +626,33 @@ private slots:
         QTRY_VERIFY(!m_jobs.requests.isEmpty());
         QCOMPARE(m_jobs.requests.first().path, QStringLiteral("/attcal/add/17/3/%1").arg(from));
         QTRY_VERIFY(!m_window->jobClient()->isBusy());
+
+        // A run asked for while the client is out with such a change sends nothing and ends
+        // with that job.
+        m_jobs.requests.clear();
+        m_jobs.handler = [](const QString &path) -> FakeJobServer::Answer {
+            if (path.startsWith(QLatin1String("/attcal/add/")))
+                return {201, "{\"err\":0,\"res\":60}", false, true};
+            return {200, "{\"err\":0,\"res\":{\"jobId\":60,\"started\":1,\"finished\":2,\"peopleCount\":1,"
+                         "\"peopleDone\":1}}"};
+        };
+        m_window->doChangeLastCalc(LastCalcPerson, 17, from);
+        QVERIFY(m_window->jobClient()->isBusy());
+        QSignalSpy carried(m_window, &TarvoWindow::kalvetActiveChanged);
+        m_window->calculateAttendance();
+        QTRY_COMPARE(m_jobs.heldCount(), 1);
+        QVERIFY(m_window->kalvetActive());
+        m_jobs.release();
+        QTRY_VERIFY(!m_window->kalvetActive());
+        QTRY_VERIFY(!m_window->jobClient()->isBusy());
+        QCOMPARE(m_window->lastStatusMessage(), QStringLiteral("Dochádzka bola prepočítaná"));
+        // Active once, and idle once: when the change's job ended.
+        QCOMPARE(carried.count(), 2);
+        QCOMPARE(carried.last().first().toBool(), false);
+        QStringList sent;
+        for (const auto &r : m_jobs.requests)
+            sent << r.path;
+        QCOMPARE(sent, (QStringList{QStringLiteral("/attcal/add/17/3/%1").arg(from), QStringLiteral("/attcal/get/60")}));
 
         // A calculation asked for while one runs is kept and runs when the first one ends.
         m_jobs.requests.clear();

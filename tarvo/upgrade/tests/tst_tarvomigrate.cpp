@@ -1,6 +1,8 @@
 #include "migratepostprocess.h"
 #include "platformsettings.h"
 #include "schemasetup.h"
+#include "dbhelper.h"
+#include "serverprograms.h"
 #include "nginxgateway.h"
 #include "servicecontrol.h"
 #include "tarvodbmigrator.h"
@@ -150,9 +152,10 @@ private Q_SLOTS:
     void newServerFromNothing();
     void olderInstallationMovedAndMigrated();
     void failedTransferKeepsOldInstallation();
+    void foreignServerOnTheTemporaryPort();
 
 private:
-    bool startOldServer(const QString &dir, const QString &dbName, QSqlDatabase *oldDb);
+    bool startOldServer(const QString &dir, const QString &dbName, QSqlDatabase *oldDb, quint16 port = 0);
     void stopOldServer(const QString &dir);
     void writeTarvoIni(const QString &dataDir, const QString &dbName);
 
@@ -411,7 +414,7 @@ void TstTarvoMigrate::newServerFromNothing()
     check.close();
 }
 
-bool TstTarvoMigrate::startOldServer(const QString &dir, const QString &dbName, QSqlDatabase *oldDb)
+bool TstTarvoMigrate::startOldServer(const QString &dir, const QString &dbName, QSqlDatabase *oldDb, quint16 port)
 {
     QDir().mkpath(dir);
     QFile pw(dir + QStringLiteral("/password"));
@@ -426,8 +429,10 @@ bool TstTarvoMigrate::startOldServer(const QString &dir, const QString &dbName, 
     env.insert(QStringLiteral("TARVO_DB_NAME"), dbName);
     env.insert(QStringLiteral("TARVO_DB_USER"), m_server.user);
     script.setProcessEnvironment(env);
-    script.start(qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/scripts/mariadb.sh"),
-                 {QStringLiteral("start"), dir});
+    QStringList args{QStringLiteral("start"), dir};
+    if (port != 0)
+        args << QString::number(port);
+    script.start(qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/scripts/mariadb.sh"), args);
     if (!script.waitForFinished(60000) || script.exitCode() != 0) {
         qWarning() << script.readAllStandardError();
         return false;
@@ -642,6 +647,52 @@ void TstTarvoMigrate::failedTransferKeepsOldInstallation()
     applyRemainingAsStartUpDoes(check, int(TarvoDbMigrator::buildMigrations().size()) - 1);
     QCOMPARE(m_services.services.value(QStringLiteral("Virto")).exe, dir.filePath(QStringLiteral("bin/Virto")));
     check.close();
+}
+
+// Another server already answers on the temporary port with the installation's credentials:
+// it is not taken for the old installation's server, and nothing is read from it.
+void TstTarvoMigrate::foreignServerOnTheTemporaryPort()
+{
+    TARVO_TEST_DATABASE(db, "upgrade_foreign");
+    QVERIFY(TestDb::server(&m_server));
+    const QString dbName = TestDb::databaseName(QStringLiteral("upgrade_foreign"));
+    QTemporaryDir dir;
+    const quint16 port = TarvoMigrate::temporaryPort(quint16(db.port() > 0 ? db.port() : DBHelper::defaultPort()));
+    const QString foreignDir = dir.filePath(QStringLiteral("foreign"));
+    {
+        QSqlDatabase foreign;
+        QVERIFY(startOldServer(foreignDir, dbName, &foreign, port));
+        foreign.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("old_install"));
+    // The old installation's server starts and stays up, but never listens.
+    const QString oldServer = dir.filePath(QStringLiteral("oldserver/mariadbd"));
+    touchExecutable(oldServer);
+    {
+        QFile f(oldServer);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("#!/bin/sh\nexec sleep 120\n");
+    }
+    const QString oldData = dir.filePath(QStringLiteral("olddata"));
+    writeTarvoIni(oldData, dbName);
+
+    RecordingUiServices ui;
+    ui.buttonAnswers << QMessageBox::No;
+    ServerPrograms::setServerProgram(oldServer);
+    bool answer = true;
+    Progress p;
+    {
+        TarvoMigrate m(dir.filePath(QStringLiteral("bin/Tarvo")), dir.filePath(QStringLiteral("data")), true);
+        record(m, &p);
+        answer = m.doMigrateData(db, dbName, oldData + QStringLiteral("/tarvo.ini"));
+        QVERIFY(m.dumpMessage().isEmpty());
+    }
+    ServerPrograms::setServerProgram(QString());
+    stopOldServer(foreignDir);
+    QVERIFY(!answer);
+    QCOMPARE(p.errors, QStringList{QStringLiteral(
+                           "Nepodarilo sa naštartovať databázový server pre migráciu dát, migrácia dát je prerušená!")});
+    QCOMPARE(ui.messages.size(), 1);
 }
 
 QTEST_MAIN(TstTarvoMigrate)
