@@ -1123,7 +1123,8 @@ bool DialogAtten::writeWholeDay(uint iid, const PlanRecord &values)
         return false;
     }
     const int start = attributes.durat == 1 ? int(values.fixed_entry) : TarvoHelper::breakBegin(values, duration);
-    // The start is a time of the day's wall clock.
+    // The start is a time of the day's wall clock: the calculation moves plan times past a clock
+    // change by the change, so the interval lies in the plan window on 23- and 25-hour days too.
     const qint64 from = tsFromWallClock(day, start);
     const QVariantMap item{{QStringLiteral("iid"), iid},   {QStringLiteral("uid"), uid},
                            {QStringLiteral("del"), 0},     {QStringLiteral("man"), 1},
