@@ -35,7 +35,7 @@ AttendanceSqlModel::AttendanceSqlModel(QObject *parent)
     manualIcon = makeColorIcon(Qt::transparent, QStringLiteral("M"), false, 16, Qt::black, 0.75f);
 }
 
-void AttendanceSqlModel::setWorePeriod(uint begin, uint end)
+void AttendanceSqlModel::setContractPeriod(uint begin, uint end)
 {
     m_begin = begin;
     m_end = end;

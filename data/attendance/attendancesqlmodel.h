@@ -29,7 +29,9 @@ public:
     QList<uint> uids;
 
     void setDatabase(const QSqlDatabase &db) { m_db = db; }
-    void setWorePeriod(uint begin, uint end);
+    // The person's employment period (local midnights); an end not after the begin is open-ended.
+    void setContractPeriod(uint begin, uint end);
+    void setWorePeriod(uint begin, uint end) { setContractPeriod(begin, end); }
     // Times of the day columns with seconds (1) or without (0) for this model alone; -1 (the
     // default) follows the program's setting.
     void setShowSeconds(int mode) { m_seconds = mode; }

@@ -1,6 +1,7 @@
 #include "dailychart.h"
 
 #include "dcitems.h"
+#include "processglobals.h"
 #include "timehelpers.h"
 
 #include <QDateTime>
@@ -347,7 +348,8 @@ void DailyChart::adrBarActivated(DCBar *bar)
         m_activeAdrBar->setActive(false);
     m_activeAdrBar = bar;
     const uint id = bar->data(keyValue).toUInt();
-    qDebug() << "DailyChart::adrBarActivated() id =" << id;
+    if (Tarvo::debugLevel())
+        qDebug() << "DailyChart::adrBarActivated() id =" << id;
     if (id)
         emit adrBarActivated(id);
 }
@@ -358,7 +360,8 @@ void DailyChart::requestBarActivated(DCBar *bar)
         m_activeRequestBar->setActive(false);
     m_activeRequestBar = bar;
     const int index = bar->data(keyValue).toInt();
-    qDebug() << "DailyChart::requestBarActivated() idx =" << index;
+    if (Tarvo::debugLevel())
+        qDebug() << "DailyChart::requestBarActivated() idx =" << index;
     emit requestBarActivated(index);
 }
 
@@ -368,7 +371,8 @@ void DailyChart::pinActivated(DCInterPin *pin)
         m_activePin->setActive(false);
     m_activePin = pin;
     const uint id = pin->data(keyPinId).toUInt();
-    qDebug() << "DailyChart::pinActivated() id =" << id;
+    if (Tarvo::debugLevel())
+        qDebug() << "DailyChart::pinActivated() id =" << id;
     if (id)
         emit pinActivated(id);
 }

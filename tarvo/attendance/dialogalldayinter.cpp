@@ -3,6 +3,7 @@
 
 #include "combomodelinters.h"
 #include "fundsstatusmodel.h"
+#include "processglobals.h"
 #include "timehelpers.h"
 
 #include <QDateTime>
@@ -81,7 +82,8 @@ void DialogAllDayInter::interruptSelected(int index)
     const QSqlRecord row = m_inters->record(index);
     m_iid = row.value(QStringLiteral("iid")).toUInt();
     m_requestType = row.value(QStringLiteral("request")).toBool();
-    qDebug() << "DialogAllDayInter::interruptSelected(" << index << ") mIid =" << m_iid;
+    if (Tarvo::debugLevel())
+        qDebug() << "DialogAllDayInter::interruptSelected(" << index << ") mIid =" << m_iid;
     checkOKButton();
     m_funds->mIid = quint16(m_iid);
     m_funds->refresh();
@@ -103,6 +105,8 @@ void DialogAllDayInter::on_butOK_clicked()
 {
     const QString key = m_shiftKeys.value(ui->comboShift->currentIndex());
     m_shift = m_shifts.value(key, ShiftRecord());
-    qDebug().noquote() << "mShift =" << QStringLiteral("%1_%2_%3").arg(m_shift.shift).arg(m_shift.gid).arg(m_shift.dow);
+    if (Tarvo::debugLevel())
+        qDebug().noquote() << "mShift ="
+                           << QStringLiteral("%1_%2_%3").arg(m_shift.shift).arg(m_shift.gid).arg(m_shift.dow);
     accept();
 }

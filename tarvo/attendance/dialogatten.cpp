@@ -219,7 +219,7 @@ void DialogAtten::setPersonDay(uint aDay, uint aUid, uint contractBegin, uint co
     if (const QWidget *main = mainWindow(parentWidget()))
         resize(qMin(main->width() - 20, 1500), height());
     fitToScreen();
-    attenModel->setWorePeriod(contractBegin, contractEnd);
+    attenModel->setContractPeriod(contractBegin, contractEnd);
     loadRegistryState();
     loadGroup();
 
@@ -1123,7 +1123,8 @@ bool DialogAtten::writeWholeDay(uint iid, const PlanRecord &values)
         return false;
     }
     const int start = attributes.durat == 1 ? int(values.fixed_entry) : TarvoHelper::breakBegin(values, duration);
-    // The start is a time of the day's wall clock.
+    // The start is a time of the day's wall clock: the calculation moves plan times past a clock
+    // change by the change, so the interval lies in the plan window on 23- and 25-hour days too.
     const qint64 from = tsFromWallClock(day, start);
     const QVariantMap item{{QStringLiteral("iid"), iid},   {QStringLiteral("uid"), uid},
                            {QStringLiteral("del"), 0},     {QStringLiteral("man"), 1},
@@ -1143,34 +1144,43 @@ bool DialogAtten::writeWholeDay(uint iid, const PlanRecord &values)
     }
     QSqlDatabase db = QSqlDatabase::database();
     QString error;
-    if (!db.transaction())
+    if (!db.transaction()) {
         error = db.lastError().text();
-    const auto run = [&](const QString &sql, const QVariantList &binds) {
+        qCritical().noquote() << "Save whole-day interruption: no transaction:" << error;
+    }
+    const auto run = [&](const char *failure, const QString &sql, const QVariantList &binds) {
         if (!error.isEmpty())
             return;
         QSqlQuery q(db);
         q.prepare(sql);
         for (const QVariant &v : binds)
             q.addBindValue(v);
-        if (!q.exec())
+        if (!q.exec()) {
             error = q.lastError().text();
+            qCritical().noquote() << failure << error << "SQL:" << sql;
+        }
     };
     if (values.shift != 0)
-        run(QStringLiteral("INSERT INTO plan (uid, day, fond, locked, flexi_entry, fixed_entry, flexi_leave, fixed_leave, "
+        run("Save plan failed:",
+            QStringLiteral("INSERT INTO plan (uid, day, fond, locked, flexi_entry, fixed_entry, flexi_leave, fixed_leave, "
                            "del, shift) VALUES (?, ?, ?, 1, ?, ?, ?, ?, 0, ?) ON DUPLICATE KEY UPDATE fond=VALUES(fond), "
                            "flexi_entry=VALUES(flexi_entry), fixed_entry=VALUES(fixed_entry), "
                            "flexi_leave=VALUES(flexi_leave), fixed_leave=VALUES(fixed_leave), del=VALUES(del), "
                            "locked=VALUES(locked), shift=VALUES(shift)"),
             {uid, day, values.fond, values.flexi_entry, values.fixed_entry, values.flexi_leave, values.fixed_leave,
              values.shift});
-    run(QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (?, ?, ?, ?, 1) "
+    run("Save interruption failed:",
+        QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (?, ?, ?, ?, 1) "
                        "ON DUPLICATE KEY UPDATE iid=VALUES(iid), duration=VALUES(duration), man=1, del=0"),
         {uid, iid, from, duration});
     if (group.refFundAllDay && attributes.saldo && dayValue("id").toUInt())
-        run(QStringLiteral("UPDATE atten SET total = ?, diff = 0, saldo = saldo + ? WHERE `lock` = 0 AND id = ?"),
+        run("Save reference fund failed:",
+            QStringLiteral("UPDATE atten SET total = ?, diff = 0, saldo = saldo + ? WHERE `lock` = 0 AND id = ?"),
             {group.refFundValue, qAbs(dayValue("diff").toInt()), dayValue("id").toUInt()});
-    if (error.isEmpty() && !db.commit())
+    if (error.isEmpty() && !db.commit()) {
         error = db.lastError().text();
+        qCritical().noquote() << "Save whole-day interruption: commit failed:" << error;
+    }
     if (!error.isEmpty()) {
         db.rollback();
         UiServices::critical(this, tr("Chyba pri zápise"), error);

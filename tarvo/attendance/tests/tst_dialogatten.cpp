@@ -43,6 +43,7 @@
 #include <QTableView>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTimeZone>
 #include <QTimer>
@@ -1042,6 +1043,73 @@ private slots:
                         {midnight(wednesday) + 28800}),
                  qint64(30600));
         QVERIFY(exec(db, "UPDATE inters SET durat = 0 WHERE iid = 8"));
+    }
+
+    // On the day summer time begins the interval starts at the plan's clock time, where the
+    // calculation and the chart place the plan window.
+    void wholeDayOnTheSpringChange()
+    {
+        const QDate spring(2027, 3, 28);
+        // The day as calculated with shift 1 (fixed 08:00 - 16:30), shown in the chart's plan row.
+        QVERIFY(exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, shift) VALUES (1, ?, 202703, 28, 7, 1)",
+                     {midnight(spring)}));
+        QVERIFY(exec(db, "UPDATE inters SET durat = 1 WHERE iid = 8"));
+        BalanceFunds funds;
+        funds.balance = 0;
+        {
+            DialogAtten dialog(&funds);
+            dialog.setPersonDay(uint(midnight(spring)), 1, 0, 0);
+            QTimer::singleShot(0, &dialog, [&dialog]() {
+                auto *whole = dialog.findChild<DialogAllDayInter *>();
+                QVERIFY(whole);
+                QAbstractItemModel *types = whole->form()->comboInterrupt->model();
+                for (int r = 0; r < types->rowCount(); ++r)
+                    if (types->index(r, 1).data().toUInt() == 8)
+                        whole->form()->comboInterrupt->setCurrentIndex(r);
+                whole->on_butOK_clicked();
+                whole->deleteLater();
+            });
+            dialog.on_butAddFullDayInter_clicked();
+        }
+        QVERIFY(exec(db, "UPDATE inters SET durat = 0 WHERE iid = 8"));
+        const qint64 from = scalar(db, "SELECT `from` FROM atten_data WHERE uid = 1 AND iid = 8 AND man = 1 AND del = 0 "
+                                       "AND `from` >= ? AND `from` < ?",
+                                   {midnight(spring), midnight(spring.addDays(1))});
+        QCOMPARE(wallClock(from), QStringLiteral("2027-03-28 08:00"));
+        DialogAtten shown(&funds);
+        shown.setPersonDay(uint(midnight(spring)), 1, 0, 0);
+        const DailyChart *chart = shown.chartMain()->chart();
+        QCOMPARE(chart->adrBars().size(), 1);
+        QVERIFY(!chart->planBars().isEmpty() && chart->planBars().first().fixed);
+        QCOMPARE(chart->adrBars().first()->barLeft(), chart->planBars().first().fixed->barLeft());
+    }
+
+    // A refused plan row: logged with its statement, and nothing of the interruption is kept.
+    void wholeDayPlanFailure()
+    {
+        const QDate thursday = day.addDays(3);
+        QVERIFY(exec(db, "CREATE TRIGGER plan_refused BEFORE INSERT ON plan FOR EACH ROW "
+                         "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'plan refused'"));
+        BalanceFunds funds;
+        funds.balance = 0;
+        RecordingUiServices boxes;
+        DialogAtten dialog(&funds);
+        dialog.setPersonDay(uint(midnight(thursday)), 1, 0, 0);
+        QTimer::singleShot(0, &dialog, [&dialog]() {
+            auto *whole = dialog.findChild<DialogAllDayInter *>();
+            QVERIFY(whole);
+            whole->on_butOK_clicked();
+            whole->deleteLater();
+        });
+        QTest::ignoreMessage(QtCriticalMsg,
+                             QRegularExpression(QStringLiteral("^Save plan failed: .*plan refused.* SQL: INSERT INTO plan ")));
+        dialog.on_butAddFullDayInter_clicked();
+        QVERIFY(exec(db, "DROP TRIGGER plan_refused"));
+        QCOMPARE(boxes.messages.size(), 1);
+        QCOMPARE(boxes.messages.first().title, QStringLiteral("Chyba pri zápise"));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE uid = 1 AND `from` >= ? AND `from` < ?",
+                        {midnight(thursday), midnight(thursday.addDays(1))}),
+                 qint64(0));
     }
 
     // "Vlastná zmena" of the day's menu: the entered time becomes the day's locked plan with
