@@ -16,7 +16,7 @@ void HolidaysModel::refresh()
     QSqlQuery q;
     q.prepare(QStringLiteral("SELECT h.hid, h.date, h.freeDay, r.name AS region, h.name, h.localName FROM holidays h "
                              "LEFT JOIN regions r ON r.rid = h.rid WHERE h.country = ? ORDER BY h.date"));
-    q.addBindValue(m_country);
+    q.addBindValue(countryCode);
     q.exec();
     setQuery(std::move(q));
     if (lastError().isValid())

@@ -28,7 +28,7 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:
-    QString m_country = QStringLiteral("SK");
+    QString countryCode = QStringLiteral("SK");
     bool m_multipleRegions = false;
 };
 

@@ -23,7 +23,7 @@ bool isDuplicate(const QSqlError &error)
     return error.text().toLower().contains(QLatin1String("duplicate entry"));
 }
 
-// Binds the columns the dialog edits, in the order of kColumns.
+// Binds the columns the dialog writes, in the order of kColumns.
 void bindColumns(QSqlQuery &q, const InterTypeRecord &r)
 {
     q.addBindValue(r.name);
@@ -41,6 +41,9 @@ void bindColumns(QSqlQuery &q, const InterTypeRecord &r)
     q.addBindValue(int(r.flexi));
     q.addBindValue(r.autoentry);
     q.addBindValue(r.autoleave);
+    // The dialog has no control for these: always 0, so an edit clears a stored value.
+    q.addBindValue(0); // autoentry_val
+    q.addBindValue(0); // autoleave_val
     q.addBindValue(r.durat);
     q.addBindValue(int(r.ignor));
     q.addBindValue(int(r.present));
@@ -59,7 +62,8 @@ const QStringList kColumns = {
     QStringLiteral("name"), QStringLiteral("shortcut"), QStringLiteral("weight"), QStringLiteral("start"),
     QStringLiteral("stop"), QStringLiteral("color"), QStringLiteral("work"), QStringLiteral("locked"),
     QStringLiteral("lunch"), QStringLiteral("next"), QStringLiteral("weekend"), QStringLiteral("saldo"),
-    QStringLiteral("flexi"), QStringLiteral("autoentry"), QStringLiteral("autoleave"), QStringLiteral("durat"),
+    QStringLiteral("flexi"), QStringLiteral("autoentry"), QStringLiteral("autoleave"), QStringLiteral("autoentry_val"),
+    QStringLiteral("autoleave_val"), QStringLiteral("durat"),
     QStringLiteral("ignor"), QStringLiteral("present"), QStringLiteral("vouchers"), QStringLiteral("aliasWork"),
     QStringLiteral("round"), QStringLiteral("ignorePresent"), QStringLiteral("noFlexi"), QStringLiteral("request"),
     QStringLiteral("nextBreak"), QStringLiteral("checkDelay"), QStringLiteral("ignore_shift_meal")};

@@ -147,8 +147,8 @@ void FormHolidays::changeEvent(QEvent *event)
 DialogHoliday::DialogHoliday(QWidget *parent) : QDialog(parent), ui(new Ui::DialogHoliday)
 {
     ui->setupUi(this);
-    m_regionModel = new RegionModel(this);
-    ui->comboRegion->setModel(m_regionModel);
+    regionModel = new RegionModel(this);
+    ui->comboRegion->setModel(regionModel);
     connect(ui->butZrusit, &QPushButton::clicked, this, &QDialog::reject);
     restrictGUI();
 }
@@ -183,14 +183,14 @@ void DialogHoliday::initGUI(int id)
     ui->editID->hide();
     ui->labID->hide();
     if (m_regions) {
-        m_regionModel->refresh();
+        regionModel->refresh();
         ui->comboRegion->setModelColumn(1);
     }
     if (id < 0) {
         // The id comes from the database when the holiday is stored.
         ui->editDatum->setDate(QDate::currentDate());
         ui->butZmazat->setEnabled(false);
-        m_rid = 1;
+        rid = 1;
     } else {
         HolidayRecord r;
         if (!m_repo.load(id, &r))
@@ -206,7 +206,7 @@ void DialogHoliday::initGUI(int id)
         const int row = ui->comboRegion->findText(r.region);
         if (row >= 0)
             ui->comboRegion->setCurrentIndex(row);
-        m_rid = r.rid;
+        rid = r.rid;
     }
     m_loadedDate = QDateTime(ui->editDatum->date(), QTime(0, 0));
 }
@@ -215,7 +215,7 @@ void DialogHoliday::on_butUlozit_clicked()
 {
     HolidayRecord r;
     r.hid = hid;
-    r.rid = m_regions ? m_regionModel->ridAt(ui->comboRegion->currentIndex()) : m_rid;
+    r.rid = m_regions ? regionModel->ridAt(ui->comboRegion->currentIndex()) : rid;
     r.date = QDateTime(ui->editDatum->date(), QTime(0, 0));
     r.name = ui->editNazov->text();
     r.localName = ui->editLocalName->text();
@@ -278,11 +278,11 @@ void DialogHoliday::on_butZmazat_clicked()
 DialogRegions::DialogRegions(QWidget *parent) : QDialog(parent), ui(new Ui::DialogRegions)
 {
     ui->setupUi(this);
-    m_regionModel = new RegionModel(this);
-    ui->tableRegions->setModel(m_regionModel);
+    regionModel = new RegionModel(this);
+    ui->tableRegions->setModel(regionModel);
     ui->tableRegions->resizeColumnToContents(0);
     refreshRegions();
-    m_repository = new RegionsRepository(this);
+    repository = new RegionsRepository(this);
     if (curAdmin.status < 2) {
         ui->butAdd->hide();
         ui->butEdit->hide();
@@ -297,7 +297,7 @@ DialogRegions::~DialogRegions()
 
 void DialogRegions::refreshRegions()
 {
-    m_regionModel->refresh();
+    regionModel->refresh();
     selectedRid = 0;
     selectedName.clear();
     ui->butEdit->setEnabled(false);
@@ -307,7 +307,7 @@ void DialogRegions::refreshRegions()
 
 void DialogRegions::on_tableRegions_clicked(const QModelIndex &index)
 {
-    const QSqlRecord rec = m_regionModel->record(index.row());
+    const QSqlRecord rec = regionModel->record(index.row());
     selectedRid = rec.value(QStringLiteral("rid")).toUInt();
     selectedName = rec.value(QStringLiteral("name")).toString();
     ui->butEdit->setEnabled(selectedRid != 0);
@@ -326,12 +326,12 @@ void DialogRegions::on_butAdd_clicked()
     const QString name = UiServices::instance()->getText(this, title, tr("Názov"), QString());
     if (name.isEmpty())
         return;
-    if (m_repository->addRegion(name)) {
+    if (repository->addRegion(name)) {
         refreshRegions();
         return;
     }
     UiServices::critical(this, title,
-                         m_repository->lastError().text().contains(QLatin1String("duplicate"), Qt::CaseInsensitive)
+                         repository->lastError().text().contains(QLatin1String("duplicate"), Qt::CaseInsensitive)
                              ? tr("Región so zadaným názvom už existuje!\nNázov regiónu musí byť jedinečný!")
                              : tr("Nový región sa nepodarilo vytvoriť!"));
 }
@@ -342,12 +342,12 @@ void DialogRegions::on_butEdit_clicked()
     const QString name = UiServices::instance()->getText(this, title, tr("Názov"), selectedName);
     if (name.isEmpty() || name == selectedName)
         return;
-    if (m_repository->updateRegion(selectedRid, name)) {
+    if (repository->updateRegion(selectedRid, name)) {
         refreshRegions();
         return;
     }
     UiServices::critical(this, title,
-                         m_repository->lastError().text().contains(QLatin1String("duplicate"), Qt::CaseInsensitive)
+                         repository->lastError().text().contains(QLatin1String("duplicate"), Qt::CaseInsensitive)
                              ? tr("Región so zadaným názvom už existuje!\nNázov regiónu musí byť jedinečný!")
                              : tr("Región sa nepodarilo upraviť!"));
 }
@@ -359,12 +359,12 @@ void DialogRegions::on_butDel_clicked()
                               tr("Naozaj si prejete zmazať región '%1'?\nTáto operácia je nevratná!").arg(selectedName),
                               QMessageBox::NoButton))
         return;
-    if (m_repository->deleteRegion(selectedRid)) {
+    if (repository->deleteRegion(selectedRid)) {
         refreshRegions();
         return;
     }
     UiServices::critical(this, title,
-                         m_repository->lastError().text().contains(QLatin1String("constraint"), Qt::CaseInsensitive)
+                         repository->lastError().text().contains(QLatin1String("constraint"), Qt::CaseInsensitive)
                              ? tr("Región je použitý a nemôže byť zmazaný!")
                              : tr("Región sa nepodarilo zmazať!"));
 }

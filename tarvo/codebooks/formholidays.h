@@ -68,11 +68,11 @@ public slots:
 
 private:
     Ui::DialogHoliday *ui;
-    RegionModel *m_regionModel;
+    RegionModel *regionModel;
     HolidaysRepository m_repo;
     QDateTime m_loadedDate;
     bool m_regions = false;
-    uint m_rid = 1;
+    uint rid = 1;
 };
 
 // The regions list with add, rename and delete.
@@ -97,6 +97,6 @@ public slots:
 
 private:
     Ui::DialogRegions *ui;
-    RegionModel *m_regionModel;
-    RegionsRepository *m_repository;
+    RegionModel *regionModel;
+    RegionsRepository *repository;
 };

@@ -90,11 +90,11 @@ void BranchGroupFilterWidget::changeEvent(QEvent *event)
         // choice and sending no change.
         if (branchModel->rowCount() > 0 || groupModel->rowCount() > 0) {
             const QSignalBlocker block(this);
-            const bool updating = m_updating;
-            m_updating = true;
+            const bool wasUpdating = updating;
+            updating = true;
             refreshBranches();
             refreshGroups();
-            m_updating = updating;
+            updating = wasUpdating;
         }
     }
     QWidget::changeEvent(event);
@@ -135,10 +135,10 @@ void BranchGroupFilterWidget::refresh()
 {
     if (Tarvo::debugLevel() > 0)
         qDebug("BranchGroupFilterWidget::refresh()");
-    m_updating = true;
+    updating = true;
     refreshBranches();
     refreshGroups();
-    m_updating = false;
+    updating = false;
 }
 
 void BranchGroupFilterWidget::refreshBranches()
@@ -146,10 +146,10 @@ void BranchGroupFilterWidget::refreshBranches()
     if (Tarvo::debugLevel() > 0)
         qDebug("BranchGroupFilterWidget::refreshBranches()");
     branchModel->refresh();
-    m_bidRows.clear();
+    bidRows.clear();
     for (int r = 0; r < branchModel->rowCount(); ++r)
-        m_bidRows.insert(branchModel->record(r).value(QStringLiteral("bid")).toUInt(), r);
-    const int row = m_branch != 0 ? m_bidRows.value(m_branch, 0) : 0;
+        bidRows.insert(branchModel->record(r).value(QStringLiteral("bid")).toUInt(), r);
+    const int row = m_branch != 0 ? bidRows.value(m_branch, 0) : 0;
     comboBranch->setCurrentIndex(row);
     if (comboBranch->currentIndex() < 0)
         comboBranch->setCurrentIndex(0);
@@ -175,16 +175,16 @@ void BranchGroupFilterWidget::refreshGroups()
         qDebug("BranchGroupFilterWidget::refreshGroups()");
     groupModel->setMasterGroup(m_masterGroup, false);
     groupModel->refresh();
-    m_gidRows.clear();
+    gidRows.clear();
     for (int r = 0; r < groupModel->rowCount(); ++r)
-        m_gidRows.insert(groupIdAt(r), r);
-    const int row = m_group != 0 ? m_gidRows.value(m_group, 0) : 0;
+        gidRows.insert(groupIdAt(r), r);
+    const int row = m_group != 0 ? gidRows.value(m_group, 0) : 0;
     comboGroup->setCurrentIndex(row);
     if (comboGroup->currentIndex() < 0)
         comboGroup->setCurrentIndex(0);
     // A stored group that is no longer listed follows the shown "- všetky -" row, as the branch does.
     const uint shown = groupIdAt(comboGroup->currentIndex());
-    if (shown != m_group && m_group != 0 && m_updating)
+    if (shown != m_group && m_group != 0 && updating)
         m_group = shown;
 }
 
@@ -195,7 +195,7 @@ uint BranchGroupFilterWidget::groupIdAt(int row) const
 
 void BranchGroupFilterWidget::brIndexChanged(int idx)
 {
-    if (m_updating)
+    if (updating)
         return;
     if (Tarvo::debugLevel() > 0)
         qDebug("BranchGroupFilterWidget::brIndexChanged(%i)", idx);
@@ -216,7 +216,7 @@ void BranchGroupFilterWidget::brIndexChanged(int idx)
 
 void BranchGroupFilterWidget::grpIndexChanged(int idx)
 {
-    if (m_updating)
+    if (updating)
         return;
     if (Tarvo::debugLevel() > 0)
         qDebug("BranchGroupFilterWidget::grpIndexChanged(%i)", idx);
@@ -232,11 +232,11 @@ void BranchGroupFilterWidget::resetFilter(bool emitSignals)
     m_group = 0;
     m_branch = 0;
     m_masterGroup = 0;
-    m_updating = true;
+    updating = true;
     comboBranch->setCurrentIndex(0);
     refreshGroups(); // the groups of every master group again
     comboGroup->setCurrentIndex(0);
-    m_updating = false;
+    updating = false;
     if (emitSignals) {
         emit activeBranchChanged(0);
         emit activeMasterGroupChanged(0);

@@ -55,11 +55,11 @@ private:
     void refreshGroups();
     uint groupIdAt(int row) const;
 
-    QHash<uint, int> m_bidRows;
-    QHash<uint, int> m_gidRows;
+    QHash<uint, int> bidRows;
+    QHash<uint, int> gidRows;
     uint m_group = 0;
     uint m_branch = 0;
     uint m_masterGroup = 0;
-    bool m_updating = false;
+    bool updating = false;
     QSpacerItem *m_spacer;
 };

@@ -176,12 +176,15 @@ void TestCodebookRepos::saveWritesAssignmentsAndQueue()
     QCOMPARE(termSyncRows(), (QStringList{QStringLiteral("1 I inters_term iid=20 f1"),
                                           QStringLiteral("2 I inters_term iid=20 f1")}));
 
-    // An inactive terminal that still holds the type gets no notice.
+    // An inactive terminal that still holds the type gets no notice; the offsets the dialog
+    // cannot show are cleared by an edit.
     QVERIFY(exec(QStringLiteral("INSERT INTO inters_term (iid, tid) VALUES (20, 3)")));
+    QVERIFY(exec(QStringLiteral("UPDATE inters SET autoentry_val = -3600, autoleave_val = 7200 WHERE iid = 20")));
     QVERIFY(exec(QStringLiteral("DELETE FROM term_sync")));
     r.name = QStringLiteral("Pohotovosť doma");
     QCOMPARE(repo.save(r, current, {{1u, true}, {2u, false}}, 0), IntersRepository::SaveResult::Saved);
     QCOMPARE(scalar(QStringLiteral("SELECT editor FROM inters WHERE iid = 20")), 0);
+    QCOMPARE(scalar(QStringLiteral("SELECT ABS(autoentry_val) + ABS(autoleave_val) FROM inters WHERE iid = 20")), 0);
     QCOMPARE(scalar(QStringLiteral("SELECT GROUP_CONCAT(tid ORDER BY tid SEPARATOR '') FROM inters_term WHERE iid = 20")), 13);
     QCOMPARE(termSyncRows(), (QStringList{QStringLiteral("1 U inters iid=20 f1"),
                                           QStringLiteral("2 D inters_term iid=20 f1")}));

@@ -62,6 +62,7 @@ private slots:
     void restrictionsOfTheScreen();
     void resetAsksAndAnnounces();
     void changedRulesMarkTheType();
+    void savedEditMarksTheType();
     void copyAndLockRules();
     void unreadableTypeOpensNoDialog();
     void typeDeleteRefusals();
@@ -234,6 +235,27 @@ void TestCodebookForms::changedRulesMarkTheType()
     QCOMPARE(spy.at(0).at(1).toInt(), form.currentIid);
     QVERIFY(exec(QStringLiteral("DELETE FROM rpp")));
     QVERIFY(exec(QStringLiteral("DELETE FROM vars WHERE name = 'readinessPostProcess'")));
+}
+
+// A saved edit clears the automatic offsets the dialog cannot show; the calculation reads them,
+// so the type's days are marked as for any other edit.
+void TestCodebookForms::savedEditMarksTheType()
+{
+    FormPrerusenia form;
+    const int iid = form.currentIid;
+    QVERIFY(iid > 0);
+    QVERIFY(exec(QStringLiteral("UPDATE inters SET autoentry_val = 600, autoleave_val = -900 WHERE iid = %1").arg(iid)));
+    QSignalSpy spy(&form, &FormPrerusenia::changeLastCalc);
+    QTimer::singleShot(0, [] {
+        auto *type = qobject_cast<DialogPrerus *>(QApplication::activeModalWidget());
+        QVERIFY(type);
+        type->form()->butUlozit->click();
+    });
+    form.form()->butUpravit->click();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<LastCalcModes>(), LastCalcInter);
+    QCOMPARE(spy.at(0).at(1).toInt(), iid);
+    QCOMPARE(scalar(QStringLiteral("SELECT ABS(autoentry_val) + ABS(autoleave_val) FROM inters WHERE iid = %1").arg(iid)), 0);
 }
 
 void TestCodebookForms::copyAndLockRules()
