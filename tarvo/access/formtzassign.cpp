@@ -376,8 +376,8 @@ void DialogTZAssign::on_butSave_clicked()
         ui->butSave->setEnabled(true);
         return;
     }
-    // Assignments that existed already are no failure; the administrator learns how many were new.
+    // Fewer written than sent (some existed already): both numbers, as a warning.
     if (n != list.size())
-        UiServices::information(this, windowTitle(), tr("Bolo zapísaných %1 / %2 záznamov!").arg(n).arg(list.size()));
+        UiServices::warning(this, windowTitle(), tr("Bolo zapísaných %1 / %2 záznamov!").arg(n).arg(list.size()));
     accept();
 }

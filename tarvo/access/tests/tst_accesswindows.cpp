@@ -310,7 +310,7 @@ void TestAccessWindows::assignmentDialogBatch()
     });
     form.form()->butAdd->click();
     QCOMPARE(m_ui->texts(), QStringList{QStringLiteral("Bolo zapísaných 3 / 4 záznamov!")});
-    QCOMPARE(m_ui->messages.value(0).icon, QMessageBox::Information);
+    QCOMPARE(m_ui->messages.value(0).icon, QMessageBox::Warning);
     QCOMPARE(all("SELECT uid, zid, tid FROM pzt ORDER BY uid, tid"), QStringLiteral("1 1 1;1 1 2;2 1 1;2 1 2"));
     QCOMPARE(all("SELECT uid, tid FROM people_term ORDER BY uid, tid"), QStringLiteral("1 1;1 2;2 1;2 2"));
     QCOMPARE(all("SELECT COUNT(*) FROM term_sync WHERE ref = 'pzt' AND type = 'I'"), QStringLiteral("4"));
