@@ -494,7 +494,8 @@ bool RequestsRepository::calculateAllDayInter(qint64 day, qint64 &start, qint64 
         return false;
     }
     qint64 offset = 0;
-    if (durat == 1 && fixedWindow) {
+    if (durat == 1) {
+        // By the fixed time: from its entry, also when the day has no fixed window.
         offset = work.fixed_entry;
     } else {
         qint64 centre = 43200;
