@@ -14,7 +14,8 @@ QString tr(const char *text)
     return QCoreApplication::translate("FundsMoveWriter", text);
 }
 // Drops the balances from the month of `from` on whose month has no move left, then lets the
-// repository write the running sums again.
+// repository write the running sums again. Months are the server's conversion of the days, as
+// the repository's own balance statements take them: the two must drop and write the same months.
 void rebuildBalances(FundsRepository *repository, uint uid, uint fid, qint64 from)
 {
     QSqlQuery q;

@@ -18,7 +18,9 @@ QString valueText(qint32 value, int unit);
 qint32 valueFromText(const QString &text, int unit);
 
 // Calculated moves and yearly annulments belong to the calculation: turned manual they
-// would be counted twice, so they are shown only.
+// would be counted twice (the next calculation of the day writes its move again beside the
+// manual one; the year's restart has already dropped what an annulment records), so they are
+// shown only.
 bool isReadOnly(const FundMoveRecord &move);
 
 // Adds the moves (type manual) after checking that no person's day is locked; nothing is

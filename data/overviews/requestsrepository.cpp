@@ -269,9 +269,9 @@ bool RequestsRepository::closeInTransaction(quint32 rid, quint32 aid, QChar act,
         *msg = text;
         return false;
     };
-    // Approve and deny act only on a new request; the affected rows of this one statement decide
-    // who wins when two programs close the same request at once.
-    const bool onlyNew = act == QLatin1Char('A') || act == QLatin1Char('D');
+    // Approval acts only on a new request; the affected rows of this one statement decide who
+    // wins when two programs approve the same request at once. Deny and cancel take any status.
+    const bool onlyNew = act == QLatin1Char('A');
     const QString sql = QStringLiteral("UPDATE requests SET status = :status, aid = :aid, statement = :statement, "
                                        "doneTime=UNIX_TIMESTAMP() WHERE rid = :rid%1")
                             .arg(onlyNew ? QStringLiteral(" AND status = 'N'") : QString());
@@ -494,7 +494,8 @@ bool RequestsRepository::calculateAllDayInter(qint64 day, qint64 &start, qint64 
         return false;
     }
     qint64 offset = 0;
-    if (durat == 1 && fixedWindow) {
+    if (durat == 1) {
+        // By the fixed time: from its entry, also when the day has no fixed window.
         offset = work.fixed_entry;
     } else {
         qint64 centre = 43200;

@@ -97,8 +97,6 @@ void FormOverview::init()
     connect(requests, &FormOverviewRequests::sigCalculateFrom, this, &FormOverview::sigCalculateFrom);
     addTab(requests);
     addTab(new FormOverviewEmails(nullptr));
-    // A tab that becomes current gets the current filter.
-    connect(ui->tabWidget, &QTabWidget::currentChanged, this, &FormOverview::refreshData);
 
     ui->butResetFilter->setEnabled(ui->comboGroup->currentIndex() > 0 || ui->comboPerson->currentIndex() > 0
                                    || ui->comboMonth->currentIndex() != int(m_attenPlusMonths));

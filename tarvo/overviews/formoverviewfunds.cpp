@@ -97,16 +97,21 @@ FormOverviewFunds::~FormOverviewFunds()
 
 bool FormOverviewFunds::canWrite() const
 {
-    return m_repo && curAdmin.status > 1 && ProgramState::writable();
+    return m_repo && curAdmin.status > 1;
+}
+
+bool FormOverviewFunds::canAdd() const
+{
+    return canWrite() && ProgramState::writable();
 }
 
 void FormOverviewFunds::restrictGUI()
 {
-    if (m_repo && curAdmin.status > 1) {
+    if (canWrite()) {
+        // The safe mode blocks adding only; editing follows the current move.
         if (!ProgramState::writable()) {
             ui->butAdd->setEnabled(false);
             ui->butAddMulti->setEnabled(false);
-            ui->butEdit->setEnabled(false);
         }
         return;
     }
@@ -229,20 +234,8 @@ void FormOverviewFunds::on_butResetFilter_clicked()
 
 void FormOverviewFunds::on_tableMoves_doubleClicked(const QModelIndex &index)
 {
-    if (!index.isValid() || m_currentMove.fmid == 0)
-        return;
-    if (canWrite() && ui->butEdit->isEnabled()) {
+    if (index.isValid() && m_repo && ui->butEdit->isEnabled())
         on_butEdit_clicked();
-        return;
-    }
-    // Without the right to write, or for a locked move: the move as a read-only detail.
-    auto *dialog = new DialogFundMove(this);
-    dialog->moveRec = m_currentMove;
-    if (dialog->moveRec.locked == 0)
-        dialog->moveRec.locked = 1;
-    dialog->initGUI(false);
-    dialog->exec();
-    dialog->deleteLater();
 }
 
 void FormOverviewFunds::on_butAdd_clicked()
@@ -258,7 +251,7 @@ void FormOverviewFunds::on_butAddMulti_clicked()
 void FormOverviewFunds::addMoves(bool many)
 {
     // Writing slots check the rights again: a hidden button can still be reached by a signal.
-    if (!canWrite())
+    if (!canAdd())
         return;
     QPushButton *button = many ? ui->butAddMulti : ui->butAdd;
     button->setEnabled(false);
@@ -280,23 +273,17 @@ void FormOverviewFunds::addMoves(bool many)
                 if (added.isValid()) {
                     ui->tableMoves->setCurrentIndex(added);
                     setCurrentRow(added);
-                } else {
-                    UiServices::information(this, title, hiddenMoveText(move, false));
                 }
             }
         } else if (dialog->moves.isEmpty()) {
             UiServices::warning(this, title, tr("Pohyb sa nepodarilo pridať!"));
         } else {
             int added = 0, refused = 0;
-            QList<uint> fmids;
             for (const FundMoveRecord &move : qAsConst(dialog->moves)) {
-                uint fmid = 0;
                 if (!m_repo->canAddFundMove(move))
                     ++refused;
-                else if ((fmid = m_repo->addFundMove(move, true)) != 0) {
+                else if (m_repo->addFundMove(move, true) != 0)
                     ++added;
-                    fmids << fmid;
-                }
             }
             if (added == 0) {
                 UiServices::warning(this, title,
@@ -305,11 +292,6 @@ void FormOverviewFunds::addMoves(bool many)
             } else {
                 m_statusUid = 0;
                 refreshData();
-                bool shown = false;
-                for (uint fmid : qAsConst(fmids))
-                    shown = shown || m_proxy->mapFromSource(m_moves->index(m_moves->rowOfFmid(fmid), 0)).isValid();
-                if (!shown)
-                    UiServices::information(this, title, hiddenMoveText(dialog->moves.first(), true));
                 if (added < dialog->moves.size())
                     UiServices::warning(this, title,
                                         tr("Pohyb sa nepodarilo pridať niekoľkým zamestnancom (%1) \n - v stanovený dátum "
@@ -320,25 +302,6 @@ void FormOverviewFunds::addMoves(bool many)
     }
     dialog->deleteLater();
     button->setEnabled(true);
-}
-
-QString FormOverviewFunds::hiddenMoveText(const FundMoveRecord &move, bool many) const
-{
-    const QString head = many ? tr("Pohyby boli pridané, ale v zozname pohybov ich nevidno:")
-                              : tr("Pohyb bol pridaný, ale v zozname pohybov ho nevidno:");
-    const QDate day = QDateTime::fromSecsSinceEpoch(move.day).date();
-    const QDate from = QDate::fromString(filter.value(QStringLiteral("dateFrom")).toString(), QStringLiteral("yyyyMMdd"));
-    const QDate to = QDate::fromString(filter.value(QStringLiteral("dateTo")).toString(), QStringLiteral("yyyyMMdd"));
-    QString reason;
-    if (from.isValid() && to.isValid() && (day < from || day > to))
-        reason = tr("deň %1 leží mimo obdobia %2 - %3.")
-                     .arg(QLocale().toString(day, QLocale::ShortFormat), QLocale().toString(from, QLocale::ShortFormat),
-                          QLocale().toString(to, QLocale::ShortFormat));
-    else if (m_proxy->mFid != 0 && move.fid != m_proxy->mFid)
-        reason = tr("zoznam ukazuje iba fond %1.").arg(ui->comboFunds->currentText());
-    else
-        reason = tr("zoznam je filtrovaný podľa zamestnanca alebo skupiny.");
-    return head + QLatin1Char('\n') + reason;
 }
 
 void FormOverviewFunds::on_butEdit_clicked()

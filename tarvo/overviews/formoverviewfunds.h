@@ -65,13 +65,12 @@ public slots:
 private:
     void showPersonStatus(uint uid, const QString &name);
     void addMoves(bool many);
-    // Why an added move is not in the list (its day, its fund or the person filter), empty when
-    // it is; `many` words it for several moves.
-    QString hiddenMoveText(const FundMoveRecord &move, bool many) const;
     // Months and filters of the print model from the overview filter and `dateStatus`.
     void refreshPrintModel();
-    // Full rights in the normal mode, with a repository.
+    // Full rights, with a repository.
     bool canWrite() const;
+    // Adding also needs the normal mode.
+    bool canAdd() const;
 
     Ui::FormOverviewFunds *ui;
     FundsRepository *m_repo;

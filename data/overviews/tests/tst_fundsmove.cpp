@@ -35,6 +35,7 @@ private Q_SLOTS:
     void valueTexts();
     void addMoves();
     void editRebuildsBalances();
+    void editKeepsTheServersMonths();
     void readOnlyMoves();
 
 private:
@@ -70,6 +71,7 @@ void TestFundsMove::init()
     QVERIFY(TestDb::exec(m_db, "DELETE FROM funds_move"));
     QVERIFY(TestDb::exec(m_db, "DELETE FROM funds_status"));
     QVERIFY(TestDb::exec(m_db, "DELETE FROM atten"));
+    QVERIFY(TestDb::exec(m_db, "SET time_zone = @@global.time_zone"));
 }
 
 void TestFundsMove::addMove(uint fmid, uint uid, uint fid, qint64 d, int type, int value, int locked)
@@ -290,6 +292,38 @@ void TestFundsMove::editRebuildsBalances()
     QVERIFY(TestDb::exec(m_db, QStringLiteral("INSERT INTO atten (uid, date, `lock`) VALUES (1, %1, 1)").arg(edited.day)));
     QVERIFY(!FundsMoveWriter::updateMove(repo.get(), old, edited).isEmpty());
     QCOMPARE(scalar("SELECT uid FROM funds_move WHERE fmid = 2"), qint64(2));
+}
+
+// A server west of the program puts a day's local midnight into the day before: the month
+// balances are the repository's, in the server's months, and the rebuild after an edit drops
+// and writes those same months, as a rebuild from scratch does.
+void TestFundsMove::editKeepsTheServersMonths()
+{
+    std::unique_ptr<FundsRepository> repo(m_plugin->newFundsRepository(true, nullptr));
+    QVERIFY(TestDb::exec(m_db, "SET time_zone = '-10:00'"));
+    addMove(1, 1, 12, day(2026, 1, 15), 1, 3600);
+    addMove(2, 1, 12, day(2026, 4, 1), 1, 7200);
+    repo->updateFundStatus(1, 12, day(2026, 1, 1), 0);
+    const auto statuses = [this] {
+        QSqlQuery q(m_db);
+        q.exec("SELECT month, value FROM funds_status WHERE uid = 1 AND fid = 12 ORDER BY month");
+        QStringList out;
+        while (q.next())
+            out << q.value(0).toString() + QLatin1Char('=') + q.value(1).toString();
+        return out;
+    };
+    QCOMPARE(statuses(), (QStringList{"202601=3600", "202603=10800"}));
+    FundsMoveModel m;
+    m.mUid = 1;
+    m.refresh();
+    const FundMoveRecord old = m.moveAt(m.rowOfFmid(2));
+    FundMoveRecord edited = old;
+    edited.day = quint32(day(2026, 4, 10));
+    QCOMPARE(FundsMoveWriter::updateMove(repo.get(), old, edited), QString());
+    const QStringList afterEdit = statuses();
+    QCOMPARE(afterEdit, (QStringList{"202601=3600", "202604=10800"}));
+    QVERIFY(repo->recalculateFundStatuses(1, 12, 202601));
+    QCOMPARE(statuses(), afterEdit);
 }
 
 void TestFundsMove::readOnlyMoves()

@@ -250,18 +250,25 @@ void TestRequestsRepository::closeRules()
     const quint32 rid = newRequest(1, 1, at("2026-04-14 00:00"), at("2026-04-14 23:59"), 900);
     QVERIFY(repo.closeRequest(rid, 5, QLatin1Char('A'), QStringLiteral("áno"), true, false, QString(), &msg));
     QCOMPARE(intervals(rid).size(), 1);
-    // No second approval, and an approved request cannot be denied into keeping its leave.
-    for (const QChar act : {QChar('A'), QChar('D')}) {
-        msg.clear();
-        QVERIFY(!repo.closeRequest(rid, 5, act, QStringLiteral("znova"), true, false, QString(), &msg));
-        QCOMPARE(msg, QStringLiteral("Žiadanka je už uzavretá"));
-    }
+    // No second approval.
+    msg.clear();
+    QVERIFY(!repo.closeRequest(rid, 5, QLatin1Char('A'), QStringLiteral("znova"), true, false, QString(), &msg));
+    QCOMPARE(msg, QStringLiteral("Žiadanka je už uzavretá"));
     const RequestRecord approved = repo.getRequest(rid);
     QCOMPARE(approved.status, QChar('A'));
     QCOMPARE(approved.statement, QStringLiteral("áno"));
     QCOMPARE(approved.aid, 5u);
     QVERIFY(approved.doneTime > 0);
     QCOMPARE(intervals(rid).size(), 1);
+    // Denying whatever the status: the approved leave's attendance data stay.
+    QVERIFY(exec("UPDATE people SET lastCalc = ? WHERE uid = 1", {day("2026-12-01")}));
+    QVERIFY(repo.closeRequest(rid, 6, QLatin1Char('D'), QStringLiteral("predsa nie"), true, false, QString(), &msg));
+    const RequestRecord deniedLater = repo.getRequest(rid);
+    QCOMPARE(deniedLater.status, QChar('D'));
+    QCOMPARE(deniedLater.aid, 6u);
+    QCOMPARE(deniedLater.statement, QStringLiteral("predsa nie"));
+    QCOMPARE(intervals(rid).size(), 1);
+    QCOMPARE(scalar("SELECT lastCalc FROM people WHERE uid = 1"), day("2026-12-01"));
 
     // Deny a new request: no attendance data.
     const quint32 denied = newRequest(1, 1, at("2026-04-15 00:00"), at("2026-04-15 23:59"), 900);

@@ -83,6 +83,19 @@ void TestFormOverview::firstOpening()
     QCOMPARE(emails->model()->rowCount(), 1);
     QVERIFY(form.findChild<QToolButton *>("butResetFilter")->isEnabled());
 
+    // Only the current tab gets a change: another tab keeps its filter until it is current at
+    // a change or an F5.
+    tabWidget->setCurrentIndex(0);
+    person->setCurrentIndex(0);
+    QCOMPARE(form.tabs.first()->filter.value("person").toInt(), 0);
+    tabWidget->setCurrentIndex(2);
+    QCOMPARE(emails->filter.value("person").toInt(), 2);
+    QCOMPARE(emails->model()->rowCount(), 1);
+    form.refreshData();
+    QCOMPARE(emails->filter.value("person").toInt(), 0);
+    QCOMPARE(emails->model()->rowCount(), 3);
+    person->setCurrentIndex(person->findText(QStringLiteral("[12] Veľká Eva ")));
+
     if (qEnvironmentVariableIsSet("OVERVIEW_SCREENSHOT")) {
         person->setCurrentIndex(0);
         form.resize(1028, 569);

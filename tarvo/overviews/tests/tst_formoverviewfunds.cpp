@@ -72,6 +72,7 @@ private Q_SLOTS:
     void addMoves();
     void editRebuildsOldAndNewFund();
     void withoutWriteRights();
+    void safeModeBlocksAdding();
     void repairRebuildsOnlyOwnPeople();
     void printAndExport();
 
@@ -310,7 +311,7 @@ void TestFormOverviewFunds::addMoves()
     QCOMPARE(scalar("SELECT COUNT(*) FROM funds_move WHERE uid = 3"), 0);
 
     // A move the list does not show (its day after the period, its fund filtered out) is still
-    // added, and the box says why it is not in the list.
+    // added, without a word.
     ui.clear();
     onNextDialog<DialogFundMove>([](DialogFundMove *d) {
         auto *fund = child<QComboBox>(d, "comboFund");
@@ -323,12 +324,6 @@ void TestFormOverviewFunds::addMoves()
     child<QPushButton>(&tab, "butAdd")->click();
     QCOMPARE(scalar("SELECT COUNT(*) FROM funds_move WHERE value = 7200 AND fid = 3"), 1);
     QCOMPARE(tab.moveProxy()->rowCount(), shown);
-    QCOMPARE(ui.messages.size(), 1);
-    QCOMPARE(ui.messages.first().icon, QMessageBox::Information);
-    QVERIFY2(ui.messages.first().text.startsWith(QStringLiteral("Pohyb bol pridaný, ale v zozname pohybov ho nevidno:\ndeň "))
-                 && ui.messages.first().text.contains(QStringLiteral("leží mimo obdobia")),
-             qPrintable(ui.messages.first().text));
-    ui.clear();
     auto *funds = child<QComboBox>(&tab, "comboFunds");
     funds->setCurrentIndex(funds->findText(QStringLiteral("KPČ")));
     onNextDialog<DialogFundMove>([](DialogFundMove *d) {
@@ -340,7 +335,7 @@ void TestFormOverviewFunds::addMoves()
     });
     child<QPushButton>(&tab, "butAdd")->click();
     QCOMPARE(scalar("SELECT COUNT(*) FROM funds_move WHERE value = 10800 AND fid = 3"), 1);
-    QCOMPARE(ui.texts(), QStringList{"Pohyb bol pridaný, ale v zozname pohybov ho nevidno:\nzoznam ukazuje iba fond KPČ."});
+    QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join('|')));
     funds->setCurrentIndex(-1);
 
     // Nobody chosen in the several-people mode.
@@ -394,34 +389,26 @@ void TestFormOverviewFunds::withoutWriteRights()
 {
     const uint fmid = addMove(1, 2, day(2026, 3, 11), 1, -5400);
     QVERIFY(fmid);
-    struct Case { quint8 status; int state; bool repository; };
-    for (const Case &c : {Case{1, ProgramState::Normal, true}, Case{2, ProgramState::SafeMode, true},
-                          Case{2, ProgramState::Normal, false}}) {
+    struct Case { quint8 status; bool repository; };
+    for (const Case &c : {Case{1, true}, Case{2, false}}) {
         curAdmin.status = c.status;
-        ProgramState::setState(c.state);
-        const QString label = QStringLiteral("status %1, state %2, repository %3").arg(c.status).arg(c.state).arg(c.repository);
+        const QString label = QStringLiteral("status %1, repository %2").arg(c.status).arg(c.repository);
         RecordingUiServices ui;
         FormOverviewFunds tab(c.repository ? m_repo.get() : nullptr);
         tab.setFilter(march());
         QCOMPARE(tab.moveProxy()->rowCount(), 1);
-        const bool visible = c.status == 2 && c.repository;
-        // Shown only to full rights with a repository, and then disabled in the safe mode.
+        // Hidden; disabled too without a repository, and editing never follows the move.
         for (const char *name : {"butAdd", "butAddMulti", "butEdit"}) {
-            QVERIFY2(child<QPushButton>(&tab, name)->isHidden() != visible, qPrintable(label));
-            QVERIFY2(!visible || !child<QPushButton>(&tab, name)->isEnabled(), qPrintable(label));
+            QVERIFY2(child<QPushButton>(&tab, name)->isHidden(), qPrintable(label));
+            QVERIFY2(child<QPushButton>(&tab, name)->isEnabled() == (c.repository && qstrcmp(name, "butEdit") != 0), qPrintable(label));
         }
 
-        // A double click opens the move as a read-only detail.
-        bool detail = false;
-        onNextDialog<DialogFundMove>([&detail](DialogFundMove *d) {
-            detail = d->windowTitle() == QStringLiteral("Detail pohybu") && !child<QPushButton>(d, "butOK")->isVisibleTo(d);
-            d->reject();
-        });
+        // Writing slots reached directly check again, and a double click does nothing: no
+        // dialog, no question, no write.
         auto *table = child<QTableView>(&tab, "tableMoves");
+        noDialog();
         emit table->doubleClicked(table->currentIndex());
-        QVERIFY2(detail, qPrintable(label));
-
-        // Writing slots reached directly check again: no dialog, no question, no write.
+        QCoreApplication::processEvents();
         for (auto slot : {&FormOverviewFunds::on_butAdd_clicked, &FormOverviewFunds::on_butAddMulti_clicked,
                           &FormOverviewFunds::on_butEdit_clicked, &FormOverviewFunds::repairFundsStatus,
                           &FormOverviewFunds::on_butAnnul_clicked}) {
@@ -437,6 +424,54 @@ void TestFormOverviewFunds::withoutWriteRights()
         // Print and export stay.
         QVERIFY(!child<QPushButton>(&tab, "butExportFunds")->isHidden());
     }
+}
+
+// The safe mode blocks adding only: an unlocked move is still edited, a locked one never.
+void TestFormOverviewFunds::safeModeBlocksAdding()
+{
+    RecordingUiServices ui;
+    const uint fmid = addMove(1, 2, day(2026, 3, 11), 1, -5400);
+    const uint locked = addMove(1, 3, day(2026, 3, 12), 1, 3600);
+    QVERIFY(fmid && locked);
+    QVERIFY(TestDb::exec(m_db, QStringLiteral("UPDATE funds_move SET locked = 1 WHERE fmid = %1").arg(locked)));
+    ProgramState::setState(ProgramState::SafeMode);
+    FormOverviewFunds tab(m_repo.get());
+    tab.setFilter(march());
+    QCOMPARE(tab.moveProxy()->rowCount(), 2);
+    for (const char *name : {"butAdd", "butAddMulti"}) {
+        QVERIFY(!child<QPushButton>(&tab, name)->isHidden());
+        QVERIFY(!child<QPushButton>(&tab, name)->isEnabled());
+    }
+    for (auto slot : {&FormOverviewFunds::on_butAdd_clicked, &FormOverviewFunds::on_butAddMulti_clicked}) {
+        noDialog();
+        (tab.*slot)();
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(!m_unexpectedDialog);
+
+    // Newest first: the locked move cannot be edited, not even by a double click.
+    auto *table = child<QTableView>(&tab, "tableMoves");
+    QCOMPARE(tab.currentMove().fmid, locked);
+    QVERIFY(!child<QPushButton>(&tab, "butEdit")->isEnabled());
+    noDialog();
+    emit table->doubleClicked(table->currentIndex());
+    QCoreApplication::processEvents();
+    QVERIFY(!m_unexpectedDialog);
+
+    select(tab, 1);
+    QCOMPARE(tab.currentMove().fmid, fmid);
+    QVERIFY(child<QPushButton>(&tab, "butEdit")->isEnabled());
+    onNextDialog<DialogFundMove>([](DialogFundMove *d) {
+        QCOMPARE(d->windowTitle(), QStringLiteral("Upraviť pohyb"));
+        child<QLineEdit>(d, "editValue")->setText(QStringLiteral("-02:00:00"));
+        d->setRecordValue();
+        d->on_butOK_clicked();
+    });
+    emit table->doubleClicked(table->currentIndex());
+    QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join('|')));
+    QCOMPARE(scalar(QStringLiteral("SELECT value FROM funds_move WHERE fmid = %1").arg(fmid)), -7200);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM funds_move"), 2);
+    checkBalances(1, 2);
 }
 
 // Ctrl+Shift+F rebuilds the balances from the filter's first month; a restricted

@@ -89,7 +89,8 @@ void TestOverviewWindow::savedFilterHoldsAcrossTabs()
     }
     QVERIFY(same(window.filters().value(QStringLiteral("formoverview")).toMap()));
 
-    // A change reaches the current tab and the window's store; a tab made current gets it too.
+    // A change reaches the current tab and the window's store; another tab gets it when it is
+    // current at an F5.
     tabs->setCurrentIndex(1);
     auto *person = form->findChild<QComboBox *>("comboPerson");
     person->setCurrentIndex(person->findText(QStringLiteral("[1] Malý Ján ")));
@@ -101,6 +102,8 @@ void TestOverviewWindow::savedFilterHoldsAcrossTabs()
                      .value("person").toInt(), 1);
     }
     tabs->setCurrentIndex(0);
+    QCOMPARE(form->tabs.at(0)->filter.value("person").toInt(), 2);
+    form->refreshData();
     QCOMPARE(form->tabs.at(0)->filter.value("person").toInt(), 1);
 
     // A request closed in the requests tab reaches the window's recalculation: the person's
