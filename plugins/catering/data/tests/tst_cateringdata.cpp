@@ -600,6 +600,18 @@ void TestCateringData::suppliersSaveAndRefuseDelete()
     QVERIFY(messages.first().contains(QStringLiteral("Skúste najprv zrušiť priradenie strediska")));
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_suppliermails WHERE supplierID = ?", {s.supplierID}), 1);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_promailsdelay WHERE supplierID = ?", {s.supplierID}), 1);
+    // No transaction can start (an XA transaction holds the connection): nothing is deleted.
+    messages.clear();
+    QVERIFY(exec(db, "XA START 'held'"));
+    QVERIFY(!repo.deleteSupplier(s));
+    const qint64 mailsHeld = scalar(db, "SELECT COUNT(*) FROM cat_suppliermails WHERE supplierID = ?", {s.supplierID});
+    const qint64 timesHeld = scalar(db, "SELECT COUNT(*) FROM cat_promailsdelay WHERE supplierID = ?", {s.supplierID});
+    QVERIFY(exec(db, "XA END 'held'"));
+    QVERIFY(exec(db, "XA ROLLBACK 'held'"));
+    QCOMPARE(mailsHeld, 1);
+    QCOMPARE(timesHeld, 1);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first().contains(QStringLiteral("Nepodarilo sa zmazať dodávateľa!")));
     QVERIFY(repo.deleteSupplierBranch(s.supplierID, 8));
     QVERIFY(repo.deleteSupplier(s));
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_promailsdelay"), 0);
