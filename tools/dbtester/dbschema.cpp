@@ -43,12 +43,12 @@ bool oneOf(const QString &value, std::initializer_list<const char *> allowed)
     return false;
 }
 
-// The default as the catalogue writes it: NULL, a quoted literal, a number or an expression
-// (current_timestamp(), curdate()) go in as they are; any other text is a literal to quote.
+// The default as the catalogue writes it: NULL, a quoted literal or an expression
+// (current_timestamp(), curdate()) go in as they are; any other text, numbers too, is quoted.
 QString defaultValueSql(const QString &value)
 {
     static const QRegularExpression asIs(QStringLiteral(
-        "^(NULL|-?[0-9]+(\\.[0-9]+)?([eE][-+]?[0-9]+)?|'([^'\\\\]|''|\\\\.)*'|[bBxX]'[0-9A-Fa-f]*'|"
+        "^(NULL|'([^'\\\\]|''|\\\\.)*'|[bBxX]'[0-9A-Fa-f]*'|"
         "[A-Za-z_][A-Za-z0-9_]*\\([^;]*\\)|CURRENT_TIMESTAMP|CURRENT_DATE|CURRENT_TIME|LOCALTIME|LOCALTIMESTAMP)$"),
         QRegularExpression::CaseInsensitiveOption);
     return asIs.match(value).hasMatch() ? value : sqlLiteral(value);

@@ -292,11 +292,7 @@ FoodCsv::ImportResult FoodCsv::importText(const Services &sv, const QSqlDatabase
             const quint32 bid = row.at(9).isEmpty() ? 0 : quint32(sv.foods->loadBranchID(row.at(9)));
             const QDate date = QDate::fromString(row.at(7), QStringLiteral("yyyy-MM-dd"));
             const bool branchOk = row.at(9).isEmpty() || bid != 0;
-            if (!foodID) {
-                // No food of that name exists and none was added: no menu item for nothing.
-                ++r.itemsFailed;
-                r.errors += QStringLiteral("V riadku %1 sa jedlo neuložilo, položka menu nebola zapísaná.\n").arg(rowNo);
-            } else if (!priceOk) {
+            if (!priceOk) {
                 // The price line stands in the errors already; an item does not get price 0.
                 ++r.itemsFailed;
             } else if (segmentID && date.isValid() && branchOk) {
@@ -316,7 +312,7 @@ FoodCsv::ImportResult FoodCsv::importText(const Services &sv, const QSqlDatabase
                         ++r.itemDuplicates;
                     else if (sv.items->addOrderable(item))
                         ++r.itemsWritten;
-                    else
+                    else if (foodID)  // without a food the repository reports the refusal; the food counts failed
                         ++r.itemsFailed;
                 }
             } else {

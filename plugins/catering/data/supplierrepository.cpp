@@ -166,7 +166,12 @@ bool SupplierRepository::saveTimes(uint supplierID, const QList<SupplierTime> &t
 
 bool SupplierRepository::deleteSupplier(const SupplierRecord &s)
 {
-    m_db.transaction();
+    const char *failed = QT_TRANSLATE_NOOP("SupplierRepository", "Nepodarilo sa zmazať dodávateľa! Skúste najprv zrušiť priradenie strediska a zmazať jedlá priradené dodávateľovi.");
+    // Without a transaction the e-mails and send times would be gone even when the supplier stays.
+    if (!m_db.transaction()) {
+        CateringFailure::report("SupplierRepository", "deleting - deleteSupplier", m_db.lastError(), failed);
+        return false;
+    }
     deleteSupplierMails(s.supplierID);
     deleteSupplierTimes(int(s.supplierID));
     QSqlQuery q(m_db);
@@ -176,8 +181,7 @@ bool SupplierRepository::deleteSupplier(const SupplierRecord &s)
         return true;
     const QSqlError e = q.lastError().isValid() ? q.lastError() : m_db.lastError();
     m_db.rollback();
-    CateringFailure::report("SupplierRepository", "deleting - deleteSupplier", e,
-                            QT_TRANSLATE_NOOP("SupplierRepository", "Nepodarilo sa zmazať dodávateľa! Skúste najprv zrušiť priradenie strediska a zmazať jedlá priradené dodávateľovi."));
+    CateringFailure::report("SupplierRepository", "deleting - deleteSupplier", e, failed);
     return false;
 }
 

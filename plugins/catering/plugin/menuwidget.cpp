@@ -44,6 +44,8 @@ MenuWidget::MenuWidget(const QSqlDatabase &db, uint adminID, QWidget *parent)
     : QWidget(parent), ui(new Ui::MenuWidget), m_db(db), m_adminID(adminID)
 {
     ui->setupUi(this);
+    // Shown buttons and their texts change the widths the bar needs.
+    ui->widget->installEventFilter(this);
 }
 
 MenuWidget::~MenuWidget()
@@ -478,8 +480,46 @@ void MenuWidget::arrangeTiles()
     setDayWidgetHeight();
 }
 
+void MenuWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    arrangeBar();
+}
+
+void MenuWidget::arrangeBar()
+{
+    const QList<QWidget *> middle{ui->personIconLabel, ui->comboBoxPeople, ui->toolButton, ui->linePeople,
+                                  ui->toolButtonWeekly, ui->toolButtonMonthly, ui->toolButtonExport};
+    const bool split = ui->printRow->indexOf(ui->personIconLabel) >= 0;
+    const QMargins frame = ui->verticalLayout_3->contentsMargins() + ui->widget->contentsMargins() + ui->topRows->contentsMargins();
+    // Split, the two rows side by side: a little more than the one row, so the choice holds.
+    const int oneRow = ui->horizontalLayout->sizeHint().width() + frame.left() + frame.right() +
+                       (split ? qMax(0, ui->topRows->spacing()) + ui->printRow->sizeHint().width() : 0);
+    // The bar asks the page for no more than its two rows need.
+    ui->widget_2->setMinimumWidth(split ? ui->verticalLayout_3->minimumSize().width() : 0);
+    if ((width() >= oneRow) != split)
+        return;
+    const int first = ui->horizontalLayout->indexOf(ui->line_2) + 1;
+    for (int k = 0; k < middle.size(); ++k) {
+        QWidget *w = middle.at(k);
+        if (split) {
+            ui->printRow->removeWidget(w);
+            ui->horizontalLayout->insertWidget(first + k, w);
+        } else {
+            ui->horizontalLayout->removeWidget(w);
+            ui->printRow->insertWidget(k, w);
+        }
+    }
+    ui->widget_2->setMinimumWidth(split ? 0 : ui->verticalLayout_3->minimumSize().width());
+}
+
 bool MenuWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui->widget) {
+        if (event->type() == QEvent::LayoutRequest)
+            arrangeBar();
+        return QWidget::eventFilter(watched, event);
+    }
     // A page of another width may hold another number of days side by side.
     if (watched == ui->scrollArea->viewport() && event->type() == QEvent::Resize) {
         arrangeTiles();

@@ -53,6 +53,7 @@ signals:
 protected:
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 public slots:
     void on_comboBox_currentIndexChanged(int index);
@@ -104,6 +105,9 @@ private:
     // fit), the serving rows of the same days one under another.
     void arrangeTiles();
     int fittingColumns() const;
+    // The top bar in one row where the page is wide enough; otherwise the person box and the
+    // print buttons in a second row.
+    void arrangeBar();
     QString exportCompanyName();
     bool branchManaged() const;
 

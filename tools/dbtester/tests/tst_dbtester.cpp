@@ -155,7 +155,8 @@ void TestDbTester::columnDefinitions_data()
     QTest::newRow("auto increment") << "int(11)" << false << "" << "auto_increment" << "" << "`id` int(11) NOT NULL AUTO_INCREMENT";
     QTest::newRow("nullable default null") << "varchar(50)" << true << "NULL" << "" << "" << "`id` varchar(50) NULL DEFAULT NULL ";
     QTest::newRow("not null never default null") << "int(11)" << false << "NULL" << "" << "" << "`id` int(11) NOT NULL ";
-    QTest::newRow("number as it is") << "int(11)" << false << "0" << "" << "" << "`id` int(11) NOT NULL DEFAULT 0 ";
+    QTest::newRow("number quoted") << "int(11)" << false << "0" << "" << "" << "`id` int(11) NOT NULL DEFAULT '0' ";
+    QTest::newRow("decimal quoted") << "decimal(5,2)" << true << "-1.50" << "" << "" << "`id` decimal(5,2) NULL DEFAULT '-1.50' ";
     QTest::newRow("quoted literal once") << "varchar(5)" << false << "'a''b'" << "" << "" << "`id` varchar(5) NOT NULL DEFAULT 'a''b' ";
     QTest::newRow("bare literal quoted") << "varchar(5)" << false << "it's" << "" << "" << "`id` varchar(5) NOT NULL DEFAULT 'it''s' ";
     QTest::newRow("expression bare") << "timestamp" << false << "current_timestamp()" << "" << ""

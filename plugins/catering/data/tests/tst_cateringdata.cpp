@@ -600,6 +600,18 @@ void TestCateringData::suppliersSaveAndRefuseDelete()
     QVERIFY(messages.first().contains(QStringLiteral("Skúste najprv zrušiť priradenie strediska")));
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_suppliermails WHERE supplierID = ?", {s.supplierID}), 1);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_promailsdelay WHERE supplierID = ?", {s.supplierID}), 1);
+    // No transaction can start (an XA transaction holds the connection): nothing is deleted.
+    messages.clear();
+    QVERIFY(exec(db, "XA START 'held'"));
+    QVERIFY(!repo.deleteSupplier(s));
+    const qint64 mailsHeld = scalar(db, "SELECT COUNT(*) FROM cat_suppliermails WHERE supplierID = ?", {s.supplierID});
+    const qint64 timesHeld = scalar(db, "SELECT COUNT(*) FROM cat_promailsdelay WHERE supplierID = ?", {s.supplierID});
+    QVERIFY(exec(db, "XA END 'held'"));
+    QVERIFY(exec(db, "XA ROLLBACK 'held'"));
+    QCOMPARE(mailsHeld, 1);
+    QCOMPARE(timesHeld, 1);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages.first().contains(QStringLiteral("Nepodarilo sa zmazať dodávateľa!")));
     QVERIFY(repo.deleteSupplierBranch(s.supplierID, 8));
     QVERIFY(repo.deleteSupplier(s));
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_promailsdelay"), 0);
@@ -819,7 +831,7 @@ void TestCateringData::csvImportSummary()
         "\"\",\"Jedáleň\",\"Hlavné jedlo\",\"Nové jedlo\",\"p\",\"3,20\",\"3, 5\",\"2030-04-01\",\"obed\",\"Žilina\"\r\n"  // 2 new food, item
         "\"\",\"Jedáleň\",\"Hlavné jedlo\",\"Guláš\",\"\",\"4.20\",\"2, abc, 0\",\"2030-04-01\",\"obed\",\"\"\r\n"  // 3 duplicate, item
         "\"\",\"Nikto\",\"Hlavné jedlo\",\"X\",\"\",\"1\",\"\"\r\n"                                                      // 4 supplier
-        "\"\",\"Jedáleň\",\"Dezert\",\"Y\",\"\",\"1\",\"\",\"2030-04-01\",\"obed\",\"\"\r\n"                          // 5 type; item skipped
+        "\"\",\"Jedáleň\",\"Dezert\",\"Y\",\"\",\"1\",\"\",\"2030-04-01\",\"obed\",\"\"\r\n"                          // 5 type; item refused
         "\"\",\"Jedáleň\",\"Hlavné jedlo\",\"Z\",\"\",\"lacné\",\"\"\r\n"                                                  // 6 price
         "\"\",\"Jedáleň\",\"Hlavné jedlo\",\"Nové jedlo\",\"p\",\"3.20\",\"9\",\"2030-04-01\",\"obed\",\"Nitra\"\r\n"  // 7 duplicate item (other branch)
         "\"\",\"Jedáleň\",\"Hlavné jedlo\",\"Rizoto\",\"\",\"3.90\",\"\",\"2030-13-01\",\"večera\",\"Kdesi\"\r\n"    // 8 date, segment, branch
@@ -828,17 +840,18 @@ void TestCateringData::csvImportSummary()
     const FoodCsv::ImportResult r = FoodCsv::importText(db, text, all);
     const QString expected = QStringLiteral(
         "Import dokončený. \n\nPočet zapísaných jedál: 1 \nPočet duplikátov jedál: 3 \nNepodarilo sa importovať 4 jedál. \n \n"
-        "Počet zapísaných položiek menu: 3 \nPočet duplikátov položiek menu: 1 \nNepodarilo sa importovať 2 položiek menu. \n \n"
+        "Počet zapísaných položiek menu: 3 \nPočet duplikátov položiek menu: 1 \nNepodarilo sa importovať 1 položiek menu. \n \n"
         "V riadku 4 je nesprávne vyplnený dodávateľ.\n"
         "V riadku 5 je nesprávne vyplnený typ jedla.\n"
-        "V riadku 5 sa jedlo neuložilo, položka menu nebola zapísaná.\n"
         "V riadku 6 je nesprávne vyplnená cena.\n"
         "V riadku 8 je nesprávne vyplnený dátum.\n"
         "V riadku 8 je nesprávne vyplnený výdaj.\n"
         "V riadku 8 je nesprávne vyplnené stredisko.\n"
         "V riadku 9 je nesprávne vyplnený dodávateľ.\n");
     QCOMPARE(r.summary(), expected);
-    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+    // Row 5's item has no food: the database refuses it, the repository says so, and it is not counted.
+    QCOMPARE(messages, QStringList{QStringLiteral("Chyba databázy: Nepodarilo sa pridať objednávateľnú položku!")});
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_orderables WHERE foodID = 0"), 0);
     // A text or 0 in the allergen column names no allergen.
     QCOMPARE(scalar(db, "SELECT GROUP_CONCAT(alergenID) FROM cat_foodalergen WHERE foodID = 10"), 2);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cat_orderables WHERE foodID = 11 AND bid IS NULL AND date = '2030-04-01'"), 1);

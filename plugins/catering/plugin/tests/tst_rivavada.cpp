@@ -262,6 +262,67 @@ private slots:
         QTRY_VERIFY(!menuPage->findChild<QScrollArea *>()->horizontalScrollBar()->isVisible());
     }
 
+    // The top bar: one row in its order on a wide window; where that does not fit, the person
+    // box and the print buttons make a second row. Nothing overlaps, nothing leaves the bar.
+    void menuBarInOneRowWhereItFits()
+    {
+        pageAction(m_window, QStringLiteral("Menu"))->trigger();
+        QWidget *menuPage = page(m_window, "MenuWidget");
+        QVERIFY(menuPage);
+        auto *bar = menuPage->findChild<QWidget *>(QStringLiteral("widget"));
+        QVERIFY(bar);
+        const QStringList head{"butMenuSwitch", "butOrdersSwitch", "line_3", "label_11", "comboBoxBranches", "line_2"};
+        const QStringList middle{"personIconLabel", "comboBoxPeople", "toolButton", "linePeople", "toolButtonWeekly", "toolButtonMonthly",
+                                 "toolButtonExport"};
+        const QStringList tail{"line", "toolButtonL", "comboBox", "toolButtonR"};
+        const auto shown = [bar](const QStringList &names) {
+            QStringList out;
+            for (const QString &n : names)
+                if (bar->findChild<QWidget *>(n)->isVisible())
+                    out << n;
+            return out;
+        };
+        // The bar's shown widgets row by row, each row from left to right; empty when two overlap
+        // or one is not whole on the page.
+        const auto rows = [bar, menuPage]() {
+            QList<QWidget *> widgets;
+            for (QWidget *w : bar->findChildren<QWidget *>())
+                if (w->isVisible() && w->parentWidget() == bar)
+                    widgets << w;
+            std::sort(widgets.begin(), widgets.end(), [](QWidget *a, QWidget *b) { return a->geometry().center().y() < b->geometry().center().y(); });
+            QList<QList<QWidget *>> grouped;
+            int bottom = -1;
+            for (QWidget *w : widgets) {
+                if (grouped.isEmpty() || w->geometry().center().y() > bottom)
+                    grouped.append(QList<QWidget *>());
+                grouped.last() << w;
+                bottom = qMax(bottom, w->geometry().bottom());
+            }
+            QList<QStringList> names;
+            for (QList<QWidget *> &row : grouped) {
+                std::sort(row.begin(), row.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+                names.append(QStringList());
+                for (int k = 0; k < row.size(); ++k) {
+                    const QRect onPage(row.at(k)->mapTo(menuPage, QPoint(0, 0)), row.at(k)->size());
+                    if ((k > 0 && row.at(k - 1)->geometry().right() >= row.at(k)->x()) || !menuPage->rect().contains(onPage))
+                        return QList<QStringList>();
+                    names.last() << row.at(k)->objectName();
+                }
+            }
+            return names;
+        };
+        for (const char *mode : {"butMenuSwitch", "butOrdersSwitch"}) {
+            menuPage->findChild<QToolButton *>(QString::fromLatin1(mode))->click();
+            m_window->resize(2400, 800);
+            QTRY_COMPARE(rows(), (QList<QStringList>{shown(head + middle + tail)}));
+            m_window->resize(960, 600);
+            QTRY_COMPARE(rows(), (QList<QStringList>{shown(head + tail), shown(middle)}));
+            m_window->resize(1280, 800);
+            QTRY_VERIFY(rows() == QList<QStringList>{shown(head + middle + tail)} ||
+                        rows() == (QList<QStringList>{shown(head + tail), shown(middle)}));
+        }
+    }
+
     void dayMenuEditorComposesTheMenu()
     {
         pageAction(m_window, QStringLiteral("Menu"))->trigger();
