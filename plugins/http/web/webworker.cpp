@@ -186,7 +186,8 @@ bool WebWorker::useTenantDatabase(const QString &token)
         return false;
     QSqlDatabase tenant = dbManager->getDatabase(token);
     if (!tenant.isValid() || tenant.connectionName() != DBManager::threadConnectionName(token)) {
-        qWarning("WebWorker: tenant database %s is not available", qPrintable(DBManager::tokenId(token)));
+        qWarning("Database %s (connection: %s) is INVALID!", qPrintable(tenant.databaseName()),
+                 qPrintable(tenant.connectionName()));
         return false;
     }
     setDatabase(tenant);
@@ -673,10 +674,15 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
                                     const QStringList &headerLines, const QByteArray &body)
 {
     const QString path = url.path(QUrl::FullyDecoded);
-    if (debugLevel > 1)
-        qDebug("WebWorker::buildResponse(%s %s)", qPrintable(requestMethod), qPrintable(path));
-    else if (debugLevel)
+    if (debugLevel > 1) {
+        // The query stays out of the log: it may carry a form token.
+        qDebug("WebWorker::buildResponse(%s, %s, %d, %d)", qPrintable(requestMethod),
+               qPrintable(url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)), int(headerLines.size()),
+               int(body.size()));
+        qDebug("PATH: %s", qPrintable(path));
+    } else if (debugLevel) {
         qDebug("WebWorker::buildResponse()");
+    }
 
     // Static files: before any tenant, database or session work (the session's generated files
     // are served below, to their session only).
@@ -687,6 +693,8 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
     method = requestMethod.toUpper();
     requestUrl = url;
     parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (debugLevel > 1)
+        qDebug() << "pathParts:" << parts;
 
     for (const QString &line : headerLines) {
         const int colon = line.indexOf(QLatin1Char(':'));
