@@ -1,6 +1,7 @@
 #include "groupsrepository.h"
 
 #include "cyclerepository.h"
+#include "processglobals.h"
 #include "timehelpers.h"
 
 #include <QSqlDatabase>
@@ -100,7 +101,8 @@ int GroupsRepository::insert(const QVariantMap &values, quint32 creator, QString
     q.addBindValue(creator);
     if (!q.exec()) {
         *error = q.lastError().text();
-        qDebug().noquote() << "DialogGroup::on_butUlozit_clicked() failed:" << q.lastQuery();
+        if (Tarvo::debugLevel())
+            qDebug().noquote() << "DialogGroup::on_butUlozit_clicked() failed:" << q.lastQuery();
         return -1;
     }
     return q.lastInsertId().toInt();
@@ -120,7 +122,8 @@ int GroupsRepository::update(int gid, const QVariantMap &values, quint32 editor,
     q.addBindValue(gid);
     if (!q.exec()) {
         *error = q.lastError().text();
-        qDebug().noquote() << "DialogGroup::on_butUlozit_clicked() failed:" << q.lastQuery();
+        if (Tarvo::debugLevel())
+            qDebug().noquote() << "DialogGroup::on_butUlozit_clicked() failed:" << q.lastQuery();
         return -1;
     }
     return q.numRowsAffected() > 0 ? q.numRowsAffected() : 0;

@@ -72,6 +72,8 @@ FormDochPristupy::FormDochPristupy(QWidget *parent, const QVariantMap &filter)
 {
     ui->setupUi(this);
     logCall("FormDochPristupy");
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_setupCursor = true;
     m_defaultDateTo = QDate::currentDate();
     m_defaultDateFrom = m_defaultDateTo.addDays(-7);
     restrictGUI();
@@ -80,6 +82,7 @@ FormDochPristupy::FormDochPristupy(QWidget *parent, const QVariantMap &filter)
 
 FormDochPristupy::~FormDochPristupy()
 {
+    releaseSetupCursor();
     delete ui;
 }
 
@@ -88,7 +91,7 @@ void FormDochPristupy::init()
     if (m_entranceModel)
         return;
     logCall("init");
-    WaitCursor wait;
+    // No events are run here: a screen change meanwhile would delete the window under this call.
     m_entranceModel = new EntranceSqlModel(10000, this);
     m_entranceModel->uidList = curAdmin.peopleUids;
     m_entranceModel->setLoadPhotos(false);
@@ -183,7 +186,16 @@ void FormDochPristupy::init()
     connect(f5, &QShortcut::activated, this, &FormDochPristupy::refreshData);
     connect(ui->labGeo, &QLabel::linkActivated, this,
             [](const QString &link) { UiServices::instance()->openUrl(QUrl(link)); });
+    releaseSetupCursor();
     m_initDone = true;
+}
+
+void FormDochPristupy::releaseSetupCursor()
+{
+    if (!m_setupCursor)
+        return;
+    m_setupCursor = false;
+    QApplication::restoreOverrideCursor();
 }
 
 // The choice lists with their "all" rows in the program's language.
@@ -302,6 +314,7 @@ void FormDochPristupy::resetFilter()
     m_proxyModel->setPhotoFilter(0);
     m_filterData.clear();
     emit filterChanged(filterModule, m_filterData);
+    // Reloaded without running other events first (see init).
     refreshData();
 }
 
@@ -592,6 +605,8 @@ void FormDochPristupy::fitButtonRows()
 
 void FormDochPristupy::closeEvent(QCloseEvent *e)
 {
-    QApplication::restoreOverrideCursor();
+    // Closed while loading: no wait cursor of this window stays. The loads' own cursors are
+    // restored by them.
+    releaseSetupCursor();
     QWidget::closeEvent(e);
 }

@@ -108,9 +108,12 @@ private:
     QDate m_defaultDateFrom;
     QDate m_defaultDateTo;
     bool m_initDone = false;
+    // The wait cursor set by the constructor, until `init` ends (or the window closes first).
+    bool m_setupCursor = false;
     bool m_compactButtons = false;
     void fitButtonRows();
     void loadChoices();
+    void releaseSetupCursor();
     void retranslateMenus();
     QAction *m_actImportPictures = nullptr;
     QAction *m_actImportText = nullptr;

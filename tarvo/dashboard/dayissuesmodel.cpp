@@ -57,6 +57,14 @@ void DayIssuesModel::bindCommon(QSqlQuery &q) const
 
 void DayIssuesModel::refresh(bool reloadCount)
 {
+    if (m_loader)
+        m_loader(reloadCount);
+    else
+        read(reloadCount);
+}
+
+void DayIssuesModel::read(bool reloadCount)
+{
     todayStart = fixedToday ? fixedToday : quint32(currentDayStart());
     QStringList kinds;
     if (showAbsence && showMissingPassage && showToCheck) {
@@ -131,7 +139,7 @@ bool DayIssuesModel::loadNextPage()
         return true;
     }
     refresh(true);
-    return rowCount() > 0;
+    return m_loader ? true : rowCount() > 0;
 }
 
 void DayIssuesModel::setHeaders()

@@ -3,6 +3,8 @@
 #include <QSqlDatabase>
 #include <QSqlQueryModel>
 
+#include <functional>
+
 // Calculated days (`atten` rows) of past days that need an administrator's attention: absence
 // days, days with a missing entry or leave and days the calculation marked for a check, read a
 // page at a time, with the number of days of each kind.
@@ -18,8 +20,16 @@ public:
     // The local midnight the list ends before; 0: today's, taken at each refresh.
     void setToday(quint32 day) { fixedToday = day; }
 
+    // Reloads the list, and the counts when asked: through the loader when one is set (the rows
+    // arrive later, read by `read`), else at once.
     void refresh(bool reloadCount);
+    // Reads the list (and the counts) on the model's connection.
+    void read(bool reloadCount);
+    // The next page once the last one came whole; an empty list reloads with its counts. True
+    // when more rows were asked for (with a loader: sent to it).
     bool loadNextPage();
+    // Who reads the rows instead of the model (a loader in another thread).
+    void setLoader(std::function<void(bool reloadCount)> loader) { m_loader = std::move(loader); }
     // Counts read elsewhere (by a refresh on another connection).
     void setCounts(int absence, int missing, int toCheck)
     {
@@ -50,6 +60,7 @@ private:
     QSqlDatabase database() const { return m_db.isValid() ? m_db : QSqlDatabase::database(); }
 
     QSqlDatabase m_db;
+    std::function<void(bool reloadCount)> m_loader;
     quint32 todayStart = 0;
     quint32 fixedToday = 0;
     quint32 fromDay = 0;

@@ -94,14 +94,6 @@ void fitColumnsToTexts(QTableView *table)
     }
 }
 
-// A tab's caption is set only when it changes: each new caption lays the tab bar out and
-// repaints the whole tab widget.
-struct WaitCursor
-{
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 } // namespace
 
 FormDashboard::FormDashboard(const QVariantMap &filter, AttenMonthCalculator *monthCalculator,
@@ -117,7 +109,9 @@ FormDashboard::FormDashboard(const QVariantMap &filter, AttenMonthCalculator *mo
     if (debugFrom(3))
         qDebug("FormDashboard construct (amCalc: %p)", static_cast<void *>(monthCalculator));
     ui->butAdvancedPresent->hide();
-    WaitCursor wait;
+    // Until the end of the set-up.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_setupCursor = true;
 
     m_entranceModel = new EntranceSqlModel(500, this);
     m_entranceModel->setDatabase(m_view->database());
@@ -176,6 +170,12 @@ FormDashboard::~FormDashboard()
         disconnect(m_loader, nullptr, this, nullptr);
         m_loaderThread->quit();
     }
+    // Closed during its set-up or a load: no wait cursor of this screen stays.
+    m_sentCursors += m_pendingCursors;
+    m_pendingCursors = 0;
+    releaseCursors();
+    if (m_setupCursor)
+        QApplication::restoreOverrideCursor();
     // The models and their queries go before the connection that answered them.
     for (QSqlQueryModel *model : std::initializer_list<QSqlQueryModel *>{
              m_entranceModel, m_presentModel, m_requestsModel, m_issuesModel, m_termsModel, m_peopleCombo,
@@ -237,7 +237,6 @@ void FormDashboard::init()
         return;
     if (debugFrom(1))
         qDebug("FormDashboard::init()");
-    WaitCursor wait;
     const QMap<QString, QVariant> vars = GlobalSettings::variableGetMultiple(
         {QStringLiteral("presenceDetail"), QStringLiteral("dayIssuesDate"), QStringLiteral("groupsPlanEnabled"),
          QStringLiteral("dayIssuesInterval"), QStringLiteral("homePanels")});
@@ -318,6 +317,11 @@ void FormDashboard::init()
         m_issuesModel->setFromDay(vars.value(QStringLiteral("dayIssuesDate"), 0).toUInt());
         m_issuesModel->setRestrictedAid(curAdminId);
         m_issuesModel->setGroupsPlanEnabled(groupsPlan);
+        // The model's reloads are read by the loader, with the wait cursor until they are shown.
+        m_issuesModel->setLoader([this](bool counts) {
+            queueDayIssues(counts);
+            load(DashboardRequest::DayIssues, counts, true);
+        });
         m_issuesProxy = new QSortFilterProxyModel(this);
         m_issuesProxy->setSourceModel(m_issuesModel);
         m_issuesProxy->setSortRole(Qt::EditRole);
@@ -417,14 +421,23 @@ void FormDashboard::init()
             return; // already replaced by another screen
         // One load: the watch records the marks (so the next automatic refresh reloads only on a
         // change) and sets the passages' range, then every panel with the issue counts.
-        m_pendingParts |= DashboardRequest::Watch | DashboardRequest::DayIssues;
-        m_pendingCounts = m_pendingCounts || m_reloadIssueCounts;
-        m_issuesLimit = quint32(m_issuesModel ? m_issuesModel->pageSize : 100);
+        m_pendingParts |= DashboardRequest::Watch;
+        if (m_issuesModel) {
+            m_issuesModel->rowLimit = quint32(m_issuesModel->pageSize);
+            m_issuesModel->showAbsence = ui->checkBoxAbsencia->isChecked();
+            m_issuesModel->showMissingPassage = ui->checkBoxPrichodOdchod->isChecked();
+            m_issuesModel->showToCheck = ui->checkBoxNaKontrolu->isChecked();
+            queueDayIssues(m_reloadIssueCounts);
+        }
         refreshData();
     });
 
     if (debugFrom(3))
         qDebug("FormDashboard is initialized");
+    if (m_setupCursor) {
+        m_setupCursor = false;
+        QApplication::restoreOverrideCursor();
+    }
 }
 
 void FormDashboard::saveFilter()
@@ -468,14 +481,16 @@ void FormDashboard::Refresh()
     if (QObject *from = sender())
         qDebug("FormDashboard::Refresh() - sender: %s", from->metaObject()->className());
     if (!m_initialized) {
-        // The marks of this moment; the set-up's first load reads the panels.
+        // No events are run first: a screen change among them would delete the form under this
+        // call. The marks of this moment; the set-up's first load reads the panels.
         checkLastTime();
         init();
         return;
     }
     m_currentDay = currentDayStart();
     // The watch runs in the loader: a change loads the passages and the people present with it.
-    load(DashboardRequest::Terms | DashboardRequest::Requests | DashboardRequest::Watch | DashboardRequest::Announce);
+    load(DashboardRequest::Terms | DashboardRequest::Requests | DashboardRequest::Watch | DashboardRequest::Announce,
+         false, true);
 }
 
 void FormDashboard::refreshData()
@@ -488,15 +503,20 @@ void FormDashboard::refreshData()
     }
     m_currentDay = currentDayStart();
     load(DashboardRequest::Passages | DashboardRequest::Presence | DashboardRequest::Terms | DashboardRequest::Requests
-         | DashboardRequest::Announce);
+             | DashboardRequest::Announce,
+         false, true);
 }
 
 // Loads.
 
-void FormDashboard::load(int parts, bool issueCounts)
+void FormDashboard::load(int parts, bool issueCounts, bool wait)
 {
     if (!m_initialized)
         return;
+    if (wait) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ++m_pendingCursors;
+    }
     m_pendingParts |= parts;
     m_pendingCounts = m_pendingCounts || issueCounts;
     if (!m_loading)
@@ -549,10 +569,16 @@ void FormDashboard::sendLoad()
     r.requestsTo = uint(QDateTime(today.addMonths(60), QTime(0, 0)).toSecsSinceEpoch());
     r.today = quint32(currentDayStart());
     r.issuesFromDay = m_issuesFromDay;
-    r.issuesLimit = m_issuesLimit;
-    r.showAbsence = ui->checkBoxAbsencia->isChecked();
-    r.showMissingPassage = ui->checkBoxPrichodOdchod->isChecked();
-    r.showToCheck = ui->checkBoxNaKontrolu->isChecked();
+    r.issuesLimit = m_issuesAsk.limit;
+    r.showAbsence = m_issuesAsk.absence;
+    r.showMissingPassage = m_issuesAsk.missing;
+    r.showToCheck = m_issuesAsk.toCheck;
+    m_issuesInFlight = r.parts & DashboardRequest::DayIssues;
+    if (m_issuesInFlight) {
+        m_issuesRunning = m_issuesAsk;
+        m_issuesRunningCounts = r.issueCounts;
+        m_issuesRunningChange = m_daysChanged;
+    }
 
     if (!m_loader) {
         m_loaderThread = new QThread;
@@ -570,6 +596,8 @@ void FormDashboard::sendLoad()
         m_loaderThread->start();
     }
     m_loading = true;
+    m_sentCursors += m_pendingCursors;
+    m_pendingCursors = 0;
     DashboardLoader *loader = m_loader;
     QMetaObject::invokeMethod(loader, [loader, r]() { loader->load(r); }, Qt::QueuedConnection);
 }
@@ -606,11 +634,20 @@ void FormDashboard::showLoaded(const DashboardResult &result)
         m_showSteps.push_back([this, shown]() { showDayIssues(*shown); });
     m_showSteps.push_back([this, shown]() {
         m_loading = false;
-        if (shown->watchChanged)
+        // The load's cursors go before its announcements, whose receivers may close the screen.
+        releaseCursors();
+        const QPointer<FormDashboard> alive(this);
+        if (shown->watchChanged) {
+            // The watch saw a change: the passages and the people present came with this load.
+            if (debugFrom(2))
+                qDebug("FormDashboard::refreshAttenData()");
             emit refreshDialogAtten();
-        if (shown->request.parts & DashboardRequest::Announce)
+            if (alive && debugFrom(3))
+                qDebug("FormDashboard::refreshAttenData() - DONE");
+        }
+        if (alive && (shown->request.parts & DashboardRequest::Announce))
             emit dataRefreshed();
-        if (m_pendingParts && !m_loading)
+        if (alive && m_pendingParts && !m_loading)
             sendLoad();
     });
     showNextStep();
@@ -670,7 +707,7 @@ void FormDashboard::refreshAttenData()
     if (debugFrom(2))
         qDebug("FormDashboard::refreshAttenData()");
     emit refreshDialogAtten();
-    load(DashboardRequest::Passages | DashboardRequest::Presence);
+    load(DashboardRequest::Passages | DashboardRequest::Presence, false, true);
     if (debugFrom(3))
         qDebug("FormDashboard::refreshAttenData() - DONE");
 }
@@ -733,8 +770,12 @@ void FormDashboard::changeEvent(QEvent *event)
         if (m_initialized && m_peopleCombo) {
             m_filter.insert(QStringLiteral("person"), qMax(0, ui->comboMeno->currentIndex()));
             m_filter.insert(QStringLiteral("interrupt"), qMax(0, ui->comboPrerusenie->currentIndex()));
+            // A day-issues reload asked already keeps its kinds; the model holds the shown ones.
+            if (m_issuesModel && !(m_pendingParts & DashboardRequest::DayIssues))
+                queueDayIssues(true);
             load(DashboardRequest::Terms | DashboardRequest::Requests | DashboardRequest::Passages
-                     | DashboardRequest::Presence | DashboardRequest::DayIssues | DashboardRequest::Choices,
+                     | DashboardRequest::Presence | DashboardRequest::Choices
+                     | (m_issuesModel ? int(DashboardRequest::DayIssues) : 0),
                  true);
         }
     }
@@ -776,6 +817,7 @@ void FormDashboard::attendanceRecalculated()
         qDebug("FormDashboard::attendanceRecalculated()");
     if (!m_initialized)
         return;
+    ++m_daysChanged;
     refreshDayIssues(true);
     refreshEntrances();
     emit refreshDialogAtten();
@@ -955,19 +997,51 @@ void FormDashboard::sizeIssueColumns()
 
 void FormDashboard::refreshDayIssues(bool reloadCount)
 {
-    if (!panelOn(PanelDayIssues) || !m_issuesModel || ui->dayIssContainer->isHidden())
+    if (!panelOn(PanelDayIssues) || !m_issuesModel || !ui->dayIssContainer->isVisible())
+        return;
+    IssuesAsk ask;
+    ask.limit = quint32(m_issuesModel->pageSize);
+    ask.absence = ui->checkBoxAbsencia->isChecked();
+    ask.missing = ui->checkBoxPrichodOdchod->isChecked();
+    ask.toCheck = ui->checkBoxNaKontrolu->isChecked();
+    // A reload asked while one is read is dropped when that one answers it: the same page and
+    // kinds, the counts if asked, read after the last change of the days made here. Other
+    // kinds (a box clicked meanwhile) or newer days follow it as the next load.
+    if (m_issuesInFlight && !(m_pendingParts & DashboardRequest::DayIssues) && ask == m_issuesRunning
+        && (!reloadCount || m_issuesRunningCounts) && m_issuesRunningChange == m_daysChanged)
         return;
     if (debugFrom(2))
         qDebug("FormDashboard::refreshDayIssues()");
-    m_issuesLimit = quint32(m_issuesModel->pageSize);
-    load(DashboardRequest::DayIssues, reloadCount);
+    m_issuesModel->rowLimit = ask.limit;
+    m_issuesModel->showAbsence = ask.absence;
+    m_issuesModel->showMissingPassage = ask.missing;
+    m_issuesModel->showToCheck = ask.toCheck;
+    m_issuesModel->refresh(reloadCount);
+}
+
+// What the model asks for is read with the next load.
+void FormDashboard::queueDayIssues(bool counts)
+{
+    m_issuesAsk.limit = m_issuesModel->rowLimit;
+    m_issuesAsk.absence = m_issuesModel->showAbsence;
+    m_issuesAsk.missing = m_issuesModel->showMissingPassage;
+    m_issuesAsk.toCheck = m_issuesModel->showToCheck;
+    m_pendingParts |= DashboardRequest::DayIssues;
+    m_pendingCounts = m_pendingCounts || counts;
+}
+
+void FormDashboard::releaseCursors()
+{
+    for (; m_sentCursors > 0; --m_sentCursors)
+        QApplication::restoreOverrideCursor();
 }
 
 void FormDashboard::showDayIssues(const DashboardResult &result)
 {
+    m_issuesInFlight = false;
     DashboardLoader::setUpDayIssues(*m_issuesModel, result.request);
     queueRows(result.issues);
-    m_issuesModel->refresh(false);
+    m_issuesModel->read(false);
     m_view->clear();
     if (m_loadIssues)
         m_loadIssues->hide();
@@ -1006,13 +1080,12 @@ void FormDashboard::onTableIssuesScrollBar(int value)
 {
     if (!m_issuesModel || value != ui->tableIssues->verticalScrollBar()->maximum())
         return;
-    // The next page, once the last one asked for is shown whole.
-    const int shown = m_issuesModel->rowCount();
-    if (shown > 0 && quint32(shown) < m_issuesLimit)
+    // A reload being read brings its own first page.
+    if (m_issuesInFlight || (m_pendingParts & DashboardRequest::DayIssues))
         return;
-    if (shown > 0)
-        m_issuesLimit += quint32(m_issuesModel->pageSize);
-    load(DashboardRequest::DayIssues, shown == 0);
+    // The next page, once the last one asked for is shown whole; its columns are fitted when
+    // it arrives.
+    m_issuesModel->loadNextPage();
 }
 
 void FormDashboard::selectedDayIssueRow(const QModelIndex &index)
@@ -1074,6 +1147,7 @@ void FormDashboard::setCheckedClicked()
         UiServices::critical(this, title, tr("Operácia zlyhala!"));
         return;
     }
+    ++m_daysChanged;
     m_monthCalc->setDebugLevel(quint8(Tarvo::debugLevel()));
     m_monthCalc->setUseAdminId(true, curAdminId);
     m_monthCalc->createAttenMonthRecords(months, false);
@@ -1097,6 +1171,7 @@ bool FormDashboard::setDayChecked(const QString &ids)
     AttenRepository repo(m_monthCalc);
     const bool ok = repo.setDayChecked(uid, uint(tsToMonthNumber(day)), ids);
     if (ok) {
+        ++m_daysChanged;
         m_reloadIssueCounts = true;
         QTimer::singleShot(100, this, &FormDashboard::refreshDayIssuesSlot);
     }

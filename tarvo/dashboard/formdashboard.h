@@ -46,7 +46,7 @@ class FormDashboard;
 // The administrators' home screen: days to resolve, open requests, terminals, latest passages
 // and people present. Panels are switched on by the `vars` bit mask "homePanels". The panels are
 // read by a loader in its own thread and shown when its rows arrive; a reload asked for while
-// one runs follows it as one load.
+// one runs follows it as one load (a day-issues reload that the running one answers is dropped).
 class FormDashboard : public QWidget
 {
     Q_OBJECT
@@ -146,7 +146,23 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void load(int parts, bool issueCounts = false);
+    // The day issues asked of a load: the page and the kinds.
+    struct IssuesAsk
+    {
+        quint32 limit = 100;
+        bool absence = false;
+        bool missing = false;
+        bool toCheck = false;
+        bool operator==(const IssuesAsk &o) const
+        {
+            return limit == o.limit && absence == o.absence && missing == o.missing && toCheck == o.toCheck;
+        }
+    };
+
+    // `wait`: the wait cursor shows until the load is shown.
+    void load(int parts, bool issueCounts = false, bool wait = false);
+    void queueDayIssues(bool counts);
+    void releaseCursors();
     void sendLoad();
     void showLoaded(const DashboardResult &result);
     void showNextStep();
@@ -218,7 +234,14 @@ private:
     DataLoadWidget *m_loadEntrances = nullptr;
     DataLoadWidget *m_loadPresent = nullptr;
     bool m_reloadIssueCounts = true;
-    quint32 m_issuesLimit = 100;
+    IssuesAsk m_issuesAsk;         // for the next load
+    IssuesAsk m_issuesRunning;     // of the load being read
+    bool m_issuesInFlight = false; // the load being read holds the day issues
+    bool m_issuesRunningCounts = false;
+    // Changes of the days made here (marked checked, recalculated): a reload read before one is
+    // not an answer to a reload asked after it.
+    quint32 m_daysChanged = 0;
+    quint32 m_issuesRunningChange = 0;
     quint32 m_issuesFromDay = 0;
     bool m_groupsPlan = false;
     QString m_peopleUids;
@@ -230,6 +253,9 @@ private:
     std::unique_ptr<RowSetConnection> m_view; // answers the models' statements with the loaded rows
     TabCaptions *m_tabCaptions = nullptr;
     bool m_loading = false;
+    bool m_setupCursor = false; // the constructor's wait cursor, until the end of `init`
+    int m_pendingCursors = 0;   // wait cursors of the loads asked for and not yet sent
+    int m_sentCursors = 0;      // those of the load being read, restored when it is shown
     std::deque<std::function<void()>> m_showSteps; // the panels of the load being shown, one a turn
     int m_pendingParts = 0;
     bool m_pendingCounts = false;

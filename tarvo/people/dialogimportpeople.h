@@ -43,21 +43,20 @@ public:
 Q_SIGNALS:
     void sendSuccess(int count);
 
-public Q_SLOTS:
-    void refresh();
-    void on_tableViewSelection(const QItemSelection &selected, const QItemSelection &deselected);
-    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles = QVector<int>());
-
 private Q_SLOTS:
     void on_butImport_clicked();
+    // The captions and the model on the table, and its selection connected.
+    void refresh();
     void on_butDateBegin_clicked();
     void on_butDateEnd_clicked();
     void on_butSetGroup_clicked();
     void on_butSetBranch_clicked();
     void on_butSetDepart_clicked();
     void on_cbNeurcito_toggled(bool checked);
+    void on_tableViewSelection(const QItemSelection &selected, const QItemSelection &deselected);
     void on_butSetTypPP_clicked();
     void on_tbOK_clicked();
+    void dataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles = QVector<int>());
     void on_butSetTypMeal_clicked();
 
 private:

@@ -4,7 +4,9 @@
 #include "combomodelinters.h"
 #include "combomodelpeople.h"
 #include "globalsettings.h"
+#include "groupsrepository.h"
 #include "peopleproxymodel.h"
+#include "processglobals.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 
@@ -30,6 +32,8 @@ private Q_SLOTS:
     void peopleChoiceRows();
     void intersChoice_data();
     void intersChoice();
+    void failedGroupSave_data();
+    void failedGroupSave();
 
 private:
     QSqlDatabase m_db;
@@ -415,6 +419,43 @@ void TestOrganisationModels::intersChoice()
         QCOMPARE(m.data(m.index(0, 0)).toString(), QStringLiteral("- žiadne -"));
         QCOMPARE(m.data(m.index(0, rec.indexOf(QStringLiteral("unionOrder")))).toInt(), 0);
     }
+}
+
+void TestOrganisationModels::failedGroupSave_data()
+{
+    QTest::addColumn<bool>("insert");
+    QTest::addColumn<int>("debugLevel");
+    QTest::newRow("insert, level 0") << true << 0;
+    QTest::newRow("insert, level 1") << true << 1;
+    QTest::newRow("update, level 0") << false << 0;
+    QTest::newRow("update, level 1") << false << 1;
+}
+
+// A refused statement is reported to the caller at every level; its text is logged only
+// above level 0.
+void TestOrganisationModels::failedGroupSave()
+{
+    QFETCH(bool, insert);
+    QFETCH(int, debugLevel);
+    static QStringList logged;
+    logged.clear();
+    const quint16 level = Tarvo::debugLevel();
+    Tarvo::setDebugLevel(quint16(debugLevel));
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+        logged << m;
+    });
+    QVariantMap values = GroupRow::newGroup();
+    values.insert(QStringLiteral("noSuchColumn"), 1);
+    QString error;
+    const int result = insert ? GroupsRepository::insert(values, 1, &error) : GroupsRepository::update(5, values, 1, &error);
+    qInstallMessageHandler(previous);
+    Tarvo::setDebugLevel(level);
+    QCOMPARE(result, -1);
+    QVERIFY(error.contains(QStringLiteral("noSuchColumn")));
+    const QStringList failed = logged.filter(QStringLiteral("DialogGroup::on_butUlozit_clicked() failed:"));
+    QCOMPARE(failed.size(), debugLevel ? 1 : 0);
+    if (debugLevel)
+        QVERIFY(failed.first().contains(insert ? QStringLiteral("INSERT INTO groups") : QStringLiteral("UPDATE groups")));
 }
 
 QTEST_GUILESS_MAIN(TestOrganisationModels)

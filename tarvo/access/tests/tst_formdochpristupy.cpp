@@ -30,6 +30,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <memory>
+
 #include "attendancescreens.h"
 
 using AccessTestDb::all;
@@ -55,6 +57,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void filterCombosBeforeInit();
+    void waitCursorUntilSetUp_data();
+    void waitCursorUntilSetUp();
     void defaultsAndFilters();
     void savedFilterRestored();
     void photoAndPosition();
@@ -137,6 +141,37 @@ void TestFormDochPristupy::filterCombosBeforeInit()
     QCOMPARE(items(f->comboTyp), QStringLiteral("- všetko -|Odchod|Príchod"));
     QCOMPARE(f->comboGroup->count(), 0);
     QCOMPARE(f->comboGroup->currentIndex(), -1);
+}
+
+void TestFormDochPristupy::waitCursorUntilSetUp_data()
+{
+    QTest::addColumn<int>("end");
+    QTest::newRow("set up") << 0;
+    QTest::newRow("closed before the set-up") << 1;
+    QTest::newRow("deleted before the set-up") << 2;
+}
+
+// The window shows the wait cursor from its construction to the end of its set-up; closed or
+// deleted before, it leaves none, and takes no cursor that others set.
+void TestFormDochPristupy::waitCursorUntilSetUp()
+{
+    QFETCH(int, end);
+    QApplication::setOverrideCursor(Qt::CrossCursor);
+    const auto top = [] { return QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape()) : -1; };
+    auto form = std::make_unique<FormDochPristupy>(nullptr, QVariantMap{});
+    QCOMPARE(top(), int(Qt::WaitCursor));
+    if (end == 1)
+        form->close();
+    if (end == 2)
+        form.reset();
+    else
+        form->init();
+    QCOMPARE(top(), int(Qt::CrossCursor));
+    if (form)
+        form->close();
+    QCOMPARE(top(), int(Qt::CrossCursor));
+    QApplication::restoreOverrideCursor();
+    QCOMPARE(top(), -1);
 }
 
 void TestFormDochPristupy::defaultsAndFilters()

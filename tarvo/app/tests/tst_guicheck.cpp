@@ -96,6 +96,10 @@
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QFile>
+#include <QGridLayout>
+#include <QTimeEdit>
+#include <QSpinBox>
 #include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTabWidget>
@@ -108,6 +112,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <tuple>
 #include <iterator>
 #include <memory>
 
@@ -1206,6 +1211,104 @@ private Q_SLOTS:
         QVERIFY2(list->sizeHintForRow(0) >= list->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, list),
                  qPrintable(QStringLiteral("row %1, box %2").arg(list->sizeHintForRow(0))
                                 .arg(list->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, list))));
+    }
+
+    // The skin paints what the dialogs mark: add and edit dialogs by their gradients, a value that
+    // differs from a new record's default orange, the chosen days of a marked list and the
+    // colour legends.
+    void skinMarksStatesAndValues()
+    {
+        QFile skin(QStringLiteral(":/skin/tarvo_win.qss"));
+        QVERIFY(skin.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
+        const auto near = [](const QColor &a, const char *b) {
+            const QColor c{QLatin1String(b)};
+            return qAbs(a.red() - c.red()) <= 3 && qAbs(a.green() - c.green()) <= 3 && qAbs(a.blue() - c.blue()) <= 3;
+        };
+        // The part of an image in the colour, or in its hue (the style shades a coloured button).
+        const auto share = [](const QImage &img, const std::function<bool(const QColor &)> &like) {
+            int n = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    n += like(img.pixelColor(x, y));
+            return img.isNull() ? 0.0 : double(n) / (img.width() * img.height());
+        };
+        const auto colour = [&near](const char *name) { return [&near, name](const QColor &p) { return near(p, name); }; };
+        const auto orange = [](const QColor &p) {
+            return p.hsvHue() >= 33 && p.hsvHue() <= 47 && p.hsvSaturation() >= 128 && p.value() >= 200;
+        };
+
+        // The import preview takes "add" from its form (in every language); others set it in code.
+        QStandardItemModel rows(0, PeopleWorkbook::ColumnCount);
+        DialogImportPeople import(&rows, {}, {}, {}, {}, {}, {}, employmentTypeNames(), QString(), nullptr, {});
+        QDialog edit;
+        edit.setProperty("editState", QStringLiteral("edit"));
+        QDialog detail;
+        detail.setProperty("editState", QStringLiteral("detail"));
+        const QList<std::tuple<QDialog *, const char *, const char *>> dialogs{
+            {&import, "#f0fff0", "#daffda"}, {&edit, "#f0faff", "#dae0ff"}};
+        for (const auto &[dialog, top, bottom] : dialogs) {
+            dialog->resize(300, 300);
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            // Beside the layout, off the size grip.
+            shoot(dialog, QStringLiteral("skin-%1").arg(dialog->property("editState").toString()));
+            const QImage img = dialog->grab().toImage();
+            const QColor first = img.pixelColor(2, 1), last = img.pixelColor(2, img.height() - 2);
+            QVERIFY2(near(first, top) && near(last, bottom),
+                     qPrintable(QStringLiteral("%1: %2 .. %3")
+                                    .arg(dialog->property("editState").toString(), first.name(), last.name())));
+            dialog->hide();
+        }
+        detail.resize(100, 100);
+        detail.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&detail));
+        QCOMPARE(detail.grab().toImage().pixelColor(50, 1), detail.grab().toImage().pixelColor(50, 98));
+
+        // Marked before the form is shown, as the dialogs mark their controls when they load.
+        const QList<std::function<QWidget *()>> kinds{
+            [] { return new QComboBox; }, [] { return new QSpinBox; }, [] { return new QCheckBox; },
+            [] { return new QLineEdit; }, [] { return new QTimeEdit; }, [] { return new QLabel; }};
+        QWidget form;
+        auto *grid = new QGridLayout(&form);
+        for (int i = 0; i < kinds.size(); ++i) {
+            for (const bool changed : {true, false}) {
+                QWidget *w = kinds.at(i)();
+                w->setProperty("valueChanged", changed);
+                w->setMinimumSize(120, 24);
+                grid->addWidget(w, i, changed ? 0 : 1);
+            }
+        }
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (int i = 0; i < kinds.size(); ++i) {
+            QWidget *marked = grid->itemAtPosition(i, 0)->widget();
+            QVERIFY2(share(marked->grab().toImage(), orange) > 0.3, marked->metaObject()->className());
+            QVERIFY2(share(grid->itemAtPosition(i, 1)->widget()->grab().toImage(), orange) == 0,
+                     marked->metaObject()->className());
+        }
+
+        // A list that marks its chosen days, as its form sets it; and a legend.
+        QStandardItemModel days(3, 1);
+        for (int r = 0; r < 3; ++r)
+            days.setItem(r, new QStandardItem(QStringLiteral("%1.").arg(r + 1)));
+        QWidget lists;
+        auto *listDays = new QListView(&lists);
+        listDays->setProperty("customSelect", true);
+        listDays->setModel(&days);
+        listDays->resize(120, 90);
+        auto *legend = new QListView(&lists);
+        legend->setObjectName(QStringLiteral("colorsList"));
+        legend->setGeometry(130, 0, 120, 30);
+        lists.resize(260, 100);
+        lists.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lists));
+        listDays->selectionModel()->select(days.index(1, 0), QItemSelectionModel::Select);
+        const QImage day = listDays->viewport()->grab(listDays->visualRect(days.index(1, 0))).toImage();
+        QVERIFY2(share(day, colour("#00b5d5")) > 0.3, qPrintable(day.pixelColor(day.width() - 3, day.height() / 2).name()));
+        QVERIFY(share(day, colour("#ffffff")) > 0);
+        const QImage legendLook = legend->grab().toImage();
+        QVERIFY2(share(legendLook, colour("#fafafa")) > 0.99, qPrintable(legendLook.pixelColor(0, 0).name()));
     }
 
     // The main window opens inside the screen (the status bar, the bottom buttons and the

@@ -13,6 +13,7 @@
 #include "keptprints.h"
 #include "plugin/ikalvetplugin.h"
 #include "presentpeoplemodel.h"
+#include "processglobals.h"
 #include "requestsmodel.h"
 #include "rowset.h"
 #include "programstate.h"
@@ -40,6 +41,7 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QSqlQuery>
+#include <QScrollBar>
 #include <QSqlRecord>
 #include <QTimer>
 #include <QtTest>
@@ -121,6 +123,35 @@ int rowOfId(DayIssuesModel &m, int id)
     return -1;
 }
 
+
+// The shape of the application's top override cursor; -1 for none.
+int cursorShown()
+{
+    return QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape()) : -1;
+}
+
+// Another connection holding the tables the loads read, so a load stays unread until it lets go.
+struct TableLock
+{
+    TableLock()
+    {
+        db = QSqlDatabase::cloneDatabase(QSqlDatabase::database(), QStringLiteral("locker"));
+        if (db.open())
+            locked = QSqlQuery(db).exec(QStringLiteral(
+                "LOCK TABLES atten WRITE, term WRITE, inters_data WRITE, requests WRITE, people WRITE, vars WRITE"));
+    }
+    ~TableLock()
+    {
+        release();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+    }
+    void release() { QSqlQuery(db).exec(QStringLiteral("UNLOCK TABLES")); }
+    QSqlDatabase db;
+    bool locked = false;
+};
+
 } // namespace
 
 class TestDashboard : public QObject
@@ -161,6 +192,10 @@ private slots:
     void choicesOffTheWindowThread();
     void dayIssuesMatchPlainPredicates();
     void rowSetReplay();
+    void waitCursorWhileLoading_data();
+    void waitCursorWhileLoading();
+    void dayIssueReloadWhileOneRuns();
+    void dayIssuesPageByPage();
 
 private:
     FormDashboard *makeForm(AttenMonthCalculator *calc = nullptr, const QVariantMap &filter = {});
@@ -1495,6 +1530,150 @@ void TestDashboard::rowSetReplay()
     QCOMPARE(shown.lastError().text(), QStringLiteral("Lost connection"));
     QCOMPARE(shown.rowCount(), 0);
     shown.clear();
+}
+
+void TestDashboard::waitCursorWhileLoading_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::newRow("automatic refresh") << 0;
+    QTest::newRow("all panels") << 1;
+    QTest::newRow("after a change of attendance") << 2;
+    QTest::newRow("day issues") << 3;
+    QTest::newRow("issue filter reset") << 4;
+}
+
+// The wait cursor shows from the screen's construction to its set-up and while a refresh's
+// load is read, and goes once the load is shown, or with a screen closed meanwhile. The
+// automatic refresh whose watch sees a new passage logs it as a reload after a change.
+void TestDashboard::waitCursorWhileLoading()
+{
+    QFETCH(int, entry);
+    addDay(1, 1, daysAgo(3), 0);
+    auto *form = new FormDashboard({}, nullptr, nullptr);
+    QCOMPARE(cursorShown(), int(Qt::WaitCursor));
+    form->resize(1400, 900);
+    form->show();
+    form->init();
+    QCoreApplication::processEvents();
+    QVERIFY(settled(form));
+    QCOMPARE(cursorShown(), -1);
+
+    QVERIFY(exec(QStringLiteral("INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (1, 1, 1, ?, 0)"),
+                 {daysAgo(1) + 9 * 3600}));
+    static QStringList logged;
+    logged.clear();
+    const quint16 level = Tarvo::debugLevel();
+    auto restoreLog = qScopeGuard([level, previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &,
+                                                                              const QString &m) { logged << m; })]() {
+        qInstallMessageHandler(previous);
+        Tarvo::setDebugLevel(level);
+    });
+    Tarvo::setDebugLevel(2);
+    const auto ask = [&form, entry]() {
+        switch (entry) {
+        case 0:
+            form->Refresh();
+            break;
+        case 1:
+            form->refreshData();
+            break;
+        case 2:
+            form->refreshAttenData();
+            break;
+        case 3:
+            form->refreshDayIssues(true);
+            break;
+        case 4:
+            form->resetIssuesFilter();
+            break;
+        }
+    };
+    for (const bool close : {false, true}) {
+        auto lock = std::make_unique<TableLock>();
+        QVERIFY(lock->locked);
+        ask();
+        QVERIFY(form->isLoading());
+        QCOMPARE(cursorShown(), int(Qt::WaitCursor));
+        // Asked again while read: one load follows; each ask's cursor goes with its load.
+        ask();
+        if (close) {
+            delete form;
+            QCOMPARE(cursorShown(), -1);
+            lock.reset();
+            QTRY_COMPARE(DashboardLoader::alive(), 0);
+            break;
+        }
+        lock.reset();
+        QVERIFY(settled(form));
+        QCOMPARE(cursorShown(), -1);
+    }
+    if (entry == 0)
+        QVERIFY(logged.contains(QStringLiteral("FormDashboard::refreshAttenData()")));
+}
+
+// A day-issues reload asked while one is read: dropped when that one answers it, read after it
+// when a box was clicked meanwhile or the days were changed here; a hidden screen reloads none.
+void TestDashboard::dayIssueReloadWhileOneRuns()
+{
+    addDay(1, 1, daysAgo(3), 0);
+    addDay(3, 1, daysAgo(2), 2);
+    FormDashboard *form = makeForm();
+    Ui::FormDashboard *ui = form->form();
+    QCOMPARE(form->dayIssuesModel()->rowCount(), 2);
+    QSignalSpy shown(form->dayIssuesModel(), &QAbstractItemModel::modelReset);
+    {
+        TableLock lock;
+        QVERIFY(lock.locked);
+        form->refreshDayIssues(true);
+        QVERIFY(form->isLoading());
+        form->refreshDayIssuesSlot();
+        form->refreshDayIssues(true);
+    }
+    QVERIFY(settled(form));
+    QCOMPARE(shown.count(), 1);
+    {
+        TableLock lock;
+        form->refreshDayIssues(true);
+        ui->checkBoxNaKontrolu->click();
+    }
+    QVERIFY(settled(form));
+    QCOMPARE(shown.count(), 3);
+    QCOMPARE(form->dayIssuesModel()->rowCount(), 1);
+    QVERIFY(!form->dayIssuesModel()->showToCheck);
+    {
+        TableLock lock;
+        form->refreshDayIssues(true);
+        form->attendanceRecalculated();
+    }
+    QVERIFY(settled(form));
+    QCOMPARE(shown.count(), 5);
+    QCOMPARE(cursorShown(), -1);
+
+    form->hide();
+    form->refreshDayIssues(true);
+    QVERIFY(!form->isLoading());
+    delete form;
+}
+
+// Scrolled to its end, a full page of day issues asks the model for the next one; a shorter
+// list loads nothing.
+void TestDashboard::dayIssuesPageByPage()
+{
+    for (int i = 0; i < 150; ++i)
+        addDay(100 + i, 1 + i % 2, daysAgo(2 + i / 2), 0);
+    FormDashboard *form = makeForm();
+    QScrollBar *bar = form->form()->tableIssues->verticalScrollBar();
+    QCOMPARE(form->dayIssuesModel()->rowCount(), 100);
+    form->onTableIssuesScrollBar(bar->maximum());
+    QVERIFY(form->isLoading());
+    QCOMPARE(cursorShown(), int(Qt::WaitCursor));
+    QVERIFY(settled(form));
+    QCOMPARE(form->dayIssuesModel()->rowCount(), 150);
+    QCOMPARE(cursorShown(), -1);
+    form->onTableIssuesScrollBar(bar->maximum());
+    QVERIFY(!form->isLoading());
+    QCOMPARE(form->dayIssuesModel()->rowCount(), 150);
+    delete form;
 }
 
 QTEST_MAIN(TestDashboard)

@@ -30,6 +30,8 @@
 #include <QDeadlineTimer>
 #include <QSqlError>
 #include <QThread>
+#include <QGroupBox>
+#include <QMetaMethod>
 #include <QtTest>
 
 #include <atomic>
@@ -391,6 +393,21 @@ void TestPeopleWorkbook::previewEditing()
     auto *mask = qobject_cast<QStyledItemDelegate *>(d.form()->tableImport->itemDelegateForColumn(ColPassword));
     QVERIFY(mask);
     QCOMPARE(mask->displayText(QStringLiteral("tajne"), QLocale()), QString(5, QChar(0x25CF)));
+    // The bulk edits' frame has a bold title; its boxes do not take it over.
+    QVERIFY(d.form()->groupBox_7->font().bold());
+    for (QGroupBox *box : d.form()->groupBox_7->findChildren<QGroupBox *>())
+        QVERIFY2(!box->font().bold(), qPrintable(box->objectName()));
+    QVERIFY(!d.form()->butSetGroup->font().bold());
+    // Signal and slots in the dialog's declared order.
+    QStringList members;
+    const QMetaObject *meta = d.metaObject();
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+        members << QString::fromLatin1(meta->method(i).name());
+    QCOMPARE(members, QStringList({"sendSuccess", "on_butImport_clicked", "refresh", "on_butDateBegin_clicked",
+                                   "on_butDateEnd_clicked", "on_butSetGroup_clicked", "on_butSetBranch_clicked",
+                                   "on_butSetDepart_clicked", "on_cbNeurcito_toggled", "on_tableViewSelection",
+                                   "on_butSetTypPP_clicked", "on_tbOK_clicked", "dataChanged", "dataChanged",
+                                   "on_butSetTypMeal_clicked"}));
 }
 
 void TestPeopleWorkbook::repeatedNumberRefused()
