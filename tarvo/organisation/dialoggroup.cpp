@@ -19,6 +19,7 @@
 
 #include <QIntValidator>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QtDebug>
 
 namespace {
@@ -542,7 +543,9 @@ void DialogGroup::checkDefaultValue(QWidget *widget)
         return;
     }
     widget->setProperty("valueChanged", changed);
-    widget->setStyleSheet(widget->styleSheet());
+    // The style sheet reads a dynamic property again only when the widget is polished again.
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
 }
 
 void DialogGroup::fixComboBackground()
