@@ -361,10 +361,10 @@ void TestEmployees::editDeleteRestore()
         QCOMPARE(calc.first().at(1).toUInt(), 1u);
     }
     QCOMPARE(text(QStringLiteral("SELECT surname FROM people WHERE uid=1")), QStringLiteral("Nový"));
-    // The end is the last second of the chosen day; the audit columns are written.
+    // The end is the last second of the chosen day; the record's audit columns are not written.
     QCOMPARE(scalar(QStringLiteral("SELECT end FROM people WHERE uid=1")),
              QDateTime(QDate(2031, 5, 21), QTime(0, 0)).toSecsSinceEpoch() - 1);
-    QCOMPARE(scalar(QStringLiteral("SELECT editor = 1 AND edited > 0 FROM people WHERE uid=1")), 1);
+    QCOMPARE(scalar(QStringLiteral("SELECT editor IS NULL AND edited IS NULL FROM people WHERE uid=1")), 1);
     QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(type) FROM term_sync")), QStringLiteral("U"));
 
     exec(QStringLiteral("DELETE FROM term_sync"));
