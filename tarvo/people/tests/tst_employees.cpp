@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCursor>
 #include <QFile>
 #include <QKeyEvent>
 #include <QSqlQuery>
@@ -848,7 +849,14 @@ void TestEmployees::enrolment()
     d.form()->butDel->click();
     QVERIFY(d.model()->isMarkedRemoved(0));
     QCOMPARE(d.model()->data(d.model()->index(0), Qt::BackgroundRole).value<QBrush>().color(), QColor(QStringLiteral("#ffdada")));
+    // "Uložiť" shows the wait cursor over the save and the reload after it.
+    QList<bool> waiting;
+    const auto waitShown = [] { return QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor; };
+    const QMetaObject::Connection reloaded = connect(d.model(), &QAbstractItemModel::modelReset, this, [&] { waiting << waitShown(); });
     d.form()->butApply->click();
+    disconnect(reloaded);
+    QCOMPARE(waiting, QList<bool>{true});
+    QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(refId) FROM faces")), QStringLiteral("2"));
     QVERIFY(d.model()->isMarkedRemoved(0));
     QCOMPARE(d.model()->data(d.model()->index(1), Qt::BackgroundRole).value<QBrush>().color(), QColor(QStringLiteral("#ffffda")));
