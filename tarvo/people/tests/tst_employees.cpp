@@ -719,6 +719,16 @@ void TestEmployees::groupsPlan()
     QVERIFY(exec(QStringLiteral("CREATE TRIGGER t_block_plan BEFORE INSERT ON groups_plan FOR EACH ROW "
                                 "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'blocked'")));
     QVERIFY(!repo.replace({2, 1, 202401}, {1, 1, 202403}));
+    QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(gid, '@', since)) FROM groups_plan")), QStringLiteral("2@202401"));
+    // So does a repository on a connection of its own.
+    {
+        QSqlDatabase own = QSqlDatabase::cloneDatabase(QSqlDatabase::database(), QStringLiteral("groupsplan.own"));
+        QVERIFY(own.open());
+        GroupsPlanRepo ownRepo;
+        ownRepo.setDatabase(own);
+        QVERIFY(!ownRepo.replace({2, 1, 202401}, {1, 1, 202403}));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("groupsplan.own"));
     exec(QStringLiteral("DROP TRIGGER t_block_plan"));
     QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(gid, '@', since)) FROM groups_plan")), QStringLiteral("2@202401"));
     // Deleting the only row gives the months the person's own group back.
