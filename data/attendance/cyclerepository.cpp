@@ -76,8 +76,12 @@ bool CycleRepository::saveCycle(CycleRecord &cycle)
         return false;
     }
     const uint oldCid = cycle.cid;
-    auto fail = [&](const char *what, const QSqlQuery &q) {
-        qCritical("CycleRepository::saveCycle() - [%s] SQL ERROR: %s", what, qPrintable(q.lastError().text()));
+    // The cycle's own row fails critically; its days only with a warning.
+    auto fail = [&](const char *what, const QSqlQuery &q, bool critical = false) {
+        if (critical)
+            qCritical("CycleRepository::saveCycle() - [%s] SQL ERROR: %s", what, qPrintable(q.lastError().text()));
+        else
+            qWarning("CycleRepository::saveCycle() - [%s] SQL ERROR: %s", what, qPrintable(q.lastError().text()));
         db.rollback();
         cycle.cid = oldCid;
         return false;
@@ -98,7 +102,7 @@ bool CycleRepository::saveCycle(CycleRecord &cycle)
         q.addBindValue(cycle.gid);
         q.addBindValue(cycle.cid);
         if (!q.exec())
-            return fail("UPDATE cycles", q);
+            return fail("UPDATE cycles", q, true);
         q.prepare(QStringLiteral("DELETE FROM cycle_items WHERE cid = ?"));
         q.addBindValue(cycle.cid);
         const bool deleted = q.exec();
@@ -113,7 +117,7 @@ bool CycleRepository::saveCycle(CycleRecord &cycle)
         q.addBindValue(cycle.gid);
         if (!q.exec()) {
             logSql("INSERT INTO cycles", q);
-            return fail("INSERT INTO cycles", q);
+            return fail("INSERT INTO cycles", q, true);
         }
         cycle.cid = q.lastInsertId().toUInt();
     }

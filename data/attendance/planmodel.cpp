@@ -439,8 +439,8 @@ void PlanModel::refresh()
     }
 
     if (!uids.isEmpty()) {
-        // One record per person and day (memberships are not joined), so each planned fund is
-        // summed once.
+        // One record per person, day and branch membership: the day sums count a person once
+        // per branch he is planned in.
         QSqlQuery q(m_db);
         q.setForwardOnly(true);
         q.prepare(QStringLiteral(
@@ -451,6 +451,7 @@ void PlanModel::refresh()
                       "(p.rsBegin IS NOT NULL AND p.rsBegin <= a.date AND (p.rsEnd IS NULL OR p.rsEnd >= a.date)) regState, "
                       "p.rsText FROM atten a LEFT JOIN plan pl ON pl.uid = a.uid AND pl.day = a.date AND pl.del = 0 "
                       "LEFT JOIN sections s ON s.secid = pl.secid LEFT JOIN people p ON p.uid = a.uid "
+                      "LEFT JOIN brape bp ON bp.uid = a.uid "
                       "WHERE a.date >= %1 AND a.date < %2 AND a.uid IN(%3)")
                       .arg(rangeFrom)
                       .arg(rangeTo)

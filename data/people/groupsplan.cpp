@@ -98,12 +98,27 @@ bool GroupsPlanRepo::replace(const GroupsPlanRecord &old, const GroupsPlanRecord
         return false;
     const bool autoUpdate = m_autoUpdate;
     m_autoUpdate = false;
-    const bool ok = PeopleLinks::inTransaction([&](QSqlDatabase) {
+    const auto body = [&] {
         if (!del(old) || !add(r))
             return false;
         updateGroupsMonth(r.uid, qMin(old.since, r.since));
         return markForRecalculation(r.uid, qMin(old.since, r.since));
-    });
+    };
+    bool ok = false;
+    QSqlDatabase conn = db();
+    if (conn.connectionName() == QLatin1String(QSqlDatabase::defaultConnection)) {
+        // The default connection may already be in the caller's transaction.
+        ok = PeopleLinks::inTransaction([&](QSqlDatabase) { return body(); });
+    } else if (!conn.transaction()) {
+        qCritical().noquote() << QStringLiteral("GroupsPlanRepo::replace - ERROR[%1]: %2")
+                                     .arg(conn.lastError().nativeErrorCode(), conn.lastError().text());
+    } else if (body() && PeopleLinks::transactionStillOpen(conn)) {
+        ok = conn.commit();
+        if (!ok)
+            conn.rollback();
+    } else {
+        conn.rollback();
+    }
     m_autoUpdate = autoUpdate;
     return ok;
 }

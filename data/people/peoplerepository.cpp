@@ -216,16 +216,6 @@ bool PeopleRepository::updatePerson(const PersonRecord &p, bool *duplicateError,
                              cols, p, skipPass ? PersonRecord::AuthTerm() : auth, duplicateError))
             return false;
         changed = q.numRowsAffected() > 0;
-        if (!changed)
-            return true;
-        // The audit columns only when the row changed, so an unchanged save still reports "no change".
-        q.prepare(QStringLiteral("UPDATE people SET edited = UNIX_TIMESTAMP(), editor = :editor WHERE uid = %1")
-                      .arg(p.uid));
-        q.bindValue(QStringLiteral(":editor"), p.editor);
-        if (!q.exec()) {
-            qCritical().noquote() << "PeopleRepository:" << q.lastError().text();
-            return false;
-        }
         return true;
     });
     if (!ok || !changed)

@@ -1621,26 +1621,21 @@ void FormDochMesPrehlad::on_butExportXls_clicked()
         qCritical("Neplatné meno súboru!");
         return;
     }
+    // The person as the combo lists him: titles, first name, surname.
     const int row = ui->comboPerson->currentIndex();
-    const uint personUid = row >= 0 ? peopleModel->uidAt(row) : 0;
-    qint64 pid = 0;
-    QString name;
-    QSqlQuery q;
-    q.prepare(QStringLiteral("SELECT pid, CONCAT_WS(' ', surname, name) FROM people WHERE uid = ?"));
-    q.addBindValue(personUid);
-    if (q.exec() && q.next()) {
-        pid = q.value(0).toLongLong();
-        name = q.value(1).toString();
-    } else if (q.lastError().isValid())
-        qWarning().noquote() << "FormDochMesPrehlad::on_butExportXls_clicked() Error:" << q.lastError().text();
+    const QSqlRecord person = row >= 0 ? peopleModel->record(row) : QSqlRecord();
+    const uint personUid = person.value(QStringLiteral("uid")).toUInt();
+    const QString label = monthExportLabel(person.value(QStringLiteral("pid")).toLongLong(),
+                                           person.value(QStringLiteral("name")).toString());
 
     // The file's kind follows the chosen extension; the setting decides for other names.
     const QString suffix = QFileInfo(path).suffix().toLower();
     const bool xlsx = suffix == QLatin1String("xlsx") || (suffix != QLatin1String("xls") && exportUseXLSX);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    if (Tarvo::debugLevel())
+    const MonthExportResult result = writeMonthAttenXls(personUid, label, month, xlsx, path);
+    // Only a month with a fund was written.
+    if (result != MonthExportResult::NoMonthFund && Tarvo::debugLevel())
         qDebug() << "rec. count=" << attenModel->rowCount();
-    const MonthExportResult result = writeMonthAttenXls(personUid, monthExportLabel(pid, name), month, xlsx, path);
     QGuiApplication::restoreOverrideCursor();
     switch (result) {
     case MonthExportResult::NoMonthFund:
@@ -1654,7 +1649,7 @@ void FormDochMesPrehlad::on_butExportXls_clicked()
                                  .arg(path));
         break;
     case MonthExportResult::Saved:
-        UiServices::information(this, tr("Tarvo - Export dochádzky"), tr("Export mesačnej dochádzky prebehol úspešne. \n ") + QDir::toNativeSeparators(path));
+        UiServices::information(this, tr("Tarvo - Export dochádzky"), tr("Export mesačnej dochádzky prebehol úspešne. \n "));
         break;
     }
 }

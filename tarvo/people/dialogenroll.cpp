@@ -49,11 +49,15 @@ DialogEnroll::~DialogEnroll()
     delete ui;
 }
 
+bool DialogEnroll::writable() const
+{
+    return m_recognition && curAdmin.status >= 2;
+}
+
 void DialogEnroll::updateSaveButton()
 {
-    const bool writable = m_recognition && curAdmin.status >= 2;
-    ui->butUlozitEnroll->setEnabled(writable && m_model->notWrittenCount() > 0);
-    ui->butApply->setEnabled(writable);
+    ui->butUlozitEnroll->setEnabled(writable() && m_model->notWrittenCount() > 0);
+    ui->butApply->setEnabled(writable());
 }
 
 void DialogEnroll::setLabelTitle()
@@ -77,38 +81,45 @@ void DialogEnroll::on_butDel_clicked()
     qDebug() << "DialogEnroll::on_butDel_clicked() ::: row" << row;
     if (m_model->markRemoved(row)) {
         updateSaveButton();
-        ui->butUlozitEnroll->setEnabled(m_recognition && curAdmin.status >= 2);
+        ui->butUlozitEnroll->setEnabled(writable());
         setLabelTitle();
     }
     ui->butDel->setEnabled(false);
 }
 
-bool DialogEnroll::save()
+void DialogEnroll::saveFailed()
 {
-    if (!m_recognition || curAdmin.status < 2)
-        return false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = m_model->savePhotoDataToFaces();
-    QApplication::restoreOverrideCursor();
-    if (!ok)
-        UiServices::critical(this, windowTitle(), tr("Vzorové fotky sa nepodarilo uložiť!"));
-    return ok;
+    UiServices::critical(this, windowTitle(), tr("Vzorové fotky sa nepodarilo uložiť!"));
 }
 
 void DialogEnroll::on_butApply_clicked()
 {
     ui->butUlozitEnroll->setEnabled(false);
-    save();
+    // The wait cursor covers the save and the reload after it.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool failed = writable() && !m_model->savePhotoDataToFaces();
     m_model->refresh();
     setLabelTitle();
     updateSaveButton();
+    QApplication::restoreOverrideCursor();
+    if (failed)
+        saveFailed();
 }
 
 void DialogEnroll::on_butUlozitEnroll_clicked()
 {
     ui->butUlozitEnroll->setEnabled(false);
-    if (save())
-        accept();
-    else
+    if (!writable()) {
         updateSaveButton();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = m_model->savePhotoDataToFaces();
+    QApplication::restoreOverrideCursor();
+    if (ok) {
+        accept();
+        return;
+    }
+    saveFailed();
+    updateSaveButton();
 }

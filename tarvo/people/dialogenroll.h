@@ -27,7 +27,9 @@ private Q_SLOTS:
     void on_butApply_clicked();
 
 private:
-    bool save();
+    // Recognition on and an administrator with full access: samples may be written.
+    bool writable() const;
+    void saveFailed();
     void updateSaveButton();
 
     Ui::DialogEnroll *ui;

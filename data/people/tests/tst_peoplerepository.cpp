@@ -376,15 +376,17 @@ void TestPeopleRepository::auditColumnsOnUpdate()
     QVERIFY(uid);
     PersonRecord p = repo.personByUid(uid);
     QCOMPARE(p.edited, 0u);
+    // The record's edited and editor are never written; the other fields are.
+    QVERIFY(exec(QStringLiteral("UPDATE people SET edited = 7 WHERE uid=%1").arg(uid)));
+    p.edited = 99;
     p.editor = 1;
     p.phone = QStringLiteral("0911");
     QVERIFY(repo.updatePerson(p, nullptr, true));
     p = repo.personByUid(uid);
-    QVERIFY(p.edited > 0);
-    QCOMPARE(p.editor, 1u);
-    // An unchanged save writes nothing, the audit columns included.
-    exec(QStringLiteral("UPDATE people SET edited = 7 WHERE uid=%1").arg(uid));
-    p = repo.personByUid(uid);
+    QCOMPARE(p.phone, QStringLiteral("0911"));
+    QCOMPARE(p.edited, 7u);
+    QCOMPARE(p.editor, 0u);
+    // An unchanged save writes nothing and says so.
     QVERIFY(!repo.updatePerson(p, nullptr, true));
     QCOMPARE(repo.personByUid(uid).edited, 7u);
 }

@@ -4,6 +4,7 @@
 #include "formdochmesprehlad.h"
 #include "globalsettings.h"
 #include "monthexport.h"
+#include "processglobals.h"
 #include "programstate.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
@@ -18,6 +19,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -101,8 +104,8 @@ private slots:
         db = created;
         QString error;
         QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
-        QVERIFY(exec(db, "INSERT INTO people (uid, pid, status, surname, name) VALUES "
-                         "(1, 42, 1, 'Nov/ák:[Veľmi]-dlhé-priezvisko', 'Ján')"));
+        QVERIFY(exec(db, "INSERT INTO people (uid, pid, status, title, surname, name, title2) VALUES "
+                         "(1, 42, 1, 'Ing.', 'Nov/ák:[Veľmi]-dlhé-priezvisko', 'Ján', 'PhD.')"));
         GlobalSettings::setDatabase(db);
         curAdmin.status = 2;
         curAdminId = 1;
@@ -409,10 +412,26 @@ private slots:
     }
 
     // The form's button: an empty file answer writes nothing; a month without a fund and a
-    // written file are reported.
+    // written file are reported. The person is named as the person combo lists him.
     void formButton()
     {
         RecordingUiServices ui;
+        const quint16 level = Tarvo::debugLevel();
+        Tarvo::setDebugLevel(1);
+        static QStringList debugLines;
+        static QtMessageHandler previous = nullptr;
+        debugLines.clear();
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &m) {
+            if (type == QtDebugMsg)
+                debugLines << m;
+            else if (previous)
+                previous(type, context, m);
+        });
+        const auto restore = qScopeGuard([&] {
+            qInstallMessageHandler(previous);
+            Tarvo::setDebugLevel(level);
+        });
+        const auto counted = [] { return debugLines.filter(QRegularExpression(QStringLiteral("^rec\\. count="))).size(); };
         FormDochMesPrehlad form(nullptr, nullptr, nullptr,
                                 {{QStringLiteral("person"), 1u}, {QStringLiteral("month"), QStringLiteral("03 / 2024")}});
         form.init();
@@ -424,10 +443,13 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("form.xls"));
         ui.fileAnswers << file;
         form.on_butExportXls_clicked();
-        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Export mesačnej dochádzky prebehol úspešne. \n ") + QDir::toNativeSeparators(file)});
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Export mesačnej dochádzky prebehol úspešne. \n ")});
+        QCOMPARE(counted(), 1);
         QFile written(file);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.read(4), QByteArray("\xD0\xCF\x11\xE0", 4));
+        QCOMPARE(readBack(file).value("rows").toArray().at(1).toArray().at(0).toString(),
+                 QStringLiteral("0042 - Ing. Ján Nov/ák:[Veľmi]-dlhé-priezvisko PhD."));
         // With the XLSX setting a ".xls" name still gets an XLS file; an ".xlsx" name gets XLSX.
         form.exportUseXLSX = true;
         ui.fileAnswers << dir.filePath(QStringLiteral("form2.xls")) << dir.filePath(QStringLiteral("form3.xlsx"));
@@ -435,13 +457,14 @@ private slots:
         form.on_butExportXls_clicked();
         QVERIFY(ui.saveStartPaths.last().endsWith(QStringLiteral("/dochadzka_032024.xlsx")));
         QCOMPARE(readBack(dir.filePath(QStringLiteral("form2.xls"))).value("name").toString(),
-                 QStringLiteral("0042 - NovákVeľmi-dlhé-priezvis"));
+                 QStringLiteral("0042 - Ing. Ján NovákVeľmi-dlhé"));
         QFile x(dir.filePath(QStringLiteral("form3.xlsx")));
         QVERIFY(x.open(QIODevice::ReadOnly));
         QCOMPARE(x.read(2), QByteArray("PK"));
         form.exportUseXLSX = false;
 
         ui.clear();
+        debugLines.clear();
         form.findChild<QComboBox *>(QStringLiteral("comboMonth"))->setCurrentText(QStringLiteral("04 / 2024"));
         ui.fileAnswers << dir.filePath(QStringLiteral("april.xls"));
         form.on_butExportXls_clicked();
@@ -449,6 +472,7 @@ private slots:
         QCOMPARE(ui.messages.value(0).text,
                  QStringLiteral("Export dochádzky  nie je možné vytvoriť. \nNie je určený pracovný fond."));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("april.xls"))));
+        QCOMPARE(counted(), 0);
     }
 };
 

@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCursor>
 #include <QFile>
 #include <QKeyEvent>
 #include <QSqlQuery>
@@ -361,10 +362,10 @@ void TestEmployees::editDeleteRestore()
         QCOMPARE(calc.first().at(1).toUInt(), 1u);
     }
     QCOMPARE(text(QStringLiteral("SELECT surname FROM people WHERE uid=1")), QStringLiteral("Nový"));
-    // The end is the last second of the chosen day; the audit columns are written.
+    // The end is the last second of the chosen day; the record's audit columns are not written.
     QCOMPARE(scalar(QStringLiteral("SELECT end FROM people WHERE uid=1")),
              QDateTime(QDate(2031, 5, 21), QTime(0, 0)).toSecsSinceEpoch() - 1);
-    QCOMPARE(scalar(QStringLiteral("SELECT editor = 1 AND edited > 0 FROM people WHERE uid=1")), 1);
+    QCOMPARE(scalar(QStringLiteral("SELECT editor IS NULL AND edited IS NULL FROM people WHERE uid=1")), 1);
     QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(type) FROM term_sync")), QStringLiteral("U"));
 
     exec(QStringLiteral("DELETE FROM term_sync"));
@@ -718,6 +719,16 @@ void TestEmployees::groupsPlan()
     QVERIFY(exec(QStringLiteral("CREATE TRIGGER t_block_plan BEFORE INSERT ON groups_plan FOR EACH ROW "
                                 "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'blocked'")));
     QVERIFY(!repo.replace({2, 1, 202401}, {1, 1, 202403}));
+    QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(gid, '@', since)) FROM groups_plan")), QStringLiteral("2@202401"));
+    // So does a repository on a connection of its own.
+    {
+        QSqlDatabase own = QSqlDatabase::cloneDatabase(QSqlDatabase::database(), QStringLiteral("groupsplan.own"));
+        QVERIFY(own.open());
+        GroupsPlanRepo ownRepo;
+        ownRepo.setDatabase(own);
+        QVERIFY(!ownRepo.replace({2, 1, 202401}, {1, 1, 202403}));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("groupsplan.own"));
     exec(QStringLiteral("DROP TRIGGER t_block_plan"));
     QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(gid, '@', since)) FROM groups_plan")), QStringLiteral("2@202401"));
     // Deleting the only row gives the months the person's own group back.
@@ -848,7 +859,14 @@ void TestEmployees::enrolment()
     d.form()->butDel->click();
     QVERIFY(d.model()->isMarkedRemoved(0));
     QCOMPARE(d.model()->data(d.model()->index(0), Qt::BackgroundRole).value<QBrush>().color(), QColor(QStringLiteral("#ffdada")));
+    // "Uložiť" shows the wait cursor over the save and the reload after it.
+    QList<bool> waiting;
+    const auto waitShown = [] { return QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor; };
+    const QMetaObject::Connection reloaded = connect(d.model(), &QAbstractItemModel::modelReset, this, [&] { waiting << waitShown(); });
     d.form()->butApply->click();
+    disconnect(reloaded);
+    QCOMPARE(waiting, QList<bool>{true});
+    QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(refId) FROM faces")), QStringLiteral("2"));
     QVERIFY(d.model()->isMarkedRemoved(0));
     QCOMPARE(d.model()->data(d.model()->index(1), Qt::BackgroundRole).value<QBrush>().color(), QColor(QStringLiteral("#ffffda")));
