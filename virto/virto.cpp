@@ -10,6 +10,7 @@
 #include "ikalvetplugin.h"
 #include "jobsmanager.h"
 #include "kalvetmanager.h"
+#include "kalvetservice.h"
 #include "maintenanceinterface.h"
 #include "serverinterface.h"
 #include "facemanager.h"
@@ -194,11 +195,13 @@ bool Virto::init(QCoreApplication *application)
             qWarning("InfoDB is configured, but NOT USED (not connected)!");
     }
 
-    if (!hosted)
+    if (!hosted) {
         dbOpen();
-    // The job API's credential pair; the API always requires it, also for tenants' jobs.
-    accountEmail = settings->value(QStringLiteral("Account/email"), QString()).toString();
-    accountToken = settings->value(QStringLiteral("Account/token"), QString()).toString();
+        // The job API's credential pair of a single-database installation; in hosted operation
+        // a job request is admitted by its tenant's token.
+        accountEmail = settings->value(QStringLiteral("Account/email"), QString()).toString();
+        accountToken = settings->value(QStringLiteral("Account/token"), QString()).toString();
+    }
 
     // Days are counted in this process's zone and by the stored functions in the server's.
     {
@@ -334,7 +337,10 @@ void Virto::initHttpServer()
     httpServer = new HttpServerWrapper(m_httpPort, jobsManager, dbManager, settings);
     httpServer->setDebugLevel(m_debugLevel);
     httpServer->setEnabledPlugins(excludedPlugins);
-    httpServer->setAccountCredentials(accountEmail, accountToken);
+    // The job API asks the tenant manager whether a tenant's token is known.
+    KalvetService::setTenantRegistry(hosted ? dbManager : nullptr);
+    if (!hosted)
+        httpServer->setAccountCredentials(accountEmail, accountToken);
     httpServer->setTimeZoneNote(m_timeZoneNote);
     httpServer->moveToThread(&httpThread);
     connect(&httpThread, &QThread::finished, httpServer, &QObject::deleteLater);

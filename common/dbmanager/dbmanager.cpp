@@ -168,6 +168,33 @@ QString DBManager::tokenForName(const QString &dbName)
     return q.next() ? q.value(0).toString() : QString();
 }
 
+bool DBManager::isTenantToken(const QString &token, bool *read)
+{
+    QMutexLocker lock(&mutex);
+    if (read)
+        *read = true;
+    if (token.isEmpty() || !infoDB.isValid())
+        return false;
+    if (read)
+        *read = false;
+    if (!ensureOpen(infoDB))
+        return false;
+    QSqlQuery q(infoDB);
+    q.prepare(QStringLiteral("SELECT token FROM `schemas` WHERE status = 1 AND token = :token"));
+    q.bindValue(QStringLiteral(":token"), token);
+    if (!q.exec()) {
+        qCritical() << "DBManager:: NOT check token" << tokenId(token) << "in infoDB!\nERROR:" << q.lastError().text();
+        return false;
+    }
+    if (read)
+        *read = true;
+    // The column's collation ignores case and trailing blanks: only the exact token counts.
+    while (q.next())
+        if (q.value(0).toString() == token)
+            return true;
+    return false;
+}
+
 bool DBManager::setRecalc(const QString &token)
 {
     QMutexLocker lock(&mutex);

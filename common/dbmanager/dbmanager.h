@@ -42,6 +42,9 @@ public:
     QStringList loadTokens4Maintenance(quint16 limit);
     QStringList loadTokens4Recalculate(quint16 limit);
     QString tokenForName(const QString &dbName);
+    // Whether `token` is exactly the token of an enabled tenant. `*read` (when given) is false
+    // when the information database could not answer.
+    bool isTenantToken(const QString &token, bool *read = nullptr);
     bool setRecalc(const QString &token);
     bool setMaintenance(const QString &token);
 

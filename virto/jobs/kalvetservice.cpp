@@ -4,15 +4,39 @@
 #include "jobsmanager.h"
 #include "logthrottle.h"
 
+#include <QAtomicPointer>
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <limits>
 
+namespace {
+QAtomicPointer<DBManager> tenantRegistry;
+
+// A Pragma line "token = %1" gives the request's tenant token.
+bool tenantTokenOf(const QString &line, QString *token)
+{
+    if (!line.contains(QLatin1String("Pragma:")) || !line.contains(QLatin1String("token")))
+        return false;
+    const QStringList parts = line.split(QStringLiteral(" = "), Qt::SkipEmptyParts);
+    if (parts.size() < 2)
+        return false;
+    *token = parts.at(1).trimmed();
+    return true;
+}
+} // namespace
+
 KalvetService::KalvetService(JobsManager *jobsManager, QObject *parent)
     : QObject(parent), m_jobsManager(jobsManager)
 {
+    if (DBManager *registry = tenantRegistry.loadAcquire())
+        tenantKnown = [registry](const QString &token, bool *read) { return registry->isTenantToken(token, read); };
+}
+
+void KalvetService::setTenantRegistry(DBManager *manager)
+{
+    tenantRegistry.storeRelease(manager);
 }
 
 void KalvetService::setAuthVars(const QString &user, const QString &key)
@@ -24,7 +48,10 @@ void KalvetService::setAuthVars(const QString &user, const QString &key)
         expected = user.toLocal8Bit().toBase64() + ':' + key.toUtf8();
         authOn = true;
     } else {
-        qWarning("KalvetService: BAD authentification variables - every job request is refused!");
+        if (tenantKnown)
+            qInfo("KalvetService: no credential pair - a job request is admitted by its tenant's token");
+        else
+            qWarning("KalvetService: BAD authentification variables - every job request is refused!");
         expected.clear();
         authOn = false;
     }
@@ -43,6 +70,35 @@ bool KalvetService::credentialMatches(const QString &line) const
     for (int i = 0; i < expected.size(); ++i)
         diff |= unsigned(uchar(expected.at(i)) ^ uchar(i < given.size() ? given.at(i) : 0));
     return diff == 0;
+}
+
+// A verdict holds a minute. When the registry cannot answer, the last verdict stands (none:
+// refused) and the registry is asked again after 10 s.
+bool KalvetService::isKnownTenant(const QString &token)
+{
+    if (token.isEmpty() || !tenantKnown)
+        return false;
+    // Tokens come from callers: forget them all rather than keep any number.
+    if (m_tenantVerdicts.size() > 10000 && !m_tenantVerdicts.contains(token))
+        m_tenantVerdicts.clear();
+    const bool seen = m_tenantVerdicts.contains(token);
+    TenantVerdict &verdict = m_tenantVerdicts[token];
+    if (!seen || verdict.fresh.hasExpired()) {
+        bool read = true;
+        const bool known = tenantKnown(token, &read);
+        if (read)
+            verdict.known = known;
+        verdict.fresh.setRemainingTime(read ? 60000 : 10000);
+    }
+    if (!verdict.known) {
+        static LogThrottle refusedLines(30);
+        int leftOut = 0;
+        if (refusedLines.allow(&leftOut))
+            qWarning("KalvetService: job request refused, %s is no known, enabled tenant%s",
+                     qPrintable(DBManager::tokenId(token)),
+                     leftOut > 0 ? qPrintable(QStringLiteral(" (%1 refusals before it not logged)").arg(leftOut)) : "");
+    }
+    return verdict.known;
 }
 
 int KalvetService::waitingBound(const QString &token)
@@ -75,14 +131,19 @@ QByteArray KalvetService::buildResponse(const QString &method, const QUrl &url, 
     clearResponse();
     QString token;
     bool passed = false;
-    for (const QString &line : headerLines) {
-        if (!passed && authOn && credentialMatches(line))
-            passed = true;
-        if (line.contains(QLatin1String("Pragma:")) && line.contains(QLatin1String("token"))) {
-            const QStringList parts = line.split(QStringLiteral(" = "), Qt::SkipEmptyParts);
-            if (parts.size() >= 2)
-                token = parts.at(1).trimmed();
+    if (authOn) {
+        // The last token line counts.
+        for (const QString &line : headerLines) {
+            if (!passed && credentialMatches(line))
+                passed = true;
+            tenantTokenOf(line, &token);
         }
+    } else {
+        // Without the pair the first token line counts, and only a known tenant's token admits.
+        for (const QString &line : headerLines)
+            if (tenantTokenOf(line, &token))
+                break;
+        passed = isKnownTenant(token);
     }
     if (!passed)
         return renderError(401, QStringLiteral("Unauthorized"));

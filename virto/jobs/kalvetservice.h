@@ -11,10 +11,13 @@
 
 #include <functional>
 
+class DBManager;
 class JobsManager;
 
-// The job API under "/attcal": adds recalculation jobs and reports them. Every request must
-// carry the "ZELAC" credential; without a configured credential every request is refused.
+// The job API under "/attcal": adds recalculation jobs and reports them. With a credential pair
+// set (single-database operation) every request must carry the "ZELAC" credential. Without one
+// (hosted operation) a request is admitted by its Pragma tenant token, and only when that token
+// names a known, enabled tenant; with no tenant check every request is refused.
 class KalvetService : public QObject
 {
     Q_OBJECT
@@ -36,6 +39,13 @@ public:
     // The most jobs the tenant of `token` may have waiting.
     int waitingBound(const QString &token);
 
+    // Whether `token` names a known, enabled tenant; `*read` false when that could not be found
+    // out. Taken from the tenant registry at construction; asked at most once a minute per token.
+    std::function<bool(const QString &token, bool *read)> tenantKnown;
+    // The tenant manager every job API made from now on asks (null: none). Set before the
+    // HTTP server starts; the manager outlives those job APIs.
+    static void setTenantRegistry(DBManager *manager);
+
     void setAuthVars(const QString &user, const QString &key);
     virtual QByteArray buildResponse(const QString &method, const QUrl &url, const QStringList &headerLines,
                                      const QByteArray &body);
@@ -50,6 +60,7 @@ private:
     QByteArray renderWithStatus(quint16 code, const QString &reason);
     QByteArray renderError(quint16 code, const QString &text);
     bool credentialMatches(const QString &line) const;
+    bool isKnownTenant(const QString &token);
 
     JobsManager *m_jobsManager;
     QVariantMap response;
@@ -62,4 +73,10 @@ private:
         QDeadlineTimer fresh;
     };
     QHash<QString, TenantSize> m_tenantSizes;
+    struct TenantVerdict
+    {
+        bool known = false;
+        QDeadlineTimer fresh;
+    };
+    QHash<QString, TenantVerdict> m_tenantVerdicts;
 };

@@ -19,6 +19,7 @@ private slots:
     void apiAnswers_data();
     void apiAnswers();
     void apiWithoutCredentialRefusesEverything();
+    void apiWithoutCredentialAdmitsKnownTenantsOnly();
     void apiAnswersJobsOfOwnTenantOnly();
     void apiBoundsWaitingJobsPerTenant();
     void apiBoundFollowsTheTenantsPeople();
@@ -231,6 +232,51 @@ void TestJobs::apiWithoutCredentialRefusesEverything()
         QCOMPARE(api.buildResponse(QStringLiteral("GET"), QUrl(QStringLiteral("/attcal/add/1")), headers, {}),
                  head("401 Unauthorized") + R"({"err":401,"res":"Unauthorized"})");
     QCOMPARE(jobs.getJobsCount(), 0);
+}
+
+// Without the pair (hosted operation) the first Pragma token admits a request, and only when the
+// tenant registry knows it; the registry is asked once a token, and a token it could not check
+// is refused.
+void TestJobs::apiWithoutCredentialAdmitsKnownTenantsOnly()
+{
+    JobsManager jobs;
+    jobs.setEnabled(true);
+    KalvetService api(&jobs);
+    QHash<QString, int> asked;
+    api.tenantKnown = [&asked](const QString &token, bool *read) {
+        ++asked[token];
+        *read = token != QLatin1String("down");
+        return token == QLatin1String("A");
+    };
+    api.setAuthVars(user, QString());
+    const auto call = [&api](const char *path, const QStringList &headers) {
+        return api.buildResponse(QStringLiteral("GET"), QUrl(QString::fromLatin1(path)), headers, {});
+    };
+    const QByteArray refused = head("401 Unauthorized") + R"({"err":401,"res":"Unauthorized"})";
+    const QString tokenA = QStringLiteral("Pragma: token = A\r\n");
+    const QString tokenU = QStringLiteral("Pragma: token = U\r\n");
+    const QRegularExpression unknownLine(QStringLiteral("job request refused, t[0-9a-f]{15} is no known, enabled tenant$"));
+
+    // The pair alone names no tenant, nor does an empty token.
+    QCOMPARE(call("/attcal/add/7/3", {credential()}), refused);
+    QCOMPARE(call("/attcal/add/7/3", {}), refused);
+    QCOMPARE(call("/attcal/add/7/3", {credential(), QStringLiteral("Pragma: token = \r\n")}), refused);
+    for (const QString &line : {tokenU, QStringLiteral("Pragma: token = down\r\n")}) {
+        QTest::ignoreMessage(QtWarningMsg, unknownLine);
+        QCOMPARE(call("/attcal/add/7/3", {credential(), line}), refused);
+    }
+    QCOMPARE(jobs.getJobsCount(), 0);
+
+    // The first token line counts, whatever the Authorization line says.
+    QVERIFY(call("/attcal/add/7/3", {QStringLiteral("Authorization: ZELAC x:y\r\n"), tokenA, tokenU})
+                .startsWith(head("201 Created")));
+    QCOMPARE(jobs.getJob(1).token, QStringLiteral("A"));
+    QTest::ignoreMessage(QtWarningMsg, unknownLine);
+    QCOMPARE(call("/attcal/add/7/3", {tokenU, tokenA}), refused);
+    QVERIFY(call("/attcal/add/7/3", {tokenA}).startsWith(head("208 Already Added")));
+    QVERIFY(call("/attcal/get/1", {tokenA}).startsWith(head("200 Ok")));
+    QCOMPARE(jobs.getJobsCount(), 1);
+    QCOMPARE(asked, (QHash<QString, int>{{QStringLiteral("A"), 1}, {QStringLiteral("U"), 1}, {QStringLiteral("down"), 1}}));
 }
 
 void TestJobs::apiAnswersJobsOfOwnTenantOnly()

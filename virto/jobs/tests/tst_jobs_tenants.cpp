@@ -1,6 +1,7 @@
 // The service in hosted operation on the private MariaDB: an information database lists two
 // tenant databases; jobs of the job API carry a tenant token and are calculated in that tenant's
-// database only, and the periodic check recalculates a tenant's day marked out of date.
+// database only, a request is admitted by a known tenant's token and never by the service's
+// credential pair, and the periodic check recalculates a tenant's day marked out of date.
 #include "company.h"
 #include "dbmanager.h"
 #include "schemasetup.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace JobsCompany;
@@ -22,6 +24,7 @@ class TestJobsTenants : public QObject
 private slots:
     void initTestCase();
     void jobsAreCalculatedInTheirTenant();
+    void requestsWithoutAKnownTenantAreRefused();
     void jobsOfUnknownTenantsCalculateNothing();
     void periodicCheckRecalculatesTenantDay();
     void noTokenOnAnyPage();
@@ -30,6 +33,7 @@ private slots:
 private:
     QByteArray tokenHeader(const QByteArray &token) const;
     QJsonObject call(const QByteArray &path, const QByteArray &token, QByteArray *head = nullptr);
+    QJsonObject callWith(const QByteArray &path, const QByteArray &headers, QByteArray *head = nullptr);
     QJsonObject waitFinished(uint jobId, const QByteArray &token);
     qint64 days(QSqlDatabase &tenant, int uid);
 
@@ -101,7 +105,7 @@ void TestJobsTenants::initTestCase()
              qPrintable(service.log()));
 }
 
-static const QList<QByteArray> tokens{"tokAlpha91", "tokBeta92", "tokGamma93", "tokDelta94", "tokNobody95"};
+static const QList<QByteArray> tokens{"tokAlpha91", "tokBeta92", "tokGamma93", "tokDelta94", "tokNobody95", "TOKALPHA91"};
 
 void TestJobsTenants::noTokenOnAnyPage()
 {
@@ -136,8 +140,13 @@ QByteArray TestJobsTenants::tokenHeader(const QByteArray &token) const
 
 QJsonObject TestJobsTenants::call(const QByteArray &path, const QByteArray &token, QByteArray *head)
 {
-    const QByteArray answer = path.startsWith("/attcal/add/") ? VirtoProcess::addJob(port, path, tokenHeader(token))
-                                                              : VirtoProcess::get(port, path, tokenHeader(token));
+    return callWith(path, tokenHeader(token), head);
+}
+
+QJsonObject TestJobsTenants::callWith(const QByteArray &path, const QByteArray &headers, QByteArray *head)
+{
+    const QByteArray answer = path.startsWith("/attcal/add/") ? VirtoProcess::addJob(port, path, headers)
+                                                              : VirtoProcess::get(port, path, headers);
     if (head)
         *head = answer.left(answer.indexOf("\r\n"));
     return QJsonDocument::fromJson(answer.mid(answer.indexOf("\r\n\r\n") + 4)).object();
@@ -192,16 +201,49 @@ void TestJobsTenants::jobsAreCalculatedInTheirTenant()
     QCOMPARE(days(tenantB, 2), qint64(0));
 }
 
+// The service's credential pair names no tenant: without a known, enabled tenant's token a
+// request is refused and makes no job, so nothing reaches the central database.
+void TestJobsTenants::requestsWithoutAKnownTenantAreRefused()
+{
+    addPerson(mainDb, 5, 2);
+    addPerson(tenantA, 5, 2);
+    // From a day on, so a periodic check that came first does not leave the person undue.
+    const QByteArray path = "/attcal/add/5/3/" + QByteArray::number(midnight(QDate::currentDate().addDays(-4)));
+    QByteArray head;
+    const uint first = uint(call(path, "tokBeta92", &head).value(QStringLiteral("res")).toInt());
+    QCOMPARE(head, QByteArray("HTTP/1.1 201 Created"));
+    // A switched-off tenant (naming the central database), an unknown token, a known one in other
+    // letters, an empty token and none.
+    for (const QByteArray &headers : {tokenHeader("tokGamma93"), tokenHeader("tokNobody95"), tokenHeader("TOKALPHA91"),
+                                      credential + "Pragma: token = \r\n", credential, QByteArray()}) {
+        const QJsonObject answer = callWith(path, headers, &head);
+        QVERIFY2(head == "HTTP/1.1 401 Unauthorized", headers.constData());
+        QCOMPARE(answer.value(QStringLiteral("err")).toInt(), 401);
+    }
+    callWith("/attcal/get/" + QByteArray::number(first), credential, &head);
+    QCOMPARE(head, QByteArray("HTTP/1.1 401 Unauthorized"));
+    // A known tenant's token alone admits.
+    const uint next = uint(callWith(path, "Pragma: token = tokAlpha91\r\n", &head)
+                               .value(QStringLiteral("res")).toInt());
+    QCOMPARE(head, QByteArray("HTTP/1.1 201 Created"));
+    QCOMPARE(waitFinished(first, "tokBeta92").value(QStringLiteral("peopleCount")).toInt(), 0);
+    QCOMPARE(waitFinished(next, "tokAlpha91").value(QStringLiteral("peopleDone")).toInt(), 1);
+    QCOMPARE(days(tenantA, 5), qint64(2));
+    QCOMPARE(days(mainDb, 5), qint64(0));
+    // The refused requests made no job: person 5's kind-3 jobs are those two.
+    const QString page = QString::fromUtf8(VirtoProcess::get(port, "/jobs"));
+    QCOMPARE(page.count(QRegularExpression(QStringLiteral("\\|\\s*\\d+ \\| [0-9: -]+ \\|\\s+3\\s+\\|\\s+5 \\|"))), 2);
+}
+
 void TestJobsTenants::jobsOfUnknownTenantsCalculateNothing()
 {
+    // A tenant known and enabled but out of reach: its job is taken and calculates nothing.
     addPerson(mainDb, 3, 2);
-    for (const QByteArray token : {QByteArrayLiteral("tokGamma93"), QByteArrayLiteral("tokNobody95"), QByteArrayLiteral("tokDelta94")}) {
-        const uint id = uint(call("/attcal/add/3/3", token).value(QStringLiteral("res")).toInt());
-        QVERIFY(id > 0);
-        const QJsonObject job = waitFinished(id, token);
-        QVERIFY2(job.value(QStringLiteral("finished")).toInteger() != 0, token.constData());
-        QCOMPARE(job.value(QStringLiteral("peopleCount")).toInt(), 0);
-    }
+    const uint id = uint(call("/attcal/add/3/3", "tokDelta94").value(QStringLiteral("res")).toInt());
+    QVERIFY(id > 0);
+    const QJsonObject job = waitFinished(id, "tokDelta94");
+    QVERIFY(job.value(QStringLiteral("finished")).toInteger() != 0);
+    QCOMPARE(job.value(QStringLiteral("peopleCount")).toInt(), 0);
     QCOMPARE(days(mainDb, 3), qint64(0));
     // The service goes on serving the tenants it knows.
     addPerson(tenantB, 4, 1);
