@@ -65,8 +65,8 @@ public:
 signals:
     void filterChanged(QString module, QVariantMap data);
     void forceCalculateAttendance();
-    void changeLastCalc(LastCalcModes mode, uint id);
     void dataRefreshed();
+    void changeLastCalc(LastCalcModes mode, uint id);
     void sigCalculateFrom(uint uid, uint day, bool forceCalculate);
     void daysViewModeChanged(PlanModel::DaysViewMode daysViewMode);
 
