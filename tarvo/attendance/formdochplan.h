@@ -124,6 +124,7 @@ private:
     // empty there takes over what earlier versions kept under it in tarvo.ini.
     std::unique_ptr<QSettings> userSettings(const QString &group) const;
     void applyViewSettings();
+    bool sectionsColumnHidden() const;
     void applyDaysViewMode(PlanModel::DaysViewMode mode);
     void applyDayColumnWidths();
     void updateResetFilterButton();
