@@ -85,14 +85,14 @@ public:
     std::function<int(QDialog *)> execDialog = [](QDialog *d) { return d->exec(); };
 
 public slots:
+    void on_butAddCycle_clicked();
     void refreshData();
     void cycleSelected(const QModelIndex &index);
     void itemSelected(const QModelIndex &index);
-    void on_butAddCycle_clicked();
     void on_butEditCycle_clicked();
     void on_butCloneCycle_clicked();
-    void on_butDeleteCycle_clicked();
     void on_butOK_clicked();
+    void on_butDeleteCycle_clicked();
 
 private:
     void editCycle(int mode);

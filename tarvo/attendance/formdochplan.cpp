@@ -330,8 +330,7 @@ void FormDochPlan::applyViewSettings()
     tablePlan->setColumnHidden(PlanModel::PM_COL_PID, true);
     tablePlan->setColumnHidden(PlanModel::PM_COL_BRANCH, autoHidden("branch", ui->comboBranch->currentIndex() > 0, true));
     tablePlan->setColumnHidden(PlanModel::PM_COL_GRP, autoHidden("group", ui->comboGroup->currentIndex() > 0, true));
-    tablePlan->setColumnHidden(PlanModel::PM_COL_SECTIONS,
-                               autoHidden("sections", sectionsPlanModel->rowCount() == 0, true));
+    tablePlan->setColumnHidden(PlanModel::PM_COL_SECTIONS, sectionsColumnHidden());
     tablePlan->setColumnHidden(PlanModel::PM_COL_TYPE, !viewSettings.value(QStringLiteral("type"), true).toBool());
     tablePlan->setColumnHidden(PlanModel::PM_COL_RFUND, !viewSettings.value(QStringLiteral("rfund"), true).toBool());
     tablePlan->setColumnHidden(PlanModel::PM_COL_FOND, !viewSettings.value(QStringLiteral("fund"), true).toBool());
@@ -342,6 +341,13 @@ void FormDochPlan::applyViewSettings()
     for (int col = PlanModel::PM_COL_UID; col <= PlanModel::PM_COL_ONLY_REQUEST; ++col)
         tablePlan->setColumnHidden(col, true);
     columnResized(-1);
+}
+
+bool FormDochPlan::sectionsColumnHidden() const
+{
+    // 0 hidden, 2 shown, 1 while the branch has sections.
+    const int v = viewSettings.value(QStringLiteral("sections"), 1).toInt();
+    return v == 1 ? sectionsPlanModel->rowCount() == 0 : v == 0;
 }
 
 void FormDochPlan::setDaysViewMode(PlanModel::DaysViewMode mode)
@@ -555,8 +561,9 @@ void FormDochPlan::refreshSections()
     ui->comboSection->setEnabled(n > 0);
     ui->sectionsList->setVisible(n > 0);
     if (tablePlan) {
-        tablePlan->setColumnHidden(PlanModel::PM_COL_SECTIONS, n == 0);
-        if (n)
+        const bool hidden = sectionsColumnHidden();
+        tablePlan->setColumnHidden(PlanModel::PM_COL_SECTIONS, hidden);
+        if (!hidden)
             tablePlan->resizeColumnToContents(PlanModel::PM_COL_SECTIONS);
     }
 }

@@ -65,8 +65,8 @@ public:
 signals:
     void filterChanged(QString module, QVariantMap data);
     void forceCalculateAttendance();
-    void changeLastCalc(LastCalcModes mode, uint id);
     void dataRefreshed();
+    void changeLastCalc(LastCalcModes mode, uint id);
     void sigCalculateFrom(uint uid, uint day, bool forceCalculate);
     void daysViewModeChanged(PlanModel::DaysViewMode daysViewMode);
 
@@ -124,6 +124,7 @@ private:
     // empty there takes over what earlier versions kept under it in tarvo.ini.
     std::unique_ptr<QSettings> userSettings(const QString &group) const;
     void applyViewSettings();
+    bool sectionsColumnHidden() const;
     void applyDaysViewMode(PlanModel::DaysViewMode mode);
     void applyDayColumnWidths();
     void updateResetFilterButton();

@@ -252,7 +252,8 @@ void SumTableView::updateFooterGeometry()
     if (verticalScrollBar()->isVisible())
         width -= verticalScrollBar()->width();
     const int s = horizontalScrollBar()->isVisible() ? horizontalScrollBar()->height() : 0;
-    const int v = viewportSizeHint().height() + horizontalHeader()->height() + s;
+    // The header and all rows (the hint holds both), with the horizontal scroll bar while it shows.
+    const int v = viewportSizeHint().height() + s;
     const int top = v < height - 30 ? r.top() + v - s : bottom - 30 - s + 1;
     m_footer->setGeometry(r.left(), top, width, 25);
     const QMargins m = viewportMargins();

@@ -463,6 +463,64 @@ private slots:
                          + form.tablePlan->columnViewportPosition(form.planModel->firstDayColumn()));
     }
 
+    // The sections column by the view setting across branch changes: 0 never, 2 always, 1 while
+    // the branch has sections.
+    void sectionsColumnFollowsViewSetting()
+    {
+        HookedUi ui;
+        QVERIFY(exec(db, "INSERT INTO sections (secid, name, color) VALUES (1, 'Linka', '#ff0000')"));
+        QVERIFY(exec(db, "INSERT INTO sec_branch (secid, bid) VALUES (1, 1)"));
+        for (int setting : {0, 1, 2}) {
+            {
+                QScopedPointer<QSettings> user(Shell::platformSettings());
+                user->setValue(QStringLiteral("GUI/planViewSettings/sections"), setting);
+            }
+            std::unique_ptr<FormDochPlan> form(makeForm());
+            auto *branch = form->findChild<QComboBox *>(QStringLiteral("comboBranch"));
+            for (const char *name : {"Sever", "Juh", "Sever"}) {
+                branch->setCurrentIndex(branch->findText(QLatin1String(name)));
+                const bool shown = setting == 2 || (setting == 1 && qstrcmp(name, "Sever") == 0);
+                QVERIFY2(form->tablePlan->isColumnHidden(PlanModel::PM_COL_SECTIONS) != shown,
+                         qPrintable(QStringLiteral("%1 %2").arg(setting).arg(QLatin1String(name))));
+            }
+        }
+        QVERIFY(exec(db, "DELETE FROM sec_branch"));
+        QVERIFY(exec(db, "DELETE FROM sections"));
+    }
+
+    // The footer sits right under the last row while the rows do not fill the view, else at
+    // the bottom above the horizontal scroll bar.
+    void footerUnderLastRow_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("few rows") << 2 << 3;
+        QTest::newRow("few rows, scrolled sideways") << 2 << 60;
+        QTest::newRow("more rows than fit") << 100 << 3;
+        QTest::newRow("more rows than fit, scrolled sideways") << 100 << 60;
+    }
+    void footerUnderLastRow()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        QStandardItemModel model(rows, columns);
+        PlanSumsModel sums;
+        SumTableView view;
+        view.setModel(&model);
+        view.setFooterModel(&sums);
+        view.resize(500, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.updateFooterGeometry();
+        const QRect r = view.contentsRect();
+        const int s = view.horizontalScrollBar()->isVisible() ? view.horizontalScrollBar()->height() : 0;
+        QCOMPARE(s > 0, columns > 10);
+        const int lastBottom = view.viewport()->geometry().top() + view.rowViewportPosition(rows - 1)
+                               + view.rowHeight(rows - 1);
+        const int expected = rows < 10 ? lastBottom : r.bottom() - 30 - s + 1;
+        QCOMPARE(view.footer()->geometry().top(), expected);
+    }
+
     void customShift()
     {
         curAdmin.aid = 1;
