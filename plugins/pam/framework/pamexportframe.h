@@ -81,7 +81,8 @@ public:
     QMap<int, double> getItemDaily(QSqlQuery query, int item, int uid);
 
     // --- Common records ---------------------------------------------------------------------
-    void exportWorkDaily(const QVariantHash &in, uint uid);
+    // `logName` names the step in a failure's log line.
+    void exportWorkDaily(const QVariantHash &in, uint uid, const char *logName = "exportWorkDaily()");
     void exportWorkSummary(const QVariantHash &in, uint uid);
     void exportPNOCRspans(const QVariantHash &in, uint uid);
 

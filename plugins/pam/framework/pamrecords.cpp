@@ -19,7 +19,7 @@ QString zeroField()
 
 } // namespace
 
-void PamExportFrame::exportWorkDaily(const QVariantHash &, uint uid)
+void PamExportFrame::exportWorkDaily(const QVariantHash &, uint uid, const char *logName)
 {
     const QString code = codeOf(1);
     if (code.isEmpty())
@@ -27,7 +27,7 @@ void PamExportFrame::exportWorkDaily(const QVariantHash &, uint uid)
     QSqlQuery &q = staged(QStringLiteral("SELECT work, dom, fond, expFund FROM latten WHERE uid=? ORDER BY dom"));
     q.addBindValue(uid);
     if (!q.exec()) {
-        qWarning().noquote() << logHead("exportWorkDaily() ::: SQLite ERROR: (SELECT work,dom FROM latten ) :: ")
+        qWarning().noquote() << logHead(logName) + QStringLiteral(" ::: SQLite ERROR: (SELECT work,dom FROM latten ) :: ")
                                     + q.lastError().text();
         return;
     }

@@ -85,7 +85,7 @@ void Parvi::store(const QString &code, const QString &day, double value)
 
 void Parvi::exportPerson(const QVariantHash &in, uint uid)
 {
-    exportWorkDaily(in, uid);
+    exportWorkDaily(in, uid, "exportWorkDaily");
     exportPNOCRspans(in, uid);
     exportInterupts(uid);
     exportBonusItems(uid);
