@@ -82,19 +82,8 @@ int runPrintingOption(int argc, char *argv[])
     const int putSql = int(args.indexOf(QStringLiteral("--put-sql")));
     QString dir = putSql + 1 < args.size() ? args.at(putSql + 1) : QDir::currentPath();
     dir = QFileInfo(dir).absoluteFilePath();
-    qDebug() << "Saving SQL files into:" << dir;
-    QStringList written;
-    const int failed = SchemaSetup::putSql(dir, &written);
-    for (const QString &resource : SchemaSetup::putSqlResources()) {
-        const QString name = QFileInfo(resource).fileName();
-        bool ok = false;
-        for (const QString &w : qAsConst(written))
-            ok = ok || QFileInfo(w).fileName() == name;
-        if (!ok)
-            qWarning() << "File" << name << "failed save to" << dir << "!";
-    }
-    qDebug() << "Saved" << written.size() << "files.";
-    return failed;
+    // putSql logs the folder, each file it could not write and the count.
+    return SchemaSetup::putSql(dir);
 }
 
 } // namespace

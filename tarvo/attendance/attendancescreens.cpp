@@ -9,9 +9,44 @@
 #include "screenhost.h"
 #include "screenregistry.h"
 
+#include "funds/attenmonthcalculator.h"
 #include "funds/fundsrepository.h"
+#include "plugin/ikalvetplugin.h"
 
 #include <QSettings>
+#include <QSqlDatabase>
+
+namespace {
+
+// A month calculator and a funds repository made for one form, so the form reads the fund
+// definitions as they are when it opens; both null without the calculation plug-in.
+struct FormCalculation
+{
+    AttenMonthCalculator *calculator = nullptr;
+    FundsRepository *funds = nullptr;
+
+    explicit FormCalculation(ScreenHost *host)
+    {
+        IKalvetPlugin *plugin = host->kalvetPlugin();
+        if (!plugin)
+            return;
+        calculator = plugin->newAttenMonthCalculator(nullptr);
+        if (calculator)
+            calculator->setDB(QSqlDatabase::database());
+        funds = plugin->newFundsRepository(true, nullptr);
+    }
+
+    // The form owns both.
+    void giveTo(QObject *form) const
+    {
+        if (calculator)
+            calculator->setParent(form);
+        if (funds)
+            funds->setParent(form);
+    }
+};
+
+} // namespace
 
 void registerAttendanceScreens()
 {
@@ -21,7 +56,9 @@ void registerAttendanceScreens()
         // last visit.
         const QVariantMap map =
             filter.isEmpty() ? host->filters().value(QStringLiteral("formdochmesprehlad")).toMap() : filter;
-        auto *form = new FormDochMesPrehlad(host->attenMonthCalculator(), host->fundsRepository(), window, map);
+        const FormCalculation calculation(host);
+        auto *form = new FormDochMesPrehlad(calculation.calculator, calculation.funds, window, map);
+        calculation.giveTo(form);
         QSettings *settings = host->iniSettings();
         form->centerChartToShift = settings->value(QStringLiteral("GUI/centerChartToShift"), true).toBool();
         form->setShowBonus(settings->value(QStringLiteral("GUI/showBonus"), false).toBool());
@@ -44,8 +81,10 @@ void registerAttendanceScreens()
     Shell::registerScreen(GuiPlanning, [](ScreenHost *host, const QVariantMap &) -> QWidget * {
         QWidget *window = host->hostWidget();
         // The month, group, department and branch of the last visit, kept across restarts.
-        auto *form = new FormDochPlan(host->attenMonthCalculator(), host->fundsRepository(), host->iniSettings(),
-                                      window, host->filters().value(QStringLiteral("formdochplan")).toMap());
+        const FormCalculation calculation(host);
+        auto *form = new FormDochPlan(calculation.calculator, calculation.funds, host->iniSettings(), window,
+                                      host->filters().value(QStringLiteral("formdochplan")).toMap());
+        calculation.giveTo(form);
         QObject::connect(form, &FormDochPlan::filterChanged, window,
                          [host](const QString &module, const QVariantMap &data) { host->setFilter(module, data); });
         QObject::connect(form, &FormDochPlan::forceCalculateAttendance, window, [host] { host->calculateAttendance(); });

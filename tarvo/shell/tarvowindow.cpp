@@ -537,6 +537,8 @@ bool TarvoWindow::serverNeedsMigration()
         return true;
     // The database server is the machine's own program, run by the unit the set-up installs
     // for this data directory: the unit being installed is what counts.
+    if (Tarvo::debugLevel() > 1)
+        qDebug("TarvoWindow::validTarvodbServiceLocation()");
     ServiceControl *services = ServiceControl::instance();
     const QString service = QStringLiteral("TARVODB");
     const bool located = services->isInstalled(service);
@@ -1777,9 +1779,12 @@ void TarvoWindow::changeLanguageTo(const QString &lng, bool save)
     QLocale::setDefault(languageLocale(m_language));
     if (m_language == QLatin1String("SK"))
         actionLngSlovak->setChecked(true);
-    else if (m_language == QLatin1String("EN"))
+    else if (m_language == QLatin1String("EN")) {
         actionLngEnglish->setChecked(true);
-    else if (m_language == QLatin1String("DE"))
+        // Stored in the menu's own form.
+        if (save)
+            m_ini->setValue(QStringLiteral("global/language"), QStringLiteral("EN"));
+    } else if (m_language == QLatin1String("DE"))
         actionLngGerman->setChecked(true);
     loadToolkitTranslation();
     // An explicit event as well: the translator may not have changed (Slovak is built in).

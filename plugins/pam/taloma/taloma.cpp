@@ -163,7 +163,7 @@ int Taloma::runExport(const QVariantHash &in, QVariantHash &out)
                              .arg(options.value(QStringLiteral("fileTypeCSV")).toBool() ? QStringLiteral("csv")
                                                                                          : QStringLiteral("txt"));
     const QString path = PamOutputFile::filePath(exportPath, name);
-    out.insert(QStringLiteral("fileName"), name);
+    out.insert(QStringLiteral("fileName"), path);
     if (const QString folder = PamOutputFile::folderError(exportPath); !folder.isEmpty()) {
         out.insert(QStringLiteral("errorString"), folder);
         return -1;

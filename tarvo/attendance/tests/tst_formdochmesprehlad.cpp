@@ -1,6 +1,7 @@
 // The monthly overview driven offscreen: the filter map, the day dialog and the day operations
 // with their rows read back, around the clock change of 2024-03-31.
 #include "attencard.h"
+#include "attendancescreens.h"
 #include "attendancesqlmodel.h"
 #include "attendatasqlmodel.h"
 #include "balancefunds.h"
@@ -17,6 +18,7 @@
 #include "fakeatten.h"
 #include "fundsstatusmodel.h"
 #include "formdochmesprehlad.h"
+#include "funds/attenmonthcalculator.h"
 #include "funds/fundsrepository.h"
 #include "globalsettings.h"
 #include "kalvetloader.h"
@@ -25,6 +27,8 @@
 #include "programstate.h"
 #include "rptengine.h"
 #include "schemasetup.h"
+#include "screenhost.h"
+#include "screenregistry.h"
 #include "shellconfig.h"
 #include "shiftsmodel.h"
 #include "shiftsgroupswidget.h"
@@ -114,6 +118,36 @@ const QVariantMap marchOfEva{{QStringLiteral("person"), 1u},
                              {QStringLiteral("month"), QStringLiteral("03 / 2024")},
                              {QStringLiteral("day"), -1}};
 } // namespace
+
+// A window that gives a screen what it asks for; the calculation plug-in is the loaded one.
+class PlainHost : public ScreenHost
+{
+public:
+    explicit PlainHost(const QString &ini) : m_ini(ini, QSettings::IniFormat) {}
+    QWidget *hostWidget() override { return &m_window; }
+    ScreenHostSignals *hostSignals() override { return &m_signals; }
+    bool isServer() const override { return false; }
+    QSettings *iniSettings() const override { return const_cast<QSettings *>(&m_ini); }
+    void showStatus(const QString &, int) override {}
+    QVariantMap filters() const override { return {}; }
+    void setFilter(const QString &, const QVariantMap &) override {}
+    void openScreen(int, const QVariantMap &) override {}
+    void calculateAttendance() override {}
+    void calculateFrom(uint, uint, bool) override {}
+    void changeLastCalc(LastCalcModes, uint) override {}
+    void recalculateAll(bool) override {}
+    void pauseAutoCalc(bool) override {}
+    void commitDB() override {}
+    IKalvetPlugin *kalvetPlugin() const override { return KalvetLoader::loadPlugin(); }
+    AttenMonthCalculator *attenMonthCalculator() override { return nullptr; }
+    FundsRepository *fundsRepository() override { return nullptr; }
+    void pauseAutoRefresh(bool) override {}
+
+private:
+    QWidget m_window;
+    ScreenHostSignals m_signals;
+    QSettings m_ini;
+};
 
 class TestFormDochMesPrehlad : public QObject
 {
@@ -1305,6 +1339,46 @@ private slots:
                         {midnight(QDate(2024, 3, 28)), midnight(QDate(2024, 3, 29))}),
                  2);
         QVERIFY(exec(db, "DELETE FROM plan"));
+    }
+    // The overview and the plan each own a calculator and a funds repository made when they
+    // open, so a fund definition changed after one screen was opened is seen by the next.
+    void screensOwnFreshFunds()
+    {
+        QVERIFY(exec(db, "INSERT INTO inters (iid, name, shortcut) VALUES (77, 'Fond skúšky', 'F77')"));
+        QVERIFY(exec(db, "INSERT INTO funds (fid, unit, iid, info) VALUES (77, 0, 77, 1)"));
+        registerAttendanceScreens();
+        QTemporaryDir dir;
+        PlainHost host(dir.filePath(QStringLiteral("tarvo.ini")));
+        RecordingUiServices ui;
+        // The plug-in's classes, by name (their meta-objects live in the plug-in).
+        const auto childrenOf = [](QWidget *form, const char *className) {
+            QList<QObject *> out;
+            for (QObject *child : form->children())
+                if (child->inherits(className))
+                    out << child;
+            return out;
+        };
+        const auto fundsOf = [&childrenOf](QWidget *form) {
+            const QList<QObject *> list = childrenOf(form, "FundsRepository");
+            return list.size() == 1 ? static_cast<FundsRepository *>(list.first()) : nullptr;
+        };
+        for (int state : {int(GuiMonthlyOverview), int(GuiPlanning)}) {
+            const Shell::ScreenFactory factory = Shell::screenFactory(state);
+            QVERIFY(factory);
+            QVERIFY(exec(db, "UPDATE funds SET unit = 0 WHERE fid = 77"));
+            std::unique_ptr<QWidget> first(factory(&host, {}));
+            FundsRepository *before = fundsOf(first.get());
+            QVERIFY2(before, qPrintable(QString::number(state)));
+            QCOMPARE(childrenOf(first.get(), "AttenMonthCalculator").size(), 1);
+            QCOMPARE(before->funds().value(77).unit, quint8(0));
+            QVERIFY(exec(db, "UPDATE funds SET unit = 2 WHERE fid = 77"));
+            std::unique_ptr<QWidget> second(factory(&host, {}));
+            FundsRepository *after = fundsOf(second.get());
+            QVERIFY(after && after != before);
+            QCOMPARE(after->funds().value(77).unit, quint8(2));
+        }
+        QVERIFY(exec(db, "DELETE FROM funds WHERE fid = 77"));
+        QVERIFY(exec(db, "DELETE FROM inters WHERE iid = 77"));
     }
 };
 

@@ -15,9 +15,11 @@ class TestShellEntry : public QObject
         return QDir(qEnvironmentVariable("TARVO_PLUGIN_DIR")).absoluteFilePath(QStringLiteral("../Tarvo"));
     }
 
-    int run(const QStringList &args, const QString &dataDir, QByteArray *out = nullptr)
+    int run(const QStringList &args, const QString &dataDir, QByteArray *out = nullptr,
+            QProcess::ProcessChannelMode mode = QProcess::SeparateChannels)
     {
         QProcess p;
+        p.setProcessChannelMode(mode);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TARVO_DATA_DIR"), dataDir);
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dataDir + QStringLiteral("/config"));
@@ -116,7 +118,14 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("-- mine\n");
         }
-        QCOMPARE(run({QStringLiteral("--put-sql"), target.path()}, data.path()), exitCode);
+        QByteArray log;
+        QCOMPARE(run({QStringLiteral("--put-sql"), target.path(), QStringLiteral("--no-log")}, data.path(), &log,
+                     QProcess::MergedChannels),
+                 exitCode);
+        // Each line once.
+        QVERIFY2(log.count("Saving SQL files into:") == 1, log.constData());
+        QVERIFY2(log.count("failed save to") == present.size(), log.constData());
+        QVERIFY2(log.count("Saved ") == 1, log.constData());
         const QStringList names{QStringLiteral("TARVODB.sql"), QStringLiteral("TARVODB_a.sql"),
                                 QStringLiteral("TARVODB_f.sql"), QStringLiteral("TARVODB_t.sql"),
                                 QStringLiteral("holidays_sk.sql"), QStringLiteral("inters_sk.sql")};

@@ -163,8 +163,9 @@ void TstPamDirect::goldenFiles()
     }
     QCOMPARE(result, lines);
     QVERIFY2(read.contains(sample), qPrintable(read.join(QLatin1Char('\n'))));
-    // The written file by its name, as every plug-in names it.
-    QCOMPARE(out.value(QStringLiteral("fileName")).toString(), files.first());
+    // The written file: Taloma names it with its folder, Vessla by its name.
+    const QString named = plugin == QLatin1String("Taloma") ? QDir(folder).filePath(files.first()) : files.first();
+    QCOMPARE(out.value(QStringLiteral("fileName")).toString(), named);
     if (plugin == QLatin1String("Taloma")) {
         // Novák's unclosed month is named; Kováčová left before March.
         QCOMPARE(out.value(QStringLiteral("peopleCount")).toInt(), 3);
