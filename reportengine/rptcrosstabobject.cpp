@@ -68,10 +68,6 @@ void RptCrossTabObject::buildCells()
             const int w = (c < columns.size() && columns.at(c).width != 0) ? columns.at(c).width : defaultWidth;
             cell->rect = QRect(QPoint(x, top), QPoint(x + w - 1, top + m_rowHeight - 1));
             x += w;
-            if (field) {
-                cell->font = field->font;
-                cell->borderColor = field->borderColor;
-            }
             cells.append(cell);
             if (isTotal(cell)) {
                 cell->setBackgroundColor(totalBackgroundColor);

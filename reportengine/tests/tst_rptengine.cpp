@@ -488,8 +488,14 @@ void TestRptEngine::crossTabCells()
     field.loadFromElement(nullptr, doc.documentElement());
     RptCrossTabObject *ct = field.crossTab;
     QVERIFY(ct);
+    // A cell is a new label: the grid's own font and border colour are not its.
+    field.font.setPointSize(20);
+    field.borderColor = QColor(Qt::red);
     ct->buildCells();
     QCOMPARE(ct->cells.size(), 9);
+    const RptFieldObject plain;
+    QCOMPARE(ct->cells.at(4)->font, plain.font);
+    QCOMPARE(ct->cells.at(4)->borderColor, plain.borderColor);
     QStringList names;
     for (RptFieldObject *c : ct->cells)
         names << c->name;
