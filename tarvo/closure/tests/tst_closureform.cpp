@@ -594,7 +594,7 @@ void TestClosureForm::payrollExportWithTaloma()
     const QString path = QDir(out).filePath(name);
     QVERIFY2(ui.texts().value(0).startsWith(QStringLiteral("Export bol úspešne dokončený.\nVyexportovaných bolo 1 záznamov "
                                                            "(zamestnancov: 3) do súboru '%1'")
-                                                .arg(name)),
+                                                .arg(path)),
              qPrintable(ui.texts().join(QLatin1Char('|'))));
     QCOMPARE(ui.messages.first().title, QStringLiteral("Export do PaM '[9] Mzdy (Taloma 1.1.1)'"));
     QFile f(path);
