@@ -27,6 +27,7 @@
 #include "programstate.h"
 #include "rptengine.h"
 #include "schemasetup.h"
+#include "quietscreenhost.h"
 #include "screenhost.h"
 #include "screenregistry.h"
 #include "shellconfig.h"
@@ -118,36 +119,6 @@ const QVariantMap marchOfEva{{QStringLiteral("person"), 1u},
                              {QStringLiteral("month"), QStringLiteral("03 / 2024")},
                              {QStringLiteral("day"), -1}};
 } // namespace
-
-// A window that gives a screen what it asks for; the calculation plug-in is the loaded one.
-class PlainHost : public ScreenHost
-{
-public:
-    explicit PlainHost(const QString &ini) : m_ini(ini, QSettings::IniFormat) {}
-    QWidget *hostWidget() override { return &m_window; }
-    ScreenHostSignals *hostSignals() override { return &m_signals; }
-    bool isServer() const override { return false; }
-    QSettings *iniSettings() const override { return const_cast<QSettings *>(&m_ini); }
-    void showStatus(const QString &, int) override {}
-    QVariantMap filters() const override { return {}; }
-    void setFilter(const QString &, const QVariantMap &) override {}
-    void openScreen(int, const QVariantMap &) override {}
-    void calculateAttendance() override {}
-    void calculateFrom(uint, uint, bool) override {}
-    void changeLastCalc(LastCalcModes, uint) override {}
-    void recalculateAll(bool) override {}
-    void pauseAutoCalc(bool) override {}
-    void commitDB() override {}
-    IKalvetPlugin *kalvetPlugin() const override { return KalvetLoader::loadPlugin(); }
-    AttenMonthCalculator *attenMonthCalculator() override { return nullptr; }
-    FundsRepository *fundsRepository() override { return nullptr; }
-    void pauseAutoRefresh(bool) override {}
-
-private:
-    QWidget m_window;
-    ScreenHostSignals m_signals;
-    QSettings m_ini;
-};
 
 class TestFormDochMesPrehlad : public QObject
 {
@@ -1348,7 +1319,7 @@ private slots:
         QVERIFY(exec(db, "INSERT INTO funds (fid, unit, iid, info) VALUES (77, 0, 77, 1)"));
         registerAttendanceScreens();
         QTemporaryDir dir;
-        PlainHost host(dir.filePath(QStringLiteral("tarvo.ini")));
+        QuietScreenHost host(dir.filePath(QStringLiteral("tarvo.ini")), &KalvetLoader::loadPlugin);
         RecordingUiServices ui;
         // The plug-in's classes, by name (their meta-objects live in the plug-in).
         const auto childrenOf = [](QWidget *form, const char *className) {

@@ -5,6 +5,7 @@
 #include "kalvetloader.h"
 #include "programstate.h"
 #include "schemasetup.h"
+#include "quietscreenhost.h"
 #include "screenhost.h"
 #include "screenregistry.h"
 #include "shellconfig.h"
@@ -17,40 +18,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-// A window that gives the screen what it asks for and does nothing else.
-class QuietHost : public ScreenHost
-{
-public:
-    explicit QuietHost(const QString &ini) : m_ini(ini, QSettings::IniFormat) {}
-    QWidget *hostWidget() override { return &m_window; }
-    ScreenHostSignals *hostSignals() override { return &m_signals; }
-    bool isServer() const override { return false; }
-    QSettings *iniSettings() const override { return const_cast<QSettings *>(&m_ini); }
-    void showStatus(const QString &, int) override {}
-    QVariantMap filters() const override { return {}; }
-    void setFilter(const QString &, const QVariantMap &) override {}
-    void openScreen(int, const QVariantMap &) override {}
-    void calculateAttendance() override {}
-    void calculateFrom(uint, uint, bool) override {}
-    void changeLastCalc(LastCalcModes, uint) override {}
-    void recalculateAll(bool) override {}
-    void pauseAutoCalc(bool) override {}
-    void commitDB() override {}
-    IKalvetPlugin *kalvetPlugin() const override { return nullptr; }
-    AttenMonthCalculator *attenMonthCalculator() override { return nullptr; }
-    FundsRepository *fundsRepository() override { return nullptr; }
-    void pauseAutoRefresh(bool) override {}
-
-private:
-    QWidget m_window;
-    ScreenHostSignals m_signals;
-    QSettings m_ini;
-};
-
-} // namespace
 
 // The home screen from its registration, with a calculation plug-in that makes no month
 // calculator and no funds repository.
@@ -83,7 +50,7 @@ void TestDashboardScreen::homeScreenWithoutCalculator()
     const Shell::ScreenFactory factory = Shell::screenFactory(GuiHome);
     QVERIFY(factory);
     QTemporaryDir dir;
-    QuietHost host(dir.filePath(QStringLiteral("tarvo.ini")));
+    QuietScreenHost host(dir.filePath(QStringLiteral("tarvo.ini")));
     std::unique_ptr<QWidget> screen(factory(&host, {}));
     QVERIFY(qobject_cast<FormDashboard *>(screen.get()));
     screen.reset();
