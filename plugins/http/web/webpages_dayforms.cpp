@@ -226,7 +226,8 @@ bool WebWorker::dbSaveEntrance(QVariantMap &e)
             e.insert(QStringLiteral("id"), id);
         result = id != 0;
     }
-    notifyRecord(QStringLiteral("inters_data"), u("id"), e.value(QStringLiteral("photo")).toByteArray().isEmpty() ? 2 : 3);
+    if (result && u("id"))
+        notifyRecord(QStringLiteral("inters_data"), u("id"), e.value(QStringLiteral("photo")).toByteArray().isEmpty() ? 2 : 3);
     return result;
 }
 

@@ -496,7 +496,7 @@ QString WebWorker::htmlSegmentSelect(int allowed, const QString &id, int selecte
     const QStringList labels = {t("celý deň"), t("pol dňa"), t("časový rozsah")};
     bool off[3];
     for (int i = 0; i < 3; ++i) {
-        // The type's own limit; without a day fund whole days cannot be computed either.
+        // The type's own limit; without a day fund or a shift whole days cannot be computed either.
         off[i] = i > allowed || (!dayFund && !disabled && i == 0);
         // A request shown read-only keeps its own segment, whatever its type allows today.
         if (disabled && i == selected)
@@ -633,8 +633,11 @@ short WebWorker::requestFundState(RequestsRepository *repo, const RequestRecord 
         if (!DBHelper::getNoNegaive4Inter(rec.iid))
             return 1;
     }
-    if (!repo->makeAttenDataFromRequest(rec, false, &items) || items.isEmpty())
+    if (!repo->makeAttenDataFromRequest(rec, false, &items))
         return -1;
+    // Nothing would be written, so no fund can go below zero.
+    if (items.isEmpty())
+        return 1;
     IKalvetPlugin *plugin = webKalvetPlugin();
     std::unique_ptr<FundsRepository> funds(plugin ? plugin->newFundsRepository(false, nullptr) : nullptr);
     if (!funds)
@@ -928,6 +931,8 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
     tplValues.insert(QStringLiteral("page-description"),
                      add ? title : QStringLiteral("%1 #%2").arg(title, padded(rid)));
 
+    // Without the day fund whole days are computed from the shift, which is then posted with them.
+    const bool noDayFund = !personHasDayFund(uid);
     if (!view) {
         appendTplValue(QStringLiteral("scripts"),
                   QStringLiteral("<script type=\"text/javascript\">\njQuery(document).ready(function ($) {\n"
@@ -949,9 +954,12 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
                                  "      .fail(function (xhr, status, error) { alert('Request failed: ' + error); })\n"
                                  "      .always(function () { sel.prop('disabled', false); button.prop('disabled', false); loadShifts(); });\n"
                                  "  });\n"
-                                 "  $('form[name=request]').on('submit', function () { $(this).find('button[name=apply]').prop('disabled', true); });\n"
+                                 "  $('form[name=request]').on('submit', function () {\n"
+                                 "    if (%2 && $('#seeTimeSegment').val() === '0') { $('#shifts-container select').prop('disabled', false); }\n"
+                                 "    $(this).find('button[name=apply]').prop('disabled', true);\n"
+                                 "  });\n"
                                  "});\n</script>\n")
-                      .arg(pathPrefix));
+                      .arg(pathPrefix, noDayFund ? QStringLiteral("true") : QStringLiteral("false")));
     }
 
     QString out;
@@ -981,7 +989,9 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
     out += QStringLiteral("<div class=\"row\"><div class=\"col-sm-4 form-group\"><label>%1:</label></div>"
                           "<div class=\"col-sm-8 form-group\" id=\"inters-container\">%2</div></div>\n")
                .arg(t("Prerušenie"), interSelect);
-    const bool dayFund = personHasDayFund(uid);
+    // Whole days need the day fund or a shift of the day.
+    const QString shifts = QString::fromUtf8(htmlShiftsCallback(dateFrom, false, QString::number(shift & 0xff), view, uid));
+    const bool dayFund = !noDayFund || shifts.contains(QLatin1String("<option"));
     out += formRow(t("Časový úsek"), htmlSegmentSelect(allowedSegment, QStringLiteral("seeTimeSegment"), segment, view, dayFund));
     // Shown by the form's script when the chosen type leaves no segment to request.
     if (!view)
@@ -999,7 +1009,7 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
                                    .arg(Web::esc(dateFrom), readonly))
            + QStringLiteral("<div class=\"row\"><div class=\"col-sm-4 form-group\"><label>%1:</label></div>"
                             "<div class=\"col-sm-8 form-group\" id=\"shifts-container\">%2</div></div>\n")
-                 .arg(t("Zmena"), QString::fromUtf8(htmlShiftsCallback(dateFrom, false, QString::number(shift & 0xff), view, uid)))
+                 .arg(t("Zmena"), shifts)
            + formRow(t("Časť zmeny"), htmlShiftHalfSelect((shift & 0x8000) ? 2 : 1, view))
            + QStringLiteral("</div></div>\n");
     out += QStringLiteral("<div class=\"row segment\" id=\"segment2\"><div class=\"col-sm-12\"><h4>%1</h4>").arg(t("Kedy"))
@@ -1199,7 +1209,7 @@ bool WebWorker::processRequestForm()
         return false;
     }
 
-    // Only the segments the form offers: the type's limit, and whole days need the day fund.
+    // Only the segments the type allows; whole and half days need the day fund or a shift.
     const int limit = requestSegmentLimit(iid, postedUid);
     if (limit < 0) {
         addAlert(t("Zvolené prerušenie nie je možné požadovať žiadankou!"), QStringLiteral("error"));
@@ -1209,8 +1219,7 @@ bool WebWorker::processRequestForm()
         addAlert(t("Zvolené prerušenie nie je možné požadovať na tento časový úsek!"), QStringLiteral("error"));
         return false;
     }
-    const bool hasDayFund = personHasDayFund(postedUid);
-    if (!hasDayFund && (segment == 0 || (segment == 1 && shiftText.isEmpty()))) {
+    if (shiftText.isEmpty() && segment < 2 && !personHasDayFund(postedUid)) {
         addAlert(t("Bez denného fondu v zmene je možné vytvoriť žiadanku len na časový rozsah\n(celodenné, ani poldenné prerušenie nie je možné vypočítať bez denného fondu)!"),
                  QStringLiteral("error"));
         return false;

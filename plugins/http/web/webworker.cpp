@@ -595,18 +595,29 @@ QByteArray WebWorker::getFileHtml(const QString &path)
     const QString resource = Web::staticResourcePath(path);
     if (debugLevel > 1)
         qDebug("WebWorker::getFileHtml() - file: '%s'", qPrintable(resource));
+    // Missing files are asked for by clients: their lines are bounded.
+    static LogThrottle fileLines(30);
+    const auto leftOutNote = [](int leftOut) {
+        return leftOut > 0 ? QStringLiteral(" - %1 more before it not logged").arg(leftOut) : QString();
+    };
     QByteArray content;
     QDateTime expires = now.addMonths(1);
     if (!resource.isEmpty()) {
         QFile f(resource);
-        if (f.open(QIODevice::ReadOnly))
+        if (f.open(QIODevice::ReadOnly)) {
             content = f.readAll();
-        else if (debugLevel)
-            qWarning("WebWorker::getFileHtml() - can not open file '%s' for read!", qPrintable(resource));
+        } else {
+            int leftOut = 0;
+            if (fileLines.allow(&leftOut))
+                qWarning("WebWorker::getFileHtml() - can not open file '%s' for read!%s", qPrintable(resource),
+                         qPrintable(leftOutNote(leftOut)));
+        }
     }
     if (content.isEmpty()) {
-        if (debugLevel)
-            qWarning("WebWorker::getFileHtml() - file '%s' not found, or can´t open for read!", qPrintable(path));
+        int leftOut = 0;
+        if (fileLines.allow(&leftOut))
+            qWarning("WebWorker::getFileHtml() - file '%s' not found, or can´t open for read!%s", qPrintable(path.left(200)),
+                     qPrintable(leftOutNote(leftOut)));
         return QByteArrayLiteral("HTTP/1.1 404 File not found\r\n\r\n");
     }
     const QLocale c = QLocale::c();
@@ -648,8 +659,15 @@ QByteArray WebWorker::getTempFile(const QString &name)
         qDebug("WebWorker::getFileHtml() - file: '%s'", qPrintable(path));
     QFile f(path);
     if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) {
-        if (debugLevel)
-            qWarning("WebWorker::getFileHtml() - can not open file '%s' for read!", qPrintable(name));
+        // Names are guessed by clients: the lines are bounded.
+        static LogThrottle fileLines(30);
+        const auto leftOutNote = [](int leftOut) {
+            return leftOut > 0 ? QStringLiteral(" - %1 more before it not logged").arg(leftOut) : QString();
+        };
+        int leftOut = 0;
+        if (fileLines.allow(&leftOut))
+            qWarning("WebWorker::getFileHtml() - can not open file '%s' for read!%s", qPrintable(name.left(200)),
+                     qPrintable(leftOutNote(leftOut)));
         return QByteArrayLiteral("HTTP/1.1 404 File not found\r\n\r\n");
     }
     const QByteArray content = f.readAll();

@@ -496,11 +496,15 @@ void TestWebHttp::staticAllowList()
     QFETCH(QByteArray, path);
     QFETCH(QByteArray, status);
     QFETCH(QByteArray, type);
+    // A refused file is logged at every debug level.
+    const QString missing = QStringLiteral("not found, or can");
+    const int logged = fixture.service.log().count(missing);
     WebClient c(port);
     const WebResponse r = c.get(path);
     QCOMPARE(r.statusLine, status);
     if (type.isEmpty()) {
         QVERIFY(r.body.isEmpty());
+        QTRY_VERIFY(fixture.service.log().count(missing) > logged);
         return;
     }
     QCOMPARE(r.header("Content-Type"), type);

@@ -436,17 +436,23 @@ void TestWebRequests::segmentsFollowTheTypeAndTheDayFund_data()
     QTest::addColumn<QString>("offered"); // the segments the form offers
     QTest::addColumn<int>("posted");
     QTest::addColumn<QString>("alert");   // empty: the request is stored
+    QTest::addColumn<int>("shifts");      // the group's shifts offered on the day
+    QTest::addColumn<QString>("shift");   // the posted shift
     const QString notThisSegment = QStringLiteral("nie je možné požadovať na tento časový úsek");
     const QString noDayFund = QStringLiteral("len na časový rozsah");
-    // Whole days only: without the day fund nothing is left, not even a time range.
-    QTest::newRow("whole days, no fund, time range") << 1 << false << "" << 2 << notThisSegment;
-    QTest::newRow("whole days, no fund, whole day") << 1 << false << "" << 0 << noDayFund;
-    QTest::newRow("whole days, fund, half a day") << 1 << true << "0" << 1 << notThisSegment;
-    QTest::newRow("half days, no fund, time range") << 17 << false << "1" << 2 << notThisSegment;
-    QTest::newRow("half days, fund, whole day") << 17 << true << "01" << 0 << QString();
-    QTest::newRow("any, no fund, time range") << 33 << false << "12" << 2 << QString();
-    QTest::newRow("any, fund, beyond the list") << 33 << true << "012" << 3 << notThisSegment;
-    QTest::newRow("not requestable") << 0 << true << "" << 0 << QStringLiteral("nie je možné požadovať žiadankou");
+    // Without the day fund whole days follow a posted shift.
+    QTest::newRow("whole days, no fund, time range") << 1 << false << "0" << 2 << notThisSegment << 1 << "";
+    QTest::newRow("whole days, no fund, whole day") << 1 << false << "0" << 0 << noDayFund << 1 << "";
+    QTest::newRow("whole days, no fund, whole day of a shift") << 1 << false << "0" << 0 << QString() << 1 << "1_0";
+    // Without a shift either, nothing is left for whole days, not even a time range.
+    QTest::newRow("whole days, no fund, no shift") << 1 << false << "" << 0 << noDayFund << 0 << "";
+    QTest::newRow("whole days, fund, half a day") << 1 << true << "0" << 1 << notThisSegment << 1 << "";
+    QTest::newRow("half days, no fund, time range") << 17 << false << "01" << 2 << notThisSegment << 1 << "";
+    QTest::newRow("half days, no fund, no shift") << 17 << false << "1" << 2 << notThisSegment << 0 << "";
+    QTest::newRow("half days, fund, whole day") << 17 << true << "01" << 0 << QString() << 1 << "";
+    QTest::newRow("any, no fund, time range") << 33 << false << "012" << 2 << QString() << 1 << "";
+    QTest::newRow("any, fund, beyond the list") << 33 << true << "012" << 3 << notThisSegment << 1 << "";
+    QTest::newRow("not requestable") << 0 << true << "" << 0 << QStringLiteral("nie je možné požadovať žiadankou") << 1 << "";
 }
 
 void TestWebRequests::segmentsFollowTheTypeAndTheDayFund()
@@ -456,14 +462,17 @@ void TestWebRequests::segmentsFollowTheTypeAndTheDayFund()
     QFETCH(QString, offered);
     QFETCH(int, posted);
     QFETCH(QString, alert);
+    QFETCH(int, shifts);
+    QFETCH(QString, shift);
     QVERIFY(TestDb::exec(db, "UPDATE inters SET request = ? WHERE iid = 4", {request}));
+    QVERIFY(TestDb::exec(db, "UPDATE `groups` SET shifts = ? WHERE gid = 1", {shifts}));
     QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFund = ? WHERE gid = 1", {dayFund ? 1 : 0}));
     WebClient c(port);
     QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
     const QString date = day(30);
     const Fields base = {{"formName", "requestForm"}, {"url", "/tarvo/requests/"}, {"rid", "0"}, {"type", "1"},
                          {"uid", "101"}, {"iid", "4"}, {"reason", "segments"}, {"dateFrom", date}, {"dateTo", date},
-                         {"day1", date}, {"shift", ""}, {"shiftHalf", "1"}, {"day2", date}, {"timeFrom", "08:00"},
+                         {"day1", date}, {"shift", shift}, {"shiftHalf", "1"}, {"day2", date}, {"timeFrom", "08:00"},
                          {"timeTo", "10:00"}};
     // A segment no form offers: refused, and the form shown again offers the type's segments.
     Fields crafted = base;
@@ -478,7 +487,7 @@ void TestWebRequests::segmentsFollowTheTypeAndTheDayFund()
     const WebResponse r = c.post("/tarvo/requests/add", post);
     const qint64 after = TestDb::scalar(db, "SELECT COUNT(*) FROM requests");
     QVERIFY(TestDb::exec(db, "DELETE FROM requests WHERE reason = 'segments'"));
-    QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFund = 1 WHERE gid = 1"));
+    QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFund = 1, shifts = 1 WHERE gid = 1"));
     QVERIFY(TestDb::exec(db, "UPDATE inters SET request = 0 WHERE iid = 4"));
 
     const QString select = form.text().section(QStringLiteral("id=\"seeTimeSegment\""), 1).section(QStringLiteral("</select>"), 0, 0);
@@ -490,7 +499,7 @@ void TestWebRequests::segmentsFollowTheTypeAndTheDayFund()
     // The first offered segment is the chosen one.
     if (!offered.isEmpty())
         QVERIFY(select.contains(QStringLiteral("id=\"timeSegment%1\" selected>").arg(offered.at(0))));
-    QVERIFY(select.contains(QStringLiteral("data-dayfund=\"%1\"").arg(dayFund ? 1 : 0)));
+    QVERIFY(select.contains(QStringLiteral("data-dayfund=\"%1\"").arg(dayFund || shifts ? 1 : 0)));
     QVERIFY(form.text().contains("id=\"segmentNone\""));
     if (alert.isEmpty()) {
         QVERIFY2(r.text().contains("Žiadanka bola vytvorená"), qPrintable(r.text().right(2500)));
