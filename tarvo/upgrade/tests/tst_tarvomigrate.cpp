@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -659,6 +660,13 @@ void TstTarvoMigrate::foreignServerOnTheTemporaryPort()
     QTemporaryDir dir;
     const quint16 port = TarvoMigrate::temporaryPort(quint16(db.port() > 0 ? db.port() : DBHelper::defaultPort()));
     const QString foreignDir = dir.filePath(QStringLiteral("foreign"));
+    // An old server of an earlier function may still be going away from that port.
+    const auto portTaken = [port] {
+        QTcpSocket probe;
+        probe.connectToHost(QStringLiteral("127.0.0.1"), port);
+        return probe.waitForConnected(500);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!portTaken(), 60000);
     {
         QSqlDatabase foreign;
         QVERIFY(startOldServer(foreignDir, dbName, &foreign, port));
