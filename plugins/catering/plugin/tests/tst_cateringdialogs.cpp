@@ -489,7 +489,7 @@ private slots:
         }
     }
 
-    // Add mode: the Part's title, no delete, a price of 0; edit mode: the type and name in the
+    // Add mode: the dialog's own title, no delete, a price of 0; edit mode: the type and name in the
     // title, a food without supplier stays without one, a price typed with a comma.
     void foodDialogModesAndPrice()
     {
