@@ -21,15 +21,16 @@ public:
     // An address as a whole: one local part, "@", a domain with a dot; no blanks.
     static bool isValidMail(const QString &mail);
 
+    // The supplier row and exactly these order addresses (and send times, when given), in one
+    // transaction.
+    bool saveSupplier(SupplierRecord &supplier, const QStringList &mails, const QList<SupplierTime> *times = nullptr);
+
 public slots:
     SupplierRecord loadSupplier(uint supplierID);
     uint loadLastSupplierID();
     bool addSupplier(SupplierRecord &supplier);
     bool updateSupplier(const SupplierRecord &supplier);
     bool deleteSupplier(const SupplierRecord &supplier);
-    // The supplier row and exactly these order addresses (and send times, when given), in one
-    // transaction.
-    bool saveSupplier(SupplierRecord &supplier, const QStringList &mails, const QList<SupplierTime> *times = nullptr);
     bool addBranchMail(uint bid, const QString &mail);
     bool editBranchMail(uint branchMailID, const QString &mail);
     bool deleteBranchMail(uint branchMailID);
