@@ -606,9 +606,8 @@ QByteArray HttpServer::buildResponse(const QString &method, const QUrl &url, boo
             if (!plugin.value())
                 return QByteArray();
             HttpPluginInterface *found = plugin.value();
-            const bool relay = relayedPlugins.contains(found);
             routes.unlock();
-            HttpPluginWorker *worker = thread ? thread->pluginWorker(found, relay) : found->getWorker();
+            HttpPluginWorker *worker = thread ? thread->pluginWorker(found) : found->getWorker();
             if (!worker)
                 return errorPage(503, QStringLiteral("Service Unavailable"),
                                  QStringLiteral("Service Unavailable"), QString());
@@ -820,7 +819,6 @@ bool HttpServer::loadPlugins()
     QWriteLocker routes(&pluginLock);
     QMutexLocker infoLocker(&infoLock);
     pluginPaths.clear();
-    relayedPlugins.clear();
     usedPlugins.clear();
     for (const QMetaObject::Connection &c : qAsConst(relayConnections))
         disconnect(c);
@@ -876,8 +874,6 @@ bool HttpServer::loadPlugins()
             relayConnections << connect(object, SIGNAL(recordCreated(QString,uint,QString,uchar)),
                                         this, SIGNAL(recordCreated(QString,uint,QString,uchar)));
         }
-        if (!disableCreateJobPlugins.contains(className))
-            relayedPlugins.insert(plugin);
         const QStringList paths = plugin->paths();
         for (const QString &p : paths)
             pluginPaths.insert(p, plugin);

@@ -168,7 +168,6 @@ private:
     // Route table, read by every HTTP worker, replaced by loadPlugins.
     QReadWriteLock pluginLock;
     QMap<QString, HttpPluginInterface *> pluginPaths;
-    QSet<HttpPluginInterface *> relayedPlugins; // plug-ins whose notifications are relayed
     QStringList usedPlugins;
     QStringList excludedPlugins;
     QList<QMetaObject::Connection> relayConnections;

@@ -91,7 +91,7 @@ QString HttpWorker::databaseConnectionName() const
     return QStringLiteral("VIRTO.HTTPserver.%1").arg(m_index);
 }
 
-HttpPluginWorker *HttpWorker::pluginWorker(HttpPluginInterface *plugin, bool relay)
+HttpPluginWorker *HttpWorker::pluginWorker(HttpPluginInterface *plugin)
 {
     HttpPluginWorker *&worker = m_pluginWorkers[plugin];
     if (worker)
@@ -101,10 +101,8 @@ HttpPluginWorker *HttpWorker::pluginWorker(HttpPluginInterface *plugin, bool rel
         return nullptr;
     worker->setDebugLevel(m_server->debugLevel);
     worker->setDatabaseManager(m_server->dbManager);
-    // A worker that announces its own rows is relayed like its plug-in.
-    if (relay && worker->metaObject()->indexOfSignal("recordCreated(QString,uint,QString,uchar)") >= 0)
-        connect(worker, SIGNAL(recordCreated(QString,uint,QString,uchar)), m_server,
-                SIGNAL(recordCreated(QString,uint,QString,uchar)));
+    // Its rows reach the service through its plug-in, which the server relays (or not); a
+    // relay of the worker's own would announce every row twice.
     return worker;
 }
 

@@ -22,7 +22,7 @@ public:
     ~HttpWorker() override;
 
     int index() const { return m_index; }
-    HttpPluginWorker *pluginWorker(HttpPluginInterface *plugin, bool relay);
+    HttpPluginWorker *pluginWorker(HttpPluginInterface *plugin);
     // The worker thread's own connection for the server-wide process count.
     QString databaseConnectionName() const;
 

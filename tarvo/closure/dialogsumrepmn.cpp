@@ -16,7 +16,7 @@ DialogSumRepMN::DialogSumRepMN(QWidget *parent)
     // Builds both tables from the choice and turns the arrows off.
     picker = new InterruptPicker(ui->tableAll, ui->tableSel, ui->butFwd, ui->butBack,
                                  sumRepSettings.value(QStringLiteral("sumRepMNinters")).toString(),
-                                 "DialogSumInt::refresh()", this);
+                                 "DialogSumRepMN::refreshIntersTab()", this);
     intersAllModel = picker->allModel();
     intersSelModel = picker->chosenModel();
     if (sumRepSettings.value(QStringLiteral("sumRepMNbyBranches"), true).toBool())
@@ -83,7 +83,9 @@ void DialogSumRepMN::refreshIntersTab()
 void DialogSumRepMN::on_butSavePath_clicked()
 {
     const QString dir = UiServices::instance()->getExistingDirectory(this, QString(), QString());
-    ui->editSavePath->setText(dir.isEmpty() ? QString() : QDir(dir).absolutePath());
+    // A cancelled choice keeps the folder there was.
+    if (!dir.isEmpty())
+        ui->editSavePath->setText(QDir(dir).absolutePath());
 }
 
 void DialogSumRepMN::on_butSave_clicked()

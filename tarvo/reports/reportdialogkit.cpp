@@ -163,8 +163,11 @@ ReportBranchPeople::ReportBranchPeople(const Setup &setup, QWidget *dialog) : QO
 {
     groupsModel = new ComboModelGroups(dialog);
     if (m_s.groups) {
-        m_s.groups->hide();
         m_s.groups->setModel(groupsModel);
+        groupsModel->refresh();
+        if (groupsModel->rowCount() > 0)
+            m_s.groups->setCurrentIndex(0);
+        m_s.groups->hide();
     }
     people = new ReportPeopleList(m_s.people, dialog);
     QObject *owner = m_s.slotOwner;

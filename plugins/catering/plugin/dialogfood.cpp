@@ -109,14 +109,17 @@ void DialogFood::changeEvent(QEvent *event)
 QByteArray DialogFood::fittingJpeg(const QImage &source)
 {
     QImage image = source;
-    for (int quality = 85; !image.isNull();) {
+    // The encoder's own quality first (-1); lower ones, then smaller images, only while too big.
+    for (int quality = -1; !image.isNull();) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "JPG", quality);
         if (!bytes.isEmpty() && bytes.size() <= 65535)
             return bytes;
-        if (quality > 40)
+        if (quality < 0)
+            quality = 70;
+        else if (quality > 40)
             quality -= 15;
         else if (image.width() > 32 && image.height() > 32)
             image = image.scaled(image.size() * 3 / 4, Qt::KeepAspectRatio, Qt::SmoothTransformation);

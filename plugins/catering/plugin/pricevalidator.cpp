@@ -9,7 +9,7 @@ PriceValidator::PriceValidator(QObject *parent) : QValidator(parent)
 
 QValidator::State PriceValidator::validate(QString &input, int &) const
 {
-    static const QRegularExpression price(QStringLiteral("^\\d{0,9}([.,]\\d{0,2})?$"));
+    static const QRegularExpression price(QStringLiteral("^\\d{0,8}([.,]\\d{0,2})?$"));
     if (!price.match(input).hasMatch())
         return Invalid;
     return input.isEmpty() || input.startsWith(QLatin1Char('.')) || input.startsWith(QLatin1Char(',')) ? Intermediate

@@ -29,10 +29,10 @@ QString WEB::getVersion() const
 
 HttpPluginWorker *WEB::getNewWorker(QObject *parent)
 {
-    // The host relays the recordCreated of the workers it creates itself (one connection per
-    // worker): relaying them here too would announce every row twice.
+    // A worker's rows are announced through the plug-in, as those of its own worker are.
     auto *w = new WebWorker(parent);
     w->cloudWord = cloudWord;
+    connect(w, &WebWorker::recordCreated, this, &WEB::recordCreated);
     return w;
 }
 

@@ -184,8 +184,15 @@ QString normaliseLogin(const QString &login)
 
 bool looksLikeEmail(const QString &text)
 {
-    static const QRegularExpression re(QStringLiteral("^[^@\\s]{1,64}@[^@\\s]+\\.[^@\\s.]{2,}$"));
-    return re.match(text).hasMatch();
+    // More than four characters, the first "@" at index 2 or later, and two characters or more
+    // after the first "." behind it.
+    if (text.size() <= 4)
+        return false;
+    const int at = text.indexOf(QLatin1Char('@'));
+    if (at < 2)
+        return false;
+    const int dot = text.indexOf(QLatin1Char('.'), at);
+    return dot >= 0 && text.size() - dot - 1 >= 2;
 }
 
 QString duration(qint64 secs, bool withSeconds)

@@ -30,6 +30,14 @@ QByteArray TestHttpWorker::buildResponse(const QString &method, const QUrl &url,
            + QByteArray::number(text.size()) + "\r\n\r\n" + text;
 }
 
+// A worker's rows are announced through the plug-in.
+HttpPluginWorker *VirtoTestHttpPlugin::getNewWorker(QObject *parent)
+{
+    auto *worker = new TestHttpWorker(parent);
+    connect(worker, &TestHttpWorker::recordCreated, this, &VirtoTestHttpPlugin::recordCreated);
+    return worker;
+}
+
 HttpPluginWorker *VirtoTestHttpPlugin::getWorker()
 {
     if (!worker) {

@@ -27,7 +27,7 @@ class VirtoTestHttpPlugin : public QObject, public HttpPluginInterface
 public:
     QStringList paths() const override { return {QStringLiteral("/virtotest")}; }
     QString getVersion() const override { return QStringLiteral("1.2.3"); }
-    HttpPluginWorker *getNewWorker(QObject *parent) override { return new TestHttpWorker(parent); }
+    HttpPluginWorker *getNewWorker(QObject *parent) override;
     HttpPluginWorker *getWorker() override;
 
 signals:

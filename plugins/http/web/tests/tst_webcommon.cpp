@@ -31,6 +31,8 @@ private slots:
     void decodeFormValue();
     void formContentType_data();
     void formContentType();
+    void mailOrLogin_data();
+    void mailOrLogin();
     void localPath_data();
     void localPath();
     void staticPath_data();
@@ -83,6 +85,27 @@ void TestWebCommon::decodeFormValue()
     QFETCH(QByteArray, raw);
     QFETCH(QString, text);
     QCOMPARE(Web::decodeFormValue(raw), text);
+}
+
+// An administrator's login is looked up by mail when it reads as one.
+void TestWebCommon::mailOrLogin_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("mail");
+    QTest::newRow("mail") << "boss@firma.sk" << true;
+    QTest::newRow("login") << "boss" << false;
+    QTest::newRow("four characters") << "a@bc" << false;
+    QTest::newRow("at sign too early") << "a@b.cd" << false;
+    QTest::newRow("first dot counts") << "ab@x.cd.e" << true;
+    QTest::newRow("one character after the dot") << "ab@x.c" << false;
+    QTest::newRow("no dot after the at sign") << "ab.c@xyz" << false;
+}
+
+void TestWebCommon::mailOrLogin()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, mail);
+    QCOMPARE(Web::looksLikeEmail(text), mail);
 }
 
 void TestWebCommon::formContentType_data()
