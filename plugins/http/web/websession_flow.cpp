@@ -73,7 +73,9 @@ QByteArray WebWorker::handleLogin()
         if (debugLevel > 1)
             qDebug("token: <%d hexadecimal digits>", int(token.size()));
         addCookie(QStringLiteral("token"), token);
-        addCookie(QStringLiteral("lng"), Web::normaliseLanguage(record.lng), false, false);
+        // An empty stored language would wipe the language the browser chose.
+        if (!record.lng.isEmpty())
+            addCookie(QStringLiteral("lng"), Web::normaliseLanguage(record.lng), false, false);
         addCookie(QStringLiteral("personUid"), QString(), true);
         addCookie(QStringLiteral("monthIdx"), QString(), true);
         addCookie(QStringLiteral("branchId"), QString(), true);
