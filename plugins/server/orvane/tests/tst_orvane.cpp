@@ -231,7 +231,8 @@ void TestOrvane::peopleAndPassagesArrive()
 void TestOrvane::secondPollAddsNothing()
 {
     waitPolls(2);
-    QVERIFY(service.log().contains("QuenloClient::mTimeOut() ::: No new records"));
+    // A poll that starts while one still runs ends at once: the answer comes with a whole one.
+    QTRY_VERIFY_WITH_TIMEOUT(service.log().contains("QuenloClient::mTimeOut() ::: No new records"), 30000);
     QCOMPARE(scalar(central, "SELECT COUNT(*) FROM inters_data"), 4);
     QCOMPARE(scalar(central, "SELECT COUNT(*) FROM people WHERE pid IN (501, 502)"), 2);
     QCOMPARE(lastID(), 5);
