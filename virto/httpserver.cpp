@@ -360,6 +360,13 @@ bool HttpServer::start()
         service->debugLevel = debugLevel;
         service->maxWaitingJobs = maxWaitingJobs;
         service->peopleCounter = [this](const QString &token) { return tenantPeople(token); };
+        // In hosted operation a request is admitted by a known tenant's token.
+        if (dbManager && dbManager->isInfoDB()) {
+            DBManager *registry = dbManager;
+            service->tenantKnown = [registry](const QString &token, bool *read) {
+                return registry->isTenantToken(token, read);
+            };
+        }
         service->setAuthVars(accountEmail, accountToken);
         jobApi = service;
     }

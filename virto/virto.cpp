@@ -10,7 +10,6 @@
 #include "ikalvetplugin.h"
 #include "jobsmanager.h"
 #include "kalvetmanager.h"
-#include "kalvetservice.h"
 #include "maintenanceinterface.h"
 #include "serverinterface.h"
 #include "facemanager.h"
@@ -337,8 +336,6 @@ void Virto::initHttpServer()
     httpServer = new HttpServerWrapper(m_httpPort, jobsManager, dbManager, settings);
     httpServer->setDebugLevel(m_debugLevel);
     httpServer->setEnabledPlugins(excludedPlugins);
-    // The job API asks the tenant manager whether a tenant's token is known.
-    KalvetService::setTenantRegistry(hosted ? dbManager : nullptr);
     if (!hosted)
         httpServer->setAccountCredentials(accountEmail, accountToken);
     httpServer->setTimeZoneNote(m_timeZoneNote);

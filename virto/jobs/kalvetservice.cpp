@@ -4,7 +4,6 @@
 #include "jobsmanager.h"
 #include "logthrottle.h"
 
-#include <QAtomicPointer>
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,7 +11,6 @@
 #include <limits>
 
 namespace {
-QAtomicPointer<DBManager> tenantRegistry;
 
 // A Pragma line "token = %1" gives the request's tenant token.
 bool tenantTokenOf(const QString &line, QString *token)
@@ -30,13 +28,6 @@ bool tenantTokenOf(const QString &line, QString *token)
 KalvetService::KalvetService(JobsManager *jobsManager, QObject *parent)
     : QObject(parent), m_jobsManager(jobsManager)
 {
-    if (DBManager *registry = tenantRegistry.loadAcquire())
-        tenantKnown = [registry](const QString &token, bool *read) { return registry->isTenantToken(token, read); };
-}
-
-void KalvetService::setTenantRegistry(DBManager *manager)
-{
-    tenantRegistry.storeRelease(manager);
 }
 
 void KalvetService::setAuthVars(const QString &user, const QString &key)

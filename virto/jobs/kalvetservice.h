@@ -11,7 +11,6 @@
 
 #include <functional>
 
-class DBManager;
 class JobsManager;
 
 // The job API under "/attcal": adds recalculation jobs and reports them. With a credential pair
@@ -40,11 +39,9 @@ public:
     int waitingBound(const QString &token);
 
     // Whether `token` names a known, enabled tenant; `*read` false when that could not be found
-    // out. Taken from the tenant registry at construction; asked at most once a minute per token.
+    // out. Set by the server in hosted operation, before `setAuthVars`; asked at most once a
+    // minute per token.
     std::function<bool(const QString &token, bool *read)> tenantKnown;
-    // The tenant manager every job API made from now on asks (null: none). Set before the
-    // HTTP server starts; the manager outlives those job APIs.
-    static void setTenantRegistry(DBManager *manager);
 
     void setAuthVars(const QString &user, const QString &key);
     virtual QByteArray buildResponse(const QString &method, const QUrl &url, const QStringList &headerLines,
