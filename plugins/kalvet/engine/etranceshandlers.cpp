@@ -524,6 +524,19 @@ void EtrancesCalculator::interruptionExit(const InterruptRecord &cur, const Inte
     const qint64 t = cur.date;
     const qint64 day = ctx.fromDay;
     const InterruptAttributes &ca = ctx.attributes(cur.iid);
+    if (workDay && t < plannedStart && ca.next && !ca.work && !rec().entrySet
+        && !(ctx.isAdrIndexValid(ctx.openAdr) && PersonCalcContext::isOpenAdr(*ctx.adrList[ctx.openAdr]))) {
+        // Leaving on a continuing interruption (sickness, leave) before the day's work began:
+        // the whole day is that interruption, as on the days it goes on and as a whole-day
+        // interruption books it, without time not accepted before it.
+        const quint32 duration = PersonCalcContext::plannedDuration(dayPlan, ca.durat, quint32(ctx.refFundAllDayValue()));
+        if (duration > 0) {
+            addFold(cur.iid, day + PersonCalcContext::centeredStart(dayPlan, duration), duration, day, cur.id);
+            ctx.openAdr = -1;
+            rec().rawLeave = quint32(qMax<qint64>(0, t - day));
+            return;
+        }
+    }
     if (workDay && t < firstLimit) {
         ctx.openAdr = addFold(InterUnrecognised, t, firstLimit - t, day);
         if (firstLimit >= plannedStart) {

@@ -655,6 +655,21 @@ bool PersonCalcContext::load()
     return true;
 }
 
+bool PersonCalcContext::workedOverWholeDay(const AttenDataRecord &manual, qint64 day) const
+{
+    if (manual.request != 0 || manual.duration <= 0 || manual.iid == lunchIid || manual.iid >= 1000
+        || isWorkLike(manual.iid) || attributes(manual.iid).work)
+        return false;
+    const quint32 whole = plannedDuration(plans.value(quint32(day)), attributes(manual.iid).durat,
+                                          quint32(refFundAllDayValue()));
+    if (whole == 0 || quint32(manual.duration) < whole)
+        return false;
+    for (const AttenDataRecord *adr : adrList)
+        if (!adr->man && adr->duration > 0 && qint64(adr->bookDay) == day && attributes(adr->iid).work)
+            return true;
+    return false;
+}
+
 // ---- save ------------------------------------------------------------------------------
 
 bool PersonCalcContext::save()
@@ -698,6 +713,8 @@ bool PersonCalcContext::save()
         }
         // Also without rows: the person's old computed rows are replaced by none.
         repo->saveADRList(toSave);
+        if (!retiredManualAdrs.isEmpty())
+            repo->retireManualADRs(retiredManualAdrs);
     }
 
     if (!repo->saveAttenRecords(attenRecords, &firstWrited))
