@@ -1,8 +1,8 @@
 // A month typed in through the program's own dialogs gives the clerk's hand-made figures: each
 // case enters its days through the calls the day dialog, the monthly overview and the requests
 // make, and then compares the day rows, the month record, the card's sums and the interruption
-// sums with figures worked out by hand, and a recalculation after the entries with one of
-// everybody from scratch.
+// sums with figures worked out by hand (the card also as the print-time preview recalculates
+// it), and a recalculation after the entries with one of everybody from scratch.
 //
 // A row of the table: the case's name, its entries (a list of steps below), its people's
 // employment, and the expected texts. A day text is "work=H:MM diff=H:MM inters=<column>", a month
@@ -11,6 +11,7 @@
 #include "attencard.h"
 #include "attendancesqlmodel.h"
 #include "dialogatteneditent.h"
+#include "fakeatten.h"
 #include "dialogalldayinter.h"
 #include "formdochmesprehlad.h"
 #include "globalsettings.h"
@@ -333,14 +334,15 @@ QString intersText(QSqlDatabase db, quint32 uid)
     return out.join(QLatin1Char(' '));
 }
 
-// The card's month sums and interruption rows, as the card print reads them.
-QString cardText(QSqlDatabase db, quint32 uid)
+// The card's month sums and interruption rows, as the card print reads them: from the stored
+// month, or recalculated in memory by the print-time preview (`preview`).
+QString cardText(QSqlDatabase db, quint32 uid, FakeAtten *preview = nullptr)
 {
     AttenCard card(nullptr);
     card.setDatabase(db);
     AttenCard::Person p;
     p.uid = uid;
-    if (card.load(p, 202701, uint(midnight(jan(1))), uint(midnight(jan(31))), nullptr) < 0)
+    if (card.load(p, 202701, uint(midnight(jan(1))), uint(midnight(QDate(2027, 2, 1))), preview) < 0)
         return QStringLiteral("no card");
     const AttendanceSums &s = card.monthSums;
     QStringList out;
@@ -476,6 +478,9 @@ void TestRecalcPerson::handFigures()
     QCOMPARE(monthText(db, uid), month);
     QCOMPARE(intersText(db, uid), inters);
     QCOMPARE(cardText(db, uid), card);
+    FakeAtten preview;
+    QVERIFY(preview.hasCalculator());
+    QCOMPARE(cardText(db, uid, &preview), card);
 
     QVERIFY2(Recalc::calculateFromScratch(db, full, plugin, &why), qPrintable(why));
     const QString diff = Recalc::differences(Recalc::results(db), Recalc::results(full));

@@ -664,10 +664,12 @@ bool PersonCalcContext::workedOverWholeDay(const AttenDataRecord &manual, qint64
                                           quint32(refFundAllDayValue()));
     if (whole == 0 || quint32(manual.duration) < whole)
         return false;
+    // Worked for at least the interruption's length; a shorter visit leaves both to be reviewed.
+    qint64 worked = 0;
     for (const AttenDataRecord *adr : adrList)
         if (!adr->man && adr->duration > 0 && qint64(adr->bookDay) == day && attributes(adr->iid).work)
-            return true;
-    return false;
+            worked += adr->duration;
+    return worked >= whole;
 }
 
 // ---- save ------------------------------------------------------------------------------

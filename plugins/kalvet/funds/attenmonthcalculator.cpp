@@ -9,6 +9,7 @@
 
 #include <limits>
 
+#include "funds/premiumhours.h"
 #include "repository/sqlhelpers.h"
 
 using namespace KalvetSql;
@@ -459,22 +460,17 @@ bool AttenMonthCalculator::collectMonths(const QList<MonthKey> &keys, QHash<Mont
     return true;
 }
 
-// A shift booked whole on the day it began (a night shift past midnight) has hours on the next
-// calendar day: the holiday, Saturday and Sunday hours are those on each calendar day, each
-// day's share at most the shift's worked time. A day split at midnight, or carried to the next
-// day, by the calculation is already booked by calendar days and keeps its worked time.
+// The holiday, Saturday and Sunday hours of the days of `keys` that differ from their worked
+// time (PremiumHours): read from the worked intervals around each month and its day rows.
 bool AttenMonthCalculator::readPremiumDays(const QList<MonthKey> &keys, PremiumDays &premium) const
 {
     premium.clear();
     for (const MonthKey &k : keys) {
-        if (k.first == 0 || k.second == 0)
-            continue;
         const QDate first(int(k.second / 100), int(k.second % 100), 1);
-        if (!first.isValid())
+        if (k.first == 0 || !first.isValid())
             continue;
         const qint64 monthStart = midnightOf(first);
         const qint64 monthEnd = midnightOf(first.addMonths(1));
-        const qint64 dayBefore = midnightOf(first.addDays(-1));
         const auto aStatement = statement(QStringLiteral(
             "SELECT d.`from`, d.duration, d.flags, d.man FROM atten_data d JOIN inters i ON i.iid = d.iid WHERE d.uid = ? "
             "AND d.del = 0 AND d.duration > 0 AND i.work = 1 AND d.`from` >= ? AND d.`from` < ?"));
@@ -486,19 +482,17 @@ bool AttenMonthCalculator::readPremiumDays(const QList<MonthKey> &keys, PremiumD
             qCritical("AttenMonthCalculator::readPremiumDays - exec failed with ERROR: %s", qPrintable(err(a)));
             return false;
         }
-        struct Interval {
-            qint64 from, to;
-        };
-        QMap<qint64, QList<Interval>> booked;  // booking day -> worked intervals
+        QList<PremiumHours::Interval> worked;
         bool crossing = false;
         while (a.next()) {
             const qint64 from = a.value(0).toLongLong();
             const qint64 to = from + a.value(1).toLongLong();
-            const QDate startDate = QDateTime::fromSecsSinceEpoch(from).date();
-            const bool before = a.value(3).toInt() == 0 && (a.value(2).toUInt() & 0x02);
-            const qint64 day = midnightOf(before ? startDate.addDays(-1) : startDate);
-            booked[day] << Interval{from, to};
-            crossing = crossing || to > midnightOf(startDate.addDays(1)) || day != midnightOf(startDate);
+            qint64 day = PremiumHours::midnight(from);
+            // A calculated interval of the shift of the day before.
+            if (a.value(3).toInt() == 0 && (a.value(2).toUInt() & 0x02))
+                day = midnightOf(QDateTime::fromSecsSinceEpoch(day).date().addDays(-1));
+            worked << PremiumHours::Interval{day, from, to};
+            crossing = crossing || to > PremiumHours::nextMidnight(day);
         }
         a.finish();
         if (!crossing)
@@ -507,50 +501,29 @@ bool AttenMonthCalculator::readPremiumDays(const QList<MonthKey> &keys, PremiumD
             QStringLiteral("SELECT `date`, work, flags FROM atten WHERE uid = ? AND `date` >= ? AND `date` <= ?"));
         QSqlQuery &d = *dStatement;
         d.addBindValue(k.first);
-        d.addBindValue(dayBefore);
+        d.addBindValue(midnightOf(first.addDays(-2)));
         d.addBindValue(monthEnd);
         if (!d.exec()) {
             qCritical("AttenMonthCalculator::readPremiumDays - exec failed with ERROR: %s", qPrintable(err(d)));
             return false;
         }
-        QHash<qint64, QPair<qint64, uint>> rows;  // day -> work, flags
-        while (d.next())
-            rows.insert(d.value(0).toLongLong(), {d.value(1).toLongLong(), d.value(2).toUInt()});
-        d.finish();
-        QMap<qint64, qint64> shares;  // calendar day -> premium seconds of the shifts across midnight
-        QSet<qint64> crossed;          // booking days of those shifts
-        for (auto it = booked.cbegin(); it != booked.cend(); ++it) {
-            const qint64 day = it.key();
-            const auto row = rows.constFind(day);
-            if (row == rows.constEnd())
-                continue;
-            const qint64 next = midnightOf(QDateTime::fromSecsSinceEpoch(day).date().addDays(1));
-            const auto nextRow = rows.constFind(next);
-            // Split at midnight (0x80) or carried to the next day (0x02) by the calculation.
-            if ((row->second & 0x80) || (nextRow != rows.constEnd() && (nextRow->second & 0x02)))
-                continue;
-            QMap<qint64, qint64> onDay;  // calendar day -> seconds of the intervals
-            for (const Interval &i : it.value()) {
-                for (qint64 c = midnightOf(QDateTime::fromSecsSinceEpoch(i.from).date()); c < i.to;) {
-                    const qint64 cEnd = midnightOf(QDateTime::fromSecsSinceEpoch(c).date().addDays(1));
-                    const qint64 part = qMin(i.to, cEnd) - qMax(i.from, c);
-                    if (part > 0)
-                        onDay[c] += part;
-                    c = cEnd;
-                }
-            }
-            if (onDay.isEmpty() || (onDay.size() == 1 && onDay.firstKey() == day))
-                continue;
-            crossed.insert(day);
-            for (auto o = onDay.cbegin(); o != onDay.cend(); ++o)
-                shares[o.key()] += qMin(o.value(), row->first);
+        QHash<qint64, PremiumHours::Day> days;
+        QSet<qint64> carriedInto;
+        while (d.next()) {
+            const quint32 flags = d.value(2).toUInt();
+            days[d.value(0).toLongLong()] = {d.value(1).toLongLong(), (flags & 0x80) != 0};
+            if (flags & 0x02)
+                carriedInto.insert(d.value(0).toLongLong());
         }
-        QSet<qint64> days(crossed.cbegin(), crossed.cend());
-        for (auto it = shares.cbegin(); it != shares.cend(); ++it)
-            days.insert(it.key());
-        for (const qint64 c : qAsConst(days))
-            if (c >= monthStart && c < monthEnd)
-                premium.insert({k.first, c}, shares.value(c) + (crossed.contains(c) ? 0 : rows.value(c).first));
+        d.finish();
+        // A day whose time the calculation carried into the next day.
+        for (auto it = days.begin(); it != days.end(); ++it)
+            if (carriedInto.contains(PremiumHours::nextMidnight(it.key())))
+                it->byCalendar = true;
+        const QHash<qint64, qint64> hours = PremiumHours::byCalendarDay(worked, days);
+        for (auto it = hours.cbegin(); it != hours.cend(); ++it)
+            if (it.key() >= monthStart && it.key() < monthEnd)
+                premium.insert({k.first, it.key()}, it.value());
     }
     return true;
 }
