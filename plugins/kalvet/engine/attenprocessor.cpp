@@ -163,7 +163,7 @@ void AttenProcessor::process(PersonCalcContext *context)
         if (R.lock)
             continue;
         if (!m->manualUsed && ctx.workedOverWholeDay(*m, useDay)) {
-            // A whole-day interruption entered for a day that was worked: the work takes its
+            // A whole-day vacation entered for a day that was then worked: the work takes its
             // place, on the day and in the stored records.
             ctx.retiredManualAdrs << *m;
             m->duration = 0;

@@ -657,19 +657,25 @@ bool PersonCalcContext::load()
 
 bool PersonCalcContext::workedOverWholeDay(const AttenDataRecord &manual, qint64 day) const
 {
-    if (manual.request != 0 || manual.duration <= 0 || manual.iid == lunchIid || manual.iid >= 1000
-        || isWorkLike(manual.iid) || attributes(manual.iid).work)
+    if (manual.iid != vacationIid || manual.request != 0 || manual.duration <= 0)
         return false;
     const quint32 whole = plannedDuration(plans.value(quint32(day)), attributes(manual.iid).durat,
                                           quint32(refFundAllDayValue()));
     if (whole == 0 || quint32(manual.duration) < whole)
         return false;
-    // Worked for at least the interruption's length; a shorter visit leaves both to be reviewed.
+    // Worked for at least the vacation's length, over the vacation; a shorter visit, or work
+    // beside it, leaves both to be reviewed.
     qint64 worked = 0;
-    for (const AttenDataRecord *adr : adrList)
-        if (!adr->man && adr->duration > 0 && qint64(adr->bookDay) == day && attributes(adr->iid).work)
-            worked += adr->duration;
-    return worked >= whole;
+    bool over = false;
+    const qint64 from = manual.from;
+    const qint64 to = from + manual.duration;
+    for (const AttenDataRecord *adr : adrList) {
+        if (adr->man || adr->duration <= 0 || qint64(adr->bookDay) != day || !attributes(adr->iid).work)
+            continue;
+        worked += adr->duration;
+        over = over || (qint64(adr->from) < to && qint64(adr->from) + adr->duration > from);
+    }
+    return over && worked >= whole;
 }
 
 // ---- save ------------------------------------------------------------------------------

@@ -100,8 +100,8 @@ public:
     bool isAdrIndexValid(int i) const { return i >= 0 && i < adrList.size(); }
     static bool adrsOverlap(const AttenDataRecord &a, const AttenDataRecord &b);
     static bool isOpenAdr(const AttenDataRecord &adr) { return adr.from != 0 && adr.duration == 0; }
-    // `manual`, booked on `day`, is a whole-day interruption entered by hand (not a request's)
-    // over a day that the calculated records show worked for at least its length.
+    // `manual`, booked on `day`, is a whole-day vacation entered by hand (not a request's) over
+    // which the calculated records show the day worked for at least its length.
     bool workedOverWholeDay(const AttenDataRecord &manual, qint64 day) const;
     static qint32 weekKey(const QDate &date);
     static bool isOutsideContract(quint32 begin, quint32 end, qint64 t);
