@@ -1,13 +1,16 @@
 // A month typed in through the program's own dialogs gives the clerk's hand-made figures: each
 // case enters its days through the calls the day dialog, the monthly overview and the requests
-// make, and then compares the day rows, the month record, the card's sums and the interruption
-// sums with figures worked out by hand (the card also as the print-time preview recalculates
-// it), and a recalculation after the entries with one of everybody from scratch.
+// make, and then compares the day rows, the month record, the interruption records, the card
+// (from the stored month, and as the print-time preview recalculates it) and the monthly export
+// with figures worked out by hand; a recalculation after each entry, as the main window runs it,
+// must give what a calculation of everybody from scratch gives.
 //
-// A row of the table: the case's name, its entries (a list of steps below), its people's
-// employment, and the expected texts. A day text is "work=H:MM diff=H:MM inters=<column>", a month
-// text "work fund diff holidays sat sun night" and the interruption sums "SHORTCUT=H:MM ..." of
-// the month; the card text holds the same month figures as the card prints them.
+// A row of the table: its number and name, the person, the employment, the entries (steps:
+// in/out = a passage added in the day dialog, change/remove = a passage changed or deleted there,
+// allDay = the overview's whole-day interruption, request = a request approved), and the hand
+// figures: day texts "work=H:MM diff=H:MM inters=<column>", the month "work fund diff holidays sat
+// sun night", the month's interruption records "SHORTCUT=H:MM ...", the card and the export.
+// The web's month summary reads the month record's columns shown here.
 #include "attencard.h"
 #include "attendancesqlmodel.h"
 #include "dialogatteneditent.h"
@@ -16,6 +19,7 @@
 #include "formdochmesprehlad.h"
 #include "globalsettings.h"
 #include "kalvetloader.h"
+#include "monthexport.h"
 #include "recalckit.h"
 #include "requestsrepository.h"
 #include "schemasetup.h"
@@ -30,6 +34,10 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -353,6 +361,32 @@ QString cardText(QSqlDatabase db, quint32 uid, FakeAtten *preview = nullptr)
     return out.join(QLatin1Char(' '));
 }
 
+// The monthly export's summary lines (worked, vacation, overtime hours), read back from the
+// workbook by an independent reader.
+QString exportText(quint32 uid)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("month.xlsx"));
+    if (writeMonthAttenXls(uid, QStringLiteral("0101 - Test"), jan(1), true, file) != MonthExportResult::Saved)
+        return QStringLiteral("no export");
+    static const char *reader = R"(
+import json, sys, openpyxl
+out = {}
+for row in openpyxl.load_workbook(sys.argv[1]).active.iter_rows(values_only=True):
+    if len(row) > 7 and isinstance(row[1], str):
+        out[row[1].strip()] = row[7]
+print(json.dumps(out, default=str))
+)";
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(reader), file});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QStringLiteral("unreadable export: ") + QString::fromUtf8(p.readAllStandardError());
+    const QJsonObject lines = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    return QStringLiteral("worked=%1 vacation=%2 overtime=%3")
+        .arg(lines.value(QStringLiteral("odpracované dni / hodiny")).toString(),
+             lines.value(QStringLiteral("dovolenka")).toString(), lines.value(QStringLiteral("hodiny nadčas:")).toString());
+}
+
 } // namespace
 
 using Steps = QList<Step>;
@@ -392,6 +426,7 @@ void TestRecalcPerson::handFigures_data()
     QTest::addColumn<QString>("month");  // work fund diff holidays sat sun night
     QTest::addColumn<QString>("inters"); // the month's interruption records
     QTest::addColumn<QString>("card");
+    QTest::addColumn<QString>("exported"); // the monthly export's worked, vacation, overtime
 
     // 1. The holiday and Sunday hours of a night shift are those that lie on the holiday or the
     // Sunday, whichever day the shift is booked to: 6:00 of the night of 5 January lie on the 6th,
@@ -406,7 +441,8 @@ void TestRecalcPerson::handFigures_data()
         // 19 working days at 7:30 (1 and 6 January are holidays); two nights worked.
         << "work=15:00 fund=142:30 diff=-127:30 holidays=6:00 sat=0:00 sun=2:00 night=15:00"
         << ""
-        << "work=15:00 holidaysWorked=6:00 freeDay_6=0:00 freeDay_7=2:00 night=15:00";
+        << "work=15:00 holidaysWorked=6:00 freeDay_6=0:00 freeDay_7=2:00 night=15:00"
+        << "worked=15:00 vacation=00:00 overtime=00:00";
 
     // 2 and 3 (business trips) follow.
 
@@ -425,7 +461,8 @@ void TestRecalcPerson::handFigures_data()
         // worked.
         << "work=16:00 fund=136:00 diff=-64:00 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
         << "PN=72:00"
-        << "work=16:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 PN=72:00";
+        << "work=16:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 PN=72:00"
+        << "worked=16:00 vacation=00:00 overtime=00:00";
 
     // 5. A day worked inside a whole-day vacation: vacation 18-22 January set in the overview,
     // then on the 20th passages 08:00-16:30 in the day dialog. The work takes the vacation's place
@@ -439,7 +476,8 @@ void TestRecalcPerson::handFigures_data()
         // not worked.
         << "work=8:00 fund=112:00 diff=-72:00 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
         << "D=32:00"
-        << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=32:00";
+        << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=32:00"
+        << "worked=08:00 vacation=32:00 overtime=00:00";
 }
 
 void TestRecalcPerson::handFigures()
@@ -452,6 +490,7 @@ void TestRecalcPerson::handFigures()
     QFETCH(QString, month);
     QFETCH(QString, inters);
     QFETCH(QString, card);
+    QFETCH(QString, exported);
 
     const QString name = QStringLiteral("recalc_person_%1").arg(QTest::currentDataTag()[0]);
     TARVO_TEST_DATABASE(db, name);
@@ -481,6 +520,7 @@ void TestRecalcPerson::handFigures()
     FakeAtten preview;
     QVERIFY(preview.hasCalculator());
     QCOMPARE(cardText(db, uid, &preview), card);
+    QCOMPARE(exportText(uid), exported);
 
     QVERIFY2(Recalc::calculateFromScratch(db, full, plugin, &why), qPrintable(why));
     const QString diff = Recalc::differences(Recalc::results(db), Recalc::results(full));
