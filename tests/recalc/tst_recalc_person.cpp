@@ -478,6 +478,21 @@ void TestRecalcPerson::handFigures_data()
         << "D=32:00"
         << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=32:00"
         << "worked=08:00 vacation=32:00 overtime=00:00";
+
+    // 6. Passages corrected in the day dialog and a vacation by an approved request: on Tuesday
+    // 12 January an arrival typed as 07:50 is changed to 08:00 and a departure at 12:00 added by
+    // mistake is deleted; 25-26 January are a vacation asked for and approved.
+    QTest::newRow("6 corrected passages and an approved request")
+        << quint32(DayWorker) << jan(1) << jan(29)
+        << Steps{in(DayWorker, 12, "07:50"), out(DayWorker, 12, "12:00"), out(DayWorker, 12, "16:30"),
+                 change(DayWorker, 12, "07:50", "08:00"), remove(DayWorker, 12, "12:00"), request(DayWorker, 3, 25, 26)}
+        << DayFigures{{jan(12), "work=8:00 diff=0:00 inters="}, {jan(25), "work=0:00 diff=0:00 inters=M [D 08:00]"},
+                      {jan(26), "work=0:00 diff=0:00 inters=M [D 08:00]"}}
+        // 19 working days to the 29th at 8:00: one worked, two of vacation, 16 not worked.
+        << "work=8:00 fund=152:00 diff=-128:00 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
+        << "D=16:00"
+        << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=16:00"
+        << "worked=08:00 vacation=16:00 overtime=00:00";
 }
 
 void TestRecalcPerson::handFigures()
