@@ -7,12 +7,15 @@
 //
 // A row of the table: its number and name, the person, the employment, the entries (steps:
 // in/out = a passage added in the day dialog, change/remove = a passage changed or deleted there,
-// allDay = the overview's whole-day interruption, request = a request approved), and the hand
-// figures: day texts "work=H:MM diff=H:MM inters=<column>", the month "work fund diff holidays sat
-// sun night", the month's interruption records "SHORTCUT=H:MM ...", the card and the export.
+// accept = "uznať" of a slice not accepted, allDay = the overview's whole-day interruption,
+// request = a request approved), and the hand figures: day texts "work=H:MM diff=H:MM
+// inters=<column>", the month "work fund diff holidays sat sun night", the month's interruption
+// records "SHORTCUT=H:MM ...", the card, the export, and the card of the print without overtime
+// where it differs from the card.
 // The web's month summary reads the month record's columns shown here.
 #include "attencard.h"
 #include "attendancesqlmodel.h"
+#include "dialogatten.h"
 #include "dialogatteneditent.h"
 #include "fakeatten.h"
 #include "dialogalldayinter.h"
@@ -24,6 +27,7 @@
 #include "requestsrepository.h"
 #include "schemasetup.h"
 #include "shellconfig.h"
+#include "smalldaydialogs.h"
 #include "testdatabase.h"
 #include "timehelpers.h"
 #include "ui_dialogalldayinter.h"
@@ -38,6 +42,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -222,6 +227,45 @@ bool approvedRequest(quint32 uid, quint32 iid, int first, int last, QList<Mark> 
     return true;
 }
 
+// "uznať" in the day dialog: the time not accepted that starts at `start` on the day becomes the
+// type `iid` (the accept dialog's choice).
+bool acceptSlice(quint32 uid, const QDate &day, const QString &start, quint32 iid, QList<Mark> &marks, QString *why)
+{
+    const qint64 id = scalar(QSqlDatabase::database(),
+                             QStringLiteral("SELECT id FROM atten_data WHERE uid = ? AND iid = 1000 AND del = 0 AND `from` = ?"),
+                             {uid, midnight(day) + timeStringToSecs(start)});
+    if (id <= 0) {
+        *why = QStringLiteral("no time not accepted at %1 %2").arg(day.toString(Qt::ISODate), start);
+        return false;
+    }
+    DialogAtten dialog(nullptr);
+    dialog.setPersonDay(uint(midnight(day)), uid, 0, 0);
+    QList<uint> asked;
+    QObject::connect(&dialog, qOverload<uint, bool, uint>(&DialogAtten::calculateAttenFrom), &dialog,
+                     [&asked](uint from, bool, uint) { asked << from; });
+    auto *intervals = dialog.findChild<QTableView *>(QStringLiteral("tableAttenData"));
+    for (int row = 0; row < intervals->model()->rowCount(); ++row)
+        if (intervals->model()->index(row, 0).data().toLongLong() == id)
+            intervals->setCurrentIndex(intervals->model()->index(row, 1));
+    QTimer::singleShot(0, &dialog, [&dialog, iid]() {
+        auto *accept = dialog.findChild<DialogAcceptUnrecognized *>();
+        auto *types = accept ? accept->findChild<QComboBox *>(QStringLiteral("comboInterrupt")) : nullptr;
+        if (!types)
+            return;
+        for (int r = 0; r < types->count(); ++r)
+            if (types->model()->index(r, 1).data().toUInt() == iid)
+                types->setCurrentIndex(r);
+        accept->on_butOK_clicked();
+    });
+    dialog.on_butAccept_clicked();
+    if (asked.isEmpty() || scalar(QSqlDatabase::database(), QStringLiteral("SELECT iid FROM atten_data WHERE id = ?"), {id}) != iid) {
+        *why = QStringLiteral("the slice at %1 was not accepted as %2").arg(start).arg(iid);
+        return false;
+    }
+    marks << Mark{uid, asked.first()};
+    return true;
+}
+
 // One entry of a case.
 using Step = std::function<bool(QList<Mark> &marks, QString *why)>;
 
@@ -247,6 +291,10 @@ Step change(quint32 uid, int d, const char *from, const char *to)
 Step remove(quint32 uid, int d, const char *time)
 {
     return [=](QList<Mark> &m, QString *why) { return deletePassage(uid, jan(d), QLatin1String(time), m, why); };
+}
+Step accept(quint32 uid, int d, const char *start, quint32 iid = 1)
+{
+    return [=](QList<Mark> &m, QString *why) { return acceptSlice(uid, jan(d), QLatin1String(start), iid, m, why); };
 }
 Step allDay(quint32 uid, quint32 iid, int first, int last)
 {
@@ -427,6 +475,8 @@ void TestRecalcPerson::handFigures_data()
     QTest::addColumn<QString>("inters"); // the month's interruption records
     QTest::addColumn<QString>("card");
     QTest::addColumn<QString>("exported"); // the monthly export's worked, vacation, overtime
+    // The card as the print without overtime recalculates it, where it differs from the card.
+    QTest::addColumn<QString>("limited");
 
     // 1. The holiday and Sunday hours of a night shift are those that lie on the holiday or the
     // Sunday, whichever day the shift is booked to: 6:00 of the night of 5 January lie on the 6th,
@@ -442,7 +492,8 @@ void TestRecalcPerson::handFigures_data()
         << "work=15:00 fund=142:30 diff=-127:30 holidays=6:00 sat=0:00 sun=2:00 night=15:00"
         << ""
         << "work=15:00 holidaysWorked=6:00 freeDay_6=0:00 freeDay_7=2:00 night=15:00"
-        << "worked=15:00 vacation=00:00 overtime=00:00";
+        << "worked=15:00 vacation=00:00 overtime=00:00"
+        << "";
 
     // 2 and 3 (business trips) follow.
 
@@ -462,7 +513,8 @@ void TestRecalcPerson::handFigures_data()
         << "work=16:00 fund=136:00 diff=-64:00 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
         << "PN=72:00"
         << "work=16:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 PN=72:00"
-        << "worked=16:00 vacation=00:00 overtime=00:00";
+        << "worked=16:00 vacation=00:00 overtime=00:00"
+        << "";
 
     // 5. A day worked inside a whole-day vacation: vacation 18-22 January set in the overview,
     // then on the 20th passages 08:00-16:30 in the day dialog. The work takes the vacation's place
@@ -477,7 +529,8 @@ void TestRecalcPerson::handFigures_data()
         << "work=8:00 fund=112:00 diff=-72:00 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
         << "D=32:00"
         << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=32:00"
-        << "worked=08:00 vacation=32:00 overtime=00:00";
+        << "worked=08:00 vacation=32:00 overtime=00:00"
+        << "";
 
     // 6. Passages corrected in the day dialog and a vacation by an approved request: on Tuesday
     // 12 January an arrival typed as 07:50 is changed to 08:00 and a departure at 12:00 added by
@@ -492,7 +545,22 @@ void TestRecalcPerson::handFigures_data()
         << "work=8:00 fund=152:00 diff=-128:00 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
         << "D=16:00"
         << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=16:00"
-        << "worked=08:00 vacation=16:00 overtime=00:00";
+        << "worked=08:00 vacation=16:00 overtime=00:00"
+        << "";
+
+    // 7. Overtime accepted in the day dialog: on Wednesday 13 January 08:00-17:30, the hour after
+    // the planned end is not accepted until "uznať" makes it work.
+    QTest::newRow("7 overtime accepted as work")
+        << quint32(DayWorker) << jan(1) << jan(13)
+        << Steps{in(DayWorker, 13, "08:00"), out(DayWorker, 13, "17:30"), accept(DayWorker, 13, "16:30")}
+        << DayFigures{{jan(13), "work=9:00 diff=1:00 inters=M"}}
+        // Seven working days to the 13th at 8:00, one worked with an hour of overtime.
+        << "work=9:00 fund=56:00 diff=-47:00 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
+        << ""
+        << "work=9:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00"
+        << "worked=09:00 vacation=00:00 overtime=00:00"
+        // The print without overtime keeps the day to its fund.
+        << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00";
 }
 
 void TestRecalcPerson::handFigures()
@@ -506,6 +574,7 @@ void TestRecalcPerson::handFigures()
     QFETCH(QString, inters);
     QFETCH(QString, card);
     QFETCH(QString, exported);
+    QFETCH(QString, limited);
 
     const QString name = QStringLiteral("recalc_person_%1").arg(QTest::currentDataTag()[0]);
     TARVO_TEST_DATABASE(db, name);
@@ -534,7 +603,7 @@ void TestRecalcPerson::handFigures()
     QCOMPARE(cardText(db, uid), card);
     FakeAtten preview;
     QVERIFY(preview.hasCalculator());
-    QCOMPARE(cardText(db, uid, &preview), card);
+    QCOMPARE(cardText(db, uid, &preview), limited.isEmpty() ? card : limited);
     QCOMPARE(exportText(uid), exported);
 
     QVERIFY2(Recalc::calculateFromScratch(db, full, plugin, &why), qPrintable(why));

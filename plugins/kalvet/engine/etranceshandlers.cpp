@@ -525,10 +525,11 @@ void EtrancesCalculator::interruptionExit(const InterruptRecord &cur, const Inte
     const qint64 day = ctx.fromDay;
     const InterruptAttributes &ca = ctx.attributes(cur.iid);
     if (workDay && t < plannedStart && ca.next && !ca.work && !rec().entrySet
-        && !(ctx.isAdrIndexValid(ctx.openAdr) && PersonCalcContext::isOpenAdr(*ctx.adrList[ctx.openAdr]))) {
-        // Leaving on a continuing interruption (sickness, leave) before the day's work began:
-        // the whole day is that interruption, as on the days it goes on and as a whole-day
-        // interruption books it, without time not accepted before it.
+        && !(ctx.isAdrIndexValid(ctx.openAdr) && PersonCalcContext::isOpenAdr(*ctx.adrList[ctx.openAdr]))
+        && (next.iid == 0 || qint64(next.date) >= plannedEnd)) {
+        // Leaving on a continuing interruption (sickness, leave) before the day's work began, and
+        // not back before its end: the whole day is that interruption, as on the days it goes on
+        // and as a whole-day interruption books it, without time not accepted before it.
         const quint32 duration = PersonCalcContext::plannedDuration(dayPlan, ca.durat, quint32(ctx.refFundAllDayValue()));
         if (duration > 0) {
             addFold(cur.iid, day + PersonCalcContext::centeredStart(dayPlan, duration), duration, day, cur.id);
