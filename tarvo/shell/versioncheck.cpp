@@ -302,6 +302,8 @@ bool replaceAll(const QList<QPair<QString, QString>> &written)
                 ok = false;
                 break;
             }
+            // Only its name is wanted: the link below takes its place.
+            name.setAutoRemove(false);
             d.kept = name.fileName();
             name.close();
             QFile::remove(d.kept);
