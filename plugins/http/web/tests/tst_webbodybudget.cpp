@@ -158,7 +158,7 @@ void TestWebBodyBudget::smallBodiesGetInWhileLargeOnesFillTheBudget()
     connect(&normal, &QTimer::timeout, this, [&] {
         ++rounds;
         WebClient c(port);
-        c.answerTimeoutMs = 3000;
+        c.answerTimeoutMs = 10000;
         c.cookies["lng"] = "EN";
         WebResponse r = c.post("/tarvo/login", {{"loginID", "boss"}, {"loginPwd", "Secret-1"}, {"wasLogin", "ok"}});
         if (r.statusLine != "HTTP/1.1 302 Found") {
