@@ -19,6 +19,7 @@ private slots:
     void initTestCase();
     void startsServesAndStopsGateway();
     void reloadsRunningGateway();
+    void gatewayNamesTheClient();
 
 private:
     void prepare(VirtoProcess &service, quint16 httpPort, quint16 tlsPort);
@@ -121,6 +122,81 @@ void TestVirtoGateway::reloadsRunningGateway()
     QTRY_VERIFY_WITH_TIMEOUT(service.log().contains(QStringLiteral("reloading nginx")), 5000);
     QCOMPARE(gatewayPid(service), pid);
     QTRY_COMPARE_WITH_TIMEOUT(https(tlsPort, QStringLiteral("/ping.html")), QByteArray("OK"), 10000);
+    QVERIFY(service.stop());
+    QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), 10000);
+}
+
+// The shipped configuration with the fragments the desktop program writes: the service takes the
+// client's address from the gateway it started, never from what a client says of itself.
+void TestVirtoGateway::gatewayNamesTheClient()
+{
+    VirtoProcess service;
+    const quint16 httpPort = VirtoProcess::freePort();
+    const quint16 plainPort = VirtoProcess::freePort();
+    const quint16 tlsPort = VirtoProcess::freePort();
+    const QString gw = service.dataDir() + QStringLiteral("/gateway");
+    const QString conf = gw + QStringLiteral("/conf/");
+    QVERIFY(QDir().mkpath(conf) && QDir().mkpath(gw + QStringLiteral("/logs")) && QDir().mkpath(gw + QStringLiteral("/ssl")));
+    QVERIFY(QFile::copy(qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/data/install/conf/nginx.conf"),
+                        conf + QStringLiteral("nginx.conf")));
+    QVERIFY(QFile::copy(QStringLiteral("/etc/nginx/mime.types"), conf + QStringLiteral("mime.types")));
+    QVERIFY(QFile::copy(certDir.filePath(QStringLiteral("key.pem")), gw + QStringLiteral("/ssl/cert.key")));
+    QVERIFY(QFile::copy(certDir.filePath(QStringLiteral("cert.pem")), gw + QStringLiteral("/ssl/cert.pem")));
+    const auto write = [&conf](const char *name, const QByteArray &text) {
+        QFile f(conf + QLatin1String(name));
+        return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+    };
+    QVERIFY(write("listen.conf", "listen 127.0.0.1:" + QByteArray::number(plainPort) + ";\n"));
+    QVERIFY(write("listen_ssl.conf", "listen 127.0.0.1:" + QByteArray::number(tlsPort) + " ssl;\n"));
+    QVERIFY(write("redirect.conf", "\n"));
+    // As the desktop program writes it (tst_gateway checks that it does).
+    QVERIFY(write("virto.conf", "set $virtoPort " + QByteArray::number(httpPort) + ";\n"
+                                "set $proxyPassURL \thttp://127.0.0.1:$virtoPort;\n"
+                                "proxy_set_header X-Real-IP $remote_addr;\n"
+                                "proxy_set_header X-Forwarded-For $remote_addr;\n"));
+    service.writeFile(QStringLiteral("tarvo.ini"), "[DB]\nhost=127.0.0.1\nport=1\nuser=x\npass=y\n");
+    service.writeFile(QStringLiteral("virto.ini"),
+                      QStringLiteral("[HTTP]\nport=%1\nsslProxy=true\n").arg(httpPort).toUtf8());
+    QString plugins = QFINDTESTDATA("virto-plugins");
+    if (plugins.isEmpty())
+        plugins = QCoreApplication::applicationDirPath() + QStringLiteral("/virto-plugins");
+    QVERIFY2(service.start({QStringLiteral("--no-service")}, plugins, httpPort), qPrintable(service.log()));
+    QTRY_VERIFY2_WITH_TIMEOUT(alive(gatewayPid(service)), qPrintable(service.log()), 10000);
+    const qint64 pid = gatewayPid(service);
+    // The key of this start is the service's and the gateway's alone.
+    const QFileInfo key(conf + QStringLiteral("virto_gateway.conf"));
+    QVERIFY(key.isFile());
+    QCOMPARE(key.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+             QFileDevice::Permissions());
+
+    const QByteArray spoof = "203.0.113.9";
+    const QStringList lies{QStringLiteral("-H"), QStringLiteral("X-Real-IP: ") + QString::fromLatin1(spoof),
+                           QStringLiteral("-H"), QStringLiteral("X-Forwarded-For: ") + QString::fromLatin1(spoof),
+                           QStringLiteral("-H"), QStringLiteral("Forwarded: for=") + QString::fromLatin1(spoof),
+                           QStringLiteral("-H"), QStringLiteral("X-Virto-Gateway: ") + QString(64, QLatin1Char('a'))};
+    const auto fetch = [&lies](const QString &url, const char *from) {
+        QProcess curl;
+        curl.start(QStringLiteral("curl"), QStringList{QStringLiteral("-sk"), QStringLiteral("--max-time"), QStringLiteral("5"),
+                                                       QStringLiteral("--interface"), QString::fromLatin1(from)}
+                                               + lies + QStringList{url});
+        curl.waitForFinished(10000);
+        return curl.readAllStandardOutput();
+    };
+    // Through either server of the gateway, from 127.0.0.7: that is the client, whatever it says.
+    for (const QString &url : {QStringLiteral("https://127.0.0.1:%1/virtotest").arg(tlsPort),
+                               QStringLiteral("http://127.0.0.1:%1/virtotest").arg(plainPort)}) {
+        QByteArray answer;
+        QTRY_VERIFY_WITH_TIMEOUT((answer = fetch(url, "127.0.0.7")).contains("method=GET"), 10000);
+        QVERIFY2(answer.contains("\nclient=127.0.0.7\n"), answer.constData());
+        QVERIFY2(!answer.contains(spoof), answer.constData());
+    }
+    // Straight to the service, from a loopback address and with a made-up key: the socket's
+    // address is the client's, and the plug-in learns of no other.
+    for (const char *from : {"127.0.0.1", "127.0.0.8"}) {
+        const QByteArray direct = fetch(QStringLiteral("http://127.0.0.1:%1/virtotest").arg(httpPort), from);
+        QVERIFY2(direct.contains("\nclient=\n"), direct.constData());
+        QVERIFY2(!direct.contains(spoof), direct.constData());
+    }
     QVERIFY(service.stop());
     QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), 10000);
 }
