@@ -272,8 +272,13 @@ void TestRptExpressions::pageVariables()
 {
     const QString bands = bandXml("PageHeader", 40, labelXml("ph", "Sheet <Page> of <TotalPages>", 0, 0, 400)) +
                           bandXml("MasterData", 100, labelXml("row", "row [n]", 0)) +
-                          bandXml("PageFooter", 40, labelXml("pf", "[total] <LineCount>", 0, 0, 400));
+                          bandXml("PageFooter", 40, labelXml("pf", "[total] <LineCount>", 0, 0, 400) +
+                                                        labelXml("stamp", "Gedruckt: <Date>", 0, 20, 400));
     RptEngine engine;
+    // The print stamp's short date keeps its four-digit year where the locale's has two.
+    const QLocale german(QLocale::German, QLocale::Germany);
+    engine.setLocale(german);
+    const QDate printedOn = QDate::currentDate();
     QDomDocument doc = templateDoc(bands);
     QVERIFY(engine.loadReport(doc));
     connect(&engine, &RptEngine::setValue, &engine,
@@ -289,6 +294,10 @@ void TestRptExpressions::pageVariables()
     QVERIFY(text.contains("Sheet 1 of 3"));
     QVERIFY(text.contains("Sheet 3 of 3"));
     QVERIFY(text.contains("row 24"));
+    const QDate printedBy = QDate::currentDate();
+    QVERIFY2(text.contains("Gedruckt: " + german.toString(printedOn, "dd.MM.yyyy")) ||
+                 text.contains("Gedruckt: " + german.toString(printedBy, "dd.MM.yyyy")),
+             qPrintable(text));
 }
 
 namespace {

@@ -16936,6 +16936,10 @@ Skontrolujte, či súbor xls nie je používaný inou aplikáciou.</source>
         <translation>Das Schreiben in die Datei "%1" ist fehlgeschlagen! 
 Prüfen Sie, ob die xls-Datei von einer anderen Anwendung verwendet wird.</translation>
     </message>
+    <message>
+        <source>Zoznam ju nezobrazuje, lebo nezodpovedá jeho filtru (obdobie, stav alebo zamestnanec).</source>
+        <translation>Die Liste zeigt ihn nicht an, da er nicht ihrem Filter entspricht (Zeitraum, Status oder Mitarbeiter).</translation>
+    </message>
 </context>
 <context>
     <name>FormPobocky</name>

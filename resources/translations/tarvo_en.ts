@@ -16936,6 +16936,10 @@ Skontrolujte, či súbor xls nie je používaný inou aplikáciou.</source>
         <translation>Writing to the file "%1" failed! 
 Check that the xls file is not used by another application.</translation>
     </message>
+    <message>
+        <source>Zoznam ju nezobrazuje, lebo nezodpovedá jeho filtru (obdobie, stav alebo zamestnanec).</source>
+        <translation>The list does not show it: it does not match the list&apos;s filter (period, status or employee).</translation>
+    </message>
 </context>
 <context>
     <name>FormPobocky</name>

@@ -1,4 +1,5 @@
 #include "dialogclovek.h"
+#include "typeddatefilter.h"
 #include "ui_dialogclovek.h"
 
 #include "branchesrepository.h"
@@ -35,40 +36,6 @@
 #include <QtDebug>
 
 namespace {
-
-// A date typed into a date field: a digit replaces the part of the date under the cursor (the
-// day, the month or the year) instead of being refused beside its digits, so "15.01.2027" typed
-// from the field's start, or over the whole selected date, is taken as it reads.
-class TypedDate : public QObject
-{
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *edit = qobject_cast<QDateEdit *>(watched);
-        if (!edit || event->type() != QEvent::KeyPress)
-            return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const QString text = key->text();
-        QLineEdit *line = edit->findChild<QLineEdit *>();
-        if (text.size() != 1 || !line)
-            return false;
-        const int at = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
-        // A full day or month moves on to the next part by itself: the separator typed after it
-        // would skip that part.
-        if (text.at(0).isPunct() || text.at(0).isSpace())
-            return at > 0 && at <= line->text().size() && !line->text().at(at - 1).isDigit();
-        if (!text.at(0).isDigit())
-            return false;
-        // At the start of a part (nothing typed in it yet) the part is replaced; digits after the
-        // first go on with it.
-        if (line->hasSelectedText() && line->selectedText() == line->text())
-            edit->setSelectedSection(edit->sectionAt(0));
-        else if (!line->hasSelectedText() && (at == 0 || !line->text().at(at - 1).isDigit()))
-            edit->setSelectedSection(edit->currentSection());
-        return false;
-    }
-};
 
 QDate dateOf(uint ts)
 {
@@ -124,7 +91,7 @@ DialogClovek::DialogClovek(IPeopleRepository *repository, QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogClovek), m_repo(repository)
 {
     ui->setupUi(this);
-    auto *typed = new TypedDate(this);
+    auto *typed = new TypedDateFilter(this);
     for (QDateEdit *date : {ui->datePpOd, ui->datePpDo, ui->dateRegistryStateFrom, ui->dateRegistryStateTo})
         date->installEventFilter(typed);
     // At least 140 px wide, and never narrower than its caption (the longest of the column).
