@@ -151,6 +151,12 @@ void TestRecalcTrips::tripFromTheDayDialog_data()
     QTest::newRow("trip from Friday back on Saturday afternoon") << false << friToSat << friToSatDays
                                                                 << QStringLiteral("08:35");
     QTest::newRow("the same, Saturday without a shift") << true << friToSat << friToSatDays << QStringLiteral("08:35");
+    // Back the same afternoon the trip day is booked alike; the time after its end is not accepted.
+    QTest::newRow("trip back on Friday afternoon")
+        << false << QList<Passage>{{fri, "07:00", work, 1}, {fri, "10:00", trip, 0}, {fri, "16:00", work, 1}, {fri, "16:05", work, 0}}
+        << DayFigures{{fri, QStringLiteral("work 08:30 diff 00:30 [SLC 05:30] [! 00:35]")},
+                      {sat, QStringLiteral("work 00:00 diff 00:00")}}
+        << QStringLiteral("08:30");
 
     // Tuesday 07:00-16:00, then on the trip; back at 02:00 and gone at once. The day keeps its
     // shift (8:00 after the break), the half hour after it not accepted, the trip 16:00-02:00
