@@ -3321,6 +3321,18 @@ Vor der Konfiguration von Bereichen und Attributen müssen der Kostenstelle auf 
 <context>
     <name>DialogClovek</name>
     <message>
+        <source>Dochádzka sa vypočíta od %1: pracovné dni do %2 bez príchodov budú mať chýbajúci fond (záporné saldo).</source>
+        <translation>Die Anwesenheit wird ab %1 berechnet: Arbeitstage bis %2 ohne Kommen fehlen im Soll (negativer Saldo).</translation>
+    </message>
+    <message>
+        <source>Plán priradenia skupín sa zapína v Nastaveniach: „Skupina pre výpočet dochádzky podľa:“ – „plán priradenia“.</source>
+        <translation>Der Gruppenplan wird in den Einstellungen eingeschaltet: „Gruppe für die Anwesenheitsberechnung nach:“ – „Zuordnungsplan“.</translation>
+    </message>
+    <message>
+        <source>Plán priradenia skupín sa dá upraviť po uložení zamestnanca.</source>
+        <translation>Der Gruppenplan kann bearbeitet werden, sobald der Mitarbeiter gespeichert ist.</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -3767,8 +3779,8 @@ Möchten Sie den Beginn des Arbeitsverhältnisses wirklich verschieben und die Z
         <translation>Wählen Sie die Art des Arbeitsverhältnisses, zum Beispiel Angestellter oder Aushilfe.</translation>
     </message>
     <message>
-        <source>Prvý deň zamestnaneckého pomeru. Pre nového zamestnanca je prednastavený prvý deň aktuálneho mesiaca.</source>
-        <translation>Der erste Tag des Arbeitsverhältnisses; bei einem neuen Mitarbeiter ist der erste Tag des aktuellen Monats voreingestellt.</translation>
+        <source>Prvý deň zamestnaneckého pomeru. Pre nového zamestnanca je prednastavený dnešný deň.</source>
+        <translation>Der erste Tag des Arbeitsverhältnisses; bei einem neuen Mitarbeiter ist der heutige Tag voreingestellt.</translation>
     </message>
     <message>
         <source>Zamestnanecký pomer je predvolene na neurčito. Ak chcete nastaviť jeho koniec, zrušte označenie „Neurčito“ a zadajte posledný deň.</source>
@@ -11076,6 +11088,10 @@ background-color: transparent;
 <context>
     <name>FormDochMesPrehlad</name>
     <message>
+        <source>Ďalší mesiac sa zobrazí, keď začne, alebo skôr po nastavení Nastavenia → Program → „Vytvoriť dni dopredu pre“.</source>
+        <translation>Der nächste Monat wird angezeigt, sobald er beginnt, oder früher nach der Einstellung Einstellungen → Programm → „Tage im Voraus anlegen für“.</translation>
+    </message>
+    <message>
         <source>Zodpovedný vedúci</source>
         <translation>Verantwortlicher Leiter</translation>
     </message>
@@ -12752,6 +12768,14 @@ Liste der nicht importierten anzeigen?</translation>
 </context>
 <context>
     <name>FormDochUzavierka</name>
+    <message>
+        <source>žiadny mesiac</source>
+        <translation>kein Monat</translation>
+    </message>
+    <message>
+        <source>Uzávierka ponúka mesiace od prvého dňa dochádzky po aktuálny mesiac. Mesiac, ktorý ešte nezačal, sa tu zobrazí od jeho prvého dňa.</source>
+        <translation>Der Abschluss bietet die Monate vom ersten Anwesenheitstag bis zum aktuellen Monat an. Ein Monat, der noch nicht begonnen hat, erscheint hier ab seinem ersten Tag.</translation>
+    </message>
     <message>
         <source>Pri zmene stavu dochádzky na %1 sa vyskytol problém!</source>
         <translation>Beim Ändern des Anwesenheitsstatus auf %1 ist ein Problem aufgetreten!</translation>

@@ -3321,6 +3321,18 @@ Before configuring sections and attributes, assign the required sections to the 
 <context>
     <name>DialogClovek</name>
     <message>
+        <source>Dochádzka sa vypočíta od %1: pracovné dni do %2 bez príchodov budú mať chýbajúci fond (záporné saldo).</source>
+        <translation>Attendance is calculated from %1: working days up to %2 without arrivals will miss their fund (a negative balance).</translation>
+    </message>
+    <message>
+        <source>Plán priradenia skupín sa zapína v Nastaveniach: „Skupina pre výpočet dochádzky podľa:“ – „plán priradenia“.</source>
+        <translation>The groups plan is switched on in Settings: “Group for the attendance calculation by:” – “assignment plan”.</translation>
+    </message>
+    <message>
+        <source>Plán priradenia skupín sa dá upraviť po uložení zamestnanca.</source>
+        <translation>The groups plan can be edited once the employee is saved.</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -3767,8 +3779,8 @@ Do you really want to move the start of employment and delete the fund data befo
         <translation>Choose the type of employment, for example employee or temporary worker.</translation>
     </message>
     <message>
-        <source>Prvý deň zamestnaneckého pomeru. Pre nového zamestnanca je prednastavený prvý deň aktuálneho mesiaca.</source>
-        <translation>The first day of employment; for a new employee it is preset to the first day of the current month.</translation>
+        <source>Prvý deň zamestnaneckého pomeru. Pre nového zamestnanca je prednastavený dnešný deň.</source>
+        <translation>The first day of employment; for a new employee it is preset to today.</translation>
     </message>
     <message>
         <source>Zamestnanecký pomer je predvolene na neurčito. Ak chcete nastaviť jeho koniec, zrušte označenie „Neurčito“ a zadajte posledný deň.</source>
@@ -11076,6 +11088,10 @@ background-color: transparent;
 <context>
     <name>FormDochMesPrehlad</name>
     <message>
+        <source>Ďalší mesiac sa zobrazí, keď začne, alebo skôr po nastavení Nastavenia → Program → „Vytvoriť dni dopredu pre“.</source>
+        <translation>The next month is shown once it begins, or earlier after setting Settings → Program → “Create days ahead for”.</translation>
+    </message>
+    <message>
         <source>Zodpovedný vedúci</source>
         <translation>Responsible manager</translation>
     </message>
@@ -12752,6 +12768,14 @@ Show the list of those not imported?</translation>
 </context>
 <context>
     <name>FormDochUzavierka</name>
+    <message>
+        <source>žiadny mesiac</source>
+        <translation>no month</translation>
+    </message>
+    <message>
+        <source>Uzávierka ponúka mesiace od prvého dňa dochádzky po aktuálny mesiac. Mesiac, ktorý ešte nezačal, sa tu zobrazí od jeho prvého dňa.</source>
+        <translation>The closure offers the months from the first day of attendance to the current month. A month that has not begun yet appears here from its first day.</translation>
+    </message>
     <message>
         <source>Pri zmene stavu dochádzky na %1 sa vyskytol problém!</source>
         <translation>A problem occurred while changing the attendance state to %1!</translation>

@@ -2938,7 +2938,7 @@ Naozaj si prajete posunúť začiatok pracovného pomeru a vymazať údaje o fon
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Prvý deň zamestnaneckého pomeru. Pre nového zamestnanca je prednastavený prvý deň aktuálneho mesiaca.</source>
+        <source>Prvý deň zamestnaneckého pomeru. Pre nového zamestnanca je prednastavený dnešný deň.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

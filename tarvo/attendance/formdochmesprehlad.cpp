@@ -819,6 +819,10 @@ void FormDochMesPrehlad::setMonthButtonsEnabled()
     const int idx = ui->comboMonth->currentIndex();
     ui->butNextMonth->setEnabled(idx > 0);
     ui->butPrevMonth->setEnabled(idx < ui->comboMonth->count() - 1);
+    // At the newest month: why there is no next one yet.
+    ui->butNextMonth->setToolTip(idx > 0 ? tr("Ďalší mesiac")
+                                         : tr("Ďalší mesiac sa zobrazí, keď začne, alebo skôr po nastavení "
+                                              "Nastavenia → Program → „Vytvoriť dni dopredu pre“."));
 }
 
 void FormDochMesPrehlad::on_butPrevMonth_clicked()

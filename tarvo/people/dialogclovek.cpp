@@ -258,9 +258,9 @@ void DialogClovek::setPerson(uint uid, bool editable)
         setWindowTitle(tr("Pridať zamestnanca"));
         ui->editID->setText(QString::number(m_repo->maxPid() + 1));
         ui->comboOdd->setCurrentIndex(0);
-        const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
-        ui->datePpOd->setDate(first);
-        ui->datePpDo->setDate(first.addYears(1).addDays(-1));
+        // Today: an earlier first day would count the days before it as missed work.
+        ui->datePpOd->setDate(m_today);
+        ui->datePpDo->setDate(m_today.addYears(1).addDays(-1));
         m_editable = true;
         applyEditable();
         ui->butZmazat->setEnabled(false);
@@ -271,6 +271,8 @@ void DialogClovek::setPerson(uint uid, bool editable)
     }
     needRecalculate = true;
     connect(ui->datePpOd, &QDateEdit::dateChanged, this, &DialogClovek::dateChanged);
+    connect(ui->datePpOd, &QDateEdit::dateChanged, this, &DialogClovek::showBeginNote);
+    showBeginNote();
     connect(ui->datePpDo, &QDateEdit::dateChanged, this, &DialogClovek::dateChanged);
     connect(ui->cbNeurcito, &QCheckBox::toggled, this, &DialogClovek::dateChanged);
     connect(ui->comboGroup, qOverload<int>(&QComboBox::activated), this, &DialogClovek::setNeedRecalculate);
@@ -307,6 +309,11 @@ void DialogClovek::restrictGUI()
                                                         "'plán priradenia skupín')")
                                                    : QString());
     ui->tabWidget->setTabEnabled(2, m_groupsPlanEnabled && m_uid != 0);
+    ui->tabWidget->setTabToolTip(
+        2, !m_groupsPlanEnabled ? tr("Plán priradenia skupín sa zapína v Nastaveniach: „Skupina pre výpočet dochádzky "
+                                     "podľa:“ – „plán priradenia“.")
+           : m_uid == 0         ? tr("Plán priradenia skupín sa dá upraviť po uložení zamestnanca.")
+                                : QString());
     if (m_readOnly) {
         setProperty("editState", QString());
         ui->tab->setEnabled(false);
@@ -522,6 +529,20 @@ void DialogClovek::setNeedRecalculate()
 void DialogClovek::dateChanged()
 {
     needRecalculate = true;
+}
+
+// What a first day before today does, said before saving.
+void DialogClovek::showBeginNote()
+{
+    const QDate begin = ui->datePpOd->date();
+    const bool changed = !m_uid || qint64(dayStart(begin)) != qint64(m_loadedBegin);
+    const bool early = changed && begin < m_today;
+    ui->labBeginNote->setVisible(early);
+    ui->labBeginNote->setText(early ? tr("Dochádzka sa vypočíta od %1: pracovné dni do %2 bez príchodov budú mať "
+                                         "chýbajúci fond (záporné saldo).")
+                                          .arg(begin.toString(QStringLiteral("dd.MM.yyyy")),
+                                               m_today.addDays(-1).toString(QStringLiteral("dd.MM.yyyy")))
+                                    : QString());
 }
 
 void DialogClovek::setGroupID(const QModelIndex &index)

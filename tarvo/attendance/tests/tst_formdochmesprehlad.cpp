@@ -44,6 +44,7 @@
 #include "uiservices.h"
 
 #include <QDir>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -62,6 +63,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include "organisationscreens.h"
@@ -244,6 +246,33 @@ private slots:
                                  "VALUES (?, ?, ?, ?, ?, 28800, 1, 1, ?)",
                              {uid, midnight(d), d.year() * 100 + d.month(), d.day(), d.dayOfWeek(),
                               d == QDate(2024, 3, 30) ? 1 : 0}));
+    }
+
+    // At the newest month ">" is off and its tool tip says why: the next month comes on its
+    // first day, or with the days created ahead (in each language).
+    void nextMonthButtonSaysWhy()
+    {
+        std::unique_ptr<FormDochMesPrehlad> form = makeForm();
+        auto *combo = form->findChild<QComboBox *>(QStringLiteral("comboMonth"));
+        auto *next = form->findChild<QAbstractButton *>(QStringLiteral("butNextMonth"));
+        QVERIFY(combo && next && combo->count() > 1);
+        combo->setCurrentIndex(0);
+        QVERIFY(!next->isEnabled());
+        QCOMPARE(next->toolTip(), QStringLiteral("Ďalší mesiac sa zobrazí, keď začne, alebo skôr po nastavení "
+                                                 "Nastavenia → Program → „Vytvoriť dni dopredu pre“."));
+        combo->setCurrentIndex(1);
+        QVERIFY(next->isEnabled());
+        QCOMPARE(next->toolTip(), QStringLiteral("Ďalší mesiac"));
+        for (const auto &[lang, text] : {std::pair<const char *, const char *>{"en", "Create days ahead for"},
+                                         {"de", "Tage im Voraus anlegen für"}}) {
+            QTranslator translator;
+            QVERIFY(translator.load(QStringLiteral("tarvo_%1").arg(QLatin1String(lang)), QStringLiteral(":/translations")));
+            QCoreApplication::installTranslator(&translator);
+            combo->setCurrentIndex(0);
+            QVERIFY2(next->toolTip().contains(QString::fromUtf8(text)), qPrintable(next->toolTip()));
+            combo->setCurrentIndex(1);
+            QCoreApplication::removeTranslator(&translator);
+        }
     }
 
     void filterMapAndPerson()

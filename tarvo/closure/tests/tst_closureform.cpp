@@ -79,6 +79,7 @@ private slots:
     void waitCursorUntilSetUp();
     void setUpLogsItsStages();
     void filtersSurviveRebuild();
+    void emptyMonthListSaysWhy();
     void doubleClickOpensMonthlyOverview();
     void setStateFromTheForm();
     void bulkResetRebuildsMonths();
@@ -368,6 +369,31 @@ void TestClosureForm::filtersSurviveRebuild()
     QCOMPARE(form->branchGroupFilter()->activeGroup(), 0u);
     ui->comboMonth->setCurrentIndex(1);
     QCOMPARE(form->listModel()->rowCount(), 3);
+}
+
+// While every first day of attendance lies in a month still to come, the month list is empty
+// and says why; with a month begun it lists it under its own tool tip.
+void TestClosureForm::emptyMonthListSaysWhy()
+{
+    const QDate today = QDate::currentDate();
+    const QDate ahead = QDate(today.year(), today.month(), 1).addMonths(2);
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM atten")));
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO atten (uid, `date`, ok) VALUES (1, %1, 0)")
+                       .arg(QDateTime(ahead, QTime(0, 0)).toSecsSinceEpoch())));
+    {
+        std::unique_ptr<FormDochUzavierka> form(makeForm());
+        QComboBox *combo = form->form()->comboMonth;
+        QCOMPARE(combo->count(), 0);
+        QCOMPARE(combo->placeholderText(), QStringLiteral("žiadny mesiac"));
+        QVERIFY(combo->toolTip().contains(QStringLiteral("nezačal")));
+    }
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO atten (uid, `date`, ok) VALUES (1, %1, 0)")
+                       .arg(QDateTime(QDate(today.year(), today.month(), 1), QTime(0, 0)).toSecsSinceEpoch())));
+    std::unique_ptr<FormDochUzavierka> form(makeForm());
+    QComboBox *combo = form->form()->comboMonth;
+    QCOMPARE(combo->count(), 1);
+    QCOMPARE(combo->toolTip(), QStringLiteral("Filter mesiaca"));
 }
 
 void TestClosureForm::doubleClickOpensMonthlyOverview()
