@@ -420,7 +420,7 @@ void TestSchemaSetup::unknownTrackerRowsAreKept()
     QCOMPARE(TarvoDbMigrator::pendingMigrationCount(db), 0);
     QVERIFY(TarvoDbMigrator::migrate(db));
     QCOMPARE(TarvoDbMigrator::lastAppliedMigration(db), QStringLiteral("M299901010000_from_a_newer_program"));
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 24);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 25);
 }
 
 void TestSchemaSetup::putSqlWritesWithoutOverwriting()
