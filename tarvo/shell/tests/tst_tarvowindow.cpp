@@ -592,7 +592,8 @@ private slots:
         QVERIFY(exec(db, QStringLiteral("INSERT INTO holidays (`date`, name) VALUES (?, 'Deň ústavy Slovenskej republiky'), "
                                         "(?, 'Deň boja za slobodu a demokraciu')"),
                      {sep2025, nov2026}));
-        QVERIFY(exec(db, QStringLiteral("INSERT INTO people (uid, pid, begin, status) VALUES (1, 1, 0, 1)")));
+        // A person no longer employed, whose September 2025 is locked (not calculated at the start).
+        QVERIFY(exec(db, QStringLiteral("INSERT INTO people (uid, pid, begin, status) VALUES (1, 1, 0, 0)")));
         QVERIFY(exec(db, QStringLiteral("INSERT INTO atten_month (uid, `month`, `status`, days, locks) "
                                         "VALUES (1, 202509, 3, 30, 90)")));
         QVERIFY(exec(db, QStringLiteral("DELETE FROM tarvodb_migrations WHERE version = ?"),
