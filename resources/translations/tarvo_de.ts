@@ -20242,6 +20242,22 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
 <context>
     <name>TarvoWindow</name>
     <message>
+        <source>Dni pracovného pokoja</source>
+        <translation>Ruhetage</translation>
+    </message>
+    <message>
+        <source>Podľa zákona č. 241/1993 Z. z. v znení konsolidačných balíčkov tieto dni nie sú dňami pracovného pokoja:
+
+%1
+
+Patria do mesiacov uzamknutých v uzávierke, preto ostali v zozname sviatkov a ich dochádzka sa neprepočítala.</source>
+        <translation>Nach dem Gesetz Nr. 241/1993 Slg. in der Fassung der Konsolidierungspakete sind diese Tage keine Ruhetage:
+
+%1
+
+Sie liegen in Monaten, die der Abschluss gesperrt hat; deshalb sind sie in der Liste der Feiertage geblieben und ihre Anwesenheit wurde nicht neu berechnet.</translation>
+    </message>
+    <message>
         <source>Upraviť vzhľad</source>
         <translation>Stylesheet bearbeiten</translation>
     </message>

@@ -20242,6 +20242,22 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
 <context>
     <name>TarvoWindow</name>
     <message>
+        <source>Dni pracovného pokoja</source>
+        <translation>Days of rest</translation>
+    </message>
+    <message>
+        <source>Podľa zákona č. 241/1993 Z. z. v znení konsolidačných balíčkov tieto dni nie sú dňami pracovného pokoja:
+
+%1
+
+Patria do mesiacov uzamknutých v uzávierke, preto ostali v zozname sviatkov a ich dochádzka sa neprepočítala.</source>
+        <translation>Under Act No. 241/1993 Coll. as amended by the consolidation packages, these days are no days of rest:
+
+%1
+
+They lie in months locked by the closure, so they stayed in the list of holidays and their attendance was not recalculated.</translation>
+    </message>
+    <message>
         <source>Upraviť vzhľad</source>
         <translation>Edit Style Sheet</translation>
     </message>

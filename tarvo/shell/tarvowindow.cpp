@@ -12,6 +12,7 @@
 #include "dwhelp.h"
 #include "filelog.h"
 #include "globaldefaults.h"
+#include "daysofrest.h"
 #include "globalsettings.h"
 #include "kalvetbinding.h"
 #include "plugin/ikalvetplugin.h"
@@ -647,8 +648,10 @@ void TarvoWindow::initGUI()
         return;
     }
     showStatusMessage(tr("Prihlásenie úspešné, prihlásený: %1").arg(curAdmin.adminDisplayName()));
-    if (!m_emergency)
+    if (!m_emergency) {
         checkOstrelHolidays();
+        showDaysOfRestLeft();
+    }
     emit incrementSplashProgress();
 
     // The server installation records the newest program version that works on the database.
@@ -1057,6 +1060,25 @@ bool TarvoWindow::checkDatabaseMigrate()
     }
     showStatusMessage(tr("Databázové migrácie (%1) boli aplikované").arg(count));
     return true;
+}
+
+void TarvoWindow::showDaysOfRestLeft()
+{
+    // Told once, to the first administrator with full rights who logs in.
+    if (curAdmin.status < 2 || !m_db.isOpen())
+        return;
+    bool ok = false;
+    const QList<DaysOfRest::LeftDay> days = DaysOfRest::takeUntoldLeftDays(m_db, uint(curAdmin.aid), &ok);
+    if (!ok || days.isEmpty())
+        return;
+    QStringList lines;
+    for (const DaysOfRest::LeftDay &d : days)
+        lines << QStringLiteral("%1  %2").arg(DaysOfRest::dayOf(d.date).toString(dateFormat()), d.name);
+    UiServices::warning(this, tr("Dni pracovného pokoja"),
+                        tr("Podľa zákona č. 241/1993 Z. z. v znení konsolidačných balíčkov tieto dni nie sú dňami "
+                           "pracovného pokoja:\n\n%1\n\nPatria do mesiacov uzamknutých v uzávierke, preto ostali "
+                           "v zozname sviatkov a ich dochádzka sa neprepočítala.")
+                            .arg(lines.join(QLatin1Char('\n'))));
 }
 
 void TarvoWindow::startDatabaseMigration()

@@ -310,6 +310,8 @@ public Q_SLOTS:
     // Online services and support
     void setNetworkProxy();
     void checkOstrelHolidays();
+    // The days of rest the calendar update left in locked months, once.
+    void showDaysOfRestLeft();
     void ostrelHolidaysParsed(const QVariantList &holidays);
     void showSendMerkoDialog(const QString &description);
     void showSendMerkoDialog();

@@ -3,6 +3,7 @@
 #include "menuplugininterface.h"
 #include "connectaccountwidget.h"
 #include "currentadmin.h"
+#include "daysofrest.h"
 #include "formadmini.h"
 #include "globaldefaults.h"
 #include "processglobals.h"
@@ -571,6 +572,63 @@ private slots:
         QVERIFY2(m_ui->messages.first().text.startsWith(message), qPrintable(m_ui->messages.first().text));
         QVERIFY(!w->startupFinished());
         QVERIFY(!w->recalcTimer()->isActive());
+    }
+
+    // A database with the older calendar and a locked September 2025 is mended at the start:
+    // the administrator with full rights who logs in is told once of the day left in the locked
+    // month; one without full rights is not.
+    void olderCalendarIsMendedAtStart()
+    {
+        delete m_window;
+        m_window = nullptr;
+        const QString name = QStringLiteral("shell_daysofrest");
+        QSqlDatabase db = TestDb::create(name, name);
+        if (!db.isOpen())
+            QSKIP("no test database");
+        QString error;
+        QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+        const qint64 sep2025 = QDate(2025, 9, 1).startOfDay().toSecsSinceEpoch();
+        const qint64 nov2026 = QDate(2026, 11, 17).startOfDay().toSecsSinceEpoch();
+        QVERIFY(exec(db, QStringLiteral("INSERT INTO holidays (`date`, name) VALUES (?, 'Deň ústavy Slovenskej republiky'), "
+                                        "(?, 'Deň boja za slobodu a demokraciu')"),
+                     {sep2025, nov2026}));
+        // A person no longer employed, whose September 2025 is locked (not calculated at the start).
+        QVERIFY(exec(db, QStringLiteral("INSERT INTO people (uid, pid, begin, status) VALUES (1, 1, 0, 0)")));
+        QVERIFY(exec(db, QStringLiteral("INSERT INTO atten_month (uid, `month`, `status`, days, locks) "
+                                        "VALUES (1, 202509, 3, 30, 90)")));
+        QVERIFY(exec(db, QStringLiteral("DELETE FROM tarvodb_migrations WHERE version = ?"),
+                     {QLatin1String(DaysOfRest::migrationName)}));
+        writeIni(TestDb::databaseName(name));
+        m_ui->clear();
+        QScopedPointer<TarvoWindow> w(startWindow());
+        QVERIFY(w);
+        QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM holidays WHERE `date` IN (?, ?)"), {sep2025, nov2026}), 1);
+        const auto told = [this]() {
+            QStringList texts;
+            for (const auto &m : std::as_const(m_ui->messages))
+                if (m.title == QStringLiteral("Dni pracovného pokoja"))
+                    texts << m.text;
+            return texts;
+        };
+        QCOMPARE(told().size(), 1);
+        QVERIFY2(told().first().contains(QStringLiteral(":\n\n01.09.2025  Deň ústavy Slovenskej republiky\n\n")),
+                 qPrintable(told().first()));
+        QCOMPARE(m_ui->messages.last().icon, QMessageBox::Warning);
+        QCOMPARE(scalar(db, QStringLiteral("SELECT shownBy FROM migration_log")), qint64(curAdmin.aid));
+        m_ui->clear();
+        w->showDaysOfRestLeft();
+        QVERIFY(told().isEmpty());
+
+        // Not yet told, and an administrator who may only look logs in first.
+        QVERIFY(exec(db, QStringLiteral("UPDATE migration_log SET shown = NULL, shownBy = NULL")));
+        const AdminRecord admin = curAdmin;
+        curAdmin.status = 1;
+        w->showDaysOfRestLeft();
+        QVERIFY(told().isEmpty());
+        QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM migration_log WHERE shown IS NULL")), 1);
+        curAdmin = admin;
+        w->showDaysOfRestLeft();
+        QCOMPARE(told().size(), 1);
     }
 
     // An administrator without a usable e-mail address is asked for one; cancelling the
