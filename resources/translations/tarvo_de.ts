@@ -16404,6 +16404,18 @@ Ein Neustart des Dienstes Virto wendet sie sofort an.</translation>
         <source>(kľúč bude odstránený po uložení)</source>
         <translation>(der Schlüssel wird beim Speichern entfernt)</translation>
     </message>
+    <message>
+        <source>Odstrániť heslo</source>
+        <translation>Passwort entfernen</translation>
+    </message>
+    <message>
+        <source>Odstráni uložené heslo (zmena sa zapíše tlačidlom Uložiť nastavenia SMTP)</source>
+        <translation>Entfernt das gespeicherte Passwort (die Änderung wird mit der Schaltfläche SMTP-Einstellungen speichern geschrieben)</translation>
+    </message>
+    <message>
+        <source>(heslo bude odstránené po uložení)</source>
+        <translation>(das Passwort wird beim Speichern entfernt)</translation>
+    </message>
 </context>
 <context>
     <name>FormOverview</name>

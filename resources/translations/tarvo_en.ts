@@ -16404,6 +16404,18 @@ Restarting the Virto service applies them immediately.</translation>
         <source>(kľúč bude odstránený po uložení)</source>
         <translation>(the key will be removed when saved)</translation>
     </message>
+    <message>
+        <source>Odstrániť heslo</source>
+        <translation>Remove password</translation>
+    </message>
+    <message>
+        <source>Odstráni uložené heslo (zmena sa zapíše tlačidlom Uložiť nastavenia SMTP)</source>
+        <translation>Removes the stored password (the change is written by the Save SMTP settings button)</translation>
+    </message>
+    <message>
+        <source>(heslo bude odstránené po uložení)</source>
+        <translation>(the password will be removed when saved)</translation>
+    </message>
 </context>
 <context>
     <name>FormOverview</name>

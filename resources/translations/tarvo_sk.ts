@@ -13599,6 +13599,18 @@ Reštartovaním Virto služby sa zmeny aplikujú okamžite.</source>
         <source>(kľúč bude odstránený po uložení)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Odstrániť heslo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odstráni uložené heslo (zmena sa zapíše tlačidlom Uložiť nastavenia SMTP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(heslo bude odstránené po uložení)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FormOverview</name>

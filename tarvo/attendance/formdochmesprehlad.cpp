@@ -1221,18 +1221,32 @@ bool FormDochMesPrehlad::setReadiness(const QVariantList &ids, uint begin, uint 
     bool ok = true;
     {
         QMutexLocker lock(&mutex);
-        QSqlQuery q;
-        q.prepare(QStringLiteral("UPDATE atten SET readBegin = ?, readEnd = ? WHERE id = ? AND `lock` = 0"));
+        // All the selected days or none.
+        QSqlDatabase db = QSqlDatabase::database();
+        if (!db.transaction()) {
+            qCritical().noquote() << "ERROR:" << db.lastError().text();
+            ok = false;
+        }
+        QSqlQuery q(db);
+        if (ok)
+            q.prepare(QStringLiteral("UPDATE atten SET readBegin = ?, readEnd = ? WHERE id = ? AND `lock` = 0"));
         for (const QVariant &id : ids) {
+            if (!ok)
+                break;
             q.addBindValue(begin);
             q.addBindValue(end);
             q.addBindValue(id);
             if (!q.exec()) {
                 qCritical().noquote() << "ERROR:" << q.lastError().text();
                 ok = false;
-                break;
             }
         }
+        if (ok && !db.commit()) {
+            qCritical().noquote() << "ERROR:" << db.lastError().text();
+            ok = false;
+        }
+        if (!ok)
+            db.rollback();
     }
     QGuiApplication::restoreOverrideCursor();
     return ok;

@@ -360,6 +360,8 @@ private:
     void activateGroup(const QString &group, QAction *sender);
     void applyServiceState(int state, qint64 time);
     void connectionLost(int errorNumber);
+    // The watch's query and what it shows; false with the error number when the query failed.
+    bool runWatchCheck(int *errorNumber);
     bool serverNeedsMigration();
     void setWorkingUiEnabled(bool enabled);
     void restartBackgroundTimers();
@@ -469,6 +471,9 @@ private:
     bool m_timersStoppedByRun = false;
     bool m_uiDisabledByWatch = false;
     bool m_autoRefreshWasRunning = false;
+    // A lost connection is being handled (its boxes are open); the user gave up reconnecting.
+    bool m_handlingConnectionLoss = false;
+    bool m_watchGivenUp = false;
 
     // Menu and shortcut plug-ins
     QList<MenuPluginInterface *> menuPlugins;

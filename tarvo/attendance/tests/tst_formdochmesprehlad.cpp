@@ -528,6 +528,34 @@ private slots:
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE readBegin <> 0"), 0);
     }
 
+    // A day that refuses the readiness leaves the other selected days as they were.
+    void readinessAllOrNone()
+    {
+        QVERIFY(exec(db, "UPDATE atten SET readBegin = 0, readEnd = 0"));
+        const uint refused = midnight(QDate(2024, 3, 28));
+        QVERIFY(exec(db, QStringLiteral("CREATE TRIGGER atten_no_readiness BEFORE UPDATE ON atten FOR EACH ROW "
+                                        "BEGIN IF NEW.`date` = %1 AND NEW.readBegin <> OLD.readBegin THEN "
+                                        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'test'; END IF; END").arg(refused)));
+        const auto dropTrigger = qScopeGuard([this]() { exec(db, "DROP TRIGGER IF EXISTS atten_no_readiness"); });
+        RecordingUiServices ui;
+        ui.buttonAnswers << QMessageBox::Yes;
+        auto form = makeForm();
+        form->execDialog = [](QDialog *d) {
+            auto *dialog = qobject_cast<DialogReadiness *>(d);
+            dialog->on_editBegin_textEdited(QStringLiteral("8:00"));
+            dialog->on_editBegin_editingFinished();
+            dialog->on_editEnd_textEdited(QStringLiteral("12:00"));
+            dialog->form()->butOK->click();
+            return d->result();
+        };
+        selectDays(form.get(), {27, 28, 29});
+        QSignalSpy calc(form.get(), &FormDochMesPrehlad::sigCalculateFrom);
+        form->readinessAdd();
+        QCOMPARE(ui.messages.last().text, QStringLiteral("Nastavenie pohotovosti označeným dňom zlyhalo!"));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE readBegin <> 0"), 0);
+        QCOMPARE(calc.count(), 0);
+    }
+
     void revertManChangesRollsBack()
     {
         seedManualChanges();

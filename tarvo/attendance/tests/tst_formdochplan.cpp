@@ -926,6 +926,41 @@ print(json.dumps({"name": s.title, "rows": rows, "fill1": s.cell(2, 1).fill.fgCo
         settings->remove(QStringLiteral("planCheckSettings"));
     }
 
+    // On a first start, with nothing stored, the rest check (2 days) and the break check (12 hours)
+    // mark the plan: a late shift before an early one, and a sixth working day in a row.
+    void planChecksOnAFirstStart()
+    {
+        QScopedPointer<QSettings> user(Shell::platformSettings());
+        user->remove(QStringLiteral("planCheckSettings"));
+        settings->remove(QStringLiteral("planCheckSettings"));
+        for (int d = 1; d <= 10; ++d) {
+            const bool late = d == 1;
+            QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, shift, fixed_entry, fixed_leave, flexi_entry, flexi_leave) "
+                             "VALUES (1, ?, 28800, ?, ?, ?, ?, ?)",
+                         {midnight(QDate(2024, 3, d)), late ? 2 : 1, late ? 50400 : 21600, late ? 79200 : 50400,
+                          late ? 50400 : 21600, late ? 79200 : 50400}));
+        }
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        const auto tip = [&form](int day) {
+            const QModelIndex i = form->planModel->index(form->planModel->rowOfUid(1), form->planModel->firstDayColumn() + day - 1);
+            return form->planModel->data(i, Qt::ToolTipRole).toString();
+        };
+        QVERIFY2(tip(2).startsWith(QStringLiteral("Nedodržaná prestávka medzi zmenami")), qPrintable(tip(2)));
+        for (int d : {3, 4, 5})
+            QVERIFY2(!tip(d).startsWith(QStringLiteral("Nedodržan")), qPrintable(tip(d)));
+        QVERIFY2(tip(6).startsWith(QStringLiteral("Nedodržaný odpočinok")), qPrintable(tip(6)));
+        // The settings dialog shows the values the check used.
+        QList<int> shown;
+        form->execDialog = [&shown](QDialog *d) {
+            if (auto *check = qobject_cast<DialogSettingsPlanCheck *>(d))
+                shown << check->findChild<QSpinBox *>(QStringLiteral("spinRecreation"))->value()
+                      << check->findChild<QSpinBox *>(QStringLiteral("spinMinHours"))->value();
+            return int(QDialog::Rejected);
+        };
+        form->findChild<QToolButton *>(QStringLiteral("butSettingPlanCheck"))->click();
+        QCOMPARE(shown, (QList<int>{2, 12}));
+    }
+
     void screenshot()
     {
         const QString target = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");

@@ -2,6 +2,7 @@
 // recalculation and the service watch.
 #include "menuplugininterface.h"
 #include "connectaccountwidget.h"
+#include "failwidget.h"
 #include "currentadmin.h"
 #include "daysofrest.h"
 #include "formadmini.h"
@@ -35,7 +36,11 @@
 #include "adminauth.h"
 #include <QtTest>
 
+#include <QElapsedTimer>
+#include <QThread>
+
 #include <functional>
+#include <thread>
 
 #include "adminscreens.h"
 
@@ -43,6 +48,25 @@ namespace {
 
 using TestDb::scalar;
 using TestDb::exec;
+
+// Runs `hook` with each message's text once it has been answered: what may happen while a real
+// box waits for the user.
+class HookedUi : public RecordingUiServices
+{
+public:
+    using RecordingUiServices::message;
+    std::function<void(const QString &)> hook;
+    QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+                                        QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override
+    {
+        const QMessageBox::StandardButton answer =
+            RecordingUiServices::message(parent, icon, title, text, buttons, defaultButton);
+        if (hook)
+            hook(text);
+        return answer;
+    }
+};
 
 } // namespace
 
@@ -532,6 +556,82 @@ private slots:
         QVERIFY(m_window->sidebarWidget()->isEnabled());
         QVERIFY(m_window->centralWidget()->isEnabled());
         QVERIFY(m_window->recalcTimer()->isActive());
+    }
+
+    // The server drops the window's connection during the watch's query; the reconnected
+    // connection fails the watch's check again, twice, and the user gives up: the failure screen
+    // stays, the watch ends, and no question is asked inside another.
+    void reconnectFailingAgainEndsTheWatch()
+    {
+        if (!m_window)
+            QSKIP("no window");
+        // No calculation run holds the watch back.
+        QTRY_VERIFY(!m_window->kalvetActive());
+        HookedUi ui;
+        const auto reinstall = qScopeGuard([this]() { UiServices::install(m_ui); });
+        QSqlQuery q(m_window->database());
+        QVERIFY(q.exec(QStringLiteral("SELECT CONNECTION_ID()")) && q.next());
+        const qint64 windowConnection = q.value(0).toLongLong();
+        const auto restore = qScopeGuard([this]() {
+            exec(m_db, QStringLiteral("UNLOCK TABLES"));
+            exec(m_db, QStringLiteral("RENAME TABLE IF EXISTS vars_away TO vars"));
+        });
+        // The watch's query waits for the table; the server then ends the connection under it.
+        QVERIFY(exec(m_db, QStringLiteral("LOCK TABLES vars WRITE")));
+        const QString source = m_db.connectionName();
+        bool killed = false;
+        std::thread killer([source, windowConnection, &killed]() {
+            {
+                QSqlDatabase db = QSqlDatabase::cloneDatabase(source, QStringLiteral("killer"));
+                if (db.open()) {
+                    QSqlQuery wait(db);
+                    QElapsedTimer timer;
+                    timer.start();
+                    bool waiting = false;
+                    while (!waiting && timer.elapsed() < 20000) {
+                        waiting = wait.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = %1 "
+                                                           "AND STATE LIKE '%metadata lock%'").arg(windowConnection))
+                                  && wait.next() && wait.value(0).toInt() > 0;
+                        if (!waiting)
+                            QThread::msleep(20);
+                    }
+                    killed = waiting && wait.exec(QStringLiteral("KILL %1").arg(windowConnection));
+                }
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("killer"));
+        });
+        int ticks = 0;
+        ui.hook = [this, &ticks](const QString &text) {
+            if (text.startsWith(QStringLiteral("Spojenie s databázou bolo stratené"))) {
+                QVERIFY(exec(m_db, QStringLiteral("UNLOCK TABLES")));
+                QVERIFY(exec(m_db, QStringLiteral("RENAME TABLE vars TO vars_away")));
+            }
+            // A watch tick while the box is open.
+            if (ticks++ < 3)
+                m_window->checkGoneAway();
+        };
+        ui.buttonAnswers << QMessageBox::Yes << QMessageBox::Yes << QMessageBox::No;
+        m_window->checkGoneAway();
+        killer.join();
+        QVERIFY(killed);
+        const QString retry = QStringLiteral("Spojenie s databázou sa nepodarilo obnoviť!\n\nMám sa znova pokúsiť obnoviť spojenie?");
+        QCOMPARE(ui.texts(), (QStringList{QStringLiteral("Spojenie s databázou bolo stratené, mám sa pokúsiť obnoviť spojenie?"),
+                                          retry, retry}));
+        QVERIFY(qobject_cast<FailWidget *>(m_window->centralWidget()));
+        QVERIFY(!m_window->watchTimer()->isActive());
+        QVERIFY(!m_window->recalcTimer()->isActive());
+
+        // The database answers again: a check that still comes (the timer started by another
+        // path) does not bring the window back behind the failure screen.
+        QVERIFY(exec(m_db, QStringLiteral("RENAME TABLE vars_away TO vars")));
+        m_window->watchTimer()->start();
+        m_window->checkGoneAway();
+        QVERIFY(!m_window->watchTimer()->isActive());
+        QVERIFY(!m_window->recalcTimer()->isActive());
+        QVERIFY(!m_window->menuBar()->isEnabled());
+        QVERIFY(!m_window->sidebarWidget()->isEnabled());
+        QVERIFY(qobject_cast<FailWidget *>(m_window->centralWidget()));
+        QCOMPARE(ui.messages.size(), 3);
     }
 
     // A workstation does not start while another program updates the database; the database

@@ -45,6 +45,7 @@ private slots:
     void realTimeRecords();
     void deviceTables();
     void rawTable();
+    void rawTableNamesAreNotTranslated();
     void searchAndAddressChange();
     void addressChecks_data();
     void addressChecks();
@@ -359,6 +360,29 @@ void TestKestrum::rawTable()
     QCOMPARE(status(), QStringLiteral("Data count for table 'holiday' and filter 'Pin=1' is: -100"));
     QTest::mouseClick(w->ui->butRawGet, Qt::LeftButton);
     QCOMPARE(status(), QStringLiteral("GET RAW data FAILED - error: %1").arg(PaneloApi::errorText(-100)));
+}
+
+// The raw tables are the device's own names, sent as they are: a translation of the window
+// leaves them alone.
+void TestKestrum::rawTableNamesAreNotTranslated()
+{
+    class Shouting : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char *, const char *source, const char *, int) const override
+        {
+            return QString::fromUtf8(source).toUpper();
+        }
+    } shouting;
+    QApplication::installTranslator(&shouting);
+    MainWidget translated;
+    QApplication::removeTranslator(&shouting);
+    QStringList names;
+    for (int i = 0; i < translated.ui->comboRawTable->count(); ++i)
+        names << translated.ui->comboRawTable->itemText(i);
+    QCOMPARE(names, (QStringList{"user", "userauthorize", "timezone", "transaction", "holiday", "firstcard", "multicard",
+                                 "inoutfun"}));
 }
 
 void TestKestrum::searchAndAddressChange()
