@@ -32,7 +32,9 @@ QString decodeFormValue(const QByteArray &raw)
     const int nul = b.indexOf('\0');
     if (nul >= 0)
         b.truncate(nul);
-    return QString::fromUtf8(b);
+    // Markup never reaches the program: tags are dropped; what is shown is still escaped.
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    return QString::fromUtf8(b).remove(tag);
 }
 
 bool isFormContentType(const QString &contentType)

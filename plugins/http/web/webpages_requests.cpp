@@ -343,6 +343,29 @@ QByteArray WebWorker::htmlShiftsCallback(const QString &day, bool raw, const QSt
     return out;
 }
 
+namespace {
+
+// The model's picture of an interruption type as an 18 x 18 PNG image and a blank; empty
+// without a picture.
+QString pictureTag18(const QVariant &decoration)
+{
+    const QIcon icon = decoration.value<QIcon>();
+    if (icon.isNull())
+        return QString();
+    QImage image = icon.pixmap(18, 18).toImage();
+    if (image.isNull())
+        return QString();
+    if (image.size() != QSize(18, 18))
+        image = image.scaled(18, 18, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QStringLiteral("<img src=\"data:image/png;base64,%1\"> ").arg(QString::fromLatin1(png.toBase64()));
+}
+
+} // namespace
+
 QMap<uint, QString> WebWorker::loadFundStatuses(uint uid)
 {
     if (debugLevel > 1)
@@ -360,8 +383,13 @@ QMap<uint, QString> WebWorker::loadFundStatuses(uint uid)
         uint iid = 0;
         if (model.valueText(&colour, row, &iid).isEmpty())
             continue;
-        // The value and its unit in the page's language.
-        const QString text = QStringLiteral("%1 (%2)").arg(model.index(row, FundsStatusModel::ColValue).data().toString(),
+        // The value and its unit in the page's language; an hour fund with seconds when this
+        // request shows them.
+        const QModelIndex value = model.index(row, FundsStatusModel::ColValue);
+        const bool hours = model.index(row, FundsStatusModel::ColUnit).data(Qt::EditRole).toInt() == 1;
+        const QString valueText = hours ? secsToTimeString(value.data(Qt::EditRole).toLongLong(), showSecs ? 3 : 2, false)
+                                        : value.data().toString();
+        const QString text = QStringLiteral("%1 (%2)").arg(valueText,
                                                           modelText(model.index(row, FundsStatusModel::ColUnit).data().toString()));
         out.insert(iid, QStringLiteral("<span style=\"color: %1;\">%2</span>")
                             .arg(colour.isValid() ? colour.name() : QStringLiteral("#000000"), Web::esc(text)));
@@ -805,15 +833,8 @@ QString WebWorker::htmlRequestsPage()
             if (c == RequestsModel::ColFrom || c == RequestsModel::ColTo || c == RequestsModel::ColCreated
                 || c == RequestsModel::ColDoneTime)
                 cell.replace(QStringLiteral(". "), QStringLiteral(".&nbsp;"));
-            if (c == RequestsModel::ColInter) {
-                // The type's colour with its shortcut as a badge that grows with the letters.
-                const QColor colour(model.index(row, RequestsModel::ColColor).data(Qt::EditRole).toString());
-                const QString shortcut = model.index(row, RequestsModel::ColShortcut).data(Qt::EditRole).toString();
-                if (colour.isValid())
-                    cell = QStringLiteral("<span class=\"colorIcon inter-badge\" style=\"background-color: %1; color: %2\">%3</span> %4")
-                               .arg(colour.name(), colour.lightness() > 140 ? QStringLiteral("#000") : QStringLiteral("#fff"),
-                                    Web::esc(shortcut), cell);
-            }
+            if (c == RequestsModel::ColInter)
+                cell = pictureTag18(model.data(idx, Qt::DecorationRole)) + cell;
             table += title.isEmpty() ? QStringLiteral("<td>%1</td>").arg(cell)
                                      : QStringLiteral("<td title=\"%1\">%2</td>").arg(Web::esc(title), cell);
         }

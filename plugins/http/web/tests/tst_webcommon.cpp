@@ -75,7 +75,9 @@ void TestWebCommon::decodeFormValue_data()
 {
     QTest::addColumn<QByteArray>("raw");
     QTest::addColumn<QString>("text");
-    QTest::newRow("plus and tag kept as text") << QByteArray("a+b%3Cb%3Ex%3C%2Fb%3E") << "a b<b>x</b>";
+    QTest::newRow("plus, tags dropped") << QByteArray("a+b%3Cb%3Ex%3C%2Fb%3E") << "a bx";
+    QTest::newRow("script tags dropped, text kept") << QByteArray("%3Cscript%3Ealert(1)%3C/script%3E") << "alert(1)";
+    QTest::newRow("an unclosed bracket stays") << QByteArray("1+%3C+2") << "1 < 2";
     QTest::newRow("utf-8") << QByteArray("%C5%A1") << "š";
     QTest::newRow("nul cuts") << QByteArray("ab%00cd") << "ab";
 }

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QImage>
 #include <QtTest>
 
 namespace {
@@ -138,7 +139,8 @@ void TestWebRequests::employeeFilesAndEdits()
     QVERIFY(r.text().contains("value=\"3\" data-type=\"1\" data-segment=\"2\""));
     QVERIFY(!r.text().contains("id=\"personSel\""));
 
-    const uint rid = fileRequest(c, day(7), day(7), "Rodinná <b>udalosť</b>");
+    // Tags in a posted value are dropped; what is left is shown escaped.
+    const uint rid = fileRequest(c, day(7), day(7), "Rodinná <b>udalosť</b> & 1 < 2");
     QVERIFY(rid > 0);
     QSqlQuery q(db);
     QVERIFY(q.exec(QStringLiteral("SELECT uid, iid, type, status, `from`, `to`, reason, aid FROM requests WHERE rid = %1").arg(rid)));
@@ -151,7 +153,7 @@ void TestWebRequests::employeeFilesAndEdits()
     const QDate d = QDate::currentDate().addDays(7);
     QCOMPARE(q.value(4).toLongLong(), d.startOfDay().toSecsSinceEpoch());
     QCOMPARE(q.value(5).toLongLong(), d.addDays(1).startOfDay().toSecsSinceEpoch() - 1);
-    QCOMPARE(q.value(6).toString(), QStringLiteral("Rodinná <b>udalosť</b>"));
+    QCOMPARE(q.value(6).toString(), QStringLiteral("Rodinná udalosť & 1 < 2"));
     // The administrators who decide the person's requests were told, from the person's address.
     QVERIFY(q.exec(QStringLiteral("SELECT `from`, `to`, subject, type, uid, aid FROM emails WHERE uid = 101 ORDER BY mid")));
     QVERIFY(q.next());
@@ -165,8 +167,17 @@ void TestWebRequests::employeeFilesAndEdits()
     // The list and the detail show the reason as text.
     r = c.get("/tarvo/requests");
     QVERIFY(r.text().contains(QStringLiteral("<tr id=\"%1\" style=\"background-color: #e0ffe0;\">").arg(rid)));
-    QVERIFY(r.text().contains("Rodinná &lt;b&gt;udalosť&lt;/b&gt;"));
+    QVERIFY(r.text().contains("Rodinná udalosť &amp; 1 &lt; 2"));
     QVERIFY(!r.text().contains("Rodinná <b>"));
+    // The interruption's picture: the model's icon as an 18 x 18 PNG before its name.
+    {
+        const QString row = r.text().section(QStringLiteral("<tr id=\"%1\"").arg(rid), 1).section(QStringLiteral("</tr>"), 0, 0);
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("<td><img src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\"> ")).match(row);
+        QVERIFY2(m.hasMatch(), qPrintable(row));
+        const QImage picture = QImage::fromData(QByteArray::fromBase64(m.captured(1).toLatin1()), "PNG");
+        QCOMPARE(picture.size(), QSize(18, 18));
+        QVERIFY(!row.contains("inter-badge"));
+    }
     r = c.get("/tarvo/requests/" + QByteArray::number(rid));
     QVERIFY(r.text().contains("id=\"requestEdit\""));
     QVERIFY(r.text().contains("id=\"requestCancel\""));

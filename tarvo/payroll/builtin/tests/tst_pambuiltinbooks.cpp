@@ -159,6 +159,7 @@ private Q_SLOTS:
     void spinRuns();
     void absenceWithoutCode_data();
     void absenceWithoutCode();
+    void datacWholeDays();
 
 private:
     void runMonth(DeprecatedPamExportsExec &x);
@@ -633,6 +634,47 @@ void TstPamBuiltinBooks::absenceWithoutCode()
                             "\nExport bol zastavený, súbor nebol zapísaný.")
                  .arg(person, setting));
     QVERIFY(!QFile::exists(out.filePath(file)));
+}
+
+// Datac: a run of sick leave goes on over days without a fund (a weekend whose export fund its
+// hours do not reach); a doctor's visit on such a day, below its export fund, is no record; one
+// on a working day below the fund is a part day under its own code.
+void TstPamBuiltinBooks::datacWholeDays()
+{
+    QVERIFY(exec(m_db, QStringLiteral("INSERT INTO people (uid, pid, pamId, surname, name, gid, status) VALUES "
+                                      "(7, 107, '', 'Beh', 'Ivo', 1, 1)")));
+    // Friday 1 March 2024 to Tuesday 12 March: fund 8 h on working days, an export fund of 8 h
+    // on the weekends.
+    for (int d = 1; d <= 12; ++d) {
+        const QDate day(2024, 3, d);
+        const bool weekend = day.dayOfWeek() >= 6;
+        QVERIFY(exec(m_db, QStringLiteral("INSERT INTO atten (uid, `date`, month, dom, dow, fond, expFund) VALUES (7, ?, 202403, ?, ?, ?, ?)"),
+                     {day.startOfDay().toSecsSinceEpoch(), d, day.dayOfWeek(), weekend ? 0 : 28800, weekend ? 28800 : 0}));
+    }
+    auto add = [&](uint iid, int d, int hour, int duration) {
+        QVERIFY(exec(m_db, QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (7, ?, ?, ?, 0)"),
+                     {iid, QDateTime(QDate(2024, 3, d), QTime(hour, 0)).toSecsSinceEpoch(), duration}));
+    };
+    add(15, 1, 8, 28800);
+    add(15, 2, 8, 14400);
+    add(15, 3, 8, 14400);
+    add(15, 4, 8, 28800);
+    add(8, 9, 9, 7200);
+    add(8, 12, 9, 7200);
+    QTemporaryDir out;
+    storeTarget(QStringLiteral("Datac"), QStringLiteral("7"), out.path(), {"8=L", "15=PN"}, {}, {"QtwAlter.1=LEK"});
+    RecordingUiServices ui;
+    DeprecatedPamExportsExec x;
+    runMonth(x);
+    const QString written = QTextCodec::codecForName("Windows-1250")->toUnicode(readAll(out.filePath(QStringLiteral("2024_03.csv"))));
+    QVERIFY(exec(m_db, QStringLiteral("DELETE FROM atten_data WHERE uid = 7")));
+    QVERIFY(exec(m_db, QStringLiteral("DELETE FROM atten WHERE uid = 7")));
+    QVERIFY(exec(m_db, QStringLiteral("DELETE FROM people WHERE uid = 7")));
+    QStringList lines = written.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QVERIFY(!lines.isEmpty());
+    lines.removeFirst();
+    QCOMPARE(lines, (QStringList{"107;Beh Ivo;PN;0;;202403;01.03.2024;04.03.2024", "107;Beh Ivo;L;2.0000;;202403;12.03.2024;12.03.2024"}));
+    QCOMPARE(ui.messages.last().text, done(3));
 }
 
 QTEST_MAIN(TstPamBuiltinBooks)
