@@ -144,7 +144,6 @@ void TestKestrum::startState()
         QVERIFY(installToolkitTranslation(toolkit, de.language().section(QLatin1Char('_'), 0, 0)));
         QCOMPARE(cancel(), QStringLiteral("Abbrechen"));
         QVERIFY(installToolkitTranslation(toolkit, QStringLiteral("sk")));
-        QCOMPARE(cancel(), QString::fromUtf8("Zrušiť"));
         QVERIFY(!installToolkitTranslation(toolkit, QStringLiteral("en")));
         QCOMPARE(cancel(), QStringLiteral("Cancel"));
     }

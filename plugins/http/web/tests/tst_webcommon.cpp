@@ -29,6 +29,7 @@ private slots:
     void escaping();
     void decodeFormValue_data();
     void decodeFormValue();
+    void passwordsKeepEveryCharacter();
     void formContentType_data();
     void formContentType();
     void mailOrLogin_data();
@@ -87,6 +88,16 @@ void TestWebCommon::decodeFormValue()
     QFETCH(QByteArray, raw);
     QFETCH(QString, text);
     QCOMPARE(Web::decodeFormValue(raw), text);
+}
+
+// A password is taken as typed: stripping "<b>" would store and check another, weaker one.
+void TestWebCommon::passwordsKeepEveryCharacter()
+{
+    const QMap<QString, QString> form = Web::parseForm("loginPwd=a%3Cb%3Ec&newPass=%3Cx%3E1&reason=a%3Cb%3Ec&pass=p%3Cq%3E");
+    QCOMPARE(form.value("loginPwd"), QStringLiteral("a<b>c"));
+    QCOMPARE(form.value("newPass"), QStringLiteral("<x>1"));
+    QCOMPARE(form.value("pass"), QStringLiteral("p<q>"));
+    QCOMPARE(form.value("reason"), QStringLiteral("ac"));
 }
 
 // An administrator's login is looked up by mail when it reads as one.

@@ -436,9 +436,10 @@ void TestWebHttp::scriptPayloadShownAsText()
     QCOMPARE(login(a, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
     r = a.get("/tarvo");
     QVERIFY(r.text().contains("boss (Big &lt;b&gt;Boss&lt;/b&gt;)"));
-    // A login text on the failed login page.
+    // A login text on the failed login page: its tags dropped, the rest escaped.
     r = login(c, "\"><script>x()</script>", "p");
-    QVERIFY(r.text().contains("value=\"&quot;&gt;&lt;script&gt;x()&lt;/script&gt;\""));
+    QVERIFY(r.text().contains("value=\"&quot;&gt;x()\""));
+    QVERIFY(!r.text().contains("<script>x()"));
 }
 
 void TestWebHttp::blockedAdministratorLosesSession()
@@ -538,7 +539,7 @@ void TestWebHttp::languagesShowNoSlovak()
         QCOMPARE(r.setCookie("cbOptSec"), QByteArray("cbOptSec=on; Path=/; SameSite=Lax"));
         QVERIFY(r.text().contains("Die Einstellungen wurden geändert"));
         // A language code outside the list is refused.
-        r = c.post("/tarvo/options", {{"csrf", csrf}, {"formName", "optionsForm"}, {"lng", "<x>"}, {"applyOpt", "1"}});
+        r = c.post("/tarvo/options", {{"csrf", csrf}, {"formName", "optionsForm"}, {"lng", "XX"}, {"applyOpt", "1"}});
         QVERIFY(r.text().contains("Die Sprache konnte nicht gespeichert werden!"));
     }
     QCOMPARE(TestDb::scalar(db, "SELECT lng = 'DE' FROM admins WHERE aid = 5"), 1);

@@ -223,8 +223,14 @@ void TestWebPlan::shiftsFreeDaysAndDeletion()
 // only with status 2 and above.
 void TestWebPlan::systemAdministratorBelowStatusTwo()
 {
-    QVERIFY(TestDb::exec(db, "INSERT INTO admins (aid, login, name, pass, status, perms) VALUES (1, 'sysread', 'Sys', "
-                             "PASSWORD('Sysread-1'), 1, 0)"));
+    // The seeded administrator 1, under a login of the test's for a while.
+    QSqlQuery saved(db);
+    QVERIFY(saved.exec(QStringLiteral("SELECT login, pass, status, perms FROM admins WHERE aid = 1")) && saved.next());
+    const QVariantList original{saved.value(0), saved.value(1), saved.value(2), saved.value(3)};
+    QVERIFY(TestDb::exec(db, "UPDATE admins SET login = 'sysread', pass = PASSWORD('Sysread-1'), perms = 0, del = 0 WHERE aid = 1"));
+    auto restore = qScopeGuard([&] {
+        TestDb::exec(db, "UPDATE admins SET login = ?, pass = ?, status = ?, perms = ? WHERE aid = 1", original);
+    });
     for (int status : {1, 2}) {
         QVERIFY(TestDb::exec(db, "UPDATE admins SET status = ? WHERE aid = 1", {status}));
         WebClient c(port);
@@ -236,7 +242,6 @@ void TestWebPlan::systemAdministratorBelowStatusTwo()
         QCOMPARE(r.text().contains("id=\"planEditModalShift\""), status >= 2);
         QCOMPARE(r.text().contains("id=\"planEditModalDelete\""), status >= 2);
     }
-    QVERIFY(TestDb::exec(db, "DELETE FROM admins WHERE aid = 1"));
 }
 
 void TestWebPlan::selectionStaysWithinPeople()

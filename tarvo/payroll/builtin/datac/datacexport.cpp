@@ -22,6 +22,13 @@ struct Entry
     double expFund = 0; // seconds
     double dur = 0;     // hours
     bool done = false;  // written with a run
+
+    // A whole day: the hours reach the fund, or the export fund on a day without one.
+    bool whole() const
+    {
+        const double fundH = fund / 3600.0;
+        return dur >= (fundH > 0 ? fundH : expFund / 3600.0);
+    }
 };
 
 } // namespace
@@ -114,15 +121,12 @@ void Writer::exportPerson(int uid)
                 continue;
             QString code = interCode(int(e.iid));
             const double hours = e.dur;
-            const double fundH = e.fund / 3600.0;
-            const double ref = fundH > 0 ? fundH : e.expFund / 3600.0;
-            // Part day: below the day's fund.
-            if (fundH > hours && hours > 0) {
+            // Part day: below the fund, or below the export fund on a day without a fund.
+            if (hours > 0 && !e.whole()) {
                 single(code, hours, d);
                 continue;
             }
-            // Neither part nor whole: nothing for the day.
-            if (hours < ref)
+            if (hours <= 0)
                 continue;
             // Whole days take the alternative code of their type; one that is not set stops the export.
             int alter = -1;
@@ -141,15 +145,10 @@ void Writer::exportPerson(int uid)
                     return;
                 }
             }
-            // The run: the following days of the type whose fund does not exceed their hours
-            // (a day without a fund joins); a day without the type ends it.
+            // The whole days of the type that follow.
             int last = d;
-            while (last + 1 <= monthDays) {
-                const Entry *next = entryOf(last + 1, e.iid);
-                if (!next || next->fund / 3600.0 > next->dur)
-                    break;
+            while (last + 1 <= monthDays && entryOf(last + 1, e.iid) && entryOf(last + 1, e.iid)->whole())
                 ++last;
-            }
             for (int i = d; i <= last; ++i)
                 entryOf(i, e.iid)->done = true;
             if (last > d)

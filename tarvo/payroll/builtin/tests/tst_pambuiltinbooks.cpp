@@ -636,9 +636,9 @@ void TstPamBuiltinBooks::absenceWithoutCode()
     QVERIFY(!QFile::exists(out.filePath(file)));
 }
 
-// Datac: a run of sick leave goes on over days without a fund (a weekend whose export fund its
-// hours do not reach); a doctor's visit on such a day, below its export fund, is no record; one
-// on a working day below the fund is a part day under its own code.
+// Datac against the month: a weekend day whose export fund its sick-leave hours do not reach is
+// a part day of its own and ends the run; a doctor's visit on a day without a fund, below its
+// export fund, is written with its hours, so the file's days and hours are the month's.
 void TstPamBuiltinBooks::datacWholeDays()
 {
     QVERIFY(exec(m_db, QStringLiteral("INSERT INTO people (uid, pid, pamId, surname, name, gid, status) VALUES "
@@ -648,7 +648,7 @@ void TstPamBuiltinBooks::datacWholeDays()
     for (int d = 1; d <= 12; ++d) {
         const QDate day(2024, 3, d);
         const bool weekend = day.dayOfWeek() >= 6;
-        QVERIFY(exec(m_db, QStringLiteral("INSERT INTO atten (uid, `date`, month, dom, dow, fond, expFund) VALUES (7, ?, 202403, ?, ?, ?, ?)"),
+        QVERIFY(exec(m_db, QStringLiteral("INSERT INTO atten (uid, `date`, month, dom, dow, fond, expFund, ok) VALUES (7, ?, 202403, ?, ?, ?, ?, 1)"),
                      {day.startOfDay().toSecsSinceEpoch(), d, day.dayOfWeek(), weekend ? 0 : 28800, weekend ? 28800 : 0}));
     }
     auto add = [&](uint iid, int d, int hour, int duration) {
@@ -662,7 +662,7 @@ void TstPamBuiltinBooks::datacWholeDays()
     add(8, 9, 9, 7200);
     add(8, 12, 9, 7200);
     QTemporaryDir out;
-    storeTarget(QStringLiteral("Datac"), QStringLiteral("7"), out.path(), {"8=L", "15=PN"}, {}, {"QtwAlter.1=LEK"});
+    storeTarget(QStringLiteral("Datac"), QStringLiteral("107"), out.path(), {"8=L", "15=PN"}, {}, {"QtwAlter.1=LEK"});
     RecordingUiServices ui;
     DeprecatedPamExportsExec x;
     runMonth(x);
@@ -671,10 +671,13 @@ void TstPamBuiltinBooks::datacWholeDays()
     QVERIFY(exec(m_db, QStringLiteral("DELETE FROM atten WHERE uid = 7")));
     QVERIFY(exec(m_db, QStringLiteral("DELETE FROM people WHERE uid = 7")));
     QStringList lines = written.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    QVERIFY(!lines.isEmpty());
+    QVERIFY2(!lines.isEmpty() && lines.first().startsWith(QStringLiteral("Osobné číslo;")),
+             qPrintable(written + (ui.messages.isEmpty() ? QString() : ui.messages.last().text)));
     lines.removeFirst();
-    QCOMPARE(lines, (QStringList{"107;Beh Ivo;PN;0;;202403;01.03.2024;04.03.2024", "107;Beh Ivo;L;2.0000;;202403;12.03.2024;12.03.2024"}));
-    QCOMPARE(ui.messages.last().text, done(3));
+    QCOMPARE(lines, (QStringList{"107;Beh Ivo;PN;8.0000;;202403;01.03.2024;01.03.2024", "107;Beh Ivo;PN;4.0000;;202403;02.03.2024;02.03.2024",
+                                 "107;Beh Ivo;PN;4.0000;;202403;03.03.2024;03.03.2024", "107;Beh Ivo;PN;8.0000;;202403;04.03.2024;04.03.2024",
+                                 "107;Beh Ivo;L;2.0000;;202403;09.03.2024;09.03.2024", "107;Beh Ivo;L;2.0000;;202403;12.03.2024;12.03.2024"}));
+    QCOMPARE(ui.messages.last().text, done(7));
 }
 
 QTEST_MAIN(TstPamBuiltinBooks)
