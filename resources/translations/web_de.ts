@@ -1595,6 +1595,10 @@ Bestellbare Menge: %2</translation>
         <source>Vo zvolených dňoch je sviatok - celodenná žiadanka by nič nezapísala!</source>
         <translation>Die gewählten Tage sind Feiertage - ein ganztägiger Antrag würde nichts eintragen!</translation>
     </message>
+    <message>
+        <source>Tabuľka pokračuje vpravo - posuňte ju do strany</source>
+        <translation>Die Tabelle geht rechts weiter - seitlich verschieben</translation>
+    </message>
 </context>
 <context>
     <name>AttenCard</name>

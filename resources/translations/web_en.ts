@@ -1595,6 +1595,10 @@ Quantity still available: %2</translation>
         <source>Vo zvolených dňoch je sviatok - celodenná žiadanka by nič nezapísala!</source>
         <translation>The chosen days are public holidays - a whole-day request would record nothing!</translation>
     </message>
+    <message>
+        <source>Tabuľka pokračuje vpravo - posuňte ju do strany</source>
+        <translation>The table goes on to the right - scroll it sideways</translation>
+    </message>
 </context>
 <context>
     <name>AttenCard</name>

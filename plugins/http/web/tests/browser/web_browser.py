@@ -443,6 +443,13 @@ def gallery_page(b, lang, size, name, path, wait_for=None):
         " const gone = cell ? Math.round(s.getBoundingClientRect().left - cell.getBoundingClientRect().left) : 0;"
         " s.scrollLeft = 0; return gone; }).filter(d => d > 1);")
     check("%s %s %s: first column stays in view" % (name, lang, size), not lost, str(lost))
+    # A table that scrolls sideways says so above it.
+    silent = b.d.execute_script(
+        "return Array.from(document.querySelectorAll('.table-scroll')).filter(s => s.scrollWidth > s.clientWidth + 1)"
+        ".filter(s => { const h = s.previousElementSibling;"
+        " return !(h && h.classList.contains('scroll-hint') && h.offsetParent && h.textContent.length > 0); })"
+        ".map(s => (s.querySelector('table') || s).id || 'table');")
+    check("%s %s %s: a table that scrolls says so" % (name, lang, size), not silent, str(silent))
     # On a desk the month's table fits its box: no column hidden behind a scroll bar.
     cut = b.d.execute_script(
         "const t = document.querySelector('#month-overview');"
