@@ -83,6 +83,9 @@ void TestWebRequests::initTestCase()
     port = fixture.port;
     // A requestable leave (whole days to a time range), the group's day fund, mail addresses and
     // the sender setting.
+    // Whole-day requests on the tests' days are never refused for a seeded public holiday; a test
+    // that needs one adds its own.
+    QVERIFY(TestDb::exec(db, "DELETE FROM holidays"));
     QVERIFY(TestDb::exec(db, "UPDATE inters SET request = 33 WHERE iid = 3"));
     QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFund = 1, refFundAllDay = 1, refFundValue = 28800 WHERE gid = 1"));
     QVERIFY(TestDb::exec(db, "UPDATE people SET email = 'jan@firma.sk' WHERE uid = 101"));
