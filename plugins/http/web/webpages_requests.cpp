@@ -1325,7 +1325,7 @@ bool WebWorker::processRequestForm()
         q.addBindValue(rid);
         if (!q.exec()) {
             qCritical().noquote() << "WebWorker::processRequestForm() - overlap check ERROR:" << q.lastError().text();
-            addAlert(t("Žiadanku sa nepodarilo vytvoriť"), QStringLiteral("error"));
+            addAlert(rid ? t("Žiadanku sa nepodarilo aktualizovať") : t("Žiadanku sa nepodarilo vytvoriť"), QStringLiteral("error"));
             return false;
         }
         if (q.next()) {
