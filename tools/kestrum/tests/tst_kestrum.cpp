@@ -4,6 +4,7 @@
 #include "dialogmodifypanel.h"
 #include "mainwidget.h"
 #include "simcontrol.h"
+#include "toolkittranslation.h"
 #include "ui_dialogmodifypanel.h"
 #include "ui_mainwidget.h"
 #include "uiservices.h"
@@ -136,6 +137,17 @@ void TestKestrum::startState()
     QCOMPARE(de.translate("MainWidget", "Search"), QStringLiteral("Suchen"));
     QCOMPARE(de.translate("MainWidget", "userauthorize"), QStringLiteral("userauthorize"));
     QCOMPARE(de.translate("DialogModifyPanel", "Modify"), QStringLiteral("\u00c4ndern"));
+    // Qt's own buttons follow the language the tool's texts were loaded in.
+    QCOMPARE(de.language().section(QLatin1Char('_'), 0, 0), QStringLiteral("de"));
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    {
+        QTranslator toolkit;
+        QVERIFY(installToolkitTranslation(toolkit, de.language().section(QLatin1Char('_'), 0, 0)));
+        QCOMPARE(cancel(), QStringLiteral("Abbrechen"));
+        QVERIFY(installToolkitTranslation(toolkit, QStringLiteral("sk")));
+        QVERIFY(!installToolkitTranslation(toolkit, QStringLiteral("en")));
+        QCOMPARE(cancel(), QStringLiteral("Cancel"));
+    }
 }
 
 void TestKestrum::connectAndParameters()

@@ -212,6 +212,18 @@ def scenario_clockin(b_emp, b_adm):
     print("ENTRANCE " + b.d.current_url.rsplit("/", 1)[-1])
 
 
+def working_day_ahead(days):
+    """A Tuesday, Wednesday or Thursday at least `days` ahead that is no fixed Slovak public
+    holiday (the movable ones fall on a Friday or a Monday), as yyyy-MM-dd."""
+    import datetime
+    fixed = {(1, 1), (1, 6), (5, 1), (5, 8), (7, 5), (8, 29), (9, 1), (9, 15), (11, 1), (11, 17),
+             (12, 24), (12, 25), (12, 26)}
+    d = datetime.date.today() + datetime.timedelta(days=days)
+    while d.isoweekday() not in (2, 3, 4) or (d.month, d.day) in fixed:
+        d += datetime.timedelta(days=1)
+    return d.isoformat()
+
+
 def scenario_requests(b_emp, b_adm):
     b = b_emp
     b.login(ARGS.employee, ARGS.employee_pass)
@@ -241,6 +253,9 @@ def scenario_requests(b_emp, b_adm):
     check("half a day shows its fields", b.d.find_element(By.ID, "segment1").is_displayed()
           and not b.d.find_element(By.ID, "segment0").is_displayed())
     Select(b.d.find_element(By.ID, "seeTimeSegment")).select_by_value("0")
+    # A working day ahead: a whole day on a public holiday is refused (the proposed day may be one).
+    day = working_day_ahead(10)
+    b.d.execute_script("$('input[name=dateFrom]').val(arguments[0]); $('input[name=dateTo]').val(arguments[0]);", day)
     b.d.find_element(By.NAME, "reason").send_keys("Lekár <b>a</b> úrad")
     b.shot("09-request-form")
     b.d.find_element(By.ID, "requestSave").click()
@@ -248,7 +263,7 @@ def scenario_requests(b_emp, b_adm):
     check("request created", "Žiadanka bola vytvorená" in b.text(), b.text()[:400])
     rows = b.d.find_elements(By.CSS_SELECTOR, "table#requests tbody tr")
     check("the list shows the new request", len(rows) >= 1, str(len(rows)))
-    check("the reason stays text", "Lekár <b>a</b> úrad" in b.text())
+    check("the reason loses its tags", "Lekár a úrad" in b.text() and "<b>" not in b.text())
     rid = rows[0].get_attribute("id") if rows else ""
     b.shot("10-requests")
     check("no console errors (request)", not b.console_errors(), str(b.console_errors()))
@@ -428,6 +443,13 @@ def gallery_page(b, lang, size, name, path, wait_for=None):
         " const gone = cell ? Math.round(s.getBoundingClientRect().left - cell.getBoundingClientRect().left) : 0;"
         " s.scrollLeft = 0; return gone; }).filter(d => d > 1);")
     check("%s %s %s: first column stays in view" % (name, lang, size), not lost, str(lost))
+    # A table that scrolls sideways says so above it.
+    silent = b.d.execute_script(
+        "return Array.from(document.querySelectorAll('.table-scroll')).filter(s => s.scrollWidth > s.clientWidth + 1)"
+        ".filter(s => { const h = s.previousElementSibling;"
+        " return !(h && h.classList.contains('scroll-hint') && h.offsetParent && h.textContent.length > 0); })"
+        ".map(s => (s.querySelector('table') || s).id || 'table');")
+    check("%s %s %s: a table that scrolls says so" % (name, lang, size), not silent, str(silent))
     # On a desk the month's table fits its box: no column hidden behind a scroll bar.
     cut = b.d.execute_script(
         "const t = document.querySelector('#month-overview');"
