@@ -169,6 +169,15 @@ MigrationMap TarvoDbMigrator::buildMigrations()
     // locked months stay and are logged for the administrators.
     add(QLatin1String(DaysOfRest::migrationName),
         {sql(DaysOfRest::logTableSql()), CommandPtr(new DaysOfRest::AmendCommand)});
+    // The tables' own comments, as the schema names them.
+    add(QStringLiteral("M202612311400_table_comments"),
+        {sql(QStringLiteral("ALTER TABLE `groups` COMMENT = 'workgroups (departments)'")),
+         sql(QStringLiteral("ALTER TABLE `departs` COMMENT = 'departments'")),
+         sql(QStringLiteral("ALTER TABLE `sections` COMMENT = 'sections of branches'")),
+         sql(QStringLiteral("ALTER TABLE `zones` COMMENT = 'timezones (access)'")),
+         sql(QStringLiteral("ALTER TABLE `emails` COMMENT = 'E-mail queue'")),
+         sql(QStringLiteral("ALTER TABLE `emails` MODIFY `mid` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT COMMENT 'mail ID'")),
+         sql(QStringLiteral("ALTER TABLE `people_pam` COMMENT = 'priradenie zamestnancov k exportom do PaM'"))});
     return map;
 }
 

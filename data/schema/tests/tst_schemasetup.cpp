@@ -34,7 +34,7 @@ QVariant scalar(QSqlDatabase &db, const QString &sql)
     return q.value(0);
 }
 
-const QString lastMigration = QLatin1String(DaysOfRest::migrationName);
+const QString lastMigration = QStringLiteral("M202612311400_table_comments");
 
 } // namespace
 
@@ -66,13 +66,22 @@ void TestSchemaSetup::freshDatabase()
     QVERIFY2(SchemaSetup::createCurrent(db, &report, &error), qPrintable(error));
 
     const QStringList names = TarvoDbMigrator::buildMigrations().keys();
-    QCOMPARE(names.size(), 24);
+    QCOMPARE(names.size(), 25);
     QCOMPARE(report.migrationsApplied, names);
     QCOMPARE(column(db, "SELECT version FROM tarvodb_migrations ORDER BY version"), names);
     QCOMPARE(report.tablesCreated, 61); // the tracker was there already
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()").toInt(), 62);
     QCOMPARE(TarvoDbMigrator::pendingMigrationCount(db), 0);
     QCOMPARE(TarvoDbMigrator::lastAppliedMigration(db), lastMigration);
+    // The tables' own comments.
+    QCOMPARE(column(db, "SELECT CONCAT(TABLE_NAME, ': ', TABLE_COMMENT) FROM information_schema.TABLES "
+                        "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_COMMENT <> '' ORDER BY TABLE_NAME"),
+             (QStringList{"departs: departments", "emails: E-mail queue", "groups: workgroups (departments)",
+                          "people_pam: priradenie zamestnancov k exportom do PaM", "sections: sections of branches",
+                          "zones: timezones (access)"}));
+    QCOMPARE(scalar(db, "SELECT COLUMN_COMMENT FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                        "AND TABLE_NAME = 'emails' AND COLUMN_NAME = 'mid'").toString(),
+             QStringLiteral("mail ID"));
     // The last migration of the original list comes right before ours.
     QCOMPARE(names.at(17), QStringLiteral("M202403060945_ignore_time_shift"));
 
@@ -219,7 +228,7 @@ void TestSchemaSetup::secondRunChangesNothing()
     QCOMPARE(scalar(db, "SELECT value FROM vars WHERE name = 'ver_tarvo'").toString(), QStringLiteral("kept"));
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters").toInt(), 14);
     QCOMPARE(scalar(db, "SELECT pass FROM admins WHERE aid = 1").toString(), QStringLiteral("x"));
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 24);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 25);
 }
 
 void TestSchemaSetup::lostTrackerRowIsRecovered_data()
@@ -298,8 +307,8 @@ void TestSchemaSetup::concurrentRunsAreSerialised()
     QVERIFY2(a.ok, qPrintable(a.error));
     QVERIFY2(b.ok, qPrintable(b.error));
     // One of them did the work, the other found it done.
-    QCOMPARE(a.report.migrationsApplied.size() + b.report.migrationsApplied.size(), 24);
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 24);
+    QCOMPARE(a.report.migrationsApplied.size() + b.report.migrationsApplied.size(), 25);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 25);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM admins").toInt(), 2);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM holidays").toInt(), 230);
 }
@@ -420,7 +429,7 @@ void TestSchemaSetup::unknownTrackerRowsAreKept()
     QCOMPARE(TarvoDbMigrator::pendingMigrationCount(db), 0);
     QVERIFY(TarvoDbMigrator::migrate(db));
     QCOMPARE(TarvoDbMigrator::lastAppliedMigration(db), QStringLiteral("M299901010000_from_a_newer_program"));
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 25);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 26);
 }
 
 void TestSchemaSetup::putSqlWritesWithoutOverwriting()
