@@ -68,16 +68,9 @@ private:
     };
     struct ThreadCache;
 
-public:
-    struct ThreadBuffer;
-
-private:
-
     void openFile();
     void closeFileLocked();
     void writePendingLocked();
-    void gatherLocked();
-    ThreadBuffer &threadBuffer();
     void checkErrorLocked();
     void updateFastPath();
     void flushLocked(bool force);
@@ -99,7 +92,6 @@ private:
     QByteArray m_pending;
     QByteArray m_writing;
     std::atomic<bool> m_lineLock{false};
-    QList<std::shared_ptr<ThreadBuffer>> m_buffers; // under m_lock and m_lineLock
     // The file is open and lines are not flushed one by one: a line only joins m_pending.
     std::atomic<bool> m_fast{false};
     QBasicTimer m_settingsTimer;
