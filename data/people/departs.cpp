@@ -39,7 +39,8 @@ bool DepartsRepository::updateDepart(uint did, const QString &name)
         qCritical().noquote() << q.lastError().text();
         return false;
     }
-    return q.numRowsAffected() > 0;
+    // The same name again changes no row, and is no failure.
+    return true;
 }
 
 bool DepartsRepository::deleteDepart(uint did)

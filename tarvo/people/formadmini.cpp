@@ -374,7 +374,8 @@ bool FormAdmini::bulkSetRequest(bool request)
                                      .arg(int(request)).arg(q.lastError().text());
         return false;
     }
-    return q.numRowsAffected() > 0;
+    // People who already have the setting change no row: the command still holds for all.
+    return true;
 }
 
 void FormAdmini::setCurFreeUid(const QModelIndex &index)

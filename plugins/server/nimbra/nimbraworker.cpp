@@ -186,7 +186,8 @@ bool NimbraWorker::tarvoDbSetTerminal(const ReaderDevice &d)
             qCritical().noquote() << q.lastError().text();
             return false;
         }
-        return q.numRowsAffected() > 0;
+        // An upsert that meets the row as it is changes nothing, and is no failure.
+        return true;
     } catch (const std::exception &) {
         qCritical("NimbraWorker::TARVODBSetTerminal() - FAILED!");
         return false;
