@@ -135,9 +135,9 @@ void TestRptExpressions::brokenAndRunaway()
     QVERIFY(engine.fieldText(band, "<Total>", false, false, QString()).startsWith("ReferenceError"));
     // What one formula changes, the next one does not see.
     for (const char *change : {"<Round = function(x) { return 7; }; 1>", "<Math.round = null; 1>",
-                               "<String.prototype.big = 5; 1>", "<total = 3; 1>"})
+                               "<String.prototype.trim = 5; 1>", "<total = 3; 1>"})
         QCOMPARE(engine.fieldText(band, QString::fromLatin1(change), false, false, QString()), QStringLiteral("1"));
-    QCOMPARE(engine.fieldText(band, "<Round(2.4) + '/' + Math.round(2.6) + '/' + typeof ''.big + '/' + typeof total>",
+    QCOMPARE(engine.fieldText(band, "<Round(2.4) + '/' + Math.round(2.6) + '/' + typeof String.prototype.trim + '/' + typeof total>",
                               false, false, QString()),
              QStringLiteral("2/3/function/undefined"));
 

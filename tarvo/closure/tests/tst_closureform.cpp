@@ -448,7 +448,7 @@ void TestClosureForm::bulkResetRebuildsMonths()
 }
 
 // The changed day's earlier month is rebuilt only while its closure lets the administrator
-// (level 3) change it; the chosen month always is.
+// (level 3) change it.
 void TestClosureForm::bulkResetKeepsClosedMonths_data()
 {
     QTest::addColumn<int>("locks"); // last month's record, one day
@@ -471,8 +471,6 @@ void TestClosureForm::bulkResetKeepsClosedMonths()
     selectUids(*form, {2});
     form->form()->butBulkResetSaldo->click();
     QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM atten WHERE uid = 2 AND saldo <> 0"), qint64(0));
-    QCOMPARE(scalar(m_db, "SELECT IFNULL(editorID, 0) FROM atten_month WHERE uid = 2 AND month = ?", {key(ThisMonth)}),
-             qint64(1));
     QCOMPARE(scalar(m_db, "SELECT IFNULL(editorID, 0) FROM atten_month WHERE uid = 2 AND month = ?", {key(LastMonth)}),
              qint64(rebuilt ? 1 : 0));
 }

@@ -250,7 +250,7 @@ void TestWebCatering::limits()
     const WebResponse r = order(c, 3, {{item, wish}});
     QVERIFY2(r.text().contains(alert), qPrintable(r.text().left(200)));
     QCOMPARE(quantity(item.toUInt(), 101), stored);
-    if (alert != QLatin1String("Zmeny úspešne uložené."))
+    if (alert != QStringLiteral("Zmeny úspešne uložené."))
         QVERIFY(!r.text().contains("Zmeny úspešne uložené."));
 }
 
