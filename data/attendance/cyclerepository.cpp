@@ -172,7 +172,7 @@ bool CycleRepository::saveCycle(CycleRecord &cycle)
     return true;
 }
 
-bool CycleRepository::deleteCycle(const CycleRecord &cycle)
+bool CycleRepository::deleteCycle(const CycleRecord &cycle, bool inTransaction)
 {
     QList<uint> itemIds, shiftIds;
     for (const CycleItemRecord &it : cycle.items) {
@@ -184,8 +184,9 @@ bool CycleRepository::deleteCycle(const CycleRecord &cycle)
     if (!cycle.cid)
         return false;
     // The cycle goes with its days and its own shifts, or nothing goes.
+    // A second START TRANSACTION would commit the caller's open one.
     QSqlDatabase db = QSqlDatabase::database();
-    if (!db.transaction()) {
+    if (!inTransaction && !db.transaction()) {
         qWarning("CycleRepository::deleteCycle() - [START TRANSACTION] SQL ERROR: %s", qPrintable(db.lastError().text()));
         return false;
     }
@@ -196,7 +197,8 @@ bool CycleRepository::deleteCycle(const CycleRecord &cycle)
         if (q.exec())
             return true;
         qWarning("CycleRepository::deleteCycle() - [%s] SQL ERROR: %s", what, qPrintable(q.lastError().text()));
-        db.rollback();
+        if (!inTransaction)
+            db.rollback();
         return false;
     };
     if (!itemIds.isEmpty() && !run("DELETE FROM cycle_items", QStringLiteral("DELETE FROM cycle_items WHERE id IN(%1)"), itemIds))
@@ -205,7 +207,7 @@ bool CycleRepository::deleteCycle(const CycleRecord &cycle)
         return false;
     if (!run("DELETE FROM cycles", QStringLiteral("DELETE FROM cycles WHERE cid IN(%1)"), {cycle.cid}))
         return false;
-    if (!db.commit()) {
+    if (!inTransaction && !db.commit()) {
         qWarning("CycleRepository::deleteCycle() - [COMMIT] SQL ERROR: %s", qPrintable(db.lastError().text()));
         db.rollback();
         return false;
@@ -213,7 +215,7 @@ bool CycleRepository::deleteCycle(const CycleRecord &cycle)
     return true;
 }
 
-bool CycleRepository::deleteCycleById(uint cid)
+bool CycleRepository::deleteCycleById(uint cid, bool inTransaction)
 {
-    return deleteCycle(loadCycle(cid));
+    return deleteCycle(loadCycle(cid), inTransaction);
 }
