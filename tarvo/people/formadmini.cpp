@@ -374,8 +374,7 @@ bool FormAdmini::bulkSetRequest(bool request)
                                      .arg(int(request)).arg(q.lastError().text());
         return false;
     }
-    // People who already have the setting change no row: the command still holds for all.
-    return true;
+    return q.numRowsAffected() > 0;
 }
 
 void FormAdmini::setCurFreeUid(const QModelIndex &index)

@@ -186,8 +186,7 @@ bool NimbraWorker::tarvoDbSetTerminal(const ReaderDevice &d)
             qCritical().noquote() << q.lastError().text();
             return false;
         }
-        // An upsert that meets the row as it is changes nothing, and is no failure.
-        return true;
+        return q.numRowsAffected() > 0;
     } catch (const std::exception &) {
         qCritical("NimbraWorker::TARVODBSetTerminal() - FAILED!");
         return false;
