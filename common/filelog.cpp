@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QHash>
 #include <QSettings>
 #include <QThread>
 #include <QTimerEvent>
@@ -74,7 +73,7 @@ struct FileLog::ThreadCache
 
 FileLog::FileLog(const QString &fileName, bool flushOnWrite, int flushInterval,
                  int settingsRefreshInterval, QObject *parent)
-    : QObject(parent), m_flushOnWrite(flushOnWrite), m_id(++generations), m_generation(++generations),
+    : QObject(parent), m_flushOnWrite(flushOnWrite), m_generation(++generations),
       m_fileName(fileName), m_flushInterval(flushInterval)
 {
     if (flushInterval > 99)

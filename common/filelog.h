@@ -80,7 +80,6 @@ private:
     bool m_flushOnWrite;
     Format m_format{QStringLiteral("{timestamp} => {msg}"),
                     QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"), true, false};
-    quint64 m_id; // unique over all logs of the process
     // Unique over all logs of the process, changed with every change of m_format.
     std::atomic<quint64> m_generation;
     QString m_fileName;
