@@ -133,6 +133,13 @@ void TestRptExpressions::brokenAndRunaway()
     RptBandObject *band = engine.pageList().first()->bands.first();
     QVERIFY(engine.fieldText(band, "a <1 +> b", false, false, QString()).startsWith("a SyntaxError"));
     QVERIFY(engine.fieldText(band, "<Total>", false, false, QString()).startsWith("ReferenceError"));
+    // What one formula changes, the next one does not see.
+    for (const char *change : {"<Round = function(x) { return 7; }; 1>", "<Math.round = null; 1>",
+                               "<String.prototype.trim = 5; 1>", "<total = 3; 1>"})
+        QCOMPARE(engine.fieldText(band, QString::fromLatin1(change), false, false, QString()), QStringLiteral("1"));
+    QCOMPARE(engine.fieldText(band, "<Round(2.4) + '/' + Math.round(2.6) + '/' + typeof String.prototype.trim + '/' + typeof total>",
+                              false, false, QString()),
+             QStringLiteral("2/3/function/undefined"));
 
     // A runaway formula is stopped after the time limit and the next one runs normally.
     const int old = RptScriptEngine::timeLimit();

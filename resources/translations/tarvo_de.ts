@@ -1240,6 +1240,12 @@ Nastavte tomuto exportu iný priečinok.</source>
 Legen Sie für diesen Export einen anderen Ordner fest.</translation>
     </message>
     <message>
+        <source>Neprítomnosti pre %1 sa nepodarilo načítať z databázy. 
+Export bol zastavený, súbor nebol zapísaný.</source>
+        <translation>Die Abwesenheiten von %1 konnten nicht aus der Datenbank gelesen werden. 
+Der Export wurde angehalten; es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
         <source>Pre %1 nie je v nastaveniach exportu nastavený kód &quot;%2&quot;, neprítomnosť by sa zapísala bez kódu. 
 Export bol zastavený, súbor nebol zapísaný.</source>
         <translation>Für %1 ist in den Exporteinstellungen kein Code &quot;%2&quot; festgelegt; die Abwesenheit würde ohne Code geschrieben. 

@@ -1240,6 +1240,12 @@ Nastavte tomuto exportu iný priečinok.</source>
 Set another folder for this export.</translation>
     </message>
     <message>
+        <source>Neprítomnosti pre %1 sa nepodarilo načítať z databázy. 
+Export bol zastavený, súbor nebol zapísaný.</source>
+        <translation>The absences of %1 could not be read from the database. 
+The export was stopped; no file was written.</translation>
+    </message>
+    <message>
         <source>Pre %1 nie je v nastaveniach exportu nastavený kód &quot;%2&quot;, neprítomnosť by sa zapísala bez kódu. 
 Export bol zastavený, súbor nebol zapísaný.</source>
         <translation>No code &quot;%2&quot; is set in the export settings for %1; the absence would be written without a code. 

@@ -787,7 +787,7 @@ void FormDochUzavierka::closeEvent(QCloseEvent *event)
 
 bool FormDochUzavierka::makeBulkResetSaldo(const QStringList &ids)
 {
-    return SaldoReset::run(ids, m_monthEnd, m_monthKey, monthCalculator, curAdmin.aid);
+    return SaldoReset::run(ids, m_monthEnd, m_monthKey, monthCalculator, curAdmin.aid, closureLevel);
 }
 
 void FormDochUzavierka::on_butExport_clicked()

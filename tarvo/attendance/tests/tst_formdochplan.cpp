@@ -642,6 +642,24 @@ private slots:
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 2"), 0);
         QCOMPARE(scalar(db, "SELECT MIN(`date`) FROM atten WHERE uid = 1 AND ok = -1"), midnight(QDate(2024, 3, 4)));
         QVERIFY(exec(db, "DELETE FROM plan"));
+        {
+            // A delete that fails keeps the cycle, and its button stays usable.
+            DialogCyclePlan plan(group, 0);
+            plan.refreshData();
+            auto *cycles = plan.findChild<QTableView *>(QStringLiteral("tableCycles"));
+            QCOMPARE(cycles->model()->rowCount(), 1);
+            cycles->setCurrentIndex(cycles->model()->index(0, 1));
+            auto *del = plan.findChild<QPushButton *>(QStringLiteral("butDeleteCycle"));
+            QVERIFY(del->isEnabled());
+            QVERIFY(exec(db, "CREATE TRIGGER cycles_keep BEFORE DELETE ON cycles FOR EACH ROW "
+                             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'kept'"));
+            ui.buttonAnswers << QMessageBox::Yes;
+            del->click();
+            QVERIFY(exec(db, "DROP TRIGGER cycles_keep"));
+            QCOMPARE(ui.texts().last(), QStringLiteral("Zmazanie cyklu z databázy zlyhalo!"));
+            QVERIFY(del->isEnabled());
+            QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cycles"), 1);
+        }
         QVERIFY(repo.deleteCycleById(cycle.cid));
     }
 

@@ -611,6 +611,13 @@ void TestEmployees::departments()
     ui.textAnswers = {QStringLiteral("Mzdy")};
     QMetaObject::invokeMethod(&d, "on_tableDeparts_doubleClicked", Q_ARG(QModelIndex, d.form()->tableDeparts->currentIndex()));
     QCOMPARE(text(QStringLiteral("SELECT name FROM departs WHERE did=1")), QStringLiteral("Mzdy"));
+    // The same name confirmed again changes nothing and is no failure.
+    const int beforeSame = ui.messages.size();
+    d.form()->tableDeparts->setCurrentIndex(d.form()->tableDeparts->model()->index(0, 1)); // Mzdy
+    QVERIFY(d.form()->butDel->isEnabled());
+    ui.textAnswers = {QStringLiteral("Mzdy")};
+    QMetaObject::invokeMethod(&d, "on_tableDeparts_doubleClicked", Q_ARG(QModelIndex, d.form()->tableDeparts->currentIndex()));
+    QCOMPARE(ui.messages.size(), beforeSame);
     d.form()->tableDeparts->setCurrentIndex(d.form()->tableDeparts->model()->index(0, 1)); // Mzdy
     ui.buttonAnswers = {QMessageBox::Yes};
     d.form()->butDel->click();
