@@ -349,13 +349,18 @@ bool HttpServer::trustedRelay(const QHostAddress &peer, const QStringList &heade
     return gatewayKeys.contains(keys.first());
 }
 
-QString HttpServer::clientAddress(const QHostAddress &peer, const QStringList &headerLines, bool *relayed) const
+QString HttpServer::clientAddress(const QHostAddress &peer, const QStringList &headerLines, bool *relayed,
+                                  bool *trusted) const
 {
     if (relayed)
         *relayed = false;
+    if (trusted)
+        *trusted = false;
     const QString own = clientAddressText(peer);
     if (headerLines.isEmpty() || !trustedRelay(peer, headerLines))
         return own;
+    if (trusted)
+        *trusted = true;
     // The relay sets X-Real-IP itself; lines that disagree are no relay's word.
     const QStringList real = headerValues(headerLines, QLatin1String("x-real-ip"));
     QHostAddress named;

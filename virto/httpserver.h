@@ -89,8 +89,10 @@ public:
     // relay names in X-Real-IP (else the last X-Forwarded-For entry). Forwarding headers from
     // anyone else are the client's own word and ignored. Without header lines (a connection
     // still without its request) the socket's address.
-    // `relayed` tells whether the address came from a relay's header.
-    QString clientAddress(const QHostAddress &peer, const QStringList &headerLines, bool *relayed = nullptr) const;
+    // `relayed` tells whether the address came from a relay's header, `trusted` whether the
+    // request came through the gateway or a trusted proxy at all.
+    QString clientAddress(const QHostAddress &peer, const QStringList &headerLines, bool *relayed = nullptr,
+                          bool *trusted = nullptr) const;
     // The header line the gateway names itself with ("X-Virto-Gateway"); its value changes with
     // every start of the server.
     static QLatin1String gatewayKeyHeader() { return QLatin1String("x-virto-gateway"); }
