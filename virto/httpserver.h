@@ -263,7 +263,13 @@ private:
     qint64 jobApiBodyLimit = 1024 * 1024;
     QList<QHostAddress> trustedProxies; // besides the gateway: proxies that name their clients
     mutable QMutex keyLock;
-    QStringList gatewayKeys; // the key of this start, and the one the running gateway may still send
+    QString gatewayKey;          // the key of this start
+    // The key the running gateway read before this start: it counts while the gateway's workers
+    // of before the reload live (their pids below, children of `gatewayMaster`), or for the
+    // whole run when the gateway did not reload (its configuration refused).
+    mutable QString previousGatewayKey;
+    mutable QList<qint64> previousKeyWorkers;
+    qint64 gatewayMaster = 0;
     QString nginxExecutable;
     bool listening = false;
 };

@@ -62,6 +62,7 @@ void TestVirtoGateway::prepare(VirtoProcess &service, quint16 httpPort, quint16 
         "  server {\n    listen 127.0.0.1:%1 ssl;\n    ssl_certificate cert.pem;\n"
         "    ssl_certificate_key key.pem;\n    location / {\n"
         "      proxy_pass http://127.0.0.1:%2;\n      proxy_set_header X-Forwarded-For $remote_addr;\n"
+        "      include virto_gateway*.conf;\n"
         "    }\n  }\n}\n").arg(tlsPort).arg(httpPort).toUtf8());
     conf.close();
     service.writeFile(QStringLiteral("tarvo.ini"), "[DB]\nhost=127.0.0.1\nport=1\nuser=x\npass=y\n");
@@ -111,17 +112,37 @@ void TestVirtoGateway::reloadsRunningGateway()
     prepare(service, httpPort, tlsPort);
     const QString gw = service.dataDir() + QStringLiteral("/gateway/");
     // A gateway already running (started as the desktop program would) is reloaded, not doubled.
+    // It read the key of the service's previous start.
+    const QByteArray oldKey(64, 'e');
+    QFile keyFile(gw + QStringLiteral("conf/virto_gateway.conf"));
+    QVERIFY(keyFile.open(QIODevice::WriteOnly));
+    keyFile.write("proxy_set_header X-Virto-Gateway \"" + oldKey + "\";\n");
+    keyFile.close();
     QProcess first;
     first.start(nginx, {QStringLiteral("-p"), gw, QStringLiteral("-c"), QStringLiteral("conf/nginx.conf"),
                         QStringLiteral("-g"), QStringLiteral("pid logs/nginx.pid;")});
     QVERIFY(first.waitForFinished(10000) && first.exitCode() == 0);
     QTRY_VERIFY_WITH_TIMEOUT(alive(gatewayPid(service)), 5000);
     const qint64 pid = gatewayPid(service);
-    QVERIFY2(service.start({QStringLiteral("--no-service")}, QStringLiteral("/nonexistent"), httpPort),
-             qPrintable(service.log()));
+    QString plugins = QFINDTESTDATA("virto-plugins");
+    if (plugins.isEmpty())
+        plugins = QCoreApplication::applicationDirPath() + QStringLiteral("/virto-plugins");
+    QVERIFY2(service.start({QStringLiteral("--no-service")}, plugins, httpPort), qPrintable(service.log()));
     QTRY_VERIFY_WITH_TIMEOUT(service.log().contains(QStringLiteral("reloading nginx")), 5000);
     QCOMPARE(gatewayPid(service), pid);
     QTRY_COMPARE_WITH_TIMEOUT(https(tlsPort, QStringLiteral("/ping.html")), QByteArray("OK"), 10000);
+    // Once the gateway's workers of before the reload have ended, the previous key names no
+    // gateway any more; this start's key does.
+    QVERIFY(keyFile.open(QIODevice::ReadOnly));
+    const QByteArray newKey = QRegularExpression(QStringLiteral("X-Virto-Gateway \"([0-9a-f]{64})\""))
+                                  .match(QString::fromLatin1(keyFile.readAll())).captured(1).toLatin1();
+    QVERIFY(!newKey.isEmpty() && newKey != oldKey);
+    const auto claim = [httpPort](const QByteArray &key) {
+        return VirtoProcess::get(httpPort, "/virtotest", "X-Virto-Gateway: " + key + "\r\nX-Real-IP: 203.0.113.9\r\n");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(claim(oldKey).contains("\nclient=\n"), 10000);
+    QVERIFY(claim(newKey).contains("\nclient=203.0.113.9\n"));
+    QVERIFY(https(tlsPort, QStringLiteral("/virtotest")).contains("\nclient=127.0.0.1\n"));
     QVERIFY(service.stop());
     QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), 10000);
 }
