@@ -148,8 +148,12 @@ void TestWebCard::cardOfTheShownMonth_data()
     // Days 11, 21 and 31 fall on other weekdays: "1. ut" is the first day's line alone.
     const QString dayOne = QStringLiteral("1. ") + QLocale(QLocale::Slovak).toString(first, QStringLiteral("ddd"));
     // The print date in the card's language.
+    // The stamp gives the locale's short date with the year in four digits.
     const auto printed = [](const QLocale &locale) {
-        QString date = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
+        QString format = locale.dateFormat(QLocale::ShortFormat);
+        if (!format.contains(QLatin1String("yyyy")))
+            format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+        QString date = locale.toString(QDate::currentDate(), format);
         date[0] = date.at(0).toUpper();
         return date;
     };
