@@ -28,6 +28,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <malloc.h>
@@ -330,6 +331,34 @@ bool isLoopbackHost(const QHostAddress &a)
     return HttpServer::clientAddressText(a) == QLatin1String("127.0.0.1") || a == QHostAddress(QHostAddress::LocalHostIPv6);
 }
 
+// The parent of a running process (from /proc/<pid>/stat); 0 when it is gone.
+qint64 parentPid(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    // "pid (name) state ppid ...": the name may hold spaces and parentheses.
+    const QByteArray stat = f.readAll();
+    const QList<QByteArray> rest = stat.mid(stat.lastIndexOf(')') + 1).simplified().split(' ');
+    return rest.size() > 1 ? rest.at(1).toLongLong() : 0;
+}
+
+// The processes whose parent is `master` (nginx's workers).
+QList<qint64> childPids(qint64 master)
+{
+    QList<qint64> pids;
+    if (master <= 0)
+        return pids;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool ok = false;
+        const qint64 pid = entry.toLongLong(&ok);
+        if (ok && parentPid(pid) == master)
+            pids << pid;
+    }
+    return pids;
+}
+
 } // namespace
 
 bool HttpServer::trustedRelay(const QHostAddress &peer, const QStringList &headerLines) const
@@ -346,16 +375,34 @@ bool HttpServer::trustedRelay(const QHostAddress &peer, const QStringList &heade
     if (keys.size() != 1 || keys.first().size() < 32)
         return false;
     QMutexLocker locker(&keyLock);
-    return gatewayKeys.contains(keys.first());
+    if (!gatewayKey.isEmpty() && keys.first() == gatewayKey)
+        return true;
+    if (previousGatewayKey.isEmpty() || keys.first() != previousGatewayKey)
+        return false;
+    // The previous key: only the workers the gateway had before its reload still send it.
+    if (previousKeyWorkers.isEmpty())
+        return true;
+    previousKeyWorkers.erase(std::remove_if(previousKeyWorkers.begin(), previousKeyWorkers.end(),
+                                            [this](qint64 pid) { return parentPid(pid) != gatewayMaster; }),
+                             previousKeyWorkers.end());
+    if (!previousKeyWorkers.isEmpty())
+        return true;
+    previousGatewayKey.clear();
+    return false;
 }
 
-QString HttpServer::clientAddress(const QHostAddress &peer, const QStringList &headerLines, bool *relayed) const
+QString HttpServer::clientAddress(const QHostAddress &peer, const QStringList &headerLines, bool *relayed,
+                                  bool *trusted) const
 {
     if (relayed)
         *relayed = false;
+    if (trusted)
+        *trusted = false;
     const QString own = clientAddressText(peer);
     if (headerLines.isEmpty() || !trustedRelay(peer, headerLines))
         return own;
+    if (trusted)
+        *trusted = true;
     // The relay sets X-Real-IP itself; lines that disagree are no relay's word.
     const QStringList real = headerValues(headerLines, QLatin1String("x-real-ip"));
     QHostAddress named;
@@ -456,9 +503,9 @@ void HttpServer::renewGatewayKey()
         previous = re.match(QString::fromLatin1(old.readAll())).captured(1);
     }
     QMutexLocker locker(&keyLock);
-    gatewayKeys = QStringList{key};
-    if (!previous.isEmpty())
-        gatewayKeys << previous;
+    gatewayKey = key;
+    previousGatewayKey = previous;
+    previousKeyWorkers.clear();
     locker.unlock();
     // Owner-only: whoever reads the key could pass for the gateway.
     QSaveFile f(gatewayKeyFile(gatewayDir()));
@@ -1064,11 +1111,25 @@ void HttpServer::startNginxGateway()
     // temporary folders; nothing here can be listed or read by them.
     QFile::setPermissions(gatewayDir() + QStringLiteral("/logs"), kPassThrough);
     const NginxGateway gateway(gatewayDir(), nginxExecutable);
-    const bool running = gateway.isRunning();
+    const qint64 master = gateway.masterPid();
+    const bool running = master > 0;
     if (running && debugLevel)
         qInfo("HttpServer::startNginxGateway() - reloading nginx");
+    // The workers that read the previous key; once they have ended after the reload, no gateway
+    // sends that key any more.
+    const QList<qint64> oldWorkers = childPids(master);
     QString error;
-    switch (gateway.start(&error)) {
+    const NginxGateway::Result result = gateway.start(&error);
+    {
+        QMutexLocker locker(&keyLock);
+        if (!running || result == NginxGateway::Result::Started) {
+            previousGatewayKey.clear();
+        } else if (result == NginxGateway::Result::Reloaded && !oldWorkers.isEmpty()) {
+            gatewayMaster = master;
+            previousKeyWorkers = oldWorkers;
+        }
+    }
+    switch (result) {
     case NginxGateway::Result::Started:
         if (debugLevel)
             qDebug("HttpServer: nginx SSL proxy was started (PID: %lli)", nginxPid());

@@ -89,8 +89,10 @@ public:
     // relay names in X-Real-IP (else the last X-Forwarded-For entry). Forwarding headers from
     // anyone else are the client's own word and ignored. Without header lines (a connection
     // still without its request) the socket's address.
-    // `relayed` tells whether the address came from a relay's header.
-    QString clientAddress(const QHostAddress &peer, const QStringList &headerLines, bool *relayed = nullptr) const;
+    // `relayed` tells whether the address came from a relay's header, `trusted` whether the
+    // request came through the gateway or a trusted proxy at all.
+    QString clientAddress(const QHostAddress &peer, const QStringList &headerLines, bool *relayed = nullptr,
+                          bool *trusted = nullptr) const;
     // The header line the gateway names itself with ("X-Virto-Gateway"); its value changes with
     // every start of the server.
     static QLatin1String gatewayKeyHeader() { return QLatin1String("x-virto-gateway"); }
@@ -261,7 +263,13 @@ private:
     qint64 jobApiBodyLimit = 1024 * 1024;
     QList<QHostAddress> trustedProxies; // besides the gateway: proxies that name their clients
     mutable QMutex keyLock;
-    QStringList gatewayKeys; // the key of this start, and the one the running gateway may still send
+    QString gatewayKey;          // the key of this start
+    // The key the running gateway read before this start: it counts while the gateway's workers
+    // of before the reload live (their pids below, children of `gatewayMaster`), or for the
+    // whole run when the gateway did not reload (its configuration refused).
+    mutable QString previousGatewayKey;
+    mutable QList<qint64> previousKeyWorkers;
+    qint64 gatewayMaster = 0;
     QString nginxExecutable;
     bool listening = false;
 };

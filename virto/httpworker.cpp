@@ -394,17 +394,21 @@ void HttpWorker::readSocket(QTcpSocket *socket)
                 shown << (shown.isEmpty() ? HttpServer::redactRequestLine(h) : HttpServer::redactHeaderLine(h));
             qDebug("HTTPServer: HEADERS:\n%s", qPrintable(shown.join(QLatin1Char('|'))));
         }
-        bool relayed = false;
-        c.client = m_server->clientAddress(socket->peerAddress(), req.headerLines, &relayed);
+        bool relayed = false, trusted = false;
+        c.client = m_server->clientAddress(socket->peerAddress(), req.headerLines, &relayed, &trusted);
         c.diagnostics = m_server->diagnosticsAllowedFor(socket, req.headerLines);
         // The plug-ins learn the client from the server alone: the gateway's key and every
         // address a client may name of itself go no further; a relayed request carries one
-        // X-Real-IP, the address the server took.
+        // X-Real-IP, the address the server took. The relay's other X-Forwarded-* lines (scheme,
+        // host, port) reach them only from the gateway or a trusted proxy: anyone else's are
+        // its own word.
         req.headerLines.erase(std::remove_if(req.headerLines.begin() + 1, req.headerLines.end(),
-                                             [](const QString &line) {
+                                             [trusted](const QString &line) {
                                                  const QByteArray l = line.toLatin1();
-                                                 return isHeader(l, "x-virto-gateway") || isHeader(l, "x-real-ip")
-                                                        || isHeader(l, "x-forwarded-for") || isHeader(l, "forwarded");
+                                                 if (isHeader(l, "x-virto-gateway") || isHeader(l, "x-real-ip")
+                                                     || isHeader(l, "x-forwarded-for") || isHeader(l, "forwarded"))
+                                                     return true;
+                                                 return !trusted && l.trimmed().toLower().startsWith("x-forwarded-");
                                              }),
                               req.headerLines.end());
         if (relayed)

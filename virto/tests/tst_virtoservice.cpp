@@ -203,11 +203,14 @@ void TestVirtoService::diagnosticsOnlyForLocalClients()
     }
     QVERIFY(VirtoProcess::get(port, "/ping.html", "X-Real-IP: 203.0.113.9\r\n").endsWith("OK"));
     // Straight from a loopback address, with a made-up gateway key: no relay, so the plug-in
-    // hears of no other address, and the key and the claimed addresses are not passed on.
+    // hears of no other address, scheme or host, and the key and the claimed addresses are not
+    // passed on.
     const QByteArray claimed = VirtoProcess::get(port, "/virtotest",
                                                  "X-Real-IP: 203.0.113.9\r\nX-Forwarded-For: 203.0.113.9\r\n"
-                                                 "X-Virto-Gateway: " + QByteArray(64, 'a') + "\r\nX-Forwarded-Proto: https\r\n");
-    QVERIFY2(claimed.contains("\nheaders=4\n") && claimed.contains("\nclient=\n"), claimed.constData());
+                                                 "X-Virto-Gateway: " + QByteArray(64, 'a') + "\r\nX-Forwarded-Proto: https\r\n"
+                                                 "X-Forwarded-Host: evil.example\r\nX-Forwarded-Addr: 203.0.113.9\r\n"
+                                                 "x-forwarded-port: 8443\r\nForwarded: proto=https;host=evil.example\r\n");
+    QVERIFY2(claimed.contains("\nheaders=3\n") && claimed.contains("\nclient=\nforwarded=\n"), claimed.constData());
 }
 
 void TestVirtoService::routesToPlugin()
@@ -640,7 +643,8 @@ void TestVirtoService::hostileClients()
                                  .startsWith("HTTP/1.1 413 Payload Too Large\r\n"), 5000);
     const QByteArray neighbour = sendFrom("127.0.0.1", relayed("2001:db8:1:3::a", 40000) + QByteArray(40000, 'c'));
     QVERIFY2(neighbour.startsWith("HTTP/1.1 200 OK\r\n"), neighbour.left(200).constData());
-    QVERIFY2(neighbour.contains("\nclient=2001:db8:1:3::a\n"), neighbour.left(400).constData());
+    QVERIFY2(neighbour.contains("\nclient=2001:db8:1:3::a\nforwarded=X-Forwarded-Proto: https\n"),
+             neighbour.left(400).constData());
     // Another loopback address is no trusted proxy: what it names is its own word, and every
     // body it sends is charged to it, whatever address each claims.
     held.write(body.mid(80000));
@@ -657,7 +661,7 @@ void TestVirtoService::hostileClients()
     liar.write(body.mid(80000));
     const QByteArray liarAnswer = VirtoProcess::readToEnd(liar);
     QVERIFY2(liarAnswer.startsWith("HTTP/1.1 200 OK\r\n"), liarAnswer.left(200).constData());
-    QVERIFY2(liarAnswer.contains("\nclient=\n"), liarAnswer.left(400).constData());
+    QVERIFY2(liarAnswer.contains("\nclient=\nforwarded=\n"), liarAnswer.left(400).constData());
     QVERIFY(hostile.stop());
 }
 

@@ -256,6 +256,8 @@ void TstGateway::gatewayFromTemplate()
     QVERIFY(QDir().mkpath(setup.gatewayDir() + QStringLiteral("/conf")));
     QVERIFY(writeFile(setup.gatewayDir() + QStringLiteral("/conf/listen.conf"), "listen 1;\n"));
     QVERIFY(setup.instalNginxGateway(backendPort, QStringLiteral("Virto")));
+    // Clock-ins with a photo (up to 8 MiB) pass the gateway.
+    QVERIFY(readFile(setup.gatewayDir() + QStringLiteral("/conf/nginx.conf")).contains("\n    client_max_body_size  8m;\n"));
     QCOMPARE(readFile(setup.gatewayDir() + QStringLiteral("/html/.well-known/x.txt")), QByteArray("x"));
     QVERIFY(setup.isNginxRunning());
     const qint64 master = NginxGateway(setup.gatewayDir()).masterPid();

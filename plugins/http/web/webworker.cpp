@@ -760,8 +760,9 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
                 requestUrl.setHost(host);
         }
     }
-    // The gateway connects on the loopback address; forwarded values from anywhere else do not count.
-    if (url.host() == QLatin1String("localhost")) {
+    // The server passes X-Forwarded-* on only from the gateway or a trusted proxy: anyone
+    // else's are dropped before they get here.
+    {
         const QString proto = reqHeaders.value(QStringLiteral("x-forwarded-proto")).toLower();
         if (proto == QLatin1String("https") || proto == QLatin1String("http")) {
             requestUrl.setScheme(proto);

@@ -6,6 +6,7 @@
 #include "webclient.h"
 #include "webfixture.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QRegularExpression>
 #include <QSet>
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -44,10 +46,12 @@ struct Attacker
         s->connectToHost(QHostAddress::LocalHost, port);
         if (!s->waitForConnected(3000))
             return false;
-        // A clock-in takes an upload: its body may be large, here twice the share.
+        // A clock-in takes an upload: its body may be large, here twice the share. `first` 0:
+        // the header block alone.
         s->write("POST /tarvo/attendance/write/check HTTP/1.1\r\nHost: localhost\r\n"
                  "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
-                 + QByteArray::number(2 * share) + "\r\n\r\niid=1&img_data=" + QByteArray(int(first) - 15, 'x'));
+                 + QByteArray::number(2 * share) + "\r\n\r\n"
+                 + (first ? "iid=1&img_data=" + QByteArray(int(first) - 15, 'x') : QByteArray()));
         return true;
     }
     bool answered() const { return closed || !answer.isEmpty(); }
@@ -63,6 +67,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void routeRefusesLargeBodyUnread();
+    void stalledLargeBodyCutSoonerUnderPressure();
     void smallBodiesGetInWhileLargeOnesFillTheBudget_data();
     void smallBodiesGetInWhileLargeOnesFillTheBudget();
 
@@ -101,6 +106,76 @@ void TestWebBodyBudget::routeRefusesLargeBodyUnread()
     QTRY_VERIFY_WITH_TIMEOUT(s.bytesAvailable() > 0 || s.state() != QAbstractSocket::ConnectedState, 5000);
     const QByteArray answer = s.readAll();
     QVERIFY2(answer.startsWith("HTTP/1.1 413 Payload Too Large\r\n"), answer.constData());
+}
+
+// A large body that stalls keeps its place for the grace period (3 s here) while the budget has
+// room; once large bodies hold most of their part, or a body was refused for the budget, it is
+// cut after the shorter grace (1 s). Runs before the attacks: no body was refused yet.
+void TestWebBodyBudget::stalledLargeBodyCutSoonerUnderPressure()
+{
+    // Sends the header block of a large body and nothing more; how long until it is cut.
+    const auto stall = [this](qint64 *elapsedMs) {
+        Attacker victim;
+        victim.from = QStringLiteral("127.0.0.200");
+        QElapsedTimer clock;
+        clock.start();
+        if (!victim.open(port))
+            return QByteArray("not connected");
+        const bool answered = QTest::qWaitFor([&] { return victim.answered(); }, 8000);
+        *elapsedMs = clock.elapsed();
+        return answered ? victim.status() : QByteArray("no answer");
+    };
+    std::vector<std::unique_ptr<Attacker>> holders;
+    const auto hold = [&](int count, qint64 first) {
+        for (int i = 0; i < count; ++i) {
+            auto a = std::make_unique<Attacker>();
+            a->from = QStringLiteral("127.0.0.%1").arg(100 + i);
+            a->first = first;
+            if (!a->open(port))
+                return false;
+            holders.push_back(std::move(a));
+        }
+        return true;
+    };
+    const auto release = [&] {
+        for (auto &a : holders)
+            a->socket->abort();
+        holders.clear();
+    };
+
+    // Calm: the normal grace.
+    qint64 ms = 0;
+    QCOMPARE(stall(&ms), QByteArray("HTTP/1.1 408 Request Timeout"));
+    QVERIFY2(ms >= 3000, qPrintable(QString::number(ms)));
+
+    // Six addresses hold most of the large bodies' part (7 MiB) and keep sending above the
+    // minimum rate, so none is refused and none is cut.
+    QVERIFY(hold(6, share - 64 * 1024));
+    QTimer trickle;
+    trickle.setInterval(250);
+    connect(&trickle, &QTimer::timeout, this, [&] {
+        for (auto &a : holders)
+            a->socket->write(QByteArray(250, 'x'));
+    });
+    trickle.start();
+    QTest::qWait(300);
+    QCOMPARE(stall(&ms), QByteArray("HTTP/1.1 408 Request Timeout"));
+    QVERIFY2(ms < 2500, qPrintable(QString::number(ms)));
+    trickle.stop();
+    for (auto &a : holders)
+        QVERIFY2(!a->answered(), a->status().constData());
+    release();
+
+    // Eight full shares: the eighth is refused for the budget, and for a while after that a
+    // stalled large body is cut sooner too, though the budget has room again.
+    QVERIFY(hold(8, share));
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(holders.begin(), holders.end(), [](const auto &a) {
+                                 return a->status() == "HTTP/1.1 503 Service Unavailable";
+                             }),
+                             5000);
+    release();
+    QCOMPARE(stall(&ms), QByteArray("HTTP/1.1 408 Request Timeout"));
+    QVERIFY2(ms < 2500, qPrintable(QString::number(ms)));
 }
 
 void TestWebBodyBudget::smallBodiesGetInWhileLargeOnesFillTheBudget_data()
@@ -186,6 +261,7 @@ void TestWebBodyBudget::smallBodiesGetInWhileLargeOnesFillTheBudget()
     for (const QByteArray &status : qAsConst(attackerAnswers))
         QVERIFY2(refusals.contains(status), status.constData());
     QVERIFY(attackerAnswers.contains("HTTP/1.1 408 Request Timeout"));
+    QVERIFY(attackerAnswers.contains("HTTP/1.1 503 Service Unavailable"));
     for (auto &a : attackers)
         a->socket->abort();
 }

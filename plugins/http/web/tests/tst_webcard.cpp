@@ -54,7 +54,9 @@ void TestWebCard::initTestCase()
 {
     QString error;
     qputenv("TMPDIR", serviceTmp.path().toLocal8Bit());
-    if (!fixture.start(QStringLiteral("web_card"), &error)) {
+    // The test's client on 127.0.0.1 stands for the gateway: the server passes its forwarding
+    // headers on only as a trusted proxy's.
+    if (!fixture.start(QStringLiteral("web_card"), &error, "trustedProxies=127.0.0.1\n")) {
         if (!TestDb::mustHaveDatabase() && error.startsWith(QLatin1String("no test database")))
             QSKIP(qPrintable(error));
         QFAIL(qPrintable(error));
@@ -399,7 +401,7 @@ void TestWebCard::onlyForItsSession()
 
 void TestWebCard::redirectKeepsTheGatewaysAddress()
 {
-    // The gateway connects on the loopback address and names the outside address.
+    // The gateway (a trusted proxy here) connects on the loopback address and names the outside address.
     WebClient c(port);
     QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
     const WebResponse r = c.get("/tarvo/attendance/pdf",
