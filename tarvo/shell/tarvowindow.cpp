@@ -12,6 +12,7 @@
 #include "dwhelp.h"
 #include "filelog.h"
 #include "globaldefaults.h"
+#include "daysofrest.h"
 #include "globalsettings.h"
 #include "kalvetbinding.h"
 #include "plugin/ikalvetplugin.h"
@@ -61,6 +62,7 @@
 #include <QNetworkProxy>
 #include <QProgressBar>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
@@ -647,8 +649,10 @@ void TarvoWindow::initGUI()
         return;
     }
     showStatusMessage(tr("Prihlásenie úspešné, prihlásený: %1").arg(curAdmin.adminDisplayName()));
-    if (!m_emergency)
+    if (!m_emergency) {
         checkOstrelHolidays();
+        showDaysOfRestLeft();
+    }
     emit incrementSplashProgress();
 
     // The server installation records the newest program version that works on the database.
@@ -1057,6 +1061,25 @@ bool TarvoWindow::checkDatabaseMigrate()
     }
     showStatusMessage(tr("Databázové migrácie (%1) boli aplikované").arg(count));
     return true;
+}
+
+void TarvoWindow::showDaysOfRestLeft()
+{
+    // Told once, to the first administrator with full rights who logs in.
+    if (curAdmin.status < 2 || !m_db.isOpen())
+        return;
+    bool ok = false;
+    const QList<DaysOfRest::LeftDay> days = DaysOfRest::takeUntoldLeftDays(m_db, uint(curAdmin.aid), &ok);
+    if (!ok || days.isEmpty())
+        return;
+    QStringList lines;
+    for (const DaysOfRest::LeftDay &d : days)
+        lines << QStringLiteral("%1  %2").arg(DaysOfRest::dayOf(d.date).toString(dateFormat()), d.name);
+    UiServices::warning(this, tr("Dni pracovného pokoja"),
+                        tr("Podľa zákona č. 241/1993 Z. z. v znení konsolidačných balíčkov tieto dni nie sú dňami "
+                           "pracovného pokoja:\n\n%1\n\nPatria do mesiacov uzamknutých v uzávierke, preto ostali "
+                           "v zozname sviatkov a ich dochádzka sa neprepočítala.")
+                            .arg(lines.join(QLatin1Char('\n'))));
 }
 
 void TarvoWindow::startDatabaseMigration()
@@ -2319,16 +2342,31 @@ void TarvoWindow::checkGoneAway()
 {
     if (Tarvo::debugLevel() > 1)
         qDebug("TarvoWindow::checkGoneAway()");
+    // Behind the failure screen nothing is watched any more; while a lost connection is being
+    // handled its boxes are not asked again.
+    if (m_watchGivenUp) {
+        m_watchTimer.stop();
+        return;
+    }
+    if (m_handlingConnectionLoss)
+        return;
     if (m_calcRunning) {
         if (Tarvo::debugLevel() > 1)
             qWarning("TarvoWindow::checkGoneAway() - Kalvet is active - skipping");
         return;
     }
+    int errorNumber = 0;
+    if (!runWatchCheck(&errorNumber))
+        connectionLost(errorNumber);
+}
+
+bool TarvoWindow::runWatchCheck(int *errorNumber)
+{
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("SELECT name, value FROM vars WHERE name IN ('updateDbInProgress', 'VIRTO.alive', 'stopVirto.time');"))) {
         qWarning("TarvoWindow::checkGoneAway() - SQL ERROR: %s", qPrintable(q.lastError().text()));
-        connectionLost(q.lastError().nativeErrorCode().toInt());
-        return;
+        *errorNumber = q.lastError().nativeErrorCode().toInt();
+        return false;
     }
     bool update = false;
     qint64 alive = 0;
@@ -2362,10 +2400,13 @@ void TarvoWindow::checkGoneAway()
         applyServiceState(1, stopped);
     if (update && !m_isServer && !Shell::forceServer())
         QTimer::singleShot(0, this, &TarvoWindow::showUpdateCountdown);
+    return true;
 }
 
 void TarvoWindow::connectionLost(int errorNumber)
 {
+    m_handlingConnectionLoss = true;
+    const auto handled = qScopeGuard([this]() { m_handlingConnectionLoss = false; });
     if (!m_uiDisabledByWatch)
         m_autoRefreshWasRunning = m_autoRefreshTimer.isActive();
     m_autoRefreshTimer.stop();
@@ -2389,9 +2430,11 @@ void TarvoWindow::connectionLost(int errorNumber)
                 showStatusMessage(tr("Obnovujem spojenie s databázou.."));
                 if (m_db.isOpen())
                     m_db.close();
-                if (m_db.open()) {
+                // Restored only when the watch's own check works on the new connection; it
+                // enables the window and its timers again.
+                int again = 0;
+                if (m_db.open() && runWatchCheck(&again)) {
                     UiServices::information(this, QStringLiteral("Tarvo"), tr("Spojenie s databázou bolo úspešne obnovené"));
-                    checkGoneAway();
                     m_watchTimer.start();
                     return;
                 }
@@ -2400,7 +2443,10 @@ void TarvoWindow::connectionLost(int errorNumber)
                                                     tr("Spojenie s databázou sa nepodarilo obnoviť!\n\nMám sa znova pokúsiť obnoviť spojenie?"),
                                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
                     != QMessageBox::Yes) {
-                    // No more tries: the working window gives way to the failure screen.
+                    // No more tries: the working window gives way to the failure screen, and the
+                    // watch ends for good.
+                    m_watchGivenUp = true;
+                    m_watchTimer.stop();
                     menuBar()->hide();
                     if (m_sidebar)
                         removeToolBar(m_sidebar);

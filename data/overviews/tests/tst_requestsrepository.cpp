@@ -260,15 +260,16 @@ void TestRequestsRepository::closeRules()
     QCOMPARE(approved.aid, 5u);
     QVERIFY(approved.doneTime > 0);
     QCOMPARE(intervals(rid).size(), 1);
-    // Denying whatever the status: the approved leave's attendance data stay.
+    // Denying whatever the status: the approved leave loses its attendance data, as a cancelled
+    // one does.
     QVERIFY(exec("UPDATE people SET lastCalc = ? WHERE uid = 1", {day("2026-12-01")}));
     QVERIFY(repo.closeRequest(rid, 6, QLatin1Char('D'), QStringLiteral("predsa nie"), true, false, QString(), &msg));
     const RequestRecord deniedLater = repo.getRequest(rid);
     QCOMPARE(deniedLater.status, QChar('D'));
     QCOMPARE(deniedLater.aid, 6u);
     QCOMPARE(deniedLater.statement, QStringLiteral("predsa nie"));
-    QCOMPARE(intervals(rid).size(), 1);
-    QCOMPARE(scalar("SELECT lastCalc FROM people WHERE uid = 1"), day("2026-12-01"));
+    QCOMPARE(intervals(rid).size(), 0);
+    QCOMPARE(scalar("SELECT lastCalc FROM people WHERE uid = 1"), day("2026-04-13"));
 
     // Deny a new request: no attendance data.
     const quint32 denied = newRequest(1, 1, at("2026-04-15 00:00"), at("2026-04-15 23:59"), 900);

@@ -160,6 +160,7 @@ protected:
     QString tplPath(const QString &fileName) const;
     QByteArray readTextFile(const QString &fileName) const;
     QString readTplFile(const QString &fileName) const;
+    QString scrollHintScript() const;
     QByteArray renderPage();
     QByteArray renderErrorPage(quint16 code, const QString &reason = QString());
     QByteArray renderRedirect(const QString &path);

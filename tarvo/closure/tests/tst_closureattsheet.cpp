@@ -353,6 +353,9 @@ void TestClosureAttSheet::decimalsFollowTheLocale()
     const QJsonObject ws = workbookSheets(file).first().toObject();
     QCOMPARE(valueOf(ws, 10, 4).toString().trimmed(), QString(QStringLiteral("7.50 L 2.00")).replace(QLatin1Char('.'), point));
     QCOMPARE(valueOf(ws, 10, 45).toDouble(), 19.5);
+    // The total worked hours below them in the same locale.
+    QCOMPARE(valueOf(ws, 11, 0).toString(), QStringLiteral("Odprac. hod. CELKOM"));
+    QCOMPARE(valueOf(ws, 11, 3).toString(), QString(QStringLiteral("139.00")).replace(QLatin1Char('.'), point));
 }
 
 void TestClosureAttSheet::printAndWorkbooks()
