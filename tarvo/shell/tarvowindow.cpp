@@ -2100,7 +2100,9 @@ void TarvoWindow::pauseAutoCalc(bool pause)
         qDebug("TarvoWindow::pauseAutoCalc(%i)", int(pause));
     if (pause)
         m_recalcTimer.stop();
-    else if (m_calcReady && !m_calcRunning) // a run starts the timer when it ends
+    // A run starts the timer when it ends; behind a window the watch disabled (or gave up) it
+    // stays stopped.
+    else if (m_calcReady && !m_calcRunning && !m_uiDisabledByWatch && !m_watchGivenUp)
         m_recalcTimer.start();
 }
 

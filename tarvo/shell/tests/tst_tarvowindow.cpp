@@ -551,6 +551,11 @@ private slots:
         QVERIFY(!m_window->recalcTimer()->isActive());
         QVERIFY(m_window->lastStatusMessage().startsWith(QStringLiteral("Chyba spojenia s databázovým serverom")));
         QVERIFY2(m_window->watchTimer()->isActive(), "the watch goes on");
+        // A print that ends (the closure's cards) does not start the calculation behind it.
+        QTRY_VERIFY(!m_window->kalvetActive());
+        m_window->pauseAutoCalc(true);
+        m_window->pauseAutoCalc(false);
+        QVERIFY(!m_window->recalcTimer()->isActive());
         QVERIFY(db.open());
         m_window->checkGoneAway();
         QVERIFY(m_window->sidebarWidget()->isEnabled());
@@ -632,6 +637,9 @@ private slots:
         QVERIFY(!m_window->sidebarWidget()->isEnabled());
         QVERIFY(qobject_cast<FailWidget *>(m_window->centralWidget()));
         QCOMPARE(ui.messages.size(), 3);
+        // Nor does the end of a print behind the failure screen.
+        m_window->pauseAutoCalc(false);
+        QVERIFY(!m_window->recalcTimer()->isActive());
     }
 
     // A workstation does not start while another program updates the database; the database
