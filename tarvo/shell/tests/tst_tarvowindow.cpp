@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -310,6 +311,47 @@ private slots:
         QCOMPARE(UnavailablePanel::unavailableText(), unavailable);
         QCOMPARE(m_window->iniSettings()->value(QStringLiteral("global/language")).toString(), code);
         QCOMPARE(TarvoGlobals::languageCode, code.toUpper());
+    }
+
+    // No language stored: the system locale's language, also with a region, picks the program's
+    // translation, the ticked menu entry and Qt's own texts.
+    void firstStartTakesTheLocaleLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("en-GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "EN" << "actionLngEnglish" << "HOME" << "Cancel";
+        QTest::newRow("de-AT") << QLocale(QLocale::German, QLocale::Austria) << "DE" << "actionLngGerman" << "START" << "Abbrechen";
+        QTest::newRow("de-CH") << QLocale(QLocale::German, QLocale::Switzerland) << "DE" << "actionLngGerman" << "START" << "Abbrechen";
+        QTest::newRow("fr-FR") << QLocale(QLocale::French, QLocale::France) << "SK" << "actionLngSlovak" << "DOMOV" << QString();
+    }
+
+    void firstStartTakesTheLocaleLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, code);
+        QFETCH(QString, action);
+        QFETCH(QString, home);
+        QFETCH(QString, cancel);
+        {
+            QSettings ini(m_data.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+            ini.remove(QStringLiteral("global/language"));
+        }
+        const QLocale before;
+        QLocale::setDefault(locale);
+        QCOMPARE(TarvoWindow::languageOf(QLocale()), code);
+        // The locale's name, as the window was given it before.
+        QScopedPointer<TarvoWindow> w(new TarvoWindow(QLocale().bcp47Name()));
+        QLocale::setDefault(before);
+        QCOMPARE(TarvoGlobals::languageCode, code);
+        QCOMPARE(w->screenAction(GuiHome)->text(), home);
+        auto *ticked = w->findChild<QAction *>(action);
+        QVERIFY(ticked);
+        QVERIFY(ticked->isChecked());
+        if (!cancel.isEmpty())
+            QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
     }
 
     // The menu bar as the window's layout has it: menus, their entries in order, shortcuts,
