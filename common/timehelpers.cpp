@@ -276,3 +276,10 @@ qint64 tsFromWallClock(qint64 dayStart, qint64 secsOfDay, bool secondOccurrence,
     }
     return secondOccurrence && second ? second : first;
 }
+
+bool isDoubledHour(qint64 ts)
+{
+    const QDateTime here = QDateTime::fromSecsSinceEpoch(ts);
+    const QDateTime later = QDateTime::fromSecsSinceEpoch(ts + 3600);
+    return here.date() == later.date() && here.time() == later.time();
+}
