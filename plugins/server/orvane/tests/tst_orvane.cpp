@@ -177,11 +177,14 @@ void TestOrvane::repeatedHourKeepsTheRowsOrder()
     const auto utc = [](int h, int m, int s) {
         return QDateTime(QDate(2025, 10, 26), QTime(h, m, s), Qt::UTC).toSecsSinceEpoch();
     };
+    // The ids of before the table was emptied come again: this day's rows alone.
+    const qint64 day = utc(0, 0, 0) - 86400;
     id = 4;
     for (const Row &r : rows) {
         const QString description = QStringLiteral("term1 {Quenlo [history].id:%1} ").arg(id++);
-        QCOMPARE(scalar(central, "SELECT date FROM inters_data WHERE description = ?", {description}), utc(r.h, r.m, 0));
-        QCOMPARE(scalar(central, "SELECT created FROM inters_data WHERE description = ?", {description}),
+        QCOMPARE(scalar(central, "SELECT date FROM inters_data WHERE description = ? AND date >= ?", {description, day}),
+                 utc(r.h, r.m, 0));
+        QCOMPARE(scalar(central, "SELECT created FROM inters_data WHERE description = ? AND date >= ?", {description, day}),
                  utc(r.addedH, r.addedM, r.addedS));
     }
 }
