@@ -21,6 +21,9 @@ add_test(NAME tarvo_db_stop
          COMMAND ${CMAKE_SOURCE_DIR}/scripts/mariadb.sh stop ${TARVO_TEST_DB_DIR})
 set_tests_properties(tarvo_db_stop PROPERTIES FIXTURES_CLEANUP TarvoDb)
 
+# The floors of the source tree: no include runs back up (docs/architecture.md).
+add_test(NAME folder_includes COMMAND sh ${CMAKE_SOURCE_DIR}/scripts/folder-includes.sh)
+
 function(tarvo_add_test name)
   cmake_parse_arguments(T "DB;DST;GUI;XVFB" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QHash>
 #include <QSettings>
 #include <QThread>
 #include <QTimerEvent>
@@ -72,48 +71,9 @@ struct FileLog::ThreadCache
     QString stampText;
 };
 
-// Lines of one writing thread that found the shared block busy; they join it with that
-// thread's next line or at the next flush.
-struct FileLog::ThreadBuffer
-{
-    std::atomic<bool> lock{false};
-    QByteArray data;
-    qint64 firstMs = 0;
-    std::atomic<bool> orphan{false}; // the thread has ended
-};
-
-namespace {
-
-constexpr int kThreadBlock = 4 * 1024;
-
-// The writing thread's own buffers, one per log it writes to.
-struct ThreadBuffers
-{
-    QHash<quint64, std::shared_ptr<FileLog::ThreadBuffer>> byLog;
-    ~ThreadBuffers()
-    {
-        for (const auto &b : qAsConst(byLog))
-            b->orphan.store(true);
-    }
-};
-
-} // namespace
-
-FileLog::ThreadBuffer &FileLog::threadBuffer()
-{
-    thread_local ThreadBuffers buffers;
-    std::shared_ptr<ThreadBuffer> &b = buffers.byLog[m_id];
-    if (!b) {
-        b = std::make_shared<ThreadBuffer>();
-        QMutexLocker locker(&m_lock);
-        m_buffers.append(b);
-    }
-    return *b;
-}
-
 FileLog::FileLog(const QString &fileName, bool flushOnWrite, int flushInterval,
                  int settingsRefreshInterval, QObject *parent)
-    : QObject(parent), m_flushOnWrite(flushOnWrite), m_id(++generations), m_generation(++generations),
+    : QObject(parent), m_flushOnWrite(flushOnWrite), m_generation(++generations),
       m_fileName(fileName), m_flushInterval(flushInterval)
 {
     if (flushInterval > 99)
@@ -156,28 +116,10 @@ void FileLog::updateFastPath()
     m_fast.store(m_file && !m_flushOnWrite, std::memory_order_release);
 }
 
-void FileLog::gatherLocked()
-{
-    // The threads' own lines join the block; buffers of ended threads go.
-    for (int i = 0; i < m_buffers.size(); ++i) {
-        ThreadBuffer &b = *m_buffers.at(i);
-        {
-            LineLocker mine(b.lock);
-            if (!b.data.isEmpty()) {
-                m_pending.append(b.data);
-                b.data.truncate(0);
-            }
-        }
-        if (b.orphan.load())
-            m_buffers.removeAt(i--);
-    }
-}
-
 void FileLog::writePendingLocked()
 {
     {
         LineLocker line(m_lineLock);
-        gatherLocked();
         m_pending.swap(m_writing);
     }
     if (m_file && !m_writing.isEmpty())
@@ -244,34 +186,16 @@ void FileLog::write(const QString &message)
     const QByteArray bytes = out.toLocal8Bit();
 
     // Lines gather in memory and go to the file in large blocks (or at once when flushed on
-    // every write): a line costs a copy, not a system call. A line goes straight into the
-    // shared block when that is free; a thread that finds it busy keeps its lines in its own
-    // buffer and adds them together (after 4 KiB, with its first line of a later millisecond,
-    // or at the next flush), so threads writing at once do not queue for every line. Each
-    // thread's lines keep their order. Whoever fills a block writes it, holding the file lock
-    // from before the block is taken until it is written, so blocks keep their order too.
+    // every write): a line costs a copy under a short lock, not a system call. Lines join the
+    // block in the order their threads take that lock, a moment after their time stamps, so
+    // the file keeps the lines of all threads in time order. Whoever fills a block writes it,
+    // holding the file lock from before the block is taken until it is written, so blocks keep
+    // their order too.
     if (m_fast.load(std::memory_order_acquire)) {
-        ThreadBuffer &own = threadBuffer();
-        bool move = false;
         bool full = false;
         {
-            LineLocker mine(own.lock);
-            if (own.data.isEmpty() && !m_lineLock.exchange(true, std::memory_order_acquire)) {
-                m_pending.append(bytes);
-                full = m_pending.size() >= kPendingBlock;
-                m_lineLock.store(false, std::memory_order_release);
-            } else {
-                if (own.data.isEmpty())
-                    own.firstMs = now;
-                own.data.append(bytes);
-                move = own.data.size() >= kThreadBlock || now != own.firstMs;
-            }
-        }
-        if (move) {
             LineLocker line(m_lineLock);
-            LineLocker mine(own.lock);
-            m_pending.append(own.data);
-            own.data.truncate(0);
+            m_pending.append(bytes);
             full = m_pending.size() >= kPendingBlock;
         }
         if (full && m_lock.tryLock()) {
@@ -291,7 +215,6 @@ void FileLog::write(const QString &message)
     }
     {
         LineLocker line(m_lineLock);
-        gatherLocked();
         m_pending.append(bytes);
     }
     if (m_flushOnWrite)
@@ -323,7 +246,10 @@ void FileLog::flushLocked(bool force)
     if (!m_file)
         return;
     writePendingLocked();
-    if (m_file->flush() && m_maxSize > 0 && m_file->size() >= m_maxSize) {
+    const bool flushed = m_file->flush();
+    // A write that failed is reported here too, not only on the next line's write.
+    checkErrorLocked();
+    if (flushed && m_file && m_maxSize > 0 && m_file->size() >= m_maxSize) {
         closeFileLocked();
         rotate();
         openFile();

@@ -68,16 +68,9 @@ private:
     };
     struct ThreadCache;
 
-public:
-    struct ThreadBuffer;
-
-private:
-
     void openFile();
     void closeFileLocked();
     void writePendingLocked();
-    void gatherLocked();
-    ThreadBuffer &threadBuffer();
     void checkErrorLocked();
     void updateFastPath();
     void flushLocked(bool force);
@@ -87,7 +80,6 @@ private:
     bool m_flushOnWrite;
     Format m_format{QStringLiteral("{timestamp} => {msg}"),
                     QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"), true, false};
-    quint64 m_id; // unique over all logs of the process
     // Unique over all logs of the process, changed with every change of m_format.
     std::atomic<quint64> m_generation;
     QString m_fileName;
@@ -99,7 +91,6 @@ private:
     QByteArray m_pending;
     QByteArray m_writing;
     std::atomic<bool> m_lineLock{false};
-    QList<std::shared_ptr<ThreadBuffer>> m_buffers; // under m_lock and m_lineLock
     // The file is open and lines are not flushed one by one: a line only joins m_pending.
     std::atomic<bool> m_fast{false};
     QBasicTimer m_settingsTimer;

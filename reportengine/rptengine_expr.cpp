@@ -179,8 +179,13 @@ QVariant RptEngine::variableValue(const QString &name, const QString &dateFormat
         const QDate today = QDate::currentDate();
         const QLocale locale = m_localeSet ? m_locale : QLocale();
         QString s;
-        if (dateFormat.isEmpty())
-            s = locale.toString(today, QLocale::ShortFormat);
+        if (dateFormat.isEmpty()) {
+            // The short date, with the year in four digits on every locale.
+            QString format = locale.dateFormat(QLocale::ShortFormat);
+            if (!format.contains(QLatin1String("yyyy")))
+                format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+            s = locale.toString(today, format);
+        }
         else if (dateFormat.startsWith(QLatin1Char('D')))
             s = locale.toString(today, dateFormat.mid(1));
         else
@@ -246,9 +251,26 @@ QString RptEngine::expandVariables(const QString &input, const QString &dateForm
 
 RptScriptEngine *RptEngine::evalEngine()
 {
-    if (!m_evalEngine)
-        m_evalEngine = new RptScriptEngine(this);
+    // A fresh engine for every formula: what one formula changes (a global function assigned
+    // over, a built-in object altered) no other formula sees. The last one stays until the
+    // next formula, while the value it gave is read.
+    delete m_evalEngine;
+    m_evalEngine = new RptScriptEngine(this);
     return m_evalEngine;
+}
+
+// A value that outlives its engine (primitives only).
+static QJSValue detachedValue(const QJSValue &v)
+{
+    if (v.isBool())
+        return QJSValue(v.toBool());
+    if (v.isNumber())
+        return QJSValue(v.toNumber());
+    if (v.isString())
+        return QJSValue(v.toString());
+    if (v.isNull())
+        return QJSValue(QJSValue::NullValue);
+    return QJSValue(QJSValue::UndefinedValue);
 }
 
 // Literals and operators only (no names but true, false and null outside string literals): the
@@ -301,11 +323,11 @@ QJSValue RptEngine::scriptEvalValue(const QString &formula, RptBandObject *band)
         engine->globalObject().setProperty(QStringLiteral("showInGroup"), band->showInGroup);
         engine->globalObject().setProperty(QStringLiteral("groupLevel"), band->groupLevel);
     }
-    const QJSValue value = engine->evaluateIsolated(formula);
+    const QJSValue value = engine->evaluateScript(formula);
     if (constant && !value.isError() && !value.isObject()) {
         if (m_constantFormulas.size() > 10000)
             m_constantFormulas.clear();
-        m_constantFormulas.insert(formula, value);
+        m_constantFormulas.insert(formula, detachedValue(value));
     }
     return value;
 }

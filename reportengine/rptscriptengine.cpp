@@ -205,19 +205,12 @@ RptScriptEngine::RptScriptEngine(QObject *parent)
         " g.Round = function(x) { return h.round(x); };"
         " g.debug = function(t) { return h.debug(String(t)); };"
         " g.QColor = function(r, gr, b) { return h.color(r, gr, b); };"
-        " g.__rptIsolated = function(__rptFormula) { return eval(__rptFormula); };"
         "})"));
     defs.call({globalObject(), helper});
-    m_isolatedEval = globalObject().property(QStringLiteral("__rptIsolated"));
     if (auto *report = qobject_cast<RptEngine *>(parent))
         registerObject(report, QStringLiteral("RptEngine"));
     else if (parent && !parent->objectName().isEmpty())
         registerObject(parent, parent->objectName());
-    QJSValueIterator it(globalObject());
-    while (it.hasNext()) {
-        it.next();
-        m_baseline.insert(it.name());
-    }
 }
 
 RptScriptEngine::~RptScriptEngine() = default;
@@ -269,27 +262,6 @@ QJSValue RptScriptEngine::guarded(const std::function<QJSValue()> &run, const QS
 QJSValue RptScriptEngine::evaluateScript(const QString &formula)
 {
     return guarded([&] { return evaluate(formula, QString(), 1); }, formula);
-}
-
-void RptScriptEngine::dropNewGlobals()
-{
-    QJSValue g = globalObject();
-    QStringList extra;
-    QJSValueIterator it(g);
-    while (it.hasNext()) {
-        it.next();
-        if (!m_baseline.contains(it.name()))
-            extra << it.name();
-    }
-    for (const QString &n : extra)
-        g.deleteProperty(n);
-}
-
-QJSValue RptScriptEngine::evaluateIsolated(const QString &formula)
-{
-    QJSValue result = guarded([&] { return m_isolatedEval.call({QJSValue(formula)}); }, formula);
-    dropNewGlobals();
-    return result;
 }
 
 QJSValue RptScriptEngine::callFunction(const QString &name, const QJSValueList &args, bool *called)

@@ -41,8 +41,6 @@ public:
 
     // Evaluates one formula; an uncaught exception is logged and returned as the result.
     QJSValue evaluateScript(const QString &formula);
-    // Evaluates a formula in a scope of its own: what it declares does not outlive the call.
-    QJSValue evaluateIsolated(const QString &formula);
     QJSValue callFunction(const QString &name, const QJSValueList &args, bool *called = nullptr);
     void registerObject(QObject *object, const QString &name = QString());
 
@@ -52,9 +50,6 @@ public:
 
 private:
     QJSValue guarded(const std::function<QJSValue()> &run, const QString &formula);
-    void dropNewGlobals();
 
     RptScriptFunctions *m_functions;
-    QJSValue m_isolatedEval;
-    QSet<QString> m_baseline;
 };

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Includes between folders, counted from the non-test sources (tests/ and common/testsupport/
-# aside). A header is found by its file name, as the targets' include folders find it: in the
+# Includes between folders, counted from the non-test sources (tests/ folders aside; the test
+# harnesses in common/testsupport/ and tarvo/testsupport/ count like the folders they lie in). A header is found by its file name, as the targets' include folders find it: in the
 # including file's own folder first, then in its top-level folder, then on the lowest floor.
 #
 # Usage: scripts/folder-includes.sh [-v]
@@ -9,7 +9,8 @@
 #            -> tools, benchmarks
 #          (the calculation plug-in's headers lie on the libraries' floor: data reads them, the
 #          plug-in itself is loaded, never linked). Lists every include that runs back up or
-#          sideways (into a folder of the same or a higher floor): "from -> to  (files)".
+#          sideways (into a folder of the same or a higher floor): "from -> to  (files)", and
+#          exits with 1 when there is one (CI runs it as the test folder_includes).
 #        scripts/folder-includes.sh [-v] tarvo|data
 #          Inside one top-level folder: every include from one of its folders into another
 #          (a folder is the first level below it).
@@ -39,7 +40,6 @@ headers, sources = defaultdict(list), []
 for root, dirs, files in os.walk('.'):
     rel = os.path.relpath(root)
     dirs[:] = sorted(d for d in dirs if d not in ('tests', 'build', '.git')
-                     and not (rel == 'common' and d == 'testsupport')
                      and not (rel == '.' and d.startswith('build')))
     if rel == '.' or top(rel) not in RANK:
         continue
@@ -88,4 +88,5 @@ if inside:
 else:
     n = sum(len(v) for v in pairs.values())
     print(f'{n} includes run back up' if n else 'no include runs back up')
+    sys.exit(1 if n else 0)
 PY

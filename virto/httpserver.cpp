@@ -19,6 +19,8 @@
 #include <QLocale>
 #include <QPluginLoader>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QSaveFile>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -26,7 +28,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <malloc.h>
 #include <exception>
 #include <sys/resource.h>
@@ -93,6 +97,21 @@ HttpServer::HttpServer(quint16 port, JobsManager *jobsManager, DBManager *dbMana
     maxBodiesPerAddress = qMax(1, s.value(QStringLiteral("maxBodiesPerAddress"), 8).toInt());
     maxBodyBytesPerAddress = qMax<qint64>(0, s.value(QStringLiteral("maxBodyBytesPerAddress"),
                                                      bodyBudget / 8).toLongLong());
+    // Small bodies (logins, forms, a clock-in without its photo) have a reserve of the budget
+    // of their own: large bodies from eight or more addresses cannot lock them out.
+    smallBodySize = qMax<qint64>(1024, s.value(QStringLiteral("smallBodySize"), 64 * 1024).toLongLong());
+    smallBodyReserve = qBound<qint64>(0, s.value(QStringLiteral("smallBodyReserve"), bodyBudget / 8).toLongLong(),
+                                      bodyBudget);
+    jobApiBodyLimit = qMax<qint64>(0, s.value(QStringLiteral("jobApiBodySize"), 1024 * 1024).toLongLong());
+    loadBodyGrace = qMax(1, s.value(QStringLiteral("bodyGracePeriodUnderLoad"), 2).toInt()) * 1000;
+    loadBodyRateWindow = qMax(1, s.value(QStringLiteral("bodyRateWindowUnderLoad"), 2).toInt()) * 1000;
+    for (const QString &part : EnviroSettings::commaList(s.value(QStringLiteral("trustedProxies"), QString()))) {
+        const QHostAddress a(part.trimmed());
+        if (!a.isNull())
+            trustedProxies << a;
+        else if (!part.trimmed().isEmpty())
+            qWarning("HttpServer: trustedProxies - '%s' is no address, left out", qPrintable(part.trimmed()));
+    }
     bodyGracePeriod = qMax(1, s.value(QStringLiteral("bodyGracePeriod"), 20).toInt()) * 1000;
     minBodyRate = qMax<qint64>(0, s.value(QStringLiteral("minBodyRate"), 500).toLongLong());
     bodyRateWindow = qMax(1, s.value(QStringLiteral("bodyRateWindow"), 10).toInt()) * 1000;
@@ -241,7 +260,7 @@ bool HttpServer::openBody(const QString &owner)
     return true;
 }
 
-int HttpServer::chargeBody(const QString &owner, qint64 bytes)
+int HttpServer::chargeBody(const QString &owner, qint64 bytes, bool large)
 {
     if (bytes <= 0)
         return 0;
@@ -251,21 +270,28 @@ int HttpServer::chargeBody(const QString &owner, qint64 bytes)
         if ((it == bodyShares.constEnd() ? 0 : it->bytes) + bytes > maxBodyBytesPerAddress)
             return 413;
     }
-    if (bodyBytesHeld + bytes > bodyBudget)
+    if (bodyBytesHeld + bytes > bodyBudget
+        || (large && largeBytesHeld + bytes > bodyBudget - smallBodyReserve)) {
+        lastBudgetRefusal = nowMs();
         return 503;
+    }
     bodyBytesHeld += bytes;
+    if (large)
+        largeBytesHeld += bytes;
     if (!owner.isEmpty())
         bodyShares[owner].bytes += bytes;
     return 0;
 }
 
-void HttpServer::releaseBody(const QString &owner, qint64 bytes, bool opened)
+void HttpServer::releaseBody(const QString &owner, qint64 bytes, bool opened, bool large)
 {
     bytes = qMax<qint64>(0, bytes);
     if (bytes == 0 && !opened)
         return;
     QMutexLocker locker(&bodyLock);
     bodyBytesHeld -= bytes;
+    if (large)
+        largeBytesHeld -= bytes;
     if (owner.isEmpty())
         return;
     const auto it = bodyShares.find(owner);
@@ -278,26 +304,124 @@ void HttpServer::releaseBody(const QString &owner, qint64 bytes, bool opened)
         bodyShares.erase(it);
 }
 
-QString HttpServer::bodyOwner(QTcpSocket *socket, const QString &peer, const QStringList &headerLines) const
+bool HttpServer::bodyPressure() const
 {
-    if (!relayedByGateway(socket, headerLines))
-        return shareGroup(peer);
-    // The address the gateway names: X-Real-IP, or the last entry of X-Forwarded-For (the one
-    // the gateway added; earlier ones are the client's word). Without one the gateway's clients
-    // are not told apart; it reads a body whole before it passes it on.
-    QString forwardedFor;
+    if (nowMs() - lastBudgetRefusal.load() < 10000)
+        return true;
+    QMutexLocker locker(&bodyLock);
+    return largeBytesHeld * 4 >= (bodyBudget - smallBodyReserve) * 3;
+}
+
+namespace {
+
+// The values of the header lines of one name (lower case), in order.
+QStringList headerValues(const QStringList &headerLines, QLatin1String name)
+{
+    QStringList values;
     for (const QString &line : headerLines) {
         const int colon = line.indexOf(QLatin1Char(':'));
-        if (colon <= 0)
-            continue;
-        const QString name = line.left(colon).trimmed().toLower();
-        const QString value = line.mid(colon + 1).trimmed();
-        if (name == QLatin1String("x-real-ip") && !value.isEmpty())
-            return shareGroup(value);
-        if (name == QLatin1String("x-forwarded-for"))
-            forwardedFor = value.section(QLatin1Char(','), -1).trimmed();
+        if (colon > 0 && line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            values << line.mid(colon + 1).trimmed();
     }
-    return forwardedFor.isEmpty() ? forwardedFor : shareGroup(forwardedFor);
+    return values;
+}
+
+bool isLoopbackHost(const QHostAddress &a)
+{
+    return HttpServer::clientAddressText(a) == QLatin1String("127.0.0.1") || a == QHostAddress(QHostAddress::LocalHostIPv6);
+}
+
+// The parent of a running process (from /proc/<pid>/stat); 0 when it is gone.
+qint64 parentPid(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    // "pid (name) state ppid ...": the name may hold spaces and parentheses.
+    const QByteArray stat = f.readAll();
+    const QList<QByteArray> rest = stat.mid(stat.lastIndexOf(')') + 1).simplified().split(' ');
+    return rest.size() > 1 ? rest.at(1).toLongLong() : 0;
+}
+
+// The processes whose parent is `master` (nginx's workers).
+QList<qint64> childPids(qint64 master)
+{
+    QList<qint64> pids;
+    if (master <= 0)
+        return pids;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool ok = false;
+        const qint64 pid = entry.toLongLong(&ok);
+        if (ok && parentPid(pid) == master)
+            pids << pid;
+    }
+    return pids;
+}
+
+} // namespace
+
+bool HttpServer::trustedRelay(const QHostAddress &peer, const QStringList &headerLines) const
+{
+    for (const QHostAddress &proxy : trustedProxies)
+        if (proxy.isEqual(peer, QHostAddress::TolerantConversion))
+            return true;
+    // The gateway connects from the loopback host and names itself with this start's key, which
+    // only the service and the gateway's configuration know: a local program that sends
+    // forwarding headers is not taken for it.
+    if (!isLoopbackHost(peer))
+        return false;
+    const QStringList keys = headerValues(headerLines, gatewayKeyHeader());
+    if (keys.size() != 1 || keys.first().size() < 32)
+        return false;
+    QMutexLocker locker(&keyLock);
+    if (!gatewayKey.isEmpty() && keys.first() == gatewayKey)
+        return true;
+    if (previousGatewayKey.isEmpty() || keys.first() != previousGatewayKey)
+        return false;
+    // The previous key: only the workers the gateway had before its reload still send it.
+    if (previousKeyWorkers.isEmpty())
+        return true;
+    previousKeyWorkers.erase(std::remove_if(previousKeyWorkers.begin(), previousKeyWorkers.end(),
+                                            [this](qint64 pid) { return parentPid(pid) != gatewayMaster; }),
+                             previousKeyWorkers.end());
+    if (!previousKeyWorkers.isEmpty())
+        return true;
+    previousGatewayKey.clear();
+    return false;
+}
+
+QString HttpServer::clientAddress(const QHostAddress &peer, const QStringList &headerLines, bool *relayed,
+                                  bool *trusted) const
+{
+    if (relayed)
+        *relayed = false;
+    if (trusted)
+        *trusted = false;
+    const QString own = clientAddressText(peer);
+    if (headerLines.isEmpty() || !trustedRelay(peer, headerLines))
+        return own;
+    if (trusted)
+        *trusted = true;
+    // The relay sets X-Real-IP itself; lines that disagree are no relay's word.
+    const QStringList real = headerValues(headerLines, QLatin1String("x-real-ip"));
+    QHostAddress named;
+    if (!real.isEmpty()) {
+        if (real.count(real.first()) != real.size() || !named.setAddress(real.first()))
+            return own;
+        if (relayed)
+            *relayed = true;
+        return clientAddressText(named);
+    }
+    // Else the last X-Forwarded-For entry: the one the relay added; earlier ones are the
+    // client's word.
+    const QStringList forwarded = headerValues(headerLines, QLatin1String("x-forwarded-for"));
+    if (!forwarded.isEmpty() && named.setAddress(forwarded.last().section(QLatin1Char(','), -1).trimmed())) {
+        if (relayed)
+            *relayed = true;
+        return clientAddressText(named);
+    }
+    return own;
 }
 
 QString HttpServer::shareGroup(const QString &address)
@@ -334,16 +458,64 @@ bool HttpServer::relayedByGateway(QTcpSocket *socket, const QStringList &headerL
     return false;
 }
 
-bool HttpServer::routeTakesBody(const QString &path)
+bool HttpServer::routeTakesBody(const QString &path, qint64 *limit)
 {
     const int next = path.indexOf(QLatin1Char('/'), 1);
     const QString key = path.startsWith(QLatin1Char('/')) && next > 0 ? path.left(next) : path;
+    if (limit)
+        *limit = maxBodySize;
     if (key == QLatin1String("/ping.html") || key == QLatin1String("/ntph"))
         return false;
-    if (key == QLatin1String("/attcal"))
+    if (key == QLatin1String("/attcal")) {
+        if (limit)
+            *limit = qMin(maxBodySize, jobApiBodyLimit);
         return true;
+    }
     QReadLocker locker(&pluginLock);
-    return pluginPaths.contains(key);
+    HttpPluginInterface *plugin = pluginPaths.value(key);
+    if (!plugin)
+        return false;
+    // The plug-in knows which of its routes take uploads; the others take forms only.
+    const qint64 own = plugin->maxBodySize(path);
+    if (limit && own >= 0)
+        *limit = qMin(maxBodySize, own);
+    return true;
+}
+
+QString HttpServer::gatewayKeyFile(const QString &gatewayDir)
+{
+    return gatewayDir + QStringLiteral("/conf/virto_gateway.conf");
+}
+
+void HttpServer::renewGatewayKey()
+{
+    QByteArray bytes(32, Qt::Uninitialized);
+    for (int i = 0; i < bytes.size(); i += 4) {
+        const quint32 r = QRandomGenerator::system()->generate();
+        memcpy(bytes.data() + i, &r, 4);
+    }
+    const QString key = QString::fromLatin1(bytes.toHex());
+    // The running gateway sends the key it last read until it has reloaded.
+    QString previous;
+    QFile old(gatewayKeyFile(gatewayDir()));
+    if (old.open(QIODevice::ReadOnly)) {
+        static const QRegularExpression re(QStringLiteral("X-Virto-Gateway\\s+\"?([0-9a-f]{64})\"?"));
+        previous = re.match(QString::fromLatin1(old.readAll())).captured(1);
+    }
+    QMutexLocker locker(&keyLock);
+    gatewayKey = key;
+    previousGatewayKey = previous;
+    previousKeyWorkers.clear();
+    locker.unlock();
+    // Owner-only: whoever reads the key could pass for the gateway.
+    QSaveFile f(gatewayKeyFile(gatewayDir()));
+    const QByteArray text = "# Written by the service at each start: the gateway names itself to the\n"
+                            "# service with this key. Do not copy it elsewhere.\n"
+                            "proxy_set_header X-Virto-Gateway \"" + key.toLatin1() + "\";\n";
+    if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || f.write(text) != text.size() || !f.commit())
+        qWarning("HttpServer: the gateway's key not written to %s: the gateway's clients count as one",
+                 qPrintable(gatewayKeyFile(gatewayDir())));
 }
 
 bool HttpServer::start()
@@ -489,7 +661,7 @@ QString HttpServer::redactHeaderLine(const QString &line)
 {
     static const QRegularExpression secret(
         QStringLiteral("^\\s*(authorization|proxy-authorization|cookie|set-cookie|pragma|"
-                       "[a-z0-9-]*token[a-z0-9-]*|x-api-key|x-tarvo-aid|x-tarvo-tid|x-ravlo-devel-env)\\s*:"),
+                       "[a-z0-9-]*token[a-z0-9-]*|x-api-key|x-tarvo-aid|x-tarvo-tid|x-ravlo-devel-env|x-virto-gateway)\\s*:"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = secret.match(line);
     if (!m.hasMatch())
@@ -934,15 +1106,30 @@ void HttpServer::startNginxGateway()
     if (!isNginxGatewayInstalled())
         return;
     QDir().mkpath(gatewayDir() + QStringLiteral("/logs"));
+    renewGatewayKey();
     // nginx's workers (another account when the service runs as root) pass through to their
     // temporary folders; nothing here can be listed or read by them.
     QFile::setPermissions(gatewayDir() + QStringLiteral("/logs"), kPassThrough);
     const NginxGateway gateway(gatewayDir(), nginxExecutable);
-    const bool running = gateway.isRunning();
+    const qint64 master = gateway.masterPid();
+    const bool running = master > 0;
     if (running && debugLevel)
         qInfo("HttpServer::startNginxGateway() - reloading nginx");
+    // The workers that read the previous key; once they have ended after the reload, no gateway
+    // sends that key any more.
+    const QList<qint64> oldWorkers = childPids(master);
     QString error;
-    switch (gateway.start(&error)) {
+    const NginxGateway::Result result = gateway.start(&error);
+    {
+        QMutexLocker locker(&keyLock);
+        if (!running || result == NginxGateway::Result::Started) {
+            previousGatewayKey.clear();
+        } else if (result == NginxGateway::Result::Reloaded && !oldWorkers.isEmpty()) {
+            gatewayMaster = master;
+            previousKeyWorkers = oldWorkers;
+        }
+    }
+    switch (result) {
     case NginxGateway::Result::Started:
         if (debugLevel)
             qDebug("HttpServer: nginx SSL proxy was started (PID: %lli)", nginxPid());

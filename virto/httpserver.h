@@ -84,6 +84,20 @@ public:
     qint64 nginxPid() const;
 
     static QString clientAddressText(const QHostAddress &address);
+    // The one answer to "who is this client": the socket's address, or for a request relayed by
+    // the gateway this service started (or by a proxy named in trustedProxies) the address the
+    // relay names in X-Real-IP (else the last X-Forwarded-For entry). Forwarding headers from
+    // anyone else are the client's own word and ignored. Without header lines (a connection
+    // still without its request) the socket's address.
+    // `relayed` tells whether the address came from a relay's header, `trusted` whether the
+    // request came through the gateway or a trusted proxy at all.
+    QString clientAddress(const QHostAddress &peer, const QStringList &headerLines, bool *relayed = nullptr,
+                          bool *trusted = nullptr) const;
+    // The header line the gateway names itself with ("X-Virto-Gateway"); its value changes with
+    // every start of the server.
+    static QLatin1String gatewayKeyHeader() { return QLatin1String("x-virto-gateway"); }
+    // The gateway fragment that carries the key (conf/virto_gateway.conf of the gateway folder).
+    static QString gatewayKeyFile(const QString &gatewayDir);
     // The group whose share a body from the address is charged to: an IPv4 address (also one
     // mapped into IPv6) as it is, an IPv6 address by its /64 ("2001:db8:1:2::/64"), other text
     // unchanged.
@@ -141,16 +155,25 @@ private:
     // flight; openBody refuses one over the address's share.
     bool openBody(const QString &owner);
     // 0 when the bytes are taken, else the status to answer: 413 over the address's share, 503
-    // over the budget of all connections.
-    int chargeBody(const QString &owner, qint64 bytes);
-    void releaseBody(const QString &owner, qint64 bytes, bool opened);
-    // Whose share a body is charged to: the client address, or for a request relayed by the
-    // gateway the address it names (none when it names none), as its share group.
-    QString bodyOwner(QTcpSocket *socket, const QString &peer, const QStringList &headerLines) const;
-    // A request from the loopback address with a forwarding header came through the gateway.
+    // over the budget of all connections. A large body (declared over smallBodySize) may not take
+    // the reserve kept for small ones: logins and forms get in while large bodies fill the rest.
+    int chargeBody(const QString &owner, qint64 bytes, bool large);
+    void releaseBody(const QString &owner, qint64 bytes, bool opened, bool large);
+    // Large bodies hold most of their part of the budget, or a body was refused for the budget
+    // a moment ago: a large body that stops sending loses its place sooner.
+    bool bodyPressure() const;
+    // Whose share a body is charged to: the client's address as its share group.
+    QString bodyOwner(const QString &client) const { return shareGroup(client); }
+    // Whether a request is one the gateway or a trusted proxy relayed (its forwarding headers
+    // name the client).
+    bool trustedRelay(const QHostAddress &peer, const QStringList &headerLines) const;
+    // A request from the loopback address with a forwarding header is no local one.
     static bool relayedByGateway(QTcpSocket *socket, const QStringList &headerLines);
-    // Whether the route of the path reads a request body (the job API and the plug-ins).
-    bool routeTakesBody(const QString &path);
+    // Whether the route of the path reads a request body (the job API and the plug-ins), and
+    // the largest body it takes (`limit`): larger ones are refused before they are read.
+    bool routeTakesBody(const QString &path, qint64 *limit = nullptr);
+    // A new key for the gateway, written into its fragment before it (re)loads.
+    void renewGatewayKey();
     bool diagnosticsAllowedFor(QTcpSocket *socket, const QStringList &headerLines) const;
     QByteArray infoPage(HttpWorker *thread);
     QByteArray dbconnPage() const;
@@ -223,7 +246,7 @@ private:
         int bodies = 0;
         qint64 bytes = 0;
     };
-    QMutex bodyLock;
+    mutable QMutex bodyLock;
     qint64 bodyBytesHeld = 0;
     QHash<QString, BodyShare> bodyShares;
     int idleTimeout = 10000;
@@ -231,6 +254,22 @@ private:
     int loadHeaderTimeout = 2000; // the header deadline while many connections are open
     int requestTimeout = 60000;
     bool diagnosticsAnyHost = false;
+    qint64 smallBodySize = 64 * 1024;   // a body declared up to this size is a small one
+    qint64 smallBodyReserve = 16 * 1024 * 1024; // of the budget, for small bodies only
+    qint64 largeBytesHeld = 0;          // of bodyBytesHeld, by large bodies
+    std::atomic<qint64> lastBudgetRefusal{0}; // ms of the last 503 for the budget
+    int loadBodyGrace = 2000;           // the grace period of a large body under pressure
+    int loadBodyRateWindow = 2000;      // and the window its rate is taken over
+    qint64 jobApiBodyLimit = 1024 * 1024;
+    QList<QHostAddress> trustedProxies; // besides the gateway: proxies that name their clients
+    mutable QMutex keyLock;
+    QString gatewayKey;          // the key of this start
+    // The key the running gateway read before this start: it counts while the gateway's workers
+    // of before the reload live (their pids below, children of `gatewayMaster`), or for the
+    // whole run when the gateway did not reload (its configuration refused).
+    mutable QString previousGatewayKey;
+    mutable QList<qint64> previousKeyWorkers;
+    qint64 gatewayMaster = 0;
     QString nginxExecutable;
     bool listening = false;
 };

@@ -165,7 +165,8 @@ void HttpWorker::incoming(qintptr descriptor)
 void HttpWorker::serve(QTcpSocket *socket)
 {
     quint32 number = 0;
-    const QString peer = HttpServer::clientAddressText(socket->peerAddress());
+    // Before its request the client is its socket's address: connections are counted by it.
+    const QString peer = m_server->clientAddress(socket->peerAddress(), QStringList());
     if (m_server->debugLevel > 1)
         qDebug("HttpServer::incomingConnection(%p) from %s", (void *)socket, qPrintable(peer));
     // A socket that went bad on its way in is dropped at once; nothing waits for it.
@@ -302,7 +303,7 @@ void HttpWorker::readSocket(QTcpSocket *socket)
             qDebug("HttpServer::readSocket(%p)", (void *)socket);
         else
             qDebug("HttpServer::readSocket(%p) - Peer IP: %s; thread: %p", (void *)socket,
-                   qPrintable(c.peer), (void *)QThread::currentThreadId());
+                   qPrintable(clientText(c)), (void *)QThread::currentThreadId());
     }
     if (c.fishy)
         qDebug("HttpServer: read Fishy client, debugLevel increase to: %i", int(level));
@@ -370,7 +371,7 @@ void HttpWorker::readSocket(QTcpSocket *socket)
             req.contentLength = valid ? len : 0;
             if (!valid)
                 CLIENT_WARNING("HttpServer::readSocket(%p) - Peer IP: %s. Content-Length NOT parsed! "
-                         "Line: '%s'", (void *)socket, qPrintable(c.peer),
+                         "Line: '%s'", (void *)socket, qPrintable(clientText(c)),
                          qPrintable(QString::fromLatin1(line).trimmed()));
             else if (level >= 2)
                 qDebug() << "HTTPServer: Content-Length:" << req.contentLength;
@@ -378,7 +379,7 @@ void HttpWorker::readSocket(QTcpSocket *socket)
         if (req.headerBytes > m_server->maxHeaderSize
             || (!req.headersDone && req.headerBytes + req.raw.size() > m_server->maxHeaderSize)) {
             CLIENT_WARNING("HttpServer::readSocket(%p) - Peer IP: %s - header block over %lld bytes",
-                     (void *)socket, qPrintable(c.peer), m_server->maxHeaderSize);
+                     (void *)socket, qPrintable(clientText(c)), m_server->maxHeaderSize);
             answer(socket, c, HttpServer::simpleStatus(431, "Request Header Fields Too Large"), false, level);
             return;
         }
@@ -393,6 +394,28 @@ void HttpWorker::readSocket(QTcpSocket *socket)
                 shown << (shown.isEmpty() ? HttpServer::redactRequestLine(h) : HttpServer::redactHeaderLine(h));
             qDebug("HTTPServer: HEADERS:\n%s", qPrintable(shown.join(QLatin1Char('|'))));
         }
+        bool relayed = false, trusted = false;
+        c.client = m_server->clientAddress(socket->peerAddress(), req.headerLines, &relayed, &trusted);
+        c.diagnostics = m_server->diagnosticsAllowedFor(socket, req.headerLines);
+        // The plug-ins learn the client from the server alone: the gateway's key and every
+        // address a client may name of itself go no further; a relayed request carries one
+        // X-Real-IP, the address the server took. The relay's other X-Forwarded-* lines (scheme,
+        // host, port) reach them only from the gateway or a trusted proxy: anyone else's are
+        // its own word.
+        req.headerLines.erase(std::remove_if(req.headerLines.begin() + 1, req.headerLines.end(),
+                                             [trusted](const QString &line) {
+                                                 const QByteArray l = line.toLatin1();
+                                                 if (isHeader(l, "x-virto-gateway") || isHeader(l, "x-real-ip")
+                                                     || isHeader(l, "x-forwarded-for") || isHeader(l, "forwarded"))
+                                                     return true;
+                                                 return !trusted && l.trimmed().toLower().startsWith("x-forwarded-");
+                                             }),
+                              req.headerLines.end());
+        if (relayed)
+            req.headerLines.insert(req.headerLines.size() - 1, QStringLiteral("X-Real-IP: %1\r\n").arg(c.client));
+        if (level >= 2 && c.client != c.peer)
+            qDebug("HttpServer::readSocket(%p) - client %s relayed by %s", (void *)socket,
+                   qPrintable(c.client), qPrintable(c.peer));
         bool done = false;
         const QByteArray early = route(socket, c, level, &done);
         if (done) {
@@ -403,7 +426,9 @@ void HttpWorker::readSocket(QTcpSocket *socket)
         req.raw.clear();
         req.raw.squeeze();
         c.bodyStartMs = receivedMs;
-        c.bodyOwner = m_server->bodyOwner(socket, c.peer, req.headerLines);
+        c.bodyOwner = m_server->bodyOwner(c.client);
+        c.largeBody = req.contentLengthValid ? req.contentLength > m_server->smallBodySize
+                                             : rest.size() > m_server->smallBodySize;
         if (const int refused = takeBody(c, rest)) {
             refuseBody(socket, c, refused, level);
             return;
@@ -412,7 +437,7 @@ void HttpWorker::readSocket(QTcpSocket *socket)
         if (req.contentLengthValid && req.contentLength > req.bodyReceived) {
             if (!m_server->openBody(c.bodyOwner)) {
                 CLIENT_WARNING("HttpServer::readSocket(%p) - Peer IP: %s - over %d bodies in flight from %s",
-                               (void *)socket, qPrintable(c.peer), m_server->maxBodiesPerAddress,
+                               (void *)socket, qPrintable(clientText(c)), m_server->maxBodiesPerAddress,
                                qPrintable(c.bodyOwner));
                 answer(socket, c, HttpServer::simpleStatus(413, "Payload Too Large"), false, level);
                 return;
@@ -452,7 +477,7 @@ int HttpWorker::takeBody(Connection &c, const QByteArray &bytes)
     if (!req.takesBody || taken <= 0)
         return 0;
     // Only what arrived is held: a declared length reserves nothing.
-    if (const int refused = m_server->chargeBody(c.bodyOwner, taken))
+    if (const int refused = m_server->chargeBody(c.bodyOwner, taken, c.largeBody))
         return refused;
     req.bodyReserved += taken;
     req.body += taken < bytes.size() ? bytes.left(int(taken)) : bytes;
@@ -461,7 +486,7 @@ int HttpWorker::takeBody(Connection &c, const QByteArray &bytes)
 
 void HttpWorker::releaseBody(Connection &c)
 {
-    m_server->releaseBody(c.bodyOwner, c.request.bodyReserved, c.bodyOpen);
+    m_server->releaseBody(c.bodyOwner, c.request.bodyReserved, c.bodyOpen, c.largeBody);
     c.request.bodyReserved = 0;
     c.bodyOpen = false;
 }
@@ -470,12 +495,12 @@ void HttpWorker::refuseBody(QTcpSocket *socket, Connection &c, int status, quint
 {
     if (status == 413) {
         CLIENT_WARNING("HttpServer::readSocket(%p) - Peer IP: %s - bodies in flight from %s over %lld bytes",
-                       (void *)socket, qPrintable(c.peer), qPrintable(c.bodyOwner),
+                       (void *)socket, qPrintable(clientText(c)), qPrintable(c.bodyOwner),
                        m_server->maxBodyBytesPerAddress);
         answer(socket, c, HttpServer::simpleStatus(413, "Payload Too Large"), false, level);
     } else {
         CLIENT_WARNING("HttpServer::readSocket(%p) - Peer IP: %s - body over the body budget",
-                       (void *)socket, qPrintable(c.peer));
+                       (void *)socket, qPrintable(clientText(c)));
         answer(socket, c, HttpServer::simpleStatus(503, "Service Unavailable"), false, level);
     }
 }
@@ -486,23 +511,23 @@ QByteArray HttpWorker::route(QTcpSocket *socket, Connection &c, quint8 level, bo
     *done = true;
     const QStringList parts = requestParts(req.requestLine);
     if (parts.size() < 2) {
-        CLIENT_WARNING("HTTPServer: Invalid HTTP Request from '%s'!", qPrintable(c.peer));
+        CLIENT_WARNING("HTTPServer: Invalid HTTP Request from '%s'!", qPrintable(clientText(c)));
         return HttpServer::simpleStatus(400, "Bad Request");
     }
     if (req.signedLength) {
         CLIENT_WARNING("HttpServer::readSocket(%p) - Peer IP: %s - a Content-Length with a sign",
-                 (void *)socket, qPrintable(c.peer));
+                 (void *)socket, qPrintable(clientText(c)));
         return HttpServer::simpleStatus(400, "Bad Request");
     }
     if (req.chunked && req.lengthSeen) {
         // Chunks are not read: a request framed both ways could be read differently by a proxy.
         CLIENT_WARNING("HttpServer::readSocket(%p) - Peer IP: %s - both Transfer-Encoding and Content-Length",
-                 (void *)socket, qPrintable(c.peer));
+                 (void *)socket, qPrintable(clientText(c)));
         return HttpServer::simpleStatus(400, "Bad Request");
     }
     if (req.conflictingLength) {
         CLIENT_WARNING("HttpServer::readSocket(%p) - Peer IP: %s - conflicting Content-Length lines",
-                 (void *)socket, qPrintable(c.peer));
+                 (void *)socket, qPrintable(clientText(c)));
         return HttpServer::simpleStatus(400, "Bad Request");
     }
     const QString &method = parts.at(0);
@@ -514,12 +539,12 @@ QByteArray HttpWorker::route(QTcpSocket *socket, Connection &c, quint8 level, bo
     const bool withBody = method == QLatin1String("POST") || method == QLatin1String("PUT");
     if (!withBody && req.lengthSeen && !req.contentLengthValid) {
         CLIENT_WARNING("HttpServer::readSocket(%p) - Peer IP: %s - a request whose length cannot be read",
-                 (void *)socket, qPrintable(c.peer));
+                 (void *)socket, qPrintable(clientText(c)));
         return HttpServer::simpleStatus(400, "Bad Request");
     }
     if (req.contentLengthValid && req.contentLength > m_server->maxBodySize) {
         CLIENT_WARNING("HttpServer::readSocket(%p) - Peer IP: %s - body of %lld bytes refused (limit %lld)",
-                 (void *)socket, qPrintable(c.peer), req.contentLength, m_server->maxBodySize);
+                 (void *)socket, qPrintable(clientText(c)), req.contentLength, m_server->maxBodySize);
         return HttpServer::simpleStatus(413, "Payload Too Large");
     }
     if (withBody && !req.contentLengthValid && (req.lengthSeen || !req.raw.isEmpty())) {
@@ -528,12 +553,20 @@ QByteArray HttpWorker::route(QTcpSocket *socket, Connection &c, quint8 level, bo
             shown << HttpServer::redactHeaderLine(h).trimmed();
         // Only the body's size: a form body may carry a password.
         CLIENT_WARNING("HttpServer::readSocket(%p) - Peer IP: %s - ERROR 411 (Content-Length Required)."
-                 "\nHeader:\n'%s'\n\nData size: %i", (void *)socket, qPrintable(c.peer),
+                 "\nHeader:\n'%s'\n\nData size: %i", (void *)socket, qPrintable(clientText(c)),
                  qPrintable(shown.join(QLatin1String(" | "))), int(req.raw.size()));
         return HttpServer::simpleStatus(411, "Content-Length Required");
     }
     const QString path = QUrl(parts.at(1), QUrl::TolerantMode).path(QUrl::FullyDecoded);
-    req.takesBody = m_server->routeTakesBody(path);
+    qint64 routeLimit = 0;
+    req.takesBody = m_server->routeTakesBody(path, &routeLimit);
+    // A body larger than its route ever takes (a login of megabytes) is refused before its
+    // bytes are read.
+    if (req.takesBody && req.contentLengthValid && req.contentLength > routeLimit) {
+        CLIENT_WARNING("HttpServer::readSocket(%p) - Peer IP: %s - body of %lld bytes refused (the route takes %lld)",
+                 (void *)socket, qPrintable(clientText(c)), req.contentLength, routeLimit);
+        return HttpServer::simpleStatus(413, "Payload Too Large");
+    }
     if (!req.takesBody) {
         // Read and dropped: nothing of it is held.
         *done = false;
@@ -564,7 +597,7 @@ QByteArray HttpWorker::respond(QTcpSocket *socket, Connection &c, qint64 receive
         url.setHost(HttpServer::clientAddressText(local));
     url.setPort(socket->localPort());
     return m_server->buildResponse(parts.at(0), url, textMode, receivedMs, req.body, req.headerLines,
-                                   m_server->diagnosticsAllowedFor(socket, req.headerLines), this);
+                                   c.diagnostics, this);
 }
 
 void HttpWorker::answer(QTcpSocket *socket, Connection &c, const QByteArray &response, bool textMode,
@@ -649,25 +682,31 @@ void HttpWorker::sweep()
         // short: a fast start does not pay for a crawl after it.
         bool crawling = false;
         qint64 recentBytes = 0, recentMs = 0;
+        int grace = m_server->bodyGracePeriod;
         if (c.bodyStartMs && m_server->minBodyRate > 0 && req.contentLengthValid
             && req.bodyReceived < req.contentLength) {
             if (c.rateMarks.isEmpty())
                 c.rateMarks.append({c.bodyStartMs, 0});
             if (now - c.rateMarks.constLast().ms >= 1000)
                 c.rateMarks.append({now, req.bodyReceived});
+            // While large bodies crowd the budget, a large one must keep the rate over a shorter
+            // window and after a shorter grace period.
+            const bool pressed = c.largeBody && m_server->bodyPressure();
+            grace = pressed ? qMin(m_server->bodyGracePeriod, m_server->loadBodyGrace) : m_server->bodyGracePeriod;
+            const int window = pressed ? qMin(m_server->bodyRateWindow, m_server->loadBodyRateWindow)
+                                       : m_server->bodyRateWindow;
             // The first mark kept is the newest one at least a window old.
-            while (c.rateMarks.size() > 1 && now - c.rateMarks.at(1).ms >= m_server->bodyRateWindow)
+            while (c.rateMarks.size() > 1 && now - c.rateMarks.at(1).ms >= window)
                 c.rateMarks.removeFirst();
             recentBytes = req.bodyReceived - c.rateMarks.constFirst().bytes;
             recentMs = now - c.rateMarks.constFirst().ms;
-            crawling = now - c.bodyStartMs > m_server->bodyGracePeriod
-                       && recentBytes * 1000 < m_server->minBodyRate * recentMs;
+            crawling = now - c.bodyStartMs > grace && recentBytes * 1000 < m_server->minBodyRate * recentMs;
         }
         if (!idle && !slowHeader && !late && !crawling)
             continue;
         if (crawling)
             CLIENT_WARNING("HttpServer: body from %s too slow (%lld of %lld bytes, %lld in the last %lld ms)",
-                           qPrintable(c.peer), req.bodyReceived, req.contentLength, recentBytes, recentMs);
+                           qPrintable(clientText(c)), req.bodyReceived, req.contentLength, recentBytes, recentMs);
         if (m_server->debugLevel)
             qDebug("HttpServer: connection %p timed out (%s)", (void *)socket,
                    late ? "request too slow" : slowHeader ? "header block too slow"

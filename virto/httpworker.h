@@ -54,7 +54,10 @@ private:
         qint64 acceptedMs = 0;
         qint64 lastActivityMs = 0;
         qint64 answeredMs = 0; // 0 while the request is still being read
+        QString client;        // the client's address once the header block is in (HttpServer::clientAddress)
         QString bodyOwner;     // whose share the body is charged to (empty: none)
+        bool largeBody = false; // declared over the server's small-body size
+        bool diagnostics = false; // the request may see the diagnostic pages
         qint64 bodyStartMs = 0; // the header block was complete (0 before)
         bool bodyOpen = false;  // counted as one of its address's bodies in flight
         struct RateMark
@@ -84,6 +87,8 @@ private:
     void refuse(QTcpSocket *socket, const QByteArray &response);
     void dropSocket(QTcpSocket *socket);
     void sweep();
+    // The client's address for the log: the one its request names, else the socket's.
+    static const QString &clientText(const Connection &c) { return c.client.isEmpty() ? c.peer : c.client; }
 
     HttpServer *m_server;
     int m_index;

@@ -20,6 +20,13 @@ public:
     virtual HttpPluginWorker *getNewWorker(QObject *parent) = 0;
     // The plug-in's own worker, created on the first call; later calls return the same one.
     virtual HttpPluginWorker *getWorker() = 0;
+    // The largest request body a route of the plug-in takes, in bytes; a larger one is refused
+    // (413) before it is read. Negative: the server's own limit.
+    virtual qint64 maxBodySize(const QString &path) const
+    {
+        Q_UNUSED(path);
+        return -1;
+    }
 };
 
 #define HttpPluginInterface_iid "com.zelvano.virto.HttpPluginInterface"

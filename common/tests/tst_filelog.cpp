@@ -80,6 +80,7 @@ private Q_SLOTS:
     void emptyFileName();
     void reopensAfterRename();
     void manyThreads();
+    void timerFlushReportsWriteError();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -333,6 +334,21 @@ void TestFileLog::manyThreads()
         QVERIFY2(m.hasMatch(), lines[i]);
         QCOMPARE(m.captured(2).toInt(), next[m.captured(1).toInt()]++);
     }
+}
+
+// A block the timer writes to a full device: reported, and the file is given up.
+void TestFileLog::timerFlushReportsWriteError()
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full");
+    StderrCapture err;
+    {
+        FileLog log(QStringLiteral("/dev/full"), false, 100, 0);
+        QVERIFY(log.isOpen());
+        log.write(QStringLiteral("lost"));
+        QTRY_VERIFY_WITH_TIMEOUT(!log.isOpen(), 5000);
+    }
+    QVERIFY(err.text().contains("FileLog ::: Cannot write to log file /dev/full"));
 }
 
 QTEST_GUILESS_MAIN(TestFileLog)

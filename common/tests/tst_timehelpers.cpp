@@ -86,9 +86,16 @@ void TestTimeHelpers::programLocale_data()
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("monday");
     QTest::addColumn<QString>("sundayShort");
-    QTest::newRow("sk") << QLocale(QLocale::Slovak, QLocale::Slovakia) << "05.03.2024" << "Pondelok" << "NE";
-    QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "05/03/2024" << "Monday" << "SU";
-    QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << "05.03.2024" << "Montag" << "SO";
+    // A print's stamp: the locale's short date, the year always in four digits.
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("sk") << QLocale(QLocale::Slovak, QLocale::Slovakia) << "05.03.2024" << "Pondelok" << "NE"
+                        << "5. 3. 2024 07:08:09";
+    QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "05/03/2024" << "Monday" << "SU"
+                        << "05/03/2024 07:08:09";
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "05/03/2024" << "Monday" << "SU"
+                           << "3/5/2024 07:08:09";
+    QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << "05.03.2024" << "Montag" << "SO"
+                        << "05.03.2024 07:08:09";
 }
 
 void TestTimeHelpers::programLocale()
@@ -97,6 +104,7 @@ void TestTimeHelpers::programLocale()
     QFETCH(QString, date);
     QFETCH(QString, monday);
     QFETCH(QString, sundayShort);
+    QFETCH(QString, printed);
     const QLocale before;
     QLocale::setDefault(locale);
     const quint32 t = quint32(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)).toSecsSinceEpoch());
@@ -104,6 +112,7 @@ void TestTimeHelpers::programLocale()
     QCOMPARE(QDate(2024, 3, 5).toString(dateFormat()), date);
     QCOMPARE(dayOfWeekName(1, false), monday);
     QCOMPARE(dayOfWeekName(7, true), sundayShort);
+    QCOMPARE(printedStamp(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9))), printed);
     QLocale::setDefault(before);
 }
 

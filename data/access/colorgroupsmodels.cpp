@@ -29,11 +29,13 @@ void GroupColorsPeopleModel::refresh()
     QSqlQuery q(QSqlDatabase::database());
     q.prepare(QStringLiteral("SELECT p.pid, CONCAT_WS(' ', surname, p.name) name, p.uid, pt.grp, p.gid, g.name gname "
                              "FROM people p LEFT JOIN people_term pt ON p.uid = pt.uid LEFT JOIN `groups` g ON "
-                             "p.gid = g.gid WHERE p.status=1 AND pt.tid = ? AND p.uid IN(%1) ORDER BY pt.grp, "
+                             "p.gid = g.gid WHERE p.status=1 AND pt.tid = ? AND p.uid IN(%1)%2 ORDER BY pt.grp, "
                              "p.surname, p.name")
-                  .arg(idPlaceholders(visible.size())));
+                  .arg(idPlaceholders(visible.size()), colorGroup >= 0 ? QStringLiteral(" AND pt.grp = ?") : QString()));
     q.addBindValue(tid);
     bindIds(q, visible);
+    if (colorGroup >= 0)
+        q.addBindValue(colorGroup);
     if (!q.exec()) {
         qCritical().noquote() << "GroupColorsPeopleModel::refresh() ERROR:" << q.lastError().text();
         qDebug().noquote() << "GroupColorsPeopleModel query:" << q.lastQuery();

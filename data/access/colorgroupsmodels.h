@@ -23,6 +23,7 @@ public:
 
     QString peopleUids;
     uint tid = 0;
+    int colorGroup = -1; // people of this colour group only; -1 all groups
     void setColors(const QList<QColor> &colors) { m_colors = colors; }
     void refresh();
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

@@ -1,5 +1,6 @@
 #include "attendancemockmodel.h"
 
+#include "funds/premiumhours.h"
 #include "preview/mockdb.h"
 #include "texthelpers.h"
 #include "timehelpers.h"
@@ -74,6 +75,8 @@ QVariant AttendanceMockModel::attenValue(int row, const QString &f) const
         return r.checked;
     if (f == QLatin1String("inters"))
         return r.inters;
+    if (f == QLatin1String("premiumWork"))
+        return uint(premium.value(keys.at(row), r.work));
     if (f == QLatin1String("shiftStr"))
         return r.shift == 0 ? QStringLiteral("-") : planCellText(r.shift, r.flags, r.fond != 0, r.freeDay);
     return QVariant();
@@ -84,6 +87,29 @@ void AttendanceMockModel::trimToRange(uint firstMidnight, uint lastMidnight)
     if (mockDB->attenRecords.isEmpty())
         return;
     keys.clear();
+    // The premium hours by calendar day, while the days around the range are still there.
+    premium.clear();
+    QHash<quint32, QList<PremiumHours::Interval>> worked;
+    for (const AttenDataRecord &a : qAsConst(mockDB->attenDataRecords)) {
+        if (a.duration <= 0 || !mockDB->interruptAttributes.value(quint16(a.iid)).work)
+            continue;
+        qint64 day = tsDayStart(quint32(a.from));
+        if (!a.man && (a.flags & AdrBookedDayBefore))
+            day = tsPrevDayStart(day);
+        worked[a.uid] << PremiumHours::Interval{day, qint64(a.from), qint64(a.from) + a.duration};
+    }
+    for (auto w = worked.cbegin(); w != worked.cend(); ++w) {
+        QHash<qint64, PremiumHours::Day> days;
+        for (const AttenRecord &r : qAsConst(mockDB->attenRecords))
+            if (r.uid == w.key())
+                days.insert(r.date, {qint64(r.work), (r.flags & AttenSplitAtMidnight) != 0});
+        for (const AttenRecord &r : qAsConst(mockDB->attenRecords))
+            if (r.uid == w.key() && (r.flags & AttenCarriedFromPrevious) && days.contains(tsPrevDayStart(r.date)))
+                days[tsPrevDayStart(r.date)].byCalendar = true;
+        const QHash<qint64, qint64> hours = PremiumHours::byCalendarDay(w.value(), days);
+        for (auto h = hours.cbegin(); h != hours.cend(); ++h)
+            premium.insert(QStringLiteral("%1_%2").arg(w.key()).arg(h.key()), h.value());
+    }
     QStringList removed;
     for (auto it = mockDB->attenRecords.constBegin(); it != mockDB->attenRecords.constEnd(); ++it) {
         if (it->date >= firstMidnight && it->date < lastMidnight)

@@ -2,6 +2,7 @@
 
 #include "iattendancesummarymodel.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QStringList>
@@ -22,6 +23,7 @@ public:
 private:
     MockDB *mockDB;
     QStringList keys;
+    QHash<QString, qint64> premium; // holiday, Saturday and Sunday hours where they differ from work
 };
 
 // Seconds per interruption type (work and lunch left out) of the recalculated intervals.

@@ -68,6 +68,9 @@ void AttendanceSummary::calculateSums()
             continue;
         const quint32 fund = v("fond").toUInt();
         const quint32 work = v("work").toUInt();
+        // The holiday, Saturday and Sunday hours: those on the calendar day, where the model knows.
+        const QVariant premiumValue = v("premiumWork");
+        const quint32 premium = premiumValue.isValid() ? premiumValue.toUInt() : work;
         const bool holiday = v("hid").toBool();
         const bool flagFree = v("flags").toUInt() & 1;
         const bool markedFree = fund == 0 && flagFree;
@@ -97,7 +100,7 @@ void AttendanceSummary::calculateSums()
         if (holiday) {
             const bool fundHoliday = freeDay && (groupWorkday || holidayInWeekendIntoFund);
             if (fundHoliday) {
-                add("holidaysWorked", qint32(work));
+                add("holidaysWorked", qint32(premium));
                 ++fundHolidays;
                 if (fund == 0 && !flagFree) {
                     if (groupWorkday && holidayInWeekIntoFund)
@@ -106,7 +109,7 @@ void AttendanceSummary::calculateSums()
                         ++weekendHolidaysToCredit;
                 }
             } else if (allHolidayWork) {
-                add("holidaysWorked", qint32(work));
+                add("holidaysWorked", qint32(premium));
             }
             if (refWorkday) {
                 if (holidayInWeekIntoFund)
@@ -117,8 +120,8 @@ void AttendanceSummary::calculateSums()
                 add("holidaysCount", 1);
         }
         if (!refWorkday) {
-            add("weekends", qint32(work));
-            sums[QStringLiteral("freeDay_%1").arg(dow)] += qint32(work);
+            add("weekends", qint32(premium));
+            sums[QStringLiteral("freeDay_%1").arg(dow)] += qint32(premium);
         }
         if (fund < quint32(sums.value(QStringLiteral("minDayFund"))))
             sums[QStringLiteral("minDayFund")] = qint32(fund);

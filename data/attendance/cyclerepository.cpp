@@ -172,7 +172,7 @@ bool CycleRepository::saveCycle(CycleRecord &cycle)
     return true;
 }
 
-bool CycleRepository::deleteCycle(const CycleRecord &cycle)
+bool CycleRepository::deleteCycle(const CycleRecord &cycle, bool inTransaction)
 {
     QList<uint> itemIds, shiftIds;
     for (const CycleItemRecord &it : cycle.items) {
@@ -181,36 +181,41 @@ bool CycleRepository::deleteCycle(const CycleRecord &cycle)
         if (it.shift.sid && it.shift.gid == 0)
             shiftIds << it.shift.sid;
     }
-    int count = 0;
-    QSqlQuery q;
-    if (!itemIds.isEmpty()) {
-        q.prepare(QStringLiteral("DELETE FROM cycle_items WHERE id IN(%1)").arg(idPlaceholders(itemIds.size())));
-        bindIds(q, itemIds);
-        if (q.exec())
-            count = q.numRowsAffected();
-        else
-            qWarning("CycleRepository::deleteCycle() - [DELETE FROM cycle_items] SQL ERROR: %s",
-                     qPrintable(q.lastError().text()));
+    if (!cycle.cid)
+        return false;
+    // The cycle goes with its days and its own shifts, or nothing goes.
+    // A second START TRANSACTION would commit the caller's open one.
+    QSqlDatabase db = QSqlDatabase::database();
+    if (!inTransaction && !db.transaction()) {
+        qWarning("CycleRepository::deleteCycle() - [START TRANSACTION] SQL ERROR: %s", qPrintable(db.lastError().text()));
+        return false;
     }
-    if (!shiftIds.isEmpty()) {
-        q.prepare(QStringLiteral("DELETE FROM shifts WHERE sid IN(%1)").arg(idPlaceholders(shiftIds.size())));
-        bindIds(q, shiftIds);
+    QSqlQuery q(db);
+    const auto run = [&](const char *what, const QString &sql, const QList<uint> &ids) {
+        q.prepare(sql.arg(idPlaceholders(ids.size())));
+        bindIds(q, ids);
         if (q.exec())
-            count += q.numRowsAffected();
-        else
-            qWarning("CycleRepository::deleteCycle() - [DELETE FROM shifts] SQL ERROR: %s",
-                     qPrintable(q.lastError().text()));
+            return true;
+        qWarning("CycleRepository::deleteCycle() - [%s] SQL ERROR: %s", what, qPrintable(q.lastError().text()));
+        if (!inTransaction)
+            db.rollback();
+        return false;
+    };
+    if (!itemIds.isEmpty() && !run("DELETE FROM cycle_items", QStringLiteral("DELETE FROM cycle_items WHERE id IN(%1)"), itemIds))
+        return false;
+    if (!shiftIds.isEmpty() && !run("DELETE FROM shifts", QStringLiteral("DELETE FROM shifts WHERE sid IN(%1)"), shiftIds))
+        return false;
+    if (!run("DELETE FROM cycles", QStringLiteral("DELETE FROM cycles WHERE cid IN(%1)"), {cycle.cid}))
+        return false;
+    if (!inTransaction && !db.commit()) {
+        qWarning("CycleRepository::deleteCycle() - [COMMIT] SQL ERROR: %s", qPrintable(db.lastError().text()));
+        db.rollback();
+        return false;
     }
-    q.prepare(QStringLiteral("DELETE FROM cycles WHERE cid = ?"));
-    q.addBindValue(cycle.cid);
-    if (q.exec())
-        count += q.numRowsAffected();
-    else
-        qWarning("CycleRepository::deleteCycle() - [DELETE FROM cycles] SQL ERROR: %s", qPrintable(q.lastError().text()));
-    return count > 0;
+    return true;
 }
 
-bool CycleRepository::deleteCycleById(uint cid)
+bool CycleRepository::deleteCycleById(uint cid, bool inTransaction)
 {
-    return deleteCycle(loadCycle(cid));
+    return deleteCycle(loadCycle(cid), inTransaction);
 }

@@ -148,8 +148,9 @@ bool PlanWriter::setLastCalcMulti(const QMap<uint, uint> &fromDay, const QSqlDat
 }
 
 int PlanWriter::makePlanFromShift(const QList<PlanDayCell> &cells, const ShiftRecord &shift, const GroupRecord &group,
-                                  const QSqlDatabase &db, const PlanWriterLog &log)
+                                  const QSqlDatabase &db, const PlanWriterLog &log, ShiftWrite mode)
 {
+    const bool breaks = mode == WithBreaksCountCells;
     if (cells.isEmpty())
         return 0;
     const bool window = log.caller.isEmpty();
@@ -167,26 +168,29 @@ int PlanWriter::makePlanFromShift(const QList<PlanDayCell> &cells, const ShiftRe
                 qDebug("%s - processing uid: %u", logLine(name, "").constData(), c.uid);
             qDebug("%s - processing day: %u", logLine(name, "").constData(), c.date);
         }
-        rows << QStringLiteral("(%1, %2, %3, 1, %4, %5, %6, %7, 0, %8, %9, %10)")
-                    .arg(c.uid)
-                    .arg(c.date)
-                    .arg(s.fond)
-                    .arg(s.flexi_entry)
-                    .arg(s.fixed_entry)
-                    .arg(s.flexi_leave)
-                    .arg(s.fixed_leave)
-                    .arg(uint(s.shift))
-                    .arg(s.break_len)
-                    .arg(s.break_auto);
+        QString row = QStringLiteral("(%1, %2, %3, 1, %4, %5, %6, %7, 0, %8")
+                          .arg(c.uid)
+                          .arg(c.date)
+                          .arg(s.fond)
+                          .arg(s.flexi_entry)
+                          .arg(s.fixed_entry)
+                          .arg(s.flexi_leave)
+                          .arg(s.fixed_leave)
+                          .arg(uint(s.shift));
+        if (breaks)
+            row += QStringLiteral(", %1, %2").arg(s.break_len).arg(s.break_auto);
+        rows << row + QLatin1Char(')');
     }
     QSqlQuery q(connectionOf(db));
-    if (!q.exec(planUpsert(rows, {QStringLiteral("break_len"), QStringLiteral("break_auto")}))) {
+    const QStringList extra = breaks ? QStringList{QStringLiteral("break_len"), QStringLiteral("break_auto")} : QStringList();
+    if (!q.exec(planUpsert(rows, extra))) {
         qCritical() << logLine(name, " SQL Error:").constData() << q.lastError().text();
         return 0;
     }
+    const int changed = q.numRowsAffected();
     if (!setLastCalcMulti(earliestDays(cells), db, log))
         qWarning("%s setLastCalcMulti return FALSE!", logLine(name, window ? "" : " -").constData());
-    return int(cells.size());
+    return breaks ? int(cells.size()) : qMax(0, changed);
 }
 
 int PlanWriter::deletePlans(const QList<PlanDayCell> &cells)

@@ -51,10 +51,16 @@ public:
     static bool setLastCalcMulti(const QMap<uint, uint> &fromDay, const QSqlDatabase &db = QSqlDatabase(),
                                  const PlanWriterLog &log = PlanWriterLog());
 
+    // How a shift is written: the plan window sets the break columns too and counts every cell;
+    // the web's plan page keeps a row's break columns and counts the rows the database changed
+    // (1 inserted, 2 changed, 0 unchanged).
+    enum ShiftWrite { WithBreaksCountCells, KeepBreaksCountChanged };
+
     // `group` resolves shift numbers 1..254 per day (by weekday when its type is not 0).
-    // Returns the number of cells written, 0 when none or on failure.
+    // Returns the count of `mode`, 0 when no cell or on failure.
     static int makePlanFromShift(const QList<PlanDayCell> &cells, const ShiftRecord &shift, const GroupRecord &group,
-                                 const QSqlDatabase &db = QSqlDatabase(), const PlanWriterLog &log = PlanWriterLog());
+                                 const QSqlDatabase &db = QSqlDatabase(), const PlanWriterLog &log = PlanWriterLog(),
+                                 ShiftWrite mode = WithBreaksCountCells);
     // Deletes the plans and the manual attendance data of the cells' days; -1 on failure.
     static int deletePlans(const QList<PlanDayCell> &cells);
     // Sets the section on planned working days of people that have it; returns rows updated.

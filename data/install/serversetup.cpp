@@ -1086,7 +1086,10 @@ bool ServerSetup::setNginxVirtoPort(quint16 virtoPort, quint16 sslPort)
         sslPort = getNginxListenPort(true);
     QString text = fragmentHeader()
                    + QStringLiteral("\n# Virto HTTP server\nset $virtoPort %1;\n\n# For use in http.server.location\n"
-                                    "set $proxyPassURL \thttp://127.0.0.1:$virtoPort;\n")
+                                    "set $proxyPassURL \thttp://127.0.0.1:$virtoPort;\n"
+                                    "\n# The client is the one connected to the gateway, whatever it says of itself\n"
+                                    "proxy_set_header X-Real-IP $remote_addr;\n"
+                                    "proxy_set_header X-Forwarded-For $remote_addr;\n")
                          .arg(virtoPort);
     if (sslPort != 0)
         text += QStringLiteral("set $sslRedirectPort \t%1;\n").arg(sslPort);

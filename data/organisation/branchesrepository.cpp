@@ -209,6 +209,24 @@ bool BranchesRepository::saveBranch(const BranchRecord &b)
     return q.exec() && q.next();
 }
 
+bool BranchesRepository::isAddition(Op op)
+{
+    return op == Op::AddPeople || op == Op::AddTerms || op == Op::AddAdmins || op == Op::AddSections;
+}
+
+bool BranchesRepository::anyExists(Op op, const QString &in)
+{
+    const char *table = op == Op::AddPeople ? "people" : op == Op::AddTerms ? "term" : op == Op::AddAdmins ? "admins" : "sections";
+    const char *key = op == Op::AddPeople ? "uid" : op == Op::AddTerms ? "tid" : op == Op::AddAdmins ? "aid" : "secid";
+    QSqlQuery q(database());
+    if (!q.exec(QStringLiteral("SELECT 1 FROM %1 WHERE %2 IN(%3) LIMIT 1").arg(QLatin1String(table), QLatin1String(key), in))) {
+        m_lastError = q.lastError().text();
+        qCritical("BranchesRepository::anyExists - ERROR: %s", qPrintable(m_lastError));
+        return false;
+    }
+    return q.next();
+}
+
 bool BranchesRepository::assign(Op op, ushort bid, const QString &ids)
 {
     static const char *const names[] = {"addPeopleToBranch", "delPeopleFromBranch", "addBranchToTerms",
@@ -224,7 +242,6 @@ bool BranchesRepository::assign(Op op, ushort bid, const QString &ids)
         return false;
     const QString in = joinIds(list);
     const QByteArray error = QByteArray("BranchesRepository::") + name + " - ERROR: %s";
-    bool changed = false;
     QString signalled = ids;
     const bool ok = atomically([&]() {
         int rows = 0;
@@ -291,9 +308,11 @@ bool BranchesRepository::assign(Op op, ushort bid, const QString &ids)
         }
         if (!done)
             return false;
-        changed = rows > 0;
+        const bool changed = rows > 0;
+        // Nothing to change is no failure (the rows are already as asked), unless an addition
+        // names nothing that exists.
         if (!changed)
-            return true;
+            return !isAddition(op) || anyExists(op, in);
         m_propagationFailed = false;
         switch (op) {
         case Op::AddPeople: emit sigAddedPeopleToBranch(bid, ids); break;
@@ -313,7 +332,7 @@ bool BranchesRepository::assign(Op op, ushort bid, const QString &ids)
         }
         return !m_propagationFailed;
     });
-    return ok && changed;
+    return ok;
 }
 
 bool BranchesRepository::addPeopleToBranch(ushort bid, const QString &uids) { return assign(Op::AddPeople, bid, uids); }

@@ -12,6 +12,7 @@ class BraPeModel : public QSqlQueryModel
     Q_PROPERTY(bool showUsed READ showUsed WRITE setShowUsed)
     Q_PROPERTY(uint branchId READ branchId WRITE setBranchId)
 public:
+    enum Column { ColPid, ColName, ColUid, ColPamId };
     explicit BraPeModel(QObject *parent = nullptr);
     uint adminId() const { return m_adminId; }
     bool showUsed() const { return m_showUsed; }
@@ -37,6 +38,7 @@ class BraTermModel : public QSqlQueryModel
     Q_PROPERTY(bool showUsed READ showUsed WRITE setShowUsed)
     Q_PROPERTY(uint branchId READ branchId WRITE setBranchId)
 public:
+    enum Column { ColName, ColBranch, ColTid, ColBid };
     explicit BraTermModel(QObject *parent = nullptr);
     bool showUsed() const { return m_showUsed; }
     uint branchId() const { return m_branchId; }
@@ -59,6 +61,7 @@ class BrAdmModel : public QSqlQueryModel
     Q_PROPERTY(bool showUsed WRITE setShowUsed)
     Q_PROPERTY(uint branchId WRITE setBranchId)
 public:
+    enum Column { ColLogin, ColName, ColAid, ColStatus };
     explicit BrAdmModel(QObject *parent = nullptr);
     void refresh();
     QVariant data(const QModelIndex &item, int role = Qt::DisplayRole) const override;

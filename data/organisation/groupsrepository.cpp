@@ -165,7 +165,7 @@ bool GroupsRepository::remove(int gid, QString *error)
     }
     CycleRepository cycles;
     for (uint cid : cids)
-        if (!cycles.deleteCycleById(cid))
+        if (!cycles.deleteCycleById(cid, true))
             qWarning("DialogGroup::on_butZmazat_clicked() deleteCycle(%u) FAILED!", cid);
     bool ok = true;
     for (const char *sql : {"DELETE FROM shifts WHERE gid = ?", "DELETE FROM groups WHERE gid = ?"}) {

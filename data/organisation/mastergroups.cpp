@@ -49,7 +49,12 @@ bool MasterGroupsRepo::updateMGroup(uint mgId, const QString name)
         qCritical().noquote() << "MasterGroupsRepo::updateMGroup:" << q.lastError().text();
         return false;
     }
-    return q.numRowsAffected() == 1;
+    // The same name again changes no row, and is no failure; a group gone meanwhile is.
+    if (q.numRowsAffected() == 1)
+        return true;
+    q.prepare(QStringLiteral("SELECT 1 FROM mastergroups WHERE mgId = ?"));
+    q.addBindValue(mgId);
+    return q.exec() && q.next();
 }
 
 bool MasterGroupsRepo::deleteMGroup(uint mgId)

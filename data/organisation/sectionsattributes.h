@@ -16,6 +16,7 @@ class SecBranchModel : public QSqlQueryModel
     Q_PROPERTY(bool showUsed WRITE setShowUsed)
     Q_PROPERTY(uint branchId WRITE setBranchId)
 public:
+    enum Column { ColSecid, ColName, ColBid };
     explicit SecBranchModel(QObject *parent = nullptr);
     void refresh();
 

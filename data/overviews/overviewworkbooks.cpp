@@ -3,6 +3,7 @@
 #include "fundsstatusprintmodel.h"
 #include "processglobals.h"
 #include "sheets.h"
+#include "textdateformat.h"
 #include "timehelpers.h"
 
 #include <QAbstractItemModel>
@@ -134,7 +135,7 @@ bool writeFundsStatus(const FundsStatusPrintModel &model, const QString &file, c
     const QStringList labels{tr("Prenos z:"), tr("Nárok na:"), tr("Stav na konci:"), tr("Zostatok k:")};
     const QStringList values{QString::number(d.year() - 1), QString::number(d.year()),
                              QStringLiteral("%1 / %2").arg(d.month()).arg(d.year()),
-                             QStringLiteral("31. 12. %1").arg(d.year())};
+                             QDate(d.year(), 12, 31).toString(textDateFormat())};
     for (int i = 0; i < labels.size(); ++i) {
         sheet->writeStr(3 + i, 6, labels.at(i), plainRight);
         sheet->writeStr(3 + i, 7, values.at(i), plainRight);

@@ -39,7 +39,12 @@ bool DepartsRepository::updateDepart(uint did, const QString &name)
         qCritical().noquote() << q.lastError().text();
         return false;
     }
-    return q.numRowsAffected() > 0;
+    // The same name again changes no row, and is no failure; a department gone meanwhile is.
+    if (q.numRowsAffected() > 0)
+        return true;
+    q.prepare(QStringLiteral("SELECT 1 FROM departs WHERE did = ?"));
+    q.addBindValue(did);
+    return q.exec() && q.next();
 }
 
 bool DepartsRepository::deleteDepart(uint did)

@@ -454,15 +454,21 @@ bool PeopleRepository::removePersonFunds(uint uid, qint64 day)
         return false;
     const QDate d = QDateTime::fromSecsSinceEpoch(day).date();
     const int month = d.year() * 100 + d.month();
-    if (!q.exec(QStringLiteral("DELETE FROM funds_status WHERE uid=%1 AND month < %2").arg(uid).arg(month)))
+    // The moves, their statuses and the recalculation mark belong together: a step that fails
+    // fails the whole (the caller's transaction takes the earlier steps back).
+    if (!q.exec(QStringLiteral("DELETE FROM funds_status WHERE uid=%1 AND month < %2").arg(uid).arg(month))) {
         qCritical().noquote() << "PeopleRepository::removePersonFunds() [delete funds_status] - SQL ERROR:"
                               << q.lastError().text();
+        return false;
+    }
     // Only ever back: an earlier day still due stays due.
     if (!q.exec(QStringLiteral("UPDATE people SET lastCalc=%2 WHERE uid=%1 AND (lastCalc IS NULL OR lastCalc > %2)")
                     .arg(uid)
-                    .arg(day - 86400)))
+                    .arg(day - 86400))) {
         qCritical().noquote() << "PeopleRepository::removePersonFunds() [update people] - SQL ERROR:"
                               << q.lastError().text();
+        return false;
+    }
     return true;
 }
 

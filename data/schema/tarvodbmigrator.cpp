@@ -1,5 +1,6 @@
 #include "tarvodbmigrator.h"
 
+#include "daysofrest.h"
 #include "processglobals.h"
 #include "sqlscript.h"
 
@@ -164,6 +165,19 @@ MigrationMap TarvoDbMigrator::buildMigrations()
     // The fund balances print finds each person's latest balances per fund in this index alone.
     add(QStringLiteral("M202612180400_funds_status_uid_fid_month"),
         {sql(QStringLiteral("ALTER TABLE `funds_status` ADD INDEX `uid_fid_month` (`uid`, `fid`, `month`, `value`)"))});
+    // The seed's days of rest that the amended law took away leave the open months; the ones in
+    // locked months stay and are logged for the administrators.
+    add(QLatin1String(DaysOfRest::migrationName),
+        {sql(DaysOfRest::logTableSql()), CommandPtr(new DaysOfRest::AmendCommand)});
+    // The tables' own comments, as the schema names them.
+    add(QStringLiteral("M202612311400_table_comments"),
+        {sql(QStringLiteral("ALTER TABLE `groups` COMMENT = 'workgroups (departments)'")),
+         sql(QStringLiteral("ALTER TABLE `departs` COMMENT = 'departments'")),
+         sql(QStringLiteral("ALTER TABLE `sections` COMMENT = 'sections of branches'")),
+         sql(QStringLiteral("ALTER TABLE `zones` COMMENT = 'timezones (access)'")),
+         sql(QStringLiteral("ALTER TABLE `emails` COMMENT = 'E-mail queue'")),
+         sql(QStringLiteral("ALTER TABLE `emails` MODIFY `mid` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT COMMENT 'mail ID'")),
+         sql(QStringLiteral("ALTER TABLE `people_pam` COMMENT = 'priradenie zamestnancov k exportom do PaM'"))});
     return map;
 }
 

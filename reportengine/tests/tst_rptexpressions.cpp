@@ -133,6 +133,13 @@ void TestRptExpressions::brokenAndRunaway()
     RptBandObject *band = engine.pageList().first()->bands.first();
     QVERIFY(engine.fieldText(band, "a <1 +> b", false, false, QString()).startsWith("a SyntaxError"));
     QVERIFY(engine.fieldText(band, "<Total>", false, false, QString()).startsWith("ReferenceError"));
+    // What one formula changes, the next one does not see.
+    for (const char *change : {"<Round = function(x) { return 7; }; 1>", "<Math.round = null; 1>",
+                               "<String.prototype.trim = 5; 1>", "<total = 3; 1>"})
+        QCOMPARE(engine.fieldText(band, QString::fromLatin1(change), false, false, QString()), QStringLiteral("1"));
+    QCOMPARE(engine.fieldText(band, "<Round(2.4) + '/' + Math.round(2.6) + '/' + typeof String.prototype.trim + '/' + typeof total>",
+                              false, false, QString()),
+             QStringLiteral("2/3/function/undefined"));
 
     // A runaway formula is stopped after the time limit and the next one runs normally.
     const int old = RptScriptEngine::timeLimit();
@@ -272,8 +279,13 @@ void TestRptExpressions::pageVariables()
 {
     const QString bands = bandXml("PageHeader", 40, labelXml("ph", "Sheet <Page> of <TotalPages>", 0, 0, 400)) +
                           bandXml("MasterData", 100, labelXml("row", "row [n]", 0)) +
-                          bandXml("PageFooter", 40, labelXml("pf", "[total] <LineCount>", 0, 0, 400));
+                          bandXml("PageFooter", 40, labelXml("pf", "[total] <LineCount>", 0, 0, 400) +
+                                                        labelXml("stamp", "Gedruckt: <Date>", 0, 20, 400));
     RptEngine engine;
+    // The print stamp's short date keeps its four-digit year where the locale's has two.
+    const QLocale german(QLocale::German, QLocale::Germany);
+    engine.setLocale(german);
+    const QDate printedOn = QDate::currentDate();
     QDomDocument doc = templateDoc(bands);
     QVERIFY(engine.loadReport(doc));
     connect(&engine, &RptEngine::setValue, &engine,
@@ -289,6 +301,10 @@ void TestRptExpressions::pageVariables()
     QVERIFY(text.contains("Sheet 1 of 3"));
     QVERIFY(text.contains("Sheet 3 of 3"));
     QVERIFY(text.contains("row 24"));
+    const QDate printedBy = QDate::currentDate();
+    QVERIFY2(text.contains("Gedruckt: " + german.toString(printedOn, "dd.MM.yyyy")) ||
+                 text.contains("Gedruckt: " + german.toString(printedBy, "dd.MM.yyyy")),
+             qPrintable(text));
 }
 
 namespace {

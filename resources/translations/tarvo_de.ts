@@ -1240,6 +1240,12 @@ Nastavte tomuto exportu iný priečinok.</source>
 Legen Sie für diesen Export einen anderen Ordner fest.</translation>
     </message>
     <message>
+        <source>Neprítomnosti pre %1 sa nepodarilo načítať z databázy. 
+Export bol zastavený, súbor nebol zapísaný.</source>
+        <translation>Die Abwesenheiten von %1 konnten nicht aus der Datenbank gelesen werden. 
+Der Export wurde angehalten; es wurde keine Datei geschrieben.</translation>
+    </message>
+    <message>
         <source>Pre %1 nie je v nastaveniach exportu nastavený kód &quot;%2&quot;, neprítomnosť by sa zapísala bez kódu. 
 Export bol zastavený, súbor nebol zapísaný.</source>
         <translation>Für %1 ist in den Exporteinstellungen kein Code &quot;%2&quot; festgelegt; die Abwesenheit würde ohne Code geschrieben. 
@@ -1768,6 +1774,18 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
     <message>
         <source>Zmazanie administrátora zlyhalo!</source>
         <translation>Löschen des Administrators fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Odstráni uložený API token (zmena sa zapíše tlačidlom Uložiť)</source>
+        <translation>Entfernt das gespeicherte API-Token (die Änderung wird mit der Schaltfläche Speichern geschrieben)</translation>
+    </message>
+    <message>
+        <source>Odstrániť token</source>
+        <translation>Token entfernen</translation>
+    </message>
+    <message>
+        <source>(token bude odstránený po uložení)</source>
+        <translation>(das Token wird beim Speichern entfernt)</translation>
     </message>
 </context>
 <context>
@@ -3321,6 +3339,18 @@ Vor der Konfiguration von Bereichen und Attributen müssen der Kostenstelle auf 
 <context>
     <name>DialogClovek</name>
     <message>
+        <source>Dochádzka sa vypočíta od %1: pracovné dni do %2 bez príchodov budú mať chýbajúci fond (záporné saldo).</source>
+        <translation>Die Anwesenheit wird ab %1 berechnet: Arbeitstage bis %2 ohne Kommen fehlen im Soll (negativer Saldo).</translation>
+    </message>
+    <message>
+        <source>Plán priradenia skupín sa zapína v Nastaveniach: „Skupina pre výpočet dochádzky podľa:“ – „plán priradenia“.</source>
+        <translation>Der Gruppenplan wird in den Einstellungen eingeschaltet: „Gruppe für die Anwesenheitsberechnung nach:“ – „Zuordnungsplan“.</translation>
+    </message>
+    <message>
+        <source>Plán priradenia skupín sa dá upraviť po uložení zamestnanca.</source>
+        <translation>Der Gruppenplan kann bearbeitet werden, sobald der Mitarbeiter gespeichert ist.</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -3767,8 +3797,8 @@ Möchten Sie den Beginn des Arbeitsverhältnisses wirklich verschieben und die Z
         <translation>Wählen Sie die Art des Arbeitsverhältnisses, zum Beispiel Angestellter oder Aushilfe.</translation>
     </message>
     <message>
-        <source>Prvý deň zamestnaneckého pomeru. Pre nového zamestnanca je prednastavený prvý deň aktuálneho mesiaca.</source>
-        <translation>Der erste Tag des Arbeitsverhältnisses; bei einem neuen Mitarbeiter ist der erste Tag des aktuellen Monats voreingestellt.</translation>
+        <source>Prvý deň zamestnaneckého pomeru. Pre nového zamestnanca je prednastavený dnešný deň.</source>
+        <translation>Der erste Tag des Arbeitsverhältnisses; bei einem neuen Mitarbeiter ist der heutige Tag voreingestellt.</translation>
     </message>
     <message>
         <source>Zamestnanecký pomer je predvolene na neurčito. Ak chcete nastaviť jeho koniec, zrušte označenie „Neurčito“ a zadajte posledný deň.</source>
@@ -11076,6 +11106,10 @@ background-color: transparent;
 <context>
     <name>FormDochMesPrehlad</name>
     <message>
+        <source>Ďalší mesiac sa zobrazí, keď začne, alebo skôr po nastavení Nastavenia → Program → „Vytvoriť dni dopredu pre“.</source>
+        <translation>Der nächste Monat wird angezeigt, sobald er beginnt, oder früher nach der Einstellung Einstellungen → Programm → „Tage im Voraus anlegen für“.</translation>
+    </message>
+    <message>
         <source>Zodpovedný vedúci</source>
         <translation>Verantwortlicher Leiter</translation>
     </message>
@@ -12752,6 +12786,14 @@ Liste der nicht importierten anzeigen?</translation>
 </context>
 <context>
     <name>FormDochUzavierka</name>
+    <message>
+        <source>žiadny mesiac</source>
+        <translation>kein Monat</translation>
+    </message>
+    <message>
+        <source>Uzávierka ponúka mesiace od prvého dňa dochádzky po aktuálny mesiac. Mesiac, ktorý ešte nezačal, sa tu zobrazí od jeho prvého dňa.</source>
+        <translation>Der Abschluss bietet die Monate vom ersten Anwesenheitstag bis zum aktuellen Monat an. Ein Monat, der noch nicht begonnen hat, erscheint hier ab seinem ersten Tag.</translation>
+    </message>
     <message>
         <source>Pri zmene stavu dochádzky na %1 sa vyskytol problém!</source>
         <translation>Beim Ändern des Anwesenheitsstatus auf %1 ist ein Problem aufgetreten!</translation>
@@ -16380,6 +16422,18 @@ Ein Neustart des Dienstes Virto wendet sie sofort an.</translation>
         <source>(kľúč bude odstránený po uložení)</source>
         <translation>(der Schlüssel wird beim Speichern entfernt)</translation>
     </message>
+    <message>
+        <source>Odstrániť heslo</source>
+        <translation>Passwort entfernen</translation>
+    </message>
+    <message>
+        <source>Odstráni uložené heslo (zmena sa zapíše tlačidlom Uložiť nastavenia SMTP)</source>
+        <translation>Entfernt das gespeicherte Passwort (die Änderung wird mit der Schaltfläche SMTP-Einstellungen speichern geschrieben)</translation>
+    </message>
+    <message>
+        <source>(heslo bude odstránené po uložení)</source>
+        <translation>(das Passwort wird beim Speichern entfernt)</translation>
+    </message>
 </context>
 <context>
     <name>FormOverview</name>
@@ -16935,6 +16989,10 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
 Skontrolujte, či súbor xls nie je používaný inou aplikáciou.</source>
         <translation>Das Schreiben in die Datei "%1" ist fehlgeschlagen! 
 Prüfen Sie, ob die xls-Datei von einer anderen Anwendung verwendet wird.</translation>
+    </message>
+    <message>
+        <source>Zoznam ju nezobrazuje, lebo nezodpovedá jeho filtru (obdobie, stav alebo zamestnanec).</source>
+        <translation>Die Liste zeigt ihn nicht an, da er nicht ihrem Filter entspricht (Zeitraum, Status oder Mitarbeiter).</translation>
     </message>
 </context>
 <context>
@@ -20213,6 +20271,22 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
 </context>
 <context>
     <name>TarvoWindow</name>
+    <message>
+        <source>Dni pracovného pokoja</source>
+        <translation>Ruhetage</translation>
+    </message>
+    <message>
+        <source>Podľa zákona č. 241/1993 Z. z. v znení konsolidačných balíčkov tieto dni nie sú dňami pracovného pokoja:
+
+%1
+
+Patria do mesiacov uzamknutých v uzávierke, preto ostali v zozname sviatkov a ich dochádzka sa neprepočítala.</source>
+        <translation>Nach dem Gesetz Nr. 241/1993 Slg. in der Fassung der Konsolidierungspakete sind diese Tage keine Ruhetage:
+
+%1
+
+Sie liegen in Monaten, die der Abschluss gesperrt hat; deshalb sind sie in der Liste der Feiertage geblieben und ihre Anwesenheit wurde nicht neu berechnet.</translation>
+    </message>
     <message>
         <source>Upraviť vzhľad</source>
         <translation>Stylesheet bearbeiten</translation>

@@ -1240,6 +1240,12 @@ Nastavte tomuto exportu iný priečinok.</source>
 Set another folder for this export.</translation>
     </message>
     <message>
+        <source>Neprítomnosti pre %1 sa nepodarilo načítať z databázy. 
+Export bol zastavený, súbor nebol zapísaný.</source>
+        <translation>The absences of %1 could not be read from the database. 
+The export was stopped; no file was written.</translation>
+    </message>
+    <message>
         <source>Pre %1 nie je v nastaveniach exportu nastavený kód &quot;%2&quot;, neprítomnosť by sa zapísala bez kódu. 
 Export bol zastavený, súbor nebol zapísaný.</source>
         <translation>No code &quot;%2&quot; is set in the export settings for %1; the absence would be written without a code. 
@@ -1768,6 +1774,18 @@ Check that the file is not in use by another application.</translation>
     <message>
         <source>Zmazanie administrátora zlyhalo!</source>
         <translation>Deleting the administrator failed!</translation>
+    </message>
+    <message>
+        <source>Odstráni uložený API token (zmena sa zapíše tlačidlom Uložiť)</source>
+        <translation>Removes the stored API token (the change is written by the Save button)</translation>
+    </message>
+    <message>
+        <source>Odstrániť token</source>
+        <translation>Remove token</translation>
+    </message>
+    <message>
+        <source>(token bude odstránený po uložení)</source>
+        <translation>(the token will be removed when saved)</translation>
     </message>
 </context>
 <context>
@@ -3321,6 +3339,18 @@ Before configuring sections and attributes, assign the required sections to the 
 <context>
     <name>DialogClovek</name>
     <message>
+        <source>Dochádzka sa vypočíta od %1: pracovné dni do %2 bez príchodov budú mať chýbajúci fond (záporné saldo).</source>
+        <translation>Attendance is calculated from %1: working days up to %2 without arrivals will miss their fund (a negative balance).</translation>
+    </message>
+    <message>
+        <source>Plán priradenia skupín sa zapína v Nastaveniach: „Skupina pre výpočet dochádzky podľa:“ – „plán priradenia“.</source>
+        <translation>The groups plan is switched on in Settings: “Group for the attendance calculation by:” – “assignment plan”.</translation>
+    </message>
+    <message>
+        <source>Plán priradenia skupín sa dá upraviť po uložení zamestnanca.</source>
+        <translation>The groups plan can be edited once the employee is saved.</translation>
+    </message>
+    <message>
         <source>Dialog</source>
         <translation>Dialog</translation>
     </message>
@@ -3767,8 +3797,8 @@ Do you really want to move the start of employment and delete the fund data befo
         <translation>Choose the type of employment, for example employee or temporary worker.</translation>
     </message>
     <message>
-        <source>Prvý deň zamestnaneckého pomeru. Pre nového zamestnanca je prednastavený prvý deň aktuálneho mesiaca.</source>
-        <translation>The first day of employment; for a new employee it is preset to the first day of the current month.</translation>
+        <source>Prvý deň zamestnaneckého pomeru. Pre nového zamestnanca je prednastavený dnešný deň.</source>
+        <translation>The first day of employment; for a new employee it is preset to today.</translation>
     </message>
     <message>
         <source>Zamestnanecký pomer je predvolene na neurčito. Ak chcete nastaviť jeho koniec, zrušte označenie „Neurčito“ a zadajte posledný deň.</source>
@@ -11076,6 +11106,10 @@ background-color: transparent;
 <context>
     <name>FormDochMesPrehlad</name>
     <message>
+        <source>Ďalší mesiac sa zobrazí, keď začne, alebo skôr po nastavení Nastavenia → Program → „Vytvoriť dni dopredu pre“.</source>
+        <translation>The next month is shown once it begins, or earlier after setting Settings → Program → “Create days ahead for”.</translation>
+    </message>
+    <message>
         <source>Zodpovedný vedúci</source>
         <translation>Responsible manager</translation>
     </message>
@@ -12752,6 +12786,14 @@ Show the list of those not imported?</translation>
 </context>
 <context>
     <name>FormDochUzavierka</name>
+    <message>
+        <source>žiadny mesiac</source>
+        <translation>no month</translation>
+    </message>
+    <message>
+        <source>Uzávierka ponúka mesiace od prvého dňa dochádzky po aktuálny mesiac. Mesiac, ktorý ešte nezačal, sa tu zobrazí od jeho prvého dňa.</source>
+        <translation>The closure offers the months from the first day of attendance to the current month. A month that has not begun yet appears here from its first day.</translation>
+    </message>
     <message>
         <source>Pri zmene stavu dochádzky na %1 sa vyskytol problém!</source>
         <translation>A problem occurred while changing the attendance state to %1!</translation>
@@ -16380,6 +16422,18 @@ Restarting the Virto service applies them immediately.</translation>
         <source>(kľúč bude odstránený po uložení)</source>
         <translation>(the key will be removed when saved)</translation>
     </message>
+    <message>
+        <source>Odstrániť heslo</source>
+        <translation>Remove password</translation>
+    </message>
+    <message>
+        <source>Odstráni uložené heslo (zmena sa zapíše tlačidlom Uložiť nastavenia SMTP)</source>
+        <translation>Removes the stored password (the change is written by the Save SMTP settings button)</translation>
+    </message>
+    <message>
+        <source>(heslo bude odstránené po uložení)</source>
+        <translation>(the password will be removed when saved)</translation>
+    </message>
 </context>
 <context>
     <name>FormOverview</name>
@@ -16935,6 +16989,10 @@ Check that the file is not used by another application.</translation>
 Skontrolujte, či súbor xls nie je používaný inou aplikáciou.</source>
         <translation>Writing to the file "%1" failed! 
 Check that the xls file is not used by another application.</translation>
+    </message>
+    <message>
+        <source>Zoznam ju nezobrazuje, lebo nezodpovedá jeho filtru (obdobie, stav alebo zamestnanec).</source>
+        <translation>The list does not show it: it does not match the list&apos;s filter (period, status or employee).</translation>
     </message>
 </context>
 <context>
@@ -20213,6 +20271,22 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
 </context>
 <context>
     <name>TarvoWindow</name>
+    <message>
+        <source>Dni pracovného pokoja</source>
+        <translation>Days of rest</translation>
+    </message>
+    <message>
+        <source>Podľa zákona č. 241/1993 Z. z. v znení konsolidačných balíčkov tieto dni nie sú dňami pracovného pokoja:
+
+%1
+
+Patria do mesiacov uzamknutých v uzávierke, preto ostali v zozname sviatkov a ich dochádzka sa neprepočítala.</source>
+        <translation>Under Act No. 241/1993 Coll. as amended by the consolidation packages, these days are no days of rest:
+
+%1
+
+They lie in months locked by the closure, so they stayed in the list of holidays and their attendance was not recalculated.</translation>
+    </message>
     <message>
         <source>Upraviť vzhľad</source>
         <translation>Edit Style Sheet</translation>

@@ -2938,7 +2938,7 @@ Naozaj si prajete posunúť začiatok pracovného pomeru a vymazať údaje o fon
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Prvý deň zamestnaneckého pomeru. Pre nového zamestnanca je prednastavený prvý deň aktuálneho mesiaca.</source>
+        <source>Prvý deň zamestnaneckého pomeru. Pre nového zamestnanca je prednastavený dnešný deň.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -13597,6 +13597,18 @@ Reštartovaním Virto služby sa zmeny aplikujú okamžite.</source>
     </message>
     <message>
         <source>(kľúč bude odstránený po uložení)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odstrániť heslo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odstráni uložené heslo (zmena sa zapíše tlačidlom Uložiť nastavenia SMTP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(heslo bude odstránené po uložení)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1583,6 +1583,22 @@ Bestellbare Menge: %2</translation>
         <source>Zvolené prerušenie nie je možné požadovať na tento časový úsek!</source>
         <translation>Die gewählte Unterbrechung kann für diesen Zeitabschnitt nicht beantragt werden!</translation>
     </message>
+    <message>
+        <source>&apos;Čas - do&apos; musí byť neskôr ako &apos;Čas - od&apos;!</source>
+        <translation>&apos;Zeit - bis&apos; muss später als &apos;Zeit - von&apos; sein!</translation>
+    </message>
+    <message>
+        <source>Na tento čas už existuje žiadanka na rovnaké prerušenie (#%1)!</source>
+        <translation>Für diese Zeit gibt es bereits einen Antrag auf dieselbe Unterbrechung (#%1)!</translation>
+    </message>
+    <message>
+        <source>Vo zvolených dňoch je sviatok - celodenná žiadanka by nič nezapísala!</source>
+        <translation>Die gewählten Tage sind Feiertage - ein ganztägiger Antrag würde nichts eintragen!</translation>
+    </message>
+    <message>
+        <source>Tabuľka pokračuje vpravo - posuňte ju do strany</source>
+        <translation>Die Tabelle geht rechts weiter - seitlich verschieben</translation>
+    </message>
 </context>
 <context>
     <name>AttenCard</name>

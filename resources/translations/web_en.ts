@@ -1583,6 +1583,22 @@ Quantity still available: %2</translation>
         <source>Zvolené prerušenie nie je možné požadovať na tento časový úsek!</source>
         <translation>The chosen interruption cannot be requested for this time segment!</translation>
     </message>
+    <message>
+        <source>&apos;Čas - do&apos; musí byť neskôr ako &apos;Čas - od&apos;!</source>
+        <translation>&apos;Time - to&apos; must be later than &apos;Time - from&apos;!</translation>
+    </message>
+    <message>
+        <source>Na tento čas už existuje žiadanka na rovnaké prerušenie (#%1)!</source>
+        <translation>A request for the same interruption already covers this time (#%1)!</translation>
+    </message>
+    <message>
+        <source>Vo zvolených dňoch je sviatok - celodenná žiadanka by nič nezapísala!</source>
+        <translation>The chosen days are public holidays - a whole-day request would record nothing!</translation>
+    </message>
+    <message>
+        <source>Tabuľka pokračuje vpravo - posuňte ju do strany</source>
+        <translation>The table goes on to the right - scroll it sideways</translation>
+    </message>
 </context>
 <context>
     <name>AttenCard</name>

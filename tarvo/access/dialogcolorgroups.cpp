@@ -57,8 +57,10 @@ void DialogColorGroups::on_listView_doubleClicked(const QModelIndex &index)
     if (!item)
         return;
     const QColor c = QColorDialog::getColor(item->background().color(), this, tr("Zmeniť farbu"));
-    if (c.isValid())
+    if (c.isValid()) {
         item->setBackground(c);
+        item->setText(c.name());
+    }
 }
 
 void DialogColorGroups::on_butAdd_clicked()

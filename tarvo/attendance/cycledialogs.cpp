@@ -303,10 +303,13 @@ void DialogCyclePlan::on_butDeleteCycle_clicked()
         ui->butDeleteCycle->setEnabled(true);
         return;
     }
-    if (m_repository->deleteCycle(c))
+    if (m_repository->deleteCycle(c)) {
         refreshData();
-    else
+    } else {
         UiServices::critical(this, windowTitle(), tr("Zmazanie cyklu z databázy zlyhalo!"));
+        // The cycle is still there and still picked.
+        ui->butDeleteCycle->setEnabled(true);
+    }
 }
 
 void DialogCyclePlan::on_butOK_clicked()

@@ -819,6 +819,10 @@ void FormDochMesPrehlad::setMonthButtonsEnabled()
     const int idx = ui->comboMonth->currentIndex();
     ui->butNextMonth->setEnabled(idx > 0);
     ui->butPrevMonth->setEnabled(idx < ui->comboMonth->count() - 1);
+    // At the newest month: why there is no next one yet.
+    ui->butNextMonth->setToolTip(idx > 0 ? tr("Ďalší mesiac")
+                                         : tr("Ďalší mesiac sa zobrazí, keď začne, alebo skôr po nastavení "
+                                              "Nastavenia → Program → „Vytvoriť dni dopredu pre“."));
 }
 
 void FormDochMesPrehlad::on_butPrevMonth_clicked()
@@ -1217,18 +1221,32 @@ bool FormDochMesPrehlad::setReadiness(const QVariantList &ids, uint begin, uint 
     bool ok = true;
     {
         QMutexLocker lock(&mutex);
-        QSqlQuery q;
-        q.prepare(QStringLiteral("UPDATE atten SET readBegin = ?, readEnd = ? WHERE id = ? AND `lock` = 0"));
+        // All the selected days or none.
+        QSqlDatabase db = QSqlDatabase::database();
+        if (!db.transaction()) {
+            qCritical().noquote() << "ERROR:" << db.lastError().text();
+            ok = false;
+        }
+        QSqlQuery q(db);
+        if (ok)
+            q.prepare(QStringLiteral("UPDATE atten SET readBegin = ?, readEnd = ? WHERE id = ? AND `lock` = 0"));
         for (const QVariant &id : ids) {
+            if (!ok)
+                break;
             q.addBindValue(begin);
             q.addBindValue(end);
             q.addBindValue(id);
             if (!q.exec()) {
                 qCritical().noquote() << "ERROR:" << q.lastError().text();
                 ok = false;
-                break;
             }
         }
+        if (ok && !db.commit()) {
+            qCritical().noquote() << "ERROR:" << db.lastError().text();
+            ok = false;
+        }
+        if (!ok)
+            db.rollback();
     }
     QGuiApplication::restoreOverrideCursor();
     return ok;

@@ -641,8 +641,10 @@ bool FormDochPlan::loadPlanCheckSettings(QHash<QString, QVariant> values)
     if (values.isEmpty()) {
         const std::unique_ptr<QSettings> store = userSettings(QStringLiteral("planCheckSettings"));
         store->beginGroup(QStringLiteral("planCheckSettings"));
+        // Only the stored keys: a missing one keeps its default below.
         for (const char *key : keys)
-            values.insert(QStringLiteral("planCheckSettings/") + QLatin1String(key), store->value(QLatin1String(key)));
+            if (store->contains(QLatin1String(key)))
+                values.insert(QStringLiteral("planCheckSettings/") + QLatin1String(key), store->value(QLatin1String(key)));
         store->endGroup();
     }
     const auto get = [&values](const char *key, const QVariant &dflt) {

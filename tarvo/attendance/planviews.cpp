@@ -258,7 +258,8 @@ void SumTableView::updateFooterGeometry()
     m_footer->setGeometry(r.left(), top, width, 25);
     const QMargins m = viewportMargins();
     setViewportMargins(m.left(), m.top(), m.right(), 30);
-    updateFrozenColumns();
+    // Row heights follow the grid's header on their own; a resize only moves the band.
+    updateFrozenGeometry();
 }
 
 void SumTableView::scrollFooter()

@@ -393,6 +393,12 @@ void FormDochUzavierka::init()
 void FormDochUzavierka::refreshMonths()
 {
     TarvoHelper::fillMonthCombo(ui->comboMonth, 0);
+    // No month yet: the attendance begins in a month that has not begun.
+    const bool none = ui->comboMonth->count() == 0;
+    ui->comboMonth->setPlaceholderText(none ? tr("žiadny mesiac") : QString());
+    ui->comboMonth->setToolTip(none ? tr("Uzávierka ponúka mesiace od prvého dňa dochádzky po aktuálny mesiac. "
+                                         "Mesiac, ktorý ešte nezačal, sa tu zobrazí od jeho prvého dňa.")
+                                    : tr("Filter mesiaca"));
 }
 
 void FormDochUzavierka::refreshData()
@@ -781,7 +787,7 @@ void FormDochUzavierka::closeEvent(QCloseEvent *event)
 
 bool FormDochUzavierka::makeBulkResetSaldo(const QStringList &ids)
 {
-    return SaldoReset::run(ids, m_monthEnd, m_monthKey, monthCalculator, curAdmin.aid);
+    return SaldoReset::run(ids, m_monthEnd, m_monthKey, monthCalculator, curAdmin.aid, closureLevel);
 }
 
 void FormDochUzavierka::on_butExport_clicked()

@@ -1,5 +1,6 @@
 #include "saldoreset.h"
 
+#include "closurestates.h"
 #include "funds/attenmonthcalculator.h"
 #include "processglobals.h"
 #include "timehelpers.h"
@@ -9,8 +10,30 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+namespace {
+
+// Whether the person's month record of `month` is in a state up to `closureLevel` (no record:
+// nothing closed it).
+bool earlierMonthOpen(uint uid, int month, int closureLevel, const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT locks, days FROM atten_month WHERE uid = ? AND month = ?"));
+    q.addBindValue(uid);
+    q.addBindValue(month);
+    if (!q.exec()) {
+        qWarning("FormDochUzavierka::makeBulkResetSaldo() - failed SELECT FROM [atten_month] - SQL Error: %s",
+                 qPrintable(q.lastError().text()));
+        return false;
+    }
+    if (!q.next())
+        return true;
+    return ClosureStates::currentState(q.value(0).toUInt(), q.value(1).toUInt()) <= closureLevel;
+}
+
+} // namespace
+
 bool SaldoReset::run(const QStringList &ids, uint monthEnd, int monthKey, AttenMonthCalculator *calculator,
-                     uint adminId, const QSqlDatabase &db)
+                     uint adminId, int closureLevel, const QSqlDatabase &db)
 {
     if (Tarvo::debugLevel() >= 1)
         qDebug("FormDochUzavierka::makeBulkResetSaldo(%s)", qPrintable(ids.join(QLatin1Char(','))));
@@ -52,9 +75,12 @@ bool SaldoReset::run(const QStringList &ids, uint monthEnd, int monthKey, AttenM
                      qPrintable(u.lastError().text()));
             continue;
         }
-        // The chosen month, and the month of the changed day when it lies earlier.
+        // The chosen month, and the month of the changed day when it lies earlier and its
+        // closure still lets this administrator change it (a closed month keeps its record).
         months[uid].insert(uint(monthKey));
-        months[uid].insert(uint(tsToMonthNumber(day)));
+        const int dayMonth = tsToMonthNumber(day);
+        if (dayMonth != monthKey && earlierMonthOpen(uid, dayMonth, closureLevel, db))
+            months[uid].insert(uint(dayMonth));
     }
     if (months.isEmpty() || !calculator)
         return false;

@@ -10,8 +10,10 @@ class AttenMonthCalculator;
 // month calculator rebuild the touched months.
 namespace SaldoReset {
 
-// True when at least one person was reset and at least one month record was rebuilt.
+// True when at least one person was reset and at least one month record was rebuilt. The
+// month of a changed day before the chosen one is rebuilt only while its state is at most
+// `closureLevel`.
 bool run(const QStringList &ids, uint monthEnd, int monthKey, AttenMonthCalculator *calculator, uint adminId,
-         const QSqlDatabase &db = QSqlDatabase::database());
+         int closureLevel, const QSqlDatabase &db = QSqlDatabase::database());
 
 } // namespace SaldoReset

@@ -212,8 +212,8 @@ void FormBranches::refreshPeople()
     reload(m_usedPeople, m_selected.bid, ui->tableUsedPeople, true);
     ui->butDelPeople->setEnabled(false);
     ui->butDelAllPeople->setEnabled(mayEdit() && m_usedPeople->rowCount() > 0);
-    ui->tableFreePeople->hideColumn(2);
-    ui->tableUsedPeople->hideColumn(2);
+    ui->tableFreePeople->hideColumn(BraPeModel::ColUid);
+    ui->tableUsedPeople->hideColumn(BraPeModel::ColUid);
     m_tabCaptions->setCaption(1, tr("Priradení zamestnanci (%1)").arg(m_usedPeople->rowCount()),
                               tr("Zamestnanci (%1)").arg(m_usedPeople->rowCount()));
 }
@@ -258,8 +258,8 @@ void FormBranches::refreshSections()
     reload(m_usedSections, m_selected.bid, ui->tableUsedSections, true);
     ui->butDelSection->setEnabled(false);
     ui->butDelAllSections->setEnabled(mayEdit() && m_usedSections->rowCount() > 0);
-    ui->tableFreeSections->hideColumn(2);
-    ui->tableUsedSections->hideColumn(2);
+    ui->tableFreeSections->hideColumn(SecBranchModel::ColBid);
+    ui->tableUsedSections->hideColumn(SecBranchModel::ColBid);
     m_tabCaptions->setCaption(4, tr("Priradené sekcie (%1)").arg(m_usedSections->rowCount()),
                               tr("Sekcie (%1)").arg(m_usedSections->rowCount()));
     m_secAttr->setBranchId(m_selected.bid);
@@ -281,17 +281,12 @@ void FormBranches::usedAdminsSelectionChanged() { selectionChanged(ui->tableUsed
 void FormBranches::freeSectionsSelectionChanged() { selectionChanged(ui->tableFreeSections, ui->butAddSection, mayEdit()); }
 void FormBranches::usedSectionsSelectionChanged() { selectionChanged(ui->tableUsedSections, ui->butDelSection, mayEdit()); }
 
-QString FormBranches::selectedIds(QAbstractItemView *view, const char *field) const
+QString FormBranches::selectedIds(QAbstractItemView *view, int column) const
 {
-    // Through the view's own model, so that with a filter typed the rows shown are the rows used.
+    // Through the view's own model, so that with a filter typed the rows shown are the rows used;
+    // the id column by its place in the model, whatever its caption reads in the language shown.
     QStringList ids;
     QAbstractItemModel *model = view->model();
-    const int column = [&]() {
-        for (int c = 0; c < model->columnCount(); ++c)
-            if (model->headerData(c, Qt::Horizontal).toString() == QLatin1String(field))
-                return c;
-        return -1;
-    }();
     for (const QModelIndex &row : view->selectionModel()->selectedRows()) {
         const uint id = model->index(row.row(), column).data(Qt::EditRole).toUInt();
         if (id)
@@ -300,11 +295,11 @@ QString FormBranches::selectedIds(QAbstractItemView *view, const char *field) co
     return ids.join(QLatin1Char(','));
 }
 
-QString FormBranches::allIds(QSqlQueryModel *model, const char *field) const
+QString FormBranches::allIds(QSqlQueryModel *model, int column) const
 {
     QStringList ids;
     for (int r = 0; r < model->rowCount(); ++r) {
-        const uint id = model->record(r).value(QLatin1String(field)).toUInt();
+        const uint id = model->record(r).value(column).toUInt();
         if (id)
             ids << QString::number(id);
     }
@@ -456,22 +451,22 @@ void FormBranches::delSections(const QString &ids)
     reportChange(ok, tr("odobratie sekcie(í) zo strediska zlyhalo!"));
 }
 
-void FormBranches::on_butAddAllPeople_clicked() { addPeople(allIds(m_freePeople, "uid")); }
-void FormBranches::on_butAddPeople_clicked() { addPeople(selectedIds(ui->tableFreePeople, "uid")); }
-void FormBranches::on_butDelPeople_clicked() { delPeople(selectedIds(ui->tableUsedPeople, "uid")); }
-void FormBranches::on_butDelAllPeople_clicked() { delPeople(allIds(m_usedPeople, "uid")); }
-void FormBranches::on_butAddAllTerms_clicked() { addTerms(allIds(m_freeTerms, "tid")); }
-void FormBranches::on_butAddTerm_clicked() { addTerms(selectedIds(ui->tableFreeTerms, "tid")); }
-void FormBranches::on_butDelTerm_clicked() { delTerms(selectedIds(ui->tableUsedTerms, "tid")); }
-void FormBranches::on_butDelAllTerm_clicked() { delTerms(allIds(m_usedTerms, "tid")); }
-void FormBranches::on_butAddAllAdmins_clicked() { addAdmins(allIds(m_freeAdmins, "aid")); }
-void FormBranches::on_butAddAdmin_clicked() { addAdmins(selectedIds(ui->tableFreeAdmins, "aid")); }
-void FormBranches::on_butDelAdmin_clicked() { delAdmins(selectedIds(ui->tableUsedAdmins, "aid")); }
-void FormBranches::on_butDelAllAdmins_clicked() { delAdmins(allIds(m_usedAdmins, "aid")); }
-void FormBranches::on_butAddAllSections_clicked() { addSections(allIds(m_freeSections, "secid")); }
-void FormBranches::on_butAddSection_clicked() { addSections(selectedIds(ui->tableFreeSections, "secid")); }
-void FormBranches::on_butDelSection_clicked() { delSections(selectedIds(ui->tableUsedSections, "secid")); }
-void FormBranches::on_butDelAllSections_clicked() { delSections(allIds(m_usedSections, "secid")); }
+void FormBranches::on_butAddAllPeople_clicked() { addPeople(allIds(m_freePeople, BraPeModel::ColUid)); }
+void FormBranches::on_butAddPeople_clicked() { addPeople(selectedIds(ui->tableFreePeople, BraPeModel::ColUid)); }
+void FormBranches::on_butDelPeople_clicked() { delPeople(selectedIds(ui->tableUsedPeople, BraPeModel::ColUid)); }
+void FormBranches::on_butDelAllPeople_clicked() { delPeople(allIds(m_usedPeople, BraPeModel::ColUid)); }
+void FormBranches::on_butAddAllTerms_clicked() { addTerms(allIds(m_freeTerms, BraTermModel::ColTid)); }
+void FormBranches::on_butAddTerm_clicked() { addTerms(selectedIds(ui->tableFreeTerms, BraTermModel::ColTid)); }
+void FormBranches::on_butDelTerm_clicked() { delTerms(selectedIds(ui->tableUsedTerms, BraTermModel::ColTid)); }
+void FormBranches::on_butDelAllTerm_clicked() { delTerms(allIds(m_usedTerms, BraTermModel::ColTid)); }
+void FormBranches::on_butAddAllAdmins_clicked() { addAdmins(allIds(m_freeAdmins, BrAdmModel::ColAid)); }
+void FormBranches::on_butAddAdmin_clicked() { addAdmins(selectedIds(ui->tableFreeAdmins, BrAdmModel::ColAid)); }
+void FormBranches::on_butDelAdmin_clicked() { delAdmins(selectedIds(ui->tableUsedAdmins, BrAdmModel::ColAid)); }
+void FormBranches::on_butDelAllAdmins_clicked() { delAdmins(allIds(m_usedAdmins, BrAdmModel::ColAid)); }
+void FormBranches::on_butAddAllSections_clicked() { addSections(allIds(m_freeSections, SecBranchModel::ColSecid)); }
+void FormBranches::on_butAddSection_clicked() { addSections(selectedIds(ui->tableFreeSections, SecBranchModel::ColSecid)); }
+void FormBranches::on_butDelSection_clicked() { delSections(selectedIds(ui->tableUsedSections, SecBranchModel::ColSecid)); }
+void FormBranches::on_butDelAllSections_clicked() { delSections(allIds(m_usedSections, SecBranchModel::ColSecid)); }
 
 namespace {
 

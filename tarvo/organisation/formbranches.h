@@ -98,8 +98,8 @@ private:
     void addSections(const QString &ids);
     void delSections(const QString &ids);
 
-    QString selectedIds(QAbstractItemView *view, const char *field) const;
-    QString allIds(QSqlQueryModel *model, const char *field) const;
+    QString selectedIds(QAbstractItemView *view, int column) const;
+    QString allIds(QSqlQueryModel *model, int column) const;
     void selectionChanged(QAbstractItemView *view, QToolButton *button, bool allowed);
     bool mayEdit() const;
     bool mayChangeAdmins() const;

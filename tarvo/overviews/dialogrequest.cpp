@@ -1,4 +1,5 @@
 #include "dialogrequest.h"
+#include "typeddatefilter.h"
 #include "ui_dialogrequest.h"
 
 #include "combomodelinters.h"
@@ -32,8 +33,11 @@ DialogRequest::DialogRequest(QWidget *parent) : QDialog(parent), ui(new Ui::Dial
     setProperty("editState", QStringLiteral("add"));
 
     const QDate tomorrow = QDate::currentDate().addDays(1);
-    for (QDateEdit *edit : {ui->dateFrom, ui->dateTo, ui->dateDay1, ui->dateDay2})
+    auto *typed = new TypedDateFilter(this);
+    for (QDateEdit *edit : {ui->dateFrom, ui->dateTo, ui->dateDay1, ui->dateDay2}) {
         edit->setDate(tomorrow);
+        edit->installEventFilter(typed);
+    }
 
     m_fundStatus = new FundsStatusModel(this);
     m_fundStatus->mMonth = uint(tomorrow.year() * 100 + 12);

@@ -15,6 +15,8 @@
 #include "programstate.h"
 #include "rptengine.h"
 #include "texthelpers.h"
+#include "textdateformat.h"
+#include "timehelpers.h"
 #include "uiservices.h"
 
 #include <QDir>
@@ -520,7 +522,7 @@ void FormOverviewFunds::rptFundsStatus_SetValue(int recNo, QString parName, QVar
     else if (parName == QLatin1String("statusDate"))
         parVal = monthText(d);
     else if (parName == QLatin1String("endDate"))
-        parVal = QStringLiteral("31. 12. %1").arg(d.year());
+        parVal = QDate(d.year(), 12, 31).toString(textDateFormat());
     else if (parName == QLatin1String("prenos"))
         parVal = d.year() - 1;
     else if (parName == QLatin1String("narok"))

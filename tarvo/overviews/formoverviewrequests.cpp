@@ -142,9 +142,17 @@ void FormOverviewRequests::on_butAdd_clicked()
     DialogRequest dialog(this);
     if (!runRequestDialog(&dialog, Flow::Create))
         return;
-    if (m_repository->addRequest(dialog.request(), true) > 0) {
+    const int rid = m_repository->addRequest(dialog.request(), true);
+    if (rid > 0) {
         applyFilter();
-        UiServices::information(this, tr("Vytvorenie žiadanky"), tr("Žiadanka bola vytvorená"));
+        QString text = tr("Žiadanka bola vytvorená");
+        // The list shows only what its filter takes: say so when the new request is not among it.
+        bool listed = false;
+        for (int row = 0; row < m_model->rowCount() && !listed; ++row)
+            listed = m_model->record(row).value(RequestsModel::ColRid).toInt() == rid;
+        if (!listed)
+            text += QStringLiteral("\n\n") + tr("Zoznam ju nezobrazuje, lebo nezodpovedá jeho filtru (obdobie, stav alebo zamestnanec).");
+        UiServices::information(this, tr("Vytvorenie žiadanky"), text);
     } else {
         UiServices::critical(this, tr("Vytvorenie žiadanky"), tr("Vytvorenie žaidanky zlyhalo!"));
     }

@@ -14,10 +14,10 @@ void registerOverviewScreens()
         IKalvetPlugin *plugin = host->kalvetPlugin();
         return new FormFunds(plugin ? plugin->newFundsRepository(true, nullptr) : nullptr, host->hostWidget());
     });
-    Shell::registerScreen(GuiOverviews, [](ScreenHost *host, const QVariantMap &filter) -> QWidget * {
-        // The filter the overview saved last time, unless the screen was opened with one.
+    Shell::registerScreen(GuiOverviews, [](ScreenHost *host, const QVariantMap &) -> QWidget * {
+        // Always the filter the overview saved last time; a filter handed to the switch is ignored.
         const QVariantMap saved = host->filters().value(QStringLiteral("formoverview")).toMap();
-        auto *form = new FormOverview(host->kalvetPlugin(), host->hostWidget(), filter.isEmpty() ? saved : filter);
+        auto *form = new FormOverview(host->kalvetPlugin(), host->hostWidget(), saved);
         QObject::connect(form, &FormOverview::filterChanged, host->hostWidget(),
                          [host](const QString &module, const QVariantMap &data) { host->setFilter(module, data); });
         QObject::connect(form, &FormOverview::sigCalculateFrom, host->hostWidget(),

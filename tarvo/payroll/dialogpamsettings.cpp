@@ -514,7 +514,7 @@ void DialogPamSettings::loadTarget(int target)
     if (cbVouch && k == QLatin1String("PARVI"))
         cbVouch->setChecked(flag(PamTargets::key(k, QStringLiteral("vouch")), false));
     if (spinDefaultCicin && k == QLatin1String("Vema"))
-        spinDefaultCicin->setValue(GlobalSettings::variableGet(PamTargets::key(k, QStringLiteral("defaultCicin")), 0).toInt());
+        spinDefaultCicin->setValue(GlobalSettings::variableGet(PamTargets::key(k, QStringLiteral("defaultCicin")), 1).toInt());
     QComboBox *closure = k == QLatin1String("Lumera") ? comboClosureType
         : k == QLatin1String("Sotrak")                ? comboClosureTypeSotrak
                                                       : nullptr;

@@ -1,4 +1,5 @@
 #include "dialogclovek.h"
+#include "typeddatefilter.h"
 #include "ui_dialogclovek.h"
 
 #include "branchesrepository.h"
@@ -35,40 +36,6 @@
 #include <QtDebug>
 
 namespace {
-
-// A date typed into a date field: a digit replaces the part of the date under the cursor (the
-// day, the month or the year) instead of being refused beside its digits, so "15.01.2027" typed
-// from the field's start, or over the whole selected date, is taken as it reads.
-class TypedDate : public QObject
-{
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *edit = qobject_cast<QDateEdit *>(watched);
-        if (!edit || event->type() != QEvent::KeyPress)
-            return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const QString text = key->text();
-        QLineEdit *line = edit->findChild<QLineEdit *>();
-        if (text.size() != 1 || !line)
-            return false;
-        const int at = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
-        // A full day or month moves on to the next part by itself: the separator typed after it
-        // would skip that part.
-        if (text.at(0).isPunct() || text.at(0).isSpace())
-            return at > 0 && at <= line->text().size() && !line->text().at(at - 1).isDigit();
-        if (!text.at(0).isDigit())
-            return false;
-        // At the start of a part (nothing typed in it yet) the part is replaced; digits after the
-        // first go on with it.
-        if (line->hasSelectedText() && line->selectedText() == line->text())
-            edit->setSelectedSection(edit->sectionAt(0));
-        else if (!line->hasSelectedText() && (at == 0 || !line->text().at(at - 1).isDigit()))
-            edit->setSelectedSection(edit->currentSection());
-        return false;
-    }
-};
 
 QDate dateOf(uint ts)
 {
@@ -124,7 +91,7 @@ DialogClovek::DialogClovek(IPeopleRepository *repository, QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogClovek), m_repo(repository)
 {
     ui->setupUi(this);
-    auto *typed = new TypedDate(this);
+    auto *typed = new TypedDateFilter(this);
     for (QDateEdit *date : {ui->datePpOd, ui->datePpDo, ui->dateRegistryStateFrom, ui->dateRegistryStateTo})
         date->installEventFilter(typed);
     // At least 140 px wide, and never narrower than its caption (the longest of the column).
@@ -291,9 +258,9 @@ void DialogClovek::setPerson(uint uid, bool editable)
         setWindowTitle(tr("Pridať zamestnanca"));
         ui->editID->setText(QString::number(m_repo->maxPid() + 1));
         ui->comboOdd->setCurrentIndex(0);
-        const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
-        ui->datePpOd->setDate(first);
-        ui->datePpDo->setDate(first.addYears(1).addDays(-1));
+        // Today: an earlier first day would count the days before it as missed work.
+        ui->datePpOd->setDate(m_today);
+        ui->datePpDo->setDate(m_today.addYears(1).addDays(-1));
         m_editable = true;
         applyEditable();
         ui->butZmazat->setEnabled(false);
@@ -304,6 +271,8 @@ void DialogClovek::setPerson(uint uid, bool editable)
     }
     needRecalculate = true;
     connect(ui->datePpOd, &QDateEdit::dateChanged, this, &DialogClovek::dateChanged);
+    connect(ui->datePpOd, &QDateEdit::dateChanged, this, &DialogClovek::showBeginNote);
+    showBeginNote();
     connect(ui->datePpDo, &QDateEdit::dateChanged, this, &DialogClovek::dateChanged);
     connect(ui->cbNeurcito, &QCheckBox::toggled, this, &DialogClovek::dateChanged);
     connect(ui->comboGroup, qOverload<int>(&QComboBox::activated), this, &DialogClovek::setNeedRecalculate);
@@ -340,6 +309,11 @@ void DialogClovek::restrictGUI()
                                                         "'plán priradenia skupín')")
                                                    : QString());
     ui->tabWidget->setTabEnabled(2, m_groupsPlanEnabled && m_uid != 0);
+    ui->tabWidget->setTabToolTip(
+        2, !m_groupsPlanEnabled ? tr("Plán priradenia skupín sa zapína v Nastaveniach: „Skupina pre výpočet dochádzky "
+                                     "podľa:“ – „plán priradenia“.")
+           : m_uid == 0         ? tr("Plán priradenia skupín sa dá upraviť po uložení zamestnanca.")
+                                : QString());
     if (m_readOnly) {
         setProperty("editState", QString());
         ui->tab->setEnabled(false);
@@ -555,6 +529,20 @@ void DialogClovek::setNeedRecalculate()
 void DialogClovek::dateChanged()
 {
     needRecalculate = true;
+}
+
+// What a first day before today does, said before saving.
+void DialogClovek::showBeginNote()
+{
+    const QDate begin = ui->datePpOd->date();
+    const bool changed = !m_uid || qint64(dayStart(begin)) != qint64(m_loadedBegin);
+    const bool early = changed && begin < m_today;
+    ui->labBeginNote->setVisible(early);
+    ui->labBeginNote->setText(early ? tr("Dochádzka sa vypočíta od %1: pracovné dni do %2 bez príchodov budú mať "
+                                         "chýbajúci fond (záporné saldo).")
+                                          .arg(begin.toString(QStringLiteral("dd.MM.yyyy")),
+                                               m_today.addDays(-1).toString(QStringLiteral("dd.MM.yyyy")))
+                                    : QString());
 }
 
 void DialogClovek::setGroupID(const QModelIndex &index)

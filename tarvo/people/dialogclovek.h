@@ -4,6 +4,7 @@
 #include "personrecord.h"
 #include "screenhost.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QHash>
 #include <QMap>
@@ -46,6 +47,8 @@ public:
     DialogClovek(IPeopleRepository *repository, QWidget *parent = nullptr);
     ~DialogClovek() override;
 
+    // The day the dialog takes as today (the clock's by default); before setPerson.
+    void setToday(const QDate &today) { m_today = today; }
     void setPerson(uint uid, bool editable);
     void disableDelete();
     Ui::DialogClovek *form() const { return ui; }
@@ -73,6 +76,7 @@ private Q_SLOTS:
     void on_butZmazat_clicked();
     void setNeedRecalculate();
     void dateChanged();
+    void showBeginNote();
     void on_butRegistrovat_clicked();
     void setGroupID(const QModelIndex &index);
     void on_butEnroll_clicked();
@@ -121,6 +125,7 @@ private:
     QString m_loadedRsText;
     QString m_loadedCard;
     bool m_groupsPlanEnabled = false;
+    QDate m_today = QDate::currentDate();
     QMap<uint, bool> m_terminalStates;
     QMap<uint, bool> m_loadedBranchStates;
     QHash<uint, int> m_branchRows;

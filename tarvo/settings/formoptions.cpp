@@ -23,6 +23,7 @@
 #include "globalsettings.h"
 #include "pampluginsmodel.h"
 #include "pamsettingsrepository.h"
+#include "pamtargets.h"
 #include "programstate.h"
 #include "uiservices.h"
 #include "wrappedlist.h"
@@ -157,8 +158,6 @@ FormOptions::FormOptions(QSettings *settingsFile, FundsRepository *fundsReposito
         this->fundsRepository = fundsRepository;
     }
     setMainAddressHints();
-    // The stored password is never shown back; an empty field keeps it.
-    ui->editSmtpPass->setPlaceholderText(tr("(nezmenené)"));
     for (QCheckBox *box : {ui->cbHomePanelDayIssues, ui->cbHomePanelRequests, ui->cbHomePanelTerminals,
                            ui->cbHomePanelEntrances, ui->cbHomePanelPresence})
         connect(box, &QCheckBox::clicked, this, &FormOptions::saveHomePanels);
@@ -485,7 +484,7 @@ void FormOptions::refreshData(int pageNo)
     ui->editSmtpHost->setText(v.value(QStringLiteral("smtpHost")).toString());
     ui->spinSmtpPort->setValue(v.value(QStringLiteral("smtpPort"), 465).toInt());
     ui->editSmtpUser->setText(v.value(QStringLiteral("smtpUser")).toString());
-    ui->editSmtpPass->clear();
+    showSmtpPassStored(!v.value(QStringLiteral("smtpPass")).toString().isEmpty());
     ui->comboSmtpType->setCurrentIndex(v.value(QStringLiteral("smtpType"), 1).toInt());
     ui->comboSmtpMethod->setCurrentIndex(v.value(QStringLiteral("smtpMethod"), 0).toInt());
     const QString reply = v.value(QStringLiteral("mailingUseReplyTo")).toString().trimmed();
@@ -1949,7 +1948,10 @@ void FormOptions::onButPamSettingsClicked()
     }
     button->setEnabled(false);
     QCoreApplication::processEvents();
-    showPamDialog(button->text());
+    // The target by the button's key word: its text is translated.
+    const QString key = button->property("pamKey").toString();
+    const PamTargets::Target *target = PamTargets::byKeyWord(key);
+    showPamDialog(target ? target->displayName : key);
     button->setEnabled(true);
 }
 
@@ -2119,6 +2121,26 @@ void FormOptions::smtpSettingsChanged()
         ui->butSaveSmtp->setEnabled(true);
 }
 
+// The stored password is never shown back; an untouched field keeps it, and the remove button
+// clears it with the next save.
+void FormOptions::showSmtpPassStored(bool stored)
+{
+    m_smtpPassStored = stored;
+    m_removeSmtpPass = false;
+    ui->editSmtpPass->clear();
+    ui->editSmtpPass->setPlaceholderText(stored ? tr("(nezmenené)") : QString());
+    ui->butRemoveSmtpPass->setEnabled(stored);
+}
+
+void FormOptions::on_butRemoveSmtpPass_clicked()
+{
+    m_removeSmtpPass = true;
+    ui->editSmtpPass->clear();
+    ui->editSmtpPass->setPlaceholderText(tr("(heslo bude odstránené po uložení)"));
+    ui->butRemoveSmtpPass->setEnabled(false);
+    smtpSettingsChanged();
+}
+
 void FormOptions::on_butSaveSmtp_clicked()
 {
     ui->butSaveSmtp->setEnabled(false);
@@ -2129,16 +2151,19 @@ void FormOptions::on_butSaveSmtp_clicked()
                                    {QStringLiteral("smtpMethod"), ui->comboSmtpMethod->currentIndex()},
                                    {QStringLiteral("mailingUseReplyTo"), ui->cbMailUseReplyTo->isChecked()}};
     // Base64 of the password's UTF-8 bytes, as the mail plug-in reads it; an untouched field
-    // keeps the stored password.
+    // keeps the stored password, an empty one removes it only when asked to.
+    const bool removePass = ui->editSmtpPass->text().isEmpty() && m_removeSmtpPass;
     if (!ui->editSmtpPass->text().isEmpty())
         values.insert(QStringLiteral("smtpPass"), ui->editSmtpPass->text().toUtf8().toBase64());
+    else if (removePass)
+        values.insert(QStringLiteral("smtpPass"), QString());
     bool ok;
     {
         WaitCursor wait;
         ok = GlobalSettings::variableSetMultiple(values);
     }
     if (ok) {
-        ui->editSmtpPass->clear();
+        showSmtpPassStored(values.contains(QStringLiteral("smtpPass")) ? !removePass : m_smtpPassStored);
         UiServices::information(this, ui->butSaveSmtp->text(),
                                 tr("Nastavenia SMTP servera boli uložené.\n\nZmeny sa prejavia do 1 min.\n"
                                    "Reštartovaním Virto služby sa zmeny aplikujú okamžite."));

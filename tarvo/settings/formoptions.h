@@ -175,6 +175,7 @@ public Q_SLOTS:
     void on_cbTTARVO_clicked(bool checked);
     void on_editApiKey_textEdited(const QString &arg1);
     void on_butRemoveApiKey_clicked();
+    void on_butRemoveSmtpPass_clicked();
     void on_butSaveSettings_clicked();
     void on_editTechContact_textEdited(const QString &arg1);
     void on_editTechContact_editingFinished() {}
@@ -222,6 +223,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void showSmtpPassStored(bool stored);
     Ui::FormOptions *ui;
     QString defaultBackupFolder() const;
     void continueRealOperation();
@@ -270,6 +272,9 @@ private:
     bool m_loading = false;
     // The stored API key is to be removed by the next save of the server group.
     bool m_removeApiKey = false;
+    // An SMTP password is stored; it is to be removed by the next SMTP save.
+    bool m_smtpPassStored = false;
+    bool m_removeSmtpPass = false;
     bool m_reloadQueued = false;
     // The wait cursor set by a language choice, removed by the language change.
     bool languageCursor = false;

@@ -12,6 +12,7 @@
 #include "dwhelp.h"
 #include "filelog.h"
 #include "globaldefaults.h"
+#include "daysofrest.h"
 #include "globalsettings.h"
 #include "kalvetbinding.h"
 #include "plugin/ikalvetplugin.h"
@@ -61,6 +62,7 @@
 #include <QNetworkProxy>
 #include <QProgressBar>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
@@ -112,6 +114,28 @@ QLocale languageLocale(const QString &lng)
         return QLocale(QLocale::German, QLocale::Germany);
     return QLocale(QLocale::Slovak, QLocale::Slovakia);
 }
+
+} // namespace
+
+QString TarvoWindow::languageOf(const QLocale &locale)
+{
+    switch (locale.language()) {
+    case QLocale::English: return QStringLiteral("EN");
+    case QLocale::German: return QStringLiteral("DE");
+    default: return QStringLiteral("SK");
+    }
+}
+
+// A program language code as it is, or a locale name ("en-GB", "de_AT") by its language.
+QString TarvoWindow::languageOf(const QString &language)
+{
+    const QString code = language.toUpper();
+    if (code.isEmpty() || code == QLatin1String("SK") || code == QLatin1String("EN") || code == QLatin1String("DE"))
+        return code;
+    return languageOf(QLocale(language));
+}
+
+namespace {
 
 struct ScreenInfo
 {
@@ -229,7 +253,7 @@ TarvoWindow::TarvoWindow(const QString &language, QWidget *parent) : QMainWindow
 
     QCoreApplication::installTranslator(&m_translator);
     qApp->installEventFilter(new FieldPolish(this));
-    QString lng = language.toUpper();
+    QString lng = languageOf(language);
     if (m_ini->contains(QStringLiteral("global/language")))
         lng = m_ini->value(QStringLiteral("global/language")).toString().toUpper();
     m_language = lng.isEmpty() ? QStringLiteral("SK") : lng;
@@ -647,8 +671,10 @@ void TarvoWindow::initGUI()
         return;
     }
     showStatusMessage(tr("Prihlásenie úspešné, prihlásený: %1").arg(curAdmin.adminDisplayName()));
-    if (!m_emergency)
+    if (!m_emergency) {
         checkOstrelHolidays();
+        showDaysOfRestLeft();
+    }
     emit incrementSplashProgress();
 
     // The server installation records the newest program version that works on the database.
@@ -1057,6 +1083,25 @@ bool TarvoWindow::checkDatabaseMigrate()
     }
     showStatusMessage(tr("Databázové migrácie (%1) boli aplikované").arg(count));
     return true;
+}
+
+void TarvoWindow::showDaysOfRestLeft()
+{
+    // Told once, to the first administrator with full rights who logs in.
+    if (curAdmin.status < 2 || !m_db.isOpen())
+        return;
+    bool ok = false;
+    const QList<DaysOfRest::LeftDay> days = DaysOfRest::takeUntoldLeftDays(m_db, uint(curAdmin.aid), &ok);
+    if (!ok || days.isEmpty())
+        return;
+    QStringList lines;
+    for (const DaysOfRest::LeftDay &d : days)
+        lines << QStringLiteral("%1  %2").arg(DaysOfRest::dayOf(d.date).toString(dateFormat()), d.name);
+    UiServices::warning(this, tr("Dni pracovného pokoja"),
+                        tr("Podľa zákona č. 241/1993 Z. z. v znení konsolidačných balíčkov tieto dni nie sú dňami "
+                           "pracovného pokoja:\n\n%1\n\nPatria do mesiacov uzamknutých v uzávierke, preto ostali "
+                           "v zozname sviatkov a ich dochádzka sa neprepočítala.")
+                            .arg(lines.join(QLatin1Char('\n'))));
 }
 
 void TarvoWindow::startDatabaseMigration()
@@ -2077,7 +2122,9 @@ void TarvoWindow::pauseAutoCalc(bool pause)
         qDebug("TarvoWindow::pauseAutoCalc(%i)", int(pause));
     if (pause)
         m_recalcTimer.stop();
-    else if (m_calcReady && !m_calcRunning) // a run starts the timer when it ends
+    // A run starts the timer when it ends; behind a window the watch disabled (or gave up) it
+    // stays stopped.
+    else if (m_calcReady && !m_calcRunning && !m_uiDisabledByWatch && !m_watchGivenUp)
         m_recalcTimer.start();
 }
 
@@ -2319,16 +2366,31 @@ void TarvoWindow::checkGoneAway()
 {
     if (Tarvo::debugLevel() > 1)
         qDebug("TarvoWindow::checkGoneAway()");
+    // Behind the failure screen nothing is watched any more; while a lost connection is being
+    // handled its boxes are not asked again.
+    if (m_watchGivenUp) {
+        m_watchTimer.stop();
+        return;
+    }
+    if (m_handlingConnectionLoss)
+        return;
     if (m_calcRunning) {
         if (Tarvo::debugLevel() > 1)
             qWarning("TarvoWindow::checkGoneAway() - Kalvet is active - skipping");
         return;
     }
+    int errorNumber = 0;
+    if (!runWatchCheck(&errorNumber))
+        connectionLost(errorNumber);
+}
+
+bool TarvoWindow::runWatchCheck(int *errorNumber)
+{
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("SELECT name, value FROM vars WHERE name IN ('updateDbInProgress', 'VIRTO.alive', 'stopVirto.time');"))) {
         qWarning("TarvoWindow::checkGoneAway() - SQL ERROR: %s", qPrintable(q.lastError().text()));
-        connectionLost(q.lastError().nativeErrorCode().toInt());
-        return;
+        *errorNumber = q.lastError().nativeErrorCode().toInt();
+        return false;
     }
     bool update = false;
     qint64 alive = 0;
@@ -2362,10 +2424,13 @@ void TarvoWindow::checkGoneAway()
         applyServiceState(1, stopped);
     if (update && !m_isServer && !Shell::forceServer())
         QTimer::singleShot(0, this, &TarvoWindow::showUpdateCountdown);
+    return true;
 }
 
 void TarvoWindow::connectionLost(int errorNumber)
 {
+    m_handlingConnectionLoss = true;
+    const auto handled = qScopeGuard([this]() { m_handlingConnectionLoss = false; });
     if (!m_uiDisabledByWatch)
         m_autoRefreshWasRunning = m_autoRefreshTimer.isActive();
     m_autoRefreshTimer.stop();
@@ -2389,9 +2454,11 @@ void TarvoWindow::connectionLost(int errorNumber)
                 showStatusMessage(tr("Obnovujem spojenie s databázou.."));
                 if (m_db.isOpen())
                     m_db.close();
-                if (m_db.open()) {
+                // Restored only when the watch's own check works on the new connection; it
+                // enables the window and its timers again.
+                int again = 0;
+                if (m_db.open() && runWatchCheck(&again)) {
                     UiServices::information(this, QStringLiteral("Tarvo"), tr("Spojenie s databázou bolo úspešne obnovené"));
-                    checkGoneAway();
                     m_watchTimer.start();
                     return;
                 }
@@ -2400,7 +2467,10 @@ void TarvoWindow::connectionLost(int errorNumber)
                                                     tr("Spojenie s databázou sa nepodarilo obnoviť!\n\nMám sa znova pokúsiť obnoviť spojenie?"),
                                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
                     != QMessageBox::Yes) {
-                    // No more tries: the working window gives way to the failure screen.
+                    // No more tries: the working window gives way to the failure screen, and the
+                    // watch ends for good.
+                    m_watchGivenUp = true;
+                    m_watchTimer.stop();
                     menuBar()->hide();
                     if (m_sidebar)
                         removeToolBar(m_sidebar);

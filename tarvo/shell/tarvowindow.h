@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QLocale>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSqlDatabase>
@@ -64,6 +65,9 @@ class TarvoWindow : public QMainWindow, public ScreenHost
     Q_PROPERTY(bool kalvetActive READ kalvetActive NOTIFY kalvetActiveChanged)
 public:
     explicit TarvoWindow(const QString &language, QWidget *parent = nullptr);
+    // The program's language (SK, EN, DE) of a locale: English and German by language, else Slovak.
+    static QString languageOf(const QLocale &locale);
+    static QString languageOf(const QString &language);
     ~TarvoWindow() override;
 
     static QString iniFilePath();
@@ -310,6 +314,8 @@ public Q_SLOTS:
     // Online services and support
     void setNetworkProxy();
     void checkOstrelHolidays();
+    // The days of rest the calendar update left in locked months, once.
+    void showDaysOfRestLeft();
     void ostrelHolidaysParsed(const QVariantList &holidays);
     void showSendMerkoDialog(const QString &description);
     void showSendMerkoDialog();
@@ -358,6 +364,8 @@ private:
     void activateGroup(const QString &group, QAction *sender);
     void applyServiceState(int state, qint64 time);
     void connectionLost(int errorNumber);
+    // The watch's query and what it shows; false with the error number when the query failed.
+    bool runWatchCheck(int *errorNumber);
     bool serverNeedsMigration();
     void setWorkingUiEnabled(bool enabled);
     void restartBackgroundTimers();
@@ -467,6 +475,9 @@ private:
     bool m_timersStoppedByRun = false;
     bool m_uiDisabledByWatch = false;
     bool m_autoRefreshWasRunning = false;
+    // A lost connection is being handled (its boxes are open); the user gave up reconnecting.
+    bool m_handlingConnectionLoss = false;
+    bool m_watchGivenUp = false;
 
     // Menu and shortcut plug-ins
     QList<MenuPluginInterface *> menuPlugins;

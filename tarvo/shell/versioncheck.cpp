@@ -25,6 +25,7 @@
 #include <QXmlStreamReader>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -278,6 +279,65 @@ bool replaceWith(const QString &written, const QString &to)
     qCritical() << "UpdaterThreadWorker: cannot replace" << to << "-" << QString::fromLocal8Bit(strerror(errno));
     QFile::remove(written);
     return false;
+}
+
+// Puts every written file (beside its target) in place of its target, or none: when one cannot
+// be, the targets replaced before it get their old files back and the new targets go again.
+bool replaceAll(const QList<QPair<QString, QString>> &written)
+{
+    struct Done
+    {
+        QString target;
+        QString kept; // the old file under a name of its own; empty when there was none
+    };
+    QList<Done> done;
+    bool ok = true;
+    for (const auto &w : written) {
+        Done d{w.second, QString()};
+        if (QFileInfo::exists(w.second) && QFileInfo(w.second).isFile()) {
+            // A second name for the old file: it stays whole however the rename ends.
+            QTemporaryFile name(w.second + QStringLiteral(".XXXXXX.old"));
+            if (!name.open()) {
+                qCritical() << "UpdaterThreadWorker: cannot keep" << w.second << "-" << name.errorString();
+                ok = false;
+                break;
+            }
+            // Only its name is wanted: the link below takes its place.
+            name.setAutoRemove(false);
+            d.kept = name.fileName();
+            name.close();
+            QFile::remove(d.kept);
+#ifdef Q_OS_UNIX
+            const bool kept = ::link(QFile::encodeName(w.second).constData(), QFile::encodeName(d.kept).constData()) == 0
+                              || QFile::copy(w.second, d.kept);
+#else
+            const bool kept = QFile::copy(w.second, d.kept);
+#endif
+            if (!kept) {
+                qCritical() << "UpdaterThreadWorker: cannot keep" << w.second << "-" << QString::fromLocal8Bit(strerror(errno));
+                ok = false;
+                break;
+            }
+        }
+        if (!replaceWith(w.first, w.second)) {
+            if (!d.kept.isEmpty())
+                QFile::remove(d.kept);
+            ok = false;
+            break;
+        }
+        done.append(d);
+    }
+    for (auto it = done.crbegin(); it != done.crend(); ++it) {
+        if (ok) {
+            if (!it->kept.isEmpty())
+                QFile::remove(it->kept);
+        } else if (it->kept.isEmpty()) {
+            QFile::remove(it->target);
+        } else if (std::rename(QFile::encodeName(it->kept).constData(), QFile::encodeName(it->target).constData()) != 0) {
+            qCritical() << "UpdaterThreadWorker: cannot put back" << it->target << "- the old file is" << it->kept;
+        }
+    }
+    return ok;
 }
 
 } // namespace
@@ -619,6 +679,7 @@ void UpdaterThreadWorker::applyUpdates()
             qWarning("UpdaterThreadWorker: unpacked files point outside the updater folder!");
             ok = false;
         }
+        std::sort(staged.begin(), staged.end());
         // Every file of the archive is written beside its target first; only when all are, each
         // replaces its old file in one step. A file that cannot be written leaves the old ones.
         QList<QPair<QString, QString>> written;
@@ -634,12 +695,10 @@ void UpdaterThreadWorker::applyUpdates()
                 written.append({beside, to});
             }
         }
-        for (const auto &w : qAsConst(written)) {
-            if (!ok)
-                QFile::remove(w.first);
-            else if (!replaceWith(w.first, w.second))
-                ok = false;
-        }
+        if (ok && !replaceAll(written))
+            ok = false;
+        for (const auto &w : qAsConst(written))
+            QFile::remove(w.first); // whatever was not moved in place
         if (ok)
             ++unpacked;
     }

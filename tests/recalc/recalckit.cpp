@@ -324,6 +324,13 @@ bool createCompany(QSqlDatabase &db, QString *why)
     for (const QString &sql : statements)
         if (!run(db, sql, {}, why))
             return false;
+    // The company's own day off on Tuesday 17 November (by law no day of rest since 2025), and
+    // 1 and 15 September for the company with the groups plan: weekday holidays in the months
+    // the edits touch.
+    if (!run(db, QStringLiteral("INSERT INTO holidays (`date`, name) VALUES (?, 'Podnikové voľno'), "
+                                "(?, 'Podnikové voľno'), (?, 'Podnikové voľno')"),
+             {day(2026, 11, 17), day(2026, 9, 1), day(2026, 9, 15)}, why))
+        return false;
     struct P {
         Person uid;
         const char *name;
@@ -395,7 +402,7 @@ bool createPlannedCompany(QSqlDatabase &db, QString *why)
         if (!run(db, QStringLiteral("UPDATE people SET `begin` = ?, lastCalc = ? WHERE uid = ?"),
                  {begin, begin - 86400, quint32(uid)}, why))
             return false;
-    // 1 and 15 September are holidays.
+    // 1 and 15 September are the company's holidays.
     return addDayPassages(Dana, weekdays(QDate(2026, 9, 1), QDate(2026, 10, 31), {QDate(2026, 9, 1), QDate(2026, 9, 15)}),
                           5, 58, 14, 40, why)
         && addDayPassages(Anna, weekdays(QDate(2026, 10, 1), QDate(2026, 10, 31)), 5, 55, 14, 35, why);

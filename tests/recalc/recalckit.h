@@ -33,8 +33,9 @@ struct Mark {
 
 // The company in `db` (the schema is created here) on the default connection: a group of fixed
 // shifts with a night shift, the working-time account and a fund; a group of flexible time; the
-// holidays of 1 November (a Sunday, the month's first day) and 17 November (a Tuesday); four
-// people, one of them employed from the 23rd, with their passages of November and December.
+// holidays of 1 November (a Sunday, the month's first day) and the company's own of 17 November
+// (a Tuesday), 1 and 15 September; four people, one of them employed from the 23rd, with their
+// passages of November and December.
 bool createCompany(QSqlDatabase &db, QString *why);
 
 // The company with the groups plan on: a group of its own (07:00-15:30) that is no person's,

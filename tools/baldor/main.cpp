@@ -1,5 +1,6 @@
 // Baldor: moves a central database between the local server and the hosting server.
 #include "baldorwidget.h"
+#include "toolkittranslation.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -52,6 +53,9 @@ int main(int argc, char *argv[])
     if (translator.load(QLocale(), QStringLiteral("baldor"), QStringLiteral("_"), QStringLiteral(":/translations"))
         || translator.load(QStringLiteral("baldor_en"), QStringLiteral(":/translations")))
         app.installTranslator(&translator);
+    // Qt's own buttons and dialogs in the same language.
+    QTranslator toolkit;
+    installToolkitTranslation(toolkit, translator.language().section(QLatin1Char('_'), 0, 0));
     qInfo("%s", "");
     qInfo("Baldor %s", qPrintable(BaldorWidget::version()));
     BaldorWidget window;

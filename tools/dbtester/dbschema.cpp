@@ -139,13 +139,6 @@ bool DbKey::operator==(const DbKey &o) const
         && ruleOrNoAction(delete_rule) == ruleOrNoAction(o.delete_rule);
 }
 
-bool DbKey::sameReference(const DbKey &o) const
-{
-    return constraint_name == o.constraint_name && ref_table == o.ref_table && ref_column == o.ref_column
-        && ruleOrNoAction(update_rule) == ruleOrNoAction(o.update_rule)
-        && ruleOrNoAction(delete_rule) == ruleOrNoAction(o.delete_rule);
-}
-
 QString DbKey::signature() const
 {
     return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10")
@@ -252,6 +245,9 @@ QString DbSchema::foreignKeySql(const QString &tableName, const QString &constra
     }
     if (!first)
         return QString();
+    // A key of one column is its record's own clause.
+    if (cols.size() == 1)
+        return first->foreignKeySql();
     const QString prefix = constraintName.isEmpty() ? QString() : QStringLiteral("CONSTRAINT %1 ").arg(ident(constraintName));
     return prefix
         + QStringLiteral("FOREIGN KEY (%1) REFERENCES %2 (%3) ON DELETE %4 ON UPDATE %5")

@@ -64,7 +64,6 @@ struct DbKey
     QString identity() const;
     bool operator==(const DbKey &other) const;
     bool operator!=(const DbKey &other) const { return !(*this == other); }
-    bool sameReference(const DbKey &other) const;
     QString signature() const;
     QString foreignKeySql() const;
 };

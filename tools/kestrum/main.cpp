@@ -1,5 +1,6 @@
 // Kestrum: the access-panel service tool.
 #include "mainwidget.h"
+#include "toolkittranslation.h"
 
 #include <QApplication>
 #include <QFile>
@@ -14,6 +15,9 @@ int main(int argc, char *argv[])
     if (translator.load(QLocale(), QStringLiteral("kestrum"), QStringLiteral("_"), QStringLiteral(":/translations"))
         || translator.load(QStringLiteral("kestrum_en"), QStringLiteral(":/translations")))
         app.installTranslator(&translator);
+    // Qt's own buttons and dialogs in the same language.
+    QTranslator toolkit;
+    installToolkitTranslation(toolkit, translator.language().section(QLatin1Char('_'), 0, 0));
     // The desktop program's skin.
     QFile skin(QStringLiteral(":/skin/tarvo_win.qss"));
     if (skin.open(QIODevice::ReadOnly))

@@ -1,5 +1,6 @@
 // Pendrol: the monthly records tool; its connection comes from tarvo.ini beside the program.
 #include "pendrolwidget.h"
+#include "toolkittranslation.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -35,6 +36,9 @@ int main(int argc, char *argv[])
     if (translator.load(QLocale(), QStringLiteral("pendrol"), QStringLiteral("_"), QStringLiteral(":/translations"))
         || translator.load(QStringLiteral("pendrol_en"), QStringLiteral(":/translations")))
         app.installTranslator(&translator);
+    // Qt's own buttons and dialogs in the same language.
+    QTranslator toolkit;
+    installToolkitTranslation(toolkit, translator.language().section(QLatin1Char('_'), 0, 0));
     PendrolWidget window;
     g_window = &window;
     qInstallMessageHandler(messageHandler);

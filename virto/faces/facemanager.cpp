@@ -25,6 +25,39 @@ FaceManager::FaceManager(uchar level, QObject *parent) : QObject(parent), debugL
     faceThread.start();
     trainTimer.setInterval(60000);
     connect(&trainTimer, &QTimer::timeout, this, &FaceManager::checkTrain);
+    connect(worker, &FaceWorker::resultNotWritten, this, &FaceManager::resultNotWritten);
+    retryTimer.setSingleShot(true);
+    retryTimer.setInterval(60000);
+    connect(&retryTimer, &QTimer::timeout, this, &FaceManager::retryUnwritten);
+}
+
+int FaceManager::retryCount() const
+{
+    int n = 0;
+    for (const QList<uint> &l : unwritten)
+        n += l.size();
+    return n;
+}
+
+void FaceManager::resultNotWritten(uint id)
+{
+    // The job's database: the worker writes into it until it is free.
+    QList<uint> &list = unwritten[jobDatabase];
+    if (!list.contains(id))
+        list << id;
+    qWarning("FaceManager - the face result of passage %u was not written; it is due again in %d s", id,
+             retryTimer.interval() / 1000);
+    if (!retryTimer.isActive())
+        retryTimer.start();
+}
+
+void FaceManager::retryUnwritten()
+{
+    for (auto it = unwritten.cbegin(); it != unwritten.cend(); ++it)
+        append(it.key(), it.value(), true);
+    unwritten.clear();
+    if (!running && pendingCount() > 0)
+        doStart();
 }
 
 FaceManager::~FaceManager()

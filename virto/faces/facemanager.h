@@ -43,6 +43,9 @@ public:
     void setWriteDescription(int mode);
     void setWorkMode(WorkMode mode);
     void setAutoDetectAll(bool on);
+    // How long a passage whose result could not be written waits for its next round.
+    void setRetryDelay(int ms) { retryTimer.setInterval(ms); }
+    int retryCount() const;
 
     bool isRunning() const { return running; }
     QString currentDatabase() const { return databaseName; }
@@ -69,6 +72,8 @@ public slots:
     void checkFaces();
     void setRecognizeReady(bool isReady);
     void checkTrain();
+    void resultNotWritten(uint id);
+    void retryUnwritten();
 
 private:
     void switchTo(const QString &name);
@@ -103,6 +108,9 @@ private:
     quint16 retrainInterval = 0;
     QTime dailyTrainTime;
     QTimer trainTimer;
+    // Passages whose result could not be written, per database: queued again by retryTimer.
+    QHash<QString, QList<uint>> unwritten;
+    QTimer retryTimer;
     FaceWorker::WorkState workerState = FaceWorker::WS_INIT;
     TarvoDbSettings settings;
 };

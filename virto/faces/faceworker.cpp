@@ -109,8 +109,8 @@ void FaceWorker::runDetect()
             if (debugLevel > 1)
                 qDebug() << "FaceWorker::runDetect() :: result" << int(code);
         }
-        if (code != FS_ERROR || writeErrorRestult)
-            repo->writeResultFace(id, code);
+        if ((code != FS_ERROR || writeErrorRestult) && !repo->writeResultFace(id, code))
+            emit resultNotWritten(id);
         list << QString::number(id);
         emit detectDone(id, code);
     }
@@ -129,12 +129,11 @@ QString FaceWorker::buildDescription(uint uid, int predicted, double confidence,
                                        facesPerPerson.value(uid, 0));
 }
 
-void FaceWorker::writeCode(uint id, qint8 code, uint uid, int predicted, double confidence)
+bool FaceWorker::writeCode(uint id, qint8 code, uint uid, int predicted, double confidence)
 {
     if (writeDescription != 0)
-        repo->writeResult(id, code, buildDescription(uid, predicted, confidence, code));
-    else
-        repo->writeResultFace(id, code);
+        return repo->writeResult(id, code, buildDescription(uid, predicted, confidence, code));
+    return repo->writeResultFace(id, code);
 }
 
 void FaceWorker::runRecognize()
@@ -183,7 +182,8 @@ void FaceWorker::runRecognize()
             else
                 qWarning().noquote() << line;
         }
-        writeCode(id, code, uid, predicted, confidence);
+        if (!writeCode(id, code, uid, predicted, confidence))
+            emit resultNotWritten(id);
         list << QString::number(id);
         emit detectDone(id, code);
     }

@@ -45,6 +45,8 @@ signals:
     void finished(FaceWorker::RunMode mode);
     void stateChanged(FaceWorker::WorkState state);
     void recognizeReady(bool isReady);
+    // The passage's result could not be written: it is still due.
+    void resultNotWritten(uint id);
 
 public slots:
     void start(FaceWorker::RunMode mode);
@@ -63,7 +65,7 @@ private:
     void faces_load();
     int faces_recognize();
     QString buildDescription(uint uid, int predicted, double confidence, qint8 code);
-    void writeCode(uint id, qint8 code, uint uid, int predicted, double confidence);
+    bool writeCode(uint id, qint8 code, uint uid, int predicted, double confidence);
     bool refuse(const char *prefix, const char *refusal);
 
     uchar debugLevel;

@@ -226,19 +226,10 @@ void TarvoDbMaintainer::anonymizePeople(uint delay)
     if (debugLevel > 1)
         qDebug("TarvoDbMaintainer: People for anonymize (%s): %s", qPrintable(dbName), qPrintable(texts.join(" | ")));
     const QString list = uids.join(QLatin1Char(','));
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("UPDATE people p SET title= NULL, title2 = NULL, phone = NULL, email = NULL, photo = NULL, "
-                             "card = NULL, name = :anonym, surname = :anonym2, edited = UNIX_TIMESTAMP(), editor = 0 "
-                             "WHERE uid IN(%1) AND p.end IS NOT NULL").arg(list));
-    q.bindValue(QStringLiteral(":anonym"), anonymName);
-    q.bindValue(QStringLiteral(":anonym2"), anonymName);
-    if (!SqlRetry::exec(q, "TarvoDbMaintainer::anonymizePeople()")) {
-        qCritical() << "TarvoDbMaintainer :::  [anonymize: UPDATE people] SQL Error:" << q.lastError().text();
-        return;
-    }
-    const int changed = q.numRowsAffected();
-
     const struct { const char *sql; const char *what; } steps[] = {
+        {"UPDATE people p SET title= NULL, title2 = NULL, phone = NULL, email = NULL, photo = NULL, card = NULL, "
+         "name = :anonym, surname = :anonym2, edited = UNIX_TIMESTAMP(), editor = 0 WHERE uid IN(%1) AND "
+         "p.end IS NOT NULL", "UPDATE people"},
         // The access devices forget them too: a removal request for every active terminal that
         // carries people and had them assigned, queued before the assignments go.
         {"INSERT INTO `term_sync` (tid, type, ref, ref_col, ref_id, created, flags) SELECT pt.tid, 'D', 'people', "
@@ -251,12 +242,44 @@ void TarvoDbMaintainer::anonymizePeople(uint delay)
         // Their training faces go with their photos.
         {"DELETE FROM faces WHERE uid IN(%1)", "DELETE FROM faces"},
     };
-    for (const auto &step : steps) {
-        QSqlQuery s(db);
-        if (!SqlRetry::exec(s, QString::fromLatin1(step.sql).arg(list), "TarvoDbMaintainer::anonymizePeople()"))
-            qCritical("TarvoDbMaintainer :::  [anonymize: %s] SQL Error: %s", step.what, qPrintable(s.lastError().text()));
-        else if (debugLevel > 1)
-            qInfo("TarvoDbMaintainer ::: [anonymize: %s] - affected: %i", step.what, s.numRowsAffected());
+    // All steps or none: a person marked anonymous is never looked at again, so what a failed
+    // step left behind (photos, faces, terminal assignments) would stay for good. The whole is
+    // tried again when the server ended it (deadlock, lock wait).
+    int changed = 0;
+    for (int attempt = 1; attempt <= SqlRetry::Attempts; ++attempt) {
+        if (!db.transaction()) {
+            qCritical("TarvoDbMaintainer ::: [anonymize: START TRANSACTION] SQL Error: %s", qPrintable(db.lastError().text()));
+            return;
+        }
+        QSqlError error;
+        for (const auto &step : steps) {
+            const bool people = &step == &steps[0];
+            QSqlQuery s(db);
+            s.prepare(QString::fromLatin1(step.sql).arg(list));
+            if (people) {
+                s.bindValue(QStringLiteral(":anonym"), anonymName);
+                s.bindValue(QStringLiteral(":anonym2"), anonymName);
+            }
+            if (!s.exec()) {
+                error = s.lastError();
+                qCritical("TarvoDbMaintainer :::  [anonymize: %s] SQL Error: %s", step.what, qPrintable(error.text()));
+                break;
+            }
+            if (people)
+                changed = s.numRowsAffected();
+            else if (debugLevel > 1)
+                qInfo("TarvoDbMaintainer ::: [anonymize: %s] - affected: %i", step.what, s.numRowsAffected());
+        }
+        if (!error.isValid() && db.commit())
+            break;
+        if (!error.isValid()) {
+            error = db.lastError();
+            qCritical("TarvoDbMaintainer ::: [anonymize: COMMIT] SQL Error: %s", qPrintable(error.text()));
+        }
+        db.rollback();
+        if (!SqlRetry::isRetryable(error) || attempt == SqlRetry::Attempts)
+            return;
+        qWarning("TarvoDbMaintainer::anonymizePeople() - tried again after: %s", qPrintable(error.text()));
     }
     if (debugLevel > 0)
         qInfo("TarvoDbMaintainer ::: Anonymizing data of %i employee(s) DONE (db: '%s', aff: %i)", int(uids.size()),

@@ -19,6 +19,7 @@ private slots:
     void initTestCase();
     void startsServesAndStopsGateway();
     void reloadsRunningGateway();
+    void gatewayNamesTheClient();
 
 private:
     void prepare(VirtoProcess &service, quint16 httpPort, quint16 tlsPort);
@@ -61,6 +62,7 @@ void TestVirtoGateway::prepare(VirtoProcess &service, quint16 httpPort, quint16 
         "  server {\n    listen 127.0.0.1:%1 ssl;\n    ssl_certificate cert.pem;\n"
         "    ssl_certificate_key key.pem;\n    location / {\n"
         "      proxy_pass http://127.0.0.1:%2;\n      proxy_set_header X-Forwarded-For $remote_addr;\n"
+        "      include virto_gateway*.conf;\n"
         "    }\n  }\n}\n").arg(tlsPort).arg(httpPort).toUtf8());
     conf.close();
     service.writeFile(QStringLiteral("tarvo.ini"), "[DB]\nhost=127.0.0.1\nport=1\nuser=x\npass=y\n");
@@ -110,17 +112,144 @@ void TestVirtoGateway::reloadsRunningGateway()
     prepare(service, httpPort, tlsPort);
     const QString gw = service.dataDir() + QStringLiteral("/gateway/");
     // A gateway already running (started as the desktop program would) is reloaded, not doubled.
+    // It read the key of the service's previous start.
+    const QByteArray oldKey(64, 'e');
+    QFile keyFile(gw + QStringLiteral("conf/virto_gateway.conf"));
+    QVERIFY(keyFile.open(QIODevice::WriteOnly));
+    keyFile.write("proxy_set_header X-Virto-Gateway \"" + oldKey + "\";\n");
+    keyFile.close();
     QProcess first;
     first.start(nginx, {QStringLiteral("-p"), gw, QStringLiteral("-c"), QStringLiteral("conf/nginx.conf"),
                         QStringLiteral("-g"), QStringLiteral("pid logs/nginx.pid;")});
     QVERIFY(first.waitForFinished(10000) && first.exitCode() == 0);
     QTRY_VERIFY_WITH_TIMEOUT(alive(gatewayPid(service)), 5000);
     const qint64 pid = gatewayPid(service);
-    QVERIFY2(service.start({QStringLiteral("--no-service")}, QStringLiteral("/nonexistent"), httpPort),
-             qPrintable(service.log()));
+    QString plugins = QFINDTESTDATA("virto-plugins");
+    if (plugins.isEmpty())
+        plugins = QCoreApplication::applicationDirPath() + QStringLiteral("/virto-plugins");
+    QVERIFY2(service.start({QStringLiteral("--no-service")}, plugins, httpPort), qPrintable(service.log()));
     QTRY_VERIFY_WITH_TIMEOUT(service.log().contains(QStringLiteral("reloading nginx")), 5000);
     QCOMPARE(gatewayPid(service), pid);
     QTRY_COMPARE_WITH_TIMEOUT(https(tlsPort, QStringLiteral("/ping.html")), QByteArray("OK"), 10000);
+    // Once the gateway's workers of before the reload have ended, the previous key names no
+    // gateway any more; this start's key does.
+    QVERIFY(keyFile.open(QIODevice::ReadOnly));
+    const QByteArray newKey = QRegularExpression(QStringLiteral("X-Virto-Gateway \"([0-9a-f]{64})\""))
+                                  .match(QString::fromLatin1(keyFile.readAll())).captured(1).toLatin1();
+    QVERIFY(!newKey.isEmpty() && newKey != oldKey);
+    const auto claim = [httpPort](const QByteArray &key) {
+        return VirtoProcess::get(httpPort, "/virtotest", "X-Virto-Gateway: " + key + "\r\nX-Real-IP: 203.0.113.9\r\n");
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(claim(oldKey).contains("\nclient=\n"), 10000);
+    QVERIFY(claim(newKey).contains("\nclient=203.0.113.9\n"));
+    QVERIFY(https(tlsPort, QStringLiteral("/virtotest")).contains("\nclient=127.0.0.1\n"));
+    QVERIFY(service.stop());
+    QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), 10000);
+}
+
+// The shipped configuration with the fragments the desktop program writes: the service takes the
+// client's address from the gateway it started, never from what a client says of itself.
+void TestVirtoGateway::gatewayNamesTheClient()
+{
+    VirtoProcess service;
+    const quint16 httpPort = VirtoProcess::freePort();
+    const quint16 plainPort = VirtoProcess::freePort();
+    const quint16 tlsPort = VirtoProcess::freePort();
+    const QString gw = service.dataDir() + QStringLiteral("/gateway");
+    const QString conf = gw + QStringLiteral("/conf/");
+    QVERIFY(QDir().mkpath(conf) && QDir().mkpath(gw + QStringLiteral("/logs")) && QDir().mkpath(gw + QStringLiteral("/ssl")));
+    QVERIFY(QFile::copy(qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/data/install/conf/nginx.conf"),
+                        conf + QStringLiteral("nginx.conf")));
+    QVERIFY(QFile::copy(QStringLiteral("/etc/nginx/mime.types"), conf + QStringLiteral("mime.types")));
+    QVERIFY(QFile::copy(certDir.filePath(QStringLiteral("key.pem")), gw + QStringLiteral("/ssl/cert.key")));
+    QVERIFY(QFile::copy(certDir.filePath(QStringLiteral("cert.pem")), gw + QStringLiteral("/ssl/cert.pem")));
+    const auto write = [&conf](const char *name, const QByteArray &text) {
+        QFile f(conf + QLatin1String(name));
+        return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+    };
+    QVERIFY(write("listen.conf", "listen 127.0.0.1:" + QByteArray::number(plainPort) + ";\n"));
+    QVERIFY(write("listen_ssl.conf", "listen 127.0.0.1:" + QByteArray::number(tlsPort) + " ssl;\n"));
+    QVERIFY(write("redirect.conf", "\n"));
+    // As the desktop program writes it (tst_gateway checks that it does).
+    QVERIFY(write("virto.conf", "set $virtoPort " + QByteArray::number(httpPort) + ";\n"
+                                "set $proxyPassURL \thttp://127.0.0.1:$virtoPort;\n"
+                                "proxy_set_header X-Real-IP $remote_addr;\n"
+                                "proxy_set_header X-Forwarded-For $remote_addr;\n"));
+    service.writeFile(QStringLiteral("tarvo.ini"), "[DB]\nhost=127.0.0.1\nport=1\nuser=x\npass=y\n");
+    service.writeFile(QStringLiteral("virto.ini"),
+                      QStringLiteral("[HTTP]\nport=%1\nsslProxy=true\n").arg(httpPort).toUtf8());
+    QString plugins = QFINDTESTDATA("virto-plugins");
+    if (plugins.isEmpty())
+        plugins = QCoreApplication::applicationDirPath() + QStringLiteral("/virto-plugins");
+    QVERIFY2(service.start({QStringLiteral("--no-service")}, plugins, httpPort), qPrintable(service.log()));
+    QTRY_VERIFY2_WITH_TIMEOUT(alive(gatewayPid(service)), qPrintable(service.log()), 10000);
+    const qint64 pid = gatewayPid(service);
+    // The key of this start is the service's and the gateway's alone.
+    const QFileInfo key(conf + QStringLiteral("virto_gateway.conf"));
+    QVERIFY(key.isFile());
+    QCOMPARE(key.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+             QFileDevice::Permissions());
+
+    const QByteArray spoof = "203.0.113.9";
+    const QStringList lies{QStringLiteral("-H"), QStringLiteral("X-Real-IP: ") + QString::fromLatin1(spoof),
+                           QStringLiteral("-H"), QStringLiteral("X-Forwarded-For: ") + QString::fromLatin1(spoof),
+                           QStringLiteral("-H"), QStringLiteral("Forwarded: for=") + QString::fromLatin1(spoof),
+                           QStringLiteral("-H"), QStringLiteral("X-Virto-Gateway: ") + QString(64, QLatin1Char('a')),
+                           QStringLiteral("-H"), QStringLiteral("X-Forwarded-Proto: ftp"),
+                           QStringLiteral("-H"), QStringLiteral("X-Forwarded-Host: evil.example")};
+    // The forwarding lines the plug-in was handed.
+    const auto forwarded = [](const QByteArray &answer) {
+        const int at = answer.indexOf("\nforwarded=");
+        return at < 0 ? QList<QByteArray>{"(none)"}
+                      : answer.mid(at + 11, answer.indexOf('\n', at + 1) - at - 11).split('|');
+    };
+    const auto fetch = [&lies](const QString &url, const char *from) {
+        QProcess curl;
+        curl.start(QStringLiteral("curl"), QStringList{QStringLiteral("-sk"), QStringLiteral("--max-time"), QStringLiteral("5"),
+                                                       QStringLiteral("--interface"), QString::fromLatin1(from)}
+                                               + lies + QStringList{url});
+        curl.waitForFinished(10000);
+        return curl.readAllStandardOutput();
+    };
+    // Through either server of the gateway, from 127.0.0.7: that is the client, whatever it says.
+    // The scheme and host the plug-in hears of are the gateway's.
+    for (const QString &url : {QStringLiteral("https://127.0.0.1:%1/virtotest").arg(tlsPort),
+                               QStringLiteral("http://127.0.0.1:%1/virtotest").arg(plainPort)}) {
+        QByteArray answer;
+        QTRY_VERIFY_WITH_TIMEOUT((answer = fetch(url, "127.0.0.7")).contains("method=GET"), 10000);
+        QVERIFY2(answer.contains("\nclient=127.0.0.7\n"), answer.constData());
+        QVERIFY2(!answer.contains(spoof), answer.constData());
+        const QList<QByteArray> lines = forwarded(answer);
+        QVERIFY2(lines.contains("X-Forwarded-Proto: " + url.section(QLatin1Char(':'), 0, 0).toLatin1()),
+                 answer.constData());
+        QVERIFY2(lines.contains("X-Forwarded-Host: 127.0.0.1"), answer.constData());
+        QVERIFY2(!answer.contains("ftp") && !answer.contains("evil.example"), answer.constData());
+    }
+    // Straight to the service, from a loopback address and with a made-up key: the socket's
+    // address is the client's, and the plug-in learns of no other.
+    for (const char *from : {"127.0.0.1", "127.0.0.8"}) {
+        const QByteArray direct = fetch(QStringLiteral("http://127.0.0.1:%1/virtotest").arg(httpPort), from);
+        QVERIFY2(direct.contains("\nclient=\nforwarded=\n"), direct.constData());
+        QVERIFY2(!direct.contains(spoof), direct.constData());
+    }
+    // A clock-in's photo is larger than nginx's own default limit (1 MiB): it passes the gateway.
+    // nginx's workers (another account under root) buffer it in the gateway's folder: they pass
+    // through the data folder as they do through the one the service makes.
+    QVERIFY(QFile::setPermissions(service.dataDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                         | QFileDevice::ExeOwner | QFileDevice::ExeGroup
+                                                         | QFileDevice::ExeOther));
+    QTemporaryFile photo;
+    QVERIFY(photo.open() && photo.write(QByteArray(3 * 1024 * 1024, 'p')) == 3 * 1024 * 1024 && photo.flush());
+    QProcess upload;
+    upload.start(QStringLiteral("curl"), {QStringLiteral("-sk"), QStringLiteral("--max-time"), QStringLiteral("20"),
+                                          QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-w"),
+                                          QStringLiteral("%{http_code}"), QStringLiteral("--data-binary"),
+                                          QLatin1Char('@') + photo.fileName(),
+                                          QStringLiteral("https://127.0.0.1:%1/virtotest").arg(tlsPort)});
+    QVERIFY(upload.waitForFinished(30000));
+    QFile gatewayLog(gw + QStringLiteral("/logs/error.log"));
+    const QByteArray status = upload.readAllStandardOutput();
+    QVERIFY2(status == "200", (status + '\n' + (gatewayLog.open(QIODevice::ReadOnly) ? gatewayLog.readAll().right(2000) : QByteArray())).constData());
     QVERIFY(service.stop());
     QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), 10000);
 }

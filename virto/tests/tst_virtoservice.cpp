@@ -202,6 +202,15 @@ void TestVirtoService::diagnosticsOnlyForLocalClients()
         QVERIFY2(relayed.startsWith("HTTP/1.1 403 Forbidden\r\n"), path);
     }
     QVERIFY(VirtoProcess::get(port, "/ping.html", "X-Real-IP: 203.0.113.9\r\n").endsWith("OK"));
+    // Straight from a loopback address, with a made-up gateway key: no relay, so the plug-in
+    // hears of no other address, scheme or host, and the key and the claimed addresses are not
+    // passed on.
+    const QByteArray claimed = VirtoProcess::get(port, "/virtotest",
+                                                 "X-Real-IP: 203.0.113.9\r\nX-Forwarded-For: 203.0.113.9\r\n"
+                                                 "X-Virto-Gateway: " + QByteArray(64, 'a') + "\r\nX-Forwarded-Proto: https\r\n"
+                                                 "X-Forwarded-Host: evil.example\r\nX-Forwarded-Addr: 203.0.113.9\r\n"
+                                                 "x-forwarded-port: 8443\r\nForwarded: proto=https;host=evil.example\r\n");
+    QVERIFY2(claimed.contains("\nheaders=3\n") && claimed.contains("\nclient=\nforwarded=\n"), claimed.constData());
 }
 
 void TestVirtoService::routesToPlugin()
@@ -536,7 +545,7 @@ void TestVirtoService::hostileClients()
                       QStringLiteral("[Virto]\ninterval=0\n[HTTP]\nport=%1\nsslProxy=false\nthreads=1\n"
                                      "maxConnections=12\nmaxConnectionsPerAddress=4\nheaderTimeout=2\n"
                                      "idleTimeout=30\nrequestTimeout=60\nmaxBodySize=100000\nbodyBudget=150000\n"
-                                     "maxBodyBytesPerAddress=100000\n")
+                                     "maxBodyBytesPerAddress=100000\ntrustedProxies=127.0.0.1\n")
                           .arg(hostilePort).toUtf8());
     QVERIFY2(hostile.start({QStringLiteral("--no-service")}, pluginDir, hostilePort), qPrintable(hostile.log()));
 
@@ -618,8 +627,9 @@ void TestVirtoService::hostileClients()
     QVERIFY(sendFrom("127.0.0.3", head + body).startsWith("HTTP/1.1 200 OK\r\n"));
     QVERIFY(sendFrom("127.0.0.2", head + body).startsWith("HTTP/1.1 200 OK\r\n"));
 
-    // Relayed by the gateway, a body counts for the address it names, an IPv6 one by its /64:
-    // two addresses of one /64 share one bound, an address of the next /64 has its own.
+    // Relayed by a trusted proxy (127.0.0.1 here), a body counts for the address it names, an
+    // IPv6 one by its /64: two addresses of one /64 share one bound, an address of the next /64
+    // has its own.
     const auto relayed = [](const char *realIp, int length) {
         return "POST /virtotest HTTP/1.1\r\nX-Forwarded-Proto: https\r\nX-Real-IP: " + QByteArray(realIp)
                + "\r\nContent-Length: " + QByteArray::number(length) + "\r\n\r\n";
@@ -633,9 +643,25 @@ void TestVirtoService::hostileClients()
                                  .startsWith("HTTP/1.1 413 Payload Too Large\r\n"), 5000);
     const QByteArray neighbour = sendFrom("127.0.0.1", relayed("2001:db8:1:3::a", 40000) + QByteArray(40000, 'c'));
     QVERIFY2(neighbour.startsWith("HTTP/1.1 200 OK\r\n"), neighbour.left(200).constData());
+    QVERIFY2(neighbour.contains("\nclient=2001:db8:1:3::a\nforwarded=X-Forwarded-Proto: https\n"),
+             neighbour.left(400).constData());
+    // Another loopback address is no trusted proxy: what it names is its own word, and every
+    // body it sends is charged to it, whatever address each claims.
     held.write(body.mid(80000));
     const QByteArray heldAnswer = VirtoProcess::readToEnd(held);
     QVERIFY2(heldAnswer.startsWith("HTTP/1.1 200 OK\r\n"), heldAnswer.left(200).constData());
+    QTcpSocket liar;
+    liar.bind(QHostAddress(QStringLiteral("127.0.0.2")));
+    liar.connectToHost(QHostAddress::LocalHost, hostilePort);
+    QVERIFY(liar.waitForConnected(3000));
+    liar.write(relayed("198.51.100.1", 90000) + body.left(80000));
+    QVERIFY(liar.waitForBytesWritten(1000));
+    QTRY_VERIFY_WITH_TIMEOUT(sendFrom("127.0.0.2", relayed("198.51.100.2", 40000) + QByteArray(40000, 'c'))
+                                 .startsWith("HTTP/1.1 413 Payload Too Large\r\n"), 5000);
+    liar.write(body.mid(80000));
+    const QByteArray liarAnswer = VirtoProcess::readToEnd(liar);
+    QVERIFY2(liarAnswer.startsWith("HTTP/1.1 200 OK\r\n"), liarAnswer.left(200).constData());
+    QVERIFY2(liarAnswer.contains("\nclient=\nforwarded=\n"), liarAnswer.left(400).constData());
     QVERIFY(hostile.stop());
 }
 

@@ -651,6 +651,17 @@ private slots:
         QVERIFY(repo.saveCycle(bare));
         QVERIFY(repo.deleteCycleById(bare.cid));
 
+        // The cycle's row cannot go: its days and shifts stay with it.
+        const int items = scalar(db, "SELECT COUNT(*) FROM cycle_items");
+        QVERIFY(items > 0);
+        QVERIFY(exec(db, "CREATE TRIGGER cycles_keep BEFORE DELETE ON cycles FOR EACH ROW "
+                         "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'kept'"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("DELETE FROM cycles"));
+        QVERIFY(!repo.deleteCycleById(c.cid));
+        QVERIFY(exec(db, "DROP TRIGGER cycles_keep"));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cycle_items"), items);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cycles"), 1);
+
         QVERIFY(repo.deleteCycleById(c.cid));
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cycles"), 0);
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cycle_items"), 0);

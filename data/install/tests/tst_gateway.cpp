@@ -36,11 +36,12 @@ QByteArray readFile(const QString &path)
 }
 
 // curl's status line "<code> <redirect>" and the body.
-QPair<QString, QByteArray> curl(const QString &url)
+QPair<QString, QByteArray> curl(const QString &url, const QStringList &extra = QStringList())
 {
     QProcess p;
-    p.start(QStringLiteral("curl"), {QStringLiteral("-sk"), QStringLiteral("--max-time"), QStringLiteral("20"),
-                                     QStringLiteral("-w"), QStringLiteral("\n%{http_code} %{redirect_url}"), url});
+    p.start(QStringLiteral("curl"), QStringList{QStringLiteral("-sk"), QStringLiteral("--max-time"), QStringLiteral("20"),
+                                                QStringLiteral("-w"), QStringLiteral("\n%{http_code} %{redirect_url}")}
+                                        + extra + QStringList{url});
     p.waitForFinished(30000);
     QByteArray out = p.readAllStandardOutput();
     const int nl = int(out.lastIndexOf('\n'));
@@ -255,6 +256,8 @@ void TstGateway::gatewayFromTemplate()
     QVERIFY(QDir().mkpath(setup.gatewayDir() + QStringLiteral("/conf")));
     QVERIFY(writeFile(setup.gatewayDir() + QStringLiteral("/conf/listen.conf"), "listen 1;\n"));
     QVERIFY(setup.instalNginxGateway(backendPort, QStringLiteral("Virto")));
+    // Clock-ins with a photo (up to 8 MiB) pass the gateway.
+    QVERIFY(readFile(setup.gatewayDir() + QStringLiteral("/conf/nginx.conf")).contains("\n    client_max_body_size  8m;\n"));
     QCOMPARE(readFile(setup.gatewayDir() + QStringLiteral("/html/.well-known/x.txt")), QByteArray("x"));
     QVERIFY(setup.isNginxRunning());
     const qint64 master = NginxGateway(setup.gatewayDir()).masterPid();
@@ -279,6 +282,26 @@ void TstGateway::gatewayFromTemplate()
     QVERIFY(tls.second.contains("X-Forwarded-Host: 127.0.0.1\n"));
     QVERIFY(tls.second.contains("X-Forwarded-Addr: 127.0.0.1\n"));
     QVERIFY(tls.second.contains(QStringLiteral("X-Forwarded-Port: %1\n").arg(https).toUtf8()));
+
+    // The gateway names the client it is connected to, whatever the client says of itself, on
+    // both servers; with the service's key fragment in place it sends the key too.
+    QVERIFY(writeFile(setup.gatewayDir() + QStringLiteral("/conf/virto_gateway.conf"),
+                      "proxy_set_header X-Virto-Gateway \"k3y\";\n"));
+    QVERIFY(setup.restartNginxProxy());
+    const QStringList lies{QStringLiteral("--interface"), QStringLiteral("127.0.0.6"),
+                           QStringLiteral("-H"), QStringLiteral("X-Real-IP: 203.0.113.9"),
+                           QStringLiteral("-H"), QStringLiteral("X-Forwarded-For: 203.0.113.9"),
+                           QStringLiteral("-H"), QStringLiteral("X-Virto-Gateway: forged")};
+    for (const QString &url : {QStringLiteral("https://127.0.0.1:%1/tarvo/x").arg(https),
+                               QStringLiteral("http://127.0.0.1:%1/api/x").arg(http)}) {
+        const auto named = curl(url, lies);
+        QCOMPARE(named.first, QStringLiteral("200"));
+        QVERIFY2(named.second.contains("X-Real-IP: 127.0.0.6\n"), named.second.constData());
+        QVERIFY2(named.second.contains("X-Forwarded-For: 127.0.0.6\n"), named.second.constData());
+        QVERIFY2(named.second.contains("X-Virto-Gateway: k3y\n"), named.second.constData());
+        QVERIFY2(!named.second.contains("203.0.113.9") && !named.second.contains("forged"), named.second.constData());
+        QCOMPARE(named.second.count("X-Real-IP:"), 1);
+    }
 
     // A changed HTTPS port is served after the restart; the redirect follows it.
     https = testFreePort();

@@ -126,10 +126,10 @@ void TestBranches::propagation_data()
         << QStringList{QStringLiteral("INSERT INTO brape (bid, uid) VALUES (1, 1)"),
                        QStringLiteral("INSERT INTO people_term (uid, tid) VALUES (1, 1), (2, 1)")}
         << true << "delTerms" << 1 << "1" << true << "1-2" << "" << "1-D-1" << "1-2 2-0 3-0 4-0";
-    QTest::newRow("terminal of another branch is not detached")
+    QTest::newRow("terminal of another branch is not detached: nothing to change, no failure")
         << QStringList{QStringLiteral("INSERT INTO brape (bid, uid) VALUES (1, 1)"),
                        QStringLiteral("INSERT INTO people_term (uid, tid) VALUES (1, 3)")}
-        << true << "delTerms" << 1 << "3" << false << "3-1" << "" << "" << noSyn;
+        << true << "delTerms" << 1 << "3" << true << "3-1" << "" << "" << noSyn;
     QTest::newRow("administrator assigned: every person of the branch")
         << QStringList{QStringLiteral("INSERT INTO brape (bid, uid) VALUES (1, 1), (1, 3)")}
         << true << "addAdmins" << 1 << "11" << true << "" << "11-1 11-3" << "" << noSyn;
@@ -140,8 +140,8 @@ void TestBranches::propagation_data()
         << true << "delAdmins" << 1 << "11" << true << "" << "11-1" << "" << noSyn;
     QTest::newRow("branch without people: nothing to carry on")
         << QStringList{} << true << "addTerms" << 1 << "4" << true << "" << "" << "" << noSyn;
-    QTest::newRow("existing administrator pair is no change")
-        << QStringList{QStringLiteral("INSERT INTO bradm VALUES (1, 11)")} << true << "addAdmins" << 1 << "11" << false
+    QTest::newRow("existing administrator pair is no change and no failure")
+        << QStringList{QStringLiteral("INSERT INTO bradm VALUES (1, 11)")} << true << "addAdmins" << 1 << "11" << true
         << "" << "" << "" << noSyn;
 }
 
@@ -232,11 +232,17 @@ void TestBranches::idListsAndRefusals()
     QCOMPARE(added.count(), 1);
     QCOMPARE(added.at(0).at(1).toString(), QStringLiteral(" 1, 2 "));
     QCOMPARE(brape(), QStringLiteral("1-1 1-2"));
+    // People already gone from the branch: nothing to change is no failure, and nothing is told.
+    QSignalSpy removed(&repo, &BranchesRepository::sigDeletedPeopleFromBranch);
+    QVERIFY(repo.delPeopleFromBranch(2, QStringLiteral("1,2")));
+    QVERIFY(repo.lastError().isEmpty());
+    QCOMPARE(removed.count(), 0);
+    QCOMPARE(brape(), QStringLiteral("1-1 1-2"));
     QCOMPARE(BranchesRepository::parseIds(QStringLiteral("12,,15, 7 ,a")), (QList<uint>{12, 15, 7}));
 
     exec(QStringLiteral("INSERT INTO sections (secid, name, color) VALUES (5, 'S', '#ff0000')"));
     QVERIFY(repo.addSectionsToBranch(1, QStringLiteral("5")));
-    QVERIFY(!repo.addSectionsToBranch(1, QStringLiteral("5"))); // exists already
+    QVERIFY(repo.addSectionsToBranch(1, QStringLiteral("5"))); // exists already: no change, no failure
     QVERIFY(repo.delSectionsFromBranch(1, QStringLiteral("5")));
     QCOMPARE(repo.loadAllBranchIds().size(), 2);
 }

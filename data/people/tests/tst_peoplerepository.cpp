@@ -339,6 +339,18 @@ void TestPeopleRepository::funds()
     exec(QStringLiteral("SET FOREIGN_KEY_CHECKS=1"));
     QVERIFY(repo.removePersonFunds(uid, day));
     QCOMPARE(scalar(QStringLiteral("SELECT lastCalc FROM people WHERE uid=%1").arg(uid)).toLongLong(), earlier);
+
+    // The statuses cannot go: the removal is no success.
+    exec(QStringLiteral("SET FOREIGN_KEY_CHECKS=0"));
+    QVERIFY(exec(QStringLiteral("INSERT INTO funds_move (uid, day, fid) VALUES (%1, %2, 1)").arg(uid).arg(day - 86400)));
+    QVERIFY(exec(QStringLiteral("INSERT INTO funds_status (uid, fid, month) VALUES (%1, 1, 202601)").arg(uid)));
+    exec(QStringLiteral("SET FOREIGN_KEY_CHECKS=1"));
+    QVERIFY(exec(QStringLiteral("CREATE TRIGGER funds_status_keep BEFORE DELETE ON funds_status FOR EACH ROW "
+                                "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'kept'")));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("delete funds_status"));
+    const bool removed = repo.removePersonFunds(uid, day);
+    QVERIFY(exec(QStringLiteral("DROP TRIGGER funds_status_keep")));
+    QVERIFY(!removed);
 }
 
 void TestPeopleRepository::everywhereAndBranch()

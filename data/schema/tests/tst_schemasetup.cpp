@@ -1,3 +1,4 @@
+#include "daysofrest.h"
 #include "migrationkit.h"
 #include "schemasetup.h"
 #include "tarvodbmigrator.h"
@@ -33,7 +34,7 @@ QVariant scalar(QSqlDatabase &db, const QString &sql)
     return q.value(0);
 }
 
-const QString lastMigration = QStringLiteral("M202612180400_funds_status_uid_fid_month");
+const QString lastMigration = QStringLiteral("M202612311400_table_comments");
 
 } // namespace
 
@@ -65,13 +66,22 @@ void TestSchemaSetup::freshDatabase()
     QVERIFY2(SchemaSetup::createCurrent(db, &report, &error), qPrintable(error));
 
     const QStringList names = TarvoDbMigrator::buildMigrations().keys();
-    QCOMPARE(names.size(), 23);
+    QCOMPARE(names.size(), 25);
     QCOMPARE(report.migrationsApplied, names);
     QCOMPARE(column(db, "SELECT version FROM tarvodb_migrations ORDER BY version"), names);
-    QCOMPARE(report.tablesCreated, 60); // the tracker was there already
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()").toInt(), 61);
+    QCOMPARE(report.tablesCreated, 61); // the tracker was there already
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()").toInt(), 62);
     QCOMPARE(TarvoDbMigrator::pendingMigrationCount(db), 0);
     QCOMPARE(TarvoDbMigrator::lastAppliedMigration(db), lastMigration);
+    // The tables' own comments.
+    QCOMPARE(column(db, "SELECT CONCAT(TABLE_NAME, ': ', TABLE_COMMENT) FROM information_schema.TABLES "
+                        "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_COMMENT <> '' ORDER BY TABLE_NAME"),
+             (QStringList{"departs: departments", "emails: E-mail queue", "groups: workgroups (departments)",
+                          "people_pam: priradenie zamestnancov k exportom do PaM", "sections: sections of branches",
+                          "zones: timezones (access)"}));
+    QCOMPARE(scalar(db, "SELECT COLUMN_COMMENT FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                        "AND TABLE_NAME = 'emails' AND COLUMN_NAME = 'mid'").toString(),
+             QStringLiteral("mail ID"));
     // The last migration of the original list comes right before ours.
     QCOMPARE(names.at(17), QStringLiteral("M202403060945_ignore_time_shift"));
 
@@ -111,8 +121,8 @@ void TestSchemaSetup::freshDatabase()
     QCOMPARE(scalar(db, "SELECT CONCAT(name, shortcut, weight, work, `next`, present) FROM inters WHERE iid = 1")
                  .toString(),
              QStringLiteral("PrácaP-10101"));
-    // Fifteen public holidays a year, 2019 to 2035.
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM holidays WHERE freeDay = 1 AND country = 'SK' AND rid = 1").toInt(), 255);
+    // The days of rest of 2019 to 2035 by today's law: 15 a year to 2023, 14, 13, 11, then 13.
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM holidays WHERE freeDay = 1 AND country = 'SK' AND rid = 1").toInt(), 230);
     QCOMPARE(scalar(db, "SELECT COUNT(DISTINCT YEAR(FROM_UNIXTIME(`date`))) FROM holidays").toInt(), 17);
     QCOMPARE(scalar(db, "SELECT GROUP_CONCAT(DATE_FORMAT(FROM_UNIXTIME(`date`), '%m-%d') ORDER BY `date`) FROM holidays "
                         "WHERE YEAR(FROM_UNIXTIME(`date`)) = 2035 AND MONTH(FROM_UNIXTIME(`date`)) IN (3, 4)")
@@ -146,7 +156,7 @@ void TestSchemaSetup::columnsMatchTheSchema()
     QStringList live = column(db, "SELECT CONCAT_WS(' ', TABLE_NAME, COLUMN_NAME, REPLACE(COLUMN_TYPE, ' ', '_'), "
                                   "IS_NULLABLE, IFNULL(COLUMN_DEFAULT, '-')) FROM information_schema.COLUMNS "
                                   "WHERE TABLE_SCHEMA = DATABASE() ORDER BY TABLE_NAME, ORDINAL_POSITION");
-    QCOMPARE(live.size(), 593);
+    QCOMPARE(live.size(), 600);
     expected.sort();
     live.sort();
     QStringList missing, unexpected;
@@ -188,7 +198,7 @@ void TestSchemaSetup::keysMatchTheSchema()
             "ON k.CONSTRAINT_SCHEMA = r.CONSTRAINT_SCHEMA AND k.CONSTRAINT_NAME = r.CONSTRAINT_NAME "
             "AND k.TABLE_NAME = r.TABLE_NAME WHERE r.CONSTRAINT_SCHEMA = DATABASE() "
             "GROUP BY r.TABLE_NAME, r.CONSTRAINT_NAME, r.REFERENCED_TABLE_NAME, r.DELETE_RULE, r.UPDATE_RULE");
-    QCOMPARE(live.size(), 348);
+    QCOMPARE(live.size(), 350);
     QStringList missing, unexpected;
     for (const QString &e : std::as_const(expected))
         if (!live.contains(e))
@@ -218,7 +228,7 @@ void TestSchemaSetup::secondRunChangesNothing()
     QCOMPARE(scalar(db, "SELECT value FROM vars WHERE name = 'ver_tarvo'").toString(), QStringLiteral("kept"));
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters").toInt(), 14);
     QCOMPARE(scalar(db, "SELECT pass FROM admins WHERE aid = 1").toString(), QStringLiteral("x"));
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 23);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 25);
 }
 
 void TestSchemaSetup::lostTrackerRowIsRecovered_data()
@@ -297,10 +307,10 @@ void TestSchemaSetup::concurrentRunsAreSerialised()
     QVERIFY2(a.ok, qPrintable(a.error));
     QVERIFY2(b.ok, qPrintable(b.error));
     // One of them did the work, the other found it done.
-    QCOMPARE(a.report.migrationsApplied.size() + b.report.migrationsApplied.size(), 23);
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 23);
+    QCOMPARE(a.report.migrationsApplied.size() + b.report.migrationsApplied.size(), 25);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 25);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM admins").toInt(), 2);
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM holidays").toInt(), 255);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM holidays").toInt(), 230);
 }
 
 namespace {
@@ -419,7 +429,7 @@ void TestSchemaSetup::unknownTrackerRowsAreKept()
     QCOMPARE(TarvoDbMigrator::pendingMigrationCount(db), 0);
     QVERIFY(TarvoDbMigrator::migrate(db));
     QCOMPARE(TarvoDbMigrator::lastAppliedMigration(db), QStringLiteral("M299901010000_from_a_newer_program"));
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 24);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 26);
 }
 
 void TestSchemaSetup::putSqlWritesWithoutOverwriting()

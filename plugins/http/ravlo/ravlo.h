@@ -22,6 +22,8 @@ public:
     QString getVersion() const override;
     HttpPluginWorker *getNewWorker(QObject *parent) override;
     HttpPluginWorker *getWorker() override;
+    // The API takes JSON records, no uploads.
+    qint64 maxBodySize(const QString &) const override { return 2 * 1024 * 1024; }
     QMap<QString, QString> getVerInfo() const override;
 
     // "yyMMddhhmm" of a build date ("MMM d yyyy") and time ("hh:mm:ss"); empty when they do

@@ -22,6 +22,18 @@ QStringList WEB::paths() const
             QStringLiteral("/%1").arg(cloudWord)};
 }
 
+qint64 WEB::maxBodySize(const QString &path) const
+{
+    // A tenant's pages lie under /<cloudWord>/<name>.
+    QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.size() >= 2 && parts.at(0) == cloudWord)
+        parts = parts.mid(2);
+    const bool clockIn = parts.size() == 4 && parts.at(0).compare(QLatin1String("tarvo"), Qt::CaseInsensitive) == 0
+                         && parts.at(1) == QLatin1String("attendance") && parts.at(2) == QLatin1String("write")
+                         && parts.at(3) == QLatin1String("check");
+    return clockIn ? photoBodySize : formBodySize;
+}
+
 QString WEB::getVersion() const
 {
     return WebWorker::version();

@@ -23,6 +23,10 @@ public:
     QString getVersion() const override;
     HttpPluginWorker *getNewWorker(QObject *parent) override;
     HttpPluginWorker *getWorker() override;
+    // Only the clock-in takes an upload (the camera's photo); every other route a form.
+    qint64 maxBodySize(const QString &path) const override;
+    static constexpr qint64 photoBodySize = 8 * 1024 * 1024;
+    static constexpr qint64 formBodySize = 1024 * 1024;
     QMap<QString, QString> getVerInfo() const override;
 
 signals:

@@ -24,7 +24,7 @@ QString esc(const QString &text)
     return out;
 }
 
-QString decodeFormValue(const QByteArray &raw)
+QString decodeFormValue(const QByteArray &raw, bool keepTags)
 {
     QByteArray b = raw;
     b.replace('+', ' ');
@@ -32,7 +32,16 @@ QString decodeFormValue(const QByteArray &raw)
     const int nul = b.indexOf('\0');
     if (nul >= 0)
         b.truncate(nul);
-    return QString::fromUtf8(b);
+    // Markup never reaches the program: tags are dropped; what is shown is still escaped.
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    const QString text = QString::fromUtf8(b);
+    return keepTags ? text : QString(text).remove(tag);
+}
+
+bool isSecretField(const QString &name)
+{
+    return name == QLatin1String("loginPwd") || name == QLatin1String("pass") || name == QLatin1String("oldPass")
+        || name == QLatin1String("newPass") || name == QLatin1String("newPass2");
 }
 
 bool isFormContentType(const QString &contentType)
@@ -49,9 +58,9 @@ QMap<QString, QString> parseForm(const QByteArray &body)
         const QList<QByteArray> kv = item.split('=');
         if (kv.size() != 2)
             continue;
-        const QString name = decodeFormValue(kv.at(0));
+        const QString name = decodeFormValue(kv.at(0), true);
         if (!name.isEmpty())
-            out.insert(name, decodeFormValue(kv.at(1)));
+            out.insert(name, decodeFormValue(kv.at(1), isSecretField(name)));
     }
     return out;
 }

@@ -14,8 +14,12 @@ namespace Web {
 QString esc(const QString &text);
 
 // One value of an application/x-www-form-urlencoded body: "+" is a blank, %XX a byte, the
-// bytes UTF-8 up to a NUL. Nothing is stripped: every output escapes instead.
-QString decodeFormValue(const QByteArray &raw);
+// bytes UTF-8 up to a NUL, without HTML tags ("<...>") unless `keepTags` (a password is taken as
+// typed). Every output still escapes.
+QString decodeFormValue(const QByteArray &raw, bool keepTags = false);
+
+// The form fields that carry a password: their values keep every character.
+bool isSecretField(const QString &name);
 
 // True for "application/x-www-form-urlencoded" with or without parameters ("; charset=UTF-8").
 bool isFormContentType(const QString &contentType);

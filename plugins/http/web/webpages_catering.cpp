@@ -271,8 +271,18 @@ int WebWorker::dbAddUpdateDeleteOrder(uint orderableId, int quantity)
             db.rollback();
             return OrderClosed;
         }
-        // A cancellation or a lowered quantity is never refused.
-        if (quantity > 0) {
+        // The person's own order of the item, if any (its quantity is replaced).
+        QSqlQuery own(db);
+        own.prepare(QStringLiteral("SELECT quantity FROM cat_orders WHERE uid = :uid AND orderableID = :id"));
+        own.bindValue(QStringLiteral(":uid"), personUid);
+        own.bindValue(QStringLiteral(":id"), orderableId);
+        if (!own.exec())
+            return fail(own.lastError());
+        const bool exists = own.next();
+        const int held = exists ? own.value(0).toInt() : 0;
+        // A cancellation or a lowered quantity is never refused: it only gives back what the
+        // person holds, also when the item's limit was lowered below the orders.
+        if (quantity > held) {
             int remaining = 0;
             uint limit = 0;
             if (!checkOrderableLimit(orderableId, personUid, quantity, remaining, limit)) {
@@ -292,12 +302,6 @@ int WebWorker::dbAddUpdateDeleteOrder(uint orderableId, int quantity)
         if (quantity == 0) {
             w.prepare(QStringLiteral("DELETE FROM cat_orders WHERE orderableID = :id AND uid = :uid"));
         } else {
-            w.prepare(QStringLiteral("SELECT 1 FROM cat_orders WHERE uid = :uid AND orderableID = :id"));
-            w.bindValue(QStringLiteral(":uid"), personUid);
-            w.bindValue(QStringLiteral(":id"), orderableId);
-            if (!w.exec())
-                return fail(w.lastError());
-            const bool exists = w.next();
             w.prepare(exists ? QStringLiteral("UPDATE cat_orders SET quantity = :quantity, ordered = :ordered "
                                               "WHERE orderableID = :id AND uid = :uid")
                              : QStringLiteral("INSERT INTO cat_orders (orderableID, uid, quantity, ordered, delivered) "

@@ -369,7 +369,8 @@ QString WebWorker::htmlPlanPage()
                           .arg(legend.value(k).second.name(), Web::esc(modelText(legend.value(k).first)));
     legendHtml += QStringLiteral("</div>");
 
-    if (session.isAdmin && (admin.status >= 2 || admin.isSystemAdmin())) {
+    // The edit form and its dialogs only for administrators who may write (status 2 and above).
+    if (session.isAdmin && admin.status >= 2) {
         QString closure = htmlPlanEditForm();
         closure += htmlPlanConfirmModal(QStringLiteral("Shift"), t("Naplánovať zmenu"),
                                         t("Naozaj si prejete v označených dňoch naplánovať zmenu </br>%1")
@@ -494,8 +495,10 @@ int WebWorker::dbMakePlanFromShift(uint gid, uchar shift, const QString &days)
     wanted.shift = shift;
     if (shift != 0 && gid == 0)
         return 0; // a shift number means nothing without its group
-    // Every written row counts, also one that already held the same plan.
-    const int written = PlanWriter::makePlanFromShift(cells, wanted, group, db, planLog("dbMakePlanFromShift"));
+    // The rows the database changed: a day that already held the same plan counts 0. A row's
+    // break columns stay as they are.
+    const int written = PlanWriter::makePlanFromShift(cells, wanted, group, db, planLog("dbMakePlanFromShift"),
+                                                      PlanWriter::KeepBreaksCountChanged);
     if (written > 0)
         emit recordCreated(QStringLiteral("~setLastCalcMulti"), 0, tenantToken, 2);
     return written;

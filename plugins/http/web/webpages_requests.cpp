@@ -343,6 +343,39 @@ QByteArray WebWorker::htmlShiftsCallback(const QString &day, bool raw, const QSt
     return out;
 }
 
+// The page's date in its language.
+QString WebWorker::dateFormat(const QString &language)
+{
+    if (language.compare(QLatin1String("EN"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("dd/MM/yyyy");
+    if (language.compare(QLatin1String("DE"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("dd.MM.yyyy");
+    return QStringLiteral("d. M. yyyy");
+}
+
+namespace {
+
+// The model's picture of an interruption type as an 18 x 18 PNG image and a blank; empty
+// without a picture.
+QString pictureTag18(const QVariant &decoration)
+{
+    const QIcon icon = decoration.value<QIcon>();
+    if (icon.isNull())
+        return QString();
+    QImage image = icon.pixmap(18, 18).toImage();
+    if (image.isNull())
+        return QString();
+    if (image.size() != QSize(18, 18))
+        image = image.scaled(18, 18, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QStringLiteral("<img src=\"data:image/png;base64,%1\"> ").arg(QString::fromLatin1(png.toBase64()));
+}
+
+} // namespace
+
 QMap<uint, QString> WebWorker::loadFundStatuses(uint uid)
 {
     if (debugLevel > 1)
@@ -360,8 +393,13 @@ QMap<uint, QString> WebWorker::loadFundStatuses(uint uid)
         uint iid = 0;
         if (model.valueText(&colour, row, &iid).isEmpty())
             continue;
-        // The value and its unit in the page's language.
-        const QString text = QStringLiteral("%1 (%2)").arg(model.index(row, FundsStatusModel::ColValue).data().toString(),
+        // The value and its unit in the page's language; an hour fund with seconds when this
+        // request shows them.
+        const QModelIndex value = model.index(row, FundsStatusModel::ColValue);
+        const bool hours = model.index(row, FundsStatusModel::ColUnit).data(Qt::EditRole).toInt() == 1;
+        const QString valueText = hours ? secsToTimeString(value.data(Qt::EditRole).toLongLong(), showSecs ? 3 : 2, false)
+                                        : value.data().toString();
+        const QString text = QStringLiteral("%1 (%2)").arg(valueText,
                                                           modelText(model.index(row, FundsStatusModel::ColUnit).data().toString()));
         out.insert(iid, QStringLiteral("<span style=\"color: %1;\">%2</span>")
                             .arg(colour.isValid() ? colour.name() : QStringLiteral("#000000"), Web::esc(text)));
@@ -785,6 +823,17 @@ QString WebWorker::htmlRequestsPage()
                 cell = words.join(QStringLiteral(" | "));
             } else if (c == RequestsModel::ColStatus) {
                 cell = modelText(cell);
+            } else if (c == RequestsModel::ColFrom || c == RequestsModel::ColTo || c == RequestsModel::ColCreated
+                       || c == RequestsModel::ColDoneTime) {
+                // One form of date in every column, in the page's language; whole-day bounds
+                // without their time.
+                const QVariant raw = model.data(idx, Qt::EditRole);
+                const bool wholeDay = (c == RequestsModel::ColFrom || c == RequestsModel::ColTo)
+                                      && model.index(row, RequestsModel::ColType).data(Qt::EditRole).toUInt() <= 15;
+                cell = raw.isNull() || raw.toLongLong() <= 0
+                           ? QString()
+                           : QDateTime::fromSecsSinceEpoch(raw.toLongLong())
+                                 .toString(dateFormat(language) + (wholeDay ? QString() : QStringLiteral(" hh:mm")));
             }
             QString title;
             if (c == RequestsModel::ColReason || c == RequestsModel::ColStatement) {
@@ -805,15 +854,8 @@ QString WebWorker::htmlRequestsPage()
             if (c == RequestsModel::ColFrom || c == RequestsModel::ColTo || c == RequestsModel::ColCreated
                 || c == RequestsModel::ColDoneTime)
                 cell.replace(QStringLiteral(". "), QStringLiteral(".&nbsp;"));
-            if (c == RequestsModel::ColInter) {
-                // The type's colour with its shortcut as a badge that grows with the letters.
-                const QColor colour(model.index(row, RequestsModel::ColColor).data(Qt::EditRole).toString());
-                const QString shortcut = model.index(row, RequestsModel::ColShortcut).data(Qt::EditRole).toString();
-                if (colour.isValid())
-                    cell = QStringLiteral("<span class=\"colorIcon inter-badge\" style=\"background-color: %1; color: %2\">%3</span> %4")
-                               .arg(colour.name(), colour.lightness() > 140 ? QStringLiteral("#000") : QStringLiteral("#fff"),
-                                    Web::esc(shortcut), cell);
-            }
+            if (c == RequestsModel::ColInter)
+                cell = pictureTag18(model.data(idx, Qt::DecorationRole)) + cell;
             table += title.isEmpty() ? QStringLiteral("<td>%1</td>").arg(cell)
                                      : QStringLiteral("<td title=\"%1\">%2</td>").arg(Web::esc(title), cell);
         }
@@ -1263,9 +1305,61 @@ bool WebWorker::processRequestForm()
         addAlert(t("'Dátum - do' nemôže byť menší ako 'Dátum - od'!"), QStringLiteral("error"));
         return false;
     }
+    // A time range of no length asks for nothing.
+    if (segment == 2 && to == from) {
+        addAlert(t("'Čas - do' musí byť neskôr ako 'Čas - od'!"), QStringLiteral("error"));
+        return false;
+    }
     quint16 shift = shiftNo;
     if (post.value(QStringLiteral("shiftHalf")).toUInt() > 1)
         shift |= 0x8000;
+    // One open or approved request of a type for a time: a second one would be booked twice.
+    {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT rid FROM requests WHERE uid = ? AND iid = ? AND status IN ('N', 'A') "
+                                 "AND `from` < ? AND `to` > ? AND rid <> ? ORDER BY rid LIMIT 1"));
+        q.addBindValue(postedUid);
+        q.addBindValue(iid);
+        q.addBindValue(qMax(to, from + 1));
+        q.addBindValue(from);
+        q.addBindValue(rid);
+        if (!q.exec()) {
+            qCritical().noquote() << "WebWorker::processRequestForm() - overlap check ERROR:" << q.lastError().text();
+            addAlert(rid ? t("Žiadanku sa nepodarilo aktualizovať") : t("Žiadanku sa nepodarilo vytvoriť"), QStringLiteral("error"));
+            return false;
+        }
+        if (q.next()) {
+            addAlert(t("Na tento čas už existuje žiadanka na rovnaké prerušenie (#%1)!").arg(q.value(0).toUInt()),
+                     QStringLiteral("error"));
+            return false;
+        }
+    }
+    // Whole days that are all public holidays, on which the type books nothing.
+    if (segment == 0 && (kind & 1)) {
+        RequestsRepository *repo = createRequestsRepository();
+        RequestRecord probe;
+        probe.rid = rid;
+        probe.uid = postedUid;
+        probe.iid = iid;
+        probe.type = quint32((segment << 4) | (kind & 3));
+        probe.from = from;
+        probe.to = to;
+        QVariantList days;
+        repo->makeAttenDataFromRequest(probe, false, &days);
+        repo->deleteLater();
+        if (days.isEmpty()) {
+            const QDate first = QDateTime::fromSecsSinceEpoch(from).date();
+            const qint64 count = first.daysTo(QDateTime::fromSecsSinceEpoch(to).date()) + 1;
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT COUNT(DISTINCT `date`) FROM holidays WHERE freeDay AND `date` >= ? AND `date` <= ?"));
+            q.addBindValue(from);
+            q.addBindValue(to);
+            if (q.exec() && q.next() && q.value(0).toLongLong() >= count) {
+                addAlert(t("Vo zvolených dňoch je sviatok - celodenná žiadanka by nič nezapísala!"), QStringLiteral("error"));
+                return false;
+            }
+        }
+    }
 
     QVariantHash request = {{QStringLiteral("rid"), rid},
                             {QStringLiteral("type"), (segment << 4) | (kind & 3)},
@@ -1357,7 +1451,9 @@ bool WebWorker::processRequestStatementForm()
                                 session.isAdmin, post.value(QStringLiteral("emails")), &message);
     if (ok) {
         // The repository marked the person's days of an interruption request for recalculation.
-        if ((rec.type & 1) && (letter == QLatin1String("A") || letter == QLatin1String("S")))
+        if ((rec.type & 1)
+            && (letter == QLatin1String("A") || letter == QLatin1String("S")
+                || (letter == QLatin1String("D") && rec.status == QLatin1Char('A'))))
             emit recordCreated(QStringLiteral("~setLastCalcMulti"), 0, tenantToken, 2);
         addAlert(t("Žiadanka bola %1").arg(participle), QStringLiteral("info"));
         return done(true);

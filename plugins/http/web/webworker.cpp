@@ -460,6 +460,31 @@ QString WebWorker::htmlModal(const QString &id, const QString &title, const QStr
     return tpl;
 }
 
+// A table wider than its box says that it scrolls sideways: a line above it, while it does.
+QString WebWorker::scrollHintScript() const
+{
+    return QStringLiteral("<script data-hint=\"%1\">\n(function () {\n"
+                          "  var text = document.currentScript.getAttribute('data-hint');\n"
+                          "  function mark() {\n"
+                          "    document.querySelectorAll('.table-scroll').forEach(function (s) {\n"
+                          "      var more = s.scrollWidth > s.clientWidth + 1;\n"
+                          "      var hint = s.previousElementSibling;\n"
+                          "      if (!(hint && hint.classList.contains('scroll-hint'))) {\n"
+                          "        if (!more) return;\n"
+                          "        hint = document.createElement('div');\n"
+                          "        hint.className = 'scroll-hint';\n"
+                          "        hint.textContent = text;\n"
+                          "        s.parentNode.insertBefore(hint, s);\n"
+                          "      }\n"
+                          "      hint.style.display = more ? '' : 'none';\n"
+                          "    });\n"
+                          "  }\n"
+                          "  window.addEventListener('load', mark);\n"
+                          "  window.addEventListener('resize', mark);\n"
+                          "})();\n</script>\n")
+        .arg(Web::esc(t("Tabuľka pokračuje vpravo - posuňte ju do strany")));
+}
+
 QByteArray WebWorker::renderPage()
 {
     // A status set without its own text gets its standard phrase (never "403 OK").
@@ -501,7 +526,7 @@ QByteArray WebWorker::renderPage()
                                                          "<a href=\"https://www.zelvano.sk\" target=\"_blank\" rel=\"noopener noreferrer\">Zelvano</a>"
                                                          "</div></div></div>").arg(t("Verzia"), version())},
         {QStringLiteral("closure"), closure},
-        {QStringLiteral("scripts"), tplValues.value(QStringLiteral("scripts"))},
+        {QStringLiteral("scripts"), tplValues.value(QStringLiteral("scripts")) + scrollHintScript()},
     };
     QString out;
     out.reserve(page.size() + content.size() + 4096);
@@ -735,8 +760,9 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
                 requestUrl.setHost(host);
         }
     }
-    // The gateway connects on the loopback address; forwarded values from anywhere else do not count.
-    if (url.host() == QLatin1String("localhost")) {
+    // The server passes X-Forwarded-* on only from the gateway or a trusted proxy: anyone
+    // else's are dropped before they get here.
+    {
         const QString proto = reqHeaders.value(QStringLiteral("x-forwarded-proto")).toLower();
         if (proto == QLatin1String("https") || proto == QLatin1String("http")) {
             requestUrl.setScheme(proto);

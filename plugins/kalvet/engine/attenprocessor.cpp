@@ -162,6 +162,13 @@ void AttenProcessor::process(PersonCalcContext *context)
         AttenRecord &R = ctx.attenRecords[quint32(useDay)];
         if (R.lock)
             continue;
+        if (!m->manualUsed && ctx.workedOverWholeDay(*m, useDay)) {
+            // A whole-day vacation entered for a day that was then worked: the work takes its
+            // place, on the day and in the stored records.
+            ctx.retiredManualAdrs << *m;
+            m->duration = 0;
+            continue;
+        }
         if (!m->manualUsed) {
             ctx.foldAdrIntoDay(*m, R, false, false);
             R.hasData = 1;

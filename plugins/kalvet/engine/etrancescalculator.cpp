@@ -369,12 +369,13 @@ bool EtrancesCalculator::backAfterMidnight(const InterruptRecord &cur, const Int
         || ctx.isWorkLike(A.iid) || qint64(A.from) < ctx.fromDay || qint64(A.from) >= nextDay
         || tsDayStart(cur.date) != nextDay)
         return false;
-    // Both passages before the next day's planned start, or within it when it has no window.
+    // Both passages before the next day's planned start. A next day without a window (a free
+    // day) takes the trip day's start: back in the afternoon is back on that day.
     ctx.fillPlans(ctx.passages, nextDay, nextDay);
     const PlanRecord p = ctx.plans.value(quint32(nextDay));
     const bool flexi = ctx.group.flexi && p.flexi_entry < p.flexi_leave;
     const qint64 start = (!flexi && p.fixed_entry >= p.fixed_leave)
-        ? tsNextDayStart(nextDay)
+        ? (workDay ? nextDay + (plannedStart - ctx.fromDay) : tsNextDayStart(nextDay))
         : nextDay + (flexi ? qMin(p.fixed_entry, p.flexi_entry) : p.fixed_entry);
     return qint64(cur.date) < start && qint64(next.date) < start;
 }
@@ -454,8 +455,24 @@ bool EtrancesCalculator::closeOpenAtDayChange(const InterruptRecord &cur, qint64
         N.entry = quint32(qint64(A.from) - newDay);
         return true;
     }
+    // A business trip left on this day and not back before the next one covers the rest of its
+    // own day (to the planned end, or to midnight when it left after it or on a free day); the
+    // days between are the continuing-interruption rule's.
+    if (PersonCalcContext::isOpenAdr(A) && isTrip(A.iid) && qint64(A.from) >= ctx.fromDay
+        && qint64(A.from) < tsNextDayStart(ctx.fromDay)) {
+        const qint64 end = workDay && qint64(A.from) < plannedEnd ? plannedEnd : tsNextDayStart(ctx.fromDay);
+        A.duration = qint32(end - qint64(A.from));
+        fold(ctx.openAdr, ctx.fromDay);
+    }
     ctx.openAdr = -1;
     return true;
+}
+
+bool EtrancesCalculator::isTrip(quint32 iid) const
+{
+    const PersonCalcContext &ctx = *m_ctx;
+    const InterruptAttributes &a = ctx.attributes(iid);
+    return iid < InterUnrecognised && iid != ctx.lunchIid && !ctx.isWorkLike(iid) && a.work && a.next;
 }
 
 void EtrancesCalculator::transitionDays(const InterruptRecord &cur, const InterruptRecord &prev, qint64 newDay)

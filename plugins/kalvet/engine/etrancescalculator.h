@@ -24,6 +24,8 @@ private:
     qint64 dayBoundaryOf(qint64 t) const;
     bool closeDay(const InterruptRecord &cur, const InterruptRecord &prev);
     bool backAfterMidnight(const InterruptRecord &cur, const InterruptRecord &next);
+    // A business trip: working time that continues over the days until the return.
+    bool isTrip(quint32 iid) const;
     bool closeOpenAtDayChange(const InterruptRecord &cur, qint64 newDay);
     void transitionDays(const InterruptRecord &cur, const InterruptRecord &prev, qint64 newDay);
     void daySetup();

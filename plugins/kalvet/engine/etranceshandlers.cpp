@@ -309,8 +309,10 @@ void EtrancesCalculator::workEntry(const InterruptRecord &cur, const InterruptRe
     }
     if (!done) {
         const InterruptAttributes &pa = ctx.attributes(prev.iid);
+        // (Not on a free day the interruption does not cover: back on a Saturday from Friday's
+        // trip is no trip from the Saturday's planned start.)
         if (pa.next && pa.autoentry && prev.type != PassageIgnored && !rec().entrySet && fixedEntry < pos
-            && qint64(cur.date) - fixedEntry > qint64(pa.nextBreak) * 60) {
+            && qint64(cur.date) - fixedEntry > qint64(pa.nextBreak) * 60 && (!freeDay || pa.weekend)) {
             ctx.openAdr = addFold(prev.iid, fixedEntry, pos - fixedEntry, day);
             if (prev.iid == ctx.vacationIid && ctx.isAdrIndexValid(ctx.openAdr))
                 pos = endOf(adr(ctx.openAdr));
@@ -524,6 +526,20 @@ void EtrancesCalculator::interruptionExit(const InterruptRecord &cur, const Inte
     const qint64 t = cur.date;
     const qint64 day = ctx.fromDay;
     const InterruptAttributes &ca = ctx.attributes(cur.iid);
+    if (workDay && t < plannedStart && ca.next && !ca.work && !rec().entrySet
+        && !(ctx.isAdrIndexValid(ctx.openAdr) && PersonCalcContext::isOpenAdr(*ctx.adrList[ctx.openAdr]))
+        && (next.iid == 0 || qint64(next.date) >= plannedEnd)) {
+        // Leaving on a continuing interruption (sickness, leave) before the day's work began, and
+        // not back before its end: the whole day is that interruption, as on the days it goes on
+        // and as a whole-day interruption books it, without time not accepted before it.
+        const quint32 duration = PersonCalcContext::plannedDuration(dayPlan, ca.durat, quint32(ctx.refFundAllDayValue()));
+        if (duration > 0) {
+            addFold(cur.iid, day + PersonCalcContext::centeredStart(dayPlan, duration), duration, day, cur.id);
+            ctx.openAdr = -1;
+            rec().rawLeave = quint32(qMax<qint64>(0, t - day));
+            return;
+        }
+    }
     if (workDay && t < firstLimit) {
         ctx.openAdr = addFold(InterUnrecognised, t, firstLimit - t, day);
         if (firstLimit >= plannedStart) {
@@ -550,6 +566,10 @@ void EtrancesCalculator::interruptionExit(const InterruptRecord &cur, const Inte
         if (!R.entrySet)
             R.checked = true;
         R.leave = quint32(qMax<qint64>(0, start - day));
+    } else if (isTrip(cur.iid)) {
+        // Leaving on a business trip after the shift: the trip, not time to be accepted.
+        ctx.openAdr = open(cur.iid, t, cur.id);
+        rec().leave = quint32(qMax<qint64>(0, t - day));
     } else if (!(ca.saldo && !ca.work)) {
         ctx.openAdr = open(InterUnrecognised, t);
     }

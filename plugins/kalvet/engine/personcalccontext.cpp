@@ -655,6 +655,29 @@ bool PersonCalcContext::load()
     return true;
 }
 
+bool PersonCalcContext::workedOverWholeDay(const AttenDataRecord &manual, qint64 day) const
+{
+    if (manual.iid != vacationIid || manual.request != 0 || manual.duration <= 0)
+        return false;
+    const quint32 whole = plannedDuration(plans.value(quint32(day)), attributes(manual.iid).durat,
+                                          quint32(refFundAllDayValue()));
+    if (whole == 0 || quint32(manual.duration) < whole)
+        return false;
+    // Worked for at least the vacation's length, over the vacation; a shorter visit, or work
+    // beside it, leaves both to be reviewed.
+    qint64 worked = 0;
+    bool over = false;
+    const qint64 from = manual.from;
+    const qint64 to = from + manual.duration;
+    for (const AttenDataRecord *adr : adrList) {
+        if (adr->man || adr->duration <= 0 || qint64(adr->bookDay) != day || !attributes(adr->iid).work)
+            continue;
+        worked += adr->duration;
+        over = over || (qint64(adr->from) < to && qint64(adr->from) + adr->duration > from);
+    }
+    return over && worked >= whole;
+}
+
 // ---- save ------------------------------------------------------------------------------
 
 bool PersonCalcContext::save()
@@ -698,6 +721,8 @@ bool PersonCalcContext::save()
         }
         // Also without rows: the person's old computed rows are replaced by none.
         repo->saveADRList(toSave);
+        if (!retiredManualAdrs.isEmpty())
+            repo->retireManualADRs(retiredManualAdrs);
     }
 
     if (!repo->saveAttenRecords(attenRecords, &firstWrited))

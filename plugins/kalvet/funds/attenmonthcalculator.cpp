@@ -9,6 +9,7 @@
 
 #include <limits>
 
+#include "funds/premiumhours.h"
 #include "repository/sqlhelpers.h"
 
 using namespace KalvetSql;
@@ -45,11 +46,11 @@ quint32 clampUInt(quint64 v)
 
 // The columns of the day rows that a monthly record adds up.
 enum DayColumn {
-    D_grpHoliday, D_grpHwFund, D_grpNoHolidays, D_grpHAWD, D_refFund, D_grpDays, D_uid, D_gid, D_lock, D_oks, D_checks, D_diff, D_workDaysVal, D_holidaySum, D_editor, D_edited, D_ok, D_fond, D_work, D_hid, D_flags, D_dow, D_freeDay, D_lunch, D_vouchers, D_night, D_total, D_saldo_p, D_saldo_c, D_saldo, D_date, D_readBegin, D_readEnd, D_wore, D_bonus, D_wta, D_manOvertime, D_acWta, D_month,
+    D_grpHoliday, D_grpHwFund, D_grpNoHolidays, D_grpHAWD, D_refFund, D_grpDays, D_uid, D_gid, D_lock, D_oks, D_checks, D_diff, D_workDaysVal, D_holidaySum, D_editor, D_edited, D_ok, D_fond, D_work, D_hid, D_flags, D_dow, D_freeDay, D_lunch, D_vouchers, D_night, D_total, D_saldo_p, D_saldo_c, D_saldo, D_date, D_readBegin, D_readEnd, D_wore, D_bonus, D_wta, D_manOvertime, D_acWta, D_month, D_holidayFree,
     DayColumnCount
 };
 
-const char *const dayColumnNames[DayColumnCount] = {"grpHoliday", "grpHwFund", "grpNoHolidays", "grpHAWD", "refFund", "grpDays", "uid", "gid", "lock", "oks", "checks", "diff", "workDaysVal", "holidaySum", "editor", "edited", "ok", "fond", "work", "hid", "flags", "dow", "freeDay", "lunch", "vouchers", "night", "total", "saldo_p", "saldo_c", "saldo", "date", "readBegin", "readEnd", "wore", "bonus", "wta", "manOvertime", "acWta", "month"};
+const char *const dayColumnNames[DayColumnCount] = {"grpHoliday", "grpHwFund", "grpNoHolidays", "grpHAWD", "refFund", "grpDays", "uid", "gid", "lock", "oks", "checks", "diff", "workDaysVal", "holidaySum", "editor", "edited", "ok", "fond", "work", "hid", "flags", "dow", "freeDay", "lunch", "vouchers", "night", "total", "saldo_p", "saldo_c", "saldo", "date", "readBegin", "readEnd", "wore", "bonus", "wta", "manOvertime", "acWta", "month", "holidayFree"};
 
 // The positions of columns() in a monthly record.
 enum MonthColumn {
@@ -227,7 +228,8 @@ const QString &AttenMonthCalculator::monthRowsSql(int keys) const
             "oks, IF(a.ok > 0 AND a.ok & 2 AND a.checked = 0 AND !a.man, 1, 0) checks, IF(a.fond > 0, 1, 0) fondDays, "
             "IF(g.refFund, g.refFundValue, 0) refFund, IF(!a.freeDay, 1, 0) workDays, IF(a.freeDay AND a.hid > 0 AND "
             "!a.fond, 1, 0) holidays, IF(!a.freeDay, a.work, 0) workDaysVal, IF(a.freeDay AND a.hid > 0 AND !a.fond, "
-            "a.fond, 0) holidayFond, IF(a.hid AND h.freeDay, a.work, 0) holidaySum, g.days grpDays, g.holiday "
+            "a.fond, 0) holidayFond, IF(a.hid AND h.freeDay, a.work, 0) holidaySum, IF(a.hid AND h.freeDay, 1, 0) "
+            "holidayFree, g.days grpDays, g.holiday "
             "grpHoliday, g.hwFund grpHwFund, g.HAWD grpHAWD, g.noHolidays grpNoHolidays, g.holidayBonus "
             "grpHolidayBonus FROM (%1) v JOIN atten a%2 ON a.uid = v.uid AND a.month = v.month LEFT JOIN people p ON "
             "p.uid = a.uid LEFT JOIN holidays h ON h.hid = a.hid ")
@@ -241,9 +243,13 @@ const QString &AttenMonthCalculator::monthRowsSql(int keys) const
     });
 }
 
-void AttenMonthCalculator::addDay(MonthSums &m, const QSqlQuery &q, const int *at, qint64 today) const
+void AttenMonthCalculator::addDay(MonthSums &m, const QSqlQuery &q, const int *at, qint64 today,
+                                  const PremiumDays &premium) const
 {
     const auto v = [&q, at](DayColumn c) { return q.value(at[c]); };
+    // The holiday, Saturday and Sunday hours of the day: the worked hours that lie on it.
+    const auto own = premium.constFind({v(D_uid).toUInt(), v(D_date).toLongLong()});
+    const quint32 premiumWork = own != premium.constEnd() ? quint32(*own) : v(D_work).toUInt();
     if (!m.any) {
         m.any = true;
         m.grpHoliday = v(D_grpHoliday).toInt() != 0;
@@ -262,7 +268,7 @@ void AttenMonthCalculator::addDay(MonthSums &m, const QSqlQuery &q, const int *a
     m.checks += v(D_checks).toUInt();
     m.diff += v(D_diff).toLongLong();
     m.workDaysVal += v(D_workDaysVal).toUInt();
-    m.holidaySum += v(D_holidaySum).toUInt();
+    m.holidaySum += v(D_holidayFree).toInt() ? premiumWork : 0;
     const quint32 editor = v(D_editor).toUInt();
     m.editorMin = qMin(m.editorMin, editor);
     m.editorMax = qMax(m.editorMax, editor);
@@ -318,9 +324,9 @@ void AttenMonthCalculator::addDay(MonthSums &m, const QSqlQuery &q, const int *a
     }
     if (refFree) {
         if (dow == 6)
-            m.day6 += dayWork;
+            m.day6 += premiumWork;
         else if (dow == 7)
-            m.day7 += dayWork;
+            m.day7 += premiumWork;
     }
 
     const qint32 total = v(D_total).toInt();
@@ -436,6 +442,9 @@ bool AttenMonthCalculator::collectMonths(const QList<MonthKey> &keys, QHash<Mont
         return false;
     }
     const qint64 today = midnightOf(QDate::currentDate());
+    PremiumDays premium;
+    if (!readPremiumDays(keys, premium))
+        return false;
     QHash<MonthKey, MonthSums> sums;
     sums.reserve(keys.size());
     records.reserve(keys.size());
@@ -444,10 +453,78 @@ bool AttenMonthCalculator::collectMonths(const QList<MonthKey> &keys, QHash<Mont
     for (int c = 0; c < DayColumnCount; ++c)
         at[c] = columns.indexOf(QLatin1String(dayColumnNames[c]));
     while (q.next())
-        addDay(sums[{q.value(at[D_uid]).toUInt(), q.value(at[D_month]).toUInt()}], q, at, today);
+        addDay(sums[{q.value(at[D_uid]).toUInt(), q.value(at[D_month]).toUInt()}], q, at, today, premium);
     q.finish();
     for (const MonthKey &k : keys)
         records.insert(k, monthRecord(sums.value(k), k.first, k.second));
+    return true;
+}
+
+// The holiday, Saturday and Sunday hours of the days of `keys` that differ from their worked
+// time (PremiumHours): read from the worked intervals around each month and its day rows.
+bool AttenMonthCalculator::readPremiumDays(const QList<MonthKey> &keys, PremiumDays &premium) const
+{
+    premium.clear();
+    for (const MonthKey &k : keys) {
+        const QDate first(int(k.second / 100), int(k.second % 100), 1);
+        if (k.first == 0 || !first.isValid())
+            continue;
+        const qint64 monthStart = midnightOf(first);
+        const qint64 monthEnd = midnightOf(first.addMonths(1));
+        const auto aStatement = statement(QStringLiteral(
+            "SELECT d.`from`, d.duration, d.flags, d.man FROM atten_data d JOIN inters i ON i.iid = d.iid WHERE d.uid = ? "
+            "AND d.del = 0 AND d.duration > 0 AND i.work = 1 AND d.`from` >= ? AND d.`from` < ?"));
+        QSqlQuery &a = *aStatement;
+        a.addBindValue(k.first);
+        a.addBindValue(midnightOf(first.addDays(-2)));
+        a.addBindValue(monthEnd);
+        if (!a.exec()) {
+            qCritical("AttenMonthCalculator::readPremiumDays - exec failed with ERROR: %s", qPrintable(err(a)));
+            return false;
+        }
+        QList<PremiumHours::Interval> worked;
+        bool crossing = false;
+        while (a.next()) {
+            const qint64 from = a.value(0).toLongLong();
+            const qint64 to = from + a.value(1).toLongLong();
+            qint64 day = PremiumHours::midnight(from);
+            // A calculated interval of the shift of the day before.
+            if (a.value(3).toInt() == 0 && (a.value(2).toUInt() & 0x02))
+                day = midnightOf(QDateTime::fromSecsSinceEpoch(day).date().addDays(-1));
+            worked << PremiumHours::Interval{day, from, to};
+            crossing = crossing || to > PremiumHours::nextMidnight(day);
+        }
+        a.finish();
+        if (!crossing)
+            continue;
+        const auto dStatement = statement(
+            QStringLiteral("SELECT `date`, work, flags FROM atten WHERE uid = ? AND `date` >= ? AND `date` <= ?"));
+        QSqlQuery &d = *dStatement;
+        d.addBindValue(k.first);
+        d.addBindValue(midnightOf(first.addDays(-2)));
+        d.addBindValue(monthEnd);
+        if (!d.exec()) {
+            qCritical("AttenMonthCalculator::readPremiumDays - exec failed with ERROR: %s", qPrintable(err(d)));
+            return false;
+        }
+        QHash<qint64, PremiumHours::Day> days;
+        QSet<qint64> carriedInto;
+        while (d.next()) {
+            const quint32 flags = d.value(2).toUInt();
+            days[d.value(0).toLongLong()] = {d.value(1).toLongLong(), (flags & 0x80) != 0};
+            if (flags & 0x02)
+                carriedInto.insert(d.value(0).toLongLong());
+        }
+        d.finish();
+        // A day whose time the calculation carried into the next day.
+        for (auto it = days.begin(); it != days.end(); ++it)
+            if (carriedInto.contains(PremiumHours::nextMidnight(it.key())))
+                it->byCalendar = true;
+        const QHash<qint64, qint64> hours = PremiumHours::byCalendarDay(worked, days);
+        for (auto it = hours.cbegin(); it != hours.cend(); ++it)
+            if (it.key() >= monthStart && it.key() < monthEnd)
+                premium.insert({k.first, it.key()}, it.value());
+    }
     return true;
 }
 

@@ -314,11 +314,13 @@ uint KalvetRepository::loadPeople4Calculation(uint limit, const QString &uids, Q
     // The lock and this filter use one clock: the caller's, which also writes the marks.
     const qint64 lockLimit = QDateTime::currentSecsSinceEpoch() - CalcLockSeconds;
     const QList<quint32> filter = parseIdList(uids);
+    // A person never calculated (lastCalc 0) has no midnight before it east of UTC: the end
+    // test leaves it out, else the statement fails for everybody.
     QString sql;
     if (m_thinClient) {
         sql = QStringLiteral(
             "SELECT p.uid, p.gid, lastCalc, begin, end, wta, calc, rsBegin, rsEnd, rsText FROM people p "
-            "WHERE status=1 AND (end IS NULL OR midnightFromTS(end) > midnightFromTS(lastCalc)) "
+            "WHERE status=1 AND (end IS NULL OR lastCalc < 86400 OR midnightFromTS(end) > midnightFromTS(lastCalc)) "
             "AND (lastCalc < ? OR DATE(FROM_UNIXTIME(lct)) != DATE(NOW())) AND (calc < ? OR IS_FREE_LOCK(%1))")
                   .arg(calcOwnerLock(QStringLiteral("p.uid")));
         if (!filter.isEmpty())
@@ -331,7 +333,7 @@ uint KalvetRepository::loadPeople4Calculation(uint limit, const QString &uids, Q
         sql = QStringLiteral(
             "SELECT u.uid, u.gid, MIN(u.lastCalc) lastCalc, u.begin, u.end, u.wta, u.calc, u.rsBegin, "
             "u.rsEnd, u.rsText FROM (SELECT p.uid, p.gid, lastCalc, begin, end, wta, calc, rsBegin, rsEnd, "
-            "rsText FROM people p WHERE status=1 AND (end IS NULL OR midnightFromTS(end) > "
+            "rsText FROM people p WHERE status=1 AND (end IS NULL OR lastCalc < 86400 OR midnightFromTS(end) > "
             "midnightFromTS(lastCalc)) AND (lastCalc < ? OR DATE(FROM_UNIXTIME(lct)) != DATE(NOW()))%2 "
             "UNION SELECT a.uid, pe.gid, IF(pe.lastCalc < MIN(a.date), pe.lastCalc, "
             "midnightFromTS(MIN(a.date) - 86400)) lastCalc, pe.begin, pe.end, pe.wta, pe.calc, pe.rsBegin, "
@@ -1511,6 +1513,29 @@ void KalvetRepository::saveADRList(const QList<AttenDataRecord> &adrs)
     }
     for (auto it = rows.cbegin(); it != rows.cend(); ++it)
         writeADRs(it.key(), -1, it.value(), "saveADRList()");
+}
+
+void KalvetRepository::retireManualADRs(const QList<AttenDataRecord> &adrs)
+{
+    QMutexLocker lock(&m_mutex);
+    if (unitBroken())
+        return;
+    for (const AttenDataRecord &r : adrs) {
+        // A deleted twin with the same start would collide with the unique key: it goes first.
+        const auto twin = statement(QStringLiteral("DELETE FROM atten_data WHERE uid = ? AND `from` = ? AND del = 1"));
+        twin->addBindValue(r.uid);
+        twin->addBindValue(r.from);
+        const auto q = statement(
+            QStringLiteral("UPDATE atten_data SET del = 1 WHERE uid = ? AND `from` = ? AND man = 1 AND del = 0 AND `lock` = 0"));
+        q->addBindValue(r.uid);
+        q->addBindValue(r.from);
+        for (QSqlQuery *step : {twin.get(), q.get()}) {
+            if (!step->exec()) {
+                qCritical().noquote() << logClass() + "::retireManualADRs() ERROR:\n" + failure(*step) + "\n" + boundSql(*step);
+                return;
+            }
+        }
+    }
 }
 
 bool KalvetRepository::writeADRs(uint uid, qint64 deleteFrom, const QList<const AttenDataRecord *> &rows,

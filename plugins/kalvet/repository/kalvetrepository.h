@@ -45,6 +45,7 @@ public:
     bool saveAttenRecords(const QMap<uint, AttenRecord> &records, QDate *firstWrited) override;
     void savePlans(const QMap<uint, PlanRecord> &plans) override;
     void saveADRList(const QList<AttenDataRecord> &adrs) override;
+    void retireManualADRs(const QList<AttenDataRecord> &adrs) override;
     void setPersonAfterCalc(uint uid, uint lastCalc, int wta) override;
     void deleteBadAttenRecords(uint uid, uint from) override;
     void deleteADRsOverContract(const PersonRecord &person) override;

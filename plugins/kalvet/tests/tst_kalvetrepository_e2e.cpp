@@ -1,5 +1,7 @@
+#include <QScopeGuard>
 #include <QtTest>
 
+#include "daysofrest.h"
 #include "engine/kalvet.h"
 #include "funds/attenmonthcalculator.h"
 #include "funds/fundsrepository.h"
@@ -20,6 +22,7 @@ private slots:
     void initTestCase();
     void fullRecalculation();
     void seededHolidaysLeaveTheFund();
+    void daysOfRestByTheLawMakeTheFund();
     void groupAccountFollowsTheSystemSetting_data();
     void groupAccountFollowsTheSystemSetting();
     void checkMarkKeptWhileDayUnchanged_data();
@@ -160,6 +163,66 @@ void TestKalvetEndToEnd::seededHolidaysLeaveTheFund()
     QCOMPARE(holidays, (QList<int>{24, 25, 26}));
     // 23 weekdays less the two holidays on a weekday, 8 hours each (184:00 without them).
     QCOMPARE(count("SELECT fond FROM atten_month WHERE uid = 1 AND month = 202612"), 21 * 28800);
+}
+
+// The monthly fund of a group of 8-hour weekdays in September and November 2026, when none of
+// 1 and 15 September and 17 November is a day of rest: 22 and 21 weekdays. A database with the
+// older calendar has 20 in each; the calendar migration mends it and the recalculation it asks
+// for gives the fresh database's funds.
+void TestKalvetEndToEnd::daysOfRestByTheLawMakeTheFund()
+{
+    reset(m_db);
+    setVar(m_db, "ver_db", "22.03.21");
+    const QList<QPair<QDate, QString>> older{{QDate(2026, 9, 1), QStringLiteral("Deň ústavy Slovenskej republiky")},
+                                             {QDate(2026, 9, 15), QStringLiteral("Sedembolestná Panna Mária")},
+                                             {QDate(2026, 11, 17), QStringLiteral("Deň boja za slobodu a demokraciu")}};
+    const auto dropOlder = [this, &older]() {
+        for (const auto &d : older)
+            exec(m_db, "DELETE FROM holidays WHERE `date` = ? AND rid = 1", {midnightOf(d.first)});
+    };
+    const auto guard = qScopeGuard(dropOlder);
+    QCOMPARE(count("SELECT COUNT(*) FROM holidays WHERE `date` >= ? AND `date` < ?",
+                   {midnightOf(QDate(2026, 9, 1)), midnightOf(QDate(2026, 12, 1))}),
+             1); // 1 November, a Sunday
+    addGroup(m_db, 1);
+    exec(m_db, "INSERT INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave, "
+               "break_auto, break_len) VALUES (1, 1, 0, 28800, 0, 0, 28800, 59400, 21600, 1800)");
+    addPerson(m_db, 1, 1, day(2026, 9, 1), 0, midnightOf(QDate(2026, 8, 31)));
+    int run = 0;
+    const auto calculate = [this, &run]() {
+        Kalvet engine;
+        auto *repo = qobject_cast<KalvetRepository *>(engine.ownRepository());
+        QSqlDatabase host = TestDb::open(m_db.databaseName(), QStringLiteral("host_daysofrest_%1").arg(++run));
+        repo->setDatabase(host, true);
+        engine.settings.todayMidnight = uint(midnightOf(QDate(2026, 12, 1)));
+        engine.calculateAll();
+    };
+    const auto funds = [this]() {
+        return QList<int>{count("SELECT fond FROM atten_month WHERE uid = 1 AND month = 202609"),
+                          count("SELECT fond FROM atten_month WHERE uid = 1 AND month = 202611")};
+    };
+    const auto holidayDays = "SELECT COUNT(*) FROM atten WHERE uid = 1 AND month IN (202609, 202611) AND hid IS NOT NULL";
+
+    calculate();
+    QCOMPARE(funds(), (QList<int>{22 * 28800, 21 * 28800}));
+    QCOMPARE(count(holidayDays), 1);
+
+    // The same months under the older calendar, calculated again.
+    for (const auto &d : older)
+        QVERIFY(exec(m_db, "INSERT INTO holidays (`date`, name) VALUES (?, ?)", {midnightOf(d.first), d.second}));
+    exec(m_db, "UPDATE people SET lastCalc = ? WHERE uid = 1", {midnightOf(QDate(2026, 8, 31))});
+    calculate();
+    QCOMPARE(funds(), (QList<int>{20 * 28800, 20 * 28800}));
+    QCOMPARE(count(holidayDays), 4);
+
+    DaysOfRest::Outcome outcome;
+    QString error;
+    QVERIFY2(DaysOfRest::amend(m_db, &outcome, &error), qPrintable(error));
+    QCOMPARE(outcome.marked, QList<uint>{1});
+    QCOMPARE(count("SELECT lastCalc FROM people WHERE uid = 1"), int(midnightOf(QDate(2026, 8, 31))));
+    calculate();
+    QCOMPARE(funds(), (QList<int>{22 * 28800, 21 * 28800}));
+    QCOMPARE(count(holidayDays), 1);
 }
 
 void TestKalvetEndToEnd::groupAccountFollowsTheSystemSetting_data()

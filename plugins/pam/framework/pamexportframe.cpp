@@ -647,13 +647,13 @@ bool isFileWritable(const QString &path)
     return ok;
 }
 
-int writeLinesToFile(const QString &path, const QStringList &lines, QVariantHash &out)
+int writeLinesToFile(const QString &path, const QStringList &lines, QVariantHash &out, const QStringList &owners)
 {
     if (lines.isEmpty())
         return 0;
     PamOutputFile file;
-    for (const QString &line : lines)
-        file.addLine(line);
+    for (int i = 0; i < lines.size(); ++i)
+        file.addLine(lines.at(i), owners.value(i));
     QString error;
     if (!file.write(path, &error)) {
         out.insert(QStringLiteral("errorString"),
@@ -661,6 +661,11 @@ int writeLinesToFile(const QString &path, const QStringList &lines, QVariantHash
                                                             "sa, či nie je otvorený v inom programe."));
         qCritical() << "Vystupny subor sa nepodarilo otvorit!" << error;
         return -1;
+    }
+    const QString replaced = PamOutputFile::replacedMessage(file.replacedPeople());
+    if (!replaced.isEmpty()) {
+        const QString done = out.value(QStringLiteral("doneString")).toString();
+        out.insert(QStringLiteral("doneString"), done.isEmpty() ? replaced : done + QStringLiteral("\n\n") + replaced);
     }
     return int(lines.size());
 }

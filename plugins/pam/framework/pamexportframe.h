@@ -219,5 +219,8 @@ QString skippedPeopleMessage(const QStringList &ids);
 // Opens the file for appending and closes it again: whether it can be written.
 bool isFileWritable(const QString &path);
 // Writes the lines (system code page, CR LF, through a save file): their number, 0 for none
-// (the file is not touched), -1 with "errorString" when it cannot be written.
-int writeLinesToFile(const QString &path, const QStringList &lines, QVariantHash &out);
+// (the file is not touched), -1 with "errorString" when it cannot be written. `owners` names
+// the person of each line: characters the code page lacks add a note naming them to
+// "doneString".
+int writeLinesToFile(const QString &path, const QStringList &lines, QVariantHash &out,
+                     const QStringList &owners = QStringList());

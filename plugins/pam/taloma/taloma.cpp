@@ -308,31 +308,29 @@ int Taloma::runExport(const QVariantHash &in, QVariantHash &out)
     // People by uid; interruptions first, then the computed items.
     QVector<uint> order = m_admitted;
     std::sort(order.begin(), order.end());
-    PamOutputFile file;
+    QStringList lines, owners;
     for (uint uid : order) {
         const QString pamPid = m_pamPid.value(uid);
         for (const QVector<Record> *list : {&interruptions[uid], &computed[uid]})
             for (const Record &rec : *list)
-                if (rec.dur > 0)
-                    file.addLine(QStringLiteral("%1,%2,%3,%4")
-                                     .arg(pamPid, rec.kod, rec.date.toString(QStringLiteral("dd.MM.yyyy")),
-                                          QString::number(rec.dur, 'f', 2)),
-                                 pamPid);
+                if (rec.dur > 0) {
+                    lines << QStringLiteral("%1,%2,%3,%4")
+                                 .arg(pamPid, rec.kod, rec.date.toString(QStringLiteral("dd.MM.yyyy")),
+                                      QString::number(rec.dur, 'f', 2));
+                    owners << pamPid;
+                }
     }
-    if (file.lineCount() == 0)
-        return 0;
-    QString error;
-    if (!file.write(path, &error)) {
-        qCritical() << "Vystupny subor sa nepodarilo otvorit!" << error;
-        out.insert(QStringLiteral("errorString"),
-                   tr("Výstupný súbor sa nepodarilo otvoriť pre zápis! \nUistite sa, či nie je otvorený v inom programe."));
-        return -1;
-    }
+    QVariantHash written;
+    const int count = writeLinesToFile(path, lines, written, owners);
+    if (count < 0)
+        out.insert(QStringLiteral("errorString"), written.value(QStringLiteral("errorString")));
+    if (count <= 0)
+        return count;
     QStringList done;
     if (!m_skipped.isEmpty())
         done << skippedPeopleMessage(m_skipped);
-    if (const QString replaced = PamOutputFile::replacedMessage(file.replacedPeople()); !replaced.isEmpty())
+    if (const QString replaced = written.value(QStringLiteral("doneString")).toString(); !replaced.isEmpty())
         done << replaced;
     out.insert(QStringLiteral("doneString"), done.join(QStringLiteral("\n\n")));
-    return file.lineCount();
+    return count;
 }

@@ -617,6 +617,12 @@ void TstPamFramework::outputFile()
     QFile l(lines);
     QVERIFY(l.open(QIODevice::ReadOnly));
     QCOMPARE(l.readAll(), QByteArray("a\r\nb\r\nc\r\n"));
+    // Characters the code page lacks: the note names the people of those lines, after what the
+    // run noted before.
+    QVariantHash noted{{QStringLiteral("doneString"), QStringLiteral("earlier")}};
+    QCOMPARE(writeLinesToFile(lines, {"A1,Ø", "A2,x", "A3,ß€☃"}, noted, {"A1", "A2", "A3"}), 3);
+    QCOMPARE(noted.value(QStringLiteral("doneString")).toString(),
+             QStringLiteral("earlier\n\nZnaky, ktoré kódová stránka Windows-1250 nepozná, boli nahradené znakom \"?\" (A1, A3)."));
     QCOMPARE(writeLinesToFile(m_dir.filePath(QStringLiteral("missing/x.txt")), {"a"}, out), -1);
     QVERIFY(out.value(QStringLiteral("errorString")).toString().startsWith(QStringLiteral("Výstupný súbor sa nepodarilo")));
     QVERIFY(!isFileWritable(m_dir.filePath(QStringLiteral("missing/x.txt"))));

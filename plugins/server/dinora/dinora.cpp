@@ -190,15 +190,18 @@ void Dinora::resume()
     toWorkers("resume");
 }
 
-// Threads are asked to end and awaited; their workers go with their finished().
+// Threads are asked to end and awaited; their workers go with their finished(). A thread
+// still running after 10 s is awaited to its end all the same: its code is the plug-in's,
+// which is unloaded after this.
 void Dinora::endThreads()
 {
     for (QThread *t : qAsConst(workerThreads)) {
         t->quit();
-        if (t->wait(10000))
-            delete t;
-        else
-            qWarning("Dinora: thread %s did not end", qPrintable(t->objectName()));
+        if (!t->wait(10000)) {
+            qWarning("Dinora: thread %s did not end within 10 s, still waiting", qPrintable(t->objectName()));
+            t->wait();
+        }
+        delete t;
     }
     workerThreads.clear();
     workers.clear();

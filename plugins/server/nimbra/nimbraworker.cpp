@@ -502,10 +502,10 @@ bool NimbraWorker::locDbSetEvents(quint32 did, quint32 count, const QString &mar
         q.bindValue(QStringLiteral(":events"), count);
         q.bindValue(QStringLiteral(":mark"), mark.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(mark));
         q.bindValue(QStringLiteral(":did"), did);
-        if (q.exec() && q.numRowsAffected() > 0)
+        // A reader without a row (deleted meanwhile) has nothing to keep: not a failure.
+        if (q.exec())
             return true;
-        if (hasError(q))
-            qCritical().noquote() << "UPDATE devices FAILED:" << q.lastError().text();
+        qCritical().noquote() << "UPDATE devices FAILED:" << q.lastError().text();
         return false;
     } catch (const std::exception &) {
         qCritical("NimbraWorker::locDbSetEvents() - FAILURE!");

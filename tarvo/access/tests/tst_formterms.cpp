@@ -12,6 +12,7 @@
 #include "ui_formterms.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QStandardItemModel>
 
 #include <QSqlQuery>
@@ -282,6 +283,22 @@ void TestFormTerms::colourGroups()
     QVERIFY(exec("UPDATE term SET flags = flags | 256"));
     QVERIFY(exec("INSERT INTO people_term (uid, tid, grp) VALUES (2, 1, 9), (2, 2, 0), (3, 1, 0)"));
     QVERIFY(exec("DELETE FROM vars WHERE name = 'colorGroups'"));
+    // The colour-group filter: one group's people, -1 all of them.
+    {
+        GroupColorsPeopleModel model;
+        model.peopleUids = QStringLiteral("1,2,3");
+        model.tid = 1;
+        QCOMPARE(model.colorGroup, -1);
+        model.refresh();
+        QCOMPARE(model.rowCount(), 3);
+        model.colorGroup = 9;
+        model.refresh();
+        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.index(0, GroupColorsPeopleModel::ColUid).data().toInt(), 2);
+        model.colorGroup = -1;
+        model.refresh();
+        QCOMPARE(model.rowCount(), 3);
+    }
     FormTerms form;
     auto *ui = form.form();
     QVERIFY(ui->tabWidget->isTabEnabled(3));
@@ -325,10 +342,19 @@ void TestFormTerms::colourPalette()
         emit d->form()->listView->clicked(d->model()->index(1, 0));
         m_ui->buttonAnswers << QMessageBox::Yes;
         d->form()->butDel->click();
+        // A double click changes the colour the list names, too.
+        QTimer::singleShot(0, [] {
+            auto *picker = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
+            QVERIFY(picker);
+            picker->setCurrentColor(QColor(QStringLiteral("#123456")));
+            picker->accept();
+        });
+        emit d->form()->listView->doubleClicked(d->model()->index(0, 0));
+        QCOMPARE(d->model()->index(0, 0).data().toString(), QStringLiteral("#123456"));
         d->form()->butSave->click();
     });
     form.form()->butColorsGrp->click();
-    QCOMPARE(GlobalSettings::variableGet(QStringLiteral("colorGroups")).toString(), QStringLiteral("#ff0000,#0000ff"));
+    QCOMPARE(GlobalSettings::variableGet(QStringLiteral("colorGroups")).toString(), QStringLiteral("#123456,#0000ff"));
     QCOMPARE(form.form()->colorsList->model()->rowCount(), 2);
     QCOMPARE(all("SELECT tid, type, ref, ref_col FROM term_sync WHERE flags = 256 ORDER BY tid"),
              QStringLiteral("1 U vars colorGroups;2 U vars colorGroups"));

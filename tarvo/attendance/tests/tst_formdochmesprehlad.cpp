@@ -44,6 +44,7 @@
 #include "uiservices.h"
 
 #include <QDir>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -62,6 +63,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include "organisationscreens.h"
@@ -244,6 +246,33 @@ private slots:
                                  "VALUES (?, ?, ?, ?, ?, 28800, 1, 1, ?)",
                              {uid, midnight(d), d.year() * 100 + d.month(), d.day(), d.dayOfWeek(),
                               d == QDate(2024, 3, 30) ? 1 : 0}));
+    }
+
+    // At the newest month ">" is off and its tool tip says why: the next month comes on its
+    // first day, or with the days created ahead (in each language).
+    void nextMonthButtonSaysWhy()
+    {
+        std::unique_ptr<FormDochMesPrehlad> form = makeForm();
+        auto *combo = form->findChild<QComboBox *>(QStringLiteral("comboMonth"));
+        auto *next = form->findChild<QAbstractButton *>(QStringLiteral("butNextMonth"));
+        QVERIFY(combo && next && combo->count() > 1);
+        combo->setCurrentIndex(0);
+        QVERIFY(!next->isEnabled());
+        QCOMPARE(next->toolTip(), QStringLiteral("Ďalší mesiac sa zobrazí, keď začne, alebo skôr po nastavení "
+                                                 "Nastavenia → Program → „Vytvoriť dni dopredu pre“."));
+        combo->setCurrentIndex(1);
+        QVERIFY(next->isEnabled());
+        QCOMPARE(next->toolTip(), QStringLiteral("Ďalší mesiac"));
+        for (const auto &[lang, text] : {std::pair<const char *, const char *>{"en", "Create days ahead for"},
+                                         {"de", "Tage im Voraus anlegen für"}}) {
+            QTranslator translator;
+            QVERIFY(translator.load(QStringLiteral("tarvo_%1").arg(QLatin1String(lang)), QStringLiteral(":/translations")));
+            QCoreApplication::installTranslator(&translator);
+            combo->setCurrentIndex(0);
+            QVERIFY2(next->toolTip().contains(QString::fromUtf8(text)), qPrintable(next->toolTip()));
+            combo->setCurrentIndex(1);
+            QCoreApplication::removeTranslator(&translator);
+        }
     }
 
     void filterMapAndPerson()
@@ -497,6 +526,34 @@ private slots:
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE readBegin = 28800 AND readEnd = 115200"), 1);
         form->readinessDel();
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE readBegin <> 0"), 0);
+    }
+
+    // A day that refuses the readiness leaves the other selected days as they were.
+    void readinessAllOrNone()
+    {
+        QVERIFY(exec(db, "UPDATE atten SET readBegin = 0, readEnd = 0"));
+        const uint refused = midnight(QDate(2024, 3, 28));
+        QVERIFY(exec(db, QStringLiteral("CREATE TRIGGER atten_no_readiness BEFORE UPDATE ON atten FOR EACH ROW "
+                                        "BEGIN IF NEW.`date` = %1 AND NEW.readBegin <> OLD.readBegin THEN "
+                                        "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'test'; END IF; END").arg(refused)));
+        const auto dropTrigger = qScopeGuard([this]() { exec(db, "DROP TRIGGER IF EXISTS atten_no_readiness"); });
+        RecordingUiServices ui;
+        ui.buttonAnswers << QMessageBox::Yes;
+        auto form = makeForm();
+        form->execDialog = [](QDialog *d) {
+            auto *dialog = qobject_cast<DialogReadiness *>(d);
+            dialog->on_editBegin_textEdited(QStringLiteral("8:00"));
+            dialog->on_editBegin_editingFinished();
+            dialog->on_editEnd_textEdited(QStringLiteral("12:00"));
+            dialog->form()->butOK->click();
+            return d->result();
+        };
+        selectDays(form.get(), {27, 28, 29});
+        QSignalSpy calc(form.get(), &FormDochMesPrehlad::sigCalculateFrom);
+        form->readinessAdd();
+        QCOMPARE(ui.messages.last().text, QStringLiteral("Nastavenie pohotovosti označeným dňom zlyhalo!"));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE readBegin <> 0"), 0);
+        QCOMPARE(calc.count(), 0);
     }
 
     void revertManChangesRollsBack()

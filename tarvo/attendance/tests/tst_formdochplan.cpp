@@ -642,6 +642,24 @@ private slots:
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 2"), 0);
         QCOMPARE(scalar(db, "SELECT MIN(`date`) FROM atten WHERE uid = 1 AND ok = -1"), midnight(QDate(2024, 3, 4)));
         QVERIFY(exec(db, "DELETE FROM plan"));
+        {
+            // A delete that fails keeps the cycle, and its button stays usable.
+            DialogCyclePlan plan(group, 0);
+            plan.refreshData();
+            auto *cycles = plan.findChild<QTableView *>(QStringLiteral("tableCycles"));
+            QCOMPARE(cycles->model()->rowCount(), 1);
+            cycles->setCurrentIndex(cycles->model()->index(0, 1));
+            auto *del = plan.findChild<QPushButton *>(QStringLiteral("butDeleteCycle"));
+            QVERIFY(del->isEnabled());
+            QVERIFY(exec(db, "CREATE TRIGGER cycles_keep BEFORE DELETE ON cycles FOR EACH ROW "
+                             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'kept'"));
+            ui.buttonAnswers << QMessageBox::Yes;
+            del->click();
+            QVERIFY(exec(db, "DROP TRIGGER cycles_keep"));
+            QCOMPARE(ui.texts().last(), QStringLiteral("Zmazanie cyklu z databázy zlyhalo!"));
+            QVERIFY(del->isEnabled());
+            QCOMPARE(scalar(db, "SELECT COUNT(*) FROM cycles"), 1);
+        }
         QVERIFY(repo.deleteCycleById(cycle.cid));
     }
 
@@ -924,6 +942,63 @@ print(json.dumps({"name": s.title, "rows": rows, "fill1": s.cell(2, 1).fill.fgCo
         }
         user->remove(QStringLiteral("planCheckSettings"));
         settings->remove(QStringLiteral("planCheckSettings"));
+    }
+
+    // On a first start, with nothing stored, the rest check (2 days) and the break check (12 hours)
+    // mark the plan: a late shift before an early one, and a sixth working day in a row.
+    void planChecksOnAFirstStart()
+    {
+        QScopedPointer<QSettings> user(Shell::platformSettings());
+        user->remove(QStringLiteral("planCheckSettings"));
+        settings->remove(QStringLiteral("planCheckSettings"));
+        for (int d = 1; d <= 10; ++d) {
+            const bool late = d == 1;
+            QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, shift, fixed_entry, fixed_leave, flexi_entry, flexi_leave) "
+                             "VALUES (1, ?, 28800, ?, ?, ?, ?, ?)",
+                         {midnight(QDate(2024, 3, d)), late ? 2 : 1, late ? 50400 : 21600, late ? 79200 : 50400,
+                          late ? 50400 : 21600, late ? 79200 : 50400}));
+        }
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        const auto tip = [&form](int day) {
+            const QModelIndex i = form->planModel->index(form->planModel->rowOfUid(1), form->planModel->firstDayColumn() + day - 1);
+            return form->planModel->data(i, Qt::ToolTipRole).toString();
+        };
+        QVERIFY2(tip(2).startsWith(QStringLiteral("Nedodržaná prestávka medzi zmenami")), qPrintable(tip(2)));
+        for (int d : {3, 4, 5})
+            QVERIFY2(!tip(d).startsWith(QStringLiteral("Nedodržan")), qPrintable(tip(d)));
+        QVERIFY2(tip(6).startsWith(QStringLiteral("Nedodržaný odpočinok")), qPrintable(tip(6)));
+        // The settings dialog shows the values the check used.
+        QList<int> shown;
+        form->execDialog = [&shown](QDialog *d) {
+            if (auto *check = qobject_cast<DialogSettingsPlanCheck *>(d))
+                shown << check->findChild<QSpinBox *>(QStringLiteral("spinRecreation"))->value()
+                      << check->findChild<QSpinBox *>(QStringLiteral("spinMinHours"))->value();
+            return int(QDialog::Rejected);
+        };
+        form->findChild<QToolButton *>(QStringLiteral("butSettingPlanCheck"))->click();
+        QCOMPARE(shown, (QList<int>{2, 12}));
+    }
+
+    // With nothing stored the view dialog shows the days mode the window uses, and saving it
+    // unchanged keeps that mode.
+    void viewSettingsOnAFirstStart()
+    {
+        settings->remove(QStringLiteral("GUI/planViewSettings"));
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        QCOMPARE(form->getDaysViewMode(), PlanModel::DVMode_INTERVAL);
+        int shown = -1;
+        form->execDialog = [&shown](QDialog *d) {
+            if (!qobject_cast<DialogSettingsPlanView *>(d))
+                return int(QDialog::Rejected);
+            shown = d->findChild<QComboBox *>(QStringLiteral("comboDays"))->currentIndex();
+            d->findChild<QPushButton *>(QStringLiteral("butSave"))->click();
+            return d->result();
+        };
+        form->findChild<QToolButton *>(QStringLiteral("butSettingView"))->click();
+        QCOMPARE(shown, int(PlanModel::DVMode_INTERVAL));
+        QCOMPARE(form->getDaysViewMode(), PlanModel::DVMode_INTERVAL);
+        QScopedPointer<QSettings> user(Shell::platformSettings());
+        QCOMPARE(user->value(QStringLiteral("GUI/planViewSettings/daysMode")).toInt(), int(PlanModel::DVMode_INTERVAL));
     }
 
     void screenshot()

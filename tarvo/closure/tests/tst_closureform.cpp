@@ -79,9 +79,12 @@ private slots:
     void waitCursorUntilSetUp();
     void setUpLogsItsStages();
     void filtersSurviveRebuild();
+    void emptyMonthListSaysWhy();
     void doubleClickOpensMonthlyOverview();
     void setStateFromTheForm();
     void bulkResetRebuildsMonths();
+    void bulkResetKeepsClosedMonths_data();
+    void bulkResetKeepsClosedMonths();
     void payrollExportThroughPlugins();
     void stagedPayrollExport();
     void payrollExportWithTaloma();
@@ -370,6 +373,31 @@ void TestClosureForm::filtersSurviveRebuild()
     QCOMPARE(form->listModel()->rowCount(), 3);
 }
 
+// While every first day of attendance lies in a month still to come, the month list is empty
+// and says why; with a month begun it lists it under its own tool tip.
+void TestClosureForm::emptyMonthListSaysWhy()
+{
+    const QDate today = QDate::currentDate();
+    const QDate ahead = QDate(today.year(), today.month(), 1).addMonths(2);
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM atten")));
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO atten (uid, `date`, ok) VALUES (1, %1, 0)")
+                       .arg(QDateTime(ahead, QTime(0, 0)).toSecsSinceEpoch())));
+    {
+        std::unique_ptr<FormDochUzavierka> form(makeForm());
+        QComboBox *combo = form->form()->comboMonth;
+        QCOMPARE(combo->count(), 0);
+        QCOMPARE(combo->placeholderText(), QStringLiteral("žiadny mesiac"));
+        QVERIFY(combo->toolTip().contains(QStringLiteral("nezačal")));
+    }
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO atten (uid, `date`, ok) VALUES (1, %1, 0)")
+                       .arg(QDateTime(QDate(today.year(), today.month(), 1), QTime(0, 0)).toSecsSinceEpoch())));
+    std::unique_ptr<FormDochUzavierka> form(makeForm());
+    QComboBox *combo = form->form()->comboMonth;
+    QCOMPARE(combo->count(), 1);
+    QCOMPARE(combo->toolTip(), QStringLiteral("Filter mesiaca"));
+}
+
 void TestClosureForm::doubleClickOpensMonthlyOverview()
 {
     std::unique_ptr<FormDochUzavierka> form(makeForm({{"month", 1}}));
@@ -443,6 +471,34 @@ void TestClosureForm::bulkResetRebuildsMonths()
     selectUids(*form, {2});
     form->form()->butBulkResetSaldo->click();
     QCOMPARE(ui.texts(), QStringList{QStringLiteral("Označeným zamestnancom nie je možné vynulovať saldo!")});
+}
+
+// The changed day's earlier month is rebuilt only while its closure lets the administrator
+// (level 3) change it.
+void TestClosureForm::bulkResetKeepsClosedMonths_data()
+{
+    QTest::addColumn<int>("locks"); // last month's record, one day
+    QTest::addColumn<bool>("rebuilt");
+    QTest::newRow("open") << 0 << true;
+    QTest::newRow("locked") << 3 << true;
+    QTest::newRow("blocked") << 100 << false;
+}
+
+void TestClosureForm::bulkResetKeepsClosedMonths()
+{
+    QFETCH(int, locks);
+    QFETCH(bool, rebuilt);
+    exec(m_db, "UPDATE atten_month SET month = ?, days = 1, oks = 1 WHERE uid = 2", {key(ThisMonth)});
+    exec(m_db, "INSERT INTO atten_month (uid, month, days, locks, oks, saldo) VALUES (2, ?, 1, ?, 1, 5400)",
+         {key(LastMonth), locks});
+    std::unique_ptr<FormDochUzavierka> form(makeForm({{"month", 0}}, m_plugin->newAttenMonthCalculator(nullptr)));
+    RecordingUiServices ui;
+    ui.buttonAnswers << QMessageBox::Yes;
+    selectUids(*form, {2});
+    form->form()->butBulkResetSaldo->click();
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM atten WHERE uid = 2 AND saldo <> 0"), qint64(0));
+    QCOMPARE(scalar(m_db, "SELECT IFNULL(editorID, 0) FROM atten_month WHERE uid = 2 AND month = ?", {key(LastMonth)}),
+             qint64(rebuilt ? 1 : 0));
 }
 
 void TestClosureForm::stagedPayrollExport()

@@ -661,12 +661,16 @@ void TestClosureScreen::printsInEachLanguage()
             cells << it.value().toObject().value(QStringLiteral("value")).toVariant().toString();
         return cells.join(QLatin1Char('\n'));
     };
-    // "Vytlačené: <date> <time>" of a print: its date, which must read in the locale's short form.
+    // "Vytlačené: <date> <time>" of a print: its date, which must read in the locale's short form
+    // with the year in four digits.
     const QString printed = tr("FormDochUzavierka", "Vytlačené");
     const auto printDate = [&printed, &locale](const QString &text) {
         const QRegularExpression re(QRegularExpression::escape(printed) + QStringLiteral(": (.+?) \\d\\d:\\d\\d:\\d\\d"));
         const QString date = re.match(text).captured(1);
-        return locale.toDate(date, QLocale::ShortFormat);
+        QString format = locale.dateFormat(QLocale::ShortFormat);
+        if (!format.contains(QLatin1String("yyyy")))
+            format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+        return locale.toDate(date, format);
     };
     const auto ownerOnly = [](const QString &file) {
         return (QFileInfo(file).permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther

@@ -289,6 +289,9 @@ private Q_SLOTS:
         QTest::newRow("truncated download") << QStringLiteral("truncated") << false;
         QTest::newRow("plain http download base") << QStringLiteral("http") << false;
         QTest::newRow("second archive reaches outside") << QStringLiteral("evil") << true;
+        // The first archive's second file cannot replace its target (a folder stands there):
+        // the first file, already in place, gets its old content back.
+        QTest::newRow("rename fails halfway") << QStringLiteral("halfway") << false;
     }
 
     void updaterRefresh()
@@ -307,7 +310,9 @@ private Q_SLOTS:
         };
         const QString a1 = work.filePath(QStringLiteral("a1.7z"));
         const QString a2 = work.filePath(QStringLiteral("a2.zip"));
-        QVERIFY(sevenZip(a1, {QStringLiteral("updater.txt")}));
+        QVERIFY(writeFile(src + QStringLiteral("/zz.txt"), "new zz"));
+        QVERIFY(sevenZip(a1, fault == QLatin1String("halfway") ? QStringList{QStringLiteral("updater.txt"), QStringLiteral("zz.txt")}
+                                                               : QStringList{QStringLiteral("updater.txt")}));
         if (fault == QLatin1String("evil")) {
             QProcess p;
             p.start(QStringLiteral("python3"), {"-c", "import zipfile,sys; z=zipfile.ZipFile(sys.argv[1],'w'); "
@@ -336,6 +341,8 @@ private Q_SLOTS:
         const QString app = work.filePath(QStringLiteral("app"));
         const QString updaterDir = app + QStringLiteral("/updater");
         QVERIFY(writeFile(updaterDir + QStringLiteral("/updater.txt"), "old updater"));
+        if (fault == QLatin1String("halfway"))
+            QVERIFY(writeFile(updaterDir + QStringLiteral("/zz.txt/inside"), "x"));
         PelkoAPI::setDefaultBaseUrl(url(QStringLiteral("/v1")));
         QString tempPath;
         {
@@ -363,6 +370,12 @@ private Q_SLOTS:
             if (success) {
                 QCOMPARE(done.first().at(1).toString(), QStringLiteral("2.4.9"));
                 QCOMPARE(fileBytes(updaterDir + QStringLiteral("/lib/helper.txt")), QByteArray("helper"));
+            } else if (fault == QLatin1String("halfway")) {
+                // Nothing of the first archive stays, nothing is left beside; the second applies.
+                QCOMPARE(fileBytes(updaterDir + QStringLiteral("/lib/helper.txt")), QByteArray("helper"));
+                QCOMPARE(QDir(updaterDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                         (QStringList{"lib", "updater.txt", "zz.txt"}));
+                QCOMPARE(QDir(updaterDir + QStringLiteral("/zz.txt")).entryList(QDir::Files), QStringList{"inside"});
             } else {
                 QCOMPARE(QDir(updaterDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"updater.txt"});
             }

@@ -18,6 +18,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTabBar>
+#include <QTranslator>
 #include <QtTest>
 
 #include "orgtestdb.h"
@@ -100,6 +101,9 @@ private slots:
     void workingHourTexts();
     void formShowsBranch();
     void removalAsksBeforeTheChange();
+    void selectedRowsMoveInEachLanguage_data();
+    void selectedRowsMoveInEachLanguage();
+    void changeMadeElsewhereIsNoFailure();
     void failedPropagationUndoesTheRemoval();
     void tabsStayWholeWhenNarrow();
     void onlyFullAdministratorsChangeAdministrators();
@@ -225,6 +229,114 @@ void TestBranchForms::removalAsksBeforeTheChange()
     QVERIFY(m_ui->messages.isEmpty());
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM term WHERE bid = 1")), 0);
     QCOMPARE(ui->tabWidget->tabText(2), QStringLiteral("Priradené terminály (0)"));
+}
+
+void TestBranchForms::selectedRowsMoveInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *lang : {"sk", "en", "de"})
+        QTest::newRow(lang) << QString::fromLatin1(lang);
+}
+
+// The selected rows of each list move with the buttons and with a double click, whatever the
+// lists' captions read in the language shown.
+void TestBranchForms::selectedRowsMoveInEachLanguage()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (language != QLatin1String("sk")) {
+        QVERIFY(translator.load(QStringLiteral("tarvo_") + language, QStringLiteral(":/translations")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto removeTranslator = qScopeGuard([&translator]() { QCoreApplication::removeTranslator(&translator); });
+    exec(QStringLiteral("INSERT IGNORE INTO admins (aid, login, name) VALUES (12, 'zastupca', 'Zástupca')"));
+    FormBranches form;
+    form.resize(1245, 666);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QMetaObject::invokeMethod(&form, "refreshData");
+    Ui::FormBranches *ui = form.form();
+    ui->listBranches->setCurrentIndex(ui->listBranches->model()->index(1, 2)); // Centrála
+    QCOMPARE(ui->label_name->text(), QStringLiteral("Centrála"));
+
+    struct Kind
+    {
+        const char *what;
+        int tab;
+        QTableView *free;
+        QTableView *used;
+        QToolButton *add;
+        QToolButton *del;
+        QString count;
+    };
+    const QList<Kind> kinds{
+        {"people", 1, ui->tableFreePeople, ui->tableUsedPeople, ui->butAddPeople, ui->butDelPeople,
+         QStringLiteral("SELECT COUNT(*) FROM brape WHERE bid = 1")},
+        {"terminals", 2, ui->tableFreeTerms, ui->tableUsedTerms, ui->butAddTerm, ui->butDelTerm,
+         QStringLiteral("SELECT COUNT(*) FROM term WHERE bid = 1")},
+        {"administrators", 3, ui->tableFreeAdmins, ui->tableUsedAdmins, ui->butAddAdmin, ui->butDelAdmin,
+         QStringLiteral("SELECT COUNT(*) FROM bradm WHERE bid = 1")},
+        {"sections", 4, ui->tableFreeSections, ui->tableUsedSections, ui->butAddSection, ui->butDelSection,
+         QStringLiteral("SELECT COUNT(*) FROM sec_branch WHERE bid = 1")}};
+    // A double click as the mouse gives it: the first click selects the row.
+    const auto doubleClick = [](QTableView *view) {
+        const QModelIndex first = view->model()->index(0, 0);
+        view->scrollTo(first);
+        const QPoint at = view->visualRect(first).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    };
+    for (const Kind &k : kinds) {
+        ui->tabWidget->setCurrentIndex(k.tab);
+        QCoreApplication::processEvents();
+        const qint64 before = scalar(k.count);
+        QVERIFY2(k.free->model()->rowCount() > 0 && k.used->model()->rowCount() > 0, k.what);
+        m_ui->clear();
+
+        k.free->selectRow(0);
+        QVERIFY2(k.add->isEnabled(), k.what);
+        k.add->click();
+        QVERIFY2(scalar(k.count) == before + 1, k.what);
+
+        k.used->selectRow(0);
+        QVERIFY2(k.del->isEnabled(), k.what);
+        k.del->click();
+        QVERIFY2(scalar(k.count) == before, k.what);
+
+        doubleClick(k.free);
+        QVERIFY2(scalar(k.count) == before + 1, k.what);
+        doubleClick(k.used);
+        QVERIFY2(scalar(k.count) == before, k.what);
+        // Only question boxes were shown, never a failure.
+        for (const RecordingUiServices::Message &m : qAsConst(m_ui->messages))
+            QVERIFY2(m.icon == QMessageBox::Question, qPrintable(m.text));
+    }
+}
+
+void TestBranchForms::changeMadeElsewhereIsNoFailure()
+{
+    FormBranches form;
+    QMetaObject::invokeMethod(&form, "refreshData");
+    Ui::FormBranches *ui = form.form();
+    ui->listBranches->setCurrentIndex(ui->listBranches->model()->index(1, 2)); // Centrála
+    // Another workstation made each change while the lists were shown: the form's own change
+    // then changes nothing, which is no failure.
+    ui->tableUsedPeople->selectRow(0);
+    exec(QStringLiteral("DELETE FROM brape WHERE bid = 1"));
+    m_ui->buttonAnswers << QMessageBox::No;
+    ui->butDelPeople->click();
+    ui->tableFreeTerms->selectRow(0);
+    exec(QStringLiteral("UPDATE term SET bid = 1 WHERE tid = 2"));
+    ui->butAddTerm->click();
+    ui->tableUsedSections->selectRow(0);
+    exec(QStringLiteral("DELETE FROM sec_branch WHERE bid = 1 AND secid = 5"));
+    ui->butDelSection->click();
+    for (const RecordingUiServices::Message &m : qAsConst(m_ui->messages))
+        QVERIFY2(m.icon == QMessageBox::Question, qPrintable(m.text));
+    // The lists show what is stored now.
+    QCOMPARE(ui->tableUsedPeople->model()->rowCount(), 0);
+    QCOMPARE(ui->tableUsedTerms->model()->rowCount(), 2);
+    QCOMPARE(ui->tableUsedSections->model()->rowCount(), 0);
 }
 
 void TestBranchForms::failedPropagationUndoesTheRemoval()

@@ -925,7 +925,8 @@ void TestGroups::masterGroups()
     QCOMPARE(repo.addMGroup(QStringLiteral("VYROBA")), 0); // same name in another case and without accents
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM mastergroups")), 1);
     QCOMPARE(scalar(QStringLiteral("SELECT name = 'Výroba' FROM mastergroups")), 1);
-    QVERIFY(!repo.updateMGroup(uint(id), QStringLiteral("Výroba"))); // nothing changed
+    QVERIFY(repo.updateMGroup(uint(id), QStringLiteral("Výroba"))); // nothing changed, nothing failed
+    QVERIFY(!repo.updateMGroup(uint(id) + 1000, QStringLiteral("Výroba"))); // no such group
     const int other = repo.addMGroup(QStringLiteral("Administratíva"));
     QVERIFY(!repo.updateMGroup(uint(other), QStringLiteral("Výroba")));
     QVERIFY(repo.updateMGroup(uint(other), QStringLiteral("Admin")));

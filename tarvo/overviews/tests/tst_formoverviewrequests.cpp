@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QTemporaryDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void init();
     void closeFlows();
     void viewOnlyWritesNothing();
+    void createdRequestOutsideTheList();
     void exportList();
     void approvalChecksFundBeforeAsking();
 
@@ -241,6 +243,29 @@ void TestFormOverviewRequests::viewOnlyWritesNothing()
         QCOMPARE(status(rid), QStringLiteral("N"));
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM requests")), before);
         QVERIFY(ui.messages.isEmpty());
+    }
+}
+
+// A request created through the Add button: the message says when the list's filter hides it.
+void TestFormOverviewRequests::createdRequestOutsideTheList()
+{
+    RecordingUiServices ui;
+    FormOverviewRequests tab(nullptr);
+    tab.setFilter(period());
+    const QString created = QStringLiteral("Žiadanka bola vytvorená");
+    const QString hidden = created + QStringLiteral("\n\nZoznam ju nezobrazuje, lebo nezodpovedá jeho filtru "
+                                                   "(obdobie, stav alebo zamestnanec).");
+    struct Case { QDate first; QString text; };
+    for (const Case &c : {Case{QDate(2026, 7, 13), created}, Case{QDate(2026, 10, 12), hidden}}) {
+        ui.messages.clear();
+        const int rows = tab.model()->rowCount();
+        onNextDialog<DialogRequest>([&c](DialogRequest *d) {
+            d->findChild<QDateEdit *>("dateTo")->setDate(c.first.addDays(1));
+            d->findChild<QDateEdit *>("dateFrom")->setDate(c.first);
+        }, "butUlozit");
+        tab.findChild<QPushButton *>("butAdd")->click();
+        QCOMPARE(ui.texts(), QStringList{c.text});
+        QCOMPARE(tab.model()->rowCount(), rows + (c.text == created ? 1 : 0));
     }
 }
 

@@ -66,7 +66,8 @@ void TestOverviewWindow::savedFilterHoldsAcrossTabs()
     curAdmin.status = 2;
     curAdmin.peopleUids = QStringLiteral("1,2");
 
-    window.gotoGuiState(GuiOverviews);
+    // A filter handed to the switch is ignored: the screen opens with the stored one.
+    window.gotoGuiState(GuiOverviews, QVariantMap{{"person", 1}, {"dateFrom", "20260301"}, {"dateTo", "20260331"}});
     auto *form = qobject_cast<FormOverview *>(window.centralWidget());
     QVERIFY(form);
     QTRY_COMPARE(form->tabs.size(), 3);

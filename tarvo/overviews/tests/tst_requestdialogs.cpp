@@ -26,6 +26,7 @@ private Q_SLOTS:
     void closeDialogConfirmAndCancel();
     void shiftTexts();
     void requestWholeDayAndSlice();
+    void typedDates();
     void requestHalfDay_data();
     void requestHalfDay();
     void requestHalfDayPlannedGroup();
@@ -237,6 +238,34 @@ void TestRequestDialogs::requestWholeDayAndSlice()
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(ui.messages.last().text, QStringLiteral("'Zamestnanec', 'Prerušenie' a 'Dátum' sú povinné údaje!"));
     }
+}
+
+// Dates typed into the fields, as in the person dialog: over the whole date and part by part.
+void TestRequestDialogs::typedDates()
+{
+    RecordingUiServices ui;
+    DialogRequest dialog;
+    dialog.setRequest(newRequest(50, 0, QDate(2026, 3, 3), QDate(2026, 3, 5)));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *from = dialog.findChild<QDateEdit *>("dateFrom");
+    auto *to = dialog.findChild<QDateEdit *>("dateTo");
+    for (QDateEdit *e : {from, to}) {
+        e->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_Home);
+        QTest::keyClicks(e, QStringLiteral("15.01.2027"));
+        QCOMPARE(e->date(), QDate(2027, 1, 15));
+        e->selectAll();
+        QTest::keyClicks(e, QStringLiteral("3.2.2027"));
+        QCOMPARE(e->date(), QDate(2027, 2, 3));
+    }
+    to->selectAll();
+    QTest::keyClicks(to, QStringLiteral("05.02.2027"));
+    dialog.findChild<QPushButton *>("butUlozit")->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.request().from, at(QDate(2027, 2, 3), 0));
+    QCOMPARE(dialog.request().to, at(QDate(2027, 2, 6), 0) - 1);
 }
 
 void TestRequestDialogs::requestHalfDay_data()

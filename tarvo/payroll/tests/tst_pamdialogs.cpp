@@ -609,7 +609,8 @@ void TstPamDialogs::targetExtras()
 
         DialogPamSettings vema;
         QVERIFY(vema.setCurrentPam(QStringLiteral("VEMA")));
-        QCOMPARE(vema.findChild<QSpinBox *>(QStringLiteral("spinDefaultCicin"))->value(), 0);
+        // A first start shows the value the Vema writer uses without the setting.
+        QCOMPARE(vema.findChild<QSpinBox *>(QStringLiteral("spinDefaultCicin"))->value(), 1);
         vema.findChild<QSpinBox *>(QStringLiteral("spinDefaultCicin"))->setValue(123);
         vema.form()->butUlozit->click();
         QCOMPARE(var("exportPam.Vema.defaultCicin").toInt(), 123);

@@ -17,8 +17,10 @@
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
+#include "pamtargets.h"
 #include "payrolldialogs.h"
 
 using TestDb::exec;
@@ -33,6 +35,8 @@ private Q_SLOTS:
     void pluginExports();
     void missingPlugins();
     void builtInTargets();
+    void builtInButtonsInEachLanguage_data();
+    void builtInButtonsInEachLanguage();
     void limitedRights();
 
 private:
@@ -194,6 +198,50 @@ void TstPamPage::builtInTargets()
         }
     form.showPamDialog(QStringLiteral("Money S3"));
     QCOMPARE(titles.size(), 1);
+}
+
+void TstPamPage::builtInButtonsInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *lang : {"sk", "en", "de"})
+        QTest::newRow(lang) << QString::fromLatin1(lang);
+}
+
+// Each target's button opens its own settings, whatever the button reads in the language shown.
+void TstPamPage::builtInButtonsInEachLanguage()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (language != QLatin1String("sk")) {
+        QVERIFY(translator.load(QStringLiteral("tarvo_") + language, QStringLiteral(":/translations")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto removeTranslator = qScopeGuard([&translator]() { QCoreApplication::removeTranslator(&translator); });
+    QSettings ini(m_dir.filePath(QStringLiteral("old.ini")), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("global/newPamExports"), false);
+    FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 3}});
+    Ui::FormOptions *ui = form.form();
+    QCOMPARE(ui->butPamTxt->text() == QStringLiteral("txt sumár"), language == QLatin1String("sk"));
+    QList<int> pages;
+    form.execPamDialog = [&pages](QDialog *d) {
+        auto *dialog = qobject_cast<DialogPamSettings *>(d);
+        pages << (dialog ? dialog->form()->stackSettings->currentIndex() : -1);
+        return int(QDialog::Rejected);
+    };
+    int buttons = 0;
+    for (QPushButton *b : ui->widget_2->findChildren<QPushButton *>()) {
+        const QString key = b->property("pamKey").toString();
+        if (key.isEmpty())
+            continue;
+        ++buttons;
+        const PamTargets::Target *target = PamTargets::byKeyWord(key);
+        QVERIFY2(target, qPrintable(key));
+        pages.clear();
+        b->click();
+        QVERIFY2(pages == QList<int>{PamTargets::indexOf(target->displayName)}, qPrintable(b->text()));
+        QVERIFY(b->isEnabled());
+    }
+    QCOMPARE(buttons, 34);
 }
 
 void TstPamPage::limitedRights()

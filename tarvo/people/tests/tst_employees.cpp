@@ -133,6 +133,7 @@ private Q_SLOTS:
     void enrolment();
     void typedDates();
     void groupChangeSaysFromWhen();
+    void newPersonsFirstDay();
 
 private:
     QSqlDatabase m_db;
@@ -610,6 +611,13 @@ void TestEmployees::departments()
     ui.textAnswers = {QStringLiteral("Mzdy")};
     QMetaObject::invokeMethod(&d, "on_tableDeparts_doubleClicked", Q_ARG(QModelIndex, d.form()->tableDeparts->currentIndex()));
     QCOMPARE(text(QStringLiteral("SELECT name FROM departs WHERE did=1")), QStringLiteral("Mzdy"));
+    // The same name confirmed again changes nothing and is no failure.
+    const int beforeSame = ui.messages.size();
+    d.form()->tableDeparts->setCurrentIndex(d.form()->tableDeparts->model()->index(0, 1)); // Mzdy
+    QVERIFY(d.form()->butDel->isEnabled());
+    ui.textAnswers = {QStringLiteral("Mzdy")};
+    QMetaObject::invokeMethod(&d, "on_tableDeparts_doubleClicked", Q_ARG(QModelIndex, d.form()->tableDeparts->currentIndex()));
+    QCOMPARE(ui.messages.size(), beforeSame);
     d.form()->tableDeparts->setCurrentIndex(d.form()->tableDeparts->model()->index(0, 1)); // Mzdy
     ui.buttonAnswers = {QMessageBox::Yes};
     d.form()->butDel->click();
@@ -876,6 +884,39 @@ void TestEmployees::enrolment()
     QVERIFY(exec(QStringLiteral("UPDATE faces SET data = 'JPEGDATA'")));
     d.model()->refresh();
     QVERIFY(d.model()->data(d.model()->index(1), Qt::ToolTipRole).toString().contains(QStringLiteral("data:image/jpeg;base64,")));
+}
+
+// On the year's last day a new person's proposed first day is that day, not the month's first
+// (which counts the month's days as missed work); an earlier day is said before saving. The
+// groups plan tab says where it is switched on.
+void TestEmployees::newPersonsFirstDay()
+{
+    PeopleRepository repo;
+    const QDate today(2026, 12, 31);
+    DialogClovek d(&repo);
+    d.setToday(today);
+    d.setPerson(0, true);
+    QCOMPARE(d.form()->datePpOd->date(), today);
+    QCOMPARE(d.form()->datePpDo->date(), QDate(2027, 12, 30));
+    QVERIFY(d.form()->labBeginNote->isHidden());
+    d.form()->datePpOd->setDate(QDate(2026, 12, 1));
+    QVERIFY(!d.form()->labBeginNote->isHidden());
+    QCOMPARE(d.form()->labBeginNote->text(),
+             QStringLiteral("Dochádzka sa vypočíta od 01.12.2026: pracovné dni do 30.12.2026 bez príchodov budú mať "
+                            "chýbajúci fond (záporné saldo)."));
+    d.form()->datePpOd->setDate(QDate(2027, 1, 1));
+    QVERIFY(d.form()->labBeginNote->isHidden());
+    QVERIFY(!d.form()->tabWidget->isTabEnabled(2));
+    QVERIFY(d.form()->tabWidget->tabToolTip(2).contains(QStringLiteral("„plán priradenia“")));
+
+    // A stored person's unchanged first day says nothing, however early.
+    QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin, gid) VALUES "
+                                "(1, 1, 'E', 'E', 1, ?, 1)"),
+                 {QDateTime(QDate(2026, 3, 1), QTime(0, 0)).toSecsSinceEpoch()}));
+    DialogClovek e(&repo);
+    e.setToday(today);
+    e.setPerson(1, true);
+    QVERIFY(e.form()->labBeginNote->isHidden());
 }
 
 QTEST_MAIN(TestEmployees)

@@ -422,6 +422,36 @@ void TstFormOptions::mailPage()
     QCOMPARE(var(QStringLiteral("smtpPort")).toInt(), 465);
     QCOMPARE(var(QStringLiteral("smtpPass")).toString(), expected.at(3).second);
     QVERIFY(screenshot(form, QStringLiteral("settings-mail.png")));
+
+    // A stored password can be removed: the button asks the next save to clear it.
+    QCOMPARE(ui->editSmtpPass->placeholderText(), QStringLiteral("(nezmenené)"));
+    QVERIFY(ui->butRemoveSmtpPass->isEnabled());
+    ui->butRemoveSmtpPass->click();
+    QVERIFY(ui->butSaveSmtp->isEnabled());
+    QCOMPARE(var(QStringLiteral("smtpPass")).toString(), expected.at(3).second);
+    ui->butSaveSmtp->click();
+    QVERIFY(var(QStringLiteral("smtpPass")).toString().isEmpty());
+    QVERIFY(ui->editSmtpPass->placeholderText().isEmpty());
+    QVERIFY(!ui->butRemoveSmtpPass->isEnabled());
+    // Saving other settings without a password stored keeps none; shown again, none is offered.
+    ui->spinSmtpPort->setValue(587);
+    ui->butSaveSmtp->click();
+    QVERIFY(var(QStringLiteral("smtpPass")).toString().isEmpty());
+    QVERIFY(!ui->butRemoveSmtpPass->isEnabled());
+    form.refreshData(4);
+    QVERIFY(ui->editSmtpPass->placeholderText().isEmpty());
+    QVERIFY(!ui->butRemoveSmtpPass->isEnabled());
+    // A password typed after the removal was asked for is the one stored.
+    QTest::keyClicks(ui->editSmtpPass, QStringLiteral("nove"));
+    ui->butSaveSmtp->click();
+    QVERIFY(ui->butRemoveSmtpPass->isEnabled());
+    ui->butRemoveSmtpPass->click();
+    QTest::keyClicks(ui->editSmtpPass, QStringLiteral("dalsie"));
+    ui->butSaveSmtp->click();
+    QCOMPARE(var(QStringLiteral("smtpPass")).toString(), QString::fromLatin1(QByteArray("dalsie").toBase64()));
+    form.refreshData(4);
+    QCOMPARE(ui->editSmtpPass->placeholderText(), QStringLiteral("(nezmenené)"));
+    QVERIFY(ui->butRemoveSmtpPass->isEnabled());
 }
 
 void TstFormOptions::testMail()

@@ -2,7 +2,9 @@
 // recalculation and the service watch.
 #include "menuplugininterface.h"
 #include "connectaccountwidget.h"
+#include "failwidget.h"
 #include "currentadmin.h"
+#include "daysofrest.h"
 #include "formadmini.h"
 #include "globaldefaults.h"
 #include "processglobals.h"
@@ -22,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -34,7 +37,11 @@
 #include "adminauth.h"
 #include <QtTest>
 
+#include <QElapsedTimer>
+#include <QThread>
+
 #include <functional>
+#include <thread>
 
 #include "adminscreens.h"
 
@@ -42,6 +49,25 @@ namespace {
 
 using TestDb::scalar;
 using TestDb::exec;
+
+// Runs `hook` with each message's text once it has been answered: what may happen while a real
+// box waits for the user.
+class HookedUi : public RecordingUiServices
+{
+public:
+    using RecordingUiServices::message;
+    std::function<void(const QString &)> hook;
+    QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+                                        QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override
+    {
+        const QMessageBox::StandardButton answer =
+            RecordingUiServices::message(parent, icon, title, text, buttons, defaultButton);
+        if (hook)
+            hook(text);
+        return answer;
+    }
+};
 
 } // namespace
 
@@ -287,6 +313,47 @@ private slots:
         QCOMPARE(TarvoGlobals::languageCode, code.toUpper());
     }
 
+    // No language stored: the system locale's language, also with a region, picks the program's
+    // translation, the ticked menu entry and Qt's own texts.
+    void firstStartTakesTheLocaleLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("en-GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "EN" << "actionLngEnglish" << "HOME" << "Cancel";
+        QTest::newRow("de-AT") << QLocale(QLocale::German, QLocale::Austria) << "DE" << "actionLngGerman" << "START" << "Abbrechen";
+        QTest::newRow("de-CH") << QLocale(QLocale::German, QLocale::Switzerland) << "DE" << "actionLngGerman" << "START" << "Abbrechen";
+        QTest::newRow("fr-FR") << QLocale(QLocale::French, QLocale::France) << "SK" << "actionLngSlovak" << "DOMOV" << QString();
+    }
+
+    void firstStartTakesTheLocaleLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, code);
+        QFETCH(QString, action);
+        QFETCH(QString, home);
+        QFETCH(QString, cancel);
+        {
+            QSettings ini(m_data.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+            ini.remove(QStringLiteral("global/language"));
+        }
+        const QLocale before;
+        QLocale::setDefault(locale);
+        QCOMPARE(TarvoWindow::languageOf(QLocale()), code);
+        // The locale's name, as the window was given it before.
+        QScopedPointer<TarvoWindow> w(new TarvoWindow(QLocale().bcp47Name()));
+        QLocale::setDefault(before);
+        QCOMPARE(TarvoGlobals::languageCode, code);
+        QCOMPARE(w->screenAction(GuiHome)->text(), home);
+        auto *ticked = w->findChild<QAction *>(action);
+        QVERIFY(ticked);
+        QVERIFY(ticked->isChecked());
+        if (!cancel.isEmpty())
+            QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+    }
+
     // The menu bar as the window's layout has it: menus, their entries in order, shortcuts,
     // states and the screen titles taken from the tooltips.
     void menusOfTheWindow()
@@ -526,11 +593,95 @@ private slots:
         QVERIFY(!m_window->recalcTimer()->isActive());
         QVERIFY(m_window->lastStatusMessage().startsWith(QStringLiteral("Chyba spojenia s databázovým serverom")));
         QVERIFY2(m_window->watchTimer()->isActive(), "the watch goes on");
+        // A print that ends (the closure's cards) does not start the calculation behind it.
+        QTRY_VERIFY(!m_window->kalvetActive());
+        m_window->pauseAutoCalc(true);
+        m_window->pauseAutoCalc(false);
+        QVERIFY(!m_window->recalcTimer()->isActive());
         QVERIFY(db.open());
         m_window->checkGoneAway();
         QVERIFY(m_window->sidebarWidget()->isEnabled());
         QVERIFY(m_window->centralWidget()->isEnabled());
         QVERIFY(m_window->recalcTimer()->isActive());
+    }
+
+    // The server drops the window's connection during the watch's query; the reconnected
+    // connection fails the watch's check again, twice, and the user gives up: the failure screen
+    // stays, the watch ends, and no question is asked inside another.
+    void reconnectFailingAgainEndsTheWatch()
+    {
+        if (!m_window)
+            QSKIP("no window");
+        // No calculation run holds the watch back.
+        QTRY_VERIFY(!m_window->kalvetActive());
+        HookedUi ui;
+        const auto reinstall = qScopeGuard([this]() { UiServices::install(m_ui); });
+        QSqlQuery q(m_window->database());
+        QVERIFY(q.exec(QStringLiteral("SELECT CONNECTION_ID()")) && q.next());
+        const qint64 windowConnection = q.value(0).toLongLong();
+        const auto restore = qScopeGuard([this]() {
+            exec(m_db, QStringLiteral("UNLOCK TABLES"));
+            exec(m_db, QStringLiteral("RENAME TABLE IF EXISTS vars_away TO vars"));
+        });
+        // The watch's query waits for the table; the server then ends the connection under it.
+        QVERIFY(exec(m_db, QStringLiteral("LOCK TABLES vars WRITE")));
+        const QString source = m_db.connectionName();
+        bool killed = false;
+        std::thread killer([source, windowConnection, &killed]() {
+            {
+                QSqlDatabase db = QSqlDatabase::cloneDatabase(source, QStringLiteral("killer"));
+                if (db.open()) {
+                    QSqlQuery wait(db);
+                    QElapsedTimer timer;
+                    timer.start();
+                    bool waiting = false;
+                    while (!waiting && timer.elapsed() < 20000) {
+                        waiting = wait.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = %1 "
+                                                           "AND STATE LIKE '%metadata lock%'").arg(windowConnection))
+                                  && wait.next() && wait.value(0).toInt() > 0;
+                        if (!waiting)
+                            QThread::msleep(20);
+                    }
+                    killed = waiting && wait.exec(QStringLiteral("KILL %1").arg(windowConnection));
+                }
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("killer"));
+        });
+        int ticks = 0;
+        ui.hook = [this, &ticks](const QString &text) {
+            if (text.startsWith(QStringLiteral("Spojenie s databázou bolo stratené"))) {
+                QVERIFY(exec(m_db, QStringLiteral("UNLOCK TABLES")));
+                QVERIFY(exec(m_db, QStringLiteral("RENAME TABLE vars TO vars_away")));
+            }
+            // A watch tick while the box is open.
+            if (ticks++ < 3)
+                m_window->checkGoneAway();
+        };
+        ui.buttonAnswers << QMessageBox::Yes << QMessageBox::Yes << QMessageBox::No;
+        m_window->checkGoneAway();
+        killer.join();
+        QVERIFY(killed);
+        const QString retry = QStringLiteral("Spojenie s databázou sa nepodarilo obnoviť!\n\nMám sa znova pokúsiť obnoviť spojenie?");
+        QCOMPARE(ui.texts(), (QStringList{QStringLiteral("Spojenie s databázou bolo stratené, mám sa pokúsiť obnoviť spojenie?"),
+                                          retry, retry}));
+        QVERIFY(qobject_cast<FailWidget *>(m_window->centralWidget()));
+        QVERIFY(!m_window->watchTimer()->isActive());
+        QVERIFY(!m_window->recalcTimer()->isActive());
+
+        // The database answers again: a check that still comes (the timer started by another
+        // path) does not bring the window back behind the failure screen.
+        QVERIFY(exec(m_db, QStringLiteral("RENAME TABLE vars_away TO vars")));
+        m_window->watchTimer()->start();
+        m_window->checkGoneAway();
+        QVERIFY(!m_window->watchTimer()->isActive());
+        QVERIFY(!m_window->recalcTimer()->isActive());
+        QVERIFY(!m_window->menuBar()->isEnabled());
+        QVERIFY(!m_window->sidebarWidget()->isEnabled());
+        QVERIFY(qobject_cast<FailWidget *>(m_window->centralWidget()));
+        QCOMPARE(ui.messages.size(), 3);
+        // Nor does the end of a print behind the failure screen.
+        m_window->pauseAutoCalc(false);
+        QVERIFY(!m_window->recalcTimer()->isActive());
     }
 
     // A workstation does not start while another program updates the database; the database
@@ -571,6 +722,63 @@ private slots:
         QVERIFY2(m_ui->messages.first().text.startsWith(message), qPrintable(m_ui->messages.first().text));
         QVERIFY(!w->startupFinished());
         QVERIFY(!w->recalcTimer()->isActive());
+    }
+
+    // A database with the older calendar and a locked September 2025 is mended at the start:
+    // the administrator with full rights who logs in is told once of the day left in the locked
+    // month; one without full rights is not.
+    void olderCalendarIsMendedAtStart()
+    {
+        delete m_window;
+        m_window = nullptr;
+        const QString name = QStringLiteral("shell_daysofrest");
+        QSqlDatabase db = TestDb::create(name, name);
+        if (!db.isOpen())
+            QSKIP("no test database");
+        QString error;
+        QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+        const qint64 sep2025 = QDate(2025, 9, 1).startOfDay().toSecsSinceEpoch();
+        const qint64 nov2026 = QDate(2026, 11, 17).startOfDay().toSecsSinceEpoch();
+        QVERIFY(exec(db, QStringLiteral("INSERT INTO holidays (`date`, name) VALUES (?, 'Deň ústavy Slovenskej republiky'), "
+                                        "(?, 'Deň boja za slobodu a demokraciu')"),
+                     {sep2025, nov2026}));
+        // A person no longer employed, whose September 2025 is locked (not calculated at the start).
+        QVERIFY(exec(db, QStringLiteral("INSERT INTO people (uid, pid, begin, status) VALUES (1, 1, 0, 0)")));
+        QVERIFY(exec(db, QStringLiteral("INSERT INTO atten_month (uid, `month`, `status`, days, locks) "
+                                        "VALUES (1, 202509, 3, 30, 90)")));
+        QVERIFY(exec(db, QStringLiteral("DELETE FROM tarvodb_migrations WHERE version = ?"),
+                     {QLatin1String(DaysOfRest::migrationName)}));
+        writeIni(TestDb::databaseName(name));
+        m_ui->clear();
+        QScopedPointer<TarvoWindow> w(startWindow());
+        QVERIFY(w);
+        QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM holidays WHERE `date` IN (?, ?)"), {sep2025, nov2026}), 1);
+        const auto told = [this]() {
+            QStringList texts;
+            for (const auto &m : std::as_const(m_ui->messages))
+                if (m.title == QStringLiteral("Dni pracovného pokoja"))
+                    texts << m.text;
+            return texts;
+        };
+        QCOMPARE(told().size(), 1);
+        QVERIFY2(told().first().contains(QStringLiteral(":\n\n01.09.2025  Deň ústavy Slovenskej republiky\n\n")),
+                 qPrintable(told().first()));
+        QCOMPARE(m_ui->messages.last().icon, QMessageBox::Warning);
+        QCOMPARE(scalar(db, QStringLiteral("SELECT shownBy FROM migration_log")), qint64(curAdmin.aid));
+        m_ui->clear();
+        w->showDaysOfRestLeft();
+        QVERIFY(told().isEmpty());
+
+        // Not yet told, and an administrator who may only look logs in first.
+        QVERIFY(exec(db, QStringLiteral("UPDATE migration_log SET shown = NULL, shownBy = NULL")));
+        const AdminRecord admin = curAdmin;
+        curAdmin.status = 1;
+        w->showDaysOfRestLeft();
+        QVERIFY(told().isEmpty());
+        QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM migration_log WHERE shown IS NULL")), 1);
+        curAdmin = admin;
+        w->showDaysOfRestLeft();
+        QCOMPARE(told().size(), 1);
     }
 
     // An administrator without a usable e-mail address is asked for one; cancelling the

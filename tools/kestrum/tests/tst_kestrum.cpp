@@ -4,6 +4,7 @@
 #include "dialogmodifypanel.h"
 #include "mainwidget.h"
 #include "simcontrol.h"
+#include "toolkittranslation.h"
 #include "ui_dialogmodifypanel.h"
 #include "ui_mainwidget.h"
 #include "uiservices.h"
@@ -45,6 +46,7 @@ private slots:
     void realTimeRecords();
     void deviceTables();
     void rawTable();
+    void rawTableNamesAreNotTranslated();
     void searchAndAddressChange();
     void addressChecks_data();
     void addressChecks();
@@ -135,6 +137,17 @@ void TestKestrum::startState()
     QCOMPARE(de.translate("MainWidget", "Search"), QStringLiteral("Suchen"));
     QCOMPARE(de.translate("MainWidget", "userauthorize"), QStringLiteral("userauthorize"));
     QCOMPARE(de.translate("DialogModifyPanel", "Modify"), QStringLiteral("\u00c4ndern"));
+    // Qt's own buttons follow the language the tool's texts were loaded in.
+    QCOMPARE(de.language().section(QLatin1Char('_'), 0, 0), QStringLiteral("de"));
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    {
+        QTranslator toolkit;
+        QVERIFY(installToolkitTranslation(toolkit, de.language().section(QLatin1Char('_'), 0, 0)));
+        QCOMPARE(cancel(), QStringLiteral("Abbrechen"));
+        QVERIFY(installToolkitTranslation(toolkit, QStringLiteral("sk")));
+        QVERIFY(!installToolkitTranslation(toolkit, QStringLiteral("en")));
+        QCOMPARE(cancel(), QStringLiteral("Cancel"));
+    }
 }
 
 void TestKestrum::connectAndParameters()
@@ -359,6 +372,29 @@ void TestKestrum::rawTable()
     QCOMPARE(status(), QStringLiteral("Data count for table 'holiday' and filter 'Pin=1' is: -100"));
     QTest::mouseClick(w->ui->butRawGet, Qt::LeftButton);
     QCOMPARE(status(), QStringLiteral("GET RAW data FAILED - error: %1").arg(PaneloApi::errorText(-100)));
+}
+
+// The raw tables are the device's own names, sent as they are: a translation of the window
+// leaves them alone.
+void TestKestrum::rawTableNamesAreNotTranslated()
+{
+    class Shouting : public QTranslator
+    {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char *, const char *source, const char *, int) const override
+        {
+            return QString::fromUtf8(source).toUpper();
+        }
+    } shouting;
+    QApplication::installTranslator(&shouting);
+    MainWidget translated;
+    QApplication::removeTranslator(&shouting);
+    QStringList names;
+    for (int i = 0; i < translated.ui->comboRawTable->count(); ++i)
+        names << translated.ui->comboRawTable->itemText(i);
+    QCOMPARE(names, (QStringList{"user", "userauthorize", "timezone", "transaction", "holiday", "firstcard", "multicard",
+                                 "inoutfun"}));
 }
 
 void TestKestrum::searchAndAddressChange()

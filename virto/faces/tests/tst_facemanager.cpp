@@ -20,6 +20,7 @@ private Q_SLOTS:
     void recognitionOnlyWithOwnDatabasesFaces();
     void workStateChangeLoggedOnce();
     void changedPasswordTakesEffect();
+    void unwrittenResultIsDueAgain();
 
 private:
     static QByteArray photo(const char *name);
@@ -107,6 +108,41 @@ void TestFaceManager::detectionAcrossTwoDatabases()
     QCOMPARE(states(b), QStringLiteral("7:1"));
     // Serving b now, the manager keeps none of its connections to a open: only the test's own.
     QCOMPARE(scalar(a, "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE DB = DATABASE()"), 1);
+}
+
+// A result the database refuses (three attempts) stays due: a later round writes it, with no
+// restart and no new passage.
+void TestFaceManager::unwrittenResultIsDueAgain()
+{
+    TARVO_TEST_DATABASE(db, "faces_retry");
+    QString err;
+    QVERIFY2(SchemaSetup::createCurrent(db, &err), qPrintable(err));
+    QVERIFY(QSqlQuery(db).exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname) VALUES (1, 1, 'Grace', 'Hopper')")));
+    QSqlQuery q(db);
+    QVERIFY2(q.exec(QStringLiteral("CREATE TABLE face_block (x INT)")), qPrintable(q.lastError().text()));
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO face_block VALUES (1)")));
+    QVERIFY2(q.exec(QStringLiteral("CREATE TRIGGER face_refused BEFORE UPDATE ON inters_data FOR EACH ROW "
+                                   "IF NOT (NEW.face <=> OLD.face) AND EXISTS (SELECT 1 FROM face_block) THEN "
+                                   "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF")),
+             qPrintable(q.lastError().text()));
+    addPassage(db, 1, photo("hopper.jpg"));
+
+    FaceManager manager(0);
+    manager.setRetryDelay(300);
+    manager.setWorkMode(FaceManager::WM_DETECT);
+    QSignalSpy done(&manager, &FaceManager::detectDone);
+    manager.setTarvoDB(db);
+    manager.detectFace(1);
+    QTRY_VERIFY_WITH_TIMEOUT(done.size() >= 1 && !manager.isRunning(), 60000);
+    QCOMPARE(states(db), QStringLiteral("1:null"));
+    // Refused again in the rounds while the database refuses; due all along.
+    QTRY_VERIFY_WITH_TIMEOUT(done.size() >= 3, 30000);
+    QCOMPARE(states(db), QStringLiteral("1:null"));
+    QVERIFY(manager.retryCount() + manager.pendingCount() > 0 || manager.isRunning());
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM face_block")));
+    QTRY_COMPARE_WITH_TIMEOUT(states(db), QStringLiteral("1:1"), 30000);
+    // Written: nothing is due any more.
+    QTRY_VERIFY_WITH_TIMEOUT(!manager.isRunning() && manager.retryCount() == 0 && manager.pendingCount() == 0, 30000);
 }
 
 static QByteArray jpeg(const QImage &img)

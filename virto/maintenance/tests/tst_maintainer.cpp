@@ -21,6 +21,7 @@ private Q_SLOTS:
     void flags_data();
     void flags();
     void seededRun();
+    void anonymizedWholeOrNotAtAll();
     void settingsSwitchOff();
     void twoDatabases();
     void unreachableDatabase();
@@ -216,6 +217,28 @@ void TestMaintainer::seededRun()
     QVERIFY(runOn(db));
     QCOMPARE(value(db, "SELECT COUNT(*) FROM term_sync"), 1);
     QCOMPARE(value(db, "SELECT COUNT(*) FROM people WHERE name = '<anonym>'"), 3);
+}
+
+// A step of the anonymisation fails: the person keeps name and data and is taken again by the
+// next run, which finishes the work.
+void TestMaintainer::anonymizedWholeOrNotAtAll()
+{
+    TARVO_TEST_DATABASE(db, "anonymized_whole");
+    seed(db);
+    if (QTest::currentTestFailed())
+        return;
+    EXEC(db, QStringLiteral("CREATE TRIGGER faces_keep BEFORE DELETE ON faces FOR EACH ROW "
+                            "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'kept'"));
+    QVERIFY(runOn(db));
+    QCOMPARE(text(db, "SELECT name FROM people WHERE uid = 1"), QStringLiteral("Jan"));
+    QCOMPARE(value(db, "SELECT COUNT(*) FROM people_term WHERE uid = 1"), 2);
+    QCOMPARE(value(db, "SELECT COUNT(*) FROM faces WHERE uid = 1"), 1);
+    QCOMPARE(value(db, "SELECT COUNT(*) FROM term_sync"), 0);
+    EXEC(db, QStringLiteral("DROP TRIGGER faces_keep"));
+    QVERIFY(runOn(db));
+    QCOMPARE(text(db, "SELECT name FROM people WHERE uid = 1"), QStringLiteral("<anonym>"));
+    QCOMPARE(value(db, "SELECT COUNT(*) FROM people_term WHERE uid = 1"), 0);
+    QCOMPARE(value(db, "SELECT COUNT(*) FROM faces WHERE uid = 1"), 0);
 }
 
 void TestMaintainer::settingsSwitchOff()

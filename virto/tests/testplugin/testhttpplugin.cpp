@@ -8,6 +8,28 @@ namespace {
 QSemaphore released;
 }
 
+// The client the host names (X-Real-IP), empty when it names none.
+static QByteArray realIp(const QStringList &headerLines)
+{
+    QByteArray all;
+    for (const QString &line : headerLines)
+        if (line.section(QLatin1Char(':'), 0, 0).trimmed().compare(QLatin1String("x-real-ip"), Qt::CaseInsensitive) == 0)
+            all += (all.isEmpty() ? "" : ",") + line.section(QLatin1Char(':'), 1, -1).trimmed().toLatin1();
+    return all;
+}
+
+// The forwarding lines the host passed on (X-Forwarded-* and Forwarded), as they came.
+static QByteArray forwarded(const QStringList &headerLines)
+{
+    QByteArray all;
+    for (const QString &line : headerLines) {
+        const QString name = line.section(QLatin1Char(':'), 0, 0).trimmed().toLower();
+        if (name.startsWith(QLatin1String("x-forwarded-")) || name == QLatin1String("forwarded"))
+            all += (all.isEmpty() ? "" : "|") + line.trimmed().toLatin1();
+    }
+    return all;
+}
+
 QByteArray TestHttpWorker::buildResponse(const QString &method, const QUrl &url,
                                          const QStringList &headerLines, const QByteArray &body)
 {
@@ -25,6 +47,7 @@ QByteArray TestHttpWorker::buildResponse(const QString &method, const QUrl &url,
                       + (headerLines.isEmpty() ? QByteArray() : headerLines.last().toUtf8().toHex())
                       + "\ndebug=" + QByteArray::number(debugLevel) + "\nmanager="
                       + (dbManager ? "yes" : "no") + "\nrequests=" + QByteArray::number(requests)
+                      + "\nclient=" + realIp(headerLines) + "\nforwarded=" + forwarded(headerLines)
                       + "\nbody=" + toUrlSafeBase64(body);
     return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: "
            + QByteArray::number(text.size()) + "\r\n\r\n" + text;

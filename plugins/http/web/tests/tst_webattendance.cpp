@@ -340,6 +340,10 @@ void TestWebAttendance::fundUnitsInThePagesLanguage()
     QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
     const QString funds = table(c.get("/tarvo/attendance/read").text(), "funds-info");
     const QString form = c.get("/tarvo/requests/add").text();
+    // The hour fund follows the page's show-seconds choice.
+    c.cookies.insert("cbOptSec", "on");
+    const QString formWithSeconds = c.get("/tarvo/requests/add").text();
+    c.cookies.remove("cbOptSec");
     QVERIFY(TestDb::exec(db, "UPDATE inters SET request = 0 WHERE iid = 9"));
     QVERIFY(TestDb::exec(db, "DELETE FROM funds_status WHERE fid = 2"));
     QVERIFY(TestDb::exec(db, "DELETE FROM funds WHERE fid = 2"));
@@ -347,6 +351,9 @@ void TestWebAttendance::fundUnitsInThePagesLanguage()
     QVERIFY2(funds.contains(QStringLiteral("<td>04:00</td><td class=\"alRight\">%1</td>").arg(hours)), qPrintable(funds));
     QVERIFY2(form.contains(QStringLiteral("18 (%1)</span>").arg(days)), qPrintable(form.section(QStringLiteral("allowTimeSegment"), 1).left(1500)));
     QVERIFY(form.contains(QStringLiteral("04:00 (%1)</span>").arg(hours)));
+    QVERIFY2(formWithSeconds.contains(QStringLiteral("04:00:00 (%1)</span>").arg(hours)),
+             qPrintable(formWithSeconds.section(QStringLiteral("allowTimeSegment"), 1).left(1500)));
+    QVERIFY(formWithSeconds.contains(QStringLiteral("18 (%1)</span>").arg(days)));
 }
 
 QTEST_GUILESS_MAIN(TestWebAttendance)

@@ -54,7 +54,9 @@ void TestWebCard::initTestCase()
 {
     QString error;
     qputenv("TMPDIR", serviceTmp.path().toLocal8Bit());
-    if (!fixture.start(QStringLiteral("web_card"), &error)) {
+    // The test's client on 127.0.0.1 stands for the gateway: the server passes its forwarding
+    // headers on only as a trusted proxy's.
+    if (!fixture.start(QStringLiteral("web_card"), &error, "trustedProxies=127.0.0.1\n")) {
         if (!TestDb::mustHaveDatabase() && error.startsWith(QLatin1String("no test database")))
             QSKIP(qPrintable(error));
         QFAIL(qPrintable(error));
@@ -145,9 +147,12 @@ void TestWebCard::cardOfTheShownMonth_data()
     const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
     // Days 11, 21 and 31 fall on other weekdays: "1. ut" is the first day's line alone.
     const QString dayOne = QStringLiteral("1. ") + QLocale(QLocale::Slovak).toString(first, QStringLiteral("ddd"));
-    // The print date in the card's language.
+    // The print date in the card's language, its year in four digits.
     const auto printed = [](const QLocale &locale) {
-        QString date = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
+        QString format = locale.dateFormat(QLocale::ShortFormat);
+        if (!format.contains(QLatin1String("yyyy")))
+            format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+        QString date = locale.toString(QDate::currentDate(), format);
         date[0] = date.at(0).toUpper();
         return date;
     };
@@ -396,7 +401,7 @@ void TestWebCard::onlyForItsSession()
 
 void TestWebCard::redirectKeepsTheGatewaysAddress()
 {
-    // The gateway connects on the loopback address and names the outside address.
+    // The gateway (a trusted proxy here) connects on the loopback address and names the outside address.
     WebClient c(port);
     QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
     const WebResponse r = c.get("/tarvo/attendance/pdf",

@@ -218,14 +218,20 @@ void TestWebCatering::limits_data()
     QTest::addColumn<QString>("wish");
     QTest::addColumn<int>("stored");      // -1 nothing
     QTest::addColumn<QString>("alert");
-    QTest::newRow("within the limit") << 7 << "12" << "3" << 3 << "Zmeny úspešne uložené.";
-    QTest::newRow("more than is left") << 7 << "12" << "5" << -1 << "Objednateľné množstvo: 3";
-    QTest::newRow("limit used up") << 10 << "12" << "1" << -1 << "nemôže byť objednané (vyčerpaný limit)!";
-    QTest::newRow("no limit") << 0 << "11" << "200" << 200 << "Zmeny úspešne uložené.";
-    QTest::newRow("above the column's range") << 0 << "11" << "256" << -1 << "Neplatné množstvo jedla Cesnaková!";
-    QTest::newRow("negative") << 0 << "11" << "-1" << -1 << "Neplatné množstvo jedla Cesnaková!";
-    QTest::newRow("not a number") << 0 << "11" << "x" << -1 << "Neplatné množstvo jedla Cesnaková!";
-    QTest::newRow("no such item") << 0 << "999" << "1" << -1 << "Zmeny úspešne uložené.";
+    QTest::addColumn<int>("own");         // the person's order of item 12 before (0 none)
+    QTest::newRow("within the limit") << 7 << "12" << "3" << 3 << "Zmeny úspešne uložené." << 0;
+    QTest::newRow("more than is left") << 7 << "12" << "5" << -1 << "Objednateľné množstvo: 3" << 0;
+    QTest::newRow("limit used up") << 10 << "12" << "1" << -1 << "nemôže byť objednané (vyčerpaný limit)!" << 0;
+    QTest::newRow("no limit") << 0 << "11" << "200" << 200 << "Zmeny úspešne uložené." << 0;
+    QTest::newRow("above the column's range") << 0 << "11" << "256" << -1 << "Neplatné množstvo jedla Cesnaková!" << 0;
+    QTest::newRow("negative") << 0 << "11" << "-1" << -1 << "Neplatné množstvo jedla Cesnaková!" << 0;
+    QTest::newRow("not a number") << 0 << "11" << "x" << -1 << "Neplatné množstvo jedla Cesnaková!" << 0;
+    QTest::newRow("no such item") << 0 << "999" << "1" << -1 << "Zmeny úspešne uložené." << 0;
+    // The limit (10) was lowered below the orders: giving back is never refused, asking more is.
+    QTest::newRow("cancel over a lowered limit") << 12 << "12" << "0" << -1 << "Zmeny úspešne uložené." << 3;
+    QTest::newRow("lowered quantity over a lowered limit") << 12 << "12" << "1" << 1 << "Zmeny úspešne uložené." << 3;
+    QTest::newRow("same quantity over a lowered limit") << 12 << "12" << "3" << 3 << "Zmeny úspešne uložené." << 3;
+    QTest::newRow("raise over a lowered limit") << 12 << "12" << "4" << 3 << "nemôže byť objednané (vyčerpaný limit)!" << 3;
 }
 
 void TestWebCatering::limits()
@@ -235,14 +241,17 @@ void TestWebCatering::limits()
     QFETCH(QString, wish);
     QFETCH(int, stored);
     QFETCH(QString, alert);
+    QFETCH(int, own);
     if (others)
         QVERIFY(TestDb::exec(db, "INSERT INTO cat_orders (orderableID, uid, quantity) VALUES (12, 104, ?)", {others}));
+    if (own)
+        QVERIFY(TestDb::exec(db, "INSERT INTO cat_orders (orderableID, uid, quantity) VALUES (12, 101, ?)", {own}));
     WebClient c = loggedIn("1001", "emp-pass1");
     const WebResponse r = order(c, 3, {{item, wish}});
     QVERIFY2(r.text().contains(alert), qPrintable(r.text().left(200)));
     QCOMPARE(quantity(item.toUInt(), 101), stored);
-    if (stored < 0)
-        QVERIFY(!r.text().contains("Zmeny úspešne uložené.") || item == "999");
+    if (alert != QStringLiteral("Zmeny úspešne uložené."))
+        QVERIFY(!r.text().contains("Zmeny úspešne uložené."));
 }
 
 void TestWebCatering::deadlines_data()

@@ -29,6 +29,7 @@ private slots:
     void escaping();
     void decodeFormValue_data();
     void decodeFormValue();
+    void passwordsKeepEveryCharacter();
     void formContentType_data();
     void formContentType();
     void mailOrLogin_data();
@@ -75,7 +76,9 @@ void TestWebCommon::decodeFormValue_data()
 {
     QTest::addColumn<QByteArray>("raw");
     QTest::addColumn<QString>("text");
-    QTest::newRow("plus and tag kept as text") << QByteArray("a+b%3Cb%3Ex%3C%2Fb%3E") << "a b<b>x</b>";
+    QTest::newRow("plus, tags dropped") << QByteArray("a+b%3Cb%3Ex%3C%2Fb%3E") << "a bx";
+    QTest::newRow("script tags dropped, text kept") << QByteArray("%3Cscript%3Ealert(1)%3C/script%3E") << "alert(1)";
+    QTest::newRow("an unclosed bracket stays") << QByteArray("1+%3C+2") << "1 < 2";
     QTest::newRow("utf-8") << QByteArray("%C5%A1") << "š";
     QTest::newRow("nul cuts") << QByteArray("ab%00cd") << "ab";
 }
@@ -85,6 +88,16 @@ void TestWebCommon::decodeFormValue()
     QFETCH(QByteArray, raw);
     QFETCH(QString, text);
     QCOMPARE(Web::decodeFormValue(raw), text);
+}
+
+// A password is taken as typed: stripping "<b>" would store and check another, weaker one.
+void TestWebCommon::passwordsKeepEveryCharacter()
+{
+    const QMap<QString, QString> form = Web::parseForm("loginPwd=a%3Cb%3Ec&newPass=%3Cx%3E1&reason=a%3Cb%3Ec&pass=p%3Cq%3E");
+    QCOMPARE(form.value("loginPwd"), QStringLiteral("a<b>c"));
+    QCOMPARE(form.value("newPass"), QStringLiteral("<x>1"));
+    QCOMPARE(form.value("pass"), QStringLiteral("p<q>"));
+    QCOMPARE(form.value("reason"), QStringLiteral("ac"));
 }
 
 // An administrator's login is looked up by mail when it reads as one.

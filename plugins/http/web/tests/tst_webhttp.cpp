@@ -436,9 +436,10 @@ void TestWebHttp::scriptPayloadShownAsText()
     QCOMPARE(login(a, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
     r = a.get("/tarvo");
     QVERIFY(r.text().contains("boss (Big &lt;b&gt;Boss&lt;/b&gt;)"));
-    // A login text on the failed login page.
+    // A login text on the failed login page: its tags dropped, the rest escaped.
     r = login(c, "\"><script>x()</script>", "p");
-    QVERIFY(r.text().contains("value=\"&quot;&gt;&lt;script&gt;x()&lt;/script&gt;\""));
+    QVERIFY(r.text().contains("value=\"&quot;&gt;x()\""));
+    QVERIFY(!r.text().contains("<script>x()"));
 }
 
 void TestWebHttp::blockedAdministratorLosesSession()
@@ -538,7 +539,7 @@ void TestWebHttp::languagesShowNoSlovak()
         QCOMPARE(r.setCookie("cbOptSec"), QByteArray("cbOptSec=on; Path=/; SameSite=Lax"));
         QVERIFY(r.text().contains("Die Einstellungen wurden geändert"));
         // A language code outside the list is refused.
-        r = c.post("/tarvo/options", {{"csrf", csrf}, {"formName", "optionsForm"}, {"lng", "<x>"}, {"applyOpt", "1"}});
+        r = c.post("/tarvo/options", {{"csrf", csrf}, {"formName", "optionsForm"}, {"lng", "XX"}, {"applyOpt", "1"}});
         QVERIFY(r.text().contains("Die Sprache konnte nicht gespeichert werden!"));
     }
     QCOMPARE(TestDb::scalar(db, "SELECT lng = 'DE' FROM admins WHERE aid = 5"), 1);
@@ -553,9 +554,22 @@ void TestWebHttp::optionsForm()
     c.cookies["lng"] = "EN";
     c.cookies["cbOptSec"] = "on";
     WebResponse r = c.get("/tarvo/options?redir=/tarvo/requests");
-    QVERIFY(r.text().contains("id=\"lngEn\" name=\"lng\"  value=\"EN\" checked> English (English)"));
-    QVERIFY(r.text().contains("id=\"lngSk\" name=\"lng\"  value=\"SK\" > Slovak (Slovak)"));
-    QVERIFY(r.text().contains("id=\"lngDe\" name=\"lng\"  value=\"DE\" > German (Deutsch)"));
+    // Each language once by its name, with its own name beside it where that differs.
+    QVERIFY(r.text().contains("id=\"lngEn\" name=\"lng\"  value=\"EN\" checked> English</div>"));
+    QVERIFY(r.text().contains("id=\"lngSk\" name=\"lng\"  value=\"SK\" > Slovak (Slovenčina)</div>"));
+    QVERIFY(r.text().contains("id=\"lngDe\" name=\"lng\"  value=\"DE\" > German (Deutsch)</div>"));
+    // Without a cookie or a stored choice, the browser's language is the chosen one.
+    {
+        WebClient browser(port);
+        browser.acceptLanguage = "de-DE,de;q=0.9";
+        QCOMPARE(login(browser, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+        browser.cookies.remove("lng");
+        const QString page = browser.get("/tarvo/options").text();
+        QVERIFY2(page.contains("id=\"lngDe\" name=\"lng\"  value=\"DE\" checked> Deutsch</div>"),
+                 qPrintable(page.section("lngSk", 0, 0).right(300)));
+        QVERIFY(page.contains("id=\"lngSk\" name=\"lng\"  value=\"SK\" > Slowakisch (Slovenčina)</div>"));
+        QVERIFY(page.contains("id=\"lngEn\" name=\"lng\"  value=\"EN\" > Englisch (English)</div>"));
+    }
     QVERIFY(r.text().contains("<input type=\"checkbox\" id=\"cbSec\" name=\"cbOptSec\" checked>&nbsp;Show seconds"));
     QVERIFY(r.text().contains("action=\"/tarvo/requests\""));
     QVERIFY(r.text().contains("name=\"url\" value=\"/tarvo/requests\""));

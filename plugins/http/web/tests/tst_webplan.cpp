@@ -34,6 +34,7 @@ private slots:
     void pageRights_data();
     void pageRights();
     void shiftsFreeDaysAndDeletion();
+    void systemAdministratorBelowStatusTwo();
     void selectionStaysWithinPeople();
     void allDayInterruptions();
     void allDayTakesEachDaysShift();
@@ -167,7 +168,17 @@ void TestWebPlan::shiftsFreeDaysAndDeletion()
     QCOMPARE(TestDb::scalar(db, "SELECT ok FROM atten WHERE uid = 101 AND `date` = ?", {dayAt(13)}), 1);
     QCOMPARE(TestDb::scalar(db, "SELECT lastCalc FROM people WHERE uid = 101"), dayAt(9));
 
-    // The same plan again is no failure.
+    // The answer counts the rows the database changed: the same plan again changes none and
+    // reports the failure; a row's break columns are never overwritten.
+    r = postPlan(c, {{"formName", "planEditForm"}, {"mode", "shift"}, {"gid", "1"}, {"shift", "1"}, {"days", days}});
+    QVERIFY2(r.text().contains("Naplánovanie zmeny zlyhalo!"), qPrintable(r.text().right(2000)));
+    QVERIFY(!r.text().contains("Zmena bola naplánovaná"));
+    QVERIFY(TestDb::exec(db, "UPDATE plan SET break_len = 1800, break_auto = 1 WHERE uid = 101 AND day = ?", {dayAt(12)}));
+    r = postPlan(c, {{"formName", "planEditForm"}, {"mode", "free"},
+                     {"days", QStringLiteral("{\"u101\": [\"%1\"]}").arg(dayAt(12))}});
+    QVERIFY(r.text().contains("Plánované voľno bolo zapísané"));
+    QCOMPARE(TestDb::scalar(db, "SELECT fond + shift FROM plan WHERE uid = 101 AND day = ?", {dayAt(12)}), 0);
+    QCOMPARE(TestDb::scalar(db, "SELECT break_len * 10 + break_auto FROM plan WHERE uid = 101 AND day = ?", {dayAt(12)}), 18001);
     r = postPlan(c, {{"formName", "planEditForm"}, {"mode", "shift"}, {"gid", "1"}, {"shift", "1"}, {"days", days}});
     QVERIFY(r.text().contains("Zmena bola naplánovaná"));
 
@@ -206,6 +217,31 @@ void TestWebPlan::shiftsFreeDaysAndDeletion()
     QVERIFY(TestDb::exec(db, "DELETE FROM requests"));
     QVERIFY(TestDb::exec(db, "DELETE FROM plan"));
     QVERIFY(TestDb::exec(db, "DELETE FROM atten WHERE `date` > ?", {dayAt(0)}));
+}
+
+// A system administrator reads the plan and has its toolbar; the edit form and its dialogs come
+// only with status 2 and above.
+void TestWebPlan::systemAdministratorBelowStatusTwo()
+{
+    // The seeded administrator 1, under a login of the test's for a while.
+    QSqlQuery saved(db);
+    QVERIFY(saved.exec(QStringLiteral("SELECT login, pass, status, perms FROM admins WHERE aid = 1")) && saved.next());
+    const QVariantList original{saved.value(0), saved.value(1), saved.value(2), saved.value(3)};
+    QVERIFY(TestDb::exec(db, "UPDATE admins SET login = 'sysread', pass = PASSWORD('Sysread-1'), perms = 0, del = 0 WHERE aid = 1"));
+    auto restore = qScopeGuard([&] {
+        TestDb::exec(db, "UPDATE admins SET login = ?, pass = ?, status = ?, perms = ? WHERE aid = 1", original);
+    });
+    for (int status : {1, 2}) {
+        QVERIFY(TestDb::exec(db, "UPDATE admins SET status = ? WHERE aid = 1", {status}));
+        WebClient c(port);
+        QCOMPARE(login(c, "sysread", "Sysread-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+        const WebResponse r = c.get("/tarvo/plan");
+        QVERIFY2(r.text().contains("<table id=\"plan\""), qPrintable(QString::number(status)));
+        QVERIFY(r.text().contains("id=\"planToolbar\""));
+        QCOMPARE(r.text().contains("id=\"planEditForm\""), status >= 2);
+        QCOMPARE(r.text().contains("id=\"planEditModalShift\""), status >= 2);
+        QCOMPARE(r.text().contains("id=\"planEditModalDelete\""), status >= 2);
+    }
 }
 
 void TestWebPlan::selectionStaysWithinPeople()

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QImage>
 #include <QtTest>
 
 namespace {
@@ -51,11 +52,15 @@ private slots:
     void decisionRights_data();
     void decisionRights();
     void closedRequestsStayClosed();
+    void denyAndCancelOfAnApprovedRequestAgree_data();
+    void denyAndCancelOfAnApprovedRequestAgree();
     void listAndCallbacksStayWithinRights();
     void shiftsWithoutReadablePlan();
     void clockInShowsTodaysEntry();
     void pagesShowNoSlovak();
     void longNoteEndsAtAWord();
+    void listDatesInOneForm_data();
+    void listDatesInOneForm();
 
 private:
     WebResponse login(WebClient &c, const QString &id, const QString &pass);
@@ -78,6 +83,9 @@ void TestWebRequests::initTestCase()
     port = fixture.port;
     // A requestable leave (whole days to a time range), the group's day fund, mail addresses and
     // the sender setting.
+    // Whole-day requests on the tests' days are never refused for a seeded public holiday; a test
+    // that needs one adds its own.
+    QVERIFY(TestDb::exec(db, "DELETE FROM holidays"));
     QVERIFY(TestDb::exec(db, "UPDATE inters SET request = 33 WHERE iid = 3"));
     QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFund = 1, refFundAllDay = 1, refFundValue = 28800 WHERE gid = 1"));
     QVERIFY(TestDb::exec(db, "UPDATE people SET email = 'jan@firma.sk' WHERE uid = 101"));
@@ -138,7 +146,8 @@ void TestWebRequests::employeeFilesAndEdits()
     QVERIFY(r.text().contains("value=\"3\" data-type=\"1\" data-segment=\"2\""));
     QVERIFY(!r.text().contains("id=\"personSel\""));
 
-    const uint rid = fileRequest(c, day(7), day(7), "Rodinná <b>udalosť</b>");
+    // Tags in a posted value are dropped; what is left is shown escaped.
+    const uint rid = fileRequest(c, day(7), day(7), "Rodinná <b>udalosť</b> & 1 < 2");
     QVERIFY(rid > 0);
     QSqlQuery q(db);
     QVERIFY(q.exec(QStringLiteral("SELECT uid, iid, type, status, `from`, `to`, reason, aid FROM requests WHERE rid = %1").arg(rid)));
@@ -151,7 +160,7 @@ void TestWebRequests::employeeFilesAndEdits()
     const QDate d = QDate::currentDate().addDays(7);
     QCOMPARE(q.value(4).toLongLong(), d.startOfDay().toSecsSinceEpoch());
     QCOMPARE(q.value(5).toLongLong(), d.addDays(1).startOfDay().toSecsSinceEpoch() - 1);
-    QCOMPARE(q.value(6).toString(), QStringLiteral("Rodinná <b>udalosť</b>"));
+    QCOMPARE(q.value(6).toString(), QStringLiteral("Rodinná udalosť & 1 < 2"));
     // The administrators who decide the person's requests were told, from the person's address.
     QVERIFY(q.exec(QStringLiteral("SELECT `from`, `to`, subject, type, uid, aid FROM emails WHERE uid = 101 ORDER BY mid")));
     QVERIFY(q.next());
@@ -165,8 +174,17 @@ void TestWebRequests::employeeFilesAndEdits()
     // The list and the detail show the reason as text.
     r = c.get("/tarvo/requests");
     QVERIFY(r.text().contains(QStringLiteral("<tr id=\"%1\" style=\"background-color: #e0ffe0;\">").arg(rid)));
-    QVERIFY(r.text().contains("Rodinná &lt;b&gt;udalosť&lt;/b&gt;"));
+    QVERIFY(r.text().contains("Rodinná udalosť &amp; 1 &lt; 2"));
     QVERIFY(!r.text().contains("Rodinná <b>"));
+    // The interruption's picture: the model's icon as an 18 x 18 PNG before its name.
+    {
+        const QString row = r.text().section(QStringLiteral("<tr id=\"%1\"").arg(rid), 1).section(QStringLiteral("</tr>"), 0, 0);
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("<td><img src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\"> ")).match(row);
+        QVERIFY2(m.hasMatch(), qPrintable(row));
+        const QImage picture = QImage::fromData(QByteArray::fromBase64(m.captured(1).toLatin1()), "PNG");
+        QCOMPARE(picture.size(), QSize(18, 18));
+        QVERIFY(!row.contains("inter-badge"));
+    }
     r = c.get("/tarvo/requests/" + QByteArray::number(rid));
     QVERIFY(r.text().contains("id=\"requestEdit\""));
     QVERIFY(r.text().contains("id=\"requestCancel\""));
@@ -252,6 +270,16 @@ void TestWebRequests::refusedRequests_data()
     }
     QTest::newRow("another person") << with("uid", "105") << "Na zobrazenie stránky nemáte oprávnenia!";
     QTest::newRow("another person's request") << with("rid", "__foreign__") << "Na zobrazenie stránky nemáte oprávnenia!";
+    {
+        Fields f = with("segment", "2");
+        f << qMakePair(QStringLiteral("day2"), day(3)) << qMakePair(QStringLiteral("timeFrom"), QStringLiteral("10:00"))
+          << qMakePair(QStringLiteral("timeTo"), QStringLiteral("10:00"));
+        QTest::newRow("time range of no length") << f << "'Čas - do' musí byť neskôr ako 'Čas - od'!";
+    }
+    QTest::newRow("a second request while the first is new")
+        << with("reason", "__taken__") << "Na tento čas už existuje žiadanka na rovnaké prerušenie (#902)!";
+    QTest::newRow("whole day on a public holiday")
+        << with("reason", "__holiday__") << "Vo zvolených dňoch je sviatok - celodenná žiadanka by nič nezapísala!";
 }
 
 void TestWebRequests::refusedRequests()
@@ -264,6 +292,22 @@ void TestWebRequests::refusedRequests()
     for (auto &p : fields)
         if (p.second == QLatin1String("__foreign__"))
             p.second = QStringLiteral("900");
+    // The first request of the day, still new; a public holiday on the day.
+    const bool taken = std::any_of(fields.begin(), fields.end(), [](const auto &p) { return p.second == QLatin1String("__taken__"); });
+    const bool holiday = std::any_of(fields.begin(), fields.end(), [](const auto &p) { return p.second == QLatin1String("__holiday__"); });
+    if (taken)
+        QVERIFY(TestDb::exec(db, "INSERT INTO requests (rid, uid, iid, type, status, `from`, `to`, reason, created) "
+                                 "VALUES (902, 101, 3, 1, 'N', UNIX_TIMESTAMP(CURDATE() + INTERVAL 3 DAY), "
+                                 "UNIX_TIMESTAMP(CURDATE() + INTERVAL 4 DAY) - 1, 'first', 0)"));
+    if (holiday)
+        QVERIFY(TestDb::exec(db, "INSERT INTO holidays (`date`, name, localName, freeDay, country, rid) "
+                                 "VALUES (UNIX_TIMESTAMP(CURDATE() + INTERVAL 3 DAY), 'Skúška', 'Skúška', 1, 'SK', 1)"));
+    auto cleanupRow = qScopeGuard([&] {
+        if (taken)
+            TestDb::exec(db, "DELETE FROM requests WHERE rid = 902");
+        if (holiday)
+            TestDb::exec(db, "DELETE FROM holidays WHERE name = 'Skúška'");
+    });
     WebClient c(port);
     QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
     const qint64 before = TestDb::scalar(db, "SELECT COUNT(*) FROM requests");
@@ -621,6 +665,56 @@ void TestWebRequests::closedRequestsStayClosed()
     QCOMPARE(TestDb::scalar(db, "SELECT status = 'N' FROM requests WHERE rid = 951"), 1);
 }
 
+void TestWebRequests::denyAndCancelOfAnApprovedRequestAgree_data()
+{
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("participle");
+    QTest::newRow("deny") << "D" << "zamietnutá";
+    QTest::newRow("cancel") << "S" << "stornovaná";
+}
+
+// An approved request that is denied loses its attendance data and is recalculated, as a
+// cancelled one is.
+void TestWebRequests::denyAndCancelOfAnApprovedRequestAgree()
+{
+    QFETCH(QString, letter);
+    QFETCH(QString, participle);
+    QDate d = QDate::currentDate().addDays(letter == QLatin1String("D") ? 75 : 82);
+    const auto taken = [this](const QDate &day) {
+        const qint64 m = day.startOfDay().toSecsSinceEpoch();
+        return TestDb::scalar(db, "SELECT COUNT(*) FROM holidays WHERE `date` = ?", {m}) != 0
+            || TestDb::scalar(db, "SELECT COUNT(*) FROM requests WHERE uid = 101 AND `from` < ? AND `to` >= ?",
+                              {day.addDays(1).startOfDay().toSecsSinceEpoch(), m}) != 0;
+    };
+    while (d.dayOfWeek() > 5 || taken(d))
+        d = d.addDays(1);
+    const qint64 midnight = d.startOfDay().toSecsSinceEpoch();
+    QVERIFY(TestDb::exec(db, "INSERT INTO requests (uid, iid, type, status, `from`, `to`, reason, created) VALUES "
+                             "(101, 3, 1, 'N', ?, ?, 'approved first', 0)", {midnight, d.addDays(1).startOfDay().toSecsSinceEpoch() - 1}));
+    const QByteArray rid = QByteArray::number(TestDb::scalar(db, "SELECT MAX(rid) FROM requests WHERE uid = 101"));
+    QVERIFY(TestDb::exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, ok, `lock`) VALUES (101, ?, ?, ?, ?, 28800, 1, 0)",
+                         {midnight, d.year() * 100 + d.month(), d.day(), d.dayOfWeek()}));
+    WebClient boss(port);
+    QCOMPARE(login(boss, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    auto decide = [&](const QString &l, const QString &statement) {
+        const QByteArray path = "/tarvo/requests/" + rid + "/" + l.toLower().toLatin1();
+        const WebResponse form = boss.get(path);
+        return boss.post(path, {{"csrf", csrfOf(form)}, {"formName", "requestStatForm"}, {"url", "/tarvo/requests/" + QString::fromLatin1(rid)},
+                                {"rid", QString::fromLatin1(rid)}, {"status", l}, {"statement", statement}, {"emails", ""}});
+    };
+    WebResponse r = decide(QStringLiteral("A"), QString());
+    QVERIFY2(r.text().contains("Žiadanka bola potvrdená"), qPrintable(r.text().right(2000)));
+    QVERIFY(TestDb::scalar(db, "SELECT COUNT(*) FROM atten_data WHERE request = ?", {rid.toUInt()}) > 0);
+    QVERIFY(TestDb::exec(db, "UPDATE atten SET ok = 1 WHERE uid = 101 AND `date` = ?", {midnight}));
+
+    r = decide(letter, QStringLiteral("changed plans"));
+    QVERIFY2(r.text().contains(QStringLiteral("Žiadanka bola %1").arg(participle)), qPrintable(r.text().right(2000)));
+    QCOMPARE(TestDb::scalar(db, "SELECT status = ? FROM requests WHERE rid = ?", {letter, rid.toUInt()}), 1);
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM atten_data WHERE request = ?", {rid.toUInt()}), 0);
+    QCOMPARE(TestDb::scalar(db, "SELECT ok FROM atten WHERE uid = 101 AND `date` = ?", {midnight}), -1);
+    QVERIFY(TestDb::exec(db, "DELETE FROM atten WHERE uid = 101 AND `date` = ?", {midnight}));
+}
+
 void TestWebRequests::listAndCallbacksStayWithinRights()
 {
     QVERIFY(TestDb::exec(db, "INSERT IGNORE INTO requests (rid, uid, iid, type, `from`, `to`, reason, created) VALUES "
@@ -733,6 +827,44 @@ void TestWebRequests::longNoteEndsAtAWord()
     QVERIFY2(row.contains(QStringLiteral("<td title=\"Lekárske vyšetrenie o deviatej hodine ráno\">Lekárske vyšetrenie o …</td>")),
              qPrintable(row));
     QVERIFY(TestDb::exec(db, "DELETE FROM requests WHERE rid = 971"));
+}
+
+void TestWebRequests::listDatesInOneForm_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("sk") << QByteArray("sk") << "d. M. yyyy";
+    QTest::newRow("en") << QByteArray("en-GB,en;q=0.9") << "dd/MM/yyyy";
+    QTest::newRow("de") << QByteArray("de-DE,de;q=0.9") << "dd.MM.yyyy";
+}
+
+// A whole-day request and a time range show their dates in one form, the page's.
+void TestWebRequests::listDatesInOneForm()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QString, format);
+    const QDate d = QDate::currentDate().addDays(120);
+    const qint64 m = d.startOfDay().toSecsSinceEpoch();
+    QVERIFY(TestDb::exec(db, "INSERT INTO requests (rid, uid, iid, type, status, `from`, `to`, reason, created) VALUES "
+                             "(980, 101, 3, 1, 'N', ?, ?, 'whole', ?), (981, 101, 3, 33, 'N', ?, ?, 'range', ?)",
+                         {m, d.addDays(1).startOfDay().toSecsSinceEpoch() - 1, d.addDays(-3).startOfDay().toSecsSinceEpoch(),
+                          QDateTime(d.addDays(1), QTime(7, 15)).toSecsSinceEpoch(), QDateTime(d.addDays(1), QTime(9, 0)).toSecsSinceEpoch(),
+                          d.addDays(-3).startOfDay().toSecsSinceEpoch()}));
+    WebClient c(port);
+    c.acceptLanguage = language;
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const QString page = c.get("/tarvo/requests").text();
+    QVERIFY(TestDb::exec(db, "DELETE FROM requests WHERE rid IN (980, 981)"));
+    auto cells = [&page](int rid) {
+        return page.section(QStringLiteral("<tr id=\"%1\"").arg(rid), 1).section(QStringLiteral("</tr>"), 0, 0);
+    };
+    auto shown = [](const QString &text) { return QString(text).replace(QStringLiteral(". "), QStringLiteral(".&nbsp;")); };
+    const QString day = shown(d.toString(format));
+    const QString next = shown(d.addDays(1).toString(format));
+    const QString created = shown(d.addDays(-3).toString(format));
+    QVERIFY2(cells(980).contains(QStringLiteral("<td>%1</td><td>%1</td>").arg(day)), qPrintable(cells(980)));
+    QVERIFY2(cells(981).contains(QStringLiteral("<td>%1 07:15</td><td>%1 09:00</td>").arg(next)), qPrintable(cells(981)));
+    QVERIFY(cells(980).contains(QStringLiteral("<td>%1 00:00</td>").arg(created)));
 }
 
 QTEST_GUILESS_MAIN(TestWebRequests)

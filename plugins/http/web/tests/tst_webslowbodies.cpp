@@ -80,8 +80,8 @@ struct Sender
 
 } // namespace
 
-// Five logins of 32 MiB from 127.0.0.2, a byte every 2 s: bodies are charged as they arrive, so
-// they hold a few bytes, not the budget. One is over its address's four bodies in flight and gets
+// Five clock-ins (the route that takes an upload) of 4 MiB from 127.0.0.2, a byte every 2 s:
+// bodies are charged as they arrive, so they hold a few bytes, not the budget. One is over its address's four bodies in flight and gets
 // 413 at once; the others are cut short with 408 when the grace period ends. Meanwhile a client
 // on 127.0.0.1 logs in and sends a form, and a slow phone on 127.0.0.3 that sends its login over
 // longer than the grace period, but faster than the minimum rate, logs in too.
@@ -89,10 +89,12 @@ void TestWebSlowBodies::crawlingBodiesHoldUpNoOther()
 {
     const QByteArray head = "POST /tarvo/login HTTP/1.1\r\nHost: localhost\r\n"
                             "Content-Type: application/x-www-form-urlencoded\r\n";
+    const QByteArray clockIn = "POST /tarvo/attendance/write/check HTTP/1.1\r\nHost: localhost\r\n"
+                               "Content-Type: application/x-www-form-urlencoded\r\n";
     std::vector<std::unique_ptr<Sender>> crawlers;
     for (int i = 0; i < 5; ++i) {
         crawlers.push_back(std::make_unique<Sender>());
-        QVERIFY(crawlers.back()->open("127.0.0.2", port, head + "Content-Length: 33554432\r\n\r\nl"));
+        QVERIFY(crawlers.back()->open("127.0.0.2", port, clockIn + "Content-Length: 4194304\r\n\r\ni"));
     }
     const QByteArray phoneBody = "loginID=1001&loginPwd=emp-pass1&wasLogin=ok&note=" + QByteArray(12000, 'x');
     Sender phone;
@@ -147,19 +149,21 @@ void TestWebSlowBodies::crawlingBodiesHoldUpNoOther()
     QVERIFY2(phone.answer.startsWith("HTTP/1.1 302 Found\r\n"), phone.answer.left(300).constData());
 }
 
-// Bodies sent nearly whole at once, then a byte every 2 s. Four addresses that send 32 MiB less
-// a byte each go past their share (an eighth of the 128 MiB budget) and get 413, so they never
-// hold the budget: a client on 127.0.0.1 logs in meanwhile. A body within its share that stalls
-// after its fast start is cut short with 408 once the start has left the rate window, long before
-// the request time-out (60 s).
+// Bodies sent nearly whole at once, then a byte every 2 s. Four addresses that send logins of
+// 32 MiB less a byte each get 413 as soon as their header block is in (a login takes no upload),
+// so they never hold the budget: a client on 127.0.0.1 logs in meanwhile. A clock-in within its
+// share that stalls after its fast start is cut short with 408 once the start has left the rate
+// window, long before the request time-out (60 s).
 void TestWebSlowBodies::frontLoadedBodiesHoldUpNoOther()
 {
     const QByteArray head = "POST /tarvo/login HTTP/1.1\r\nHost: localhost\r\n"
                             "Content-Type: application/x-www-form-urlencoded\r\n";
     const int whole = 32 * 1024 * 1024, part = 8 * 1024 * 1024;
+    const QByteArray clockIn = "POST /tarvo/attendance/write/check HTTP/1.1\r\nHost: localhost\r\n"
+                               "Content-Type: application/x-www-form-urlencoded\r\n";
     Sender stalled;
-    QVERIFY(stalled.open("127.0.0.8", port, head + "Content-Length: " + QByteArray::number(part) + "\r\n\r\nl"
-                                                + QByteArray(part - 100, 'o')));
+    QVERIFY(stalled.open("127.0.0.8", port, clockIn + "Content-Length: " + QByteArray::number(part) + "\r\n\r\ni"
+                                                   + QByteArray(part - 100, 'o')));
     std::vector<std::unique_ptr<Sender>> fronts;
     for (const char *from : {"127.0.0.4", "127.0.0.5", "127.0.0.6", "127.0.0.7"}) {
         fronts.push_back(std::make_unique<Sender>());

@@ -65,6 +65,7 @@ private slots:
     void badFramesLoseNothing();
     void unreachableReaderAndDatabase();
     void loadDevicesKeepsBookmarks();
+    void bookmarkOfGoneReaderIsNoFailure();
     void cacheFailureFailsInit();
     void centralDatabaseThroughItsSocket();
 
@@ -702,6 +703,20 @@ void TestNimbraParts::loadDevicesKeepsBookmarks()
     writeIni(QStringLiteral("devices=0\n"));
     QVERIFY(!startWorker());
     QCOMPARE(local(QStringLiteral("SELECT COUNT(*) FROM devices")), 0);
+}
+
+// A reader whose row went meanwhile: storing its bookmark changes nothing and is no failure;
+// a stored bookmark written again unchanged neither.
+void TestNimbraParts::bookmarkOfGoneReaderIsNoFailure()
+{
+    writeIni();
+    QVERIFY(startWorker());
+    const int did = local(QStringLiteral("SELECT did FROM devices"));
+    QVERIFY(worker->locDbSetEvents(quint32(did), 5, QStringLiteral("m")));
+    QVERIFY(worker->locDbSetEvents(quint32(did), 5, QStringLiteral("m")));
+    QCOMPARE(local(QStringLiteral("SELECT events FROM devices")), 5);
+    QVERIFY(worker->locDbSetEvents(quint32(did) + 100, 7, QString()));
+    QCOMPARE(local(QStringLiteral("SELECT COUNT(*) FROM devices")), 1);
 }
 
 void TestNimbraParts::cacheFailureFailsInit()

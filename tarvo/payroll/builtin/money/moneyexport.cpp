@@ -130,14 +130,19 @@ void Writer::exportPerson(int uid)
     }
 
     QMap<QString, double> codeHours;
-    m_w.writeTextElement(QStringLiteral("OsobniCislo"), pid);
-    m_w.writeStartElement(QStringLiteral("SeznamNepritomnosti"));
     if (!ItemValues::selectForPerson(x,
                                      QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE %1 AND del = 0 AND %UID")
                                          .arg(periodCondition(QStringLiteral("ad.from"))),
                                      QStringLiteral("uid"), uid, QStringLiteral("ad.from"))) {
+        // A person without absences would look complete: the export ends without a file.
         qWarning().noquote() << x.query.lastError().text();
-    } else {
+        stop(tr("Neprítomnosti pre %1 sa nepodarilo načítať z databázy. \nExport bol zastavený, súbor nebol zapísaný.")
+                 .arg(personLabel(uid)));
+        return;
+    }
+    m_w.writeTextElement(QStringLiteral("OsobniCislo"), pid);
+    m_w.writeStartElement(QStringLiteral("SeznamNepritomnosti"));
+    {
         m_rows += x.query.size() > 0 ? x.query.size() : 0;
         double dayWork = 0, dayHoliday = 0;
         while (x.query.next()) {

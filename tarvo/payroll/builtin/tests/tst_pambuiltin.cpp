@@ -126,6 +126,7 @@ private Q_SLOTS:
     void writerOutcomes_data();
     void writerOutcomes();
     void sameFileTwice();
+    void moneyStopsWithoutAbsences();
     void zudivQuotedFields_data();
     void zudivQuotedFields();
     void sharedOperations();
@@ -477,6 +478,26 @@ void TstPamBuiltin::sameFileTwice()
                             "\nNastavte tomuto exportu iný priečinok.")
                  .arg(dir.filePath(QStringLiteral("dochadzka_2024_03.txt"))));
     QVERIFY(readAll(dir.filePath(QStringLiteral("dochadzka_2024_03.txt"))).startsWith("os_cislo,"));
+}
+
+// The person's absences cannot be read: no file that looks complete, the export stops.
+void TstPamBuiltin::moneyStopsWithoutAbsences()
+{
+    QTemporaryDir dir;
+    storeTarget(QStringLiteral("Money"), QStringLiteral("101"), dir.path(), {{3, "7"}}, {});
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("ALTER TABLE atten_data RENAME COLUMN del TO del_gone")));
+    RecordingUiServices ui;
+    {
+        DeprecatedPamExportsExec x;
+        runMonth(x);
+    }
+    QVERIFY(q.exec(QStringLiteral("ALTER TABLE atten_data RENAME COLUMN del_gone TO del")));
+    QCOMPARE(ui.messages.size(), 1);
+    QCOMPARE(ui.messages.first().text,
+             QStringLiteral("Neprítomnosti pre Šťastný Ľubomír sa nepodarilo načítať z databázy. \nExport bol zastavený, "
+                            "súbor nebol zapísaný."));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("Dochadzka-202403.XML"))));
 }
 
 void TstPamBuiltin::zudivQuotedFields_data()

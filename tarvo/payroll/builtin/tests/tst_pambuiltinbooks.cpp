@@ -159,6 +159,7 @@ private Q_SLOTS:
     void spinRuns();
     void absenceWithoutCode_data();
     void absenceWithoutCode();
+    void datacWholeDays();
 
 private:
     void runMonth(DeprecatedPamExportsExec &x);
@@ -633,6 +634,51 @@ void TstPamBuiltinBooks::absenceWithoutCode()
                             "\nExport bol zastavený, súbor nebol zapísaný.")
                  .arg(person, setting));
     QVERIFY(!QFile::exists(out.filePath(file)));
+}
+
+// Datac against the month: a weekend day whose export fund its sick-leave hours do not reach is
+// a part day of its own and ends the run; a doctor's visit on a day without a fund, below its
+// export fund, is written with its hours, so the file's days and hours are the month's.
+void TstPamBuiltinBooks::datacWholeDays()
+{
+    QVERIFY(exec(m_db, QStringLiteral("INSERT INTO people (uid, pid, pamId, surname, name, gid, status) VALUES "
+                                      "(7, 107, '', 'Beh', 'Ivo', 1, 1)")));
+    // Friday 1 March 2024 to Tuesday 12 March: fund 8 h on working days, an export fund of 8 h
+    // on the weekends.
+    for (int d = 1; d <= 12; ++d) {
+        const QDate day(2024, 3, d);
+        const bool weekend = day.dayOfWeek() >= 6;
+        QVERIFY(exec(m_db, QStringLiteral("INSERT INTO atten (uid, `date`, month, dom, dow, fond, expFund, ok) VALUES (7, ?, 202403, ?, ?, ?, ?, 1)"),
+                     {day.startOfDay().toSecsSinceEpoch(), d, day.dayOfWeek(), weekend ? 0 : 28800, weekend ? 28800 : 0}));
+    }
+    auto add = [&](uint iid, int d, int hour, int duration) {
+        QVERIFY(exec(m_db, QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (7, ?, ?, ?, 0)"),
+                     {iid, QDateTime(QDate(2024, 3, d), QTime(hour, 0)).toSecsSinceEpoch(), duration}));
+    };
+    add(15, 1, 8, 28800);
+    add(15, 2, 8, 14400);
+    add(15, 3, 8, 14400);
+    add(15, 4, 8, 28800);
+    add(8, 9, 9, 7200);
+    add(8, 12, 9, 7200);
+    QTemporaryDir out;
+    storeTarget(QStringLiteral("Datac"), QStringLiteral("107"), out.path(), {"8=L", "15=PN"}, {}, {"QtwAlter.1=LEK"});
+    RecordingUiServices ui;
+    DeprecatedPamExportsExec x;
+    runMonth(x);
+    const QString written = QTextCodec::codecForName("Windows-1250")->toUnicode(readAll(out.filePath(QStringLiteral("2024_03.csv"))));
+    QVERIFY(exec(m_db, QStringLiteral("DELETE FROM atten_data WHERE uid = 7")));
+    QVERIFY(exec(m_db, QStringLiteral("DELETE FROM atten WHERE uid = 7")));
+    QVERIFY(exec(m_db, QStringLiteral("DELETE FROM people WHERE uid = 7")));
+    QStringList lines = written.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QVERIFY2(!lines.isEmpty() && lines.first().startsWith(QStringLiteral("Osobné číslo;")),
+             qPrintable(written + (ui.messages.isEmpty() ? QString() : ui.messages.last().text)));
+    lines.removeFirst();
+    // The weekend inside the sick leave joins its run whatever its hours; a doctor's visit on a
+    // day without a fund stays a part day.
+    QCOMPARE(lines, (QStringList{"107;Beh Ivo;PN;0;;202403;01.03.2024;04.03.2024",
+                                 "107;Beh Ivo;L;2.0000;;202403;09.03.2024;09.03.2024", "107;Beh Ivo;L;2.0000;;202403;12.03.2024;12.03.2024"}));
+    QCOMPARE(ui.messages.last().text, done(4));
 }
 
 QTEST_MAIN(TstPamBuiltinBooks)

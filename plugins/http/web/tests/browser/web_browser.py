@@ -40,7 +40,9 @@ FAILED = 0
 def make_driver(profile):
     opts = Options()
     opts.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
-    for a in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        opts.add_argument("--no-sandbox")  # Chromium refuses to start as root without it
+    for a in ("--headless", "--disable-gpu", "--disable-background-networking",
               "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage",
               "--use-fake-ui-for-media-stream", "--use-fake-device-for-media-stream",
               "--window-size=1280,900", "--user-data-dir=" + profile, "--lang=sk"):
@@ -51,6 +53,14 @@ def make_driver(profile):
     d = webdriver.Chrome(service=service, options=opts)
     d.set_page_load_timeout(30)
     return d
+
+
+def _stale(element):
+    try:
+        element.is_enabled()
+        return False
+    except StaleElementReferenceException:
+        return True
 
 
 class Browser:
@@ -77,6 +87,14 @@ class Browser:
 
     def text(self):
         return self.d.find_element(By.TAG_NAME, "body").text
+
+    def submit(self, by, selector):
+        """Clicks a control that posts its form and waits for the answer's page and its alert
+        (an alert of the page before would otherwise be read while it goes)."""
+        old = self.d.find_element(By.TAG_NAME, "body")
+        self.d.find_element(by, selector).click()
+        WebDriverWait(self.d, 20).until(lambda d: _stale(old))
+        WebDriverWait(self.d, 10).until(lambda d: d.find_elements(By.CSS_SELECTOR, ".alert"))
 
     def console_errors(self):
         """The errors written to the console since the last call."""
@@ -212,6 +230,18 @@ def scenario_clockin(b_emp, b_adm):
     print("ENTRANCE " + b.d.current_url.rsplit("/", 1)[-1])
 
 
+def working_day_ahead(days):
+    """A Tuesday, Wednesday or Thursday at least `days` ahead that is no fixed Slovak public
+    holiday (the movable ones fall on a Friday or a Monday), as yyyy-MM-dd."""
+    import datetime
+    fixed = {(1, 1), (1, 6), (5, 1), (5, 8), (7, 5), (8, 29), (9, 1), (9, 15), (11, 1), (11, 17),
+             (12, 24), (12, 25), (12, 26)}
+    d = datetime.date.today() + datetime.timedelta(days=days)
+    while d.isoweekday() not in (2, 3, 4) or (d.month, d.day) in fixed:
+        d += datetime.timedelta(days=1)
+    return d.isoformat()
+
+
 def scenario_requests(b_emp, b_adm):
     b = b_emp
     b.login(ARGS.employee, ARGS.employee_pass)
@@ -241,14 +271,16 @@ def scenario_requests(b_emp, b_adm):
     check("half a day shows its fields", b.d.find_element(By.ID, "segment1").is_displayed()
           and not b.d.find_element(By.ID, "segment0").is_displayed())
     Select(b.d.find_element(By.ID, "seeTimeSegment")).select_by_value("0")
+    # A working day ahead: a whole day on a public holiday is refused (the proposed day may be one).
+    day = working_day_ahead(10)
+    b.d.execute_script("$('input[name=dateFrom]').val(arguments[0]); $('input[name=dateTo]').val(arguments[0]);", day)
     b.d.find_element(By.NAME, "reason").send_keys("Lekár <b>a</b> úrad")
     b.shot("09-request-form")
-    b.d.find_element(By.ID, "requestSave").click()
-    WebDriverWait(b.d, 10).until(lambda d: d.find_elements(By.CSS_SELECTOR, ".alert"))
+    b.submit(By.ID, "requestSave")
     check("request created", "Žiadanka bola vytvorená" in b.text(), b.text()[:400])
     rows = b.d.find_elements(By.CSS_SELECTOR, "table#requests tbody tr")
     check("the list shows the new request", len(rows) >= 1, str(len(rows)))
-    check("the reason stays text", "Lekár <b>a</b> úrad" in b.text())
+    check("the reason loses its tags", "Lekár a úrad" in b.text() and "<b>" not in b.text())
     rid = rows[0].get_attribute("id") if rows else ""
     b.shot("10-requests")
     check("no console errors (request)", not b.console_errors(), str(b.console_errors()))
@@ -290,8 +322,7 @@ def scenario_requests(b_emp, b_adm):
     a.d.find_element(By.ID, "statement").send_keys("Schválené")
     a.d.find_element(By.ID, "emails").send_keys(", hr@firma.sk")
     a.shot("12-request-approve")
-    a.d.find_element(By.ID, "decisionApply").click()
-    WebDriverWait(a.d, 10).until(lambda d: d.find_elements(By.CSS_SELECTOR, ".alert"))
+    a.submit(By.ID, "decisionApply")
     check("request approved", "Žiadanka bola potvrdená" in a.text(), a.text()[:400])
     check("approved detail offers only cancelling", not a.d.find_elements(By.ID, "requestApprove")
           and a.d.find_elements(By.ID, "requestCancel") != [])
@@ -343,8 +374,7 @@ def scenario_dayforms(b_emp, b_adm):
                        "document.querySelector('input[name=time2]').value = '11:30';")
     Select(a.d.find_element(By.CSS_SELECTOR, "#interForm select[name=iid]")).select_by_value("3")
     a.shot("17-inter-form")
-    a.d.find_element(By.ID, "formApply").click()
-    WebDriverWait(a.d, 10).until(lambda d: d.find_elements(By.CSS_SELECTOR, ".alert"))
+    a.submit(By.ID, "formApply")
     check("interruption added", "Prerušenie bolo vytvorené" in a.text(), a.text()[:400])
     rows = a.d.find_elements(By.CSS_SELECTOR, "#inters-info tbody tr")
     check("the record is listed", len(rows) >= 1, str(len(rows)))
@@ -356,8 +386,7 @@ def scenario_dayforms(b_emp, b_adm):
     check("record click written to the console", a.console_logged("day %s was clicked" % record), str(a.console))
     wait_ready(a.d)
     Select(a.d.find_element(By.CSS_SELECTOR, "#interForm select[name=iid]")).select_by_value("4")
-    a.d.find_element(By.ID, "formApply").click()
-    WebDriverWait(a.d, 10).until(lambda d: d.find_elements(By.CSS_SELECTOR, ".alert"))
+    a.submit(By.ID, "formApply")
     check("interruption corrected", "Prerušenie bolo aktualizované" in a.text(), a.text()[:400])
     a.shot("18-inter-corrected")
     check("no console errors (day forms)", not a.console_errors(), str(a.console_errors()))
@@ -380,8 +409,7 @@ def scenario_catering(b_emp, b_adm):
     check("the order limit keeps one", value(21) == "1", value(21))
     plus(23).click()
     b.shot("19-catering")
-    b.d.find_element(By.ID, "cateringOrderSubmit").click()
-    WebDriverWait(b.d, 10).until(lambda d: d.find_elements(By.CSS_SELECTOR, ".alert"))
+    b.submit(By.ID, "cateringOrderSubmit")
     check("order saved", "Zmeny úspešne uložené." in b.text(), b.text()[:400])
     check("the saved quantities are shown", value(21) == "1" and value(23) == "1" and value(22) == "0")
     b.shot("20-catering-saved")
@@ -428,6 +456,13 @@ def gallery_page(b, lang, size, name, path, wait_for=None):
         " const gone = cell ? Math.round(s.getBoundingClientRect().left - cell.getBoundingClientRect().left) : 0;"
         " s.scrollLeft = 0; return gone; }).filter(d => d > 1);")
     check("%s %s %s: first column stays in view" % (name, lang, size), not lost, str(lost))
+    # A table that scrolls sideways says so above it.
+    silent = b.d.execute_script(
+        "return Array.from(document.querySelectorAll('.table-scroll')).filter(s => s.scrollWidth > s.clientWidth + 1)"
+        ".filter(s => { const h = s.previousElementSibling;"
+        " return !(h && h.classList.contains('scroll-hint') && h.offsetParent && h.textContent.length > 0); })"
+        ".map(s => (s.querySelector('table') || s).id || 'table');")
+    check("%s %s %s: a table that scrolls says so" % (name, lang, size), not silent, str(silent))
     # On a desk the month's table fits its box: no column hidden behind a scroll bar.
     cut = b.d.execute_script(
         "const t = document.querySelector('#month-overview');"

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QSet>
+
+#include <algorithm>
+
+// The holiday, Saturday and Sunday hours of a person's days are the worked hours that lie on
+// each calendar day, whichever day the shift is booked to. A shift booked whole on the day it
+// began (a night shift past midnight) gives each calendar day it touches the hours that lie on
+// it, each share at most the shift's worked time (the break deducted from the day as a whole).
+// A day that the calculation split at midnight, or carried to the next day, is booked by
+// calendar days already and keeps its worked time.
+namespace PremiumHours {
+
+struct Interval
+{
+    qint64 bookDay; // midnight of the day the interval is booked on
+    qint64 from;
+    qint64 to;
+};
+
+struct Day
+{
+    qint64 work = 0;
+    bool byCalendar = false; // split at midnight, or its time carried to the next day
+};
+
+inline qint64 midnight(qint64 t)
+{
+    return QDateTime::fromSecsSinceEpoch(t).date().startOfDay().toSecsSinceEpoch();
+}
+
+inline qint64 nextMidnight(qint64 day)
+{
+    return QDateTime::fromSecsSinceEpoch(day).date().addDays(1).startOfDay().toSecsSinceEpoch();
+}
+
+// The days (midnights) whose premium hours differ from their worked time, with those hours:
+// `worked` the worked intervals, `days` the day rows by midnight.
+inline QHash<qint64, qint64> byCalendarDay(const QList<Interval> &worked, const QHash<qint64, Day> &days)
+{
+    QMap<qint64, QMap<qint64, qint64>> onDays; // booking day -> calendar day -> seconds
+    for (const Interval &i : worked)
+        for (qint64 c = midnight(i.from); c < i.to; c = nextMidnight(c)) {
+            const qint64 part = std::min(i.to, nextMidnight(c)) - std::max(i.from, c);
+            if (part > 0)
+                onDays[i.bookDay][c] += part;
+        }
+    QHash<qint64, qint64> shares;
+    QSet<qint64> crossed; // booking days of shifts that lie on other calendar days too
+    for (auto it = onDays.cbegin(); it != onDays.cend(); ++it) {
+        const qint64 day = it.key();
+        const QMap<qint64, qint64> &onDay = it.value();
+        const auto row = days.constFind(day);
+        if (row == days.constEnd() || row->byCalendar || (onDay.size() == 1 && onDay.firstKey() == day))
+            continue;
+        crossed.insert(day);
+        for (auto o = onDay.cbegin(); o != onDay.cend(); ++o)
+            shares[o.key()] += std::min(o.value(), row->work);
+    }
+    QHash<qint64, qint64> out;
+    for (const qint64 day : qAsConst(crossed))
+        out.insert(day, shares.value(day));
+    for (auto it = shares.cbegin(); it != shares.cend(); ++it)
+        if (!crossed.contains(it.key()))
+            out.insert(it.key(), it.value() + days.value(it.key()).work);
+    return out;
+}
+
+} // namespace PremiumHours

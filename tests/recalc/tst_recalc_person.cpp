@@ -1,0 +1,617 @@
+// A month typed in through the program's own dialogs gives the clerk's hand-made figures: each
+// case enters its days through the calls the day dialog, the monthly overview and the requests
+// make, and then compares the day rows, the month record, the interruption records, the card
+// (from the stored month, and as the print-time preview recalculates it) and the monthly export
+// with figures worked out by hand; a recalculation after each entry, as the main window runs it,
+// must give what a calculation of everybody from scratch gives.
+//
+// A row of the table: its number and name, the person, the employment, the entries (steps:
+// in/out = a passage added in the day dialog, change/remove = a passage changed or deleted there,
+// accept = "uznať" of a slice not accepted, allDay = the overview's whole-day interruption,
+// request = a request approved), and the hand figures: day texts "work=H:MM diff=H:MM
+// inters=<column>", the month "work fund diff holidays sat sun night", the month's interruption
+// records "SHORTCUT=H:MM ...", the card, the export, and the card of the print without overtime
+// where it differs from the card.
+// The web's month summary reads the month record's columns shown here.
+#include "attencard.h"
+#include "attendancesqlmodel.h"
+#include "dialogatten.h"
+#include "dialogatteneditent.h"
+#include "fakeatten.h"
+#include "dialogalldayinter.h"
+#include "formdochmesprehlad.h"
+#include "globalsettings.h"
+#include "kalvetloader.h"
+#include "monthexport.h"
+#include "recalckit.h"
+#include "requestsrepository.h"
+#include "schemasetup.h"
+#include "shellconfig.h"
+#include "smalldaydialogs.h"
+#include "testdatabase.h"
+#include "timehelpers.h"
+#include "ui_dialogalldayinter.h"
+#include "ui_dialogatteneditent.h"
+#include "uiservices.h"
+#include "currentadmin.h"
+#include "programstate.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QLineEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+using Recalc::Mark;
+
+enum Person : quint32 { DayWorker = 1, NightWorker = 2 };
+
+qint64 midnight(const QDate &d)
+{
+    return d.startOfDay().toSecsSinceEpoch();
+}
+
+QDate jan(int d)
+{
+    return QDate(2027, 1, d);
+}
+
+QString hm(qint64 secs)
+{
+    const QString sign = secs < 0 ? QStringLiteral("-") : QString();
+    secs = qAbs(secs);
+    return sign + QStringLiteral("%1:%2").arg(secs / 3600).arg((secs % 3600) / 60, 2, 10, QLatin1Char('0'));
+}
+
+bool exec(QSqlDatabase db, const QString &sql, const QVariantList &binds = {}, QString *why = nullptr)
+{
+    QSqlQuery q(db);
+    q.prepare(sql);
+    for (const QVariant &v : binds)
+        q.addBindValue(v);
+    if (q.exec())
+        return true;
+    if (why)
+        *why = q.lastError().text() + QStringLiteral(": ") + sql;
+    return false;
+}
+
+qint64 scalar(QSqlDatabase db, const QString &sql, const QVariantList &binds = {})
+{
+    QSqlQuery q(db);
+    q.prepare(sql);
+    for (const QVariant &v : binds)
+        q.addBindValue(v);
+    return q.exec() && q.next() ? q.value(0).toLongLong() : -1;
+}
+
+// ---- the person's paths ----------------------------------------------------------------------
+
+// A passage added in the day dialog ("Pridať prístup"): direction 1 arrival, 0 departure.
+bool addPassage(quint32 uid, const QDate &day, const QString &time, quint32 iid, int direction,
+                QList<Mark> &marks, QString *why)
+{
+    DialogAttenEditEnt dialog(uid);
+    dialog.initGUI(true, 0, iid, direction, int(midnight(day) + 3600), false);
+    dialog.form()->editTime->setText(time);
+    dialog.on_butOK_clicked();
+    if (dialog.result() != QDialog::Accepted) {
+        *why = QStringLiteral("the day dialog refused the passage %1 %2").arg(day.toString(Qt::ISODate), time);
+        return false;
+    }
+    marks << Mark{uid, quint32(midnight(day))};
+    return true;
+}
+
+// The person's passage of the day at `time` (its id, 0: none).
+quint32 passageAt(quint32 uid, const QDate &day, const QString &time)
+{
+    return quint32(qMax<qint64>(0, scalar(QSqlDatabase::database(),
+                                          QStringLiteral("SELECT id FROM inters_data WHERE uid = ? AND del = 0 AND `date` = ?"),
+                                          {uid, midnight(day) + timeStringToSecs(time)})));
+}
+
+// A passage changed in the day dialog ("Zmeniť"): a new time, the same interruption and direction.
+bool changePassage(quint32 uid, const QDate &day, const QString &from, const QString &to, QList<Mark> &marks,
+                   QString *why)
+{
+    const quint32 id = passageAt(uid, day, from);
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT iid, type, `date` FROM inters_data WHERE id = ?"));
+    q.addBindValue(id);
+    if (!id || !q.exec() || !q.next()) {
+        *why = QStringLiteral("no passage at %1 %2").arg(day.toString(Qt::ISODate), from);
+        return false;
+    }
+    DialogAttenEditEnt dialog(uid);
+    dialog.initGUI(true, id, q.value(0).toUInt(), q.value(1).toInt(), q.value(2).toInt(), false);
+    dialog.form()->editTime->setText(to);
+    dialog.on_butOK_clicked();
+    if (dialog.result() != QDialog::Accepted) {
+        *why = QStringLiteral("the day dialog refused the change of %1").arg(from);
+        return false;
+    }
+    marks << Mark{uid, quint32(midnight(day))};
+    return true;
+}
+
+// A passage deleted in the day dialog, the question answered yes.
+bool deletePassage(quint32 uid, const QDate &day, const QString &time, QList<Mark> &marks, QString *why)
+{
+    const quint32 id = passageAt(uid, day, time);
+    if (!id) {
+        *why = QStringLiteral("no passage at %1 %2").arg(day.toString(Qt::ISODate), time);
+        return false;
+    }
+    RecordingUiServices ui;
+    ui.buttonAnswers << QMessageBox::Yes;
+    DialogAttenEditEnt dialog(uid);
+    dialog.initGUI(true, id, 0, -1, int(midnight(day) + timeStringToSecs(time)), false);
+    dialog.on_butDelete_clicked();
+    if (dialog.result() != QDialog::Accepted) {
+        *why = QStringLiteral("the day dialog did not delete %1").arg(time);
+        return false;
+    }
+    marks << Mark{uid, quint32(midnight(day))};
+    return true;
+}
+
+// "Nastaviť celodenné prerušenie" of the monthly overview over the days first..last of January,
+// the type `iid` and the dialog's first shift chosen.
+bool wholeDay(quint32 uid, quint32 iid, int first, int last, QList<Mark> &marks, QString *why)
+{
+    RecordingUiServices ui;
+    ui.buttonAnswers << QMessageBox::Yes;
+    const QVariantMap filter{{QStringLiteral("person"), uid},
+                             {QStringLiteral("month"), QStringLiteral("01 / 2027")},
+                             {QStringLiteral("day"), -1}};
+    FormDochMesPrehlad form(nullptr, nullptr, nullptr, filter);
+    form.init();
+    QList<uint> asked;
+    QObject::connect(&form, &FormDochMesPrehlad::sigCalculateFrom, &form,
+                     [&asked](uint, uint day, bool) { asked << day; });
+    form.execDialog = [iid](QDialog *d) {
+        auto *dialog = qobject_cast<DialogAllDayInter *>(d);
+        QComboBox *types = dialog->form()->comboInterrupt;
+        for (int r = 0; r < types->count(); ++r)
+            if (types->model()->index(r, 1).data().toUInt() == iid)
+                types->setCurrentIndex(r);
+        dialog->form()->comboShift->setCurrentIndex(0);
+        dialog->on_butOK_clicked();
+        return int(QDialog::Accepted);
+    };
+    auto *view = form.findChild<QTableView *>(QStringLiteral("tableDoch"));
+    view->clearSelection();
+    for (int d = first; d <= last; ++d)
+        view->selectionModel()->select(form.attenModel->index(d - 1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    form.selectAttenRow(form.attenModel->index(first - 1, 0));
+    form.makeAllDayInterrupt();
+    if (asked.isEmpty()) {
+        *why = QStringLiteral("the whole-day interruption was not set: %1")
+                   .arg(ui.messages.isEmpty() ? QString() : ui.messages.last().text);
+        return false;
+    }
+    marks << Mark{uid, asked.first()};
+    return true;
+}
+
+// A request of a leave over the days first..last, approved in the requests tab.
+bool approvedRequest(quint32 uid, quint32 iid, int first, int last, QList<Mark> &marks, QString *why)
+{
+    RequestsRepository repo;
+    RequestRecord rec;
+    rec.type = 1;
+    rec.uid = uid;
+    rec.iid = iid;
+    rec.from = quint32(midnight(jan(first)));
+    rec.to = quint32(midnight(jan(last)));
+    rec.reason = QStringLiteral("žiadosť");
+    const int rid = repo.addRequest(rec, true);
+    QString msg;
+    if (rid <= 0 || !repo.closeRequest(quint32(rid), 1, QLatin1Char('A'), QString(), true, false, QString(), &msg)) {
+        *why = QStringLiteral("request not approved: ") + msg;
+        return false;
+    }
+    marks << Mark{uid, rec.from};
+    return true;
+}
+
+// "uznať" in the day dialog: the time not accepted that starts at `start` on the day becomes the
+// type `iid` (the accept dialog's choice).
+bool acceptSlice(quint32 uid, const QDate &day, const QString &start, quint32 iid, QList<Mark> &marks, QString *why)
+{
+    const qint64 id = scalar(QSqlDatabase::database(),
+                             QStringLiteral("SELECT id FROM atten_data WHERE uid = ? AND iid = 1000 AND del = 0 AND `from` = ?"),
+                             {uid, midnight(day) + timeStringToSecs(start)});
+    if (id <= 0) {
+        *why = QStringLiteral("no time not accepted at %1 %2").arg(day.toString(Qt::ISODate), start);
+        return false;
+    }
+    DialogAtten dialog(nullptr);
+    dialog.setPersonDay(uint(midnight(day)), uid, 0, 0);
+    QList<uint> asked;
+    QObject::connect(&dialog, qOverload<uint, bool, uint>(&DialogAtten::calculateAttenFrom), &dialog,
+                     [&asked](uint from, bool, uint) { asked << from; });
+    auto *intervals = dialog.findChild<QTableView *>(QStringLiteral("tableAttenData"));
+    for (int row = 0; row < intervals->model()->rowCount(); ++row)
+        if (intervals->model()->index(row, 0).data().toLongLong() == id)
+            intervals->setCurrentIndex(intervals->model()->index(row, 1));
+    QTimer::singleShot(0, &dialog, [&dialog, iid]() {
+        auto *accept = dialog.findChild<DialogAcceptUnrecognized *>();
+        auto *types = accept ? accept->findChild<QComboBox *>(QStringLiteral("comboInterrupt")) : nullptr;
+        if (!types)
+            return;
+        for (int r = 0; r < types->count(); ++r)
+            if (types->model()->index(r, 1).data().toUInt() == iid)
+                types->setCurrentIndex(r);
+        accept->on_butOK_clicked();
+    });
+    dialog.on_butAccept_clicked();
+    if (asked.isEmpty() || scalar(QSqlDatabase::database(), QStringLiteral("SELECT iid FROM atten_data WHERE id = ?"), {id}) != iid) {
+        *why = QStringLiteral("the slice at %1 was not accepted as %2").arg(start).arg(iid);
+        return false;
+    }
+    marks << Mark{uid, asked.first()};
+    return true;
+}
+
+// One entry of a case.
+using Step = std::function<bool(QList<Mark> &marks, QString *why)>;
+
+Step in(quint32 uid, int d, const char *time, quint32 iid = 1)
+{
+    return [=](QList<Mark> &m, QString *why) { return addPassage(uid, jan(d), QLatin1String(time), iid, 1, m, why); };
+}
+Step out(quint32 uid, int d, const char *time, quint32 iid = 1)
+{
+    return [=](QList<Mark> &m, QString *why) { return addPassage(uid, jan(d), QLatin1String(time), iid, 0, m, why); };
+}
+// A day of February (the night that ends there).
+Step outFeb(quint32 uid, int d, const char *time)
+{
+    return [=](QList<Mark> &m, QString *why) {
+        return addPassage(uid, QDate(2027, 2, d), QLatin1String(time), 1, 0, m, why);
+    };
+}
+Step change(quint32 uid, int d, const char *from, const char *to)
+{
+    return [=](QList<Mark> &m, QString *why) { return changePassage(uid, jan(d), QLatin1String(from), QLatin1String(to), m, why); };
+}
+Step remove(quint32 uid, int d, const char *time)
+{
+    return [=](QList<Mark> &m, QString *why) { return deletePassage(uid, jan(d), QLatin1String(time), m, why); };
+}
+Step accept(quint32 uid, int d, const char *start, quint32 iid = 1)
+{
+    return [=](QList<Mark> &m, QString *why) { return acceptSlice(uid, jan(d), QLatin1String(start), iid, m, why); };
+}
+Step allDay(quint32 uid, quint32 iid, int first, int last)
+{
+    return [=](QList<Mark> &m, QString *why) { return wholeDay(uid, iid, first, last, m, why); };
+}
+Step request(quint32 uid, quint32 iid, int first, int last)
+{
+    return [=](QList<Mark> &m, QString *why) { return approvedRequest(uid, iid, first, last, m, why); };
+}
+
+// ---- the company --------------------------------------------------------------------------
+
+// A day group 08:00-16:30 and a night group 22:00-06:00 (fund 7:30), both with a break of 0:30
+// after 6 hours; the holidays of 1 and 6 January; the day worker and the night worker employed
+// from `begin` (to `end`, 0: open). The days of January and February are there from the start,
+// as with "Create days ahead for" two months.
+bool createJanuary(QSqlDatabase &db, const QDate &begin, const QDate &end, QString *why)
+{
+    if (!SchemaSetup::createCurrent(db, why))
+        return false;
+    const QStringList statements = {
+        "REPLACE INTO vars (name, value) VALUES ('attenPlusMonths', '2')",
+        "INSERT INTO `groups` (gid, name, type, flexi, shifts) VALUES (1, 'Denná', 0, 0, 1), (2, 'Nočná', 0, 0, 1)",
+        "INSERT INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave, break_auto, "
+        "break_len) VALUES (1, 1, 0, 28800, 0, 0, 28800, 59400, 21600, 1800), "
+        "(2, 1, 0, 27000, 0, 0, 79200, 21600, 21600, 1800)",
+    };
+    for (const QString &sql : statements)
+        if (!exec(db, sql, {}, why))
+            return false;
+    for (const QDate &h : {jan(1), jan(6)})
+        if (!exec(db, QStringLiteral("INSERT IGNORE INTO holidays (`date`, name, freeDay, rid) VALUES (?, 'Sviatok', 1, 1)"),
+                  {midnight(h)}, why)
+            || !exec(db, QStringLiteral("UPDATE holidays SET freeDay = 1 WHERE `date` = ?"), {midnight(h)}, why))
+            return false;
+    for (const auto &[uid, gid, name] : {std::tuple{DayWorker, 1, "Dana"}, std::tuple{NightWorker, 2, "Nora"}}) {
+        // As the person dialog stores a new person: the mark on the day before the begin.
+        if (!exec(db,
+                  QStringLiteral("INSERT INTO people (uid, pid, name, surname, gid, `begin`, `end`, lastCalc, status) "
+                                 "VALUES (?, ?, ?, 'Test', ?, ?, ?, ?, 1)"),
+                  {quint32(uid), 100 + quint32(uid), QLatin1String(name), gid, midnight(begin),
+                   end.isValid() ? QVariant(midnight(end)) : QVariant(), midnight(begin) - 86400},
+                  why)
+            || !exec(db, QStringLiteral("INSERT IGNORE INTO admins_people (aid, uid) VALUES (1, ?)"), {quint32(uid)}, why))
+            return false;
+    }
+    return true;
+}
+
+// ---- what the screens show -----------------------------------------------------------------
+
+QString dayText(QSqlDatabase db, quint32 uid, const QDate &d)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT work, diff, inters FROM atten WHERE uid = ? AND `date` = ?"));
+    q.addBindValue(uid);
+    q.addBindValue(midnight(d));
+    if (!q.exec() || !q.next())
+        return QStringLiteral("no day row");
+    return QStringLiteral("work=%1 diff=%2 inters=%3")
+        .arg(hm(q.value(0).toLongLong()), hm(q.value(1).toLongLong()), q.value(2).toString().trimmed());
+}
+
+QString monthText(QSqlDatabase db, quint32 uid)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT work, fond, diff, holidaySum, day6sum, day7sum, night FROM atten_month "
+                             "WHERE uid = ? AND month = 202701"));
+    q.addBindValue(uid);
+    if (!q.exec() || !q.next())
+        return QStringLiteral("no month record");
+    QStringList out;
+    const char *names[] = {"work", "fund", "diff", "holidays", "sat", "sun", "night"};
+    for (int i = 0; i < 7; ++i)
+        out << QStringLiteral("%1=%2").arg(QLatin1String(names[i]), hm(q.value(i).toLongLong()));
+    return out.join(QLatin1Char(' '));
+}
+
+// The month's interruption records by shortcut (work and the pseudo interruptions left out).
+QString intersText(QSqlDatabase db, quint32 uid)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT i.shortcut, SUM(d.duration) FROM atten_data d JOIN inters i ON i.iid = d.iid "
+                             "WHERE d.uid = ? AND d.del = 0 AND d.iid > 1 AND d.iid < 1000 AND d.`from` >= ? AND d.`from` < ? "
+                             "GROUP BY i.shortcut ORDER BY i.shortcut"));
+    q.addBindValue(uid);
+    q.addBindValue(midnight(jan(1)));
+    q.addBindValue(midnight(QDate(2027, 2, 1)));
+    QStringList out;
+    if (q.exec())
+        while (q.next())
+            out << QStringLiteral("%1=%2").arg(q.value(0).toString(), hm(q.value(1).toLongLong()));
+    return out.join(QLatin1Char(' '));
+}
+
+// The card's month sums and interruption rows, as the card print reads them: from the stored
+// month, or recalculated in memory by the print-time preview (`preview`).
+QString cardText(QSqlDatabase db, quint32 uid, FakeAtten *preview = nullptr)
+{
+    AttenCard card(nullptr);
+    card.setDatabase(db);
+    AttenCard::Person p;
+    p.uid = uid;
+    if (card.load(p, 202701, uint(midnight(jan(1))), uint(midnight(QDate(2027, 2, 1))), preview) < 0)
+        return QStringLiteral("no card");
+    const AttendanceSums &s = card.monthSums;
+    QStringList out;
+    for (const char *key : {"work", "holidaysWorked", "freeDay_6", "freeDay_7", "night"})
+        out << QStringLiteral("%1=%2").arg(QLatin1String(key), hm(s.value(QLatin1String(key))));
+    for (const auto &row : qAsConst(card.interRows))
+        out << row.first + QLatin1Char('=') + row.second;
+    return out.join(QLatin1Char(' '));
+}
+
+// The monthly export's summary lines (worked, vacation, overtime hours), read back from the
+// workbook by an independent reader.
+QString exportText(quint32 uid)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("month.xlsx"));
+    if (writeMonthAttenXls(uid, QStringLiteral("0101 - Test"), jan(1), true, file) != MonthExportResult::Saved)
+        return QStringLiteral("no export");
+    static const char *reader = R"(
+import json, sys, openpyxl
+out = {}
+for row in openpyxl.load_workbook(sys.argv[1]).active.iter_rows(values_only=True):
+    if len(row) > 7 and isinstance(row[1], str):
+        out[row[1].strip()] = row[7]
+print(json.dumps(out, default=str))
+)";
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(reader), file});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QStringLiteral("unreadable export: ") + QString::fromUtf8(p.readAllStandardError());
+    const QJsonObject lines = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    return QStringLiteral("worked=%1 vacation=%2 overtime=%3")
+        .arg(lines.value(QStringLiteral("odpracované dni / hodiny")).toString(),
+             lines.value(QStringLiteral("dovolenka")).toString(), lines.value(QStringLiteral("hodiny nadčas:")).toString());
+}
+
+} // namespace
+
+using Steps = QList<Step>;
+using DayFigures = QList<QPair<QDate, QString>>;
+Q_DECLARE_METATYPE(Steps)
+Q_DECLARE_METATYPE(DayFigures)
+
+class TestRecalcPerson : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void handFigures_data();
+    void handFigures();
+
+private:
+    IKalvetPlugin *plugin = nullptr;
+};
+
+void TestRecalcPerson::initTestCase()
+{
+    Shell::setPluginRoot(qEnvironmentVariable("TARVO_PLUGIN_DIR"));
+    plugin = KalvetLoader::loadPlugin();
+    QVERIFY(plugin);
+    curAdmin.status = 2;
+    curAdminId = 1;
+    ProgramState::setState(ProgramState::Normal);
+}
+
+void TestRecalcPerson::handFigures_data()
+{
+    QTest::addColumn<quint32>("uid");
+    QTest::addColumn<QDate>("begin");
+    QTest::addColumn<QDate>("end");
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<DayFigures>("days");
+    QTest::addColumn<QString>("month");  // work fund diff holidays sat sun night
+    QTest::addColumn<QString>("inters"); // the month's interruption records
+    QTest::addColumn<QString>("card");
+    QTest::addColumn<QString>("exported"); // the monthly export's worked, vacation, overtime
+    // The card as the print without overtime recalculates it, where it differs from the card.
+    QTest::addColumn<QString>("limited");
+
+    // 1. The holiday and Sunday hours of a night shift are those that lie on the holiday or the
+    // Sunday, whichever day the shift is booked to: 6:00 of the night of 5 January lie on the 6th,
+    // 2:00 of the night of Sunday 31 January on the Sunday. Worked and night time stay on the
+    // shift's day (7:30 each, the break deducted).
+    QTest::newRow("1 night shift premiums by calendar day")
+        << quint32(NightWorker) << jan(1) << QDate(2027, 2, 1)
+        << Steps{in(NightWorker, 5, "22:00"), out(NightWorker, 6, "06:00"), in(NightWorker, 31, "22:00"),
+                 outFeb(NightWorker, 1, "06:00")}
+        << DayFigures{{jan(5), "work=7:30 diff=0:00 inters="}, {jan(6), "work=0:00 diff=0:00 inters="},
+                      {jan(31), "work=7:30 diff=7:30 inters="}}
+        // 19 working days at 7:30 (1 and 6 January are holidays); two nights worked.
+        << "work=15:00 fund=142:30 diff=-127:30 holidays=6:00 sat=0:00 sun=2:00 night=15:00"
+        << ""
+        << "work=15:00 holidaysWorked=6:00 freeDay_6=0:00 freeDay_7=2:00 night=15:00"
+        << "worked=15:00 vacation=00:00 overtime=00:00"
+        << "";
+
+    // 2 and 3 (business trips) follow.
+
+    // 4. Sickness started by a departure on PN at 00:00 on Monday 18 January (the day dialog),
+    // back on Wednesday 27th: each day of the sick leave holds PN 8:00 as a whole-day PN would,
+    // and no time that is not accepted; PN goes on over the weekend (its type runs over free
+    // days), 18-26 January are nine days. Friday 15th and the 27th are worked 08:00-16:30.
+    QTest::newRow("4 sickness from a PN departure at midnight")
+        << quint32(DayWorker) << jan(1) << jan(27)
+        << Steps{in(DayWorker, 15, "08:00"), out(DayWorker, 15, "16:30"), out(DayWorker, 18, "00:00", 15),
+                 in(DayWorker, 27, "08:00"), out(DayWorker, 27, "16:30")}
+        << DayFigures{{jan(15), "work=8:00 diff=0:00 inters="}, {jan(18), "work=0:00 diff=0:00 inters=[PN 08:00]"},
+                      {jan(22), "work=0:00 diff=0:00 inters=[PN 08:00]"}, {jan(26), "work=0:00 diff=0:00 inters=[PN 08:00]"},
+                      {jan(27), "work=8:00 diff=0:00 inters="}}
+        // 17 working days to the 27th at 8:00: two worked, seven on PN, eight (4-14 January) not
+        // worked.
+        << "work=16:00 fund=136:00 diff=-64:00 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
+        << "PN=72:00"
+        << "work=16:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 PN=72:00"
+        << "worked=16:00 vacation=00:00 overtime=00:00"
+        << "";
+
+    // 5. A day worked inside a whole-day vacation: vacation 18-22 January set in the overview,
+    // then on the 20th passages 08:00-16:30 in the day dialog. The work takes the vacation's place
+    // on that day: four days of vacation.
+    QTest::newRow("5 work inside a whole-day vacation")
+        << quint32(DayWorker) << jan(1) << jan(22)
+        << Steps{allDay(DayWorker, 3, 18, 22), in(DayWorker, 20, "08:00"), out(DayWorker, 20, "16:30")}
+        << DayFigures{{jan(19), "work=0:00 diff=0:00 inters=M [D 08:00]"}, {jan(20), "work=8:00 diff=0:00 inters="},
+                      {jan(21), "work=0:00 diff=0:00 inters=M [D 08:00]"}}
+        // 14 working days to the 22nd at 8:00: four of vacation, one worked, nine (4-15 January)
+        // not worked.
+        << "work=8:00 fund=112:00 diff=-72:00 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
+        << "D=32:00"
+        << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=32:00"
+        << "worked=08:00 vacation=32:00 overtime=00:00"
+        << "";
+
+    // 6. Passages corrected in the day dialog and a vacation by an approved request: on Tuesday
+    // 12 January an arrival typed as 07:50 is changed to 08:00 and a departure at 12:00 added by
+    // mistake is deleted; 25-26 January are a vacation asked for and approved.
+    QTest::newRow("6 corrected passages and an approved request")
+        << quint32(DayWorker) << jan(1) << jan(29)
+        << Steps{in(DayWorker, 12, "07:50"), out(DayWorker, 12, "12:00"), out(DayWorker, 12, "16:30"),
+                 change(DayWorker, 12, "07:50", "08:00"), remove(DayWorker, 12, "12:00"), request(DayWorker, 3, 25, 26)}
+        << DayFigures{{jan(12), "work=8:00 diff=0:00 inters="}, {jan(25), "work=0:00 diff=0:00 inters=M [D 08:00]"},
+                      {jan(26), "work=0:00 diff=0:00 inters=M [D 08:00]"}}
+        // 19 working days to the 29th at 8:00: one worked, two of vacation, 16 not worked.
+        << "work=8:00 fund=152:00 diff=-128:00 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
+        << "D=16:00"
+        << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=16:00"
+        << "worked=08:00 vacation=16:00 overtime=00:00"
+        << "";
+
+    // 7. Overtime accepted in the day dialog: on Wednesday 13 January 08:00-17:30, the hour after
+    // the planned end is not accepted until "uznať" makes it work.
+    QTest::newRow("7 overtime accepted as work")
+        << quint32(DayWorker) << jan(1) << jan(13)
+        << Steps{in(DayWorker, 13, "08:00"), out(DayWorker, 13, "17:30"), accept(DayWorker, 13, "16:30")}
+        << DayFigures{{jan(13), "work=9:00 diff=1:00 inters=M"}}
+        // Seven working days to the 13th at 8:00, one worked with an hour of overtime.
+        << "work=9:00 fund=56:00 diff=-47:00 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
+        << ""
+        << "work=9:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00"
+        << "worked=09:00 vacation=00:00 overtime=00:00"
+        // The print without overtime keeps the day to its fund.
+        << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00";
+}
+
+void TestRecalcPerson::handFigures()
+{
+    QFETCH(quint32, uid);
+    QFETCH(QDate, begin);
+    QFETCH(QDate, end);
+    QFETCH(Steps, steps);
+    QFETCH(DayFigures, days);
+    QFETCH(QString, month);
+    QFETCH(QString, inters);
+    QFETCH(QString, card);
+    QFETCH(QString, exported);
+    QFETCH(QString, limited);
+
+    const QString name = QStringLiteral("recalc_person_%1").arg(QTest::currentDataTag()[0]);
+    TARVO_TEST_DATABASE(db, name);
+    QSqlDatabase full = TestDb::create(name + QStringLiteral("_full"), name + QStringLiteral("_full"));
+    QVERIFY2(full.isOpen(), qPrintable(TestDb::lastError()));
+    GlobalSettings::setDatabase(db);
+    QString why;
+    QVERIFY2(createJanuary(db, begin, end, &why), qPrintable(why));
+    QVERIFY2(SchemaSetup::createCurrent(full, &why), qPrintable(why));
+    QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
+
+    // Each entry is followed by the recalculation its screen asks for, as the main window runs it.
+    for (int i = 0; i < steps.size(); ++i) {
+        QList<Mark> marks;
+        QVERIFY2(steps.at(i)(marks, &why), qPrintable(QStringLiteral("step %1: %2").arg(i + 1).arg(why)));
+        QVERIFY(Recalc::writeWindowMarks(db, marks));
+        QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
+    }
+
+    for (const auto &[day, text] : qAsConst(days)) {
+        const QString got = dayText(db, uid, day);
+        QVERIFY2(got == text, qPrintable(QStringLiteral("%1: %2, by hand %3").arg(day.toString(Qt::ISODate), got, text)));
+    }
+    QCOMPARE(monthText(db, uid), month);
+    QCOMPARE(intersText(db, uid), inters);
+    QCOMPARE(cardText(db, uid), card);
+    FakeAtten preview;
+    QVERIFY(preview.hasCalculator());
+    QCOMPARE(cardText(db, uid, &preview), limited.isEmpty() ? card : limited);
+    QCOMPARE(exportText(uid), exported);
+
+    QVERIFY2(Recalc::calculateFromScratch(db, full, plugin, &why), qPrintable(why));
+    const QString diff = Recalc::differences(Recalc::results(db), Recalc::results(full));
+    if (!diff.isEmpty())
+        qInfo().noquote() << diff;  // whole: a failure's message is cut short
+    QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("the recalculation differs from one from scratch:\n") + diff));
+}
+
+QTEST_MAIN(TestRecalcPerson)
+#include "tst_recalc_person.moc"

@@ -1,0 +1,229 @@
+// Business trips typed into the day dialog, passage by passage, as a clerk enters them: the day
+// rows and the month against figures worked out by hand, and the run after the edits against a
+// calculation of everybody from scratch.
+#include "currentadmin.h"
+#include "dialogatteneditent.h"
+#include "globalsettings.h"
+#include "kalvetloader.h"
+#include "recalckit.h"
+#include "schemasetup.h"
+#include "shellconfig.h"
+#include "testdatabase.h"
+#include "timehelpers.h"
+#include "ui_dialogatteneditent.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+namespace {
+
+bool exec(QSqlDatabase db, const QString &sql, const QVariantList &binds = {})
+{
+    QSqlQuery q(db);
+    q.prepare(sql);
+    for (const QVariant &v : binds)
+        q.addBindValue(v);
+    if (q.exec())
+        return true;
+    qWarning().noquote() << q.lastError().text() << sql;
+    return false;
+}
+
+qint64 midnight(const QDate &d)
+{
+    return QDateTime(d, QTime(0, 0)).toSecsSinceEpoch();
+}
+
+QString hm(qint64 secs)
+{
+    const qint64 a = qAbs(secs);
+    return QStringLiteral("%1%2:%3")
+        .arg(secs < 0 ? QStringLiteral("-") : QString())
+        .arg(a / 3600, 2, 10, QLatin1Char('0'))
+        .arg(a / 60 % 60, 2, 10, QLatin1Char('0'));
+}
+
+// One passage as the day dialog's "Pridať prístup" writes it: the dialog opened on the shown
+// day, the type and direction chosen, the time typed, OK.
+bool typePassage(quint32 uid, const QDate &date, const QString &time, quint32 iid, int direction)
+{
+    DialogAttenEditEnt dialog(uid);
+    dialog.initGUI(true, 0, 0, -1, int(midnight(date) + 12 * 3600), false);
+    auto *ui = dialog.form();
+    int row = -1;
+    for (int r = 0; r < ui->comboInterrupt->count(); ++r)
+        if (ui->comboInterrupt->model()->index(r, 1).data().toUInt() == iid)
+            row = r;
+    if (row < 0)
+        return false;
+    ui->comboInterrupt->setCurrentIndex(row);
+    ui->comboType->setCurrentIndex(direction);
+    ui->editTime->setText(time);
+    dialog.setButEnable();
+    if (!ui->butOK->isEnabled())
+        return false;
+    dialog.on_butOK_clicked();
+    return dialog.result() == QDialog::Accepted;
+}
+
+struct Passage {
+    QDate date;
+    const char *time;
+    quint32 iid;
+    int direction; // 1 arrival, 0 departure
+};
+
+// Expected by hand: date → "work W diff D inters".
+using DayFigures = QMap<QDate, QString>;
+
+// A day row as the overview shows it.
+QString dayRow(QSqlDatabase db, quint32 uid, const QDate &date)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT work, diff, inters FROM atten WHERE uid = ? AND `date` = ?"));
+    q.addBindValue(uid);
+    q.addBindValue(midnight(date));
+    if (!q.exec() || !q.next())
+        return QStringLiteral("no row");
+    return QStringLiteral("work %1 diff %2 %3")
+        .arg(hm(q.value(0).toLongLong()), hm(q.value(1).toLongLong()), q.value(2).toString())
+        .trimmed();
+}
+
+// The month's worked time.
+QString monthWork(QSqlDatabase db, quint32 uid, int month)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT work FROM atten_month WHERE uid = ? AND month = ?"));
+    q.addBindValue(uid);
+    q.addBindValue(month);
+    return q.exec() && q.next() ? hm(q.value(0).toLongLong()) : QStringLiteral("no month");
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Passage)
+Q_DECLARE_METATYPE(QList<Passage>)
+Q_DECLARE_METATYPE(DayFigures)
+
+class TestRecalcTrips : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void tripFromTheDayDialog_data();
+    void tripFromTheDayDialog();
+
+private:
+    IKalvetPlugin *plugin = nullptr;
+};
+
+void TestRecalcTrips::initTestCase()
+{
+    Shell::setPluginRoot(qEnvironmentVariable("TARVO_PLUGIN_DIR"));
+    plugin = KalvetLoader::loadPlugin();
+    QVERIFY(plugin);
+    curAdmin.aid = 1;
+    curAdminId = 1;
+    curAdmin.status = 2;
+    curAdmin.login = QStringLiteral("admin");
+}
+
+void TestRecalcTrips::tripFromTheDayDialog_data()
+{
+    QTest::addColumn<bool>("weekdayShifts"); // shifts from Monday to Friday only: no window on Saturday
+    QTest::addColumn<QList<Passage>>("passages");
+    QTest::addColumn<DayFigures>("days");
+    QTest::addColumn<QString>("month"); // January's worked time
+
+    const quint32 work = 1;
+    const quint32 trip = 4; // "Služobná cesta"
+    const QDate fri(2027, 1, 22), sat(2027, 1, 23);
+    // Friday 07:00 in, 10:00 away on the trip, back on Saturday at 14:00 and gone at 14:05. The
+    // trip covers Friday to its planned end (3:00 worked and 5:30 on the trip; the trip entitles
+    // to no break). Saturday, a free day, holds the five minutes of presence only.
+    const QList<Passage> friToSat = {
+        {fri, "07:00", work, 1}, {fri, "10:00", trip, 0}, {sat, "14:00", work, 1}, {sat, "14:05", work, 0}};
+    const DayFigures friToSatDays = {{fri, QStringLiteral("work 08:30 diff 00:30 [SLC 05:30]")},
+                                               {sat, QStringLiteral("work 00:05 diff 00:05")}};
+    QTest::newRow("trip from Friday back on Saturday afternoon") << false << friToSat << friToSatDays
+                                                                << QStringLiteral("08:35");
+    QTest::newRow("the same, Saturday without a shift") << true << friToSat << friToSatDays << QStringLiteral("08:35");
+    // Back the same afternoon the trip day is booked alike; the time after its end is not accepted.
+    QTest::newRow("trip back on Friday afternoon")
+        << false << QList<Passage>{{fri, "07:00", work, 1}, {fri, "10:00", trip, 0}, {fri, "16:00", work, 1}, {fri, "16:05", work, 0}}
+        << DayFigures{{fri, QStringLiteral("work 08:30 diff 00:30 [SLC 05:30] [! 00:35]")},
+                      {sat, QStringLiteral("work 00:00 diff 00:00")}}
+        << QStringLiteral("08:30");
+
+    // Tuesday 07:00-16:00, then on the trip; back at 02:00 and gone at once. The day keeps its
+    // shift (8:00 after the break), the half hour after it not accepted, the trip 16:00-02:00
+    // booked as the trip; the return makes no work on Wednesday.
+    const QDate tue(2027, 1, 12), wed(2027, 1, 13);
+    QTest::newRow("trip after the shift, back at 02:00")
+        << false
+        << QList<Passage>{{tue, "07:00", work, 1}, {tue, "16:00", trip, 0}, {wed, "02:00", work, 1}, {wed, "02:00", work, 0}}
+        << DayFigures{{tue, QStringLiteral("work 18:00 diff 10:00 [O 00:30] [SLC 10:00] [! 00:30]")},
+                                {wed, QStringLiteral("work 00:00 diff -08:00")}}
+        << QStringLiteral("18:00");
+}
+
+void TestRecalcTrips::tripFromTheDayDialog()
+{
+    QFETCH(bool, weekdayShifts);
+    QFETCH(QList<Passage>, passages);
+    QFETCH(DayFigures, days);
+    QFETCH(QString, month);
+
+    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_trips"));
+    QSqlDatabase full = TestDb::create(QStringLiteral("recalc_trips_full"), QStringLiteral("trips_full"));
+    QVERIFY2(full.isOpen(), qPrintable(TestDb::lastError()));
+    GlobalSettings::setDatabase(db);
+    QString why;
+    QVERIFY2(SchemaSetup::createCurrent(db, &why), qPrintable(why));
+    QVERIFY2(SchemaSetup::createCurrent(full, &why), qPrintable(why));
+    // The day group of the new user: 07:00-15:30 for 8 hours, a 30-minute break after 6 hours.
+    // January is calculated whatever today is.
+    QVERIFY(exec(db, QStringLiteral("REPLACE INTO vars (name, value) VALUES ('autoCreateBreak', '1'), "
+                                    "('attenPlusMonths', '3')")));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO `groups` (gid, name, type, flexi, shifts) VALUES (1, 'Denna', ?, 0, 1)"),
+                 {weekdayShifts ? 1 : 0}));
+    for (int dow : weekdayShifts ? QList<int>{1, 2, 3, 4, 5} : QList<int>{0})
+        QVERIFY(exec(db, QStringLiteral("INSERT INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, "
+                                        "fixed_leave, break_auto, break_len) VALUES (1, 1, ?, 28800, 0, 0, 25200, 55800, "
+                                        "21600, 1800)"),
+                     {dow}));
+    {
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT 1 FROM inters WHERE iid = 4 AND shortcut = 'SLC' AND work = 1 AND next = 1")));
+        QVERIFY2(q.next(), "the business trip is not among the interruption types");
+    }
+    const qint64 begin = midnight(QDate(2027, 1, 4));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO people (uid, pid, name, surname, gid, `begin`, lastCalc, status) "
+                                    "VALUES (1, 101, 'Anna', 'Nova', 1, ?, ?, 1)"),
+                 {begin, begin - 86400}));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO admins_people (aid, uid) VALUES (1, 1)")));
+    QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
+
+    // Typed one by one, each followed by the recalculation the dialog asks for.
+    for (const Passage &p : passages) {
+        QVERIFY2(typePassage(1, p.date, QString::fromLatin1(p.time), p.iid, p.direction),
+                 qPrintable(p.date.toString(Qt::ISODate) + QLatin1Char(' ') + QLatin1String(p.time)));
+        QVERIFY(Recalc::writeWindowMarks(db, {Recalc::Mark{1, midnight(p.date)}}));
+        QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
+    }
+
+    for (auto it = days.cbegin(); it != days.cend(); ++it)
+        QCOMPARE(dayRow(db, 1, it.key()), it.value());
+    QCOMPARE(monthWork(db, 1, 202701), month);
+    QCOMPARE(Recalc::bookingFaults(db), QString());
+
+    QVERIFY2(Recalc::calculateFromScratch(db, full, plugin, &why), qPrintable(why));
+    const QString diff = Recalc::differences(Recalc::results(db), Recalc::results(full));
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+QTEST_MAIN(TestRecalcTrips)
+#include "tst_recalc_trips.moc"
