@@ -355,6 +355,7 @@ void FormAdmini::on_cbAllRequests_clicked(bool checked)
         if (bulkSetRequest(checked)) {
             usedPeopleModel->refresh();
             m_requestCount = usedPeopleModel->checkedRequestCount();
+            applyRequestRule();
         }
         return;
     }
@@ -374,7 +375,8 @@ bool FormAdmini::bulkSetRequest(bool request)
                                      .arg(int(request)).arg(q.lastError().text());
         return false;
     }
-    return q.numRowsAffected() > 0;
+    // Changed rows are counted: flags already in that state are no failure.
+    return true;
 }
 
 void FormAdmini::setCurFreeUid(const QModelIndex &index)
