@@ -355,8 +355,9 @@ void FormAdmini::on_cbAllRequests_clicked(bool checked)
         if (bulkSetRequest(checked)) {
             usedPeopleModel->refresh();
             m_requestCount = usedPeopleModel->checkedRequestCount();
-            applyRequestRule();
         }
+        // The box shows what is stored, also after a failed write.
+        applyRequestRule();
         return;
     }
     const QSignalBlocker block(ui->cbAllRequests);

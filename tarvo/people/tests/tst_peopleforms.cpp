@@ -893,6 +893,14 @@ void TestPeopleForms::formRequests()
     form.ui->cbAllRequests->click();
     QVERIFY(form.ui->cbAllRequests->isChecked());
     QCOMPARE(m->checkedRequestCount(), 2);
+    // A write that fails: the box shows the flags still stored.
+    QVERIFY(exec(QStringLiteral("CREATE TRIGGER t_block_req BEFORE UPDATE ON admins_people FOR EACH ROW "
+                                "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'no'")));
+    m_ui->buttonAnswers = {QMessageBox::Yes};
+    form.ui->cbAllRequests->click();
+    QVERIFY(exec(QStringLiteral("DROP TRIGGER t_block_req")));
+    QVERIFY(form.ui->cbAllRequests->isChecked());
+    QCOMPARE(scalar(QStringLiteral("SELECT SUM(request) FROM admins_people")).toInt(), 3);
     m_ui->buttonAnswers = {QMessageBox::Yes};
     form.ui->cbAllRequests->click();
     QCOMPARE(m->checkedRequestCount(), 0);
