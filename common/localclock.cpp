@@ -21,7 +21,9 @@ void localClockMoments(const QDate &date, const QTime &time, qint64 *first, qint
     }
 }
 
-qint64 resolveLocalClock(const QDate &date, const QTime &time, qint64 notAfter, qint64 notBefore, bool *skipped)
+namespace {
+// The moment chosen among those the clock shows, before "never after `notAfter`" is enforced.
+qint64 pickMoment(const QDate &date, const QTime &time, qint64 notAfter, qint64 notBefore, bool *skipped)
 {
     if (skipped)
         *skipped = false;
@@ -46,12 +48,46 @@ qint64 resolveLocalClock(const QDate &date, const QTime &time, qint64 notAfter, 
     return second <= notAfter ? second : first;
 }
 
+// How far the zone's clock moves at a change in the year of `t` (summer against winter).
+qint64 zoneShift(qint64 t)
+{
+    const int year = QDateTime::fromSecsSinceEpoch(t).date().year();
+    const qint64 shift = qAbs(QDateTime(QDate(year, 7, 1), QTime(12, 0)).offsetFromUtc()
+                              - QDateTime(QDate(year, 1, 1), QTime(12, 0)).offsetFromUtc());
+    return shift > 0 ? shift : 3600;
+}
+
+// A moment after `notAfter` (the time of the read) is none a record can have: a clock that did
+// not follow the zone's change (still an hour ahead) is read back by the change where that lands
+// nearer the read than the moment lies beyond it; anything else (a clock a little fast) is
+// clamped to the read.
+qint64 notInTheFuture(qint64 t, qint64 notAfter)
+{
+    if (t <= notAfter || notAfter == std::numeric_limits<qint64>::max())
+        return t;
+    const qint64 shift = zoneShift(t);
+    if (t - shift <= notAfter && 2 * (t - notAfter) > shift)
+        return t - shift;
+    return notAfter;
+}
+} // namespace
+
+qint64 resolveLocalClock(const QDate &date, const QTime &time, qint64 notAfter, qint64 notBefore, bool *skipped)
+{
+    const qint64 t = pickMoment(date, time, notAfter, notBefore, skipped);
+    return t < 0 ? t : notInTheFuture(t, notAfter);
+}
+
 QList<qint64> resolveLocalClockSeries(const QList<QDateTime> &records, qint64 readAt, qint64 notBefore)
 {
     QList<qint64> out(records.size(), -1);
     qint64 bound = readAt;
     for (qsizetype i = records.size() - 1; i >= 0; --i) {
-        const qint64 t = resolveLocalClock(records.at(i), bound, notBefore);
+        // The next record bounds the choice in the repeated hour; only the read bounds the
+        // moment itself (a record after the next one is a clock put back, not one ahead).
+        qint64 t = pickMoment(records.at(i).date(), records.at(i).time(), bound, notBefore, nullptr);
+        if (t >= 0)
+            t = notInTheFuture(t, readAt);
         out[i] = t;
         if (t >= 0 && t <= bound)
             bound = t;

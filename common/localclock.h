@@ -20,7 +20,10 @@ void localClockMoments(const QDate &date, const QTime &time, qint64 *first, qint
 // before `notBefore` (the record before it in the source's own order); where none is both, the
 // later one not after `notAfter`; where none is that either, the first. A time of the hour
 // skipped in spring (a clock not yet put forward) gives the moment one hour later on the clock
-// and sets `skipped`. -1 for an invalid date or time.
+// and sets `skipped`. The result never lies after `notAfter` (unless that is the largest qint64,
+// no bound): a moment after it is moved back by the zone's change (a clock that did not follow
+// it) where that lands nearer `notAfter` than the moment lies beyond it, and is clamped to
+// `notAfter` otherwise (a clock a little fast). -1 for an invalid date or time.
 qint64 resolveLocalClock(const QDate &date, const QTime &time, qint64 notAfter,
                          qint64 notBefore = std::numeric_limits<qint64>::min(), bool *skipped = nullptr);
 // The same for a date-time of which only the date and the time are read (not its zone).
@@ -33,6 +36,6 @@ inline qint64 resolveLocalClock(const QDateTime &local, qint64 notAfter,
 // A source's records in its own order, oldest first, read at `readAt`, after a record already
 // taken at `notBefore`. A record is not later than the one after it, so they are resolved from
 // the newest back, each bounded by the moment of the next one (a record that breaks the order,
-// a clock put back, leaves the bound as it was). -1 for an invalid one.
+// a clock put back, leaves the bound as it was); none lies after `readAt`. -1 for an invalid one.
 QList<qint64> resolveLocalClockSeries(const QList<QDateTime> &records, qint64 readAt,
                                       qint64 notBefore = std::numeric_limits<qint64>::min());

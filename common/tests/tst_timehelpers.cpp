@@ -268,8 +268,17 @@ void TestTimeHelpers::localClockRecords_data()
         << autumn << QTime(2, 30) << utc(3, 0) << utc(0, 45) << utc(1, 30) << false;
     QTest::newRow("the next record bounds it to the first pass") << autumn << QTime(2, 30) << utc(0, 50) << utc(0, 10)
                                                                 << utc(0, 30) << false;
-    QTest::newRow("ahead of every bound (a fast clock)") << autumn << QTime(2, 30) << utc(0, 20) << none << utc(0, 30)
+    // Nothing is recorded in the future: a clock a little fast is clamped to the read, one that
+    // did not follow the change (an hour ahead) is read back by it.
+    QTest::newRow("ahead of every bound (a fast clock)") << autumn << QTime(2, 30) << utc(0, 20) << none << utc(0, 20)
                                                         << false;
+    QTest::newRow("a little fast after the hour") << autumn << QTime(3, 10) << utc(2, 5) << none << utc(2, 5) << false;
+    QTest::newRow("no daylight-saving rules, read after the change")
+        << autumn << QTime(3, 10) << utc(1, 11) << none << utc(1, 10) << false;
+    QTest::newRow("no daylight-saving rules, a winter day") << QDate(2027, 11, 1) << QTime(9, 0) << utc(7, 5, 1, 11)
+                                                           << none << utc(7, 0, 1, 11) << false;
+    QTest::newRow("skipped hour, read before it could be") << QDate(2027, 3, 28) << QTime(2, 30) << utc(1, 10, 28, 3)
+                                                           << none << utc(1, 10, 28, 3) << true;
     QTest::newRow("skipped hour in spring") << QDate(2027, 3, 28) << QTime(2, 30) << utc(3, 0, 28, 3) << none
                                             << utc(1, 30, 28, 3) << true;
     QTest::newRow("invalid day") << QDate(2027, 2, 30) << QTime(2, 30) << utc(3, 0) << none << qint64(-1) << false;
@@ -315,6 +324,9 @@ void TestTimeHelpers::localClockSeries()
              (QList<qint64>{utc(0, 30), utc(0, 45)}));
     QCOMPARE(resolveLocalClockSeries(records({QTime(2, 40), QTime(2, 20)}), utc(0, 50)),
              (QList<qint64>{utc(0, 40), utc(0, 20)}));
+    // A reader without daylight-saving rules read just after the change: nothing in the future.
+    QCOMPARE(resolveLocalClockSeries(records({QTime(3, 5), QTime(3, 10)}), utc(1, 11)),
+             (QList<qint64>{utc(1, 5), utc(1, 10)}));
     QCOMPARE(resolveLocalClockSeries({QDateTime(QDate(2027, 2, 30), QTime(1, 0)), QDateTime(QDate(2027, 10, 31), QTime(2, 30))},
                                      utc(3, 0)),
              (QList<qint64>{-1, utc(1, 30)}));
