@@ -1,5 +1,7 @@
 #include "paneloapi.h"
 
+#include "localclock.h"
+
 #include "sdk/panelsdk.h"
 #include "sdk/panelwire.h"
 
@@ -470,9 +472,22 @@ quint32 encodeDeviceTime(const QDateTime &dt)
     return PanelWire::encodeTime(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
 }
 
-QDateTime decodeDeviceTime(quint32 value)
+QDateTime panelClockTime(const QDate &date, const QTime &time, bool *skipped)
+{
+    if (skipped)
+        *skipped = false;
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    const QDateTime local(date, time);
+    if (local.isValid())
+        return local;
+    return QDateTime::fromSecsSinceEpoch(resolveLocalClock(date, time, std::numeric_limits<qint64>::max(),
+                                                           std::numeric_limits<qint64>::min(), skipped));
+}
+
+QDateTime decodeDeviceTime(quint32 value, bool *skipped)
 {
     int y, mo, d, h, mi, s;
     PanelWire::decodeTime(value, &y, &mo, &d, &h, &mi, &s);
-    return QDateTime(QDate(y, mo, d), QTime(h, mi, s));
+    return panelClockTime(QDate(y, mo, d), QTime(h, mi, s), skipped);
 }

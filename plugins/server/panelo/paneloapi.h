@@ -77,4 +77,8 @@ private:
 };
 
 quint32 encodeDeviceTime(const QDateTime &dt);
-QDateTime decodeDeviceTime(quint32 value);
+// What the panel's clock shows, as local time. A time of the hour skipped in spring (the panel's
+// clock is set only now and then, so not yet put forward) is the moment it means, an hour later
+// on the clock, and sets `skipped`. Invalid for no real day or time (31 April).
+QDateTime panelClockTime(const QDate &date, const QTime &time, bool *skipped = nullptr);
+QDateTime decodeDeviceTime(quint32 value, bool *skipped = nullptr);

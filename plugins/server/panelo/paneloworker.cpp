@@ -359,11 +359,20 @@ int PaneloWorker::parseRealTimeLog(const QString &text)
         if (!ok || type == 255)
             continue;
         TransactionData t;
-        t.time = QDateTime::fromString(f.at(0), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        const QString &shown = f.at(0);
+        bool gap = false;
+        t.time = shown.size() == 19 && shown.at(10) == QLatin1Char(' ')
+            ? panelClockTime(QDate::fromString(shown.left(10), QStringLiteral("yyyy-MM-dd")),
+                             QTime::fromString(shown.mid(11), QStringLiteral("hh:mm:ss")), &gap)
+            : QDateTime();
         if (!t.time.isValid()) {
             qCritical("PaneloWorker #%u - real-time event with an invalid time skipped", workerNo);
             continue;
         }
+        if (gap)
+            qWarning("PaneloWorker #%u - real-time event at %s, in the hour skipped in spring (the panel's clock not "
+                     "yet put forward): taken as %s",
+                     workerNo, qPrintable(shown), qPrintable(t.time.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
         t.pin = f.at(1).toUInt();
         t.cardNo = f.at(2).toUInt();
         t.door = quint8(f.at(3).toUInt());
@@ -446,17 +455,23 @@ int PaneloWorker::parseTransactions(const QString &text)
         bool timeOk = false;
         const uint s = f.at(6).toUInt(&timeOk);
         // A value of the panel's calendar that is no real day (31 April) is no moment either.
-        if (!timeOk || !decodeDeviceTime(s).isValid()) {
+        bool gap = false;
+        const QDateTime shown = timeOk ? decodeDeviceTime(s, &gap) : QDateTime();
+        if (!shown.isValid()) {
             qCritical("PaneloWorker #%u - stored event with an invalid time skipped", workerNo);
             continue;
         }
+        if (gap && debugLevel >= 1)
+            qWarning("PaneloWorker #%u - stored event in the hour skipped in spring (the panel's clock not yet put "
+                     "forward): taken as %s",
+                     workerNo, qPrintable(shown.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
         TransactionData t;
         t.cardNo = card;
         t.pin = f.at(1).toUInt();
         t.door = quint8(f.at(3).toUInt());
         t.eventType = quint8(f.at(4).toUInt());
         t.inOutState = quint8(f.at(5).toUInt());
-        t.time = decodeDeviceTime(s);
+        t.time = shown;
         lines.append({line, t, s});
     }
     // The table keeps the panel's order: what follows the event taken last is new, whatever the

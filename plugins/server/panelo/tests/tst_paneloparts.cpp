@@ -17,6 +17,7 @@ private slots:
     void frames();
     void panelTime();
     void panelTimesAcrossTheRepeatedHour();
+    void panelTimesInTheSkippedHour();
     void zonePacking_data();
     void zonePacking();
     void cards();
@@ -105,6 +106,46 @@ void TestPaneloParts::panelTimesAcrossTheRepeatedHour()
     QCOMPARE(moments(read), QList<qint64>{utc(31, 0, 30)});
     Panelo::resolveMoments(read, utc(31, 1, 31));
     QCOMPARE(moments(read), QList<qint64>{utc(31, 1, 30)});
+}
+
+// The panel's clock is set only now and then: on 28 March 2027 it still shows the hour the zone
+// skips. Those events are taken (not dropped) at the offset of before the change, the same
+// from the stored table and the real-time log, in the panel's order and never after the read.
+void TestPaneloParts::panelTimesInTheSkippedHour()
+{
+    if (QDateTime(QDate(2027, 7, 1), QTime(12, 0)).offsetFromUtc() == QDateTime(QDate(2027, 1, 1), QTime(12, 0)).offsetFromUtc())
+        QSKIP("the zone keeps one offset all year");
+    const auto utc = [](int h, int m) { return QDateTime(QDate(2027, 3, 28), QTime(h, m), Qt::UTC).toSecsSinceEpoch(); };
+    const QDate day(2027, 3, 28);
+    bool gap = false;
+    const QDateTime stored = decodeDeviceTime(PanelWire::encodeTime(2027, 3, 28, 2, 30, 0), &gap);
+    QVERIFY(gap);
+    QCOMPARE(stored.toSecsSinceEpoch(), utc(1, 30));
+    QCOMPARE(panelClockTime(day, QTime(2, 30), &gap), stored);
+    QVERIFY(gap);
+    QCOMPARE(decodeDeviceTime(PanelWire::encodeTime(2027, 3, 28, 3, 30, 0), &gap).toSecsSinceEpoch(), utc(1, 30));
+    QVERIFY(!gap);
+    QVERIFY(!decodeDeviceTime(PanelWire::encodeTime(2027, 4, 31, 2, 30, 0), &gap).isValid());
+    // One event read from the table and from the real-time log is the same event.
+    TransactionData fromTable, fromLog;
+    fromTable.time = stored;
+    fromLog.time = panelClockTime(day, QTime(2, 30));
+    fromTable.cardNo = fromLog.cardNo = 4711;
+    QCOMPARE(Panelo::transactionMark(fromLog), Panelo::transactionMark(fromTable));
+
+    // Not yet put forward up to 02:59, set at 02:00 UTC, read five minutes later.
+    QVector<TransactionData> read;
+    for (const QTime &t : {QTime(1, 55), QTime(2, 30), QTime(2, 59), QTime(4, 1)}) {
+        TransactionData e;
+        e.time = decodeDeviceTime(PanelWire::encodeTime(2027, 3, 28, t.hour(), t.minute(), 0));
+        QVERIFY(e.time.isValid());
+        read.append(e);
+    }
+    Panelo::resolveMoments(read, utc(2, 5));
+    QList<qint64> moments;
+    for (const TransactionData &e : qAsConst(read))
+        moments << e.moment;
+    QCOMPARE(moments, (QList<qint64>{utc(0, 55), utc(1, 30), utc(1, 59), utc(2, 1)}));
 }
 
 void TestPaneloParts::zonePacking_data()
