@@ -438,10 +438,17 @@ void TestPanelo::panelClockJumpsLoseNothing()
                                                                      "'C3-400.7.SIMAA01.%.ltime'")),
                                      QStringLiteral("yyyyMMddhhmmss"));
     };
-    // One event while the panel's clock ran a month ahead.
-    const QDateTime ahead = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() + 30 * 86400);
+    // One event while the panel's clock ran a month ahead: no passage lies in the future, it is
+    // taken at the time it was read.
+    const qint64 swiped = QDateTime::currentSecsSinceEpoch();
+    const QDateTime ahead = QDateTime::fromSecsSinceEpoch(swiped + 30 * 86400);
     sim.cmd(0, QStringLiteral("swipe %1 1 0 %2").arg(kCard4).arg(ahead.toString(Qt::ISODate)));
-    QTRY_COMPARE_WITH_TIMEOUT(passages(ahead.toSecsSinceEpoch()), qint64(1), 20000);
+    const auto readNow = [&] {
+        return scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 4 AND date BETWEEN ? AND ?",
+                      {swiped, QDateTime::currentSecsSinceEpoch()});
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(readNow(), qint64(1), 20000);
+    QCOMPARE(passages(ahead.toSecsSinceEpoch()), qint64(0));
     QTRY_VERIFY_WITH_TIMEOUT(progress().isValid() && progress() > yesterday, 10000);
     // While the service is away, with the clock right again and then put back three days; the
     // progress never passes the computer's clock.
