@@ -21,9 +21,7 @@ void localClockMoments(const QDate &date, const QTime &time, qint64 *first, qint
     }
 }
 
-namespace {
-// The moment chosen among those the clock shows, before "never after `notAfter`" is enforced.
-qint64 pickMoment(const QDate &date, const QTime &time, qint64 notAfter, qint64 notBefore, bool *skipped)
+qint64 chooseLocalClock(const QDate &date, const QTime &time, qint64 notAfter, qint64 notBefore, bool *skipped)
 {
     if (skipped)
         *skipped = false;
@@ -48,6 +46,7 @@ qint64 pickMoment(const QDate &date, const QTime &time, qint64 notAfter, qint64 
     return second <= notAfter ? second : first;
 }
 
+namespace {
 // How far the zone's clock moves at a change in the year of `t` (summer against winter).
 qint64 zoneShift(qint64 t)
 {
@@ -74,7 +73,7 @@ qint64 notInTheFuture(qint64 t, qint64 notAfter)
 
 qint64 resolveLocalClock(const QDate &date, const QTime &time, qint64 notAfter, qint64 notBefore, bool *skipped)
 {
-    const qint64 t = pickMoment(date, time, notAfter, notBefore, skipped);
+    const qint64 t = chooseLocalClock(date, time, notAfter, notBefore, skipped);
     return t < 0 ? t : notInTheFuture(t, notAfter);
 }
 
@@ -85,7 +84,7 @@ QList<qint64> resolveLocalClockSeries(const QList<QDateTime> &records, qint64 re
     for (qsizetype i = records.size() - 1; i >= 0; --i) {
         // The next record bounds the choice in the repeated hour; only the read bounds the
         // moment itself (a record after the next one is a clock put back, not one ahead).
-        qint64 t = pickMoment(records.at(i).date(), records.at(i).time(), bound, notBefore, nullptr);
+        qint64 t = chooseLocalClock(records.at(i).date(), records.at(i).time(), bound, notBefore, nullptr);
         if (t >= 0)
             t = notInTheFuture(t, readAt);
         out[i] = t;

@@ -27,12 +27,14 @@ uint unixTime(const QString &text, const QString &format)
 }
 
 // A passage's "yyyyMMddhhmmss", local time without an offset: in the hour repeated in autumn it
-// lies not after the moment its row was added (or, without one, now).
+// lies not after the moment its row was added (or, without one, now) where it can; a row may be
+// entered ahead of its passage's day.
 uint passageTime(const QString &text, uint added)
 {
     const QDate date = QDate::fromString(text.left(8), QStringLiteral("yyyyMMdd"));
     const QTime time = QTime::fromString(text.mid(8), QStringLiteral("hhmmss"));
-    const qint64 t = resolveLocalClock(date, time, added != 4294967295u ? qint64(added) : QDateTime::currentSecsSinceEpoch());
+    const qint64 t = chooseLocalClock(date, time, added != 4294967295u ? qint64(added) : QDateTime::currentSecsSinceEpoch(),
+                                std::numeric_limits<qint64>::min(), nullptr);
     return t >= 0 && t < 4294967295LL ? uint(t) : 4294967295u;
 }
 } // namespace

@@ -163,7 +163,8 @@ bool QuenloClient::getData()
     }
     QSqlQuery h(db);
     h.setForwardOnly(true);
-    h.prepare(QStringLiteral("SELECT h.id, h.id_doch, pr, typ, datum, vlozil, pozn, pridane, c.meno, c.priez, c.titl, "
+    h.prepare(QStringLiteral("SELECT h.id, h.id_doch, pr, typ, datum, vlozil, pozn, DATE_FORMAT(pridane, '%Y-%m-%d %H:%i:%s'), "
+                             "c.meno, c.priez, c.titl, "
                              "c.zam_od, c.zam_do FROM history h LEFT JOIN clovek c ON c.id_doch = h.id_doch "
                              "WHERE h.id > ? AND datum >= ? ORDER BY h.id ASC"));
     h.addBindValue(fetchBound);
@@ -194,7 +195,8 @@ bool QuenloClient::getData()
         batch << r;
     }
     // `pridane` is the foreign server's local time without an offset, in the order of the rows'
-    // ids: in the hour repeated in autumn a later row was not added before an earlier one.
+    // ids: in the hour repeated in autumn a later row was not added before an earlier one. It is
+    // read as text: the driver turns a time of the hour skipped in spring into no date-time.
     QList<QDateTime> shown;
     for (const QString &a : qAsConst(added))
         shown << QDateTime(QDate::fromString(a.left(10), Qt::ISODate), QTime::fromString(a.mid(11), Qt::ISODate), Qt::UTC);

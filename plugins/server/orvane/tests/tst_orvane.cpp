@@ -157,29 +157,38 @@ void TestOrvane::emptiedTableReadFromItsStart()
 
 // The foreign rows carry local times without an offset. Across the hour repeated on 26 October
 // 2025, the rows' order of addition settles which pass of the hour each lies in, and a passage
-// lies not after its row was added.
+// lies not after its row was added. A row of the hour skipped on 30 March 2025 (a server clock
+// not yet put forward) is taken at the offset of before the change.
 void TestOrvane::repeatedHourKeepsTheRowsOrder()
 {
     QCOMPARE(lastID(), 3);
     const qint64 before = scalar(central, "SELECT COUNT(*) FROM inters_data");
+    QVERIFY(exec(foreign, "INSERT INTO history VALUES (4, 501, 0, 0, '20250330023000', 'term1', 'x', "
+                          "'2025-03-30 02:30:05')"));
     struct Row { const char *datum; const char *added; int h, m, addedH, addedM, addedS; };
     const QList<Row> rows{{"20251026023000", "2025-10-26 02:30:05", 0, 30, 0, 30, 5},
                           {"20251026024500", "2025-10-26 02:45:03", 0, 45, 0, 45, 3},
                           {"20251026021000", "2025-10-26 02:10:02", 1, 10, 1, 10, 2},
                           {"20251026023000", "2025-10-26 02:31:00", 1, 30, 1, 31, 0}};
-    int id = 4;
+    int id = 5;
     QVERIFY(foreign.transaction());
     for (const Row &r : rows)
         QVERIFY(exec(foreign, "INSERT INTO history VALUES (?, 501, 0, 0, ?, 'term1', 'x', ?)", {id++, r.datum, r.added}));
     QVERIFY(foreign.commit());
-    QTRY_COMPARE_WITH_TIMEOUT(lastID(), 7, 40000);
-    QCOMPARE(scalar(central, "SELECT COUNT(*) FROM inters_data"), before + rows.size());
+    QTRY_COMPARE_WITH_TIMEOUT(lastID(), 8, 40000);
+    QCOMPARE(scalar(central, "SELECT COUNT(*) FROM inters_data"), before + 1 + rows.size());
+    const QString spring = QStringLiteral("term1 {Quenlo [history].id:4} ");
+    const qint64 springDay = QDateTime(QDate(2025, 3, 30), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+    QCOMPARE(scalar(central, "SELECT date FROM inters_data WHERE description = ? AND date >= ?", {spring, springDay}),
+             springDay + 5400);
+    QCOMPARE(scalar(central, "SELECT created FROM inters_data WHERE description = ? AND date >= ?", {spring, springDay}),
+             springDay + 5405);
     const auto utc = [](int h, int m, int s) {
         return QDateTime(QDate(2025, 10, 26), QTime(h, m, s), Qt::UTC).toSecsSinceEpoch();
     };
     // The ids of before the table was emptied come again: this day's rows alone.
     const qint64 day = utc(0, 0, 0) - 86400;
-    id = 4;
+    id = 5;
     for (const Row &r : rows) {
         const QString description = QStringLiteral("term1 {Quenlo [history].id:%1} ").arg(id++);
         QCOMPARE(scalar(central, "SELECT date FROM inters_data WHERE description = ? AND date >= ?", {description, day}),
