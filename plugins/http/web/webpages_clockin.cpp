@@ -149,7 +149,9 @@ QString WebWorker::getClockJS() const
     if (debugLevel > 1)
         qDebug("WebWorker::getClockJS()");
     QString js = readResourceText(QStringLiteral(":/web/files/clock.min.js"));
-    js.replace(QLatin1String("[#begin-date-js#]"), Web::jsDateArguments(QDateTime::currentDateTime()));
+    // The moment, not the local time: in the hour repeated in autumn the browser would take its
+    // first pass.
+    js.replace(QLatin1String("[#begin-date-js#]"), QString::number(QDateTime::currentMSecsSinceEpoch()));
     return js;
 }
 

@@ -1,5 +1,5 @@
-/* The running clock of the clock-in page: starts from the server's time written into it and
-   shows hh:mm:ss in every element of class "clock". */
+/* The running clock of the clock-in page: starts from the server's time written into it (as
+   milliseconds since the epoch) and shows hh:mm:ss in every element of class "clock". */
 var clockIntervalID = null;
 jQuery(function ($) {
   var now = new Date([#begin-date-js#]);

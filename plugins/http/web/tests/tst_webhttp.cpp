@@ -763,10 +763,14 @@ void TestWebHttp::clockIn()
     QVERIFY(r.text().contains("id=\"form_write_entrance\""));
     QVERIFY(r.text().contains("src=\"/tarvo/files/write_entrance.js\""));
     QVERIFY(!r.text().contains("[#begin-date-js#]"));
-    // The clock and the form start from the server's time: seven plain numbers, the month from 0.
+    // The clock starts from the server's moment in milliseconds (a local time would be the first
+    // pass of the hour repeated in autumn); the form from its time: seven plain numbers, the
+    // month from 0.
+    const QRegularExpressionMatch seed = QRegularExpression(QStringLiteral("new Date\\((\\d+)\\)")).match(r.text());
+    QVERIFY2(seed.hasMatch(), qPrintable(r.text()));
+    QVERIFY(qAbs(seed.captured(1).toLongLong() - QDateTime::currentMSecsSinceEpoch()) < 60000);
     const QString number = QStringLiteral("(0|[1-9]\\d*)");
     const QString args = QStringLiteral("\\d{4},(\\d|1[01]),([1-9]|[12]\\d|3[01])(,%1){4}").arg(number);
-    QVERIFY2(r.text().contains(QRegularExpression(QStringLiteral("new Date\\(%1\\)").arg(args))), qPrintable(r.text()));
     QVERIFY(r.text().contains(QRegularExpression(QStringLiteral("<p id=\"begin-date-js\" class=\"hidden\">%1</p>").arg(args))));
     const QString csrf = csrfOf(r);
 
