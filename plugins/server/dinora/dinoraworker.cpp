@@ -165,7 +165,9 @@ bool DinoraWorker::sendTimePassed(const QDate &day, const QTime &at, const QDate
     const QDate today = now.date();
     if (day != today)
         return day < today;
-    return at < now.time() || resolveLocalClock(day, at, now.toSecsSinceEpoch()) < now.toSecsSinceEpoch();
+    // A send time may lie ahead: `now` only settles the pass of the repeated hour.
+    const qint64 secs = now.toSecsSinceEpoch();
+    return at < now.time() || chooseLocalClock(day, at, secs, std::numeric_limits<qint64>::min(), nullptr) < secs;
 }
 
 void DinoraWorker::getOrders()
