@@ -26,16 +26,16 @@ void localClockMoments(const QDate &date, const QTime &time, qint64 *first, qint
 // `notAfter` otherwise (a clock a little fast). -1 for an invalid date or time.
 qint64 resolveLocalClock(const QDate &date, const QTime &time, qint64 notAfter,
                          qint64 notBefore = std::numeric_limits<qint64>::min(), bool *skipped = nullptr);
-// The moment resolveLocalClock chooses before "never after `notAfter`" is enforced: for a bound
-// that only settles the pass of the repeated hour (a record may lie after it, as a row entered
-// ahead of its day).
-qint64 chooseLocalClock(const QDate &date, const QTime &time, qint64 notAfter, qint64 notBefore, bool *skipped);
 // The same for a date-time of which only the date and the time are read (not its zone).
 inline qint64 resolveLocalClock(const QDateTime &local, qint64 notAfter,
                                 qint64 notBefore = std::numeric_limits<qint64>::min(), bool *skipped = nullptr)
 {
     return resolveLocalClock(local.date(), local.time(), notAfter, notBefore, skipped);
 }
+// The moment resolveLocalClock chooses before "never after `notAfter`" is enforced: for a bound
+// that only settles the pass of the repeated hour (a record may lie after it, as a row entered
+// ahead of its day).
+qint64 chooseLocalClock(const QDate &date, const QTime &time, qint64 notAfter, qint64 notBefore, bool *skipped);
 
 // A source's records in its own order, oldest first, read at `readAt`, after a record already
 // taken at `notBefore`. A record is not later than the one after it, so they are resolved from
