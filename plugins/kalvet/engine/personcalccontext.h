@@ -45,7 +45,8 @@ public:
     QList<InterruptRecord> passages;
     QList<AttenDataRecord *> manualAdrs; // owned
     // Whole-day interruptions entered by hand that a worked day replaced; retired by the save.
-    QList<AttenDataRecord> retiredManualAdrs;
+    QList<AttenDataRecord> retiredManualAdrs;  // given way to the day's work
+    QList<AttenDataRecord> restoredManualAdrs; // back where the work no longer covers them
     QMap<quint32, PlanRecord> storedPlans;
     bool locked = false; // the calculation mark was taken
 
