@@ -160,14 +160,15 @@ void TestRecalcTrips::tripFromTheDayDialog_data()
 
     // Tuesday 07:00-16:00, then on the trip; back at 02:00 and gone at once. The day keeps its
     // shift (8:00 after the break), the half hour after it not accepted, the trip 16:00-02:00
-    // booked as the trip; the return makes no work on Wednesday.
+    // booked as the trip up to the day's limit of worked time, 12:00 (4:00 of it); the return
+    // makes no work on Wednesday.
     const QDate tue(2027, 1, 12), wed(2027, 1, 13);
     QTest::newRow("trip after the shift, back at 02:00")
         << false
         << QList<Passage>{{tue, "07:00", work, 1}, {tue, "16:00", trip, 0}, {wed, "02:00", work, 1}, {wed, "02:00", work, 0}}
-        << DayFigures{{tue, QStringLiteral("work 18:00 diff 10:00 [O 00:30] [SLC 10:00] [! 00:30]")},
+        << DayFigures{{tue, QStringLiteral("work 12:00 diff 04:00 [O 00:30] [SLC 04:00] [! 00:30]")},
                                 {wed, QStringLiteral("work 00:00 diff -08:00")}}
-        << QStringLiteral("18:00");
+        << QStringLiteral("12:00");
 }
 
 void TestRecalcTrips::tripFromTheDayDialog()

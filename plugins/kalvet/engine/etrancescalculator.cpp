@@ -470,9 +470,7 @@ bool EtrancesCalculator::closeOpenAtDayChange(const InterruptRecord &cur, qint64
 
 bool EtrancesCalculator::isTrip(quint32 iid) const
 {
-    const PersonCalcContext &ctx = *m_ctx;
-    const InterruptAttributes &a = ctx.attributes(iid);
-    return iid < InterUnrecognised && iid != ctx.lunchIid && !ctx.isWorkLike(iid) && a.work && a.next;
+    return m_ctx->isTrip(iid);
 }
 
 void EtrancesCalculator::transitionDays(const InterruptRecord &cur, const InterruptRecord &prev, qint64 newDay)

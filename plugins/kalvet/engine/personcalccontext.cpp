@@ -152,6 +152,12 @@ PersonCalcContext::~PersonCalcContext()
     qDeleteAll(fundMoveDays);
 }
 
+bool PersonCalcContext::isTrip(quint32 iid) const
+{
+    const InterruptAttributes &a = attributes(iid);
+    return iid < InterUnrecognised && iid != lunchIid && !isWorkLike(iid) && a.work && a.next && !a.lunch;
+}
+
 bool PersonCalcContext::isWorkLike(quint32 iid) const
 {
     if (iid == workIid)

@@ -90,6 +90,9 @@ public:
 
     // Lookups
     bool isWorkLike(quint32 iid) const;
+    // A business trip: an interruption counted as work that runs over days and, unlike an errand,
+    // entitles to no break.
+    bool isTrip(quint32 iid) const;
     // The attributes of an interruption (empty ones when unknown); valid for the whole run.
     const InterruptAttributes &attributes(quint32 iid) const;
     bool hasNoShifts() const { return group.shifts == 0; }
