@@ -142,15 +142,15 @@ void TestRecalcTrips::tripFromTheDayDialog_data()
     const quint32 trip = 4; // "Služobná cesta"
     const QDate fri(2027, 1, 22), sat(2027, 1, 23);
     // Friday 07:00 in, 10:00 away on the trip, back on Saturday at 14:00 and gone at 14:05. The
-    // trip covers Friday to its planned end (3:00 worked and 5:30 on the trip; the trip entitles
-    // to no break). Saturday, a free day, holds the five minutes of presence only.
+    // trip covers the rest of Friday's fund (3:00 worked and 5:00 on the trip; the day gives no
+    // break). Saturday, a free day, holds the five minutes of presence only.
     const QList<Passage> friToSat = {
         {fri, "07:00", work, 1}, {fri, "10:00", trip, 0}, {sat, "14:00", work, 1}, {sat, "14:05", work, 0}};
-    const DayFigures friToSatDays = {{fri, QStringLiteral("work 08:30 diff 00:30 [SLC 05:30]")},
+    const DayFigures friToSatDays = {{fri, QStringLiteral("work 08:00 diff 00:00 [SLC 05:00]")},
                                                {sat, QStringLiteral("work 00:05 diff 00:05")}};
     QTest::newRow("trip from Friday back on Saturday afternoon") << false << friToSat << friToSatDays
-                                                                << QStringLiteral("08:35");
-    QTest::newRow("the same, Saturday without a shift") << true << friToSat << friToSatDays << QStringLiteral("08:35");
+                                                                << QStringLiteral("08:05");
+    QTest::newRow("the same, Saturday without a shift") << true << friToSat << friToSatDays << QStringLiteral("08:05");
     // Back the same afternoon the trip day is booked alike; the time after its end is not accepted.
     QTest::newRow("trip back on Friday afternoon")
         << false << QList<Passage>{{fri, "07:00", work, 1}, {fri, "10:00", trip, 0}, {fri, "16:00", work, 1}, {fri, "16:05", work, 0}}
