@@ -158,11 +158,20 @@ void TestRecalcTrips::tripFromTheDayDialog_data()
                       {sat, QStringLiteral("work 00:00 diff 00:00")}}
         << QStringLiteral("08:30");
 
+    const QDate tue(2027, 1, 12), wed(2027, 1, 13);
+    // An errand ("Služobne") begun after the shift is no trip: the hour away is time not accepted,
+    // as work after the planned end is.
+    const quint32 errand = 5;
+    QTest::newRow("errand after the shift")
+        << false
+        << QList<Passage>{{tue, "07:00", work, 1}, {tue, "16:00", errand, 0}, {tue, "17:00", work, 1}, {tue, "17:05", work, 0}}
+        << DayFigures{{tue, QStringLiteral("work 08:00 diff 00:00 [O 00:30] [! 01:35]")}}
+        << QStringLiteral("08:00");
+
     // Tuesday 07:00-16:00, then on the trip; back at 02:00 and gone at once. The day keeps its
     // shift (8:00 after the break), the half hour after it not accepted, the trip 16:00-02:00
     // booked as the trip up to the day's limit of worked time, 12:00 (4:00 of it); the return
     // makes no work on Wednesday.
-    const QDate tue(2027, 1, 12), wed(2027, 1, 13);
     QTest::newRow("trip after the shift, back at 02:00")
         << false
         << QList<Passage>{{tue, "07:00", work, 1}, {tue, "16:00", trip, 0}, {wed, "02:00", work, 1}, {wed, "02:00", work, 0}}
