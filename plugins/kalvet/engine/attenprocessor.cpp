@@ -173,6 +173,7 @@ void AttenProcessor::process(PersonCalcContext *context)
         if (m->gaveWay) {
             ctx.restoredManualAdrs << *m;
             m->gaveWay = false;
+            m->del = false;
         }
         if (!m->manualUsed) {
             ctx.foldAdrIntoDay(*m, R, false, false);
