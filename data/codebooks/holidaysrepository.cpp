@@ -106,8 +106,26 @@ HolidaysRepository::Result HolidaysRepository::save(HolidayRecord &rec)
             qDebug().noquote() << "SQL:" << q.lastQuery();
         return m_lastError.toLower().contains(QLatin1String("duplicate")) ? Result::Duplicate : Result::Failed;
     }
-    if (rec.hid < 0)
+    if (rec.hid < 0) {
         rec.hid = q.lastInsertId().toInt();
+        return Result::Ok;
+    }
+    // The server counts changed rows: none is also an unchanged save. The row must still be there.
+    if (q.numRowsAffected() == 0) {
+        QSqlQuery exists;
+        exists.prepare(QStringLiteral("SELECT COUNT(*) FROM holidays WHERE hid = ?"));
+        exists.addBindValue(rec.hid);
+        if (!exists.exec() || !exists.next()) {
+            m_lastError = exists.lastError().text();
+            qCritical("DialogHoliday::on_butUlozit_clicked() -  SQL ERROR: %s", qPrintable(m_lastError));
+            return Result::Failed;
+        }
+        if (exists.value(0).toLongLong() == 0) {
+            m_lastError = QStringLiteral("holiday %1 not found").arg(rec.hid);
+            qWarning("DialogHoliday::on_butUlozit_clicked() - %s", qPrintable(m_lastError));
+            return Result::Failed;
+        }
+    }
     return Result::Ok;
 }
 

@@ -272,8 +272,18 @@ bool RequestsRepository::closeInTransaction(quint32 rid, quint32 aid, QChar act,
     // Approval acts only on a new request; the affected rows of this one statement decide who
     // wins when two programs approve the same request at once. Deny and cancel take any status.
     const bool onlyNew = act == QLatin1Char('A');
-    // A denied request that was approved loses its attendance data, as a cancelled one does.
-    const bool wasApproved = act == QLatin1Char('D') && getRequest(rid).status == QLatin1Char('A');
+    // A denied request that was approved loses its attendance data, as a cancelled one does. The
+    // status is read locked, so an approval committed meanwhile is seen with its rows.
+    bool wasApproved = false;
+    if (act == QLatin1Char('D')) {
+        QSqlQuery s(db);
+        if (!s.exec(QStringLiteral("SELECT status FROM requests WHERE rid = %1 FOR UPDATE").arg(rid))) {
+            const QSqlError e = s.lastError();
+            qCritical().noquote() << "RequestsRepository::closeRequest() status read ERROR:" << e.text();
+            return fail(isRetryable(e) ? QStringLiteral("retry") : writeFailed);
+        }
+        wasApproved = s.next() && s.value(0).toString() == QLatin1String("A");
+    }
     const QString sql = QStringLiteral("UPDATE requests SET status = :status, aid = :aid, statement = :statement, "
                                        "doneTime=UNIX_TIMESTAMP() WHERE rid = :rid%1")
                             .arg(onlyNew ? QStringLiteral(" AND status = 'N'") : QString());

@@ -1775,6 +1775,18 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
         <source>Zmazanie administrátora zlyhalo!</source>
         <translation>Löschen des Administrators fehlgeschlagen!</translation>
     </message>
+    <message>
+        <source>Odstráni uložený API token (zmena sa zapíše tlačidlom Uložiť)</source>
+        <translation>Entfernt das gespeicherte API-Token (die Änderung wird mit der Schaltfläche Speichern geschrieben)</translation>
+    </message>
+    <message>
+        <source>Odstrániť token</source>
+        <translation>Token entfernen</translation>
+    </message>
+    <message>
+        <source>(token bude odstránený po uložení)</source>
+        <translation>(das Token wird beim Speichern entfernt)</translation>
+    </message>
 </context>
 <context>
     <name>DialogAllDayInter</name>

@@ -1775,6 +1775,18 @@ Check that the file is not in use by another application.</translation>
         <source>Zmazanie administrátora zlyhalo!</source>
         <translation>Deleting the administrator failed!</translation>
     </message>
+    <message>
+        <source>Odstráni uložený API token (zmena sa zapíše tlačidlom Uložiť)</source>
+        <translation>Removes the stored API token (the change is written by the Save button)</translation>
+    </message>
+    <message>
+        <source>Odstrániť token</source>
+        <translation>Remove token</translation>
+    </message>
+    <message>
+        <source>(token bude odstránený po uložení)</source>
+        <translation>(the token will be removed when saved)</translation>
+    </message>
 </context>
 <context>
     <name>DialogAllDayInter</name>

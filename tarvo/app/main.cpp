@@ -122,7 +122,7 @@ int main(int argc, char *argv[])
     qInfo("DATA dir: %s", qPrintable(Tarvo::dataDirectory()));
 
     registerScreens();
-    auto *window = new TarvoWindow(QLocale::system().bcp47Name());
+    auto *window = new TarvoWindow(TarvoWindow::languageOf(QLocale::system()));
     window->show();
     const int code = app.exec();
     delete window;

@@ -68,7 +68,8 @@ DialogSettingsPlanView::DialogSettingsPlanView(QSettings *settings, QWidget *par
     ui->cbFund->setChecked(m_settings->value(QStringLiteral("fund"), true).toBool());
     ui->cbPlan->setChecked(m_settings->value(QStringLiteral("plan"), true).toBool());
     ui->cbDiff->setChecked(m_settings->value(QStringLiteral("diff"), true).toBool());
-    ui->comboDays->setCurrentIndex(m_settings->value(QStringLiteral("daysMode")).toInt());
+    // Unset, the window shows the intervals: the dialog shows (and keeps) the same.
+    ui->comboDays->setCurrentIndex(m_settings->value(QStringLiteral("daysMode"), 1).toInt());
     // The chart mode is not offered.
     ui->comboDays->removeItem(2);
     m_settings->endGroup();

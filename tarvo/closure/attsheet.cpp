@@ -509,8 +509,12 @@ bool AttenSheet::writeWorkbook(const QString &fileName, bool useXlsx, QString *e
         sheet->writeStr(row, 2, text(QStringLiteral("group"), i), textCell);
         if (o.workOnly)
             number(row, 3, get(QStringLiteral("workSumH"), i), numberCell);
-        else
-            sheet->writeStr(row, 3, text(QStringLiteral("workSumH"), i), timeCell);
+        else {
+            // In decimal mode a number: as text in the program's locale, as the cells beside it.
+            const QVariant work = get(QStringLiteral("workSumH"), i);
+            sheet->writeStr(row, 3, work.typeId() == QMetaType::Double ? twoDecimals(work.toDouble()) : work.toString(),
+                            timeCell);
+        }
         for (int d = 1; d <= 31; ++d) {
             const QString key = QStringLiteral("d%1").arg(d);
             if (o.workOnly)

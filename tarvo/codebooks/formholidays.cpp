@@ -55,6 +55,18 @@ void FormHolidays::refresh()
     m_model->refresh();
     if (row >= 0 && row < m_model->rowCount())
         ui->tableHolidays->setCurrentIndex(m_model->index(row, 0));
+    // The reset emits no row change: the details follow the row that is current now, or none.
+    const QModelIndex current = ui->tableHolidays->currentIndex();
+    if (current.isValid() && m_mapper) {
+        m_mapper->setCurrentModelIndex(current);
+        setCurrentHid(current);
+    } else if (!current.isValid()) {
+        currentHid = -1;
+        ui->butUpravit->setEnabled(false);
+        for (QLabel *label : {ui->label_ID, ui->label_datum, ui->label_region, ui->label_nazov, ui->label_localName})
+            label->clear();
+        ui->cbFreeDay->setChecked(false);
+    }
     for (int c : {1, 2, 4})
         ui->tableHolidays->resizeColumnToContents(c);
     const bool showRegion = m_regions || m_model->hasMultipleRegions();

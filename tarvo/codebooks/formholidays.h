@@ -44,7 +44,7 @@ private:
 
     Ui::FormHolidays *ui;
     HolidaysModel *m_model;
-    QDataWidgetMapper *m_mapper;
+    QDataWidgetMapper *m_mapper = nullptr;
     bool m_regions = false;
 };
 

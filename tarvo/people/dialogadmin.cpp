@@ -151,6 +151,7 @@ void DialogAdmin::restrictGUI()
     ui->butZmazat->setEnabled(m_aid > 1 && fullRights() && ProgramState::writable());
     ui->editApiToken->setReadOnly(!fullRights());
     ui->butCreateToken->setEnabled(fullRights());
+    ui->butRemoveToken->setEnabled(fullRights() && !m_tokenHash.isEmpty() && !m_tokenEdited);
     ui->butViewToken->setEnabled(fullRights() || isOwnAccount());
 }
 
@@ -212,6 +213,18 @@ void DialogAdmin::on_butCreateToken_clicked()
     ui->butViewToken->setChecked(true);
     on_butViewToken_clicked(true);
     ui->editApiToken->setToolTip(tr("Token si zapíšte - po uložení sa už nedá zobraziť."));
+}
+
+// The stored token goes with the next save; a token typed or generated after this one wins.
+void DialogAdmin::on_butRemoveToken_clicked()
+{
+    if (!fullRights())
+        return;
+    m_tokenEdited = true;
+    ui->editApiToken->clear();
+    ui->editApiToken->setPlaceholderText(tr("(token bude odstránený po uložení)"));
+    ui->butRemoveToken->setEnabled(false);
+    setButton();
 }
 
 quint32 DialogAdmin::permsFromForm() const

@@ -41,6 +41,7 @@ public Q_SLOTS:
     void on_butZmazat_clicked();
     void on_butCreateToken_clicked();
     void on_butViewToken_clicked(bool checked);
+    void on_butRemoveToken_clicked();
 
 private:
     bool mayWrite() const;

@@ -115,6 +115,28 @@ QLocale languageLocale(const QString &lng)
     return QLocale(QLocale::Slovak, QLocale::Slovakia);
 }
 
+} // namespace
+
+QString TarvoWindow::languageOf(const QLocale &locale)
+{
+    switch (locale.language()) {
+    case QLocale::English: return QStringLiteral("EN");
+    case QLocale::German: return QStringLiteral("DE");
+    default: return QStringLiteral("SK");
+    }
+}
+
+// A program language code as it is, or a locale name ("en-GB", "de_AT") by its language.
+QString TarvoWindow::languageOf(const QString &language)
+{
+    const QString code = language.toUpper();
+    if (code.isEmpty() || code == QLatin1String("SK") || code == QLatin1String("EN") || code == QLatin1String("DE"))
+        return code;
+    return languageOf(QLocale(language));
+}
+
+namespace {
+
 struct ScreenInfo
 {
     GUIStates state;
@@ -231,7 +253,7 @@ TarvoWindow::TarvoWindow(const QString &language, QWidget *parent) : QMainWindow
 
     QCoreApplication::installTranslator(&m_translator);
     qApp->installEventFilter(new FieldPolish(this));
-    QString lng = language.toUpper();
+    QString lng = languageOf(language);
     if (m_ini->contains(QStringLiteral("global/language")))
         lng = m_ini->value(QStringLiteral("global/language")).toString().toUpper();
     m_language = lng.isEmpty() ? QStringLiteral("SK") : lng;
@@ -2100,7 +2122,9 @@ void TarvoWindow::pauseAutoCalc(bool pause)
         qDebug("TarvoWindow::pauseAutoCalc(%i)", int(pause));
     if (pause)
         m_recalcTimer.stop();
-    else if (m_calcReady && !m_calcRunning) // a run starts the timer when it ends
+    // A run starts the timer when it ends; behind a window the watch disabled (or gave up) it
+    // stays stopped.
+    else if (m_calcReady && !m_calcRunning && !m_uiDisabledByWatch && !m_watchGivenUp)
         m_recalcTimer.start();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QLocale>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSqlDatabase>
@@ -64,6 +65,9 @@ class TarvoWindow : public QMainWindow, public ScreenHost
     Q_PROPERTY(bool kalvetActive READ kalvetActive NOTIFY kalvetActiveChanged)
 public:
     explicit TarvoWindow(const QString &language, QWidget *parent = nullptr);
+    // The program's language (SK, EN, DE) of a locale: English and German by language, else Slovak.
+    static QString languageOf(const QLocale &locale);
+    static QString languageOf(const QString &language);
     ~TarvoWindow() override;
 
     static QString iniFilePath();

@@ -48,6 +48,7 @@ private Q_SLOTS:
     void lockedDayRefusesApproval();
     void failingWriteRollsBack();
     void concurrentApprovalsSucceedOnce();
+    void denyAfterConcurrentApprovalRemovesRows();
     void createAndEditMails();
     void globalEmailIsTheFallbackSender();
     void customAddresses();
@@ -367,6 +368,41 @@ void TestRequestsRepository::concurrentApprovalsSucceedOnce()
     QCOMPARE(wins.loadRelaxed(), 1);
     QCOMPARE(scalar("SELECT COUNT(*) FROM emails WHERE uid = 1 AND subject LIKE '%potvrdená%' AND body LIKE '%3. 8. 2026%'"),
              qint64(1));
+}
+
+// An approval still open on another connection when a deny starts: the deny waits for it and
+// removes the rows it committed.
+void TestRequestsRepository::denyAfterConcurrentApprovalRemovesRows()
+{
+    const quint32 rid = newRequest(1, 1, at("2026-08-10 00:00"), at("2026-08-10 23:59"), 900);
+    QVERIFY(rid > 0);
+    QVERIFY(m_db.transaction());
+    QVERIFY(exec("UPDATE requests SET status = 'A', aid = 5 WHERE rid = ?", {rid}));
+    QVERIFY(exec("INSERT INTO atten_data (uid, iid, `from`, duration, del, man, request) VALUES (1, 900, ?, 27000, 0, 1, ?)",
+                 {at("2026-08-10 07:30"), rid}));
+    bool denied = false;
+    QThread *denier = QThread::create([this, rid, &denied] {
+        const QString name = QStringLiteral("denier");
+        {
+            QSqlDatabase db = TestDb::open(m_dbName, name);
+            RequestsRepository repo;
+            repo.setDB(db);
+            denied = repo.closeRequest(rid, 5, QLatin1Char('D'), QStringLiteral("nie"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    denier->start();
+    // Until the deny waits for the request's row.
+    QTRY_VERIFY_WITH_TIMEOUT(scalar("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID <> CONNECTION_ID() "
+                                    "AND (INFO LIKE '%FROM requests%FOR UPDATE' OR INFO LIKE 'UPDATE requests SET status%')") > 0,
+                             20000);
+    QVERIFY(m_db.commit());
+    QVERIFY(denier->wait(60000));
+    delete denier;
+    QVERIFY(denied);
+    QCOMPARE(RequestsRepository().getRequest(rid).status, QChar('D'));
+    QCOMPARE(intervals(rid), QStringList());
 }
 
 void TestRequestsRepository::createAndEditMails()

@@ -309,7 +309,7 @@ QString WebWorker::entranceText(const QVariantMap &e) const
     return QStringLiteral("%1 %2 %3")
         .arg(e.value(QStringLiteral("name")).toString(), word,
              e.isEmpty() ? QString()
-                         : QDateTime::fromSecsSinceEpoch(e.value(QStringLiteral("date")).toLongLong()).toString(QStringLiteral("d. M. yyyy h:mm")));
+                         : QDateTime::fromSecsSinceEpoch(e.value(QStringLiteral("date")).toLongLong()).toString(dateFormat(language) + QStringLiteral(" h:mm")));
 }
 
 QString WebWorker::adrText(const QVariantMap &r) const
@@ -320,7 +320,7 @@ QString WebWorker::adrText(const QVariantMap &r) const
     const qint64 durat = r.value(QStringLiteral("durat")).toLongLong();
     return QStringLiteral("%1 %2-%3 (%4)")
         .arg(r.value(QStringLiteral("name")).toString(),
-             QDateTime::fromSecsSinceEpoch(from).toString(QStringLiteral("d. M. yyyy hh:mm")),
+             QDateTime::fromSecsSinceEpoch(from).toString(dateFormat(language) + QStringLiteral(" hh:mm")),
              QDateTime::fromSecsSinceEpoch(from + durat).toString(QStringLiteral("hh:mm")),
              // Wrapped at whole days; with seconds when the request shows them.
              secsToTimeString(durat, showSecs ? 3 : 2, true));
@@ -485,7 +485,7 @@ QString WebWorker::htmlEntranceForm(uint entId, const QVariantMap &posted)
     const QString day = parts.value(3);
     const QString fullName = Web::esc(personFullName(person));
     tplValues.insert(QStringLiteral("page-description"),
-                     QStringLiteral("%1 &nbsp;&nbsp;&nbsp; %2").arg(fullName, QDateTime::fromSecsSinceEpoch(day.toLongLong()).toString(QStringLiteral("d. M. yyyy"))));
+                     QStringLiteral("%1 &nbsp;&nbsp;&nbsp; %2").arg(fullName, QDateTime::fromSecsSinceEpoch(day.toLongLong()).toString(dateFormat(language))));
     QString time = QDateTime::currentDateTime().toString(QStringLiteral("hh:mm"));
     uint iid = 0;
     int type = -1;
@@ -564,7 +564,7 @@ QString WebWorker::htmlInterForm(uint adrId, const QVariantMap &posted, bool all
     const QString day = parts.value(3);
     const QString fullName = Web::esc(personFullName(person));
     tplValues.insert(QStringLiteral("page-description"),
-                     QStringLiteral("%1 &nbsp;&nbsp;&nbsp; %2").arg(fullName, QDateTime::fromSecsSinceEpoch(day.toLongLong()).toString(QStringLiteral("d. M. yyyy"))));
+                     QStringLiteral("%1 &nbsp;&nbsp;&nbsp; %2").arg(fullName, QDateTime::fromSecsSinceEpoch(day.toLongLong()).toString(dateFormat(language))));
     QString time1 = QStringLiteral("00:00");
     QString time2 = QStringLiteral("00:00");
     uint iid = 0;

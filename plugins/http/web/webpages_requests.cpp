@@ -343,10 +343,8 @@ QByteArray WebWorker::htmlShiftsCallback(const QString &day, bool raw, const QSt
     return out;
 }
 
-namespace {
-
-// The list's date in the page's language.
-QString listDateFormat(const QString &language)
+// The page's date in its language.
+QString WebWorker::dateFormat(const QString &language)
 {
     if (language.compare(QLatin1String("EN"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("dd/MM/yyyy");
@@ -354,6 +352,8 @@ QString listDateFormat(const QString &language)
         return QStringLiteral("dd.MM.yyyy");
     return QStringLiteral("d. M. yyyy");
 }
+
+namespace {
 
 // The model's picture of an interruption type as an 18 x 18 PNG image and a blank; empty
 // without a picture.
@@ -367,11 +367,7 @@ QString pictureTag18(const QVariant &decoration)
         return QString();
     if (image.size() != QSize(18, 18))
         image = image.scaled(18, 18, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QStringLiteral("<img src=\"data:image/png;base64,%1\"> ").arg(QString::fromLatin1(png.toBase64()));
+    return Web::pngTag(image);
 }
 
 } // namespace
@@ -833,7 +829,7 @@ QString WebWorker::htmlRequestsPage()
                 cell = raw.isNull() || raw.toLongLong() <= 0
                            ? QString()
                            : QDateTime::fromSecsSinceEpoch(raw.toLongLong())
-                                 .toString(listDateFormat(language) + (wholeDay ? QString() : QStringLiteral(" hh:mm")));
+                                 .toString(dateFormat(language) + (wholeDay ? QString() : QStringLiteral(" hh:mm")));
             }
             QString title;
             if (c == RequestsModel::ColReason || c == RequestsModel::ColStatement) {

@@ -68,6 +68,8 @@ public:
     DBManager *databaseManager() const { return dbManager; }
     QString cloudWord = QStringLiteral("cdb");
     static QString version() { return QStringLiteral(WEB_VERSION); }
+    // The date form of a page in its language (SK, EN, DE).
+    static QString dateFormat(const QString &language);
     // True when the path names a file (it holds a dot): the router serves it as a static file.
     static bool isFileName(const QString &path);
     // "data:image/jpeg;base64," and the bytes in Base64; empty for no bytes.

@@ -979,6 +979,28 @@ print(json.dumps({"name": s.title, "rows": rows, "fill1": s.cell(2, 1).fill.fgCo
         QCOMPARE(shown, (QList<int>{2, 12}));
     }
 
+    // With nothing stored the view dialog shows the days mode the window uses, and saving it
+    // unchanged keeps that mode.
+    void viewSettingsOnAFirstStart()
+    {
+        settings->remove(QStringLiteral("GUI/planViewSettings"));
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        QCOMPARE(form->getDaysViewMode(), PlanModel::DVMode_INTERVAL);
+        int shown = -1;
+        form->execDialog = [&shown](QDialog *d) {
+            if (!qobject_cast<DialogSettingsPlanView *>(d))
+                return int(QDialog::Rejected);
+            shown = d->findChild<QComboBox *>(QStringLiteral("comboDays"))->currentIndex();
+            d->findChild<QPushButton *>(QStringLiteral("butSave"))->click();
+            return d->result();
+        };
+        form->findChild<QToolButton *>(QStringLiteral("butSettingView"))->click();
+        QCOMPARE(shown, int(PlanModel::DVMode_INTERVAL));
+        QCOMPARE(form->getDaysViewMode(), PlanModel::DVMode_INTERVAL);
+        QScopedPointer<QSettings> user(Shell::platformSettings());
+        QCOMPARE(user->value(QStringLiteral("GUI/planViewSettings/daysMode")).toInt(), int(PlanModel::DVMode_INTERVAL));
+    }
+
     void screenshot()
     {
         const QString target = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");

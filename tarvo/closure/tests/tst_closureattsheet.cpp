@@ -345,6 +345,11 @@ void TestClosureAttSheet::decimalsFollowTheLocale()
     QCOMPARE(printed("d1"), QString(QStringLiteral("7.50 L 2.00 ")).replace(QLatin1Char('.'), point));
     QCOMPARE(printed("saldo"), QString(QStringLiteral("1.50")).replace(QLatin1Char('.'), point));
     QCOMPARE(printed("workSumH"), QStringLiteral("139"));
+    // A month of 139.5 h: the employee's hours and the total in the locale, not as C writes them.
+    QVERIFY(exec(m_db, "UPDATE atten_month SET work = 502200 WHERE uid = 1 AND month = 202403"));
+    const auto restoreWork = qScopeGuard([this]() { exec(m_db, "UPDATE atten_month SET work = 500400 WHERE uid = 1 AND month = 202403"); });
+    QCOMPARE(sheet.load({{1, "Ďurišová Ľubica", "Denná", 18, "139:30"}}, uint(at(1)), end), 1);
+    QCOMPARE(printed("workSumH"), QString(QStringLiteral("139.50")).replace(QLatin1Char('.'), point));
     QCOMPARE(printed("notWorkD"), QString(QStringLiteral("19.50")).replace(QLatin1Char('.'), point));
     // The days worked as the other numbers, not in the template's own format with a point.
     QCOMPARE(printed("workSumD"), QString(QStringLiteral("17.94")).replace(QLatin1Char('.'), point));
@@ -355,7 +360,8 @@ void TestClosureAttSheet::decimalsFollowTheLocale()
     QCOMPARE(valueOf(ws, 10, 45).toDouble(), 19.5);
     // The total worked hours below them in the same locale.
     QCOMPARE(valueOf(ws, 11, 0).toString(), QStringLiteral("Odprac. hod. CELKOM"));
-    QCOMPARE(valueOf(ws, 11, 3).toString(), QString(QStringLiteral("139.00")).replace(QLatin1Char('.'), point));
+    QCOMPARE(valueOf(ws, 10, 3).toString().trimmed(), QString(QStringLiteral("139.50")).replace(QLatin1Char('.'), point));
+    QCOMPARE(valueOf(ws, 11, 3).toString(), QString(QStringLiteral("139.50")).replace(QLatin1Char('.'), point));
 }
 
 void TestClosureAttSheet::printAndWorkbooks()

@@ -67,6 +67,7 @@ private slots:
     void unreadableTypeOpensNoDialog();
     void typeDeleteRefusals();
     void holidaysSaveAndRefusals();
+    void holidayGoneMeanwhile();
     void regionsRefusals();
     void postProcessingRules();
     void builtInAdministratorIsIdZero();
@@ -412,6 +413,75 @@ void TestCodebookForms::holidaysSaveAndRefusals()
     QCOMPARE(form.currentHid, 7);
     QVERIFY(form.form()->tableHolidays->isColumnHidden(3));
     QCOMPARE(form.model()->index(0, 2).data().toString(), QStringLiteral("áno"));
+}
+
+// A holiday deleted after its dialog opened is not saved as if written; an unchanged save of one
+// that is still there is. The list's last row deleted from its dialog leaves no stale details.
+void TestCodebookForms::holidayGoneMeanwhile()
+{
+    QVERIFY(exec(QStringLiteral("DELETE FROM atten WHERE hid IS NOT NULL")));
+    QVERIFY(exec(QStringLiteral("DELETE FROM holidays")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO holidays (hid, date, name, rid) VALUES (20, UNIX_TIMESTAMP('2025-07-05'), "
+                                "'Cyril a Metod', 1), (21, UNIX_TIMESTAMP('2025-08-29'), 'SNP', 1)")));
+    {
+        DialogHoliday unchanged;
+        unchanged.initGUI(20);
+        unchanged.form()->butUlozit->click();
+        QCOMPARE(unchanged.result(), int(QDialog::Accepted));
+        QVERIFY(m_ui->messages.isEmpty());
+    }
+    {
+        DialogHoliday gone;
+        gone.initGUI(20);
+        gone.show();
+        QVERIFY(exec(QStringLiteral("DELETE FROM holidays WHERE hid = 20")));
+        gone.form()->editNazov->setText(QStringLiteral("Sv. Cyril a Metod"));
+        gone.form()->butUlozit->click();
+        QVERIFY(gone.isVisible());
+        QCOMPARE(gone.result(), int(QDialog::Rejected));
+        QVERIFY(!m_ui->messages.isEmpty());
+        QCOMPARE(m_ui->messages.last().icon, QMessageBox::Critical);
+        QCOMPARE(m_ui->messages.last().text, QStringLiteral("Nepodarilo sa zapísať údaje do databázy!"));
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM holidays WHERE hid = 20")), 0);
+    }
+
+    QVERIFY(exec(QStringLiteral("INSERT INTO holidays (hid, date, name, rid) VALUES (22, UNIX_TIMESTAMP('2025-09-15'), "
+                                "'Sedembolestná', 1)")));
+    FormHolidays form;
+    QCOMPARE(form.model()->rowCount(), 2);
+    // The last row selected, opened and deleted in its dialog.
+    form.form()->tableHolidays->setCurrentIndex(form.model()->index(1, 1));
+    QCOMPARE(form.currentHid, 22);
+    QCOMPARE(form.form()->label_nazov->text(), QStringLiteral("Sedembolestná"));
+    m_ui->clear();
+    m_ui->buttonAnswers = {QMessageBox::Yes};
+    bool deleted = false;
+    QTimer::singleShot(0, this, [&deleted]() {
+        auto *d = qobject_cast<DialogHoliday *>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        d->form()->butZmazat->click();
+        deleted = d->result() == QDialog::Accepted;
+        if (d->isVisible())
+            d->reject();
+    });
+    form.form()->butUpravit->click();
+    QVERIFY(deleted);
+    QCOMPARE(form.model()->rowCount(), 1);
+    QVERIFY(form.currentHid != 22);
+    QVERIFY(form.form()->label_nazov->text() != QStringLiteral("Sedembolestná"));
+    if (form.currentHid < 0)
+        QVERIFY(!form.form()->butUpravit->isEnabled());
+    // Nothing opens on the deleted id.
+    bool opened = false;
+    QTimer::singleShot(0, this, [&opened]() {
+        if (auto *d = qobject_cast<DialogHoliday *>(QApplication::activeModalWidget())) {
+            opened = d->hid == 22;
+            d->reject();
+        }
+    });
+    form.on_tableHolidays_doubleClicked(QModelIndex());
+    QVERIFY(!opened);
 }
 
 void TestCodebookForms::regionsRefusals()

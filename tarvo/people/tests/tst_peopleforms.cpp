@@ -118,6 +118,7 @@ private Q_SLOTS:
     void adminDialogSaveRules();
     void adminDialogSaveNewAndEdit();
     void adminDialogTokenShownOnce();
+    void adminDialogRemovesStoredToken();
     void adminDialogDeleteRestore();
     void adminDialogRefusesWithoutRights();
     void adminDialogSyncsWithAccountService();
@@ -610,6 +611,59 @@ void TestPeopleForms::adminDialogTokenShownOnce()
     QVERIFY(scalar(QStringLiteral("SELECT apiToken IS NULL FROM admins WHERE aid=2")).toBool());
 }
 
+// The stored token's hash has its remove button: removed and saved, the hash is gone; a token
+// typed after the remove is the one stored.
+void TestPeopleForms::adminDialogRemovesStoredToken()
+{
+    const QString stored = AdminAuth::hashApiToken(QStringLiteral("stary-token-0001"));
+    const auto store = [&stored]() {
+        QSqlQuery q;
+        q.prepare(QStringLiteral("UPDATE admins SET apiToken = ? WHERE aid = 2"));
+        q.addBindValue(stored);
+        return q.exec();
+    };
+    QVERIFY(store());
+    {
+        // Nothing stored: nothing to remove.
+        DialogAdmin none;
+        none.initGUI(3, true);
+        QVERIFY(!none.ui->butRemoveToken->isEnabled());
+        // The account's own user changes no token, nor removes it.
+        loginAs(2);
+        DialogAdmin own;
+        own.initGUI(2, true);
+        QVERIFY(!own.ui->butRemoveToken->isEnabled());
+        loginAs(1);
+    }
+    DialogAdmin dlg;
+    dlg.initGUI(2, true);
+    QCOMPARE(dlg.ui->editApiToken->placeholderText(), QStringLiteral("uložený (skrytý)"));
+    QVERIFY(dlg.ui->butRemoveToken->isEnabled());
+    dlg.ui->butRemoveToken->click();
+    QVERIFY(!dlg.ui->butRemoveToken->isEnabled());
+    QCOMPARE(dlg.ui->editApiToken->placeholderText(), QStringLiteral("(token bude odstránený po uložení)"));
+    QVERIFY(dlg.ui->butUlozit->isEnabled());
+    dlg.ui->butUlozit->click();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QVERIFY(scalar(QStringLiteral("SELECT apiToken IS NULL FROM admins WHERE aid=2")).toBool());
+    {
+        DialogAdmin again;
+        again.initGUI(2, true);
+        QVERIFY(again.ui->editApiToken->placeholderText().isEmpty());
+        QVERIFY(!again.ui->butRemoveToken->isEnabled());
+    }
+
+    QVERIFY(store());
+    DialogAdmin replaced;
+    replaced.initGUI(2, true);
+    replaced.ui->butRemoveToken->click();
+    QTest::keyClicks(replaced.ui->editApiToken, QStringLiteral("novy-token-0002"));
+    replaced.ui->butUlozit->click();
+    QCOMPARE(replaced.result(), int(QDialog::Accepted));
+    QCOMPARE(scalar(QStringLiteral("SELECT apiToken FROM admins WHERE aid=2")).toString(),
+             AdminAuth::hashApiToken(QStringLiteral("novy-token-0002")));
+}
+
 void TestPeopleForms::adminDialogDeleteRestore()
 {
     AdminRecord jana;
@@ -882,6 +936,27 @@ void TestPeopleForms::formRequests()
     form.ui->cbAllRequests->click();
     QVERIFY(!form.ui->cbAllRequests->isChecked());
     QCOMPARE(scalar(QStringLiteral("SELECT SUM(request) FROM admins_people")).toInt(), 0);
+    QCOMPARE(m->checkedRequestCount(), 0);
+
+    // Flags another administrator already set: saving them again changes no row and is no failure.
+    exec(QStringLiteral("UPDATE admins_people SET request=1"));
+    QVERIFY(m->setData(m->index(0, 4), Qt::Checked, Qt::CheckStateRole));
+    QCOMPARE(m->index(0, 4).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QVERIFY(!form.ui->cbAllRequests->isChecked());
+    m_ui->buttonAnswers = {QMessageBox::Yes};
+    form.ui->cbAllRequests->click();
+    QVERIFY(form.ui->cbAllRequests->isChecked());
+    QCOMPARE(m->checkedRequestCount(), 2);
+    // A write that fails: the box shows the flags still stored.
+    QVERIFY(exec(QStringLiteral("CREATE TRIGGER t_block_req BEFORE UPDATE ON admins_people FOR EACH ROW "
+                                "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'no'")));
+    m_ui->buttonAnswers = {QMessageBox::Yes};
+    form.ui->cbAllRequests->click();
+    QVERIFY(exec(QStringLiteral("DROP TRIGGER t_block_req")));
+    QVERIFY(form.ui->cbAllRequests->isChecked());
+    QCOMPARE(scalar(QStringLiteral("SELECT SUM(request) FROM admins_people")).toInt(), 3);
+    m_ui->buttonAnswers = {QMessageBox::Yes};
+    form.ui->cbAllRequests->click();
     QCOMPARE(m->checkedRequestCount(), 0);
 
     // A row that no longer exists is not saved.

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -312,6 +313,47 @@ private slots:
         QCOMPARE(TarvoGlobals::languageCode, code.toUpper());
     }
 
+    // No language stored: the system locale's language, also with a region, picks the program's
+    // translation, the ticked menu entry and Qt's own texts.
+    void firstStartTakesTheLocaleLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("en-GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "EN" << "actionLngEnglish" << "HOME" << "Cancel";
+        QTest::newRow("de-AT") << QLocale(QLocale::German, QLocale::Austria) << "DE" << "actionLngGerman" << "START" << "Abbrechen";
+        QTest::newRow("de-CH") << QLocale(QLocale::German, QLocale::Switzerland) << "DE" << "actionLngGerman" << "START" << "Abbrechen";
+        QTest::newRow("fr-FR") << QLocale(QLocale::French, QLocale::France) << "SK" << "actionLngSlovak" << "DOMOV" << QString();
+    }
+
+    void firstStartTakesTheLocaleLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, code);
+        QFETCH(QString, action);
+        QFETCH(QString, home);
+        QFETCH(QString, cancel);
+        {
+            QSettings ini(m_data.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+            ini.remove(QStringLiteral("global/language"));
+        }
+        const QLocale before;
+        QLocale::setDefault(locale);
+        QCOMPARE(TarvoWindow::languageOf(QLocale()), code);
+        // The locale's name, as the window was given it before.
+        QScopedPointer<TarvoWindow> w(new TarvoWindow(QLocale().bcp47Name()));
+        QLocale::setDefault(before);
+        QCOMPARE(TarvoGlobals::languageCode, code);
+        QCOMPARE(w->screenAction(GuiHome)->text(), home);
+        auto *ticked = w->findChild<QAction *>(action);
+        QVERIFY(ticked);
+        QVERIFY(ticked->isChecked());
+        if (!cancel.isEmpty())
+            QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+    }
+
     // The menu bar as the window's layout has it: menus, their entries in order, shortcuts,
     // states and the screen titles taken from the tooltips.
     void menusOfTheWindow()
@@ -551,6 +593,11 @@ private slots:
         QVERIFY(!m_window->recalcTimer()->isActive());
         QVERIFY(m_window->lastStatusMessage().startsWith(QStringLiteral("Chyba spojenia s databázovým serverom")));
         QVERIFY2(m_window->watchTimer()->isActive(), "the watch goes on");
+        // A print that ends (the closure's cards) does not start the calculation behind it.
+        QTRY_VERIFY(!m_window->kalvetActive());
+        m_window->pauseAutoCalc(true);
+        m_window->pauseAutoCalc(false);
+        QVERIFY(!m_window->recalcTimer()->isActive());
         QVERIFY(db.open());
         m_window->checkGoneAway();
         QVERIFY(m_window->sidebarWidget()->isEnabled());
@@ -632,6 +679,9 @@ private slots:
         QVERIFY(!m_window->sidebarWidget()->isEnabled());
         QVERIFY(qobject_cast<FailWidget *>(m_window->centralWidget()));
         QCOMPARE(ui.messages.size(), 3);
+        // Nor does the end of a print behind the failure screen.
+        m_window->pauseAutoCalc(false);
+        QVERIFY(!m_window->recalcTimer()->isActive());
     }
 
     // A workstation does not start while another program updates the database; the database

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -660,11 +661,14 @@ void TstTarvoMigrate::foreignServerOnTheTemporaryPort()
     QTemporaryDir dir;
     const quint16 port = TarvoMigrate::temporaryPort(quint16(db.port() > 0 ? db.port() : DBHelper::defaultPort()));
     const QString foreignDir = dir.filePath(QStringLiteral("foreign"));
-    // An old server of an earlier function may still be going away from that port.
+    // An old server of an earlier function may still be going away from that port, and in the
+    // ephemeral range a client's connection may hold it as its own end for a while: wait until a
+    // server can bind it.
     const auto portTaken = [port] {
-        QTcpSocket probe;
-        probe.connectToHost(QStringLiteral("127.0.0.1"), port);
-        return probe.waitForConnected(500);
+        QTcpServer probe;
+        const bool bound = probe.listen(QHostAddress::LocalHost, port);
+        probe.close();
+        return !bound;
     };
     QTRY_VERIFY_WITH_TIMEOUT(!portTaken(), 60000);
     {

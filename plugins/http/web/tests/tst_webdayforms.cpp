@@ -60,6 +60,8 @@ private slots:
     void interruptionRecords();
     void allDayInterruption();
     void formsShowNoSlovak();
+    void formDatesInThePageLanguage_data();
+    void formDatesInThePageLanguage();
 
 private:
     WebResponse login(WebClient &c, const QString &id, const QString &pass);
@@ -300,6 +302,37 @@ void TestWebDayForms::formsShowNoSlovak()
         }
     }
     QVERIFY(execRetried(db, "DELETE FROM atten_data"));
+}
+
+void TestWebDayForms::formDatesInThePageLanguage_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("sk") << QByteArray("sk") << "d. M. yyyy";
+    QTest::newRow("en") << QByteArray("en-GB,en;q=0.9") << "dd/MM/yyyy";
+    QTest::newRow("de") << QByteArray("de-DE,de;q=0.9") << "dd.MM.yyyy";
+}
+
+// The day's date in a form's heading, a passage's and a record's, in the page's form.
+void TestWebDayForms::formDatesInThePageLanguage()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QString, format);
+    QVERIFY(TestDb::exec(db, "INSERT INTO atten_data (id, uid, iid, `from`, duration, man) VALUES (810, 101, 3, ?, 3600, 1)", {day + 3600}));
+    QVERIFY(TestDb::exec(db, "INSERT INTO inters_data (id, uid, iid, type, tid, `date`, created, del) VALUES (810, 101, 1, 1, 0, ?, 0, 0)",
+                         {day + 27000}));
+    WebClient c(port);
+    c.acceptLanguage = language;
+    QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const QString date = QDateTime::fromSecsSinceEpoch(day).toString(format);
+    const QString heading = c.get(dayPath("/add/ad")).text();
+    const QString passage = c.get(dayPath("/edit/ent/810")).text();
+    const QString record = c.get(dayPath("/del/ad/810")).text();
+    QVERIFY(execRetried(db, "DELETE FROM atten_data"));
+    QVERIFY(execRetried(db, "DELETE FROM inters_data"));
+    QVERIFY2(heading.contains("&nbsp;&nbsp;&nbsp; " + date), qPrintable(date));
+    QVERIFY2(passage.contains(" " + date + " 7:30"), qPrintable(date));
+    QVERIFY2(record.contains(" " + date + " 01:00-02:00"), qPrintable(date));
 }
 
 QTEST_GUILESS_MAIN(TestWebDayForms)

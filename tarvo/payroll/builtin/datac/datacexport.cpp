@@ -29,6 +29,10 @@ struct Entry
         const double fundH = fund / 3600.0;
         return dur >= (fundH > 0 ? fundH : expFund / 3600.0);
     }
+
+    // A day that follows a run joins it when whole, and an absence also on a day without a fund
+    // (a weekend inside sick leave), whatever its hours.
+    bool joinsRun() const { return whole() || (iid != 1 && fund <= 0 && fund / 3600.0 <= dur); }
 };
 
 } // namespace
@@ -147,7 +151,7 @@ void Writer::exportPerson(int uid)
             }
             // The whole days of the type that follow.
             int last = d;
-            while (last + 1 <= monthDays && entryOf(last + 1, e.iid) && entryOf(last + 1, e.iid)->whole())
+            while (last + 1 <= monthDays && entryOf(last + 1, e.iid) && entryOf(last + 1, e.iid)->joinsRun())
                 ++last;
             for (int i = d; i <= last; ++i)
                 entryOf(i, e.iid)->done = true;

@@ -674,10 +674,11 @@ void TstPamBuiltinBooks::datacWholeDays()
     QVERIFY2(!lines.isEmpty() && lines.first().startsWith(QStringLiteral("Osobné číslo;")),
              qPrintable(written + (ui.messages.isEmpty() ? QString() : ui.messages.last().text)));
     lines.removeFirst();
-    QCOMPARE(lines, (QStringList{"107;Beh Ivo;PN;8.0000;;202403;01.03.2024;01.03.2024", "107;Beh Ivo;PN;4.0000;;202403;02.03.2024;02.03.2024",
-                                 "107;Beh Ivo;PN;4.0000;;202403;03.03.2024;03.03.2024", "107;Beh Ivo;PN;8.0000;;202403;04.03.2024;04.03.2024",
+    // The weekend inside the sick leave joins its run whatever its hours; a doctor's visit on a
+    // day without a fund stays a part day.
+    QCOMPARE(lines, (QStringList{"107;Beh Ivo;PN;0;;202403;01.03.2024;04.03.2024",
                                  "107;Beh Ivo;L;2.0000;;202403;09.03.2024;09.03.2024", "107;Beh Ivo;L;2.0000;;202403;12.03.2024;12.03.2024"}));
-    QCOMPARE(ui.messages.last().text, done(7));
+    QCOMPARE(ui.messages.last().text, done(4));
 }
 
 QTEST_MAIN(TstPamBuiltinBooks)
