@@ -708,9 +708,25 @@ void RptEngine::applyPageSettings(int pageIndex)
     const int usableH = m_pageHeight - m_marginsTop - m_marginsBottom;
     const int usableW = m_pageWidth - m_marginsLeft - m_marginsRight;
     if (m_target) {
+        // The paper cannot change once printing has begun: a page of the other orientation is
+        // drawn turned by a quarter on the sheet.
+        const bool paperLandscape = m_target->pageLayout().orientation() == QPageLayout::Landscape;
+        const bool turned = landscape != paperLandscape;
         const QRectF pr = m_target->pageRect(QPrinter::DevicePixel);
-        m_vScale = usableH > 0 ? pr.height() / usableH : 1.0;
-        m_hScale = usableW > 0 ? pr.width() / usableW : 1.0;
+        const qreal printW = turned ? pr.height() : pr.width();
+        const qreal printH = turned ? pr.width() : pr.height();
+        m_vScale = usableH > 0 ? printH / usableH : 1.0;
+        m_hScale = usableW > 0 ? printW / usableW : 1.0;
+        if (painterActive()) {
+            m_painter->resetTransform();
+            if (turned && landscape) {
+                m_painter->rotate(90);
+                m_painter->translate(0, -m_painter->viewport().width());
+            } else if (turned) {
+                m_painter->rotate(-90);
+                m_painter->translate(-m_painter->viewport().height(), 0);
+            }
+        }
     }
 }
 
@@ -727,6 +743,7 @@ void RptEngine::drawPageBorder()
     pen.setWidth(page->borderWidth * 5);
     pen.setStyle(Rpt::lineStyle(page->borderStyle));
     m_painter->save();
+    m_painter->resetTransform(); // around the paper, also under a turned page
     m_painter->setPen(pen);
     m_painter->setBrush(Qt::NoBrush);
     m_painter->translate(-pageRect.topLeft());
