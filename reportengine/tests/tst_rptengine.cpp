@@ -1,5 +1,6 @@
 #include "rptbandobject.h"
 #include "rptcrosstabobject.h"
+#include "rptdatasource.h"
 #include "rptengine.h"
 #include "rptfieldobject.h"
 #include "rptpageobject.h"
@@ -411,6 +412,18 @@ void TestRptEngine::dataSources()
     QCOMPARE(cellTexts(cells, 0), (QStringList{"Eva:7", QStringLiteral("Ďuro:5"), "12"}));
     QCOMPARE(cellTexts(cells, 300), (QStringList{"A/first", "B/"}));
     QVERIFY(!QSqlDatabase::connectionNames().contains(QSqlDatabase::defaultConnection));
+
+    // Rendering again frees the sources of the rendering before: no open query piles up.
+    const auto sourceCount = [&engine] { return engine.findChildren<RptDsAbstract *>(Qt::FindDirectChildrenOnly).size(); };
+    QCOMPARE(sourceCount(), 2);
+    QVERIFY(engine.printToHtml(file));
+    QVERIFY(engine.printToPdf(m_dir.filePath("sources.pdf")));
+    QCOMPARE(sourceCount(), 2);
+    QCOMPARE(cellTexts(htmlCells(file), 0), (QStringList{"Eva:7", QStringLiteral("Ďuro:5"), "12"}));
+    // A page list set without a page frees the page and its sources.
+    engine.setPageList({});
+    QCOMPARE(sourceCount(), 0);
+    QVERIFY(engine.findChildren<RptPageObject *>(Qt::FindDirectChildrenOnly).isEmpty());
 
     // Without a named connection the SQL source stays closed and prints nothing.
     RptEngine closed;
