@@ -60,7 +60,7 @@ def _stale(element):
     try:
         element.is_enabled()
         return False
-    except StaleElementReferenceException:
+    except (StaleElementReferenceException, WebDriverException):
         return True
 
 
