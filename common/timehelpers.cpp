@@ -1,5 +1,6 @@
 #include "timehelpers.h"
 
+#include "localclock.h"
 #include "processglobals.h"
 
 #include <QCoreApplication>
@@ -272,21 +273,9 @@ qint64 tsFromWallClock(qint64 dayStart, qint64 secsOfDay, bool secondOccurrence,
 {
     const QDate day = QDateTime::fromSecsSinceEpoch(dayStart).date().addDays(secsOfDay / 86400);
     const QTime time = QTime(0, 0).addSecs(int(secsOfDay % 86400));
-    // Local times are resolved in UTC steps: the instant whose local clock shows `time` on `day`.
-    const qint64 guess = QDateTime(day, time, Qt::UTC).toSecsSinceEpoch();
     qint64 first = 0;
     qint64 second = 0;
-    for (qint64 offset = -14 * 3600; offset <= 14 * 3600; offset += 900) {
-        const qint64 t = guess - offset;
-        if (QDateTime::fromSecsSinceEpoch(t).offsetFromUtc() != offset)
-            continue;
-        if (!first || t < first) {
-            second = first;
-            first = t;
-        } else if (!second || t < second) {
-            second = t;
-        }
-    }
+    localClockMoments(day, time, &first, &second);
     if (skipped)
         *skipped = !first;
     if (!first) {

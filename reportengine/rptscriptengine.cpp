@@ -207,6 +207,8 @@ RptScriptEngine::RptScriptEngine(QObject *parent)
         " g.QColor = function(r, gr, b) { return h.color(r, gr, b); };"
         "})"));
     defs.call({globalObject(), helper});
+    m_tryCall = evaluate(QStringLiteral(
+        "(function(f, a) { try { return [false, f.apply(null, a)]; } catch (e) { return [true, e]; } })"));
     if (auto *report = qobject_cast<RptEngine *>(parent))
         registerObject(report, QStringLiteral("RptEngine"));
     else if (parent && !parent->objectName().isEmpty())
@@ -236,10 +238,11 @@ void RptScriptEngine::registerObject(QObject *object, const QString &name)
     globalObject().setProperty(key, newQObject(object));
 }
 
-QJSValue RptScriptEngine::guarded(const std::function<QJSValue()> &run, const QString &formula)
+QJSValue RptScriptEngine::guarded(const std::function<QJSValue(bool *thrown)> &run, const QString &formula)
 {
     const quint64 id = ScriptWatchdog::instance().arm(this, g_timeLimit);
-    QJSValue result = run();
+    bool thrown = false;
+    QJSValue result = run(&thrown);
     const bool interrupted = ScriptWatchdog::instance().disarm(id);
     if (interrupted || isInterrupted()) {
         setInterrupted(false);
@@ -247,10 +250,12 @@ QJSValue RptScriptEngine::guarded(const std::function<QJSValue()> &run, const QS
             catchError();
         result = newErrorObject(QJSValue::GenericError,
                                 QStringLiteral("expression interrupted after %1 ms").arg(int(g_timeLimit)));
+        thrown = true;
     } else if (hasError()) {
         result = catchError();
+        thrown = true;
     }
-    if (result.isError()) {
+    if (thrown) {
         qDebug().noquote() << "formulaStr: " + formula;
         qDebug().noquote() << QStringLiteral("uncaught exception at line %1: %2")
                                   .arg(result.property(QStringLiteral("lineNumber")).toInt())
@@ -261,7 +266,14 @@ QJSValue RptScriptEngine::guarded(const std::function<QJSValue()> &run, const QS
 
 QJSValue RptScriptEngine::evaluateScript(const QString &formula)
 {
-    return guarded([&] { return evaluate(formula, QString(), 1); }, formula);
+    return guarded(
+        [&](bool *thrown) {
+            QStringList trace;
+            const QJSValue value = evaluate(formula, QString(), 1, &trace);
+            *thrown = !trace.isEmpty();
+            return value;
+        },
+        formula);
 }
 
 QJSValue RptScriptEngine::callFunction(const QString &name, const QJSValueList &args, bool *called)
@@ -271,5 +283,16 @@ QJSValue RptScriptEngine::callFunction(const QString &name, const QJSValueList &
         *called = fn.isCallable();
     if (!fn.isCallable())
         return QJSValue();
-    return guarded([&] { return fn.call(args); }, name);
+    return guarded(
+        [&](bool *thrown) {
+            QJSValue list = newArray(uint(args.size()));
+            for (int i = 0; i < args.size(); ++i)
+                list.setProperty(quint32(i), args.at(i));
+            const QJSValue pair = m_tryCall.call({fn, list});
+            if (!pair.isArray())
+                return pair; // interrupted: the watchdog's error follows
+            *thrown = pair.property(0).toBool();
+            return pair.property(1);
+        },
+        name);
 }

@@ -49,7 +49,12 @@ public:
     static int timeLimit();
 
 private:
-    QJSValue guarded(const std::function<QJSValue()> &run, const QString &formula);
+    // Runs `run` under the time limit; `run` says whether the script threw. A thrown exception
+    // (an Error object or any other value) is logged; a formula whose value merely is an Error
+    // object is not.
+    QJSValue guarded(const std::function<QJSValue(bool *thrown)> &run, const QString &formula);
 
     RptScriptFunctions *m_functions;
+    // function(f, args): [threw, value or exception], so that a hook's throw is told from its value.
+    QJSValue m_tryCall;
 };

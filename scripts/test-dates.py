@@ -33,15 +33,19 @@ def main():
     dec30 = next_date(today, 12, 30)
     out += [f"{dec30} 09:00", f"{dec30 + dt.timedelta(days=1)} 23:30"]
     jan1 = next_date(today, 1, 1)
-    out += [f"{jan1} 09:00", f"{jan1 + dt.timedelta(days=1)} 09:00"]
+    # The year's first minutes, then the first working hours.
+    out += [f"{jan1} 00:05", f"{jan1} 09:00", f"{jan1 + dt.timedelta(days=1)} 09:00"]
     feb29 = next_date(today, 2, 29)
-    out += [f"{feb29 - dt.timedelta(days=1)} 12:00", f"{feb29} 12:00", f"{feb29 + dt.timedelta(days=1)} 09:00"]
+    # The leap day's last ten minutes are a month's last ones too.
+    out += [f"{feb29 - dt.timedelta(days=1)} 12:00", f"{feb29} 12:00", f"{feb29} 23:50",
+            f"{feb29 + dt.timedelta(days=1)} 09:00"]
     # Summer time starts at 02:00 and ends at 03:00 on the last Sundays of March and October.
-    for month, before, after in ((3, "01:30", "08:00"), (10, "01:30", "10:00")):
+    # 02:30 in October is inside the repeated hour, in its second pass (date(1) takes CET there).
+    for month, times in ((3, ("01:30", "08:00")), (10, ("01:30", "02:30", "10:00"))):
         sun = last_sunday(today.year, month)
         if sun < today:
             sun = last_sunday(today.year + 1, month)
-        out += [f"{sun} {before}", f"{sun} {after}"]
+        out += [f"{sun} {t}" for t in times]
     out += [f"{next_first_on(today, 6)} 09:00", f"{next_first_on(today, 0)} 09:00"]
     # The last minute of a 1st that falls in the middle of a week (not New Year's Day).
     d = dt.date(today.year + (today.month == 12), today.month % 12 + 1, 1)
@@ -52,7 +56,7 @@ def main():
     d = today + dt.timedelta(days=14)
     while not (d.weekday() == 2 and 10 <= d.day <= 20 and d.month not in (9, 11, 12, 1)):
         d += dt.timedelta(days=1)
-    out += [f"{d} 02:00", f"{d} 10:00", f"{d} 23:30"]
+    out += [f"{d} 02:00", f"{d} 10:00", f"{d} 23:30", f"{d} 23:50"]
     print("\n".join(out))
 
 

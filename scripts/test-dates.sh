@@ -4,7 +4,9 @@
 #   test-dates.sh [--list] [--date "YYYY-MM-DD HH:MM"]... [-- CTEST-ARGS...]
 # (TARVO_BUILD_DIR chooses the build folder, TARVO_JOBS the parallel tests, TARVO_NO_BUILD=1 skips
 # the build.)
-# Without --date it runs every date of scripts/test-dates.py. Only the calendar moves: waits,
+# Without --date it runs every date of scripts/test-dates.py. A date the zone skips (the hour
+# summer time leaves out) is reported and passed over; one of the repeated autumn hour is its
+# second pass (CET), "... 02:30 CEST" names the first. Only the calendar moves: waits,
 # timers and watchdogs keep the real monotonic clock. Prints the failing tests per date and
 # exits non-zero when any test failed at any date.
 set -euo pipefail
@@ -74,7 +76,13 @@ cd "$build"
 for d in "${dates[@]}"; do
   # One offset for every process of the run (ctest, the tests, the database server), so they
   # agree on the clock; each date gets a new database server, started under that clock.
-  target=$(TZ=Europe/Bratislava date -d "$d" +%s)
+  # A minute the zone skips (02:30 on the day summer time starts) is no date to run at.
+  if ! target=$(TZ=Europe/Bratislava date -d "$d" +%s 2>/dev/null); then
+    line="$d: skipped, no such minute in Europe/Bratislava"
+    echo "=== test-dates: $line" >&2
+    summary+=("$line")
+    continue
+  fi
   offset=$((target - $(date +%s)))
   stop_db
   rm -rf "$testdb"

@@ -1,4 +1,5 @@
 #include "filelog.h"
+#include "localclock.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,13 +136,17 @@ void TestFileLog::timestampFollowsClock()
         log.setTimestampFormat(QStringLiteral("hh"));
         log.write(QStringLiteral("c"));
     }
+    const qint64 written = QDateTime::currentSecsSinceEpoch();
     const QStringList lines = QString::fromUtf8(readAll(path())).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
+    // The log shows local time without an offset: inside the hour the clock repeats in autumn,
+    // its lines are read back as written in order, by then.
     const QDateTime a = QDateTime::fromString(lines[0].section(u'|', 0, 0), format);
     const QDateTime b = QDateTime::fromString(lines[1].section(u'|', 0, 0), format);
     QVERIFY(a.isValid() && b.isValid());
-    QVERIFY(qAbs(a.secsTo(first)) <= 1);
-    QVERIFY(a.secsTo(b) >= 1);
+    const qint64 at = resolveLocalClock(a, written, first.toSecsSinceEpoch() - 1);
+    QVERIFY2(qAbs(at - first.toSecsSinceEpoch()) <= 1, qPrintable(lines[0]));
+    QVERIFY(resolveLocalClock(b, written, at) - at >= 1);
     QCOMPARE(lines[2].section(u'|', 0, 0).size(), 2); // a new format takes effect at once
 }
 

@@ -1,3 +1,4 @@
+#include "localclock.h"
 #include "localtimecache.h"
 #include "processglobals.h"
 #include "testdatabase.h"
@@ -24,6 +25,9 @@ private Q_SLOTS:
     void cachedConversionsAgree();
     void wallClockTimes_data();
     void wallClockTimes();
+    void localClockRecords_data();
+    void localClockRecords();
+    void localClockSeries();
     void monthNumbers();
     void roundingAndNames();
     void firstAttendanceDay();
@@ -227,6 +231,93 @@ void TestTimeHelpers::wallClockTimes()
     const qint64 t = tsFromWallClock(QDateTime(day, QTime(0, 0)).toSecsSinceEpoch(), typed, second, &gap);
     QCOMPARE(QDateTime::fromSecsSinceEpoch(t).toString("yyyy-MM-dd hh:mm"), shown);
     QCOMPARE(gap, skipped);
+}
+
+namespace {
+bool zoneChangesClock()
+{
+    return QDateTime(QDate(2027, 7, 1), QTime(12, 0)).offsetFromUtc()
+        != QDateTime(QDate(2027, 1, 1), QTime(12, 0)).offsetFromUtc();
+}
+// A moment of 31 October 2027 (or of another day) in UTC: summer time ends at 01:00 UTC.
+qint64 utc(int h, int m, int day = 31, int month = 10)
+{
+    return QDateTime(QDate(2027, month, day), QTime(h, m), Qt::UTC).toSecsSinceEpoch();
+}
+} // namespace
+
+// A record of a clock without an offset, read at a moment, after a record before it.
+void TestTimeHelpers::localClockRecords_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<qint64>("readAt");
+    QTest::addColumn<qint64>("before");
+    QTest::addColumn<qint64>("moment");
+    QTest::addColumn<bool>("skipped");
+    const QDate autumn(2027, 10, 31);
+    const qint64 none = std::numeric_limits<qint64>::min();
+    QTest::newRow("before the repeated hour") << autumn << QTime(1, 59) << utc(3, 0) << none << utc(23, 59, 30) << false;
+    QTest::newRow("after it") << autumn << QTime(3, 0) << utc(3, 0) << none << utc(2, 0) << false;
+    QTest::newRow("read in its first pass") << autumn << QTime(2, 30) << utc(0, 40) << none << utc(0, 30) << false;
+    QTest::newRow("read in its second pass") << autumn << QTime(2, 30) << utc(1, 31) << none << utc(1, 30) << false;
+    QTest::newRow("second pass, not yet there") << autumn << QTime(2, 50) << utc(1, 20) << none << utc(0, 50) << false;
+    QTest::newRow("read later, record before in the second pass") << autumn << QTime(2, 30) << utc(3, 0) << utc(1, 5)
+                                                                  << utc(1, 30) << false;
+    QTest::newRow("read later, record before after the first pass's 02:30")
+        << autumn << QTime(2, 30) << utc(3, 0) << utc(0, 45) << utc(1, 30) << false;
+    QTest::newRow("the next record bounds it to the first pass") << autumn << QTime(2, 30) << utc(0, 50) << utc(0, 10)
+                                                                << utc(0, 30) << false;
+    QTest::newRow("ahead of every bound (a fast clock)") << autumn << QTime(2, 30) << utc(0, 20) << none << utc(0, 30)
+                                                        << false;
+    QTest::newRow("skipped hour in spring") << QDate(2027, 3, 28) << QTime(2, 30) << utc(3, 0, 28, 3) << none
+                                            << utc(1, 30, 28, 3) << true;
+    QTest::newRow("invalid day") << QDate(2027, 2, 30) << QTime(2, 30) << utc(3, 0) << none << qint64(-1) << false;
+}
+
+void TestTimeHelpers::localClockRecords()
+{
+    if (!zoneChangesClock())
+        QSKIP("the zone keeps one offset all year");
+    QFETCH(QDate, date);
+    QFETCH(QTime, time);
+    QFETCH(qint64, readAt);
+    QFETCH(qint64, before);
+    QFETCH(qint64, moment);
+    QFETCH(bool, skipped);
+    bool gap = !skipped;
+    QCOMPARE(resolveLocalClock(date, time, readAt, before, &gap), moment);
+    QCOMPARE(gap, skipped);
+    // A date-time's own zone is not read: only what its clock shows.
+    if (date.isValid())
+        QCOMPARE(resolveLocalClock(QDateTime(date, time, Qt::UTC), readAt, before), moment);
+}
+
+// A reader's records in its own order: a backlog across the repeated hour read after it, the
+// same hour read while it runs, and a clock put back inside it.
+void TestTimeHelpers::localClockSeries()
+{
+    if (!zoneChangesClock())
+        QSKIP("the zone keeps one offset all year");
+    const auto records = [](const QList<QTime> &times) {
+        QList<QDateTime> out;
+        for (const QTime &t : times)
+            out.append(QDateTime(QDate(2027, 10, 31), t));
+        return out;
+    };
+    const QList<QDateTime> across = records({QTime(1, 50), QTime(2, 30), QTime(2, 45), QTime(2, 10), QTime(2, 40),
+                                             QTime(3, 5)});
+    QCOMPARE(resolveLocalClockSeries(across, utc(3, 0)),
+             (QList<qint64>{utc(23, 50, 30), utc(0, 30), utc(0, 45), utc(1, 10), utc(1, 40), utc(2, 5)}));
+    // After a record already taken in the second pass, a lone record of the hour is in it too.
+    QCOMPARE(resolveLocalClockSeries(records({QTime(2, 20)}), utc(3, 0), utc(1, 5)), (QList<qint64>{utc(1, 20)}));
+    QCOMPARE(resolveLocalClockSeries(records({QTime(2, 30), QTime(2, 45)}), utc(0, 50)),
+             (QList<qint64>{utc(0, 30), utc(0, 45)}));
+    QCOMPARE(resolveLocalClockSeries(records({QTime(2, 40), QTime(2, 20)}), utc(0, 50)),
+             (QList<qint64>{utc(0, 40), utc(0, 20)}));
+    QCOMPARE(resolveLocalClockSeries({QDateTime(QDate(2027, 2, 30), QTime(1, 0)), QDateTime(QDate(2027, 10, 31), QTime(2, 30))},
+                                     utc(3, 0)),
+             (QList<qint64>{-1, utc(1, 30)}));
 }
 
 void TestTimeHelpers::monthNumbers()

@@ -51,7 +51,19 @@ bool AttenRepository::setDayChecked(const QString &ids)
                               << "\nSQL:" << sql << ids;
         return false;
     }
-    return q.numRowsAffected() > 0;
+    if (q.numRowsAffected() > 0)
+        return true;
+    // Rows already checked change nothing and are no failure; only locked or missing rows are.
+    const QString check = QStringLiteral("SELECT 1 FROM atten WHERE id IN (%1) AND `lock` = 0 AND checked = 1 LIMIT 1")
+                              .arg(idPlaceholders(list.size()));
+    q.prepare(check);
+    bindIds(q, list);
+    if (!q.exec()) {
+        qCritical().noquote() << "AttenRepository::setDayChecked() - SQL ERROR:" << q.lastError().text()
+                              << "\nSQL:" << check << ids;
+        return false;
+    }
+    return q.next();
 }
 
 bool AttenRepository::setDayChecked(uint uid, uint month, const QString &ids)

@@ -160,13 +160,20 @@ bool GroupsRepository::remove(int gid, QString *error)
         while (q.next())
             cids << q.value(0).toUInt();
     } else {
-        qCritical().noquote() << "DialogGroup::on_butZmazat_clicked() [SELECT cid FROM cycles] ERROR:"
-                              << q.lastError().text();
+        // The group's cycles would stay behind: nothing is deleted.
+        *error = q.lastError().text();
+        qCritical().noquote() << "DialogGroup::on_butZmazat_clicked() [SELECT cid FROM cycles] ERROR:" << *error;
+        db.rollback();
+        return false;
     }
     CycleRepository cycles;
     for (uint cid : cids)
-        if (!cycles.deleteCycleById(cid, true))
+        if (!cycles.deleteCycleById(cid, true)) {
             qWarning("DialogGroup::on_butZmazat_clicked() deleteCycle(%u) FAILED!", cid);
+            *error = QStringLiteral("deleteCycle(%1) FAILED").arg(cid);
+            db.rollback();
+            return false;
+        }
     bool ok = true;
     for (const char *sql : {"DELETE FROM shifts WHERE gid = ?", "DELETE FROM groups WHERE gid = ?"}) {
         q.prepare(QLatin1String(sql));

@@ -48,7 +48,14 @@ bool AdminsPeopleModel::saveRequest(uint aid, uint uid, bool state)
         qCritical().noquote() << "AdminsPeopleModel::saveRequest() ERROR:" << m_query.lastError().text();
         return false;
     }
-    return m_query.numRowsAffected() > 0;
+    if (m_query.numRowsAffected() > 0)
+        return true;
+    // A flag that already holds the state changes no row; the assignment must still be there.
+    if (!m_query.exec(QStringLiteral("SELECT 1 FROM admins_people WHERE aid=%1 AND uid=%2").arg(aid).arg(uid))) {
+        qCritical().noquote() << "AdminsPeopleModel::saveRequest() ERROR:" << m_query.lastError().text();
+        return false;
+    }
+    return m_query.next();
 }
 
 int AdminsPeopleModel::rowCount(const QModelIndex &) const

@@ -28,6 +28,7 @@ private slots:
     void pageVariables();
     void enginesInThreadsKeepOwnTotals();
     void reportScriptTakesValuesAsData();
+    void thrownValuesAreLogged();
 
 private:
     QTemporaryDir m_dir;
@@ -386,4 +387,49 @@ void TestRptExpressions::reportScriptTakesValuesAsData()
 }
 
 QTEST_MAIN(TestRptExpressions)
+namespace {
+QStringList g_logged;
+void collect(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    g_logged << text;
+}
+} // namespace
+
+// Whatever a formula or a hook throws is logged; an Error object that is merely a formula's value
+// is not.
+void TestRptExpressions::thrownValuesAreLogged()
+{
+    RptScriptEngine engine(nullptr);
+    g_logged.clear();
+    const QtMessageHandler before = qInstallMessageHandler(collect);
+    engine.evaluateScript(QStringLiteral("throw 'boom'"));
+    const QStringList thrownText = g_logged;
+    g_logged.clear();
+    engine.evaluateScript(QStringLiteral("throw new Error('bang')"));
+    const QStringList thrownError = g_logged;
+    g_logged.clear();
+    const QJSValue value = engine.evaluateScript(QStringLiteral("new Error('only a value')"));
+    const QStringList errorValue = g_logged;
+    g_logged.clear();
+    engine.evaluateScript(QStringLiteral("function hookBeforeData() { throw 'inner'; }"));
+    bool called = false;
+    engine.callFunction(QStringLiteral("hookBeforeData"), {}, &called);
+    const QStringList thrownInHook = g_logged;
+    g_logged.clear();
+    engine.evaluateScript(QStringLiteral("function quietAfterData(t) { return t + '!'; }"));
+    const QJSValue hookValue = engine.callFunction(QStringLiteral("quietAfterData"), {QJSValue(QStringLiteral("x"))});
+    const QStringList quietHook = g_logged;
+    qInstallMessageHandler(before);
+
+    QCOMPARE(thrownText, (QStringList{"formulaStr: throw 'boom'", "uncaught exception at line 0: boom"}));
+    QCOMPARE(thrownError.size(), 2);
+    QVERIFY2(thrownError.at(1).startsWith("uncaught exception at line 1: Error: bang"), qPrintable(thrownError.join('|')));
+    QVERIFY(value.isError());
+    QCOMPARE(errorValue, QStringList());
+    QVERIFY(called);
+    QCOMPARE(thrownInHook, (QStringList{"formulaStr: hookBeforeData", "uncaught exception at line 0: inner"}));
+    QCOMPARE(hookValue.toString(), QStringLiteral("x!"));
+    QCOMPARE(quietHook, QStringList());
+}
+
 #include "tst_rptexpressions.moc"

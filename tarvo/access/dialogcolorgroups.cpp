@@ -74,9 +74,8 @@ void DialogColorGroups::on_butSave_clicked()
 {
     QStringList names;
     for (int r = 0; r < m_model->rowCount(); ++r) {
-        const QString name = m_model->item(r)->background().color().name();
-        if (m_model->item(r)->background().color().isValid() && !name.isEmpty())
-            names << name;
+        // Every row keeps its place: a colour that does not read is stored as QColor gives it.
+        names << m_model->item(r)->background().color().name();
     }
     m_colors = names.join(QLatin1Char(','));
     accept();

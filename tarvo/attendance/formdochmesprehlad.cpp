@@ -1768,21 +1768,40 @@ void FormDochMesPrehlad::setAttenWta()
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     int changed = 0;
+    bool failed = false;
     {
+        // The selected days are filled together or not at all.
         QMutexLocker lock(&mutex);
-        QSqlQuery q;
-        q.prepare(QStringLiteral("UPDATE atten SET ok = -1, wta = ?, acWta = 0, manOvertime = manOvertime | 8 "
-                                 "WHERE id = ? AND `lock` = 0"));
-        for (auto it = missing.cbegin(); it != missing.cend(); ++it) {
+        QSqlDatabase db = QSqlDatabase::database();
+        failed = !db.transaction();
+        QSqlQuery q(db);
+        if (failed)
+            qCritical().noquote() << "FormDochMesPrehlad - SQL ERROR:" << db.lastError().text();
+        else
+            q.prepare(QStringLiteral("UPDATE atten SET ok = -1, wta = ?, acWta = 0, manOvertime = manOvertime | 8 "
+                                     "WHERE id = ? AND `lock` = 0"));
+        for (auto it = missing.cbegin(); it != missing.cend() && !failed; ++it) {
             q.addBindValue(it.value());
             q.addBindValue(it.key());
-            if (q.exec())
+            if (q.exec()) {
                 changed += q.numRowsAffected();
-            else
+            } else {
                 qCritical().noquote() << "FormDochMesPrehlad - SQL ERROR:" << q.lastError().text();
+                failed = true;
+            }
         }
+        if (!failed && !db.commit()) {
+            qCritical().noquote() << "FormDochMesPrehlad - SQL ERROR:" << db.lastError().text();
+            failed = true;
+        }
+        if (failed)
+            db.rollback();
     }
     QGuiApplication::restoreOverrideCursor();
+    if (failed) {
+        UiServices::critical(this, title, tr("Zlyhal zápis do databázy!"));
+        return;
+    }
     if (changed < 1) {
         UiServices::warning(this, title, tr("Nič nebolo zapísané do databázy!"));
         return;

@@ -356,6 +356,8 @@ void FormAdmini::on_cbAllRequests_clicked(bool checked)
             usedPeopleModel->refresh();
             m_requestCount = usedPeopleModel->checkedRequestCount();
         }
+        // The box shows what is stored, also after a failed write.
+        applyRequestRule();
         return;
     }
     const QSignalBlocker block(ui->cbAllRequests);
@@ -374,7 +376,8 @@ bool FormAdmini::bulkSetRequest(bool request)
                                      .arg(int(request)).arg(q.lastError().text());
         return false;
     }
-    return q.numRowsAffected() > 0;
+    // Changed rows are counted: flags already in that state are no failure.
+    return true;
 }
 
 void FormAdmini::setCurFreeUid(const QModelIndex &index)

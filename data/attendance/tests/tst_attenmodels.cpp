@@ -71,6 +71,11 @@ private slots:
         QCOMPARE(scalar(db, "SELECT checked FROM atten WHERE id = ?", {locked}), qint64(0));
         QVERIFY(!repo.setDayChecked(QString::number(locked)));
         QVERIFY(!repo.setDayChecked(QString()));
+        // Rows already checked are no failure (a second mark from a list not yet reloaded); a
+        // locked or missing row still is.
+        QVERIFY(repo.setDayChecked(QStringLiteral("%1,%2").arg(open).arg(done)));
+        QVERIFY(repo.setDayChecked(1, 202403, QString::number(done)));
+        QVERIFY(!repo.setDayChecked(QStringLiteral("%1,%2").arg(locked).arg(done + 1000)));
         // Only numbers reach the statement.
         QVERIFY(!repo.setDayChecked(QStringLiteral("%1) OR (1=1").arg(locked)));
         QVERIFY(!repo.setDayChecked(QStringLiteral("%1,-2").arg(locked)));

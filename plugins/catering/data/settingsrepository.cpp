@@ -139,16 +139,26 @@ bool SettingsRepository::variableSetMultiple(const QVariantMap &data)
         qCritical() << "SettingsRepository::variableSet ERROR:" << q.lastError().text();
         return false;
     }
-    bool all = true;
+    // The values are stored together or not at all.
+    if (!m_db.transaction()) {
+        qCritical() << "SettingsRepository::variableSet ERROR:" << m_db.lastError().text();
+        return false;
+    }
     for (auto it = data.begin(); it != data.end(); ++it) {
         q.bindValue(QStringLiteral(":name"), it.key());
         q.bindValue(QStringLiteral(":value"), it.value());
         if (!q.exec()) {
             qCritical() << "SettingsRepository::variableSet ERROR:" << q.lastError().text();
-            all = false;
+            m_db.rollback();
+            return false;
         }
     }
-    return all;
+    if (!m_db.commit()) {
+        qCritical() << "SettingsRepository::variableSet ERROR:" << m_db.lastError().text();
+        m_db.rollback();
+        return false;
+    }
+    return true;
 }
 
 bool SettingsRepository::variableDel(const QString &key, bool asPattern)

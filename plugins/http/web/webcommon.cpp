@@ -1,5 +1,6 @@
 #include "webcommon.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -227,6 +228,15 @@ QString jsDateArguments(const QDateTime &time)
         .arg(t.minute())
         .arg(t.second())
         .arg(t.msec());
+}
+
+QString pngTag(const QImage &image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QStringLiteral("<img src=\"data:image/png;base64,%1\"> ").arg(QString::fromLatin1(png.toBase64()));
 }
 
 } // namespace Web

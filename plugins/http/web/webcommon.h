@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QImage>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -68,5 +69,8 @@ QString duration(qint64 secs, bool withSeconds = false);
 // The arguments of a JavaScript Date for `time`: "year,month,day,hours,minutes,seconds,ms" as
 // plain numbers, the month counted from 0 (no leading zeros: "050" would be read as octal).
 QString jsDateArguments(const QDateTime &time);
+
+// A picture as an inline PNG image tag followed by a blank.
+QString pngTag(const QImage &image);
 
 } // namespace Web

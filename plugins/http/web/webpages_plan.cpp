@@ -70,15 +70,6 @@ QImage pictureOf(const QVariant &v)
     }
 }
 
-QString pngTag(const QImage &image)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QStringLiteral("<img src=\"data:image/png;base64,%1\"> ").arg(QString::fromLatin1(png.toBase64()));
-}
-
 } // namespace
 
 QString WebWorker::modelTip(const QString &html) const
@@ -350,7 +341,7 @@ QString WebWorker::htmlPlanPage()
                 const QImage picture = pictureOf(model.data(idx, Qt::DecorationRole));
                 grid += QStringLiteral("  <td id=\"%1\" style=\"%2\" class=\"%3 selectable\">%4</td>\n")
                             .arg(model.data(idx, Qt::UserRole + 1).toUInt())
-                            .arg(style, cls, (picture.isNull() ? QString() : pngTag(picture)) + text);
+                            .arg(style, cls, (picture.isNull() ? QString() : Web::pngTag(picture)) + text);
             }
         }
         grid += QStringLiteral("</tr>\n");

@@ -367,11 +367,7 @@ QString pictureTag18(const QVariant &decoration)
         return QString();
     if (image.size() != QSize(18, 18))
         image = image.scaled(18, 18, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QStringLiteral("<img src=\"data:image/png;base64,%1\"> ").arg(QString::fromLatin1(png.toBase64()));
+    return Web::pngTag(image);
 }
 
 } // namespace

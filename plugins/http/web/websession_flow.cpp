@@ -256,7 +256,14 @@ bool WebWorker::dbChangePass(const QString &newPass)
     }
     if (session.isAdmin)
         AdminAuth::revokeAllAutoLoginTokens(quint8(session.id), db);
-    return q.numRowsAffected() > 0;
+    if (q.numRowsAffected() > 0)
+        return true;
+    // A password equal to the old one changes no row: still saved, when the account is there.
+    QSqlQuery exists(db);
+    exists.prepare(session.isAdmin ? QStringLiteral("SELECT 1 FROM admins WHERE aid = :id AND status > 0 AND del = 0")
+                                   : QStringLiteral("SELECT 1 FROM people WHERE uid = :id"));
+    exists.bindValue(QStringLiteral(":id"), session.id);
+    return exists.exec() && exists.next();
 }
 
 bool WebWorker::dbSaveLanguage(const QString &code)

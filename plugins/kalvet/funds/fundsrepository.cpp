@@ -1469,6 +1469,18 @@ int FundsRepository::annulFunds(const QDate &date)
         return 0;
     const qint64 day = midnightOf(date);
     const qint64 previousDay = midnightOf(date.addDays(-1));
+    // The delete and every move it leads to are written together or not at all.
+    const bool tx = !m_inOuter && m_db.transaction();
+    if (!m_inOuter && !tx) {
+        qCritical().noquote() << "FundsRepository::annulFunds() - transaction:" << m_db.lastError().text();
+        return 0;
+    }
+    const quint64 errorsBefore = m_sqlErrors;
+    const auto fail = [&] {
+        if (tx)
+            m_db.rollback();
+        return 0;
+    };
     {
         // Locked annulment moves stay: a closed month is never changed.
         Guard g(this);
@@ -1478,7 +1490,8 @@ int FundsRepository::annulFunds(const QDate &date)
         for (uint fid : qAsConst(fids))
             q.addBindValue(fid);
         q.addBindValue(previousDay);
-        exec(q, "FundsRepository::annulFunds() [DELETE FROM funds_move] - SQl ERROR:");
+        if (!exec(q, "FundsRepository::annulFunds() [DELETE FROM funds_move] - SQl ERROR:"))
+            return fail();
     }
     QSqlQuery q(m_db);
     q.prepare(QStringLiteral("SELECT uid, fid, SUM(value) sumVal, MAX(locked) maxLocked FROM `funds_move` WHERE fid "
@@ -1488,7 +1501,7 @@ int FundsRepository::annulFunds(const QDate &date)
         q.addBindValue(fid);
     q.addBindValue(day);
     if (!exec(q, "FundsRepository::annulFunds() [SELECT FROM funds_move] - SQl ERROR:"))
-        return 0;
+        return fail();
     QList<FundMoveRecord> moves;
     const uint month = uint(monthFromDay(day));
     while (q.next()) {
@@ -1503,8 +1516,14 @@ int FundsRepository::annulFunds(const QDate &date)
     QSet<uint> people;
     for (FundMoveRecord &m : moves) {
         m.locked = quint8(getPersonLocked(m.uid, month));
-        if (addFundMove(m, true))
-            people.insert(m.uid);
+        if (!addFundMove(m, true) || m_sqlErrors != errorsBefore)
+            return fail();
+        people.insert(m.uid);
+    }
+    if (tx && !m_db.commit()) {
+        m_lastSqlError = m_db.lastError();
+        qCritical().noquote() << "FundsRepository::annulFunds() - commit:" << m_db.lastError().text();
+        return fail();
     }
     return int(people.size());
 }

@@ -1827,7 +1827,13 @@ bool KalvetRepository::setPersonWta(uint uid, int wta)
         qCritical().noquote() << logClass() + "::setPersonWta() ERROR:\n" + failure(q) + "\n" + boundSql(q);
         return false;
     }
-    return q.numRowsAffected() > 0;
+    if (q.numRowsAffected() > 0)
+        return true;
+    // The balance already stored changes no row: still stored, when the person exists.
+    QSqlQuery exists(m_db);
+    exists.prepare(QStringLiteral("SELECT 1 FROM people WHERE uid=?"));
+    exists.addBindValue(uid);
+    return exists.exec() && exists.next();
 }
 
 // --- month records -----------------------------------------------------------------------------

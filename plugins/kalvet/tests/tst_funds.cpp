@@ -423,6 +423,14 @@ void TestFunds::annulment()
     QCOMPARE(m_repo->annulFunds(QDate(2024, 1, 2)), 2);
     QCOMPARE(count("SELECT COUNT(*) FROM funds_move WHERE uid=1 AND type=2 AND `day`=?", {day(2024, 1, 1)}), 0);
     QCOMPARE(scalar(m_db, "SELECT value FROM funds_move WHERE uid=1 AND type=2 AND `day`=?", {day(2024, 1, 2)}).toInt(), 60);
+    // A move that cannot be written: the day before's move is not deleted either.
+    QVERIFY(exec(m_db, "CREATE TRIGGER fm_refuse BEFORE INSERT ON funds_move FOR EACH ROW "
+                       "BEGIN IF NEW.uid = 2 AND NEW.type = 2 THEN SIGNAL SQLSTATE '45000'; END IF; END"));
+    QCOMPARE(m_repo->annulFunds(QDate(2024, 1, 3)), 0);
+    QVERIFY(exec(m_db, "DROP TRIGGER fm_refuse"));
+    QCOMPARE(scalar(m_db, "SELECT value FROM funds_move WHERE uid=2 AND type=2 AND `day`=?", {day(2024, 1, 2)}).toInt(),
+             -37 * 3600);
+    QCOMPARE(count("SELECT COUNT(*) FROM funds_move WHERE type=2 AND `day`=?", {day(2024, 1, 3)}), 0);
 
     exec(m_db, "UPDATE funds SET annulYearly=0");
     QCOMPARE(m_repo->annulFunds(QDate(2025, 1, 1)), 0);

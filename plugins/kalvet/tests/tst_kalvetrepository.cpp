@@ -238,6 +238,9 @@ void TestKalvetRepository::calcLockIsTakenAtomically()
     QVERIFY(qAbs(p.value("lct").toLongLong() - QDateTime::currentSecsSinceEpoch()) < 60);
     QVERIFY(a->setPersonWta(7, 50));
     QCOMPARE(a->getPersonWta(7), 50u);
+    // The balance already stored is stored; a person who does not exist is not.
+    QVERIFY(a->setPersonWta(7, 50));
+    QVERIFY(!a->setPersonWta(99999, 50));
 
     // Marks renewed by their owner are freed by one release.
     QVERIFY(a->setPersonCalc(7, now));

@@ -1,5 +1,6 @@
 #include "dinoraworker.h"
 
+#include "localclock.h"
 #include "mailrepository.h"
 #include "rptengine.h"
 
@@ -159,11 +160,18 @@ void DinoraWorker::loadSupplierTimes()
     }
 }
 
+bool DinoraWorker::sendTimePassed(const QDate &day, const QTime &at, const QDateTime &now)
+{
+    const QDate today = now.date();
+    if (day != today)
+        return day < today;
+    return at < now.time() || resolveLocalClock(day, at, now.toSecsSinceEpoch()) < now.toSecsSinceEpoch();
+}
+
 void DinoraWorker::getOrders()
 {
     dueOrders.clear();
-    const QDate today = QDate::currentDate();
-    const QTime now = QTime::currentTime();
+    const QDateTime now = QDateTime::currentDateTime();
     QSqlQuery q(database);
     if (!q.exec(QStringLiteral(
             "SELECT o.orderableID, p.supplierID, o.segmentID, o.date, o.bid, f.name, IFNULL(SUM(r.quantity),0) quantity, "
@@ -182,8 +190,7 @@ void DinoraWorker::getOrders()
         const int supplier = q.value(1).toInt();
         for (const SendTimeEntry &e : qAsConst(sendTimes)) {
             const QDate momentDay = date.addDays(-e.daysto);
-            const bool due = momentDay < today || (momentDay == today && e.sendtime < now);
-            if (!due || e.supplierID != supplier)
+            if (!sendTimePassed(momentDay, e.sendtime, now) || e.supplierID != supplier)
                 continue;
             candidate.orderableID = q.value(0).toUInt();
             candidate.supplierID = q.value(1).toUInt();

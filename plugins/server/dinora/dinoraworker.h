@@ -54,6 +54,9 @@ public:
     static int cycleMs();
     // A name as it may stand in a subject or a body line: control characters become blanks.
     static QString plain(const QString &text);
+    // Whether a supplier's send time `at` (local time) on `day` has passed at `now`; a time of
+    // the hour repeated in autumn has passed once its first pass has.
+    static bool sendTimePassed(const QDate &day, const QTime &at, const QDateTime &now);
 
 public slots:
     void start();

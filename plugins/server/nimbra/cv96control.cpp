@@ -2,6 +2,7 @@
 
 #include "cv96wire.h"
 #include "cvioaccess.h"
+#include "localclock.h"
 
 #include <QDateTime>
 #include <QThread>
@@ -273,15 +274,31 @@ bool CV96Control::recordTime(int year, int month, int day, int hour, int minute,
     const QTime time(hour, minute, second);
     if (!date.isValid() || !time.isValid())
         return false;
-    // A local time the zone has no moment for (the hour skipped in spring) is invalid as well.
-    const QDateTime local(date, time, Qt::LocalTime);
-    if (!local.isValid())
-        return false;
-    const qint64 secs = local.toSecsSinceEpoch();
+    // The moment of a time the reader shows twice in autumn is settled over the whole read
+    // (resolveTimes); one of the hour skipped in spring is a clock not yet put forward.
+    const qint64 secs = resolveLocalClock(date, time, std::numeric_limits<qint64>::max());
     if (secs <= 0 || secs > std::numeric_limits<qint32>::max())
         return false;
     *ts = qint32(secs);
     return true;
+}
+
+void CV96Control::resolveTimes(QList<ReaderEvent> &events, qint64 readAt)
+{
+    QList<QDateTime> shown;
+    QList<int> at;
+    for (int i = 0; i < events.size(); ++i) {
+        if (events.at(i).ts == 0)
+            continue;
+        const QString &stamp = events.at(i).stamp;
+        shown.append(QDateTime(QDate::fromString(stamp.left(10), Qt::ISODate),
+                               QTime::fromString(stamp.mid(11), QStringLiteral("hh:mm:ss")), Qt::UTC));
+        at.append(i);
+    }
+    const QList<qint64> moments = resolveLocalClockSeries(shown, readAt);
+    for (int k = 0; k < at.size(); ++k)
+        if (moments.at(k) > 0 && moments.at(k) <= std::numeric_limits<qint32>::max())
+            events[at.at(k)].ts = qint32(moments.at(k));
 }
 
 int CV96Control::readEvent(quint32 index, quint8 *flag, ReaderEvent *e)
@@ -349,6 +366,7 @@ quint32 CV96Control::loadEvents(quint32 fromIndex, QList<ReaderEvent> &events, c
             break;
         events.append(e);
     }
+    resolveTimes(events, QDateTime::currentSecsSinceEpoch());
     return fromIndex;
 }
 

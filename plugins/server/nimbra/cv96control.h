@@ -46,6 +46,9 @@ public:
     // Unix seconds of a record's local date and time; false when they are not a real moment
     // between 1970 and 2038 (the passages' range).
     static bool recordTime(int year, int month, int day, int hour, int minute, int second, qint32 *ts);
+    // The reader keeps local time without an offset: the records of one read, oldest first, read
+    // at `readAt`, get the moments their times mean in the reader's order (see localclock.h).
+    static void resolveTimes(QList<ReaderEvent> &events, qint64 readAt);
     bool setTime();
 
     static QString returnCodeText(int code);

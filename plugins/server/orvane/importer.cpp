@@ -2,6 +2,7 @@
 
 #include "datadirhelper.h"
 #include "dbhelper.h"
+#include "localclock.h"
 #include "sqlretry.h"
 
 #include <QDateTime>
@@ -23,6 +24,16 @@ uint unixTime(const QString &text, const QString &format)
 {
     const QDateTime t = QDateTime::fromString(text, format);
     return t.isValid() ? uint(t.toSecsSinceEpoch()) : 4294967295u;
+}
+
+// A passage's "yyyyMMddhhmmss", local time without an offset: in the hour repeated in autumn it
+// lies not after the moment its row was added (or, without one, now).
+uint passageTime(const QString &text, uint added)
+{
+    const QDate date = QDate::fromString(text.left(8), QStringLiteral("yyyyMMdd"));
+    const QTime time = QTime::fromString(text.mid(8), QStringLiteral("hhmmss"));
+    const qint64 t = resolveLocalClock(date, time, added != 4294967295u ? qint64(added) : QDateTime::currentSecsSinceEpoch());
+    return t >= 0 && t < 4294967295LL ? uint(t) : 4294967295u;
 }
 } // namespace
 
@@ -163,7 +174,7 @@ void Importer::writeDB(QList<QVariantHash> data, uint numQuenloInters)
         const quint32 iid = codeMap.value(pr);
         if (debugLevel > 2 && n <= 100)
             qDebug() << "Convert inters Quenlo to Tarvo" << pr << "=" << iid;
-        const uint date = unixTime(r.value(QStringLiteral("datum")).toString(), QStringLiteral("yyyyMMddhhmmss"));
+        const uint date = passageTime(r.value(QStringLiteral("datum")).toString(), r.value(QStringLiteral("pridane")).toUInt());
         if (uid == 0) {
             addPerson.addBindValue(idDoch);
             addPerson.addBindValue(r.value(QStringLiteral("meno")).toString());

@@ -1,6 +1,7 @@
 #include "quenloclient.h"
 
 #include "datadirhelper.h"
+#include "localclock.h"
 
 #include <QDateTime>
 #include <QSqlError>
@@ -173,6 +174,7 @@ bool QuenloClient::getData()
     }
     batch.clear();
     timer->stop();
+    QStringList added;
     while (h.next()) {
         const QString idDoch = h.value(1).toString();
         QVariantHash r;
@@ -188,10 +190,18 @@ bool QuenloClient::getData()
         r.insert(QStringLiteral("cardid"), cards.value(idDoch));
         r.insert(QStringLiteral("zamOd"), h.value(11).toString());
         r.insert(QStringLiteral("zamDo"), h.value(12).toString());
-        const QDateTime added = QDateTime::fromString(h.value(7).toString().left(19), QStringLiteral("yyyy-MM-ddThh:mm:ss"));
-        r.insert(QStringLiteral("pridane"), added.isValid() ? uint(added.toSecsSinceEpoch()) : 4294967295u);
+        added << h.value(7).toString().left(19);
         batch << r;
     }
+    // `pridane` is the foreign server's local time without an offset, in the order of the rows'
+    // ids: in the hour repeated in autumn a later row was not added before an earlier one.
+    QList<QDateTime> shown;
+    for (const QString &a : qAsConst(added))
+        shown << QDateTime(QDate::fromString(a.left(10), Qt::ISODate), QTime::fromString(a.mid(11), Qt::ISODate), Qt::UTC);
+    const QList<qint64> moments = resolveLocalClockSeries(shown, QDateTime::currentSecsSinceEpoch());
+    for (qsizetype i = 0; i < batch.size(); ++i)
+        batch[i].insert(QStringLiteral("pridane"), moments.at(i) >= 0 && moments.at(i) < 4294967295LL
+                                                       ? uint(moments.at(i)) : 4294967295u);
     timer->start(interval);
     emit sendData(batch, numInters);
     return true;

@@ -1,5 +1,6 @@
 #include "panelotypes.h"
 
+#include "localclock.h"
 #include "paneloapi.h"
 
 #include <QFileInfo>
@@ -92,6 +93,17 @@ QString transactionText(const TransactionData &t, quint8 level)
         .arg(t.door)
         .arg(t.eventType)
         .arg(t.inOutState);
+}
+
+void resolveMoments(QVector<TransactionData> &events, qint64 readAt)
+{
+    QList<QDateTime> shown;
+    shown.reserve(events.size());
+    for (const TransactionData &t : qAsConst(events))
+        shown.append(t.time);
+    const QList<qint64> moments = resolveLocalClockSeries(shown, readAt);
+    for (qsizetype i = 0; i < events.size(); ++i)
+        events[i].moment = moments.at(i);
 }
 
 QString transactionMark(const TransactionData &t)

@@ -32,7 +32,8 @@ struct DeviceData
 // One event of a panel.
 struct TransactionData
 {
-    QDateTime time;
+    QDateTime time; // as the panel's clock shows it (local time without an offset)
+    qint64 moment = -1; // the moment it means (see resolveMoments); -1 while not settled
     quint32 pin = 0;
     quint64 cardNo = 0;
     quint8 door = 0;
@@ -117,6 +118,9 @@ QString transactionText(const TransactionData &t, quint8 level = 3);
 // What tells one panel event from another, the same from the real-time log and the stored table:
 // its time in the panel's encoding, PIN, card, door, event type and in/out state.
 QString transactionMark(const TransactionData &t);
+// The panel's clock keeps local time without an offset: the events of one read, in the panel's
+// order (oldest first), read at `readAt`, get the moments their times mean (see localclock.h).
+void resolveMoments(QVector<TransactionData> &events, qint64 readAt);
 
 quint32 todayYmd();
 quint32 ymdFromTime(quint32 unixTime, bool isEnd);

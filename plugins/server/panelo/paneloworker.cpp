@@ -347,7 +347,7 @@ int PaneloWorker::parseRealTimeLog(const QString &text)
 {
     if (text.isEmpty())
         return -1;
-    int count = 0;
+    QVector<TransactionData> events;
     for (const QString &line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
         const QStringList f = line.split(QLatin1Char(','), Qt::SkipEmptyParts);
         if (f.size() < 7) {
@@ -371,10 +371,12 @@ int PaneloWorker::parseRealTimeLog(const QString &text)
         t.inOutState = quint8(f.at(5).toUInt());
         if (debugLevel >= 2)
             qDebug("PaneloWorker #%u - RT Data: %s ", workerNo, qPrintable(Panelo::transactionText(t, debugLevel)));
-        addTransaction(t);
-        ++count;
+        events.append(t);
     }
-    return count;
+    Panelo::resolveMoments(events, QDateTime::currentSecsSinceEpoch());
+    for (const TransactionData &t : qAsConst(events))
+        addTransaction(t);
+    return int(events.size());
 }
 
 void PaneloWorker::loadTransactions()
@@ -481,6 +483,13 @@ int PaneloWorker::parseTransactions(const QString &text)
     if (debugLevel >= 2 && progress.isValid())
         qDebug("PaneloWorker - Loading Transactions from: %s ..",
                qPrintable(progress.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))));
+    QVector<TransactionData> events;
+    events.reserve(lines.size());
+    for (const Line &l : qAsConst(lines))
+        events.append(l.t);
+    Panelo::resolveMoments(events, QDateTime::currentSecsSinceEpoch());
+    for (int i = 0; i < lines.size(); ++i)
+        lines[i].t.moment = events.at(i).moment;
     int count = 0, early = 0;
     for (int i = 0; i < lines.size(); ++i) {
         const Line &l = lines.at(i);
@@ -614,7 +623,7 @@ void PaneloWorker::processTransactions()
         if (!inTransaction)
             inTransaction = db.transaction();
         const uint id = dbInsertEntrance(uid, iid, readerInterruptionType(e.door, e.inOutState), tid,
-                                         uint(e.time.toSecsSinceEpoch()));
+                                         uint(e.moment >= 0 ? e.moment : e.time.toSecsSinceEpoch()));
         if (!id) {
             notSaved(i);
             finishChunk(false);

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void removeTerminal();
     void colourGroups();
     void colourPalette();
+    void colourPaletteKeepsPlaces();
 
 private:
     RecordingUiServices *m_ui = nullptr;
@@ -326,6 +327,27 @@ void TestFormTerms::colourGroups()
     auto *counts = static_cast<GroupColorsModel *>(ui->colorsList->model());
     QCOMPARE(counts->count(1), 2u);
     QCOMPARE(counts->count(0), 1u);
+}
+
+// A colour that does not read keeps its place when the palette is saved, so the later colour
+// groups keep theirs.
+void TestFormTerms::colourPaletteKeepsPlaces()
+{
+    QVERIFY(exec("UPDATE term SET flags = flags | 256 WHERE tid IN (1, 2)"));
+    QVERIFY(GlobalSettings::variableSet(QStringLiteral("colorGroups"), QStringLiteral("#ff0000,bogus,#00ff00")));
+    FormTerms form;
+    QVERIFY(form.form()->butColorsGrp->isEnabled());
+    bool saved = false;
+    QTimer::singleShot(0, [&saved] {
+        auto *d = qobject_cast<DialogColorGroups *>(QApplication::activeModalWidget());
+        QVERIFY(d);
+        QCOMPARE(d->model()->rowCount(), 3);
+        d->form()->butSave->click();
+        saved = true;
+    });
+    form.form()->butColorsGrp->click();
+    QVERIFY(saved);
+    QCOMPARE(GlobalSettings::variableGet(QStringLiteral("colorGroups")).toString(), QStringLiteral("#ff0000,#000000,#00ff00"));
 }
 
 // The palette dialog: a colour removed, the rest saved in order and queued for the terminals.

@@ -917,6 +917,18 @@ private slots:
         QVERIFY(exec(db, "UPDATE atten SET diff = -5400, manOvertime = 1 WHERE uid = 1 AND `date` IN (?, ?, ?)",
                      {d27, d29, d30}));
         form->refreshData();
+        // One day that cannot be written: none is, the failure is shown, nothing is recalculated.
+        QVERIFY(exec(db, QStringLiteral("CREATE TRIGGER atten_refuse BEFORE UPDATE ON atten FOR EACH ROW BEGIN "
+                                        "IF NEW.`date` = %1 AND NEW.wta = -5400 THEN SIGNAL SQLSTATE '45000'; END IF; END")
+                             .arg(d29)));
+        const int calcsBefore = calc.count();
+        ui.buttonAnswers << QMessageBox::Yes;
+        selectDays(form.get(), {29, 30, 27, 31});
+        form->setAttenWta();
+        QVERIFY(exec(db, "DROP TRIGGER atten_refuse"));
+        QCOMPARE(ui.messages.last().text, QStringLiteral("Zlyhal zápis do databázy!"));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE uid = 1 AND wta = -5400"), 0);
+        QCOMPARE(calc.count(), calcsBefore);
         ui.buttonAnswers << QMessageBox::Yes;
         selectDays(form.get(), {29, 30, 27, 31});
         form->setAttenWta();

@@ -200,6 +200,8 @@ private slots:
 private:
     FormDashboard *makeForm(AttenMonthCalculator *calc = nullptr, const QVariantMap &filter = {});
     RecordingUiServices *m_ui = nullptr;
+    // The forms a function made: one that fails leaves its form, which cleanup() releases.
+    QList<QPointer<FormDashboard>> m_forms;
     QTemporaryDir m_settingsDir; // this run's own: another run of the test may clear its settings
 };
 
@@ -242,6 +244,9 @@ void TestDashboard::init()
 
 void TestDashboard::cleanup()
 {
+    for (const QPointer<FormDashboard> &form : qAsConst(m_forms))
+        delete form.data();
+    m_forms.clear();
     // A closed screen's loader ends by itself.
     QTRY_COMPARE(DashboardLoader::alive(), 0);
     delete m_ui;
@@ -251,6 +256,7 @@ void TestDashboard::cleanup()
 FormDashboard *TestDashboard::makeForm(AttenMonthCalculator *calc, const QVariantMap &filter)
 {
     auto *form = new FormDashboard(filter, calc, nullptr);
+    m_forms.append(form);
     form->resize(1400, 900);
     form->show();
     form->init();
@@ -573,12 +579,14 @@ void TestDashboard::passageWatch()
     QCOMPARE(reloads.count(), 0);
     QCOMPARE(refreshed.count(), 1);
 
-    const qint64 yesterday = daysAgo(1) + 9 * 3600;
+    // A minute ago: inside the window also when the passage 10 minutes ahead falls on the next
+    // day (the window then starts at today's midnight, the day before that passage's).
+    const qint64 earlier = QDateTime::currentSecsSinceEpoch() - 60;
     QVERIFY(exec(QStringLiteral("INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (1, 1, 1, ?, 0)"),
-                 {yesterday}));
+                 {earlier}));
     QVERIFY(scalar(QStringLiteral("SELECT value FROM vars WHERE name = 'lastEntranceTime'")) > 0);
     QVERIFY(refresh());
-    QCOMPARE(form->lastEntranceDate(), quint32(yesterday));
+    QCOMPARE(form->lastEntranceDate(), quint32(earlier));
     QCOMPARE(form->form()->tabWidget->tabText(1), QStringLiteral("Posledné prístupy (1)"));
     QCOMPARE(reloads.count(), 1);
     QVERIFY(refresh()); // nothing new
@@ -592,7 +600,7 @@ void TestDashboard::passageWatch()
     QVERIFY(exec(QStringLiteral("UPDATE vars SET value = ? WHERE name = 'lastEntranceTime'"), {now + 5000}));
     QVERIFY(refresh());
     QCOMPARE(reloads.count(), 2);
-    QCOMPARE(form->lastEntranceDate(), quint32(yesterday));
+    QCOMPARE(form->lastEntranceDate(), quint32(earlier));
     QVERIFY(exec(QStringLiteral("INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (2, 1, 1, ?, 0)"),
                  {now + 600}));
     QVERIFY(exec(QStringLiteral("UPDATE vars SET value = ? WHERE name = 'lastEntranceTime'"), {now + 6000}));
@@ -1009,6 +1017,7 @@ void TestDashboard::closingRequests()
 
     FundsRepository *funds = plugin->newFundsRepository(true, nullptr);
     auto *form = new FormDashboard({}, nullptr, funds, nullptr);
+    m_forms.append(form);
     funds->setParent(form);
     form->show();
     form->init();
@@ -1230,7 +1239,7 @@ void TestDashboard::refreshRunsNoEvents()
     FormDashboard *form = makeForm();
     QTRY_VERIFY(!form->form()->checkBoxAbsencia->text().contains(QStringLiteral("(?)")));
     const QPointer<FormDashboard> alive(form);
-    QTimer::singleShot(0, [form]() { delete form; });
+    QTimer::singleShot(0, [alive]() { delete alive.data(); });
     switch (entry) {
     case 0:
         form->Refresh();
@@ -1550,6 +1559,7 @@ void TestDashboard::waitCursorWhileLoading()
     QFETCH(int, entry);
     addDay(1, 1, daysAgo(3), 0);
     auto *form = new FormDashboard({}, nullptr, nullptr);
+    m_forms.append(form);
     QCOMPARE(cursorShown(), int(Qt::WaitCursor));
     form->resize(1400, 900);
     form->show();

@@ -4,6 +4,7 @@
 #include "currentadmin.h"
 #include "dialogbranch.h"
 #include "formbranches.h"
+#include "programlanguage.h"
 #include "programstate.h"
 #include "schemasetup.h"
 #include "sectionsattributes.h"
@@ -243,12 +244,8 @@ void TestBranchForms::selectedRowsMoveInEachLanguage_data()
 void TestBranchForms::selectedRowsMoveInEachLanguage()
 {
     QFETCH(QString, language);
-    QTranslator translator;
-    if (language != QLatin1String("sk")) {
-        QVERIFY(translator.load(QStringLiteral("tarvo_") + language, QStringLiteral(":/translations")));
-        QCoreApplication::installTranslator(&translator);
-    }
-    const auto removeTranslator = qScopeGuard([&translator]() { QCoreApplication::removeTranslator(&translator); });
+    const ProgramLanguage shown(language);
+    QVERIFY(shown.loaded());
     exec(QStringLiteral("INSERT IGNORE INTO admins (aid, login, name) VALUES (12, 'zastupca', 'Zástupca')"));
     FormBranches form;
     form.resize(1245, 666);

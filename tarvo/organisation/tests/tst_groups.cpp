@@ -671,6 +671,20 @@ void TestGroups::deleteRefusedLeavesGroupWhole()
     QCOMPARE(shiftRows(gid), 1);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM cycles WHERE gid = ?"), {gid}), 1);
     exec(QStringLiteral("DELETE FROM groups_plan"));
+
+    // A cycle whose delete is refused: the group, its shifts and the cycle's days all stay.
+    const qint64 cid = scalar(QStringLiteral("SELECT cid FROM cycles WHERE gid = ?"), {gid});
+    QVERIFY(exec(QStringLiteral("INSERT INTO cycle_items (cid, sid, day) VALUES (?, NULL, 1)"), {cid}));
+    QVERIFY(exec(QStringLiteral("CREATE TRIGGER ci_refuse BEFORE DELETE ON cycle_items FOR EACH ROW "
+                                "SIGNAL SQLSTATE '45000'")));
+    m_ui->buttonAnswers << QMessageBox::Yes;
+    dlg.form()->butZmazat->click();
+    QVERIFY(exec(QStringLiteral("DROP TRIGGER ci_refuse")));
+    QVERIFY(m_ui->messages.last().text.startsWith(QStringLiteral("Pri mazaní skupiny sa vyskytla chyba!")));
+    QVERIFY(dlg.result() != QDialog::Accepted);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM groups WHERE gid = ?"), {gid}), 1);
+    QCOMPARE(shiftRows(gid), 1);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM cycle_items WHERE cid = ?"), {cid}), 1);
     exec(QStringLiteral("DELETE FROM people WHERE pid IN (901, 902)"));
 }
 

@@ -5,6 +5,7 @@
 #include "dialogpamsettingsnew.h"
 #include "formoptions.h"
 #include "globalsettings.h"
+#include "programlanguage.h"
 #include "programstate.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
@@ -211,12 +212,8 @@ void TstPamPage::builtInButtonsInEachLanguage_data()
 void TstPamPage::builtInButtonsInEachLanguage()
 {
     QFETCH(QString, language);
-    QTranslator translator;
-    if (language != QLatin1String("sk")) {
-        QVERIFY(translator.load(QStringLiteral("tarvo_") + language, QStringLiteral(":/translations")));
-        QCoreApplication::installTranslator(&translator);
-    }
-    const auto removeTranslator = qScopeGuard([&translator]() { QCoreApplication::removeTranslator(&translator); });
+    const ProgramLanguage shown(language);
+    QVERIFY(shown.loaded());
     QSettings ini(m_dir.filePath(QStringLiteral("old.ini")), QSettings::IniFormat);
     ini.setValue(QStringLiteral("global/newPamExports"), false);
     FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 3}});

@@ -938,6 +938,27 @@ void TestPeopleForms::formRequests()
     QCOMPARE(scalar(QStringLiteral("SELECT SUM(request) FROM admins_people")).toInt(), 0);
     QCOMPARE(m->checkedRequestCount(), 0);
 
+    // Flags another administrator already set: saving them again changes no row and is no failure.
+    exec(QStringLiteral("UPDATE admins_people SET request=1"));
+    QVERIFY(m->setData(m->index(0, 4), Qt::Checked, Qt::CheckStateRole));
+    QCOMPARE(m->index(0, 4).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QVERIFY(!form.ui->cbAllRequests->isChecked());
+    m_ui->buttonAnswers = {QMessageBox::Yes};
+    form.ui->cbAllRequests->click();
+    QVERIFY(form.ui->cbAllRequests->isChecked());
+    QCOMPARE(m->checkedRequestCount(), 2);
+    // A write that fails: the box shows the flags still stored.
+    QVERIFY(exec(QStringLiteral("CREATE TRIGGER t_block_req BEFORE UPDATE ON admins_people FOR EACH ROW "
+                                "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'no'")));
+    m_ui->buttonAnswers = {QMessageBox::Yes};
+    form.ui->cbAllRequests->click();
+    QVERIFY(exec(QStringLiteral("DROP TRIGGER t_block_req")));
+    QVERIFY(form.ui->cbAllRequests->isChecked());
+    QCOMPARE(scalar(QStringLiteral("SELECT SUM(request) FROM admins_people")).toInt(), 3);
+    m_ui->buttonAnswers = {QMessageBox::Yes};
+    form.ui->cbAllRequests->click();
+    QCOMPARE(m->checkedRequestCount(), 0);
+
     // A row that no longer exists is not saved.
     exec(QStringLiteral("DELETE FROM admins_people"));
     QVERIFY(!m->setData(m->index(0, 4), Qt::Checked, Qt::CheckStateRole));

@@ -388,6 +388,13 @@ void TestWebHttp::passwordChange()
     QCOMPARE(TestDb::scalar(db, "SELECT authstr = PASSWORD('n4') FROM people WHERE uid = 104"), 1);
     QCOMPARE(login(c, "1004", "old-pass4").statusLine, QByteArray("HTTP/1.1 200 OK"));
     QCOMPARE(login(c, "1004", "n4").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    // The same password again changes no row and is still a change that succeeded.
+    r = c.get("/tarvo/password");
+    r = c.post("/tarvo/password", {{"csrf", csrfOf(r)}, {"changePass", "ok"}, {"oldPass", "n4"},
+                                   {"newPass", "n4"}, {"newPass2", "n4"}});
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QCOMPARE(r.header("Location"), QByteArray("/tarvo/login?m=pass"));
+    QCOMPARE(login(c, "1004", "n4").statusLine, QByteArray("HTTP/1.1 302 Found"));
 }
 
 void TestWebHttp::postWithoutToken_data()

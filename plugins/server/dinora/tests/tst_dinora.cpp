@@ -1,6 +1,7 @@
 // The order server in the real service on the private MariaDB: due orders queued once per
 // address with their PDF, marked sent, nothing twice; a failing mail keeps the whole order for
 // the next cycle; of two tenants only the one with send times gets a worker.
+#include "dinoraworker.h"
 #include "schemasetup.h"
 #include "serverinterface.h"
 #include "testdatabase.h"
@@ -27,6 +28,8 @@ private slots:
     void refusesWithoutTenantManager();
     void ordersQueuedOnceAndMarked();
     void onlyTenantsWithSendTimesGetWorkers();
+    void sendTimesAcrossClockChanges_data();
+    void sendTimesAcrossClockChanges();
 
 private:
     bool seed(QSqlDatabase &db);
@@ -218,6 +221,39 @@ void TestDinora::onlyTenantsWithSendTimesGetWorkers()
     QVERIFY(service.stop());
     QVERIFY(!service.log().contains(QStringLiteral("does not belong to the calling thread")));
     QVERIFY(!service.log().contains(QStringLiteral("Dinora: thread")));
+}
+
+// A send time is local time. On 31 October 2027 the clock shows 02:00 to 03:00 twice: a send
+// time of that hour is due once its first pass has gone, also for a service that comes back
+// in the second pass. In spring the skipped hour's times are due as the clock passes them.
+void TestDinora::sendTimesAcrossClockChanges_data()
+{
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QTime>("at");
+    QTest::addColumn<qint64>("now");
+    QTest::addColumn<bool>("passed");
+    const QDate autumn(2027, 10, 31), spring(2027, 3, 28);
+    const auto utc = [](const QDate &d, int h, int m) { return QDateTime(d, QTime(h, m), Qt::UTC).toSecsSinceEpoch(); };
+    QTest::newRow("a day before") << autumn.addDays(-1) << QTime(23, 0) << utc(autumn, 0, 0) << true;
+    QTest::newRow("the next day") << autumn.addDays(1) << QTime(1, 0) << utc(autumn, 23, 30) << false;
+    QTest::newRow("first pass, before") << autumn << QTime(2, 20) << utc(autumn, 0, 10) << false;
+    QTest::newRow("first pass, after") << autumn << QTime(2, 20) << utc(autumn, 0, 30) << true;
+    QTest::newRow("second pass, shown earlier") << autumn << QTime(2, 20) << utc(autumn, 1, 10) << true;
+    QTest::newRow("second pass, after") << autumn << QTime(2, 20) << utc(autumn, 1, 30) << true;
+    QTest::newRow("after the hour") << autumn << QTime(3, 30) << utc(autumn, 1, 40) << false;
+    QTest::newRow("spring, before the gap") << spring << QTime(2, 30) << utc(spring, 0, 50) << false;
+    QTest::newRow("spring, past the gap") << spring << QTime(2, 30) << utc(spring, 1, 5) << true;
+}
+
+void TestDinora::sendTimesAcrossClockChanges()
+{
+    if (QDateTime(QDate(2027, 7, 1), QTime(12, 0)).offsetFromUtc() == QDateTime(QDate(2027, 1, 1), QTime(12, 0)).offsetFromUtc())
+        QSKIP("the zone keeps one offset all year");
+    QFETCH(QDate, day);
+    QFETCH(QTime, at);
+    QFETCH(qint64, now);
+    QFETCH(bool, passed);
+    QCOMPARE(DinoraWorker::sendTimePassed(day, at, QDateTime::fromSecsSinceEpoch(now)), passed);
 }
 
 QTEST_GUILESS_MAIN(TestDinora)

@@ -60,6 +60,7 @@ private slots:
     void clockPutBackStillServes();
     void impossibleTimesSkipped_data();
     void impossibleTimesSkipped();
+    void readerTimesAcrossClockChanges();
     void badFramesLoseNothing_data();
     void badFramesLoseNothing();
     void unreachableReaderAndDatabase();
@@ -576,6 +577,41 @@ void TestNimbraParts::impossibleTimesSkipped()
     QVERIFY2(logText().contains(QStringLiteral("Skipping event with an impossible time %1: |0|1F2E4D5A|0| from device Gate (MAC: %2)")
                                     .arg(shown, kMac)),
              qPrintable(logText()));
+}
+
+// The reader shows local time without an offset. Swipes across the hour repeated on 26 October
+// 2025 keep the reader's order (02:45 summer time, then 02:10 winter time); a swipe of the hour
+// skipped on 30 March 2025 comes from a clock not yet put forward.
+void TestNimbraParts::readerTimesAcrossClockChanges()
+{
+    writeIni();
+    QVERIFY(startWorker());
+    const auto utc = [](int month, int day, int h, int m) {
+        return QDateTime(QDate(2025, month, day), QTime(h, m), Qt::UTC).toSecsSinceEpoch();
+    };
+    struct Swipe { QList<int> shown; qint64 moment; };
+    const QList<Swipe> swipes{{{2025, 3, 30, 2, 30, 0}, utc(3, 30, 1, 30)},
+                              {{2025, 10, 26, 1, 50, 0}, utc(10, 25, 23, 50)},
+                              {{2025, 10, 26, 2, 30, 0}, utc(10, 26, 0, 30)},
+                              {{2025, 10, 26, 2, 45, 0}, utc(10, 26, 0, 45)},
+                              {{2025, 10, 26, 2, 10, 0}, utc(10, 26, 1, 10)},
+                              {{2025, 10, 26, 2, 40, 0}, utc(10, 26, 1, 40)},
+                              {{2025, 10, 26, 3, 5, 0}, utc(10, 26, 2, 5)}};
+    QList<qint64> expected;
+    for (const Swipe &w : swipes) {
+        QStringList f;
+        for (int v : w.shown)
+            f << QString::number(v);
+        sim->cmd(0, QStringLiteral("swipeat 1F2E4D5A 0 ") + f.join(QLatin1Char(' ')));
+        expected << w.moment;
+    }
+    worker->run();
+    QList<qint64> stored;
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT date FROM inters_data WHERE uid = 1 ORDER BY date")));
+    while (q.next())
+        stored << q.value(0).toLongLong();
+    QCOMPARE(stored, expected);
 }
 
 void TestNimbraParts::badFramesLoseNothing_data()

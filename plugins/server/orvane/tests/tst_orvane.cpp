@@ -26,6 +26,7 @@ private slots:
     void countMismatchWritesNothing();
     void failingPassageStopsBatchAndIsRetried();
     void emptiedTableReadFromItsStart();
+    void repeatedHourKeepsTheRowsOrder();
     void intervalSetting_data();
     void intervalSetting();
 
@@ -152,6 +153,40 @@ void TestOrvane::emptiedTableReadFromItsStart()
                     {QDateTime(QDate(2024, 3, 4), QTime(7, 30)).toSecsSinceEpoch(),
                      QDateTime(QDate(2024, 3, 4), QTime(16, 15)).toSecsSinceEpoch()}), 2);
     QTRY_COMPARE_WITH_TIMEOUT(service.log().count("the highest id of history is 3, below the import position 8"), 1, 10000);
+}
+
+// The foreign rows carry local times without an offset. Across the hour repeated on 26 October
+// 2025, the rows' order of addition settles which pass of the hour each lies in, and a passage
+// lies not after its row was added.
+void TestOrvane::repeatedHourKeepsTheRowsOrder()
+{
+    QCOMPARE(lastID(), 3);
+    const qint64 before = scalar(central, "SELECT COUNT(*) FROM inters_data");
+    struct Row { const char *datum; const char *added; int h, m, addedH, addedM, addedS; };
+    const QList<Row> rows{{"20251026023000", "2025-10-26 02:30:05", 0, 30, 0, 30, 5},
+                          {"20251026024500", "2025-10-26 02:45:03", 0, 45, 0, 45, 3},
+                          {"20251026021000", "2025-10-26 02:10:02", 1, 10, 1, 10, 2},
+                          {"20251026023000", "2025-10-26 02:31:00", 1, 30, 1, 31, 0}};
+    int id = 4;
+    QVERIFY(foreign.transaction());
+    for (const Row &r : rows)
+        QVERIFY(exec(foreign, "INSERT INTO history VALUES (?, 501, 0, 0, ?, 'term1', 'x', ?)", {id++, r.datum, r.added}));
+    QVERIFY(foreign.commit());
+    QTRY_COMPARE_WITH_TIMEOUT(lastID(), 7, 40000);
+    QCOMPARE(scalar(central, "SELECT COUNT(*) FROM inters_data"), before + rows.size());
+    const auto utc = [](int h, int m, int s) {
+        return QDateTime(QDate(2025, 10, 26), QTime(h, m, s), Qt::UTC).toSecsSinceEpoch();
+    };
+    // The ids of before the table was emptied come again: this day's rows alone.
+    const qint64 day = utc(0, 0, 0) - 86400;
+    id = 4;
+    for (const Row &r : rows) {
+        const QString description = QStringLiteral("term1 {Quenlo [history].id:%1} ").arg(id++);
+        QCOMPARE(scalar(central, "SELECT date FROM inters_data WHERE description = ? AND date >= ?", {description, day}),
+                 utc(r.h, r.m, 0));
+        QCOMPARE(scalar(central, "SELECT created FROM inters_data WHERE description = ? AND date >= ?", {description, day}),
+                 utc(r.addedH, r.addedM, r.addedS));
+    }
 }
 
 // Seconds become milliseconds; only a setting that would poll without pause is raised.

@@ -16,6 +16,7 @@ class TestPaneloParts : public QObject
 private slots:
     void frames();
     void panelTime();
+    void panelTimesAcrossTheRepeatedHour();
     void zonePacking_data();
     void zonePacking();
     void cards();
@@ -68,6 +69,42 @@ void TestPaneloParts::panelTime()
     QCOMPARE(decodeDeviceTime(2678400), QDateTime(QDate(2000, 2, 1), QTime(0, 0)));
     for (const QDateTime &t : {QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59)), QDateTime(QDate(2024, 2, 29), QTime(7, 5, 3))})
         QCOMPARE(decodeDeviceTime(encodeDeviceTime(t)), t);
+}
+
+// The panel's clock shows local time without an offset: events of its table across the hour
+// repeated on 31 October 2027 keep the panel's order and never lie after the read.
+void TestPaneloParts::panelTimesAcrossTheRepeatedHour()
+{
+    if (QDateTime(QDate(2027, 7, 1), QTime(12, 0)).offsetFromUtc() == QDateTime(QDate(2027, 1, 1), QTime(12, 0)).offsetFromUtc())
+        QSKIP("the zone keeps one offset all year");
+    const auto utc = [](int day, int h, int m) {
+        return QDateTime(QDate(2027, 10, day), QTime(h, m), Qt::UTC).toSecsSinceEpoch();
+    };
+    const auto events = [](const QList<QTime> &times) {
+        QVector<TransactionData> out;
+        for (const QTime &t : times) {
+            TransactionData e;
+            e.time = decodeDeviceTime(encodeDeviceTime(QDateTime(QDate(2027, 10, 31), t)));
+            out.append(e);
+        }
+        return out;
+    };
+    const auto moments = [](const QVector<TransactionData> &e) {
+        QList<qint64> out;
+        for (const TransactionData &t : e)
+            out << t.moment;
+        return out;
+    };
+    // Read after the hour: summer time up to 02:45, winter time from 02:10 on.
+    QVector<TransactionData> read = events({QTime(1, 55), QTime(2, 30), QTime(2, 45), QTime(2, 10), QTime(3, 0)});
+    Panelo::resolveMoments(read, utc(31, 4, 0));
+    QCOMPARE(moments(read), (QList<qint64>{utc(30, 23, 55), utc(31, 0, 30), utc(31, 0, 45), utc(31, 1, 10), utc(31, 2, 0)}));
+    // Read in the hour's first pass, and a minute into its second.
+    read = events({QTime(2, 30)});
+    Panelo::resolveMoments(read, utc(31, 0, 31));
+    QCOMPARE(moments(read), QList<qint64>{utc(31, 0, 30)});
+    Panelo::resolveMoments(read, utc(31, 1, 31));
+    QCOMPARE(moments(read), QList<qint64>{utc(31, 1, 30)});
 }
 
 void TestPaneloParts::zonePacking_data()

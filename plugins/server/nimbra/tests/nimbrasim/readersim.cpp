@@ -206,7 +206,16 @@ QByteArray ReaderSim::answer(quint8 cmd, const QByteArray &p, int *status)
             *status = 51;
             return out;
         }
-        clockOffset = QDateTime(date, time).toSecsSinceEpoch() - QDateTime::currentSecsSinceEpoch();
+        // The reader's clock shows local time without an offset: in the hour repeated in autumn,
+        // of the two moments that show it, the one nearer the computer's clock.
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        qint64 shown = QDateTime(date, time).toSecsSinceEpoch();
+        for (qint64 other : {shown - 3600, shown + 3600}) {
+            const QDateTime o = QDateTime::fromSecsSinceEpoch(other);
+            if (o.date() == date && o.time() == time && qAbs(other - now) < qAbs(shown - now))
+                shown = other;
+        }
+        clockOffset = shown - now;
         ++timesSet;
         return out;
     }
