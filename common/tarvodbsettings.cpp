@@ -106,8 +106,10 @@ bool setMultiple(const QSqlDatabase &db, const QMap<QString, QVariant> &values)
     return written == values.size();
 }
 
-QMap<QString, QVariant> getMultiple(const QSqlDatabase &db, const QStringList &keys, const char *who)
+QMap<QString, QVariant> getMultiple(const QSqlDatabase &db, const QStringList &keys, const char *who, QSqlError *error)
 {
+    if (error)
+        *error = QSqlError();
     if (keys.isEmpty())
         return {};
     QStringList marks;
@@ -120,6 +122,8 @@ QMap<QString, QVariant> getMultiple(const QSqlDatabase &db, const QStringList &k
     for (const QString &k : keys)
         q.addBindValue(k);
     if (!q.exec()) {
+        if (error)
+            *error = q.lastError();
         if (q.lastError().isValid())
             logSqlError(who, "variableGetMultiple", q);
         return {};
@@ -186,9 +190,9 @@ bool TarvoDbSettings::variableSetMultiple(const QMap<QString, QVariant> &values)
     return VarsStore::setMultiple(m_db, values);
 }
 
-QMap<QString, QVariant> TarvoDbSettings::variableGetMultiple(const QStringList &keys) const
+QMap<QString, QVariant> TarvoDbSettings::variableGetMultiple(const QStringList &keys, QSqlError *error) const
 {
-    return VarsStore::getMultiple(m_db, keys, kWho);
+    return VarsStore::getMultiple(m_db, keys, kWho, error);
 }
 
 QMap<QString, QVariant> TarvoDbSettings::variableGetMultiple(const QString &prefix) const

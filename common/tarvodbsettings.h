@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -27,8 +28,9 @@ public:
     bool variableDel(const QString &key, bool prefix = false);
     // Writes every entry (no transaction); true when all of them were written.
     bool variableSetMultiple(const QMap<QString, QVariant> &values);
-    // Existing keys only; an empty list gives an empty map.
-    QMap<QString, QVariant> variableGetMultiple(const QStringList &keys) const;
+    // Existing keys only; an empty list gives an empty map. `error` (when given) receives the
+    // failure of the read (invalid when it succeeded), which an empty map does not tell apart.
+    QMap<QString, QVariant> variableGetMultiple(const QStringList &keys, QSqlError *error = nullptr) const;
     // Every key that begins with `prefix` (an empty prefix gives every key).
     QMap<QString, QVariant> variableGetMultiple(const QString &prefix) const;
 

@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QStringList>
 #include <QVariant>
 
@@ -13,7 +14,9 @@ QVariant get(const QSqlDatabase &db, const QString &key, const QVariant &def, co
 bool set(const QSqlDatabase &db, const QString &key, const QVariant &value);
 bool del(const QSqlDatabase &db, const QString &key, bool prefix, const char *who);
 bool setMultiple(const QSqlDatabase &db, const QMap<QString, QVariant> &values);
-QMap<QString, QVariant> getMultiple(const QSqlDatabase &db, const QStringList &keys, const char *who);
+// `error` (when given) receives the failure of the read, an invalid error when it succeeded.
+QMap<QString, QVariant> getMultiple(const QSqlDatabase &db, const QStringList &keys, const char *who,
+                                    QSqlError *error = nullptr);
 QMap<QString, QVariant> getMultiple(const QSqlDatabase &db, const QString &prefix, const char *who);
 bool open(QSqlDatabase &db, const char *errorPrefix);
 

@@ -43,8 +43,7 @@ RptEngine::RptEngine(QObject *parent)
 
 RptEngine::~RptEngine()
 {
-    qDeleteAll(m_pageList);
-    m_pageList.clear();
+    deletePages();
     if (m_painter && m_painter->isActive())
         m_painter->end();
     delete m_painter;
@@ -57,7 +56,31 @@ void RptEngine::setPageList(const PageList &pages)
     for (RptPageObject *p : pages)
         if (p)
             list.append(p);
+    for (RptPageObject *p : std::as_const(m_pageList))
+        if (p && !list.contains(p)) {
+            releaseDataSources(p);
+            delete p;
+        }
     m_pageList = list;
+}
+
+void RptEngine::releaseDataSources(RptPageObject *page)
+{
+    const QList<QObject *> sources = m_pageSources.values(page);
+    m_pageSources.remove(page);
+    qDeleteAll(sources);
+    page->dataSourceSql = nullptr;
+    page->dataSourceInline = nullptr;
+}
+
+void RptEngine::deletePages()
+{
+    for (RptPageObject *p : std::as_const(m_pageList))
+        if (p) {
+            releaseDataSources(p);
+            delete p;
+        }
+    m_pageList.clear();
 }
 
 void RptEngine::clearShared()
@@ -84,8 +107,7 @@ bool RptEngine::loadReport(const QString &fileName)
         qWarning() << "Report file not found" << fileName << msg << line << column;
         m_lastError = QStringLiteral("%1: not a well-formed template (line %2, column %3: %4)")
                           .arg(fileName).arg(line).arg(column).arg(msg);
-        qDeleteAll(m_pageList);
-        m_pageList.clear();
+        deletePages();
         m_doc = QDomDocument(QStringLiteral("Reports"));
         m_reportName.clear();
         m_nameSet = false;
@@ -111,8 +133,7 @@ bool RptEngine::loadReport(QDomDocument &document)
 
 void RptEngine::buildPages()
 {
-    qDeleteAll(m_pageList);
-    m_pageList.clear();
+    deletePages();
     m_script.clear();
     const QDomElement root = m_doc.documentElement();
     for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
@@ -463,8 +484,7 @@ void RptEngine::dropStreamedPage(int index)
 {
     RptPageObject *page = m_pageList.at(index);
     if (page) {
-        delete page->dataSourceSql;
-        delete page->dataSourceInline;
+        releaseDataSources(page);
         delete page;
     }
     m_pageList[index] = nullptr;
@@ -566,7 +586,7 @@ void RptEngine::printStreamed(QPrinter *printer)
     m_labels.clear();
     clearShared();
     m_dataSets.clear();
-    qDeleteAll(m_pageList);
+    deletePages();
     m_pageList = PageList(count, nullptr);
     if (!m_painter)
         m_painter = new QPainter();
@@ -708,9 +728,25 @@ void RptEngine::applyPageSettings(int pageIndex)
     const int usableH = m_pageHeight - m_marginsTop - m_marginsBottom;
     const int usableW = m_pageWidth - m_marginsLeft - m_marginsRight;
     if (m_target) {
+        // The paper cannot change once printing has begun: a page of the other orientation is
+        // drawn turned by a quarter on the sheet.
+        const bool paperLandscape = m_target->pageLayout().orientation() == QPageLayout::Landscape;
+        const bool turned = landscape != paperLandscape;
         const QRectF pr = m_target->pageRect(QPrinter::DevicePixel);
-        m_vScale = usableH > 0 ? pr.height() / usableH : 1.0;
-        m_hScale = usableW > 0 ? pr.width() / usableW : 1.0;
+        const qreal printW = turned ? pr.height() : pr.width();
+        const qreal printH = turned ? pr.width() : pr.height();
+        m_vScale = usableH > 0 ? printH / usableH : 1.0;
+        m_hScale = usableW > 0 ? printW / usableW : 1.0;
+        if (painterActive()) {
+            m_painter->resetTransform();
+            if (turned && landscape) {
+                m_painter->rotate(90);
+                m_painter->translate(0, -m_painter->viewport().width());
+            } else if (turned) {
+                m_painter->rotate(-90);
+                m_painter->translate(-m_painter->viewport().height(), 0);
+            }
+        }
     }
 }
 
@@ -727,6 +763,7 @@ void RptEngine::drawPageBorder()
     pen.setWidth(page->borderWidth * 5);
     pen.setStyle(Rpt::lineStyle(page->borderStyle));
     m_painter->save();
+    m_painter->resetTransform(); // around the paper, also under a turned page
     m_painter->setPen(pen);
     m_painter->setBrush(Qt::NoBrush);
     m_painter->translate(-pageRect.topLeft());
@@ -763,6 +800,7 @@ void RptEngine::openDataSources(int pageIndex)
         const QString type = ds.attribute(QStringLiteral("type"));
         if (type == QLatin1String("SQL")) {
             auto *sql = new RptSql(m_sqlConnectionName, this);
+            m_pageSources.insert(page, sql);
             sql->loadXML(ds);
             page->dataSourceSql = sql;
             if (sql->openQuery()) {
@@ -788,6 +826,7 @@ void RptEngine::openDataSources(int pageIndex)
                 src = new RptDsInline(this);
             else
                 src = new RptDsPlugin(m_pluginDirectory, this);
+            m_pageSources.insert(page, src);
             src->loadXML(ds);
             page->dataSourceInline = src;
             const int count = src->getRecordCount();

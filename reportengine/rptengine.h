@@ -180,6 +180,8 @@ private:
     void clearShared();
     void ensurePrinter();
     bool painterActive() const;
+    void releaseDataSources(RptPageObject *page);
+    void deletePages();
     void applyPageSettings(int pageIndex);
     void drawPageBorder();
     void drawWatermark();
@@ -291,6 +293,8 @@ private:
     int m_curSheet = 1;
     int m_totalSheets = 0;
     int m_curOrientation = 0;
+    // The data sources opened for each page, freed when the page is.
+    QMultiHash<RptPageObject *, QObject *> m_pageSources;
     const QPixmap *m_watermark = nullptr;
     float m_watermarkOpacity = 1.0f;
     int m_fromPage = 0, m_toPage = 0;

@@ -62,7 +62,8 @@ bool FakeAtten::recalc(QString uids, uint firstMidnight, uint lastMidnight)
         QStringLiteral("pnInter"), QStringLiteral("overTimeLimit"), QStringLiteral("manualEntrance"),
         QStringLiteral("groupsPlanEnabled"), QStringLiteral("attendanceMonthSaldoMode"),
         QStringLiteral("reportLimit.hidePseudoInters"), QStringLiteral("reportLimit.onlyPlan"),
-        QStringLiteral("viewBreakInterval"), QStringLiteral("autoCreateBreak"), QStringLiteral("freeRefDays")});
+        QStringLiteral("viewBreakInterval"), QStringLiteral("autoCreateBreak"), QStringLiteral("freeRefDays"),
+        QStringLiteral("attendanceDetail.acceptLimit")});
     const auto flag = [&](const char *key) { return v.value(QLatin1String(key)).toBool(); };
     const auto number = [&](const char *key, uint missing) {
         const auto it = v.constFind(QLatin1String(key));
@@ -94,6 +95,7 @@ bool FakeAtten::recalc(QString uids, uint firstMidnight, uint lastMidnight)
     s.groupsPlanEnabled = flag("groupsPlanEnabled");
     s.viewBreakInterval = flag("viewBreakInterval");
     s.autoCreateBreak = flag("autoCreateBreak");
+    s.workLimit = number("attendanceDetail.acceptLimit", 43200);
 
     mockDB->attenRecords.clear();
     mockDB->attenDataRecords.clear();

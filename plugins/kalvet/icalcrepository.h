@@ -51,7 +51,14 @@ public:
     virtual void savePlans(const QMap<quint32, PlanRecord> &plans) = 0;
     virtual void saveADRList(const QList<AttenDataRecord> &adrs) = 0;
     // Marks these records entered by hand as deleted (a worked day replaced them).
-    virtual void retireManualADRs(const QList<AttenDataRecord> &adrs) { Q_UNUSED(adrs); }
+    // Records entered by hand that give way to the day's work (stored as del = 2), or come back
+    // (del = 0). False: a row was not written.
+    virtual bool setManualADRsGaveWay(const QList<AttenDataRecord> &adrs, bool gaveWay)
+    {
+        Q_UNUSED(adrs);
+        Q_UNUSED(gaveWay);
+        return true;
+    }
     virtual void setPersonAfterCalc(quint32 uid, quint32 lastCalc, qint32 wta) = 0;
     // value != 0 takes the calculation mark: it must succeed only when the stored mark is free
     // (NULL or 0, older than calcLockSeconds, or left by an ended process) and answer whether it

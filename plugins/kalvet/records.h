@@ -279,6 +279,8 @@ struct AttenDataRecord {
     quint8 flags = 0; // 0x80 display only (never saved), 0x01 overlaps the previous record, 0x02 see AdrFlags
     quint32 sourcePassageId = 0;
     quint8 manualUsed = 0;
+    // A record entered by hand, stored as given way to the work of its day (del = 2).
+    bool gaveWay = false;
     // In memory only: the day record the interval was counted into, the day of the shift it
     // belongs to (0: the day it starts on).
     quint32 bookDay = 0;

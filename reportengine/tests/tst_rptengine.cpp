@@ -1,5 +1,6 @@
 #include "rptbandobject.h"
 #include "rptcrosstabobject.h"
+#include "rptdatasource.h"
 #include "rptengine.h"
 #include "rptfieldobject.h"
 #include "rptpageobject.h"
@@ -67,6 +68,8 @@ private slots:
     void charts();
     void borderAndWatermark();
     void borderOnItsPagesSheetsOnly();
+    void pageOfOtherOrientation_data();
+    void pageOfOtherOrientation();
     void textStaysInsideItsField();
     void streamedPages();
     void pictureStoredOnce();
@@ -409,6 +412,18 @@ void TestRptEngine::dataSources()
     QCOMPARE(cellTexts(cells, 0), (QStringList{"Eva:7", QStringLiteral("Ďuro:5"), "12"}));
     QCOMPARE(cellTexts(cells, 300), (QStringList{"A/first", "B/"}));
     QVERIFY(!QSqlDatabase::connectionNames().contains(QSqlDatabase::defaultConnection));
+
+    // Rendering again frees the sources of the rendering before: no open query piles up.
+    const auto sourceCount = [&engine] { return engine.findChildren<RptDsAbstract *>(Qt::FindDirectChildrenOnly).size(); };
+    QCOMPARE(sourceCount(), 2);
+    QVERIFY(engine.printToHtml(file));
+    QVERIFY(engine.printToPdf(m_dir.filePath("sources.pdf")));
+    QCOMPARE(sourceCount(), 2);
+    QCOMPARE(cellTexts(htmlCells(file), 0), (QStringList{"Eva:7", QStringLiteral("Ďuro:5"), "12"}));
+    // A page list set without a page frees the page and its sources.
+    engine.setPageList({});
+    QCOMPARE(sourceCount(), 0);
+    QVERIFY(engine.findChildren<RptPageObject *>(Qt::FindDirectChildrenOnly).isEmpty());
 
     // Without a named connection the SQL source stays closed and prints nothing.
     RptEngine closed;
@@ -822,6 +837,62 @@ void TestRptEngine::borderOnItsPagesSheetsOnly()
         frames << QString(red ? "red" : "") + (blue ? "blue" : "");
     }
     QCOMPARE(frames, (QStringList{"red", "red", "", "blue"}));
+}
+
+// A later page whose orientation differs from the first one's is drawn turned on the sheet, at
+// its own scale: a field 1000 units along a landscape page lies 250 mm along the sheet.
+void TestRptEngine::pageOfOtherOrientation_data()
+{
+    QTest::addColumn<bool>("landscapeFirst");
+    QTest::addColumn<QSizeF>("paper");
+    QTest::addColumn<int>("far");
+    QTest::addColumn<double>("distance"); // points down the sheet from "near" to "far"
+    QTest::newRow("portrait, then landscape") << false << QSizeF(595, 842) << 1000 << 1000.0 / 1108 * 277 / 25.4 * 72;
+    QTest::newRow("landscape, then portrait") << true << QSizeF(842, 595) << 700 << -700.0 / 760 * 190 / 25.4 * 72;
+}
+
+void TestRptEngine::pageOfOtherOrientation()
+{
+    QFETCH(bool, landscapeFirst);
+    QFETCH(QSizeF, paper);
+    QFETCH(int, far);
+    QFETCH(double, distance);
+    const QString page = QStringLiteral("<Report pageNo=\"%1\" %2 marginsLeft=\"40\" marginsRight=\"40\" "
+                                        "marginsTop=\"40\" marginsBottom=\"40\">%3</Report>");
+    const QString portrait = QStringLiteral("pageWidth=\"840\" pageHeight=\"1188\" orientation=\"0\"");
+    const QString landscape = QStringLiteral("pageWidth=\"1188\" pageHeight=\"840\" orientation=\"1\"");
+    const QString xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Reports lib=\"RptEngine\">" +
+                        page.arg("1", landscapeFirst ? landscape : portrait,
+                                 bandXml("ReportTitle", 20, labelXml("a", "first", 0))) +
+                        page.arg("2", landscapeFirst ? portrait : landscape,
+                                 bandXml("ReportTitle", 20, labelXml("n", "near", 0) + labelXml("f", "far", far))) +
+                        "</Reports>";
+    QDomDocument doc;
+    QVERIFY(doc.setContent(xml));
+    RptEngine engine;
+    QVERIFY(engine.loadReport(doc));
+    const QString pdf = m_dir.filePath("orientation.pdf");
+    QVERIFY(engine.printToPdf(pdf));
+    QCOMPARE(pdfPageCount(pdf), 2);
+    const QString box = runTool("pdftotext", {"-bbox", "-f", "2", "-l", "2", pdf, "-"});
+    const QRegularExpression pageRe(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+    const auto pm = pageRe.match(box);
+    QVERIFY2(pm.hasMatch(), qPrintable(box));
+    QCOMPARE(QSizeF(qRound(pm.captured(1).toDouble()), qRound(pm.captured(2).toDouble())), paper);
+    QHash<QString, QRectF> words;
+    const QRegularExpression wordRe(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">(\\w+)</word>"));
+    for (auto it = wordRe.globalMatch(box); it.hasNext();) {
+        const auto m = it.next();
+        words.insert(m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                           QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())));
+    }
+    QVERIFY2(words.contains("near") && words.contains("far"), qPrintable(box));
+    // Turned: both fields start on the same line across the sheet, one below the other.
+    QVERIFY2(qAbs(words["far"].center().x() - words["near"].center().x()) < 5, qPrintable(box));
+    const double along = landscapeFirst ? words["far"].bottom() - words["near"].bottom()
+                                        : words["far"].top() - words["near"].top();
+    QVERIFY2(qAbs(along - distance) < 8, qPrintable(QStringLiteral("%1 instead of %2").arg(along).arg(distance)));
 }
 
 // A wrapping label with more text than its field holds: the text starts at the field's top and

@@ -74,6 +74,8 @@ public slots:
     void checkLCT(bool forceRefresh);
     void checkLCT() { checkLCT(false); }
     void setDaysViewMode(PlanModel::DaysViewMode mode);
+
+private slots:
     void init();
     void refreshData();
     void saveFilter();
@@ -115,6 +117,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    friend class TestFormDochPlan; // drives the slots as the form's buttons and menus do
     bool selectionStillPresent();
     void recoverDaysSelection(const QModelIndexList &list);
     void updateLastTime(uint now);

@@ -96,7 +96,8 @@ const QStringList &KalvetWorker::settingNames()
         QStringLiteral("freeRefDays"),         QStringLiteral("readinessPostProcess"),
         QStringLiteral("pnInter"),             QStringLiteral("manualEntrance"),
         QStringLiteral("hidePseudoInters"),    QStringLiteral("groupsPlanEnabled"),
-        QStringLiteral("viewBreakInterval"),   QStringLiteral("autoCreateBreak")};
+        QStringLiteral("viewBreakInterval"),   QStringLiteral("autoCreateBreak"),
+        QStringLiteral("attendanceDetail.acceptLimit")};
     return names;
 }
 
@@ -166,6 +167,7 @@ void KalvetWorker::run()
     s.groupsPlanEnabled = flag("groupsPlanEnabled");
     s.viewBreakInterval = flag("viewBreakInterval");
     s.autoCreateBreak = flag("autoCreateBreak");
+    s.workLimit = number("attendanceDetail.acceptLimit", 43200);
 
     m_fundsRepository->init();
     m_calculator->calculateAll();

@@ -532,6 +532,35 @@ void TestRecalcPerson::handFigures_data()
         << "worked=08:00 vacation=32:00 overtime=00:00"
         << "";
 
+    // 8. The same, the passages of the 20th then deleted in the day dialog: the vacation comes
+    // back on that day, five days of vacation as entered.
+    QTest::newRow("8 vacation back after the work is deleted")
+        << quint32(DayWorker) << jan(1) << jan(22)
+        << Steps{allDay(DayWorker, 3, 18, 22), in(DayWorker, 20, "08:00"), out(DayWorker, 20, "16:30"),
+                 remove(DayWorker, 20, "16:30"), remove(DayWorker, 20, "08:00")}
+        << DayFigures{{jan(19), "work=0:00 diff=0:00 inters=M [D 08:00]"}, {jan(20), "work=0:00 diff=0:00 inters=M [D 08:00]"},
+                      {jan(21), "work=0:00 diff=0:00 inters=M [D 08:00]"}}
+        << "work=0:00 fund=112:00 diff=-72:00 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
+        << "D=40:00"
+        << "work=0:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=40:00"
+        << "worked=00:00 vacation=40:00 overtime=00:00"
+        << "";
+
+    // 9. The same, the departure then moved to 12:00 in the day dialog: a visit shorter than the
+    // vacation no longer takes its place; both come back on the day, to be reviewed (4:00 worked
+    // beside the vacation's 8:00).
+    QTest::newRow("9 work inside the vacation shortened")
+        << quint32(DayWorker) << jan(1) << jan(22)
+        << Steps{allDay(DayWorker, 3, 18, 22), in(DayWorker, 20, "08:00"), out(DayWorker, 20, "16:30"),
+                 change(DayWorker, 20, "16:30", "12:00")}
+        << DayFigures{{jan(19), "work=0:00 diff=0:00 inters=M [D 08:00]"}, {jan(20), "work=4:00 diff=4:00 inters=M [D 08:00]"}}
+        << "work=4:00 fund=112:00 diff=-68:00 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
+        << "D=40:00"
+        << "work=4:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=40:00"
+        << "worked=04:00 vacation=40:00 overtime=00:00"
+        // The print without overtime keeps the day to its fund, which the vacation fills.
+        << "work=0:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=40:00";
+
     // 6. Passages corrected in the day dialog and a vacation by an approved request: on Tuesday
     // 12 January an arrival typed as 07:50 is changed to 08:00 and a departure at 12:00 added by
     // mistake is deleted; 25-26 January are a vacation asked for and approved.

@@ -142,15 +142,15 @@ void TestRecalcTrips::tripFromTheDayDialog_data()
     const quint32 trip = 4; // "Služobná cesta"
     const QDate fri(2027, 1, 22), sat(2027, 1, 23);
     // Friday 07:00 in, 10:00 away on the trip, back on Saturday at 14:00 and gone at 14:05. The
-    // trip covers Friday to its planned end (3:00 worked and 5:30 on the trip; the trip entitles
-    // to no break). Saturday, a free day, holds the five minutes of presence only.
+    // trip covers the rest of Friday's fund (3:00 worked and 5:00 on the trip; the day gives no
+    // break). Saturday, a free day, holds the five minutes of presence only.
     const QList<Passage> friToSat = {
         {fri, "07:00", work, 1}, {fri, "10:00", trip, 0}, {sat, "14:00", work, 1}, {sat, "14:05", work, 0}};
-    const DayFigures friToSatDays = {{fri, QStringLiteral("work 08:30 diff 00:30 [SLC 05:30]")},
+    const DayFigures friToSatDays = {{fri, QStringLiteral("work 08:00 diff 00:00 [SLC 05:00]")},
                                                {sat, QStringLiteral("work 00:05 diff 00:05")}};
     QTest::newRow("trip from Friday back on Saturday afternoon") << false << friToSat << friToSatDays
-                                                                << QStringLiteral("08:35");
-    QTest::newRow("the same, Saturday without a shift") << true << friToSat << friToSatDays << QStringLiteral("08:35");
+                                                                << QStringLiteral("08:05");
+    QTest::newRow("the same, Saturday without a shift") << true << friToSat << friToSatDays << QStringLiteral("08:05");
     // Back the same afternoon the trip day is booked alike; the time after its end is not accepted.
     QTest::newRow("trip back on Friday afternoon")
         << false << QList<Passage>{{fri, "07:00", work, 1}, {fri, "10:00", trip, 0}, {fri, "16:00", work, 1}, {fri, "16:05", work, 0}}
@@ -158,16 +158,26 @@ void TestRecalcTrips::tripFromTheDayDialog_data()
                       {sat, QStringLiteral("work 00:00 diff 00:00")}}
         << QStringLiteral("08:30");
 
+    const QDate tue(2027, 1, 12), wed(2027, 1, 13);
+    // An errand ("Služobne") begun after the shift is no trip: the hour away is time not accepted,
+    // as work after the planned end is.
+    const quint32 errand = 5;
+    QTest::newRow("errand after the shift")
+        << false
+        << QList<Passage>{{tue, "07:00", work, 1}, {tue, "16:00", errand, 0}, {tue, "17:00", work, 1}, {tue, "17:05", work, 0}}
+        << DayFigures{{tue, QStringLiteral("work 08:00 diff 00:00 [O 00:30] [! 01:35]")}}
+        << QStringLiteral("08:00");
+
     // Tuesday 07:00-16:00, then on the trip; back at 02:00 and gone at once. The day keeps its
     // shift (8:00 after the break), the half hour after it not accepted, the trip 16:00-02:00
-    // booked as the trip; the return makes no work on Wednesday.
-    const QDate tue(2027, 1, 12), wed(2027, 1, 13);
+    // booked as the trip up to the day's limit of worked time, 12:00 (4:00 of it); the return
+    // makes no work on Wednesday.
     QTest::newRow("trip after the shift, back at 02:00")
         << false
         << QList<Passage>{{tue, "07:00", work, 1}, {tue, "16:00", trip, 0}, {wed, "02:00", work, 1}, {wed, "02:00", work, 0}}
-        << DayFigures{{tue, QStringLiteral("work 18:00 diff 10:00 [O 00:30] [SLC 10:00] [! 00:30]")},
+        << DayFigures{{tue, QStringLiteral("work 12:00 diff 04:00 [O 00:30] [SLC 04:00] [! 00:30]")},
                                 {wed, QStringLiteral("work 00:00 diff -08:00")}}
-        << QStringLiteral("18:00");
+        << QStringLiteral("12:00");
 }
 
 void TestRecalcTrips::tripFromTheDayDialog()

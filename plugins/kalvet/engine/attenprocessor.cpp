@@ -164,10 +164,16 @@ void AttenProcessor::process(PersonCalcContext *context)
             continue;
         if (!m->manualUsed && ctx.workedOverWholeDay(*m, useDay)) {
             // A whole-day vacation entered for a day that was then worked: the work takes its
-            // place, on the day and in the stored records.
-            ctx.retiredManualAdrs << *m;
+            // place, on the day and in the stored records, until the work is gone again.
+            if (!m->gaveWay)
+                ctx.retiredManualAdrs << *m;
             m->duration = 0;
             continue;
+        }
+        if (m->gaveWay) {
+            ctx.restoredManualAdrs << *m;
+            m->gaveWay = false;
+            m->del = false;
         }
         if (!m->manualUsed) {
             ctx.foldAdrIntoDay(*m, R, false, false);

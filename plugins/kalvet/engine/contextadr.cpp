@@ -147,6 +147,22 @@ void PersonCalcContext::foldAdrIntoDay(AttenDataRecord &adr, AttenRecord &R, boo
         }
     }
 
+    // A business trip after the shift is work only up to the day's limit of worked time (the
+    // automatic break that the day's work will give taken into account); the rest is not booked.
+    if (settings.workLimit != 0 && attr.work && isTrip(iid) && adr.duration > 0) {
+        const PlanRecord plan = unwrapPlan(plans.value(quint32(day)), quint32(dayLength));
+        const qint64 plannedEnd = qMax(plan.fixed_leave, plan.flexi_leave);
+        if (plan.fixed_entry < plan.fixed_leave && qint64(adr.from) >= day + plannedEnd) {
+            const qint64 pendingBreak = shift.break_len != 0 && shift.break_auto != 0 && R.lunch == 0
+                    && qint64(shift.break_auto) < R.lunchAttrTime
+                ? qint64(shift.break_len)
+                : 0;
+            const qint64 room = qMax<qint64>(0, qint64(settings.workLimit) + pendingBreak - qint64(R.work));
+            if (adr.duration > room)
+                adr.duration = qint32(room);
+        }
+    }
+
     // 7, 8. Split at midnight.
     qint64 c = adr.duration;
     qint64 carry = 0;

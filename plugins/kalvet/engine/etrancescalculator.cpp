@@ -456,11 +456,13 @@ bool EtrancesCalculator::closeOpenAtDayChange(const InterruptRecord &cur, qint64
         return true;
     }
     // A business trip left on this day and not back before the next one covers the rest of its
-    // own day (to the planned end, or to midnight when it left after it or on a free day); the
-    // days between are the continuing-interruption rule's.
+    // own day (the rest of the day's fund, or to midnight when it left after the planned end or on
+    // a free day); the days between are the continuing-interruption rule's.
     if (PersonCalcContext::isOpenAdr(A) && isTrip(A.iid) && qint64(A.from) >= ctx.fromDay
         && qint64(A.from) < tsNextDayStart(ctx.fromDay)) {
-        const qint64 end = workDay && qint64(A.from) < plannedEnd ? plannedEnd : tsNextDayStart(ctx.fromDay);
+        qint64 end = tsNextDayStart(ctx.fromDay);
+        if (workDay && qint64(A.from) < plannedEnd)
+            end = qMin(end, qint64(A.from) + fundRest(ctx.fromDay, A.iid));
         A.duration = qint32(end - qint64(A.from));
         fold(ctx.openAdr, ctx.fromDay);
     }
@@ -468,11 +470,25 @@ bool EtrancesCalculator::closeOpenAtDayChange(const InterruptRecord &cur, qint64
     return true;
 }
 
-bool EtrancesCalculator::isTrip(quint32 iid) const
+qint64 EtrancesCalculator::fundRest(qint64 day, quint32 iid) const
 {
     const PersonCalcContext &ctx = *m_ctx;
-    const InterruptAttributes &a = ctx.attributes(iid);
-    return iid < InterUnrecognised && iid != ctx.lunchIid && !ctx.isWorkLike(iid) && a.work && a.next;
+    const PlanRecord plan = PersonCalcContext::unwrapPlan(ctx.plans.value(quint32(day)), quint32(dayLengthOf(day)));
+    const AttenRecord R = ctx.attenRecords.value(quint32(day));
+    qint64 rest = qint64(plan.fond) - R.saldoTime - qint64(R.work);
+    // The automatic break the day's time entitles to lies inside it.
+    const ShiftRecord shift = ctx.dayShifts.value(quint32(day));
+    if (shift.break_len != 0 && shift.break_auto != 0 && R.lunch == 0) {
+        const qint64 lunchBase = R.lunchAttrTime + (ctx.attributes(iid).lunch ? rest : 0);
+        if (qint64(shift.break_auto) < lunchBase)
+            rest += shift.break_len;
+    }
+    return qMax<qint64>(rest, 0);
+}
+
+bool EtrancesCalculator::isTrip(quint32 iid) const
+{
+    return m_ctx->isTrip(iid);
 }
 
 void EtrancesCalculator::transitionDays(const InterruptRecord &cur, const InterruptRecord &prev, qint64 newDay)

@@ -26,6 +26,8 @@ private:
     bool backAfterMidnight(const InterruptRecord &cur, const InterruptRecord &next);
     // A business trip: working time that continues over the days until the return.
     bool isTrip(quint32 iid) const;
+    // The rest of the day's fund after the time counted so far, for an interruption of `iid`.
+    qint64 fundRest(qint64 day, quint32 iid) const;
     bool closeOpenAtDayChange(const InterruptRecord &cur, qint64 newDay);
     void transitionDays(const InterruptRecord &cur, const InterruptRecord &prev, qint64 newDay);
     void daySetup();

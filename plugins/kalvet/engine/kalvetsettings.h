@@ -18,5 +18,6 @@ struct KalvetSettings {
     bool groupsPlanEnabled = false;
     bool viewBreakInterval = false;
     bool autoCreateBreak = false;
+    quint32 workLimit = 43200; // the day's limit of worked time in seconds, 0: none
     quint16 pnInter = 15; // read live, not part of the run snapshot
 };

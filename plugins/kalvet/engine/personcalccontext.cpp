@@ -152,6 +152,12 @@ PersonCalcContext::~PersonCalcContext()
     qDeleteAll(fundMoveDays);
 }
 
+bool PersonCalcContext::isTrip(quint32 iid) const
+{
+    const InterruptAttributes &a = attributes(iid);
+    return iid < InterUnrecognised && iid != lunchIid && !isWorkLike(iid) && a.work && a.next && !a.lunch;
+}
+
 bool PersonCalcContext::isWorkLike(quint32 iid) const
 {
     if (iid == workIid)
@@ -719,10 +725,14 @@ bool PersonCalcContext::save()
             const bool before = saved.bookDay != 0 && qint64(saved.bookDay) < tsDayStart(saved.from);
             saved.flags = quint8((saved.flags & ~AdrBookedDayBefore) | (before ? AdrBookedDayBefore : 0));
         }
+        // A record that gives way is set aside first, so that a computed row with its start
+        // does not take its place; one that comes back returns once the computed rows are gone.
+        if (!retiredManualAdrs.isEmpty() && !repo->setManualADRsGaveWay(retiredManualAdrs, true))
+            return false;
         // Also without rows: the person's old computed rows are replaced by none.
         repo->saveADRList(toSave);
-        if (!retiredManualAdrs.isEmpty())
-            repo->retireManualADRs(retiredManualAdrs);
+        if (!restoredManualAdrs.isEmpty() && !repo->setManualADRsGaveWay(restoredManualAdrs, false))
+            return false;
     }
 
     if (!repo->saveAttenRecords(attenRecords, &firstWrited))

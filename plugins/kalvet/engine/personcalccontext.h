@@ -45,7 +45,8 @@ public:
     QList<InterruptRecord> passages;
     QList<AttenDataRecord *> manualAdrs; // owned
     // Whole-day interruptions entered by hand that a worked day replaced; retired by the save.
-    QList<AttenDataRecord> retiredManualAdrs;
+    QList<AttenDataRecord> retiredManualAdrs;  // given way to the day's work
+    QList<AttenDataRecord> restoredManualAdrs; // back where the work no longer covers them
     QMap<quint32, PlanRecord> storedPlans;
     bool locked = false; // the calculation mark was taken
 
@@ -89,6 +90,9 @@ public:
 
     // Lookups
     bool isWorkLike(quint32 iid) const;
+    // A business trip: an interruption counted as work that runs over days and, unlike an errand,
+    // entitles to no break.
+    bool isTrip(quint32 iid) const;
     // The attributes of an interruption (empty ones when unknown); valid for the whole run.
     const InterruptAttributes &attributes(quint32 iid) const;
     bool hasNoShifts() const { return group.shifts == 0; }

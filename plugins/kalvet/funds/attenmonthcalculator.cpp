@@ -97,6 +97,7 @@ void AttenMonthCalculator::setDBSession(const QSqlDatabase &db, qint64 session)
         m_statements.clear();
     m_texts.clear();
     m_db = db;
+    m_settings.setDatabase(db);
 }
 
 const QString &AttenMonthCalculator::sqlText(int kind, int count, const std::function<QString()> &make) const
@@ -133,24 +134,23 @@ bool AttenMonthCalculator::loadGlobalSettings()
     m_freeRefDays = 96;
     m_saldoMode = 0;
     m_groupsPlanEnabled = false;
-    const auto qStatement = statement(QStringLiteral("SELECT name, value FROM vars WHERE name IN(?, ?, ?)"));
-    QSqlQuery &q = *qStatement;
-    q.addBindValue(QStringLiteral("freeRefDays"));
-    q.addBindValue(QStringLiteral("attendanceMonthSaldoMode"));
-    q.addBindValue(QStringLiteral("groupsPlanEnabled"));
-    if (!q.exec()) {
-        qCritical("AttenMonthCalculator::loadGlobalSettings - exec failed with ERROR: %s", qPrintable(err(q)));
+    QSqlError error;
+    const QMap<QString, QVariant> vars = m_settings.variableGetMultiple(
+        {QStringLiteral("freeRefDays"), QStringLiteral("attendanceMonthSaldoMode"), QStringLiteral("groupsPlanEnabled")},
+        &error);
+    // The reader has logged the failure; months built on the defaults instead would be wrong.
+    if (error.isValid()) {
+        if (!m_lastError.isValid())
+            m_lastError = error;
         return false;
     }
-    while (q.next()) {
-        const QString name = q.value(0).toString();
-        if (name == QLatin1String("freeRefDays"))
-            m_freeRefDays = quint8(q.value(1).toUInt());
-        else if (name == QLatin1String("attendanceMonthSaldoMode"))
-            m_saldoMode = quint8(q.value(1).toUInt());
-        else if (name == QLatin1String("groupsPlanEnabled"))
-            m_groupsPlanEnabled = varTruth(q.value(1));
-    }
+    const auto it = [&vars](const char *key) { return vars.constFind(QLatin1String(key)); };
+    if (const auto v = it("freeRefDays"); v != vars.cend())
+        m_freeRefDays = quint8(v->toUInt());
+    if (const auto v = it("attendanceMonthSaldoMode"); v != vars.cend())
+        m_saldoMode = quint8(v->toUInt());
+    if (const auto v = it("groupsPlanEnabled"); v != vars.cend())
+        m_groupsPlanEnabled = varTruth(*v);
     return true;
 }
 
@@ -425,6 +425,7 @@ AttenMonthCalculator::MonthRow AttenMonthCalculator::monthRecord(const MonthSums
     rec[M_wtaMinus] = m.wtaMinus;
     rec[M_readiness] = clampUInt(m.readiness);
     rec[M_readWorked] = clampUInt(m.readWorked);
+    rec[M_acv] = m_kalvetVersion.isEmpty() ? QVariant() : QVariant(m_kalvetVersion);
     return rec;
 }
 
@@ -540,7 +541,7 @@ QVariantMap AttenMonthCalculator::collectAttenMonthData(uint uid, uint month) co
     const QStringList &cols = columns();
     for (int c = 0; c < MonthWidth; ++c) {
         // A month without days has no group.
-        if (c == M_wtaTotal || c == M_acv || (c == M_gid && row[M_days].toUInt() == 0))
+        if (c == M_wtaTotal || (c == M_gid && row[M_days].toUInt() == 0))
             continue;
         rec.insert(cols.at(c), row[c]);
     }
@@ -689,7 +690,7 @@ int AttenMonthCalculator::getMonthWta(uint uid, uint month) const
     return q.next() ? q.value(0).toInt() : 0;
 }
 
-bool AttenMonthCalculator::upsertMonthRecords(const QList<MonthRow> &rows)
+bool AttenMonthCalculator::upsertMonthRecords(const QList<MonthRow> &rows, QSqlError *together)
 {
     const int count = paddedCount(int(rows.size()), MonthChunk);
     const auto qStatement = statement(sqlText(3, count, [count] {
@@ -726,9 +727,44 @@ bool AttenMonthCalculator::upsertMonthRecords(const QList<MonthRow> &rows)
     }
     if (q.exec())
         return true;
+    if (together) {
+        *together = q.lastError();
+        return false;
+    }
     qCritical("AttenMonthCalculator::createAttenMonthRecords - exec failed with ERROR: %s", qPrintable(err(q)));
     if (m_debugLevel >= 1)
         qInfo("AttenMonthCalculator::createAttenMonthRecords() - SQL: %s", qPrintable(q.lastQuery()));
+    return false;
+}
+
+bool AttenMonthCalculator::writeMonthRecords(const QList<MonthRow> &rows, QSqlError *together)
+{
+    if (!m_db.transaction()) {
+        if (together) {
+            *together = m_db.lastError();
+            return false;
+        }
+        qCritical("AttenMonthCalculator::createAttenMonthRecords - cannot start a transaction: %s",
+                  qPrintable(m_db.lastError().text()));
+        if (!m_lastError.isValid())
+            m_lastError = m_db.lastError();
+        return false;
+    }
+    if (!upsertMonthRecords(rows, together)) {
+        m_db.rollback();
+        return false;
+    }
+    if (m_db.commit())
+        return true;
+    const QSqlError failed = m_db.lastError();
+    m_db.rollback();
+    if (together) {
+        *together = failed;
+        return false;
+    }
+    qCritical("AttenMonthCalculator::createAttenMonthRecords - COMMIT failed, rolled back: %s", qPrintable(failed.text()));
+    if (!m_lastError.isValid())
+        m_lastError = failed;
     return false;
 }
 
@@ -738,8 +774,11 @@ int AttenMonthCalculator::createAttenMonthRecords(const QMap<uint, QSet<uint>> &
     if (months.isEmpty())
         return -1;
     m_lastError = QSqlError();
-    if (!m_settingsHeld)
-        m_settingsHeld = loadGlobalSettings() && m_holdSettings;
+    bool settingsRead = true;
+    if (!m_settingsHeld) {
+        settingsRead = loadGlobalSettings();
+        m_settingsHeld = settingsRead && m_holdSettings;
+    }
 
     QList<MonthKey> work;
     for (auto it = months.cbegin(); it != months.cend(); ++it) {
@@ -756,71 +795,108 @@ int AttenMonthCalculator::createAttenMonthRecords(const QMap<uint, QSet<uint>> &
     const uint n = uint(work.size());
     int written = 0;
 
-    const bool tx = !m_inOuter && m_db.transaction();
-    if (tx || m_inOuter) {
-        // The totals of the months written by this call, which later months of a person build on.
-        QHash<MonthKey, int> writtenTotals;
-        for (int first = 0; first < int(n) && !m_lastError.isValid(); first += MonthChunk) {
-            const QList<MonthKey> keys = work.mid(first, MonthChunk);
-            QSet<MonthKey> closed;
-            QHash<MonthKey, MonthRow> records;
-            QHash<MonthKey, int> bases;
-            if ((!force && !readClosedMonths(keys, closed)) || !collectMonths(keys, records) || !readWtaBases(keys, bases))
-                break;
-            QList<MonthRow> rows;
-            rows.reserve(keys.size());
-            for (int i = 0; i < keys.size(); ++i) {
-                const uint uid = keys.at(i).first;
-                const uint month = keys.at(i).second;
-                emit createAttenMonthRecordsProgress(uint(first + i), n, uid, month);
-                if (closed.contains(keys.at(i)))
-                    continue;
-                const auto found = records.find(keys.at(i));
-                if (found == records.end())
-                    continue;
-                MonthRow &rec = found.value();
-                const int monthWta = rec[M_wta].toInt();
-                const auto before = writtenTotals.constFind({uid, previousMonth(month)});
-                const int wtaTotal = (before != writtenTotals.cend() ? before.value() : bases.value(keys.at(i))) + monthWta;
-                rec[M_wtaTotal] = wtaTotal;
-                if (m_useAdminId) {
-                    rec[M_editorID] = m_adminId;
-                    rec[M_edited] = uint(QDateTime::currentSecsSinceEpoch());
-                }
-                if (rec[M_uid].toUInt() != uid || rec[M_month].toUInt() == 0 || rec[M_days].toUInt() == 0) {
-                    qWarning("AttenMonthCalculator::createAttenMonthRecords - invalid DATA (uid: %u, month: %u, days: %u)!",
-                             rec[M_uid].toUInt(), rec[M_month].toUInt(), rec[M_days].toUInt());
-                    continue;
-                }
-                rec[M_acv] = m_kalvetVersion.isEmpty() ? QVariant() : QVariant(m_kalvetVersion);
-                writtenTotals.insert(keys.at(i), wtaTotal);
-                rows << std::move(rec);
-            }
-            if (rows.isEmpty())
+    // The totals of the months written by this call, which later months of a person build on.
+    QHash<MonthKey, int> writtenTotals;
+    for (int first = 0; settingsRead && first < int(n); first += MonthChunk) {
+        // Inside the caller's transaction the first failure ends the call (the caller rolls back).
+        if (m_inOuter && m_lastError.isValid())
+            break;
+        const QList<MonthKey> keys = work.mid(first, MonthChunk);
+        QSet<MonthKey> closed;
+        QHash<MonthKey, MonthRow> records;
+        QHash<MonthKey, int> bases;
+        // A failed read leaves these months unchanged (it is logged and kept as the call's error).
+        if ((!force && !readClosedMonths(keys, closed)) || !collectMonths(keys, records) || !readWtaBases(keys, bases)) {
+            for (int i = 0; i < keys.size(); ++i)
+                emit createAttenMonthRecordsProgress(uint(first + i), n, keys.at(i).first, keys.at(i).second);
+            continue;
+        }
+        QList<MonthRow> rows;
+        QList<MonthKey> rowKeys;
+        // The totals of this chunk's months, valid once they are stored.
+        QHash<MonthKey, int> chunkTotals;
+        rows.reserve(keys.size());
+        for (int i = 0; i < keys.size(); ++i) {
+            const uint uid = keys.at(i).first;
+            const uint month = keys.at(i).second;
+            emit createAttenMonthRecordsProgress(uint(first + i), n, uid, month);
+            if (closed.contains(keys.at(i)))
                 continue;
-            if (!upsertMonthRecords(rows))
+            const auto found = records.find(keys.at(i));
+            if (found == records.end())
+                continue;
+            MonthRow &rec = found.value();
+            const int monthWta = rec[M_wta].toInt();
+            const MonthKey before(uid, previousMonth(month));
+            int base = bases.value(keys.at(i));
+            if (const auto c = chunkTotals.constFind(before); c != chunkTotals.cend())
+                base = c.value();
+            else if (const auto w = writtenTotals.constFind(before); w != writtenTotals.cend())
+                base = w.value();
+            const int wtaTotal = base + monthWta;
+            rec[M_wtaTotal] = wtaTotal;
+            if (m_useAdminId) {
+                rec[M_editorID] = m_adminId;
+                rec[M_edited] = uint(QDateTime::currentSecsSinceEpoch());
+            }
+            if (rec[M_uid].toUInt() != uid || rec[M_month].toUInt() == 0 || rec[M_days].toUInt() == 0) {
+                qWarning("AttenMonthCalculator::createAttenMonthRecords - invalid DATA (uid: %u, month: %u, days: %u)!",
+                         rec[M_uid].toUInt(), rec[M_month].toUInt(), rec[M_days].toUInt());
+                continue;
+            }
+            rec[M_acv] = m_kalvetVersion.isEmpty() ? QVariant() : QVariant(m_kalvetVersion);
+            chunkTotals.insert(keys.at(i), wtaTotal);
+            rows << std::move(rec);
+            rowKeys << keys.at(i);
+        }
+        if (rows.isEmpty())
+            continue;
+        if (m_inOuter) {
+            if (!upsertMonthRecords(rows, nullptr))
                 break;
             written += int(rows.size());
+            writtenTotals.insert(chunkTotals);
+            continue;
         }
-        // One failed record fails them all: nothing of this call is stored, and the count says so.
-        if (tx && m_lastError.isValid()) {
-            qCritical("AttenMonthCalculator::createAttenMonthRecords - a statement failed, rolled back");
-            m_db.rollback();
-            written = 0;
-        } else if (tx && !m_db.commit()) {
-            m_lastError = m_db.lastError();
-            qCritical("AttenMonthCalculator::createAttenMonthRecords - COMMIT failed, rolled back: %s",
-                      qPrintable(m_db.lastError().text()));
-            m_db.rollback();
-            written = 0;
-        } else if (m_lastError.isValid()) {
-            written = 0;
+        // The chunk's months in one transaction; when anything of it fails, each month is written
+        // in a transaction of its own, so that a month that cannot be stored keeps no other back.
+        QSqlError together;
+        if (writeMonthRecords(rows, rows.size() > 1 ? &together : nullptr)) {
+            written += int(rows.size());
+            writtenTotals.insert(chunkTotals);
+            continue;
         }
-    } else {
-        m_lastError = m_db.lastError();
-        qCritical("AttenMonthCalculator::createAttenMonthRecords - cannot start a transaction: %s",
-                  qPrintable(m_lastError.text()));
+        if (rows.size() == 1)
+            continue;
+        qWarning("AttenMonthCalculator::createAttenMonthRecords - %i months not written together (%s), writing them "
+                 "one by one",
+                 int(rows.size()), qPrintable(together.text()));
+        for (int i = 0; i < rows.size(); ++i) {
+            const MonthKey &key = rowKeys.at(i);
+            MonthRow &rec = rows[i];
+            const MonthKey before(key.first, previousMonth(key.second));
+            // A month built on an earlier month of this chunk builds on what is stored of it now.
+            if (chunkTotals.contains(before)) {
+                int base = 0;
+                if (const auto w = writtenTotals.constFind(before); w != writtenTotals.cend()) {
+                    base = w.value();
+                } else {
+                    QHash<MonthKey, int> stored;
+                    if (!readWtaBases({key}, stored))
+                        continue;
+                    base = stored.value(key);
+                }
+                rec[M_wtaTotal] = base + rec[M_wta].toInt();
+            }
+            if (!writeMonthRecords({rec}, nullptr))
+                continue;
+            ++written;
+            writtenTotals.insert(key, rec[M_wtaTotal].toInt());
+        }
     }
+    // Inside the caller's transaction a failure fails the caller's whole unit, this call's too.
+    if (m_inOuter && m_lastError.isValid())
+        written = 0;
     emit createAttenMonthRecordsProgress(n, n, uint(written), 0);
     return written;
 }

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "../repository/statementcache.h"
+#include "tarvodbsettings.h"
 
 namespace KalvetSql {
 class Columns;
@@ -55,7 +56,9 @@ public:
     int getMonthWta(uint uid, uint month) const;
 
     // Inside the caller's transaction (one person's unit of writes) the records are written
-    // without a transaction of their own; either way the first failure stops the call.
+    // without a transaction of their own and the first failure stops the call (0 written).
+    // Otherwise each month stands alone: one that cannot be read or written is left as it was
+    // and not counted, and the others are written.
     void setInOuterTransaction(bool inOuter) { m_inOuter = inOuter; }
     // The first failed statement of the last createAttenMonthRecords (invalid: none).
     QSqlError lastError() const { return m_lastError; }
@@ -96,7 +99,11 @@ private:
     bool readWtaBases(const QList<MonthKey> &keys, QHash<MonthKey, int> &bases) const;
     // The months of `keys` whose stored record is closed (status other than 0).
     bool readClosedMonths(const QList<MonthKey> &keys, QSet<MonthKey> &closed) const;
-    bool upsertMonthRecords(const QList<MonthRow> &rows);
+    // One statement for `rows`. With `together` a failure is only handed back there; without it,
+    // it is logged and kept as the call's error.
+    bool upsertMonthRecords(const QList<MonthRow> &rows, QSqlError *together);
+    // upsertMonthRecords() in a transaction of its own, committed; false leaves none of `rows`.
+    bool writeMonthRecords(const QList<MonthRow> &rows, QSqlError *together);
 
     // The statement `sql` prepared on the calculator's connection, reused from call to call.
     std::shared_ptr<QSqlQuery> statement(const QString &sql) const { return m_statements.get(m_db, sql); }
@@ -108,6 +115,8 @@ private:
     const QString &sqlText(int kind, int count, const std::function<QString()> &make) const;
 
     QSqlDatabase m_db;
+    // Reads the settings of loadGlobalSettings() on m_db.
+    TarvoDbSettings m_settings;
     mutable StatementCache m_statements;
     mutable QHash<int, QString> m_texts;
     bool m_inOuter = false;

@@ -106,6 +106,7 @@ AttenDataRecord manualAdrOf(const Columns &qc)
     r.duration = u32(qc, "duration");
     r.man = flag(qc, "man");
     r.del = flag(qc, "del");
+    r.gaveWay = r.man && u32(qc, "del") == 2;
     r.request = u32(qc, "request");
     r.rounded = u32(qc, "rounded");
     r.flags = quint8(u32(qc, "flags"));
@@ -810,7 +811,7 @@ void KalvetRepository::loadManADR(uint uid, uint from, QList<AttenDataRecord> &a
         return;
     }
     const auto qStatement = statement(
-        QStringLiteral("SELECT * FROM atten_data WHERE del=0 AND man=1 AND uid = ? AND `from` >= ? ORDER BY `from`"));
+        QStringLiteral("SELECT * FROM atten_data WHERE del IN (0, 2) AND man=1 AND uid = ? AND `from` >= ? ORDER BY `from`"));
     QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
     q.addBindValue(from);
@@ -820,7 +821,7 @@ void KalvetRepository::loadManADR(uint uid, uint from, QList<AttenDataRecord> &a
     }
     const Columns qc(q);
     while (q.next()) {
-        if (flag(qc, "del")) {
+        if (u32(qc, "del") == 1) {
             if (debugLevel >= 1)
                 qDebug("Skipping deleted AttenDataRecord: %u", u32(qc, "id"));
             continue;
@@ -1515,27 +1516,33 @@ void KalvetRepository::saveADRList(const QList<AttenDataRecord> &adrs)
         writeADRs(it.key(), -1, it.value(), "saveADRList()");
 }
 
-void KalvetRepository::retireManualADRs(const QList<AttenDataRecord> &adrs)
+bool KalvetRepository::setManualADRsGaveWay(const QList<AttenDataRecord> &adrs, bool gaveWay)
 {
     QMutexLocker lock(&m_mutex);
     if (unitBroken())
-        return;
+        return false;
     for (const AttenDataRecord &r : adrs) {
-        // A deleted twin with the same start would collide with the unique key: it goes first.
-        const auto twin = statement(QStringLiteral("DELETE FROM atten_data WHERE uid = ? AND `from` = ? AND del = 1"));
+        // A twin with the same start and the new del would collide with the unique key: a row
+        // given way before goes first; a live one stays and the write fails.
+        const auto twin = statement(QStringLiteral("DELETE FROM atten_data WHERE uid = ? AND `from` = ? AND del = 2 AND id <> ?"));
         twin->addBindValue(r.uid);
         twin->addBindValue(r.from);
-        const auto q = statement(
-            QStringLiteral("UPDATE atten_data SET del = 1 WHERE uid = ? AND `from` = ? AND man = 1 AND del = 0 AND `lock` = 0"));
-        q->addBindValue(r.uid);
-        q->addBindValue(r.from);
-        for (QSqlQuery *step : {twin.get(), q.get()}) {
+        twin->addBindValue(r.id);
+        const auto q = statement(QStringLiteral("UPDATE atten_data SET del = ? WHERE id = ? AND man = 1 AND del = ? AND `lock` = 0"));
+        q->addBindValue(gaveWay ? 2 : 0);
+        q->addBindValue(r.id);
+        q->addBindValue(gaveWay ? 0 : 2);
+        const QList<QSqlQuery *> steps = gaveWay ? QList<QSqlQuery *>{twin.get(), q.get()} : QList<QSqlQuery *>{q.get()};
+        for (QSqlQuery *step : steps) {
             if (!step->exec()) {
-                qCritical().noquote() << logClass() + "::retireManualADRs() ERROR:\n" + failure(*step) + "\n" + boundSql(*step);
-                return;
+                qCritical().noquote() << logClass() + "::setManualADRsGaveWay() ERROR:\n" + failure(*step) + "\n"
+                        + boundSql(*step);
+                return false;
             }
         }
+        m_manualDel.insert(r.id, gaveWay);
     }
+    return true;
 }
 
 bool KalvetRepository::writeADRs(uint uid, qint64 deleteFrom, const QList<const AttenDataRecord *> &rows,
@@ -1577,6 +1584,11 @@ bool KalvetRepository::writeADRs(uint uid, qint64 deleteFrom, const QList<const 
                            q->value(4).toUInt(), quint8(q->value(5).toUInt()), q->value(6).toBool(),
                            q->value(7).toBool(), q->value(8).toBool()});
         q->finish();
+    }
+    for (auto it = stored.begin(); it != stored.end(); ++it) {
+        const auto written = m_manualDel.constFind(it->id);
+        if (written != m_manualDel.cend())
+            it->del = written.value();
     }
 
     QVariantList gone;
@@ -2345,7 +2357,7 @@ void KalvetRepository::readBatchLoads()
         while (q->next()) {
             const AttenDataRecord r = manualAdrOf(qc);
             Batch::Loads &l = loads[r.uid];
-            if (r.man && !r.del)
+            if (r.man && (!r.del || r.gaveWay))
                 l.manual << r;
             l.adrs.append({r.id, r.from, r.iid, quint32(r.duration), r.request, r.flags, r.del, r.man, flag(qc, "lock")});
         }

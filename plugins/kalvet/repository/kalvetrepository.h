@@ -45,7 +45,7 @@ public:
     bool saveAttenRecords(const QMap<uint, AttenRecord> &records, QDate *firstWrited) override;
     void savePlans(const QMap<uint, PlanRecord> &plans) override;
     void saveADRList(const QList<AttenDataRecord> &adrs) override;
-    void retireManualADRs(const QList<AttenDataRecord> &adrs) override;
+    bool setManualADRsGaveWay(const QList<AttenDataRecord> &adrs, bool gaveWay) override;
     void setPersonAfterCalc(uint uid, uint lastCalc, int wta) override;
     void deleteBadAttenRecords(uint uid, uint from) override;
     void deleteADRsOverContract(const PersonRecord &person) override;
@@ -278,6 +278,8 @@ private:
     // The inputs of the batch's person `uid` read for the whole batch, when they serve a read
     // from `from` on (null: the caller asks the database itself). Reads them at the first call.
     const Batch::Loads *batchLoads(uint uid, qint64 from);
+    // The del written by setManualADRsGaveWay by row id, over a batch's rows read before it.
+    QHash<quint32, bool> m_manualDel;
     void readBatchLoads();
 
     QString m_failure;        // first failure since the last takeFailure

@@ -21,6 +21,7 @@ private slots:
     void standbyAcrossMidnight_data();
     void standbyAcrossMidnight();
     void workListAndRefusals();
+    void settingsUnreadable();
     void absentMonths();
     void openWtaTotals();
     void openWtaTotalAfterStoredMonth();
@@ -93,6 +94,14 @@ void TestAttenMonth::monthRecordByColumn()
         {"holidayFond", 28800}, {"holidaySum", 0}, {"wta", -900}, {"wtaPlus", 600}, {"wtaMinus", 1500},
         {"wtaTotal", 100}, {"readiness", 3600}, {"readWorked", 1800}, {"acv", "3.6.2.0"}};
     QCOMPARE(expected.size(), AttenMonthCalculator::columns().size());
+    // The computed record has every column, the engine version too; a month without days has no group.
+    const QVariantMap collected = m_calc->collectAttenMonthData(1, 202402);
+    QStringList names = AttenMonthCalculator::columns();
+    names.sort();
+    QCOMPARE(QStringList(collected.keys()), names);
+    QCOMPARE(collected.value("acv").toString(), QStringLiteral("3.6.2.0"));
+    QVERIFY(!m_calc->collectAttenMonthData(1, 202405).contains("gid"));
+    QCOMPARE(m_calc->collectAttenMonthData(1, 202405).size(), AttenMonthCalculator::MonthWidth - 1);
     for (const auto &e : expected) {
         const QVariant got = r.value(e.first);
         if (e.second.isNull())
@@ -225,18 +234,60 @@ void TestAttenMonth::workListAndRefusals()
     QCOMPARE(progress.at(2), QVariantList({2u, 3u, 1u, 202403u}));
     QCOMPARE(progress.at(3), QVariantList({3u, 3u, 2u, 0u}));
 
-    // A failing upsert fails the call: nothing of it is stored (no month half written), and the
-    // error says why; inside a caller's transaction the caller's rollback does the same.
+    // A month the database refuses is left as it was and not counted; the months around it are
+    // written, the one after it building on what is stored before it, and the error says why.
+    addDay(m_db, 1, day(2024, 3, 4), {{"wta", 50}, {"ok", 1}});
+    exec(m_db, "DELETE FROM atten_month WHERE month IN (202312, 202402, 202403)");
     QVERIFY(exec(m_db, "CREATE TRIGGER t_test_fail BEFORE INSERT ON atten_month FOR EACH ROW "
                        "IF NEW.month = 202402 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF"));
-    exec(m_db, "DELETE FROM atten_month WHERE month IN (202312, 202402)");
-    const int written = m_calc->createAttenMonthRecords({{1, {202402, 202312}}}, false);
+    progress.clear();
+    const int written = m_calc->createAttenMonthRecords({{1, {202402, 202312, 202403}}}, false);
     exec(m_db, "DROP TRIGGER t_test_fail");
-    QCOMPARE(written, 0);
+    QCOMPARE(written, 2);
+    QCOMPARE(progress.last(), QVariantList({3u, 3u, 2u, 0u}));
     QVERIFY(m_calc->lastError().text().contains(QLatin1String("refused")));
-    QCOMPARE(count("SELECT COUNT(*) FROM atten_month WHERE uid=1 AND month IN (202312, 202402)"), 0);
-    QCOMPARE(m_calc->createAttenMonthRecords({{1, {202402, 202312}}}, false), 2);
+    QCOMPARE(count("SELECT COUNT(*) FROM atten_month WHERE uid=1 AND month IN (202312, 202403)"), 2);
+    QCOMPARE(count("SELECT COUNT(*) FROM atten_month WHERE uid=1 AND month=202402"), 0);
+    const auto marchTotal = [this] {
+        return scalar(m_db, "SELECT wtaTotal FROM atten_month WHERE uid=1 AND month=202403").toInt();
+    };
+    const int withoutFebruary = marchTotal();
+    QCOMPARE(withoutFebruary, m_calc->calculateWtaTotal(1, 202403, 50));
+
+    QCOMPARE(m_calc->createAttenMonthRecords({{1, {202402, 202312, 202403}}}, false), 3);
     QVERIFY(!m_calc->lastError().isValid());
+    QCOMPARE(marchTotal(), scalar(m_db, "SELECT wtaTotal FROM atten_month WHERE uid=1 AND month=202402").toInt() + 50);
+    QVERIFY(marchTotal() != withoutFebruary);
+
+    // Inside a caller's transaction the first failure fails the call, and the caller's rollback
+    // keeps every month as it was.
+    QVERIFY(exec(m_db, "UPDATE atten_month SET days = 99 WHERE uid = 1"));
+    QVERIFY(exec(m_db, "CREATE TRIGGER t_test_fail BEFORE UPDATE ON atten_month FOR EACH ROW "
+                       "IF NEW.month = 202402 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF"));
+    QSqlDatabase own = QSqlDatabase::database("amc");
+    QVERIFY(own.transaction());
+    m_calc->setInOuterTransaction(true);
+    QCOMPARE(m_calc->createAttenMonthRecords({{1, {202402, 202312, 202403}}}, true), 0);
+    m_calc->setInOuterTransaction(false);
+    QVERIFY(m_calc->lastError().text().contains(QLatin1String("refused")));
+    QVERIFY(own.rollback());
+    exec(m_db, "DROP TRIGGER t_test_fail");
+    QCOMPARE(count("SELECT COUNT(*) FROM atten_month WHERE uid=1 AND month IN (202312, 202402, 202403) AND days = 99"), 3);
+}
+
+// Without its settings the calculator writes nothing rather than months built on the defaults.
+void TestAttenMonth::settingsUnreadable()
+{
+    fillFebruary();
+    setVar(m_db, "attendanceMonthSaldoMode", 7);
+    QVERIFY(exec(m_db, "RENAME TABLE vars TO vars_away"));
+    const bool written = m_calc->createAttenMonthRecord(1, 202402, false);
+    QVERIFY(exec(m_db, "RENAME TABLE vars_away TO vars"));
+    QVERIFY(!written);
+    QVERIFY(m_calc->lastError().isValid());
+    QCOMPARE(count("SELECT COUNT(*) FROM atten_month WHERE uid=1 AND month=202402"), 0);
+    QVERIFY(m_calc->createAttenMonthRecord(1, 202402, false));
+    QCOMPARE(m_calc->saldoMode(), quint8(7));
 }
 
 void TestAttenMonth::absentMonths()

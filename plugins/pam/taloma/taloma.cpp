@@ -236,7 +236,7 @@ int Taloma::runExport(const QVariantHash &in, QVariantHash &out)
             workDays[q.value(0).toUInt()].insert(q.value(1).toLongLong());
 
         q.prepare(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
-                                 "AND del != 1 AND iid < 1000 AND ad.uid IN (%1) ORDER BY uid, ad.from")
+                                 "AND del = 0 AND iid < 1000 AND ad.uid IN (%1) ORDER BY uid, ad.from")
                       .arg(inList));
         q.addBindValue(m_begin);
         q.addBindValue(m_end);

@@ -333,14 +333,20 @@ void TestFormTerms::colourGroups()
 // groups keep theirs.
 void TestFormTerms::colourPaletteKeepsPlaces()
 {
+    QVERIFY(exec("UPDATE term SET flags = flags | 256 WHERE tid IN (1, 2)"));
     QVERIFY(GlobalSettings::variableSet(QStringLiteral("colorGroups"), QStringLiteral("#ff0000,bogus,#00ff00")));
     FormTerms form;
-    QTimer::singleShot(0, [] {
+    QVERIFY(form.form()->butColorsGrp->isEnabled());
+    bool saved = false;
+    QTimer::singleShot(0, [&saved] {
         auto *d = qobject_cast<DialogColorGroups *>(QApplication::activeModalWidget());
         QVERIFY(d);
+        QCOMPARE(d->model()->rowCount(), 3);
         d->form()->butSave->click();
+        saved = true;
     });
     form.form()->butColorsGrp->click();
+    QVERIFY(saved);
     QCOMPARE(GlobalSettings::variableGet(QStringLiteral("colorGroups")).toString(), QStringLiteral("#ff0000,#000000,#00ff00"));
 }
 

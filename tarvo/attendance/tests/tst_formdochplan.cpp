@@ -27,6 +27,8 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QLabel>
+#include <QListView>
+#include <QMetaMethod>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTableView>
@@ -999,6 +1001,33 @@ print(json.dumps({"name": s.title, "rows": rows, "fill1": s.cell(2, 1).fill.fgCo
         QCOMPARE(form->getDaysViewMode(), PlanModel::DVMode_INTERVAL);
         QScopedPointer<QSettings> user(Shell::platformSettings());
         QCOMPARE(user->value(QStringLiteral("GUI/planViewSettings/daysMode")).toInt(), int(PlanModel::DVMode_INTERVAL));
+    }
+
+    // The marks beside the filters sit centred in their squares, the legends take no drops, and
+    // the main window reaches only the check and the view mode.
+    void marksLegendsAndSlotAccess()
+    {
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        for (const char *name : {"label_5", "label_3", "label_filterSection", "label_6"}) {
+            auto *mark = form->findChild<QLabel *>(QLatin1String(name));
+            QVERIFY2(mark, name);
+            QCOMPARE(mark->alignment(), Qt::AlignCenter);
+        }
+        for (const char *name : {"sectionsList", "colorsList"}) {
+            auto *legend = form->findChild<QListView *>(QLatin1String(name));
+            QVERIFY2(legend, name);
+            QVERIFY(!legend->showDropIndicator());
+        }
+        const QMetaObject *mo = form->metaObject();
+        const auto access = [mo](const char *signature) {
+            const int i = mo->indexOfMethod(QMetaObject::normalizedSignature(signature));
+            return i < 0 ? -1 : int(mo->method(i).access());
+        };
+        QCOMPARE(access("checkLCT(bool)"), int(QMetaMethod::Public));
+        QCOMPARE(access("checkLCT()"), int(QMetaMethod::Public));
+        QCOMPARE(access("setDaysViewMode(PlanModel::DaysViewMode)"), int(QMetaMethod::Public));
+        for (const char *slot : {"init()", "refreshData()", "on_butPlanFree_clicked()", "setDayChecked(QString)"})
+            QVERIFY2(access(slot) == int(QMetaMethod::Private), slot);
     }
 
     void screenshot()

@@ -42,7 +42,7 @@ void Writer::exportPerson(int uid)
     };
     QMap<uint, int> done; // last day of a sickness run already written
     for (const InterRow &row : readInterRows(x, uid, "DeprecatedPamExportsExec::runExportLumera() ERROR: ",
-                                             QStringLiteral("del <> 1 AND ad.lock >= %1").arg(int(m_closType)))) {
+                                             QStringLiteral("del = 0 AND ad.lock >= %1").arg(int(m_closType)))) {
         const QString code = interCode(int(row.iid));
         const int day = row.day();
         if (int(row.iid) == x.pnInter || int(row.iid) == x.ocrInter) {

@@ -34,7 +34,7 @@ void Writer::exportPerson(int uid)
     const QString pid = payrollId(uid);
     QMap<uint, int> exported; // last day of a sickness run already written
     const QList<InterRow> rows = readInterRows(x, uid, "DeprecatedPamExportsExec::runExportSotrak() ERROR: ",
-                                               QStringLiteral("del <> 1 AND ad.lock >= %1").arg(int(m_closType)));
+                                               QStringLiteral("del = 0 AND ad.lock >= %1").arg(int(m_closType)));
     for (const InterRow &row : rows) {
         if (int(row.iid) != x.pnInter && int(row.iid) != x.ocrInter)
             continue;

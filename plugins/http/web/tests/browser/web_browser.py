@@ -19,7 +19,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
-from selenium.common.exceptions import StaleElementReferenceException
+from selenium.common.exceptions import StaleElementReferenceException, WebDriverException
 from selenium.webdriver.support.ui import Select
 from selenium.webdriver.support.ui import WebDriverWait as _Wait
 
@@ -27,8 +27,9 @@ ARGS = None
 
 
 def WebDriverWait(driver, timeout):
-    # A page that is being replaced while a condition reads it is read again.
-    return _Wait(driver, timeout, ignored_exceptions=(StaleElementReferenceException,))
+    # A page that is being replaced while a condition reads it is read again (Chromium reports
+    # it as a stale element or as a node that no longer belongs to the document).
+    return _Wait(driver, timeout, ignored_exceptions=(StaleElementReferenceException, WebDriverException))
 
 
 def wait_ready(driver):
@@ -59,7 +60,7 @@ def _stale(element):
     try:
         element.is_enabled()
         return False
-    except StaleElementReferenceException:
+    except (StaleElementReferenceException, WebDriverException):
         return True
 
 
