@@ -175,26 +175,14 @@ void KalvetWorker::run()
 
 AttenMonthCalculator *TarvoWindow::attenMonthCalculator()
 {
-    if (!m_monthCalculator && m_kalvet)
-        m_monthCalculator = m_kalvet->newAttenMonthCalculator(this);
+    if (!m_monthCalculator && kalvetPlugin())
+        m_monthCalculator = kalvetPlugin()->newAttenMonthCalculator(this);
     return m_monthCalculator;
 }
 
 FundsRepository *TarvoWindow::fundsRepository()
 {
-    if (!m_fundsRepository && m_kalvet)
-        m_fundsRepository = m_kalvet->newFundsRepository(true, this);
+    if (!m_fundsRepository && kalvetPlugin())
+        m_fundsRepository = kalvetPlugin()->newFundsRepository(true, this);
     return m_fundsRepository;
-}
-
-void TarvoWindow::slotRealOperationChanged(int time)
-{
-    if (m_worker)
-        m_worker->setRealOperation(time);
-}
-
-void TarvoWindow::changeUseFlexi4Shifts(bool value)
-{
-    if (m_worker)
-        m_worker->setUseFlexi4Shifts(value);
 }

@@ -107,7 +107,7 @@ void TarvoWindow::loadPlugins()
         if (Tarvo::debugLevel())
             qDebug() << "Loaded menu plugin: " << file << " version:" << menu->version();
         menu->setDebug(quint8(Tarvo::debugLevel()));
-        menu->setDatabase(m_db);
+        menu->setDatabase(database());
         menuPlugins << menu;
         const QString name = menu->name();
         menuPluginsByName.insert(name, menu);

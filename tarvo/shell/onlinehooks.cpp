@@ -5,6 +5,7 @@
 
 #include "connectaccountwidget.h"
 #include "currentadmin.h"
+#include "daysofrest.h"
 #include "dbhelper.h"
 #include "dbloaders.h"
 #include "dialogsendmerko.h"
@@ -22,6 +23,7 @@
 #include "shellconfig.h"
 #include "shellwidgets.h"
 #include "texthelpers.h"
+#include "timehelpers.h"
 #include "uiservices.h"
 #include "versioncheck.h"
 
@@ -169,7 +171,7 @@ void TarvoWindow::showSendMerkoDialog(const QString &description)
     manager->client()->apiToken = m_ini->value(QStringLiteral("Account/token")).toString();
     manager->screenshot = picture;
     manager->programVersion = QLatin1String(Shell::programVersion);
-    manager->dbVersion = m_dbVersionText;
+    manager->dbVersion = m_database->dbVersionText();
     manager->programStartTime = m_programStartTime;
     auto *dialog = new DialogSendMerko(this);
     dialog->setDescription(description);
@@ -233,6 +235,26 @@ void TarvoWindow::merkoBuildFinished()
     FileLog *log = ProgramLog::fileLog();
     if (log && log->flushOnWrite() != m_savedFlushOnWrite)
         log->setFlushOnWrite(m_savedFlushOnWrite);
+}
+
+void TarvoWindow::showDaysOfRestLeft()
+{
+    // Told once, to the first administrator with full rights who logs in.
+    QSqlDatabase db = database();
+    if (curAdmin.status < 2 || !db.isOpen())
+        return;
+    bool ok = false;
+    const QList<DaysOfRest::LeftDay> days = DaysOfRest::takeUntoldLeftDays(db, uint(curAdmin.aid), &ok);
+    if (!ok || days.isEmpty())
+        return;
+    QStringList lines;
+    for (const DaysOfRest::LeftDay &d : days)
+        lines << QStringLiteral("%1  %2").arg(DaysOfRest::dayOf(d.date).toString(dateFormat()), d.name);
+    UiServices::warning(this, tr("Dni pracovného pokoja"),
+                        tr("Podľa zákona č. 241/1993 Z. z. v znení konsolidačných balíčkov tieto dni nie sú dňami "
+                           "pracovného pokoja:\n\n%1\n\nPatria do mesiacov uzamknutých v uzávierke, preto ostali "
+                           "v zozname sviatkov a ich dochádzka sa neprepočítala.")
+                            .arg(lines.join(QLatin1Char('\n'))));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -382,8 +404,8 @@ void TarvoWindow::initDashboard()
 void TarvoWindow::focusChanged(QWidget *oldW, QWidget *newW)
 {
     Q_UNUSED(oldW)
-    if (m_recalcTimer.isActive())
-        m_recalcTimer.start();
+    if (recalcTimer()->isActive())
+        recalcTimer()->start();
     if (m_dwHelp && newW) {
         m_dwHelp->setHelpTitle(newW->objectName());
         m_dwHelp->setHelpText(newW->whatsThis());

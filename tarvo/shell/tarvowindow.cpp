@@ -3,25 +3,24 @@
 #include "headerarrowstyle.h"
 #include "ui_tarvowindow.h"
 
+#include "backgroundcalculation.h"
 #include "builtinaddresses.h"
+#include "connectionwatch.h"
 #include "componentversions.h"
 #include "currentadmin.h"
 #include "adminauth.h"
-#include "dbchecker.h"
+#include "databasestart.h"
 #include "dbhelper.h"
 #include "dwhelp.h"
 #include "filelog.h"
 #include "globaldefaults.h"
-#include "daysofrest.h"
 #include "globalsettings.h"
-#include "kalvetbinding.h"
 #include "plugin/ikalvetplugin.h"
 #include "migratepostprocess.h"
 #include "ostrel.h"
 #include "processglobals.h"
 #include "programlog.h"
 #include "programstate.h"
-#include "schemasetup.h"
 #include "screenregistry.h"
 #include "servicecontrol.h"
 #include "shellconfig.h"
@@ -37,10 +36,6 @@
 #include "timehelpers.h"
 #include "uiservices.h"
 #include "versioncheck.h"
-
-#ifdef TARVO_HAS_UPGRADE
-#include "tarvomigrate.h"
-#endif
 
 #include <QAction>
 #include <QActionGroup>
@@ -62,21 +57,17 @@
 #include <QNetworkProxy>
 #include <QProgressBar>
 #include <QResizeEvent>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStatusBar>
-#include <QThread>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
-
-InstallationUpgradeHook g_upgradeHook;
 
 // Applied to every widget before it is first shown:
 // - a date field shows its date in the program's format (the one of the lists), whatever its form
@@ -176,24 +167,7 @@ const ScreenInfo *screenInfo(int state)
     return nullptr;
 }
 
-// A stored setting counts as true when it is not empty and neither "0" nor "false".
-bool countsAsTrue(const QVariant &value)
-{
-    const QString text = value.toString().trimmed();
-    return !text.isEmpty() && text != QLatin1String("0") && text.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
-}
-
-qint64 nowSecs()
-{
-    return QDateTime::currentSecsSinceEpoch();
-}
-
 } // namespace
-
-void setInstallationUpgradeHook(InstallationUpgradeHook hook)
-{
-    g_upgradeHook = std::move(hook);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Construction
@@ -279,16 +253,9 @@ TarvoWindow::TarvoWindow(const QString &language, QWidget *parent) : QMainWindow
     });
     m_programStartTime = QDateTime::currentSecsSinceEpoch();
 
-    m_recalcTimer.setInterval(59999);
-    m_watchTimer.setInterval(15000);
-    connect(&m_watchTimer, &QTimer::timeout, this, &TarvoWindow::checkGoneAway);
-    connect(&m_watchTimer, &QTimer::timeout, m_hostSignals, &ScreenHostSignals::periodicCheck);
+    createHelpers();
     connect(this, &TarvoWindow::check4updatesDone, m_hostSignals, &ScreenHostSignals::updatesChecked);
     connect(this, &TarvoWindow::supportWindowVisibleChanged, m_hostSignals, &ScreenHostSignals::supportWindowVisibleChanged);
-    m_autoRefreshInterval = int(m_ini->value(QStringLiteral("GUI/autoRefresh"), 10).toUInt()) * 1000;
-    m_autoRefreshTimer.setInterval(m_autoRefreshInterval ? m_autoRefreshInterval : 10000);
-    connect(&m_autoRefreshTimer, &QTimer::timeout, this, &TarvoWindow::doAutoRefresh);
-    connect(&m_recalcTimer, &QTimer::timeout, this, &TarvoWindow::calculateAttendance);
 
     QFont font = statusBar()->font();
     font.setBold(true);
@@ -320,25 +287,16 @@ TarvoWindow::~TarvoWindow()
 {
     if (Tarvo::debugLevel())
         qDebug("~TarvoWindow()");
-    m_recalcTimer.stop();
-    m_watchTimer.stop();
-    m_autoRefreshTimer.stop();
-    if (m_worker) {
-        m_worker->wait();
-        delete m_worker;
-        m_worker = nullptr;
-    }
+    // The calculation waits for its worker; neither it nor the watch keeps the connection.
+    delete m_calc;
+    m_calc = nullptr;
+    delete m_watch;
+    m_watch = nullptr;
     if (m_ini && windowHandle() && !isMaximized() && !isFullScreen())
         m_ini->setValue(QStringLiteral("global/windowGeometry"), saveGeometry());
     delete m_ini;
     m_ini = nullptr;
-    const QString name = m_db.connectionName();
-    if (m_db.isOpen())
-        m_db.close();
-    m_db = QSqlDatabase();
-    GlobalSettings::setDatabase(QSqlDatabase());
-    if (!name.isEmpty() && QSqlDatabase::contains(name))
-        QSqlDatabase::removeDatabase(name);
+    m_database->closeDatabase();
     delete ui;
     ui = nullptr;
     qDebug("*****   END   *****");
@@ -353,6 +311,47 @@ QString TarvoWindow::iniFilePath()
     if (Tarvo::debugLevel())
         qInfo("INI Path: %s", qPrintable(path));
     return path;
+}
+
+// The database start, the background calculation and the watch, and the signals between them.
+void TarvoWindow::createHelpers()
+{
+    m_database = new DatabaseStart(m_ini, this, this);
+    m_calc = new BackgroundCalculation(int(m_ini->value(QStringLiteral("GUI/autoRefresh"), 10).toUInt()) * 1000, this, this);
+    m_watch = new ConnectionWatch(this, this);
+    connect(m_watch->timer(), &QTimer::timeout, m_hostSignals, &ScreenHostSignals::periodicCheck);
+    for (auto *helper : std::initializer_list<QObject *>{m_database, m_calc, m_watch})
+        connect(helper, SIGNAL(statusMessage(QString,int,bool)), this, SLOT(showStatusMessage(QString,int,bool)));
+    connect(m_database, &DatabaseStart::sigMigrateSteps, this, &TarvoWindow::sigMigrateSteps);
+    connect(m_database, &DatabaseStart::sigMigrateProgress, this, &TarvoWindow::sigMigrateProgress);
+    connect(m_database, &DatabaseStart::databaseMigrationDone, this, &TarvoWindow::databaseMigrationDone);
+    connect(m_database, &DatabaseStart::emergencyModeChosen, this, [this]() { m_emergency = true; });
+    connect(m_database, &DatabaseStart::changeLastCalcModeLoaded, m_calc, &BackgroundCalculation::setChangeLastCalcMode);
+    connect(m_database, &DatabaseStart::databaseRegistered, m_calc, &BackgroundCalculation::setDatabase);
+    connect(m_database, &DatabaseStart::databaseRegistered, m_watch, &ConnectionWatch::setDatabase);
+
+    connect(m_calc, &BackgroundCalculation::kalvetActiveChanged, this, &TarvoWindow::kalvetActiveChanged);
+    connect(m_calc, &BackgroundCalculation::refreshDue, this, [this]() {
+        if (m_currentGuiState == GuiHome)
+            emit sigAutoRefresh();
+    });
+    connect(m_calc, &BackgroundCalculation::runningChanged, m_watch, &ConnectionWatch::setCalculationRunning);
+    connect(m_calc, &BackgroundCalculation::pauseWatch, m_watch->timer(), &QTimer::stop);
+    connect(m_calc, &BackgroundCalculation::resumeWatch, m_watch->timer(), qOverload<>(&QTimer::start));
+
+    connect(m_watch, &ConnectionWatch::serviceStateRead, this, &TarvoWindow::applyServiceState);
+    connect(m_watch, &ConnectionWatch::suspendWork, m_calc, &BackgroundCalculation::suspendForWatch);
+    connect(m_watch, &ConnectionWatch::suspendWork, this, [this]() { setWorkingUiEnabled(false); });
+    connect(m_watch, &ConnectionWatch::resumeWork, this, [this]() { setWorkingUiEnabled(true); });
+    connect(m_watch, &ConnectionWatch::resumeWork, m_calc, &BackgroundCalculation::resumeAfterWatch);
+    connect(m_watch, &ConnectionWatch::watchGivenUp, m_calc, &BackgroundCalculation::setWatchGivenUp);
+    connect(m_watch, &ConnectionWatch::watchGivenUp, this, [this]() {
+        menuBar()->hide();
+        if (m_sidebar)
+            removeToolBar(m_sidebar);
+        showFailWidget();
+    });
+    connect(m_watch, &ConnectionWatch::endProgramRequested, this, &TarvoWindow::endProgram);
 }
 
 void TarvoWindow::createActions()
@@ -446,7 +445,7 @@ void TarvoWindow::checkConfig()
         qDebug("TarvoWindow::checkConfig() - isServer = %s", m_isServer ? "TRUE" : "FALSE");
     emit incrementSplashProgress();
 
-    if (!initSqlDB(false)) {
+    if (!m_database->initSqlDB(false)) {
         qCritical("Tarvo - init SQL database FAILED!");
         showStatusMessage(tr("Databázový driver sa nepodarilo nainicializovať, skontrolujte inštaláciu programu!"), 0, true);
         showFailWidget();
@@ -459,17 +458,18 @@ void TarvoWindow::checkConfig()
     if (!m_isServer) {
         needMigrate = iniEmpty;
     } else {
-        needMigrate = serverNeedsMigration();
+        needMigrate = m_database->serverNeedsMigration();
     }
     if (Tarvo::debugLevel())
         qDebug("TarvoWindow - need migrate: %s", needMigrate ? "YES" : "NO");
-    if (needMigrate && !doMigrateServices()) {
+    m_database->setServerInstallation(m_isServer);
+    if (needMigrate && !m_database->doMigrateServices()) {
         QTimer::singleShot(5000, this, &TarvoWindow::showFailWidget);
         emit startupDone(false);
         return;
     }
 
-    const bool opened = (needMigrate || iniEmpty) ? openTARVODB() : openTARVODBInteractive();
+    const bool opened = (needMigrate || iniEmpty) ? m_database->openTARVODB() : m_database->openTARVODBInteractive();
     if (!opened) {
         if (m_isServer)
             showFailWidget();
@@ -479,21 +479,22 @@ void TarvoWindow::checkConfig()
         return;
     }
 
-    if (QCoreApplication::arguments().indexOf(QStringLiteral("--force-migrate-postprocess")) > 0 && databaseHasSchema()) {
-        TarvoMigratePostprocessor processor(m_db, this);
+    if (QCoreApplication::arguments().indexOf(QStringLiteral("--force-migrate-postprocess")) > 0 && m_database->databaseHasSchema()) {
+        TarvoMigratePostprocessor processor(database(), this);
         processor.setDebugLevel(Tarvo::debugLevel());
         processor.addTasks();
     }
 
     if (m_ini->value(QStringLiteral("GUI/dbInfo"), false).toBool()) {
-        m_dbLabel = new QLabel(QStringLiteral(" %1 : %2 ").arg(m_db.hostName(), m_db.databaseName()), this);
+        m_dbLabel = new QLabel(QStringLiteral(" %1 : %2 ").arg(database().hostName(), database().databaseName()), this);
         m_dbLabel->setToolTip(tr("Pripojenie k datábáze TARVODB (server : databáza)"));
         statusBar()->addPermanentWidget(m_dbLabel);
     }
 
-    loadGlobalSettings();
-    if (!m_isServer && !Shell::forceServer() && m_updateDbInProgress) {
-        const QString contact = m_techContact.isEmpty() ? QStringLiteral(".") : QStringLiteral(" (%1).").arg(m_techContact);
+    m_database->loadGlobalSettings();
+    if (!m_isServer && !Shell::forceServer() && m_database->updateDbInProgress()) {
+        const QString tech = m_database->techContact();
+        const QString contact = tech.isEmpty() ? QStringLiteral(".") : QStringLiteral(" (%1).").arg(tech);
         UiServices::warning(this, windowTitle(),
                             tr("Prebieha aktualizácia databázy, alebo je zapnutý režim údržby servera - program bude ukončený!\n\n"
                                "Chvíľu počkajte a potom spustiťe Tarvo znova.\n"
@@ -505,35 +506,36 @@ void TarvoWindow::checkConfig()
     }
     emit incrementSplashProgress();
 
-    if (!checkDatabaseMigrate()) {
+    if (!m_database->checkDatabaseMigrate()) {
         QTimer::singleShot(10000, this, &TarvoWindow::showFailWidget);
         emit startupDone(false);
         return;
     }
-    loadGlobalSettings();
+    m_database->loadGlobalSettings();
     emit incrementSplashProgress();
 
-    if (!checkDatabase()) {
+    if (!m_database->checkDatabase()) {
         emit startupDone(false);
         endProgram();
         return;
     }
-    m_dbVersionText = TarvoDbMigrator::lastAppliedMigration(m_db);
+    m_database->setDbVersionText(TarvoDbMigrator::lastAppliedMigration(database()));
 
-    const QString host = m_db.hostName().toLower();
+    const QString host = database().hostName().toLower();
     const QHostAddress address(host);
     const bool localDb = host == QLatin1String("localhost") || address.isLoopback();
     if (Tarvo::debugLevel())
         qDebug() << "isLocalhostDB =" << localDb;
     if (!localDb)
         m_isServer = false;
-    m_thinClient = checkThinTarvo();
-    Tarvo::setThinClient(m_thinClient);
+    const bool thinClient = ConnectionWatch::checkThinTarvo();
+    Tarvo::setThinClient(thinClient);
+    m_calc->setThinClient(thinClient);
     if (Tarvo::debugLevel())
-        qDebug() << "isServer =" << m_isServer << "  thinTarvo =" << m_thinClient;
+        qDebug() << "isServer =" << m_isServer << "  thinTarvo =" << thinClient;
     if (m_isServer) {
-        checkSslRedirectPort();
-        checkVirto();
+        m_watch->checkSslRedirectPort();
+        m_watch->checkVirto();
     }
 
     // The newest public holiday known, so that the online service offers only later ones.
@@ -542,42 +544,14 @@ void TarvoWindow::checkConfig()
     m_ostrel->requestInformation(QLatin1String(Shell::programVersion));
 
     emit incrementSplashProgress();
-    m_watchTimer.start();
+    m_watch->setServerInstallation(m_isServer);
+    m_watch->timer()->start();
     if (OnlineUpdate::autoUpdate() && !m_autoUpdateChecked) {
         m_autoUpdateChecked = true;
         checkNewVersion();
     }
     emit incrementSplashProgress();
     initGUI();
-}
-
-// The server installation is set up (again) when its database folder is missing or empty, the
-// database server's service is not installed, the database is unknown
-// to the server or the database check finds any problem; tested in that order.
-bool TarvoWindow::serverNeedsMigration()
-{
-    const QFileInfo dbDir(Tarvo::dataDirectory() + QStringLiteral("/db"));
-    if (!dbDir.exists() || !dbDir.isDir() || QDir(dbDir.filePath()).isEmpty())
-        return true;
-    // The database server is the machine's own program, run by the unit the set-up installs
-    // for this data directory: the unit being installed is what counts.
-    if (Tarvo::debugLevel() > 1)
-        qDebug("TarvoWindow::validTarvodbServiceLocation()");
-    ServiceControl *services = ServiceControl::instance();
-    const QString service = QStringLiteral("TARVODB");
-    const bool located = services->isInstalled(service);
-    if (Tarvo::debugLevel() > 1)
-        qDebug() << "servicePath: " << services->executablePath(service) << " appPath:" << Shell::programDir();
-    if (Tarvo::debugLevel())
-        qDebug("TarvoWindow::validTarvodbServiceLocation(): %s", located ? "YES" : "NO");
-    if (!located)
-        return true;
-    if (!m_db.isOpen() && !m_db.open()) {
-        if (m_db.lastError().text().contains(QLatin1String("unknown database"), Qt::CaseInsensitive))
-            return true;
-        return false;
-    }
-    return databaseHasSchema() && checkDB() != DbCheckOk;
 }
 
 bool TarvoWindow::doLogin()
@@ -678,7 +652,7 @@ void TarvoWindow::initGUI()
     emit incrementSplashProgress();
 
     // The server installation records the newest program version that works on the database.
-    if (m_isServer && !m_emergency && compareVersions(m_dbTarvoVersion, QLatin1String(Shell::programVersion)) < 0) {
+    if (m_isServer && !m_emergency && compareVersions(m_database->dbTarvoVersion(), QLatin1String(Shell::programVersion)) < 0) {
         const uint vid = OnlineUpdate::versionId();
         const bool ok = GlobalSettings::variableSetMultiple(
             {{QStringLiteral("ver_tarvo"), QLatin1String(Shell::programVersion)}, {QStringLiteral("tarvoVid"), vid}});
@@ -711,9 +685,10 @@ void TarvoWindow::initGUI()
     if (!m_taskbarButton) {
         m_taskbarButton = new TaskbarButton(this);
         m_taskbarButton->setOverlayIcon(QIcon());
-        m_taskbarProgress = m_taskbarButton->progress();
-        m_taskbarProgress->setMinimum(0);
-        m_taskbarProgress->setMaximum(0);
+        TaskbarProgress *progress = m_taskbarButton->progress();
+        progress->setMinimum(0);
+        progress->setMaximum(0);
+        m_calc->setTaskbarProgress(progress);
     }
     emit incrementSplashProgress();
 
@@ -722,7 +697,7 @@ void TarvoWindow::initGUI()
     initDashboard();
     menuBar()->setVisible(m_ini->value(QStringLiteral("global/showMenu"), false).toBool());
     if (!m_emergency)
-        initKalvet();
+        m_calc->initKalvet();
     if (GlobalSettings::variableGet(QStringLiteral("attenPlus1Month"), false).toBool()) {
         GlobalSettings::variableDel(QStringLiteral("attenPlus1Month"));
         GlobalSettings::variableSet(QStringLiteral("attenPlusMonths"), 1);
@@ -732,12 +707,10 @@ void TarvoWindow::initGUI()
 
     // The home screen's service card shows the heartbeat read now, not "unknown" until the
     // first watch tick.
-    checkGoneAway();
+    m_watch->checkGoneAway();
     setGuiState(GuiHome);
     fitMinimumSize();
-    if (m_autoRefreshInterval)
-        m_autoRefreshTimer.start();
-    m_autoRefreshPaused = false;
+    m_calc->startAutoRefresh();
     auto *merko = new QShortcut(QKeySequence(tr("Ctrl+K")), this);
     connect(merko, &QShortcut::activated, this, &TarvoWindow::merkoShortcutTriggered);
     QApplication::restoreOverrideCursor();
@@ -876,328 +849,6 @@ void TarvoWindow::closeEvent(QCloseEvent *event)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Database
-
-bool TarvoWindow::initSqlDB(bool force)
-{
-    if (Tarvo::debugLevel())
-        qDebug("TarvoWindow::initSqlDB()");
-    // The program's main connection is the application's default one: the forms use it.
-    const QString name = QLatin1String(QSqlDatabase::defaultConnection);
-    if (!m_dbInitialised || force) {
-        if (m_db.isOpen())
-            m_db.close();
-        m_db = QSqlDatabase();
-        if (QSqlDatabase::contains(name))
-            QSqlDatabase::removeDatabase(name);
-        m_db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-    }
-    DBHelper::loadDbConnectionSettings(m_db, *m_ini);
-    QString options = QStringLiteral("MYSQL_OPT_RECONNECT=1;CLIENT_IGNORE_SPACE=1");
-    const QString socket = m_ini->value(QStringLiteral("DB/socket")).toString();
-    if (!socket.isEmpty())
-        options += QStringLiteral(";UNIX_SOCKET=") + socket;
-    m_db.setConnectOptions(options);
-    if (m_db.hostName().isEmpty())
-        m_db.setHostName(QStringLiteral("127.0.0.1"));
-    if (Tarvo::debugLevel())
-        qDebug() << "initSqlDB() Host: " << m_db.hostName() << " port:" << m_db.port() << " dbName:" << m_db.databaseName();
-    m_dbInitialised = m_db.isValid();
-    return m_dbInitialised;
-}
-
-bool TarvoWindow::openTARVODB()
-{
-    if (Tarvo::debugLevel())
-        qDebug("TarvoWindow::openTARVODB()");
-    if (m_db.isOpen())
-        return true;
-    showStatusMessage(tr("Pripájam sa k databáze, čakajte.."));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = m_db.open();
-    QApplication::restoreOverrideCursor();
-    if (!ok) {
-        qCritical("openTARVODB() - ERROR: %s", qPrintable(m_db.lastError().text()));
-        showStatusMessage(tr("Nepodarilo sa pripojiť k databáze, SQL chyba: %1").arg(m_db.lastError().text()), 0, true);
-        return false;
-    }
-    showStatusMessage(tr("Pripojenie k databáze prebehlo úspešne"), 10000);
-    return true;
-}
-
-bool TarvoWindow::openTARVODBInteractive()
-{
-    if (Tarvo::debugLevel())
-        qDebug("TarvoWindow::openTARVODBInteractive()");
-    if (m_db.isOpen())
-        return true;
-    for (;;) {
-        showStatusMessage(tr("Pripájam sa k databáze, čakajte.."));
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool ok = m_db.open();
-        QApplication::restoreOverrideCursor();
-        if (ok) {
-            showStatusMessage(tr("Pripojenie k databáze prebehlo úspešne"), 10000);
-            return true;
-        }
-        const QSqlError error = m_db.lastError();
-        showStatusMessage(tr("Nepodarilo sa pripojiť k databáze (host: %1, port: %3)!\nProblém: \n%2")
-                              .arg(m_db.hostName(), error.text())
-                              .arg(m_db.port()),
-                          0, true);
-        qWarning() << "TarvoWindow::openTARVODBInteractive - database not opened - ERROR:" << error.nativeErrorCode()
-                   << error.text();
-        QString question = error.nativeErrorCode() == QLatin1String("1040")
-            ? tr("Nepodarilo sa pripojiť k databáze - bol dosiahnutý maximálny limit spojení k serveru!")
-            : tr("Nepodarilo sa pripojiť k databáze!\nPopis problému: \n%1!").arg(error.text());
-        question += QStringLiteral("\n\n") + tr("Pokúsiť sa o pripojenie znova?");
-        if (UiServices::instance()->message(this, QMessageBox::Critical, windowTitle(), question,
-                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-            != QMessageBox::Yes)
-            return m_db.isOpen();
-    }
-}
-
-bool TarvoWindow::databaseHasSchema()
-{
-    QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = DATABASE() AND table_name = ?"));
-    q.addBindValue(QStringLiteral("vars"));
-    return q.exec() && q.next() && q.value(0).toInt() > 0;
-}
-
-CheckDatabaseResult TarvoWindow::checkDB()
-{
-    if (Tarvo::debugLevel())
-        qDebug("TarvoWindow::checkDB()");
-    DBChecker checker(m_db);
-    checker.setProgramVersion(QLatin1String(Shell::programVersion));
-    if (!m_minDbVersion.isEmpty())
-        checker.setRequiredDbVersion(m_minDbVersion);
-
-    const bool tarvoOk = checker.checkTarvoVersion();
-    m_dbTarvoVersion = checker.recordedVersion();
-    if (!m_dbTarvoVersion.isEmpty())
-        TarvoGlobals::requiredProgramVersion = m_dbTarvoVersion;
-    if (!tarvoOk && !m_dbTarvoVersion.isEmpty())
-        return DbForNewerProgram;
-
-    const bool dbOk = checker.checkDBVersion();
-    m_dbVersionText = checker.databaseVersion();
-    TarvoGlobals::dbVersionText = m_dbVersionText.isEmpty() ? QStringLiteral("?") : m_dbVersionText;
-    if (!dbOk) {
-        showStatusMessage(tr("Databáza je zastaralá - nie je možné spustiť Tarvo v. %1 nad databázou v. %2!")
-                              .arg(QLatin1String(Shell::programVersion), checker.databaseVersion()),
-                          0, true);
-        return DbTooOld;
-    }
-    if (!checker.checkConsistency()) {
-        showStatusMessage(tr("Databáza je nekonzistentná!"), 0, true);
-        return DbInconsistent;
-    }
-    const qint8 zone = checker.checkTimezone();
-    if (zone == 0)
-        return DbTimeMismatch;
-    if (zone < 0)
-        return DbTimezoneUnverified;
-
-    const uint ends = checker.checkAndFixPersonEnd();
-    if (ends && Tarvo::debugLevel())
-        qDebug("TarvoWindow::checkDB(): End time fixed on %u person(s)", ends);
-    if (!checker.fundsMoveLocked_isFixed())
-        checker.fix_fundsMoveLocked();
-    checker.fixTablePeopleCollation();
-    return DbCheckOk;
-}
-
-bool TarvoWindow::checkDatabase()
-{
-    const CheckDatabaseResult result = checkDB();
-    if (result == DbCheckOk)
-        return true;
-    QString text;
-    switch (result) {
-    case DbTooOld:
-        text = tr("Databáza je zastaralá (potrebná verzia databázy %1)!").arg(m_minDbVersion);
-        break;
-    case DbInconsistent:
-        text = tr("Databáza nie je konzistentná!");
-        break;
-    case DbTimezoneUnverified:
-        text = tr("Nepodarilo sa overiť časovú zónu!");
-        break;
-    case DbTimeMismatch:
-        text = tr("Čas na vašom počítači sa príliš líši od času na serveri!<br />\nSkontrolujte nastavenia času (časová zóna musí byť rovnaká)");
-        break;
-    case DbForNewerProgram:
-        text = tr("Databáza je určená k novšej verzii programu Tarvo (%1)!").arg(m_dbTarvoVersion);
-        break;
-    case DbCheckOk:
-        break;
-    }
-    text += QStringLiteral("<br />")
-        + tr("<b>Nie je zaručená správna funkčnosť Tarvo a preto je odporúčané program ukončiť!</b><br /><br />"
-             "<b>Ukončiť program Tarvo?</b><ul><li>Stlačením \"Áno\" sa program zatvorí</li>"
-             "<li>Stlačením \"Nie\" sa spustí v núdzovom režime</li></ul>");
-    const auto answer = UiServices::instance()->message(this, QMessageBox::Warning, tr("Tarvo - problém s databázou"),
-                                                        text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer == QMessageBox::Yes)
-        return false;
-    m_emergency = true;
-    return true;
-}
-
-bool TarvoWindow::checkDatabaseMigrate()
-{
-    if (Tarvo::debugLevel())
-        qDebug("TarvoWindow::checkDatabaseMigrate()");
-    if (!databaseHasSchema()) {
-        // A new, empty database gets the whole current schema.
-        showStatusMessage(tr("Vytváram databázovú schému.."));
-        QString error;
-        SchemaSetup::Report report;
-        if (!SchemaSetup::createCurrent(m_db, &report, &error)) {
-            qCritical("TarvoWindow - schema set-up failed: %s", qPrintable(error));
-            showStatusMessage(tr("Databázové migrácie sa nepodarilo aplikovať!"), 0, true);
-            return false;
-        }
-        GlobalSettings::variableSet(QStringLiteral("updateDbInProgress"), 0);
-        showStatusMessage(tr("Databázové migrácie (%1) boli aplikované").arg(report.migrationsApplied.size()));
-        return true;
-    }
-    const int count = TarvoDbMigrator::pendingMigrationCount(m_db);
-    if (count == 0)
-        return true;
-    if (Tarvo::debugLevel())
-        qDebug("unaplied database migrations: %i", count);
-    showStatusMessage(tr("Aplikujem databázové migrácie (%1)..").arg(count));
-    setUpdateDbInProgress(true);
-    QCoreApplication::processEvents();
-    QString error;
-    const bool ok = count > 0 && TarvoDbMigrator::migrate(m_db, nullptr, &error);
-    setUpdateDbInProgress(false);
-    if (!ok) {
-        qCritical("TarvoWindow - TarvoDbMigrator::migrate() failed! %s", qPrintable(error));
-        showStatusMessage(tr("Databázové migrácie sa nepodarilo aplikovať!"), 0, true);
-        return false;
-    }
-    showStatusMessage(tr("Databázové migrácie (%1) boli aplikované").arg(count));
-    return true;
-}
-
-void TarvoWindow::showDaysOfRestLeft()
-{
-    // Told once, to the first administrator with full rights who logs in.
-    if (curAdmin.status < 2 || !m_db.isOpen())
-        return;
-    bool ok = false;
-    const QList<DaysOfRest::LeftDay> days = DaysOfRest::takeUntoldLeftDays(m_db, uint(curAdmin.aid), &ok);
-    if (!ok || days.isEmpty())
-        return;
-    QStringList lines;
-    for (const DaysOfRest::LeftDay &d : days)
-        lines << QStringLiteral("%1  %2").arg(DaysOfRest::dayOf(d.date).toString(dateFormat()), d.name);
-    UiServices::warning(this, tr("Dni pracovného pokoja"),
-                        tr("Podľa zákona č. 241/1993 Z. z. v znení konsolidačných balíčkov tieto dni nie sú dňami "
-                           "pracovného pokoja:\n\n%1\n\nPatria do mesiacov uzamknutých v uzávierke, preto ostali "
-                           "v zozname sviatkov a ich dochádzka sa neprepočítala.")
-                            .arg(lines.join(QLatin1Char('\n'))));
-}
-
-void TarvoWindow::startDatabaseMigration()
-{
-    emit databaseMigrationDone(checkDatabaseMigrate());
-}
-
-bool TarvoWindow::doMigrateServices()
-{
-    if (Tarvo::debugLevel())
-        qDebug("TarvoWindow::doMigrateServices()");
-    if (g_upgradeHook)
-        return g_upgradeHook(this, m_isServer);
-#ifdef TARVO_HAS_UPGRADE
-    TarvoMigrate migrate(QCoreApplication::applicationFilePath(), Tarvo::dataDirectory(), m_isServer);
-    if (migrate.migrateAvailable() && migrate.steps() > 0) {
-        migrate.setParentWidget(this);
-        if (Tarvo::debugLevel())
-            qDebug("TarvoWindow::doMigrate() - migrate steps: %i", migrate.steps());
-        emit sigMigrateSteps(migrate.steps());
-        showStatusMessage(tr("Spúšťa sa migrácia dát zo staršej verzie Tarvo (%1)").arg(migrate.oldVersion()));
-        connect(&migrate, &TarvoMigrate::migrateProgress, this, &TarvoWindow::slotMigrateProgress);
-        QCoreApplication::processEvents();
-        return migrate.doMigrate();
-    }
-    if (m_isServer) {
-        showStatusMessage(tr("Spúšťa sa inicializácia služieb"));
-        QCoreApplication::processEvents();
-        connect(&migrate, &TarvoMigrate::migrateProgress, this, &TarvoWindow::slotInitServicesProgress);
-        return migrate.doMigrate();
-    }
-    return true;
-#else
-    qInfo("TarvoWindow::doMigrateServices() - upgrade of an older installation is not part of this build - skipped");
-    return true;
-#endif
-}
-
-void TarvoWindow::slotMigrateProgress(int val, const QString &txt, bool isError)
-{
-    if (Tarvo::debugLevel())
-        qDebug() << "TarvoWindow::slotMigrateProgress() :" << val << txt;
-    showStatusMessage(tr("Migrácia: %1").arg(txt), 0, isError);
-    emit sigMigrateProgress(val);
-}
-
-void TarvoWindow::slotInitServicesProgress(int val, const QString &txt, bool isError)
-{
-    if (Tarvo::debugLevel())
-        qDebug() << "TarvoWindow::slotInitServicesProgress() :" << val << txt;
-    showStatusMessage(tr("Inicializácia služieb: %1").arg(txt), 0, isError);
-}
-
-void TarvoWindow::commitDB()
-{
-    if (Tarvo::debugLevel() > 1)
-        qDebug("TarvoWindow::commitDB()");
-    const bool ok = m_db.commit();
-    if (Tarvo::debugLevel())
-        qDebug() << "TarvoWindow::commitDB():" << ok;
-}
-
-void TarvoWindow::setUpdateDbInProgress(bool inProgress)
-{
-    if (GlobalSettings::variableSet(QStringLiteral("updateDbInProgress"), inProgress ? 1 : 0))
-        m_updateDbInProgress = inProgress;
-    else
-        qWarning("setUpdateDbInProgress() FAILED!");
-}
-
-void TarvoWindow::loadGlobalSettings()
-{
-    if (Tarvo::debugLevel())
-        qDebug("TarvoWindow::loadGlobalSettings()");
-    GlobalSettings::setDatabase(m_db);
-    DBHelper::setDatabase(m_db);
-    const QMap<QString, QVariant> values = GlobalSettings::variableGetMultiple(
-        QStringList{QStringLiteral("server.token"), QStringLiteral("globalEmail"), QStringLiteral("techContact"),
-                    QStringLiteral("kalvet.changeLastCalcMode"), QStringLiteral("updateDbInProgress")});
-    m_serverToken = values.value(QStringLiteral("server.token")).toString();
-    m_globalEmail = values.value(QStringLiteral("globalEmail"), BuiltinAddresses::mailSender()).toString();
-    TarvoGlobals::emailSender = m_globalEmail;
-    m_techContact = values.value(QStringLiteral("techContact")).toString();
-    TarvoGlobals::techContact = m_techContact;
-    TarvoGlobals::accountToken = m_serverToken;
-    m_changeLastCalcMode = values.contains(QStringLiteral("kalvet.changeLastCalcMode"))
-        ? values.value(QStringLiteral("kalvet.changeLastCalcMode")).toUInt()
-        : m_ini->value(QStringLiteral("kalvet/changeLastCalcMode"), 1).toUInt();
-    m_updateDbInProgress = countsAsTrue(values.value(QStringLiteral("updateDbInProgress"), false));
-    // Credentials of the service's job API (thin-client operation); never logged.
-    ThinClient::setServerToken(m_serverToken);
-    ThinClient::setInstallationCredentials(m_ini->value(QStringLiteral("Account/email")).toString(),
-                                           m_ini->value(QStringLiteral("Account/token")).toString());
-}
-
-// ---------------------------------------------------------------------------------------------
 // Screens
 
 QWidget *TarvoWindow::createNoAccessLabel()
@@ -1216,7 +867,7 @@ QWidget *TarvoWindow::createNoAccessLabel()
 QWidget *TarvoWindow::createHomePanel()
 {
     auto count = [this](const QString &sql) -> QString {
-        QSqlQuery q(m_db);
+        QSqlQuery q(database());
         if (!q.exec(sql) || !q.next())
             return QStringLiteral("–");
         return q.value(0).toString();
@@ -1233,12 +884,12 @@ QWidget *TarvoWindow::createHomePanel()
     cards << HomePanel::Card{tr("Služba Virto"), tr(serviceTexts[qBound(0, m_serviceState, 4)]),
                              m_serviceLabel->toolTip(), QStringLiteral("settings")};
     cards << HomePanel::Card{tr("Prepočet dochádzky"),
-                             m_calcReady ? tr("zapnutý") : tr("vypnutý"),
-                             m_calcReady ? tr("každých %1 s na pozadí").arg(m_recalcTimer.interval() / 1000)
+                             kalvetReady() ? tr("zapnutý") : tr("vypnutý"),
+                             kalvetReady() ? tr("každých %1 s na pozadí").arg(m_calc->recalcTimer()->interval() / 1000)
                                          : tr("výpočtový modul nie je načítaný"),
                              QStringLiteral("atten")};
-    cards << HomePanel::Card{tr("Databáza"), m_db.databaseName(),
-                             tr("%1, schéma %2").arg(m_db.hostName(), m_dbVersionText), QStringLiteral("list")};
+    cards << HomePanel::Card{tr("Databáza"), database().databaseName(),
+                             tr("%1, schéma %2").arg(database().hostName(), m_database->dbVersionText()), QStringLiteral("list")};
     const bool english = m_language == QLatin1String("EN"), german = m_language == QLatin1String("DE");
     const QString date = QLocale(english ? QLocale::English : german ? QLocale::German : QLocale::Slovak)
                              .toString(QDate::currentDate(), english  ? QStringLiteral("dddd, d MMMM yyyy")
@@ -1348,7 +999,7 @@ void TarvoWindow::setSidebarEnabled()
 {
     if (Tarvo::debugLevel())
         qDebug("TarvoWindow::setSidebarEnabled()");
-    if (m_sidebar && !m_uiDisabledByWatch)
+    if (m_sidebar && !m_watch->holdsWindow())
         m_sidebar->setEnabled(true);
 }
 
@@ -1417,14 +1068,15 @@ void TarvoWindow::initSidebar()
     layout->setContentsMargins(10, 0, 10, 0);
     layout->setSpacing(1);
     layout->addSpacerItem(new QSpacerItem(10, 10, QSizePolicy::Preferred, QSizePolicy::Expanding));
-    m_progress = new QProgressBar(foot);
-    m_progress->setObjectName(QStringLiteral("calcProgress"));
-    m_progress->setTextVisible(false);
-    m_progress->setMaximumHeight(14);
-    m_progress->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_progress->setStyleSheet(QStringLiteral("QWidget{background-color: transparent; border: 1px solid gray;}"));
-    m_progress->hide();
-    layout->addWidget(m_progress);
+    auto *progress = new QProgressBar(foot);
+    progress->setObjectName(QStringLiteral("calcProgress"));
+    progress->setTextVisible(false);
+    progress->setMaximumHeight(14);
+    progress->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    progress->setStyleSheet(QStringLiteral("QWidget{background-color: transparent; border: 1px solid gray;}"));
+    progress->hide();
+    layout->addWidget(progress);
+    m_calc->setProgressBar(progress);
     m_sidebar->addWidget(foot);
     addToolBar(Qt::LeftToolBarArea, m_sidebar);
     QTimer::singleShot(1000, m_sidebar, &Sidebar::toggle);
@@ -1878,457 +1530,14 @@ void TarvoWindow::resizeEvent(QResizeEvent *event)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Background recalculation
-
-void TarvoWindow::initKalvet()
-{
-    if (Tarvo::debugLevel())
-        qDebug("TarvoWindow::initKalvet()");
-    const QMap<QString, QVariant> values = GlobalSettings::variableGetMultiple(
-        QStringList{QStringLiteral("realOperation"), QStringLiteral("AutoCalcInterval")});
-    m_kalvet = KalvetLoader::loadPlugin();
-    TarvoGlobals::kalvetVersion = m_kalvet ? m_kalvet->version() : QString();
-    if (!m_kalvet) {
-        UiServices::warning(this, QStringLiteral("Kalvet plugin"),
-                            tr("Kalvet plugin sa nepodarilo načítať - funkcionalita spojená s výpočtom dochádzky a fondami nebude dostupná!"));
-        m_thinClient = true;
-    } else if (!m_thinClient) {
-        m_worker = new KalvetWorker(m_db, m_kalvet);
-        if (m_worker->isReady()) {
-            m_worker->setRealOperation(values.value(QStringLiteral("realOperation"), 0).toInt());
-            m_worker->setPeople(curAdmin.peopleUids);
-            connect(m_worker, &KalvetWorker::startCalculation, this, &TarvoWindow::startCalculation);
-            connect(m_worker, &KalvetWorker::progressCalculation, this, &TarvoWindow::progressCalculation);
-            connect(m_worker, &KalvetWorker::stopCalculation, this, &TarvoWindow::finishCalculation);
-            connect(m_worker, &KalvetWorker::noNeedCalculation, this, [this]() { noNeedCalculation(); });
-            // A run that ends without a word (a failure inside the engine) still frees the window.
-            connect(m_worker, &QThread::finished, this, [this]() {
-                if (m_calcRunning)
-                    noNeedCalculation();
-            });
-            m_calcReady = true;
-        } else {
-            delete m_worker;
-            m_worker = nullptr;
-            m_thinClient = true;
-        }
-    }
-    if (m_thinClient) {
-        // The service calculates: its job API reports through the same slots.
-        Tarvo::setThinClient(true);
-        m_jobClient = new KalvetAPI(this);
-        connect(m_jobClient, &KalvetAPI::startCalculation, this, &TarvoWindow::startCalculation);
-        connect(m_jobClient, &KalvetAPI::progressCalculation, this, &TarvoWindow::progressCalculation);
-        connect(m_jobClient, &KalvetAPI::stopCalculation, this, &TarvoWindow::finishCalculation);
-        connect(m_jobClient, &KalvetAPI::noNeedCalculation, this,
-                [this](int number, const QString &msg) { noNeedCalculation(number, msg); });
-        m_calcReady = true;
-    }
-    if (GlobalSettings::variableGet(QStringLiteral("needRecalculate"), false).toBool()) {
-        doChangeLastCalc(LastCalcAll, 0, 0);
-        GlobalSettings::variableSet(QStringLiteral("needRecalculate"), false);
-        QTimer::singleShot(3000, this, &TarvoWindow::calculateAttendance);
-    }
-    setKalvetInterval(values.value(QStringLiteral("AutoCalcInterval"), -1).toInt());
-    m_recalcTimer.start();
-}
-
-void TarvoWindow::calculateAttendance()
-{
-    if (Tarvo::debugLevel())
-        qDebug("TarvoWindow::calculateAttendance()");
-    if (!m_calcReady) {
-        qWarning("TarvoWindow::calculateAttendance() - Kalvet is NOT initialized!");
-        return;
-    }
-    if (m_calcRunning) {
-        // Kept (one pending request) and run when the current calculation stops.
-        m_calcPending = true;
-        return;
-    }
-    m_calcRunning = true;
-    showStatusMessage(tr("Prepočítavam dochádzku, prosím čakajte..."));
-    // A busy indicator until the run reports its people.
-    if (m_taskbarProgress)
-        m_taskbarProgress->resume();
-    setProgressMaximum(0);
-    setProgressValue(0);
-    setProgressVisible(true);
-    emit kalvetActiveChanged(true);
-    QTimer::singleShot(0, this, &TarvoWindow::doCalculateAttendance);
-}
-
-void TarvoWindow::doCalculateAttendance()
-{
-    if (Tarvo::debugLevel())
-        qDebug("TarvoWindow::doCalculateAttendance()");
-    if (m_calcReady && m_thinClient && m_jobClient) {
-        // A busy client follows another job (a change of marks): its signals end this run.
-        if (!m_jobClient->isBusy())
-            m_jobClient->sendRequest(1, curAdmin.aid, 0);
-        m_pendingPerson = 0;
-        return;
-    }
-    if (!m_calcReady || !m_worker) {
-        qWarning("TarvoWindow::calculateAttendance() - Kalvet is NOT initialized!");
-        noNeedCalculation();
-        return;
-    }
-    m_worker->setPeople(curAdmin.peopleUids);
-    m_worker->setForcePersonUid(m_pendingPerson);
-    m_pendingPerson = 0;
-    // The run before has reported its end and is only returning.
-    m_worker->wait();
-    m_worker->start(QThread::LowPriority);
-}
-
-void TarvoWindow::startCalculation(int count)
-{
-    if (Tarvo::debugLevel())
-        qDebug("TarvoWindow::startCalculation(%d)", count);
-    if (count > 1)
-        setProgressMaximum(count);
-    showStatusMessage(tr("Prepočítavam dochádzku, prosím čakajte... (zamestnancov:  %1)").arg(count));
-    m_recalcTimer.stop();
-    if (!m_thinClient)
-        m_watchTimer.stop();
-    m_autoRefreshTimer.stop();
-    m_timersStoppedByRun = true;
-}
-
-void TarvoWindow::progressCalculation(int n, int count)
-{
-    if (Tarvo::debugLevel() > 1)
-        qDebug("TarvoWindow::progressCalculation(%d, %d)", n, count);
-    if (count > 1)
-        setProgressValue(n);
-    showStatusMessage(tr("Prepočítavam dochádzku (%1/%2), prosím čakajte...").arg(n).arg(count));
-}
-
-void TarvoWindow::restartBackgroundTimers()
-{
-    if (!m_uiDisabledByWatch)
-        m_recalcTimer.start();
-    if (!m_thinClient)
-        m_watchTimer.start();
-    if (m_autoRefreshInterval && !m_uiDisabledByWatch)
-        m_autoRefreshTimer.start();
-    m_timersStoppedByRun = false;
-}
-
-void TarvoWindow::finishCalculation()
-{
-    m_calcRunning = false;
-    showStatusMessage(tr("Dochádzka bola prepočítaná"), 30000);
-    restartBackgroundTimers();
-    emit kalvetActiveChanged(false);
-    // The refresh step of the automatic refresh: the home screen shows the new figures.
-    if (!m_autoRefreshPaused && m_currentGuiState == GuiHome)
-        emit sigAutoRefresh();
-    setProgressToMax();
-    QTimer::singleShot(1500, this, [this]() { setProgressVisible(false); });
-    runPendingCalculation();
-}
-
-void TarvoWindow::runPendingCalculation()
-{
-    if (!m_calcPending)
-        return;
-    m_calcPending = false;
-    QTimer::singleShot(0, this, &TarvoWindow::calculateAttendance);
-}
-
-void TarvoWindow::noNeedCalculation(int number, const QString &msg)
-{
-    if (Tarvo::debugLevel())
-        qDebug("TarvoWindow::noNeedCalculation(errNum: %i, errMsg: %s)", number, qPrintable(msg));
-    const bool wasRunning = m_calcRunning;
-    m_calcRunning = false;
-    // Timers that a started run stopped are started again whatever the outcome.
-    if (m_timersStoppedByRun)
-        restartBackgroundTimers();
-    if (wasRunning)
-        emit kalvetActiveChanged(false);
-    if (number == 0 && msg.isEmpty()) {
-        showStatusMessage(QString());
-        setProgressVisible(false);
-    } else if (number < 0) {
-        showStatusMessage(tr("Dochádzku sa nepodarilo prepočítať - čas na pripojenie k dochádzkovému serveru vypršal!"), 0, true);
-    } else {
-        // The job client's own text of the failed reply, else the number.
-        const QString detail = m_jobClient && !m_jobClient->lastMessage().isEmpty() ? m_jobClient->lastMessage()
-                                                                                     : QString::number(number);
-        showStatusMessage(tr("Dochádzku sa nepodarilo prepočítať - pri komunikácii s dochádzkovým serverom došlo k chybe (%1)!")
-                              .arg(detail),
-                          0, true);
-    }
-    if (number != 0 || !msg.isEmpty()) {
-        // The failed run stays on the taskbar button, stopped; the sidebar's bar goes.
-        if (m_progress)
-            m_progress->setVisible(false);
-        if (m_taskbarProgress) {
-            m_taskbarProgress->setMaximum(10);
-            m_taskbarProgress->setValue(10);
-            m_taskbarProgress->stop();
-        }
-    }
-    runPendingCalculation();
-}
-
-void TarvoWindow::setProgressVisible(bool visible)
-{
-    if (m_progress)
-        m_progress->setVisible(visible);
-    if (m_taskbarProgress)
-        m_taskbarProgress->setVisible(visible);
-}
-
-void TarvoWindow::setProgressMaximum(int maximum)
-{
-    if (m_progress)
-        m_progress->setRange(0, maximum);
-    if (m_taskbarProgress)
-        m_taskbarProgress->setMaximum(maximum);
-}
-
-void TarvoWindow::setProgressValue(int value)
-{
-    if (m_progress)
-        m_progress->setValue(value);
-    if (m_taskbarProgress)
-        m_taskbarProgress->setValue(value);
-}
-
-void TarvoWindow::setProgressToMax()
-{
-    if (m_progress)
-        m_progress->setValue(m_progress->maximum());
-    if (m_taskbarProgress)
-        m_taskbarProgress->setValue(m_taskbarProgress->maximum());
-}
-
-void TarvoWindow::setKalvetInterval(int seconds)
-{
-    if (Tarvo::debugLevel())
-        qDebug("TarvoWindow::setKalvetInterval(%d)", seconds);
-    // No value (or a nonsense one) keeps the period.
-    if (seconds > 0)
-        m_recalcTimer.setInterval(seconds * 1000);
-}
-
-void TarvoWindow::pauseAutoCalc(bool pause)
-{
-    if (Tarvo::debugLevel())
-        qDebug("TarvoWindow::pauseAutoCalc(%i)", int(pause));
-    if (pause)
-        m_recalcTimer.stop();
-    // A run starts the timer when it ends; behind a window the watch disabled (or gave up) it
-    // stays stopped.
-    else if (m_calcReady && !m_calcRunning && !m_uiDisabledByWatch && !m_watchGivenUp)
-        m_recalcTimer.start();
-}
-
-void TarvoWindow::doChangeLastCalc(LastCalcModes mode, uint id, uint time)
-{
-    if (Tarvo::debugLevel())
-        qDebug("TarvoWindow::doChangeLastCalc(%d, %u, %u)", int(mode), id, time);
-    qint64 from;
-    if (time != 0 && mode == LastCalcPerson) {
-        from = time;
-    } else if (m_changeLastCalcMode == 1) {
-        from = qint64(tsMonthStart(quint32(QDateTime::currentDateTime().addMonths(-1).toSecsSinceEpoch()))) - 86400;
-    } else {
-        from = QDateTime(QDate(1999, 12, 31), QTime(0, 0)).toSecsSinceEpoch();
-    }
-    QStringList visible;
-    for (const QString &uid : curAdmin.peopleUids.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        visible << QString::number(uid.trimmed().toUInt());
-    if (visible.isEmpty())
-        visible << QStringLiteral("0");
-    QStringList persons{QStringLiteral("0")};
-    auto select = [&](const QString &sql, const QVariantList &values) {
-        QSqlQuery q(m_db);
-        q.prepare(sql);
-        for (const QVariant &v : values)
-            q.addBindValue(v);
-        if (!q.exec()) {
-            qCritical("TarvoWindow::doChangeLastCalc() SQL ERROR: %s", qPrintable(q.lastError().text()));
-            return;
-        }
-        QStringList found;
-        while (q.next())
-            found << QString::number(q.value(0).toUInt());
-        if (!found.isEmpty())
-            persons = found;
-    };
-    // The visible uids are numbers built above, bound one by one.
-    const QString placeholders = QStringList(QList<QString>(visible.size(), QStringLiteral("?"))).join(QLatin1Char(','));
-    QVariantList visibleValues;
-    for (const QString &v : qAsConst(visible))
-        visibleValues << v.toUInt();
-    switch (mode) {
-    case LastCalcAll:
-        m_pendingPerson = 0;
-        break;
-    case LastCalcGroup:
-        m_pendingPerson = 0;
-        select(QStringLiteral("SELECT DISTINCT uid FROM people WHERE uid IN (%1) AND status = 1 AND gid = ?").arg(placeholders),
-               visibleValues + QVariantList{id});
-        break;
-    case LastCalcPerson:
-        m_pendingPerson = id;
-        persons = QStringList{QString::number(id)};
-        break;
-    case LastCalcInter:
-        m_pendingPerson = 0;
-        select(QStringLiteral("SELECT DISTINCT uid FROM atten_data WHERE uid IN (%1) AND iid = ? AND `from` >= ?").arg(placeholders),
-               visibleValues + QVariantList{id, from});
-        break;
-    default:
-        m_pendingPerson = 0;
-        qCritical("TarvoWindow::doChangeLastCalc() - Unsupported mode!");
-        break;
-    }
-    if (Tarvo::debugLevel())
-        qDebug().noquote() << "TarvoWindow::doChangeLastCalc() lastCalc:" << from << " uids:" << persons.join(QLatin1Char(','));
-    const qint64 dayAfter = tsNextDayStart(from);
-    QSqlQuery q(m_db);
-    QVariantList values{dayAfter};
-    QString sql = QStringLiteral("UPDATE atten SET ok = -1 WHERE `lock` = 0 AND man = 0 AND `date` >= ?");
-    if (mode != LastCalcAll) {
-        sql += QStringLiteral(" AND uid IN (%1)").arg(QStringList(QList<QString>(persons.size(), QStringLiteral("?"))).join(QLatin1Char(',')));
-        for (const QString &p : qAsConst(persons))
-            values << p.toUInt();
-    }
-    q.prepare(sql);
-    for (const QVariant &v : qAsConst(values))
-        q.addBindValue(v);
-    if (!q.exec()) {
-        qCritical("TarvoWindow::doChangeLastCalc() - FAILURE update atten! SQL ERROR: %s", qPrintable(q.lastError().text()));
-        return;
-    }
-    if (m_thinClient) {
-        // The service moves the marks: a job of the matching type from `from` on.
-        if (m_jobClient && int(mode) >= LastCalcAll && int(mode) <= LastCalcInter)
-            m_jobClient->sendRequest(uchar(int(mode) + 1), mode == LastCalcAll ? uint(curAdmin.aid) : id, uint(from));
-        return;
-    }
-    QSqlQuery p(m_db);
-    // Change mode 2: back to the person's first day that is not locked (`from` when there is none).
-    QString peopleSql = m_changeLastCalcMode == 2
-                            ? QStringLiteral("UPDATE people SET calc = 0, lastCalc = COALESCE((SELECT MIN(a.`date`) FROM atten a "
-                                             "WHERE a.uid = people.uid AND a.`lock` = 0 AND a.`date` > 0), ?) "
-                                             "WHERE status = 1 AND lastCalc > ?")
-                            : QStringLiteral("UPDATE people SET calc = 0, lastCalc = ? WHERE status = 1 AND lastCalc > ?");
-    QVariantList peopleValues{from, from};
-    if (mode != LastCalcAll) {
-        peopleSql += QStringLiteral(" AND uid IN (%1)").arg(QStringList(QList<QString>(persons.size(), QStringLiteral("?"))).join(QLatin1Char(',')));
-        for (const QString &u : qAsConst(persons))
-            peopleValues << u.toUInt();
-    }
-    p.prepare(peopleSql);
-    for (const QVariant &v : qAsConst(peopleValues))
-        p.addBindValue(v);
-    if (!p.exec()) {
-        qCritical("TarvoWindow::doChangeLastCalc() - FAILURE update people!");
-        qCritical().noquote() << "TarvoWindow::doChangeLastCalc() - ERROR:" << p.lastError().text() << " SQL:" << peopleSql;
-    }
-}
-
-void TarvoWindow::slotCalculateAttenFrom(uint uid, uint day, bool forceCalculate)
-{
-    if (Tarvo::debugLevel())
-        qDebug("TarvoWindow::slotCalculateAttenFrom(%u, %u, %d)", uid, day, int(forceCalculate));
-    // The day before: the edited day itself is the first one marked.
-    doChangeLastCalc(LastCalcPerson, uid, uint(tsPrevDayStart(day)));
-    if (forceCalculate)
-        calculateAttendance();
-}
-
-void TarvoWindow::recalculateAllAttendance(bool startNow)
-{
-    if (Tarvo::debugLevel())
-        qDebug("TarvoWindow::recalculateAllAttendance(%d)", int(startNow));
-    doChangeLastCalc(LastCalcAll);
-    if (startNow)
-        calculateAttendance();
-}
-
-void TarvoWindow::setAutoRefreshInterval(quint16 seconds)
-{
-    // Below 5 s the refresh would keep the screens busy: 1 to 4 s count as 5 s.
-    m_autoRefreshInterval = seconds == 0 ? 0 : (seconds < 5 ? 5000 : int(seconds) * 1000);
-    if (Tarvo::debugLevel())
-        qDebug() << "TarvoWindow::setAutoRefreshInterval(" << seconds << ") interval:" << m_autoRefreshInterval;
-    if (!m_autoRefreshInterval) {
-        m_autoRefreshTimer.stop();
-        return;
-    }
-    m_autoRefreshTimer.setInterval(m_autoRefreshInterval);
-    m_autoRefreshTimer.start();
-}
-
-void TarvoWindow::pauseAutoRefresh(bool paused)
-{
-    m_autoRefreshPaused = paused;
-}
-
-void TarvoWindow::doAutoRefresh()
-{
-    if (m_autoRefreshPaused || m_calcRunning)
-        return;
-    if (Tarvo::debugLevel() > 1)
-        qDebug("TarvoWindow::doAutoRefresh()");
-    if (m_currentGuiState == GuiHome)
-        emit sigAutoRefresh();
-}
-
-// ---------------------------------------------------------------------------------------------
 // Service and database watch
-
-bool TarvoWindow::checkServerInst()
-{
-    if (Tarvo::debugLevel())
-        qDebug("TarvoWindow::checkServerInst()");
-    const QFileInfo server(QDir::toNativeSeparators(Shell::programDir() + QStringLiteral("/server")));
-    return server.isDir() && server.isReadable();
-}
 
 void TarvoWindow::setIsServer()
 {
     if (Tarvo::debugLevel())
         qDebug("TarvoWindow::setIsServer()");
-    m_isServer = checkServerInst();
+    m_isServer = ConnectionWatch::checkServerInst();
     qInfo("isServer: %s", m_isServer ? "YES" : "NO");
-}
-
-bool TarvoWindow::checkThinTarvo()
-{
-    if (Tarvo::debugLevel())
-        qDebug("TarvoWindow::checkThinTarvo()");
-    const QMap<QString, QVariant> v = GlobalSettings::variableGetMultiple(
-        QStringList{QStringLiteral("server.port"), QStringLiteral("server.host"), QStringLiteral("T-TARVO")});
-    return countsAsTrue(v.value(QStringLiteral("T-TARVO"), true)) && countsAsTrue(v.value(QStringLiteral("server.port")))
-        && countsAsTrue(v.value(QStringLiteral("server.host")));
-}
-
-void TarvoWindow::checkVirto()
-{
-    if (Tarvo::debugLevel())
-        qDebug("TarvoWindow::checkVirto()");
-    if (countsAsTrue(GlobalSettings::variableGet(QStringLiteral("stopVirto.time")))) {
-        qWarning("Virto was stopped manually - checking skipped");
-        return;
-    }
-    auto *thread = new QThread;
-    auto *checker = new ServiceChecker(QStringLiteral("Virto"));
-    checker->debug = Tarvo::debugLevel() != 0;
-    checker->moveToThread(thread);
-    connect(thread, &QThread::started, checker, &ServiceChecker::checkAndStart);
-    connect(thread, &QThread::finished, checker, &QObject::deleteLater);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(checker, &ServiceChecker::doneWorking, thread, &QThread::quit);
-    thread->start();
 }
 
 void TarvoWindow::applyServiceState(int state, qint64 time)
@@ -2362,143 +1571,3 @@ void TarvoWindow::setWorkingUiEnabled(bool enabled)
         m_sidebar->setEnabled(enabled);
 }
 
-void TarvoWindow::checkGoneAway()
-{
-    if (Tarvo::debugLevel() > 1)
-        qDebug("TarvoWindow::checkGoneAway()");
-    // Behind the failure screen nothing is watched any more; while a lost connection is being
-    // handled its boxes are not asked again.
-    if (m_watchGivenUp) {
-        m_watchTimer.stop();
-        return;
-    }
-    if (m_handlingConnectionLoss)
-        return;
-    if (m_calcRunning) {
-        if (Tarvo::debugLevel() > 1)
-            qWarning("TarvoWindow::checkGoneAway() - Kalvet is active - skipping");
-        return;
-    }
-    int errorNumber = 0;
-    if (!runWatchCheck(&errorNumber))
-        connectionLost(errorNumber);
-}
-
-bool TarvoWindow::runWatchCheck(int *errorNumber)
-{
-    QSqlQuery q(m_db);
-    if (!q.exec(QStringLiteral("SELECT name, value FROM vars WHERE name IN ('updateDbInProgress', 'VIRTO.alive', 'stopVirto.time');"))) {
-        qWarning("TarvoWindow::checkGoneAway() - SQL ERROR: %s", qPrintable(q.lastError().text()));
-        *errorNumber = q.lastError().nativeErrorCode().toInt();
-        return false;
-    }
-    bool update = false;
-    qint64 alive = 0;
-    qint64 stopped = 0;
-    while (q.next()) {
-        const QString name = q.value(0).toString();
-        if (name == QLatin1String("updateDbInProgress"))
-            update = countsAsTrue(q.value(1));
-        else if (name == QLatin1String("VIRTO.alive"))
-            alive = q.value(1).toLongLong();
-        else if (name == QLatin1String("stopVirto.time"))
-            stopped = q.value(1).toLongLong();
-    }
-    // The connection works again: undo what an earlier failed watch switched off.
-    if (m_uiDisabledByWatch) {
-        m_uiDisabledByWatch = false;
-        setWorkingUiEnabled(true);
-        if (m_calcReady)
-            m_recalcTimer.start();
-        if (m_autoRefreshWasRunning && m_autoRefreshInterval)
-            m_autoRefreshTimer.start();
-        m_autoRefreshWasRunning = false;
-        showStatusMessage(tr("Spojenie s databázou bolo úspešne obnovené"), 10000);
-    }
-    const qint64 now = nowSecs();
-    if (alive == 0 && stopped <= 0)
-        applyServiceState(0, 0);
-    else if (alive >= stopped)
-        applyServiceState(now <= alive + 300 ? 4 : (now <= alive + 900 ? 3 : 2), alive);
-    else
-        applyServiceState(1, stopped);
-    if (update && !m_isServer && !Shell::forceServer())
-        QTimer::singleShot(0, this, &TarvoWindow::showUpdateCountdown);
-    return true;
-}
-
-void TarvoWindow::connectionLost(int errorNumber)
-{
-    m_handlingConnectionLoss = true;
-    const auto handled = qScopeGuard([this]() { m_handlingConnectionLoss = false; });
-    if (!m_uiDisabledByWatch)
-        m_autoRefreshWasRunning = m_autoRefreshTimer.isActive();
-    m_autoRefreshTimer.stop();
-    m_recalcTimer.stop();
-    m_watchTimer.stop();
-    m_uiDisabledByWatch = true;
-    setWorkingUiEnabled(false);
-    showStatusMessage(tr("Chyba spojenia s databázovým serverom [%1]: %2").arg(errorNumber).arg(m_db.lastError().text()));
-    // The watch goes on in every case that does not end the program, so a connection that
-    // comes back enables the window again.
-    if (errorNumber != 0)
-        qWarning() << "TarvoWindow::checkGoneAway() - SQL ERROR" << errorNumber << ":" << m_db.lastError().text();
-    if (errorNumber == 2003 || errorNumber == 2006 || errorNumber == 2013) {
-        qWarning(" TarvoWindow::checkGoneAway() - server not connected!");
-        showStatusMessage(tr("Spojenie s databázovým serverom bolo stratené!"));
-        if (UiServices::instance()->message(this, QMessageBox::Warning, tr("Tarvo - spojenie s databázou stratené"),
-                                            tr("Spojenie s databázou bolo stratené, mám sa pokúsiť obnoviť spojenie?"),
-                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-            == QMessageBox::Yes) {
-            for (;;) {
-                showStatusMessage(tr("Obnovujem spojenie s databázou.."));
-                if (m_db.isOpen())
-                    m_db.close();
-                // Restored only when the watch's own check works on the new connection; it
-                // enables the window and its timers again.
-                int again = 0;
-                if (m_db.open() && runWatchCheck(&again)) {
-                    UiServices::information(this, QStringLiteral("Tarvo"), tr("Spojenie s databázou bolo úspešne obnovené"));
-                    m_watchTimer.start();
-                    return;
-                }
-                showStatusMessage(tr("Spojenie s databázou sa nepodarilo obnoviť!"));
-                if (UiServices::instance()->message(this, QMessageBox::Critical, QStringLiteral("Tarvo"),
-                                                    tr("Spojenie s databázou sa nepodarilo obnoviť!\n\nMám sa znova pokúsiť obnoviť spojenie?"),
-                                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-                    != QMessageBox::Yes) {
-                    // No more tries: the working window gives way to the failure screen, and the
-                    // watch ends for good.
-                    m_watchGivenUp = true;
-                    m_watchTimer.stop();
-                    menuBar()->hide();
-                    if (m_sidebar)
-                        removeToolBar(m_sidebar);
-                    showFailWidget();
-                    return;
-                }
-            }
-        }
-        m_watchTimer.start();
-        return;
-    }
-    if (errorNumber == -1) {
-        if (UiServices::instance()->message(this, QMessageBox::Warning, tr("Tarvo - ovládač databázy zlyhal"),
-                                            tr("<p>Data nemôžu byť zobrazené, pretože zlyhal ovládač databázy - tento problém sa dá vyriešiť pravdepodobne len preinštalovaním programu Tarvo!</p><p><b>Ukončit Tarvo?</b></p>"),
-                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-            == QMessageBox::Yes) {
-            endProgram();
-            return;
-        }
-        m_watchTimer.start();
-        return;
-    }
-    if (errorNumber == 0) {
-        m_watchTimer.start();
-        return;
-    }
-    qWarning("TarvoWindow::checkGoneAway() - Unexpected MySQL ERROR!");
-    UiServices::critical(this, QStringLiteral("Tarvo"),
-                         tr("Neočakávaná chyba pripojenia k databázovému serveru - aplikácia Tarvo bude ukončená!"));
-    endProgram();
-}

@@ -11,7 +11,10 @@
 #include <QVariantMap>
 #include <functional>
 
+#include "backgroundcalculation.h"
+#include "connectionwatch.h"
 #include "databasemode.h"
+#include "databasestart.h"
 #include "screenhost.h"
 
 class QAction;
@@ -42,23 +45,10 @@ namespace Ui {
 class TarvoWindow;
 }
 
-// Result of the start-up database check.
-enum CheckDatabaseResult {
-    DbCheckOk,
-    DbTooOld,
-    DbInconsistent,
-    DbForNewerProgram,
-    DbTimezoneUnverified,
-    DbTimeMismatch
-};
-
-// The upgrade of an older installation (or first set-up of a server installation's services).
-// Installed by the program when that part is built; absent, the step is skipped.
-using InstallationUpgradeHook = std::function<bool(QWidget *parent, bool serverInstallation)>;
-void setInstallationUpgradeHook(InstallationUpgradeHook hook);
-
-// The desktop program's main window: start-up checks, login, navigation, background
-// recalculation and the watch of the service and the database.
+// The desktop program's main window: start-up sequence, login, menus, sidebar, screens,
+// language and skin. The database start (DatabaseStart), the background calculation
+// (BackgroundCalculation) and the watch of the service and the connection (ConnectionWatch)
+// are its parts; they report to it through their signals.
 class TarvoWindow : public QMainWindow, public ScreenHost
 {
     Q_OBJECT
@@ -79,8 +69,8 @@ public:
     // Runs a modal dialog of the window; by default its exec(). Tests replace it.
     std::function<int(QDialog *)> execDialog;
 
-    bool kalvetActive() const { return m_calcRunning; }
-    bool kalvetReady() const { return m_calcReady; }
+    bool kalvetActive() const { return m_calc->isRunning(); }
+    bool kalvetReady() const { return m_calc->isReady(); }
     bool emergencyMode() const { return m_emergency; }
     GUIStates currentGuiState() const { return m_currentGuiState; }
     QString lastStatusMessage() const { return m_lastStatusMessage; }
@@ -90,10 +80,13 @@ public:
     QLabel *modeLabel() const { return m_modeLabel; }
     QLabel *adminLabel() const { return m_adminLabel; }
     TaskbarButton *taskbarButton() const { return m_taskbarButton; }
-    QTimer *recalcTimer() { return &m_recalcTimer; }
-    QTimer *watchTimer() { return &m_watchTimer; }
-    QTimer *autoRefreshTimer() { return &m_autoRefreshTimer; }
-    QSqlDatabase database() const { return m_db; }
+    QTimer *recalcTimer() { return m_calc->recalcTimer(); }
+    QTimer *watchTimer() { return m_watch->timer(); }
+    QTimer *autoRefreshTimer() { return m_calc->autoRefreshTimer(); }
+    QSqlDatabase database() const { return m_database->database(); }
+    DatabaseStart *databaseStart() const { return m_database; }
+    BackgroundCalculation *calculation() const { return m_calc; }
+    ConnectionWatch *connectionWatch() const { return m_watch; }
     QSettings *iniSettings() const override { return m_ini; }
     // Whether this is the database server's own installation.
     bool isServer() const override { return m_isServer; }
@@ -102,8 +95,6 @@ public:
     QVariantMap filters() const override { return m_filters; }
     // The service state shown: 0 unknown, 1 stopped by hand, 2 and 3 inactive, 4 active.
     int serviceState() const { return m_serviceState; }
-
-    CheckDatabaseResult checkDB();
 
     // Menu and shortcut plug-ins
     QList<MenuPluginInterface *> loadedMenuPlugins() const { return menuPlugins; }
@@ -118,7 +109,7 @@ public:
     // Versions and updates
     QString parseAppVer();
     int check4updates(bool ignoreEnabled);
-    QString minDbVersion() const { return m_minDbVersion; }
+    QString minDbVersion() const { return m_database->minDbVersion(); }
     QString minUpdaterVersion() const { return m_minUpdaterVersion; }
     QString requiredUpdaterVersion() const { return m_requiredUpdaterVersion; }
     QString currentUpdaterVersion() const { return m_currentUpdaterVersion; }
@@ -130,9 +121,9 @@ public:
     QString updaterPath() const;
     // Connects the online-service client's version and update signals to the handlers below.
     void connectOstrelVersionSignals(QObject *ostrel);
-    KalvetAPI *jobClient() const { return m_jobClient; }
+    KalvetAPI *jobClient() const { return m_calc->jobClient(); }
     // The loaded calculation plug-in, null when none.
-    IKalvetPlugin *kalvetPlugin() const override { return m_kalvet; }
+    IKalvetPlugin *kalvetPlugin() const override { return m_calc->plugin(); }
     // The plug-in's month calculator and funds repository for the screens, made on first use
     // and owned by the window; null without the plug-in.
     AttenMonthCalculator *attenMonthCalculator() override;
@@ -143,9 +134,9 @@ public:
     ScreenHostSignals *hostSignals() override { return m_hostSignals; }
     void showStatus(const QString &message, int timeout) override { showStatusMessage(message, timeout); }
     void openScreen(int guiState, const QVariantMap &filter) override { gotoGuiState(GUIStates(guiState), filter); }
-    void calculateFrom(uint uid, uint day, bool forceCalculate) override { slotCalculateAttenFrom(uid, day, forceCalculate); }
-    void changeLastCalc(LastCalcModes mode, uint id) override { doChangeLastCalc(mode, id); }
-    void recalculateAll(bool startNow) override { recalculateAllAttendance(startNow); }
+    void calculateFrom(uint uid, uint day, bool forceCalculate) override { m_calc->slotCalculateAttenFrom(uid, day, forceCalculate); }
+    void changeLastCalc(LastCalcModes mode, uint id) override { m_calc->doChangeLastCalc(mode, id); }
+    void recalculateAll(bool startNow) override { m_calc->recalculateAllAttendance(startNow); }
     StyleSheetEditor *styleSheetEditor() const { return m_styleSheetEditor; }
 
     void checkForUpdates() override { doCheck4updates(); }
@@ -180,18 +171,7 @@ public Q_SLOTS:
     void currentAdminChanged();
 
     // Database
-    bool initSqlDB(bool force = false);
-    bool openTARVODB();
-    bool openTARVODBInteractive();
-    bool checkDatabase();
-    bool checkDatabaseMigrate();
-    void startDatabaseMigration();
-    bool doMigrateServices();
-    void slotMigrateProgress(int val, const QString &txt, bool isError = false);
-    void slotInitServicesProgress(int val, const QString &txt, bool isError = false);
-    void commitDB() override;
-    void setUpdateDbInProgress(bool inProgress);
-    void loadGlobalSettings();
+    void commitDB() override { m_database->commitDB(); }
 
     // Screens
     void setGuiState(GUIStates state, QAction *sender = nullptr, const QVariantMap &filter = QVariantMap());
@@ -247,38 +227,24 @@ public Q_SLOTS:
     void showBeginning();
     void on_actionBegining_triggered();
 
-    // Background recalculation
-    void initKalvet();
-    void calculateAttendance() override;
-    void doCalculateAttendance();
-    void startCalculation(int count);
-    void progressCalculation(int n, int count);
-    void finishCalculation();
-    void noNeedCalculation(int number = 0, const QString &msg = QString());
-    void runPendingCalculation();
-    void setProgressVisible(bool visible = false);
-    void setProgressMaximum(int maximum);
-    void setProgressValue(int value);
-    void setProgressToMax();
-    void setKalvetInterval(int seconds);
-    void pauseAutoCalc(bool pause) override;
-    void doChangeLastCalc(LastCalcModes mode, uint id = 0, uint time = 0);
-    void slotCalculateAttenFrom(uint uid, uint day, bool forceCalculate);
-    void recalculateAllAttendance(bool startNow);
-    // Hand the settings form's changes to the local calculation worker, when there is one.
-    void slotRealOperationChanged(int time);
-    void changeUseFlexi4Shifts(bool value);
-    void setAutoRefreshInterval(quint16 seconds);
-    void pauseAutoRefresh(bool paused) override;
-    void doAutoRefresh();
+    // Background recalculation (the settings form and the screens reach it here)
+    void calculateAttendance() override { m_calc->calculateAttendance(); }
+    void noNeedCalculation(int number = 0, const QString &msg = QString()) { m_calc->noNeedCalculation(number, msg); }
+    void setProgressVisible(bool visible = false) { m_calc->setProgressVisible(visible); }
+    void setProgressMaximum(int maximum) { m_calc->setProgressMaximum(maximum); }
+    void setKalvetInterval(int seconds) { m_calc->setKalvetInterval(seconds); }
+    void pauseAutoCalc(bool pause) override { m_calc->pauseAutoCalc(pause); }
+    void doChangeLastCalc(LastCalcModes mode, uint id = 0, uint time = 0) { m_calc->doChangeLastCalc(mode, id, time); }
+    void recalculateAllAttendance(bool startNow) { m_calc->recalculateAllAttendance(startNow); }
+    void slotRealOperationChanged(int time) { m_calc->slotRealOperationChanged(time); }
+    void changeUseFlexi4Shifts(bool value) { m_calc->changeUseFlexi4Shifts(value); }
+    void setAutoRefreshInterval(quint16 seconds) { m_calc->setAutoRefreshInterval(seconds); }
+    void pauseAutoRefresh(bool paused) override { m_calc->pauseAutoRefresh(paused); }
+    void doAutoRefresh() { m_calc->doAutoRefresh(); }
 
     // Service and database watch
-    // True when the program's folder holds a readable "server" folder.
-    bool checkServerInst();
     void setIsServer();
-    bool checkThinTarvo();
-    void checkVirto();
-    void checkGoneAway();
+    void checkGoneAway() { m_watch->checkGoneAway(); }
 
     // Menu and shortcut plug-ins
     void loadPlugins();
@@ -302,14 +268,12 @@ public Q_SLOTS:
     void updateOfUpdaterDone(bool success, const QString &realVersion);
     void updaterThreadFinished();
     int checkLibrariesVersions(QString &verFrom, QString &verTo);
-    void showUpdateCountdown();
+    void showUpdateCountdown() { m_watch->showUpdateCountdown(); }
 
     // Database operations, gateway, style sheet
     void databaseModeChanged(Tarvo::DatabaseMode mode, bool active);
-    void checkSslRedirectPort();
+    void checkSslRedirectPort() { m_watch->checkSslRedirectPort(); }
     void on_actionEditStyleSheet_triggered();
-    void restartVirtoService();
-    void slotServiceRestarted(const QString &name, bool status);
 
     // Online services and support
     void setNetworkProxy();
@@ -355,6 +319,7 @@ private:
     void loadToolkitTranslation();
     bool doLogin();
     void initGUI();
+    void createHelpers();
     void endProgram();
     QWidget *createNoAccessLabel();
     QWidget *createHomePanel();
@@ -363,13 +328,7 @@ private:
     void hideGroupBar(const QString &group);
     void activateGroup(const QString &group, QAction *sender);
     void applyServiceState(int state, qint64 time);
-    void connectionLost(int errorNumber);
-    // The watch's query and what it shows; false with the error number when the query failed.
-    bool runWatchCheck(int *errorNumber);
-    bool serverNeedsMigration();
     void setWorkingUiEnabled(bool enabled);
-    void restartBackgroundTimers();
-    bool databaseHasSchema();
     void addMenuPluginParentActions();
     void attachMenuPlugins();
     int askInstallUpdates(const QStringList &items, bool ignoreEnabled);
@@ -381,33 +340,19 @@ private:
     Ui::TarvoWindow *ui = nullptr;
     QSettings *m_ini = nullptr;
     QString m_iniPath;
-    QSqlDatabase m_db;
-    bool m_dbInitialised = false;
-    QString m_minDbVersion = QStringLiteral("22.03.21");
-    QString m_dbTarvoVersion;
-    QString m_dbVersionText;
+    DatabaseStart *m_database = nullptr;
+    BackgroundCalculation *m_calc = nullptr;
+    ConnectionWatch *m_watch = nullptr;
     QTranslator m_translator;
     QTranslator m_qtTranslator; // Qt's own texts (OK, Cancel, ...) in the program's language
     QTranslator m_qtExtraTranslator; // what Qt's own translation of the language lacks
     QString m_language;
     bool m_emergency = false;
     bool m_isServer = false;
-    bool m_thinClient = false;
     bool m_startupFinished = false;
-    bool m_autoRefreshPaused = true;
     GUIStates m_currentGuiState = GuiNone;
-    int m_autoRefreshInterval = 10000;
-    uint m_changeLastCalcMode = 1;
     QString m_lastStatusMessage;
-    QString m_serverToken;
-    QString m_globalEmail;
-    QString m_techContact;
-    bool m_updateDbInProgress = false;
     QString m_companyName;
-
-    QTimer m_recalcTimer;
-    QTimer m_watchTimer;
-    QTimer m_autoRefreshTimer;
 
     SplashScreenWidget *m_splash = nullptr;
     QLabel *m_modeLabel = nullptr;
@@ -431,10 +376,8 @@ private:
     QAction *attHeader = nullptr;
     QAction *lstHeader = nullptr;
     QAction *accHeader = nullptr;
-    QProgressBar *m_progress = nullptr;
-    // The window's button in the platform's taskbar and its progress (driven with m_progress).
+    // The window's button in the platform's taskbar (its progress shows the calculation).
     TaskbarButton *m_taskbarButton = nullptr;
-    TaskbarProgress *m_taskbarProgress = nullptr;
     // What the title shows after the program's name (the screen's tooltip).
     QString m_titleText;
     QVariantMap m_filters;
@@ -463,21 +406,9 @@ private:
     QMenu *menuHelp = nullptr;
     QAction *actionSupport = nullptr;
 
-    // Calculation
-    IKalvetPlugin *m_kalvet = nullptr;
+    // The plug-in's calculators lent to the screens
     AttenMonthCalculator *m_monthCalculator = nullptr;
     FundsRepository *m_fundsRepository = nullptr;
-    KalvetWorker *m_worker = nullptr;
-    bool m_calcReady = false;
-    bool m_calcRunning = false;
-    bool m_calcPending = false;
-    uint m_pendingPerson = 0;
-    bool m_timersStoppedByRun = false;
-    bool m_uiDisabledByWatch = false;
-    bool m_autoRefreshWasRunning = false;
-    // A lost connection is being handled (its boxes are open); the user gave up reconnecting.
-    bool m_handlingConnectionLoss = false;
-    bool m_watchGivenUp = false;
 
     // Menu and shortcut plug-ins
     QList<MenuPluginInterface *> menuPlugins;
@@ -505,8 +436,7 @@ private:
     bool m_updaterVerified = false;
     QVariantMap m_updateInfo;
     bool m_autoUpdateChecked = false;
-    // Thin-client job client; database-mode remembered stops; style-sheet editor
-    KalvetAPI *m_jobClient = nullptr;
+    // Database-mode remembered stops; style-sheet editor
     bool m_modeStoppedRecalc = false;
     bool m_modeStoppedAutoRefresh = false;
     bool m_modeStoppedWatch = false;

@@ -1,14 +1,16 @@
-// TarvoWindow: version checks and updates, the update countdown, database operations in
-// progress, the gateway's redirect port and the style-sheet editor.
+// TarvoWindow: version checks and updates, database operations in progress and the style-sheet
+// editor.
 #include "tarvowindow.h"
 
+#include "backgroundcalculation.h"
+#include "connectionwatch.h"
+#include "databasestart.h"
+
 #include "componentversions.h"
-#include "dialogcountdown.h"
 #include "globaldefaults.h"
 #include "globalsettings.h"
 #include "ostrel.h"
 #include "processglobals.h"
-#include "serversetup.h"
 #include "servicecontrol.h"
 #include "shellconfig.h"
 #include "shellwidgets.h"
@@ -225,7 +227,7 @@ void TarvoWindow::ostrelMinVerDBParsed(const QString &ver)
 {
     if (Tarvo::debugLevel())
         qDebug() << "TarvoWindow::ostrelMinVerDBParsed(" << ver << ")";
-    m_minDbVersion = ver;
+    m_database->setMinDbVersion(ver);
 }
 
 void TarvoWindow::ostrelMinVerUpdaterParsed(const QString &ver)
@@ -380,48 +382,27 @@ int TarvoWindow::checkLibrariesVersions(QString &verFrom, QString &verTo)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Countdown while the server's database is updated
-
-void TarvoWindow::showUpdateCountdown()
-{
-    if (Tarvo::debugLevel())
-        qDebug("TarvoWindow::showUpdateCountdown()");
-    auto *dialog = new DialogCountdown(this);
-    m_watchTimer.stop();
-    const int result = dialog->exec();
-    dialog->deleteLater();
-    if (result == QDialog::Accepted) {
-        m_watchTimer.start();
-        return;
-    }
-    const QString name = m_db.connectionName();
-    if (m_db.isOpen())
-        m_db.close();
-    qInfo() << "TarvoWindow::showUpdateCountdown() - database update on the server, closing" << name;
-    endProgram();
-}
-
-// ---------------------------------------------------------------------------------------------
 // Backup and restore in progress
 
 void TarvoWindow::databaseModeChanged(Tarvo::DatabaseMode mode, bool active)
 {
     if (Tarvo::debugLevel())
         qDebug() << "TarvoWindow::databaseModeChanged():" << int(mode) << (active ? "activate" : "deactivate");
+    QTimer &recalc = *m_calc->recalcTimer(), &refresh = *m_calc->autoRefreshTimer(), &watch = *m_watch->timer();
     if (active) {
         if (m_sidebar)
             m_sidebar->setEnabled(false);
-        if (m_recalcTimer.isActive()) {
-            m_recalcTimer.stop();
+        if (recalc.isActive()) {
+            recalc.stop();
             m_modeStoppedRecalc = true;
         }
         if (mode.testFlag(Tarvo::DatabaseRestore)) {
-            if (m_autoRefreshTimer.isActive()) {
-                m_autoRefreshTimer.stop();
+            if (refresh.isActive()) {
+                refresh.stop();
                 m_modeStoppedAutoRefresh = true;
             }
-            if (m_watchTimer.isActive()) {
-                m_watchTimer.stop();
+            if (watch.isActive()) {
+                watch.stop();
                 m_modeStoppedWatch = true;
             }
         }
@@ -430,74 +411,17 @@ void TarvoWindow::databaseModeChanged(Tarvo::DatabaseMode mode, bool active)
         Tarvo::setCurDatabaseMode(Tarvo::curDatabaseMode() & ~mode);
         if (Tarvo::curDatabaseMode() == Tarvo::DatabaseMode()) {
             if (m_modeStoppedRecalc)
-                m_recalcTimer.start();
+                recalc.start();
             if (m_modeStoppedAutoRefresh)
-                m_autoRefreshTimer.start();
+                refresh.start();
             if (m_modeStoppedWatch)
-                m_watchTimer.start();
+                watch.start();
             m_modeStoppedRecalc = m_modeStoppedAutoRefresh = m_modeStoppedWatch = false;
             setSidebarEnabled();
         }
     }
     if (Tarvo::debugLevel())
         qDebug() << "Tarvo::curDatabaseMode =" << modeText(Tarvo::curDatabaseMode());
-}
-
-// ---------------------------------------------------------------------------------------------
-// Gateway configuration for the service's ports
-
-void TarvoWindow::checkSslRedirectPort()
-{
-    if (Tarvo::debugLevel())
-        qDebug("TarvoWindow::checkSslRedirectPort()");
-    const qint64 checked = GlobalSettings::variableGet(QStringLiteral("checkSslRedirectPort2"), 0).toLongLong();
-    if (Tarvo::debugLevel() > 1)
-        qDebug("TarvoWindow::checkSslRedirectPort() - checked: %lli (%s)", checked,
-               qPrintable(QDateTime::fromSecsSinceEpoch(checked).toString(Qt::ISODate)));
-    if (checked > 0)
-        return;
-    const QString dataDir = Tarvo::dataDirectory();
-    ServerSetup setup(Shell::programDir() + QStringLiteral("/server"), dataDir, this);
-    const quint16 sslPort = setup.getNginxListenPort(true);
-    QSettings virtoIni(dataDir + QStringLiteral("/virto.ini"), QSettings::IniFormat);
-    const quint16 virtoPort =
-        quint16(virtoIni.value(QStringLiteral("HTTP/port"), virtoIni.value(QStringLiteral("Virto/proxyPort"), 0)).toUInt() & 0xffff);
-    if (virtoPort == 0 || sslPort == 0) {
-        qWarning("TarvoWindow::checkSslRedirectPort() - can not determine correct ports (Virto: %u, SSL: %u)!",
-                 unsigned(virtoPort), unsigned(sslPort));
-        return;
-    }
-    if (!setup.setNginxVirtoPort(virtoPort, sslPort)) {
-        qWarning("TarvoWindow::checkSslRedirectPort() - setNginxVirtoPort() FAILED!");
-        return;
-    }
-    if (!GlobalSettings::variableSet(QStringLiteral("checkSslRedirectPort2"), QDateTime::currentSecsSinceEpoch())) {
-        qWarning("TarvoWindow::checkSslRedirectPort() - variableSet() FAILED!");
-        return;
-    }
-    QFile resource(QStringLiteral(":/conf/nginx.conf"));
-    if (!resource.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qWarning("TarvoWindow::checkSslRedirectPort() - open file ':/conf/nginx.conf' FAILED!");
-        return;
-    }
-    const QByteArray bytes = resource.readAll();
-    const QString target = dataDir + QStringLiteral("/gateway/conf/nginx.conf");
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-        qWarning("TarvoWindow::checkSslRedirectPort() - open file '%s' for write FAILED!", qPrintable(target));
-        return;
-    }
-    if (out.write(bytes) < bytes.size()) {
-        qWarning("TarvoWindow::checkSslRedirectPort() - write into file '%s' FAILED!", qPrintable(target));
-        return;
-    }
-    out.close();
-    // The configuration includes the media types; this platform's nginx keeps them apart.
-    const QString types = QFileInfo(target).absolutePath() + QStringLiteral("/mime.types");
-    if (!QFileInfo::exists(types) && QFileInfo::exists(QStringLiteral("/etc/nginx/mime.types")))
-        QFile::copy(QStringLiteral("/etc/nginx/mime.types"), types);
-    qInfo("TarvoWindow::checkSslRedirectPort() - nginx config '%s' rewrited", qPrintable(target));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -509,29 +433,4 @@ void TarvoWindow::on_actionEditStyleSheet_triggered()
         m_styleSheetEditor = new StyleSheetEditor(this);
     m_styleSheetEditor->show();
     m_styleSheetEditor->activateWindow();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Restart of the background service (in a thread of its own; the window does not wait)
-
-void TarvoWindow::restartVirtoService()
-{
-    if (Tarvo::debugLevel())
-        qDebug("TarvoWindow::restartVirtoService()");
-    auto *thread = new QThread;
-    auto *restarter = new ServiceRestarter(QStringLiteral("Virto"));
-    restarter->debug = Tarvo::debugLevel() != 0;
-    restarter->moveToThread(thread);
-    connect(thread, &QThread::started, restarter, &ServiceRestarter::doRestartService);
-    connect(thread, &QThread::finished, restarter, &QObject::deleteLater);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(restarter, &ServiceRestarter::serviceRestarted, this, &TarvoWindow::slotServiceRestarted);
-    connect(restarter, &ServiceRestarter::serviceRestarted, thread, &QThread::quit);
-    thread->start();
-}
-
-void TarvoWindow::slotServiceRestarted(const QString &name, bool status)
-{
-    if (Tarvo::debugLevel())
-        qDebug() << "TarvoWindow::slotServiceRestarted(" << name << (status ? "true" : "false") << ")";
 }
