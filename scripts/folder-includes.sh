@@ -10,7 +10,11 @@
 #          (the calculation plug-in's headers lie on the libraries' floor: data reads them, the
 #          plug-in itself is loaded, never linked). Lists every include that runs back up or
 #          sideways (into a folder of the same or a higher floor): "from -> to  (files)", and
-#          exits with 1 when there is one (CI runs it as the test folder_includes).
+#          exits with 1 when there is one (CI runs it as the test folder_includes). Inside tarvo/
+#          the same holds for its folders, floor by floor:
+#            foundation -> upgrade -> online -> widgets -> the screens' folders and shell
+#            -> app, testsupport
+#          so the shell includes no screen and no screen the shell (listed as "tarvo/a -> b").
 #        scripts/folder-includes.sh [-v] tarvo|data
 #          Inside one top-level folder: every include from one of its folders into another
 #          (a folder is the first level below it).
@@ -26,6 +30,15 @@ inside = next((a for a in args if not a.startswith('-')), None)
 FLOORS = [['common'], ['libs', 'reportengine', 'plugins/kalvet'], ['data'], ['plugins'],
           ['virto', 'tarvo'], ['tools', 'benchmarks']]
 RANK = {name: i for i, names in enumerate(FLOORS) for name in names}
+DESKTOP_FLOORS = [['foundation'], ['upgrade'], ['online'], ['widgets'],
+                  ['people', 'organisation', 'codebooks', 'attendance', 'access', 'overviews',
+                   'closure', 'dashboard', 'payroll', 'settings', 'reports', 'shell'],
+                  ['app', 'testsupport']]
+DESKTOP_RANK = {name: i for i, names in enumerate(DESKTOP_FLOORS) for name in names}
+
+def desktop_folder(path):
+    parts = path.split('/')
+    return parts[1] if parts[0] == 'tarvo' and len(parts) > 2 else None
 
 def top(path):
     parts = path.split('/')
@@ -74,7 +87,14 @@ for p in sources:
         if inside:
             if not o.startswith(inside + '/') or folder(o) == folder(p):
                 continue
-        elif top(o) == top(p) or RANK[top(o)] < RANK[top(p)]:
+        elif top(o) == top(p):
+            a, b = desktop_folder(p), desktop_folder(o)
+            if a == b or DESKTOP_RANK.get(a) is None or DESKTOP_RANK.get(b) is None \
+                    or DESKTOP_RANK[b] < DESKTOP_RANK[a]:
+                continue
+            pairs[('tarvo/' + a, b)].add(p + ' ' + os.path.basename(h) + '  (' + o + ')')
+            continue
+        elif RANK[top(o)] < RANK[top(p)]:
             continue
         pairs[(folder(p), folder(o))].add(p + ' ' + os.path.basename(h) + '  (' + o + ')')
 
