@@ -4,7 +4,6 @@
 #include "ui_tarvowindow.h"
 
 #include "backgroundcalculation.h"
-#include "builtinaddresses.h"
 #include "connectionwatch.h"
 #include "componentversions.h"
 #include "currentadmin.h"
@@ -15,7 +14,6 @@
 #include "filelog.h"
 #include "globaldefaults.h"
 #include "globalsettings.h"
-#include "plugin/ikalvetplugin.h"
 #include "migratepostprocess.h"
 #include "ostrel.h"
 #include "processglobals.h"
@@ -32,7 +30,7 @@
 #include "taskbar.h"
 #include "tarvodbmigrator.h"
 #include "texthelpers.h"
-#include "thinclient.h"
+#include "updatecheck.h"
 #include "timehelpers.h"
 #include "uiservices.h"
 #include "versioncheck.h"
@@ -60,7 +58,6 @@
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QToolBar>
@@ -207,10 +204,8 @@ TarvoWindow::TarvoWindow(const QString &language, QWidget *parent) : QMainWindow
         log->setSettings(logSettings);
     }
     Tarvo::setDebugLevel(quint16(m_ini->value(QStringLiteral("global/debugLevel"), 1).toUInt()));
+    createHelpers();
     qDebug() << "Version:" << parseAppVer();
-    m_requiredUpdaterVersion = requiredVersion(QStringLiteral("updater"));
-    if (m_requiredUpdaterVersion.isEmpty())
-        m_requiredUpdaterVersion = QStringLiteral("2.4.9");
     if (Tarvo::debugLevel())
         qDebug("debugLevel: %u", Tarvo::debugLevel());
     ServiceControl::setUnit(QStringLiteral("Virto"), m_ini->value(QStringLiteral("services/virtoUnit")).toString());
@@ -253,7 +248,6 @@ TarvoWindow::TarvoWindow(const QString &language, QWidget *parent) : QMainWindow
     });
     m_programStartTime = QDateTime::currentSecsSinceEpoch();
 
-    createHelpers();
     connect(this, &TarvoWindow::check4updatesDone, m_hostSignals, &ScreenHostSignals::updatesChecked);
     connect(this, &TarvoWindow::supportWindowVisibleChanged, m_hostSignals, &ScreenHostSignals::supportWindowVisibleChanged);
 
@@ -319,8 +313,9 @@ void TarvoWindow::createHelpers()
     m_database = new DatabaseStart(m_ini, this, this);
     m_calc = new BackgroundCalculation(int(m_ini->value(QStringLiteral("GUI/autoRefresh"), 10).toUInt()) * 1000, this, this);
     m_watch = new ConnectionWatch(this, this);
+    m_updates = new UpdateCheck(m_ini, this, this);
     connect(m_watch->timer(), &QTimer::timeout, m_hostSignals, &ScreenHostSignals::periodicCheck);
-    for (auto *helper : std::initializer_list<QObject *>{m_database, m_calc, m_watch})
+    for (auto *helper : std::initializer_list<QObject *>{m_database, m_calc, m_watch, m_updates})
         connect(helper, SIGNAL(statusMessage(QString,int,bool)), this, SLOT(showStatusMessage(QString,int,bool)));
     connect(m_database, &DatabaseStart::sigMigrateSteps, this, &TarvoWindow::sigMigrateSteps);
     connect(m_database, &DatabaseStart::sigMigrateProgress, this, &TarvoWindow::sigMigrateProgress);
@@ -352,6 +347,11 @@ void TarvoWindow::createHelpers()
         showFailWidget();
     });
     connect(m_watch, &ConnectionWatch::endProgramRequested, this, &TarvoWindow::endProgram);
+
+    connect(m_updates, &UpdateCheck::check4updatesDone, this, &TarvoWindow::check4updatesDone);
+    connect(m_updates, &UpdateCheck::minDbVersionParsed, m_database, &DatabaseStart::setMinDbVersion);
+    connect(m_updates, &UpdateCheck::endProgramRequested, this, &TarvoWindow::endProgram);
+    connect(this, &TarvoWindow::startupDone, m_updates, &UpdateCheck::setStartupDone);
 }
 
 void TarvoWindow::createActions()
@@ -546,10 +546,7 @@ void TarvoWindow::checkConfig()
     emit incrementSplashProgress();
     m_watch->setServerInstallation(m_isServer);
     m_watch->timer()->start();
-    if (OnlineUpdate::autoUpdate() && !m_autoUpdateChecked) {
-        m_autoUpdateChecked = true;
-        checkNewVersion();
-    }
+    m_updates->checkNewVersionOnce();
     emit incrementSplashProgress();
     initGUI();
 }

@@ -16,6 +16,7 @@
 #include "databasemode.h"
 #include "databasestart.h"
 #include "screenhost.h"
+#include "updatecheck.h"
 
 class QAction;
 class QActionGroup;
@@ -106,21 +107,19 @@ public:
     Ostrel *ostrel() const { return m_ostrel; }
     DWHelp *helpDock() const { return m_dwHelp; }
     QVariantList ostrelHolidays() const { return m_ostrelHolidays; }
-    // Versions and updates
-    QString parseAppVer();
-    int check4updates(bool ignoreEnabled);
+    // Versions and updates (UpdateCheck)
+    UpdateCheck *updateCheck() const { return m_updates; }
+    QString parseAppVer() { return m_updates->parseAppVer(); }
+    int check4updates(bool ignoreEnabled) { return m_updates->check4updates(ignoreEnabled); }
     QString minDbVersion() const { return m_database->minDbVersion(); }
-    QString minUpdaterVersion() const { return m_minUpdaterVersion; }
-    QString requiredUpdaterVersion() const { return m_requiredUpdaterVersion; }
-    QString currentUpdaterVersion() const { return m_currentUpdaterVersion; }
-    bool updaterVerified() const { return m_updaterVerified; }
-    QVariantMap updateInfo() const { return m_updateInfo; }
-    // The maintenance tool ("updates/maintenanceTool", default "tarvo-setup" in the program
-    // folder) and the updater ("updates/updaterPath", default "<program>/updater/updater").
-    QString maintenanceToolName() const;
-    QString updaterPath() const;
-    // Connects the online-service client's version and update signals to the handlers below.
-    void connectOstrelVersionSignals(QObject *ostrel);
+    QString minUpdaterVersion() const { return m_updates->minUpdaterVersion(); }
+    QString requiredUpdaterVersion() const { return m_updates->requiredUpdaterVersion(); }
+    QString currentUpdaterVersion() const { return m_updates->currentUpdaterVersion(); }
+    bool updaterVerified() const { return m_updates->updaterVerified(); }
+    QVariantMap updateInfo() const { return m_updates->updateInfo(); }
+    QString maintenanceToolName() const { return m_updates->maintenanceToolName(); }
+    QString updaterPath() const { return m_updates->updaterPath(); }
+    void connectOstrelVersionSignals(QObject *ostrel) { m_updates->connectOstrelVersionSignals(ostrel); }
     KalvetAPI *jobClient() const { return m_calc->jobClient(); }
     // The loaded calculation plug-in, null when none.
     IKalvetPlugin *kalvetPlugin() const override { return m_calc->plugin(); }
@@ -139,7 +138,7 @@ public:
     void recalculateAll(bool startNow) override { m_calc->recalculateAllAttendance(startNow); }
     StyleSheetEditor *styleSheetEditor() const { return m_styleSheetEditor; }
 
-    void checkForUpdates() override { doCheck4updates(); }
+    void checkForUpdates() override { m_updates->doCheck4updates(); }
     bool supportWindowVisible() const override { return false; }
 
 Q_SIGNALS:
@@ -254,20 +253,12 @@ public Q_SLOTS:
     void hideMenuPluginBar(const QString &name);
     void setCentralWidgetFromPlugin(QWidget *page);
     // Versions and updates
-    bool checkNewVersion();
-    void doCheck4updates();
-    void ostrelMinVerDBParsed(const QString &ver);
-    void ostrelMinVerUpdaterParsed(const QString &ver);
-    void ostrelUpdateParsed(const QVariantMap &data);
-    void ostrelMinVerKalvetParsed(const QString &ver);
-    void ostrelVerDepParsed(uint vid, const QString &type, const QString &ver, const QString &build);
-    // The client's answer has been read: the first one that switches automatic updates on
-    // runs the new-version check once (after the start-up when it comes during it).
-    void ostrelInformationParsed();
-    void checkUpdaterVersion();
-    void updateOfUpdaterDone(bool success, const QString &realVersion);
-    void updaterThreadFinished();
-    int checkLibrariesVersions(QString &verFrom, QString &verTo);
+    bool checkNewVersion() { return m_updates->checkNewVersion(); }
+    void doCheck4updates() { m_updates->doCheck4updates(); }
+    void ostrelMinVerDBParsed(const QString &ver) { m_updates->ostrelMinVerDBParsed(ver); }
+    void ostrelMinVerUpdaterParsed(const QString &ver) { m_updates->ostrelMinVerUpdaterParsed(ver); }
+    void checkUpdaterVersion() { m_updates->checkUpdaterVersion(); }
+    int checkLibrariesVersions(QString &verFrom, QString &verTo) { return m_updates->checkLibrariesVersions(verFrom, verTo); }
     void showUpdateCountdown() { m_watch->showUpdateCountdown(); }
 
     // Database operations, gateway, style sheet
@@ -331,7 +322,6 @@ private:
     void setWorkingUiEnabled(bool enabled);
     void addMenuPluginParentActions();
     void attachMenuPlugins();
-    int askInstallUpdates(const QStringList &items, bool ignoreEnabled);
     void showSplash();
     QWidget *createFailWidget();
     QWidget *createConnectAccountWidget();
@@ -343,6 +333,7 @@ private:
     DatabaseStart *m_database = nullptr;
     BackgroundCalculation *m_calc = nullptr;
     ConnectionWatch *m_watch = nullptr;
+    UpdateCheck *m_updates = nullptr;
     QTranslator m_translator;
     QTranslator m_qtTranslator; // Qt's own texts (OK, Cancel, ...) in the program's language
     QTranslator m_qtExtraTranslator; // what Qt's own translation of the language lacks
@@ -429,13 +420,6 @@ private:
     DWHelp *m_dwHelp = nullptr;
     QAction *actionChat = nullptr;
     QAction *actionOprograme = nullptr;
-    // Versions and updates
-    QString m_minUpdaterVersion = QStringLiteral("0.4.5");
-    QString m_requiredUpdaterVersion;
-    QString m_currentUpdaterVersion;
-    bool m_updaterVerified = false;
-    QVariantMap m_updateInfo;
-    bool m_autoUpdateChecked = false;
     // Database-mode remembered stops; style-sheet editor
     bool m_modeStoppedRecalc = false;
     bool m_modeStoppedAutoRefresh = false;
