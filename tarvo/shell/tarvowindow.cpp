@@ -307,7 +307,8 @@ QString TarvoWindow::iniFilePath()
     return path;
 }
 
-// The database start, the background calculation and the watch, and the signals between them.
+// The window's parts (the database start, the background calculation, the watch of the service
+// and the connection, the update check) and the signals between them.
 void TarvoWindow::createHelpers()
 {
     m_database = new DatabaseStart(m_ini, this, this);
@@ -315,8 +316,10 @@ void TarvoWindow::createHelpers()
     m_watch = new ConnectionWatch(this, this);
     m_updates = new UpdateCheck(m_ini, this, this);
     connect(m_watch->timer(), &QTimer::timeout, m_hostSignals, &ScreenHostSignals::periodicCheck);
-    for (auto *helper : std::initializer_list<QObject *>{m_database, m_calc, m_watch, m_updates})
-        connect(helper, SIGNAL(statusMessage(QString,int,bool)), this, SLOT(showStatusMessage(QString,int,bool)));
+    connect(m_database, &DatabaseStart::statusMessage, this, &TarvoWindow::showStatusMessage);
+    connect(m_calc, &BackgroundCalculation::statusMessage, this, &TarvoWindow::showStatusMessage);
+    connect(m_watch, &ConnectionWatch::statusMessage, this, &TarvoWindow::showStatusMessage);
+    connect(m_updates, &UpdateCheck::statusMessage, this, &TarvoWindow::showStatusMessage);
     connect(m_database, &DatabaseStart::sigMigrateSteps, this, &TarvoWindow::sigMigrateSteps);
     connect(m_database, &DatabaseStart::sigMigrateProgress, this, &TarvoWindow::sigMigrateProgress);
     connect(m_database, &DatabaseStart::databaseMigrationDone, this, &TarvoWindow::databaseMigrationDone);

@@ -48,8 +48,8 @@ class TarvoWindow;
 
 // The desktop program's main window: start-up sequence, login, menus, sidebar, screens,
 // language and skin. The database start (DatabaseStart), the background calculation
-// (BackgroundCalculation) and the watch of the service and the connection (ConnectionWatch)
-// are its parts; they report to it through their signals.
+// (BackgroundCalculation), the watch of the service and the connection (ConnectionWatch) and
+// the versions and updates (UpdateCheck) are its parts; they report to it through their signals.
 class TarvoWindow : public QMainWindow, public ScreenHost
 {
     Q_OBJECT
