@@ -478,9 +478,10 @@ void TestRecalcPerson::handFigures_data()
     // The card as the print without overtime recalculates it, where it differs from the card.
     QTest::addColumn<QString>("limited");
 
-    // 1. The holiday and Sunday hours of a night shift are those that lie on the holiday or the
-    // Sunday, whichever day the shift is booked to: 6:00 of the night of 5 January lie on the 6th,
-    // 2:00 of the night of Sunday 31 January on the Sunday. Worked and night time stay on the
+    // 1. The holiday and Sunday hours of a night shift are those worked on the holiday or the
+    // Sunday, whichever day the shift is booked to: of the night of 5 January 6:00 lie on the 6th,
+    // less the break deducted after six hours (04:00-04:30), 5:30; 2:00 of the night of Sunday
+    // 31 January on the Sunday (its break lies on Monday). Worked and night time stay on the
     // shift's day (7:30 each, the break deducted).
     QTest::newRow("1 night shift premiums by calendar day")
         << quint32(NightWorker) << jan(1) << QDate(2027, 2, 1)
@@ -489,9 +490,9 @@ void TestRecalcPerson::handFigures_data()
         << DayFigures{{jan(5), "work=7:30 diff=0:00 inters="}, {jan(6), "work=0:00 diff=0:00 inters="},
                       {jan(31), "work=7:30 diff=7:30 inters="}}
         // 19 working days at 7:30 (1 and 6 January are holidays); two nights worked.
-        << "work=15:00 fund=142:30 diff=-127:30 holidays=6:00 sat=0:00 sun=2:00 night=15:00"
+        << "work=15:00 fund=142:30 diff=-127:30 holidays=5:30 sat=0:00 sun=2:00 night=15:00"
         << ""
-        << "work=15:00 holidaysWorked=6:00 freeDay_6=0:00 freeDay_7=2:00 night=15:00"
+        << "work=15:00 holidaysWorked=5:30 freeDay_6=0:00 freeDay_7=2:00 night=15:00"
         << "worked=15:00 vacation=00:00 overtime=00:00"
         << "";
 

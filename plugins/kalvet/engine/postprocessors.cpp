@@ -200,6 +200,7 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
         if ((R.flags & AttenNightBreak) && R.night > shift.break_auto)
             reduce(R.night, shift.break_len);
     };
+    R.breakFrom = R.breakLength = R.break2From = R.break2Length = 0;
 
     if (shift.break_auto != 0 && R.lunch == 0) {
         if (R.lunchAttrTime <= qint32(shift.break_auto)) {
@@ -219,6 +220,8 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
             takeBreakFromNight(ctx, R, shift, begin, length, cutFrom, cutEnd);
             inserted = true;
         } else if (g.nightBreak && R.night > shift.break_auto) {
+            R.breakFrom = quint32(window ? qint64(R.date) + shift.break_begin : qint64(R.date) + S + shift.break_auto);
+            R.breakLength = window ? qMin<quint32>(shift.break_len, shift.break_end - shift.break_begin) : shift.break_len;
             const quint32 nextDay = quint32(tsNextDayStart(R.date));
             if (g.night == 2 && ctx.attenRecords.contains(nextDay) && ctx.attenRecords[nextDay].night > R.night)
                 reduce(ctx.attenRecords[nextDay].night, shift.break_len);
@@ -231,6 +234,8 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
                                          : qint64(shift.break_len);
             breakSpan(ctx, begin, length, &cutFrom, &cutEnd);
             takeBreakFromNight(ctx, R, shift, begin, length, cutFrom, cutEnd);
+            R.breakFrom = quint32(begin);
+            R.breakLength = quint32(length);
         }
         const qint64 s2 = qint64(R.entry) + shift.break_auto;
         if (g.bonus && (g.bonusBreak & 0x01) && qint64(g.bonusBegin) <= s2 && s2 < qint64(g.bonusEnd))
@@ -266,12 +271,16 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
             inserted = true;
         } else if (g.nightBreak && R.night > shift.break_auto) {
             reduce(R.night, L);
+            R.break2From = quint32(qint64(R.date) + S + g.lunch2_val);
+            R.break2Length = L;
         } else {
             qint64 cutFrom = 0;
             qint64 cutEnd = 0;
             const qint64 begin = qint64(R.date) + S + g.lunch2_val;
             breakSpan(ctx, begin, L, &cutFrom, &cutEnd);
             takeBreakFromNight(ctx, R, shift, begin, L, cutFrom, cutEnd);
+            R.break2From = quint32(begin);
+            R.break2Length = L;
         }
         const qint64 s2 = qint64(g.lunch2_val) + R.entry;
         if (g.bonus && (g.bonusBreak & 0x02) && qint64(g.bonusBegin) <= s2 && s2 < qint64(g.bonusEnd))
