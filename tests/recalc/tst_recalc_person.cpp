@@ -562,6 +562,21 @@ void TestRecalcPerson::handFigures_data()
         // The print without overtime keeps the day to its fund, which the vacation fills.
         << "work=0:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=40:00";
 
+    // 10. The same with the arrival at the vacation's own start, 08:15 (a vacation is placed in
+    // the middle of the shift): the work 08:15-16:30 takes the vacation's place, then the
+    // departure moved to 12:00 brings the vacation back beside 3:45 of work that starts at the
+    // same minute.
+    QTest::newRow("10 vacation back beside work from its own start")
+        << quint32(DayWorker) << jan(1) << jan(22)
+        << Steps{allDay(DayWorker, 3, 18, 22), in(DayWorker, 20, "08:15"), out(DayWorker, 20, "16:30"),
+                 change(DayWorker, 20, "16:30", "12:00")}
+        << DayFigures{{jan(19), "work=0:00 diff=0:00 inters=M [D 08:00]"}, {jan(20), "work=3:45 diff=3:45 inters=M [D 08:00]"}}
+        << "work=3:45 fund=112:00 diff=-68:15 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
+        << "D=40:00"
+        << "work=3:45 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=40:00"
+        << "worked=03:45 vacation=40:00 overtime=00:00"
+        << "work=0:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=40:00";
+
     // 6. Passages corrected in the day dialog and a vacation by an approved request: on Tuesday
     // 12 January an arrival typed as 07:50 is changed to 08:00 and a departure at 12:00 added by
     // mistake is deleted; 25-26 January are a vacation asked for and approved.
@@ -606,7 +621,7 @@ void TestRecalcPerson::handFigures()
     QFETCH(QString, exported);
     QFETCH(QString, limited);
 
-    const QString name = QStringLiteral("recalc_person_%1").arg(QTest::currentDataTag()[0]);
+    const QString name = QStringLiteral("recalc_person_%1").arg(QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 0, 0));
     TARVO_TEST_DATABASE(db, name);
     QSqlDatabase full = TestDb::create(name + QStringLiteral("_full"), name + QStringLiteral("_full"));
     QVERIFY2(full.isOpen(), qPrintable(TestDb::lastError()));

@@ -171,6 +171,17 @@ void AttenProcessor::process(PersonCalcContext *context)
             continue;
         }
         if (m->gaveWay) {
+            // Back beside work that starts at its very second: one record a start, so the
+            // record moves on by the seconds taken (the minute it shows stays).
+            for (bool taken = true; taken;) {
+                taken = false;
+                for (const AttenDataRecord *adr : qAsConst(ctx.adrList))
+                    if (!adr->man && adr->duration > 0 && adr->from == m->from) {
+                        ++m->from;
+                        taken = true;
+                    }
+            }
+            m->dayDate = dateOf(m->from);
             ctx.restoredManualAdrs << *m;
             m->gaveWay = false;
             m->del = false;
