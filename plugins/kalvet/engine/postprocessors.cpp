@@ -70,6 +70,30 @@ void AttenLeavePostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
 
 // ---- automatic break -------------------------------------------------------------------
 
+namespace {
+
+// Seconds of the day's business trips the person came back from to work on the same day: working
+// time inside the day, which entitles to the day's break as the work around it does.
+qint64 tripsBackTheSameDay(const PersonCalcContext &ctx, const AttenRecord &R)
+{
+    const qint64 next = tsNextDayStart(R.date);
+    qint64 sum = 0;
+    for (const AttenDataRecord *a : qAsConst(ctx.adrList)) {
+        const qint64 end = qint64(a->from) + a->duration;
+        if (a->man || a->duration <= 0 || (a->flags & AdrDisplayOnly) || !ctx.isTrip(a->iid) || a->from < R.date
+            || end > next)
+            continue;
+        for (const InterruptRecord &p : ctx.passages)
+            if (p.type == PassageEntry && ctx.isWorkLike(p.iid) && qint64(p.date) >= end && qint64(p.date) < next) {
+                sum += a->duration;
+                break;
+            }
+    }
+    return sum;
+}
+
+} // namespace
+
 void AutoBreakPostprocessor::insertBreak(PersonCalcContext &ctx, const AttenRecord &R, qint64 begin, qint64 length,
                                          qint64 *cutFrom, qint64 *cutEnd)
 {
@@ -87,7 +111,8 @@ void AutoBreakPostprocessor::insertBreak(PersonCalcContext &ctx, const AttenReco
         AttenDataRecord *a = ctx.adrList[i];
         const qint64 aFrom = a->from;
         const qint64 aEnd = aFrom + a->duration;
-        if (a->duration <= 0 || (a->flags & AdrDisplayOnly) || !ctx.isWorkLike(a->iid) || aEnd <= begin || aFrom >= end)
+        if (a->duration <= 0 || (a->flags & AdrDisplayOnly) || !(ctx.isWorkLike(a->iid) || ctx.isTrip(a->iid))
+            || aEnd <= begin || aFrom >= end)
             continue;
         *cutFrom = aFrom;
         *cutEnd = aEnd;
@@ -128,7 +153,8 @@ void AutoBreakPostprocessor::breakSpan(PersonCalcContext &ctx, qint64 begin, qin
     for (const AttenDataRecord *a : qAsConst(ctx.adrList)) {
         const qint64 aFrom = a->from;
         const qint64 aEnd = aFrom + a->duration;
-        if (a->duration <= 0 || (a->flags & AdrDisplayOnly) || !ctx.isWorkLike(a->iid) || aEnd <= begin || aFrom >= end)
+        if (a->duration <= 0 || (a->flags & AdrDisplayOnly) || !(ctx.isWorkLike(a->iid) || ctx.isTrip(a->iid))
+            || aEnd <= begin || aFrom >= end)
             continue;
         *cutFrom = aFrom;
         *cutEnd = aEnd;
@@ -201,9 +227,10 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
             reduce(R.night, shift.break_len);
     };
     R.breakFrom = R.breakLength = R.break2From = R.break2Length = 0;
+    const qint64 entitling = R.lunchAttrTime + tripsBackTheSameDay(ctx, R);
 
     if (shift.break_auto != 0 && R.lunch == 0) {
-        if (R.lunchAttrTime <= qint32(shift.break_auto)) {
+        if (entitling <= qint64(shift.break_auto)) {
             nightRule();
             return;
         }
@@ -251,13 +278,13 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
                 ++lunches;
         if (lunches > 1)
             return;
-        if (R.lunchAttrTime <= qint32(shift.break_auto)) {
+        if (entitling <= qint64(shift.break_auto)) {
             nightRule();
             return;
         }
     }
 
-    if (g.lunch2 && R.lunchAttrTime >= qint32(g.lunch2_val)) {
+    if (g.lunch2 && entitling >= qint64(g.lunch2_val)) {
         const quint16 L = g.break2 != 0 ? g.break2 : quint16(shift.break_len);
         R.lunch += L;
         reduce(R.voucherTime, L);
