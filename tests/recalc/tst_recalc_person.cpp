@@ -288,6 +288,12 @@ Step change(quint32 uid, int d, const char *from, const char *to)
 {
     return [=](QList<Mark> &m, QString *why) { return changePassage(uid, jan(d), QLatin1String(from), QLatin1String(to), m, why); };
 }
+Step changeFeb(quint32 uid, int d, const char *from, const char *to)
+{
+    return [=](QList<Mark> &m, QString *why) {
+        return changePassage(uid, QDate(2027, 2, d), QLatin1String(from), QLatin1String(to), m, why);
+    };
+}
 Step remove(quint32 uid, int d, const char *time)
 {
     return [=](QList<Mark> &m, QString *why) { return deletePassage(uid, jan(d), QLatin1String(time), m, why); };
@@ -358,12 +364,13 @@ QString dayText(QSqlDatabase db, quint32 uid, const QDate &d)
         .arg(hm(q.value(0).toLongLong()), hm(q.value(1).toLongLong()), q.value(2).toString().trimmed());
 }
 
-QString monthText(QSqlDatabase db, quint32 uid)
+QString monthText(QSqlDatabase db, quint32 uid, int month = 202701)
 {
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT work, fond, diff, holidaySum, day6sum, day7sum, night FROM atten_month "
-                             "WHERE uid = ? AND month = 202701"));
+                             "WHERE uid = ? AND month = ?"));
     q.addBindValue(uid);
+    q.addBindValue(month);
     if (!q.exec() || !q.next())
         return QStringLiteral("no month record");
     QStringList out;
@@ -477,6 +484,7 @@ void TestRecalcPerson::handFigures_data()
     QTest::addColumn<QString>("exported"); // the monthly export's worked, vacation, overtime
     // The card as the print without overtime recalculates it, where it differs from the card.
     QTest::addColumn<QString>("limited");
+    QTest::addColumn<QString>("february"); // February's month record, where the case reaches it
 
     // 1. The holiday and Sunday hours of a night shift are those worked on the holiday or the
     // Sunday, whichever day the shift is booked to: of the night of 5 January 6:00 lie on the 6th,
@@ -494,7 +502,24 @@ void TestRecalcPerson::handFigures_data()
         << ""
         << "work=15:00 holidaysWorked=5:30 freeDay_6=0:00 freeDay_7=2:00 night=15:00"
         << "worked=15:00 vacation=00:00 overtime=00:00"
-        << "";
+        << ""
+        // February to the contract's end on Monday 1st: one day of 7:30, not worked (the night
+        // of 31 January is January's).
+        << "work=0:00 fund=7:30 diff=-7:30 holidays=0:00 sat=0:00 sun=0:00 night=0:00";
+
+    // 11. The night of Sunday 31 January, its departure on 1 February then moved from 06:00 to
+    // 05:00 in the day dialog: the Sunday's night is 7:00 less the break (04:00-04:30 on Monday),
+    // 6:30 worked and night time, 2:00 of it on the Sunday; February stays one day not worked.
+    QTest::newRow("11 night into February changed")
+        << quint32(NightWorker) << jan(1) << QDate(2027, 2, 1)
+        << Steps{in(NightWorker, 31, "22:00"), outFeb(NightWorker, 1, "06:00"), changeFeb(NightWorker, 1, "06:00", "05:00")}
+        << DayFigures{{jan(31), "work=6:30 diff=6:30 inters="}}
+        << "work=6:30 fund=142:30 diff=-136:00 holidays=0:00 sat=0:00 sun=2:00 night=6:30"
+        << ""
+        << "work=6:30 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=2:00 night=6:30"
+        << "worked=06:30 vacation=00:00 overtime=00:00"
+        << ""
+        << "work=0:00 fund=7:30 diff=-7:30 holidays=0:00 sat=0:00 sun=0:00 night=0:00";
 
     // 2 and 3 (business trips) follow.
 
@@ -515,6 +540,7 @@ void TestRecalcPerson::handFigures_data()
         << "PN=72:00"
         << "work=16:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 PN=72:00"
         << "worked=16:00 vacation=00:00 overtime=00:00"
+        << ""
         << "";
 
     // 5. A day worked inside a whole-day vacation: vacation 18-22 January set in the overview,
@@ -531,6 +557,7 @@ void TestRecalcPerson::handFigures_data()
         << "D=32:00"
         << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=32:00"
         << "worked=08:00 vacation=32:00 overtime=00:00"
+        << ""
         << "";
 
     // 8. The same, the passages of the 20th then deleted in the day dialog: the vacation comes
@@ -545,6 +572,7 @@ void TestRecalcPerson::handFigures_data()
         << "D=40:00"
         << "work=0:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=40:00"
         << "worked=00:00 vacation=40:00 overtime=00:00"
+        << ""
         << "";
 
     // 9. The same, the departure then moved to 12:00 in the day dialog: a visit shorter than the
@@ -560,7 +588,8 @@ void TestRecalcPerson::handFigures_data()
         << "work=4:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=40:00"
         << "worked=04:00 vacation=40:00 overtime=00:00"
         // The print without overtime keeps the day to its fund, which the vacation fills.
-        << "work=0:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=40:00";
+        << "work=0:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=40:00"
+        << "";
 
     // 10. The same with the arrival at the vacation's own start, 08:15 (a vacation is placed in
     // the middle of the shift): the work 08:15-16:30 takes the vacation's place, then the
@@ -575,7 +604,8 @@ void TestRecalcPerson::handFigures_data()
         << "D=40:00"
         << "work=3:45 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=40:00"
         << "worked=03:45 vacation=40:00 overtime=00:00"
-        << "work=0:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=40:00";
+        << "work=0:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=40:00"
+        << "";
 
     // 6. Passages corrected in the day dialog and a vacation by an approved request: on Tuesday
     // 12 January an arrival typed as 07:50 is changed to 08:00 and a departure at 12:00 added by
@@ -591,6 +621,7 @@ void TestRecalcPerson::handFigures_data()
         << "D=16:00"
         << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=16:00"
         << "worked=08:00 vacation=16:00 overtime=00:00"
+        << ""
         << "";
 
     // 7. Overtime accepted in the day dialog: on Wednesday 13 January 08:00-17:30, the hour after
@@ -605,7 +636,8 @@ void TestRecalcPerson::handFigures_data()
         << "work=9:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00"
         << "worked=09:00 vacation=00:00 overtime=00:00"
         // The print without overtime keeps the day to its fund.
-        << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00";
+        << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00"
+        << "";
 }
 
 void TestRecalcPerson::handFigures()
@@ -620,6 +652,7 @@ void TestRecalcPerson::handFigures()
     QFETCH(QString, card);
     QFETCH(QString, exported);
     QFETCH(QString, limited);
+    QFETCH(QString, february);
 
     const QString name = QStringLiteral("recalc_person_%1").arg(QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 0, 0));
     TARVO_TEST_DATABASE(db, name);
@@ -644,6 +677,8 @@ void TestRecalcPerson::handFigures()
         QVERIFY2(got == text, qPrintable(QStringLiteral("%1: %2, by hand %3").arg(day.toString(Qt::ISODate), got, text)));
     }
     QCOMPARE(monthText(db, uid), month);
+    if (!february.isEmpty())
+        QCOMPARE(monthText(db, uid, 202702), february);
     QCOMPARE(intersText(db, uid), inters);
     QCOMPARE(cardText(db, uid), card);
     FakeAtten preview;
