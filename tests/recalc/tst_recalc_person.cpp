@@ -607,6 +607,19 @@ void TestRecalcPerson::handFigures_data()
         << "work=0:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=40:00"
         << "";
 
+    // 12. The same visit typed at once, 08:15-12:00: it never takes the vacation's place, and
+    // both stay, the work that starts at the vacation's minute as well.
+    QTest::newRow("12 short work from the vacation's own start")
+        << quint32(DayWorker) << jan(1) << jan(22)
+        << Steps{allDay(DayWorker, 3, 18, 22), in(DayWorker, 20, "08:15"), out(DayWorker, 20, "12:00")}
+        << DayFigures{{jan(20), "work=3:45 diff=3:45 inters=M [D 08:00]"}}
+        << "work=3:45 fund=112:00 diff=-68:15 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
+        << "D=40:00"
+        << "work=3:45 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=40:00"
+        << "worked=03:45 vacation=40:00 overtime=00:00"
+        << "work=0:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=40:00"
+        << "";
+
     // 6. Passages corrected in the day dialog and a vacation by an approved request: on Tuesday
     // 12 January an arrival typed as 07:50 is changed to 08:00 and a departure at 12:00 added by
     // mistake is deleted; 25-26 January are a vacation asked for and approved.

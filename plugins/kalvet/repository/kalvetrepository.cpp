@@ -1528,9 +1528,9 @@ bool KalvetRepository::setManualADRsGaveWay(const QList<AttenDataRecord> &adrs, 
         twin->addBindValue(r.uid);
         twin->addBindValue(r.from);
         twin->addBindValue(r.id);
-        // One that comes back may have moved off a start the day's work took.
-        const auto q = statement(
-            QStringLiteral("UPDATE atten_data SET del = ?, `from` = ? WHERE id = ? AND man = 1 AND del = ? AND `lock` = 0"));
+        // A live one, or one that comes back, may move off a start the day's work took.
+        const auto q = statement(QStringLiteral(
+            "UPDATE atten_data SET del = ?, `from` = ? WHERE id = ? AND man = 1 AND (del = ? OR del = 0) AND `lock` = 0"));
         q->addBindValue(gaveWay ? 2 : 0);
         q->addBindValue(r.from);
         q->addBindValue(r.id);
