@@ -101,8 +101,15 @@ void AttendanceMockModel::trimToRange(uint firstMidnight, uint lastMidnight)
     for (auto w = worked.cbegin(); w != worked.cend(); ++w) {
         QHash<qint64, PremiumHours::Day> days;
         for (const AttenRecord &r : qAsConst(mockDB->attenRecords))
-            if (r.uid == w.key())
-                days.insert(r.date, {qint64(r.work), (r.flags & AttenSplitAtMidnight) != 0});
+            if (r.uid == w.key()) {
+                PremiumHours::Day &day = days[r.date];
+                day.work = qint64(r.work);
+                day.byCalendar = (r.flags & AttenSplitAtMidnight) != 0;
+                if (r.breakLength)
+                    day.breaks << PremiumHours::Span{qint64(r.breakFrom), qint64(r.breakFrom) + r.breakLength};
+                if (r.break2Length)
+                    day.breaks << PremiumHours::Span{qint64(r.break2From), qint64(r.break2From) + r.break2Length};
+            }
         for (const AttenRecord &r : qAsConst(mockDB->attenRecords))
             if (r.uid == w.key() && (r.flags & AttenCarriedFromPrevious) && days.contains(tsPrevDayStart(r.date)))
                 days[tsPrevDayStart(r.date)].byCalendar = true;

@@ -52,7 +52,7 @@ public:
     virtual void saveADRList(const QList<AttenDataRecord> &adrs) = 0;
     // Marks these records entered by hand as deleted (a worked day replaced them).
     // Records entered by hand that give way to the day's work (stored as del = 2), or come back
-    // (del = 0). False: a row was not written.
+    // or stay (del = 0), each at the start it carries. False: a row was not written.
     virtual bool setManualADRsGaveWay(const QList<AttenDataRecord> &adrs, bool gaveWay)
     {
         Q_UNUSED(adrs);

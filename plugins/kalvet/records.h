@@ -248,6 +248,11 @@ struct AttenRecord {
     quint32 rawLeave = 0;
     quint8 manOvertime = 0;
     quint8 hasData = 0;
+    // In memory: the automatic breaks deducted without a record of their own (start, length).
+    quint32 breakFrom = 0;
+    quint32 breakLength = 0;
+    quint32 break2From = 0;
+    quint32 break2Length = 0;
 
     // 16-bit checksum of the calculated values; the shift is left out when asked.
     quint16 crc(bool withoutShift = false) const;

@@ -288,6 +288,12 @@ Step change(quint32 uid, int d, const char *from, const char *to)
 {
     return [=](QList<Mark> &m, QString *why) { return changePassage(uid, jan(d), QLatin1String(from), QLatin1String(to), m, why); };
 }
+Step changeFeb(quint32 uid, int d, const char *from, const char *to)
+{
+    return [=](QList<Mark> &m, QString *why) {
+        return changePassage(uid, QDate(2027, 2, d), QLatin1String(from), QLatin1String(to), m, why);
+    };
+}
 Step remove(quint32 uid, int d, const char *time)
 {
     return [=](QList<Mark> &m, QString *why) { return deletePassage(uid, jan(d), QLatin1String(time), m, why); };
@@ -358,12 +364,13 @@ QString dayText(QSqlDatabase db, quint32 uid, const QDate &d)
         .arg(hm(q.value(0).toLongLong()), hm(q.value(1).toLongLong()), q.value(2).toString().trimmed());
 }
 
-QString monthText(QSqlDatabase db, quint32 uid)
+QString monthText(QSqlDatabase db, quint32 uid, int month = 202701)
 {
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT work, fond, diff, holidaySum, day6sum, day7sum, night FROM atten_month "
-                             "WHERE uid = ? AND month = 202701"));
+                             "WHERE uid = ? AND month = ?"));
     q.addBindValue(uid);
+    q.addBindValue(month);
     if (!q.exec() || !q.next())
         return QStringLiteral("no month record");
     QStringList out;
@@ -477,10 +484,12 @@ void TestRecalcPerson::handFigures_data()
     QTest::addColumn<QString>("exported"); // the monthly export's worked, vacation, overtime
     // The card as the print without overtime recalculates it, where it differs from the card.
     QTest::addColumn<QString>("limited");
+    QTest::addColumn<QString>("february"); // February's month record, where the case reaches it
 
-    // 1. The holiday and Sunday hours of a night shift are those that lie on the holiday or the
-    // Sunday, whichever day the shift is booked to: 6:00 of the night of 5 January lie on the 6th,
-    // 2:00 of the night of Sunday 31 January on the Sunday. Worked and night time stay on the
+    // 1. The holiday and Sunday hours of a night shift are those worked on the holiday or the
+    // Sunday, whichever day the shift is booked to: of the night of 5 January 6:00 lie on the 6th,
+    // less the break deducted after six hours (04:00-04:30), 5:30; 2:00 of the night of Sunday
+    // 31 January on the Sunday (its break lies on Monday). Worked and night time stay on the
     // shift's day (7:30 each, the break deducted).
     QTest::newRow("1 night shift premiums by calendar day")
         << quint32(NightWorker) << jan(1) << QDate(2027, 2, 1)
@@ -489,11 +498,28 @@ void TestRecalcPerson::handFigures_data()
         << DayFigures{{jan(5), "work=7:30 diff=0:00 inters="}, {jan(6), "work=0:00 diff=0:00 inters="},
                       {jan(31), "work=7:30 diff=7:30 inters="}}
         // 19 working days at 7:30 (1 and 6 January are holidays); two nights worked.
-        << "work=15:00 fund=142:30 diff=-127:30 holidays=6:00 sat=0:00 sun=2:00 night=15:00"
+        << "work=15:00 fund=142:30 diff=-127:30 holidays=5:30 sat=0:00 sun=2:00 night=15:00"
         << ""
-        << "work=15:00 holidaysWorked=6:00 freeDay_6=0:00 freeDay_7=2:00 night=15:00"
+        << "work=15:00 holidaysWorked=5:30 freeDay_6=0:00 freeDay_7=2:00 night=15:00"
         << "worked=15:00 vacation=00:00 overtime=00:00"
-        << "";
+        << ""
+        // February to the contract's end on Monday 1st: one day of 7:30, not worked (the night
+        // of 31 January is January's).
+        << "work=0:00 fund=7:30 diff=-7:30 holidays=0:00 sat=0:00 sun=0:00 night=0:00";
+
+    // 11. The night of Sunday 31 January, its departure on 1 February then moved from 06:00 to
+    // 05:00 in the day dialog: the Sunday's night is 7:00 less the break (04:00-04:30 on Monday),
+    // 6:30 worked and night time, 2:00 of it on the Sunday; February stays one day not worked.
+    QTest::newRow("11 night into February changed")
+        << quint32(NightWorker) << jan(1) << QDate(2027, 2, 1)
+        << Steps{in(NightWorker, 31, "22:00"), outFeb(NightWorker, 1, "06:00"), changeFeb(NightWorker, 1, "06:00", "05:00")}
+        << DayFigures{{jan(31), "work=6:30 diff=6:30 inters="}}
+        << "work=6:30 fund=142:30 diff=-136:00 holidays=0:00 sat=0:00 sun=2:00 night=6:30"
+        << ""
+        << "work=6:30 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=2:00 night=6:30"
+        << "worked=06:30 vacation=00:00 overtime=00:00"
+        << ""
+        << "work=0:00 fund=7:30 diff=-7:30 holidays=0:00 sat=0:00 sun=0:00 night=0:00";
 
     // 2 and 3 (business trips) follow.
 
@@ -514,6 +540,7 @@ void TestRecalcPerson::handFigures_data()
         << "PN=72:00"
         << "work=16:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 PN=72:00"
         << "worked=16:00 vacation=00:00 overtime=00:00"
+        << ""
         << "";
 
     // 5. A day worked inside a whole-day vacation: vacation 18-22 January set in the overview,
@@ -530,6 +557,7 @@ void TestRecalcPerson::handFigures_data()
         << "D=32:00"
         << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=32:00"
         << "worked=08:00 vacation=32:00 overtime=00:00"
+        << ""
         << "";
 
     // 8. The same, the passages of the 20th then deleted in the day dialog: the vacation comes
@@ -544,6 +572,7 @@ void TestRecalcPerson::handFigures_data()
         << "D=40:00"
         << "work=0:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=40:00"
         << "worked=00:00 vacation=40:00 overtime=00:00"
+        << ""
         << "";
 
     // 9. The same, the departure then moved to 12:00 in the day dialog: a visit shorter than the
@@ -559,7 +588,37 @@ void TestRecalcPerson::handFigures_data()
         << "work=4:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=40:00"
         << "worked=04:00 vacation=40:00 overtime=00:00"
         // The print without overtime keeps the day to its fund, which the vacation fills.
-        << "work=0:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=40:00";
+        << "work=0:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=40:00"
+        << "";
+
+    // 10. The same with the arrival at the vacation's own start, 08:15 (a vacation is placed in
+    // the middle of the shift): the work 08:15-16:30 takes the vacation's place, then the
+    // departure moved to 12:00 brings the vacation back beside 3:45 of work that starts at the
+    // same minute.
+    QTest::newRow("10 vacation back beside work from its own start")
+        << quint32(DayWorker) << jan(1) << jan(22)
+        << Steps{allDay(DayWorker, 3, 18, 22), in(DayWorker, 20, "08:15"), out(DayWorker, 20, "16:30"),
+                 change(DayWorker, 20, "16:30", "12:00")}
+        << DayFigures{{jan(19), "work=0:00 diff=0:00 inters=M [D 08:00]"}, {jan(20), "work=3:45 diff=3:45 inters=M [D 08:00]"}}
+        << "work=3:45 fund=112:00 diff=-68:15 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
+        << "D=40:00"
+        << "work=3:45 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=40:00"
+        << "worked=03:45 vacation=40:00 overtime=00:00"
+        << "work=0:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=40:00"
+        << "";
+
+    // 12. The same visit typed at once, 08:15-12:00: it never takes the vacation's place, and
+    // both stay, the work that starts at the vacation's minute as well.
+    QTest::newRow("12 short work from the vacation's own start")
+        << quint32(DayWorker) << jan(1) << jan(22)
+        << Steps{allDay(DayWorker, 3, 18, 22), in(DayWorker, 20, "08:15"), out(DayWorker, 20, "12:00")}
+        << DayFigures{{jan(20), "work=3:45 diff=3:45 inters=M [D 08:00]"}}
+        << "work=3:45 fund=112:00 diff=-68:15 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
+        << "D=40:00"
+        << "work=3:45 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=40:00"
+        << "worked=03:45 vacation=40:00 overtime=00:00"
+        << "work=0:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=40:00"
+        << "";
 
     // 6. Passages corrected in the day dialog and a vacation by an approved request: on Tuesday
     // 12 January an arrival typed as 07:50 is changed to 08:00 and a departure at 12:00 added by
@@ -575,6 +634,7 @@ void TestRecalcPerson::handFigures_data()
         << "D=16:00"
         << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=16:00"
         << "worked=08:00 vacation=16:00 overtime=00:00"
+        << ""
         << "";
 
     // 7. Overtime accepted in the day dialog: on Wednesday 13 January 08:00-17:30, the hour after
@@ -589,7 +649,8 @@ void TestRecalcPerson::handFigures_data()
         << "work=9:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00"
         << "worked=09:00 vacation=00:00 overtime=00:00"
         // The print without overtime keeps the day to its fund.
-        << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00";
+        << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00"
+        << "";
 }
 
 void TestRecalcPerson::handFigures()
@@ -604,8 +665,9 @@ void TestRecalcPerson::handFigures()
     QFETCH(QString, card);
     QFETCH(QString, exported);
     QFETCH(QString, limited);
+    QFETCH(QString, february);
 
-    const QString name = QStringLiteral("recalc_person_%1").arg(QTest::currentDataTag()[0]);
+    const QString name = QStringLiteral("recalc_person_%1").arg(QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 0, 0));
     TARVO_TEST_DATABASE(db, name);
     QSqlDatabase full = TestDb::create(name + QStringLiteral("_full"), name + QStringLiteral("_full"));
     QVERIFY2(full.isOpen(), qPrintable(TestDb::lastError()));
@@ -628,6 +690,8 @@ void TestRecalcPerson::handFigures()
         QVERIFY2(got == text, qPrintable(QStringLiteral("%1: %2, by hand %3").arg(day.toString(Qt::ISODate), got, text)));
     }
     QCOMPARE(monthText(db, uid), month);
+    if (!february.isEmpty())
+        QCOMPARE(monthText(db, uid, 202702), february);
     QCOMPARE(intersText(db, uid), inters);
     QCOMPARE(cardText(db, uid), card);
     FakeAtten preview;

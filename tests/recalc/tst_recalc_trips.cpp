@@ -151,12 +151,20 @@ void TestRecalcTrips::tripFromTheDayDialog_data()
     QTest::newRow("trip from Friday back on Saturday afternoon") << false << friToSat << friToSatDays
                                                                 << QStringLiteral("08:05");
     QTest::newRow("the same, Saturday without a shift") << true << friToSat << friToSatDays << QStringLiteral("08:05");
-    // Back the same afternoon the trip day is booked alike; the time after its end is not accepted.
+    // Back the same afternoon, after the planned end: at work or away 07:00-15:30, the shift, whose
+    // break after six hours (13:00-13:30) lies on the trip: 3:00 worked and 5:00 on the trip, as
+    // when back on a later day; the time after the planned end is not accepted.
     QTest::newRow("trip back on Friday afternoon")
         << false << QList<Passage>{{fri, "07:00", work, 1}, {fri, "10:00", trip, 0}, {fri, "16:00", work, 1}, {fri, "16:05", work, 0}}
-        << DayFigures{{fri, QStringLiteral("work 08:30 diff 00:30 [SLC 05:30] [! 00:35]")},
+        << DayFigures{{fri, QStringLiteral("work 08:00 diff 00:00 [O 00:30] [SLC 05:00] [! 00:35]")},
                       {sat, QStringLiteral("work 00:00 diff 00:00")}}
-        << QStringLiteral("08:30");
+        << QStringLiteral("08:00");
+    // Back at 14:00 and at work to the planned end: the day is the shift, 8:00 after the break
+    // that lies on the trip (3:00 + 1:30 worked, 3:30 on the trip), as a day at the desk.
+    QTest::newRow("trip back at 14:00, at work to the end")
+        << false << QList<Passage>{{fri, "07:00", work, 1}, {fri, "10:00", trip, 0}, {fri, "14:00", work, 1}, {fri, "15:30", work, 0}}
+        << DayFigures{{fri, QStringLiteral("work 08:00 diff 00:00 [O 00:30] [SLC 03:30]")}}
+        << QStringLiteral("08:00");
 
     const QDate tue(2027, 1, 12), wed(2027, 1, 13);
     // An errand ("Služobne") begun after the shift is no trip: the hour away is time not accepted,

@@ -170,10 +170,26 @@ void AttenProcessor::process(PersonCalcContext *context)
             m->duration = 0;
             continue;
         }
+        // A whole-day vacation beside work that starts at its very second: one record a start,
+        // so the vacation moves on by the seconds taken (the minute it shows stays).
+        const quint32 start = m->from;
+        if (ctx.isWholeDayVacation(*m, useDay)) {
+            for (bool taken = true; taken;) {
+                taken = false;
+                for (const AttenDataRecord *adr : qAsConst(ctx.adrList))
+                    if (!adr->man && adr->duration > 0 && adr->from == m->from) {
+                        ++m->from;
+                        taken = true;
+                    }
+            }
+            m->dayDate = dateOf(m->from);
+        }
         if (m->gaveWay) {
             ctx.restoredManualAdrs << *m;
             m->gaveWay = false;
             m->del = false;
+        } else if (m->from != start) {
+            ctx.movedManualAdrs << *m;
         }
         if (!m->manualUsed) {
             ctx.foldAdrIntoDay(*m, R, false, false);

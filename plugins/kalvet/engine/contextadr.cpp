@@ -97,10 +97,11 @@ void PersonCalcContext::foldAdrIntoDay(AttenDataRecord &adr, AttenRecord &R, boo
     }
 
     // A record entered by hand with the same start takes this one's place in the stored records
-    // (one record per start): the day counts that one instead.
+    // (one record per start): the day counts that one instead. A whole-day vacation is no
+    // correction of the work: it moves off the start instead (day-record processor).
     if (checkManual && !manualMatched) {
         for (const AttenDataRecord *m : qAsConst(manualAdrs)) {
-            if (m->from == adr.from && m->duration > 0 && !m->del)
+            if (m->from == adr.from && m->duration > 0 && !m->del && !isWholeDayVacation(*m, day))
                 return;
         }
     }

@@ -661,14 +661,21 @@ bool PersonCalcContext::load()
     return true;
 }
 
-bool PersonCalcContext::workedOverWholeDay(const AttenDataRecord &manual, qint64 day) const
+bool PersonCalcContext::isWholeDayVacation(const AttenDataRecord &manual, qint64 day) const
 {
-    if (manual.iid != vacationIid || manual.request != 0 || manual.duration <= 0)
+    if (!manual.man || manual.iid != vacationIid || manual.request != 0 || manual.duration <= 0)
         return false;
     const quint32 whole = plannedDuration(plans.value(quint32(day)), attributes(manual.iid).durat,
                                           quint32(refFundAllDayValue()));
-    if (whole == 0 || quint32(manual.duration) < whole)
+    return whole != 0 && quint32(manual.duration) >= whole;
+}
+
+bool PersonCalcContext::workedOverWholeDay(const AttenDataRecord &manual, qint64 day) const
+{
+    if (!isWholeDayVacation(manual, day))
         return false;
+    const quint32 whole = plannedDuration(plans.value(quint32(day)), attributes(manual.iid).durat,
+                                          quint32(refFundAllDayValue()));
     // Worked for at least the vacation's length, over the vacation; a shorter visit, or work
     // beside it, leaves both to be reviewed.
     qint64 worked = 0;
@@ -728,6 +735,8 @@ bool PersonCalcContext::save()
         // A record that gives way is set aside first, so that a computed row with its start
         // does not take its place; one that comes back returns once the computed rows are gone.
         if (!retiredManualAdrs.isEmpty() && !repo->setManualADRsGaveWay(retiredManualAdrs, true))
+            return false;
+        if (!movedManualAdrs.isEmpty() && !repo->setManualADRsGaveWay(movedManualAdrs, false))
             return false;
         // Also without rows: the person's old computed rows are replaced by none.
         repo->saveADRList(toSave);

@@ -47,6 +47,7 @@ public:
     // Whole-day interruptions entered by hand that a worked day replaced; retired by the save.
     QList<AttenDataRecord> retiredManualAdrs;  // given way to the day's work
     QList<AttenDataRecord> restoredManualAdrs; // back where the work no longer covers them
+    QList<AttenDataRecord> movedManualAdrs;    // moved off a start the day's work took
     QMap<quint32, PlanRecord> storedPlans;
     bool locked = false; // the calculation mark was taken
 
@@ -104,8 +105,9 @@ public:
     bool isAdrIndexValid(int i) const { return i >= 0 && i < adrList.size(); }
     static bool adrsOverlap(const AttenDataRecord &a, const AttenDataRecord &b);
     static bool isOpenAdr(const AttenDataRecord &adr) { return adr.from != 0 && adr.duration == 0; }
-    // `manual`, booked on `day`, is a whole-day vacation entered by hand (not a request's) over
-    // which the calculated records show the day worked for at least its length.
+    // `manual`, booked on `day`, is a whole-day vacation entered by hand (not a request's).
+    bool isWholeDayVacation(const AttenDataRecord &manual, qint64 day) const;
+    // ... over which the calculated records show the day worked for at least its length.
     bool workedOverWholeDay(const AttenDataRecord &manual, qint64 day) const;
     static qint32 weekKey(const QDate &date);
     static bool isOutsideContract(quint32 begin, quint32 end, qint64 t);

@@ -70,6 +70,30 @@ void AttenLeavePostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
 
 // ---- automatic break -------------------------------------------------------------------
 
+namespace {
+
+// Seconds of the day's business trips the person came back from to work on the same day: working
+// time inside the day, which entitles to the day's break as the work around it does.
+qint64 tripsBackTheSameDay(const PersonCalcContext &ctx, const AttenRecord &R)
+{
+    const qint64 next = tsNextDayStart(R.date);
+    qint64 sum = 0;
+    for (const AttenDataRecord *a : qAsConst(ctx.adrList)) {
+        const qint64 end = qint64(a->from) + a->duration;
+        if (a->man || a->duration <= 0 || (a->flags & AdrDisplayOnly) || !ctx.isTrip(a->iid) || a->from < R.date
+            || end > next)
+            continue;
+        for (const InterruptRecord &p : ctx.passages)
+            if (p.type == PassageEntry && ctx.isWorkLike(p.iid) && qint64(p.date) >= end && qint64(p.date) < next) {
+                sum += a->duration;
+                break;
+            }
+    }
+    return sum;
+}
+
+} // namespace
+
 void AutoBreakPostprocessor::insertBreak(PersonCalcContext &ctx, const AttenRecord &R, qint64 begin, qint64 length,
                                          qint64 *cutFrom, qint64 *cutEnd)
 {
@@ -87,7 +111,8 @@ void AutoBreakPostprocessor::insertBreak(PersonCalcContext &ctx, const AttenReco
         AttenDataRecord *a = ctx.adrList[i];
         const qint64 aFrom = a->from;
         const qint64 aEnd = aFrom + a->duration;
-        if (a->duration <= 0 || (a->flags & AdrDisplayOnly) || !ctx.isWorkLike(a->iid) || aEnd <= begin || aFrom >= end)
+        if (a->duration <= 0 || (a->flags & AdrDisplayOnly) || !(ctx.isWorkLike(a->iid) || ctx.isTrip(a->iid))
+            || aEnd <= begin || aFrom >= end)
             continue;
         *cutFrom = aFrom;
         *cutEnd = aEnd;
@@ -128,7 +153,8 @@ void AutoBreakPostprocessor::breakSpan(PersonCalcContext &ctx, qint64 begin, qin
     for (const AttenDataRecord *a : qAsConst(ctx.adrList)) {
         const qint64 aFrom = a->from;
         const qint64 aEnd = aFrom + a->duration;
-        if (a->duration <= 0 || (a->flags & AdrDisplayOnly) || !ctx.isWorkLike(a->iid) || aEnd <= begin || aFrom >= end)
+        if (a->duration <= 0 || (a->flags & AdrDisplayOnly) || !(ctx.isWorkLike(a->iid) || ctx.isTrip(a->iid))
+            || aEnd <= begin || aFrom >= end)
             continue;
         *cutFrom = aFrom;
         *cutEnd = aEnd;
@@ -200,9 +226,11 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
         if ((R.flags & AttenNightBreak) && R.night > shift.break_auto)
             reduce(R.night, shift.break_len);
     };
+    R.breakFrom = R.breakLength = R.break2From = R.break2Length = 0;
+    const qint64 entitling = R.lunchAttrTime + tripsBackTheSameDay(ctx, R);
 
     if (shift.break_auto != 0 && R.lunch == 0) {
-        if (R.lunchAttrTime <= qint32(shift.break_auto)) {
+        if (entitling <= qint64(shift.break_auto)) {
             nightRule();
             return;
         }
@@ -219,6 +247,8 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
             takeBreakFromNight(ctx, R, shift, begin, length, cutFrom, cutEnd);
             inserted = true;
         } else if (g.nightBreak && R.night > shift.break_auto) {
+            R.breakFrom = quint32(window ? qint64(R.date) + shift.break_begin : qint64(R.date) + S + shift.break_auto);
+            R.breakLength = window ? qMin<quint32>(shift.break_len, shift.break_end - shift.break_begin) : shift.break_len;
             const quint32 nextDay = quint32(tsNextDayStart(R.date));
             if (g.night == 2 && ctx.attenRecords.contains(nextDay) && ctx.attenRecords[nextDay].night > R.night)
                 reduce(ctx.attenRecords[nextDay].night, shift.break_len);
@@ -231,6 +261,8 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
                                          : qint64(shift.break_len);
             breakSpan(ctx, begin, length, &cutFrom, &cutEnd);
             takeBreakFromNight(ctx, R, shift, begin, length, cutFrom, cutEnd);
+            R.breakFrom = quint32(begin);
+            R.breakLength = quint32(length);
         }
         const qint64 s2 = qint64(R.entry) + shift.break_auto;
         if (g.bonus && (g.bonusBreak & 0x01) && qint64(g.bonusBegin) <= s2 && s2 < qint64(g.bonusEnd))
@@ -246,13 +278,13 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
                 ++lunches;
         if (lunches > 1)
             return;
-        if (R.lunchAttrTime <= qint32(shift.break_auto)) {
+        if (entitling <= qint64(shift.break_auto)) {
             nightRule();
             return;
         }
     }
 
-    if (g.lunch2 && R.lunchAttrTime >= qint32(g.lunch2_val)) {
+    if (g.lunch2 && entitling >= qint64(g.lunch2_val)) {
         const quint16 L = g.break2 != 0 ? g.break2 : quint16(shift.break_len);
         R.lunch += L;
         reduce(R.voucherTime, L);
@@ -266,12 +298,16 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
             inserted = true;
         } else if (g.nightBreak && R.night > shift.break_auto) {
             reduce(R.night, L);
+            R.break2From = quint32(qint64(R.date) + S + g.lunch2_val);
+            R.break2Length = L;
         } else {
             qint64 cutFrom = 0;
             qint64 cutEnd = 0;
             const qint64 begin = qint64(R.date) + S + g.lunch2_val;
             breakSpan(ctx, begin, L, &cutFrom, &cutEnd);
             takeBreakFromNight(ctx, R, shift, begin, L, cutFrom, cutEnd);
+            R.break2From = quint32(begin);
+            R.break2Length = L;
         }
         const qint64 s2 = qint64(g.lunch2_val) + R.entry;
         if (g.bonus && (g.bonusBreak & 0x02) && qint64(g.bonusBegin) <= s2 && s2 < qint64(g.bonusEnd))

@@ -14,7 +14,8 @@
 // began (a night shift past midnight) gives each calendar day it touches the hours that lie on
 // it, each share at most the shift's worked time (the break deducted from the day as a whole).
 // A day that the calculation split at midnight, or carried to the next day, is booked by
-// calendar days already and keeps its worked time.
+// calendar days already and keeps its worked time. A break deducted from the day but not
+// entered as a record is no work on the calendar day it lies on.
 namespace PremiumHours {
 
 struct Interval
@@ -24,10 +25,17 @@ struct Interval
     qint64 to;
 };
 
+struct Span
+{
+    qint64 from;
+    qint64 to;
+};
+
 struct Day
 {
     qint64 work = 0;
     bool byCalendar = false; // split at midnight, or its time carried to the next day
+    QList<Span> breaks;      // deducted breaks that lie inside the worked intervals
 };
 
 inline qint64 midnight(qint64 t)
@@ -45,12 +53,18 @@ inline qint64 nextMidnight(qint64 day)
 inline QHash<qint64, qint64> byCalendarDay(const QList<Interval> &worked, const QHash<qint64, Day> &days)
 {
     QMap<qint64, QMap<qint64, qint64>> onDays; // booking day -> calendar day -> seconds
-    for (const Interval &i : worked)
+    for (const Interval &i : worked) {
+        const QList<Span> breaks = days.value(i.bookDay).breaks;
         for (qint64 c = midnight(i.from); c < i.to; c = nextMidnight(c)) {
-            const qint64 part = std::min(i.to, nextMidnight(c)) - std::max(i.from, c);
+            const qint64 from = std::max(i.from, c);
+            const qint64 to = std::min(i.to, nextMidnight(c));
+            qint64 part = to - from;
+            for (const Span &b : breaks)
+                part -= std::max<qint64>(0, std::min(to, b.to) - std::max(from, b.from));
             if (part > 0)
                 onDays[i.bookDay][c] += part;
         }
+    }
     QHash<qint64, qint64> shares;
     QSet<qint64> crossed; // booking days of shifts that lie on other calendar days too
     for (auto it = onDays.cbegin(); it != onDays.cend(); ++it) {

@@ -1528,8 +1528,11 @@ bool KalvetRepository::setManualADRsGaveWay(const QList<AttenDataRecord> &adrs, 
         twin->addBindValue(r.uid);
         twin->addBindValue(r.from);
         twin->addBindValue(r.id);
-        const auto q = statement(QStringLiteral("UPDATE atten_data SET del = ? WHERE id = ? AND man = 1 AND del = ? AND `lock` = 0"));
+        // A live one, or one that comes back, may move off a start the day's work took.
+        const auto q = statement(QStringLiteral(
+            "UPDATE atten_data SET del = ?, `from` = ? WHERE id = ? AND man = 1 AND (del = ? OR del = 0) AND `lock` = 0"));
         q->addBindValue(gaveWay ? 2 : 0);
+        q->addBindValue(r.from);
         q->addBindValue(r.id);
         q->addBindValue(gaveWay ? 0 : 2);
         const QList<QSqlQuery *> steps = gaveWay ? QList<QSqlQuery *>{twin.get(), q.get()} : QList<QSqlQuery *>{q.get()};

@@ -151,10 +151,11 @@ void TestKalvetScenarios::dayRecords_data()
                                                             << "work=27000 night=27000 lunch=1800" << "M [O 00:30] [L 01:00] ";
     QTest::newRow("the next night without it") << "night, row from midnight" << "2024-02-06"
                                                 << "work=27000 night=27000 lunch=1800" << "[O 00:30] ";
-    // Passages from the start of a vacation row entered by hand: the row replaces the work
-    // interval of its start, and the day counts what is stored.
+    // Passages from the very start of a whole-day vacation entered by hand: the work is no
+    // correction of the vacation, both stand as when the work starts later (the vacation moves
+    // off the second the work took).
     QTest::newRow("work from the start of a vacation") << "work inside a vacation from its start" << "2024-02-20"
-                                                       << "entry=28800 leave=30600 total=28800 work=0 diff=0 ok=1"
+                                                       << "entry=28800 leave=30600 total=30600 work=1800 diff=1800 ok=2"
                                                        << "M [D 08:00] ";
     // Starting later, both intervals stand: the day is to be reviewed.
     QTest::newRow("work inside a vacation") << "work inside a vacation" << "2024-02-20"
