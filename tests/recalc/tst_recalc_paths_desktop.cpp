@@ -1,0 +1,422 @@
+// The hand-figured cases of the person and trip tables entered through the desktop's other ways
+// in, each compared with the same hand figures as the day dialog's entry (and the recalculation
+// after each entry with one from scratch):
+// - the passages screen: a passage added with its "Pridať" dialog, and an import of a text file;
+// - the monthly overview's whole-day interruption in place of a request or of a sickness begun
+//   by a departure at midnight;
+// - requests created and approved in the requests tab in place of a whole-day leave, also after
+//   a request of the same days was denied and another approved and then cancelled.
+// A case that a path cannot express is skipped with the reason. What the path does not express
+// (a change, a deletion, an acceptance) stays in the day dialog.
+#include "attendancescreens.h"
+#include "combomodelpeople.h"
+#include "currentadmin.h"
+#include "dialogatteneditent.h"
+#include "dialogrequest.h"
+#include "formdochpristupy.h"
+#include "formoverviewrequests.h"
+#include "funds/fundsrepository.h"
+#include "handcases.h"
+#include "kalvetloader.h"
+#include "plugin/ikalvetplugin.h"
+#include "programstate.h"
+#include "requestsmodel.h"
+#include "schemasetup.h"
+#include "shellconfig.h"
+#include "testdatabase.h"
+#include "ui_formdochpristupy.h"
+#include "uiservices.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using HandCases::Mark;
+using HandCases::Step;
+using HandCases::Steps;
+
+IKalvetPlugin *g_plugin = nullptr;
+
+// Drives the first modal dialog of `className` that opens while `run` runs.
+void whenModal(const char *className, const std::function<void(QDialog *)> &fill, const std::function<void()> &run)
+{
+    QTimer driver;
+    driver.setInterval(10);
+    QObject::connect(&driver, &QTimer::timeout, &driver, [&]() {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->inherits(className))
+            return;
+        driver.stop();
+        fill(dialog);
+    });
+    driver.start();
+    run();
+}
+
+template <typename F>
+void chooseRow(QComboBox *combo, F matches)
+{
+    for (int r = 0; r < combo->count(); ++r)
+        if (matches(r)) {
+            combo->setCurrentIndex(r);
+            emit combo->activated(r);
+            return;
+        }
+}
+
+// ---- the passages screen ---------------------------------------------------------------------
+
+// "Pridať" of the passages screen: the person, the type, the direction, the day and the time
+// chosen in its dialog, OK. The screen asks the main window for no recalculation: the passage's
+// own mark takes it to the next run.
+bool addOnScreen(const Step &p, QString *why)
+{
+    FormDochPristupy screen(nullptr, {});
+    screen.init();
+    bool written = false;
+    QString refused;
+    whenModal(
+        "DialogAttenEditEnt",
+        [&](QDialog *d) {
+            auto *dialog = static_cast<DialogAttenEditEnt *>(d);
+            auto *people = d->findChild<QComboBox *>(QStringLiteral("comboPeople"));
+            auto *types = d->findChild<QComboBox *>(QStringLiteral("comboInterrupt"));
+            chooseRow(people, [&](int r) { return qobject_cast<ComboModelPeople *>(people->model())->uidAt(r) == p.uid; });
+            chooseRow(types, [&](int r) { return types->model()->index(r, 1).data().toUInt() == p.iid; });
+            chooseRow(d->findChild<QComboBox *>(QStringLiteral("comboType")), [&](int r) { return r == p.direction; });
+            d->findChild<QDateEdit *>(QStringLiteral("dateEdit"))->setDate(p.day);
+            auto *time = d->findChild<QLineEdit *>(QStringLiteral("editTime"));
+            time->setText(p.time);
+            emit time->textEdited(time->text());
+            auto *ok = d->findChild<QPushButton *>(QStringLiteral("butOK"));
+            if (!ok->isEnabled() || dialog->personUid() != p.uid) {
+                refused = QStringLiteral("OK stays disabled");
+                d->reject();
+                return;
+            }
+            ok->click();
+            written = d->result() == QDialog::Accepted;
+            if (!written)
+                d->reject();
+        },
+        [&]() { screen.form()->butAdd->click(); });
+    if (!written)
+        *why = QStringLiteral("the passages screen did not add %1 %2 %3").arg(p.day.toString(Qt::ISODate), p.time, refused);
+    return written;
+}
+
+// The import of the passages screen from a text file of the passages "yyyyMMddhhmmss-pid-iid-direction-".
+bool importOnScreen(const Steps &passages, quint32 (*pid)(quint32), QString *why)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("prechody.txt")));
+    if (!file.open(QIODevice::WriteOnly)) {
+        *why = file.errorString();
+        return false;
+    }
+    for (const Step &p : passages)
+        file.write(QStringLiteral("%1-%2-%3-%4-\n")
+                       .arg(QDateTime(p.day, QTime::fromString(p.time, QStringLiteral("HH:mm")))
+                                .toString(QStringLiteral("yyyyMMddhhmmss")))
+                       .arg(pid(p.uid), 8, 10, QLatin1Char('0'))
+                       .arg(p.iid)
+                       .arg(p.direction)
+                       .toUtf8());
+    file.close();
+    RecordingUiServices ui;
+    FormDochPristupy screen(nullptr, {});
+    screen.init();
+    screen.importTextAction()->setChecked(true);
+    ui.fileAnswers << file.fileName();
+    ui.buttonAnswers << QMessageBox::No;
+    screen.form()->butImport->click();
+    const QString done = QStringLiteral("Všetky prístupy (%1) boli úspešne naimportované").arg(passages.size());
+    if (ui.texts() == QStringList{done})
+        return true;
+    *why = QStringLiteral("the import says: ") + ui.texts().join(QStringLiteral("; "));
+    return false;
+}
+
+// ---- the requests tab ------------------------------------------------------------------------
+
+// "Pridať" of the requests tab: the person, the leave and its days in the request dialog,
+// "Vytvoriť". Answers the new request's id (0: none).
+quint32 createInTab(quint32 uid, quint32 iid, const QDate &first, const QDate &last, QString *why)
+{
+    RecordingUiServices ui;
+    std::unique_ptr<FundsRepository> funds(g_plugin->newFundsRepository(true, nullptr));
+    FormOverviewRequests tab(funds.get());
+    QSqlQuery before;
+    before.exec(QStringLiteral("SELECT IFNULL(MAX(rid), 0) FROM requests"));
+    const quint32 last0 = before.next() ? before.value(0).toUInt() : 0;
+    whenModal(
+        "DialogRequest",
+        [&](QDialog *d) {
+            auto *people = d->findChild<QComboBox *>(QStringLiteral("comboPerson"));
+            auto *types = d->findChild<QComboBox *>(QStringLiteral("comboInter"));
+            chooseRow(people, [&](int r) {
+                return qobject_cast<QSqlQueryModel *>(people->model())->record(r).value(QStringLiteral("uid")).toUInt() == uid;
+            });
+            chooseRow(types, [&](int r) {
+                return qobject_cast<QSqlQueryModel *>(types->model())->record(r).value(QStringLiteral("iid")).toUInt() == iid;
+            });
+            chooseRow(d->findChild<QComboBox *>(QStringLiteral("comboSegment")), [](int r) { return r == 0; });
+            d->findChild<QDateTimeEdit *>(QStringLiteral("dateFrom"))->setDate(first);
+            d->findChild<QDateTimeEdit *>(QStringLiteral("dateTo"))->setDate(last);
+            d->findChild<QPlainTextEdit *>(QStringLiteral("textReason"))->setPlainText(QStringLiteral("dovolenka"));
+            d->findChild<QPushButton *>(QStringLiteral("butUlozit"))->click();
+            if (d->result() != QDialog::Accepted)
+                d->reject();
+        },
+        [&]() { tab.on_butAdd_clicked(); });
+    QSqlQuery after;
+    after.prepare(QStringLiteral("SELECT rid FROM requests WHERE rid > ? AND uid = ? AND iid = ?"));
+    after.addBindValue(last0);
+    after.addBindValue(uid);
+    after.addBindValue(iid);
+    if (after.exec() && after.next())
+        return after.value(0).toUInt();
+    *why = QStringLiteral("the request dialog stored nothing: ") + ui.texts().join(QStringLiteral("; "));
+    return 0;
+}
+
+// A leave asked for and approved in the requests tab. Before, `history` requests of the same days
+// are closed there: 'D' one denied, 'S' one approved and then cancelled. Each close is followed by
+// the recalculation the tab asks for.
+Steps requestInTab(const Step &leave, const QString &history)
+{
+    const auto close = [leave](QChar act, std::shared_ptr<quint32> rid, bool create) {
+        Step s([leave, act, rid, create](QList<Mark> &marks, QString *why) {
+            if (create && !(*rid = createInTab(leave.uid, leave.iid, leave.day, leave.last, why)))
+                return false;
+            return Recalc::closeInTab(g_plugin, *rid, act, marks, why);
+        });
+        s.kind = Step::Request;
+        return s;
+    };
+    Steps out;
+    for (const QChar act : history + QLatin1Char('A')) {
+        auto rid = std::make_shared<quint32>(0);
+        if (act == QLatin1Char('S'))
+            out << close(QLatin1Char('A'), rid, true);
+        out << close(act, rid, act != QLatin1Char('S'));
+    }
+    return out;
+}
+
+// The interruption types that are asked for by request (read from a new database's types).
+QSet<quint32> g_requestTypes;
+
+bool requestable(quint32 iid)
+{
+    return g_requestTypes.contains(iid);
+}
+
+// ---- the paths -------------------------------------------------------------------------------
+
+// A path's way of entering a case: the steps it enters, or none with the reason in `why`.
+using Path = std::function<Steps(const Steps &steps, QString *why)>;
+
+Steps onScreen(const Steps &steps, QString *why)
+{
+    Steps out;
+    for (const Step &s : steps) {
+        if (s.kind != Step::Passage) {
+            out << s;
+            continue;
+        }
+        Step p([s](QList<Mark> &, QString *w) { return addOnScreen(s, w); });
+        p.kind = Step::Passage;
+        out << p;
+    }
+    if (std::none_of(steps.begin(), steps.end(), [](const Step &s) { return s.kind == Step::Passage; }))
+        *why = QStringLiteral("the case holds no passage");
+    return why->isEmpty() ? out : Steps();
+}
+
+// Each run of passages entered one after another is one file.
+Steps imported(const Steps &steps, quint32 (*pid)(quint32), QString *why)
+{
+    Steps out;
+    Steps run;
+    const auto flush = [&]() {
+        if (run.isEmpty())
+            return;
+        Step file([run, pid](QList<Mark> &, QString *w) { return importOnScreen(run, pid, w); });
+        file.kind = Step::Passage;
+        out << file;
+        run.clear();
+    };
+    for (const Step &s : steps) {
+        if (s.kind == Step::Passage) {
+            run << s;
+            continue;
+        }
+        flush();
+        out << s;
+    }
+    flush();
+    if (std::none_of(steps.begin(), steps.end(), [](const Step &s) { return s.kind == Step::Passage; }))
+        *why = QStringLiteral("the case holds no passage");
+    return why->isEmpty() ? out : Steps();
+}
+
+// A request becomes the whole-day interruption of its days; so does an absence begun by a
+// departure on its type at midnight, up to the day before the next arrival.
+Steps wholeDays(const Steps &steps, QString *why)
+{
+    Steps out;
+    bool changed = false;
+    for (int i = 0; i < steps.size(); ++i) {
+        const Step &s = steps.at(i);
+        if (s.kind == Step::AllDay) {
+            *why = QStringLiteral("the table enters it so already");
+            return {};
+        }
+        if (s.kind == Step::Request) {
+            out << HandCases::personWholeDay(s.uid, s.iid, s.day, s.last);
+            changed = true;
+            continue;
+        }
+        if (s.kind == Step::Passage && s.direction == 0 && s.iid != 1 && s.time == QLatin1String("00:00")) {
+            const auto back = std::find_if(steps.begin() + i + 1, steps.end(), [&s](const Step &n) {
+                return n.kind == Step::Passage && n.uid == s.uid && n.direction == 1 && n.day > s.day;
+            });
+            if (back != steps.end()) {
+                out << HandCases::personWholeDay(s.uid, s.iid, s.day, back->day.addDays(-1));
+                changed = true;
+                continue;
+            }
+        }
+        out << s;
+    }
+    if (!changed)
+        *why = QStringLiteral("the case holds no whole-day interruption: passages only");
+    return changed ? out : Steps();
+}
+
+Steps requests(const Steps &steps, const QString &history, QString *why)
+{
+    Steps out;
+    bool changed = false;
+    for (const Step &s : steps) {
+        if ((s.kind == Step::AllDay || s.kind == Step::Request) && requestable(s.iid)) {
+            out << requestInTab(s, history);
+            changed = true;
+        } else if (s.kind == Step::AllDay || s.kind == Step::Request) {
+            *why = QStringLiteral("its interruption type cannot be asked for (no request type)");
+            return {};
+        } else if (s.kind == Step::Passage && s.direction == 0 && s.iid != 1 && s.time == QLatin1String("00:00")) {
+            *why = QStringLiteral("its absence is begun by a passage on a type that cannot be asked for");
+            return {};
+        } else {
+            out << s;
+        }
+    }
+    if (!changed)
+        *why = QStringLiteral("the case holds no leave: passages only");
+    return changed ? out : Steps();
+}
+
+} // namespace
+
+class TestRecalcPathsDesktop : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void passagesScreenAdd_data() { HandCases::personCases(); }
+    void passagesScreenAdd() { runPerson(onScreen); }
+    void passagesScreenImport_data() { HandCases::personCases(); }
+    void passagesScreenImport()
+    {
+        runPerson([](const Steps &s, QString *why) { return imported(s, &HandCases::personPid, why); });
+    }
+    void overviewWholeDay_data() { HandCases::personCases(); }
+    void overviewWholeDay() { runPerson(wholeDays, false); }
+    void requestsTab_data() { HandCases::personCases(); }
+    void requestsTab() { runPerson([](const Steps &s, QString *why) { return requests(s, QString(), why); }); }
+    void requestsTabAfterDeniedAndCancelled_data() { HandCases::personCases(); }
+    void requestsTabAfterDeniedAndCancelled()
+    {
+        runPerson([](const Steps &s, QString *why) { return requests(s, QStringLiteral("DS"), why); });
+    }
+
+    void tripsPassagesScreenAdd_data() { HandCases::tripCases(); }
+    void tripsPassagesScreenAdd() { runTrip(onScreen); }
+    void tripsPassagesScreenImport_data() { HandCases::tripCases(); }
+    void tripsPassagesScreenImport()
+    {
+        runTrip([](const Steps &s, QString *why) { return imported(s, [](quint32) { return HandCases::tripPid(); }, why); });
+    }
+
+private:
+    // `manualMark` false: the path enters by hand what the row may enter by passages.
+    void runPerson(const Path &path, bool manualMark = true);
+    void runTrip(const Path &path);
+};
+
+void TestRecalcPathsDesktop::initTestCase()
+{
+    Shell::setPluginRoot(qEnvironmentVariable("TARVO_PLUGIN_DIR"));
+    g_plugin = KalvetLoader::loadPlugin();
+    QVERIFY(g_plugin);
+    registerAttendanceDialogs();
+    TARVO_TEST_DATABASE(db, QStringLiteral("paths_types"));
+    QString why;
+    QVERIFY2(SchemaSetup::createCurrent(db, &why), qPrintable(why));
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT iid FROM inters WHERE request > 0")));
+    while (q.next())
+        g_requestTypes << q.value(0).toUInt();
+    QVERIFY(!g_requestTypes.isEmpty());
+}
+
+void TestRecalcPathsDesktop::init()
+{
+    curAdmin.aid = 1;
+    curAdminId = 1;
+    curAdmin.status = 2;
+    curAdmin.login = QStringLiteral("admin");
+    curAdmin.peopleUids = QStringLiteral("1,2");
+    ProgramState::setState(ProgramState::Normal);
+}
+
+void TestRecalcPathsDesktop::runPerson(const Path &path, bool manualMark)
+{
+    QFETCH(Steps, steps);
+    QString why;
+    const Steps entered = path(steps, &why);
+    if (entered.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("not expressible: ") + why));
+    HandCases::checkPersonCase(g_plugin, entered, manualMark);
+}
+
+void TestRecalcPathsDesktop::runTrip(const Path &path)
+{
+    QString why;
+    const Steps entered = path(HandCases::tripSteps(), &why);
+    if (entered.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("not expressible: ") + why));
+    HandCases::checkTripCase(g_plugin, entered);
+}
+
+QTEST_MAIN(TestRecalcPathsDesktop)
+#include "tst_recalc_paths_desktop.moc"
