@@ -2,6 +2,8 @@
 // in, each compared with the same hand figures as the day dialog's entry (and the recalculation
 // after each entry with one from scratch):
 // - the passages screen: a passage added with its "Pridať" dialog, and an import of a text file;
+// - the monthly overview's multi-day entry ("Hromadný zápis"): the passages typed into the days'
+//   arrival and departure cells;
 // - the monthly overview's whole-day interruption in place of a request or of a sickness begun
 //   by a departure at midnight;
 // - requests created and approved in the requests tab in place of a whole-day leave, also after
@@ -12,6 +14,8 @@
 #include "combomodelpeople.h"
 #include "currentadmin.h"
 #include "dialogatteneditent.h"
+#include "dialogeditatten.h"
+#include "formdochmesprehlad.h"
 #include "dialogrequest.h"
 #include "formdochpristupy.h"
 #include "formoverviewrequests.h"
@@ -37,6 +41,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -150,6 +155,53 @@ bool importOnScreen(const Steps &passages, quint32 (*pid)(quint32), QString *why
         return true;
     *why = QStringLiteral("the import says: ") + ui.texts().join(QStringLiteral("; "));
     return false;
+}
+
+// ---- the monthly overview's multi-day entry ------------------------------------------------
+
+// Whether a type counts as work (the multi-day entry's direction by column follows it).
+QSet<quint32> g_workTypes;
+
+// "Hromadný zápis" of the monthly overview of the passages' person and month: each passage's
+// time typed into the day's empty arrival or departure cell, the passages' type chosen,
+// "Zapísať". A work type's arrival goes to the arrival column, another type's departure too.
+bool multiDayEntry(const Steps &passages, QList<Mark> &marks, QString *why)
+{
+    const Step &first = passages.first();
+    const QVariantMap filter{{QStringLiteral("person"), first.uid},
+                             {QStringLiteral("month"), first.day.toString(QStringLiteral("MM / yyyy"))},
+                             {QStringLiteral("day"), -1}};
+    FormDochMesPrehlad form(nullptr, nullptr, nullptr, filter);
+    form.init();
+    QObject::connect(&form, &FormDochMesPrehlad::sigCalculateFrom, &form,
+                     [&marks](uint uid, uint day, bool) { marks << Mark{uid, day}; });
+    QString refused;
+    form.execDialog = [&](QDialog *d) {
+        auto *dialog = qobject_cast<DialogEditAtten *>(d);
+        dialog->init();
+        auto *types = d->findChild<QComboBox *>(QStringLiteral("comboInter"));
+        chooseRow(types, [&](int r) {
+            return qobject_cast<QSqlQueryModel *>(types->model())->record(r).value(QStringLiteral("iid")).toUInt() == first.iid;
+        });
+        QStandardItemModel *cells = dialog->editModel();
+        for (const Step &p : passages) {
+            const int column = (p.direction == 1) == g_workTypes.contains(p.iid) ? 2 : 3;
+            QStandardItem *cell = cells->item(p.day.day() - 1, column);
+            if (!cell || !(cell->flags() & Qt::ItemIsEditable)) {
+                refused = QStringLiteral("the cell of %1 %2 cannot be edited").arg(p.day.toString(Qt::ISODate), p.time);
+                return int(QDialog::Rejected);
+            }
+            cells->setData(cell->index(), p.time);
+        }
+        dialog->on_butSave_clicked();
+        return dialog->result();
+    };
+    form.on_butAddMulti_clicked();
+    if (!refused.isEmpty() || marks.isEmpty()) {
+        *why = QStringLiteral("the multi-day entry wrote nothing: ") + refused;
+        return false;
+    }
+    return true;
 }
 
 // ---- the requests tab ------------------------------------------------------------------------
@@ -276,6 +328,51 @@ Steps imported(const Steps &steps, quint32 (*pid)(quint32), QString *why)
     return why->isEmpty() ? out : Steps();
 }
 
+// Each run of passages of one type and month entered one after another is one multi-day entry;
+// a day holds one arrival and one departure cell, and only an empty one takes a time.
+Steps multiDay(const Steps &steps, QString *why)
+{
+    QSet<QString> cells;
+    for (const Step &s : steps) {
+        if (s.kind != Step::Passage)
+            continue;
+        const bool arrivalCell = (s.direction == 1) == g_workTypes.contains(s.iid);
+        const QString cell = s.day.toString(Qt::ISODate) + (arrivalCell ? QStringLiteral(" arrival") : QStringLiteral(" departure"));
+        if (cells.contains(cell)) {
+            *why = QStringLiteral("two passages in the %1 cell of a day (%2)").arg(arrivalCell ? "arrival" : "departure", cell);
+            return {};
+        }
+        cells << cell;
+    }
+    if (cells.isEmpty()) {
+        *why = QStringLiteral("the case holds no passage");
+        return {};
+    }
+    Steps out;
+    Steps run;
+    const auto flush = [&]() {
+        if (run.isEmpty())
+            return;
+        Step entry([run](QList<Mark> &m, QString *w) { return multiDayEntry(run, m, w); });
+        entry.kind = Step::Passage;
+        out << entry;
+        run.clear();
+    };
+    for (const Step &s : steps) {
+        if (s.kind == Step::Passage && (run.isEmpty() || (run.first().iid == s.iid && run.first().day.month() == s.day.month()))) {
+            run << s;
+            continue;
+        }
+        flush();
+        if (s.kind == Step::Passage)
+            run << s;
+        else
+            out << s;
+    }
+    flush();
+    return out;
+}
+
 // A request becomes the whole-day interruption of its days; so does an absence begun by a
 // departure on its type at midnight, up to the day before the next arrival.
 Steps wholeDays(const Steps &steps, QString *why)
@@ -349,6 +446,8 @@ private slots:
     {
         runPerson([](const Steps &s, QString *why) { return imported(s, &HandCases::personPid, why); });
     }
+    void overviewMultiDayEntry_data() { HandCases::personCases(); }
+    void overviewMultiDayEntry() { runPerson(multiDay); }
     void overviewWholeDay_data() { HandCases::personCases(); }
     void overviewWholeDay() { runPerson(wholeDays, false); }
     void requestsTab_data() { HandCases::personCases(); }
@@ -361,6 +460,8 @@ private slots:
 
     void tripsPassagesScreenAdd_data() { HandCases::tripCases(); }
     void tripsPassagesScreenAdd() { runTrip(onScreen); }
+    void tripsOverviewMultiDayEntry_data() { HandCases::tripCases(); }
+    void tripsOverviewMultiDayEntry() { runTrip(multiDay); }
     void tripsPassagesScreenImport_data() { HandCases::tripCases(); }
     void tripsPassagesScreenImport()
     {
@@ -383,9 +484,13 @@ void TestRecalcPathsDesktop::initTestCase()
     QString why;
     QVERIFY2(SchemaSetup::createCurrent(db, &why), qPrintable(why));
     QSqlQuery q(db);
-    QVERIFY(q.exec(QStringLiteral("SELECT iid FROM inters WHERE request > 0")));
-    while (q.next())
-        g_requestTypes << q.value(0).toUInt();
+    QVERIFY(q.exec(QStringLiteral("SELECT iid, request > 0, iid = 1 OR aliasWork FROM inters")));
+    while (q.next()) {
+        if (q.value(1).toBool())
+            g_requestTypes << q.value(0).toUInt();
+        if (q.value(2).toBool())
+            g_workTypes << q.value(0).toUInt();
+    }
     QVERIFY(!g_requestTypes.isEmpty());
 }
 
