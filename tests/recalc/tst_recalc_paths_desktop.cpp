@@ -1,7 +1,8 @@
 // The hand-figured cases of the person and trip tables entered through the desktop's other ways
 // in, each compared with the same hand figures as the day dialog's entry (and the recalculation
 // after each entry with one from scratch):
-// - the passages screen: a passage added with its "Pridať" dialog, and an import of a text file;
+// - the passages screen: a passage added with its "Pridať" dialog, passages of its bulk entry
+//   ("Hromadný zápis"), and an import of a text file;
 // - the monthly overview's multi-day entry ("Hromadný zápis"): the passages typed into the days'
 //   arrival and departure cells;
 // - the monthly overview's whole-day interruption in place of a request or of a sickness begun
@@ -15,6 +16,8 @@
 #include "currentadmin.h"
 #include "dialogatteneditent.h"
 #include "dialogeditatten.h"
+#include "dialogmultipleaddentrance.h"
+#include "ui_dialogmultipleaddentrance.h"
 #include "formdochmesprehlad.h"
 #include "dialogrequest.h"
 #include "formdochpristupy.h"
@@ -154,6 +157,55 @@ bool importOnScreen(const Steps &passages, quint32 (*pid)(quint32), QString *why
     if (ui.texts() == QStringList{done})
         return true;
     *why = QStringLiteral("the import says: ") + ui.texts().join(QStringLiteral("; "));
+    return false;
+}
+
+// "Hromadný zápis" of the passages screen, opened once for the passages: for each, the person
+// and the day selected, the month turned to it, the type, the direction and the time chosen,
+// "Zapísať" confirmed; then the dialog is closed. It asks for no recalculation either.
+bool bulkOnScreen(const Steps &passages, QString *why)
+{
+    RecordingUiServices ui;
+    FormDochPristupy screen(nullptr, {});
+    screen.init();
+    int written = 0;
+    whenModal(
+        "DialogMultipleAddEntrance",
+        [&](QDialog *d) {
+            auto *form = static_cast<DialogMultipleAddEntrance *>(d)->form();
+            for (const Step &p : passages) {
+                const QString month = p.day.toString(QStringLiteral("MM / yyyy"));
+                const bool later = p.day > QDate::currentDate();
+                for (int i = 0; i < 600 && form->labMonth->text() != month; ++i)
+                    (later ? form->butNextMonth : form->butPrevMonth)->click();
+                QItemSelectionModel *people = form->tableFreePeople->selectionModel();
+                people->clearSelection();
+                for (int r = 0; r < form->tableFreePeople->model()->rowCount(); ++r)
+                    if (form->tableFreePeople->model()->index(r, 2).data().toUInt() == p.uid)
+                        people->select(form->tableFreePeople->model()->index(r, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                form->listDays->selectionModel()->clearSelection();
+                form->listDays->selectionModel()->select(form->listDays->model()->index(p.day.day() - 1, 0),
+                                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
+                chooseRow(form->comboInterrupt, [&](int r) {
+                    return qobject_cast<QSqlQueryModel *>(form->comboInterrupt->model())->record(r).value(QStringLiteral("iid")).toUInt()
+                           == p.iid;
+                });
+                chooseRow(form->comboType, [&](int r) { return r == p.direction; });
+                form->editTime->setText(p.time);
+                emit form->editTime->textEdited(p.time);
+                ui.buttonAnswers << QMessageBox::Yes;
+                if (form->butSave->isEnabled())
+                    form->butSave->click();
+                if (ui.texts().value(ui.texts().size() - 1) == QStringLiteral("Zápis prístupov (1) bol úspešne dokončený"))
+                    ++written;
+            }
+            d->reject();
+        },
+        [&]() { screen.form()->butAddMulti->click(); });
+    if (written == passages.size())
+        return true;
+    *why = QStringLiteral("the bulk entry wrote %1 of %2: %3").arg(written).arg(passages.size()).arg(ui.texts().join(QStringLiteral("; ")));
     return false;
 }
 
@@ -301,17 +353,17 @@ Steps onScreen(const Steps &steps, QString *why)
     return why->isEmpty() ? out : Steps();
 }
 
-// Each run of passages entered one after another is one file.
-Steps imported(const Steps &steps, quint32 (*pid)(quint32), QString *why)
+// Each run of passages entered one after another is one entry of `enter`.
+Steps inRuns(const Steps &steps, const std::function<bool(const Steps &run, QString *why)> &enter, QString *why)
 {
     Steps out;
     Steps run;
     const auto flush = [&]() {
         if (run.isEmpty())
             return;
-        Step file([run, pid](QList<Mark> &, QString *w) { return importOnScreen(run, pid, w); });
-        file.kind = Step::Passage;
-        out << file;
+        Step all([run, enter](QList<Mark> &, QString *w) { return enter(run, w); });
+        all.kind = Step::Passage;
+        out << all;
         run.clear();
     };
     for (const Step &s : steps) {
@@ -326,6 +378,17 @@ Steps imported(const Steps &steps, quint32 (*pid)(quint32), QString *why)
     if (std::none_of(steps.begin(), steps.end(), [](const Step &s) { return s.kind == Step::Passage; }))
         *why = QStringLiteral("the case holds no passage");
     return why->isEmpty() ? out : Steps();
+}
+
+// Each run of passages entered one after another is one file.
+Steps imported(const Steps &steps, quint32 (*pid)(quint32), QString *why)
+{
+    return inRuns(steps, [pid](const Steps &run, QString *w) { return importOnScreen(run, pid, w); }, why);
+}
+
+Steps inBulk(const Steps &steps, QString *why)
+{
+    return inRuns(steps, bulkOnScreen, why);
 }
 
 // Each run of passages of one type and month entered one after another is one multi-day entry;
@@ -446,6 +509,8 @@ private slots:
     {
         runPerson([](const Steps &s, QString *why) { return imported(s, &HandCases::personPid, why); });
     }
+    void passagesScreenBulk_data() { HandCases::personCases(); }
+    void passagesScreenBulk() { runPerson(inBulk); }
     void overviewMultiDayEntry_data() { HandCases::personCases(); }
     void overviewMultiDayEntry() { runPerson(multiDay); }
     void overviewWholeDay_data() { HandCases::personCases(); }
@@ -460,6 +525,8 @@ private slots:
 
     void tripsPassagesScreenAdd_data() { HandCases::tripCases(); }
     void tripsPassagesScreenAdd() { runTrip(onScreen); }
+    void tripsPassagesScreenBulk_data() { HandCases::tripCases(); }
+    void tripsPassagesScreenBulk() { runTrip(inBulk); }
     void tripsOverviewMultiDayEntry_data() { HandCases::tripCases(); }
     void tripsOverviewMultiDayEntry() { runTrip(multiDay); }
     void tripsPassagesScreenImport_data() { HandCases::tripCases(); }
