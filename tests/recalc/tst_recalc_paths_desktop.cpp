@@ -174,10 +174,14 @@ bool bulkOnScreen(const Steps &passages, QString *why)
         [&](QDialog *d) {
             auto *form = static_cast<DialogMultipleAddEntrance *>(d)->form();
             for (const Step &p : passages) {
-                const QString month = p.day.toString(QStringLiteral("MM / yyyy"));
-                const bool later = p.day > QDate::currentDate();
-                for (int i = 0; i < 600 && form->labMonth->text() != month; ++i)
-                    (later ? form->butNextMonth : form->butPrevMonth)->click();
+                const QDate month(p.day.year(), p.day.month(), 1);
+                const auto shown = [form]() { return QDate::fromString(form->labMonth->text(), QStringLiteral("MM / yyyy")); };
+                for (int i = 0; i < 600 && shown().isValid() && shown() != month; ++i)
+                    (shown() < month ? form->butNextMonth : form->butPrevMonth)->click();
+                if (shown() != month) {
+                    *why = QStringLiteral("the bulk entry does not show %1").arg(month.toString(Qt::ISODate));
+                    break;
+                }
                 QItemSelectionModel *people = form->tableFreePeople->selectionModel();
                 people->clearSelection();
                 for (int r = 0; r < form->tableFreePeople->model()->rowCount(); ++r)
@@ -205,7 +209,8 @@ bool bulkOnScreen(const Steps &passages, QString *why)
         [&]() { screen.form()->butAddMulti->click(); });
     if (written == passages.size())
         return true;
-    *why = QStringLiteral("the bulk entry wrote %1 of %2: %3").arg(written).arg(passages.size()).arg(ui.texts().join(QStringLiteral("; ")));
+    if (why->isEmpty())
+        *why = QStringLiteral("the bulk entry wrote %1 of %2: %3").arg(written).arg(passages.size()).arg(ui.texts().join(QStringLiteral("; ")));
     return false;
 }
 
