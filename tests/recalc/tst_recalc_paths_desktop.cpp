@@ -7,6 +7,7 @@
 //   arrival and departure cells;
 // - the monthly overview's whole-day interruption in place of a request or of a sickness begun
 //   by a departure at midnight;
+// - the day dialog's whole-day interruption on each of those days, and in place of the overview's;
 // - requests created and approved in the requests tab in place of a whole-day leave, also after
 //   a request of the same days was denied and another approved and then cancelled.
 // A case that a path cannot express is skipped with the reason. What the path does not express
@@ -14,7 +15,10 @@
 #include "attendancescreens.h"
 #include "combomodelpeople.h"
 #include "currentadmin.h"
+#include "dialogalldayinter.h"
+#include "dialogatten.h"
 #include "dialogatteneditent.h"
+#include "ui_dialogalldayinter.h"
 #include "dialogeditatten.h"
 #include "dialogmultipleaddentrance.h"
 #include "ui_dialogmultipleaddentrance.h"
@@ -261,6 +265,37 @@ bool multiDayEntry(const Steps &passages, QList<Mark> &marks, QString *why)
     return true;
 }
 
+// ---- the day dialog's whole-day interruption ---------------------------------------------
+
+// "Pridať celodenné prerušenie" of the day dialog on each day first..last: the type and the
+// dialog's first shift chosen, OK.
+bool dayDialogWholeDays(const Step &leave, QList<Mark> &marks, QString *why)
+{
+    for (QDate day = leave.day; day <= leave.last; day = day.addDays(1)) {
+        DialogAtten dialog(nullptr);
+        dialog.setPersonDay(uint(day.startOfDay().toSecsSinceEpoch()), leave.uid, 0, 0);
+        QList<uint> asked;
+        QObject::connect(&dialog, qOverload<uint, bool, uint>(&DialogAtten::calculateAttenFrom), &dialog,
+                         [&asked](uint from, bool, uint) { asked << from; });
+        whenModal(
+            "DialogAllDayInter",
+            [&](QDialog *d) {
+                auto *allDay = static_cast<DialogAllDayInter *>(d);
+                QComboBox *types = allDay->form()->comboInterrupt;
+                chooseRow(types, [&](int r) { return types->model()->index(r, 1).data().toUInt() == leave.iid; });
+                allDay->form()->comboShift->setCurrentIndex(0);
+                allDay->on_butOK_clicked();
+            },
+            [&]() { dialog.on_butAddFullDayInter_clicked(); });
+        if (asked.isEmpty()) {
+            *why = QStringLiteral("the day dialog set no whole-day interruption on %1").arg(day.toString(Qt::ISODate));
+            return false;
+        }
+        marks << Mark{leave.uid, asked.first()};
+    }
+    return true;
+}
+
 // ---- the requests tab ------------------------------------------------------------------------
 
 // "Pridať" of the requests tab: the person, the leave and its days in the request dialog,
@@ -442,19 +477,31 @@ Steps multiDay(const Steps &steps, QString *why)
 }
 
 // A request becomes the whole-day interruption of its days; so does an absence begun by a
-// departure on its type at midnight, up to the day before the next arrival.
-Steps wholeDays(const Steps &steps, QString *why)
+// departure on its type at midnight, up to the day before the next arrival. `entered` gives the
+// path's step (the overview's by default); `own` the case enters so already.
+Steps wholeDays(const Steps &steps, QString *why, const std::function<Step(const Step &)> &entered = {}, bool own = true)
 {
+    const auto leave = [&entered](quint32 uid, quint32 iid, const QDate &first, const QDate &last) {
+        if (!entered)
+            return HandCases::personWholeDay(uid, iid, first, last);
+        Step s;
+        s.kind = Step::AllDay;
+        s.uid = uid;
+        s.iid = iid;
+        s.day = first;
+        s.last = last;
+        return entered(s);
+    };
     Steps out;
     bool changed = false;
     for (int i = 0; i < steps.size(); ++i) {
         const Step &s = steps.at(i);
-        if (s.kind == Step::AllDay) {
+        if (s.kind == Step::AllDay && own) {
             *why = QStringLiteral("the table enters it so already");
             return {};
         }
-        if (s.kind == Step::Request) {
-            out << HandCases::personWholeDay(s.uid, s.iid, s.day, s.last);
+        if (s.kind == Step::Request || s.kind == Step::AllDay) {
+            out << leave(s.uid, s.iid, s.day, s.last);
             changed = true;
             continue;
         }
@@ -463,7 +510,7 @@ Steps wholeDays(const Steps &steps, QString *why)
                 return n.kind == Step::Passage && n.uid == s.uid && n.direction == 1 && n.day > s.day;
             });
             if (back != steps.end()) {
-                out << HandCases::personWholeDay(s.uid, s.iid, s.day, back->day.addDays(-1));
+                out << leave(s.uid, s.iid, s.day, back->day.addDays(-1));
                 changed = true;
                 continue;
             }
@@ -519,7 +566,26 @@ private slots:
     void overviewMultiDayEntry_data() { HandCases::personCases(); }
     void overviewMultiDayEntry() { runPerson(multiDay); }
     void overviewWholeDay_data() { HandCases::personCases(); }
-    void overviewWholeDay() { runPerson(wholeDays, false); }
+    void overviewWholeDay()
+    {
+        runPerson([](const Steps &s, QString *why) { return wholeDays(s, why); }, false);
+    }
+    void dayDialogWholeDay_data() { HandCases::personCases(); }
+    void dayDialogWholeDay()
+    {
+        runPerson(
+            [](const Steps &s, QString *why) {
+                return wholeDays(
+                    s, why,
+                    [](const Step &leave) {
+                        Step each([leave](QList<Mark> &m, QString *w) { return dayDialogWholeDays(leave, m, w); });
+                        each.kind = Step::AllDay;
+                        return each;
+                    },
+                    false);
+            },
+            false);
+    }
     void requestsTab_data() { HandCases::personCases(); }
     void requestsTab() { runPerson([](const Steps &s, QString *why) { return requests(s, QString(), why); }); }
     void requestsTabAfterDeniedAndCancelled_data() { HandCases::personCases(); }
