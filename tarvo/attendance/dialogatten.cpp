@@ -1109,6 +1109,16 @@ void DialogAtten::on_butAddFullDayInter_clicked()
         values.flexi_leave += length;
     if (values.fixed_entry > values.fixed_leave)
         values.fixed_leave += length;
+    // A free day without a plan (the group's free weekday, a free-day holiday) that the type runs
+    // over stays free: the interruption has the shift's length, but no plan with its fund.
+    if (values.shift != 0 && plan.id == 0 && interAttributes.value(iid).weekend) {
+        const int dow = QDateTime::fromSecsSinceEpoch(day).date().dayOfWeek();
+        QSqlQuery holiday;
+        holiday.prepare(QStringLiteral("SELECT 1 FROM holidays WHERE freeDay AND `date` = ?"));
+        holiday.addBindValue(day);
+        if ((dow > 0 && (group.days & (1u << (dow - 1)))) || (holiday.exec() && holiday.next()))
+            values.shift = 0;
+    }
     writeWholeDay(iid, values);
 }
 

@@ -1862,9 +1862,9 @@ void FormDochMesPrehlad::makeAllDayInterrupt()
         settlesSaldo = q.value(1).toBool();
         overFreeDays = q.value(2).toBool();
     }
-    // Free-day holidays of the selection: days the interruption skips unless planned.
+    // Free-day holidays of the selection: free days unless planned.
     QSet<uint> holidays;
-    if (!overFreeDays && !days.isEmpty()) {
+    if (!days.isEmpty()) {
         uint first = days.first().day, last = first;
         for (const Day &d : qAsConst(days)) {
             first = qMin(first, d.day);
@@ -1925,19 +1925,21 @@ void FormDochMesPrehlad::makeAllDayInterrupt()
         if (!PlanWriter::allDayPlan(db, uid, d.day, shift, plan, stored))
             continue;
         // A free day (the group's free weekday, a day planned without a fund, a free-day holiday)
-        // gets neither the interruption nor a plan, unless it was planned with a fund or the type
-        // runs over free days.
-        if (!overFreeDays && !(stored && plan.fond > 0)) {
+        // gets no interruption unless it was planned with a fund or the type runs over free days;
+        // one it runs over stays free: the interruption has the shift's length, but no plan.
+        bool freeDay = false;
+        if (!(stored && plan.fond > 0)) {
             const int dow = QDateTime::fromSecsSinceEpoch(d.day).date().dayOfWeek();
-            if ((dow > 0 && (group.days & (1u << (dow - 1)))) || stored || holidays.contains(d.day)) {
-                if (Tarvo::debugLevel())
-                    qDebug("day %u is a free day - skipping", d.day);
-                ++freeSkipped;
-                continue;
-            }
+            freeDay = (dow > 0 && (group.days & (1u << (dow - 1)))) || stored || holidays.contains(d.day);
+        }
+        if (freeDay && !overFreeDays) {
+            if (Tarvo::debugLevel())
+                qDebug("day %u is a free day - skipping", d.day);
+            ++freeSkipped;
+            continue;
         }
         // Inside the transaction: the plan goes with the interruption or not at all.
-        if (!stored && shift.shift != 0)
+        if (!stored && !freeDay && shift.shift != 0)
             writePlans({d.day}, [&shift](uint) { return shift; }, WithShift, "Save plan failed:");
         const uint duration = TarvoHelper::breakLength(plan, durat, reference);
         if (!duration) {

@@ -21,6 +21,7 @@
 #include "dialogalldayinter.h"
 #include "formdochmesprehlad.h"
 #include "globalsettings.h"
+#include "handcases.h"
 #include "kalvetloader.h"
 #include "monthexport.h"
 #include "recalckit.h"
@@ -41,6 +42,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QLineEdit>
@@ -266,23 +268,33 @@ bool acceptSlice(quint32 uid, const QDate &day, const QString &start, quint32 ii
     return true;
 }
 
-// One entry of a case.
-using Step = std::function<bool(QList<Mark> &marks, QString *why)>;
+// One entry of a case: what it enters, and how the dialogs enter it.
+using HandCases::Step;
+
+Step passage(quint32 uid, const QDate &day, const char *time, quint32 iid, int direction)
+{
+    Step s([=](QList<Mark> &m, QString *why) { return addPassage(uid, day, QLatin1String(time), iid, direction, m, why); });
+    s.kind = Step::Passage;
+    s.uid = uid;
+    s.day = day;
+    s.time = QLatin1String(time);
+    s.iid = iid;
+    s.direction = direction;
+    return s;
+}
 
 Step in(quint32 uid, int d, const char *time, quint32 iid = 1)
 {
-    return [=](QList<Mark> &m, QString *why) { return addPassage(uid, jan(d), QLatin1String(time), iid, 1, m, why); };
+    return passage(uid, jan(d), time, iid, 1);
 }
 Step out(quint32 uid, int d, const char *time, quint32 iid = 1)
 {
-    return [=](QList<Mark> &m, QString *why) { return addPassage(uid, jan(d), QLatin1String(time), iid, 0, m, why); };
+    return passage(uid, jan(d), time, iid, 0);
 }
 // A day of February (the night that ends there).
 Step outFeb(quint32 uid, int d, const char *time)
 {
-    return [=](QList<Mark> &m, QString *why) {
-        return addPassage(uid, QDate(2027, 2, d), QLatin1String(time), 1, 0, m, why);
-    };
+    return passage(uid, QDate(2027, 2, d), time, 1, 0);
 }
 Step change(quint32 uid, int d, const char *from, const char *to)
 {
@@ -302,13 +314,25 @@ Step accept(quint32 uid, int d, const char *start, quint32 iid = 1)
 {
     return [=](QList<Mark> &m, QString *why) { return acceptSlice(uid, jan(d), QLatin1String(start), iid, m, why); };
 }
+Step leave(Step::Kind kind, quint32 uid, quint32 iid, int first, int last, const HandCases::Enter &enter)
+{
+    Step s(enter);
+    s.kind = kind;
+    s.uid = uid;
+    s.iid = iid;
+    s.day = jan(first);
+    s.last = jan(last);
+    return s;
+}
 Step allDay(quint32 uid, quint32 iid, int first, int last)
 {
-    return [=](QList<Mark> &m, QString *why) { return wholeDay(uid, iid, first, last, m, why); };
+    return leave(Step::AllDay, uid, iid, first, last,
+                 [=](QList<Mark> &m, QString *why) { return wholeDay(uid, iid, first, last, m, why); });
 }
 Step request(quint32 uid, quint32 iid, int first, int last)
 {
-    return [=](QList<Mark> &m, QString *why) { return approvedRequest(uid, iid, first, last, m, why); };
+    return leave(Step::Request, uid, iid, first, last,
+                 [=](QList<Mark> &m, QString *why) { return approvedRequest(uid, iid, first, last, m, why); });
 }
 
 // ---- the company --------------------------------------------------------------------------
@@ -444,9 +468,8 @@ print(json.dumps(out, default=str))
 
 } // namespace
 
-using Steps = QList<Step>;
+using HandCases::Steps;
 using DayFigures = QList<QPair<QDate, QString>>;
-Q_DECLARE_METATYPE(Steps)
 Q_DECLARE_METATYPE(DayFigures)
 
 class TestRecalcPerson : public QObject
@@ -458,8 +481,19 @@ private slots:
     void handFigures();
 
 private:
+    friend void HandCases::personCases();
     IKalvetPlugin *plugin = nullptr;
 };
+
+void HandCases::personCases()
+{
+    TestRecalcPerson().handFigures_data();
+}
+
+HandCases::Step HandCases::personWholeDay(quint32 uid, quint32 iid, const QDate &first, const QDate &last)
+{
+    return allDay(uid, iid, first.day(), last.day());
+}
 
 void TestRecalcPerson::initTestCase()
 {
@@ -655,10 +689,15 @@ void TestRecalcPerson::handFigures_data()
 
 void TestRecalcPerson::handFigures()
 {
+    QFETCH(Steps, steps);
+    HandCases::checkPersonCase(plugin, steps);
+}
+
+void HandCases::checkPersonCase(IKalvetPlugin *plugin, const Steps &steps, bool manualMark)
+{
     QFETCH(quint32, uid);
     QFETCH(QDate, begin);
     QFETCH(QDate, end);
-    QFETCH(Steps, steps);
     QFETCH(DayFigures, days);
     QFETCH(QString, month);
     QFETCH(QString, inters);
@@ -685,9 +724,12 @@ void TestRecalcPerson::handFigures()
         QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
     }
 
+    // The mark of the days that hold a record entered by hand, left out where asked.
+    static const QRegularExpression manual(QStringLiteral("inters=M( |$)"));
+    const auto shown = [&](QString text) { return manualMark ? text : text.replace(manual, QStringLiteral("inters=")); };
     for (const auto &[day, text] : qAsConst(days)) {
-        const QString got = dayText(db, uid, day);
-        QVERIFY2(got == text, qPrintable(QStringLiteral("%1: %2, by hand %3").arg(day.toString(Qt::ISODate), got, text)));
+        const QString got = shown(dayText(db, uid, day));
+        QVERIFY2(got == shown(text), qPrintable(QStringLiteral("%1: %2, by hand %3").arg(day.toString(Qt::ISODate), got, text)));
     }
     QCOMPARE(monthText(db, uid), month);
     if (!february.isEmpty())
@@ -706,5 +748,7 @@ void TestRecalcPerson::handFigures()
     QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("the recalculation differs from one from scratch:\n") + diff));
 }
 
+#ifndef RECALC_CASES_ONLY
 QTEST_MAIN(TestRecalcPerson)
+#endif
 #include "tst_recalc_person.moc"

@@ -4,6 +4,7 @@
 #include "currentadmin.h"
 #include "dialogatteneditent.h"
 #include "globalsettings.h"
+#include "handcases.h"
 #include "kalvetloader.h"
 #include "recalckit.h"
 #include "schemasetup.h"
@@ -117,8 +118,38 @@ private slots:
     void tripFromTheDayDialog();
 
 private:
+    friend void HandCases::tripCases();
     IKalvetPlugin *plugin = nullptr;
 };
+
+void HandCases::tripCases()
+{
+    TestRecalcTrips().tripFromTheDayDialog_data();
+}
+
+// The row's passages, each typed into the day dialog and followed by the recalculation it asks for.
+HandCases::Steps HandCases::tripSteps()
+{
+    QFETCH(QList<Passage>, passages);
+    Steps steps;
+    for (const Passage &p : passages) {
+        Step s([p](QList<Mark> &marks, QString *why) {
+            marks << Mark{1, midnight(p.date)};
+            if (typePassage(1, p.date, QString::fromLatin1(p.time), p.iid, p.direction))
+                return true;
+            *why = p.date.toString(Qt::ISODate) + QLatin1Char(' ') + QLatin1String(p.time);
+            return false;
+        });
+        s.kind = Step::Passage;
+        s.uid = 1;
+        s.day = p.date;
+        s.time = QString::fromLatin1(p.time);
+        s.iid = p.iid;
+        s.direction = p.direction;
+        steps << s;
+    }
+    return steps;
+}
 
 void TestRecalcTrips::initTestCase()
 {
@@ -190,8 +221,12 @@ void TestRecalcTrips::tripFromTheDayDialog_data()
 
 void TestRecalcTrips::tripFromTheDayDialog()
 {
+    HandCases::checkTripCase(plugin, HandCases::tripSteps());
+}
+
+void HandCases::checkTripCase(IKalvetPlugin *plugin, const Steps &steps)
+{
     QFETCH(bool, weekdayShifts);
-    QFETCH(QList<Passage>, passages);
     QFETCH(DayFigures, days);
     QFETCH(QString, month);
 
@@ -225,11 +260,11 @@ void TestRecalcTrips::tripFromTheDayDialog()
     QVERIFY(exec(db, QStringLiteral("INSERT INTO admins_people (aid, uid) VALUES (1, 1)")));
     QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
 
-    // Typed one by one, each followed by the recalculation the dialog asks for.
-    for (const Passage &p : passages) {
-        QVERIFY2(typePassage(1, p.date, QString::fromLatin1(p.time), p.iid, p.direction),
-                 qPrintable(p.date.toString(Qt::ISODate) + QLatin1Char(' ') + QLatin1String(p.time)));
-        QVERIFY(Recalc::writeWindowMarks(db, {Recalc::Mark{1, midnight(p.date)}}));
+    // Entered one by one, each followed by the recalculation it asks for.
+    for (const Step &step : steps) {
+        QList<Mark> marks;
+        QVERIFY2(step(marks, &why), qPrintable(why));
+        QVERIFY(Recalc::writeWindowMarks(db, marks));
         QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
     }
 
@@ -243,5 +278,7 @@ void TestRecalcTrips::tripFromTheDayDialog()
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
 }
 
+#ifndef RECALC_CASES_ONLY
 QTEST_MAIN(TestRecalcTrips)
+#endif
 #include "tst_recalc_trips.moc"

@@ -663,7 +663,8 @@ bool PersonCalcContext::load()
 
 bool PersonCalcContext::isWholeDayVacation(const AttenDataRecord &manual, qint64 day) const
 {
-    if (!manual.man || manual.iid != vacationIid || manual.request != 0 || manual.duration <= 0)
+    // Entered by hand or by an approved request alike.
+    if (manual.iid != vacationIid || manual.duration <= 0)
         return false;
     const quint32 whole = plannedDuration(plans.value(quint32(day)), attributes(manual.iid).durat,
                                           quint32(refFundAllDayValue()));

@@ -1027,9 +1027,11 @@ private slots:
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE `from` >= ? AND `from` < ?", {d5, d6}), 1);
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE `from` >= ? AND `from` < ?", {d30, d31}), 0);
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE day = ?", {d30}), 0);
-        // The night shift of the 23-hour day is planned; its 7-hour window is shorter than the
-        // fund, so the interruption starts at the fixed entry, 22:00 on the day's clock.
-        QCOMPARE(scalar(db, "SELECT shift * 100000 + fond FROM plan WHERE uid = 1 AND day = ?", {d31}), 228800);
+        // The 23-hour day is a Sunday, a free day the leave runs over: it takes the night shift's
+        // times but no plan, so it stays free (a plan would add the shift's fund to the month).
+        // The shift's 7-hour window is shorter than the fund, so the interruption starts at the
+        // fixed entry, 22:00 on the day's clock.
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 1 AND day = ?", {d31}), 0);
         QCOMPARE(scalar(db, "SELECT duration FROM atten_data WHERE uid = 1 AND iid = 50 AND `from` = ?",
                         {QDateTime(QDate(2024, 3, 31), QTime(22, 0)).toSecsSinceEpoch()}),
                  28800);
