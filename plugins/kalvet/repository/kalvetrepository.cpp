@@ -1524,10 +1524,15 @@ bool KalvetRepository::setManualADRsGaveWay(const QList<AttenDataRecord> &adrs, 
     for (const AttenDataRecord &r : adrs) {
         // A twin with the same start and the new del would collide with the unique key: a row
         // given way before goes first; a live one stays and the write fails.
-        const auto twin = statement(QStringLiteral("DELETE FROM atten_data WHERE uid = ? AND `from` = ? AND del = 2 AND id <> ?"));
-        twin->addBindValue(r.uid);
-        twin->addBindValue(r.from);
-        twin->addBindValue(r.id);
+        // (Bound only when it runs: the statement is cached, and values bound but not executed
+        // would stay on it for the next call.)
+        std::shared_ptr<QSqlQuery> twin;
+        if (gaveWay) {
+            twin = statement(QStringLiteral("DELETE FROM atten_data WHERE uid = ? AND `from` = ? AND del = 2 AND id <> ?"));
+            twin->addBindValue(r.uid);
+            twin->addBindValue(r.from);
+            twin->addBindValue(r.id);
+        }
         // A live one, or one that comes back, may move off a start the day's work took.
         const auto q = statement(QStringLiteral(
             "UPDATE atten_data SET del = ?, `from` = ? WHERE id = ? AND man = 1 AND (del = ? OR del = 0) AND `lock` = 0"));
