@@ -787,88 +787,139 @@ QString WageClaimsByBranch::defaultFileName(const QDate &month, bool useXlsx)
            + (useXlsx ? QStringLiteral(".xlsx") : QStringLiteral(".xls"));
 }
 
-int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, const QDate &monthDate, bool useXlsx,
-                              const SumRepMN::Progress &progress, const BranchStep &step, QString *error)
+namespace {
+
+// The statement of wage claims and the overview of time and wage components, two sheets per
+// branch, in one book.
+class BranchClaimsWriter
 {
+public:
+    BranchClaimsWriter(const QDate &monthDate, const SumRepMN::Progress &progress)
+        : month(monthDate.year(), monthDate.month(), 1), monthKey(month.year() * 100 + month.month()),
+          monthBegin(month.startOfDay().toSecsSinceEpoch()), monthEnd(month.addMonths(1).startOfDay().toSecsSinceEpoch()),
+          days(month.daysInMonth()), monthText(month.toString(QStringLiteral("MM/yyyy"))), progress(progress)
+    {
+    }
+
+    int write(const QString &fileName, const QList<uint> &uids, bool useXlsx, const WageClaimsByBranch::BranchStep &step,
+              QString *error)
+    {
+        const QMap<QString, Group> groups = branchGroups(idList(uids), context);
+        if (groups.isEmpty())
+            return -1;
+        auto owned = ClosureSheets::createBook(fileName, useXlsx, false);
+        book = &*owned;
+        makeFormats();
+        branches = int(groups.size());
+        int written = 0;
+        for (auto group = groups.cbegin(); group != groups.cend(); ++group, ++written) {
+            if (step && !step(written, branches))
+                break;
+            const QString branch = group.key();
+            const InterTypes types = loadInterTypes(context);
+            people = loadPeople(group.value().uids);
+            sheets::Sheet *sheet = writeClaims(branch, group.value().address, types);
+            if (!sheet)
+                continue;
+            writeOverview(sheet, branch, group.value().address, types);
+        }
+        if (progress)
+            progress(QCoreApplication::translate("FormDochUzavierka", "Vytváram súbor XLS"));
+        if (!book->save(fileName)) {
+            qWarning("! libXL Error: %s", qPrintable(book->errorMessage()));
+            if (error)
+                *error = book->errorMessage();
+            return -2;
+        }
+        return written;
+    }
+
+private:
+    struct Person
+    {
+        uint uid;
+        QString pid, name;
+        PersonDays days;
+    };
+
     const char *const context = "FormDochUzavierka::specialReportWageClaimsBranchly()";
     const char *const log = "FormDochUzavierka::specialReportWageClaimsBranchly() ERROR:";
-    const QDate month(monthDate.year(), monthDate.month(), 1);
-    const int monthKey = month.year() * 100 + month.month();
-    const qint64 monthBegin = month.startOfDay().toSecsSinceEpoch();
-    const qint64 monthEnd = month.addMonths(1).startOfDay().toSecsSinceEpoch();
-    const int days = month.daysInMonth();
-    const QString monthText = month.toString(QStringLiteral("MM/yyyy"));
-    const auto timeText = [](qint64 secs) { return secsToTimeString(secs, 2, false); };
-    const QMap<QString, Group> groups = branchGroups(idList(uids), context);
-    if (groups.isEmpty())
-        return -1;
+    const QDate month;
+    const int monthKey;
+    const qint64 monthBegin;
+    const qint64 monthEnd;
+    const int days;
+    const QString monthText;
+    const SumRepMN::Progress &progress;
+    sheets::Book *book = nullptr;
+    sheets::Font *fontData = nullptr;
+    sheets::Format *fmtTitle = nullptr, *fmtTitleRight = nullptr, *fmtCell = nullptr, *fmtCellLeft = nullptr,
+                   *fmtCellLeftBold = nullptr, *fmtPlainLeft = nullptr, *fmtPlainLeftBold = nullptr,
+                   *fmtCellData = nullptr, *fmtCellBold = nullptr, *fmtCellBoldVertical = nullptr,
+                   *fmtCellWeekend = nullptr, *fmtCellWeekendVertical = nullptr;
+    int branches = 0;
+    int finished = 0;
+    QList<Person> people;
+    QList<uint> columns; // the branch's interruption types, in the order of first occurrence
 
-    auto book = ClosureSheets::createBook(fileName, useXlsx, false);
-    const int decFormat = book->addCustomNumFormat(QStringLiteral("#0.00"));
-    sheets::Font *fontBold = book->addFont();
-    fontBold->setBold(true);
-    sheets::Font *fontData = book->addFont();
-    fontData->setSize(GlobalSettings::variableGet(QStringLiteral("vykazMN.fontSize"), 10).toInt());
-    sheets::Font *fontRed = book->addFont();
-    fontRed->setColor(sheets::COLOR_RED);
-    const auto derived = [&book](sheets::Format *from) { return book->addFormat(from); };
-    sheets::Format *fmtTitle = book->addFormat();
-    fmtTitle->setFont(fontBold);
-    sheets::Format *fmtTitleRight = derived(fmtTitle);
-    fmtTitleRight->setAlignH(sheets::ALIGNH_RIGHT);
-    sheets::Format *fmtCell = book->addFormat();
-    fmtCell->setBorder();
-    fmtCell->setBorderColor(sheets::COLOR_BLACK);
-    fmtCell->setAlignV(sheets::ALIGNV_TOP);
-    fmtCell->setAlignH(sheets::ALIGNH_CENTER);
-    fmtCell->setNumFormat(decFormat);
-    fmtCell->setWrap();
-    sheets::Format *fmtCellLeft = derived(fmtCell);
-    fmtCellLeft->setAlignH(sheets::ALIGNH_LEFT);
-    sheets::Format *fmtCellLeftBold = derived(fmtCellLeft);
-    fmtCellLeftBold->setFont(fontBold);
-    sheets::Format *fmtPlainLeft = book->addFormat();
-    fmtPlainLeft->setAlignH(sheets::ALIGNH_LEFT);
-    fmtPlainLeft->setAlignV(sheets::ALIGNV_TOP);
-    fmtPlainLeft->setWrap();
-    sheets::Format *fmtPlainLeftBold = derived(fmtPlainLeft);
-    fmtPlainLeftBold->setFont(fontBold);
-    sheets::Format *fmtCellData = derived(fmtCell);
-    fmtCellData->setFont(fontData);
-    sheets::Format *fmtCellBold = derived(fmtCell);
-    fmtCellBold->setFont(fontBold);
-    sheets::Format *fmtCellBoldVertical = derived(fmtCellBold);
-    fmtCellBoldVertical->setRotation(90);
-    sheets::Format *fmtCellWeekend = derived(fmtCell);
-    fmtCellWeekend->setFont(fontRed);
-    sheets::Format *fmtCellWeekendVertical = derived(fmtCellWeekend);
-    fmtCellWeekendVertical->setRotation(90);
+    static QString timeText(qint64 secs) { return secsToTimeString(secs, 2, false); }
+
+    void makeFormats()
+    {
+        const int decFormat = book->addCustomNumFormat(QStringLiteral("#0.00"));
+        sheets::Font *fontBold = book->addFont();
+        fontBold->setBold(true);
+        fontData = book->addFont();
+        fontData->setSize(GlobalSettings::variableGet(QStringLiteral("vykazMN.fontSize"), 10).toInt());
+        sheets::Font *fontRed = book->addFont();
+        fontRed->setColor(sheets::COLOR_RED);
+        const auto derived = [this](sheets::Format *from) { return book->addFormat(from); };
+        fmtTitle = book->addFormat();
+        fmtTitle->setFont(fontBold);
+        fmtTitleRight = derived(fmtTitle);
+        fmtTitleRight->setAlignH(sheets::ALIGNH_RIGHT);
+        fmtCell = book->addFormat();
+        fmtCell->setBorder();
+        fmtCell->setBorderColor(sheets::COLOR_BLACK);
+        fmtCell->setAlignV(sheets::ALIGNV_TOP);
+        fmtCell->setAlignH(sheets::ALIGNH_CENTER);
+        fmtCell->setNumFormat(decFormat);
+        fmtCell->setWrap();
+        fmtCellLeft = derived(fmtCell);
+        fmtCellLeft->setAlignH(sheets::ALIGNH_LEFT);
+        fmtCellLeftBold = derived(fmtCellLeft);
+        fmtCellLeftBold->setFont(fontBold);
+        fmtPlainLeft = book->addFormat();
+        fmtPlainLeft->setAlignH(sheets::ALIGNH_LEFT);
+        fmtPlainLeft->setAlignV(sheets::ALIGNV_TOP);
+        fmtPlainLeft->setWrap();
+        fmtPlainLeftBold = derived(fmtPlainLeft);
+        fmtPlainLeftBold->setFont(fontBold);
+        fmtCellData = derived(fmtCell);
+        fmtCellData->setFont(fontData);
+        fmtCellBold = derived(fmtCell);
+        fmtCellBold->setFont(fontBold);
+        fmtCellBoldVertical = derived(fmtCellBold);
+        fmtCellBoldVertical->setRotation(90);
+        fmtCellWeekend = derived(fmtCell);
+        fmtCellWeekend->setFont(fontRed);
+        fmtCellWeekendVertical = derived(fmtCellWeekend);
+        fmtCellWeekendVertical->setRotation(90);
+    }
 
     // A time above zero, else a blank cell.
-    const auto time = [&](sheets::Sheet *sheet, int r, int c, qint64 secs) {
+    void time(sheets::Sheet *sheet, int r, int c, qint64 secs) const
+    {
         if (secs > 0)
             sheet->writeStr(r, c, timeText(secs), fmtCellData);
         else
             sheet->writeBlank(r, c, fmtCellData);
-    };
+    }
 
-    const int branches = int(groups.size());
-    int finished = 0;
-    int written = 0;
-    for (auto group = groups.cbegin(); group != groups.cend(); ++group, ++written) {
-        if (step && !step(written, branches))
-            break;
-        const QString branch = group.key();
-        const InterTypes types = loadInterTypes(context);
-
-        struct Person
-        {
-            uint uid;
-            QString pid, name;
-            PersonDays days;
-        };
-        QList<Person> people;
-        for (uint uid : group.value().uids) {
+    QList<Person> loadPeople(const QList<uint> &uids) const
+    {
+        QList<Person> list;
+        for (uint uid : uids) {
             QSqlQuery q;
             q.prepare(QStringLiteral("SELECT pid, title, name, surname, title2, gid, did, pamId FROM people WHERE uid = ? "
                                      "AND status = 1"));
@@ -881,14 +932,31 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
                                          q.value(4).toString());
             }
             logError(q, "ERROR:", context);
-            people.append(person);
+            list.append(person);
         }
-        const int count = int(people.size());
+        return list;
+    }
 
-        // The statement of wage claims.
+    // The status line and the person's number and name at the start of a row.
+    void personStart(sheets::Sheet *target, int r, int j) const
+    {
+        if (progress)
+            progress(QCoreApplication::translate("FormDochUzavierka", "Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2 | hárok %3/%4) ...")
+                         .arg(j + 1)
+                         .arg(int(people.size()))
+                         .arg(finished)
+                         .arg(branches * 2));
+        target->writeStr(r, 0, people.at(j).pid, fmtCellLeft);
+        target->writeStr(r, 1, people.at(j).name, fmtCellLeft);
+    }
+
+    // The statement of wage claims; null when the sheet could not be added.
+    sheets::Sheet *writeClaims(const QString &branch, const QString &address, const InterTypes &types)
+    {
+        const int count = int(people.size());
         sheets::Sheet *sheet = addSetUpSheet(*book, QCoreApplication::translate("FormDochUzavierka", "%1 - Výkaz MN za stredisko"), branch, log);
         if (!sheet)
-            continue;
+            return nullptr;
         // The month's label over six day columns: "für den Monat:" needs them.
         writeMerged(sheet, 0, 0, 7, 25, QCoreApplication::translate("FormDochUzavierka", "Výkaz mzdových nárokov za stredisko"), fmtTitle);
         writeMerged(sheet, 0, 0, 26, 31, QCoreApplication::translate("FormDochUzavierka", "za mesiac:"), fmtTitleRight);
@@ -908,7 +976,7 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
         sheet->writeStr(10, days + 5, QCoreApplication::translate("FormDochUzavierka", "Stravné lístky"), fmtCellBoldVertical);
         writeMerged(sheet, 9, 10, days + 6, days + 6, QCoreApplication::translate("FormDochUzavierka", "Poznámky - podpis"), fmtCellBold);
         writeMerged(sheet, 0, 0, 32, 33, monthText, fmtPlainLeftBold);
-        writeMerged(sheet, 3, 3, 1, 30, QStringLiteral("%1 %2").arg(branch, group.value().address), fmtPlainLeftBold);
+        writeMerged(sheet, 3, 3, 1, 30, QStringLiteral("%1 %2").arg(branch, address), fmtPlainLeftBold);
         QStringList turned;
         for (int c = 2; c <= days + 5; ++c)
             turned << sheet->readStr(10, c);
@@ -918,18 +986,7 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
         sheet->setCol(2, days + 5, 5.0);
         sheet->setCol(days + 6, days + 6, 13.0);
 
-        // The status line and the person's number and name at the start of a row.
-        const auto personStart = [&](sheets::Sheet *target, int r, int j) {
-            if (progress)
-                progress(QCoreApplication::translate("FormDochUzavierka", "Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2 | hárok %3/%4) ...")
-                             .arg(j + 1)
-                             .arg(count)
-                             .arg(finished)
-                             .arg(branches * 2));
-            target->writeStr(r, 0, people.at(j).pid, fmtCellLeft);
-            target->writeStr(r, 1, people.at(j).name, fmtCellLeft);
-        };
-        QList<uint> columns; // the branch's interruption types, in the order of first occurrence
+        columns.clear();
         qint64 tWork = 0, tHoliday = 0, tNight = 0, tVouchers = 0;
         for (int j = 0; j < count; ++j) {
             Person &p = people[j];
@@ -989,16 +1046,21 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
         sheet->setPrintRepeatRows(0, 10);
         ++finished;
         sheet->setFooter(pagerFooter(), 0.0);
+        return sheet;
+    }
 
-        // The overview of time and wage components.
+    // The overview of time and wage components; it also widens the claims sheet's last column.
+    void writeOverview(sheets::Sheet *sheet, const QString &branch, const QString &address, const InterTypes &types)
+    {
+        const int count = int(people.size());
         sheets::Sheet *overview = addSetUpSheet(*book, QCoreApplication::translate("FormDochUzavierka", "%1 - Prehľad čas. a mzd. zložiek"), branch, log);
         if (!overview)
-            continue;
+            return;
         writeMerged(overview, 0, 0, 4, 10, QCoreApplication::translate("FormDochUzavierka", "Prehľad časových a mzdových zložiek"), fmtTitle);
         writeMerged(overview, 0, 0, 11, 13, QCoreApplication::translate("FormDochUzavierka", "za mesiac:"), fmtTitleRight);
         writeMerged(overview, 0, 0, 14, 15, monthText, fmtPlainLeftBold);
         writeMerged(overview, 2, 2, 1, 2, QCoreApplication::translate("FormDochUzavierka", "Stredisko:"), fmtPlainLeftBold);
-        writeMerged(overview, 3, 3, 1, 30, QStringLiteral("%1 %2").arg(branch, group.value().address), fmtPlainLeftBold);
+        writeMerged(overview, 3, 3, 1, 30, QStringLiteral("%1 %2").arg(branch, address), fmtPlainLeftBold);
         writeMerged(overview, 5, 7, 1, 15, types.legend, fmtPlainLeft);
         const QStringList heads{QCoreApplication::translate("FormDochUzavierka", "Os. číslo"), QCoreApplication::translate("FormDochUzavierka", "Zamestnanec"), QCoreApplication::translate("FormDochUzavierka", "Práca soboty"), QCoreApplication::translate("FormDochUzavierka", "Práca nedele"), QCoreApplication::translate("FormDochUzavierka", "Nadčas"),
                                 QCoreApplication::translate("FormDochUzavierka", "Náhrada za neodpracované sviatky")};
@@ -1058,13 +1120,12 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
         overview->setPrintRepeatRows(0, 9);
         overview->setFooter(pagerFooter(), 0.0);
     }
-    if (progress)
-        progress(QCoreApplication::translate("FormDochUzavierka", "Vytváram súbor XLS"));
-    if (!book->save(fileName)) {
-        qWarning("! libXL Error: %s", qPrintable(book->errorMessage()));
-        if (error)
-            *error = book->errorMessage();
-        return -2;
-    }
-    return written;
+};
+
+} // namespace
+
+int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, const QDate &monthDate, bool useXlsx,
+                              const SumRepMN::Progress &progress, const BranchStep &step, QString *error)
+{
+    return BranchClaimsWriter(monthDate, progress).write(fileName, uids, useXlsx, step, error);
 }
