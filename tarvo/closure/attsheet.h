@@ -54,6 +54,8 @@ public:
     const Options &options() const { return m_opt; }
     // Set by `load` when some values in days could not be converted for lack of a day fund.
     bool missingFund() const { return m_missingFund; }
+    // Days of the month loaded last.
+    int monthDays() const { return m_monthDays; }
 
     // Shortcuts of the interruption types that count as not worked.
     QStringList notWorkedShortcuts;
