@@ -105,6 +105,28 @@ QString AttenSheet::timeText(const QString &text)
                                || isOne(v.value(QStringLiteral("AttenSheetWorkOnly"))));
 }
 
+// What the steps of one load share: the month, its lookups and the running totals.
+struct AttenSheet::LoadRun {
+    uint monthBegin = 0;
+    uint monthEnd = 0;
+    int monthKey = 0;
+    QString letterA;
+    QSet<int> weekdayHolidays;
+    QHash<uint, QString> shortcuts;
+    QHash<uint, QString> payrollNumbers;
+    qint64 totalWork = 0;
+    qint64 extraOvertime = 0;
+    qint64 dayTotals[32] = {};
+};
+
+// One person's month as read for the sheet.
+struct AttenSheet::PersonMonth {
+    QHash<int, QList<Interrupt>> inters;
+    QHash<int, qint64> work, overtime;
+    QHash<int, double> fund, refFund;
+    QSet<int> employed; // days of the employment (the month record counts no others)
+};
+
 int AttenSheet::load(const QList<Person> &people, uint monthBegin, uint monthEnd)
 {
     m_opt = Options::load();
@@ -114,219 +136,251 @@ int AttenSheet::load(const QList<Person> &people, uint monthBegin, uint monthEnd
         qDebug("showAen %s", o.showA ? "true" : "false");
     m_pages.clear();
     m_monthDays = QDateTime::fromSecsSinceEpoch(monthBegin).date().daysInMonth();
-    const QString letterA = QCoreApplication::translate("FormDochUzavierka", "A");
+    LoadRun run;
+    run.monthBegin = monthBegin;
+    run.monthEnd = monthEnd;
+    run.letterA = QCoreApplication::translate("FormDochUzavierka", "A");
     if (people.isEmpty())
         return 0;
-    const bool decimal = o.timeDecimal;
-    // The time texts of one run follow the options read at its start.
-    const auto timeText = [&o](const QString &text) { return sheetTime(text, o.timeDecimal || o.workOnly); };
+    loadLookups(run);
+    run.monthKey = tsToMonthNumber(monthBegin);
+    QList<QVariantMap> records;
+    for (const Person &p : people)
+        records.append(personRecord(run, p));
+    records.append(totalsRecord(run));
+    m_pages.append(records);
+    return int(people.size());
+}
 
-    QSet<int> weekdayHolidays;
+// The month's weekday holidays, the interruption shortcuts and the payroll numbers.
+void AttenSheet::loadLookups(LoadRun &run) const
+{
     QSqlQuery q;
     q.prepare(QStringLiteral("SELECT date FROM holidays WHERE date >= ? AND date < ?"));
-    q.addBindValue(monthBegin);
-    q.addBindValue(monthEnd);
+    q.addBindValue(run.monthBegin);
+    q.addBindValue(run.monthEnd);
     q.exec();
     while (q.next()) {
         const QDate d = QDateTime::fromSecsSinceEpoch(q.value(0).toLongLong()).date();
         if (d.dayOfWeek() <= 5)
-            weekdayHolidays.insert(d.day());
+            run.weekdayHolidays.insert(d.day());
     }
     logError(q);
-    QHash<uint, QString> shortcuts;
     q.exec(QStringLiteral("SELECT iid, shortcut FROM inters"));
     while (q.next())
-        shortcuts.insert(q.value(0).toUInt(), q.value(1).toString());
+        run.shortcuts.insert(q.value(0).toUInt(), q.value(1).toString());
     logError(q);
-    QHash<uint, QString> payrollNumbers;
     q.exec(QStringLiteral("SELECT uid, IF(pamId IS NULL OR pamId = '' OR pamId = '0', pid, pamId) pid FROM people"));
     while (q.next())
-        payrollNumbers.insert(q.value(0).toUInt(), q.value(1).toString());
+        run.payrollNumbers.insert(q.value(0).toUInt(), q.value(1).toString());
+    logError(q);
+}
+
+// The person's interruptions and day records of the month.
+AttenSheet::PersonMonth AttenSheet::loadPersonMonth(const LoadRun &run, uint uid) const
+{
+    PersonMonth pm;
+    // Each record on the day its shift is booked on: a night shift's break after midnight
+    // is the shift's day's, in the month's last night too.
+    BookedDays booked;
+    booked.load(uid, run.monthBegin, run.monthEnd);
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
+                             "AND uid = ? AND (iid < 1000 && iid > 1) AND del = 0 ORDER BY ad.from"));
+    q.addBindValue(tsPrevDayStart(run.monthBegin));
+    q.addBindValue(tsNextDayStart(run.monthEnd));
+    q.addBindValue(uid);
+    q.exec();
+    while (q.next()) {
+        const qint64 day = booked.dayOf(q.value(1).toLongLong());
+        if (day < qint64(run.monthBegin) || day >= qint64(run.monthEnd))
+            continue;
+        const int dom = QDateTime::fromSecsSinceEpoch(day).date().day();
+        pm.inters[dom].append({run.shortcuts.value(q.value(0).toUInt()), q.value(2).toLongLong()});
+    }
     logError(q);
 
-    const int monthKey = tsToMonthNumber(monthBegin);
-    qint64 totalWork = 0;
-    qint64 extraOvertime = 0;
-    qint64 dayTotals[32] = {};
-    QList<QVariantMap> records;
-    for (const Person &p : people) {
-        QVariantMap rec;
-        rec.insert(QStringLiteral("id"), payrollNumbers.value(p.uid));
-        rec.insert(QStringLiteral("name"), p.name);
-        rec.insert(QStringLiteral("group"), p.group);
-        rec.insert(QStringLiteral("vouchers"), p.vouchers);
-        totalWork += timeStringToSecs(p.work);
-
-        // Each record on the day its shift is booked on: a night shift's break after midnight
-        // is the shift's day's, in the month's last night too.
-        BookedDays booked;
-        booked.load(p.uid, monthBegin, monthEnd);
-        QHash<int, QList<Interrupt>> inters;
-        q.prepare(QStringLiteral("SELECT iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
-                                 "AND uid = ? AND (iid < 1000 && iid > 1) AND del = 0 ORDER BY ad.from"));
-        q.addBindValue(tsPrevDayStart(monthBegin));
-        q.addBindValue(tsNextDayStart(monthEnd));
-        q.addBindValue(p.uid);
-        q.exec();
-        while (q.next()) {
-            const qint64 day = booked.dayOf(q.value(1).toLongLong());
-            if (day < qint64(monthBegin) || day >= qint64(monthEnd))
-                continue;
-            const int dom = QDateTime::fromSecsSinceEpoch(day).date().day();
-            inters[dom].append({shortcuts.value(q.value(0).toUInt()), q.value(2).toLongLong()});
-        }
-        logError(q);
-
-        QHash<int, qint64> work, overtime;
-        QHash<int, double> fund, refFund;
-        QSet<int> employed; // days of the employment (the month record counts no others)
-        q.prepare(QStringLiteral("SELECT  dom, work, inters, fond, saldo, diff, saldo_p, dow, expFund, ok  FROM atten a "
-                                 "WHERE uid = ? AND a.date >= ? AND a.date < ? ORDER BY a.date"));
-        q.addBindValue(p.uid);
-        q.addBindValue(monthBegin);
-        q.addBindValue(monthEnd);
-        q.exec();
-        while (q.next()) {
-            const int dom = q.value(0).toInt();
-            work.insert(dom, q.value(1).toLongLong());
-            fund.insert(dom, q.value(3).toDouble());
-            refFund.insert(dom, q.value(3).toDouble() > 0 ? q.value(3).toDouble() : q.value(8).toDouble());
-            overtime.insert(dom, q.value(6).toLongLong());
-            if (!(q.value(9).toInt() & 0x60))
-                employed.insert(dom);
-        }
-        logError(q);
-
-        double mWork = 0, mSaldo = 0, mSaldoP = 0, mSaldoC = 0;
-        q.prepare(QStringLiteral("SELECT  work, saldo, workDays, workDaysVal, saldo_p, saldo_c FROM atten_month am "
-                                 "WHERE uid = ? AND am.month = ?"));
-        q.addBindValue(p.uid);
-        q.addBindValue(monthKey);
-        if (q.exec() && q.next()) {
-            mWork = q.value(0).toDouble();
-            mSaldo = q.value(1).toDouble();
-            mSaldoP = q.value(4).toDouble();
-            mSaldoC = q.value(5).toDouble();
-        }
-        logError(q);
-        const double overtimeTotal = mSaldoC + mSaldoP + qMax(0.0, mSaldo);
-        extraOvertime = qint64(double(extraOvertime) + (saldoP ? mSaldoP : overtimeTotal));
-        const double worked = o.extraOvertime ? mWork - overtimeTotal : mWork;
-        // The days worked, counted as the monthly statement counts them.
-        MonthDays monthDays;
-        loadMonthDays(p.uid, uint(monthKey), &monthDays);
-        rec.insert(QStringLiteral("workSumD"), monthDays.workedDays);
-        if (decimal) {
-            rec.insert(QStringLiteral("saldo"), overtimeTotal / 3600.0);
-            rec.insert(QStringLiteral("monthSaldoP"), mSaldoP / 3600.0);
-            rec.insert(QStringLiteral("workSumH"), round2(worked / 3600.0));
-        } else {
-            rec.insert(QStringLiteral("saldo"), timeText(hm(qint64(overtimeTotal))));
-            rec.insert(QStringLiteral("monthSaldoP"), timeText(secsToString(qint64(mSaldoP))));
-            rec.insert(QStringLiteral("workSumH"), timeText(secsToString(qint64(worked))));
-        }
-
-        // In days: by the fixed day fund when it is on and set, else by the day's own fund.
-        const auto convert = [&](qint64 duration, double dayFund) -> double {
-            if (!o.daySum)
-                return (o.fund2Active || dayFund > 0) ? double(duration) / 3600.0 : 0.0;
-            if (o.fund2Active && o.fund2Value > 0)
-                return double(duration) / double(o.fund2Value);
-            if (dayFund > 0)
-                return double(duration) / dayFund;
-            m_missingFund = true;
-            return 0.0;
-        };
-        double columns[6] = {};
-        double notWorked = 0, absenceHours = 0, holidayFund = 0;
-        int holidaysMissed = 0, absenceDays = 0;
-        for (int d = 1; d <= 31; ++d) {
-            const qint64 w = work.value(d, 0);
-            dayTotals[d] += w;
-            const double dayRef = refFund.value(d, 0.0);
-            const QList<Interrupt> list = inters.value(d);
-            if (weekdayHolidays.contains(d) && w == 0 && employed.contains(d)) {
-                ++holidaysMissed;
-                holidayFund += o.fund2Value > 0 ? double(o.fund2Value) : dayRef;
-            }
-            const bool absent = qint64(fund.value(d, 0.0)) > 0 && w == 0 && list.isEmpty();
-            const QString key = QStringLiteral("d%1").arg(d);
-            if (o.workOnly) {
-                const double v = std::floor(double(w) / 3600.0 * 100.0 + 0.5) / 100.0;
-                if (v > 0)
-                    rec.insert(key, v);
-            } else {
-                QString cell;
-                if (w > 0)
-                    cell = timeText(secsToString(w)) + QLatin1Char(' ');
-                if (absent && o.showA)
-                    cell += letterA;
-                for (const Interrupt &i : list) {
-                    const QString s = i.shortcut.trimmed();
-                    if (o.noLunch && s == QLatin1String("O"))
-                        continue;
-                    cell += s + QLatin1Char(' ') + (decimal ? twoDecimals(double(i.duration) / 3600.0) : hm(i.duration))
-                            + QLatin1Char(' ');
-                }
-                if (saldoP && xlsExportMode && overtime.value(d, 0) > 0)
-                    cell += QStringLiteral("NCAS ") + timeText(hm(overtime.value(d)));
-                rec.insert(key, cell);
-            }
-            if (absent) {
-                if (o.daySum) {
-                    ++absenceDays;
-                    notWorked += 1;
-                } else {
-                    absenceHours += fund.value(d, 0.0) / 3600.0;
-                }
-            }
-            for (const Interrupt &i : list) {
-                const int k = sheetInterrupts.indexOf(i.shortcut);
-                if (k >= 0) {
-                    if (k < 6)
-                        columns[k] += convert(i.duration, dayRef);
-                } else if (notWorkedShortcuts.contains(i.shortcut) && dayRef > 0) {
-                    notWorked += convert(i.duration, dayRef);
-                }
-            }
-        }
-        if (holidaysMissed != 0) {
-            if (o.daySum || o.holForceD) {
-                rec.insert(QStringLiteral("int1"), holidaysMissed);
-            } else {
-                const double hours = holidayFund / 3600.0;
-                rec.insert(QStringLiteral("int1"), decimal ? QVariant(hours) : QVariant(twoDecimals(hours)));
-            }
-        }
-        for (int k = 0; k < 6; ++k) {
-            QVariant v = xlsExportMode ? QVariant(0) : QVariant(QString());
-            if (columns[k] > 0) {
-                notWorked += columns[k];
-                v = xlsExportMode ? QVariant(columns[k]) : QVariant(twoDecimals(columns[k]));
-            }
-            rec.insert(QStringLiteral("int%1").arg(k + 2), v);
-        }
-        if (o.daySum) {
-            rec.insert(QStringLiteral("int8"), QString::number(absenceDays));
-        } else {
-            rec.insert(QStringLiteral("int8"), twoDecimals(absenceHours));
-            notWorked += absenceHours;
-        }
-        rec.insert(QStringLiteral("notWorkD"), twoDecimals(notWorked));
-        records.append(rec);
+    q.prepare(QStringLiteral("SELECT  dom, work, inters, fond, saldo, diff, saldo_p, dow, expFund, ok  FROM atten a "
+                             "WHERE uid = ? AND a.date >= ? AND a.date < ? ORDER BY a.date"));
+    q.addBindValue(uid);
+    q.addBindValue(run.monthBegin);
+    q.addBindValue(run.monthEnd);
+    q.exec();
+    while (q.next()) {
+        const int dom = q.value(0).toInt();
+        pm.work.insert(dom, q.value(1).toLongLong());
+        pm.fund.insert(dom, q.value(3).toDouble());
+        pm.refFund.insert(dom, q.value(3).toDouble() > 0 ? q.value(3).toDouble() : q.value(8).toDouble());
+        pm.overtime.insert(dom, q.value(6).toLongLong());
+        if (!(q.value(9).toInt() & 0x60))
+            pm.employed.insert(dom);
     }
+    logError(q);
+    return pm;
+}
 
+QVariantMap AttenSheet::personRecord(LoadRun &run, const Person &p)
+{
+    QVariantMap rec;
+    rec.insert(QStringLiteral("id"), run.payrollNumbers.value(p.uid));
+    rec.insert(QStringLiteral("name"), p.name);
+    rec.insert(QStringLiteral("group"), p.group);
+    rec.insert(QStringLiteral("vouchers"), p.vouchers);
+    run.totalWork += timeStringToSecs(p.work);
+    const PersonMonth pm = loadPersonMonth(run, p.uid);
+    addMonthFigures(run, p.uid, rec);
+    addDays(run, pm, rec);
+    return rec;
+}
+
+// The month record's worked time and overtime, and the days worked.
+void AttenSheet::addMonthFigures(LoadRun &run, uint uid, QVariantMap &rec) const
+{
+    const Options &o = m_opt;
+    const bool decimal = o.timeDecimal;
+    // The time texts of one run follow the options read at its start.
+    const auto timeText = [&o](const QString &text) { return sheetTime(text, o.timeDecimal || o.workOnly); };
+    double mWork = 0, mSaldo = 0, mSaldoP = 0, mSaldoC = 0;
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT  work, saldo, workDays, workDaysVal, saldo_p, saldo_c FROM atten_month am "
+                             "WHERE uid = ? AND am.month = ?"));
+    q.addBindValue(uid);
+    q.addBindValue(run.monthKey);
+    if (q.exec() && q.next()) {
+        mWork = q.value(0).toDouble();
+        mSaldo = q.value(1).toDouble();
+        mSaldoP = q.value(4).toDouble();
+        mSaldoC = q.value(5).toDouble();
+    }
+    logError(q);
+    const double overtimeTotal = mSaldoC + mSaldoP + qMax(0.0, mSaldo);
+    run.extraOvertime = qint64(double(run.extraOvertime) + (saldoP ? mSaldoP : overtimeTotal));
+    const double worked = o.extraOvertime ? mWork - overtimeTotal : mWork;
+    // The days worked, counted as the monthly statement counts them.
+    MonthDays monthDays;
+    loadMonthDays(uid, uint(run.monthKey), &monthDays);
+    rec.insert(QStringLiteral("workSumD"), monthDays.workedDays);
+    if (decimal) {
+        rec.insert(QStringLiteral("saldo"), overtimeTotal / 3600.0);
+        rec.insert(QStringLiteral("monthSaldoP"), mSaldoP / 3600.0);
+        rec.insert(QStringLiteral("workSumH"), round2(worked / 3600.0));
+    } else {
+        rec.insert(QStringLiteral("saldo"), timeText(hm(qint64(overtimeTotal))));
+        rec.insert(QStringLiteral("monthSaldoP"), timeText(secsToString(qint64(mSaldoP))));
+        rec.insert(QStringLiteral("workSumH"), timeText(secsToString(qint64(worked))));
+    }
+}
+
+// The day cells, the missed holidays, the interruption columns, the absences and the days not worked.
+void AttenSheet::addDays(LoadRun &run, const PersonMonth &pm, QVariantMap &rec)
+{
+    const Options &o = m_opt;
+    const bool decimal = o.timeDecimal;
+    const auto timeText = [&o](const QString &text) { return sheetTime(text, o.timeDecimal || o.workOnly); };
+    // In days: by the fixed day fund when it is on and set, else by the day's own fund.
+    const auto convert = [&](qint64 duration, double dayFund) -> double {
+        if (!o.daySum)
+            return (o.fund2Active || dayFund > 0) ? double(duration) / 3600.0 : 0.0;
+        if (o.fund2Active && o.fund2Value > 0)
+            return double(duration) / double(o.fund2Value);
+        if (dayFund > 0)
+            return double(duration) / dayFund;
+        m_missingFund = true;
+        return 0.0;
+    };
+    double columns[6] = {};
+    double notWorked = 0, absenceHours = 0, holidayFund = 0;
+    int holidaysMissed = 0, absenceDays = 0;
+    for (int d = 1; d <= 31; ++d) {
+        const qint64 w = pm.work.value(d, 0);
+        run.dayTotals[d] += w;
+        const double dayRef = pm.refFund.value(d, 0.0);
+        const QList<Interrupt> list = pm.inters.value(d);
+        if (run.weekdayHolidays.contains(d) && w == 0 && pm.employed.contains(d)) {
+            ++holidaysMissed;
+            holidayFund += o.fund2Value > 0 ? double(o.fund2Value) : dayRef;
+        }
+        const bool absent = qint64(pm.fund.value(d, 0.0)) > 0 && w == 0 && list.isEmpty();
+        const QString key = QStringLiteral("d%1").arg(d);
+        if (o.workOnly) {
+            const double v = std::floor(double(w) / 3600.0 * 100.0 + 0.5) / 100.0;
+            if (v > 0)
+                rec.insert(key, v);
+        } else {
+            QString cell;
+            if (w > 0)
+                cell = timeText(secsToString(w)) + QLatin1Char(' ');
+            if (absent && o.showA)
+                cell += run.letterA;
+            for (const Interrupt &i : list) {
+                const QString s = i.shortcut.trimmed();
+                if (o.noLunch && s == QLatin1String("O"))
+                    continue;
+                cell += s + QLatin1Char(' ') + (decimal ? twoDecimals(double(i.duration) / 3600.0) : hm(i.duration))
+                        + QLatin1Char(' ');
+            }
+            if (saldoP && xlsExportMode && pm.overtime.value(d, 0) > 0)
+                cell += QStringLiteral("NCAS ") + timeText(hm(pm.overtime.value(d)));
+            rec.insert(key, cell);
+        }
+        if (absent) {
+            if (o.daySum) {
+                ++absenceDays;
+                notWorked += 1;
+            } else {
+                absenceHours += pm.fund.value(d, 0.0) / 3600.0;
+            }
+        }
+        for (const Interrupt &i : list) {
+            const int k = sheetInterrupts.indexOf(i.shortcut);
+            if (k >= 0) {
+                if (k < 6)
+                    columns[k] += convert(i.duration, dayRef);
+            } else if (notWorkedShortcuts.contains(i.shortcut) && dayRef > 0) {
+                notWorked += convert(i.duration, dayRef);
+            }
+        }
+    }
+    if (holidaysMissed != 0) {
+        if (o.daySum || o.holForceD) {
+            rec.insert(QStringLiteral("int1"), holidaysMissed);
+        } else {
+            const double hours = holidayFund / 3600.0;
+            rec.insert(QStringLiteral("int1"), decimal ? QVariant(hours) : QVariant(twoDecimals(hours)));
+        }
+    }
+    for (int k = 0; k < 6; ++k) {
+        QVariant v = xlsExportMode ? QVariant(0) : QVariant(QString());
+        if (columns[k] > 0) {
+            notWorked += columns[k];
+            v = xlsExportMode ? QVariant(columns[k]) : QVariant(twoDecimals(columns[k]));
+        }
+        rec.insert(QStringLiteral("int%1").arg(k + 2), v);
+    }
+    if (o.daySum) {
+        rec.insert(QStringLiteral("int8"), QString::number(absenceDays));
+    } else {
+        rec.insert(QStringLiteral("int8"), twoDecimals(absenceHours));
+        notWorked += absenceHours;
+    }
+    rec.insert(QStringLiteral("notWorkD"), twoDecimals(notWorked));
+}
+
+// The totals record after the people's.
+QVariantMap AttenSheet::totalsRecord(const LoadRun &run) const
+{
+    const Options &o = m_opt;
+    const bool decimal = o.timeDecimal;
+    const auto timeText = [&o](const QString &text) { return sheetTime(text, o.timeDecimal || o.workOnly); };
     QVariantMap totals;
     totals.insert(QStringLiteral("totalExtraOvrtm"),
-                  decimal ? QVariant(round2(double(extraOvertime) / 3600.0)) : QVariant(hm(extraOvertime)));
+                  decimal ? QVariant(round2(double(run.extraOvertime) / 3600.0)) : QVariant(hm(run.extraOvertime)));
     const bool decimalTotal = GlobalSettings::variableGet(QStringLiteral("AttenSheetTimeDecimal"), 0).toInt() == 1;
     totals.insert(QStringLiteral("totalWorkAll"),
-                  decimalTotal ? QVariant(round2(double(totalWork) / 3600.0)) : QVariant(secsToString(totalWork)));
+                  decimalTotal ? QVariant(round2(double(run.totalWork) / 3600.0)) : QVariant(secsToString(run.totalWork)));
     for (int d = 1; d <= 31; ++d)
-        totals.insert(QStringLiteral("dt%1").arg(d), dayTotals[d] > 0 ? timeText(secsToString(dayTotals[d])) : QString());
-    records.append(totals);
-    m_pages.append(records);
-    return int(people.size());
+        totals.insert(QStringLiteral("dt%1").arg(d), run.dayTotals[d] > 0 ? timeText(secsToString(run.dayTotals[d])) : QString());
+    return totals;
 }
 
 void AttenSheet::value(int recNo, const QString &name, QVariant &value, int page) const

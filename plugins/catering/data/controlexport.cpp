@@ -34,13 +34,19 @@ QString localDate(const QDate &date)
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     return QLocale().toString(date, format);
 }
+// The sheet's texts in the program's language.
+struct ControlTexts
+{
+    QString sheetName, branch, title, id, employee, day, count, daySum, legend;
+};
+
 // The month's sheet, written in the order the steps below run: formats are numbered and merges
 // kept in the order they are made.
 class ControlSheetWriter
 {
 public:
-    explicit ControlSheetWriter(const ControlExport::Input &in)
-        : in(in), first(in.month.year(), in.month.month(), 1), D(first.daysInMonth()), S(int(in.segments.size())),
+    ControlSheetWriter(const ControlExport::Input &in, const ControlTexts &texts)
+        : in(in), texts(texts), first(in.month.year(), in.month.month(), 1), D(first.daysInMonth()), S(int(in.segments.size())),
           T(int(in.types.size())), P(S * T), totalsCol(D * P + 2), lastCol(D * P + T + 1)
     {
     }
@@ -69,6 +75,7 @@ public:
 
 private:
     const ControlExport::Input &in;
+    const ControlTexts &texts;
     const QDate first;
     const int D;
     const int S;
@@ -90,7 +97,7 @@ private:
 
     void setUpSheet()
     {
-        sheet = book->addSheet(tr("Tarvo - Kontrolný export stravy").left(31).remove(QRegularExpression(QStringLiteral("[\\[\\]:*?/\\\\]"))));
+        sheet = book->addSheet(texts.sheetName.left(31).remove(QRegularExpression(QStringLiteral("[\\[\\]:*?/\\\\]"))));
         if (!sheet)
             sheet = book->addSheet(QStringLiteral("Tarvo"));
         sheet->setDisplayGridlines(false);
@@ -176,7 +183,7 @@ private:
     void setUpColumns()
     {
         // Column 0 also holds the branch label: as wide as that label is in the program's language.
-        branchLabel = tr("Stredisko:");
+        branchLabel = texts.branch;
         sheet->setCol(0, 0, qMax(10.0, branchLabel.size() + 2.0));
         sheet->setCol(1, 1, 45);
         sheet->setCol(2, 2, 24);
@@ -196,7 +203,7 @@ private:
         sheet->setMerge(0, 1, 0, 2);
         // The month's own name ("december 2026"), as the monthly prints write it, not the form used in a date.
         sheet->writeStr(0, 0,
-                        tr("Kontrolný export stravy - ") + QLocale().standaloneMonthName(first.month(), QLocale::LongFormat) +
+                        texts.title + QLocale().standaloneMonthName(first.month(), QLocale::LongFormat) +
                             QLatin1Char(' ') + QString::number(first.year()),
                         title);
         if (lastCol >= 3) {
@@ -213,16 +220,16 @@ private:
     void writeHeader()
     {
         sheet->setMerge(9, 11, 0, 0);
-        sheet->writeStr(9, 0, tr("ID"), header);
+        sheet->writeStr(9, 0, texts.id, header);
         sheet->setMerge(9, 11, 1, 1);
-        sheet->writeStr(9, 1, tr("Zamestnanec"), header);
+        sheet->writeStr(9, 1, texts.employee, header);
         for (int r = 10; r <= 11; ++r) {
             sheet->writeBlank(r, 0, header);
             sheet->writeBlank(r, 1, header);
         }
         for (int d = 1; d <= D && P > 0; ++d) {
             sheet->setMerge(9, 9, dayCol(d, 0, 0), dayCol(d, 0, 0) + P - 1);
-            sheet->writeStr(9, dayCol(d, 0, 0), tr("%1.").arg(d), header);
+            sheet->writeStr(9, dayCol(d, 0, 0), texts.day.arg(d), header);
             for (int s = 0; s < S; ++s) {
                 sheet->setMerge(10, 10, dayCol(d, s, 0), dayCol(d, s, 0) + T - 1);
                 sheet->writeStr(10, dayCol(d, s, 0), in.segments.at(s).first.left(2), header);
@@ -232,7 +239,7 @@ private:
         }
         if (T > 0) {
             sheet->setMerge(9, 10, totalsCol, lastCol);
-            sheet->writeStr(9, totalsCol, tr("Počet"), header);
+            sheet->writeStr(9, totalsCol, texts.count, header);
             for (int t = 0; t < T; ++t)
                 sheet->writeStr(11, totalsCol + t, in.types.at(t).second.left(1), header);
         }
@@ -297,7 +304,7 @@ private:
             // Every sum row as high as the first, whatever its meal type's name.
             sheet->setRow(r, 18);
             sheet->setMerge(r, r, 0, 1);
-            sheet->writeStr(r, 0, tr("    Súčet za deň a segment - %1 :").arg(in.types.at(t).second), headerLeft);
+            sheet->writeStr(r, 0, texts.daySum.arg(in.types.at(t).second), headerLeft);
             for (int d = 1; d <= D; ++d) {
                 for (int s = 0; s < S; ++s) {
                     const int c = dayCol(d, s, 0);
@@ -333,7 +340,7 @@ private:
         for (const auto &type : in.types)
             legend << type.second.left(1) + QLatin1Char('-') + type.second;
         sheet->setMerge(6, 6, 0, 30);
-        sheet->writeStr(6, 0, tr("LEGENDA: %1").arg(legend.join(QStringLiteral(", "))), note);
+        sheet->writeStr(6, 0, texts.legend.arg(legend.join(QStringLiteral(", "))), note);
         // The closing rule and the footer stay below the sum rows, however many meal types there are.
         const int ruleRow = ControlExport::FirstEmployeeRow + N + qMax(T, 7);
         for (int c = 0; c <= lastCol; ++c)
@@ -353,5 +360,8 @@ private:
 
 Book *ControlExport::build(const Input &in)
 {
-    return ControlSheetWriter(in).build();
+    const ControlTexts texts{tr("Tarvo - Kontrolný export stravy"), tr("Stredisko:"), tr("Kontrolný export stravy - "),
+                             tr("ID"), tr("Zamestnanec"), tr("%1."), tr("Počet"),
+                             tr("    Súčet za deň a segment - %1 :"), tr("LEGENDA: %1")};
+    return ControlSheetWriter(in, texts).build();
 }
