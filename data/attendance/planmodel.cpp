@@ -286,39 +286,88 @@ void PlanModel::refresh()
 
     loadHolidays(rangeFrom, rangeTo);
     m_days = buildDayColumns(m_firstDay, dayCount);
+    const QString fundSelect = loadFundColumns(month);
+    m_firstDayColumn = uchar(28 + m_fundIds.size());
+    const QString groupJoin = m_groupsPlan ? QStringLiteral("LEFT JOIN groups_month gm ON gm.uid = p.uid AND gm.month = %1 "
+                                                            "LEFT JOIN groups g ON g.gid = gm.gid ")
+                                                 .arg(month)
+                                           : QStringLiteral("LEFT JOIN groups g USING(gid) ");
+    runMainQuery(monthCond, groupJoin, fundSelect);
 
-    // Funds shown as balance columns.
+    m_secUids.clear();
+    m_secColors.clear();
+    m_secNames.clear();
+    m_secIds.clear();
+    m_rowSection.clear();
+    m_uidRow.clear();
+    QVector<uint> uids;
+    QMultiHash<uint, int> rowsOfUid;
+    for (int r = 0; r < rowCount(); ++r) {
+        const uint uid = QSqlQueryModel::data(index(r, PM_COL_UID)).toUInt();
+        if (!uids.contains(uid))
+            uids << uid;
+        m_uidRow.insert(uid, r);
+        rowsOfUid.insert(uid, r);
+    }
+    const QString uidList = idPlaceholders(uids.size());
+    if (!uids.isEmpty())
+        loadSections(groupJoin, uids, uidList);
+    for (int r = 0; r < rowCount(); ++r)
+        m_rowSection.insert(r, int(m_secUids.indexOf(QSqlQueryModel::data(index(r, PM_COL_UID)).toUInt())));
+
+    m_cells = QVector<QVector<PlanDayCell>>(rowCount(), QVector<PlanDayCell>(dayCount));
+    m_planSums = QVector<int>(dayCount, 0);
+    QSet<QPair<uint, uint>> requestDays;
+    if (m_showRequests && !uids.isEmpty())
+        requestDays = loadRequestDays(uids, uidList, rangeFrom, rangeTo);
+    if (!uids.isEmpty())
+        loadDayCells(uids, uidList, rangeFrom, rangeTo, rowsOfUid, requestDays);
+    m_balances.clear();
+    if (!m_fundIds.isEmpty() && !uids.isEmpty())
+        loadBalances(uids, uidList, balanceMonth);
+
+    retranslate();
+    if (m_recreation || m_minHoursPause)
+        checkPlan();
+    m_refreshing = false;
+}
+
+// Funds shown as balance columns: their headers and tips, and their part of the main query.
+QString PlanModel::loadFundColumns(uint month)
+{
     QString fundSelect;
     m_fundIds.clear();
     m_fundHeaders.clear();
     m_fundTips.clear();
     m_fundUnits.clear();
     m_fundNoNegative.clear();
-    {
-        QSqlQuery q(m_db);
-        if (q.exec(QStringLiteral("SELECT fid, name, shortcut, f.unit, noNegative FROM funds f "
-                                  "LEFT JOIN inters i USING(iid) WHERE f.info;"))) {
-            const QString yearEnd = QDate(int(month / 100), 12, 31).toString(QStringLiteral("dd. MM. yyyy"));
-            while (q.next()) {
-                const uint fid = q.value(0).toUInt();
-                fundSelect += QStringLiteral("%1 AS fid_%1,").arg(fid);
-                m_fundIds << fid;
-                const uchar unit = uchar(q.value(3).toUInt());
-                m_fundUnits.insert(uchar(fid), unit);
-                m_fundHeaders << q.value(2).toString();
-                const QString unitName = unit == 0   ? tr("sekundy")
-                                         : unit == 1 ? tr("hodiny")
-                                         : unit == 2 ? tr("dni")
-                                                     : QString();
-                m_fundTips << tr("Zostatok fondu %1 k %2 [%3]").arg(q.value(1).toString(), yearEnd, unitName);
-                m_fundNoNegative.insert(uchar(fid), q.value(4).toBool());
-            }
-        } else {
-            qCritical() << "PlanModel::refresh() [funds]:" << q.lastError().text();
+    QSqlQuery q(m_db);
+    if (q.exec(QStringLiteral("SELECT fid, name, shortcut, f.unit, noNegative FROM funds f "
+                              "LEFT JOIN inters i USING(iid) WHERE f.info;"))) {
+        const QString yearEnd = QDate(int(month / 100), 12, 31).toString(QStringLiteral("dd. MM. yyyy"));
+        while (q.next()) {
+            const uint fid = q.value(0).toUInt();
+            fundSelect += QStringLiteral("%1 AS fid_%1,").arg(fid);
+            m_fundIds << fid;
+            const uchar unit = uchar(q.value(3).toUInt());
+            m_fundUnits.insert(uchar(fid), unit);
+            m_fundHeaders << q.value(2).toString();
+            const QString unitName = unit == 0   ? tr("sekundy")
+                                     : unit == 1 ? tr("hodiny")
+                                     : unit == 2 ? tr("dni")
+                                                 : QString();
+            m_fundTips << tr("Zostatok fondu %1 k %2 [%3]").arg(q.value(1).toString(), yearEnd, unitName);
+            m_fundNoNegative.insert(uchar(fid), q.value(4).toBool());
         }
+    } else {
+        qCritical() << "PlanModel::refresh() [funds]:" << q.lastError().text();
     }
-    m_firstDayColumn = uchar(28 + m_fundIds.size());
+    return fundSelect;
+}
 
+// One row per branch membership of every person of the filter, with the month's sums.
+void PlanModel::runMainQuery(const QString &monthCond, const QString &groupJoin, const QString &fundSelect)
+{
     QString conds = monthCond;
     if (m_gid)
         conds += QStringLiteral(" AND g.gid = %1 ").arg(m_gid);
@@ -328,10 +377,6 @@ void PlanModel::refresh()
         conds += QStringLiteral(" AND bp.bid = %1").arg(m_bid);
     if (m_aid > 1)
         conds += QStringLiteral(" AND (a.uid IN (SELECT uid FROM `admins_people` WHERE aid = %1)) ").arg(m_aid);
-    const QString groupJoin = m_groupsPlan ? QStringLiteral("LEFT JOIN groups_month gm ON gm.uid = p.uid AND gm.month = %1 "
-                                                            "LEFT JOIN groups g ON g.gid = gm.gid ")
-                                                 .arg(month)
-                                           : QStringLiteral("LEFT JOIN groups g USING(gid) ");
 
     QString columnsTail = fundSelect + m_daySelects.join(QLatin1Char(','));
     if (columnsTail.endsWith(QLatin1Char(',')))
@@ -362,195 +407,177 @@ void PlanModel::refresh()
         fetchMore();
     if (lastError().isValid())
         qCritical() << "PlanModel::refresh() [main query]:" << lastError().text();
+}
 
-    m_secUids.clear();
-    m_secColors.clear();
-    m_secNames.clear();
-    m_secIds.clear();
-    m_rowSection.clear();
-    m_uidRow.clear();
-    QVector<uint> uids;
-    QMultiHash<uint, int> rowsOfUid;
-    for (int r = 0; r < rowCount(); ++r) {
-        const uint uid = QSqlQueryModel::data(index(r, PM_COL_UID)).toUInt();
-        if (!uids.contains(uid))
-            uids << uid;
-        m_uidRow.insert(uid, r);
-        rowsOfUid.insert(uid, r);
-    }
-    const QString uidList = idPlaceholders(uids.size());
-
-    if (!uids.isEmpty()) {
-        QSqlQuery q(m_db);
-        q.prepare(QStringLiteral("SELECT p.uid, GROUP_CONCAT(DISTINCT s.color) sections, GROUP_CONCAT(DISTINCT s.secid) "
-                                 "secIds, GROUP_CONCAT(DISTINCT s.name) secNames FROM people p ")
-                  + groupJoin
-                  + QStringLiteral(" LEFT JOIN brape bp ON p.uid = bp.uid LEFT JOIN people_attr pa ON pa.uid = p.uid "
-                                   "AND (pa.expiration IS NULL OR pa.expiration > UNIX_TIMESTAMP()) LEFT JOIN bas ON "
-                                   "bas.bid = bp.bid AND bas.attrid = pa.attrid LEFT JOIN sections s ON s.secid = "
-                                   "bas.secid WHERE p.uid IN(%1) GROUP BY p.uid ORDER BY g.name, p.surname, p.name;")
-                        .arg(uidList));
-        bindIds(q, uids);
-        if (q.exec()) {
-            while (q.next()) {
-                m_secUids << q.value(0).toUInt();
-                m_secColors << q.value(1).toString();
-                m_secIds << q.value(2).toString();
-                m_secNames << q.value(3).toString();
-            }
-        } else {
-            qCritical() << "PlanModel::refresh() [sections]:" << q.lastError().text();
+// The sections of the people (colours, ids and names).
+void PlanModel::loadSections(const QString &groupJoin, const QVector<uint> &uids, const QString &uidList)
+{
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT p.uid, GROUP_CONCAT(DISTINCT s.color) sections, GROUP_CONCAT(DISTINCT s.secid) "
+                             "secIds, GROUP_CONCAT(DISTINCT s.name) secNames FROM people p ")
+              + groupJoin
+              + QStringLiteral(" LEFT JOIN brape bp ON p.uid = bp.uid LEFT JOIN people_attr pa ON pa.uid = p.uid "
+                               "AND (pa.expiration IS NULL OR pa.expiration > UNIX_TIMESTAMP()) LEFT JOIN bas ON "
+                               "bas.bid = bp.bid AND bas.attrid = pa.attrid LEFT JOIN sections s ON s.secid = "
+                               "bas.secid WHERE p.uid IN(%1) GROUP BY p.uid ORDER BY g.name, p.surname, p.name;")
+                    .arg(uidList));
+    bindIds(q, uids);
+    if (q.exec()) {
+        while (q.next()) {
+            m_secUids << q.value(0).toUInt();
+            m_secColors << q.value(1).toString();
+            m_secIds << q.value(2).toString();
+            m_secNames << q.value(3).toString();
         }
+    } else {
+        qCritical() << "PlanModel::refresh() [sections]:" << q.lastError().text();
     }
-    for (int r = 0; r < rowCount(); ++r)
-        m_rowSection.insert(r, int(m_secUids.indexOf(QSqlQueryModel::data(index(r, PM_COL_UID)).toUInt())));
+}
 
-    m_cells = QVector<QVector<PlanDayCell>>(rowCount(), QVector<PlanDayCell>(dayCount));
-    m_planSums = QVector<int>(dayCount, 0);
+// The days of the range that the people's open or approved requests cover.
+QSet<QPair<uint, uint>> PlanModel::loadRequestDays(const QVector<uint> &uids, const QString &uidList, uint rangeFrom,
+                                                   uint rangeTo) const
+{
+    QSet<QPair<uint, uint>> requestDays;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT r.uid, r.type, r.from, r.to FROM requests r WHERE r.status IN('N','A') AND "
+                             "( (r.from >= %1 AND r.to <= %2) OR (r.from <= %1 AND r.to <= %2 AND r.to >= %1) OR "
+                             "(r.from >= %1 AND r.from <= %2 AND r.to >= %2) OR (r.from <= %1 AND r.to >= %2)) "
+                             "AND uid IN(%3)")
+                  .arg(rangeFrom)
+                  .arg(rangeTo)
+                  .arg(uidList));
+    bindIds(q, uids);
+    if (q.exec()) {
+        while (q.next()) {
+            const uint uid = q.value(0).toUInt();
+            QDate d = QDateTime::fromSecsSinceEpoch(q.value(2).toLongLong()).date();
+            const QDate last = QDateTime::fromSecsSinceEpoch(q.value(3).toLongLong()).date();
+            for (; d <= last; d = d.addDays(1))
+                requestDays.insert({uid, dayStart(d)});
+        }
+    } else {
+        qCritical() << "PlanModel::refresh() [requests]:" << q.lastError().text();
+    }
+    return requestDays;
+}
+
+// The day cells of every row, and the planned fund of each day.
+void PlanModel::loadDayCells(const QVector<uint> &uids, const QString &uidList, uint rangeFrom, uint rangeTo,
+                             const QMultiHash<uint, int> &rowsOfUid, const QSet<QPair<uint, uint>> &requestDays)
+{
     QHash<uint, int> dayIndex;
     for (int i = 0; i < m_days.size(); ++i)
         dayIndex.insert(m_days.at(i), i);
-
     static const QStringList ignored{QStringLiteral("!"), QStringLiteral("~"), QStringLiteral("!!"),
                                      QStringLiteral("->"), QStringLiteral("?"), QStringLiteral("O")};
-
-    QSet<QPair<uint, uint>> requestDays;
-    if (m_showRequests && !uids.isEmpty()) {
-        QSqlQuery q(m_db);
-        q.prepare(QStringLiteral("SELECT r.uid, r.type, r.from, r.to FROM requests r WHERE r.status IN('N','A') AND "
-                                 "( (r.from >= %1 AND r.to <= %2) OR (r.from <= %1 AND r.to <= %2 AND r.to >= %1) OR "
-                                 "(r.from >= %1 AND r.from <= %2 AND r.to >= %2) OR (r.from <= %1 AND r.to >= %2)) "
-                                 "AND uid IN(%3)")
-                      .arg(rangeFrom)
-                      .arg(rangeTo)
-                      .arg(uidList));
-        bindIds(q, uids);
-        if (q.exec()) {
-            while (q.next()) {
-                const uint uid = q.value(0).toUInt();
-                QDate d = QDateTime::fromSecsSinceEpoch(q.value(2).toLongLong()).date();
-                const QDate last = QDateTime::fromSecsSinceEpoch(q.value(3).toLongLong()).date();
-                for (; d <= last; d = d.addDays(1))
-                    requestDays.insert({uid, dayStart(d)});
+    // One record per person, day and branch membership: the day sums count a person once
+    // per branch he is planned in.
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+                  "SELECT a.date, a.uid, a.fond, a.total, a.shift, a.diff, a.ok, a.hid, a.inters, a.freeDay, a.lock, "
+                  "pl.fond plFond, pl.shift plShift, pl.flexi_entry, pl.fixed_entry, pl.fixed_leave, pl.flexi_leave, "
+                  "s.color sectColor, "
+                  "((p.begin IS NULL OR p.begin <= a.date) AND (p.end IS NULL OR p.end >= a.date)) status, "
+                  "(p.rsBegin IS NOT NULL AND p.rsBegin <= a.date AND (p.rsEnd IS NULL OR p.rsEnd >= a.date)) regState, "
+                  "p.rsText FROM atten a LEFT JOIN plan pl ON pl.uid = a.uid AND pl.day = a.date AND pl.del = 0 "
+                  "LEFT JOIN sections s ON s.secid = pl.secid LEFT JOIN people p ON p.uid = a.uid "
+                  "LEFT JOIN brape bp ON bp.uid = a.uid "
+                  "WHERE a.date >= %1 AND a.date < %2 AND a.uid IN(%3)")
+                  .arg(rangeFrom)
+                  .arg(rangeTo)
+                  .arg(uidList));
+    bindIds(q, uids);
+    if (!q.exec()) {
+        qCritical() << "PlanModel::refresh() [days data]:" << q.lastError().text();
+        return;
+    }
+    while (q.next()) {
+        PlanDayCell c;
+        c.date = q.value(0).toUInt();
+        c.uid = q.value(1).toUInt();
+        c.freeDay = q.value(9).toBool();
+        c.holiday = q.value(7).toUInt() != 0;
+        c.hasPlan = !q.value(11).isNull();
+        c.ok = qint8(q.value(6).toInt());
+        c.past = c.date < m_today;
+        c.negativeDiff = q.value(5).toInt() < 0;
+        c.employed = q.value(18).toBool();
+        c.offRegister = q.value(19).toBool();
+        if (c.offRegister)
+            c.offRegisterText = q.value(20).toString();
+        c.locked = q.value(10).toUInt() != 0;
+        c.shift = uchar(c.date > m_today ? q.value(12).toUInt() : q.value(4).toUInt());
+        c.flexiEntry = q.value(13).toUInt();
+        c.fixedEntry = q.value(14).toUInt();
+        c.fixedLeave = q.value(15).toUInt();
+        c.flexiLeave = q.value(16).toUInt();
+        const uint dayLength = uint(tsNextDayStart(c.date) - c.date);
+        if (c.flexiLeave < c.flexiEntry)
+            c.flexiLeave += dayLength;
+        if (c.fixedLeave < c.fixedEntry)
+            c.fixedLeave += dayLength;
+        if (c.flexiEntry < c.flexiLeave && c.flexiEntry < c.fixedEntry) {
+            c.hasFlexi = true;
+            c.shiftBegin = c.flexiEntry;
+            c.shiftEnd = qMax(c.flexiLeave, c.fixedLeave);
+        } else if (c.flexiEntry < c.flexiLeave && c.fixedLeave < c.flexiLeave) {
+            c.hasFlexi = true;
+            c.shiftBegin = c.fixedEntry;
+            c.shiftEnd = c.flexiLeave;
+        } else {
+            c.shiftBegin = c.fixedEntry;
+            c.shiftEnd = c.fixedLeave;
+        }
+        const QString color = q.value(17).toString();
+        if (!color.isEmpty())
+            c.sectionColor = QColor(color);
+        const QString inters = q.value(8).toString();
+        if (c.ok != 0 && q.value(3).toInt() != 0 && q.value(5).toInt() >= 0) {
+            c.code = shiftCodeFromText(inters);
+            c.interName = bracketedPart(inters);
+            if (ignored.contains(c.code)) {
+                c.code.clear();
+                c.interName.clear();
             }
-        } else {
-            qCritical() << "PlanModel::refresh() [requests]:" << q.lastError().text();
         }
-    }
-
-    if (!uids.isEmpty()) {
-        // One record per person, day and branch membership: the day sums count a person once
-        // per branch he is planned in.
-        QSqlQuery q(m_db);
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral(
-                      "SELECT a.date, a.uid, a.fond, a.total, a.shift, a.diff, a.ok, a.hid, a.inters, a.freeDay, a.lock, "
-                      "pl.fond plFond, pl.shift plShift, pl.flexi_entry, pl.fixed_entry, pl.fixed_leave, pl.flexi_leave, "
-                      "s.color sectColor, "
-                      "((p.begin IS NULL OR p.begin <= a.date) AND (p.end IS NULL OR p.end >= a.date)) status, "
-                      "(p.rsBegin IS NOT NULL AND p.rsBegin <= a.date AND (p.rsEnd IS NULL OR p.rsEnd >= a.date)) regState, "
-                      "p.rsText FROM atten a LEFT JOIN plan pl ON pl.uid = a.uid AND pl.day = a.date AND pl.del = 0 "
-                      "LEFT JOIN sections s ON s.secid = pl.secid LEFT JOIN people p ON p.uid = a.uid "
-                      "LEFT JOIN brape bp ON bp.uid = a.uid "
-                      "WHERE a.date >= %1 AND a.date < %2 AND a.uid IN(%3)")
-                      .arg(rangeFrom)
-                      .arg(rangeTo)
-                      .arg(uidList));
-        bindIds(q, uids);
-        if (q.exec()) {
-            while (q.next()) {
-                PlanDayCell c;
-                c.date = q.value(0).toUInt();
-                c.uid = q.value(1).toUInt();
-                c.freeDay = q.value(9).toBool();
-                c.holiday = q.value(7).toUInt() != 0;
-                c.hasPlan = !q.value(11).isNull();
-                c.ok = qint8(q.value(6).toInt());
-                c.past = c.date < m_today;
-                c.negativeDiff = q.value(5).toInt() < 0;
-                c.employed = q.value(18).toBool();
-                c.offRegister = q.value(19).toBool();
-                if (c.offRegister)
-                    c.offRegisterText = q.value(20).toString();
-                c.locked = q.value(10).toUInt() != 0;
-                c.shift = uchar(c.date > m_today ? q.value(12).toUInt() : q.value(4).toUInt());
-                c.flexiEntry = q.value(13).toUInt();
-                c.fixedEntry = q.value(14).toUInt();
-                c.fixedLeave = q.value(15).toUInt();
-                c.flexiLeave = q.value(16).toUInt();
-                const uint dayLength = uint(tsNextDayStart(c.date) - c.date);
-                if (c.flexiLeave < c.flexiEntry)
-                    c.flexiLeave += dayLength;
-                if (c.fixedLeave < c.fixedEntry)
-                    c.fixedLeave += dayLength;
-                if (c.flexiEntry < c.flexiLeave && c.flexiEntry < c.fixedEntry) {
-                    c.hasFlexi = true;
-                    c.shiftBegin = c.flexiEntry;
-                    c.shiftEnd = qMax(c.flexiLeave, c.fixedLeave);
-                } else if (c.flexiEntry < c.flexiLeave && c.fixedLeave < c.flexiLeave) {
-                    c.hasFlexi = true;
-                    c.shiftBegin = c.fixedEntry;
-                    c.shiftEnd = c.flexiLeave;
-                } else {
-                    c.shiftBegin = c.fixedEntry;
-                    c.shiftEnd = c.fixedLeave;
-                }
-                const QString color = q.value(17).toString();
-                if (!color.isEmpty())
-                    c.sectionColor = QColor(color);
-                const QString inters = q.value(8).toString();
-                if (c.ok != 0 && q.value(3).toInt() != 0 && q.value(5).toInt() >= 0) {
-                    c.code = shiftCodeFromText(inters);
-                    c.interName = bracketedPart(inters);
-                    if (ignored.contains(c.code)) {
-                        c.code.clear();
-                        c.interName.clear();
-                    }
-                }
-                const int plFond = q.value(11).toInt();
-                if (c.hasPlan && plFond == 0) {
-                    c.freeDay = true;
-                    if (c.code.isEmpty()) {
-                        c.code = QStringLiteral("PV");
-                        if (c.interName.isEmpty())
-                            c.interName = c.code;
-                    }
-                }
-                c.request = requestDays.contains({c.uid, c.date});
-                const int d = dayIndex.value(c.date, -1);
-                if (d < 0)
-                    continue;
-                const QList<int> rows = rowsOfUid.values(c.uid);
-                for (int r : rows)
-                    m_cells[r][d] = c;
-                m_planSums[d] += plFond;
+        const int plFond = q.value(11).toInt();
+        if (c.hasPlan && plFond == 0) {
+            c.freeDay = true;
+            if (c.code.isEmpty()) {
+                c.code = QStringLiteral("PV");
+                if (c.interName.isEmpty())
+                    c.interName = c.code;
             }
-        } else {
-            qCritical() << "PlanModel::refresh() [days data]:" << q.lastError().text();
         }
+        c.request = requestDays.contains({c.uid, c.date});
+        const int d = dayIndex.value(c.date, -1);
+        if (d < 0)
+            continue;
+        const QList<int> rows = rowsOfUid.values(c.uid);
+        for (int r : rows)
+            m_cells[r][d] = c;
+        m_planSums[d] += plFond;
     }
+}
 
-    m_balances.clear();
-    if (!m_fundIds.isEmpty() && !uids.isEmpty()) {
-        QSqlQuery q(m_db);
-        q.prepare(QStringLiteral("SELECT uid, fid, value FROM funds_status s WHERE (s.uid IN(%1)) AND (s.month = "
-                                 "(SELECT MAX(month) FROM funds_status fs WHERE fs.uid = s.uid AND fs.fid = s.fid AND "
-                                 "fs.month <= %2)) ")
-                      .arg(uidList)
-                      .arg(balanceMonth));
-        bindIds(q, uids);
-        if (q.exec()) {
-            while (q.next())
-                m_balances[q.value(0).toUInt()].insert(uchar(q.value(1).toUInt()), q.value(2).toInt());
-        } else {
-            qCritical() << "PlanModel::refresh() [fund status data]:" << q.lastError().text();
-        }
+// The funds' balances at the year's end (the latest month up to it).
+void PlanModel::loadBalances(const QVector<uint> &uids, const QString &uidList, uint balanceMonth)
+{
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT uid, fid, value FROM funds_status s WHERE (s.uid IN(%1)) AND (s.month = "
+                             "(SELECT MAX(month) FROM funds_status fs WHERE fs.uid = s.uid AND fs.fid = s.fid AND "
+                             "fs.month <= %2)) ")
+                  .arg(uidList)
+                  .arg(balanceMonth));
+    bindIds(q, uids);
+    if (q.exec()) {
+        while (q.next())
+            m_balances[q.value(0).toUInt()].insert(uchar(q.value(1).toUInt()), q.value(2).toInt());
+    } else {
+        qCritical() << "PlanModel::refresh() [fund status data]:" << q.lastError().text();
     }
-
-    retranslate();
-    if (m_recreation || m_minHoursPause)
-        checkPlan();
-    m_refreshing = false;
 }
 
 void PlanModel::retranslate()

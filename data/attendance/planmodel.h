@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPair>
 #include <QPixmap>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQueryModel>
 #include <QStringList>
@@ -142,6 +143,15 @@ public slots:
 
 private:
     QVector<uint> buildDayColumns(const QDate &first, int count);
+    // The steps of refresh().
+    QString loadFundColumns(uint month);
+    void runMainQuery(const QString &monthCond, const QString &groupJoin, const QString &fundSelect);
+    void loadSections(const QString &groupJoin, const QVector<uint> &uids, const QString &uidList);
+    QSet<QPair<uint, uint>> loadRequestDays(const QVector<uint> &uids, const QString &uidList, uint rangeFrom,
+                                            uint rangeTo) const;
+    void loadDayCells(const QVector<uint> &uids, const QString &uidList, uint rangeFrom, uint rangeTo,
+                      const QMultiHash<uint, int> &rowsOfUid, const QSet<QPair<uint, uint>> &requestDays);
+    void loadBalances(const QVector<uint> &uids, const QString &uidList, uint balanceMonth);
     int planningDays(int row) const;
     QVariant rowValue(int row, int column, int role = Qt::DisplayRole) const;
     QVariant fixedData(const QModelIndex &index, int role) const;

@@ -89,81 +89,148 @@ double CustomerExport::timeRoundDown(double hours, int minutes)
     return std::floor(hours * 60.0 / minutes) * minutes / 60.0;
 }
 
-ReportKit::Result CustomerExport::write(const QString &fileName, const QDate &monthDate,
-                                        const QList<ReportKit::Person> &people, const Settings &st,
-                                        const QString &connectionName)
+namespace {
+
+// One month's claims: the sheet's headings, the month copied into a staging database, then one
+// row per person read from it.
+class CustomerSheetWriter
 {
-    const QDate month = ReportKit::firstOfMonth(monthDate);
-    std::unique_ptr<Book> book = ReportKit::newBook(fileName, st.useXlsx);
-    Sheet *sheet = book->addSheet(QStringLiteral("Export pre mzdy"));
-    sheet->setDisplayGridlines(false);
-    sheet->setPrintGridlines(true);
-    sheet->setLandscape(true);
-    sheet->setMarginLeft(0.1968);
-    sheet->setMarginRight(0.1968);
-    sheet->setMarginTop(0.1968);
-    sheet->setFooter(QStringLiteral("Strana &P/&N"), 0.5);
-    const Color green = Book::colorPack(233, 250, 210), lightYellow = Book::colorPack(255, 242, 204),
-                yellow = Book::colorPack(255, 230, 153);
-    Font *bold = book->addFont();
-    bold->setBold(true);
-    bold->setSize(9);
-    const int decimal = book->addCustomNumFormat(QStringLiteral("#0.00"));
-    Format *headBase = book->addFormat();
-    headBase->setAlignH(ALIGNH_CENTER);
-    headBase->setAlignV(ALIGNV_CENTER);
-    headBase->setBorder(BORDERSTYLE_MEDIUM);
-    headBase->setFont(bold);
-    headBase->setWrap(true);
-    const auto filled = [&](Color c) {
-        Format *f = book->addFormat(headBase);
-        f->setFillPattern(FILLPATTERN_SOLID);
-        f->setPatternForegroundColor(c);
-        return f;
-    };
-    Format *headPerson = filled(green), *headItem = filled(lightYellow), *headCode = filled(yellow);
-    Format *value = book->addFormat();
-    value->setBorder(BORDERSTYLE_THIN);
-    value->setBorderColor(COLOR_BLACK);
-    value->setAlignV(ALIGNV_TOP);
-    value->setAlignH(ALIGNH_CENTER);
-    value->setNumFormat(decimal);
-    value->setWrap(true);
-    Format *text = book->addFormat(value);
-    text->setAlignH(ALIGNH_LEFT);
-
-    sheet->setCol(0, LastCol, 15);
-    sheet->setRow(5, 65);
-    sheet->writeStr(0, 0, st.organisation, text);
-    sheet->writeStr(1, 0, fixedText("Obdobie výplaty:"), text);
-    sheet->writeStr(1, 3, month.toString(QStringLiteral("yyyy-MM")), text);
-    for (int c = 4; c <= LastCol; ++c)
-        sheet->writeBlank(5, c, headItem);
-    sheet->writeStr(5, 0, fixedText("Osobné číslo"), headPerson);
-    sheet->writeStr(5, 1, fixedText("Priezvisko"), headPerson);
-    sheet->writeStr(5, 2, fixedText("Meno"), headPerson);
-    for (int k = 0; k < 12; ++k) {
-        const int col = itemColumn(k);
-        sheet->writeStr(5, col, st.names.value(k), headItem);
-        sheet->writeStr(6, col, QStringLiteral("hodiny"), headCode);
-        sheet->writeStr(7, col, st.codes.value(k), headCode);
+public:
+    CustomerSheetWriter(const QString &fileName, const QDate &monthDate, const QList<ReportKit::Person> &people,
+                        const CustomerExport::Settings &st, const QString &connectionName)
+        : fileName(fileName), month(ReportKit::firstOfMonth(monthDate)), people(people), st(st),
+          connectionName(connectionName), book(ReportKit::newBook(fileName, st.useXlsx))
+    {
     }
-    for (const Fixed &f : FixedColumns) {
-        if (f.heading)
-            sheet->writeStr(5, f.col, fixedText(f.heading), headItem);
-        sheet->writeStr(6, f.col, QString::fromUtf8(f.unit), headCode);
-        sheet->writeStr(7, f.col, f.code ? QString::fromLatin1(f.code) : st.kodColW, headCode);
-    }
-    sheet->setMerge(5, 5, 29, 30);
 
-    // Staging.
-    const qint64 monthStart = ReportKit::dayStart(month), nextMonthStart = ReportKit::dayStart(month.addMonths(1));
-    const qint64 quarterStart = ReportKit::dayStart(month.addMonths(-2));
-    const qint64 lastDayStart = ReportKit::dayStart(month.addMonths(1).addDays(-1));
-    const QList<uint> ids = ReportKit::uids(people);
+    ReportKit::Result write()
+    {
+        sheet = book->addSheet(QStringLiteral("Export pre mzdy"));
+        sheet->setDisplayGridlines(false);
+        sheet->setPrintGridlines(true);
+        sheet->setLandscape(true);
+        sheet->setMarginLeft(0.1968);
+        sheet->setMarginRight(0.1968);
+        sheet->setMarginTop(0.1968);
+        sheet->setFooter(QStringLiteral("Strana &P/&N"), 0.5);
+        makeFormats();
+        writeHeadings();
+
+        // Staging.
+        monthStart = ReportKit::dayStart(month);
+        nextMonthStart = ReportKit::dayStart(month.addMonths(1));
+        quarterStart = ReportKit::dayStart(month.addMonths(-2));
+        lastDayStart = ReportKit::dayStart(month.addMonths(1).addDays(-1));
+        ids = ReportKit::uids(people);
+        loadShortcuts();
+        {
+            QSqlDatabase lite = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+            lite.setDatabaseName(QStringLiteral(":memory:"));
+        }
+        QSqlDatabase lite = QSqlDatabase::database(connectionName);
+        if (!lite.isOpen())
+            qWarning("%s ::: SQLite ERROR: %s", Log, qPrintable(lite.lastError().text()));
+        {
+            QSqlQuery s(lite);
+            createStagingTables(s);
+            lite.transaction();
+            if (!ids.isEmpty())
+                stageMonth(s);
+            for (const ReportKit::Person &p : people)
+                staging(s, QStringLiteral("UPDATE expdata SET did = ? WHERE uid = ?"), {p.did, p.uid});
+            lite.commit();
+            writePeople(s);
+        }
+        lite.close();
+        lite = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+
+        sheet->split(8, 3);
+        sheet->setPrintRepeatRows(0, 7);
+        sheet->setPrintRepeatCols(0, 3);
+        ReportKit::Result result;
+        result.rows = int(people.size());
+        ReportKit::save(*book, fileName, result);
+        return result;
+    }
+
+private:
+    const QString fileName;
+    const QDate month;
+    const QList<ReportKit::Person> &people;
+    const CustomerExport::Settings &st;
+    const QString connectionName;
+    std::unique_ptr<Book> book;
+    Sheet *sheet = nullptr;
+    Format *headPerson = nullptr, *headItem = nullptr, *headCode = nullptr, *value = nullptr, *text = nullptr;
+    qint64 monthStart = 0, nextMonthStart = 0, quarterStart = 0, lastDayStart = 0;
+    QList<uint> ids;
     QHash<uint, int> numAbsDays;
     QHash<uint, QString> iidToShortcut;
     QHash<QString, uint> byShortcut;
+
+    void makeFormats()
+    {
+        const Color green = Book::colorPack(233, 250, 210), lightYellow = Book::colorPack(255, 242, 204),
+                    yellow = Book::colorPack(255, 230, 153);
+        Font *bold = book->addFont();
+        bold->setBold(true);
+        bold->setSize(9);
+        const int decimal = book->addCustomNumFormat(QStringLiteral("#0.00"));
+        Format *headBase = book->addFormat();
+        headBase->setAlignH(ALIGNH_CENTER);
+        headBase->setAlignV(ALIGNV_CENTER);
+        headBase->setBorder(BORDERSTYLE_MEDIUM);
+        headBase->setFont(bold);
+        headBase->setWrap(true);
+        const auto filled = [&](Color c) {
+            Format *f = book->addFormat(headBase);
+            f->setFillPattern(FILLPATTERN_SOLID);
+            f->setPatternForegroundColor(c);
+            return f;
+        };
+        headPerson = filled(green);
+        headItem = filled(lightYellow);
+        headCode = filled(yellow);
+        value = book->addFormat();
+        value->setBorder(BORDERSTYLE_THIN);
+        value->setBorderColor(COLOR_BLACK);
+        value->setAlignV(ALIGNV_TOP);
+        value->setAlignH(ALIGNH_CENTER);
+        value->setNumFormat(decimal);
+        value->setWrap(true);
+        text = book->addFormat(value);
+        text->setAlignH(ALIGNH_LEFT);
+    }
+
+    void writeHeadings()
+    {
+        sheet->setCol(0, LastCol, 15);
+        sheet->setRow(5, 65);
+        sheet->writeStr(0, 0, st.organisation, text);
+        sheet->writeStr(1, 0, fixedText("Obdobie výplaty:"), text);
+        sheet->writeStr(1, 3, month.toString(QStringLiteral("yyyy-MM")), text);
+        for (int c = 4; c <= LastCol; ++c)
+            sheet->writeBlank(5, c, headItem);
+        sheet->writeStr(5, 0, fixedText("Osobné číslo"), headPerson);
+        sheet->writeStr(5, 1, fixedText("Priezvisko"), headPerson);
+        sheet->writeStr(5, 2, fixedText("Meno"), headPerson);
+        for (int k = 0; k < 12; ++k) {
+            const int col = itemColumn(k);
+            sheet->writeStr(5, col, st.names.value(k), headItem);
+            sheet->writeStr(6, col, QStringLiteral("hodiny"), headCode);
+            sheet->writeStr(7, col, st.codes.value(k), headCode);
+        }
+        for (const Fixed &f : FixedColumns) {
+            if (f.heading)
+                sheet->writeStr(5, f.col, fixedText(f.heading), headItem);
+            sheet->writeStr(6, f.col, QString::fromUtf8(f.unit), headCode);
+            sheet->writeStr(7, f.col, f.code ? QString::fromLatin1(f.code) : st.kodColW, headCode);
+        }
+        sheet->setMerge(5, 5, 29, 30);
+    }
+
+    void loadShortcuts()
     {
         QSqlQuery q;
         if (q.exec(QStringLiteral("SELECT iid, shortcut FROM inters WHERE iid > 2 AND iid < 1000 ORDER BY iid")))
@@ -172,36 +239,43 @@ ReportKit::Result CustomerExport::write(const QString &fileName, const QDate &mo
                 byShortcut.insert(q.value(1).toString(), q.value(0).toUInt());
             }
     }
+
+    static bool staging(QSqlQuery &s, const QString &sql, const QVariantList &binds = {})
     {
-        QSqlDatabase lite = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
-        lite.setDatabaseName(QStringLiteral(":memory:"));
+        s.prepare(sql);
+        for (const QVariant &b : binds)
+            s.addBindValue(b);
+        if (!s.exec()) {
+            qWarning("%s ::: SQLite ERROR: %s", Log, qPrintable(s.lastError().text()));
+            return false;
+        }
+        return true;
     }
-    QSqlDatabase lite = QSqlDatabase::database(connectionName);
-    if (!lite.isOpen())
-        qWarning("%s ::: SQLite ERROR: %s", Log, qPrintable(lite.lastError().text()));
+
+    static QVariant first(QSqlQuery &s, const QString &sql, const QVariantList &binds)
     {
-        QSqlQuery s(lite);
-        const auto staging = [&](const QString &sql, const QVariantList &binds = {}) {
-            s.prepare(sql);
-            for (const QVariant &b : binds)
-                s.addBindValue(b);
-            if (!s.exec()) {
-                qWarning("%s ::: SQLite ERROR: %s", Log, qPrintable(s.lastError().text()));
-                return false;
-            }
-            return true;
-        };
+        if (staging(s, sql, binds) && s.next())
+            return s.value(0);
+        return QVariant();
+    }
+
+    static void createStagingTables(QSqlQuery &s)
+    {
         const auto drop = [&](const char *table) {
             if (!s.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QLatin1String(table))))
                 qWarning("#%s ::: SQLite ERROR: (DROP TABLE [%s]) :: %s", Log, table, qPrintable(s.lastError().text()));
         };
         drop("expdata");
-        staging(QStringLiteral("CREATE TABLE IF NOT EXISTS expdata (id INTEGER PRIMARY KEY, uid INT, typePP INT, did INT, iid INT, "
-                               "duration INT, intFund INT, dom INT, fund INT, expFund INT, work INT, overTime INT, workSat INT, "
-                               "workSun INT, workHol INT, workNight INT)"));
+        staging(s, QStringLiteral("CREATE TABLE IF NOT EXISTS expdata (id INTEGER PRIMARY KEY, uid INT, typePP INT, did INT, iid INT, "
+                                  "duration INT, intFund INT, dom INT, fund INT, expFund INT, work INT, overTime INT, workSat INT, "
+                                  "workSun INT, workHol INT, workNight INT)"));
         drop("expQuartFund");
-        staging(QStringLiteral("CREATE TABLE IF NOT EXISTS expQuartFund (id INTEGER PRIMARY KEY, uid INT, day INT, month INT, fund INT)"));
-        lite.transaction();
+        staging(s, QStringLiteral("CREATE TABLE IF NOT EXISTS expQuartFund (id INTEGER PRIMARY KEY, uid INT, day INT, month INT, fund INT)"));
+    }
+
+    // The month's records of the people from the central database.
+    void stageMonth(QSqlQuery &s)
+    {
         QSqlQuery q;
         const auto central = [&](const QString &sql, qint64 from, qint64 to, bool withMonth) {
             q.prepare(sql.arg(idPlaceholders(ids.size())));
@@ -217,60 +291,54 @@ ReportKit::Result CustomerExport::write(const QString &fileName, const QDate &mo
             qWarning("%s: ERROR %s", Log, qPrintable(q.lastError().text()));
             return false;
         };
-        if (!ids.isEmpty()) {
-            if (central(QStringLiteral("SELECT uid, fond, work, saldo_p, totalSaldo, night, day6sum, day7sum, holidaySum FROM "
-                                       "atten_month a WHERE uid IN (%1) AND a.month = ? ORDER BY uid"),
-                        0, 0, true))
-                while (q.next())
-                    staging(QStringLiteral("INSERT INTO expdata (uid, overTime, work, workSat, workSun, workHol, workNight) "
-                                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                            {q.value(0), (st.advancedOvertime ? q.value(3) : q.value(4)).toLongLong(), q.value(2).toLongLong(),
-                             q.value(6).toLongLong(), q.value(7).toLongLong(), q.value(8).toLongLong(), q.value(5).toLongLong()});
-            if (central(QStringLiteral("SELECT uid, fond, expFund, work, dom FROM atten a WHERE uid IN (%1) AND a.date >= ? "
-                                       "AND a.date < ? AND ok > 0 ORDER BY uid"),
-                        monthStart, nextMonthStart, false))
-                while (q.next())
-                    staging(QStringLiteral("INSERT INTO expdata (uid, fund, expFund, work, dom) VALUES (?, ?, ?, ?, ?)"),
-                            {q.value(0), q.value(1).toLongLong(), q.value(2).toLongLong(), q.value(3).toLongLong(), q.value(4).toInt()});
-            if (central(QStringLiteral("SELECT uid, IF(fond > 0, fond, expFund) fund, a.date FROM atten a WHERE uid IN (%1) "
-                                       "AND a.date >= ? AND a.date < ? AND ok > 0 ORDER BY uid"),
-                        quarterStart, nextMonthStart, false))
-                while (q.next()) {
-                    const QDate d = QDateTime::fromSecsSinceEpoch(q.value(2).toLongLong()).date();
-                    staging(QStringLiteral("INSERT INTO expQuartFund (uid, fund, month, day) VALUES (?, ?, ?, ?)"),
-                            {q.value(0), q.value(1).toLongLong(), d.month(), d.day()});
+        if (central(QStringLiteral("SELECT uid, fond, work, saldo_p, totalSaldo, night, day6sum, day7sum, holidaySum FROM "
+                                   "atten_month a WHERE uid IN (%1) AND a.month = ? ORDER BY uid"),
+                    0, 0, true))
+            while (q.next())
+                staging(s, QStringLiteral("INSERT INTO expdata (uid, overTime, work, workSat, workSun, workHol, workNight) "
+                                          "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                        {q.value(0), (st.advancedOvertime ? q.value(3) : q.value(4)).toLongLong(), q.value(2).toLongLong(),
+                         q.value(6).toLongLong(), q.value(7).toLongLong(), q.value(8).toLongLong(), q.value(5).toLongLong()});
+        if (central(QStringLiteral("SELECT uid, fond, expFund, work, dom FROM atten a WHERE uid IN (%1) AND a.date >= ? "
+                                   "AND a.date < ? AND ok > 0 ORDER BY uid"),
+                    monthStart, nextMonthStart, false))
+            while (q.next())
+                staging(s, QStringLiteral("INSERT INTO expdata (uid, fund, expFund, work, dom) VALUES (?, ?, ?, ?, ?)"),
+                        {q.value(0), q.value(1).toLongLong(), q.value(2).toLongLong(), q.value(3).toLongLong(), q.value(4).toInt()});
+        if (central(QStringLiteral("SELECT uid, IF(fond > 0, fond, expFund) fund, a.date FROM atten a WHERE uid IN (%1) "
+                                   "AND a.date >= ? AND a.date < ? AND ok > 0 ORDER BY uid"),
+                    quarterStart, nextMonthStart, false))
+            while (q.next()) {
+                const QDate d = QDateTime::fromSecsSinceEpoch(q.value(2).toLongLong()).date();
+                staging(s, QStringLiteral("INSERT INTO expQuartFund (uid, fund, month, day) VALUES (?, ?, ?, ?)"),
+                        {q.value(0), q.value(1).toLongLong(), d.month(), d.day()});
+            }
+        if (central(QStringLiteral("SELECT uid, iid, duration, ad.from FROM atten_data ad WHERE uid IN (%1) AND ad.from >= ? "
+                                   "AND ad.from < ? AND del = 0 AND iid > 1 AND iid < 1000 ORDER BY uid"),
+                    monthStart, nextMonthStart, false))
+            while (q.next()) {
+                const uint uid = q.value(0).toUInt(), iid = q.value(1).toUInt();
+                const qint64 duration = q.value(2).toLongLong();
+                staging(s, QStringLiteral("INSERT INTO expdata (uid, iid, duration) VALUES (?, ?, ?)"), {uid, iid, duration});
+                // Bonus-reducing absences of at least the share of the day's fund.
+                if (iid <= 2 || !st.bonusDecShortcuts.contains(iidToShortcut.value(iid)))
+                    continue;
+                const QDate d = QDateTime::fromSecsSinceEpoch(q.value(3).toLongLong()).date();
+                qint64 dayFund = 0;
+                if (staging(s, QStringLiteral("SELECT fund FROM expQuartFund WHERE day = ? AND month = ? AND uid = ?"),
+                            {d.day(), d.month(), uid})
+                    && s.next())
+                    dayFund = s.value(0).toLongLong();
+                if (duration >= (dayFund / 100) * st.absMinPercent) {
+                    ++numAbsDays[uid];
+                    qDebug() << "numAbsDaysHash[uid] <uid, iid, day, month>" << uid << iid << d.day() << d.month();
                 }
-            if (central(QStringLiteral("SELECT uid, iid, duration, ad.from FROM atten_data ad WHERE uid IN (%1) AND ad.from >= ? "
-                                       "AND ad.from < ? AND del = 0 AND iid > 1 AND iid < 1000 ORDER BY uid"),
-                        monthStart, nextMonthStart, false))
-                while (q.next()) {
-                    const uint uid = q.value(0).toUInt(), iid = q.value(1).toUInt();
-                    const qint64 duration = q.value(2).toLongLong();
-                    staging(QStringLiteral("INSERT INTO expdata (uid, iid, duration) VALUES (?, ?, ?)"), {uid, iid, duration});
-                    // Bonus-reducing absences of at least the share of the day's fund.
-                    if (iid <= 2 || !st.bonusDecShortcuts.contains(iidToShortcut.value(iid)))
-                        continue;
-                    const QDate d = QDateTime::fromSecsSinceEpoch(q.value(3).toLongLong()).date();
-                    qint64 dayFund = 0;
-                    if (staging(QStringLiteral("SELECT fund FROM expQuartFund WHERE day = ? AND month = ? AND uid = ?"),
-                                {d.day(), d.month(), uid})
-                        && s.next())
-                        dayFund = s.value(0).toLongLong();
-                    if (duration >= (dayFund / 100) * st.absMinPercent) {
-                        ++numAbsDays[uid];
-                        qDebug() << "numAbsDaysHash[uid] <uid, iid, day, month>" << uid << iid << d.day() << d.month();
-                    }
-                }
-        }
-        for (const ReportKit::Person &p : people)
-            staging(QStringLiteral("UPDATE expdata SET did = ? WHERE uid = ?"), {p.did, p.uid});
-        lite.commit();
+            }
+    }
 
-        const auto first = [&](const QString &sql, const QVariantList &binds) -> QVariant {
-            if (staging(sql, binds) && s.next())
-                return s.value(0);
-            return QVariant();
-        };
+    // One row per person, read from the staging database.
+    void writePeople(QSqlQuery &s)
+    {
         // The department of the claims, bound after the person; none for every department.
         const QString deptFilter = st.departId > 0 ? QStringLiteral(" AND did = ?") : QString();
         const auto withDept = [&](QVariantList binds) {
@@ -294,12 +362,12 @@ ReportKit::Result CustomerExport::write(const QString &fileName, const QDate &mo
                     sheet->writeNum(row, col, h, value);
             };
             for (int k = 0; k < st.shortcuts.size() && k < 12; ++k)
-                hoursCell(itemColumn(k), first(QStringLiteral("SELECT SUM(duration) FROM expdata WHERE iid = ? AND uid = ?"),
+                hoursCell(itemColumn(k), first(s, QStringLiteral("SELECT SUM(duration) FROM expdata WHERE iid = ? AND uid = ?"),
                                                {byShortcut.value(st.shortcuts.at(k), 0), p.uid})
                                              .toDouble());
             // Overtime, weekend, holiday, night and agreement hours come from the monthly record only.
             const auto monthValue = [&](const char *column) {
-                return first(QStringLiteral("SELECT %1 FROM expdata WHERE uid = ?%2").arg(QLatin1String(column), monthly), {p.uid})
+                return first(s, QStringLiteral("SELECT %1 FROM expdata WHERE uid = ?%2").arg(QLatin1String(column), monthly), {p.uid})
                     .toDouble();
             };
             hoursCell(5, monthValue("overTime"));
@@ -312,7 +380,7 @@ ReportKit::Result CustomerExport::write(const QString &fileName, const QDate &mo
                 hoursCell(36 + p.type - 5, monthValue("work"));
             // Transport allowance per day with enough work.
             double transport = 0;
-            if (staging(QStringLiteral("SELECT work FROM expdata WHERE uid = ?%1 AND work > 0 AND dom > 0").arg(deptFilter),
+            if (staging(s, QStringLiteral("SELECT work FROM expdata WHERE uid = ?%1 AND work > 0 AND dom > 0").arg(deptFilter),
                         withDept({p.uid})))
                 while (s.next())
                     if (s.value(0).toLongLong() >= threshold)
@@ -321,10 +389,10 @@ ReportKit::Result CustomerExport::write(const QString &fileName, const QDate &mo
                 sheet->writeNum(row, 28, transport, value);
             // Attendance bonus: no unexcused absence, at most one reducing absence, employed the whole month.
             const qint64 absSeconds =
-                first(QStringLiteral("SELECT SUM(duration) FROM expdata WHERE uid = ?%1 AND iid = ?").arg(deptFilter),
+                first(s, QStringLiteral("SELECT SUM(duration) FROM expdata WHERE uid = ?%1 AND iid = ?").arg(deptFilter),
                       withDept({p.uid}) << absIid)
                     .toLongLong();
-            const bool hasRecords = first(QStringLiteral("SELECT COUNT(*) FROM expdata WHERE uid = ?"), {p.uid}).toInt() > 0;
+            const bool hasRecords = first(s, QStringLiteral("SELECT COUNT(*) FROM expdata WHERE uid = ?"), {p.uid}).toInt() > 0;
             if (absSeconds == 0 && hasRecords) {
                 const bool inDepartment = st.departId <= 0 || p.did == st.departId;
                 const int days = numAbsDays.value(p.uid);
@@ -336,15 +404,13 @@ ReportKit::Result CustomerExport::write(const QString &fileName, const QDate &mo
             ++row;
         }
     }
-    lite.close();
-    lite = QSqlDatabase();
-    QSqlDatabase::removeDatabase(connectionName);
+};
 
-    sheet->split(8, 3);
-    sheet->setPrintRepeatRows(0, 7);
-    sheet->setPrintRepeatCols(0, 3);
-    ReportKit::Result result;
-    result.rows = int(people.size());
-    ReportKit::save(*book, fileName, result);
-    return result;
+} // namespace
+
+ReportKit::Result CustomerExport::write(const QString &fileName, const QDate &monthDate,
+                                        const QList<ReportKit::Person> &people, const Settings &st,
+                                        const QString &connectionName)
+{
+    return CustomerSheetWriter(fileName, monthDate, people, st, connectionName).write();
 }

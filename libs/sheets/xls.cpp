@@ -676,41 +676,92 @@ QByteArray pictureObj(int id)
     return b;
 }
 
-}  // namespace
-
-bool writeXls(const Book& book, QByteArray* out, QString* error)
+// Writes one workbook: the globals stream, then one stream per sheet, in the order the file wants
+// them. The members carry what the steps hand on to each other.
+class XlsWriter
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    const double rowHeight = defaultRowHeight(book);
-    // Colours in use.
-    Palette palette;
-    auto noteColor = [&](Color c) {
-        palette.markIndex(c);
-        palette.addRgb(c);
-    };
-    for (int i = 0; i < book.fontSize(); ++i)
-        noteColor(book.font(i)->color());
-    for (int i = 0; i < book.formatSize(); ++i) {
-        const Format* f = book.format(i);
-        noteColor(f->borderLeftColor());
-        noteColor(f->borderRightColor());
-        noteColor(f->borderTopColor());
-        noteColor(f->borderBottomColor());
-        if (f->fillPattern() != FILLPATTERN_NONE) {
-            noteColor(f->patternForegroundColor());
-            noteColor(f->patternBackgroundColor());
-        }
+public:
+    explicit XlsWriter(const Book& book)
+        : book(book), now(QDateTime::currentDateTime()), rowHeight(defaultRowHeight(book)), compiler(book, &xti)
+    {
     }
-    palette.build();
 
-    // Fonts: the default font fills indexes 0 to 3; index 4 does not exist.
+    bool write(QByteArray* out, QString* error)
+    {
+        collectColours();
+        buildFontsAndFormats();
+        if (!compileCells(error))
+            return false;
+        collectPrintTitles();
+        buildDrawingGroup();
+        Stream g;
+        writeGlobals(g);
+        QByteArray sheetsData;
+        for (int si = 0; si < book.sheetCount(); ++si) {
+            set32(g.data, boundsheetPos[size_t(si)], quint32(g.size() + sheetsData.size()));
+            sheetsData.append(sheetStream(si));
+        }
+        g.data.append(sheetsData);
+        *out = compoundFile(g.data);
+        return true;
+    }
+
+private:
+    // Print titles are names defined on their sheet.
+    struct TitleName
+    {
+        int sheet;
+        QByteArray formula;
+    };
+
+    const Book& book;
+    const QDateTime now;
+    const double rowHeight;
+    Palette palette;
     QByteArrayList fontRecords;
     QHash<QString, int> fontIndex;
-    const Font* defaultFont = book.defaultFontObject();
-    for (int i = 0; i < 4; ++i)
-        fontRecords << fontRecord(defaultFont, palette);
-    fontIndex.insert(fontKey(defaultFont), 0);
-    auto fontOf = [&](const Font* f) {
+    QByteArrayList xfRecords;
+    std::unordered_map<const Format*, int> xfIndex;
+    QStringList strings;
+    QHash<QString, int> stringIndex;
+    int stringTotal = 0;
+    std::vector<std::pair<int, int>> xti;
+    FormulaCompiler compiler;
+    std::deque<QByteArray> formulas;
+    std::vector<TitleName> titles;
+    std::vector<int> bseOf;
+    std::vector<int> bseOrder;
+    std::vector<int> drawingOf;
+    QByteArray drawingGroup;
+    std::vector<int> boundsheetPos;
+
+    void noteColor(Color c)
+    {
+        palette.markIndex(c);
+        palette.addRgb(c);
+    }
+
+    // Colours in use.
+    void collectColours()
+    {
+        for (int i = 0; i < book.fontSize(); ++i)
+            noteColor(book.font(i)->color());
+        for (int i = 0; i < book.formatSize(); ++i) {
+            const Format* f = book.format(i);
+            noteColor(f->borderLeftColor());
+            noteColor(f->borderRightColor());
+            noteColor(f->borderTopColor());
+            noteColor(f->borderBottomColor());
+            if (f->fillPattern() != FILLPATTERN_NONE) {
+                noteColor(f->patternForegroundColor());
+                noteColor(f->patternBackgroundColor());
+            }
+        }
+        palette.build();
+    }
+
+    int fontOf(const Font* f)
+    {
         if (!f)
             return 0;
         const QString key = fontKey(f);
@@ -721,127 +772,132 @@ bool writeXls(const Book& book, QByteArray* out, QString* error)
         const int idx = int(fontRecords.size());  // skips index 4
         fontIndex.insert(key, idx);
         return idx;
-    };
-    QByteArrayList xfRecords;
-    for (int i = 0; i < 15; ++i)
-        xfRecords << xfRecord(0, 0, nullptr, palette, true);
-    xfRecords << xfRecord(0, 0, nullptr, palette, false);
-    std::unordered_map<const Format*, int> xfIndex;
-    for (int i = 0; i < book.formatSize(); ++i) {
-        const Format* f = book.format(i);
-        xfIndex[f] = int(xfRecords.size());
-        xfRecords << xfRecord(fontOf(f->font()), f->numFormat(), f, palette, false);
     }
-    auto xfOf = [&](const Format* f) {
+
+    // Fonts: the default font fills indexes 0 to 3; index 4 does not exist.
+    void buildFontsAndFormats()
+    {
+        const Font* defaultFont = book.defaultFontObject();
+        for (int i = 0; i < 4; ++i)
+            fontRecords << fontRecord(defaultFont, palette);
+        fontIndex.insert(fontKey(defaultFont), 0);
+        for (int i = 0; i < 15; ++i)
+            xfRecords << xfRecord(0, 0, nullptr, palette, true);
+        xfRecords << xfRecord(0, 0, nullptr, palette, false);
+        for (int i = 0; i < book.formatSize(); ++i) {
+            const Format* f = book.format(i);
+            xfIndex[f] = int(xfRecords.size());
+            xfRecords << xfRecord(fontOf(f->font()), f->numFormat(), f, palette, false);
+        }
+    }
+
+    int xfOf(const Format* f) const
+    {
         if (!f)
             return 15;
         auto it = xfIndex.find(f);
         return it == xfIndex.end() ? 15 : it->second;
-    };
+    }
 
     // Shared strings and compiled formulas, in the order the sheets are written.
-    QStringList strings;
-    QHash<QString, int> stringIndex;
-    int stringTotal = 0;
-    std::vector<std::pair<int, int>> xti;
-    FormulaCompiler compiler(book, &xti);
-    std::deque<QByteArray> formulas;
-    for (int si = 0; si < book.sheetCount(); ++si) {
-        const Sheet* s = book.getSheet(si);
-        for (const auto& row : s->cells()) {
-            for (const auto& cc : row.second) {
-                const Cell& c = cc.second;
-                if (!c.formula.isEmpty()) {
-                    FNode node;
-                    QString err;
-                    QByteArray tokens;
-                    if (!parseFormula(c.formula, &node, &err) || !compiler.compile(node, &tokens, &err)) {
-                        *error = QStringLiteral("sheet \"%1\", cell %2: %3")
-                                     .arg(s->name(), cellName(row.first, cc.first), err);
-                        return false;
-                    }
-                    formulas.push_back(tokens);
-                } else if (c.type == CELLTYPE_STRING) {
-                    ++stringTotal;
-                    if (!stringIndex.contains(c.text)) {
-                        stringIndex.insert(c.text, int(strings.size()));
-                        strings << c.text;
+    bool compileCells(QString* error)
+    {
+        for (int si = 0; si < book.sheetCount(); ++si) {
+            const Sheet* s = book.getSheet(si);
+            for (const auto& row : s->cells()) {
+                for (const auto& cc : row.second) {
+                    const Cell& c = cc.second;
+                    if (!c.formula.isEmpty()) {
+                        FNode node;
+                        QString err;
+                        QByteArray tokens;
+                        if (!parseFormula(c.formula, &node, &err) || !compiler.compile(node, &tokens, &err)) {
+                            *error = QStringLiteral("sheet \"%1\", cell %2: %3")
+                                         .arg(s->name(), cellName(row.first, cc.first), err);
+                            return false;
+                        }
+                        formulas.push_back(tokens);
+                    } else if (c.type == CELLTYPE_STRING) {
+                        ++stringTotal;
+                        if (!stringIndex.contains(c.text)) {
+                            stringIndex.insert(c.text, int(strings.size()));
+                            strings << c.text;
+                        }
                     }
                 }
             }
         }
+        return true;
     }
-    // Print titles are names defined on their sheet.
-    struct TitleName
+
+    void collectPrintTitles()
     {
-        int sheet;
-        QByteArray formula;
-    };
-    std::vector<TitleName> titles;
-    for (int si = 0; si < book.sheetCount(); ++si) {
-        const Sheet* s = book.getSheet(si);
-        int r1, r2, c1, c2;
-        const bool rows = s->printRepeatRows(&r1, &r2);
-        const bool cols = s->printRepeatCols(&c1, &c2);
-        if (!rows && !cols)
-            continue;
-        const int ixti = compiler.externIndex(si, si);
-        auto area = [&](int rf, int rl, int cf, int cl) {
-            QByteArray a;
-            put8(a, 0x3B);
-            put16(a, ixti);
-            put16(a, rf);
-            put16(a, rl);
-            put16(a, cf);
-            put16(a, cl);
-            return a;
-        };
-        QByteArray f;
-        if (rows && cols) {
-            const QByteArray a = area(0, 65535, c1, std::min(c2, 255));
-            const QByteArray b = area(r1, std::min(r2, 65535), 0, 255);
-            put8(f, 0x29);
-            put16(f, int(a.size() + b.size() + 1));
-            f.append(a);
-            f.append(b);
-            put8(f, 0x10);
-        } else if (rows) {
-            f = area(r1, std::min(r2, 65535), 0, 255);
-        } else {
-            f = area(0, 65535, c1, std::min(c2, 255));
+        for (int si = 0; si < book.sheetCount(); ++si) {
+            const Sheet* s = book.getSheet(si);
+            int r1, r2, c1, c2;
+            const bool rows = s->printRepeatRows(&r1, &r2);
+            const bool cols = s->printRepeatCols(&c1, &c2);
+            if (!rows && !cols)
+                continue;
+            const int ixti = compiler.externIndex(si, si);
+            auto area = [&](int rf, int rl, int cf, int cl) {
+                QByteArray a;
+                put8(a, 0x3B);
+                put16(a, ixti);
+                put16(a, rf);
+                put16(a, rl);
+                put16(a, cf);
+                put16(a, cl);
+                return a;
+            };
+            QByteArray f;
+            if (rows && cols) {
+                const QByteArray a = area(0, 65535, c1, std::min(c2, 255));
+                const QByteArray b = area(r1, std::min(r2, 65535), 0, 255);
+                put8(f, 0x29);
+                put16(f, int(a.size() + b.size() + 1));
+                f.append(a);
+                f.append(b);
+                put8(f, 0x10);
+            } else if (rows) {
+                f = area(r1, std::min(r2, 65535), 0, 255);
+            } else {
+                f = area(0, 65535, c1, std::min(c2, 255));
+            }
+            titles.push_back({si, f});
         }
-        titles.push_back({si, f});
     }
 
     // Pictures: one blip store entry per picture in use, one drawing per sheet with pictures.
-    const auto& pictures = book.pictures();
-    std::vector<int> bseOf(pictures.size(), 0);
-    std::vector<int> refCount(pictures.size(), 0);
-    std::vector<int> bseOrder;
-    std::vector<int> drawingOf(size_t(book.sheetCount()), 0);
-    int drawings = 0, lastBase = 0, lastShapes = 0, savedShapes = 0;
-    QByteArray clusters;
-    for (int si = 0; si < book.sheetCount(); ++si) {
-        const Sheet* s = book.getSheet(si);
-        if (s->pictures().empty())
-            continue;
-        drawingOf[size_t(si)] = ++drawings;
-        for (const PicturePlacement& p : s->pictures()) {
-            if (!bseOf[size_t(p.pictureId)]) {
-                bseOrder.push_back(p.pictureId);
-                bseOf[size_t(p.pictureId)] = int(bseOrder.size());
+    void buildDrawingGroup()
+    {
+        const auto& pictures = book.pictures();
+        bseOf.assign(pictures.size(), 0);
+        std::vector<int> refCount(pictures.size(), 0);
+        drawingOf.assign(size_t(book.sheetCount()), 0);
+        int drawings = 0, lastBase = 0, lastShapes = 0, savedShapes = 0;
+        QByteArray clusters;
+        for (int si = 0; si < book.sheetCount(); ++si) {
+            const Sheet* s = book.getSheet(si);
+            if (s->pictures().empty())
+                continue;
+            drawingOf[size_t(si)] = ++drawings;
+            for (const PicturePlacement& p : s->pictures()) {
+                if (!bseOf[size_t(p.pictureId)]) {
+                    bseOrder.push_back(p.pictureId);
+                    bseOf[size_t(p.pictureId)] = int(bseOrder.size());
+                }
+                ++refCount[size_t(p.pictureId)];
             }
-            ++refCount[size_t(p.pictureId)];
+            const int shapes = int(s->pictures().size()) + 1;
+            lastBase = drawings * 1024;
+            lastShapes = shapes;
+            savedShapes += shapes;
+            put32(clusters, quint32(drawings));
+            put32(clusters, quint32(shapes + 1));
         }
-        const int shapes = int(s->pictures().size()) + 1;
-        lastBase = drawings * 1024;
-        lastShapes = shapes;
-        savedShapes += shapes;
-        put32(clusters, quint32(drawings));
-        put32(clusters, quint32(shapes + 1));
-    }
-    QByteArray drawingGroup;
-    if (drawings) {
+        if (!drawings)
+            return;
         QByteArray dgg;
         put32(dgg, quint32(lastBase + lastShapes));
         put32(dgg, quint32(drawings + 1));
@@ -877,127 +933,145 @@ bool writeXls(const Book& book, QByteArray* out, QString* error)
         put16(opt, 0x01C0);
         put32(opt, 0x08000040);
         drawingGroup = escher(0xF, 0, 0xF000,
-                              escher(0, 0, 0xF006, dgg) +
-                                  escher(0xF, int(bseOrder.size()), 0xF001, store) +
+                              escher(0, 0, 0xF006, dgg) + escher(0xF, int(bseOrder.size()), 0xF001, store) +
                                   escher(3, 3, 0xF00B, opt));
     }
 
-    // Workbook globals.
-    Stream g;
+    // Workbook globals; the sheets' offsets in their BOUNDSHEET records are filled in later.
+    void writeGlobals(Stream& g)
     {
-        QByteArray bof;
-        put16(bof, 0x0600);
-        put16(bof, 0x0005);
-        put16(bof, 0x0DBB);
-        put16(bof, 0x07CC);
-        put32(bof, 0);
-        put32(bof, 0x00000006);
-        g.record(0x0809, bof);
-    }
-    {
-        QByteArray b;
-        put16(b, 0x04B0);
-        g.record(0x00E1, b);  // interface header
-    }
-    g.record(0x00C1, QByteArray(2, '\0'));
-    g.record(0x00E2);
-    {
-        QByteArray b;
-        put16(b, 0x04B0);
-        g.record(0x0042, b);  // code page: UTF-16
-    }
-    g.record(0x0019, QByteArray(2, '\0'));  // window protect
-    g.record(0x0012, QByteArray(2, '\0'));  // protect
-    g.record(0x0013, QByteArray(2, '\0'));  // password
-    {
-        QByteArray w;
-        put16(w, 0);
-        put16(w, 0);
-        put16(w, 0x4000);
-        put16(w, 0x2000);
-        put16(w, 0x0038);
-        put16(w, book.activeSheet());
-        put16(w, 0);
-        put16(w, 1);
-        put16(w, 0x0258);
-        g.record(0x003D, w);  // window
-    }
-    g.record(0x0040, QByteArray(2, '\0'));  // backup
-    g.record(0x008D, QByteArray(2, '\0'));  // hide objects
-    g.record(0x0022, QByteArray(2, '\0'));  // 1900 date system
-    {
-        QByteArray b;
-        put16(b, 1);
-        g.record(0x000E, b);  // precision as displayed: off
-    }
-    g.record(0x00DA, QByteArray(2, '\0'));
-    for (const QByteArray& f : fontRecords)
-        g.record(0x0031, f);
-    for (const auto& kv : book.customNumFormats()) {
-        QByteArray b;
-        put16(b, kv.first);
-        putString(b, kv.second, true);
-        g.record(0x041E, b);
-    }
-    for (const QByteArray& x : xfRecords)
-        g.record(0x00E0, x);
-    {
-        QByteArray b;
-        put16(b, 0x8000);
-        put8(b, 0);
-        put8(b, 0xFF);
-        g.record(0x0293, b);  // built-in style "Normal"
-    }
-    if (palette.changed())
-        g.record(0x0092, palette.record());
-    std::vector<int> boundsheetPos;
-    for (int si = 0; si < book.sheetCount(); ++si) {
-        QByteArray b;
-        put32(b, 0);
-        put16(b, 0);
-        putString(b, book.getSheet(si)->name(), false);
-        boundsheetPos.push_back(g.size() + 4);
-        g.record(0x0085, b);
-    }
-    if (!xti.empty()) {
-        QByteArray sup;
-        put16(sup, book.sheetCount());
-        put16(sup, 0x0401);
-        g.record(0x01AE, sup);
-        QByteArray ext;
-        put16(ext, int(xti.size()));
-        for (const auto& x : xti) {
-            put16(ext, 0);
-            put16(ext, x.first);
-            put16(ext, x.second);
+        {
+            QByteArray bof;
+            put16(bof, 0x0600);
+            put16(bof, 0x0005);
+            put16(bof, 0x0DBB);
+            put16(bof, 0x07CC);
+            put32(bof, 0);
+            put32(bof, 0x00000006);
+            g.record(0x0809, bof);
         }
-        g.record(0x0017, ext);
+        {
+            QByteArray b;
+            put16(b, 0x04B0);
+            g.record(0x00E1, b);  // interface header
+        }
+        g.record(0x00C1, QByteArray(2, '\0'));
+        g.record(0x00E2);
+        {
+            QByteArray b;
+            put16(b, 0x04B0);
+            g.record(0x0042, b);  // code page: UTF-16
+        }
+        g.record(0x0019, QByteArray(2, '\0'));  // window protect
+        g.record(0x0012, QByteArray(2, '\0'));  // protect
+        g.record(0x0013, QByteArray(2, '\0'));  // password
+        {
+            QByteArray w;
+            put16(w, 0);
+            put16(w, 0);
+            put16(w, 0x4000);
+            put16(w, 0x2000);
+            put16(w, 0x0038);
+            put16(w, book.activeSheet());
+            put16(w, 0);
+            put16(w, 1);
+            put16(w, 0x0258);
+            g.record(0x003D, w);  // window
+        }
+        g.record(0x0040, QByteArray(2, '\0'));  // backup
+        g.record(0x008D, QByteArray(2, '\0'));  // hide objects
+        g.record(0x0022, QByteArray(2, '\0'));  // 1900 date system
+        {
+            QByteArray b;
+            put16(b, 1);
+            g.record(0x000E, b);  // precision as displayed: off
+        }
+        g.record(0x00DA, QByteArray(2, '\0'));
+        for (const QByteArray& f : fontRecords)
+            g.record(0x0031, f);
+        for (const auto& kv : book.customNumFormats()) {
+            QByteArray b;
+            put16(b, kv.first);
+            putString(b, kv.second, true);
+            g.record(0x041E, b);
+        }
+        for (const QByteArray& x : xfRecords)
+            g.record(0x00E0, x);
+        {
+            QByteArray b;
+            put16(b, 0x8000);
+            put8(b, 0);
+            put8(b, 0xFF);
+            g.record(0x0293, b);  // built-in style "Normal"
+        }
+        if (palette.changed())
+            g.record(0x0092, palette.record());
+        for (int si = 0; si < book.sheetCount(); ++si) {
+            QByteArray b;
+            put32(b, 0);
+            put16(b, 0);
+            putString(b, book.getSheet(si)->name(), false);
+            boundsheetPos.push_back(g.size() + 4);
+            g.record(0x0085, b);
+        }
+        if (!xti.empty()) {
+            QByteArray sup;
+            put16(sup, book.sheetCount());
+            put16(sup, 0x0401);
+            g.record(0x01AE, sup);
+            QByteArray ext;
+            put16(ext, int(xti.size()));
+            for (const auto& x : xti) {
+                put16(ext, 0);
+                put16(ext, x.first);
+                put16(ext, x.second);
+            }
+            g.record(0x0017, ext);
+        }
+        for (const TitleName& t : titles) {
+            QByteArray b;
+            put16(b, 0x0020);  // built-in name
+            put8(b, 0);
+            put8(b, 1);
+            put16(b, int(t.formula.size()));
+            put16(b, 0);
+            put16(b, t.sheet + 1);
+            put32(b, 0);
+            put8(b, 0);
+            put8(b, 0x07);  // Print_Titles
+            b.append(t.formula);
+            g.record(0x0018, b);
+        }
+        if (!drawingGroup.isEmpty())
+            g.record(0x00EB, drawingGroup);
+        g.data.append(sstRecords(strings, stringTotal, g.size()));
+        g.record(0x000A);
     }
-    for (const TitleName& t : titles) {
-        QByteArray b;
-        put16(b, 0x0020);  // built-in name
-        put8(b, 0);
-        put8(b, 1);
-        put16(b, int(t.formula.size()));
-        put16(b, 0);
-        put16(b, t.sheet + 1);
-        put32(b, 0);
-        put8(b, 0);
-        put8(b, 0x07);  // Print_Titles
-        b.append(t.formula);
-        g.record(0x0018, b);
-    }
-    if (!drawingGroup.isEmpty())
-        g.record(0x00EB, drawingGroup);
-    g.data.append(sstRecords(strings, stringTotal, g.size()));
-    g.record(0x000A);
 
-    // Sheets.
-    QByteArray sheetsData;
-    for (int si = 0; si < book.sheetCount(); ++si) {
+    static void rec16(Stream& w, int id, int v)
+    {
+        QByteArray b;
+        put16(b, v);
+        w.record(id, b);
+    }
+
+    QByteArray sheetStream(int si)
+    {
         const Sheet* s = book.getSheet(si);
-        set32(g.data, boundsheetPos[size_t(si)], quint32(g.size() + sheetsData.size()));
         Stream w;
+        writeSheetSettings(w, s);
+        writeColumns(w, s);
+        writeRowsAndCells(w, s);
+        writeDrawing(w, s, si);
+        writeWindow(w, s, si);
+        writeMerges(w, s);
+        w.record(0x000A);
+        return w.data;
+    }
+
+    // Calculation, print and page settings.
+    void writeSheetSettings(Stream& w, const Sheet* s)
+    {
         QByteArray bof;
         put16(bof, 0x0600);
         put16(bof, 0x0010);
@@ -1006,24 +1080,19 @@ bool writeXls(const Book& book, QByteArray* out, QString* error)
         put32(bof, 0);
         put32(bof, 0x00000006);
         w.record(0x0809, bof);
-        auto rec16 = [&](int id, int v) {
-            QByteArray b;
-            put16(b, v);
-            w.record(id, b);
-        };
-        rec16(0x000D, 1);    // automatic calculation
-        rec16(0x000C, 100);  // iteration count
-        rec16(0x000F, 1);    // A1 references
-        rec16(0x0011, 0);    // no iteration
+        rec16(w, 0x000D, 1);    // automatic calculation
+        rec16(w, 0x000C, 100);  // iteration count
+        rec16(w, 0x000F, 1);    // A1 references
+        rec16(w, 0x0011, 0);    // no iteration
         {
             QByteArray b;
             putDouble(b, 0.001);
             w.record(0x0010, b);
         }
-        rec16(0x005F, 1);  // recalculate before save
-        rec16(0x002A, s->printRowCol() ? 1 : 0);
-        rec16(0x002B, s->printGridlines() ? 1 : 0);
-        rec16(0x0082, 1);
+        rec16(w, 0x005F, 1);  // recalculate before save
+        rec16(w, 0x002A, s->printRowCol() ? 1 : 0);
+        rec16(w, 0x002B, s->printGridlines() ? 1 : 0);
+        rec16(w, 0x0082, 1);
         w.record(0x0080, QByteArray(8, '\0'));
         {
             // Flagged as not matching the font unless it is the common default, as in the XLSX.
@@ -1034,7 +1103,7 @@ bool writeXls(const Book& book, QByteArray* out, QString* error)
         }
         int fw = 1, fh = 1;
         const bool fit = s->printFit(&fw, &fh);
-        rec16(0x0081, 0x04C1 | (fit ? 0x0100 : 0));
+        rec16(w, 0x0081, 0x04C1 | (fit ? 0x0100 : 0));
         if (!s->horPageBreaks().empty()) {
             QByteArray b;
             put16(b, int(s->horPageBreaks().size()));
@@ -1063,8 +1132,8 @@ bool writeXls(const Book& book, QByteArray* out, QString* error)
         };
         hf(0x0014, s->header());
         hf(0x0015, s->footer());
-        rec16(0x0083, s->hCenter() ? 1 : 0);
-        rec16(0x0084, s->vCenter() ? 1 : 0);
+        rec16(w, 0x0083, s->hCenter() ? 1 : 0);
+        rec16(w, 0x0084, s->vCenter() ? 1 : 0);
         const double margins[4] = {s->marginLeft(), s->marginRight(), s->marginTop(), s->marginBottom()};
         for (int i = 0; i < 4; ++i) {
             QByteArray b;
@@ -1086,7 +1155,12 @@ bool writeXls(const Book& book, QByteArray* out, QString* error)
             put16(b, 1);
             w.record(0x00A1, b);
         }
-        rec16(0x0055, 8);
+    }
+
+    // Default column width, column infos and the sheet's dimensions.
+    void writeColumns(Stream& w, const Sheet* s)
+    {
+        rec16(w, 0x0055, 8);
         const auto& cols = s->colInfos();
         for (auto it = cols.begin(); it != cols.end();) {
             if (it->first > 255)
@@ -1119,7 +1193,11 @@ bool writeXls(const Book& book, QByteArray* out, QString* error)
             put16(b, 0);
             w.record(0x0200, b);
         }
-        // Rows in blocks of 32: the row records, then their cells.
+    }
+
+    // Rows in blocks of 32: the row records, then their cells.
+    void writeRowsAndCells(Stream& w, const Sheet* s)
+    {
         std::set<int> rowSet;
         for (const auto& r : s->cells())
             rowSet.insert(r.first);
@@ -1132,139 +1210,158 @@ bool writeXls(const Book& book, QByteArray* out, QString* error)
             size_t j = i;
             while (j < rows.size() && rows[j] / 32 == block)
                 ++j;
-            for (size_t k = i; k < j; ++k) {
-                const int r = rows[k];
-                auto cr = s->cells().find(r);
-                int colMic = 0, colMac = 0;
-                if (cr != s->cells().end() && !cr->second.empty()) {
-                    colMic = cr->second.begin()->first;
-                    colMac = cr->second.rbegin()->first + 1;
-                }
-                auto ri = s->rowInfos().find(r);
-                bool custom = false;
-                const double height = rowHeightForWriting(book, s, r, &custom);
-                const bool hidden = ri != s->rowInfos().end() && ri->second.hidden;
-                const Format* rf = ri != s->rowInfos().end() ? ri->second.format : nullptr;
-                QByteArray b;
-                put16(b, r);
-                put16(b, colMic);
-                put16(b, colMac);
-                put16(b, int(std::lround(height * 20)) & 0x7FFF);
-                put16(b, 0);
-                put16(b, 0);
-                put16(b, 0x0100 | (hidden ? 0x20 : 0) | (custom ? 0x40 : 0) | (rf ? 0x80 : 0));
-                put16(b, rf ? xfOf(rf) : 15);
-                w.record(0x0208, b);
-            }
+            for (size_t k = i; k < j; ++k)
+                writeRow(w, s, rows[k]);
             for (size_t k = i; k < j; ++k) {
                 auto cr = s->cells().find(rows[k]);
                 if (cr == s->cells().end())
                     continue;
-                const int r = rows[k];
-                for (const auto& cc : cr->second) {
-                    const Cell& c = cc.second;
-                    QByteArray b;
-                    put16(b, r);
-                    put16(b, cc.first);
-                    put16(b, xfOf(c.format));
-                    if (!c.formula.isEmpty()) {
-                        const FormulaValue v = evaluateCell(book, s, r, cc.first, now);
-                        const bool str = v.known && v.type == CELLTYPE_STRING;
-                        if (str) {
-                            put8(b, v.text.isEmpty() ? 3 : 0);
-                            b.append(QByteArray(5, '\0'));
-                            put16(b, 0xFFFF);
-                        } else if (v.known && (v.type == CELLTYPE_BOOLEAN || v.type == CELLTYPE_ERROR)) {
-                            put8(b, v.type == CELLTYPE_BOOLEAN ? 1 : 2);
-                            put8(b, 0);
-                            put8(b, v.type == CELLTYPE_BOOLEAN ? int(v.num) : errorCode(v.text));
-                            b.append(QByteArray(3, '\0'));
-                            put16(b, 0xFFFF);
-                        } else {
-                            putDouble(b, v.known ? v.num : 0.0);
-                        }
-                        put16(b, isVolatileFormula(c.formula) ? 0x0001 : 0);  // always calculate
-                        put32(b, 0);
-                        const QByteArray tokens = formulas.front();
-                        formulas.pop_front();
-                        put16(b, int(tokens.size()));
-                        b.append(tokens);
-                        w.record(0x0006, b);
-                        if (str && !v.text.isEmpty()) {
-                            QByteArray sb;
-                            putString(sb, v.text, true);
-                            w.record(0x0207, sb);
-                        }
-                        continue;
-                    }
-                    switch (c.type) {
-                    case CELLTYPE_STRING:
-                        put32(b, quint32(stringIndex.value(c.text)));
-                        w.record(0x00FD, b);
-                        break;
-                    case CELLTYPE_NUMBER:
-                        putDouble(b, c.num);
-                        w.record(0x0203, b);
-                        break;
-                    case CELLTYPE_BOOLEAN:
-                        put8(b, c.num != 0 ? 1 : 0);
-                        put8(b, 0);
-                        w.record(0x0205, b);
-                        break;
-                    case CELLTYPE_ERROR:
-                        put8(b, errorCode(c.text));
-                        put8(b, 1);
-                        w.record(0x0205, b);
-                        break;
-                    default:
-                        w.record(0x0201, b);
-                        break;
-                    }
-                }
+                for (const auto& cc : cr->second)
+                    writeCell(w, s, rows[k], cc.first, cc.second);
             }
             i = j;
         }
-        if (const int d = drawingOf[size_t(si)]) {
-            const int base = d * 1024;
-            const auto& placed = s->pictures();
-            QByteArrayList shapes;
-            for (size_t k = 0; k < placed.size(); ++k)
-                shapes << pictureShape(s, placed[k], pictures[size_t(placed[k].pictureId)],
-                                       base + 1 + int(k), bseOf[size_t(placed[k].pictureId)]);
-            QByteArray spgr(16, '\0');
-            QByteArray groupFsp;
-            put32(groupFsp, quint32(base));
-            put32(groupFsp, 0x0005);  // group, patriarch
-            const QByteArray group =
-                escher(0xF, 0, 0xF004, escher(1, 0, 0xF009, spgr) + escher(2, 0, 0xF00A, groupFsp));
-            int spgrLen = int(group.size());
-            for (const QByteArray& sp : shapes)
-                spgrLen += int(sp.size());
-            QByteArray fdg;
-            put32(fdg, quint32(placed.size() + 1));
-            put32(fdg, quint32(base + int(placed.size())));
-            // The containers' lengths cover the shapes that follow in later records.
-            QByteArray head;
-            put16(head, 0xF);
-            put16(head, 0xF002);
-            put32(head, quint32(16 + 8 + spgrLen));
-            head.append(escher(0, d, 0xF008, fdg));
-            put16(head, 0xF);
-            put16(head, 0xF003);
-            put32(head, quint32(spgrLen));
-            head.append(group);
-            for (int k = 0; k < int(shapes.size()); ++k) {
-                w.record(0x00EC, k == 0 ? head + shapes[k] : shapes[k]);
-                w.record(0x005D, pictureObj(k + 1));
-            }
+    }
+
+    void writeRow(Stream& w, const Sheet* s, int r)
+    {
+        auto cr = s->cells().find(r);
+        int colMic = 0, colMac = 0;
+        if (cr != s->cells().end() && !cr->second.empty()) {
+            colMic = cr->second.begin()->first;
+            colMac = cr->second.rbegin()->first + 1;
         }
-        // Window settings.
+        auto ri = s->rowInfos().find(r);
+        bool custom = false;
+        const double height = rowHeightForWriting(book, s, r, &custom);
+        const bool hidden = ri != s->rowInfos().end() && ri->second.hidden;
+        const Format* rf = ri != s->rowInfos().end() ? ri->second.format : nullptr;
+        QByteArray b;
+        put16(b, r);
+        put16(b, colMic);
+        put16(b, colMac);
+        put16(b, int(std::lround(height * 20)) & 0x7FFF);
+        put16(b, 0);
+        put16(b, 0);
+        put16(b, 0x0100 | (hidden ? 0x20 : 0) | (custom ? 0x40 : 0) | (rf ? 0x80 : 0));
+        put16(b, rf ? xfOf(rf) : 15);
+        w.record(0x0208, b);
+    }
+
+    void writeCell(Stream& w, const Sheet* s, int r, int col, const Cell& c)
+    {
+        QByteArray b;
+        put16(b, r);
+        put16(b, col);
+        put16(b, xfOf(c.format));
+        if (!c.formula.isEmpty()) {
+            writeFormulaCell(w, s, r, col, c, b);
+            return;
+        }
+        switch (c.type) {
+        case CELLTYPE_STRING:
+            put32(b, quint32(stringIndex.value(c.text)));
+            w.record(0x00FD, b);
+            break;
+        case CELLTYPE_NUMBER:
+            putDouble(b, c.num);
+            w.record(0x0203, b);
+            break;
+        case CELLTYPE_BOOLEAN:
+            put8(b, c.num != 0 ? 1 : 0);
+            put8(b, 0);
+            w.record(0x0205, b);
+            break;
+        case CELLTYPE_ERROR:
+            put8(b, errorCode(c.text));
+            put8(b, 1);
+            w.record(0x0205, b);
+            break;
+        default:
+            w.record(0x0201, b);
+            break;
+        }
+    }
+
+    // A formula with its cached value, and a string record after it for a text result.
+    void writeFormulaCell(Stream& w, const Sheet* s, int r, int col, const Cell& c, QByteArray& b)
+    {
+        const FormulaValue v = evaluateCell(book, s, r, col, now);
+        const bool str = v.known && v.type == CELLTYPE_STRING;
+        if (str) {
+            put8(b, v.text.isEmpty() ? 3 : 0);
+            b.append(QByteArray(5, '\0'));
+            put16(b, 0xFFFF);
+        } else if (v.known && (v.type == CELLTYPE_BOOLEAN || v.type == CELLTYPE_ERROR)) {
+            put8(b, v.type == CELLTYPE_BOOLEAN ? 1 : 2);
+            put8(b, 0);
+            put8(b, v.type == CELLTYPE_BOOLEAN ? int(v.num) : errorCode(v.text));
+            b.append(QByteArray(3, '\0'));
+            put16(b, 0xFFFF);
+        } else {
+            putDouble(b, v.known ? v.num : 0.0);
+        }
+        put16(b, isVolatileFormula(c.formula) ? 0x0001 : 0);  // always calculate
+        put32(b, 0);
+        const QByteArray tokens = formulas.front();
+        formulas.pop_front();
+        put16(b, int(tokens.size()));
+        b.append(tokens);
+        w.record(0x0006, b);
+        if (str && !v.text.isEmpty()) {
+            QByteArray sb;
+            putString(sb, v.text, true);
+            w.record(0x0207, sb);
+        }
+    }
+
+    // The sheet's pictures: a drawing whose containers' lengths cover the shapes in later records.
+    void writeDrawing(Stream& w, const Sheet* s, int si)
+    {
+        const int d = drawingOf[size_t(si)];
+        if (!d)
+            return;
+        const auto& pictures = book.pictures();
+        const int base = d * 1024;
+        const auto& placed = s->pictures();
+        QByteArrayList shapes;
+        for (size_t k = 0; k < placed.size(); ++k)
+            shapes << pictureShape(s, placed[k], pictures[size_t(placed[k].pictureId)], base + 1 + int(k),
+                                   bseOf[size_t(placed[k].pictureId)]);
+        QByteArray spgr(16, '\0');
+        QByteArray groupFsp;
+        put32(groupFsp, quint32(base));
+        put32(groupFsp, 0x0005);  // group, patriarch
+        const QByteArray group = escher(0xF, 0, 0xF004, escher(1, 0, 0xF009, spgr) + escher(2, 0, 0xF00A, groupFsp));
+        int spgrLen = int(group.size());
+        for (const QByteArray& sp : shapes)
+            spgrLen += int(sp.size());
+        QByteArray fdg;
+        put32(fdg, quint32(placed.size() + 1));
+        put32(fdg, quint32(base + int(placed.size())));
+        QByteArray head;
+        put16(head, 0xF);
+        put16(head, 0xF002);
+        put32(head, quint32(16 + 8 + spgrLen));
+        head.append(escher(0, d, 0xF008, fdg));
+        put16(head, 0xF);
+        put16(head, 0xF003);
+        put32(head, quint32(spgrLen));
+        head.append(group);
+        for (int k = 0; k < int(shapes.size()); ++k) {
+            w.record(0x00EC, k == 0 ? head + shapes[k] : shapes[k]);
+            w.record(0x005D, pictureObj(k + 1));
+        }
+    }
+
+    // Window settings: the sheet's window, zoom, frozen panes and selection.
+    void writeWindow(Stream& w, const Sheet* s, int si)
+    {
         const bool frozen = s->splitRow() > 0 || s->splitCol() > 0;
         const bool active = si == book.activeSheet();
         {
             QByteArray b;
-            put16(b, 0x00B4 | (s->displayGridlines() ? 0x0002 : 0) | (frozen ? 0x0108 : 0) |
-                         (active ? 0x0600 : 0));
+            put16(b, 0x00B4 | (s->displayGridlines() ? 0x0002 : 0) | (frozen ? 0x0108 : 0) | (active ? 0x0600 : 0));
             put16(b, 0);
             put16(b, 0);
             put16(b, 64);
@@ -1292,21 +1389,24 @@ bool writeXls(const Book& book, QByteArray* out, QString* error)
             put8(b, 0);
             w.record(0x0041, b);
         }
-        {
-            const int r = frozen ? s->splitRow() : 0;
-            const int c = frozen ? std::min(s->splitCol(), 255) : 0;
-            QByteArray b;
-            put8(b, pane);
-            put16(b, r);
-            put16(b, c);
-            put16(b, 0);
-            put16(b, 1);
-            put16(b, r);
-            put16(b, r);
-            put8(b, c);
-            put8(b, c);
-            w.record(0x001D, b);
-        }
+        const int r = frozen ? s->splitRow() : 0;
+        const int c = frozen ? std::min(s->splitCol(), 255) : 0;
+        QByteArray b;
+        put8(b, pane);
+        put16(b, r);
+        put16(b, c);
+        put16(b, 0);
+        put16(b, 1);
+        put16(b, r);
+        put16(b, r);
+        put8(b, c);
+        put8(b, c);
+        w.record(0x001D, b);
+    }
+
+    // Merged cells, at most 1026 to a record.
+    void writeMerges(Stream& w, const Sheet* s)
+    {
         const auto& merges = s->merges();
         for (size_t m = 0; m < merges.size(); m += 1026) {
             const size_t count = std::min<size_t>(1026, merges.size() - m);
@@ -1320,12 +1420,14 @@ bool writeXls(const Book& book, QByteArray* out, QString* error)
             }
             w.record(0x00E5, b);
         }
-        w.record(0x000A);
-        sheetsData.append(w.data);
     }
-    g.data.append(sheetsData);
-    *out = compoundFile(g.data);
-    return true;
+};
+
+}  // namespace
+
+bool writeXls(const Book& book, QByteArray* out, QString* error)
+{
+    return XlsWriter(book).write(out, error);
 }
 
 // ---------------------------------------------------------------- reading

@@ -280,22 +280,15 @@ QString errorText(int code)
     }
 }
 
-}  // namespace
-
-bool readXls(Book& book, const QString& file, QString* error)
+struct SheetInfo
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) {
-        *error = f.errorString();
-        return false;
-    }
-    const QByteArray bytes = f.readAll();
-    QByteArray stream;
-    if (!workbookStream(bytes, &stream, error))
-        return false;
+    QString name;
+    quint32 offset;
+};
 
-    // Records, with their CONTINUE records attached.
-    std::vector<Record> records;
+// The stream's records, with their CONTINUE records attached.
+bool splitRecords(const QByteArray& stream, std::vector<Record>* records, QString* error)
+{
     for (qint64 pos = 0; pos + 4 <= stream.size();) {
         const int id = rd16(stream, pos);
         const int len = rd16(stream, pos + 2);
@@ -304,29 +297,20 @@ bool readXls(Book& book, const QString& file, QString* error)
             return false;
         }
         const QByteArray data = stream.mid(pos + 4, len);
-        if (id == 0x003C && !records.empty())
-            records.back().continues.append(data);
+        if (id == 0x003C && !records->empty())
+            records->back().continues.append(data);
         else if (id != 0 || len != 0)
-            records.push_back({id, data, {}});
+            records->push_back({id, data, {}});
         pos += 4 + len;
     }
-    if (records.empty() || records.front().id != 0x0809 || records.front().data.size() < 4) {
-        *error = QStringLiteral("the file holds no XLS workbook");
-        return false;
-    }
-    if (rd16(records.front().data, 0) != 0x0600) {
-        // Older BIFF versions.
-        return readXlsWithFreexl(book, file, error);
-    }
-    struct SheetInfo
-    {
-        QString name;
-        quint32 offset;
-    };
-    std::vector<SheetInfo> sheetInfos;
-    QStringList sst;
-    size_t i = 0;
-    for (; i < records.size(); ++i) {
+    return true;
+}
+
+// The workbook globals: the worksheets' names and offsets, and the shared strings.
+bool readGlobals(const std::vector<Record>& records, std::vector<SheetInfo>* sheetInfos, QStringList* sst,
+                 QString* error)
+{
+    for (size_t i = 0; i < records.size(); ++i) {
         const Record& r = records[i];
         if (r.id == 0x000A)
             break;
@@ -343,7 +327,7 @@ bool readXls(Book& book, const QString& file, QString* error)
                 return false;
             }
             if (type == 0)  // worksheets; charts and macro sheets are left out
-                sheetInfos.push_back({name, rd32(r.data, 0)});
+                sheetInfos->push_back({name, rd32(r.data, 0)});
         } else if (r.id == 0x00FC && r.data.size() >= 8) {
             const quint32 unique = rd32(r.data, 4);
             QList<QByteArray> parts{r.data.mid(8)};
@@ -355,25 +339,186 @@ bool readXls(Book& book, const QString& file, QString* error)
                     *error = QStringLiteral("the workbook's string table is damaged");
                     return false;
                 }
-                sst << s;
+                *sst << s;
             }
         }
     }
+    return true;
+}
+
+// Record index by stream offset, to find each sheet's BOF.
+std::map<quint32, size_t> recordIndexByOffset(const std::vector<Record>& records)
+{
+    std::map<quint32, size_t> indexAt;
+    quint32 pos = 0;
+    for (size_t k = 0; k < records.size(); ++k) {
+        indexAt[pos] = k;
+        pos += 4 + quint32(records[k].data.size());
+        for (const QByteArray& c : records[k].continues)
+            pos += 4 + quint32(c.size());
+    }
+    return indexAt;
+}
+
+// The cells, merges, column widths and row heights of one sheet, from the record after its BOF
+// to its EOF.
+bool readSheet(Sheet* sheet, const std::vector<Record>& records, size_t bof, const QStringList& sst, QString* error)
+{
+    auto cellOk = [&](int row, int col) { return row < 65536 && col < 256; };
+    auto setError = [&](int row, int col, const QString& text) {
+        if (!cellOk(row, col))
+            return;
+        sheet->writeBlank(row, col);
+        Cell* c = const_cast<Cell*>(sheet->cell(row, col));
+        c->type = CELLTYPE_ERROR;
+        c->text = text;
+    };
+    for (size_t k = bof + 1; k < records.size(); ++k) {
+        const Record& r = records[k];
+        const QByteArray& d = r.data;
+        if (r.id == 0x000A || r.id == 0x0809)
+            break;
+        const int row = d.size() >= 4 ? rd16(d, 0) : 0;
+        const int col = d.size() >= 4 ? rd16(d, 2) : 0;
+        switch (r.id) {
+        case 0x00FD:  // string from the table
+            if (d.size() >= 10 && cellOk(row, col)) {
+                const quint32 idx = rd32(d, 6);
+                if (idx >= quint32(sst.size())) {
+                    *error = QStringLiteral("the workbook's string table is damaged");
+                    return false;
+                }
+                sheet->writeStr(row, col, sst[int(idx)]);
+            }
+            break;
+        case 0x0204:  // string in the cell
+        case 0x00D6: {
+            QList<QByteArray> parts{d.mid(6)};
+            parts.append(r.continues);
+            StringReader sr(parts);
+            QString s;
+            if (d.size() >= 9 && cellOk(row, col) && sr.readString(true, &s))
+                sheet->writeStr(row, col, s);
+            break;
+        }
+        case 0x0203:
+            if (d.size() >= 14 && cellOk(row, col))
+                sheet->writeNum(row, col, rdDouble(d, 6));
+            break;
+        case 0x027E:
+            if (d.size() >= 10 && cellOk(row, col))
+                sheet->writeNum(row, col, decodeRk(rd32(d, 6)));
+            break;
+        case 0x00BD:  // several RK numbers
+            for (qint64 p = 4, c = col; p + 6 <= d.size() - 2; p += 6, ++c)
+                if (cellOk(row, int(c)))
+                    sheet->writeNum(row, int(c), decodeRk(rd32(d, p + 2)));
+            break;
+        case 0x0201:
+            if (d.size() >= 6 && cellOk(row, col))
+                sheet->writeBlank(row, col);
+            break;
+        case 0x00BE:  // several blanks
+            for (qint64 p = 4, c = col; p + 2 <= d.size() - 2; p += 2, ++c)
+                if (cellOk(row, int(c)))
+                    sheet->writeBlank(row, int(c));
+            break;
+        case 0x0205:
+            if (d.size() >= 8 && cellOk(row, col)) {
+                if (d.at(7))
+                    setError(row, col, errorText(uchar(d.at(6))));
+                else
+                    sheet->writeBool(row, col, d.at(6) != 0);
+            }
+            break;
+        case 0x0006:  // formula: its last result
+            if (d.size() >= 20 && cellOk(row, col)) {
+                if (rd16(d, 12) == 0xFFFF) {
+                    const int type = uchar(d.at(6));
+                    if (type == 0) {
+                        QString s;
+                        if (k + 1 < records.size() && records[k + 1].id == 0x0207) {
+                            QList<QByteArray> parts{records[k + 1].data};
+                            parts.append(records[k + 1].continues);
+                            StringReader sr(parts);
+                            sr.readString(true, &s);
+                        }
+                        sheet->writeStr(row, col, s);
+                    } else if (type == 1) {
+                        sheet->writeBool(row, col, d.at(8) != 0);
+                    } else if (type == 2) {
+                        setError(row, col, errorText(uchar(d.at(8))));
+                    } else {
+                        sheet->writeStr(row, col, QString());
+                    }
+                } else {
+                    sheet->writeNum(row, col, rdDouble(d, 6));
+                }
+            }
+            break;
+        case 0x00E5:  // merged ranges
+            if (d.size() >= 2) {
+                const int count = rd16(d, 0);
+                for (int m = 0; m < count && 2 + m * 8 + 8 <= d.size(); ++m) {
+                    const int p = 2 + m * 8;
+                    const int r1 = rd16(d, p), r2 = rd16(d, p + 2), c1 = rd16(d, p + 4), c2 = rd16(d, p + 6);
+                    if (r1 <= r2 && c1 <= c2 && c2 < 256)
+                        sheet->setMerge(r1, r2, c1, c2);
+                }
+            }
+            break;
+        case 0x007D:  // column widths
+            if (d.size() >= 10) {
+                const int c1 = rd16(d, 0), c2 = std::min(255, int(rd16(d, 2)));
+                if (c1 <= c2)
+                    sheet->setCol(c1, c2, charsFromStoredWidth(rd16(d, 4) / 256.0), nullptr,
+                                  rd16(d, 8) & 0x0001);
+            }
+            break;
+        case 0x0208:  // row heights
+            if (d.size() >= 16 && (rd16(d, 12) & 0x0040))
+                sheet->setRow(row, (rd16(d, 6) & 0x7FFF) / 20.0, nullptr, rd16(d, 12) & 0x0020);
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool readXls(Book& book, const QString& file, QString* error)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = f.errorString();
+        return false;
+    }
+    const QByteArray bytes = f.readAll();
+    QByteArray stream;
+    if (!workbookStream(bytes, &stream, error))
+        return false;
+    std::vector<Record> records;
+    if (!splitRecords(stream, &records, error))
+        return false;
+    if (records.empty() || records.front().id != 0x0809 || records.front().data.size() < 4) {
+        *error = QStringLiteral("the file holds no XLS workbook");
+        return false;
+    }
+    if (rd16(records.front().data, 0) != 0x0600) {
+        // Older BIFF versions.
+        return readXlsWithFreexl(book, file, error);
+    }
+    std::vector<SheetInfo> sheetInfos;
+    QStringList sst;
+    if (!readGlobals(records, &sheetInfos, &sst, error))
+        return false;
     if (sheetInfos.empty()) {
         *error = QStringLiteral("the workbook has no sheet");
         return false;
     }
-    // Record index by stream offset, to find each sheet's BOF.
-    std::map<quint32, size_t> indexAt;
-    {
-        quint32 pos = 0;
-        for (size_t k = 0; k < records.size(); ++k) {
-            indexAt[pos] = k;
-            pos += 4 + quint32(records[k].data.size());
-            for (const QByteArray& c : records[k].continues)
-                pos += 4 + quint32(c.size());
-        }
-    }
+    const std::map<quint32, size_t> indexAt = recordIndexByOffset(records);
     for (const SheetInfo& info : sheetInfos) {
         QString name = info.name.isEmpty() ? QStringLiteral("Sheet") : info.name.left(31);
         for (int n = 2; !book.sheetNameProblem(name).isEmpty(); ++n)
@@ -388,125 +533,8 @@ bool readXls(Book& book, const QString& file, QString* error)
             *error = QStringLiteral("sheet \"%1\" is missing").arg(info.name);
             return false;
         }
-        auto cellOk = [&](int row, int col) { return row < 65536 && col < 256; };
-        auto setError = [&](int row, int col, const QString& text) {
-            if (!cellOk(row, col))
-                return;
-            sheet->writeBlank(row, col);
-            Cell* c = const_cast<Cell*>(sheet->cell(row, col));
-            c->type = CELLTYPE_ERROR;
-            c->text = text;
-        };
-        for (size_t k = it->second + 1; k < records.size(); ++k) {
-            const Record& r = records[k];
-            const QByteArray& d = r.data;
-            if (r.id == 0x000A || r.id == 0x0809)
-                break;
-            const int row = d.size() >= 4 ? rd16(d, 0) : 0;
-            const int col = d.size() >= 4 ? rd16(d, 2) : 0;
-            switch (r.id) {
-            case 0x00FD:  // string from the table
-                if (d.size() >= 10 && cellOk(row, col)) {
-                    const quint32 idx = rd32(d, 6);
-                    if (idx >= quint32(sst.size())) {
-                        *error = QStringLiteral("the workbook's string table is damaged");
-                        return false;
-                    }
-                    sheet->writeStr(row, col, sst[int(idx)]);
-                }
-                break;
-            case 0x0204:  // string in the cell
-            case 0x00D6: {
-                QList<QByteArray> parts{d.mid(6)};
-                parts.append(r.continues);
-                StringReader sr(parts);
-                QString s;
-                if (d.size() >= 9 && cellOk(row, col) && sr.readString(true, &s))
-                    sheet->writeStr(row, col, s);
-                break;
-            }
-            case 0x0203:
-                if (d.size() >= 14 && cellOk(row, col))
-                    sheet->writeNum(row, col, rdDouble(d, 6));
-                break;
-            case 0x027E:
-                if (d.size() >= 10 && cellOk(row, col))
-                    sheet->writeNum(row, col, decodeRk(rd32(d, 6)));
-                break;
-            case 0x00BD:  // several RK numbers
-                for (qint64 p = 4, c = col; p + 6 <= d.size() - 2; p += 6, ++c)
-                    if (cellOk(row, int(c)))
-                        sheet->writeNum(row, int(c), decodeRk(rd32(d, p + 2)));
-                break;
-            case 0x0201:
-                if (d.size() >= 6 && cellOk(row, col))
-                    sheet->writeBlank(row, col);
-                break;
-            case 0x00BE:  // several blanks
-                for (qint64 p = 4, c = col; p + 2 <= d.size() - 2; p += 2, ++c)
-                    if (cellOk(row, int(c)))
-                        sheet->writeBlank(row, int(c));
-                break;
-            case 0x0205:
-                if (d.size() >= 8 && cellOk(row, col)) {
-                    if (d.at(7))
-                        setError(row, col, errorText(uchar(d.at(6))));
-                    else
-                        sheet->writeBool(row, col, d.at(6) != 0);
-                }
-                break;
-            case 0x0006:  // formula: its last result
-                if (d.size() >= 20 && cellOk(row, col)) {
-                    if (rd16(d, 12) == 0xFFFF) {
-                        const int type = uchar(d.at(6));
-                        if (type == 0) {
-                            QString s;
-                            if (k + 1 < records.size() && records[k + 1].id == 0x0207) {
-                                QList<QByteArray> parts{records[k + 1].data};
-                                parts.append(records[k + 1].continues);
-                                StringReader sr(parts);
-                                sr.readString(true, &s);
-                            }
-                            sheet->writeStr(row, col, s);
-                        } else if (type == 1) {
-                            sheet->writeBool(row, col, d.at(8) != 0);
-                        } else if (type == 2) {
-                            setError(row, col, errorText(uchar(d.at(8))));
-                        } else {
-                            sheet->writeStr(row, col, QString());
-                        }
-                    } else {
-                        sheet->writeNum(row, col, rdDouble(d, 6));
-                    }
-                }
-                break;
-            case 0x00E5:  // merged ranges
-                if (d.size() >= 2) {
-                    const int count = rd16(d, 0);
-                    for (int m = 0; m < count && 2 + m * 8 + 8 <= d.size(); ++m) {
-                        const int p = 2 + m * 8;
-                        const int r1 = rd16(d, p), r2 = rd16(d, p + 2), c1 = rd16(d, p + 4), c2 = rd16(d, p + 6);
-                        if (r1 <= r2 && c1 <= c2 && c2 < 256)
-                            sheet->setMerge(r1, r2, c1, c2);
-                    }
-                }
-                break;
-            case 0x007D:  // column widths
-                if (d.size() >= 10) {
-                    const int c1 = rd16(d, 0), c2 = std::min(255, int(rd16(d, 2)));
-                    if (c1 <= c2)
-                        sheet->setCol(c1, c2, charsFromStoredWidth(rd16(d, 4) / 256.0), nullptr,
-                                      rd16(d, 8) & 0x0001);
-                }
-                break;
-            case 0x0208:  // row heights
-                if (d.size() >= 16 && (rd16(d, 12) & 0x0040))
-                    sheet->setRow(row, (rd16(d, 6) & 0x7FFF) / 20.0, nullptr, rd16(d, 12) & 0x0020);
-                break;
-            default:
-                break;
-            }
-        }
+        if (!readSheet(sheet, records, it->second, sst, error))
+            return false;
     }
     return true;
 }

@@ -209,50 +209,69 @@ bool retypeResults(const QString& file, const std::vector<std::vector<ResultFix>
     return true;
 }
 
-}  // namespace
-
-bool writeXlsx(const Book& book, const QString& file, QString* error)
+// Writes one workbook through the writer library, sheet by sheet; the first failure of a call is
+// the one reported.
+class XlsxWriter
 {
-    lxw_workbook_options options = {LXW_FALSE, nullptr, LXW_TRUE};
-    const QByteArray path = QFile::encodeName(file);
-    lxw_workbook* wb = workbook_new_opt(path.constData(), &options);
-    if (!wb) {
-        *error = QStringLiteral("cannot create the workbook");
-        return false;
-    }
+public:
+    XlsxWriter(const Book& book, lxw_workbook* wb, QString* error)
+        : book(book), wb(wb), error(error), formats(book, wb), now(QDateTime::currentDateTime()),
+          rowHeight(defaultRowHeight(book)), fixes(size_t(book.sheetCount()))
     {
-        // The first format of the writer is its default style ("Normal").
-        lxw_format* normal = STAILQ_FIRST(wb->formats);
-        int size = 0;
-        const QByteArray name = book.defaultFont(&size).toUtf8();
-        format_set_font_name(normal, name.constData());
-        format_set_font_size(normal, size);
-        if (name != "Calibri")
-            format_set_font_scheme(normal, "");  // a theme font would replace the name
     }
-    XlsxFormats formats(book, wb);
-    const QDateTime now = QDateTime::currentDateTime();
-    const double rowHeight = defaultRowHeight(book);
+
+    // False when a sheet could not be added (the workbook is closed then).
+    bool writeSheets()
+    {
+        for (int si = 0; si < book.sheetCount(); ++si) {
+            const Sheet* s = book.getSheet(si);
+            lxw_worksheet* ws = workbook_add_worksheet(wb, s->name().toUtf8().constData());
+            if (!ws) {
+                *error = QStringLiteral("cannot add the sheet \"%1\"").arg(s->name());
+                workbook_close(wb);
+                return false;
+            }
+            ws->default_row_height = rowHeight;
+            writeColumnsAndRows(ws, s);
+            // Merges first: the writer fills the merged range, the cells then overwrite it.
+            for (const MergeRange& m : s->merges())
+                check(worksheet_merge_range(ws, lxw_row_t(m.rowFirst), lxw_col_t(m.colFirst),
+                                            lxw_row_t(m.rowLast), lxw_col_t(m.colLast), "", nullptr),
+                      "merge");
+            writeCells(ws, s, si);
+            writePictures(ws, s);
+            writePageSetup(ws, s);
+            if (si == book.activeSheet())
+                worksheet_activate(ws);
+        }
+        return true;
+    }
+
+    lxw_error firstError() const { return err; }
+    const std::vector<std::vector<ResultFix>>& resultFixes() const { return fixes; }
+
+private:
+    const Book& book;
+    lxw_workbook* const wb;
+    QString* const error;
+    XlsxFormats formats;
+    const QDateTime now;
+    const double rowHeight;
     // Formula results the writer cannot type (errors and booleans) are written as texts
     // and retyped in the finished file.
-    std::vector<std::vector<ResultFix>> fixes(size_t(book.sheetCount()));
+    std::vector<std::vector<ResultFix>> fixes;
     lxw_error err = LXW_NO_ERROR;
-    auto check = [&](lxw_error e, const char* what) {
+
+    void check(lxw_error e, const char* what)
+    {
         if (e != LXW_NO_ERROR && err == LXW_NO_ERROR) {
             err = e;
             *error = QStringLiteral("%1: %2").arg(QLatin1String(what), lxwError(e));
         }
-    };
+    }
 
-    for (int si = 0; si < book.sheetCount(); ++si) {
-        const Sheet* s = book.getSheet(si);
-        lxw_worksheet* ws = workbook_add_worksheet(wb, s->name().toUtf8().constData());
-        if (!ws) {
-            *error = QStringLiteral("cannot add the sheet \"%1\"").arg(s->name());
-            workbook_close(wb);
-            return false;
-        }
-        ws->default_row_height = rowHeight;
+    void writeColumnsAndRows(lxw_worksheet* ws, const Sheet* s)
+    {
         // Columns, in runs of equal settings.
         const auto& cols = s->colInfos();
         for (auto it = cols.begin(); it != cols.end();) {
@@ -289,11 +308,10 @@ bool writeXlsx(const Book& book, const QString& file, QString* error)
             if (custom)
                 check(worksheet_set_row(ws, lxw_row_t(r.first), h, nullptr), "row");
         }
-        // Merges first: the writer fills the merged range, the cells then overwrite it.
-        for (const MergeRange& m : s->merges())
-            check(worksheet_merge_range(ws, lxw_row_t(m.rowFirst), lxw_col_t(m.colFirst),
-                                        lxw_row_t(m.rowLast), lxw_col_t(m.colLast), "", nullptr),
-                  "merge");
+    }
+
+    void writeCells(lxw_worksheet* ws, const Sheet* s, int si)
+    {
         for (const auto& row : s->cells()) {
             const lxw_row_t r = lxw_row_t(row.first);
             for (const auto& cc : row.second) {
@@ -301,25 +319,7 @@ bool writeXlsx(const Book& book, const QString& file, QString* error)
                 const Cell& cell = cc.second;
                 lxw_format* fmt = formats.get(cell.format);
                 if (!cell.formula.isEmpty()) {
-                    const QByteArray f = cell.formula.toUtf8();
-                    const FormulaValue v = evaluateCell(book, s, row.first, cc.first, now);
-                    if (v.known && (v.type == CELLTYPE_BOOLEAN || v.type == CELLTYPE_ERROR)) {
-                        const bool isBool = v.type == CELLTYPE_BOOLEAN;
-                        const QString text = isBool ? QString::number(v.num != 0 ? 1 : 0) : v.text;
-                        fixes[size_t(si)].push_back({cellName(row.first, cc.first).toLatin1(),
-                                                     isBool ? ResultFix::Bool : ResultFix::Error});
-                        check(worksheet_write_formula_str(ws, r, c, f.constData(), fmt,
-                                                          text.toUtf8().constData()),
-                              "formula");
-                    } else if (v.known && v.type == CELLTYPE_STRING)
-                        check(worksheet_write_formula_str(ws, r, c, f.constData(), fmt,
-                                                          v.text.toUtf8().constData()),
-                              "formula");
-                    else if (v.known)
-                        check(worksheet_write_formula_num(ws, r, c, f.constData(), fmt, v.num),
-                              "formula");
-                    else
-                        check(worksheet_write_formula(ws, r, c, f.constData(), fmt), "formula");
+                    writeFormula(ws, s, si, row.first, cc.first, cell, fmt);
                     continue;
                 }
                 switch (cell.type) {
@@ -354,6 +354,30 @@ bool writeXlsx(const Book& book, const QString& file, QString* error)
                 }
             }
         }
+    }
+
+    // A formula with its result as far as it is known.
+    void writeFormula(lxw_worksheet* ws, const Sheet* s, int si, int row, int col, const Cell& cell, lxw_format* fmt)
+    {
+        const lxw_row_t r = lxw_row_t(row);
+        const lxw_col_t c = lxw_col_t(col);
+        const QByteArray f = cell.formula.toUtf8();
+        const FormulaValue v = evaluateCell(book, s, row, col, now);
+        if (v.known && (v.type == CELLTYPE_BOOLEAN || v.type == CELLTYPE_ERROR)) {
+            const bool isBool = v.type == CELLTYPE_BOOLEAN;
+            const QString text = isBool ? QString::number(v.num != 0 ? 1 : 0) : v.text;
+            fixes[size_t(si)].push_back({cellName(row, col).toLatin1(), isBool ? ResultFix::Bool : ResultFix::Error});
+            check(worksheet_write_formula_str(ws, r, c, f.constData(), fmt, text.toUtf8().constData()), "formula");
+        } else if (v.known && v.type == CELLTYPE_STRING)
+            check(worksheet_write_formula_str(ws, r, c, f.constData(), fmt, v.text.toUtf8().constData()), "formula");
+        else if (v.known)
+            check(worksheet_write_formula_num(ws, r, c, f.constData(), fmt, v.num), "formula");
+        else
+            check(worksheet_write_formula(ws, r, c, f.constData(), fmt), "formula");
+    }
+
+    void writePictures(lxw_worksheet* ws, const Sheet* s)
+    {
         for (const PicturePlacement& p : s->pictures()) {
             const Picture& pic = book.pictures()[size_t(p.pictureId)];
             lxw_image_options o = {};
@@ -367,6 +391,11 @@ bool writeXlsx(const Book& book, const QString& file, QString* error)
                       size_t(pic.data.size()), &o),
                   "picture");
         }
+    }
+
+    // Panes, page breaks, gridlines, page and print settings.
+    void writePageSetup(lxw_worksheet* ws, const Sheet* s)
+    {
         if (s->splitRow() > 0 || s->splitCol() > 0)
             worksheet_freeze_panes(ws, lxw_row_t(s->splitRow()), lxw_col_t(s->splitCol()));
         if (!s->horPageBreaks().empty()) {
@@ -424,17 +453,44 @@ bool writeXlsx(const Book& book, const QString& file, QString* error)
             check(worksheet_repeat_rows(ws, lxw_row_t(a), lxw_row_t(b)), "repeated rows");
         if (s->printRepeatCols(&a, &b))
             check(worksheet_repeat_columns(ws, lxw_col_t(a), lxw_col_t(b)), "repeated columns");
-        if (si == book.activeSheet())
-            worksheet_activate(ws);
     }
+};
+
+// The first format of the writer is its default style ("Normal"): it carries the book's default font.
+void setNormalStyle(const Book& book, lxw_workbook* wb)
+{
+    lxw_format* normal = STAILQ_FIRST(wb->formats);
+    int size = 0;
+    const QByteArray name = book.defaultFont(&size).toUtf8();
+    format_set_font_name(normal, name.constData());
+    format_set_font_size(normal, size);
+    if (name != "Calibri")
+        format_set_font_scheme(normal, "");  // a theme font would replace the name
+}
+
+}  // namespace
+
+bool writeXlsx(const Book& book, const QString& file, QString* error)
+{
+    lxw_workbook_options options = {LXW_FALSE, nullptr, LXW_TRUE};
+    const QByteArray path = QFile::encodeName(file);
+    lxw_workbook* wb = workbook_new_opt(path.constData(), &options);
+    if (!wb) {
+        *error = QStringLiteral("cannot create the workbook");
+        return false;
+    }
+    setNormalStyle(book, wb);
+    XlsxWriter writer(book, wb, error);
+    if (!writer.writeSheets())
+        return false;
     const lxw_error closeErr = workbook_close(wb);
-    if (err != LXW_NO_ERROR)
+    if (writer.firstError() != LXW_NO_ERROR)
         return false;
     if (closeErr != LXW_NO_ERROR) {
         *error = QStringLiteral("cannot write the workbook: %1").arg(lxwError(closeErr));
         return false;
     }
-    return retypeResults(file, fixes, error);
+    return retypeResults(file, writer.resultFixes(), error);
 }
 
 // ---------------------------------------------------------------- reading

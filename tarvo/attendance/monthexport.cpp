@@ -161,48 +161,77 @@ QString monthExportSheetName(const QString &label)
     return name.isEmpty() ? QCoreApplication::translate("FormDochMesPrehlad", "Dochádzka") : name;
 }
 
-MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate &month, bool xlsx,
-                                     const QString &path)
+namespace {
+
+// One person's month on one sheet. The steps run in the order the sheet is written in: the
+// shrunk caption formats are added to the book as the captions need them.
+class MonthSheetWriter
 {
-    const QDate first(month.year(), month.month(), 1);
-    const int daysInMonth = first.daysInMonth();
-    const uint monthKey = static_cast<uint>(first.year() * 100 + first.month());
-    const bool debug = Tarvo::debugLevel() != 0;
-    if (debug)
-        qDebug() << "period=" << first.month() << "/" << first.year() << first.toString(QStringLiteral("MM/yyyy"));
-
-    std::unique_ptr<Book, void (*)(Book *)> book(new Book(xlsx ? Book::Xlsx : Book::Xls),
-                                                 [](Book *b) { b->release(); });
-    if (!book->setLocale(QStringLiteral("UTF-8")))
-        qWarning("setLocale Fail!");
-    else if (debug)
-        qDebug("setLocale OK");
-    Sheet *sheet = book->addSheet(monthExportSheetName(label));
-    if (!sheet) {
-        qWarning() << "FormDochMesPrehlad::on_butExportXls_clicked() Error:" << book->errorMessage();
-        return MonthExportResult::SaveFailed;
+public:
+    MonthSheetWriter(uint uid, const QString &label, const QDate &month, Book *book, Sheet *sheet)
+        : uid(uid), label(label), first(month.year(), month.month(), 1), daysInMonth(first.daysInMonth()),
+          monthKey(static_cast<uint>(first.year() * 100 + first.month())), book(book), sheet(sheet),
+          f(makeFormats(book))
+    {
     }
-    // One portrait page wide with the column headings repeated; gridlines neither shown nor printed.
-    sheets::setUpPortraitPage(sheet);
-    sheet->setPrintRepeatRows(6, 7);
-    const Formats f = makeFormats(book.get());
 
-    sheet->setCol(0, 1, 5);
-    sheet->setCol(2, 3, 7);
-    sheet->setCol(4, 5, 5);
-    sheet->setCol(6, 7, 12);
-    sheet->setCol(11, 11, 10);
-    sheet->setCol(14, 14, 14);
-    const auto merged = [&](int row, int c1, int c2, const QString &text, Format *format) {
+    MonthExportResult write()
+    {
+        // One portrait page wide with the column headings repeated; gridlines neither shown nor printed.
+        setUpColumns();
+        writeHeadings();
+        loadDays();
+        loadShortcuts();
+        loadInterruptions();
+        writeFundCaptions();
+        if (!loadMonth())
+            return MonthExportResult::NoMonthFund;
+        writeMonthFigures();
+        writeDayRows();
+        writeTotals();
+        writeSummary();
+        writeSignatures();
+        return MonthExportResult::Saved;
+    }
+
+private:
+    const uint uid;
+    const QString label;
+    const QDate first;
+    const int daysInMonth;
+    const uint monthKey;
+    Book *const book;
+    Sheet *const sheet;
+    const Formats f;
+    QHash<Format *, Format *> shrunk;
+    QHash<int, DayRow> days;
+    QSet<int> holidayDays;
+    QHash<QString, int> idByShortcut;
+    QHash<int, QString> shortcutById;
+    QMap<int, QList<InterRecord>> inters;
+    qint64 monthFund = 0;
+    qint64 holidays = 0;
+    qint64 saldo = 0;
+    MonthDays monthDays;
+    int workingDays = 0;
+    int holidayDayCount = 0;
+    qint64 fundWithHolidays = 0;
+    Category cats[4] = {{IidPrivate, 10}, {IidVacation, 11}, {IidDoctor, 13}, {IidDoctorAccomp, 14}};
+    qint64 workSum = 0;
+    qint64 lunchSum = 0;
+
+    void merged(int row, int c1, int c2, const QString &text, Format *format)
+    {
         sheet->writeStr(row, c1, text, format);
         for (int c = c1 + 1; c <= c2; ++c)
             sheet->writeBlank(row, c, format);
         sheet->setMerge(row, row, c1, c2);
-    };
+    }
+
     // A caption over the columns c1 to c2 (merged when more than one): wrapped at its blanks, or,
     // when one of its words is wider than the cell, shrunk to fit so that no word is broken.
-    QHash<Format *, Format *> shrunk;
-    const auto caption = [&](int row, int c1, int c2, const QString &text, Format *format, bool bold) {
+    void caption(int row, int c1, int c2, const QString &text, Format *format, bool bold)
+    {
         double pixels = 0;
         for (int c = c1; c <= c2; ++c) {
             const double chars = sheet->colWidth(c) < 0 ? 8.43 : sheet->colWidth(c);
@@ -222,42 +251,56 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
             merged(row, c1, c2, text, use);
         else
             sheet->writeStr(row, c1, text, use);
-    };
-    caption(0, 0, 13, QCoreApplication::translate("FormDochMesPrehlad", "Dochádzka"), f.title, true);
-    caption(1, 0, 5, label, f.name, true);
-    caption(4, 0, 1, QCoreApplication::translate("FormDochMesPrehlad", "MESIAC:"), f.title, true);
-    sheet->writeStr(4, 2, first.toString(QStringLiteral("MM/yyyy")), f.month);
-    // Leave, holiday, doctor and escort; the holidays have a code of their own, none of an
-    // interruption type's shortcut ("SV" is study leave's).
-    const QStringList marks{QCoreApplication::translate("FormDochMesPrehlad", "D"), QCoreApplication::translate("FormDochMesPrehlad", "SVT"), QCoreApplication::translate("FormDochMesPrehlad", "L"), QCoreApplication::translate("FormDochMesPrehlad", "LD")};
-    for (int i = 0; i < marks.size(); ++i)
-        caption(5, 11 + i, 11 + i, marks.at(i), f.redValue, false);
-    caption(3, 6, 6, QCoreApplication::translate("FormDochMesPrehlad", "SVIATOK"), f.redValue, false);
-    caption(6, 0, 1, QCoreApplication::translate("FormDochMesPrehlad", "Prac. dni"), f.head, true);
-    caption(6, 2, 3, QCoreApplication::translate("FormDochMesPrehlad", "Pracovná doba"), f.head, true);
-    caption(6, 4, 5, QCoreApplication::translate("FormDochMesPrehlad", "Prerušenie"), f.head, true);
-    caption(6, 6, 7, QCoreApplication::translate("FormDochMesPrehlad", "Účel"), f.head, true);
-    caption(6, 8, 8, QCoreApplication::translate("FormDochMesPrehlad", "Súčet"), f.head, true);
-    caption(6, 9, 9, QCoreApplication::translate("FormDochMesPrehlad", "Obed"), f.head, true);
-    caption(6, 10, 10, QCoreApplication::translate("FormDochMesPrehlad", "Súkr."), f.green, false);
-    const QStringList redHeads{QCoreApplication::translate("FormDochMesPrehlad", "Dovolenka"), QCoreApplication::translate("FormDochMesPrehlad", "Sviatok"), QCoreApplication::translate("FormDochMesPrehlad", "Lekár"), QCoreApplication::translate("FormDochMesPrehlad", "Lekár doprovod")};
-    for (int i = 0; i < redHeads.size(); ++i) {
-        caption(6, 11 + i, 11 + i, redHeads.at(i), f.red, false);
-        caption(7, 11 + i, 11 + i, QCoreApplication::translate("FormDochMesPrehlad", "počet dní"), f.red, false);
     }
-    sheet->writeBlank(7, 0, f.head);
-    sheet->writeBlank(7, 1, f.head);
-    caption(7, 2, 2, QCoreApplication::translate("FormDochMesPrehlad", "od"), f.head, true);
-    caption(7, 3, 3, QCoreApplication::translate("FormDochMesPrehlad", "do"), f.head, true);
-    caption(7, 4, 5, QCoreApplication::translate("FormDochMesPrehlad", "spolu"), f.head, true);
-    merged(7, 6, 7, QString(), f.head);
-    sheet->writeBlank(7, 8, f.head);
-    sheet->writeBlank(7, 9, f.head);
-    caption(7, 10, 10, QCoreApplication::translate("FormDochMesPrehlad", "počet dní"), f.green, false);
+
+    void setUpColumns()
+    {
+        sheet->setCol(0, 1, 5);
+        sheet->setCol(2, 3, 7);
+        sheet->setCol(4, 5, 5);
+        sheet->setCol(6, 7, 12);
+        sheet->setCol(11, 11, 10);
+        sheet->setCol(14, 14, 14);
+    }
+
+    // Title, name, month and the column headings.
+    void writeHeadings()
+    {
+        caption(0, 0, 13, QCoreApplication::translate("FormDochMesPrehlad", "Dochádzka"), f.title, true);
+        caption(1, 0, 5, label, f.name, true);
+        caption(4, 0, 1, QCoreApplication::translate("FormDochMesPrehlad", "MESIAC:"), f.title, true);
+        sheet->writeStr(4, 2, first.toString(QStringLiteral("MM/yyyy")), f.month);
+        // Leave, holiday, doctor and escort; the holidays have a code of their own, none of an
+        // interruption type's shortcut ("SV" is study leave's).
+        const QStringList marks{QCoreApplication::translate("FormDochMesPrehlad", "D"), QCoreApplication::translate("FormDochMesPrehlad", "SVT"), QCoreApplication::translate("FormDochMesPrehlad", "L"), QCoreApplication::translate("FormDochMesPrehlad", "LD")};
+        for (int i = 0; i < marks.size(); ++i)
+            caption(5, 11 + i, 11 + i, marks.at(i), f.redValue, false);
+        caption(3, 6, 6, QCoreApplication::translate("FormDochMesPrehlad", "SVIATOK"), f.redValue, false);
+        caption(6, 0, 1, QCoreApplication::translate("FormDochMesPrehlad", "Prac. dni"), f.head, true);
+        caption(6, 2, 3, QCoreApplication::translate("FormDochMesPrehlad", "Pracovná doba"), f.head, true);
+        caption(6, 4, 5, QCoreApplication::translate("FormDochMesPrehlad", "Prerušenie"), f.head, true);
+        caption(6, 6, 7, QCoreApplication::translate("FormDochMesPrehlad", "Účel"), f.head, true);
+        caption(6, 8, 8, QCoreApplication::translate("FormDochMesPrehlad", "Súčet"), f.head, true);
+        caption(6, 9, 9, QCoreApplication::translate("FormDochMesPrehlad", "Obed"), f.head, true);
+        caption(6, 10, 10, QCoreApplication::translate("FormDochMesPrehlad", "Súkr."), f.green, false);
+        const QStringList redHeads{QCoreApplication::translate("FormDochMesPrehlad", "Dovolenka"), QCoreApplication::translate("FormDochMesPrehlad", "Sviatok"), QCoreApplication::translate("FormDochMesPrehlad", "Lekár"), QCoreApplication::translate("FormDochMesPrehlad", "Lekár doprovod")};
+        for (int i = 0; i < redHeads.size(); ++i) {
+            caption(6, 11 + i, 11 + i, redHeads.at(i), f.red, false);
+            caption(7, 11 + i, 11 + i, QCoreApplication::translate("FormDochMesPrehlad", "počet dní"), f.red, false);
+        }
+        sheet->writeBlank(7, 0, f.head);
+        sheet->writeBlank(7, 1, f.head);
+        caption(7, 2, 2, QCoreApplication::translate("FormDochMesPrehlad", "od"), f.head, true);
+        caption(7, 3, 3, QCoreApplication::translate("FormDochMesPrehlad", "do"), f.head, true);
+        caption(7, 4, 5, QCoreApplication::translate("FormDochMesPrehlad", "spolu"), f.head, true);
+        merged(7, 6, 7, QString(), f.head);
+        sheet->writeBlank(7, 8, f.head);
+        sheet->writeBlank(7, 9, f.head);
+        caption(7, 10, 10, QCoreApplication::translate("FormDochMesPrehlad", "počet dní"), f.green, false);
+    }
 
     // Day records.
-    QHash<int, DayRow> days;
-    QSet<int> holidayDays;
+    void loadDays()
     {
         QSqlQuery q;
         q.prepare(QStringLiteral("SELECT dom, fond, expFund, hid, work, lunch, entry, `leave` FROM atten "
@@ -282,8 +325,8 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
             days.insert(dom, r);
         }
     }
-    QHash<QString, int> idByShortcut;
-    QHash<int, QString> shortcutById;
+
+    void loadShortcuts()
     {
         QSqlQuery q;
         if (!q.exec(QStringLiteral("SELECT shortcut, iid FROM inters")))
@@ -293,8 +336,9 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
             shortcutById.insert(q.value(1).toInt(), q.value(0).toString());
         }
     }
+
     // Each record on the day its shift is booked on (a night shift's break after midnight too).
-    QMap<int, QList<InterRecord>> inters;
+    void loadInterruptions()
     {
         const qint64 begin = QDateTime(first, QTime(0, 0)).toSecsSinceEpoch();
         const qint64 end = QDateTime(first.addMonths(1), QTime(0, 0)).toSecsSinceEpoch();
@@ -317,73 +361,88 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
         }
     }
 
-    caption(3, 4, 5, QCoreApplication::translate("FormDochMesPrehlad", "Prac.dní"), f.title, true);
-    caption(3, 7, 7, QCoreApplication::translate("FormDochMesPrehlad", "Prac.dní+SVT"), f.title, true);
-    caption(2, 8, 8, QCoreApplication::translate("FormDochMesPrehlad", "spolu/mes"), f.title, true);
-    caption(3, 8, 8, QCoreApplication::translate("FormDochMesPrehlad", "hod.+SVT"), f.title, true);
+    void writeFundCaptions()
+    {
+        caption(3, 4, 5, QCoreApplication::translate("FormDochMesPrehlad", "Prac.dní"), f.title, true);
+        caption(3, 7, 7, QCoreApplication::translate("FormDochMesPrehlad", "Prac.dní+SVT"), f.title, true);
+        caption(2, 8, 8, QCoreApplication::translate("FormDochMesPrehlad", "spolu/mes"), f.title, true);
+        caption(3, 8, 8, QCoreApplication::translate("FormDochMesPrehlad", "hod.+SVT"), f.title, true);
+    }
 
-    const AttendanceSums sums = AttenMonthLoader::load(uid, monthKey);
-    const qint64 monthFund = sums.value(QStringLiteral("monthFund"));
-    if (monthFund < 1)
-        return MonthExportResult::NoMonthFund;
-    if (debug)
-        qDebug() << "monthFund" << monthFund;
-    const qint64 holidays = sums.value(QStringLiteral("holidays"));
-    const qint64 saldo = sums.value(QStringLiteral("saldo"));
-    // The holidays that count are those of the fund: on the group's working days (and on its
-    // free days when it funds them); a fund that already holds them gets no hours added.
-    MonthDays monthDays;
-    loadMonthDays(uid, monthKey, &monthDays);
-    const qint64 avgDayFund = monthDays.avgDayFund;
-    const int workingDays = monthDays.workingDays;
-    const int holidayDayCount = monthDays.fundHolidays;
-    const qint64 fundWithHolidays = monthDays.fundWithHolidays();
-    const QSet<int> fundHolidayDays(monthDays.fundHolidayDays.cbegin(), monthDays.fundHolidayDays.cend());
-    sheet->writeNum(4, 6, holidayDayCount, f.redValue);
+    // The month's sums and days; false without a month fund.
+    bool loadMonth()
+    {
+        const AttendanceSums sums = AttenMonthLoader::load(uid, monthKey);
+        monthFund = sums.value(QStringLiteral("monthFund"));
+        if (monthFund < 1)
+            return false;
+        if (Tarvo::debugLevel() != 0)
+            qDebug() << "monthFund" << monthFund;
+        holidays = sums.value(QStringLiteral("holidays"));
+        saldo = sums.value(QStringLiteral("saldo"));
+        // The holidays that count are those of the fund: on the group's working days (and on its
+        // free days when it funds them); a fund that already holds them gets no hours added.
+        loadMonthDays(uid, monthKey, &monthDays);
+        workingDays = monthDays.workingDays;
+        holidayDayCount = monthDays.fundHolidays;
+        fundWithHolidays = monthDays.fundWithHolidays();
+        return true;
+    }
 
-    sheet->writeStr(4, 8, secsToString(fundWithHolidays), f.value);
-    merged(2, 4, 5, secsToString(monthFund), f.value);
-    sheet->writeStr(2, 6, secsToString(holidays), f.redValue);
-    sheet->writeStr(2, 7, secsToString(avgDayFund), f.value);
+    void writeMonthFigures()
+    {
+        sheet->writeNum(4, 6, holidayDayCount, f.redValue);
+        sheet->writeStr(4, 8, secsToString(fundWithHolidays), f.value);
+        merged(2, 4, 5, secsToString(monthFund), f.value);
+        sheet->writeStr(2, 6, secsToString(holidays), f.redValue);
+        sheet->writeStr(2, 7, secsToString(monthDays.avgDayFund), f.value);
+    }
 
-    static const char *const weekdays[] = {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "Po"),
-                                           QT_TRANSLATE_NOOP("FormDochMesPrehlad", "Ut"),
-                                           QT_TRANSLATE_NOOP("FormDochMesPrehlad", "St"),
-                                           QT_TRANSLATE_NOOP("FormDochMesPrehlad", "Št"),
-                                           QT_TRANSLATE_NOOP("FormDochMesPrehlad", "Pi"),
-                                           QT_TRANSLATE_NOOP("FormDochMesPrehlad", "So"),
-                                           QT_TRANSLATE_NOOP("FormDochMesPrehlad", "Ne")};
-    Category cats[] = {{IidPrivate, 10}, {IidVacation, 11}, {IidDoctor, 13}, {IidDoctorAccomp, 14}};
-    qint64 workSum = 0;
-    qint64 lunchSum = 0;
-    for (int d = 1; d <= daysInMonth; ++d) {
-        const int row = 7 + d;
-        const QDate date = first.addDays(d - 1);
-        const int dow = date.dayOfWeek();
-        const bool holiday = holidayDays.contains(d);
-        const bool free = holiday || dow >= 6;
-        Format *rf = free ? f.freeDay : f.workDay;
-        sheet->writeStr(row, 0, QCoreApplication::translate("FormDochMesPrehlad", weekdays[dow - 1]), rf);
-        sheet->writeStr(row, 1, QStringLiteral("%1.").arg(d), rf);
-        for (int c = 2; c <= 14; ++c)
-            sheet->writeBlank(row, c, rf);
-        sheet->setMerge(row, row, 4, 5);
-        sheet->setMerge(row, row, 6, 7);
-        if (fundHolidayDays.contains(d))
-            sheet->writeNum(row, 12, 1, f.holidayMark);
-        const DayRow r = days.value(d);
-        if (r.entry > 0)
-            sheet->writeStr(row, 2, secsToString(r.entry), rf);
-        if (r.leave > 0)
-            sheet->writeStr(row, 3, secsToString(r.leave), rf);
-        if (r.work > 0) {
-            sheet->writeStr(row, 8, secsToString(r.work), rf);
-            workSum += r.work;
+    void writeDayRows()
+    {
+        static const char *const weekdays[] = {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "Po"),
+                                               QT_TRANSLATE_NOOP("FormDochMesPrehlad", "Ut"),
+                                               QT_TRANSLATE_NOOP("FormDochMesPrehlad", "St"),
+                                               QT_TRANSLATE_NOOP("FormDochMesPrehlad", "Št"),
+                                               QT_TRANSLATE_NOOP("FormDochMesPrehlad", "Pi"),
+                                               QT_TRANSLATE_NOOP("FormDochMesPrehlad", "So"),
+                                               QT_TRANSLATE_NOOP("FormDochMesPrehlad", "Ne")};
+        const QSet<int> fundHolidayDays(monthDays.fundHolidayDays.cbegin(), monthDays.fundHolidayDays.cend());
+        for (int d = 1; d <= daysInMonth; ++d) {
+            const int row = 7 + d;
+            const QDate date = first.addDays(d - 1);
+            const int dow = date.dayOfWeek();
+            const bool holiday = holidayDays.contains(d);
+            const bool free = holiday || dow >= 6;
+            Format *rf = free ? f.freeDay : f.workDay;
+            sheet->writeStr(row, 0, QCoreApplication::translate("FormDochMesPrehlad", weekdays[dow - 1]), rf);
+            sheet->writeStr(row, 1, QStringLiteral("%1.").arg(d), rf);
+            for (int c = 2; c <= 14; ++c)
+                sheet->writeBlank(row, c, rf);
+            sheet->setMerge(row, row, 4, 5);
+            sheet->setMerge(row, row, 6, 7);
+            if (fundHolidayDays.contains(d))
+                sheet->writeNum(row, 12, 1, f.holidayMark);
+            const DayRow r = days.value(d);
+            if (r.entry > 0)
+                sheet->writeStr(row, 2, secsToString(r.entry), rf);
+            if (r.leave > 0)
+                sheet->writeStr(row, 3, secsToString(r.leave), rf);
+            if (r.work > 0) {
+                sheet->writeStr(row, 8, secsToString(r.work), rf);
+                workSum += r.work;
+            }
+            if (r.lunch > 60) {
+                sheet->writeStr(row, 9, secsToString(r.lunch), rf);
+                lunchSum += r.lunch;
+            }
+            writeDayInterruptions(row, d, r, rf);
         }
-        if (r.lunch > 60) {
-            sheet->writeStr(row, 9, secsToString(r.lunch), rf);
-            lunchSum += r.lunch;
-        }
+    }
+
+    // The day's interruptions and each category's share of the day's fund.
+    void writeDayInterruptions(int row, int d, const DayRow &r, Format *rf)
+    {
         const QList<InterRecord> records = inters.value(d);
         qint64 interSecs = 0;
         QStringList shortcuts;
@@ -411,79 +470,119 @@ MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate
             sheet->writeNum(row, cat.col, share, cat.iid == IidPrivate ? f.greenShare : f.redShare);
         }
     }
-    merged(4, 4, 5, QString(), f.title);
-    sheet->writeNum(4, 4, workingDays, f.title);
-    sheet->writeNum(4, 7, workingDays + holidayDayCount, f.title);
 
-    const int r1 = daysInMonth + 8;
-    const int r2 = daysInMonth + 9;
-    for (int row : {r1, r2}) {
-        for (int c = 0; c <= 13; ++c)
-            sheet->writeBlank(row, c, f.total);
-        sheet->setMerge(row, row, 1, 2);
-        sheet->setMerge(row, row, 4, 5);
-        sheet->setMerge(row, row, 6, 7);
-    }
-    caption(r1, 1, 2, QCoreApplication::translate("FormDochMesPrehlad", "spolu dní:"), f.total, true);
-    caption(r2, 1, 2, QCoreApplication::translate("FormDochMesPrehlad", "spolu hodín:"), f.total, true);
-    sheet->writeStr(r2, 8, secsToString(workSum), f.total);
-    sheet->writeStr(r2, 9, secsToString(lunchSum), f.total);
-    for (const Category &cat : cats) {
-        const bool priv = cat.iid == IidPrivate;
-        sheet->writeNum(r1, cat.col, cat.share, priv ? f.greenShare : f.redShare);
-        sheet->writeStr(r2, cat.col, secsToString(cat.secs), priv ? f.green : f.red);
-    }
-    sheet->writeNum(r1, 12, holidayDayCount, f.redShare);
-    sheet->writeStr(r2, 12, secsToString(holidays), f.red);
-
-    // Worked days: each worked day as a share of its fund (or of the average day fund). Each
-    // line's days are rounded once, after its sum, so that days agree wherever hours agree.
-    const double workedDays = monthDays.workedDays;
-
-    const Category &priv = cats[0];
-    const Category &vacation = cats[1];
-    const Category &doctor = cats[2];
-    const int s = daysInMonth + 12;
-    caption(s, 1, 5, QCoreApplication::translate("FormDochMesPrehlad", "Sumárna položka"), f.head, true);
-    caption(s, 6, 6, QCoreApplication::translate("FormDochMesPrehlad", "dni"), f.head, true);
-    caption(s, 7, 7, QCoreApplication::translate("FormDochMesPrehlad", "hodiny"), f.head, true);
-    sheet->writeStr(s + 1, 1, QCoreApplication::translate("FormDochMesPrehlad", "obedy odrátané"), f.labelLine);
-    sheet->writeStr(s + 1, 7, secsToString(lunchSum), f.hours);
-    struct Line
+    // Working days over the day rows, and the two total rows under them.
+    void writeTotals()
     {
-        const char *label;
-        bool hasDays;
-        double days;
-        qint64 secs;
-    };
-    const Line lines[] = {
-        {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "súkromne odrátané"), false, 0, priv.secs},
-        {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "odpracované dni / hodiny"), true, workedDays, workSum},
-        {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "sviatok"), true, double(holidayDayCount), holidays},
-        {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "odpracované hod. + SVT"), true, workedDays + holidayDayCount,
-         workSum + holidays},
-        {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "dovolenka"), true, vacation.share, vacation.secs},
-        {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "lekár"), true, doctor.share, doctor.secs},
-        {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "odpracované hodiny + SVT + D + L"), true,
-         workedDays + holidayDayCount + vacation.share + doctor.share,
-         workSum + holidays + vacation.secs + doctor.secs},
-        {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "predpísané prac. hodiny + SVT"), true,
-         double(workingDays + holidayDayCount), fundWithHolidays},
-        {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "hodiny nadčas:"), false, 0, saldo > 0 ? saldo : 0},
-    };
-    int row = s + 2;
-    for (const Line &line : lines) {
-        caption(row, 1, 5, QCoreApplication::translate("FormDochMesPrehlad", line.label), f.label, true);
-        if (line.hasDays)
-            sheet->writeNum(row, 6, std::floor(line.days * 100.0 + 0.5) / 100.0, f.days);
-        sheet->writeStr(row, 7, secsToString(line.secs), f.hours);
-        ++row;
-    }
-    merged(daysInMonth + 26, 1, 4, QString(), f.signature);
-    merged(daysInMonth + 26, 7, 9, QString(), f.signature);
-    sheet->writeStr(daysInMonth + 27, 1, QCoreApplication::translate("FormDochMesPrehlad", "Vypracoval"), f.labelLine);
-    sheet->writeStr(daysInMonth + 27, 7, QCoreApplication::translate("FormDochMesPrehlad", "Zodpovedný vedúci"), f.labelLine);
+        merged(4, 4, 5, QString(), f.title);
+        sheet->writeNum(4, 4, workingDays, f.title);
+        sheet->writeNum(4, 7, workingDays + holidayDayCount, f.title);
 
+        const int r1 = daysInMonth + 8;
+        const int r2 = daysInMonth + 9;
+        for (int row : {r1, r2}) {
+            for (int c = 0; c <= 13; ++c)
+                sheet->writeBlank(row, c, f.total);
+            sheet->setMerge(row, row, 1, 2);
+            sheet->setMerge(row, row, 4, 5);
+            sheet->setMerge(row, row, 6, 7);
+        }
+        caption(r1, 1, 2, QCoreApplication::translate("FormDochMesPrehlad", "spolu dní:"), f.total, true);
+        caption(r2, 1, 2, QCoreApplication::translate("FormDochMesPrehlad", "spolu hodín:"), f.total, true);
+        sheet->writeStr(r2, 8, secsToString(workSum), f.total);
+        sheet->writeStr(r2, 9, secsToString(lunchSum), f.total);
+        for (const Category &cat : cats) {
+            const bool priv = cat.iid == IidPrivate;
+            sheet->writeNum(r1, cat.col, cat.share, priv ? f.greenShare : f.redShare);
+            sheet->writeStr(r2, cat.col, secsToString(cat.secs), priv ? f.green : f.red);
+        }
+        sheet->writeNum(r1, 12, holidayDayCount, f.redShare);
+        sheet->writeStr(r2, 12, secsToString(holidays), f.red);
+    }
+
+    // The summary lines. Worked days: each worked day as a share of its fund (or of the average
+    // day fund). Each line's days are rounded once, after its sum, so that days agree wherever
+    // hours agree.
+    void writeSummary()
+    {
+        const double workedDays = monthDays.workedDays;
+        const Category &priv = cats[0];
+        const Category &vacation = cats[1];
+        const Category &doctor = cats[2];
+        const int s = daysInMonth + 12;
+        caption(s, 1, 5, QCoreApplication::translate("FormDochMesPrehlad", "Sumárna položka"), f.head, true);
+        caption(s, 6, 6, QCoreApplication::translate("FormDochMesPrehlad", "dni"), f.head, true);
+        caption(s, 7, 7, QCoreApplication::translate("FormDochMesPrehlad", "hodiny"), f.head, true);
+        sheet->writeStr(s + 1, 1, QCoreApplication::translate("FormDochMesPrehlad", "obedy odrátané"), f.labelLine);
+        sheet->writeStr(s + 1, 7, secsToString(lunchSum), f.hours);
+        struct Line
+        {
+            const char *label;
+            bool hasDays;
+            double days;
+            qint64 secs;
+        };
+        const Line lines[] = {
+            {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "súkromne odrátané"), false, 0, priv.secs},
+            {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "odpracované dni / hodiny"), true, workedDays, workSum},
+            {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "sviatok"), true, double(holidayDayCount), holidays},
+            {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "odpracované hod. + SVT"), true, workedDays + holidayDayCount,
+             workSum + holidays},
+            {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "dovolenka"), true, vacation.share, vacation.secs},
+            {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "lekár"), true, doctor.share, doctor.secs},
+            {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "odpracované hodiny + SVT + D + L"), true,
+             workedDays + holidayDayCount + vacation.share + doctor.share,
+             workSum + holidays + vacation.secs + doctor.secs},
+            {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "predpísané prac. hodiny + SVT"), true,
+             double(workingDays + holidayDayCount), fundWithHolidays},
+            {QT_TRANSLATE_NOOP("FormDochMesPrehlad", "hodiny nadčas:"), false, 0, saldo > 0 ? saldo : 0},
+        };
+        int row = s + 2;
+        for (const Line &line : lines) {
+            caption(row, 1, 5, QCoreApplication::translate("FormDochMesPrehlad", line.label), f.label, true);
+            if (line.hasDays)
+                sheet->writeNum(row, 6, std::floor(line.days * 100.0 + 0.5) / 100.0, f.days);
+            sheet->writeStr(row, 7, secsToString(line.secs), f.hours);
+            ++row;
+        }
+    }
+
+    void writeSignatures()
+    {
+        merged(daysInMonth + 26, 1, 4, QString(), f.signature);
+        merged(daysInMonth + 26, 7, 9, QString(), f.signature);
+        sheet->writeStr(daysInMonth + 27, 1, QCoreApplication::translate("FormDochMesPrehlad", "Vypracoval"), f.labelLine);
+        sheet->writeStr(daysInMonth + 27, 7, QCoreApplication::translate("FormDochMesPrehlad", "Zodpovedný vedúci"), f.labelLine);
+    }
+};
+
+} // namespace
+
+MonthExportResult writeMonthAttenXls(uint uid, const QString &label, const QDate &month, bool xlsx,
+                                     const QString &path)
+{
+    const QDate first(month.year(), month.month(), 1);
+    const bool debug = Tarvo::debugLevel() != 0;
+    if (debug)
+        qDebug() << "period=" << first.month() << "/" << first.year() << first.toString(QStringLiteral("MM/yyyy"));
+
+    std::unique_ptr<Book, void (*)(Book *)> book(new Book(xlsx ? Book::Xlsx : Book::Xls),
+                                                 [](Book *b) { b->release(); });
+    if (!book->setLocale(QStringLiteral("UTF-8")))
+        qWarning("setLocale Fail!");
+    else if (debug)
+        qDebug("setLocale OK");
+    Sheet *sheet = book->addSheet(monthExportSheetName(label));
+    if (!sheet) {
+        qWarning() << "FormDochMesPrehlad::on_butExportXls_clicked() Error:" << book->errorMessage();
+        return MonthExportResult::SaveFailed;
+    }
+    // One portrait page wide with the column headings repeated; gridlines neither shown nor printed.
+    sheets::setUpPortraitPage(sheet);
+    sheet->setPrintRepeatRows(6, 7);
+    const MonthExportResult written = MonthSheetWriter(uid, label, month, book.get(), sheet).write();
+    if (written != MonthExportResult::Saved)
+        return written;
     if (!book->save(path)) {
         qWarning() << "FormDochMesPrehlad::on_butExportXls_clicked() save failed:" << path << book->errorMessage();
         return MonthExportResult::SaveFailed;

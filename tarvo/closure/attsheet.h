@@ -54,6 +54,8 @@ public:
     const Options &options() const { return m_opt; }
     // Set by `load` when some values in days could not be converted for lack of a day fund.
     bool missingFund() const { return m_missingFund; }
+    // Days of the month loaded last.
+    int monthDays() const { return m_monthDays; }
 
     // Shortcuts of the interruption types that count as not worked.
     QStringList notWorkedShortcuts;
@@ -69,6 +71,16 @@ public:
     QString company;
 
 private:
+    // The steps of load().
+    struct LoadRun;
+    struct PersonMonth;
+    void loadLookups(LoadRun &run) const;
+    PersonMonth loadPersonMonth(const LoadRun &run, uint uid) const;
+    QVariantMap personRecord(LoadRun &run, const Person &p);
+    void addMonthFigures(LoadRun &run, uint uid, QVariantMap &rec) const;
+    void addDays(LoadRun &run, const PersonMonth &pm, QVariantMap &rec);
+    QVariantMap totalsRecord(const LoadRun &run) const;
+
     QList<QList<QVariantMap>> m_pages;
     Options m_opt;
     bool m_missingFund = false;

@@ -354,84 +354,39 @@ QString SumRepMN::defaultFileName(const QString &folder, const QDate &month, boo
     return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }
 
-void SumRepMN::load(const QList<uint> &uids, const QDate &monthDate, const Progress &progress)
+namespace {
+
+// The summary's figures of one month: the header record, then a record per group of people.
+class SummaryLoader
 {
-    m_records.clear();
-    m_settings = Settings::load();
-    const Settings &s = m_settings;
-    const QDate month(monthDate.year(), monthDate.month(), 1);
-    const int monthKey = month.year() * 100 + month.month();
-    const qint64 monthBegin = month.startOfDay().toSecsSinceEpoch();
-    const qint64 monthEnd = month.addMonths(1).startOfDay().toSecsSinceEpoch();
-    const int days = month.daysInMonth();
-    const QStringList entries = s.inters.split(QLatin1Char(','));
-    QStringList entryShortcuts;
-    for (const QString &e : entries)
-        entryShortcuts << e.section(QLatin1Char(' '), 0, 0);
-
-    const auto timeText = [&s](qint64 secs) {
-        return s.formatDec ? QString::number(double(secs) / 3600.0, 'f', 2) : secsToTimeString(secs, 2, false);
-    };
-    const QString zeroText = s.formatDec ? QStringLiteral("0.00") : QStringLiteral("0:00");
-    // The overview's short time text.
-    const auto shortText = [&s](qint64 secs) {
-        return s.formatDec ? QString::number(double(secs) / 3600.0, 'f', 2) : secsToString(secs);
-    };
-
-    const InterTypes types = loadInterTypes(SumRepContext);
-    const QHash<uint, QString> &shortcutOf = types.shortcutOf;
-    QSqlQuery q;
-
-    QList<LumeraSetting> lumera;
-    if (q.exec(QStringLiteral("SELECT  id, name, data FROM pamsettings WHERE active = 1 AND type = 'Lumera'"))) {
-        while (q.next()) {
-            const QJsonObject data = QJsonDocument::fromJson(q.value(2).toString().toUtf8()).object();
-            lumera.append({q.value(0).toString(), data.value(QStringLiteral("inters")).toObject().toVariantMap(),
-                           data.value(QStringLiteral("items")).toArray().toVariantList()});
-        }
-    } else {
-        logError(q);
-        lumera.clear();
+public:
+    SummaryLoader(const SumRepMN::Settings &s, const QDate &monthDate, const SumRepMN::Progress &progress)
+        : s(s), month(monthDate.year(), monthDate.month(), 1), monthKey(month.year() * 100 + month.month()),
+          monthBegin(month.startOfDay().toSecsSinceEpoch()), monthEnd(month.addMonths(1).startOfDay().toSecsSinceEpoch()),
+          days(month.daysInMonth()), entries(s.inters.split(QLatin1Char(','))),
+          zeroText(s.formatDec ? QStringLiteral("0.00") : QStringLiteral("0:00")), types(loadInterTypes(SumRepContext)),
+          progress(progress)
+    {
+        for (const QString &e : entries)
+            entryShortcuts << e.section(QLatin1Char(' '), 0, 0);
     }
-    QString colNamesAppend;
-    if (lumera.size() >= 2) {
-        const auto pick = [&lumera](const QString &id) {
-            const LumeraSetting *found = &lumera.first();
-            for (const LumeraSetting &l : lumera)
-                if (l.id == id)
-                    found = &l;
-            return *found;
-        };
-        const LumeraSetting tpp = pick(s.idTPP);
-        const LumeraSetting dpc = pick(s.idDPC);
-        const auto suffix = [](const QString &code) { return code.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(code); };
-        const auto item = [&suffix](const LumeraSetting &l, int pos) { return suffix(l.items.value(pos).toString()); };
-        // Position 7 of the Lumera items is the holiday compensation.
-        QStringList suffixes{QString(),        QStringLiteral(" (100)"), QString(),        QStringLiteral(" (100,902,904)"),
-                             QString(),        item(tpp, 1),            item(tpp, 2),     item(tpp, 4),
-                             item(tpp, 6),     item(tpp, 7)};
-        for (const QString &entry : entries) {
-            const uint iid = types.iidOf.value(entry, 0);
-            const bool agreement = iid != 0 && (iid == s.intDPC || iid == s.intDBS || iid == s.intDVP);
-            suffixes << suffix((agreement ? dpc : tpp).inters.value(QString::number(iid)).toString());
-        }
-        suffixes << item(dpc, 1) << item(dpc, 2) << item(dpc, 6);
-        colNamesAppend = suffixes.join(QLatin1Char(';'));
+
+    QVariantMap headerRecord()
+    {
+        return {{QStringLiteral("legend"), types.legend},
+                {QStringLiteral("period"), month.toString(QStringLiteral("MM/yyyy"))},
+                {QStringLiteral("datePeriod"), month},
+                {QStringLiteral("usedShortsNames"), s.inters},
+                {QStringLiteral("colNamesAppend"), lumeraSuffixes()}};
     }
-    m_records.append({{QStringLiteral("legend"), types.legend},
-                      {QStringLiteral("period"), month.toString(QStringLiteral("MM/yyyy"))},
-                      {QStringLiteral("datePeriod"), month},
-                      {QStringLiteral("usedShortsNames"), s.inters},
-                      {QStringLiteral("colNamesAppend"), colNamesAppend}});
-    if (uids.isEmpty())
-        return;
 
     // Groups by name; QMap orders the names by character code.
-    QMap<QString, Group> groups;
-    const QString ids = idList(uids);
-    if (s.byBranches) {
-        groups = branchGroups(ids, SumRepContext);
-    } else {
+    QMap<QString, Group> groupsOf(const QList<uint> &uids)
+    {
+        QMap<QString, Group> groups;
+        const QString ids = idList(uids);
+        if (s.byBranches)
+            return branchGroups(ids, SumRepContext);
         QHash<uint, QString> masters;
         q.exec(QStringLiteral("SELECT mgid, name FROM mastergroups"));
         while (q.next())
@@ -455,204 +410,364 @@ void SumRepMN::load(const QList<uint> &uids, const QDate &monthDate, const Progr
             }
         }
         logError(q);
+        return groups;
     }
 
-    for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
+    // The statement and overview rows of one group's people, with their total rows.
+    QVariantMap groupRecord(const QString &name, const Group &group)
+    {
         const int n = int(entries.size());
-        QList<qint64> overviewTotals(n + 8, 0);
-        qint64 tNight = 0, tWork = 0, tSaldoP = 0, tSaldoC = 0, tPaid = 0, tVouchers = 0;
+        Totals t;
+        t.overview = QList<qint64>(n + 8, 0);
         QVariantList vykaz, prehlad;
-        struct PersonRow
-        {
-            uint uid;
-            QString pid, text;
-            int type;
+        const QList<PersonRow> people = loadPeople(group.uids);
+        for (int k = 0; k < people.size(); ++k) {
+            if (progress)
+                progress(QCoreApplication::translate("FormDochUzavierka", "Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2) ...").arg(k + 1).arg(people.size()));
+            addPersonRows(people.at(k), t, &vykaz, &prehlad);
+        }
+        const auto total = [this](qint64 v) { return v >= 1 ? timeText(v) : QString(); };
+        vykaz.append(QStringList{total(t.night), total(t.work),
+                                 t.saldoP > 0 || t.saldoC > 0
+                                     ? QStringLiteral("%1 / %2").arg(t.saldoP > 0 ? timeText(t.saldoP) : zeroText,
+                                                                     t.saldoC > 0 ? timeText(t.saldoC) : zeroText)
+                                     : QString(),
+                                 total(t.paid), t.vouchers >= 1 ? QString::number(t.vouchers) : QString()});
+        QStringList overviewTotal;
+        for (qint64 v : t.overview)
+            overviewTotal << total(v);
+        prehlad.append(overviewTotal);
+        return {{QStringLiteral("branchName"), s.byBranches ? QStringLiteral("%1 %2").arg(name, group.address) : name},
+                {QStringLiteral("vykazRow"), vykaz},
+                {QStringLiteral("prehladRow"), prehlad}};
+    }
+
+private:
+    struct PersonRow
+    {
+        uint uid;
+        QString pid, text;
+        int type;
+    };
+    struct Totals
+    {
+        QList<qint64> overview;
+        qint64 night = 0, work = 0, saldoP = 0, saldoC = 0, paid = 0, vouchers = 0;
+    };
+
+    const SumRepMN::Settings &s;
+    const QDate month;
+    const int monthKey;
+    const qint64 monthBegin;
+    const qint64 monthEnd;
+    const int days;
+    const QStringList entries;
+    QStringList entryShortcuts;
+    const QString zeroText;
+    const InterTypes types;
+    const SumRepMN::Progress &progress;
+    QSqlQuery q;
+
+    QString timeText(qint64 secs) const
+    {
+        return s.formatDec ? QString::number(double(secs) / 3600.0, 'f', 2) : secsToTimeString(secs, 2, false);
+    }
+
+    // The overview's short time text.
+    QString shortText(qint64 secs) const
+    {
+        return s.formatDec ? QString::number(double(secs) / 3600.0, 'f', 2) : secsToString(secs);
+    }
+
+    // The column suffixes of the active Lumera settings (none unless two are active).
+    QString lumeraSuffixes()
+    {
+        QList<LumeraSetting> lumera;
+        if (q.exec(QStringLiteral("SELECT  id, name, data FROM pamsettings WHERE active = 1 AND type = 'Lumera'"))) {
+            while (q.next()) {
+                const QJsonObject data = QJsonDocument::fromJson(q.value(2).toString().toUtf8()).object();
+                lumera.append({q.value(0).toString(), data.value(QStringLiteral("inters")).toObject().toVariantMap(),
+                               data.value(QStringLiteral("items")).toArray().toVariantList()});
+            }
+        } else {
+            logError(q);
+            lumera.clear();
+        }
+        if (lumera.size() < 2)
+            return QString();
+        const auto pick = [&lumera](const QString &id) {
+            const LumeraSetting *found = &lumera.first();
+            for (const LumeraSetting &l : lumera)
+                if (l.id == id)
+                    found = &l;
+            return *found;
         };
+        const LumeraSetting tpp = pick(s.idTPP);
+        const LumeraSetting dpc = pick(s.idDPC);
+        const auto suffix = [](const QString &code) { return code.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(code); };
+        const auto item = [&suffix](const LumeraSetting &l, int pos) { return suffix(l.items.value(pos).toString()); };
+        // Position 7 of the Lumera items is the holiday compensation.
+        QStringList suffixes{QString(),        QStringLiteral(" (100)"), QString(),        QStringLiteral(" (100,902,904)"),
+                             QString(),        item(tpp, 1),            item(tpp, 2),     item(tpp, 4),
+                             item(tpp, 6),     item(tpp, 7)};
+        for (const QString &entry : entries) {
+            const uint iid = types.iidOf.value(entry, 0);
+            const bool agreement = iid != 0 && (iid == s.intDPC || iid == s.intDBS || iid == s.intDVP);
+            suffixes << suffix((agreement ? dpc : tpp).inters.value(QString::number(iid)).toString());
+        }
+        suffixes << item(dpc, 1) << item(dpc, 2) << item(dpc, 6);
+        return suffixes.join(QLatin1Char(';'));
+    }
+
+    QList<PersonRow> loadPeople(const QList<uint> &uids)
+    {
         QList<PersonRow> people;
         q.exec(QStringLiteral("SELECT uid, pid, title, name, surname, title2, pamId, type FROM people WHERE uid IN(%1) AND "
                               "status = 1 ORDER BY surname")
-                   .arg(idList(group.value().uids)));
+                   .arg(idList(uids)));
         while (q.next())
             people.append({q.value(0).toUInt(), q.value(1).toString(),
                            personText(q.value(4).toString(), q.value(3).toString(), q.value(2).toString(), q.value(5).toString()),
                            q.value(7).toInt()});
         logError(q);
-
-        for (int k = 0; k < people.size(); ++k) {
-            const PersonRow &p = people.at(k);
-            if (progress)
-                progress(QCoreApplication::translate("FormDochUzavierka", "Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2) ...").arg(k + 1).arg(people.size()));
-            const PersonDays pd = readDays(p.uid, monthBegin, monthEnd, types.countsAsWork, SumRepContext);
-            const qint64 aliasWork = pd.aliasWork;
-            QList<qint64> entryTimes(n, 0);
-            for (auto t = pd.typeTotals.cbegin(); t != pd.typeTotals.cend(); ++t)
-                for (int e = 0; e < n; ++e)
-                    if (!entryShortcuts.at(e).isEmpty() && entryShortcuts.at(e) == shortcutOf.value(t.key()))
-                        entryTimes[e] += t.value();
-            QStringList statement{p.pid, p.text};
-            for (int d = 1; d <= days; ++d)
-                statement << dayText(pd, d, shortcutOf, s.formatDec, timeText);
-            const qint64 holidayComp = holidayCompensationOf(p.uid, monthKey, s.groupsPlanEnabled, SumRepContext);
-            const qint64 overtime = overtimeOf(p.uid, monthKey, s.advancedOvertime, SumRepContext);
-
-            qint64 sat = 0, sun = 0, hol = 0;
-            q.prepare(QStringLiteral("SELECT work, vouchers, night, saldo_p, saldo_c, day6sum, day7sum, holidaySum FROM "
-                                     "atten_month am WHERE (am.month = ?) AND uid = ?"));
-            q.addBindValue(monthKey);
-            q.addBindValue(p.uid);
-            if (q.exec() && q.next()) {
-                const qint64 work = q.value(0).toLongLong();
-                const int vouchers = Vouchers::roundVouchers(q.value(1).toDouble());
-                const qint64 night = q.value(2).toLongLong();
-                const qint64 saldoP = q.value(3).toLongLong();
-                const qint64 saldoC = q.value(4).toLongLong();
-                const bool agreement = p.type == 4;
-                statement << (night >= 1 ? timeText(night) : QString());
-                const qint64 worked = work - (agreement ? aliasWork : 0);
-                statement << (work >= 1 && worked >= 1 ? timeText(worked) : QString());
-                statement << (saldoP >= 1 || saldoC >= 1
-                                  ? QStringLiteral("%1 / %2").arg(saldoP >= 1 ? timeText(saldoP) : zeroText,
-                                                                  saldoC >= 1 ? timeText(saldoC) : zeroText)
-                                  : QString());
-                const qint64 base = work > 0 ? work : (agreement ? aliasWork : 0);
-                statement << (base >= 1 ? timeText(base - saldoC) + (aliasWork > 0 ? QStringLiteral("@") : QString()) : QString());
-                statement << (vouchers >= 1 ? QString::number(vouchers) : QString());
-                if (night >= 1)
-                    tNight += night;
-                if (work > 0)
-                    tWork += worked;
-                if (saldoP >= 1)
-                    tSaldoP += saldoP;
-                if (saldoC >= 1)
-                    tSaldoC += saldoC;
-                if (base >= 1)
-                    tPaid += base - saldoC;
-                if (vouchers >= 1)
-                    tVouchers += vouchers;
-                sat = q.value(5).toLongLong();
-                sun = q.value(6).toLongLong();
-                hol = q.value(7).toLongLong();
-            }
-            logError(q, "ERROR [atten_month]:");
-            vykaz.append(statement);
-
-            const bool agreement = p.type == 4;
-            QList<qint64> figures{agreement ? 0 : sat, agreement ? 0 : sun, overtime, agreement ? 0 : hol, holidayComp};
-            figures << entryTimes;
-            figures << (agreement ? sat : 0) << (agreement ? sun : 0) << (agreement ? hol : 0);
-            QStringList overview{p.pid, p.text};
-            for (int i = 0; i < figures.size(); ++i) {
-                overview << (figures.at(i) >= 1 ? shortText(figures.at(i)) : QString());
-                overviewTotals[i] += figures.at(i);
-            }
-            prehlad.append(overview);
-        }
-        const auto total = [&timeText](qint64 v) { return v >= 1 ? timeText(v) : QString(); };
-        vykaz.append(QStringList{total(tNight), total(tWork),
-                                 tSaldoP > 0 || tSaldoC > 0
-                                     ? QStringLiteral("%1 / %2").arg(tSaldoP > 0 ? timeText(tSaldoP) : zeroText,
-                                                                     tSaldoC > 0 ? timeText(tSaldoC) : zeroText)
-                                     : QString(),
-                                 total(tPaid), tVouchers >= 1 ? QString::number(tVouchers) : QString()});
-        QStringList overviewTotal;
-        for (qint64 v : overviewTotals)
-            overviewTotal << total(v);
-        prehlad.append(overviewTotal);
-
-        const QString name = group.key();
-        m_records.append({{QStringLiteral("branchName"), s.byBranches ? QStringLiteral("%1 %2").arg(name, group.value().address)
-                                                                      : name},
-                          {QStringLiteral("vykazRow"), vykaz},
-                          {QStringLiteral("prehladRow"), prehlad}});
+        return people;
     }
+
+    // One person's statement row (a cell per day, then the month's figures) and overview row.
+    void addPersonRows(const PersonRow &p, Totals &t, QVariantList *vykaz, QVariantList *prehlad)
+    {
+        const QHash<uint, QString> &shortcutOf = types.shortcutOf;
+        const int n = int(entries.size());
+        const auto timeText = [this](qint64 secs) { return this->timeText(secs); };
+        const PersonDays pd = readDays(p.uid, monthBegin, monthEnd, types.countsAsWork, SumRepContext);
+        const qint64 aliasWork = pd.aliasWork;
+        QList<qint64> entryTimes(n, 0);
+        for (auto it = pd.typeTotals.cbegin(); it != pd.typeTotals.cend(); ++it)
+            for (int e = 0; e < n; ++e)
+                if (!entryShortcuts.at(e).isEmpty() && entryShortcuts.at(e) == shortcutOf.value(it.key()))
+                    entryTimes[e] += it.value();
+        QStringList statement{p.pid, p.text};
+        for (int d = 1; d <= days; ++d)
+            statement << dayText(pd, d, shortcutOf, s.formatDec, timeText);
+        const qint64 holidayComp = holidayCompensationOf(p.uid, monthKey, s.groupsPlanEnabled, SumRepContext);
+        const qint64 overtime = overtimeOf(p.uid, monthKey, s.advancedOvertime, SumRepContext);
+
+        qint64 sat = 0, sun = 0, hol = 0;
+        q.prepare(QStringLiteral("SELECT work, vouchers, night, saldo_p, saldo_c, day6sum, day7sum, holidaySum FROM "
+                                 "atten_month am WHERE (am.month = ?) AND uid = ?"));
+        q.addBindValue(monthKey);
+        q.addBindValue(p.uid);
+        if (q.exec() && q.next()) {
+            const qint64 work = q.value(0).toLongLong();
+            const int vouchers = Vouchers::roundVouchers(q.value(1).toDouble());
+            const qint64 night = q.value(2).toLongLong();
+            const qint64 saldoP = q.value(3).toLongLong();
+            const qint64 saldoC = q.value(4).toLongLong();
+            const bool agreement = p.type == 4;
+            statement << (night >= 1 ? timeText(night) : QString());
+            const qint64 worked = work - (agreement ? aliasWork : 0);
+            statement << (work >= 1 && worked >= 1 ? timeText(worked) : QString());
+            statement << (saldoP >= 1 || saldoC >= 1
+                              ? QStringLiteral("%1 / %2").arg(saldoP >= 1 ? timeText(saldoP) : zeroText,
+                                                              saldoC >= 1 ? timeText(saldoC) : zeroText)
+                              : QString());
+            const qint64 base = work > 0 ? work : (agreement ? aliasWork : 0);
+            statement << (base >= 1 ? timeText(base - saldoC) + (aliasWork > 0 ? QStringLiteral("@") : QString()) : QString());
+            statement << (vouchers >= 1 ? QString::number(vouchers) : QString());
+            if (night >= 1)
+                t.night += night;
+            if (work > 0)
+                t.work += worked;
+            if (saldoP >= 1)
+                t.saldoP += saldoP;
+            if (saldoC >= 1)
+                t.saldoC += saldoC;
+            if (base >= 1)
+                t.paid += base - saldoC;
+            if (vouchers >= 1)
+                t.vouchers += vouchers;
+            sat = q.value(5).toLongLong();
+            sun = q.value(6).toLongLong();
+            hol = q.value(7).toLongLong();
+        }
+        logError(q, "ERROR [atten_month]:");
+        vykaz->append(statement);
+
+        const bool agreement = p.type == 4;
+        QList<qint64> figures{agreement ? 0 : sat, agreement ? 0 : sun, overtime, agreement ? 0 : hol, holidayComp};
+        figures << entryTimes;
+        figures << (agreement ? sat : 0) << (agreement ? sun : 0) << (agreement ? hol : 0);
+        QStringList overview{p.pid, p.text};
+        for (int i = 0; i < figures.size(); ++i) {
+            overview << (figures.at(i) >= 1 ? shortText(figures.at(i)) : QString());
+            t.overview[i] += figures.at(i);
+        }
+        prehlad->append(overview);
+    }
+};
+
+} // namespace
+
+void SumRepMN::load(const QList<uint> &uids, const QDate &monthDate, const Progress &progress)
+{
+    m_records.clear();
+    m_settings = Settings::load();
+    SummaryLoader loader(m_settings, monthDate, progress);
+    m_records.append(loader.headerRecord());
+    if (uids.isEmpty())
+        return;
+    const QMap<QString, Group> groups = loader.groupsOf(uids);
+    for (auto group = groups.cbegin(); group != groups.cend(); ++group)
+        m_records.append(loader.groupRecord(group.key(), group.value()));
 }
 
-bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *error, const Progress &progress) const
-{
-    const QVariantMap header = m_records.value(0);
-    const QStringList suffixes = header.value(QStringLiteral("colNamesAppend")).toString().split(QLatin1Char(';'));
-    const auto suffix = [&suffixes](int i) { return suffixes.value(i); };
-    const int s = int(suffixes.size());
-    const QStringList names = header.value(QStringLiteral("usedShortsNames")).toString().split(QLatin1Char(','));
-    const int n = int(names.size());
-    const QString period = header.value(QStringLiteral("period")).toString();
-    const QString legend = header.value(QStringLiteral("legend")).toString();
-    const QDate month = header.value(QStringLiteral("datePeriod")).toDate();
-    const int days = month.isValid() ? month.daysInMonth() : 31;
-    const bool byBranches = GlobalSettings::variableGetMultiple(QStringLiteral("sumRepMN"))
-                                .value(QStringLiteral("sumRepMNbyBranches"), false)
-                                .toBool();
-    const QString groupWord = byBranches ? QCoreApplication::translate("FormDochUzavierka", "stredisko") : QCoreApplication::translate("FormDochUzavierka", "nadradenú skupinu");
-    const QString groupLabel = byBranches ? QCoreApplication::translate("FormDochUzavierka", "Stredisko:") : QCoreApplication::translate("FormDochUzavierka", "Nadradená skupina:");
-    const int fontSize = GlobalSettings::variableGet(QStringLiteral("vykazMN.fontSize"), 10).toInt();
+namespace {
 
-    auto book = ClosureSheets::createBook(fileName, useXlsx, false);
-    const int decFormat = book->addCustomNumFormat(QStringLiteral("#0.00"));
-    const auto font = [&book, fontSize](bool bold, sheets::Color color) {
+// The summary's two sheets, a block per group on each, from the loaded records.
+class SummaryWriter
+{
+public:
+    SummaryWriter(const QList<QVariantMap> &records, const SumRepMN::Progress &progress)
+        : records(records), progress(progress)
+    {
+        const QVariantMap header = records.value(0);
+        suffixes = header.value(QStringLiteral("colNamesAppend")).toString().split(QLatin1Char(';'));
+        names = header.value(QStringLiteral("usedShortsNames")).toString().split(QLatin1Char(','));
+        period = header.value(QStringLiteral("period")).toString();
+        legend = header.value(QStringLiteral("legend")).toString();
+        month = header.value(QStringLiteral("datePeriod")).toDate();
+        days = month.isValid() ? month.daysInMonth() : 31;
+        const bool byBranches = GlobalSettings::variableGetMultiple(QStringLiteral("sumRepMN"))
+                                    .value(QStringLiteral("sumRepMNbyBranches"), false)
+                                    .toBool();
+        groupWord = byBranches ? QCoreApplication::translate("FormDochUzavierka", "stredisko") : QCoreApplication::translate("FormDochUzavierka", "nadradenú skupinu");
+        groupLabel = byBranches ? QCoreApplication::translate("FormDochUzavierka", "Stredisko:") : QCoreApplication::translate("FormDochUzavierka", "Nadradená skupina:");
+        fontSize = GlobalSettings::variableGet(QStringLiteral("vykazMN.fontSize"), 10).toInt();
+    }
+
+    bool write(const QString &fileName, bool useXlsx, QString *error)
+    {
+        owned = ClosureSheets::createBook(fileName, useXlsx, false);
+        book = &*owned;
+        makeFormats();
+        sheets::Sheet *statement = addSheet(QCoreApplication::translate("FormDochUzavierka", "Tarvo - Sumárny report MN"), "FormDochUzavierka::doSumRepMNXLS() ERROR:", error);
+        if (!statement)
+            return false;
+        int r = 0;
+        for (int g = 1; g < records.size(); ++g) {
+            QCoreApplication::processEvents();
+            r = writeStatementBlock(statement, records.at(g), r);
+        }
+        sheets::Sheet *overview = addSheet(QCoreApplication::translate("FormDochUzavierka", "Tarvo - Prehľad čas. a mzd. zložiek"), "FormDochUzavierka::doSumRepMNXLS ERROR:", error);
+        if (!overview)
+            return false;
+        r = 0;
+        for (int g = 1; g < records.size(); ++g)
+            r = writeOverviewBlock(overview, records.at(g), r);
+
+        status(QCoreApplication::translate("FormDochUzavierka", "Vytváram súbor XLS"));
+        const bool ok = book->save(fileName);
+        if (!ok) {
+            qWarning("! libXL Error: %s", qPrintable(book->errorMessage()));
+            if (error)
+                *error = book->errorMessage();
+        }
+        return ok;
+    }
+
+private:
+    const QList<QVariantMap> &records;
+    const SumRepMN::Progress &progress;
+    QStringList suffixes;
+    QStringList names;
+    QString period;
+    QString legend;
+    QDate month;
+    int days = 31;
+    QString groupWord;
+    QString groupLabel;
+    int fontSize = 10;
+    std::unique_ptr<sheets::Book> owned;
+    sheets::Book *book = nullptr;
+    sheets::Font *regular = nullptr;
+    sheets::Format *title = nullptr, *titleRight = nullptr, *text = nullptr, *textBold = nullptr, *cellLeft = nullptr,
+                   *cellLeftBold = nullptr, *cell = nullptr, *cellRed = nullptr, *heading = nullptr,
+                   *headingRot = nullptr, *headingRotC = nullptr, *weekend = nullptr, *weekendRot = nullptr;
+
+    QString suffix(int i) const { return suffixes.value(i); }
+
+    void status(const QString &message) const
+    {
+        if (progress)
+            progress(message);
+    }
+
+    sheets::Font *font(bool bold, sheets::Color color)
+    {
         sheets::Font *f = book->addFont();
         f->setSize(fontSize);
         f->setBold(bold);
         f->setColor(color);
         return f;
-    };
-    sheets::Font *bold = font(true, sheets::COLOR_NONE);
-    sheets::Font *regular = font(false, sheets::COLOR_NONE);
-    sheets::Font *boldRed = font(true, sheets::COLOR_RED);
-    sheets::Font *red = font(false, sheets::COLOR_RED);
-    const auto derived = [&book](sheets::Format *from, sheets::Font *f) {
+    }
+
+    sheets::Format *derived(sheets::Format *from, sheets::Font *f)
+    {
         sheets::Format *fmt = book->addFormat(from);
         if (f)
             fmt->setFont(f);
         return fmt;
-    };
-    sheets::Format *title = book->addFormat();
-    title->setFont(bold);
-    sheets::Format *titleRight = derived(title, nullptr);
-    titleRight->setAlignH(sheets::ALIGNH_RIGHT);
-    sheets::Format *text = book->addFormat();
-    text->setAlignH(sheets::ALIGNH_LEFT);
-    text->setAlignV(sheets::ALIGNV_TOP);
-    text->setWrap();
-    sheets::Format *textBold = derived(text, bold);
-    sheets::Format *base = book->addFormat();
-    base->setAlignH(sheets::ALIGNH_CENTER);
-    base->setAlignV(sheets::ALIGNV_TOP);
-    base->setBorder();
-    base->setBorderColor(sheets::COLOR_BLACK);
-    base->setWrap();
-    base->setNumFormat(decFormat);
-    sheets::Format *cellLeft = derived(base, nullptr);
-    cellLeft->setAlignH(sheets::ALIGNH_LEFT);
-    sheets::Format *cellLeftBold = derived(cellLeft, bold);
-    sheets::Format *cell = derived(base, regular);
-    sheets::Format *cellRed = derived(cell, red);
-    sheets::Format *heading = derived(base, bold);
-    sheets::Format *headingRot = derived(heading, nullptr);
-    headingRot->setRotation(90);
-    sheets::Format *headingRotC = derived(headingRot, nullptr);
-    headingRotC->setAlignV(sheets::ALIGNV_CENTER);
-    sheets::Format *weekend = derived(base, boldRed);
-    sheets::Format *weekendRot = derived(weekend, nullptr);
-    weekendRot->setRotation(90);
+    }
 
-    const auto addSheet = [&](const QString &name, const char *log) {
+    void makeFormats()
+    {
+        const int decFormat = book->addCustomNumFormat(QStringLiteral("#0.00"));
+        sheets::Font *bold = font(true, sheets::COLOR_NONE);
+        regular = font(false, sheets::COLOR_NONE);
+        sheets::Font *boldRed = font(true, sheets::COLOR_RED);
+        sheets::Font *red = font(false, sheets::COLOR_RED);
+        title = book->addFormat();
+        title->setFont(bold);
+        titleRight = derived(title, nullptr);
+        titleRight->setAlignH(sheets::ALIGNH_RIGHT);
+        text = book->addFormat();
+        text->setAlignH(sheets::ALIGNH_LEFT);
+        text->setAlignV(sheets::ALIGNV_TOP);
+        text->setWrap();
+        textBold = derived(text, bold);
+        sheets::Format *base = book->addFormat();
+        base->setAlignH(sheets::ALIGNH_CENTER);
+        base->setAlignV(sheets::ALIGNV_TOP);
+        base->setBorder();
+        base->setBorderColor(sheets::COLOR_BLACK);
+        base->setWrap();
+        base->setNumFormat(decFormat);
+        cellLeft = derived(base, nullptr);
+        cellLeft->setAlignH(sheets::ALIGNH_LEFT);
+        cellLeftBold = derived(cellLeft, bold);
+        cell = derived(base, regular);
+        cellRed = derived(cell, red);
+        heading = derived(base, bold);
+        headingRot = derived(heading, nullptr);
+        headingRot->setRotation(90);
+        headingRotC = derived(headingRot, nullptr);
+        headingRotC->setAlignV(sheets::ALIGNV_CENTER);
+        weekend = derived(base, boldRed);
+        weekendRot = derived(weekend, nullptr);
+        weekendRot->setRotation(90);
+    }
+
+    sheets::Sheet *addSheet(const QString &name, const char *log, QString *error)
+    {
         sheets::Sheet *sheet = addSetUpSheet(*book, name, QString(), log);
         if (!sheet && error)
             *error = book->errorMessage();
         return sheet;
-    };
-    const auto status = [&progress](const QString &message) {
-        if (progress)
-            progress(message);
-    };
+    }
 
-    sheets::Sheet *statement = addSheet(QCoreApplication::translate("FormDochUzavierka", "Tarvo - Sumárny report MN"), "FormDochUzavierka::doSumRepMNXLS() ERROR:");
-    if (!statement)
-        return false;
-    int r = 0;
-    for (int g = 1; g < m_records.size(); ++g) {
-        QCoreApplication::processEvents();
-        const QVariantMap &group = m_records.at(g);
+    // One group's statement of wage claims from row r; the row of the next block.
+    int writeStatementBlock(sheets::Sheet *statement, const QVariantMap &group, int r)
+    {
         const QVariantList rows = group.value(QStringLiteral("vykazRow")).toList();
         // The month's label right of the title over six day columns: "für den Monat:" needs them.
         writeMerged(statement, r, r, 7, 25, QCoreApplication::translate("FormDochUzavierka", "Výkaz mzdových nárokov za %1").arg(groupWord), title);
@@ -713,14 +828,14 @@ bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
         r = last + 5;
         statement->setHorPageBreak(r);
         statement->setFooter(pagerFooter(), 0.0);
+        return r;
     }
 
-    sheets::Sheet *overview = addSheet(QCoreApplication::translate("FormDochUzavierka", "Tarvo - Prehľad čas. a mzd. zložiek"), "FormDochUzavierka::doSumRepMNXLS ERROR:");
-    if (!overview)
-        return false;
-    r = 0;
-    for (int g = 1; g < m_records.size(); ++g) {
-        const QVariantMap &group = m_records.at(g);
+    // One group's overview of time and wage components from row r; the row of the next block.
+    int writeOverviewBlock(sheets::Sheet *overview, const QVariantMap &group, int r)
+    {
+        const int n = int(names.size());
+        const int s = int(suffixes.size());
         const QVariantList rows = group.value(QStringLiteral("prehladRow")).toList();
         writeMerged(overview, r, r, 4, 10, QCoreApplication::translate("FormDochUzavierka", "Prehľad časových a mzdových zložiek"), title);
         writeMerged(overview, r, r, 11, 13, QCoreApplication::translate("FormDochUzavierka", "za mesiac:"), titleRight);
@@ -769,16 +884,15 @@ bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *err
         r = last + 5;
         overview->setHorPageBreak(r);
         overview->setFooter(pagerFooter(), 0.0);
+        return r;
     }
+};
 
-    status(QCoreApplication::translate("FormDochUzavierka", "Vytváram súbor XLS"));
-    const bool ok = book->save(fileName);
-    if (!ok) {
-        qWarning("! libXL Error: %s", qPrintable(book->errorMessage()));
-        if (error)
-            *error = book->errorMessage();
-    }
-    return ok;
+} // namespace
+
+bool SumRepMN::writeWorkbook(const QString &fileName, bool useXlsx, QString *error, const Progress &progress) const
+{
+    return SummaryWriter(m_records, progress).write(fileName, useXlsx, error);
 }
 
 QString WageClaimsByBranch::defaultFileName(const QDate &month, bool useXlsx)
@@ -787,88 +901,139 @@ QString WageClaimsByBranch::defaultFileName(const QDate &month, bool useXlsx)
            + (useXlsx ? QStringLiteral(".xlsx") : QStringLiteral(".xls"));
 }
 
-int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, const QDate &monthDate, bool useXlsx,
-                              const SumRepMN::Progress &progress, const BranchStep &step, QString *error)
+namespace {
+
+// The statement of wage claims and the overview of time and wage components, two sheets per
+// branch, in one book.
+class BranchClaimsWriter
 {
+public:
+    BranchClaimsWriter(const QDate &monthDate, const SumRepMN::Progress &progress)
+        : month(monthDate.year(), monthDate.month(), 1), monthKey(month.year() * 100 + month.month()),
+          monthBegin(month.startOfDay().toSecsSinceEpoch()), monthEnd(month.addMonths(1).startOfDay().toSecsSinceEpoch()),
+          days(month.daysInMonth()), monthText(month.toString(QStringLiteral("MM/yyyy"))), progress(progress)
+    {
+    }
+
+    int write(const QString &fileName, const QList<uint> &uids, bool useXlsx, const WageClaimsByBranch::BranchStep &step,
+              QString *error)
+    {
+        const QMap<QString, Group> groups = branchGroups(idList(uids), context);
+        if (groups.isEmpty())
+            return -1;
+        auto owned = ClosureSheets::createBook(fileName, useXlsx, false);
+        book = &*owned;
+        makeFormats();
+        branches = int(groups.size());
+        int written = 0;
+        for (auto group = groups.cbegin(); group != groups.cend(); ++group, ++written) {
+            if (step && !step(written, branches))
+                break;
+            const QString branch = group.key();
+            const InterTypes types = loadInterTypes(context);
+            people = loadPeople(group.value().uids);
+            sheets::Sheet *sheet = writeClaims(branch, group.value().address, types);
+            if (!sheet)
+                continue;
+            writeOverview(sheet, branch, group.value().address, types);
+        }
+        if (progress)
+            progress(QCoreApplication::translate("FormDochUzavierka", "Vytváram súbor XLS"));
+        if (!book->save(fileName)) {
+            qWarning("! libXL Error: %s", qPrintable(book->errorMessage()));
+            if (error)
+                *error = book->errorMessage();
+            return -2;
+        }
+        return written;
+    }
+
+private:
+    struct Person
+    {
+        uint uid;
+        QString pid, name;
+        PersonDays days;
+    };
+
     const char *const context = "FormDochUzavierka::specialReportWageClaimsBranchly()";
     const char *const log = "FormDochUzavierka::specialReportWageClaimsBranchly() ERROR:";
-    const QDate month(monthDate.year(), monthDate.month(), 1);
-    const int monthKey = month.year() * 100 + month.month();
-    const qint64 monthBegin = month.startOfDay().toSecsSinceEpoch();
-    const qint64 monthEnd = month.addMonths(1).startOfDay().toSecsSinceEpoch();
-    const int days = month.daysInMonth();
-    const QString monthText = month.toString(QStringLiteral("MM/yyyy"));
-    const auto timeText = [](qint64 secs) { return secsToTimeString(secs, 2, false); };
-    const QMap<QString, Group> groups = branchGroups(idList(uids), context);
-    if (groups.isEmpty())
-        return -1;
+    const QDate month;
+    const int monthKey;
+    const qint64 monthBegin;
+    const qint64 monthEnd;
+    const int days;
+    const QString monthText;
+    const SumRepMN::Progress &progress;
+    sheets::Book *book = nullptr;
+    sheets::Font *fontData = nullptr;
+    sheets::Format *fmtTitle = nullptr, *fmtTitleRight = nullptr, *fmtCell = nullptr, *fmtCellLeft = nullptr,
+                   *fmtCellLeftBold = nullptr, *fmtPlainLeft = nullptr, *fmtPlainLeftBold = nullptr,
+                   *fmtCellData = nullptr, *fmtCellBold = nullptr, *fmtCellBoldVertical = nullptr,
+                   *fmtCellWeekend = nullptr, *fmtCellWeekendVertical = nullptr;
+    int branches = 0;
+    int finished = 0;
+    QList<Person> people;
+    QList<uint> columns; // the branch's interruption types, in the order of first occurrence
 
-    auto book = ClosureSheets::createBook(fileName, useXlsx, false);
-    const int decFormat = book->addCustomNumFormat(QStringLiteral("#0.00"));
-    sheets::Font *fontBold = book->addFont();
-    fontBold->setBold(true);
-    sheets::Font *fontData = book->addFont();
-    fontData->setSize(GlobalSettings::variableGet(QStringLiteral("vykazMN.fontSize"), 10).toInt());
-    sheets::Font *fontRed = book->addFont();
-    fontRed->setColor(sheets::COLOR_RED);
-    const auto derived = [&book](sheets::Format *from) { return book->addFormat(from); };
-    sheets::Format *fmtTitle = book->addFormat();
-    fmtTitle->setFont(fontBold);
-    sheets::Format *fmtTitleRight = derived(fmtTitle);
-    fmtTitleRight->setAlignH(sheets::ALIGNH_RIGHT);
-    sheets::Format *fmtCell = book->addFormat();
-    fmtCell->setBorder();
-    fmtCell->setBorderColor(sheets::COLOR_BLACK);
-    fmtCell->setAlignV(sheets::ALIGNV_TOP);
-    fmtCell->setAlignH(sheets::ALIGNH_CENTER);
-    fmtCell->setNumFormat(decFormat);
-    fmtCell->setWrap();
-    sheets::Format *fmtCellLeft = derived(fmtCell);
-    fmtCellLeft->setAlignH(sheets::ALIGNH_LEFT);
-    sheets::Format *fmtCellLeftBold = derived(fmtCellLeft);
-    fmtCellLeftBold->setFont(fontBold);
-    sheets::Format *fmtPlainLeft = book->addFormat();
-    fmtPlainLeft->setAlignH(sheets::ALIGNH_LEFT);
-    fmtPlainLeft->setAlignV(sheets::ALIGNV_TOP);
-    fmtPlainLeft->setWrap();
-    sheets::Format *fmtPlainLeftBold = derived(fmtPlainLeft);
-    fmtPlainLeftBold->setFont(fontBold);
-    sheets::Format *fmtCellData = derived(fmtCell);
-    fmtCellData->setFont(fontData);
-    sheets::Format *fmtCellBold = derived(fmtCell);
-    fmtCellBold->setFont(fontBold);
-    sheets::Format *fmtCellBoldVertical = derived(fmtCellBold);
-    fmtCellBoldVertical->setRotation(90);
-    sheets::Format *fmtCellWeekend = derived(fmtCell);
-    fmtCellWeekend->setFont(fontRed);
-    sheets::Format *fmtCellWeekendVertical = derived(fmtCellWeekend);
-    fmtCellWeekendVertical->setRotation(90);
+    static QString timeText(qint64 secs) { return secsToTimeString(secs, 2, false); }
+
+    void makeFormats()
+    {
+        const int decFormat = book->addCustomNumFormat(QStringLiteral("#0.00"));
+        sheets::Font *fontBold = book->addFont();
+        fontBold->setBold(true);
+        fontData = book->addFont();
+        fontData->setSize(GlobalSettings::variableGet(QStringLiteral("vykazMN.fontSize"), 10).toInt());
+        sheets::Font *fontRed = book->addFont();
+        fontRed->setColor(sheets::COLOR_RED);
+        const auto derived = [this](sheets::Format *from) { return book->addFormat(from); };
+        fmtTitle = book->addFormat();
+        fmtTitle->setFont(fontBold);
+        fmtTitleRight = derived(fmtTitle);
+        fmtTitleRight->setAlignH(sheets::ALIGNH_RIGHT);
+        fmtCell = book->addFormat();
+        fmtCell->setBorder();
+        fmtCell->setBorderColor(sheets::COLOR_BLACK);
+        fmtCell->setAlignV(sheets::ALIGNV_TOP);
+        fmtCell->setAlignH(sheets::ALIGNH_CENTER);
+        fmtCell->setNumFormat(decFormat);
+        fmtCell->setWrap();
+        fmtCellLeft = derived(fmtCell);
+        fmtCellLeft->setAlignH(sheets::ALIGNH_LEFT);
+        fmtCellLeftBold = derived(fmtCellLeft);
+        fmtCellLeftBold->setFont(fontBold);
+        fmtPlainLeft = book->addFormat();
+        fmtPlainLeft->setAlignH(sheets::ALIGNH_LEFT);
+        fmtPlainLeft->setAlignV(sheets::ALIGNV_TOP);
+        fmtPlainLeft->setWrap();
+        fmtPlainLeftBold = derived(fmtPlainLeft);
+        fmtPlainLeftBold->setFont(fontBold);
+        fmtCellData = derived(fmtCell);
+        fmtCellData->setFont(fontData);
+        fmtCellBold = derived(fmtCell);
+        fmtCellBold->setFont(fontBold);
+        fmtCellBoldVertical = derived(fmtCellBold);
+        fmtCellBoldVertical->setRotation(90);
+        fmtCellWeekend = derived(fmtCell);
+        fmtCellWeekend->setFont(fontRed);
+        fmtCellWeekendVertical = derived(fmtCellWeekend);
+        fmtCellWeekendVertical->setRotation(90);
+    }
 
     // A time above zero, else a blank cell.
-    const auto time = [&](sheets::Sheet *sheet, int r, int c, qint64 secs) {
+    void time(sheets::Sheet *sheet, int r, int c, qint64 secs) const
+    {
         if (secs > 0)
             sheet->writeStr(r, c, timeText(secs), fmtCellData);
         else
             sheet->writeBlank(r, c, fmtCellData);
-    };
+    }
 
-    const int branches = int(groups.size());
-    int finished = 0;
-    int written = 0;
-    for (auto group = groups.cbegin(); group != groups.cend(); ++group, ++written) {
-        if (step && !step(written, branches))
-            break;
-        const QString branch = group.key();
-        const InterTypes types = loadInterTypes(context);
-
-        struct Person
-        {
-            uint uid;
-            QString pid, name;
-            PersonDays days;
-        };
-        QList<Person> people;
-        for (uint uid : group.value().uids) {
+    QList<Person> loadPeople(const QList<uint> &uids) const
+    {
+        QList<Person> list;
+        for (uint uid : uids) {
             QSqlQuery q;
             q.prepare(QStringLiteral("SELECT pid, title, name, surname, title2, gid, did, pamId FROM people WHERE uid = ? "
                                      "AND status = 1"));
@@ -881,14 +1046,31 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
                                          q.value(4).toString());
             }
             logError(q, "ERROR:", context);
-            people.append(person);
+            list.append(person);
         }
-        const int count = int(people.size());
+        return list;
+    }
 
-        // The statement of wage claims.
+    // The status line and the person's number and name at the start of a row.
+    void personStart(sheets::Sheet *target, int r, int j) const
+    {
+        if (progress)
+            progress(QCoreApplication::translate("FormDochUzavierka", "Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2 | hárok %3/%4) ...")
+                         .arg(j + 1)
+                         .arg(int(people.size()))
+                         .arg(finished)
+                         .arg(branches * 2));
+        target->writeStr(r, 0, people.at(j).pid, fmtCellLeft);
+        target->writeStr(r, 1, people.at(j).name, fmtCellLeft);
+    }
+
+    // The statement of wage claims; null when the sheet could not be added.
+    sheets::Sheet *writeClaims(const QString &branch, const QString &address, const InterTypes &types)
+    {
+        const int count = int(people.size());
         sheets::Sheet *sheet = addSetUpSheet(*book, QCoreApplication::translate("FormDochUzavierka", "%1 - Výkaz MN za stredisko"), branch, log);
         if (!sheet)
-            continue;
+            return nullptr;
         // The month's label over six day columns: "für den Monat:" needs them.
         writeMerged(sheet, 0, 0, 7, 25, QCoreApplication::translate("FormDochUzavierka", "Výkaz mzdových nárokov za stredisko"), fmtTitle);
         writeMerged(sheet, 0, 0, 26, 31, QCoreApplication::translate("FormDochUzavierka", "za mesiac:"), fmtTitleRight);
@@ -908,7 +1090,7 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
         sheet->writeStr(10, days + 5, QCoreApplication::translate("FormDochUzavierka", "Stravné lístky"), fmtCellBoldVertical);
         writeMerged(sheet, 9, 10, days + 6, days + 6, QCoreApplication::translate("FormDochUzavierka", "Poznámky - podpis"), fmtCellBold);
         writeMerged(sheet, 0, 0, 32, 33, monthText, fmtPlainLeftBold);
-        writeMerged(sheet, 3, 3, 1, 30, QStringLiteral("%1 %2").arg(branch, group.value().address), fmtPlainLeftBold);
+        writeMerged(sheet, 3, 3, 1, 30, QStringLiteral("%1 %2").arg(branch, address), fmtPlainLeftBold);
         QStringList turned;
         for (int c = 2; c <= days + 5; ++c)
             turned << sheet->readStr(10, c);
@@ -918,18 +1100,7 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
         sheet->setCol(2, days + 5, 5.0);
         sheet->setCol(days + 6, days + 6, 13.0);
 
-        // The status line and the person's number and name at the start of a row.
-        const auto personStart = [&](sheets::Sheet *target, int r, int j) {
-            if (progress)
-                progress(QCoreApplication::translate("FormDochUzavierka", "Pripravujem data pre Výkaz mzdových nárokov (zamestnanec %1/%2 | hárok %3/%4) ...")
-                             .arg(j + 1)
-                             .arg(count)
-                             .arg(finished)
-                             .arg(branches * 2));
-            target->writeStr(r, 0, people.at(j).pid, fmtCellLeft);
-            target->writeStr(r, 1, people.at(j).name, fmtCellLeft);
-        };
-        QList<uint> columns; // the branch's interruption types, in the order of first occurrence
+        columns.clear();
         qint64 tWork = 0, tHoliday = 0, tNight = 0, tVouchers = 0;
         for (int j = 0; j < count; ++j) {
             Person &p = people[j];
@@ -989,16 +1160,21 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
         sheet->setPrintRepeatRows(0, 10);
         ++finished;
         sheet->setFooter(pagerFooter(), 0.0);
+        return sheet;
+    }
 
-        // The overview of time and wage components.
+    // The overview of time and wage components; it also widens the claims sheet's last column.
+    void writeOverview(sheets::Sheet *sheet, const QString &branch, const QString &address, const InterTypes &types)
+    {
+        const int count = int(people.size());
         sheets::Sheet *overview = addSetUpSheet(*book, QCoreApplication::translate("FormDochUzavierka", "%1 - Prehľad čas. a mzd. zložiek"), branch, log);
         if (!overview)
-            continue;
+            return;
         writeMerged(overview, 0, 0, 4, 10, QCoreApplication::translate("FormDochUzavierka", "Prehľad časových a mzdových zložiek"), fmtTitle);
         writeMerged(overview, 0, 0, 11, 13, QCoreApplication::translate("FormDochUzavierka", "za mesiac:"), fmtTitleRight);
         writeMerged(overview, 0, 0, 14, 15, monthText, fmtPlainLeftBold);
         writeMerged(overview, 2, 2, 1, 2, QCoreApplication::translate("FormDochUzavierka", "Stredisko:"), fmtPlainLeftBold);
-        writeMerged(overview, 3, 3, 1, 30, QStringLiteral("%1 %2").arg(branch, group.value().address), fmtPlainLeftBold);
+        writeMerged(overview, 3, 3, 1, 30, QStringLiteral("%1 %2").arg(branch, address), fmtPlainLeftBold);
         writeMerged(overview, 5, 7, 1, 15, types.legend, fmtPlainLeft);
         const QStringList heads{QCoreApplication::translate("FormDochUzavierka", "Os. číslo"), QCoreApplication::translate("FormDochUzavierka", "Zamestnanec"), QCoreApplication::translate("FormDochUzavierka", "Práca soboty"), QCoreApplication::translate("FormDochUzavierka", "Práca nedele"), QCoreApplication::translate("FormDochUzavierka", "Nadčas"),
                                 QCoreApplication::translate("FormDochUzavierka", "Náhrada za neodpracované sviatky")};
@@ -1058,13 +1234,12 @@ int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, 
         overview->setPrintRepeatRows(0, 9);
         overview->setFooter(pagerFooter(), 0.0);
     }
-    if (progress)
-        progress(QCoreApplication::translate("FormDochUzavierka", "Vytváram súbor XLS"));
-    if (!book->save(fileName)) {
-        qWarning("! libXL Error: %s", qPrintable(book->errorMessage()));
-        if (error)
-            *error = book->errorMessage();
-        return -2;
-    }
-    return written;
+};
+
+} // namespace
+
+int WageClaimsByBranch::write(const QString &fileName, const QList<uint> &uids, const QDate &monthDate, bool useXlsx,
+                              const SumRepMN::Progress &progress, const BranchStep &step, QString *error)
+{
+    return BranchClaimsWriter(monthDate, progress).write(fileName, uids, useXlsx, step, error);
 }

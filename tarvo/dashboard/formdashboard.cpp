@@ -253,111 +253,11 @@ void FormDashboard::init()
     if (!adminHasAccess(ScreenMonthlyOverview))
         m_panels &= ~PanelDayIssues;
 
-    // Passages.
-    if (panelOn(PanelPassages)) {
-        m_peopleUids = curAdmin.peopleUids;
-        m_entranceModel->setFilterText(m_peopleUids);
-        m_entranceModel->setGroupsPlanEnabled(groupsPlan);
-        m_entranceProxy = new EntranceSortFilterProxyModel(this);
-        m_entranceProxy->setSourceModel(m_entranceModel);
-        ui->tablePristupy->setModel(m_entranceProxy);
-        // The choice lists are read with the first load and shown when it arrives.
-        // The groups plan setting is read by the loader, on its own connection.
-        m_peopleCombo = new ComboModelPeople(this, true, false);
-        m_peopleCombo->setDB(m_view->database(), false);
-        m_peopleCombo->setAdminFlags(quint16(curAdmin.perms));
-        m_intersCombo = new QSqlQueryModel(this);
-        m_pendingParts |= DashboardRequest::Choices;
-        m_loadEntrances = addOverlay(ui->tablePristupy, &FormDashboard::refreshEntrances);
-        connect(ui->butRefreshEntrances, &QToolButton::clicked, this, &FormDashboard::refreshEntrances);
-    } else {
-        ui->tabWidget->setTabEnabled(1, false);
-    }
-    // Presence.
-    if (panelOn(PanelPresence)) {
-        setPresentButtonsVisible();
-        m_presentModel = new PresentPeopleModel(this);
-        m_presentModel->setDatabase(m_view->database());
-        m_presentModel->debugLevel = quint8(qMin<quint16>(Tarvo::debugLevel(), 255));
-        m_presentProxy = new PresentPeopleProxyModel(this);
-        m_presentProxy->setSourceModel(m_presentModel);
-        m_presentProxy->setSortLocaleAware(true);
-        m_presentProxy->setSortRole(Qt::EditRole);
-        ui->tablePresent->setModel(m_presentProxy);
-        ui->tablePresent->sortByColumn(PresentPeopleModel::ColTime, Qt::DescendingOrder);
-        m_loadPresent = addOverlay(ui->tablePresent, &FormDashboard::refreshPresent);
-        connect(ui->butRefreshPresence, &QToolButton::clicked, this, &FormDashboard::refreshPresent);
-    } else {
-        ui->tabWidget->setTabEnabled(2, false);
-    }
-
-    // Requests.
-    if (panelOn(PanelRequests)) {
-        RequestsModel::setTextLimit(64);
-        m_requestsModel = new RequestsModel(this);
-        m_requestsModel->setDatabase(m_view->database());
-        m_requestsModel->setRestrictedAid(curAdminId);
-        m_requestsModel->setStatus(QStringLiteral("N"));
-        ui->tableRequests->setModel(m_requestsModel);
-        ui->tableRequests->horizontalHeader()->setSortIndicatorShown(true);
-        m_requestsMenu = new QMenu(this);
-        m_requestsMenu->addAction(QString(), this, &FormDashboard::acceptRequestClicked);
-        m_requestsMenu->addAction(QString(), this, &FormDashboard::denyRequestClicked);
-        m_requestsMenu->addAction(QString(), this, &FormDashboard::stornoRequestClicked);
-        m_loadRequests = addOverlay(ui->tableRequests, &FormDashboard::refreshRequests);
-        connect(ui->butRefreshRequests, &QToolButton::clicked, this, &FormDashboard::refreshRequests);
-    } else {
-        ui->requestsContainer->hide();
-    }
-
-    // Day issues.
-    if (panelOn(PanelDayIssues)) {
-        m_issuesModel = new DayIssuesModel(this);
-        m_issuesModel->setDatabase(m_view->database());
-        m_issuesModel->setFromDay(vars.value(QStringLiteral("dayIssuesDate"), 0).toUInt());
-        m_issuesModel->setRestrictedAid(curAdminId);
-        m_issuesModel->setGroupsPlanEnabled(groupsPlan);
-        // The model's reloads are read by the loader, with the wait cursor until they are shown.
-        m_issuesModel->setLoader([this](bool counts) {
-            queueDayIssues(counts);
-            load(DashboardRequest::DayIssues, counts, true);
-        });
-        m_issuesProxy = new QSortFilterProxyModel(this);
-        m_issuesProxy->setSourceModel(m_issuesModel);
-        m_issuesProxy->setSortRole(Qt::EditRole);
-        m_issuesProxy->setSortLocaleAware(true);
-        ui->tableIssues->setModel(m_issuesProxy);
-        ui->tableIssues->sortByColumn(0, Qt::AscendingOrder);
-        m_issuesMenu = new QMenu(this);
-        m_setCheckedAction = m_issuesMenu->addAction(QString(), this, &FormDashboard::setCheckedClicked);
-        m_setCheckedAction->setEnabled(m_monthCalc != nullptr);
-        if (m_issuesInterval > 0) {
-            m_issuesTimer = new QTimer(this);
-            m_issuesTimer->setSingleShot(true);
-            m_issuesTimer->setInterval(m_issuesInterval);
-            connect(m_issuesTimer, &QTimer::timeout, this, &FormDashboard::refreshDayIssuesSlot);
-            m_issuesTimer->start();
-        }
-        m_loadIssues = addOverlay(ui->tableIssues, &FormDashboard::refreshDayIssuesSlot);
-        connect(ui->butRefreshDayIssues, &QToolButton::clicked, this, &FormDashboard::refreshDayIssuesSlot);
-    } else {
-        ui->dayIssContainer->hide();
-    }
-
-    // Terminals.
-    if (panelOn(PanelTerminals)) {
-        m_termsModel = new TermsOnlineModel(this);
-        m_termsModel->setDatabase(m_view->database());
-        m_termsProxy = new QSortFilterProxyModel(this);
-        m_termsProxy->setSourceModel(m_termsModel);
-        m_termsProxy->setSortLocaleAware(true);
-        ui->termsList->setModel(m_termsProxy);
-        ui->termsList->setItemDelegate(new TerminalDelegate(this));
-        m_loadTerms = addOverlay(ui->termsList, &FormDashboard::refreshTerms);
-        connect(ui->butRefreshTerminals, &QToolButton::clicked, this, &FormDashboard::refreshTerms);
-    } else {
-        ui->tabWidget->setTabEnabled(0, false);
-    }
+    initPassagesPanel(groupsPlan);
+    initPresencePanel();
+    initRequestsPanel();
+    initDayIssuesPanel(groupsPlan, vars.value(QStringLiteral("dayIssuesDate"), 0).toUInt());
+    initTerminalsPanel();
 
     retranslateMenus();
     restrictGUI();
@@ -383,33 +283,8 @@ void FormDashboard::init()
     ui->butResetFilterIssues->setEnabled(!(ui->checkBoxAbsencia->isChecked() && ui->checkBoxPrichodOdchod->isChecked()
                                            && ui->checkBoxNaKontrolu->isChecked()));
 
-    auto *printGroup = new QActionGroup(this);
-    printGroup->setExclusive(true);
-    for (QAction *a : {ui->actionPrintToPrinter, ui->actionPrintToPDF, ui->actionPrintToXLS})
-        printGroup->addAction(a);
-    ui->actionPrintToPrinter->setChecked(true);
-    auto *printMenu = new QMenu(this);
-    printMenu->addActions({ui->actionPrintToPrinter, ui->actionPrintToPDF, ui->actionPrintToXLS});
-    ui->tbutPrint->setMenu(printMenu);
-
-    connect(ui->comboMeno, &QComboBox::currentIndexChanged, this, &FormDashboard::refreshEntrances);
-    connect(ui->comboPrerusenie, &QComboBox::currentIndexChanged, this, qOverload<>(&FormDashboard::filterChanged));
-    for (QCheckBox *box : {ui->checkBoxAbsencia, ui->checkBoxPrichodOdchod, ui->checkBoxNaKontrolu}) {
-        connect(box, &QCheckBox::clicked, this, &FormDashboard::refreshDayIssuesSlot);
-        connect(box, &QCheckBox::clicked, this, &FormDashboard::saveFilter);
-    }
-    connect(ui->comboMeno, &QComboBox::currentIndexChanged, this, &FormDashboard::saveFilter);
-    connect(ui->comboPrerusenie, &QComboBox::currentIndexChanged, this, &FormDashboard::saveFilter);
-    if (m_requestsModel)
-        connect(ui->tableRequests->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                &FormDashboard::selectedRequestRow);
-    if (m_issuesProxy)
-        connect(ui->tableIssues->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                &FormDashboard::selectedDayIssueRow);
-    connect(ui->tableIssues->verticalScrollBar(), &QScrollBar::valueChanged, this, &FormDashboard::onTableIssuesScrollBar);
-
-    auto *f5 = new QShortcut(QKeySequence(QStringLiteral("F5")), this);
-    connect(f5, &QShortcut::activated, this, &FormDashboard::refreshData);
+    setUpPrintMenu();
+    connectControls();
 
     // Item codes stored before the weekend items existed move to their current positions, once.
     PamTargets::fixWeekendItemCodes();
@@ -438,6 +313,163 @@ void FormDashboard::init()
         m_setupCursor = false;
         QApplication::restoreOverrideCursor();
     }
+}
+
+// The passages panel: its model, choice lists and refresh button; its tab off without it.
+void FormDashboard::initPassagesPanel(bool groupsPlan)
+{
+    if (panelOn(PanelPassages)) {
+        m_peopleUids = curAdmin.peopleUids;
+        m_entranceModel->setFilterText(m_peopleUids);
+        m_entranceModel->setGroupsPlanEnabled(groupsPlan);
+        m_entranceProxy = new EntranceSortFilterProxyModel(this);
+        m_entranceProxy->setSourceModel(m_entranceModel);
+        ui->tablePristupy->setModel(m_entranceProxy);
+        // The choice lists are read with the first load and shown when it arrives.
+        // The groups plan setting is read by the loader, on its own connection.
+        m_peopleCombo = new ComboModelPeople(this, true, false);
+        m_peopleCombo->setDB(m_view->database(), false);
+        m_peopleCombo->setAdminFlags(quint16(curAdmin.perms));
+        m_intersCombo = new QSqlQueryModel(this);
+        m_pendingParts |= DashboardRequest::Choices;
+        m_loadEntrances = addOverlay(ui->tablePristupy, &FormDashboard::refreshEntrances);
+        connect(ui->butRefreshEntrances, &QToolButton::clicked, this, &FormDashboard::refreshEntrances);
+    } else {
+        ui->tabWidget->setTabEnabled(1, false);
+    }
+}
+
+// The presence panel: its model and refresh button; its tab off without it.
+void FormDashboard::initPresencePanel()
+{
+    if (panelOn(PanelPresence)) {
+        setPresentButtonsVisible();
+        m_presentModel = new PresentPeopleModel(this);
+        m_presentModel->setDatabase(m_view->database());
+        m_presentModel->debugLevel = quint8(qMin<quint16>(Tarvo::debugLevel(), 255));
+        m_presentProxy = new PresentPeopleProxyModel(this);
+        m_presentProxy->setSourceModel(m_presentModel);
+        m_presentProxy->setSortLocaleAware(true);
+        m_presentProxy->setSortRole(Qt::EditRole);
+        ui->tablePresent->setModel(m_presentProxy);
+        ui->tablePresent->sortByColumn(PresentPeopleModel::ColTime, Qt::DescendingOrder);
+        m_loadPresent = addOverlay(ui->tablePresent, &FormDashboard::refreshPresent);
+        connect(ui->butRefreshPresence, &QToolButton::clicked, this, &FormDashboard::refreshPresent);
+    } else {
+        ui->tabWidget->setTabEnabled(2, false);
+    }
+}
+
+// The requests panel: its model, menu and refresh button; hidden without it.
+void FormDashboard::initRequestsPanel()
+{
+    if (panelOn(PanelRequests)) {
+        RequestsModel::setTextLimit(64);
+        m_requestsModel = new RequestsModel(this);
+        m_requestsModel->setDatabase(m_view->database());
+        m_requestsModel->setRestrictedAid(curAdminId);
+        m_requestsModel->setStatus(QStringLiteral("N"));
+        ui->tableRequests->setModel(m_requestsModel);
+        ui->tableRequests->horizontalHeader()->setSortIndicatorShown(true);
+        m_requestsMenu = new QMenu(this);
+        m_requestsMenu->addAction(QString(), this, &FormDashboard::acceptRequestClicked);
+        m_requestsMenu->addAction(QString(), this, &FormDashboard::denyRequestClicked);
+        m_requestsMenu->addAction(QString(), this, &FormDashboard::stornoRequestClicked);
+        m_loadRequests = addOverlay(ui->tableRequests, &FormDashboard::refreshRequests);
+        connect(ui->butRefreshRequests, &QToolButton::clicked, this, &FormDashboard::refreshRequests);
+    } else {
+        ui->requestsContainer->hide();
+    }
+}
+
+// The day issues panel: its model, menu, timer and refresh button; hidden without it.
+void FormDashboard::initDayIssuesPanel(bool groupsPlan, uint fromDay)
+{
+    if (panelOn(PanelDayIssues)) {
+        m_issuesModel = new DayIssuesModel(this);
+        m_issuesModel->setDatabase(m_view->database());
+        m_issuesModel->setFromDay(fromDay);
+        m_issuesModel->setRestrictedAid(curAdminId);
+        m_issuesModel->setGroupsPlanEnabled(groupsPlan);
+        // The model's reloads are read by the loader, with the wait cursor until they are shown.
+        m_issuesModel->setLoader([this](bool counts) {
+            queueDayIssues(counts);
+            load(DashboardRequest::DayIssues, counts, true);
+        });
+        m_issuesProxy = new QSortFilterProxyModel(this);
+        m_issuesProxy->setSourceModel(m_issuesModel);
+        m_issuesProxy->setSortRole(Qt::EditRole);
+        m_issuesProxy->setSortLocaleAware(true);
+        ui->tableIssues->setModel(m_issuesProxy);
+        ui->tableIssues->sortByColumn(0, Qt::AscendingOrder);
+        m_issuesMenu = new QMenu(this);
+        m_setCheckedAction = m_issuesMenu->addAction(QString(), this, &FormDashboard::setCheckedClicked);
+        m_setCheckedAction->setEnabled(m_monthCalc != nullptr);
+        if (m_issuesInterval > 0) {
+            m_issuesTimer = new QTimer(this);
+            m_issuesTimer->setSingleShot(true);
+            m_issuesTimer->setInterval(m_issuesInterval);
+            connect(m_issuesTimer, &QTimer::timeout, this, &FormDashboard::refreshDayIssuesSlot);
+            m_issuesTimer->start();
+        }
+        m_loadIssues = addOverlay(ui->tableIssues, &FormDashboard::refreshDayIssuesSlot);
+        connect(ui->butRefreshDayIssues, &QToolButton::clicked, this, &FormDashboard::refreshDayIssuesSlot);
+    } else {
+        ui->dayIssContainer->hide();
+    }
+}
+
+// The terminals panel: its model and refresh button; its tab off without it.
+void FormDashboard::initTerminalsPanel()
+{
+    if (panelOn(PanelTerminals)) {
+        m_termsModel = new TermsOnlineModel(this);
+        m_termsModel->setDatabase(m_view->database());
+        m_termsProxy = new QSortFilterProxyModel(this);
+        m_termsProxy->setSourceModel(m_termsModel);
+        m_termsProxy->setSortLocaleAware(true);
+        ui->termsList->setModel(m_termsProxy);
+        ui->termsList->setItemDelegate(new TerminalDelegate(this));
+        m_loadTerms = addOverlay(ui->termsList, &FormDashboard::refreshTerms);
+        connect(ui->butRefreshTerminals, &QToolButton::clicked, this, &FormDashboard::refreshTerms);
+    } else {
+        ui->tabWidget->setTabEnabled(0, false);
+    }
+}
+
+void FormDashboard::setUpPrintMenu()
+{
+    auto *printGroup = new QActionGroup(this);
+    printGroup->setExclusive(true);
+    for (QAction *a : {ui->actionPrintToPrinter, ui->actionPrintToPDF, ui->actionPrintToXLS})
+        printGroup->addAction(a);
+    ui->actionPrintToPrinter->setChecked(true);
+    auto *printMenu = new QMenu(this);
+    printMenu->addActions({ui->actionPrintToPrinter, ui->actionPrintToPDF, ui->actionPrintToXLS});
+    ui->tbutPrint->setMenu(printMenu);
+}
+
+// The filters, the selections, the scroll bar and F5.
+void FormDashboard::connectControls()
+{
+    connect(ui->comboMeno, &QComboBox::currentIndexChanged, this, &FormDashboard::refreshEntrances);
+    connect(ui->comboPrerusenie, &QComboBox::currentIndexChanged, this, qOverload<>(&FormDashboard::filterChanged));
+    for (QCheckBox *box : {ui->checkBoxAbsencia, ui->checkBoxPrichodOdchod, ui->checkBoxNaKontrolu}) {
+        connect(box, &QCheckBox::clicked, this, &FormDashboard::refreshDayIssuesSlot);
+        connect(box, &QCheckBox::clicked, this, &FormDashboard::saveFilter);
+    }
+    connect(ui->comboMeno, &QComboBox::currentIndexChanged, this, &FormDashboard::saveFilter);
+    connect(ui->comboPrerusenie, &QComboBox::currentIndexChanged, this, &FormDashboard::saveFilter);
+    if (m_requestsModel)
+        connect(ui->tableRequests->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                &FormDashboard::selectedRequestRow);
+    if (m_issuesProxy)
+        connect(ui->tableIssues->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                &FormDashboard::selectedDayIssueRow);
+    connect(ui->tableIssues->verticalScrollBar(), &QScrollBar::valueChanged, this, &FormDashboard::onTableIssuesScrollBar);
+
+    auto *f5 = new QShortcut(QKeySequence(QStringLiteral("F5")), this);
+    connect(f5, &QShortcut::activated, this, &FormDashboard::refreshData);
 }
 
 void FormDashboard::saveFilter()

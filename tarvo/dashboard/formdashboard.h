@@ -146,6 +146,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The steps of init().
+    void initPassagesPanel(bool groupsPlan);
+    void initPresencePanel();
+    void initRequestsPanel();
+    void initDayIssuesPanel(bool groupsPlan, uint fromDay);
+    void initTerminalsPanel();
+    void setUpPrintMenu();
+    void connectControls();
     // The day issues asked of a load: the page and the kinds.
     struct IssuesAsk
     {

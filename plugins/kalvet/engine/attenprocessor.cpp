@@ -21,43 +21,12 @@ AttenProcessor::~AttenProcessor()
     qDeleteAll(m_postprocessors);
 }
 
-void AttenProcessor::process(PersonCalcContext *context)
+namespace {
+
+// The last day of the calculation: the months ahead from the start month, at least the last
+// attendance day, and at most the end of the month in which a past contract ended.
+qint64 endDayOf(const PersonCalcContext &ctx, quint32 today)
 {
-    PersonCalcContext &ctx = *context;
-    m_context = context;
-    m_debugLevel = ctx.debugLevel;
-    if (m_debugLevel)
-        qDebug("AttenProcessor::process()");
-
-    // 1. Prepare.
-    allDayRefFund = 0;
-    ctx.weekOvertime.clear();
-    ctx.passageById.clear();
-    ctx.interruptionSums.clear();
-    ctx.dayShiftKey.clear();
-    ctx.acceptedBreakIid = 0;
-    if (ctx.fromDay != 0) {
-        ctx.fillPlans(ctx.passages, ctx.fromDay, ctx.fromDay);
-        ctx.prepareAttenRecords(ctx.person.uid, ctx.fromDay, ctx.fromDay);
-        ctx.fromDate = dateOf(ctx.fromDay);
-    }
-    allDayRefFund = ctx.refFundAllDayValue();
-    defaultShift = ctx.group.shiftRecords.isEmpty() ? ShiftRecord() : std::as_const(ctx.group.shiftRecords).first();
-    if (ctx.group.disOverLessType && ctx.group.disOverLessInterval) {
-        ctx.weekOvertime.insert(PersonCalcContext::weekKey(ctx.fromDate),
-                                ctx.repository->getWeekOvertime(ctx.person.uid, ctx.fromDate));
-    }
-
-    // 2. Calculators.
-    for (ICalculator *c : qAsConst(m_calculators))
-        c->calculate(ctx);
-
-    // 3. Start day.
-    const quint32 today = ctx.todayMidnight();
-    if (ctx.fromDay == 0)
-        ctx.fromDay = tsMonthStart(qMax<qint64>(ctx.person.begin, today));
-
-    // 4. End day.
     const QDate startMonth = dateOf(tsMonthStart(qMax<qint64>(ctx.fromDay, today)));
     qint64 endDay = midnightOf(startMonth.addMonths(ctx.settings.attenPlusMonths).addDays(-1));
     if (ctx.lastAttenDay > endDay)
@@ -68,71 +37,91 @@ void AttenProcessor::process(PersonCalcContext *context)
         if (lastOfEndMonth < qint64(today))
             endDay = lastOfEndMonth;
     }
+    return endDay;
+}
 
-    // 5. Continuing interruptions.
-    if (endDay > ctx.fromDay) {
-        ctx.prepareAttenRecords(ctx.person.uid, ctx.fromDay, endDay);
-        ctx.fillPlans(ctx.passages, ctx.fromDay, endDay);
-        if (ctx.isAdrIndexValid(ctx.openAdr)) {
-            AttenDataRecord &A = *ctx.adrList[ctx.openAdr];
-            if (A.from != 0 && A.duration == 0 && ctx.attributes(A.iid).autoleave) {
-                // An interruption that left a shift begun the day before (a night shift's last
-                // hours) is that shift's: closed at its planned end and booked on its day.
-                qint64 day = tsDayStart(A.from);
-                const qint64 previous = tsPrevDayStart(day);
-                const auto shift = ctx.attenRecords.constFind(quint32(previous));
-                if (shift != ctx.attenRecords.constEnd() && shift->leave > day - previous && shift->entry < shift->leave
-                    && previous + shift->entry < qint64(A.from) && previous + shift->leave >= qint64(A.from))
-                    day = previous;
-                if (ctx.closeAtPlannedEnd(ctx.openAdr, day)) {
-                    const qint64 before = qint64(A.from) + A.duration;
-                    ctx.foldAdrIntoDay(A, ctx.dayRecord(day), true, false);
-                    const qint64 after = qint64(A.from) + A.duration;
-                    if (ctx.settings.readinessPostProcess && ctx.acceptedBreakIid != 0 && after < before) {
-                        const int idx = ctx.addAdr(ctx.person.uid, ctx.acceptedBreakIid, after, before - after, 0);
-                        ctx.closeAtPlannedEnd(idx, ctx.fromDay);
-                        ctx.foldAdrIntoDay(*ctx.adrList[idx], ctx.dayRecord(ctx.fromDay), true, false);
-                    }
-                }
-            }
-        }
-        const InterruptRecord &last = ctx.passages.isEmpty() ? ctx.lastPassageBefore : ctx.passages.constLast();
-        const InterruptAttributes &la = ctx.attributes(last.iid);
-        const bool opens = ctx.isWorkLike(last.iid) ? last.type == PassageEntry : last.type == PassageExit;
-        if (la.next && last.iid != 0 && opens) {
-            const qint64 passageDay = tsDayStart(last.date);
-            for (qint64 d = ctx.fromDay; d <= endDay; d = tsNextDayStart(d)) {
-                if (d < passageDay)
-                    continue;
-                const DayGroup dayGroup(ctx, d);
-                const qint32 dayRefFund = ctx.refFundAllDayValue();
-                const quint32 defaultFond = ctx.group.shiftRecords.isEmpty()
-                    ? 0 : std::as_const(ctx.group.shiftRecords).first().fond;
-                AttenRecord &R = ctx.dayRecord(d);
-                bool free;
-                if ((R.flags & AttenHasPlan) && R.fond == 0)
-                    free = true;
-                else if (ctx.isFreeDayByMask(R.dow, last.iid == ctx.pnIid))
-                    free = true;
-                else
-                    free = ctx.holidayFreeDay(R.date);
-                if (R.total != 0 || (free && !la.weekend))
-                    continue;
-                quint32 fallback = quint32(dayRefFund);
-                if (fallback == 0 && la.weekend)
-                    fallback = defaultFond;
-                const PlanRecord plan = ctx.plans.value(quint32(d));
-                const quint32 duration = PersonCalcContext::plannedDuration(plan, la.durat, fallback);
-                if (duration == 0)
-                    continue;
-                const quint32 start = PersonCalcContext::centeredStart(plan, duration);
-                const int idx = ctx.addAdr(ctx.person.uid, last.iid, d + start, duration, 0);
-                ctx.foldAdrIntoDay(*ctx.adrList[idx], R, true, false);
-            }
+// The interruption still open after the last passage, closed at its day's planned end.
+void closeOpenInterruption(PersonCalcContext &ctx)
+{
+    if (!ctx.isAdrIndexValid(ctx.openAdr))
+        return;
+    AttenDataRecord &A = *ctx.adrList[ctx.openAdr];
+    if (!(A.from != 0 && A.duration == 0 && ctx.attributes(A.iid).autoleave))
+        return;
+    // An interruption that left a shift begun the day before (a night shift's last
+    // hours) is that shift's: closed at its planned end and booked on its day.
+    qint64 day = tsDayStart(A.from);
+    const qint64 previous = tsPrevDayStart(day);
+    const auto shift = ctx.attenRecords.constFind(quint32(previous));
+    if (shift != ctx.attenRecords.constEnd() && shift->leave > day - previous && shift->entry < shift->leave
+        && previous + shift->entry < qint64(A.from) && previous + shift->leave >= qint64(A.from))
+        day = previous;
+    if (ctx.closeAtPlannedEnd(ctx.openAdr, day)) {
+        const qint64 before = qint64(A.from) + A.duration;
+        ctx.foldAdrIntoDay(A, ctx.dayRecord(day), true, false);
+        const qint64 after = qint64(A.from) + A.duration;
+        if (ctx.settings.readinessPostProcess && ctx.acceptedBreakIid != 0 && after < before) {
+            const int idx = ctx.addAdr(ctx.person.uid, ctx.acceptedBreakIid, after, before - after, 0);
+            ctx.closeAtPlannedEnd(idx, ctx.fromDay);
+            ctx.foldAdrIntoDay(*ctx.adrList[idx], ctx.dayRecord(ctx.fromDay), true, false);
         }
     }
+}
 
-    // 6. Manual ADRs.
+// An interruption that continues after the last passage fills the following days that have no
+// time of their own, each with its planned duration.
+void continueLastInterruption(PersonCalcContext &ctx, qint64 endDay)
+{
+    const InterruptRecord &last = ctx.passages.isEmpty() ? ctx.lastPassageBefore : ctx.passages.constLast();
+    const InterruptAttributes &la = ctx.attributes(last.iid);
+    const bool opens = ctx.isWorkLike(last.iid) ? last.type == PassageEntry : last.type == PassageExit;
+    if (!(la.next && last.iid != 0 && opens))
+        return;
+    const qint64 passageDay = tsDayStart(last.date);
+    for (qint64 d = ctx.fromDay; d <= endDay; d = tsNextDayStart(d)) {
+        if (d < passageDay)
+            continue;
+        const DayGroup dayGroup(ctx, d);
+        const qint32 dayRefFund = ctx.refFundAllDayValue();
+        const quint32 defaultFond = ctx.group.shiftRecords.isEmpty()
+            ? 0 : std::as_const(ctx.group.shiftRecords).first().fond;
+        AttenRecord &R = ctx.dayRecord(d);
+        bool free;
+        if ((R.flags & AttenHasPlan) && R.fond == 0)
+            free = true;
+        else if (ctx.isFreeDayByMask(R.dow, last.iid == ctx.pnIid))
+            free = true;
+        else
+            free = ctx.holidayFreeDay(R.date);
+        if (R.total != 0 || (free && !la.weekend))
+            continue;
+        quint32 fallback = quint32(dayRefFund);
+        if (fallback == 0 && la.weekend)
+            fallback = defaultFond;
+        const PlanRecord plan = ctx.plans.value(quint32(d));
+        const quint32 duration = PersonCalcContext::plannedDuration(plan, la.durat, fallback);
+        if (duration == 0)
+            continue;
+        const quint32 start = PersonCalcContext::centeredStart(plan, duration);
+        const int idx = ctx.addAdr(ctx.person.uid, last.iid, d + start, duration, 0);
+        ctx.foldAdrIntoDay(*ctx.adrList[idx], R, true, false);
+    }
+}
+
+// Continuing interruptions.
+void continueInterruptions(PersonCalcContext &ctx, qint64 endDay)
+{
+    if (endDay <= ctx.fromDay)
+        return;
+    ctx.prepareAttenRecords(ctx.person.uid, ctx.fromDay, endDay);
+    ctx.fillPlans(ctx.passages, ctx.fromDay, endDay);
+    closeOpenInterruption(ctx);
+    continueLastInterruption(ctx, endDay);
+}
+
+// Manual ADRs folded into their days.
+void foldManualAdrs(PersonCalcContext &ctx)
+{
     for (AttenDataRecord *m : qAsConst(ctx.manualAdrs)) {
         // A record from a midnight is that day's (whole-day records entered day by day), unless
         // it continues the attendance of the day before (below).
@@ -206,8 +195,13 @@ void AttenProcessor::process(PersonCalcContext *context)
                 R.leave = quint32(e);
         }
     }
+}
 
-    // 7. Postprocess days.
+// Postprocess days: each day of the range through the postprocessors, in date order; the days
+// to drop afterwards are returned.
+QList<quint32> postprocessDays(PersonCalcContext &ctx, qint64 endDay,
+                               const QList<IAttenRecordPostprocessor *> &postprocessors)
+{
     const QList<quint32> days = ctx.attenRecords.keys();
     QList<quint32> dropped;
     bool seeded = false;
@@ -252,14 +246,57 @@ void AttenProcessor::process(PersonCalcContext *context)
         if (!ctx.plans.contains(key))
             ctx.fillPlans(ctx.passages, key, key);
         // In place: the postprocessors change only this day and the days after it.
-        for (IAttenRecordPostprocessor *p : qAsConst(m_postprocessors))
+        for (IAttenRecordPostprocessor *p : postprocessors)
             p->process(R, ctx);
     }
+    return dropped;
+}
 
-    // 8. Interruptions column.
+} // namespace
+
+void AttenProcessor::process(PersonCalcContext *context)
+{
+    PersonCalcContext &ctx = *context;
+    m_context = context;
+    m_debugLevel = ctx.debugLevel;
+    if (m_debugLevel)
+        qDebug("AttenProcessor::process()");
+
+    prepare(ctx);
+    for (ICalculator *c : qAsConst(m_calculators))
+        c->calculate(ctx);
+    // Start day.
+    const quint32 today = ctx.todayMidnight();
+    if (ctx.fromDay == 0)
+        ctx.fromDay = tsMonthStart(qMax<qint64>(ctx.person.begin, today));
+    const qint64 endDay = endDayOf(ctx, today);
+    continueInterruptions(ctx, endDay);
+    foldManualAdrs(ctx);
+    const QList<quint32> dropped = postprocessDays(ctx, endDay, m_postprocessors);
     Kalvet::calculateIntersColumn(ctx);
-
-    // 9. Drop.
-    for (quint32 key : qAsConst(dropped))
+    for (quint32 key : dropped)
         ctx.attenRecords.remove(key);
+}
+
+// Prepare: the person's per-run state cleared, the first day's plan and record, the reference
+// fund, the default shift and the week's overtime so far.
+void AttenProcessor::prepare(PersonCalcContext &ctx)
+{
+    allDayRefFund = 0;
+    ctx.weekOvertime.clear();
+    ctx.passageById.clear();
+    ctx.interruptionSums.clear();
+    ctx.dayShiftKey.clear();
+    ctx.acceptedBreakIid = 0;
+    if (ctx.fromDay != 0) {
+        ctx.fillPlans(ctx.passages, ctx.fromDay, ctx.fromDay);
+        ctx.prepareAttenRecords(ctx.person.uid, ctx.fromDay, ctx.fromDay);
+        ctx.fromDate = dateOf(ctx.fromDay);
+    }
+    allDayRefFund = ctx.refFundAllDayValue();
+    defaultShift = ctx.group.shiftRecords.isEmpty() ? ShiftRecord() : std::as_const(ctx.group.shiftRecords).first();
+    if (ctx.group.disOverLessType && ctx.group.disOverLessInterval) {
+        ctx.weekOvertime.insert(PersonCalcContext::weekKey(ctx.fromDate),
+                                ctx.repository->getWeekOvertime(ctx.person.uid, ctx.fromDate));
+    }
 }

@@ -37,6 +37,7 @@ public:
     ShiftRecord defaultShift;
 
 private:
+    void prepare(PersonCalcContext &ctx);
     quint8 m_debugLevel = 0;
     PersonCalcContext *m_context = nullptr;
     QList<ICalculator *> m_calculators;

@@ -48,243 +48,331 @@ static qint64 overlapLength(qint64 a1, qint64 a2, qint64 b1, qint64 b2)
     return qMax<qint64>(0, qMin(a2, b2) - qMax(a1, b1));
 }
 
+// What the steps of folding one ADR into its day hand on to each other.
+struct PersonCalcContext::AdrFold {
+    AdrFold(AttenDataRecord &adr, AttenRecord &R, bool checkManual, bool inReadiness, qint64 day, qint64 nextDay)
+        : adr(adr), R(R), checkManual(checkManual), inReadiness(inReadiness), day(day), nextDay(nextDay),
+          dayLength(nextDay - day), iid(adr.iid)
+    {
+    }
+    AttenDataRecord &adr;
+    AttenRecord &R;
+    const bool checkManual;
+    const bool inReadiness;
+    const qint64 day;
+    const qint64 nextDay;
+    const qint64 dayLength;
+    quint32 iid;
+    bool manualMatched = false;
+    bool ruleApplied = false;
+    ShiftRecord shift;
+    AttenRecord *N = nullptr;
+    const InterruptAttributes *attr = nullptr;
+    qint64 c = 0;      // seconds counted on this day
+    qint64 carry = 0;  // seconds carried to the next day
+    bool shiftSplit = false;
+    qint64 adrStart = 0;
+    qint64 adrEnd = 0;
+    qint64 end = 0;
+};
+
 void PersonCalcContext::foldAdrIntoDay(AttenDataRecord &adr, AttenRecord &R, bool checkManual, bool inReadiness)
 {
     const DayGroup dayGroup(*this, R.date);
     const qint64 day = R.date;
     const qint64 nextDay = tsNextDayStart(day);
-    const qint64 dayLength = nextDay - day;
-    quint32 iid = adr.iid;
+    AdrFold f(adr, R, checkManual, inReadiness, day, nextDay);
     // Every interval of a shift belongs to the day the shift is booked on.
     adr.bookDay = R.date;
 
-    // 1. Manual match.
-    bool manualMatched = false;
-    if (checkManual) {
-        for (AttenDataRecord *m : qAsConst(manualAdrs)) {
-            if (m->duration == adr.duration && m->from == adr.from) {
-                m->manualUsed = 1;
-                iid = m->iid;
-                manualMatched = true;
-                if (isWorkLike(iid))
-                    R.flags |= AttenManualAdrAsWork;
-                break;
-            }
-        }
-    }
-
-    // 2. Readiness rules.
-    bool ruleApplied = false;
-    if (settings.readinessPostProcess && iid < 65536 && readinessRuleIndex.contains(quint16(iid))) {
-        RPPRecord rule;
-        if (adr.sourcePassageId != 0) {
-            const auto p = passageById.constFind(adr.sourcePassageId);
-            if (p != passageById.constEnd() && p->type == PassageExit)
-                rule = findTimeRule(iid, R.freeDay, qint64(p->date) - day);
-        }
-        if (rule.id == 0)
-            rule = findIntervalRule(iid, R.freeDay, qint64(adr.from) - day, qint64(adr.from) - day + adr.duration);
-        if (rule.id != 0) {
-            ruleApplied = true;
-            if (rule.acceptType == 0) {
-                adr.from = quint32(day + rule.acceptFrom);
-                adr.duration = qint32(qint64(rule.acceptTo) - rule.acceptFrom);
-            } else {
-                adr.duration = qint32(rule.acceptDuration);
-                acceptedBreakIid = rule.acceptInterrupt;
-            }
-        }
-    }
-
-    // A record entered by hand with the same start takes this one's place in the stored records
-    // (one record per start): the day counts that one instead. A whole-day vacation is no
-    // correction of the work: it moves off the start instead (day-record processor).
-    if (checkManual && !manualMatched) {
-        for (const AttenDataRecord *m : qAsConst(manualAdrs)) {
-            if (m->from == adr.from && m->duration > 0 && !m->del && !isWholeDayVacation(*m, day))
-                return;
-        }
-    }
-
-    // 3.
+    if (checkManual)
+        matchManualAdr(f);
+    applyReadinessRule(f);
+    if (replacedByManualAdr(f))
+        return;
     if (adr.duration < 1)
         return;
+    f.shift = dayShifts.value(quint32(day));
+    f.N = &dayRecord(nextDay);
+    f.attr = &attributes(f.iid);
+    roundAdr(f);
+    adjustVacationUnits(f);
+    limitTripAfterShift(f);
+    splitAtMidnight(f);
+    R.total += quint32(f.c);
+    if (f.attr->work)
+        countWorkNightAndBonus(f);
+    markWorkBeyondShift(f);
+    sumDelayedInterruption(f);
+    addAttributeSums(f);
+}
 
-    // 4.
-    const ShiftRecord shift = dayShifts.value(quint32(day));
-    AttenRecord &N = dayRecord(nextDay);
-    const InterruptAttributes &attr = attributes(iid);
+// Manual match: a manual ADR with the same start and duration gives its interruption.
+void PersonCalcContext::matchManualAdr(AdrFold &f)
+{
+    for (AttenDataRecord *m : qAsConst(manualAdrs)) {
+        if (m->duration == f.adr.duration && m->from == f.adr.from) {
+            m->manualUsed = 1;
+            f.iid = m->iid;
+            f.manualMatched = true;
+            if (isWorkLike(f.iid))
+                f.R.flags |= AttenManualAdrAsWork;
+            break;
+        }
+    }
+}
 
-    // 5. Rounding.
+// Readiness rules: a time rule for the exit passage, else an interval rule for the ADR.
+void PersonCalcContext::applyReadinessRule(AdrFold &f)
+{
+    AttenDataRecord &adr = f.adr;
+    const quint32 iid = f.iid;
+    const qint64 day = f.day;
+    if (!(settings.readinessPostProcess && iid < 65536 && readinessRuleIndex.contains(quint16(iid))))
+        return;
+    RPPRecord rule;
+    if (adr.sourcePassageId != 0) {
+        const auto p = passageById.constFind(adr.sourcePassageId);
+        if (p != passageById.constEnd() && p->type == PassageExit)
+            rule = findTimeRule(iid, f.R.freeDay, qint64(p->date) - day);
+    }
+    if (rule.id == 0)
+        rule = findIntervalRule(iid, f.R.freeDay, qint64(adr.from) - day, qint64(adr.from) - day + adr.duration);
+    if (rule.id != 0) {
+        f.ruleApplied = true;
+        if (rule.acceptType == 0) {
+            adr.from = quint32(day + rule.acceptFrom);
+            adr.duration = qint32(qint64(rule.acceptTo) - rule.acceptFrom);
+        } else {
+            adr.duration = qint32(rule.acceptDuration);
+            acceptedBreakIid = rule.acceptInterrupt;
+        }
+    }
+}
+
+// A record entered by hand with the same start takes this one's place in the stored records
+// (one record per start): the day counts that one instead. A whole-day vacation is no
+// correction of the work: it moves off the start instead (day-record processor).
+bool PersonCalcContext::replacedByManualAdr(const AdrFold &f) const
+{
+    if (!f.checkManual || f.manualMatched)
+        return false;
+    for (const AttenDataRecord *m : qAsConst(manualAdrs)) {
+        if (m->from == f.adr.from && m->duration > 0 && !m->del && !isWholeDayVacation(*m, f.day))
+            return true;
+    }
+    return false;
+}
+
+// Rounding up to the interruption's step.
+void PersonCalcContext::roundAdr(AdrFold &f)
+{
+    AttenDataRecord &adr = f.adr;
+    const InterruptAttributes &attr = *f.attr;
     if (attr.round != 0 && quint32(adr.duration) % attr.round > 0) {
         adr.rounded = qint32(attr.round - quint32(adr.duration) % attr.round);
         adr.duration += adr.rounded;
     } else {
         adr.rounded = 0;
     }
+}
 
-    // 6. Vacation units.
-    if (iid == vacationIid && !adr.man) {
-        const quint32 fund = (group.refFund && group.refFundAllDay && group.refFundValue != 0)
-            ? quint32(group.refFundValue) : shift.fond;
-        const quint32 dayDuration = plannedDuration(plans.value(quint32(day)), attr.durat, fund);
-        const quint32 unit = group.annual == 1 ? dayDuration / 2 : dayDuration;
-        const quint32 old = quint32(adr.duration);
-        if (unit != 0 && old % unit != 0) {
-            quint32 now;
-            if (old < unit) {
-                now = unit;
-            } else {
-                const quint32 rest = old % unit;
-                const quint32 lower = old - rest;
-                if (group.annual_rest == 2 && 2 * rest < unit)
-                    now = lower;
-                else
-                    now = qMin(lower + unit, dayDuration);
-            }
-            adr.duration = qint32(now);
-            R.vacationAdjusted = 1;
-            R.vacationDelta = qint32(now) - qint32(old);
+// Vacation units: whole or half days of the day's planned duration.
+void PersonCalcContext::adjustVacationUnits(AdrFold &f)
+{
+    AttenDataRecord &adr = f.adr;
+    if (!(f.iid == vacationIid && !adr.man))
+        return;
+    const quint32 fund = (group.refFund && group.refFundAllDay && group.refFundValue != 0)
+        ? quint32(group.refFundValue) : f.shift.fond;
+    const quint32 dayDuration = plannedDuration(plans.value(quint32(f.day)), f.attr->durat, fund);
+    const quint32 unit = group.annual == 1 ? dayDuration / 2 : dayDuration;
+    const quint32 old = quint32(adr.duration);
+    if (unit != 0 && old % unit != 0) {
+        quint32 now;
+        if (old < unit) {
+            now = unit;
+        } else {
+            const quint32 rest = old % unit;
+            const quint32 lower = old - rest;
+            if (group.annual_rest == 2 && 2 * rest < unit)
+                now = lower;
+            else
+                now = qMin(lower + unit, dayDuration);
         }
+        adr.duration = qint32(now);
+        f.R.vacationAdjusted = 1;
+        f.R.vacationDelta = qint32(now) - qint32(old);
     }
+}
 
-    // A business trip after the shift is work only up to the day's limit of worked time (the
-    // automatic break that the day's work will give taken into account); the rest is not booked.
-    if (settings.workLimit != 0 && attr.work && isTrip(iid) && adr.duration > 0) {
-        const PlanRecord plan = unwrapPlan(plans.value(quint32(day)), quint32(dayLength));
-        const qint64 plannedEnd = qMax(plan.fixed_leave, plan.flexi_leave);
-        if (plan.fixed_entry < plan.fixed_leave && qint64(adr.from) >= day + plannedEnd) {
-            const qint64 pendingBreak = shift.break_len != 0 && shift.break_auto != 0 && R.lunch == 0
-                    && qint64(shift.break_auto) < R.lunchAttrTime
-                ? qint64(shift.break_len)
-                : 0;
-            const qint64 room = qMax<qint64>(0, qint64(settings.workLimit) + pendingBreak - qint64(R.work));
-            if (adr.duration > room)
-                adr.duration = qint32(room);
-        }
+// A business trip after the shift is work only up to the day's limit of worked time (the
+// automatic break that the day's work will give taken into account); the rest is not booked.
+void PersonCalcContext::limitTripAfterShift(AdrFold &f)
+{
+    AttenDataRecord &adr = f.adr;
+    const AttenRecord &R = f.R;
+    const ShiftRecord &shift = f.shift;
+    if (!(settings.workLimit != 0 && f.attr->work && isTrip(f.iid) && adr.duration > 0))
+        return;
+    const PlanRecord plan = unwrapPlan(plans.value(quint32(f.day)), quint32(f.dayLength));
+    const qint64 plannedEnd = qMax(plan.fixed_leave, plan.flexi_leave);
+    if (plan.fixed_entry < plan.fixed_leave && qint64(adr.from) >= f.day + plannedEnd) {
+        const qint64 pendingBreak = shift.break_len != 0 && shift.break_auto != 0 && R.lunch == 0
+                && qint64(shift.break_auto) < R.lunchAttrTime
+            ? qint64(shift.break_len)
+            : 0;
+        const qint64 room = qMax<qint64>(0, qint64(settings.workLimit) + pendingBreak - qint64(R.work));
+        if (adr.duration > room)
+            adr.duration = qint32(room);
     }
+}
 
-    // 7, 8. Split at midnight.
-    qint64 c = adr.duration;
-    qint64 carry = 0;
-    bool shiftSplit = false;
-    const qint64 adrStart = adr.from;
-    const qint64 adrEnd = adrStart + adr.duration;
+// Split at midnight by the group's rule: what stays on this day and what is carried.
+void PersonCalcContext::splitAtMidnight(AdrFold &f)
+{
+    AttenRecord &R = f.R;
+    const qint64 nextDay = f.nextDay;
+    f.c = f.adr.duration;
+    f.adrStart = f.adr.from;
+    f.adrEnd = f.adrStart + f.adr.duration;
     if (group.worked == 1) {
-        if (adrEnd > nextDay) {
-            carry = c;
-            c = 0;
+        if (f.adrEnd > nextDay) {
+            f.carry = f.c;
+            f.c = 0;
         }
     } else if (group.worked == 2) {
-        if (adrEnd > nextDay) {
-            if (adrStart >= nextDay) {
-                carry = c;
-                c = 0;
+        if (f.adrEnd > nextDay) {
+            if (f.adrStart >= nextDay) {
+                f.carry = f.c;
+                f.c = 0;
             } else {
-                carry = adrEnd - nextDay;
-                c = nextDay - adrStart;
+                f.carry = f.adrEnd - nextDay;
+                f.c = nextDay - f.adrStart;
                 R.flags |= AttenSplitAtMidnight;
-                N.flags |= AttenSplitAtMidnight;
-                if (R.leave > dayLength)
-                    R.leave = quint32(dayLength);
-                shiftSplit = group.shifts != 0;
+                f.N->flags |= AttenSplitAtMidnight;
+                if (R.leave > f.dayLength)
+                    R.leave = quint32(f.dayLength);
+                f.shiftSplit = group.shifts != 0;
             }
         }
     }
-    const qint64 end = adrStart + c;
+    f.end = f.adrStart + f.c;
+}
 
-    // 9.
-    R.total += quint32(c);
-
-    // 10. Work, night, bonus.
-    if (attr.work) {
-        R.work += quint32(c);
-        if (inReadiness)
-            R.wore += quint32(c);
-        bool countNight = true;
-        if (group.night1 == 1 && shift.shift == 1)
-            countNight = false;
-        if (group.night1 == 2 && shift.shift != recogniseShift(nightBegin, nightEnd, group.flexi, dayLength))
-            countNight = false;
-        qint64 eveningOverlap = 0;
-        if (countNight) {
-            const qint64 morning = overlapLength(adrStart, adrEnd, day, day + qint64(nightEnd) - dayLength);
-            qint64 eb = day + nightBegin;
-            qint64 ee = day + nightEnd;
+// Work, night, bonus.
+void PersonCalcContext::countWorkNightAndBonus(AdrFold &f)
+{
+    AttenRecord &R = f.R;
+    AttenRecord &N = *f.N;
+    const ShiftRecord &shift = f.shift;
+    const qint64 day = f.day;
+    const qint64 nextDay = f.nextDay;
+    const qint64 dayLength = f.dayLength;
+    const qint64 adrStart = f.adrStart;
+    const qint64 adrEnd = f.adrEnd;
+    R.work += quint32(f.c);
+    if (f.inReadiness)
+        R.wore += quint32(f.c);
+    bool countNight = true;
+    if (group.night1 == 1 && shift.shift == 1)
+        countNight = false;
+    if (group.night1 == 2 && shift.shift != recogniseShift(nightBegin, nightEnd, group.flexi, dayLength))
+        countNight = false;
+    qint64 eveningOverlap = 0;
+    if (countNight) {
+        const qint64 morning = overlapLength(adrStart, adrEnd, day, day + qint64(nightEnd) - dayLength);
+        qint64 eb = day + nightBegin;
+        qint64 ee = day + nightEnd;
+        eveningOverlap = overlapLength(adrStart, adrEnd, eb, ee);
+        if (group.shifts == 0 && eveningOverlap == 0) {
+            eb += dayLength;
+            ee += dayLength;
             eveningOverlap = overlapLength(adrStart, adrEnd, eb, ee);
-            if (group.shifts == 0 && eveningOverlap == 0) {
-                eb += dayLength;
-                ee += dayLength;
-                eveningOverlap = overlapLength(adrStart, adrEnd, eb, ee);
-            }
-            const qint64 nightTotal = morning + eveningOverlap;
-            // Counted on the day the work is finished: the next day only for work past midnight
-            // or a shift that ends after it.
-            const bool finishedNextDay = adrEnd > nextDay || qMax(shift.fixed_leave, shift.flexi_leave) > dayLength;
-            if (eveningOverlap > 0 && group.night == 1 && finishedNextDay) {
-                N.night += quint32(nightTotal);
-                R.flags |= AttenNightToNext;
-            } else if (eveningOverlap > 0 && group.night == 2) {
-                const qint64 s = qMax(adrStart, eb);
-                const qint64 e = qMin(adrEnd, ee);
-                if (e > nextDay) {
-                    const qint64 before = s >= nextDay ? 0 : morning + (nextDay - s);
-                    const qint64 after = nightTotal - before;
-                    R.night += quint32(before);
-                    N.night += quint32(after);
-                    if (group.nightBreak && shift.break_auto != 0 && before <= qint64(shift.break_auto)
-                        && N.night > shift.break_auto)
-                        N.flags |= AttenNightBreak;
-                } else {
-                    R.night += quint32(nightTotal);
-                }
+        }
+        const qint64 nightTotal = morning + eveningOverlap;
+        // Counted on the day the work is finished: the next day only for work past midnight
+        // or a shift that ends after it.
+        const bool finishedNextDay = adrEnd > nextDay || qMax(shift.fixed_leave, shift.flexi_leave) > dayLength;
+        if (eveningOverlap > 0 && group.night == 1 && finishedNextDay) {
+            N.night += quint32(nightTotal);
+            R.flags |= AttenNightToNext;
+        } else if (eveningOverlap > 0 && group.night == 2) {
+            const qint64 s = qMax(adrStart, eb);
+            const qint64 e = qMin(adrEnd, ee);
+            if (e > nextDay) {
+                const qint64 before = s >= nextDay ? 0 : morning + (nextDay - s);
+                const qint64 after = nightTotal - before;
+                R.night += quint32(before);
+                N.night += quint32(after);
+                if (group.nightBreak && shift.break_auto != 0 && before <= qint64(shift.break_auto)
+                    && N.night > shift.break_auto)
+                    N.flags |= AttenNightBreak;
             } else {
                 R.night += quint32(nightTotal);
             }
         } else {
-            eveningOverlap = overlapLength(adrStart, adrEnd, day + nightBegin, day + nightEnd);
+            R.night += quint32(nightTotal);
         }
-        if (group.wtnd && carry == 0 && eveningOverlap > 0) {
-            R.total -= quint32(c);
-            R.work -= quint32(c);
-            carry = c;
-            c = 0;
-            if (group.nightBreak && shift.break_auto != 0 && R.night > shift.break_auto)
-                R.flags |= AttenNightBreak;
-        }
-        if (group.bonus) {
-            const qint64 bb = day + group.bonusBegin;
-            qint64 be = day + group.bonusEnd;
-            if (group.bonusEnd < group.bonusBegin)
-                be += dayLength;
-            R.bonus += quint32(overlapLength(adrStart, adrEnd, bb, be));
-        }
+    } else {
+        eveningOverlap = overlapLength(adrStart, adrEnd, day + nightBegin, day + nightEnd);
     }
-
-    // 11. Check mark for work beyond the shift.
-    if (!R.freeDay && !inReadiness && !ruleApplied && group.shifts != 0 && !manualMatched) {
-        const ShiftRecord s = unwrapShift(shift, quint32(dayLength));
-        qint64 wBegin = s.fixed_entry;
-        qint64 wEnd = s.fixed_leave;
-        if (group.flexi && s.flexi_entry < s.flexi_leave) {
-            wBegin = qMin<qint64>(s.fixed_entry, s.flexi_entry);
-            wEnd = qMax<qint64>(s.flexi_leave, s.fixed_leave);
-        }
-        if (iid < 1000 && wBegin < wEnd && day + wEnd + 60 < end)
-            R.checked = true;
+    if (group.wtnd && f.carry == 0 && eveningOverlap > 0) {
+        R.total -= quint32(f.c);
+        R.work -= quint32(f.c);
+        f.carry = f.c;
+        f.c = 0;
+        if (group.nightBreak && shift.break_auto != 0 && R.night > shift.break_auto)
+            R.flags |= AttenNightBreak;
     }
-
-    // 12. Delay check.
-    if (attr.checkDelay != 0) {
-        qint32 &sum = interruptionSums[quint32(day)][iid];
-        sum += qint32(c);
-        if (!R.checked && quint32(sum) > attr.checkDelay)
-            R.checked = true;
+    if (group.bonus) {
+        const qint64 bb = day + group.bonusBegin;
+        qint64 be = day + group.bonusEnd;
+        if (group.bonusEnd < group.bonusBegin)
+            be += dayLength;
+        R.bonus += quint32(overlapLength(adrStart, adrEnd, bb, be));
     }
+}
 
-    // 13. Attribute sums.
+// Check mark for work beyond the shift.
+void PersonCalcContext::markWorkBeyondShift(AdrFold &f)
+{
+    AttenRecord &R = f.R;
+    if (!(!R.freeDay && !f.inReadiness && !f.ruleApplied && group.shifts != 0 && !f.manualMatched))
+        return;
+    const ShiftRecord s = unwrapShift(f.shift, quint32(f.dayLength));
+    qint64 wBegin = s.fixed_entry;
+    qint64 wEnd = s.fixed_leave;
+    if (group.flexi && s.flexi_entry < s.flexi_leave) {
+        wBegin = qMin<qint64>(s.fixed_entry, s.flexi_entry);
+        wEnd = qMax<qint64>(s.flexi_leave, s.fixed_leave);
+    }
+    if (f.iid < 1000 && wBegin < wEnd && f.day + wEnd + 60 < f.end)
+        R.checked = true;
+}
+
+// Delay check: the day's seconds of an interruption that is checked past a limit.
+void PersonCalcContext::sumDelayedInterruption(AdrFold &f)
+{
+    const InterruptAttributes &attr = *f.attr;
+    if (attr.checkDelay == 0)
+        return;
+    qint32 &sum = interruptionSums[quint32(f.day)][f.iid];
+    sum += qint32(f.c);
+    if (!f.R.checked && quint32(sum) > attr.checkDelay)
+        f.R.checked = true;
+}
+
+// Attribute sums of this day, and of the next day for what is carried.
+void PersonCalcContext::addAttributeSums(AdrFold &f)
+{
+    const InterruptAttributes &attr = *f.attr;
+    AttenRecord &R = f.R;
+    const quint32 iid = f.iid;
+    const qint64 c = f.c;
+    const qint64 carry = f.carry;
     const bool voucherAttr = attr.vouchers
-        && (shift.calculate_meal_unit || attr.ignore_shift_meal || (R.freeDay && group.freeday_meal));
+        && (f.shift.calculate_meal_unit || attr.ignore_shift_meal || (R.freeDay && group.freeday_meal));
     const auto addSums = [&](AttenRecord &T, qint64 secs, bool lunchAndVouchers) {
         if (attr.lunch && lunchAndVouchers)
             T.lunchAttrTime += qint32(secs);
@@ -301,7 +389,7 @@ void PersonCalcContext::foldAdrIntoDay(AttenDataRecord &adr, AttenRecord &R, boo
         if (iid == InterUnrecognised)
             T.unrecognisedTime += qint32(secs);
     };
-    if (shiftSplit && carry > 0) {
+    if (f.shiftSplit && carry > 0) {
         addSums(R, c, false);
         if (attr.lunch)
             R.lunchAttrTime += qint32(c + carry);
@@ -311,10 +399,11 @@ void PersonCalcContext::foldAdrIntoDay(AttenDataRecord &adr, AttenRecord &R, boo
         addSums(R, c, true);
     }
     if (carry > 0) {
+        AttenRecord &N = *f.N;
         N.total += quint32(carry);
         if (attr.work)
             N.work += quint32(carry);
-        addSums(N, carry, !shiftSplit);
+        addSums(N, carry, !f.shiftSplit);
         N.flags |= AttenCarriedFromPrevious;
     }
 }

@@ -50,167 +50,219 @@ bool inPeriod(qint64 day, quint32 begin, qint64 end)
     return day <= tsDayStart(end);
 }
 
-} // namespace
-
-void Kalvet::finalizeAttenRecord(PersonCalcContext &ctx, AttenRecord &R, const PlanRecord &plan, qint32 startSaldo)
-{
-    const GroupRecord &g = ctx.group;
-    static const AttenRecord none;
-    const auto storedIt = ctx.storedAttenRecords.constFind(R.date);
-    const AttenRecord &stored = storedIt != ctx.storedAttenRecords.constEnd() ? *storedIt : none;
-    const quint8 mo = R.manOvertime;
-    const qint64 day = R.date;
-    const quint32 todayMonth = tsToMonthNumber(ctx.todayMidnight());
-    const quint32 recordMonth = tsToMonthNumber(day);
-    const qint64 editedP = (mo & 0x02) ? R.saldo_p : 0;
-    const qint64 editedC = (mo & 0x04) ? R.saldo_c : 0;
-    const qint64 editedW = (mo & 0x08) ? R.wta : 0;
-
-    // 1. Uncovered fund.
-    qint64 uncovered;
-    if (g.refFund && g.refFundAllDay)
-        uncovered = (R.saldoTime == g.refFundValue && R.work == 0) ? 0 : qint64(plan.fond) - R.saldoTime;
-    else
-        uncovered = qint64(plan.fond) - R.saldoTime;
-    uncovered = qMax<qint64>(0, uncovered);
-
-    // 2. Holiday in an irregular group.
+// What the steps of finishing one day record hand on to each other.
+struct DayClose {
+    PersonCalcContext &ctx;
+    AttenRecord &R;
+    const PlanRecord &plan;
+    const GroupRecord &g;
+    const AttenRecord &stored;
+    const quint8 mo;
+    const qint64 day;
+    const QDate date;
+    const quint32 todayMonth;
+    const quint32 recordMonth;
+    const qint64 editedP;
+    const qint64 editedC;
+    const qint64 editedW;
+    qint64 uncovered = 0;
     bool H = false;
-    if (g.irregularTime && R.hid != 0)
-        H = ctx.holidays.value(R.date).freeDay;
-
-    // 3, 4.
-    R.fond = (R.freeDay && !H) ? 0 : plan.fond;
-    const qint64 fixedBegin = plan.fixed_entry;
-    const qint64 fixedEnd = qint64(plan.fixed_leave) + (plan.fixed_leave < plan.fixed_entry ? 86400 : 0);
-
-    // 5.
-    qint64 work = R.work;
-    qint64 diff = R.freeDay ? work : work - uncovered;
-
-    // 6.
-    qint64 saldo = (mo & 0x01) ? stored.saldo : startSaldo;
-    const qint64 A = editedW;
-    const QDate date = dateOf(day);
-    const bool lastDay = g.wta && g.wta_limit != 0 && R.dom == date.daysInMonth();
-
-    // 7. Negative day covered by a hand-edited account.
+    qint64 fixedBegin = 0;
+    qint64 fixedEnd = 0;
+    qint64 work = 0;
+    qint64 diff = 0;
+    qint64 saldo = 0;
+    qint64 A = 0;
+    bool lastDay = false;
     bool settled7 = false;
-    if (g.wta && diff < 0 && (mo & 0x08) && R.wta < 0 && !H) {
-        ctx.wtaTotal += lastDay ? qint32(A) : stored.wta;
-        if (todayMonth >= recordMonth)
-            ctx.person.wta += stored.wta;
-        diff = qMin<qint64>(0, diff - R.wta);
-        if (!(mo & 0x01))
-            saldo -= editedP + editedC;
-        settled7 = true;
-    }
-
-    // 8. Rounding of work.
-    if (g.round_work != 0) {
-        const qint64 rounded = ctx.roundDownToWorkStep(quint32(qMax<qint64>(0, work)));
-        const bool wasZero = diff == 0;
-        diff += rounded - work;
-        if (R.saldoTime != 0 && wasZero)
-            diff = 0;
-        work = rounded;
-    }
-
-    // 9. Daily annulment.
-    if (diff > 0 && g.annulDaily && !(R.flags & AttenManualAdrAsWork)) {
-        work -= diff;
-        diff = 0;
-    }
-
-    // 10. Cap and dismissal of overtime.
     bool settled10 = false;
     bool mayMove = true;
-    if (!(R.flags & AttenManualAdrAsWork)) {
-        const qint64 before = diff;
-        const qint64 capped = g.disOverGreat != 0 ? qMin<qint64>(diff, g.disOverGreat) : diff;
-        if (!g.disOverLessType) {
-            if (diff > 0)
-                diff = diff < g.disOverLess ? 0 : capped;
-        } else if (!g.disOverLessInterval) {
-            if (diff > 0)
-                diff = diff < g.disOverLess ? 0 : capped - g.disOverLess;
-        } else {
-            const qint32 key = PersonCalcContext::weekKey(date);
-            ctx.weekOvertime[key] += qint32(capped - editedP - editedC - A);
-            const qint64 week = ctx.weekOvertime.value(key);
-            if (R.dow == 7 && week >= 0) {
-                if (!(mo & 0x01))
-                    saldo += diff;
-                const qint64 limit = g.disOverLess;
-                if (week > limit) {
-                    if (!g.disOverLessRest || (mo & 0x02)) {
-                        if (!(mo & 0x04)) {
-                            diff -= editedP;
-                            R.saldo_c = qint32(limit);
-                            if (!(mo & 0x01))
-                                saldo -= limit + editedP;
-                            if (!(mo & 0x02))
-                                R.saldo_p = 0;
-                            if (!(mo & 0x08))
-                                R.wta = 0;
-                        }
-                    } else {
-                        R.saldo_p = qint32(week - limit);
-                        if (!(mo & 0x04)) {
-                            R.saldo_c = qint32(limit);
-                            if (!(mo & 0x01))
-                                saldo -= week;
-                        }
-                        if (!(mo & 0x08))
-                            R.wta = 0;
-                        diff = capped;
-                    }
-                    if (saldo < 0 && !(mo & 0x04) && -saldo < R.saldo_c) {
-                        R.saldo_c += qint32(saldo);
-                        if (!(mo & 0x01))
-                            saldo = 0;
-                    }
-                } else if (!(mo & 0x01) && !(mo & 0x04)) {
-                    diff -= week;
-                    R.saldo_c = qint32(week);
-                    saldo = 0;
-                }
-                settled10 = true;
-            } else {
-                diff = capped;
-                mayMove = lastDay;
-            }
-        }
-        work += diff - before;
-    }
+};
 
-    // 11. Rest of annual leave.
-    if (R.vacationAdjusted && (g.annual_rest == 0 || (g.annual_rest == 1 && diff < 0))) {
-        work -= diff;
-        diff = 0;
+const AttenRecord &storedRecord(const PersonCalcContext &ctx, qint64 day)
+{
+    static const AttenRecord none;
+    const auto storedIt = ctx.storedAttenRecords.constFind(day);
+    return storedIt != ctx.storedAttenRecords.constEnd() ? *storedIt : none;
+}
+
+// Uncovered fund.
+qint64 uncoveredFund(const DayClose &d)
+{
+    const GroupRecord &g = d.g;
+    qint64 uncovered;
+    if (g.refFund && g.refFundAllDay)
+        uncovered = (d.R.saldoTime == g.refFundValue && d.R.work == 0) ? 0 : qint64(d.plan.fond) - d.R.saldoTime;
+    else
+        uncovered = qint64(d.plan.fond) - d.R.saldoTime;
+    return qMax<qint64>(0, uncovered);
+}
+
+// Holiday in an irregular group.
+bool holidayInIrregularGroup(const DayClose &d)
+{
+    if (d.g.irregularTime && d.R.hid != 0)
+        return d.ctx.holidays.value(d.R.date).freeDay;
+    return false;
+}
+
+// Negative day covered by a hand-edited account.
+void coverNegativeDayByAccount(DayClose &d)
+{
+    const GroupRecord &g = d.g;
+    AttenRecord &R = d.R;
+    const quint8 mo = d.mo;
+    if (!(g.wta && d.diff < 0 && (mo & 0x08) && R.wta < 0 && !d.H))
+        return;
+    d.ctx.wtaTotal += d.lastDay ? qint32(d.A) : d.stored.wta;
+    if (d.todayMonth >= d.recordMonth)
+        d.ctx.person.wta += d.stored.wta;
+    d.diff = qMin<qint64>(0, d.diff - R.wta);
+    if (!(mo & 0x01))
+        d.saldo -= d.editedP + d.editedC;
+    d.settled7 = true;
+}
+
+// Rounding of work.
+void roundWork(DayClose &d)
+{
+    if (d.g.round_work == 0)
+        return;
+    const qint64 rounded = d.ctx.roundDownToWorkStep(quint32(qMax<qint64>(0, d.work)));
+    const bool wasZero = d.diff == 0;
+    d.diff += rounded - d.work;
+    if (d.R.saldoTime != 0 && wasZero)
+        d.diff = 0;
+    d.work = rounded;
+}
+
+// Daily annulment.
+void annulDaily(DayClose &d)
+{
+    if (d.diff > 0 && d.g.annulDaily && !(d.R.flags & AttenManualAdrAsWork)) {
+        d.work -= d.diff;
+        d.diff = 0;
     }
-    if (H) {
+}
+
+// The weekly dismissal of overtime, settled on Sundays.
+void dismissWeeklyOvertime(DayClose &d, qint64 capped)
+{
+    const GroupRecord &g = d.g;
+    AttenRecord &R = d.R;
+    const quint8 mo = d.mo;
+    qint64 &diff = d.diff;
+    qint64 &saldo = d.saldo;
+    const qint32 key = PersonCalcContext::weekKey(d.date);
+    d.ctx.weekOvertime[key] += qint32(capped - d.editedP - d.editedC - d.A);
+    const qint64 week = d.ctx.weekOvertime.value(key);
+    if (R.dow == 7 && week >= 0) {
+        if (!(mo & 0x01))
+            saldo += diff;
+        const qint64 limit = g.disOverLess;
+        if (week > limit) {
+            if (!g.disOverLessRest || (mo & 0x02)) {
+                if (!(mo & 0x04)) {
+                    diff -= d.editedP;
+                    R.saldo_c = qint32(limit);
+                    if (!(mo & 0x01))
+                        saldo -= limit + d.editedP;
+                    if (!(mo & 0x02))
+                        R.saldo_p = 0;
+                    if (!(mo & 0x08))
+                        R.wta = 0;
+                }
+            } else {
+                R.saldo_p = qint32(week - limit);
+                if (!(mo & 0x04)) {
+                    R.saldo_c = qint32(limit);
+                    if (!(mo & 0x01))
+                        saldo -= week;
+                }
+                if (!(mo & 0x08))
+                    R.wta = 0;
+                diff = capped;
+            }
+            if (saldo < 0 && !(mo & 0x04) && -saldo < R.saldo_c) {
+                R.saldo_c += qint32(saldo);
+                if (!(mo & 0x01))
+                    saldo = 0;
+            }
+        } else if (!(mo & 0x01) && !(mo & 0x04)) {
+            diff -= week;
+            R.saldo_c = qint32(week);
+            saldo = 0;
+        }
+        d.settled10 = true;
+    } else {
+        diff = capped;
+        d.mayMove = d.lastDay;
+    }
+}
+
+// Cap and dismissal of overtime.
+void capOvertime(DayClose &d)
+{
+    const GroupRecord &g = d.g;
+    if (d.R.flags & AttenManualAdrAsWork)
+        return;
+    qint64 &diff = d.diff;
+    const qint64 before = diff;
+    const qint64 capped = g.disOverGreat != 0 ? qMin<qint64>(diff, g.disOverGreat) : diff;
+    if (!g.disOverLessType) {
+        if (diff > 0)
+            diff = diff < g.disOverLess ? 0 : capped;
+    } else if (!g.disOverLessInterval) {
+        if (diff > 0)
+            diff = diff < g.disOverLess ? 0 : capped - g.disOverLess;
+    } else {
+        dismissWeeklyOvertime(d, capped);
+    }
+    d.work += diff - before;
+}
+
+// Rest of annual leave, then the holiday and free day settle the day's fund and work.
+void restOfAnnualLeave(DayClose &d)
+{
+    const GroupRecord &g = d.g;
+    AttenRecord &R = d.R;
+    if (R.vacationAdjusted && (g.annual_rest == 0 || (g.annual_rest == 1 && d.diff < 0))) {
+        d.work -= d.diff;
+        d.diff = 0;
+    }
+    if (d.H) {
         R.freeDay = true;
-        if (diff < 0)
-            diff = 0;
+        if (d.diff < 0)
+            d.diff = 0;
     } else if (R.freeDay) {
         R.fond = 0;
     }
-    R.work = quint32(qMax<qint64>(0, work));
+    R.work = quint32(qMax<qint64>(0, d.work));
+}
 
-    // 12. Balance and working-time account.
-    R.diff = qint32(diff);
-    qint64 D = diff;
+// Balance and working-time account.
+void balanceAndAccount(DayClose &d)
+{
+    PersonCalcContext &ctx = d.ctx;
+    const GroupRecord &g = d.g;
+    AttenRecord &R = d.R;
+    const quint8 mo = d.mo;
+    const qint64 A = d.A;
+    const bool lastDay = d.lastDay;
+    const bool settled7 = d.settled7;
+    const bool settled10 = d.settled10;
+    R.diff = qint32(d.diff);
+    qint64 D = d.diff;
     if (mo != 0 && !settled7)
-        D -= editedP + editedC + editedW;
-    qint64 N = settled10 ? saldo : saldo + D;
+        D -= d.editedP + d.editedC + d.editedW;
+    qint64 N = settled10 ? d.saldo : d.saldo + D;
     if (g.wta) {
-        if (N > 0 && mayMove) {
+        if (N > 0 && d.mayMove) {
             if (!(mo & 0x08))
                 R.wta = qint32(N);
             R.acWta = R.wta - qint32(A);
             ctx.wtaTotal += R.wta;
-            if (recordMonth <= todayMonth)
+            if (d.recordMonth <= d.todayMonth)
                 ctx.person.wta += R.wta;
             N = (!lastDay && !settled7 && !settled10) ? -A : 0;
         } else {
@@ -239,7 +291,7 @@ void Kalvet::finalizeAttenRecord(PersonCalcContext &ctx, AttenRecord &R, const P
                 N = 0;
             }
             ctx.wtaTotal -= qint32(E);
-            if (recordMonth <= todayMonth)
+            if (d.recordMonth <= d.todayMonth)
                 ctx.person.wta -= qint32(E);
         }
     } else if (!(mo & 0x08)) {
@@ -248,60 +300,79 @@ void Kalvet::finalizeAttenRecord(PersonCalcContext &ctx, AttenRecord &R, const P
         R.wta = 0;
         R.acWta = 0;
     }
-    R.saldo = (mo & 0x01) ? qint32(saldo) : qint32(N);
+    R.saldo = (mo & 0x01) ? qint32(d.saldo) : qint32(N);
+}
 
-    // 13. Review state.
-    const qint64 dayLength = dayLengthOf(day);
-    if (day > qint64(ctx.todayMidnight())) {
+// Review state.
+void setReviewState(DayClose &d)
+{
+    AttenRecord &R = d.R;
+    const qint64 dayLength = dayLengthOf(d.day);
+    if (d.day > qint64(d.ctx.todayMidnight())) {
         R.ok = 1;
-    } else {
-        const bool evaluated = R.freeDay || (R.leave != 0 && R.leave > R.entry)
-            || (qint64(R.total) < dayLength && qint64(R.total) >= uncovered)
-            || qint64(R.total) >= fixedEnd - fixedBegin || (R.total == 0 && R.wta < 0)
-            || (R.total != 0 && (R.hasData || (R.wta < 0 && qint64(R.wta) + R.work == R.diff))) || H;
-        if (evaluated)
-            R.ok = reviewTest(ctx, R, dayLength, diff) ? 2 : 1;
-        else
-            R.ok = 0;
+        return;
     }
+    const bool evaluated = R.freeDay || (R.leave != 0 && R.leave > R.entry)
+        || (qint64(R.total) < dayLength && qint64(R.total) >= d.uncovered)
+        || qint64(R.total) >= d.fixedEnd - d.fixedBegin || (R.total == 0 && R.wta < 0)
+        || (R.total != 0 && (R.hasData || (R.wta < 0 && qint64(R.wta) + R.work == R.diff))) || d.H;
+    if (evaluated)
+        R.ok = reviewTest(d.ctx, R, dayLength, d.diff) ? 2 : 1;
+    else
+        R.ok = 0;
+}
 
-    // 14. Registry state.
-    const PersonRecord &p = ctx.person;
+// Registry state.
+void markRegistryState(const PersonRecord &p, AttenRecord &R, qint64 day)
+{
     if (p.rsBegin != 0 && inPeriod(day, p.rsBegin, p.rsEnd)) {
         if (R.work != 0)
             R.ok = 2;
         R.inters = p.rsText + QStringLiteral("   ");
         R.ok |= 0x20;
     }
+}
 
-    // 15. Contract.
+// Contract.
+void markOutsideContract(const PersonRecord &p, AttenRecord &R, qint64 day)
+{
     if ((p.begin != 0 && day < tsDayStart(p.begin)) || (p.end != 0 && day > tsDayStart(p.end)))
         R.ok |= 0x40;
+}
 
-    // 16. Raw times.
+// Raw times.
+void keepRawTimes(AttenRecord &R)
+{
     if (R.rawEntry == 0 && R.entrySet)
         R.rawEntry = R.entry;
     if (R.leave != 0 && R.rawLeave < R.leave)
         R.rawLeave = R.leave;
+}
 
-    // 17. Expected fund.
-    if (R.fond == 0) {
-        if ((R.flags & AttenHasPlan) && R.shift != 0)
-            R.shift = 0;
-        if (R.expFund == 0) {
-            quint32 fund = plan.fond;
-            if (fund == 0)
-                fund = ctx.dayShifts.value(R.date).fond;
-            if (fund == 0 && g.refFund)
-                fund = quint32(qMax(0, g.refFundValue));
-            R.expFund = fund;
-            if (fund == 0)
-                qWarning("Kalvet:finalizeAttenRecord(uid: %u, day: %s) - expFund is ZERO (unknown daily fund)!", R.uid,
-                         qPrintable(QLocale::system().toString(date, QLocale::ShortFormat)));
-        }
+// Expected fund.
+void setExpectedFund(DayClose &d)
+{
+    AttenRecord &R = d.R;
+    if (R.fond != 0)
+        return;
+    if ((R.flags & AttenHasPlan) && R.shift != 0)
+        R.shift = 0;
+    if (R.expFund == 0) {
+        quint32 fund = d.plan.fond;
+        if (fund == 0)
+            fund = d.ctx.dayShifts.value(R.date).fond;
+        if (fund == 0 && d.g.refFund)
+            fund = quint32(qMax(0, d.g.refFundValue));
+        R.expFund = fund;
+        if (fund == 0)
+            qWarning("Kalvet:finalizeAttenRecord(uid: %u, day: %s) - expFund is ZERO (unknown daily fund)!", R.uid,
+                     qPrintable(QLocale::system().toString(d.date, QLocale::ShortFormat)));
     }
+}
 
-    // 18. Meal vouchers.
+// Meal vouchers.
+void countMealVouchers(const PersonCalcContext &ctx, const GroupRecord &g, AttenRecord &R)
+{
     R.vouchers = 0;
     if (!(ctx.isFreeDayByMask(R.dow, true) && g.DVOW)) {
         if (g.vouchers != 0 && g.voucher_val != 0 && R.voucherTime >= qint32(g.voucher_val))
@@ -309,8 +380,57 @@ void Kalvet::finalizeAttenRecord(PersonCalcContext &ctx, AttenRecord &R, const P
         if (g.vouchers2 != 0 && g.voucher2_val != 0 && R.voucherTime >= qint32(g.voucher2_val))
             R.vouchers += g.vouchers2;
     }
+}
 
-    // 19. Checked.
+} // namespace
+
+void Kalvet::finalizeAttenRecord(PersonCalcContext &ctx, AttenRecord &R, const PlanRecord &plan, qint32 startSaldo)
+{
+    const quint8 mo = R.manOvertime;
+    const qint64 day = R.date;
+    DayClose d{ctx,
+               R,
+               plan,
+               ctx.group,
+               storedRecord(ctx, R.date),
+               mo,
+               day,
+               dateOf(day),
+               tsToMonthNumber(ctx.todayMidnight()),
+               tsToMonthNumber(day),
+               (mo & 0x02) ? R.saldo_p : 0,
+               (mo & 0x04) ? R.saldo_c : 0,
+               (mo & 0x08) ? R.wta : 0};
+    const GroupRecord &g = d.g;
+
+    d.uncovered = uncoveredFund(d);
+    d.H = holidayInIrregularGroup(d);
+    // Fund and plan window.
+    R.fond = (R.freeDay && !d.H) ? 0 : plan.fond;
+    d.fixedBegin = plan.fixed_entry;
+    d.fixedEnd = qint64(plan.fixed_leave) + (plan.fixed_leave < plan.fixed_entry ? 86400 : 0);
+    // Raw difference.
+    d.work = R.work;
+    d.diff = R.freeDay ? d.work : d.work - d.uncovered;
+    // Starting values.
+    d.saldo = (mo & 0x01) ? d.stored.saldo : startSaldo;
+    d.A = d.editedW;
+    d.lastDay = g.wta && g.wta_limit != 0 && R.dom == d.date.daysInMonth();
+
+    coverNegativeDayByAccount(d);
+    roundWork(d);
+    annulDaily(d);
+    capOvertime(d);
+    restOfAnnualLeave(d);
+    balanceAndAccount(d);
+    setReviewState(d);
+    markRegistryState(ctx.person, R, day);
+    markOutsideContract(ctx.person, R, day);
+    keepRawTimes(R);
+    setExpectedFund(d);
+    countMealVouchers(ctx, g, R);
+
+    // Checked.
     R.checked = false;
     if (R.ok & 0x02)
         ctx.keepCheckedIfUnchanged(R);

@@ -141,6 +141,19 @@ public:
     int addAdr(quint32 uid, quint32 iid, qint64 from, qint64 duration, quint32 sourcePassageId);
     void foldAdrIntoDay(AttenDataRecord &adr, AttenRecord &dayRecord, bool checkManual, bool inReadiness);
     bool closeAtPlannedEnd(int index, qint64 day);
+    // The steps of foldAdrIntoDay.
+    struct AdrFold;
+    void matchManualAdr(AdrFold &f);
+    void applyReadinessRule(AdrFold &f);
+    bool replacedByManualAdr(const AdrFold &f) const;
+    void roundAdr(AdrFold &f);
+    void adjustVacationUnits(AdrFold &f);
+    void limitTripAfterShift(AdrFold &f);
+    void splitAtMidnight(AdrFold &f);
+    void countWorkNightAndBonus(AdrFold &f);
+    void markWorkBeyondShift(AdrFold &f);
+    void sumDelayedInterruption(AdrFold &f);
+    void addAttributeSums(AdrFold &f);
     RPPRecord findIntervalRule(quint32 iid, bool freeDay, qint64 startOffset, qint64 endOffset) const;
     RPPRecord findTimeRule(quint32 iid, bool freeDay, qint64 timeOffset) const;
     AttenRecord &dayRecord(qint64 day); // creates the record when missing

@@ -212,6 +212,17 @@ private:
     int testRun(const QVariantHash &in, QVariantHash &results);
     QString testModeRefusal(const QVariantHash &in);
     void execLogged(QSqlQuery &q, const QString &sql, const QString &message);
+    // The steps of loadDataToSQLiteTables.
+    struct StagingLoad;
+    void stageBranchHistory(StagingLoad &s);
+    void stagePeople(StagingLoad &s);
+    void stageHolidays(StagingLoad &s);
+    void stageSettings(StagingLoad &s, const QVariantHash &in);
+    void stageInterruptions(StagingLoad &s, const char *table, const QString &select, const QVariantList &before,
+                            const QVariantList &after, bool withHoliday);
+    void stageDays(StagingLoad &s);
+    void stageAround(StagingLoad &s);
+    void stageShifts(StagingLoad &s);
 };
 
 // "Zamestnanci s neuzavretými dňami ..." with the export numbers of the skipped people.

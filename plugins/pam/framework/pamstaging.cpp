@@ -97,23 +97,26 @@ void PamExportFrame::createSQLiteTables(QSqlQuery query, bool onlyExport)
         QStringLiteral("CREATE TABLE IF NOT EXISTS export (id INTEGER PRIMARY KEY,%1)").arg(exportColumns()));
 }
 
-void PamExportFrame::loadDataToSQLiteTables(const QVariantHash &in)
+// What the staging steps share: the selection, the variant and what earlier steps found.
+struct PamExportFrame::StagingLoad
 {
-    const QList<uint> ids = selectionIds();
-    if (ids.isEmpty()) {
-        qWarning().noquote() << logHead("loadDataToSQLiteTables()::: ERROR: selectedUids is empty! Export cannot continue.");
-        return;
-    }
-    const QString inList = idPlaceholders(ids.size());
-    const StagingVariant variant = stagingVariant();
-    QSqlDatabase c = central();
-    const bool own = ldb.transaction();
-    const QString head = logHead("loadDataToSQLiteTables()");
-    const auto sqliteError = [&head](const QString &what, const QSqlQuery &q) {
+    QList<uint> ids;
+    QString inList;
+    StagingVariant variant;
+    QSqlDatabase c;
+    QString head;
+    QHash<uint, QPair<uint, QString>> history;
+    QHash<uint, int> refFunds;
+    QHash<QDate, bool> periodHolidays;
+
+    void sqliteError(const QString &what, const QSqlQuery &q) const
+    {
         qWarning().noquote() << head + QStringLiteral(" ::: SQLite ERROR: (%1) :: ").arg(what) + q.lastError().text();
-    };
-    const auto centralQuery = [&c](const QString &sql, const QVariantList &before, const QList<uint> &idList,
-                                   const QVariantList &after) {
+    }
+
+    QSqlQuery centralQuery(const QString &sql, const QVariantList &before, const QList<uint> &idList,
+                           const QVariantList &after) const
+    {
         QSqlQuery q(c);
         q.setForwardOnly(true);
         q.prepare(sql);
@@ -124,281 +127,314 @@ void PamExportFrame::loadDataToSQLiteTables(const QVariantHash &in)
             q.addBindValue(v);
         q.exec();
         return q;
-    };
-
-    // 1. Branch history: the latest assignment of each person.
-    QHash<uint, QPair<uint, QString>> history;
-    if (variant.branchHistory) {
-        QSqlQuery q = centralQuery(QStringLiteral("SELECT bp.uid, bp.bid, b.name, bp.since FROM brape bp LEFT JOIN "
-                                                  "branches b ON bp.bid=b.bid  WHERE bp.uid IN (%1) ORDER BY bp.since")
-                                       .arg(inList),
-                                   {}, ids, {});
-        if (q.lastError().isValid())
-            qWarning().noquote() << logHead("loadDatatoSQLiteTables() ERROR (SELECT bp.uid, bp.bid, b.name, bp.since FROM brape ...)")
-                                 << q.lastError().text();
-        while (q.next())
-            history.insert(q.value(0).toUInt(), {q.value(1).toUInt(), q.value(2).toString()});
     }
+};
 
-    // 2. People.
-    QHash<uint, int> refFunds;
-    {
-        QSqlQuery q = centralQuery(
-            QStringLiteral("SELECT p.uid, p.pid, p.pamId, CONCAT_WS(' ', p.surname, p.name, p.title,  p.title2) person, "
-                           "p.gid, p.bid, p.did, g.name grp, b.name branch, d.name depart, g.refFund, g.refFundValue, "
-                           "g.refFundAllDay%2 FROM people p LEFT JOIN `groups` g ON p.gid=g.gid LEFT JOIN branches b ON "
-                           "p.bid=b.bid LEFT JOIN departs d ON p.did=d.did WHERE p.uid IN (%1) ")
-                .arg(inList, variant.lockColumns ? QStringLiteral(", g.irregularTime, g.hwFund, IF(g.refFund <> 0, "
-                                                                  "g.refFundValue, 0) rFund, g.holiday")
-                                                 : QString()),
-            {}, ids, {});
-        if (q.lastError().isValid())
-            qWarning().noquote() << logHead("loadDatatoSQLiteTables() ERROR (SELECT ... FROM people ...)") << q.lastError().text();
-        QSqlQuery ins(ldb);
-        ins.prepare(variant.lockColumns
-                        ? QStringLiteral("INSERT INTO lpeople (uid, pid, pamId, gid, bid, did, refFund, fullName, grpName, "
-                                         "branchName, depName, irrTime, hwFund, rFund, holiday) VALUES "
-                                         "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
-                        : QStringLiteral("INSERT INTO lpeople (uid, pid, pamId, gid, bid, did, refFund, fullName, grpName, "
-                                         "branchName, depName) VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
-        while (q.next()) {
-            const uint uid = q.value(0).toUInt();
-            uint bid = q.value(5).toUInt();
-            QString branch = q.value(8).toString();
-            if (bid == 0 && branch.isEmpty() && history.contains(uid)) {
-                bid = history.value(uid).first;
-                branch = history.value(uid).second;
-            }
-            const int refFund = q.value(10).toInt() > 0 && q.value(12).toInt() > 0 ? q.value(11).toInt() : 0;
-            refFunds.insert(uid, refFund);
-            const QVariant pamId = q.value(2);
-            for (const QVariant &v : {QVariant(uid), QVariant(q.value(1).toInt()),
-                                      QVariant(pamId.isNull() ? QString() : pamId.toString()), QVariant(q.value(4).toInt()),
-                                      QVariant(bid), QVariant(q.value(6).toInt()), QVariant(refFund), q.value(3),
-                                      q.value(7), QVariant(branch), q.value(9)})
-                ins.addBindValue(v);
-            if (variant.lockColumns)
-                for (int i = 13; i < 17; ++i)
-                    ins.addBindValue(q.value(i).toLongLong());
-            if (!ins.exec())
-                sqliteError(QStringLiteral("INSERT INTO [lpeople]"), ins);
-        }
+void PamExportFrame::loadDataToSQLiteTables(const QVariantHash &in)
+{
+    StagingLoad s;
+    s.ids = selectionIds();
+    if (s.ids.isEmpty()) {
+        qWarning().noquote() << logHead("loadDataToSQLiteTables()::: ERROR: selectedUids is empty! Export cannot continue.");
+        return;
     }
+    s.inList = idPlaceholders(s.ids.size());
+    s.variant = stagingVariant();
+    s.c = central();
+    const bool own = ldb.transaction();
+    s.head = logHead("loadDataToSQLiteTables()");
 
-    // 3. Holidays of the period (their days mark the period's records).
-    QHash<QDate, bool> periodHolidays;
-    {
-        QSqlQuery q(c);
-        q.prepare(QStringLiteral("SELECT h.date, hid FROM holidays h WHERE (h.date >= ? AND h.date < ?) "));
-        q.addBindValue(beginDay);
-        q.addBindValue(endDay);
-        if (!q.exec())
-            qWarning().noquote() << logHead("loadDatatoSQLiteTables() ERROR (SELECT h.date, hid FROM [holidays] ...)")
-                                 << q.lastError().text();
-        QSqlQuery ins(ldb);
-        ins.prepare(QStringLiteral("INSERT INTO lholidays (date, hid) VALUES (?, ?)"));
-        while (q.next()) {
-            periodHolidays.insert(localDate(q.value(0).toLongLong()), q.value(1).toInt() > 0);
-            ins.addBindValue(q.value(0).toLongLong());
-            ins.addBindValue(q.value(1).toInt());
-            if (!ins.exec())
-                sqliteError(QStringLiteral("INSERT INTO [lholidays]"), ins);
-        }
-    }
-
-    // 4. Settings and the export setting's maps.
-    {
-        QSqlQuery q(c);
-        if (!q.exec(QStringLiteral("SELECT name, value FROM vars WHERE name='advancedOvertime' OR name= "
-                                   "'groupsPlanEnabled' OR name= 'exportUseXLSX'"))) {
-            qWarning().noquote() << logHead("loadDatatoSQLiteTables() ERROR (SELECT name, value FROM [lvars] ...)")
-                                 << q.lastError().text();
-        } else {
-            QSqlQuery ins(ldb);
-            ins.prepare(QStringLiteral("INSERT INTO lvars (name, value) VALUES (?, ?)"));
-            while (q.next()) {
-                ins.addBindValue(q.value(0).toString());
-                ins.addBindValue(q.value(1).toString().trimmed().toInt());
-                if (!ins.exec())
-                    sqliteError(QStringLiteral("INSERT INTO [lvars]"), ins);
-            }
-            const QList<QPair<QString, QByteArray>> maps{
-                {QStringLiteral("inters"),
-                 QJsonDocument(QJsonObject::fromVariantHash(in.value(QStringLiteral("inters")).toHash())).toJson(QJsonDocument::Compact)},
-                {QStringLiteral("items"),
-                 QJsonDocument(QJsonArray::fromVariantList(in.value(QStringLiteral("items")).toList())).toJson(QJsonDocument::Compact)},
-                {QStringLiteral("optWidget"),
-                 QJsonDocument(QJsonObject::fromVariantHash(in.value(QStringLiteral("optWidget")).toHash())).toJson(QJsonDocument::Compact)}};
-            for (const auto &[name, json] : maps) {
-                ins.addBindValue(name);
-                ins.addBindValue(json);
-                if (!ins.exec())
-                    sqliteError(QStringLiteral("INSERT INTO [lvars] - %1").arg(name), ins);
-            }
-        }
-    }
-
-    // 5. Interruption records of the period [beginDay, endDay).
-    const auto insertData = [&](const char *table, const QString &select, const QVariantList &before,
-                                const QVariantList &after, bool withHoliday) {
-        QSqlQuery q = centralQuery(select, before, ids, after);
-        if (q.lastError().isValid())
-            qWarning().noquote() << logHead("loadDataToSQLiteTables() ERROR (SELECT ... FROM atten_data ...)") << q.lastError().text();
-        QSqlQuery ins(ldb);
-        const bool withLock = withHoliday && variant.lockColumns;
-        ins.prepare(withHoliday ? QStringLiteral("INSERT INTO latten_data (dom, month, duration, kod, uid, iid, timestamp, "
-                                                 "dow, hol%1) VALUES (?,?,?,?,?,?,?,?,?%2)")
-                                      .arg(withLock ? QStringLiteral(", lock") : QString(),
-                                           withLock ? QStringLiteral(",?") : QString())
-                                : QStringLiteral("INSERT INTO latten_data_around (dom, month, duration, kod, uid, iid, "
-                                                 "timestamp, dow) VALUES (?,?,?,?,?,?,?,?)"));
-        while (q.next()) {
-            const qint64 from = q.value(2).toLongLong();
-            const QDate d = localDate(from);
-            const int iid = q.value(1).toInt();
-            // The staged family takes the period's absences only where they have a code.
-            if (withHoliday && !variant.workRecords && codeOf(iid).isEmpty())
-                continue;
-            ins.addBindValue(d.day());
-            ins.addBindValue(d.month());
-            ins.addBindValue(q.value(3).toLongLong());
-            ins.addBindValue(codeOf(iid));
-            ins.addBindValue(q.value(0).toUInt());
-            ins.addBindValue(iid);
-            ins.addBindValue(from);
-            ins.addBindValue(d.dayOfWeek());
-            if (withHoliday)
-                ins.addBindValue(periodHolidays.value(d) ? 1 : 0);
-            if (withLock)
-                ins.addBindValue(q.value(4).toInt());
-            if (!ins.exec())
-                sqliteError(QStringLiteral("INSERT INTO [%1]").arg(QLatin1String(table)), ins);
-        }
-    };
-    insertData("latten_data",
-               QStringLiteral("SELECT uid, iid, ad.from, duration%2 FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
-                              "AND (del=0) AND ad.uid IN (%1) AND (iid < 1000%3) ORDER BY ad.from")
-                   .arg(inList, variant.lockColumns ? QStringLiteral(", ad.lock") : QString(),
-                        variant.workRecords ? QString() : QStringLiteral(" AND iid > 1")),
-               {beginDay, endDay}, {}, true);
-
-    // 6. Day records of the period, with the day's fund and worked time on their data rows.
-    {
-        QSqlQuery q = centralQuery(
-            QStringLiteral("SELECT a.uid, a.date, dom, dow, hid, fond, work, shift, vouchers, lunch, diff, a.saldo, "
-                           "saldo_p, saldo_c, freeDay, night, readBegin, readEnd, wore, expFund, bonus, a.wta, a.ok, "
-                           "overtimeNote, p.tom%2 FROM atten a LEFT JOIN people p ON p.uid = a.uid WHERE (a.date >= ? AND "
-                           "a.date < ?) AND a.uid IN (%1) ORDER BY a.dom")
-                .arg(inList, variant.lockColumns ? QStringLiteral(", a.lock, a.flags & 1, a.total") : QString()),
-            {beginDay, endDay}, ids, {});
-        if (q.lastError().isValid())
-            qWarning().noquote() << logHead("loadDataToSQLiteTables() ERROR (SELECT ... FROM atten_data ...)") << q.lastError().text();
-        QSqlQuery ins(ldb), fund(ldb);
-        ins.prepare(QStringLiteral("INSERT INTO latten (uid, datum, dom, dow, hid, fond, work, shift, vouchers, lunch, "
-                                   "diff, saldo, saldo_p, saldo_c, freeDay, night, readBegin, readEnd, wore, expFund, "
-                                   "bonus, wta, ok, overtimeNote, tom%1) VALUES "
-                                   "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?%2)")
-                        .arg(variant.lockColumns ? QStringLiteral(", lock, flags, total") : QString(),
-                             variant.lockColumns ? QStringLiteral(",?,?,?") : QString()));
-        // The day's fund on all its rows and the day's worked time on its work rows, in one pass.
-        fund.prepare(QStringLiteral("UPDATE OR IGNORE latten_data SET fund=?, duration=CASE WHEN iid=1 THEN ? ELSE "
-                                    "duration END WHERE uid=? AND dom=? AND month=?"));
-        while (q.next()) {
-            const uint uid = q.value(0).toUInt();
-            qint64 fond = q.value(5).toLongLong(), expFund = q.value(19).toLongLong();
-            if (const int ref = refFunds.value(uid); ref > 0)
-                fond = expFund = ref;
-            for (int i = 0; i < 25; ++i) {
-                if (i == 5)
-                    ins.addBindValue(fond);
-                else if (i == 19)
-                    ins.addBindValue(expFund);
-                else if (i == 8)
-                    ins.addBindValue(q.value(i).toDouble());
-                else if (i == 23)
-                    ins.addBindValue(q.value(i).toString());
-                else
-                    ins.addBindValue(q.value(i).toLongLong());
-            }
-            if (variant.lockColumns)
-                for (int i = 25; i < 28; ++i)
-                    ins.addBindValue(q.value(i).toLongLong());
-            if (!ins.exec())
-                sqliteError(QStringLiteral("INSERT INTO [latten]"), ins);
-            const QDate d = localDate(q.value(1).toLongLong());
-            const int dom = q.value(2).toInt();
-            fund.addBindValue(fond >= 1 ? fond : expFund);
-            fund.addBindValue(q.value(6).toLongLong());
-            fund.addBindValue(uid);
-            fund.addBindValue(dom);
-            fund.addBindValue(d.month());
-            if (!fund.exec())
-                sqliteError(QStringLiteral("UPDATE OR IGNORE [latten_data] - pri plneni [latten] - fond"), fund);
-        }
-    }
-
-    // 7. Spans of the export month.
+    if (s.variant.branchHistory)
+        stageBranchHistory(s);
+    stagePeople(s);
+    stageHolidays(s);
+    stageSettings(s, in);
+    // Interruption records of the period [beginDay, endDay).
+    stageInterruptions(s, "latten_data",
+                       QStringLiteral("SELECT uid, iid, ad.from, duration%2 FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
+                                      "AND (del=0) AND ad.uid IN (%1) AND (iid < 1000%3) ORDER BY ad.from")
+                           .arg(s.inList, s.variant.lockColumns ? QStringLiteral(", ad.lock") : QString(),
+                                s.variant.workRecords ? QString() : QStringLiteral(" AND iid > 1")),
+                       {beginDay, endDay}, {}, true);
+    stageDays(s);
+    // Spans of the export month.
     spansCalc(lquery, false);
-
-    // 8. Interruption records of the month before and the month after, [P, beginDay) and
-    //    [endDay, N), where the variant takes them.
-    if (variant.around) {
-        const qint64 before = exportDate.addMonths(-1).startOfDay().toSecsSinceEpoch();
-        const qint64 after = exportDate.addMonths(2).startOfDay().toSecsSinceEpoch();
-        insertData("latten_data_around",
-                   QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE ((ad.from >= ? AND ad.from < ?) "
-                                  "OR (ad.from >= ? AND ad.from < ?)) AND (del=0) AND (iid<1000 AND iid>1) AND ad.uid IN "
-                                  "(%1) ORDER BY ad.from")
-                       .arg(inList),
-                   {before, beginDay, endDay, after}, {}, false);
-
-        // 9. Day records around the period: their funds on the rows of step 8.
-        QSqlQuery q = centralQuery(QStringLiteral("SELECT uid, a.date, dom, fond, expFund FROM atten a WHERE ((a.date >= "
-                                                  "? AND a.date < ?) OR (a.date >= ? AND a.date < ?)) AND a.uid IN (%1) "
-                                                  "ORDER BY a.date")
-                                       .arg(inList),
-                                   {before, beginDay, endDay, after}, ids, {});
-        if (q.lastError().isValid())
-            qWarning().noquote() << logHead("loadDataToSQLiteTables() ERROR (SELECT ... FROM atten_data ...)") << q.lastError().text();
-        QSqlQuery fund(ldb);
-        fund.prepare(QStringLiteral("UPDATE OR IGNORE latten_data_around SET fund=? WHERE uid=? AND dom=? AND month=?"));
-        while (q.next()) {
-            const uint uid = q.value(0).toUInt();
-            qint64 fond = q.value(3).toLongLong(), expFund = q.value(4).toLongLong();
-            if (const int ref = refFunds.value(uid); ref > 0)
-                fond = expFund = ref;
-            fund.addBindValue(fond >= 1 ? fond : expFund);
-            fund.addBindValue(uid);
-            fund.addBindValue(q.value(2).toInt());
-            fund.addBindValue(localDate(q.value(1).toLongLong()).month());
-            if (!fund.exec())
-                sqliteError(QStringLiteral("UPDATE OR IGNORE [latten_data_around] - pri plneni [latten] - fond"), fund);
-        }
-    }
-
-    // 10. Shifts.
-    if (variant.shifts) {
-        QSqlQuery q(c);
-        if (!q.exec(QStringLiteral("SELECT shift, s.gid, g.type gtype, fixed_entry, fixed_leave, dow, break_len, "
-                                   "break_begin, break_end, break_auto FROM shifts s LEFT JOIN `groups` g ON g.gid=s.gid")))
-            qWarning().noquote() << logHead("loadDataToSQLiteTables() ERROR (SELECT shift, gid, fixed_entry, fixed_leave, "
-                                            "dow, break_len, break_begin, break_end, break_auto FROM shifts ...)")
-                                 << q.lastError().text();
-        QSqlQuery ins(ldb);
-        ins.prepare(QStringLiteral("INSERT INTO lshifts (shift, gid, gtype, fixed_entry, fixed_leave, dow, break_len, "
-                                   "break_begin, break_end, break_auto) VALUES (?,?,?,?,?,?,?,?,?,?)"));
-        while (q.next()) {
-            for (int i = 0; i < 10; ++i)
-                ins.addBindValue(q.value(i).toLongLong());
-            if (!ins.exec())
-                sqliteError(QStringLiteral("INSERT INTO [lshifts]"), ins);
-        }
-    }
+    if (s.variant.around)
+        stageAround(s);
+    if (s.variant.shifts)
+        stageShifts(s);
     // Staged rows that did not stay would export nothing as if there were nothing.
     if (own && !ldb.commit()) {
-        qWarning().noquote() << head + QStringLiteral(" ::: SQLite ERROR: (COMMIT) :: ") + ldb.lastError().text();
+        qWarning().noquote() << s.head + QStringLiteral(" ::: SQLite ERROR: (COMMIT) :: ") + ldb.lastError().text();
         ldb.rollback();
         exportError = tr("Údaje mesiaca sa nepodarilo pripraviť na export (%1)!").arg(ldb.lastError().text());
+    }
+}
+
+// Branch history: the latest assignment of each person.
+void PamExportFrame::stageBranchHistory(StagingLoad &s)
+{
+    QSqlQuery q = s.centralQuery(QStringLiteral("SELECT bp.uid, bp.bid, b.name, bp.since FROM brape bp LEFT JOIN "
+                                                "branches b ON bp.bid=b.bid  WHERE bp.uid IN (%1) ORDER BY bp.since")
+                                     .arg(s.inList),
+                                 {}, s.ids, {});
+    if (q.lastError().isValid())
+        qWarning().noquote() << logHead("loadDatatoSQLiteTables() ERROR (SELECT bp.uid, bp.bid, b.name, bp.since FROM brape ...)")
+                             << q.lastError().text();
+    while (q.next())
+        s.history.insert(q.value(0).toUInt(), {q.value(1).toUInt(), q.value(2).toString()});
+}
+
+// People.
+void PamExportFrame::stagePeople(StagingLoad &s)
+{
+    const StagingVariant &variant = s.variant;
+    QSqlQuery q = s.centralQuery(
+        QStringLiteral("SELECT p.uid, p.pid, p.pamId, CONCAT_WS(' ', p.surname, p.name, p.title,  p.title2) person, "
+                       "p.gid, p.bid, p.did, g.name grp, b.name branch, d.name depart, g.refFund, g.refFundValue, "
+                       "g.refFundAllDay%2 FROM people p LEFT JOIN `groups` g ON p.gid=g.gid LEFT JOIN branches b ON "
+                       "p.bid=b.bid LEFT JOIN departs d ON p.did=d.did WHERE p.uid IN (%1) ")
+            .arg(s.inList, variant.lockColumns ? QStringLiteral(", g.irregularTime, g.hwFund, IF(g.refFund <> 0, "
+                                                                "g.refFundValue, 0) rFund, g.holiday")
+                                               : QString()),
+        {}, s.ids, {});
+    if (q.lastError().isValid())
+        qWarning().noquote() << logHead("loadDatatoSQLiteTables() ERROR (SELECT ... FROM people ...)") << q.lastError().text();
+    QSqlQuery ins(ldb);
+    ins.prepare(variant.lockColumns
+                    ? QStringLiteral("INSERT INTO lpeople (uid, pid, pamId, gid, bid, did, refFund, fullName, grpName, "
+                                     "branchName, depName, irrTime, hwFund, rFund, holiday) VALUES "
+                                     "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
+                    : QStringLiteral("INSERT INTO lpeople (uid, pid, pamId, gid, bid, did, refFund, fullName, grpName, "
+                                     "branchName, depName) VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
+    while (q.next()) {
+        const uint uid = q.value(0).toUInt();
+        uint bid = q.value(5).toUInt();
+        QString branch = q.value(8).toString();
+        if (bid == 0 && branch.isEmpty() && s.history.contains(uid)) {
+            bid = s.history.value(uid).first;
+            branch = s.history.value(uid).second;
+        }
+        const int refFund = q.value(10).toInt() > 0 && q.value(12).toInt() > 0 ? q.value(11).toInt() : 0;
+        s.refFunds.insert(uid, refFund);
+        const QVariant pamId = q.value(2);
+        for (const QVariant &v : {QVariant(uid), QVariant(q.value(1).toInt()),
+                                  QVariant(pamId.isNull() ? QString() : pamId.toString()), QVariant(q.value(4).toInt()),
+                                  QVariant(bid), QVariant(q.value(6).toInt()), QVariant(refFund), q.value(3),
+                                  q.value(7), QVariant(branch), q.value(9)})
+            ins.addBindValue(v);
+        if (variant.lockColumns)
+            for (int i = 13; i < 17; ++i)
+                ins.addBindValue(q.value(i).toLongLong());
+        if (!ins.exec())
+            s.sqliteError(QStringLiteral("INSERT INTO [lpeople]"), ins);
+    }
+}
+
+// Holidays of the period (their days mark the period's records).
+void PamExportFrame::stageHolidays(StagingLoad &s)
+{
+    QSqlQuery q(s.c);
+    q.prepare(QStringLiteral("SELECT h.date, hid FROM holidays h WHERE (h.date >= ? AND h.date < ?) "));
+    q.addBindValue(beginDay);
+    q.addBindValue(endDay);
+    if (!q.exec())
+        qWarning().noquote() << logHead("loadDatatoSQLiteTables() ERROR (SELECT h.date, hid FROM [holidays] ...)")
+                             << q.lastError().text();
+    QSqlQuery ins(ldb);
+    ins.prepare(QStringLiteral("INSERT INTO lholidays (date, hid) VALUES (?, ?)"));
+    while (q.next()) {
+        s.periodHolidays.insert(localDate(q.value(0).toLongLong()), q.value(1).toInt() > 0);
+        ins.addBindValue(q.value(0).toLongLong());
+        ins.addBindValue(q.value(1).toInt());
+        if (!ins.exec())
+            s.sqliteError(QStringLiteral("INSERT INTO [lholidays]"), ins);
+    }
+}
+
+// Settings and the export setting's maps.
+void PamExportFrame::stageSettings(StagingLoad &s, const QVariantHash &in)
+{
+    QSqlQuery q(s.c);
+    if (!q.exec(QStringLiteral("SELECT name, value FROM vars WHERE name='advancedOvertime' OR name= "
+                               "'groupsPlanEnabled' OR name= 'exportUseXLSX'"))) {
+        qWarning().noquote() << logHead("loadDatatoSQLiteTables() ERROR (SELECT name, value FROM [lvars] ...)")
+                             << q.lastError().text();
+        return;
+    }
+    QSqlQuery ins(ldb);
+    ins.prepare(QStringLiteral("INSERT INTO lvars (name, value) VALUES (?, ?)"));
+    while (q.next()) {
+        ins.addBindValue(q.value(0).toString());
+        ins.addBindValue(q.value(1).toString().trimmed().toInt());
+        if (!ins.exec())
+            s.sqliteError(QStringLiteral("INSERT INTO [lvars]"), ins);
+    }
+    const QList<QPair<QString, QByteArray>> maps{
+        {QStringLiteral("inters"),
+         QJsonDocument(QJsonObject::fromVariantHash(in.value(QStringLiteral("inters")).toHash())).toJson(QJsonDocument::Compact)},
+        {QStringLiteral("items"),
+         QJsonDocument(QJsonArray::fromVariantList(in.value(QStringLiteral("items")).toList())).toJson(QJsonDocument::Compact)},
+        {QStringLiteral("optWidget"),
+         QJsonDocument(QJsonObject::fromVariantHash(in.value(QStringLiteral("optWidget")).toHash())).toJson(QJsonDocument::Compact)}};
+    for (const auto &[name, json] : maps) {
+        ins.addBindValue(name);
+        ins.addBindValue(json);
+        if (!ins.exec())
+            s.sqliteError(QStringLiteral("INSERT INTO [lvars] - %1").arg(name), ins);
+    }
+}
+
+// Interruption records into `table`: the period's (with their holiday mark) or those around it.
+void PamExportFrame::stageInterruptions(StagingLoad &s, const char *table, const QString &select,
+                                        const QVariantList &before, const QVariantList &after, bool withHoliday)
+{
+    const StagingVariant &variant = s.variant;
+    QSqlQuery q = s.centralQuery(select, before, s.ids, after);
+    if (q.lastError().isValid())
+        qWarning().noquote() << logHead("loadDataToSQLiteTables() ERROR (SELECT ... FROM atten_data ...)") << q.lastError().text();
+    QSqlQuery ins(ldb);
+    const bool withLock = withHoliday && variant.lockColumns;
+    ins.prepare(withHoliday ? QStringLiteral("INSERT INTO latten_data (dom, month, duration, kod, uid, iid, timestamp, "
+                                             "dow, hol%1) VALUES (?,?,?,?,?,?,?,?,?%2)")
+                                  .arg(withLock ? QStringLiteral(", lock") : QString(),
+                                       withLock ? QStringLiteral(",?") : QString())
+                            : QStringLiteral("INSERT INTO latten_data_around (dom, month, duration, kod, uid, iid, "
+                                             "timestamp, dow) VALUES (?,?,?,?,?,?,?,?)"));
+    while (q.next()) {
+        const qint64 from = q.value(2).toLongLong();
+        const QDate d = localDate(from);
+        const int iid = q.value(1).toInt();
+        // The staged family takes the period's absences only where they have a code.
+        if (withHoliday && !variant.workRecords && codeOf(iid).isEmpty())
+            continue;
+        ins.addBindValue(d.day());
+        ins.addBindValue(d.month());
+        ins.addBindValue(q.value(3).toLongLong());
+        ins.addBindValue(codeOf(iid));
+        ins.addBindValue(q.value(0).toUInt());
+        ins.addBindValue(iid);
+        ins.addBindValue(from);
+        ins.addBindValue(d.dayOfWeek());
+        if (withHoliday)
+            ins.addBindValue(s.periodHolidays.value(d) ? 1 : 0);
+        if (withLock)
+            ins.addBindValue(q.value(4).toInt());
+        if (!ins.exec())
+            s.sqliteError(QStringLiteral("INSERT INTO [%1]").arg(QLatin1String(table)), ins);
+    }
+}
+
+// Day records of the period, with the day's fund and worked time on their data rows.
+void PamExportFrame::stageDays(StagingLoad &s)
+{
+    const StagingVariant &variant = s.variant;
+    QSqlQuery q = s.centralQuery(
+        QStringLiteral("SELECT a.uid, a.date, dom, dow, hid, fond, work, shift, vouchers, lunch, diff, a.saldo, "
+                       "saldo_p, saldo_c, freeDay, night, readBegin, readEnd, wore, expFund, bonus, a.wta, a.ok, "
+                       "overtimeNote, p.tom%2 FROM atten a LEFT JOIN people p ON p.uid = a.uid WHERE (a.date >= ? AND "
+                       "a.date < ?) AND a.uid IN (%1) ORDER BY a.dom")
+            .arg(s.inList, variant.lockColumns ? QStringLiteral(", a.lock, a.flags & 1, a.total") : QString()),
+        {beginDay, endDay}, s.ids, {});
+    if (q.lastError().isValid())
+        qWarning().noquote() << logHead("loadDataToSQLiteTables() ERROR (SELECT ... FROM atten_data ...)") << q.lastError().text();
+    QSqlQuery ins(ldb), fund(ldb);
+    ins.prepare(QStringLiteral("INSERT INTO latten (uid, datum, dom, dow, hid, fond, work, shift, vouchers, lunch, "
+                               "diff, saldo, saldo_p, saldo_c, freeDay, night, readBegin, readEnd, wore, expFund, "
+                               "bonus, wta, ok, overtimeNote, tom%1) VALUES "
+                               "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?%2)")
+                    .arg(variant.lockColumns ? QStringLiteral(", lock, flags, total") : QString(),
+                         variant.lockColumns ? QStringLiteral(",?,?,?") : QString()));
+    // The day's fund on all its rows and the day's worked time on its work rows, in one pass.
+    fund.prepare(QStringLiteral("UPDATE OR IGNORE latten_data SET fund=?, duration=CASE WHEN iid=1 THEN ? ELSE "
+                                "duration END WHERE uid=? AND dom=? AND month=?"));
+    while (q.next()) {
+        const uint uid = q.value(0).toUInt();
+        qint64 fond = q.value(5).toLongLong(), expFund = q.value(19).toLongLong();
+        if (const int ref = s.refFunds.value(uid); ref > 0)
+            fond = expFund = ref;
+        for (int i = 0; i < 25; ++i) {
+            if (i == 5)
+                ins.addBindValue(fond);
+            else if (i == 19)
+                ins.addBindValue(expFund);
+            else if (i == 8)
+                ins.addBindValue(q.value(i).toDouble());
+            else if (i == 23)
+                ins.addBindValue(q.value(i).toString());
+            else
+                ins.addBindValue(q.value(i).toLongLong());
+        }
+        if (variant.lockColumns)
+            for (int i = 25; i < 28; ++i)
+                ins.addBindValue(q.value(i).toLongLong());
+        if (!ins.exec())
+            s.sqliteError(QStringLiteral("INSERT INTO [latten]"), ins);
+        const QDate d = localDate(q.value(1).toLongLong());
+        const int dom = q.value(2).toInt();
+        fund.addBindValue(fond >= 1 ? fond : expFund);
+        fund.addBindValue(q.value(6).toLongLong());
+        fund.addBindValue(uid);
+        fund.addBindValue(dom);
+        fund.addBindValue(d.month());
+        if (!fund.exec())
+            s.sqliteError(QStringLiteral("UPDATE OR IGNORE [latten_data] - pri plneni [latten] - fond"), fund);
+    }
+}
+
+// Interruption records of the month before and the month after, [P, beginDay) and [endDay, N),
+// and the funds of their days on them.
+void PamExportFrame::stageAround(StagingLoad &s)
+{
+    const qint64 before = exportDate.addMonths(-1).startOfDay().toSecsSinceEpoch();
+    const qint64 after = exportDate.addMonths(2).startOfDay().toSecsSinceEpoch();
+    stageInterruptions(s, "latten_data_around",
+                       QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE ((ad.from >= ? AND ad.from < ?) "
+                                      "OR (ad.from >= ? AND ad.from < ?)) AND (del=0) AND (iid<1000 AND iid>1) AND ad.uid IN "
+                                      "(%1) ORDER BY ad.from")
+                           .arg(s.inList),
+                       {before, beginDay, endDay, after}, {}, false);
+
+    QSqlQuery q = s.centralQuery(QStringLiteral("SELECT uid, a.date, dom, fond, expFund FROM atten a WHERE ((a.date >= "
+                                                "? AND a.date < ?) OR (a.date >= ? AND a.date < ?)) AND a.uid IN (%1) "
+                                                "ORDER BY a.date")
+                                     .arg(s.inList),
+                                 {before, beginDay, endDay, after}, s.ids, {});
+    if (q.lastError().isValid())
+        qWarning().noquote() << logHead("loadDataToSQLiteTables() ERROR (SELECT ... FROM atten_data ...)") << q.lastError().text();
+    QSqlQuery fund(ldb);
+    fund.prepare(QStringLiteral("UPDATE OR IGNORE latten_data_around SET fund=? WHERE uid=? AND dom=? AND month=?"));
+    while (q.next()) {
+        const uint uid = q.value(0).toUInt();
+        qint64 fond = q.value(3).toLongLong(), expFund = q.value(4).toLongLong();
+        if (const int ref = s.refFunds.value(uid); ref > 0)
+            fond = expFund = ref;
+        fund.addBindValue(fond >= 1 ? fond : expFund);
+        fund.addBindValue(uid);
+        fund.addBindValue(q.value(2).toInt());
+        fund.addBindValue(localDate(q.value(1).toLongLong()).month());
+        if (!fund.exec())
+            s.sqliteError(QStringLiteral("UPDATE OR IGNORE [latten_data_around] - pri plneni [latten] - fond"), fund);
+    }
+}
+
+// Shifts.
+void PamExportFrame::stageShifts(StagingLoad &s)
+{
+    QSqlQuery q(s.c);
+    if (!q.exec(QStringLiteral("SELECT shift, s.gid, g.type gtype, fixed_entry, fixed_leave, dow, break_len, "
+                               "break_begin, break_end, break_auto FROM shifts s LEFT JOIN `groups` g ON g.gid=s.gid")))
+        qWarning().noquote() << logHead("loadDataToSQLiteTables() ERROR (SELECT shift, gid, fixed_entry, fixed_leave, "
+                                        "dow, break_len, break_begin, break_end, break_auto FROM shifts ...)")
+                             << q.lastError().text();
+    QSqlQuery ins(ldb);
+    ins.prepare(QStringLiteral("INSERT INTO lshifts (shift, gid, gtype, fixed_entry, fixed_leave, dow, break_len, "
+                               "break_begin, break_end, break_auto) VALUES (?,?,?,?,?,?,?,?,?,?)"));
+    while (q.next()) {
+        for (int i = 0; i < 10; ++i)
+            ins.addBindValue(q.value(i).toLongLong());
+        if (!ins.exec())
+            s.sqliteError(QStringLiteral("INSERT INTO [lshifts]"), ins);
     }
 }
 

@@ -105,15 +105,17 @@ int Vessla::runExport(const QVariantHash &in, QVariantHash &out)
 {
     if (debug)
         qDebug() << "Vessla::runExport()";
-    const uint begin = in.value(QStringLiteral("beginDay")).toUInt();
-    const uint end = in.value(QStringLiteral("endDay")).toUInt();
-    const QDate date = QDateTime::fromSecsSinceEpoch(begin).date();
-    const uint monthKey = uint(date.year() * 100 + date.month());
+    // Preparation.
+    VesslaRun run;
+    run.begin = in.value(QStringLiteral("beginDay")).toUInt();
+    run.end = in.value(QStringLiteral("endDay")).toUInt();
+    run.date = QDateTime::fromSecsSinceEpoch(run.begin).date();
+    run.monthKey = uint(run.date.year() * 100 + run.date.month());
     const QString stamp = QStringLiteral("%1%2_ID-%3")
-                              .arg(date.year())
-                              .arg(date.month(), 2, 10, QLatin1Char('0'))
+                              .arg(run.date.year())
+                              .arg(run.date.month(), 2, 10, QLatin1Char('0'))
                               .arg(in.value(QStringLiteral("pamSettingsId")).toUInt());
-    const bool advancedOvertime =
+    run.advancedOvertime =
         flagOf(TarvoDbSettings(central()).variableGetMultiple(QStringList{QStringLiteral("advancedOvertime")}).value(QStringLiteral("advancedOvertime")));
 
     const QString exportPath = in.value(QStringLiteral("exportPath")).toString();
@@ -130,23 +132,69 @@ int Vessla::runExport(const QVariantHash &in, QVariantHash &out)
         return -1;
     }
 
-    const QVariantHash inters = normalizeIntersKeys(asHash(in.value(QStringLiteral("inters"))));
+    run.inters = normalizeIntersKeys(asHash(in.value(QStringLiteral("inters"))));
     const QVariantList itemList = in.value(QStringLiteral("items")).toList();
-    QStringList itemCodes;
     for (int i = 0; i < 8; ++i)
-        itemCodes << itemList.value(i).toString();
-    const QString workCode = inters.value(QStringLiteral("1")).toString();
+        run.itemCodes << itemList.value(i).toString();
+    run.workCode = run.inters.value(QStringLiteral("1")).toString();
 
-    // People: every person, or the selection in its order (duplicates kept).
-    QVector<uint> people;
-    QHash<uint, QString> oc;
+    if (!loadPeople(in, run, out))
+        return -1;
+
+    // Progress.
+    QProgressDialog progress(tr("Exportujem VESSLA..."), tr("Prerušiť"), 0, int(run.people.size()));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.show();
+    QCoreApplication::processEvents();
+    const auto cancelled = [&progress, &out]() {
+        out.insert(QStringLiteral("doneString"),
+                   QCoreApplication::translate("PamExport", "Export bol prerušený, výstupný súbor nebol zapísaný."));
+        progress.setValue(progress.maximum());
+        return 0;
+    };
+
+    // First pass: the main file's lines.
+    QSqlQuery q(central());
+    q.setForwardOnly(true);
+    PamOutputFile mainFile, sickFile;
+    mainFile.addLine(QStringLiteral("OC;DATUM;KOD;HOD;"));
+    for (int k = 0; k < run.people.size(); ++k) {
+        progress.setValue(k);
+        if (progress.wasCanceled())
+            return cancelled();
+        const uint uid = run.people.at(k);
+        const QString id = run.oc.value(uid);
+        addDailyLines(run, q, uid, id, mainFile);
+        addMonthlyTotals(run, q, uid, id, mainFile);
+    }
+    progress.setValue(progress.maximum());
+
+    // Second pass: sick leave, the month with the day before it and the day after it.
+    progress.reset();
+    sickFile.addLine(QStringLiteral("OC;MENO;TYP_NEMOCI_KOD;OD;DO;"));
+    for (int k = 0; k < run.people.size(); ++k) {
+        progress.setValue(k);
+        if (progress.wasCanceled())
+            return cancelled();
+        const uint uid = run.people.at(k);
+        addSickLeaveLines(run, q, uid, run.oc.value(uid), sickFile);
+    }
+    progress.setValue(progress.maximum());
+
+    return writeFiles(run, mainPath, sickPath, mainFile, sickFile, out);
+}
+
+// People: every person, or the selection in its order (duplicates kept).
+bool Vessla::loadPeople(const QVariantHash &in, VesslaRun &run, QVariantHash &out)
+{
     {
         QSqlQuery q(central());
         QString sql = QStringLiteral("SELECT uid, IF(pamId IS NULL OR pamId = '' OR pamId = '0', pid, pamId) pid FROM people");
         const QList<uint> ids = numericIds(in.value(QStringLiteral("selPeople")).toString());
         if (!allPeople) {
             for (const QString &part : in.value(QStringLiteral("selPeople")).toString().split(QLatin1Char(',')))
-                people << part.trimmed().toUInt();
+                run.people << part.trimmed().toUInt();
             sql += QStringLiteral(" WHERE uid IN (%1)").arg(idPlaceholders(ids.size()));
         }
         if (allPeople || !ids.isEmpty()) {
@@ -160,168 +208,150 @@ int Vessla::runExport(const QVariantHash &in, QVariantHash &out)
                 out.insert(QStringLiteral("errorString"),
                            tr("Zoznam zamestnancov pre export nebolo možné načítať z databázy (interná chyba SQL: %1)!")
                                .arg(q.lastError().nativeErrorCode()));
-                return -1;
+                return false;
             }
             while (q.next()) {
-                oc.insert(q.value(0).toUInt(), q.value(1).toString());
+                run.oc.insert(q.value(0).toUInt(), q.value(1).toString());
                 if (allPeople)
-                    people << q.value(0).toUInt();
+                    run.people << q.value(0).toUInt();
             }
         }
     }
-    {
-        QStringList codes = itemCodes;
-        for (const QVariant &v : inters)
-            codes << v.toString();
-        QHash<QString, QString> ids;
-        for (uint uid : people)
-            ids.insert(QString::number(uid), oc.value(uid));
-        if (const QString bad = separatorError(QStringLiteral(";"), codes, ids); !bad.isEmpty()) {
-            out.insert(QStringLiteral("errorString"), bad);
-            return -1;
-        }
+    QStringList codes = run.itemCodes;
+    for (const QVariant &v : run.inters)
+        codes << v.toString();
+    QHash<QString, QString> ids;
+    for (uint uid : run.people)
+        ids.insert(QString::number(uid), run.oc.value(uid));
+    if (const QString bad = separatorError(QStringLiteral(";"), codes, ids); !bad.isEmpty()) {
+        out.insert(QStringLiteral("errorString"), bad);
+        return false;
     }
+    return true;
+}
 
-    QProgressDialog progress(tr("Exportujem VESSLA..."), tr("Prerušiť"), 0, int(people.size()));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    progress.show();
-    QCoreApplication::processEvents();
-    const auto cancelled = [&progress, &out]() {
-        out.insert(QStringLiteral("doneString"),
-                   QCoreApplication::translate("PamExport", "Export bol prerušený, výstupný súbor nebol zapísaný."));
-        progress.setValue(progress.maximum());
-        return 0;
-    };
+// Holiday work and the daily lines of one person.
+void Vessla::addDailyLines(const VesslaRun &run, QSqlQuery &q, uint uid, const QString &id, PamOutputFile &mainFile) const
+{
+    QHash<int, qint64> holidayWork;
+    q.prepare(QStringLiteral("SELECT dom, work FROM atten a WHERE hid > 0 AND ok > 0 AND a.month = ? AND uid = ?"));
+    q.addBindValue(run.monthKey);
+    q.addBindValue(uid);
+    if (!q.exec())
+        qWarning().noquote() << "Vessla::runExport() ERROR (SELECT ... FROM atten - SV_PRAC)" << q.lastError().text();
+    while (q.next())
+        if (q.value(1).toLongLong() > 0)
+            holidayWork.insert(q.value(0).toInt(), q.value(1).toLongLong());
 
-    QSqlQuery q(central());
-    q.setForwardOnly(true);
-    PamOutputFile mainFile, sickFile;
-    mainFile.addLine(QStringLiteral("OC;DATUM;KOD;HOD;"));
+    q.prepare(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
+                             "AND (del=0) AND ad.uid=? ORDER BY ad.from"));
+    q.addBindValue(run.begin);
+    q.addBindValue(run.end);
+    q.addBindValue(uid);
+    q.exec();
+    // The holiday's work is the day's: one line for the day, however many work records it has.
+    QSet<int> holidayWritten;
+    while (q.next()) {
+        const uint iid = q.value(1).toUInt();
+        const QString code = run.inters.value(QString::number(iid)).toString();
+        const QDate day = QDateTime::fromSecsSinceEpoch(q.value(2).toLongLong()).date();
+        const QString dayText = day.toString(QStringLiteral("dd.MM.yyyy"));
+        if (iid == 1 && holidayWork.value(day.day()) > 0 && !holidayWritten.contains(day.day())) {
+            holidayWritten.insert(day.day());
+            mainFile.addLine(QStringLiteral("%1;%2;SV_PRAC;%3;").arg(id, dayText, hours(holidayWork.value(day.day()))), id);
+        }
+        if (VesslaRules::isSickLeaveCode(code))
+            continue;
+        if (iid > 1 && !code.isEmpty())
+            mainFile.addLine(QStringLiteral("%1;%2;%3;%4;").arg(id, dayText, code, hours(q.value(3).toDouble())), id);
+    }
+}
+
+// Monthly totals of one person's confirmed days.
+void Vessla::addMonthlyTotals(const VesslaRun &run, QSqlQuery &q, uint uid, const QString &id, PamOutputFile &mainFile) const
+{
     static const char *const keys[] = {"SO", "NE", "NOC", "NAD25", "NAD100", "SV", "2ZM", "PRIP"};
-    for (int k = 0; k < people.size(); ++k) {
-        progress.setValue(k);
-        if (progress.wasCanceled())
-            return cancelled();
-        const uint uid = people.at(k);
-        const QString id = oc.value(uid);
-
-        QHash<int, qint64> holidayWork;
-        q.prepare(QStringLiteral("SELECT dom, work FROM atten a WHERE hid > 0 AND ok > 0 AND a.month = ? AND uid = ?"));
-        q.addBindValue(monthKey);
-        q.addBindValue(uid);
-        if (!q.exec())
-            qWarning().noquote() << "Vessla::runExport() ERROR (SELECT ... FROM atten - SV_PRAC)" << q.lastError().text();
-        while (q.next())
-            if (q.value(1).toLongLong() > 0)
-                holidayWork.insert(q.value(0).toInt(), q.value(1).toLongLong());
-
-        q.prepare(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
-                                 "AND (del=0) AND ad.uid=? ORDER BY ad.from"));
-        q.addBindValue(begin);
-        q.addBindValue(end);
-        q.addBindValue(uid);
-        q.exec();
-        // The holiday's work is the day's: one line for the day, however many work records it has.
-        QSet<int> holidayWritten;
-        while (q.next()) {
-            const uint iid = q.value(1).toUInt();
-            const QString code = inters.value(QString::number(iid)).toString();
-            const QDate day = QDateTime::fromSecsSinceEpoch(q.value(2).toLongLong()).date();
-            const QString dayText = day.toString(QStringLiteral("dd.MM.yyyy"));
-            if (iid == 1 && holidayWork.value(day.day()) > 0 && !holidayWritten.contains(day.day())) {
-                holidayWritten.insert(day.day());
-                mainFile.addLine(QStringLiteral("%1;%2;SV_PRAC;%3;").arg(id, dayText, hours(holidayWork.value(day.day()))), id);
-            }
-            if (VesslaRules::isSickLeaveCode(code))
-                continue;
-            if (iid > 1 && !code.isEmpty())
-                mainFile.addLine(QStringLiteral("%1;%2;%3;%4;").arg(id, dayText, code, hours(q.value(3).toDouble())), id);
+    const QStringList &itemCodes = run.itemCodes;
+    const bool advancedOvertime = run.advancedOvertime;
+    q.prepare(QStringLiteral("SELECT * FROM atten a WHERE a.month = ? AND ok > 0  AND a.uid=? ORDER BY a.uid, a.date"));
+    q.addBindValue(run.monthKey);
+    q.addBindValue(uid);
+    if (!q.exec())
+        qCritical().noquote() << "Vessla::runExport() - SQL ERROR :::" << q.lastError().text();
+    QMap<QString, double> totals;
+    double workTotal = 0;
+    const QSqlRecord r = q.record();
+    const auto col = [&q, &r](const char *name) {
+        const int i = r.indexOf(QLatin1String(name));
+        return i < 0 ? 0.0 : q.value(i).toDouble();
+    };
+    while (q.next()) {
+        const double work = col("work"), dow = col("dow"), night = col("night"), hid = col("hid"), shift = col("shift"),
+                     bonus = col("bonus"), saldo = col("saldo"), saldoP = col("saldo_p"), saldoC = col("saldo_c"),
+                     diff = col("diff");
+        const auto on = [&itemCodes](int i) { return !itemCodes.at(i).isEmpty(); };
+        if (on(0) && dow == 6 && work > 0)
+            totals["SO"] += work;
+        if (on(1) && dow == 7 && work > 0)
+            totals["NE"] += work;
+        if (on(2) && night > 0)
+            totals["NOC"] += night;
+        if (on(3)) {
+            if (!advancedOvertime && dow < 6)
+                totals["NAD25"] = saldo; // the last working day's balance decides
+            else if (advancedOvertime && dow < 6 && saldoP > 0)
+                totals["NAD25"] += saldoP - saldoC;
         }
-
-        q.prepare(QStringLiteral("SELECT * FROM atten a WHERE a.month = ? AND ok > 0  AND a.uid=? ORDER BY a.uid, a.date"));
-        q.addBindValue(monthKey);
-        q.addBindValue(uid);
-        if (!q.exec())
-            qCritical().noquote() << "Vessla::runExport() - SQL ERROR :::" << q.lastError().text();
-        QMap<QString, double> totals;
-        double workTotal = 0;
-        const QSqlRecord r = q.record();
-        const auto col = [&q, &r](const char *name) {
-            const int i = r.indexOf(QLatin1String(name));
-            return i < 0 ? 0.0 : q.value(i).toDouble();
-        };
-        while (q.next()) {
-            const double work = col("work"), dow = col("dow"), night = col("night"), hid = col("hid"), shift = col("shift"),
-                         bonus = col("bonus"), saldo = col("saldo"), saldoP = col("saldo_p"), saldoC = col("saldo_c"),
-                         diff = col("diff");
-            const auto on = [&itemCodes](int i) { return !itemCodes.at(i).isEmpty(); };
-            if (on(0) && dow == 6 && work > 0)
-                totals["SO"] += work;
-            if (on(1) && dow == 7 && work > 0)
-                totals["NE"] += work;
-            if (on(2) && night > 0)
-                totals["NOC"] += night;
-            if (on(3)) {
-                if (!advancedOvertime && dow < 6)
-                    totals["NAD25"] = saldo; // the last working day's balance decides
-                else if (advancedOvertime && dow < 6 && saldoP > 0)
-                    totals["NAD25"] += saldoP - saldoC;
-            }
-            if (on(4)) {
-                if (!advancedOvertime && dow > 5 && diff > 0)
-                    totals["NAD100"] += diff;
-                else if (advancedOvertime && dow > 5 && saldoP > 0)
-                    totals["NAD100"] += saldoP - saldoC;
-            }
-            if (on(5) && hid > 0 && work > 0)
-                totals["SV"] += work;
-            if (on(6) && shift == 2 && work > 0)
-                totals["2ZM"] += work;
-            if (on(7) && bonus > 0)
-                totals["PRIP"] += bonus;
-            if (!workCode.isEmpty() && work > 0)
-                workTotal += work;
+        if (on(4)) {
+            if (!advancedOvertime && dow > 5 && diff > 0)
+                totals["NAD100"] += diff;
+            else if (advancedOvertime && dow > 5 && saldoP > 0)
+                totals["NAD100"] += saldoP - saldoC;
         }
-        for (int i = 0; i < 8; ++i)
-            if (totals.value(QLatin1String(keys[i])) > 0)
-                mainFile.addLine(QStringLiteral("%1;;%2;%3;").arg(id, itemCodes.at(i), hours(totals.value(QLatin1String(keys[i])))), id);
-        if (workTotal > 0)
-            mainFile.addLine(QStringLiteral("%1;;%2;%3;").arg(id, workCode, hours(workTotal)), id);
+        if (on(5) && hid > 0 && work > 0)
+            totals["SV"] += work;
+        if (on(6) && shift == 2 && work > 0)
+            totals["2ZM"] += work;
+        if (on(7) && bonus > 0)
+            totals["PRIP"] += bonus;
+        if (!run.workCode.isEmpty() && work > 0)
+            workTotal += work;
     }
-    progress.setValue(progress.maximum());
+    for (int i = 0; i < 8; ++i)
+        if (totals.value(QLatin1String(keys[i])) > 0)
+            mainFile.addLine(QStringLiteral("%1;;%2;%3;").arg(id, itemCodes.at(i), hours(totals.value(QLatin1String(keys[i])))), id);
+    if (workTotal > 0)
+        mainFile.addLine(QStringLiteral("%1;;%2;%3;").arg(id, run.workCode, hours(workTotal)), id);
+}
 
-    // Sick leave: the month with the day before it and the day after it.
-    progress.reset();
-    sickFile.addLine(QStringLiteral("OC;MENO;TYP_NEMOCI_KOD;OD;DO;"));
-    const qint64 windowBegin = date.addDays(-1).startOfDay().toSecsSinceEpoch();
-    const qint64 windowEnd = QDateTime::fromSecsSinceEpoch(end).date().addDays(1).startOfDay().toSecsSinceEpoch();
-    for (int k = 0; k < people.size(); ++k) {
-        progress.setValue(k);
-        if (progress.wasCanceled())
-            return cancelled();
-        const uint uid = people.at(k);
-        const QString id = oc.value(uid);
-        q.prepare(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
-                                 "AND (del=0) AND ad.uid=? ORDER BY ad.from"));
-        q.addBindValue(windowBegin);
-        q.addBindValue(windowEnd);
-        q.addBindValue(uid);
-        if (!q.exec())
-            qWarning().noquote() << "Vessla::runExport() ERROR (SELECT ... FROM atten_data - PN)" << q.lastError().text();
-        QVector<VesslaRules::SickDay> days;
-        while (q.next()) {
-            const QString code = inters.value(QString::number(q.value(1).toUInt())).toString();
-            if (!VesslaRules::isSickLeaveCode(code))
-                continue;
-            const QDate d = QDateTime::fromSecsSinceEpoch(q.value(2).toLongLong()).date();
-            days.append({d.day(), d.month(), q.value(3).toLongLong(), code});
-        }
-        for (const VesslaRules::SickSpan &s : VesslaRules::sickSpans(days, date.year(), date.month()))
-            sickFile.addLine(QStringLiteral("%1;;%2;%3;%4;").arg(id, s.kod, s.from, s.to), id);
+// The runs of sick days of one person.
+void Vessla::addSickLeaveLines(const VesslaRun &run, QSqlQuery &q, uint uid, const QString &id, PamOutputFile &sickFile) const
+{
+    const qint64 windowBegin = run.date.addDays(-1).startOfDay().toSecsSinceEpoch();
+    const qint64 windowEnd = QDateTime::fromSecsSinceEpoch(run.end).date().addDays(1).startOfDay().toSecsSinceEpoch();
+    q.prepare(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
+                             "AND (del=0) AND ad.uid=? ORDER BY ad.from"));
+    q.addBindValue(windowBegin);
+    q.addBindValue(windowEnd);
+    q.addBindValue(uid);
+    if (!q.exec())
+        qWarning().noquote() << "Vessla::runExport() ERROR (SELECT ... FROM atten_data - PN)" << q.lastError().text();
+    QVector<VesslaRules::SickDay> days;
+    while (q.next()) {
+        const QString code = run.inters.value(QString::number(q.value(1).toUInt())).toString();
+        if (!VesslaRules::isSickLeaveCode(code))
+            continue;
+        const QDate d = QDateTime::fromSecsSinceEpoch(q.value(2).toLongLong()).date();
+        days.append({d.day(), d.month(), q.value(3).toLongLong(), code});
     }
-    progress.setValue(progress.maximum());
+    for (const VesslaRules::SickSpan &s : VesslaRules::sickSpans(days, run.date.year(), run.date.month()))
+        sickFile.addLine(QStringLiteral("%1;;%2;%3;%4;").arg(id, s.kod, s.from, s.to), id);
+}
 
+// Both files or neither: each is committed only when both were written.
+int Vessla::writeFiles(const VesslaRun &run, const QString &mainPath, const QString &sickPath,
+                       const PamOutputFile &mainFile, const PamOutputFile &sickFile, QVariantHash &out) const
+{
     const int records = mainFile.lineCount() - 1 + sickFile.lineCount() - 1;
     if (records <= 0) {
         out.insert(QStringLiteral("doneString"),
@@ -329,7 +359,6 @@ int Vessla::runExport(const QVariantHash &in, QVariantHash &out)
                       "dôvodu neuzavretých dní.   \nPrekontrolujte prosím nastavenia a spustite export znovu."));
         return 0;
     }
-    // Both files or neither: each is committed only when both were written.
     QSaveFile mainSave(mainPath), sickSave(sickPath);
     const QByteArray mainBytes = mainFile.content(), sickBytes = sickFile.content();
     const bool written = mainSave.open(QIODevice::WriteOnly) && sickSave.open(QIODevice::WriteOnly)
@@ -351,7 +380,7 @@ int Vessla::runExport(const QVariantHash &in, QVariantHash &out)
     if (!replaced.isEmpty())
         done += QStringLiteral("\n\n") + PamOutputFile::replacedMessage(replaced);
     out.insert(QStringLiteral("doneString"), done);
-    out.insert(QStringLiteral("peopleCount"), int(people.size()));
+    out.insert(QStringLiteral("peopleCount"), int(run.people.size()));
     out.insert(QStringLiteral("fileName"), QFileInfo(mainPath).fileName());
     return records;
 }

@@ -3,8 +3,13 @@
 #include "pamdirectexport.h"
 #include "vesslarules.h"
 
+#include <QDate>
 #include <QHash>
+#include <QStringList>
 #include <QVector>
+
+class PamOutputFile;
+class QSqlQuery;
 
 // Payroll export plug-in "Vessla": a main file of daily interruptions, holiday work and monthly
 // totals per person, and a sick-leave file of runs of sick days, both ";"-separated.
@@ -32,6 +37,25 @@ protected:
     QString ostrelType() const override { return QStringLiteral("PLG.PAM.VESSLA"); }
 
 private:
+    // What the steps of one export run share.
+    struct VesslaRun {
+        uint begin = 0;
+        uint end = 0;
+        QDate date;
+        uint monthKey = 0;
+        bool advancedOvertime = false;
+        QVariantHash inters;
+        QStringList itemCodes;
+        QString workCode;
+        QVector<uint> people;
+        QHash<uint, QString> oc;
+    };
+    bool loadPeople(const QVariantHash &in, VesslaRun &run, QVariantHash &out);
+    void addDailyLines(const VesslaRun &run, QSqlQuery &q, uint uid, const QString &id, PamOutputFile &mainFile) const;
+    void addMonthlyTotals(const VesslaRun &run, QSqlQuery &q, uint uid, const QString &id, PamOutputFile &mainFile) const;
+    void addSickLeaveLines(const VesslaRun &run, QSqlQuery &q, uint uid, const QString &id, PamOutputFile &sickFile) const;
+    int writeFiles(const VesslaRun &run, const QString &mainPath, const QString &sickPath, const PamOutputFile &mainFile,
+                   const PamOutputFile &sickFile, QVariantHash &out) const;
     QString hours(double seconds) const;
     bool m_timeDec = false;
 };

@@ -65,21 +65,22 @@ bool select(QSqlQuery &q, const QString &sql, const QVariantList &binds)
     return ok;
 }
 
-} // namespace
+using namespace sheets;
 
-void workbook(DeprecatedPamExportsExec &x, const QString &filePathName, int dateOd, int dateTo, const QList<int> &people)
+// The people's days of the period: each day's values.
+struct Day
 {
-    using namespace sheets;
-    const QDate date = QDateTime::fromSecsSinceEpoch(dateOd).date();
-    const int lastDay = QDateTime::fromSecsSinceEpoch(tsPrevDayStart(dateTo)).date().day();
+    int dom;
+    double fond, work, diff;
+};
 
-    Book *book = x.exportUseXLSX ? xlCreateXMLBookA() : xlCreateBookA();
-    book->setRgbMode(true);
-    if (book->setLocale(QStringLiteral("UTF-8")))
-        qDebug() << "setLocale OK";
-    else
-        qWarning() << "setLocale Fail!";
-    Sheet *sheet = book->addSheet(QStringLiteral("Tarvo export"));
+struct HourFormats
+{
+    Format *plain, *bold, *redText, *lightFill, *lightFillBold, *greyFill;
+};
+
+HourFormats makeFormats(Book *book)
+{
     const Color grey = Book::colorPack(191, 191, 191);
     const Color light = Book::colorPack(242, 242, 242);
     const Color red = Book::colorPack(255, 0, 0);
@@ -87,19 +88,25 @@ void workbook(DeprecatedPamExportsExec &x, const QString &filePathName, int date
     boldFont->setBold(true);
     Font *redFont = book->addFont();
     redFont->setColor(red);
-    Format *plain = book->addFormat();
-    Format *bold = book->addFormat();
-    bold->setFont(boldFont);
-    Format *redText = book->addFormat();
-    redText->setFont(redFont);
-    Format *lightFill = book->addFormat();
-    lightFill->setFillPattern(FILLPATTERN_SOLID);
-    lightFill->setPatternForegroundColor(light);
-    Format *lightFillBold = book->addFormat(lightFill);
-    lightFillBold->setFont(boldFont);
-    Format *greyFill = book->addFormat();
-    greyFill->setFillPattern(FILLPATTERN_SOLID);
-    greyFill->setPatternForegroundColor(grey);
+    HourFormats f;
+    f.plain = book->addFormat();
+    f.bold = book->addFormat();
+    f.bold->setFont(boldFont);
+    f.redText = book->addFormat();
+    f.redText->setFont(redFont);
+    f.lightFill = book->addFormat();
+    f.lightFill->setFillPattern(FILLPATTERN_SOLID);
+    f.lightFill->setPatternForegroundColor(light);
+    f.lightFillBold = book->addFormat(f.lightFill);
+    f.lightFillBold->setFont(boldFont);
+    f.greyFill = book->addFormat();
+    f.greyFill->setFillPattern(FILLPATTERN_SOLID);
+    f.greyFill->setPatternForegroundColor(grey);
+    return f;
+}
+
+void setUpSheet(Sheet *sheet)
+{
     sheet->setDisplayGridlines(true);
     sheet->setPrintGridlines(false);
     sheet->setCol(1, 1, 14.86);
@@ -114,29 +121,156 @@ void workbook(DeprecatedPamExportsExec &x, const QString &filePathName, int date
     sheet->setMarginRight(0.1968);
     sheet->setMarginTop(0.1968);
     sheet->setMarginBottom(0.1968);
+}
 
-    QSqlQuery q;
+// The day headings: weekends grey, holidays marked.
+void writeDayHeadings(Sheet *sheet, const HourFormats &f, QSqlQuery &q, const QDate &date, int lastDay, int dateOd)
+{
     QSet<int> holidays;
     if (select(q, QStringLiteral("SELECT date FROM holidays WHERE date BETWEEN ? AND ?"),
                {tsMonthStart(quint32(dateOd)), tsMonthLastDay(quint32(dateOd))})) {
         while (q.next())
             holidays.insert(QDateTime::fromSecsSinceEpoch(q.value(0).toLongLong()).date().day());
     }
-
     for (int d = 1; d <= lastDay; ++d) {
         const QDate day(date.year(), date.month(), d);
         const QString code = dayOfWeekName(quint8(day.dayOfWeek()), true);
         // Its own plain format: the code of a holiday keeps no fill of its column.
-        sheet->writeStr(5, d + 1, code, plain);
+        sheet->writeStr(5, d + 1, code, f.plain);
         if (day.dayOfWeek() >= 6) {
-            sheet->setCol(d + 1, d + 1, 8.43, greyFill);
-            sheet->writeStr(5, d + 1, code, greyFill);
+            sheet->setCol(d + 1, d + 1, 8.43, f.greyFill);
+            sheet->writeStr(5, d + 1, code, f.greyFill);
         }
         if (holidays.contains(d)) {
-            sheet->setCol(d + 1, d + 1, 8.43, lightFill);
-            sheet->writeStr(3, d + 1, tr("Sviatok"), lightFill);
+            sheet->setCol(d + 1, d + 1, 8.43, f.lightFill);
+            sheet->writeStr(3, d + 1, tr("Sviatok"), f.lightFill);
         }
     }
+}
+
+// Each day's fund for the interruptions of that day (the export fund when set, else the fund).
+QHash<int, QList<Day>> loadDays(QSqlQuery &q, const QVariantList &binds, const QVariantList &uids,
+                               QHash<QPair<int, qint64>, double> *funds)
+{
+    QHash<int, QList<Day>> days;
+    if (select(q, QStringLiteral("SELECT uid, dom, fond, work, diff, date, expFund FROM atten WHERE (date >= ? AND "
+                                 "date < ?) AND uid IN (%1)")
+                      .arg(idPlaceholders(uids.size())),
+               binds)) {
+        while (q.next()) {
+            const int uid = q.value(0).toInt();
+            const double fond = q.value(2).toDouble();
+            days[uid].append({q.value(1).toInt(), fond, q.value(3).toDouble(), q.value(4).toDouble()});
+            const double expFund = q.value(6).toDouble();
+            funds->insert({uid, q.value(5).toLongLong()}, expFund >= 1 ? expFund : fond);
+        }
+    }
+    return days;
+}
+
+// Day texts of the interruptions, per person and day of month.
+QHash<int, QMap<int, QString>> loadInterruptionTexts(QSqlQuery &q, const QVariantList &binds, const QVariantList &uids,
+                                                     const QHash<QPair<int, qint64>, double> &funds,
+                                                     const QMap<QString, QVariant> &interCodes,
+                                                     const QHash<int, QString> &shortcuts)
+{
+    QHash<int, QMap<int, QString>> texts;
+    if (select(q, QStringLiteral("SELECT ad.uid, ad.iid, ad.from, ad.duration FROM atten_data ad WHERE (ad.from >= ?) AND "
+                                 "(ad.from < ?) AND ad.uid IN (%1) AND del=0 ORDER BY ad.uid, ad.from")
+                      .arg(idPlaceholders(uids.size())),
+               binds)) {
+        while (q.next()) {
+            const int uid = q.value(0).toInt();
+            const int iid = q.value(1).toInt();
+            const QDate date = QDateTime::fromSecsSinceEpoch(q.value(2).toLongLong()).date();
+            const double duration = q.value(3).toDouble();
+            const double fund = funds.value({uid, date.startOfDay().toSecsSinceEpoch()});
+            const QString code = interCodes.value(PamTargets::interKey(QStringLiteral("HOUR"), uint(iid))).toString().trimmed();
+            if (iid < 3 || iid > 999 || code.isEmpty())
+                continue;
+            QString text;
+            if (iid == 3)
+                text = duration <= 21600 ? QStringLiteral("D.5") : QStringLiteral("D");
+            else if (duration >= fund)
+                text = shortcuts.value(iid) + QLatin1Char(' ');
+            else
+                text = shortcuts.value(iid) + QLatin1Char(' ') + oneDecimal(duration / 3600.0);
+            QString &dayText = texts[uid][date.day()];
+            dayText = dayText.isEmpty() ? text : dayText + QLatin1Char('/') + text;
+        }
+    }
+    return texts;
+}
+
+void writeLegend(Sheet *sheet, const HourFormats &f, int b, int lastDay)
+{
+    sheet->writeStr(b, 0, tr("LEGENDA"), f.bold);
+    for (int r = b + 1; r <= b + 10; ++r)
+        for (int c = 0; c <= lastDay + 1; ++c)
+            sheet->writeBlank(r, c, f.lightFillBold);
+    static const char *const legend[][4] = {
+        {"x", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "odpracovaný deň"), nullptr, nullptr},
+        {"D", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "dovolenka"), "D.5",
+         QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "dovolenka pol dňa")},
+        {"PN", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "PN-ka"), nullptr, nullptr},
+        {"OCR", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "OČR-ka"), nullptr, nullptr},
+        {"L", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "návšteva lekára"), "L 2.5",
+         QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "návšteva lekára 2,5 hod.")},
+        {"LD", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "návšteva lekára - sprievod"), "LD 3",
+         QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "návšteva lekára - sprievod 3 hod.")},
+        {"PV", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "platené voľno"), nullptr, nullptr},
+        {"PVN", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "neplatené voľno"), nullptr, nullptr},
+        {"SC", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "služobná cesta"), nullptr, nullptr},
+        {"A", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "absencia"), nullptr, nullptr},
+    };
+    for (int i = 0; i < 10; ++i) {
+        const int r = b + 1 + i;
+        sheet->writeStr(r, 0, QCoreApplication::translate("DeprecatedPamExportsExec", legend[i][0]), f.lightFillBold);
+        sheet->writeStr(r, 1, QCoreApplication::translate("DeprecatedPamExportsExec", legend[i][1]), f.lightFillBold);
+        if (legend[i][2]) {
+            sheet->writeStr(r, 3, QCoreApplication::translate("DeprecatedPamExportsExec", legend[i][2]), f.lightFillBold);
+            sheet->writeStr(r, 4, QCoreApplication::translate("DeprecatedPamExportsExec", legend[i][3]), f.lightFillBold);
+        }
+    }
+}
+
+// A relative path would land in the program's working folder.
+void saveAndTell(Book *book, const QString &filePathName)
+{
+    const bool saved = QFileInfo(filePathName).isAbsolute() && book->save(filePathName);
+    if (!saved)
+        qWarning().noquote() << "DeprecatedPamExportsExec::xlsExportHour()" << book->errorMessage();
+    book->release();
+    const QString title = tr("Tarvo - Export dochádzky");
+    if (saved)
+        UiServices::instance()->message(nullptr, QMessageBox::Information, title,
+                                        tr("Export dochádzky do XLS prebehol úspešne. \n "));
+    else
+        UiServices::instance()->message(nullptr, QMessageBox::Critical, title,
+                                        tr("Zápis do súboru \"%1\" zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
+                                           "aplikáciou.")
+                                            .arg(QDir::toNativeSeparators(filePathName)));
+}
+
+} // namespace
+
+void workbook(DeprecatedPamExportsExec &x, const QString &filePathName, int dateOd, int dateTo, const QList<int> &people)
+{
+    const QDate date = QDateTime::fromSecsSinceEpoch(dateOd).date();
+    const int lastDay = QDateTime::fromSecsSinceEpoch(tsPrevDayStart(dateTo)).date().day();
+
+    Book *book = x.exportUseXLSX ? xlCreateXMLBookA() : xlCreateBookA();
+    book->setRgbMode(true);
+    if (book->setLocale(QStringLiteral("UTF-8")))
+        qDebug() << "setLocale OK";
+    else
+        qWarning() << "setLocale Fail!";
+    Sheet *sheet = book->addSheet(QStringLiteral("Tarvo export"));
+    const HourFormats f = makeFormats(book);
+    setUpSheet(sheet);
+
+    QSqlQuery q;
+    writeDayHeadings(sheet, f, q, date, lastDay, dateOd);
     sheet->writeStr(0, 0, x.companyName);
     sheet->writeStr(1, 0, QStringLiteral("%1 %2").arg(monthName(date.month())).arg(date.year()));
     sheet->writeStr(2, 0, QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
@@ -168,56 +302,11 @@ void workbook(DeprecatedPamExportsExec &x, const QString &filePathName, int date
             names.insert(q.value(0).toInt(), q.value(2).toString() + QLatin1Char(' ') + q.value(3).toString());
     }
 
-    // The people's days of the period, read once: each day's values, and its fund for the
-    // interruptions of that day (the export fund when set, else the fund).
-    struct Day
-    {
-        int dom;
-        double fond, work, diff;
-    };
-    QHash<int, QList<Day>> days;
     QHash<QPair<int, qint64>, double> funds;
     QVariantList binds{dateOd, dateTo};
     binds += uids;
-    if (select(q, QStringLiteral("SELECT uid, dom, fond, work, diff, date, expFund FROM atten WHERE (date >= ? AND "
-                                 "date < ?) AND uid IN (%1)")
-                      .arg(idPlaceholders(uids.size())),
-               binds)) {
-        while (q.next()) {
-            const int uid = q.value(0).toInt();
-            const double fond = q.value(2).toDouble();
-            days[uid].append({q.value(1).toInt(), fond, q.value(3).toDouble(), q.value(4).toDouble()});
-            const double expFund = q.value(6).toDouble();
-            funds.insert({uid, q.value(5).toLongLong()}, expFund >= 1 ? expFund : fond);
-        }
-    }
-
-    // Day texts of the interruptions, per person and day of month.
-    QHash<int, QMap<int, QString>> texts;
-    if (select(q, QStringLiteral("SELECT ad.uid, ad.iid, ad.from, ad.duration FROM atten_data ad WHERE (ad.from >= ?) AND "
-                                 "(ad.from < ?) AND ad.uid IN (%1) AND del=0 ORDER BY ad.uid, ad.from")
-                      .arg(idPlaceholders(uids.size())),
-               binds)) {
-        while (q.next()) {
-            const int uid = q.value(0).toInt();
-            const int iid = q.value(1).toInt();
-            const QDate date = QDateTime::fromSecsSinceEpoch(q.value(2).toLongLong()).date();
-            const double duration = q.value(3).toDouble();
-            const double fund = funds.value({uid, date.startOfDay().toSecsSinceEpoch()});
-            const QString code = interCodes.value(PamTargets::interKey(QStringLiteral("HOUR"), uint(iid))).toString().trimmed();
-            if (iid < 3 || iid > 999 || code.isEmpty())
-                continue;
-            QString text;
-            if (iid == 3)
-                text = duration <= 21600 ? QStringLiteral("D.5") : QStringLiteral("D");
-            else if (duration >= fund)
-                text = shortcuts.value(iid) + QLatin1Char(' ');
-            else
-                text = shortcuts.value(iid) + QLatin1Char(' ') + oneDecimal(duration / 3600.0);
-            QString &dayText = texts[uid][date.day()];
-            dayText = dayText.isEmpty() ? text : dayText + QLatin1Char('/') + text;
-        }
-    }
+    const QHash<int, QList<Day>> days = loadDays(q, binds, uids, &funds);
+    const QHash<int, QMap<int, QString>> texts = loadInterruptionTexts(q, binds, uids, funds, interCodes, shortcuts);
 
     for (int i = 0; i < people.size(); ++i) {
         const int uid = people.at(i);
@@ -229,59 +318,16 @@ void workbook(DeprecatedPamExportsExec &x, const QString &filePathName, int date
             if (day.work >= 14400)
                 sheet->writeStr(r, col, QStringLiteral("x"));
             else if (day.work < day.fond && day.diff < 0 && !absenceCode.isEmpty()) // the day's own shortfall
-                sheet->writeStr(r, col, absenceCode + QLatin1Char(' ') + oneDecimal(qAbs(day.diff) / 3600.0), redText);
+                sheet->writeStr(r, col, absenceCode + QLatin1Char(' ') + oneDecimal(qAbs(day.diff) / 3600.0), f.redText);
             else
                 sheet->writeStr(r, col, QString());
         }
         const QMap<int, QString> dayTexts = texts.value(uid);
         for (auto it = dayTexts.cbegin(); it != dayTexts.cend(); ++it)
-            sheet->writeStr(r, it.key() + 1, it.value(), redText);
+            sheet->writeStr(r, it.key() + 1, it.value(), f.redText);
     }
-
-    const int b = int(people.size()) + 9;
-    sheet->writeStr(b, 0, tr("LEGENDA"), bold);
-    for (int r = b + 1; r <= b + 10; ++r)
-        for (int c = 0; c <= lastDay + 1; ++c)
-            sheet->writeBlank(r, c, lightFillBold);
-    static const char *const legend[][4] = {
-        {"x", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "odpracovaný deň"), nullptr, nullptr},
-        {"D", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "dovolenka"), "D.5",
-         QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "dovolenka pol dňa")},
-        {"PN", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "PN-ka"), nullptr, nullptr},
-        {"OCR", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "OČR-ka"), nullptr, nullptr},
-        {"L", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "návšteva lekára"), "L 2.5",
-         QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "návšteva lekára 2,5 hod.")},
-        {"LD", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "návšteva lekára - sprievod"), "LD 3",
-         QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "návšteva lekára - sprievod 3 hod.")},
-        {"PV", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "platené voľno"), nullptr, nullptr},
-        {"PVN", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "neplatené voľno"), nullptr, nullptr},
-        {"SC", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "služobná cesta"), nullptr, nullptr},
-        {"A", QT_TRANSLATE_NOOP("DeprecatedPamExportsExec", "absencia"), nullptr, nullptr},
-    };
-    for (int i = 0; i < 10; ++i) {
-        const int r = b + 1 + i;
-        sheet->writeStr(r, 0, QCoreApplication::translate("DeprecatedPamExportsExec", legend[i][0]), lightFillBold);
-        sheet->writeStr(r, 1, QCoreApplication::translate("DeprecatedPamExportsExec", legend[i][1]), lightFillBold);
-        if (legend[i][2]) {
-            sheet->writeStr(r, 3, QCoreApplication::translate("DeprecatedPamExportsExec", legend[i][2]), lightFillBold);
-            sheet->writeStr(r, 4, QCoreApplication::translate("DeprecatedPamExportsExec", legend[i][3]), lightFillBold);
-        }
-    }
-
-    // A relative path would land in the program's working folder.
-    const bool saved = QFileInfo(filePathName).isAbsolute() && book->save(filePathName);
-    if (!saved)
-        qWarning().noquote() << "DeprecatedPamExportsExec::xlsExportHour()" << book->errorMessage();
-    book->release();
-    const QString title = tr("Tarvo - Export dochádzky");
-    if (saved)
-        UiServices::instance()->message(nullptr, QMessageBox::Information, title,
-                                        tr("Export dochádzky do XLS prebehol úspešne. \n "));
-    else
-        UiServices::instance()->message(nullptr, QMessageBox::Critical, title,
-                                        tr("Zápis do súboru \"%1\" zlyhal! \nSkontrolujte, či súbor nie je používaný inou "
-                                           "aplikáciou.")
-                                            .arg(QDir::toNativeSeparators(filePathName)));
+    writeLegend(sheet, f, int(people.size()) + 9, lastDay);
+    saveAndTell(book, filePathName);
 }
 
 } // namespace HourExport
