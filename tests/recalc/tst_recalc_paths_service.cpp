@@ -306,6 +306,8 @@ private slots:
     void foreignDatabase();
     void webForms_data() { addCases(); }
     void webForms();
+    void webClockIn_data() { addCases(); }
+    void webClockIn();
 
 private:
     // The case's company in a database of its own, calculated once by the service's jobs.
@@ -612,6 +614,97 @@ void TestRecalcPathsService::webForms()
     s.manager->checkAll();
     QVERIFY2(jobsDone(s, &why), qPrintable(why));
     compare(db, true);
+}
+
+// The person's own clock-ins on the web terminal, each at its moment: the service that takes it
+// runs with its clock moved to that moment (libfaketime) and without the calculation, which the
+// service's jobs then run at the real clock (the figures are those of a calculation made after
+// the month was entered, as the other ways are).
+void TestRecalcPathsService::webClockIn()
+{
+    QFETCH(quint32, uid);
+    QFETCH(Entries, entries);
+    for (const Entry &e : qAsConst(entries))
+        if (e.kind != Entry::Pass)
+            QSKIP("not expressible: a clock-in only adds a passage of the moment (the person withdraws it at once, "
+                  "never changes it later), and files no request");
+    QString faketime;
+    for (const char *f : {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1", "/usr/lib/faketime/libfaketime.so.1"})
+        if (QFile::exists(QLatin1String(f)))
+            faketime = QLatin1String(f);
+    if (faketime.isEmpty())
+        QSKIP("libfaketime (Debian package faketime) is not installed");
+    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_paths_clockin"));
+    QVERIFY(prepare(db));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO term (tid, mac, name, type, status, ip) VALUES (50, 'T:R:V:W:E:B', 'Tarvo Web', 'WEB', 1, '0.0.0.0')")));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO people_term (uid, tid) VALUES (?, 50)"), {uid}));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO inters_term (iid, tid) VALUES (1, 50), (4, 50), (5, 50), (15, 50)")));
+    {
+        Service s;
+        startJobs(s, db);
+        QString why;
+        s.manager->checkAll();
+        QVERIFY2(jobsDone(s, &why), qPrintable(why));
+    }
+
+    // Under a run with a moved calendar this process has an offset of its own already.
+    const QByteArray before = qgetenv("FAKETIME"), preload = qgetenv("LD_PRELOAD");
+    const qint64 ownOffset = before.startsWith('+') || before.startsWith('-') ? before.toLongLong() : 0;
+    for (const Entry &e : qAsConst(entries)) {
+        const qint64 target = midnight(e.date) + timeStringToSecs(e.time);
+        bool stored = false;
+        for (int attempt = 0; attempt < 5 && !stored; ++attempt) {
+            // The service's clock a second or two before the moment; the clock-in is posted once
+            // its clock has reached it, within the moment's second.
+            const qint64 startMs = QDateTime::currentMSecsSinceEpoch();
+            const qint64 delta = target - startMs / 1000 - 1;
+            const qint64 postAtMs = (target - delta) * 1000 + 30;
+            qputenv("LD_PRELOAD", QFile::encodeName(faketime) + (preload.isEmpty() ? QByteArray() : ":" + preload));
+            qputenv("FAKETIME", QByteArray::number(ownOffset + delta).prepend(ownOffset + delta >= 0 ? "+" : ""));
+            qputenv("FAKETIME_DONT_FAKE_MONOTONIC", "1");
+            VirtoProcess service;
+            const quint16 port = VirtoProcess::freePort();
+            service.writeFile(QStringLiteral("tarvo.ini"),
+                              QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                                  .arg(server.port).arg(db.databaseName(), server.user, server.password).toUtf8());
+            service.writeFile(QStringLiteral("virto.ini"), "[global]\ndebugLevel=0\n[Virto]\ninterval=600\nmaintenanceEnabled=false\n"
+                                                           "excludePlugins=Nimbra,Orvane,Panelo\n"
+                                                           "[HTTP]\nport=1\nsslProxy=false\nthreads=2\n[Kalvet]\nenabled=false\n");
+            const bool started = service.start({QString::number(port), QStringLiteral("--no-service")},
+                                               qEnvironmentVariable("TARVO_PLUGIN_DIR"), port);
+            preload.isNull() ? qunsetenv("LD_PRELOAD") : qputenv("LD_PRELOAD", preload);
+            before.isNull() ? qunsetenv("FAKETIME") : qputenv("FAKETIME", before);
+            qunsetenv("FAKETIME_DONT_FAKE_MONOTONIC");
+            QVERIFY2(started, qPrintable(service.log()));
+            WebClient c(port);
+            const WebResponse login =
+                c.post("/tarvo/login", {{"loginID", QString::number(100 + uid)}, {"loginPwd", "emp-pass1"}, {"wasLogin", "ok"}});
+            QVERIFY2(login.statusLine == "HTTP/1.1 302 Found", qPrintable(alertOf(login)));
+            const QString csrf = csrfOf(c.get("/tarvo/attendance/write/" + QByteArray::number(e.iid)));
+            const qint64 wait = postAtMs - QDateTime::currentMSecsSinceEpoch();
+            if (wait < 0) {
+                service.stop();
+                continue; // too slow for the moment's second: once more
+            }
+            QTest::qWait(int(wait));
+            const WebResponse r = c.post("/tarvo/attendance/write/check",
+                                         {{"csrf", csrf}, {"iid", QString::number(e.iid)}, {"type", QString::number(e.direction)}});
+            QVERIFY2(r.statusLine == "HTTP/1.1 302 Found", qPrintable(alertOf(r)));
+            service.stop();
+            stored = scalar(db, QStringLiteral("SELECT COUNT(*) FROM inters_data WHERE uid = ? AND del = 0 AND `date` = ? AND iid = ? AND type = ?"),
+                            {uid, target, e.iid, e.direction}) == 1;
+            QVERIFY2(stored || scalar(db, QStringLiteral("SELECT COUNT(*) FROM inters_data WHERE uid = ? AND `date` BETWEEN ? AND ?"),
+                                      {uid, target - 5, target + 5}) == 0,
+                     "the clock-in missed its moment");
+        }
+        QVERIFY2(stored, qPrintable(QStringLiteral("no clock-in at ") + e.date.toString(Qt::ISODate) + QLatin1Char(' ') + e.time));
+    }
+    Service s;
+    startJobs(s, db);
+    QString why;
+    s.manager->checkAll();
+    QVERIFY2(jobsDone(s, &why), qPrintable(why));
+    compare(db);
 }
 
 QTEST_MAIN(TestRecalcPathsService)
