@@ -14,6 +14,7 @@
 #include "kalvetmanager.h"
 #include "recalckit.h"
 #include "schemasetup.h"
+#include "simcontrol.h"
 #include "testdatabase.h"
 #include "timehelpers.h"
 #include "virtoprocess.h"
@@ -293,6 +294,42 @@ QString alertOf(const WebResponse &r)
 
 using Fields = QList<QPair<QString, QString>>;
 
+// libfaketime, empty when not installed.
+QString fakeTimeLibrary()
+{
+    for (const char *f : {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1", "/usr/lib/faketime/libfaketime.so.1"})
+        if (QFile::exists(QLatin1String(f)))
+            return QLatin1String(f);
+    return QString();
+}
+
+// Starts the service with its calendar `delta` seconds ahead of this process's (whose own offset,
+// under a run with a moved calendar, is kept); the monotonic clock stays real.
+bool startMoved(VirtoProcess &service, quint16 port, qint64 delta)
+{
+    const QByteArray before = qgetenv("FAKETIME"), preload = qgetenv("LD_PRELOAD");
+    const qint64 own = before.startsWith('+') || before.startsWith('-') ? before.toLongLong() : 0;
+    qputenv("LD_PRELOAD", QFile::encodeName(fakeTimeLibrary()) + (preload.isEmpty() ? QByteArray() : ":" + preload));
+    qputenv("FAKETIME", QByteArray::number(own + delta).prepend(own + delta >= 0 ? "+" : ""));
+    qputenv("FAKETIME_DONT_FAKE_MONOTONIC", "1");
+    const bool started = service.start({QString::number(port), QStringLiteral("--no-service")},
+                                       qEnvironmentVariable("TARVO_PLUGIN_DIR"), port);
+    preload.isNull() ? qunsetenv("LD_PRELOAD") : qputenv("LD_PRELOAD", preload);
+    before.isNull() ? qunsetenv("FAKETIME") : qputenv("FAKETIME", before);
+    qunsetenv("FAKETIME_DONT_FAKE_MONOTONIC");
+    return started;
+}
+
+// Under the moved calendar a timed wait of the service's shutdown may not end (libfaketime
+// 0.9.10 and absolute sleeps): what it stored is checked before, so it is killed then.
+void stopMoved(VirtoProcess &service)
+{
+    if (!service.stop()) {
+        service.process().kill();
+        service.process().waitForFinished(5000);
+    }
+}
+
 } // namespace
 
 class TestRecalcPathsService : public QObject
@@ -308,6 +345,8 @@ private slots:
     void webForms();
     void webClockIn_data() { addCases(); }
     void webClockIn();
+    void accessPanel_data() { addCases(); }
+    void accessPanel();
 
 private:
     // The case's company in a database of its own, calculated once by the service's jobs.
@@ -628,11 +667,7 @@ void TestRecalcPathsService::webClockIn()
         if (e.kind != Entry::Pass)
             QSKIP("not expressible: a clock-in only adds a passage of the moment (the person withdraws it at once, "
                   "never changes it later), and files no request");
-    QString faketime;
-    for (const char *f : {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1", "/usr/lib/faketime/libfaketime.so.1"})
-        if (QFile::exists(QLatin1String(f)))
-            faketime = QLatin1String(f);
-    if (faketime.isEmpty())
+    if (fakeTimeLibrary().isEmpty())
         QSKIP("libfaketime (Debian package faketime) is not installed");
     TARVO_TEST_DATABASE(db, QStringLiteral("recalc_paths_clockin"));
     QVERIFY(prepare(db));
@@ -647,9 +682,6 @@ void TestRecalcPathsService::webClockIn()
         QVERIFY2(jobsDone(s, &why), qPrintable(why));
     }
 
-    // Under a run with a moved calendar this process has an offset of its own already.
-    const QByteArray before = qgetenv("FAKETIME"), preload = qgetenv("LD_PRELOAD");
-    const qint64 ownOffset = before.startsWith('+') || before.startsWith('-') ? before.toLongLong() : 0;
     for (const Entry &e : qAsConst(entries)) {
         const qint64 target = midnight(e.date) + timeStringToSecs(e.time);
         bool stored = false;
@@ -659,9 +691,6 @@ void TestRecalcPathsService::webClockIn()
             const qint64 startMs = QDateTime::currentMSecsSinceEpoch();
             const qint64 delta = target - startMs / 1000 - 1;
             const qint64 postAtMs = (target - delta) * 1000 + 30;
-            qputenv("LD_PRELOAD", QFile::encodeName(faketime) + (preload.isEmpty() ? QByteArray() : ":" + preload));
-            qputenv("FAKETIME", QByteArray::number(ownOffset + delta).prepend(ownOffset + delta >= 0 ? "+" : ""));
-            qputenv("FAKETIME_DONT_FAKE_MONOTONIC", "1");
             VirtoProcess service;
             const quint16 port = VirtoProcess::freePort();
             service.writeFile(QStringLiteral("tarvo.ini"),
@@ -670,12 +699,7 @@ void TestRecalcPathsService::webClockIn()
             service.writeFile(QStringLiteral("virto.ini"), "[global]\ndebugLevel=0\n[Virto]\ninterval=600\nmaintenanceEnabled=false\n"
                                                            "excludePlugins=Nimbra,Orvane,Panelo\n"
                                                            "[HTTP]\nport=1\nsslProxy=false\nthreads=2\n[Kalvet]\nenabled=false\n");
-            const bool started = service.start({QString::number(port), QStringLiteral("--no-service")},
-                                               qEnvironmentVariable("TARVO_PLUGIN_DIR"), port);
-            preload.isNull() ? qunsetenv("LD_PRELOAD") : qputenv("LD_PRELOAD", preload);
-            before.isNull() ? qunsetenv("FAKETIME") : qputenv("FAKETIME", before);
-            qunsetenv("FAKETIME_DONT_FAKE_MONOTONIC");
-            QVERIFY2(started, qPrintable(service.log()));
+            QVERIFY2(startMoved(service, port, delta), qPrintable(service.log()));
             WebClient c(port);
             const WebResponse login =
                 c.post("/tarvo/login", {{"loginID", QString::number(100 + uid)}, {"loginPwd", "emp-pass1"}, {"wasLogin", "ok"}});
@@ -683,14 +707,14 @@ void TestRecalcPathsService::webClockIn()
             const QString csrf = csrfOf(c.get("/tarvo/attendance/write/" + QByteArray::number(e.iid)));
             const qint64 wait = postAtMs - QDateTime::currentMSecsSinceEpoch();
             if (wait < 0) {
-                service.stop();
+                stopMoved(service);
                 continue; // too slow for the moment's second: once more
             }
             QTest::qWait(int(wait));
             const WebResponse r = c.post("/tarvo/attendance/write/check",
                                          {{"csrf", csrf}, {"iid", QString::number(e.iid)}, {"type", QString::number(e.direction)}});
             QVERIFY2(r.statusLine == "HTTP/1.1 302 Found", qPrintable(alertOf(r)));
-            service.stop();
+            stopMoved(service);
             stored = scalar(db, QStringLiteral("SELECT COUNT(*) FROM inters_data WHERE uid = ? AND del = 0 AND `date` = ? AND iid = ? AND type = ?"),
                             {uid, target, e.iid, e.direction}) == 1;
             QVERIFY2(stored || scalar(db, QStringLiteral("SELECT COUNT(*) FROM inters_data WHERE uid = ? AND `date` BETWEEN ? AND ?"),
@@ -699,6 +723,109 @@ void TestRecalcPathsService::webClockIn()
         }
         QVERIFY2(stored, qPrintable(QStringLiteral("no clock-in at ") + e.date.toString(Qt::ISODate) + QLatin1Char(' ') + e.time));
     }
+    Service s;
+    startJobs(s, db);
+    QString why;
+    s.manager->checkAll();
+    QVERIFY2(jobsDone(s, &why), qPrintable(why));
+    compare(db);
+}
+
+// The person's card at the doors of an access panel (panelsim), each reader set to the kind of
+// passage it takes: door 1 arrival to work, door 2 departure from work, door 3 departure on the
+// case's interruption. The service with the panel plug-in runs with its calendar just after the
+// last passage (the panel's events lie before its clock) and stores the events; the service's
+// jobs calculate them at the real clock, as for the clock-in.
+void TestRecalcPathsService::accessPanel()
+{
+    QFETCH(quint32, uid);
+    QFETCH(Entries, entries);
+    quint32 other = 0;
+    for (const Entry &e : qAsConst(entries)) {
+        if (e.kind != Entry::Pass)
+            QSKIP("not expressible: a panel only adds passages (no correction, deletion or request)");
+        if (e.iid != kWork && e.direction == 1)
+            QSKIP("not expressible here: an arrival on an interruption needs a reader of its own");
+        if (e.iid != kWork) {
+            if (other && other != e.iid)
+                QSKIP("not expressible: more kinds of passage than the panel's readers");
+            other = e.iid;
+        }
+    }
+    if (fakeTimeLibrary().isEmpty())
+        QSKIP("libfaketime (Debian package faketime) is not installed");
+    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_paths_panel"));
+    QVERIFY(prepare(db));
+    // The panel gets the cards of the people employed on the database server's today: one whose
+    // employment has not begun yet begins on the current month's first day instead (before the
+    // cases' January, which keeps its figures).
+    QFETCH(QDate, end);
+    if (end.isValid() && midnight(end) <= QDateTime::currentSecsSinceEpoch())
+        QSKIP("not expressible on this day: the employment is over, and the panel has only the cards of people employed today");
+    const qint64 monthStart = midnight(QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1));
+    QVERIFY(exec(db, QStringLiteral("UPDATE people SET `begin` = ?, lastCalc = ? WHERE uid = ? AND `begin` > UNIX_TIMESTAMP()"),
+                 {monthStart, monthStart - 86400, uid}));
+    const QString mac = QStringLiteral("00:17:61:AA:BB:07");
+    const quint64 card = 0xC0D0 + uid;
+    QVERIFY(exec(db, QStringLiteral("UPDATE people SET card = ?, access = 1 WHERE uid = ?"),
+                 {QString::number(card, 16).toUpper(), uid}));
+    for (int door = 1; door <= 4; ++door)
+        QVERIFY(exec(db, QStringLiteral("INSERT INTO term (mac, type, flags) VALUES (?, 'C3-400', 2)"),
+                     {mac + QStringLiteral(".%1").arg(door)}));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO people_term (uid, tid) SELECT ?, tid FROM term WHERE mac LIKE ?"),
+                 {uid, mac + QStringLiteral(".%")}));
+    {
+        Service s;
+        startJobs(s, db);
+        QString why;
+        s.manager->checkAll();
+        QVERIFY2(jobsDone(s, &why), qPrintable(why));
+    }
+
+    SimControl sim;
+    QVERIFY(sim.start(QStringLiteral("{\"panels\": [{\"mac\": \"%1\", \"serial\": \"SIMPATH1\", \"deviceId\": 7, "
+                                     "\"lockCount\": 4, \"password\": \"pw\"}]}")
+                          .arg(mac)
+                          .toUtf8()));
+    VirtoProcess service;
+    const quint16 port = VirtoProcess::freePort();
+    service.writeFile(QStringLiteral("tarvo.ini"),
+                      QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                          .arg(server.port).arg(db.databaseName(), server.user, server.password).toUtf8());
+    service.writeFile(QStringLiteral("virto.ini"), "[global]\ndebugLevel=0\n[Virto]\ninterval=600\nmaintenanceEnabled=false\n"
+                                                   "excludePlugins=Nimbra,Orvane,WEB\n[HTTP]\nsslProxy=false\n[Kalvet]\nenabled=false\n");
+    service.writeFile(QStringLiteral("panelo.ini"),
+                      QStringLiteral("[global]\ndebugLevel=0\ndevices=1\nrtInterval=50\nsyncInterval=1\n"
+                                     "[device1]\nip=127.0.0.1\nport=%1\nmac=%2\npassword=pw\n"
+                                     "r1intId=1\nr1intT=1\nr2intId=1\nr2intT=0\nr3intId=%3\nr3intT=0\nr4intId=1\nr4intT=1\n")
+                          .arg(sim.ports.value(0))
+                          .arg(mac)
+                          .arg(other ? other : kWork)
+                          .toUtf8());
+    const Entry &last = entries.last();
+    const qint64 after = midnight(last.date) + timeStringToSecs(last.time) + 120;
+    QVERIFY2(startMoved(service, port, after - QDateTime::currentSecsSinceEpoch()), qPrintable(service.log()));
+    // The panel knows the card and its doors once the first synchronisation is done.
+    const bool known = QTest::qWaitFor(
+        [&] {
+            return sim.cmd(0, QStringLiteral("dump user")).join(QLatin1Char('\n')).contains(QString::number(card))
+                   && sim.cmd(0, QStringLiteral("dump userauthorize")).size() > 1;
+        },
+        30000);
+    if (!known)
+        qInfo().noquote() << service.log().right(6000) << sim.cmd(0, QStringLiteral("dump user"));
+    QVERIFY2(known, "the panel did not get the card");
+    for (const Entry &e : qAsConst(entries)) {
+        const QDateTime at(e.date, QTime::fromString(e.time, QStringLiteral("hh:mm")));
+        const int door = e.iid != kWork ? 3 : e.direction == 1 ? 1 : 2;
+        const QStringList answer = sim.cmd(0, QStringLiteral("swipe %1 %2 0 %3").arg(card).arg(door).arg(at.toString(Qt::ISODate)));
+        QVERIFY2(answer.value(0) == QLatin1String("0"), qPrintable(answer.join(QLatin1Char(' ')) + QLatin1Char(' ') + e.time));
+        QTRY_COMPARE_WITH_TIMEOUT(scalar(db, QStringLiteral("SELECT COUNT(*) FROM inters_data WHERE uid = ? AND `date` = ? AND iid = ? "
+                                                            "AND type = ? AND del = 0"),
+                                         {uid, at.toSecsSinceEpoch(), e.iid, e.direction}),
+                                  qint64(1), 20000);
+    }
+    stopMoved(service);
     Service s;
     startJobs(s, db);
     QString why;
