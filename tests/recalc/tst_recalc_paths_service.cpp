@@ -14,6 +14,7 @@
 #include "kalvetmanager.h"
 #include "recalckit.h"
 #include "schemasetup.h"
+#include "readersimcontrol.h"
 #include "simcontrol.h"
 #include "testdatabase.h"
 #include "timehelpers.h"
@@ -347,8 +348,14 @@ private slots:
     void webClockIn();
     void accessPanel_data() { addCases(); }
     void accessPanel();
+    void cardReaders_data() { addCases(); }
+    void cardReaders();
 
 private:
+    // What a device path needs of a case: passages only, departures on one interruption at
+    // most besides work (its id in `other`); the person employed on the database server's today,
+    // as the devices get only such people's cards. Skips the case otherwise.
+    bool deviceCase(QSqlDatabase &db, quint32 *other);
     // The case's company in a database of its own, calculated once by the service's jobs.
     bool prepare(QSqlDatabase &db);
     // The service's calculation in this process: its jobs manager and calculation workers.
@@ -825,6 +832,112 @@ void TestRecalcPathsService::accessPanel()
                                          {uid, at.toSecsSinceEpoch(), e.iid, e.direction}),
                                   qint64(1), 20000);
     }
+    stopMoved(service);
+    Service s;
+    startJobs(s, db);
+    QString why;
+    s.manager->checkAll();
+    QVERIFY2(jobsDone(s, &why), qPrintable(why));
+    compare(db);
+}
+
+bool TestRecalcPathsService::deviceCase(QSqlDatabase &db, quint32 *other)
+{
+    QFETCH(quint32, uid);
+    QFETCH(Entries, entries);
+    QFETCH(QDate, end);
+    *other = 0;
+    for (const Entry &e : qAsConst(entries)) {
+        if (e.kind != Entry::Pass) {
+            QTest::qSkip("not expressible: a device only adds passages (no correction, deletion or request)", __FILE__, __LINE__);
+            return false;
+        }
+        if (e.iid != kWork && (e.direction == 1 || (*other && *other != e.iid))) {
+            QTest::qSkip("not expressible: more kinds of passage than the device's readers", __FILE__, __LINE__);
+            return false;
+        }
+        if (e.iid != kWork)
+            *other = e.iid;
+    }
+    if (fakeTimeLibrary().isEmpty()) {
+        QTest::qSkip("libfaketime (Debian package faketime) is not installed", __FILE__, __LINE__);
+        return false;
+    }
+    if (end.isValid() && midnight(end) <= QDateTime::currentSecsSinceEpoch()) {
+        QTest::qSkip("not expressible on this day: the employment is over, and a device has only the cards of people "
+                     "employed today", __FILE__, __LINE__);
+        return false;
+    }
+    if (!prepare(db))
+        return false;
+    // One whose employment has not begun yet begins on the current month's first day instead
+    // (before the cases' January, which keeps its figures).
+    const qint64 monthStart = midnight(QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1));
+    return exec(db, QStringLiteral("UPDATE people SET `begin` = ?, lastCalc = ? WHERE uid = ? AND `begin` > UNIX_TIMESTAMP()"),
+                {monthStart, monthStart - 86400, uid})
+           && exec(db, QStringLiteral("UPDATE people SET card = ?, access = 1 WHERE uid = ?"),
+                   {QStringLiteral("C0DE%1").arg(uid, 4, 10, QLatin1Char('0')), uid});
+}
+
+// The person's card at two card readers (nimbrasim): the first takes work, the second the case's
+// interruption, each an arrival by its "OK" code and a departure by its second one. The service
+// with the reader plug-in runs with its calendar just after the last passage and stores the
+// records; the service's jobs calculate them at the real clock.
+void TestRecalcPathsService::cardReaders()
+{
+    QFETCH(quint32, uid);
+    QFETCH(Entries, entries);
+    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_paths_readers"));
+    quint32 other = 0;
+    if (!deviceCase(db, &other))
+        return;
+    const QString card = QStringLiteral("C0DE%1").arg(uid, 4, 10, QLatin1Char('0'));
+    {
+        Service s;
+        startJobs(s, db);
+        QString why;
+        s.manager->checkAll();
+        QVERIFY2(jobsDone(s, &why), qPrintable(why));
+    }
+    ReaderSimControl sim;
+    QVERIFY(sim.start(R"({"readers": [{"serial": "SN0021", "version": "CV96 4.12", "clock": "2005-05-05T05:05:05"},
+                                      {"serial": "SN0022", "version": "CV96 4.12", "clock": "2005-05-05T05:05:05"}]})"));
+    const QStringList macs = {QStringLiteral("00:0A:96:00:00:21"), QStringLiteral("00:0A:96:00:00:22")};
+    VirtoProcess service;
+    const quint16 port = VirtoProcess::freePort();
+    service.writeFile(QStringLiteral("tarvo.ini"),
+                      QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                          .arg(server.port).arg(db.databaseName(), server.user, server.password).toUtf8());
+    service.writeFile(QStringLiteral("virto.ini"), "[global]\ndebugLevel=0\n[Virto]\ninterval=600\nmaintenanceEnabled=false\n"
+                                                   "excludePlugins=Orvane,WEB,Panelo\n[HTTP]\nsslProxy=false\n[Kalvet]\nenabled=false\n");
+    service.writeFile(QStringLiteral("nimbra.ini"),
+                      QStringLiteral("[global]\ndebugLevel=0\nsynInterval=10\ninterruptionID=1\ndevices=2\n"
+                                     "[device1]\nmac=%1\nip=127.0.0.1\nport=%2\nname=Work\nCV9=1\nCV5=0\ninterruptionID=1\n"
+                                     "[device2]\nmac=%3\nip=127.0.0.1\nport=%4\nname=Away\nCV9=1\nCV5=0\ninterruptionID=%5\n")
+                          .arg(macs.at(0)).arg(sim.ports.value(0)).arg(macs.at(1)).arg(sim.ports.value(1))
+                          .arg(other ? other : kWork)
+                          .toUtf8());
+    const Entry &last = entries.last();
+    const qint64 after = midnight(last.date) + timeStringToSecs(last.time) + 120;
+    QVERIFY2(startMoved(service, port, after - QDateTime::currentSecsSinceEpoch()), qPrintable(service.log()));
+    // The plug-in makes the readers' terminals; the person is assigned to them, and the readers
+    // get the card.
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(db, QStringLiteral("SELECT COUNT(*) FROM term WHERE mac IN (?, ?)"), {macs.at(0), macs.at(1)}),
+                              qint64(2), 30000);
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO people_term (uid, tid) SELECT ?, tid FROM term WHERE mac IN (?, ?)"),
+                 {uid, macs.at(0), macs.at(1)}));
+    QTRY_VERIFY_WITH_TIMEOUT(sim.cards(0).contains(card) && sim.cards(1).contains(card), 60000);
+    for (const Entry &e : qAsConst(entries)) {
+        const QDateTime at(e.date, QTime::fromString(e.time, QStringLiteral("hh:mm")));
+        sim.cmd(e.iid != kWork ? 1 : 0, QStringLiteral("swipe %1 %2 %3").arg(card).arg(e.direction == 1 ? 0 : 9).arg(at.toSecsSinceEpoch()));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(db, QStringLiteral("SELECT COUNT(*) FROM inters_data WHERE uid = ? AND del = 0"), {uid}),
+                              qint64(entries.size()), 60000);
+    for (const Entry &e : qAsConst(entries))
+        QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM inters_data WHERE uid = ? AND `date` = ? AND iid = ? AND type = ?"),
+                        {uid, QDateTime(e.date, QTime::fromString(e.time, QStringLiteral("hh:mm"))).toSecsSinceEpoch(), e.iid,
+                         e.direction}),
+                 qint64(1));
     stopMoved(service);
     Service s;
     startJobs(s, db);
