@@ -1,9 +1,10 @@
 // The passages a clerk types into the day dialog, entered instead through the ways the service
 // takes them in: the job API (a passage stored as a device stores it and the job for it), the
-// import from the foreign attendance database, and the web (the day detail's passage forms, the
-// requests filed and approved by the administrator, the clock-in). Each case's day rows and month
-// must show the figures worked out by hand that the day dialog's path gives (tst_recalc_person,
-// tst_recalc_trips), and the result must be what a calculation from scratch gives.
+// import from the foreign attendance database, the web (the day detail's passage forms, the
+// requests filed and approved by the administrator, the clock-in), an access panel and card
+// readers (their simulators). Each case's day rows and month must show the figures worked out by
+// hand that the day dialog's path gives (tst_recalc_person, tst_recalc_trips), and the result
+// must be what a calculation from scratch gives.
 //
 // A way that cannot express a case skips it and says why.
 #include "dbmanager/dbmanager.h"
@@ -747,35 +748,12 @@ void TestRecalcPathsService::accessPanel()
 {
     QFETCH(quint32, uid);
     QFETCH(Entries, entries);
-    quint32 other = 0;
-    for (const Entry &e : qAsConst(entries)) {
-        if (e.kind != Entry::Pass)
-            QSKIP("not expressible: a panel only adds passages (no correction, deletion or request)");
-        if (e.iid != kWork && e.direction == 1)
-            QSKIP("not expressible here: an arrival on an interruption needs a reader of its own");
-        if (e.iid != kWork) {
-            if (other && other != e.iid)
-                QSKIP("not expressible: more kinds of passage than the panel's readers");
-            other = e.iid;
-        }
-    }
-    if (fakeTimeLibrary().isEmpty())
-        QSKIP("libfaketime (Debian package faketime) is not installed");
     TARVO_TEST_DATABASE(db, QStringLiteral("recalc_paths_panel"));
-    QVERIFY(prepare(db));
-    // The panel gets the cards of the people employed on the database server's today: one whose
-    // employment has not begun yet begins on the current month's first day instead (before the
-    // cases' January, which keeps its figures).
-    QFETCH(QDate, end);
-    if (end.isValid() && midnight(end) <= QDateTime::currentSecsSinceEpoch())
-        QSKIP("not expressible on this day: the employment is over, and the panel has only the cards of people employed today");
-    const qint64 monthStart = midnight(QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1));
-    QVERIFY(exec(db, QStringLiteral("UPDATE people SET `begin` = ?, lastCalc = ? WHERE uid = ? AND `begin` > UNIX_TIMESTAMP()"),
-                 {monthStart, monthStart - 86400, uid}));
+    quint32 other = 0;
+    if (!deviceCase(db, &other))
+        return;
     const QString mac = QStringLiteral("00:17:61:AA:BB:07");
-    const quint64 card = 0xC0D0 + uid;
-    QVERIFY(exec(db, QStringLiteral("UPDATE people SET card = ?, access = 1 WHERE uid = ?"),
-                 {QString::number(card, 16).toUpper(), uid}));
+    const quint64 card = QStringLiteral("C0DE%1").arg(uid, 4, 10, QLatin1Char('0')).toULongLong(nullptr, 16);
     for (int door = 1; door <= 4; ++door)
         QVERIFY(exec(db, QStringLiteral("INSERT INTO term (mac, type, flags) VALUES (?, 'C3-400', 2)"),
                      {mac + QStringLiteral(".%1").arg(door)}));
