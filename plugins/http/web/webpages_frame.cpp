@@ -4,6 +4,7 @@
 #include "presentpeoplemodel.h"
 
 #include "tarvodbsettings.h"
+#include "timehelpers.h"
 #include "webcommon.h"
 
 #include <QDebug>
@@ -78,7 +79,7 @@ void WebWorker::routePage()
     } else {
         const QVariantMap self = dbGetPerson(session.id);
         const qint64 end = self.value(QStringLiteral("end")).toLongLong();
-        if (self.isEmpty() || self.value(QStringLiteral("status")).toUInt() != 1 || (end != 0 && nowSecs() >= end)) {
+        if (self.isEmpty() || self.value(QStringLiteral("status")).toUInt() != 1 || (end != 0 && nowSecs() >= tsNextDayStart(end))) {
             endSession(QStringLiteral("ended"));
             return;
         }

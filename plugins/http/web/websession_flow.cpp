@@ -5,6 +5,7 @@
 #include "combomodelpeople.h"
 #include "logthrottle.h"
 #include "tarvodbsettings.h"
+#include "timehelpers.h"
 #include "webcommon.h"
 
 #include <QDate>
@@ -55,7 +56,8 @@ QByteArray WebWorker::handleLogin()
         // Administrators always need a password.
         found = dbAdminLogin(loginText, password, &record);
     }
-    if (found && !record.isAdmin && record.employmentEnd != 0 && now >= record.employmentEnd) {
+    // The end is the last day of the employment: over from the midnight after it.
+    if (found && !record.isAdmin && record.employmentEnd != 0 && now >= tsNextDayStart(record.employmentEnd)) {
         addAlert(t("Mimo pracovný pomer!"), QStringLiteral("warning"));
         found = false;
     }

@@ -1,0 +1,929 @@
+// The passages a clerk types into the day dialog, entered instead through the ways the service
+// takes them in: the job API (a passage stored as a device stores it and the job for it), the
+// import from the foreign attendance database, the web (the day detail's passage forms, the
+// requests filed and approved by the administrator, the clock-in), an access panel and card
+// readers (their simulators). Each case's day rows and month must show the figures worked out by
+// hand that the day dialog's path gives (tst_recalc_person, tst_recalc_trips), and the result
+// must be what a calculation from scratch gives.
+//
+// A way that cannot express a case skips it and says why.
+#include "dbmanager/dbmanager.h"
+#include "globalsettings.h"
+#include "ikalvetplugin.h"
+#include "importer.h"
+#include "jobsmanager.h"
+#include "kalvetmanager.h"
+#include "recalckit.h"
+#include "schemasetup.h"
+#include "readersimcontrol.h"
+#include "simcontrol.h"
+#include "testdatabase.h"
+#include "timehelpers.h"
+#include "virtoprocess.h"
+#include "webclient.h"
+
+#include <QDir>
+#include <QPluginLoader>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+qint64 midnight(const QDate &d)
+{
+    return d.startOfDay().toSecsSinceEpoch();
+}
+
+QDate jan(int d)
+{
+    return QDate(2027, 1, d);
+}
+
+QString hm(qint64 secs)
+{
+    const QString sign = secs < 0 ? QStringLiteral("-") : QString();
+    secs = qAbs(secs);
+    return sign + QStringLiteral("%1:%2").arg(secs / 3600).arg((secs % 3600) / 60, 2, 10, QLatin1Char('0'));
+}
+
+bool exec(QSqlDatabase db, const QString &sql, const QVariantList &binds = {}, QString *why = nullptr)
+{
+    QSqlQuery q(db);
+    q.prepare(sql);
+    for (const QVariant &v : binds)
+        q.addBindValue(v);
+    if (q.exec())
+        return true;
+    if (why)
+        *why = q.lastError().text() + QStringLiteral(": ") + sql;
+    return false;
+}
+
+qint64 scalar(QSqlDatabase db, const QString &sql, const QVariantList &binds = {})
+{
+    QSqlQuery q(db);
+    q.prepare(sql);
+    for (const QVariant &v : binds)
+        q.addBindValue(v);
+    return q.exec() && q.next() ? q.value(0).toLongLong() : -1;
+}
+
+// ---- the cases ---------------------------------------------------------------------------------
+
+// One entry of a case, as the clerk made it in the day dialog: a passage added (direction 1
+// arrival, 0 departure), changed to another time, deleted; a leave asked for and approved.
+struct Entry {
+    enum Kind { Pass, Change, Remove, Request } kind = Pass;
+    QDate date;
+    QString time;
+    quint32 iid = 1;
+    int direction = 1;
+    QString to;  // Change: the new time
+    QDate last;  // Request: the last day
+};
+
+Entry in(const QDate &d, const char *time, quint32 iid = 1)
+{
+    return {Entry::Pass, d, QLatin1String(time), iid, 1, {}, {}};
+}
+Entry out(const QDate &d, const char *time, quint32 iid = 1)
+{
+    return {Entry::Pass, d, QLatin1String(time), iid, 0, {}, {}};
+}
+Entry change(const QDate &d, const char *from, const char *to)
+{
+    return {Entry::Change, d, QLatin1String(from), 0, -1, QLatin1String(to), {}};
+}
+Entry remove(const QDate &d, const char *time)
+{
+    return {Entry::Remove, d, QLatin1String(time), 0, -1, {}, {}};
+}
+Entry request(quint32 iid, const QDate &first, const QDate &last)
+{
+    return {Entry::Request, first, {}, iid, -1, {}, last};
+}
+
+using Entries = QList<Entry>;
+using DayFigures = QList<QPair<QDate, QString>>;
+
+// The two companies of the day dialog's tables.
+enum Company {
+    // A day group 08:00-16:30 (uid 1) and a night group 22:00-06:00 with a fund of 7:30 (uid 2),
+    // both with a break of 0:30 after 6 hours; the holidays of 1 and 6 January.
+    DayAndNight,
+    // The day group 07:00-15:30 with the automatic break (uid 1, from 4 January).
+    Trips,
+};
+
+const quint32 kWork = 1, kVacation = 3, kTrip = 4, kErrand = 5, kSick = 15;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Entries)
+Q_DECLARE_METATYPE(DayFigures)
+Q_DECLARE_METATYPE(Company)
+
+namespace {
+
+// The cases with their hand figures: day texts "work=H:MM diff=H:MM inters=<column>", the month
+// "key=H:MM ..." (only the keys given are compared).
+void addCases()
+{
+    QTest::addColumn<Company>("company");
+    QTest::addColumn<quint32>("uid");
+    QTest::addColumn<QDate>("begin");
+    QTest::addColumn<QDate>("end");
+    QTest::addColumn<Entries>("entries");
+    QTest::addColumn<DayFigures>("days");
+    QTest::addColumn<QString>("month");
+
+    // The holiday and Sunday hours of a night shift lie on the calendar day they were worked.
+    QTest::newRow("night shift premiums by calendar day")
+        << DayAndNight << 2u << jan(1) << QDate(2027, 2, 1)
+        << Entries{in(jan(5), "22:00"), out(jan(6), "06:00"), in(jan(31), "22:00"), out(QDate(2027, 2, 1), "06:00")}
+        << DayFigures{{jan(5), "work=7:30 diff=0:00 inters="}, {jan(6), "work=0:00 diff=0:00 inters="},
+                      {jan(31), "work=7:30 diff=7:30 inters="}}
+        << "work=15:00 fund=142:30 diff=-127:30 holidays=6:00 sat=0:00 sun=2:00 night=15:00";
+
+    // Sickness from a departure on PN at 00:00 of Monday 18 January, back on the 27th.
+    QTest::newRow("sickness from a PN departure at midnight")
+        << DayAndNight << 1u << jan(1) << jan(27)
+        << Entries{in(jan(15), "08:00"), out(jan(15), "16:30"), out(jan(18), "00:00", kSick), in(jan(27), "08:00"),
+                   out(jan(27), "16:30")}
+        << DayFigures{{jan(15), "work=8:00 diff=0:00 inters="}, {jan(18), "work=0:00 diff=0:00 inters=[PN 08:00]"},
+                      {jan(22), "work=0:00 diff=0:00 inters=[PN 08:00]"}, {jan(26), "work=0:00 diff=0:00 inters=[PN 08:00]"},
+                      {jan(27), "work=8:00 diff=0:00 inters="}}
+        << "work=16:00 fund=136:00 diff=-64:00 holidays=0:00 sat=0:00 sun=0:00 night=0:00";
+
+    // Passages corrected and a vacation asked for and approved.
+    QTest::newRow("corrected passages and an approved request")
+        << DayAndNight << 1u << jan(1) << jan(29)
+        << Entries{in(jan(12), "07:50"), out(jan(12), "12:00"), out(jan(12), "16:30"), change(jan(12), "07:50", "08:00"),
+                   remove(jan(12), "12:00"), request(kVacation, jan(25), jan(26))}
+        << DayFigures{{jan(12), "work=8:00 diff=0:00 inters="}, {jan(25), "work=0:00 diff=0:00 inters=M [D 08:00]"},
+                      {jan(26), "work=0:00 diff=0:00 inters=M [D 08:00]"}}
+        << "work=8:00 fund=152:00 diff=-128:00 holidays=0:00 sat=0:00 sun=0:00 night=0:00";
+
+    const QDate fri = jan(22), sat = jan(23), tue = jan(12), wed = jan(13);
+    // A trip from Friday 10:00, back on Saturday at 14:00 and gone at 14:05.
+    QTest::newRow("trip from Friday back on Saturday afternoon")
+        << Trips << 1u << jan(4) << QDate()
+        << Entries{in(fri, "07:00"), out(fri, "10:00", kTrip), in(sat, "14:00"), out(sat, "14:05")}
+        << DayFigures{{fri, "work=8:00 diff=0:00 inters=[SLC 05:00]"}, {sat, "work=0:05 diff=0:05 inters="}}
+        << "work=8:05";
+    QTest::newRow("trip back on Friday afternoon")
+        << Trips << 1u << jan(4) << QDate()
+        << Entries{in(fri, "07:00"), out(fri, "10:00", kTrip), in(fri, "16:00"), out(fri, "16:05")}
+        << DayFigures{{fri, "work=8:30 diff=0:30 inters=[SLC 05:30] [! 00:35]"}, {sat, "work=0:00 diff=0:00 inters="}}
+        << "work=8:30";
+    QTest::newRow("errand after the shift")
+        << Trips << 1u << jan(4) << QDate()
+        << Entries{in(tue, "07:00"), out(tue, "16:00", kErrand), in(tue, "17:00"), out(tue, "17:05")}
+        << DayFigures{{tue, "work=8:00 diff=0:00 inters=[O 00:30] [! 01:35]"}}
+        << "work=8:00";
+    QTest::newRow("trip after the shift, back at 02:00")
+        << Trips << 1u << jan(4) << QDate()
+        << Entries{in(tue, "07:00"), out(tue, "16:00", kTrip), in(wed, "02:00"), out(wed, "02:00")}
+        << DayFigures{{tue, "work=12:00 diff=4:00 inters=[O 00:30] [SLC 04:00] [! 00:30]"},
+                      {wed, "work=0:00 diff=-8:00 inters="}}
+        << "work=12:00";
+}
+
+// The company of a case; the administrator "boss" (web password Secret-1) is responsible for
+// the person and decides requests; the person logs in to the web with pid and "emp-pass1".
+bool createCompany(QSqlDatabase &db, Company company, const QDate &begin, const QDate &end, QString *why)
+{
+    if (!SchemaSetup::createCurrent(db, why))
+        return false;
+    QStringList statements;
+    QList<quint32> people;
+    if (company == DayAndNight) {
+        statements = {
+            "REPLACE INTO vars (name, value) VALUES ('attenPlusMonths', '2')",
+            "INSERT INTO `groups` (gid, name, type, flexi, shifts) VALUES (1, 'Denná', 0, 0, 1), (2, 'Nočná', 0, 0, 1)",
+            "INSERT INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave, break_auto, "
+            "break_len) VALUES (1, 1, 0, 28800, 0, 0, 28800, 59400, 21600, 1800), "
+            "(2, 1, 0, 27000, 0, 0, 79200, 21600, 21600, 1800)",
+        };
+        people = {1, 2};
+    } else {
+        statements = {
+            "REPLACE INTO vars (name, value) VALUES ('autoCreateBreak', '1'), ('attenPlusMonths', '3')",
+            "INSERT INTO `groups` (gid, name, type, flexi, shifts) VALUES (1, 'Denna', 0, 0, 1)",
+            "INSERT INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave, break_auto, "
+            "break_len) VALUES (1, 1, 0, 28800, 0, 0, 25200, 55800, 21600, 1800)",
+        };
+        people = {1};
+    }
+    statements << "INSERT INTO admins (aid, login, name, mail, pass, status, perms) VALUES "
+                  "(5, 'boss', 'Boss', 'boss@firma.sk', PASSWORD('Secret-1'), 2, 3)";
+    for (const QString &sql : qAsConst(statements))
+        if (!exec(db, sql, {}, why))
+            return false;
+    if (company == DayAndNight)
+        for (const QDate &h : {jan(1), jan(6)})
+            if (!exec(db, QStringLiteral("INSERT IGNORE INTO holidays (`date`, name, freeDay, rid) VALUES (?, 'Sviatok', 1, 1)"),
+                      {midnight(h)}, why)
+                || !exec(db, QStringLiteral("UPDATE holidays SET freeDay = 1 WHERE `date` = ?"), {midnight(h)}, why))
+                return false;
+    for (quint32 uid : people) {
+        // As the person dialog stores a new person: the mark on the day before the begin.
+        if (!exec(db,
+                  QStringLiteral("INSERT INTO people (uid, pid, name, surname, gid, `begin`, `end`, lastCalc, status, authstr) "
+                                 "VALUES (?, ?, 'Dana', 'Test', ?, ?, ?, ?, 1, PASSWORD('emp-pass1'))"),
+                  {uid, 100 + uid, uid, midnight(begin), end.isValid() ? QVariant(midnight(end)) : QVariant(),
+                   midnight(begin) - 86400},
+                  why)
+            || !exec(db, QStringLiteral("INSERT IGNORE INTO admins_people (aid, uid, request) VALUES (1, ?, 1), (5, ?, 1)"),
+                     {uid, uid}, why))
+            return false;
+    }
+    return true;
+}
+
+// ---- what the screens show -----------------------------------------------------------------------
+
+QString dayText(QSqlDatabase db, quint32 uid, const QDate &d)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT work, diff, inters FROM atten WHERE uid = ? AND `date` = ?"));
+    q.addBindValue(uid);
+    q.addBindValue(midnight(d));
+    if (!q.exec() || !q.next())
+        return QStringLiteral("no day row");
+    return QStringLiteral("work=%1 diff=%2 inters=%3")
+        .arg(hm(q.value(0).toLongLong()), hm(q.value(1).toLongLong()), q.value(2).toString().trimmed());
+}
+
+// The month's figures named in `want`, in its order.
+QString monthText(QSqlDatabase db, quint32 uid, const QString &want)
+{
+    static const QMap<QString, QString> columns = {{"work", "work"}, {"fund", "fond"}, {"diff", "diff"},
+                                                   {"holidays", "holidaySum"}, {"sat", "day6sum"},
+                                                   {"sun", "day7sum"}, {"night", "night"}};
+    QStringList out;
+    for (const QString &pair : want.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString key = pair.section(QLatin1Char('='), 0, 0);
+        const qint64 v = scalar(db, QStringLiteral("SELECT %1 FROM atten_month WHERE uid = ? AND month = 202701")
+                                        .arg(columns.value(key, QStringLiteral("NULL"))),
+                                {uid});
+        out << QStringLiteral("%1=%2").arg(key, v < 0 && key != QLatin1String("diff") ? QStringLiteral("?") : hm(v));
+    }
+    return out.join(QLatin1Char(' '));
+}
+
+// ---- the web -------------------------------------------------------------------------------------
+
+QString csrfOf(const WebResponse &r)
+{
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("name=\"csrf\" value=\"([0-9a-f]{64})\"")).match(r.text());
+    if (m.hasMatch())
+        return m.captured(1);
+    return QRegularExpression(QStringLiteral("logout\\?t=([0-9a-f]{64})")).match(r.text()).captured(1);
+}
+
+// What the answer's alert says, for a failure's message.
+QString alertOf(const WebResponse &r)
+{
+    const int at = r.text().indexOf(QStringLiteral("alert-"));
+    return at < 0 ? r.statusLine + QLatin1Char(' ') + r.text().right(600) : r.text().mid(at, 300);
+}
+
+using Fields = QList<QPair<QString, QString>>;
+
+// libfaketime, empty when not installed.
+QString fakeTimeLibrary()
+{
+    for (const char *f : {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1", "/usr/lib/faketime/libfaketime.so.1"})
+        if (QFile::exists(QLatin1String(f)))
+            return QLatin1String(f);
+    return QString();
+}
+
+// Starts the service with its calendar `delta` seconds ahead of this process's (whose own offset,
+// under a run with a moved calendar, is kept); the monotonic clock stays real.
+bool startMoved(VirtoProcess &service, quint16 port, qint64 delta)
+{
+    const QByteArray before = qgetenv("FAKETIME"), preload = qgetenv("LD_PRELOAD");
+    const qint64 own = before.startsWith('+') || before.startsWith('-') ? before.toLongLong() : 0;
+    qputenv("LD_PRELOAD", QFile::encodeName(fakeTimeLibrary()) + (preload.isEmpty() ? QByteArray() : ":" + preload));
+    qputenv("FAKETIME", QByteArray::number(own + delta).prepend(own + delta >= 0 ? "+" : ""));
+    qputenv("FAKETIME_DONT_FAKE_MONOTONIC", "1");
+    const bool started = service.start({QString::number(port), QStringLiteral("--no-service")},
+                                       qEnvironmentVariable("TARVO_PLUGIN_DIR"), port);
+    preload.isNull() ? qunsetenv("LD_PRELOAD") : qputenv("LD_PRELOAD", preload);
+    before.isNull() ? qunsetenv("FAKETIME") : qputenv("FAKETIME", before);
+    qunsetenv("FAKETIME_DONT_FAKE_MONOTONIC");
+    return started;
+}
+
+// Under the moved calendar a timed wait of the service's shutdown may not end (libfaketime
+// 0.9.10 and absolute sleeps): what it stored is checked before, so it is killed then.
+void stopMoved(VirtoProcess &service)
+{
+    if (!service.stop()) {
+        service.process().kill();
+        service.process().waitForFinished(5000);
+    }
+}
+
+} // namespace
+
+class TestRecalcPathsService : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void jobApi_data() { addCases(); }
+    void jobApi();
+    void foreignDatabase_data() { addCases(); }
+    void foreignDatabase();
+    void webForms_data() { addCases(); }
+    void webForms();
+    void webClockIn_data() { addCases(); }
+    void webClockIn();
+    void accessPanel_data() { addCases(); }
+    void accessPanel();
+    void cardReaders_data() { addCases(); }
+    void cardReaders();
+
+private:
+    // What a device path needs of a case: passages only, departures on one interruption at
+    // most besides work (its id in `other`); the person employed on the database server's today,
+    // as the devices get only such people's cards. Skips the case otherwise.
+    bool deviceCase(QSqlDatabase &db, quint32 *other);
+    // The case's company in a database of its own, calculated once by the service's jobs.
+    bool prepare(QSqlDatabase &db);
+    // The service's calculation in this process: its jobs manager and calculation workers.
+    struct Service {
+        DBManager dbManager;
+        JobsManager jobs;
+        std::unique_ptr<KalvetManager> manager;
+    };
+    void startJobs(Service &s, QSqlDatabase &db);
+    // Waits for every job of `s` and says what failed.
+    bool jobsDone(Service &s, QString *why);
+    // The case's hand figures, and a calculation from scratch that gives the same results.
+    // `afterEnd`: an empty month record after the month of the employment's end is left out of
+    // the comparison with the calculation from scratch (the service, calculating while the web
+    // posts come, leaves one now and then; a calculation from scratch makes none).
+    void compare(QSqlDatabase &db, bool afterEnd = false);
+
+    QPluginLoader loader;
+    IKalvetPlugin *plugin = nullptr;
+    QTemporaryDir dataDir;
+    TestDb::Server server;
+};
+
+void TestRecalcPathsService::initTestCase()
+{
+    const QDir dir(qEnvironmentVariable("TARVO_PLUGIN_DIR") + QStringLiteral("/Kalvet"));
+    const QStringList libs = dir.entryList({QStringLiteral("*.so")}, QDir::Files);
+    QVERIFY2(!libs.isEmpty(), "no calculation plug-in");
+    loader.setFileName(dir.filePath(libs.first()));
+    plugin = qobject_cast<IKalvetPlugin *>(loader.instance());
+    QVERIFY2(plugin, qPrintable(loader.errorString()));
+    // The service plug-ins' data directory (the import's settings).
+    qputenv("VIRTO_DATA_DIR", QFile::encodeName(dataDir.path()));
+}
+
+bool TestRecalcPathsService::prepare(QSqlDatabase &db)
+{
+    QFETCH(Company, company);
+    QFETCH(QDate, begin);
+    QFETCH(QDate, end);
+    GlobalSettings::setDatabase(db);
+    QString why;
+    if (!createCompany(db, company, begin, end, &why)) {
+        qWarning().noquote() << why;
+        return false;
+    }
+    return TestDb::server(&server);
+}
+
+void TestRecalcPathsService::startJobs(Service &s, QSqlDatabase &db)
+{
+    s.dbManager.setTarvoDB(db);
+    s.manager = std::make_unique<KalvetManager>(plugin, &s.dbManager, &s.jobs, 0);
+    s.manager->setMaximumWorkers(2);
+    s.manager->setMinimumPartPeople(1);
+    s.manager->start();
+}
+
+bool TestRecalcPathsService::jobsDone(Service &s, QString *why)
+{
+    const auto finished = [&s]() {
+        for (uint id = 1; id <= uint(s.jobs.getJobsCount()); ++id)
+            if (s.jobs.getJob(id).finished == 0)
+                return false;
+        return true;
+    };
+    if (!QTest::qWaitFor(finished, 120000)) {
+        *why = QStringLiteral("jobs not finished");
+        return false;
+    }
+    for (uint id = 1; id <= uint(s.jobs.getJobsCount()); ++id) {
+        const KalvetJob job = s.jobs.getJob(id);
+        if (!job.error.isEmpty()) {
+            *why = QStringLiteral("job %1: %2").arg(id).arg(job.error);
+            return false;
+        }
+    }
+    return true;
+}
+
+void TestRecalcPathsService::compare(QSqlDatabase &db, bool afterEnd)
+{
+    QFETCH(quint32, uid);
+    QFETCH(DayFigures, days);
+    QFETCH(QString, month);
+    QStringList wrong;
+    for (const auto &[day, text] : qAsConst(days)) {
+        const QString got = dayText(db, uid, day);
+        if (got != text)
+            wrong << QStringLiteral("%1: %2, by hand %3").arg(day.toString(Qt::ISODate), got, text);
+    }
+    const QString gotMonth = monthText(db, uid, month);
+    if (gotMonth != month)
+        wrong << QStringLiteral("month: %1, by hand %2").arg(gotMonth, month);
+    if (!wrong.isEmpty()) {
+        // What the path stored, for the failure's reader.
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SELECT FROM_UNIXTIME(`date`), iid, type, del, description FROM inters_data WHERE uid = %1 ORDER BY `date`").arg(uid));
+        while (q.next())
+            qInfo().noquote() << "passage" << q.value(0).toString() << q.value(1).toInt() << q.value(2).toInt() << q.value(3).toInt()
+                              << q.value(4).toString();
+        q.exec(QStringLiteral("SELECT FROM_UNIXTIME(`date`), work, diff, fond, inters FROM atten WHERE uid = %1 AND `date` >= %2 AND `date` < %3 ORDER BY `date`")
+                   .arg(uid).arg(midnight(jan(1))).arg(midnight(QDate(2027, 2, 1))));
+        while (q.next())
+            qInfo().noquote() << "day" << q.value(0).toString() << hm(q.value(1).toLongLong()) << hm(q.value(2).toLongLong())
+                              << hm(q.value(3).toLongLong()) << q.value(4).toString();
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+
+    const QString name = db.databaseName() + QStringLiteral("_full");
+    QSqlDatabase full = TestDb::create(name, name);
+    QVERIFY2(full.isOpen(), qPrintable(TestDb::lastError()));
+    QString why;
+    QVERIFY2(SchemaSetup::createCurrent(full, &why), qPrintable(why));
+    QVERIFY2(Recalc::calculateFromScratch(db, full, plugin, &why), qPrintable(why));
+    Recalc::Results got = Recalc::results(db);
+    if (afterEnd) {
+        QFETCH(QDate, end);
+        const QString after = QStringLiteral("|month=%1%2|").arg(end.addMonths(1).year()).arg(end.addMonths(1).month(), 2, 10, QLatin1Char('0'));
+        QStringList &months = got[QStringLiteral("atten_month")];
+        for (int i = months.size() - 1; end.isValid() && i >= 0; --i)
+            if (months.at(i).contains(after) && months.at(i).contains(QStringLiteral("|work=0|"))) {
+                qWarning().noquote() << "an empty month record after the employment's end:" << months.at(i).left(60);
+                months.removeAt(i);
+            }
+    }
+    const QString diff = Recalc::differences(got, Recalc::results(full));
+    QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("the recalculation differs from one from scratch:\n") + diff));
+}
+
+// A passage stored as a device stores it, then the job API's job for the person of that passage
+// (kind 5), one after the other as the passages come.
+void TestRecalcPathsService::jobApi()
+{
+    QFETCH(quint32, uid);
+    QFETCH(Entries, entries);
+    for (const Entry &e : qAsConst(entries))
+        if (e.kind != Entry::Pass)
+            QSKIP("not expressible: a stored passage is never changed or deleted, and a job files no request");
+    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_paths_jobs"));
+    QVERIFY(prepare(db));
+    Service s;
+    startJobs(s, db);
+    QString why;
+    s.manager->checkAll();
+    QVERIFY2(jobsDone(s, &why), qPrintable(why));
+    for (const Entry &e : qAsConst(entries)) {
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("INSERT INTO inters_data (uid, iid, type, tid, `date`, created) VALUES (?, ?, ?, 0, ?, UNIX_TIMESTAMP())"));
+        q.addBindValue(uid);
+        q.addBindValue(e.iid);
+        q.addBindValue(e.direction);
+        q.addBindValue(midnight(e.date) + timeStringToSecs(e.time));
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        QVERIFY(s.jobs.addJob(5, q.lastInsertId().toUInt(), 0, QString()));
+        QVERIFY2(jobsDone(s, &why), qPrintable(why));
+    }
+    compare(db);
+}
+
+// The foreign system's passages of the case in one poll, written by the importer; the service's
+// periodic check calculates the people it marked.
+void TestRecalcPathsService::foreignDatabase()
+{
+    QFETCH(quint32, uid);
+    QFETCH(Entries, entries);
+    for (const Entry &e : qAsConst(entries))
+        if (e.kind != Entry::Pass)
+            QSKIP("not expressible: the import only adds passages (its rows are never corrected there, no requests)");
+    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_paths_foreign"));
+    QVERIFY(prepare(db));
+    Service s;
+    startJobs(s, db);
+    QString why;
+    s.manager->checkAll();
+    QVERIFY2(jobsDone(s, &why), qPrintable(why));
+
+    QFile tarvoIni(dataDir.filePath(QStringLiteral("tarvo.ini")));
+    QVERIFY(tarvoIni.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    tarvoIni.write(QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                       .arg(server.port).arg(db.databaseName(), server.user, server.password).toUtf8());
+    tarvoIni.close();
+    QFile::remove(dataDir.filePath(QStringLiteral("virto.ini")));
+    // The foreign codes of the interruption types are their ids less one, as the importer maps
+    // them by default; the person is known by his personal number.
+    QList<QVariantHash> rows;
+    int id = 0;
+    for (const Entry &e : qAsConst(entries)) {
+        const QDateTime at = QDateTime(e.date, QTime::fromString(e.time, QStringLiteral("hh:mm")));
+        rows << QVariantHash{{"id", ++id},
+                             {"id_doch", 100 + uid},
+                             {"pr", e.iid - 1},
+                             {"typ", e.direction},
+                             {"datum", at.toString(QStringLiteral("yyyyMMddhhmmss"))},
+                             {"vlozil", QStringLiteral("quenlo")},
+                             {"pridane", uint(at.toSecsSinceEpoch())}};
+    }
+    Importer importer;
+    importer.initDB();
+    importer.writeDB(rows, uint(scalar(db, QStringLiteral("SELECT COUNT(iid) FROM inters"))));
+    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM inters_data WHERE uid = ? AND del = 0"), {uid}),
+             qint64(entries.size()));
+    s.manager->checkAll();
+    QVERIFY2(jobsDone(s, &why), qPrintable(why));
+    compare(db);
+}
+
+// The service with the web interface and the calculation on the case's database: the
+// administrator enters the passages in the day detail's forms (add, correct, delete) and files
+// and approves the requests; the service calculates each passage's person as it announces it.
+void TestRecalcPathsService::webForms()
+{
+    QFETCH(quint32, uid);
+    QFETCH(Entries, entries);
+    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_paths_web"));
+    QVERIFY(prepare(db));
+    // The web's request form takes a whole day only from the group's day fund (here the
+    // shifts' 8:00), and the cases' January may lie in the past.
+    QVERIFY(exec(db, QStringLiteral("UPDATE `groups` SET refFund = 1, refFundAllDay = 1, refFundValue = 28800 WHERE gid = 1")));
+    QVERIFY(exec(db, QStringLiteral("REPLACE INTO vars (name, value) VALUES ('webPastRequest', '1')")));
+    {
+        Service s;
+        startJobs(s, db);
+        QString why;
+        s.manager->checkAll();
+        QVERIFY2(jobsDone(s, &why), qPrintable(why));
+    }
+
+    VirtoProcess service;
+    const quint16 port = VirtoProcess::freePort();
+    service.writeFile(QStringLiteral("tarvo.ini"),
+                      QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                          .arg(server.port).arg(db.databaseName(), server.user, server.password).toUtf8());
+    service.writeFile(QStringLiteral("virto.ini"), "[global]\ndebugLevel=0\n[Virto]\ninterval=600\nmaintenanceEnabled=false\n"
+                                                   "excludePlugins=Nimbra,Orvane,Panelo\n"
+                                                   "[HTTP]\nport=1\nsslProxy=false\nthreads=4\n[Kalvet]\nmaxWorkers=1\n");
+    QVERIFY2(service.start({QString::number(port), QStringLiteral("--no-service")}, qEnvironmentVariable("TARVO_PLUGIN_DIR"), port),
+             qPrintable(service.log()));
+
+    WebClient c(port);
+    c.answerTimeoutMs = 90000;
+    QCOMPARE(c.post("/tarvo/login", {{"loginID", "boss"}, {"loginPwd", "Secret-1"}, {"wasLogin", "ok"}}).statusLine,
+             QByteArray("HTTP/1.1 302 Found"));
+    c.cookies["personUid"] = QByteArray::number(uid);
+    const auto dayPath = [](const QDate &d, const QByteArray &rest) {
+        return "/tarvo/attendance/detail/" + QByteArray::number(midnight(d)) + rest;
+    };
+    const auto send = [&](const QDate &d, const QByteArray &rest, Fields fields) {
+        fields.prepend({QStringLiteral("csrf"), csrfOf(c.get(dayPath(d, QByteArray())))});
+        fields.append({QStringLiteral("url"), QString::fromLatin1(dayPath(d, QByteArray()))});
+        return c.post(dayPath(d, rest), fields);
+    };
+    const auto passageAt = [&](const Entry &e) {
+        return scalar(db, QStringLiteral("SELECT id FROM inters_data WHERE uid = ? AND del = 0 AND `date` = ?"),
+                      {uid, midnight(e.date) + timeStringToSecs(e.time)});
+    };
+    for (const Entry &e : qAsConst(entries)) {
+        const QString day = QString::number(midnight(e.date));
+        WebResponse r;
+        QString done;
+        if (e.kind == Entry::Pass) {
+            r = send(e.date, "/add/ent",
+                     {{"formName", "entranceForm"}, {"uid", QString::number(uid)}, {"entId", "0"}, {"iid", QString::number(e.iid)},
+                      {"type", QString::number(e.direction)}, {"day", day}, {"time", e.time}});
+            done = QStringLiteral("Prístup bol vytvorený");
+        } else if (e.kind == Entry::Change) {
+            const qint64 id = passageAt(e);
+            QVERIFY2(id > 0, qPrintable(e.time));
+            const qint64 iid = scalar(db, QStringLiteral("SELECT iid FROM inters_data WHERE id = ?"), {id});
+            const qint64 type = scalar(db, QStringLiteral("SELECT type FROM inters_data WHERE id = ?"), {id});
+            r = send(e.date, "/edit/ent/" + QByteArray::number(id),
+                     {{"formName", "entranceForm"}, {"uid", QString::number(uid)}, {"entId", QString::number(id)},
+                      {"iid", QString::number(iid)}, {"type", QString::number(type)}, {"day", day}, {"time", e.to}});
+            done = QStringLiteral("Prístup bol aktualizovaný");
+        } else if (e.kind == Entry::Remove) {
+            const qint64 id = passageAt(e);
+            QVERIFY2(id > 0, qPrintable(e.time));
+            r = send(e.date, "/del/ent/" + QByteArray::number(id),
+                     {{"formName", "deleteEntranceForm"}, {"uid", QString::number(uid)}, {"entId", QString::number(id)}, {"day", day}});
+            done = QStringLiteral("Prístup bol zmazaný");
+        } else {
+            r = c.post("/tarvo/requests/add",
+                       {{"csrf", csrfOf(c.get("/tarvo/requests/add"))}, {"formName", "requestForm"}, {"url", "/tarvo/requests/"},
+                        {"rid", "0"}, {"aid", "0"}, {"status", ""}, {"type", "1"}, {"uid", QString::number(uid)},
+                        {"iid", QString::number(e.iid)}, {"segment", "0"}, {"dateFrom", e.date.toString(Qt::ISODate)},
+                        {"dateTo", e.last.toString(Qt::ISODate)}, {"reason", "žiadosť"}});
+            QVERIFY2(r.text().contains(QStringLiteral("Žiadanka bola vytvorená")), qPrintable(alertOf(r)));
+            const qint64 rid = scalar(db, QStringLiteral("SELECT MAX(rid) FROM requests WHERE uid = ?"), {uid});
+            const QByteArray path = "/tarvo/requests/" + QByteArray::number(rid) + "/a";
+            r = c.post(path, {{"csrf", csrfOf(c.get(path))}, {"formName", "requestStatForm"},
+                              {"url", "/tarvo/requests/" + QString::number(rid)}, {"rid", QString::number(rid)},
+                              {"status", "A"}, {"statement", ""}, {"emails", ""}});
+            done = QStringLiteral("Žiadanka bola potvrdená");
+        }
+        QVERIFY2(r.text().contains(done), qPrintable(e.date.toString(Qt::ISODate) + QLatin1Char(' ') + e.time + QStringLiteral(": ") + alertOf(r)));
+    }
+    // The service's own jobs finish before it stops; what it left due the next check takes.
+    QVERIFY(service.stop());
+    Service s;
+    startJobs(s, db);
+    QString why;
+    s.manager->checkAll();
+    QVERIFY2(jobsDone(s, &why), qPrintable(why));
+    compare(db, true);
+}
+
+// The person's own clock-ins on the web terminal, each at its moment: the service that takes it
+// runs with its clock moved to that moment (libfaketime) and without the calculation, which the
+// service's jobs then run at the real clock (the figures are those of a calculation made after
+// the month was entered, as the other ways are).
+void TestRecalcPathsService::webClockIn()
+{
+    QFETCH(quint32, uid);
+    QFETCH(Entries, entries);
+    for (const Entry &e : qAsConst(entries))
+        if (e.kind != Entry::Pass)
+            QSKIP("not expressible: a clock-in only adds a passage of the moment (the person withdraws it at once, "
+                  "never changes it later), and files no request");
+    if (fakeTimeLibrary().isEmpty())
+        QSKIP("libfaketime (Debian package faketime) is not installed");
+    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_paths_clockin"));
+    QVERIFY(prepare(db));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO term (tid, mac, name, type, status, ip) VALUES (50, 'T:R:V:W:E:B', 'Tarvo Web', 'WEB', 1, '0.0.0.0')")));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO people_term (uid, tid) VALUES (?, 50)"), {uid}));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO inters_term (iid, tid) VALUES (1, 50), (4, 50), (5, 50), (15, 50)")));
+    {
+        Service s;
+        startJobs(s, db);
+        QString why;
+        s.manager->checkAll();
+        QVERIFY2(jobsDone(s, &why), qPrintable(why));
+    }
+
+    for (const Entry &e : qAsConst(entries)) {
+        const qint64 target = midnight(e.date) + timeStringToSecs(e.time);
+        bool stored = false;
+        for (int attempt = 0; attempt < 5 && !stored; ++attempt) {
+            // The service's clock a second or two before the moment; the clock-in is posted once
+            // its clock has reached it, within the moment's second.
+            const qint64 startMs = QDateTime::currentMSecsSinceEpoch();
+            const qint64 delta = target - startMs / 1000 - 1;
+            const qint64 postAtMs = (target - delta) * 1000 + 30;
+            VirtoProcess service;
+            const quint16 port = VirtoProcess::freePort();
+            service.writeFile(QStringLiteral("tarvo.ini"),
+                              QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                                  .arg(server.port).arg(db.databaseName(), server.user, server.password).toUtf8());
+            service.writeFile(QStringLiteral("virto.ini"), "[global]\ndebugLevel=0\n[Virto]\ninterval=600\nmaintenanceEnabled=false\n"
+                                                           "excludePlugins=Nimbra,Orvane,Panelo\n"
+                                                           "[HTTP]\nport=1\nsslProxy=false\nthreads=2\n[Kalvet]\nenabled=false\n");
+            QVERIFY2(startMoved(service, port, delta), qPrintable(service.log()));
+            WebClient c(port);
+            const WebResponse login =
+                c.post("/tarvo/login", {{"loginID", QString::number(100 + uid)}, {"loginPwd", "emp-pass1"}, {"wasLogin", "ok"}});
+            QVERIFY2(login.statusLine == "HTTP/1.1 302 Found", qPrintable(alertOf(login)));
+            const QString csrf = csrfOf(c.get("/tarvo/attendance/write/" + QByteArray::number(e.iid)));
+            const qint64 wait = postAtMs - QDateTime::currentMSecsSinceEpoch();
+            if (wait < 0) {
+                stopMoved(service);
+                continue; // too slow for the moment's second: once more
+            }
+            QTest::qWait(int(wait));
+            const WebResponse r = c.post("/tarvo/attendance/write/check",
+                                         {{"csrf", csrf}, {"iid", QString::number(e.iid)}, {"type", QString::number(e.direction)}});
+            QVERIFY2(r.statusLine == "HTTP/1.1 302 Found", qPrintable(alertOf(r)));
+            stopMoved(service);
+            stored = scalar(db, QStringLiteral("SELECT COUNT(*) FROM inters_data WHERE uid = ? AND del = 0 AND `date` = ? AND iid = ? AND type = ?"),
+                            {uid, target, e.iid, e.direction}) == 1;
+            QVERIFY2(stored || scalar(db, QStringLiteral("SELECT COUNT(*) FROM inters_data WHERE uid = ? AND `date` BETWEEN ? AND ?"),
+                                      {uid, target - 5, target + 5}) == 0,
+                     "the clock-in missed its moment");
+        }
+        QVERIFY2(stored, qPrintable(QStringLiteral("no clock-in at ") + e.date.toString(Qt::ISODate) + QLatin1Char(' ') + e.time));
+    }
+    Service s;
+    startJobs(s, db);
+    QString why;
+    s.manager->checkAll();
+    QVERIFY2(jobsDone(s, &why), qPrintable(why));
+    compare(db);
+}
+
+// The person's card at the doors of an access panel (panelsim), each reader set to the kind of
+// passage it takes: door 1 arrival to work, door 2 departure from work, door 3 departure on the
+// case's interruption. The service with the panel plug-in runs with its calendar just after the
+// last passage (the panel's events lie before its clock) and stores the events; the service's
+// jobs calculate them at the real clock, as for the clock-in.
+void TestRecalcPathsService::accessPanel()
+{
+    QFETCH(quint32, uid);
+    QFETCH(Entries, entries);
+    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_paths_panel"));
+    quint32 other = 0;
+    if (!deviceCase(db, &other))
+        return;
+    const QString mac = QStringLiteral("00:17:61:AA:BB:07");
+    const quint64 card = QStringLiteral("C0DE%1").arg(uid, 4, 10, QLatin1Char('0')).toULongLong(nullptr, 16);
+    for (int door = 1; door <= 4; ++door)
+        QVERIFY(exec(db, QStringLiteral("INSERT INTO term (mac, type, flags) VALUES (?, 'C3-400', 2)"),
+                     {mac + QStringLiteral(".%1").arg(door)}));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO people_term (uid, tid) SELECT ?, tid FROM term WHERE mac LIKE ?"),
+                 {uid, mac + QStringLiteral(".%")}));
+    {
+        Service s;
+        startJobs(s, db);
+        QString why;
+        s.manager->checkAll();
+        QVERIFY2(jobsDone(s, &why), qPrintable(why));
+    }
+
+    SimControl sim;
+    QVERIFY(sim.start(QStringLiteral("{\"panels\": [{\"mac\": \"%1\", \"serial\": \"SIMPATH1\", \"deviceId\": 7, "
+                                     "\"lockCount\": 4, \"password\": \"pw\"}]}")
+                          .arg(mac)
+                          .toUtf8()));
+    VirtoProcess service;
+    const quint16 port = VirtoProcess::freePort();
+    service.writeFile(QStringLiteral("tarvo.ini"),
+                      QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                          .arg(server.port).arg(db.databaseName(), server.user, server.password).toUtf8());
+    service.writeFile(QStringLiteral("virto.ini"), "[global]\ndebugLevel=0\n[Virto]\ninterval=600\nmaintenanceEnabled=false\n"
+                                                   "excludePlugins=Nimbra,Orvane,WEB\n[HTTP]\nsslProxy=false\n[Kalvet]\nenabled=false\n");
+    service.writeFile(QStringLiteral("panelo.ini"),
+                      QStringLiteral("[global]\ndebugLevel=0\ndevices=1\nrtInterval=50\nsyncInterval=1\n"
+                                     "[device1]\nip=127.0.0.1\nport=%1\nmac=%2\npassword=pw\n"
+                                     "r1intId=1\nr1intT=1\nr2intId=1\nr2intT=0\nr3intId=%3\nr3intT=0\nr4intId=1\nr4intT=1\n")
+                          .arg(sim.ports.value(0))
+                          .arg(mac)
+                          .arg(other ? other : kWork)
+                          .toUtf8());
+    const Entry &last = entries.last();
+    const qint64 after = midnight(last.date) + timeStringToSecs(last.time) + 120;
+    QVERIFY2(startMoved(service, port, after - QDateTime::currentSecsSinceEpoch()), qPrintable(service.log()));
+    // The panel knows the card and its doors once the first synchronisation is done.
+    const bool known = QTest::qWaitFor(
+        [&] {
+            return sim.cmd(0, QStringLiteral("dump user")).join(QLatin1Char('\n')).contains(QString::number(card))
+                   && sim.cmd(0, QStringLiteral("dump userauthorize")).size() > 1;
+        },
+        30000);
+    if (!known)
+        qInfo().noquote() << service.log().right(6000) << sim.cmd(0, QStringLiteral("dump user"));
+    QVERIFY2(known, "the panel did not get the card");
+    for (const Entry &e : qAsConst(entries)) {
+        const QDateTime at(e.date, QTime::fromString(e.time, QStringLiteral("hh:mm")));
+        const int door = e.iid != kWork ? 3 : e.direction == 1 ? 1 : 2;
+        const QStringList answer = sim.cmd(0, QStringLiteral("swipe %1 %2 0 %3").arg(card).arg(door).arg(at.toString(Qt::ISODate)));
+        QVERIFY2(answer.value(0) == QLatin1String("0"), qPrintable(answer.join(QLatin1Char(' ')) + QLatin1Char(' ') + e.time));
+        QTRY_COMPARE_WITH_TIMEOUT(scalar(db, QStringLiteral("SELECT COUNT(*) FROM inters_data WHERE uid = ? AND `date` = ? AND iid = ? "
+                                                            "AND type = ? AND del = 0"),
+                                         {uid, at.toSecsSinceEpoch(), e.iid, e.direction}),
+                                  qint64(1), 20000);
+    }
+    stopMoved(service);
+    Service s;
+    startJobs(s, db);
+    QString why;
+    s.manager->checkAll();
+    QVERIFY2(jobsDone(s, &why), qPrintable(why));
+    compare(db);
+}
+
+bool TestRecalcPathsService::deviceCase(QSqlDatabase &db, quint32 *other)
+{
+    QFETCH(quint32, uid);
+    QFETCH(Entries, entries);
+    QFETCH(QDate, end);
+    *other = 0;
+    for (const Entry &e : qAsConst(entries)) {
+        if (e.kind != Entry::Pass) {
+            QTest::qSkip("not expressible: a device only adds passages (no correction, deletion or request)", __FILE__, __LINE__);
+            return false;
+        }
+        if (e.iid != kWork && (e.direction == 1 || (*other && *other != e.iid))) {
+            QTest::qSkip("not expressible: more kinds of passage than the device's readers", __FILE__, __LINE__);
+            return false;
+        }
+        if (e.iid != kWork)
+            *other = e.iid;
+    }
+    if (fakeTimeLibrary().isEmpty()) {
+        QTest::qSkip("libfaketime (Debian package faketime) is not installed", __FILE__, __LINE__);
+        return false;
+    }
+    if (end.isValid() && midnight(end) <= QDateTime::currentSecsSinceEpoch()) {
+        QTest::qSkip("not expressible on this day: the employment is over, and a device has only the cards of people "
+                     "employed today", __FILE__, __LINE__);
+        return false;
+    }
+    if (!prepare(db))
+        return false;
+    // One whose employment has not begun yet begins on the current month's first day instead
+    // (before the cases' January, which keeps its figures).
+    const qint64 monthStart = midnight(QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1));
+    return exec(db, QStringLiteral("UPDATE people SET `begin` = ?, lastCalc = ? WHERE uid = ? AND `begin` > UNIX_TIMESTAMP()"),
+                {monthStart, monthStart - 86400, uid})
+           && exec(db, QStringLiteral("UPDATE people SET card = ?, access = 1 WHERE uid = ?"),
+                   {QStringLiteral("C0DE%1").arg(uid, 4, 10, QLatin1Char('0')), uid});
+}
+
+// The person's card at two card readers (nimbrasim): the first takes work, the second the case's
+// interruption, each an arrival by its "OK" code and a departure by its second one. The service
+// with the reader plug-in runs with its calendar just after the last passage and stores the
+// records; the service's jobs calculate them at the real clock.
+void TestRecalcPathsService::cardReaders()
+{
+    QFETCH(quint32, uid);
+    QFETCH(Entries, entries);
+    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_paths_readers"));
+    quint32 other = 0;
+    if (!deviceCase(db, &other))
+        return;
+    const QString card = QStringLiteral("C0DE%1").arg(uid, 4, 10, QLatin1Char('0'));
+    {
+        Service s;
+        startJobs(s, db);
+        QString why;
+        s.manager->checkAll();
+        QVERIFY2(jobsDone(s, &why), qPrintable(why));
+    }
+    ReaderSimControl sim;
+    QVERIFY(sim.start(R"({"readers": [{"serial": "SN0021", "version": "CV96 4.12", "clock": "2005-05-05T05:05:05"},
+                                      {"serial": "SN0022", "version": "CV96 4.12", "clock": "2005-05-05T05:05:05"}]})"));
+    const QStringList macs = {QStringLiteral("00:0A:96:00:00:21"), QStringLiteral("00:0A:96:00:00:22")};
+    VirtoProcess service;
+    const quint16 port = VirtoProcess::freePort();
+    service.writeFile(QStringLiteral("tarvo.ini"),
+                      QStringLiteral("[DB]\nhost=127.0.0.1\nport=%1\ndbName=%2\nuser=%3\npass=%4\n")
+                          .arg(server.port).arg(db.databaseName(), server.user, server.password).toUtf8());
+    service.writeFile(QStringLiteral("virto.ini"), "[global]\ndebugLevel=0\n[Virto]\ninterval=600\nmaintenanceEnabled=false\n"
+                                                   "excludePlugins=Orvane,WEB,Panelo\n[HTTP]\nsslProxy=false\n[Kalvet]\nenabled=false\n");
+    service.writeFile(QStringLiteral("nimbra.ini"),
+                      QStringLiteral("[global]\ndebugLevel=0\nsynInterval=10\ninterruptionID=1\ndevices=2\n"
+                                     "[device1]\nmac=%1\nip=127.0.0.1\nport=%2\nname=Work\nCV9=1\nCV5=0\ninterruptionID=1\n"
+                                     "[device2]\nmac=%3\nip=127.0.0.1\nport=%4\nname=Away\nCV9=1\nCV5=0\ninterruptionID=%5\n")
+                          .arg(macs.at(0)).arg(sim.ports.value(0)).arg(macs.at(1)).arg(sim.ports.value(1))
+                          .arg(other ? other : kWork)
+                          .toUtf8());
+    const Entry &last = entries.last();
+    const qint64 after = midnight(last.date) + timeStringToSecs(last.time) + 120;
+    QVERIFY2(startMoved(service, port, after - QDateTime::currentSecsSinceEpoch()), qPrintable(service.log()));
+    // The plug-in makes the readers' terminals; the person is assigned to them, and the readers
+    // get the card.
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(db, QStringLiteral("SELECT COUNT(*) FROM term WHERE mac IN (?, ?)"), {macs.at(0), macs.at(1)}),
+                              qint64(2), 30000);
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO people_term (uid, tid) SELECT ?, tid FROM term WHERE mac IN (?, ?)"),
+                 {uid, macs.at(0), macs.at(1)}));
+    QTRY_VERIFY_WITH_TIMEOUT(sim.cards(0).contains(card) && sim.cards(1).contains(card), 60000);
+    for (const Entry &e : qAsConst(entries)) {
+        const QDateTime at(e.date, QTime::fromString(e.time, QStringLiteral("hh:mm")));
+        sim.cmd(e.iid != kWork ? 1 : 0, QStringLiteral("swipe %1 %2 %3").arg(card).arg(e.direction == 1 ? 0 : 9).arg(at.toSecsSinceEpoch()));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(db, QStringLiteral("SELECT COUNT(*) FROM inters_data WHERE uid = ? AND del = 0"), {uid}),
+                              qint64(entries.size()), 60000);
+    for (const Entry &e : qAsConst(entries))
+        QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM inters_data WHERE uid = ? AND `date` = ? AND iid = ? AND type = ?"),
+                        {uid, QDateTime(e.date, QTime::fromString(e.time, QStringLiteral("hh:mm"))).toSecsSinceEpoch(), e.iid,
+                         e.direction}),
+                 qint64(1));
+    stopMoved(service);
+    Service s;
+    startJobs(s, db);
+    QString why;
+    s.manager->checkAll();
+    QVERIFY2(jobsDone(s, &why), qPrintable(why));
+    compare(db);
+}
+
+QTEST_MAIN(TestRecalcPathsService)
+#include "tst_recalc_paths_service.moc"
