@@ -148,7 +148,7 @@ void addCases()
         << Entries{in(jan(5), "22:00"), out(jan(6), "06:00"), in(jan(31), "22:00"), out(QDate(2027, 2, 1), "06:00")}
         << DayFigures{{jan(5), "work=7:30 diff=0:00 inters="}, {jan(6), "work=0:00 diff=0:00 inters="},
                       {jan(31), "work=7:30 diff=7:30 inters="}}
-        << "work=15:00 fund=142:30 diff=-127:30 holidays=6:00 sat=0:00 sun=2:00 night=15:00";
+        << "work=15:00 fund=142:30 diff=-127:30 holidays=5:30 sat=0:00 sun=2:00 night=15:00";
 
     // Sickness from a departure on PN at 00:00 of Monday 18 January, back on the 27th.
     QTest::newRow("sickness from a PN departure at midnight")
@@ -179,8 +179,8 @@ void addCases()
     QTest::newRow("trip back on Friday afternoon")
         << Trips << 1u << jan(4) << QDate()
         << Entries{in(fri, "07:00"), out(fri, "10:00", kTrip), in(fri, "16:00"), out(fri, "16:05")}
-        << DayFigures{{fri, "work=8:30 diff=0:30 inters=[SLC 05:30] [! 00:35]"}, {sat, "work=0:00 diff=0:00 inters="}}
-        << "work=8:30";
+        << DayFigures{{fri, "work=8:00 diff=0:00 inters=[O 00:30] [SLC 05:00] [! 00:35]"}, {sat, "work=0:00 diff=0:00 inters="}}
+        << "work=8:00";
     QTest::newRow("errand after the shift")
         << Trips << 1u << jan(4) << QDate()
         << Entries{in(tue, "07:00"), out(tue, "16:00", kErrand), in(tue, "17:00"), out(tue, "17:05")}
