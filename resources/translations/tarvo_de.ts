@@ -11855,7 +11855,7 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
     </message>
     <message>
         <source>odpracované dni / hodiny</source>
-        <translation>gearbeitete Tage / Stunden</translation>
+        <translation>gearbeitete Solltage / Stunden</translation>
     </message>
     <message>
         <source>sviatok</source>
@@ -13818,7 +13818,7 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Počet odprac. dní</source>
-        <translation>Gearb. Tage</translation>
+        <translation>Gearb. Solltage</translation>
     </message>
     <message>
         <source>S</source>

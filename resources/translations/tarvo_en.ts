@@ -11855,7 +11855,7 @@ Check that the file is not used by another application.</translation>
     </message>
     <message>
         <source>odpracované dni / hodiny</source>
-        <translation>worked days / hours</translation>
+        <translation>worked fund days / hours</translation>
     </message>
     <message>
         <source>sviatok</source>
@@ -13818,7 +13818,7 @@ Do you really want to continue?</translation>
     </message>
     <message>
         <source>Počet odprac. dní</source>
-        <translation>Worked days</translation>
+        <translation>Fund days worked</translation>
     </message>
     <message>
         <source>S</source>
