@@ -237,20 +237,21 @@ QSet<QString> &exceptionsUsed()
     return used;
 }
 
-// Scroll areas whose content is checked like the rest of the window (by window class and
-// scroll area name); the content of the others counts as Qt's.
-const std::pair<const char *, const char *> kCoveredScrollAreas[] = {
-    {"FormDochMesPrehlad", "scrollArea"}, // the monthly overview's summary
-    {"DialogAtten", "scrollArea"},        // the day dialog's whole content
+// Scroll areas whose content is checked like the rest of the window (by window class, scroll
+// area name and check, "*" for every check); the content of the others counts as Qt's.
+const std::tuple<const char *, const char *, const char *> kCoveredScrollAreas[] = {
+    {"FormDochMesPrehlad", "scrollArea", "*"}, // the monthly overview's summary
+    {"DialogAtten", "scrollArea", "*"},        // the day dialog's whole content
+    {"FormOptions", "scrollArea", "clipped"},  // the settings' program page: its texts whole
 };
 
-bool coveredContent(const QString &form, const QWidget *w)
+bool coveredContent(const QString &form, const QWidget *w, const QString &check)
 {
     for (const QWidget *p = w; p && !p->isWindow(); p = p->parentWidget()) {
         if (!qobject_cast<const QScrollArea *>(p))
             continue;
-        for (const auto &covered : kCoveredScrollAreas)
-            if (form == QLatin1String(covered.first) && p->objectName() == QLatin1String(covered.second))
+        for (const auto &[window, area, checks] : kCoveredScrollAreas)
+            if (form == QLatin1String(window) && wildMatch(area, p->objectName()) && wildMatch(checks, check))
                 return true;
     }
     return false;
@@ -268,7 +269,7 @@ bool excepted(const QString &windowName, const QWidget *w, const QString &check)
             continue;
         // The widget or one of its parents inside the window; in a covered scroll area Qt's own
         // parts only themselves, not the content their viewport holds.
-        const bool itself = QLatin1String(e.widget).startsWith(QLatin1String("qt_")) && coveredContent(form, w);
+        const bool itself = QLatin1String(e.widget).startsWith(QLatin1String("qt_")) && coveredContent(form, w, check);
         for (const QWidget *p = w; p; p = p->isWindow() || itself ? nullptr : p->parentWidget()) {
             if (wildMatch(e.widget, p->objectName()) || wildMatch(e.widget, QString::fromLatin1(p->metaObject()->className()))) {
                 exceptionsUsed().insert(exceptionKey(e));
@@ -623,7 +624,7 @@ private:
         QCoreApplication::processEvents();
         QAbstractItemView *view = c->view();
         const int shown = view->viewport()->width();
-        const int needed = view->sizeHintForColumn(c->modelColumn());
+        const int needed = widest + 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
         c->hidePopup();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -668,7 +669,8 @@ private:
     void checkListItems(QListView *list, const QString &name)
     {
         if (!list || list->viewMode() != QListView::ListMode || list->flow() != QListView::TopToBottom
-            || list->horizontalScrollBar()->maximum() > list->horizontalScrollBar()->value())
+            || (list->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+                && list->horizontalScrollBar()->maximum() > list->horizontalScrollBar()->value()))
             return;
         const QAbstractItemModel *model = list->model();
         const int width = list->viewport()->width();
@@ -685,7 +687,7 @@ private:
             int need = metrics.horizontalAdvance(text) + 2 * margin;
             if (!index.data(Qt::DecorationRole).isNull())
                 need += list->iconSize().width() + 2 * margin;
-            if (at.isValid() && need > at.width() + 1)
+            if (at.isValid() && need > at.width())
                 add(name, list, QStringLiteral("clipped"),
                     QStringLiteral("item \"%1\" needs %2 px, has %3").arg(text.left(40)).arg(need).arg(at.width()));
         }
@@ -1531,12 +1533,34 @@ private Q_SLOTS:
         QVERIFY2(screens >= 15, qPrintable(QString::number(screens)));
 
         // The settings after a live change of the language (another one, then the run's again):
-        // every page fits as after a start, and the dates take the language's form.
+        // every page fits as after a start, and the dates take the language's form. The other
+        // language is German (English in the German run), whose texts run longest: what the pages
+        // sized for the first language's texts (a combo box as wide as its items) fits it too.
         window.setGuiState(GuiSettings);
         QTRY_VERIFY(screenSettled(window, GuiSettings));
         const QString runLanguage = language().toUpper();
-        window.changeLanguageTo(runLanguage == QLatin1String("SK") ? QStringLiteral("EN") : QStringLiteral("SK"), false);
-        QCoreApplication::processEvents();
+        {
+            const QString longer = runLanguage == QLatin1String("DE") ? QStringLiteral("EN") : QStringLiteral("DE");
+            window.changeLanguageTo(longer, false);
+            QCoreApplication::processEvents();
+            QTRY_VERIFY(deferredWorkDone(&window));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            shownLanguage() = longer.toLower();
+            m_current = QStringLiteral("FormOptions/language ") + longer;
+            checkPages(&window, QStringLiteral("FormOptions-relanguaged"), false);
+            shoot(&window, QStringLiteral("screen-settings-relanguaged-") + longer.toLower());
+            // And in a window of the smallest screen.
+            window.setMinimumSize(960, 600);
+            window.resize(960, 600);
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            checkPages(&window, QStringLiteral("Smallest-FormOptions-relanguaged"), false);
+            shoot(&window, QStringLiteral("smallest-settings-relanguaged-") + longer.toLower());
+            window.setMinimumSize(TarvoWindow::smallestSize());
+            window.setGeometry(screen->availableGeometry());
+            QCoreApplication::processEvents();
+            shownLanguage() = language();
+        }
         window.changeLanguageTo(runLanguage, false);
         // The translator's own change arrives as a posted event.
         QCoreApplication::processEvents();
