@@ -37,7 +37,10 @@ void PresentPeopleModel::refresh()
                        "(SELECT GROUP_CONCAT(bp.bid) FROM brape bp WHERE bp.uid = p.uid AND bp.since <= UNIX_TIMESTAMP()) "
                        "bids, IF(p.begin <= UNIX_TIMESTAMP() AND (p.end IS NULL OR p.end >= "
                        "UNIX_TIMESTAMP()), 1, 0) active, IF(p.present AND id.date >= UNIX_TIMESTAMP() - 172800, 1, 0) "
-                       "realPresent, p.rsBegin, p.rsEnd FROM people p LEFT JOIN `inters_data` id ON id.id = p.presentID "
+                       "realPresent, p.rsBegin, p.rsEnd FROM people p LEFT JOIN `inters_data` id ON id.id = "
+                       // A passage written further back than the passages' trigger looks (a backlog
+                       // imported months late) leaves the deciding passage unset: the latest then.
+                       "IFNULL(p.presentID, getPresentID(p.uid)) "
                        "LEFT JOIN `inters` i ON id.iid = i.iid ")
         + groupJoin + QStringLiteral("WHERE p.status=1 ") + condition
         // One row a person without grouping: every join finds at most one row, the branches are

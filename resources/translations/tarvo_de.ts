@@ -2283,6 +2283,11 @@ Prüfen Sie, ob die Datei nicht von einer anderen Anwendung verwendet wird.</tra
         <translation>Bestätigen</translation>
     </message>
     <message>
+        <source>Potvrdiť</source>
+        <comment>request</comment>
+        <translation>Genehmigen</translation>
+    </message>
+    <message>
         <source>Potvrdiť manuálne úpravy</source>
         <translation>Manuelle Änderungen bestätigen</translation>
     </message>
@@ -3312,6 +3317,11 @@ Vor der Konfiguration von Bereichen und Attributen müssen der Kostenstelle auf 
         <translation>Bestätigen</translation>
     </message>
     <message>
+        <source>Potvrdiť</source>
+        <comment>request</comment>
+        <translation>Genehmigen</translation>
+    </message>
+    <message>
         <source>%1 žiadanku</source>
         <translation>Antrag: %1</translation>
     </message>
@@ -3333,7 +3343,7 @@ Vor der Konfiguration von Bereichen und Attributen müssen der Kostenstelle auf 
     </message>
     <message>
         <source>potvrdená</source>
-        <translation>bestätigt</translation>
+        <translation>genehmigt</translation>
     </message>
 </context>
 <context>
@@ -8755,7 +8765,7 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>Potvrdená</source>
-        <translation>Bestätigt</translation>
+        <translation>Genehmigt</translation>
     </message>
     <message>
         <source>Zamietnutá</source>
@@ -9372,7 +9382,7 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ID z Nastavenia -&amp;gt; Exporty do PaM&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ID aus Einstellungen -&amp;gt; Exporte an die Lohnabrechnung&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ID aus Einstellungen -&amp;gt; Lohnexporte&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>ID pluginu Lumera pre DPČ...</source>
@@ -11845,7 +11855,7 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
     </message>
     <message>
         <source>odpracované dni / hodiny</source>
-        <translation>gearbeitete Tage / Stunden</translation>
+        <translation>gearbeitete Solltage / Stunden</translation>
     </message>
     <message>
         <source>sviatok</source>
@@ -13254,7 +13264,7 @@ Es wurden %1 Einträge exportiert</translation>
 Skontrolujte definované exporty v nastaveniach (Nastavenia -&gt; Exporty do PaM)</source>
         <translation>Der Export kann nicht fortgesetzt werden - es wurde kein aktiver Export gefunden!
 
-Prüfen Sie die definierten Exporte in den Einstellungen (Einstellungen -&gt; Exporte an die Lohnabrechnung)</translation>
+Prüfen Sie die definierten Exporte in den Einstellungen (Einstellungen -&gt; Lohnexporte)</translation>
     </message>
     <message>
         <source>Nenašiel sa ani jeden exportný plugin, export nemôže pokračovať!</source>
@@ -13808,7 +13818,7 @@ Möchten Sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>Počet odprac. dní</source>
-        <translation>Gearb. Tage</translation>
+        <translation>Gearb. Solltage</translation>
     </message>
     <message>
         <source>S</source>
@@ -15068,7 +15078,7 @@ Gelesene Einträge: %1</translation>
     </message>
     <message>
         <source>Exporty do PaM</source>
-        <translation>Exporte an die Lohnabrechnung</translation>
+        <translation>Lohnexporte</translation>
     </message>
     <message>
         <source>Odosielanie e-mailov</source>
@@ -16890,7 +16900,7 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
     </message>
     <message>
         <source>Potvrdená</source>
-        <translation>Bestätigt</translation>
+        <translation>Genehmigt</translation>
     </message>
     <message>
         <source>Zamietnutá</source>
@@ -16922,7 +16932,7 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
     </message>
     <message>
         <source>Potvrdiť</source>
-        <translation>Bestätigen</translation>
+        <translation>Genehmigen</translation>
     </message>
     <message>
         <source>Zamietnuť</source>
@@ -18755,7 +18765,7 @@ Danach wird die Anwesenheit aller Mitarbeiter neu berechnet.</translation>
 Skontrolujte definované exporty v nastaveniach (Nastavenia -&gt; Exporty do PaM)</source>
         <translation>Der Export kann nicht fortgesetzt werden - es wurde kein aktiver Export gefunden!
 
-Prüfen Sie die definierten Exporte in den Einstellungen (Einstellungen -&gt; Exporte an die Lohnabrechnung)</translation>
+Prüfen Sie die definierten Exporte in den Einstellungen (Einstellungen -&gt; Lohnexporte)</translation>
     </message>
     <message>
         <source>Plugin  '%1' nieje validný - nieje možné vykonať export!</source>
@@ -19326,15 +19336,15 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>Potvrdenie žiadanky</source>
-        <translation>Bestätigen eines Antrags</translation>
+        <translation>Genehmigen eines Antrags</translation>
     </message>
     <message>
         <source>Overenie záporného stavu fondu zlyhalo - žiadanka nebola potvrdená!</source>
-        <translation>Die Prüfung auf negativen Kontostand ist fehlgeschlagen - der Antrag wurde nicht bestätigt!</translation>
+        <translation>Die Prüfung auf negativen Kontostand ist fehlgeschlagen - der Antrag wurde nicht genehmigt!</translation>
     </message>
     <message>
         <source>Žiadanka nemôže byť potvrdená  - stav fondu nemôže byť záporný!</source>
-        <translation>Der Antrag kann nicht bestätigt werden  - der Kontostand darf nicht negativ sein!</translation>
+        <translation>Der Antrag kann nicht genehmigt werden  - der Kontostand darf nicht negativ sein!</translation>
     </message>
     <message>
         <source>Žiadanku sa nepodarilo %1!
@@ -19355,7 +19365,7 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>potvrdená</source>
-        <translation>bestätigt</translation>
+        <translation>genehmigt</translation>
     </message>
     <message>
         <source>zamietnutá</source>
@@ -19391,7 +19401,7 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>Potvrdená</source>
-        <translation>Bestätigt</translation>
+        <translation>Genehmigt</translation>
     </message>
     <message>
         <source>Zamietnutá</source>
@@ -19482,7 +19492,7 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
     </message>
     <message>
         <source>potvrdená</source>
-        <translation>bestätigt</translation>
+        <translation>genehmigt</translation>
     </message>
     <message>
         <source>zamietnutá</source>

@@ -2283,6 +2283,11 @@ Check that the file is not in use by another application.</translation>
         <translation>Confirm</translation>
     </message>
     <message>
+        <source>Potvrdiť</source>
+        <comment>request</comment>
+        <translation>Approve</translation>
+    </message>
+    <message>
         <source>Potvrdiť manuálne úpravy</source>
         <translation>Confirm manual changes</translation>
     </message>
@@ -3312,6 +3317,11 @@ Before configuring sections and attributes, assign the required sections to the 
         <translation>Confirm</translation>
     </message>
     <message>
+        <source>Potvrdiť</source>
+        <comment>request</comment>
+        <translation>Approve</translation>
+    </message>
+    <message>
         <source>%1 žiadanku</source>
         <translation>%1 request</translation>
     </message>
@@ -3333,7 +3343,7 @@ Before configuring sections and attributes, assign the required sections to the 
     </message>
     <message>
         <source>potvrdená</source>
-        <translation>confirmed</translation>
+        <translation>approved</translation>
     </message>
 </context>
 <context>
@@ -8755,7 +8765,7 @@ This cannot be undone!</translation>
     </message>
     <message>
         <source>Potvrdená</source>
-        <translation>Confirmed</translation>
+        <translation>Approved</translation>
     </message>
     <message>
         <source>Zamietnutá</source>
@@ -11845,7 +11855,7 @@ Check that the file is not used by another application.</translation>
     </message>
     <message>
         <source>odpracované dni / hodiny</source>
-        <translation>worked days / hours</translation>
+        <translation>worked fund days / hours</translation>
     </message>
     <message>
         <source>sviatok</source>
@@ -13808,7 +13818,7 @@ Do you really want to continue?</translation>
     </message>
     <message>
         <source>Počet odprac. dní</source>
-        <translation>Worked days</translation>
+        <translation>Fund days worked</translation>
     </message>
     <message>
         <source>S</source>
@@ -16890,7 +16900,7 @@ Check that the file is not used by another application.</translation>
     </message>
     <message>
         <source>Potvrdená</source>
-        <translation>Confirmed</translation>
+        <translation>Approved</translation>
     </message>
     <message>
         <source>Zamietnutá</source>
@@ -16922,7 +16932,7 @@ Check that the file is not used by another application.</translation>
     </message>
     <message>
         <source>Potvrdiť</source>
-        <translation>Confirm</translation>
+        <translation>Approve</translation>
     </message>
     <message>
         <source>Zamietnuť</source>
@@ -19326,15 +19336,15 @@ This cannot be undone!</translation>
     </message>
     <message>
         <source>Potvrdenie žiadanky</source>
-        <translation>Confirming a request</translation>
+        <translation>Approving a request</translation>
     </message>
     <message>
         <source>Overenie záporného stavu fondu zlyhalo - žiadanka nebola potvrdená!</source>
-        <translation>Checking for a negative fund balance failed - the request was not confirmed!</translation>
+        <translation>Checking for a negative fund balance failed - the request was not approved!</translation>
     </message>
     <message>
         <source>Žiadanka nemôže byť potvrdená  - stav fondu nemôže byť záporný!</source>
-        <translation>The request cannot be confirmed  - the fund balance cannot be negative!</translation>
+        <translation>The request cannot be approved  - the fund balance cannot be negative!</translation>
     </message>
     <message>
         <source>Žiadanku sa nepodarilo %1!
@@ -19355,7 +19365,7 @@ This cannot be undone!</translation>
     </message>
     <message>
         <source>potvrdená</source>
-        <translation>confirmed</translation>
+        <translation>approved</translation>
     </message>
     <message>
         <source>zamietnutá</source>
@@ -19391,7 +19401,7 @@ This cannot be undone!</translation>
     </message>
     <message>
         <source>Potvrdená</source>
-        <translation>Confirmed</translation>
+        <translation>Approved</translation>
     </message>
     <message>
         <source>Zamietnutá</source>
@@ -19482,7 +19492,7 @@ This cannot be undone!</translation>
     </message>
     <message>
         <source>potvrdená</source>
-        <translation>confirmed</translation>
+        <translation>approved</translation>
     </message>
     <message>
         <source>zamietnutá</source>

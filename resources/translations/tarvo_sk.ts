@@ -9771,7 +9771,7 @@ Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
     </message>
     <message>
         <source>odpracované dni / hodiny</source>
-        <translation type="unfinished"></translation>
+        <translation>odpracované dni fondu / hodiny</translation>
     </message>
     <message>
         <source>sviatok</source>
@@ -11193,7 +11193,7 @@ Naozaj chcete pokračovať?</source>
     </message>
     <message>
         <source>Počet odprac. dní</source>
-        <translation type="unfinished"></translation>
+        <translation>Odprac. dni fondu</translation>
     </message>
     <message>
         <source>S</source>

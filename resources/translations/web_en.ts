@@ -683,11 +683,11 @@
     </message>
     <message>
         <source>Zamietnutá</source>
-        <translation>Denied</translation>
+        <translation>Rejected</translation>
     </message>
     <message>
         <source>Zamietnuť</source>
-        <translation>Deny</translation>
+        <translation>Reject</translation>
     </message>
     <message>
         <source>Zoznam žiadaniek</source>
@@ -743,11 +743,11 @@
     </message>
     <message>
         <source>zamietnutá</source>
-        <translation>denied</translation>
+        <translation>rejected</translation>
     </message>
     <message>
         <source>zamietnuť</source>
-        <translation>deny</translation>
+        <translation>reject</translation>
     </message>
     <message>
         <source>Čas od - do</source>

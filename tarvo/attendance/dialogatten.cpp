@@ -239,7 +239,7 @@ void DialogAtten::setPersonDay(uint aDay, uint aUid, uint contractBegin, uint co
     connect(chart, &DailyChartMain::doubleClicked, this, &DialogAtten::colorInterDoubleClicked);
     if (!requestMenu) {
         requestMenu = new QMenu(this);
-        actionAcceptRequest = requestMenu->addAction(tr("Potvrdiť"), this, &DialogAtten::acceptRequestClicked);
+        actionAcceptRequest = requestMenu->addAction(tr("Potvrdiť", "request"), this, &DialogAtten::acceptRequestClicked);
         actionDenyRequest = requestMenu->addAction(tr("Zamietnuť"), this, &DialogAtten::denyRequestClicked);
         actionStornoRequest = requestMenu->addAction(tr("Stornovať"), this, &DialogAtten::stornoRequestClicked);
     }

@@ -15,6 +15,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QLayout>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -74,6 +75,20 @@ QString DialogAttenEditEnt::dayNote() const
 void DialogAttenEditEnt::setIntervalNoteVisible(bool visible)
 {
     ui->groupBoxAttenDataNote->setVisible(visible);
+}
+
+// As high as the rows it shows once its style and hidden rows are settled: hidden ones (the
+// person and date, the notes) leave no band; it stays centred where it opened.
+void DialogAttenEditEnt::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (QLayout *l = layout())
+        l->activate();
+    const int high = qMax(sizeHint().height(), minimumSizeHint().height());
+    if (high < height()) {
+        const QRect g = geometry();
+        setGeometry(g.x(), g.y() + (g.height() - high) / 2, g.width(), high);
+    }
 }
 
 void DialogAttenEditEnt::setIntervalNote(const QString &note)

@@ -46,6 +46,9 @@ public Q_SLOTS:
 Q_SIGNALS:
     void commitDB();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     // The person's day starting at `dayStart` is locked (closed) against changes; false also
     // when the check failed, with the database's error in `error`.

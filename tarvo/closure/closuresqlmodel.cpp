@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QLocale>
+#include <QPainter>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -22,6 +23,23 @@ QPixmap picture(const QString &path, bool scaled, const QColor &fill, const QStr
     return scaled ? p.scaledToHeight(20, Qt::SmoothTransformation) : p;
 }
 
+// A state picture on a light badge, so that it stands out on the red, orange and violet rows too.
+QPixmap onBadge(const QPixmap &p)
+{
+    const int side = 20;
+    QPixmap badge(side, side);
+    badge.fill(Qt::transparent);
+    QPainter painter(&badge);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setPen(QColor(0, 0, 0, 90));
+    painter.setBrush(QColor(255, 255, 255, 240));
+    painter.drawRoundedRect(QRectF(0.5, 0.5, side - 1, side - 1), 4, 4);
+    const QPixmap icon = p.scaled(side - 4, side - 4, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    painter.drawPixmap((side - icon.width()) / 2, (side - icon.height()) / 2, icon);
+    return badge;
+}
+
 QString timeOrEmpty(const QVariant &v)
 {
     return v.isNull() || v.toLongLong() == 0 ? QString() : secsToString(v.toLongLong());
@@ -31,11 +49,11 @@ QString timeOrEmpty(const QVariant &v)
 
 ClosureSqlModel::ClosureSqlModel(QObject *parent) : QSqlQueryModel(parent)
 {
-    m_closure = picture(QStringLiteral(":/images/sidebar/closure3.png"), true, QColor(0x79, 0x43, 0x94), QStringLiteral("!"));
-    m_finalized = picture(QStringLiteral(":/images/finalized.png"), true, QColor(0x2a, 0x6f, 0xb0), QStringLiteral("1"));
-    m_checked = picture(QStringLiteral(":/images/checked.png"), true, QColor(0x2e, 0x8b, 0x3a), QStringLiteral("2"));
-    m_locked = picture(QStringLiteral(":/images/locked.png"), true, QColor(0x55, 0x55, 0x55), QStringLiteral("3"));
-    m_blocked = picture(QStringLiteral(":/images/blocked.png"), true, QColor(0x95, 0x43, 0x43), QStringLiteral("B"));
+    m_closure = onBadge(picture(QStringLiteral(":/images/sidebar/closure3.png"), true, QColor(0x79, 0x43, 0x94), QStringLiteral("!")));
+    m_finalized = onBadge(picture(QStringLiteral(":/images/finalized.png"), true, QColor(0x2a, 0x6f, 0xb0), QStringLiteral("1")));
+    m_checked = onBadge(picture(QStringLiteral(":/images/checked.png"), true, QColor(0x2e, 0x8b, 0x3a), QStringLiteral("2")));
+    m_locked = onBadge(picture(QStringLiteral(":/images/locked.png"), true, QColor(0x55, 0x55, 0x55), QStringLiteral("3")));
+    m_blocked = onBadge(picture(QStringLiteral(":/images/blocked.png"), true, QColor(0x95, 0x43, 0x43), QStringLiteral("B")));
     m_ok = picture(QStringLiteral(":/images/ok.png"), false, QColor(0x2e, 0x8b, 0x3a), QStringLiteral("✓"));
     m_warning = picture(QStringLiteral(":/images/warning24.png"), false, QColor(0xd1, 0x6b, 0x04), QStringLiteral("!"));
 }

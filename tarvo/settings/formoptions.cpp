@@ -95,7 +95,8 @@ namespace {
 void fitPageList(QListWidget *list)
 {
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int width = list->sizeHintForColumn(0) + 2 * list->frameWidth() + 4;
+    // The items stand the list's spacing away from its sides.
+    const int width = list->sizeHintForColumn(0) + 2 * list->spacing() + 2 * list->frameWidth() + 4;
     list->setMinimumWidth(qMax(175, width));
     // No wider than its items either: the pages take the rest.
     list->setMaximumWidth(list->minimumWidth());
@@ -140,6 +141,11 @@ FormOptions::FormOptions(QSettings *settingsFile, FundsRepository *fundsReposito
 {
     ui->setupUi(this);
     fitPageList(ui->list);
+    // Combo boxes as wide as their items in the language shown, also after a change of language
+    // (sized once, they would keep the first language's widths and cut longer texts).
+    for (QComboBox *combo : findChildren<QComboBox *>())
+        if (combo->sizeAdjustPolicy() == QComboBox::AdjustToContentsOnFirstShow)
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // The pages' rows wrap at their width instead of running past it.
     for (QScrollArea *area : ui->stackedWidget->findChildren<QScrollArea *>()) {
         if (!area->widget())

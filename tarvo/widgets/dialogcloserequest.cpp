@@ -15,7 +15,7 @@ QString DialogCloseRequest::verb(QChar action)
     if (action == QLatin1Char('S'))
         return tr("Stornovať");
     if (action == QLatin1Char('A'))
-        return tr("Potvrdiť");
+        return tr("Potvrdiť", "request");
     return QString();
 }
 

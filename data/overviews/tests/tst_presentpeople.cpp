@@ -29,6 +29,7 @@ private Q_SLOTS:
     void proxy();
     void sameRowsAsGroupedStatement();
     void printShadesFreeDays();
+    void departuresShown();
 
 private:
     QStringList uids(PresentPeopleModel &m, QAbstractItemModel *view = nullptr);
@@ -271,6 +272,60 @@ void TestPresentPeople::printShadesFreeDays()
     // Neither a black bar over the name: a field without a background has none.
     QVERIFY(!text.contains(QStringLiteral("background:#000000")));
     QVERIFY(TestDb::exec(m_db, "DELETE FROM atten"));
+}
+
+// Every absent person who left shows the departure, however it was written: out an hour ago,
+// yesterday, days ago, in one statement with the arrival, before the arrival was added, corrected,
+// retired and written anew, and long ago (a backlog imported months late: the passages' trigger
+// leaves the person's deciding passage unset for moments that far back).
+void TestPresentPeople::departuresShown()
+{
+    const qint64 hired = m_now - 86400 * 400;
+    for (int u = 21; u <= 28; ++u)
+        QVERIFY(TestDb::exec(m_db, "INSERT INTO people (uid, pid, gid, name, surname, status, begin) VALUES (?, ?, 3, 'Left', 'All', 1, ?)",
+                             {u, u, hired}));
+    const qint64 today = currentDayStart();
+    const auto pass = [&](int uid, int type, qint64 at) {
+        return TestDb::exec(m_db, "INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (?, 1, ?, ?, 0)", {uid, type, at});
+    };
+    QVERIFY(pass(21, 1, m_now - 7200) && pass(21, 0, m_now - 3600));
+    QVERIFY(pass(22, 1, today - 86400 + 8 * 3600) && pass(22, 0, today - 86400 + 16 * 3600));
+    QVERIFY(pass(23, 1, today - 3 * 86400 + 8 * 3600) && pass(23, 0, today - 3 * 86400 + 16 * 3600));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (24, 1, 1, ?, 0), (24, 1, 0, ?, 0)",
+                         {m_now - 9000, m_now - 5000}));
+    QVERIFY(pass(25, 0, m_now - 3000) && pass(25, 1, m_now - 9000));
+    QVERIFY(pass(26, 1, m_now - 9000) && pass(26, 0, m_now - 3000));
+    QVERIFY(TestDb::exec(m_db, "UPDATE inters_data SET `date` = `date` - 60 WHERE uid = 26 AND type = 0"));
+    QVERIFY(pass(27, 1, m_now - 9000) && pass(27, 0, m_now - 3000));
+    QVERIFY(TestDb::exec(m_db, "UPDATE inters_data SET del = 1 WHERE uid = 27 AND type = 0"));
+    QVERIFY(pass(27, 0, m_now - 2900));
+    QVERIFY(pass(28, 1, today - 100 * 86400 + 8 * 3600) && pass(28, 0, today - 100 * 86400 + 16 * 3600));
+    QSqlQuery departures(m_db);
+    QVERIFY(departures.exec(QStringLiteral("SELECT uid, MAX(`date`) FROM inters_data WHERE uid BETWEEN 21 AND 28 AND del = 0 "
+                                           "AND type = 0 GROUP BY uid")));
+    QHash<int, qint64> left;
+    while (departures.next())
+        left.insert(departures.value(0).toInt(), departures.value(1).toLongLong());
+    QCOMPARE(left.size(), 8);
+    PresentPeopleModel m;
+    m.setAbsent(true);
+    m.refresh();
+    QStringList wrong;
+    int seen = 0;
+    for (int r = 0; r < m.rowCount(); ++r) {
+        const int uid = m.index(r, PresentPeopleModel::ColUid).data(Qt::EditRole).toInt();
+        if (!left.contains(uid))
+            continue;
+        ++seen;
+        const QString shown = m.index(r, PresentPeopleModel::ColTime).data().toString();
+        if (m.index(r, PresentPeopleModel::ColDate).data(Qt::EditRole).toLongLong() != left.value(uid)
+            || shown.isEmpty())
+            wrong << QStringLiteral("%1: \"%2\"").arg(uid).arg(shown);
+    }
+    QCOMPARE(seen, 8);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String(", "))));
+    QVERIFY(TestDb::exec(m_db, "DELETE FROM inters_data WHERE uid BETWEEN 21 AND 28"));
+    QVERIFY(TestDb::exec(m_db, "DELETE FROM people WHERE uid BETWEEN 21 AND 28"));
 }
 
 QTEST_MAIN(TestPresentPeople)

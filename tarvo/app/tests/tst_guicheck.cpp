@@ -7,8 +7,8 @@
 //     window inside the screen;
 //   - visible siblings that overlap (also at the window's smallest size);
 //   - buttons without a text and an icon;
-//   - labels, buttons, headers and combo texts cut off (unless elided with a tool tip; also at
-//     the window's smallest size), the monthly overview's figures also with long times;
+//   - labels, buttons, headers, list items and combo texts (current and listed) cut off (unless
+//     elided with a tool tip; also at the window's smallest size), texts elided beside free room, the monthly overview's figures also with long times;
 //   - check boxes that look the same checked and unchecked;
 //   - panes beside a tab widget that change their sizes when another page is shown;
 //   - texts left in the source language (checkSourceLanguage);
@@ -22,6 +22,7 @@
 #include "dialogadmin.h"
 #include "dialogalldayinter.h"
 #include "dialogatten.h"
+#include "dialogatteneditent.h"
 #include "dialogattendata.h"
 #include "dialogcloserequest.h"
 #include "dialogcountdown.h"
@@ -236,20 +237,21 @@ QSet<QString> &exceptionsUsed()
     return used;
 }
 
-// Scroll areas whose content is checked like the rest of the window (by window class and
-// scroll area name); the content of the others counts as Qt's.
-const std::pair<const char *, const char *> kCoveredScrollAreas[] = {
-    {"FormDochMesPrehlad", "scrollArea"}, // the monthly overview's summary
-    {"DialogAtten", "scrollArea"},        // the day dialog's whole content
+// Scroll areas whose content is checked like the rest of the window (by window class, scroll
+// area name and check, "*" for every check); the content of the others counts as Qt's.
+const std::tuple<const char *, const char *, const char *> kCoveredScrollAreas[] = {
+    {"FormDochMesPrehlad", "scrollArea", "*"}, // the monthly overview's summary
+    {"DialogAtten", "scrollArea", "*"},        // the day dialog's whole content
+    {"FormOptions", "scrollArea", "clipped"},  // the settings' program page: its texts whole
 };
 
-bool coveredContent(const QString &form, const QWidget *w)
+bool coveredContent(const QString &form, const QWidget *w, const QString &check)
 {
     for (const QWidget *p = w; p && !p->isWindow(); p = p->parentWidget()) {
         if (!qobject_cast<const QScrollArea *>(p))
             continue;
-        for (const auto &covered : kCoveredScrollAreas)
-            if (form == QLatin1String(covered.first) && p->objectName() == QLatin1String(covered.second))
+        for (const auto &[window, area, checks] : kCoveredScrollAreas)
+            if (form == QLatin1String(window) && wildMatch(area, p->objectName()) && wildMatch(checks, check))
                 return true;
     }
     return false;
@@ -267,7 +269,7 @@ bool excepted(const QString &windowName, const QWidget *w, const QString &check)
             continue;
         // The widget or one of its parents inside the window; in a covered scroll area Qt's own
         // parts only themselves, not the content their viewport holds.
-        const bool itself = QLatin1String(e.widget).startsWith(QLatin1String("qt_")) && coveredContent(form, w);
+        const bool itself = QLatin1String(e.widget).startsWith(QLatin1String("qt_")) && coveredContent(form, w, check);
         for (const QWidget *p = w; p; p = p->isWindow() || itself ? nullptr : p->parentWidget()) {
             if (wildMatch(e.widget, p->objectName()) || wildMatch(e.widget, QString::fromLatin1(p->metaObject()->className()))) {
                 exceptionsUsed().insert(exceptionKey(e));
@@ -395,8 +397,10 @@ public:
     {
         if (auto *b = qobject_cast<QAbstractButton *>(w))
             checkButton(b, name);
-        if (auto *l = qobject_cast<QLabel *>(w))
+        if (auto *l = qobject_cast<QLabel *>(w)) {
             checkLabel(l, name);
+            checkElidedRoom(l, name);
+        }
         if (auto *c = qobject_cast<QComboBox *>(w))
             checkCombo(c, name);
         if (auto *h = qobject_cast<QHeaderView *>(w))
@@ -593,6 +597,100 @@ private:
         if (field.width() < need && !(c->toolTip().contains(c->currentText())))
             add(name, c, QStringLiteral("clipped"),
                 QStringLiteral("\"%1\" needs %2 px, has %3").arg(c->currentText()).arg(need).arg(field.width()));
+        checkComboList(c, name, field.width());
+    }
+
+    // The texts a combo box lists: its list opens wider than the field where the style lets it,
+    // else an item wider than the field is cut there and shows so once chosen.
+    void checkComboList(QComboBox *c, const QString &name, int field)
+    {
+        if (!c->isEnabled() || c->isEditable())
+            return;
+        int widest = 0;
+        QString text;
+        for (int i = 0; i < c->count(); ++i) {
+            int need = c->fontMetrics().horizontalAdvance(c->itemText(i));
+            if (!c->itemIcon(i).isNull())
+                need += c->iconSize().width() + 4;
+            if (need > widest) {
+                widest = need;
+                text = c->itemText(i);
+            }
+        }
+        if (widest <= field || c->toolTip().contains(text))
+            return;
+        const QSignalBlocker block(c);
+        c->showPopup();
+        QCoreApplication::processEvents();
+        QAbstractItemView *view = c->view();
+        const int shown = view->viewport()->width();
+        const int needed = widest + 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        c->hidePopup();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (shown + 1 < needed)
+            add(name, c, QStringLiteral("clipped"),
+                QStringLiteral("listed \"%1\" needs %2 px, the field has %3 and its list %4").arg(text).arg(widest).arg(field).arg(shown));
+    }
+
+    // The row layout (horizontal box) that holds a widget, searched from its parent's layout.
+    static QBoxLayout *rowOf(QLayout *layout, QWidget *w)
+    {
+        if (!layout)
+            return nullptr;
+        if (layout->indexOf(w) >= 0) {
+            auto *box = qobject_cast<QBoxLayout *>(layout);
+            return box && (box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft) ? box : nullptr;
+        }
+        for (int i = 0; i < layout->count(); ++i)
+            if (QBoxLayout *row = rowOf(layout->itemAt(i)->layout(), w))
+                return row;
+        return nullptr;
+    }
+
+    // A text cut with "…" while a spacer beside it in its row holds room it could take.
+    void checkElidedRoom(QLabel *l, const QString &name)
+    {
+        if (internal(l) || !l->text().contains(QChar(0x2026)) || !l->parentWidget())
+            return;
+        QBoxLayout *row = rowOf(l->parentWidget()->layout(), l);
+        if (!row)
+            return;
+        int room = 0;
+        for (int i = 0; i < row->count(); ++i)
+            if (QSpacerItem *spacer = row->itemAt(i)->spacerItem(); spacer && spacer->sizePolicy().horizontalPolicy() != QSizePolicy::Fixed)
+                room += spacer->geometry().width();
+        if (room > 2)
+            add(name, l, QStringLiteral("clipped"),
+                QStringLiteral("\"%1\" cut with %2 px of room beside it").arg(l->text()).arg(room));
+    }
+
+    // The items of a plain list that scrolls no further sideways are whole.
+    void checkListItems(QListView *list, const QString &name)
+    {
+        if (!list || list->viewMode() != QListView::ListMode || list->flow() != QListView::TopToBottom
+            || (list->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+                && list->horizontalScrollBar()->maximum() > list->horizontalScrollBar()->value()))
+            return;
+        const QAbstractItemModel *model = list->model();
+        const int width = list->viewport()->width();
+        for (int r = 0; r < qMin(model->rowCount(list->rootIndex()), 40); ++r) {
+            const QModelIndex index = model->index(r, list->modelColumn(), list->rootIndex());
+            const QString text = index.data().toString();
+            if (list->isRowHidden(r) || text.isEmpty() || !index.data(Qt::ToolTipRole).toString().isEmpty())
+                continue;
+            // The text within the item's rectangle less the margins the style draws it within.
+            const QRect at = list->visualRect(index) & QRect(0, 0, width, list->viewport()->height());
+            const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+            const QVariant font = index.data(Qt::FontRole);
+            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : list->font());
+            int need = metrics.horizontalAdvance(text) + 2 * margin;
+            if (!index.data(Qt::DecorationRole).isNull())
+                need += list->iconSize().width() + 2 * margin;
+            if (at.isValid() && need > at.width())
+                add(name, list, QStringLiteral("clipped"),
+                    QStringLiteral("item \"%1\" needs %2 px, has %3").arg(text.left(40)).arg(need).arg(at.width()));
+        }
     }
 
     void checkHeader(QHeaderView *h, const QString &name)
@@ -631,6 +729,7 @@ private:
             add(name, v, QStringLiteral("clipped"),
                 QStringLiteral("items cut off below (%1 more, no scroll bar)").arg(v->verticalScrollBar()->maximum()));
         checkCells(qobject_cast<QTableView *>(v), name);
+        checkListItems(qobject_cast<QListView *>(v), name);
     }
 
     // A scroll area that shows no horizontal scroll bar shows its content's whole width: what
@@ -1434,12 +1533,34 @@ private Q_SLOTS:
         QVERIFY2(screens >= 15, qPrintable(QString::number(screens)));
 
         // The settings after a live change of the language (another one, then the run's again):
-        // every page fits as after a start, and the dates take the language's form.
+        // every page fits as after a start, and the dates take the language's form. The other
+        // language is German (English in the German run), whose texts run longest: what the pages
+        // sized for the first language's texts (a combo box as wide as its items) fits it too.
         window.setGuiState(GuiSettings);
         QTRY_VERIFY(screenSettled(window, GuiSettings));
         const QString runLanguage = language().toUpper();
-        window.changeLanguageTo(runLanguage == QLatin1String("SK") ? QStringLiteral("EN") : QStringLiteral("SK"), false);
-        QCoreApplication::processEvents();
+        {
+            const QString longer = runLanguage == QLatin1String("DE") ? QStringLiteral("EN") : QStringLiteral("DE");
+            window.changeLanguageTo(longer, false);
+            QCoreApplication::processEvents();
+            QTRY_VERIFY(deferredWorkDone(&window));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            shownLanguage() = longer.toLower();
+            m_current = QStringLiteral("FormOptions/language ") + longer;
+            checkPages(&window, QStringLiteral("FormOptions-relanguaged"), false);
+            shoot(&window, QStringLiteral("screen-settings-relanguaged-") + longer.toLower());
+            // And in a window of the smallest screen.
+            window.setMinimumSize(960, 600);
+            window.resize(960, 600);
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            checkPages(&window, QStringLiteral("Smallest-FormOptions-relanguaged"), false);
+            shoot(&window, QStringLiteral("smallest-settings-relanguaged-") + longer.toLower());
+            window.setMinimumSize(TarvoWindow::smallestSize());
+            window.setGeometry(screen->availableGeometry());
+            QCoreApplication::processEvents();
+            shownLanguage() = language();
+        }
         window.changeLanguageTo(runLanguage, false);
         // The translator's own change arrives as a posted event.
         QCoreApplication::processEvents();
@@ -1889,6 +2010,137 @@ private Q_SLOTS:
         }
         QVERIFY2(m_checker.findings.isEmpty(),
                  qPrintable(QStringLiteral("%1 findings (the lines FINDING above)").arg(m_checker.findings.size())));
+    }
+
+    // The day dialog on a 960 x 600 screen (940 x 600, as it opens there): every button below its
+    // tables is reached by scrolling its content, and a click opens its dialog; in every language.
+    // The passage dialog it opens for a new passage shows no band where the person and date are not.
+    void dayDialogAtTheSmallestScreen()
+    {
+        QVERIFY(m_window && m_watch);
+        TarvoWindow &window = *m_window;
+        const qsizetype known = m_checker.findings.size();
+        const auto rectText = [](const QRect &r) {
+            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        window.setGuiState(GuiHome);
+        window.setMinimumSize(960, 600);
+        window.resize(960, 600);
+        QCoreApplication::processEvents();
+        const QString peopleSeen = curAdmin.peopleUids;
+        curAdmin.peopleUids = QStringLiteral("1");
+        // Yesterday and the day before hold a row each with a fund (the window check's data): yesterday gets
+        // a passage and a slice of time not accepted, the day before stays without interruptions.
+        const QDate today = QDate::currentDate();
+        const qint64 yesterday = today.addDays(-1).startOfDay().toSecsSinceEpoch();
+        const qint64 before = today.addDays(-2).startOfDay().toSecsSinceEpoch();
+        QSqlQuery q(window.database());
+        QVERIFY(q.prepare(QStringLiteral("INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (1, 1, 1, ?, 0)")));
+        q.addBindValue(yesterday + 8 * 3600);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        const QVariant passage = q.lastInsertId();
+        QVERIFY(q.prepare(QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration) VALUES (1, 1000, ?, 1800)")));
+        q.addBindValue(yesterday + 9 * 3600);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        const QVariant slice = q.lastInsertId();
+
+        struct Press
+        {
+            qint64 day;
+            const char *button;
+            const char *opens;
+            const char *selectIn; // the table whose first row (of the slice) is chosen first
+        };
+        const Press presses[] = {
+            {before, "butAddEnt", "DialogAttenEditEnt", nullptr},
+            {before, "butAddInt", "DialogAttenData", nullptr},
+            {before, "butAddFullDayInter", "DialogAllDayInter", nullptr},
+            {before, "butEditNote", "DialogNote", nullptr},
+            {yesterday, "butEditEnt", "DialogAttenEditEnt", "tableInters"},
+            {yesterday, "butAccept", "DialogAcceptUnrecognized", "tableAttenData"},
+            {yesterday, "butChangeInt", "DialogAttenEditEnt", "tableAttenData"},
+        };
+        for (const Press &press : presses) {
+            const QString name = QStringLiteral("Smallest-DialogAtten/") + QLatin1String(press.button);
+            DialogAtten day(window.fundsRepository(), &window);
+            day.personName = QStringLiteral("Nová Ada");
+            day.setPersonDay(uint(press.day), 1, uint(QDateTime(QDate(2020, 1, 1), QTime(0, 0)).toSecsSinceEpoch()), 0);
+            QCOMPARE(day.width(), 940);
+            day.resize(940, qMin(day.height(), 600));
+            qApp->removeEventFilter(m_watch.get());
+            day.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&day));
+            QTRY_VERIFY(deferredWorkDone(&day));
+            qApp->installEventFilter(m_watch.get());
+            auto *area = day.findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+            auto *b = day.findChild<QAbstractButton *>(QLatin1String(press.button));
+            QVERIFY(area && b);
+            if (press.selectIn) {
+                auto *table = day.findChild<QTableView *>(QLatin1String(press.selectIn));
+                QVERIFY(table && table->model());
+                int row = 0;
+                for (int r = 0; r < table->model()->rowCount(); ++r)
+                    if (table->model()->index(r, 0).data(Qt::EditRole) == slice)
+                        row = r;
+                QTRY_VERIFY(table->model()->rowCount() > 0);
+                table->setCurrentIndex(table->model()->index(row, 1));
+            }
+            area->ensureWidgetVisible(b, 0, 0);
+            QCoreApplication::processEvents();
+            const QRect at(b->mapTo(&day, QPoint(0, 0)), b->size());
+            const QRect seen(area->viewport()->mapTo(&day, QPoint(0, 0)), area->viewport()->size());
+            if (!b->isVisible() || !seen.contains(at) || !QRect(QPoint(0, 0), QSize(940, 600)).contains(at)) {
+                m_checker.add(name, b, QStringLiteral("reach"),
+                              QStringLiteral("at %1, the dialog shows %2").arg(rectText(at), rectText(seen)));
+                continue;
+            }
+            if (!b->isEnabled()) {
+                m_checker.add(name, b, QStringLiteral("reach"), QStringLiteral("disabled"));
+                continue;
+            }
+            shoot(&day, QStringLiteral("smallest-DialogAtten-") + QLatin1String(press.button));
+            const int opened = m_dialogsSeen.count(QLatin1String(press.opens));
+            m_current = name;
+            QTest::mouseClick(b, Qt::LeftButton);
+            QTRY_VERIFY2_WITH_TIMEOUT(m_dialogsSeen.count(QLatin1String(press.opens)) > opened,
+                                      qPrintable(name + QStringLiteral(" opened no ") + QLatin1String(press.opens)), 10000);
+            QTRY_VERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == &day);
+            day.close();
+        }
+
+        // A new passage of the day: the person and the date are the day dialog's, so the dialog
+        // starts with its interruption and is as high as the rows it shows.
+        {
+            DialogAttenEditEnt passage(1, &window);
+            passage.initGUI(true, 0, 0, -1, int(yesterday + 10 * 3600), false);
+            qApp->removeEventFilter(m_watch.get());
+            passage.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&passage));
+            qApp->installEventFilter(m_watch.get());
+            auto *panel = passage.findChild<QWidget *>(QStringLiteral("widget"));
+            auto *first = passage.findChild<QWidget *>(QStringLiteral("comboInterrupt"));
+            QVERIFY(panel && first);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const int top = first->mapTo(panel, QPoint(0, 0)).y();
+            if (top > 12 || passage.height() > passage.sizeHint().height() + 2)
+                m_checker.add(QStringLiteral("DialogAttenEditEnt"), &passage, QStringLiteral("band"),
+                              QStringLiteral("the first row starts %1 px below the panel's top, the dialog is %2 px high for %3 px of rows")
+                                  .arg(top).arg(passage.height()).arg(passage.sizeHint().height()));
+            shoot(&passage, QStringLiteral("DialogAttenEditEnt-day"));
+        }
+
+        curAdmin.peopleUids = peopleSeen;
+        window.setMinimumSize(TarvoWindow::smallestSize());
+        window.setGeometry(window.screen()->availableGeometry());
+        for (const auto &[table, id] : {std::pair<const char *, QVariant>{"inters_data", passage}, {"atten_data", slice}}) {
+            QVERIFY(q.prepare(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(QLatin1String(table))));
+            q.addBindValue(id);
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        }
+        const QStringList found = m_checker.findings.mid(known);
+        for (const QString &f : found)
+            qInfo().noquote() << "FINDING" << f;
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 findings (the lines FINDING above)").arg(found.size())));
     }
 
     void cleanupTestCase()

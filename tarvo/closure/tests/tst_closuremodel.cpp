@@ -6,7 +6,10 @@
 #include <QDate>
 #include <QDateTime>
 #include <QPixmap>
+#include <QPainter>
 #include <QtTest>
+
+#include <cmath>
 
 using TestDb::exec;
 
@@ -136,6 +139,27 @@ void TestClosureModel::rows()
     QCOMPARE(model.index(r, ClosureCol::Saldo).data(Qt::ForegroundRole).isValid(), summary != "OK");
     QCOMPARE(!model.index(r, ClosureCol::Locks).data(Qt::DecorationRole).value<QPixmap>().isNull(), stateIcon);
     QCOMPARE(!model.index(r, ClosureCol::Oks).data(Qt::DecorationRole).value<QPixmap>().isNull(), summaryIcon);
+    // The state picture stands out from its row's colour: drawn over it, most of it differs by a
+    // contrast of at least 3 to 1.
+    if (stateIcon && !background.isEmpty()) {
+        const QPixmap icon = model.index(r, ClosureCol::Locks).data(Qt::DecorationRole).value<QPixmap>();
+        QImage drawn(icon.size(), QImage::Format_RGB32);
+        drawn.fill(QColor(background));
+        QPainter(&drawn).drawPixmap(0, 0, icon);
+        const auto luminance = [](const QColor &c) {
+            const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const qreal back = luminance(QColor(background));
+        int standing = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const qreal l = luminance(drawn.pixelColor(x, y));
+                standing += (qMax(l, back) + 0.05) / (qMin(l, back) + 0.05) >= 3.0;
+            }
+        QVERIFY2(standing * 2 >= drawn.width() * drawn.height(),
+                 qPrintable(QStringLiteral("%1 of %2 pixels").arg(standing).arg(drawn.width() * drawn.height())));
+    }
     // The edit role keeps the stored values.
     QCOMPARE(model.index(r, ClosureCol::Pid).data(Qt::EditRole).toUInt(), Rows.at(int(uid) - 1).pid);
 }
