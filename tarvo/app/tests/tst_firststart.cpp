@@ -4,6 +4,7 @@
 #include "currentadmin.h"
 #include "dialogcustomshift.h"
 #include "formdochplan.h"
+#include "formoptions.h"
 #include "menuplugininterface.h"
 #include "screenhost.h"
 #include "screenregistry.h"
@@ -19,6 +20,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTextEdit>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -174,6 +179,11 @@ const Default kDefaults[] = {
     {"Closure → attendance sheet", "cbNoLunch", "off"},
     {"Closure → attendance sheet", "cbExtraOvrtm", "off"},
     {"Closure → attendance sheet", "cbSaldopActive", "off (disabled)"},
+    // Overviews: the filter bar
+    {"Overviews → filter", "comboGroup", "0"},
+    {"Overviews → filter", "comboPerson", "0"},
+    {"Overviews → filter", "dateFrom", "this month's first day"},
+    {"Overviews → filter", "dateTo", "this month's last day"},
     // Catering: the settings page
     {"Catering → settings", "spinBox", "4"},
     {"Catering → settings", "checkBox_1", "on"},
@@ -229,8 +239,19 @@ QString shown(QWidget *w)
     return v;
 }
 
+// A default as shown on `today`: the days of the month named in words become dates.
+QString expanded(const char *value, const QDate &today)
+{
+    const QLatin1String v(value);
+    if (v == QLatin1String("this month's first day"))
+        return QDate(today.year(), today.month(), 1).toString(Qt::ISODate);
+    if (v == QLatin1String("this month's last day"))
+        return QDate(today.year(), today.month(), today.daysInMonth()).toString(Qt::ISODate);
+    return v;
+}
+
 // The table's rows of `place`, compared with what `root` shows; the differences as lines.
-QStringList differences(QWidget *root, const QString &place)
+QStringList differences(QWidget *root, const QString &place, const QDate &today = QDate::currentDate())
 {
     QStringList out;
     for (const Default &d : kDefaults) {
@@ -238,7 +259,7 @@ QStringList differences(QWidget *root, const QString &place)
             continue;
         auto *w = root->findChild<QWidget *>(QLatin1String(d.field));
         const QString seen = w ? shown(w) : QStringLiteral("(no such control)");
-        if (seen != QLatin1String(d.value))
+        if (seen != expanded(d.value, today))
             out << QStringLiteral("%1 / %2: shows \"%3\", default \"%4\"").arg(place, QLatin1String(d.field), seen,
                                                                              QLatin1String(d.value));
     }
@@ -273,6 +294,46 @@ bool withDialog(QAbstractButton *opener, const std::function<void(QDialog *)> &h
     opener->click();
     poll.stop();
     return seen;
+}
+
+// Every value a dialog shows, by control, with the cells of its tables (for comparing one opening
+// with another).
+QStringList snapshot(QWidget *dialog)
+{
+    QStringList out;
+    for (QWidget *w : dialog->findChildren<QWidget *>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+            continue;
+        QString v;
+        if (auto *c = qobject_cast<QCheckBox *>(w))
+            v = QString::number(c->checkState());
+        else if (auto *r = qobject_cast<QRadioButton *>(w))
+            v = QString::number(r->isChecked());
+        else if (auto *c = qobject_cast<QComboBox *>(w))
+            v = c->currentText();
+        else if (auto *s = qobject_cast<QAbstractSpinBox *>(w))
+            v = s->text();
+        else if (auto *e = qobject_cast<QLineEdit *>(w))
+            v = e->text();
+        else if (auto *t = qobject_cast<QPlainTextEdit *>(w))
+            v = t->toPlainText();
+        else if (auto *t = qobject_cast<QTextEdit *>(w))
+            v = t->toPlainText();
+        else if (auto *t = qobject_cast<QTableWidget *>(w)) {
+            QStringList cells;
+            for (int r = 0; r < t->rowCount(); ++r)
+                for (int c = 0; c < t->columnCount(); ++c)
+                    cells << (t->item(r, c) ? t->item(r, c)->text() : QString());
+            v = cells.join(u'|');
+        } else
+            continue;
+        // An edit's own line edit carries its parent's value.
+        if (qobject_cast<QLineEdit *>(w) && qobject_cast<QAbstractSpinBox *>(w->parentWidget()))
+            continue;
+        out << name + u'=' + v;
+    }
+    return out;
 }
 
 // What the planning screen does with its check and view settings: the check's mark, the days'
@@ -468,6 +529,78 @@ private slots:
         QVERIFY(form);
         checkDialog(form->findChild<QAbstractButton *>(QStringLiteral("butSetting")),
                     QStringLiteral("Closure → attendance sheet"), "btnCancel");
+    }
+
+    // Settings → payroll exports: a new export of each plug-in shows the plug-in's defaults; saved
+    // once and opened again, it shows the same.
+    void payrollExports()
+    {
+        auto *form = qobject_cast<FormOptions *>(open(GuiSettings));
+        QVERIFY(form);
+        auto *list = form->findChild<QListWidget *>(QStringLiteral("list"));
+        list->setCurrentRow(3);
+        QVERIFY(QTest::qWaitFor(deferredWorkDone, 10000));
+        QStringList types;
+        form->choosePamType = [&types](const QStringList &offered) {
+            if (types.isEmpty())
+                types = offered;
+            return QString();
+        };
+        auto *add = form->findChild<QAbstractButton *>(QStringLiteral("butAdd"));
+        auto *edit = form->findChild<QAbstractButton *>(QStringLiteral("butEdit"));
+        auto *table = form->findChild<QTableView *>(QStringLiteral("tablePamExpots"));
+        QVERIFY(add && edit && table && add->isEnabled());
+        add->click();
+        QVERIFY2(types.size() >= 10, qPrintable(types.join(u' ')));
+        for (int i = 0; i < types.size(); ++i) {
+            const QString type = types.at(i);
+            form->choosePamType = [type](const QStringList &) { return type; };
+            QStringList shownNew;
+            QStringList shownStored;
+            form->execPamDialog = [&](QDialog *d) {
+                QTest::qWaitFor(deferredWorkDone, 10000);
+                shownNew = snapshot(d);
+                // Saved as it came, with a name only (the list needs one to tell the rows apart).
+                d->findChild<QLineEdit *>(QStringLiteral("editExportName"))->setText(type);
+                d->findChild<QAbstractButton *>(QStringLiteral("butUlozit"))->click();
+                return d->result();
+            };
+            add->click();
+            QCOMPARE(table->model()->rowCount(), i + 1);
+            table->selectRow(i);
+            QVERIFY2(edit->isEnabled(), qPrintable(type));
+            form->execPamDialog = [&](QDialog *d) {
+                QTest::qWaitFor(deferredWorkDone, 10000);
+                shownStored = snapshot(d);
+                return int(QDialog::Rejected);
+            };
+            edit->click();
+            QVERIFY2(shownNew.size() > 3, qPrintable(type + u' ' + shownNew.join(u' ')));
+            shownNew.replaceInStrings(QRegularExpression(QStringLiteral("^editExportName=.*")),
+                                      QStringLiteral("editExportName=") + type);
+            for (int k = 0; k < shownNew.size(); ++k)
+                QVERIFY2(shownStored.value(k) == shownNew.at(k),
+                         qPrintable(type + QStringLiteral(": new ") + shownNew.at(k) + QStringLiteral(", stored ")
+                                    + shownStored.value(k)));
+            QCOMPARE(shownStored.size(), shownNew.size());
+        }
+        open(GuiHome);
+    }
+
+    // The overviews' filter: all groups, all people, this month; the same after the screen was
+    // left and opened again.
+    void overviewFilter()
+    {
+        for (int round = 0; round < 2; ++round) {
+            const QDate opened = QDate::currentDate();
+            QWidget *form = open(GuiOverviews);
+            QVERIFY(form);
+            QStringList found = differences(form, QStringLiteral("Overviews → filter"), opened);
+            if (!found.isEmpty() && QDate::currentDate() != opened) // midnight passed meanwhile
+                found = differences(form, QStringLiteral("Overviews → filter"));
+            QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+            open(GuiHome);
+        }
     }
 
     // The catering plug-in's settings page, and again after another screen.
