@@ -783,7 +783,7 @@ void FormOptions::loadProgramControls(const QMap<QString, QVariant> &v)
                  {ui->cbUseXLSX, "exportUseXLSX", true},
                  {ui->cbReportLimit_HidePseudoInters, "reportLimit.hidePseudoInters", false},
                  {ui->cbReportLimit_onlyPlan, "reportLimit.onlyPlan", false},
-                 {ui->cbDochKartaStredisko, "attenCardBranch", true}};
+                 {ui->cbDochKartaStredisko, "attenCardBranch", false}};
     for (const auto &f : flags)
         f.box->setChecked(varBool(v, QLatin1String(f.key), f.def));
     if (varBool(v, QStringLiteral("acardViewWta"), false))

@@ -3,6 +3,7 @@
 // too); saving once changes none of them, and opening again shows the same.
 #include "currentadmin.h"
 #include "dialogcustomshift.h"
+#include "formdochmesprehlad.h"
 #include "formdochplan.h"
 #include "formoptions.h"
 #include "menuplugininterface.h"
@@ -111,7 +112,7 @@ const Default kDefaults[] = {
     {"Settings → Program", "cbReportLimit_HidePseudoInters", "off"},
     {"Settings → Program", "cbReportLimit_onlyPlan", "off"},
     {"Settings → Program", "spinFontSize", "10"},
-    {"Settings → Program", "cbDochKartaStredisko", "on"},
+    {"Settings → Program", "cbDochKartaStredisko", "off"},
     // Settings, "Server" page: the server address and the thin-client switch, on a workstation
     // (only the server installation edits them)
     {"Settings → Server", "editServerHost", "(empty) (disabled)"},
@@ -601,6 +602,22 @@ private slots:
             QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
             open(GuiHome);
         }
+    }
+
+    // The monthly overview's workbooks and cards do what the settings page shows.
+    void monthlyOverviewFollowsTheSettings()
+    {
+        const auto shownOn = [](const char *field) {
+            for (const Default &d : kDefaults)
+                if (QLatin1String(d.field) == QLatin1String(field) && QString::fromUtf8(d.place) == QStringLiteral("Settings → Program"))
+                    return QLatin1String(d.value) == QLatin1String("on");
+            return false;
+        };
+        auto *form = qobject_cast<FormDochMesPrehlad *>(open(GuiMonthlyOverview));
+        QVERIFY(form);
+        QCOMPARE(form->exportUseXLSX, shownOn("cbUseXLSX"));
+        QCOMPARE(form->attenCardBranch, shownOn("cbDochKartaStredisko"));
+        open(GuiHome);
     }
 
     // The catering plug-in's settings page, and again after another screen.
