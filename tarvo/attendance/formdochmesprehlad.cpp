@@ -268,7 +268,7 @@ void FormDochMesPrehlad::init()
     acardViewWta = vars.value(QStringLiteral("acardViewWta"), false).toBool();
     showReadiness = vars.value(QStringLiteral("GUI.showReadiness"), false).toBool();
     const bool hidePseudo = vars.value(QStringLiteral("hidePseudoInters"), false).toBool();
-    exportUseXLSX = vars.value(QStringLiteral("exportUseXLSX"), false).toBool();
+    exportUseXLSX = vars.value(QStringLiteral("exportUseXLSX"), true).toBool();
     attenCardBranch = vars.value(QStringLiteral("attenCardBranch"), false).toBool();
     ui->tableReadiness->setVisible(showReadiness);
     ui->panelWta->setVisible(wtaEnabled);

@@ -105,7 +105,7 @@ public:
     bool advancedOvertime = false;
     bool wtaEnabled = false;
     bool acardViewWta = false;
-    bool exportUseXLSX = false;
+    bool exportUseXLSX = true;
     bool attenCardBranch = false;
     bool groupsPlanEnabled = false;
     bool centerChartToShift = true;

@@ -94,7 +94,7 @@ DialogAttenDBDovrak::DialogAttenDBDovrak(const QDate &m, QWidget *parent) : QDia
         settingsMap.value(QStringLiteral("attenDBDovrak.claimToBonusMinTimeValue"), QStringLiteral("0:00")).toString(),
         QStringLiteral("H:mm")));
     ui->editMinTime->setEnabled(ui->rbOtherTime->isChecked());
-    exportUseXLSX = GlobalSettings::variableGet(QStringLiteral("exportUseXLSX"), false).toBool();
+    exportUseXLSX = GlobalSettings::variableGet(QStringLiteral("exportUseXLSX"), true).toBool();
 }
 
 DialogAttenDBDovrak::~DialogAttenDBDovrak()

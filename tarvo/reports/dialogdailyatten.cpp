@@ -24,7 +24,7 @@ DialogDailyAtten::DialogDailyAtten(QWidget *parent, const QDate &m) : QDialog(pa
         "dattenFileName", "dattenIsTimeDec", "dattenIsMinusSign", "dattenInters", "exportUseXLSX", "dattenHomeBranch",
         "groupsPlanEnabled"});
     fileName = s.value(QStringLiteral("dattenFileName")).toString();
-    exportUseXLSX = s.value(QStringLiteral("exportUseXLSX"), false).toBool();
+    exportUseXLSX = s.value(QStringLiteral("exportUseXLSX"), true).toBool();
     groupsPlanEnabled = s.value(QStringLiteral("groupsPlanEnabled"), false).toBool();
     setMonth(m);
 

@@ -17,7 +17,7 @@ DialogDailyAtten2m::DialogDailyAtten2m(QWidget *parent, const QDate &m)
     const QMap<QString, QVariant> s = GlobalSettings::variableGetMultiple(
         QStringList{"dattenFileName", "dattenIsTimeDec", "dattenIsMinusSign", "dattenInters", "exportUseXLSX", "groupsPlanEnabled"});
     fileName = s.value(QStringLiteral("dattenFileName")).toString();
-    exportUseXLSX = s.value(QStringLiteral("exportUseXLSX"), false).toBool();
+    exportUseXLSX = s.value(QStringLiteral("exportUseXLSX"), true).toBool();
     groupsPlanEnabled = s.value(QStringLiteral("groupsPlanEnabled"), false).toBool();
 
     days0 = new QStandardItemModel(this);

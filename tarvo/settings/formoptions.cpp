@@ -363,8 +363,12 @@ void FormOptions::refreshData(int pageNo)
             QStringLiteral("enableRegions")});
         loadProgramControls(v);
         realOperationStart = v.value(QStringLiteral("realOperation"), 0).toInt();
-        if (realOperationStart != 0)
-            ui->labRealOperation->setText(QDateTime::fromSecsSinceEpoch(realOperationStart).toString(QStringLiteral("MM / yyyy")));
+        // "?" stands for test operation here, not for a value still to load: it is set after the
+        // label's polish, which empties such placeholders.
+        ui->labRealOperation->ensurePolished();
+        ui->labRealOperation->setText(realOperationStart != 0
+                                          ? QDateTime::fromSecsSinceEpoch(realOperationStart).toString(QStringLiteral("MM / yyyy"))
+                                          : QStringLiteral("?"));
         const uint limit = v.value(QStringLiteral("overTimeLimit"), 108000).toUInt();
         ui->editOvertimeLimit->setText(QStringLiteral("%1:%2")
                                            .arg(limit / 3600, 3, 10, QLatin1Char('0'))
@@ -785,7 +789,7 @@ void FormOptions::loadProgramControls(const QMap<QString, QVariant> &v)
                  {ui->cbUseXLSX, "exportUseXLSX", true},
                  {ui->cbReportLimit_HidePseudoInters, "reportLimit.hidePseudoInters", false},
                  {ui->cbReportLimit_onlyPlan, "reportLimit.onlyPlan", false},
-                 {ui->cbDochKartaStredisko, "attenCardBranch", true}};
+                 {ui->cbDochKartaStredisko, "attenCardBranch", false}};
     for (const auto &f : flags)
         f.box->setChecked(varBool(v, QLatin1String(f.key), f.def));
     if (varBool(v, QStringLiteral("acardViewWta"), false))
@@ -1574,9 +1578,12 @@ bool FormOptions::canEditServerAddress() const
 void FormOptions::loadServerAddress(const QMap<QString, QVariant> &v)
 {
     const bool canEdit = canEditServerAddress();
+    // The helper service's port while it is known ("?" when its ini names none), else 88.
+    bool known = false;
+    const uint servicePort = virtoPort.toUInt(&known);
     const int port = v.contains(QStringLiteral("server.port")) ? v.value(QStringLiteral("server.port")).toInt()
-                     : virtoPort.isEmpty()                      ? 88
-                                                                : int(virtoPort.toUInt());
+                     : known && servicePort != 0                ? int(servicePort)
+                                                                : 88;
     ui->spinServerPort->setValue(port);
     const QString host = v.value(QStringLiteral("server.host")).toString();
     ui->editServerHost->setText(host);

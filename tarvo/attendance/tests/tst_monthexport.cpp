@@ -438,7 +438,8 @@ private slots:
         QVERIFY(form.findChild<QWidget *>(QStringLiteral("butExportXls"))->isEnabled());
         form.on_butExportXls_clicked();
         QVERIFY(ui.messages.isEmpty());
-        QVERIFY2(ui.saveStartPaths.last().endsWith(QStringLiteral("/dochadzka_032024.xls")), qPrintable(ui.saveStartPaths.last()));
+        // Without the setting stored: XLSX, as the settings page shows it.
+        QVERIFY2(ui.saveStartPaths.last().endsWith(QStringLiteral("/dochadzka_032024.xlsx")), qPrintable(ui.saveStartPaths.last()));
 
         const QString file = dir.filePath(QStringLiteral("form.xls"));
         ui.fileAnswers << file;

@@ -636,7 +636,7 @@ void TstFormOptions::programControls_data()
     QTest::newRow("working-time account") << "rbWta" << QVariant() << "acardViewWta" << "1" << false;
     QTest::newRow("hide pseudo breaks") << "cbReportLimit_HidePseudoInters" << QVariant() << "reportLimit.hidePseudoInters" << "1" << false;
     QTest::newRow("only planned") << "cbReportLimit_onlyPlan" << QVariant() << "reportLimit.onlyPlan" << "1" << false;
-    QTest::newRow("organisation name") << "cbDochKartaStredisko" << QVariant() << "attenCardBranch" << "0" << false;
+    QTest::newRow("branch name") << "cbDochKartaStredisko" << QVariant() << "attenCardBranch" << "1" << false;
     QTest::newRow("font size") << "spinFontSize" << QVariant(8) << "vykazMN.fontSize" << "8" << false;
     QTest::newRow("card flip") << "cbRegisterCardFlip" << QVariant() << "crFlipData" << "1" << false;
     QTest::newRow("card trim") << "spinRegisterCardTrim" << QVariant(6) << "registerCardTrim" << "6" << false;
@@ -723,7 +723,9 @@ void TstFormOptions::programLoading()
         QCOMPARE(ui->comboLng->currentIndex(), 0);
         QCOMPARE(ui->timeEditDetailLimitAccept->time(), QTime(12, 0));
         QCOMPARE(ui->dateDaysCheck->date(), QDate(2000, 1, 1));
-        QVERIFY(ui->cbContinuousClosing->isChecked() && ui->cbUseXLSX->isChecked() && ui->cbDochKartaStredisko->isChecked());
+        QVERIFY(ui->cbContinuousClosing->isChecked() && ui->cbUseXLSX->isChecked());
+        // The cards print the organisation's name until the branch is chosen here.
+        QVERIFY(!ui->cbDochKartaStredisko->isChecked());
         QVERIFY(!ui->cbBulkResetSaldo->isChecked() && !ui->cbNoCloseAbsence->isChecked());
         QVERIFY(ui->rbRead->isChecked());
         QVERIFY(ui->gbWta->isHidden());
