@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <memory>
@@ -26,6 +27,26 @@ struct DbHelperLock
     explicit DbHelperLock(const QSqlDatabase &db) { webLockDbHelper(db); }
     ~DbHelperLock() { webUnlockDbHelper(); }
 };
+
+// A time of day as the forms' time fields post it (H:MM or H:MM:SS), in seconds; -1 for
+// anything else, an empty field too.
+int postedClock(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("^(\\d{1,2}):(\\d{2})(?::(\\d{2}))?$"));
+    const QRegularExpressionMatch m = re.match(text.trimmed());
+    if (!m.hasMatch())
+        return -1;
+    const int h = m.captured(1).toInt(), min = m.captured(2).toInt(), sec = m.captured(3).toInt();
+    return h < 24 && min < 60 && sec < 60 ? h * 3600 + min * 60 + sec : -1;
+}
+
+// A record number of a form: empty is 0 (a new record); false for text that is no number.
+bool postedId(const QString &text, uint *id)
+{
+    bool ok = true;
+    *id = text.isEmpty() ? 0 : text.toUInt(&ok);
+    return ok;
+}
 
 } // namespace
 
@@ -700,16 +721,19 @@ bool WebWorker::processEntranceForm()
 {
     if (!checkDayPost("Zápis prístupu zlyhal - neplatné ID zamestnanca!", "Na úpravu tohto prístupu nemáte dostatočné oprávnenia!"))
         return false;
-    const uint entId = post.value(QStringLiteral("entId")).toUInt();
+    uint entId = 0;
+    const bool idOk = postedId(post.value(QStringLiteral("entId")), &entId);
     const uint day = postedDay();
-    const uint type = post.value(QStringLiteral("type")).toUInt();
+    bool typeOk = false;
+    const uint type = post.value(QStringLiteral("type")).toUInt(&typeOk);
     const uint iid = post.value(QStringLiteral("iid")).toUInt();
+    const int clock = postedClock(post.value(QStringLiteral("time")));
     const QString failed = entId ? t("Prístup sa nepodarilo aktualizovať") : t("Prístup sa nepodarilo vytvoriť");
-    if (!day || type > 1 || !iid) {
+    if (!idOk || !day || !typeOk || type > 1 || !iid || clock < 0) {
         addAlert(failed, QStringLiteral("error"));
         return false;
     }
-    const uint date = day + uint(qMax(0, timeStringToSecs(post.value(QStringLiteral("time")))));
+    const uint date = day + uint(clock);
     // The corrected passage is replaced by the new one in one transaction: both or neither.
     uint newId = 0;
     for (int attempt = 0; attempt < 3 && !newId; ++attempt) {
@@ -804,11 +828,12 @@ bool WebWorker::processInterForm()
 {
     if (!checkDayPost("Zápis prerušenia zlyhal - neplatné ID zamestnanca!", "Na úpravu tohto prerušenia nemáte dostatočné oprávnenia!"))
         return false;
-    const uint adrId = post.value(QStringLiteral("adrId")).toUInt();
+    uint adrId = 0;
+    const bool idOk = postedId(post.value(QStringLiteral("adrId")), &adrId);
     const uint iid = post.value(QStringLiteral("iid")).toUInt();
     const uint day = postedDay();
     const QString failed = adrId ? t("Prerušenie sa nepodarilo aktualizovať") : t("Prerušenie sa nepodarilo vytvoriť");
-    if (!day || !iid) {
+    if (!idOk || !day || !iid) {
         addAlert(failed, QStringLiteral("error"));
         return false;
     }
@@ -825,8 +850,12 @@ bool WebWorker::processInterForm()
     }
     qint64 end = 0;
     if (!adrId && !allDay) {
-        const qint64 t1 = timeStringToSecs(post.value(QStringLiteral("time1")));
-        qint64 t2 = timeStringToSecs(post.value(QStringLiteral("time2")));
+        const qint64 t1 = postedClock(post.value(QStringLiteral("time1")));
+        qint64 t2 = postedClock(post.value(QStringLiteral("time2")));
+        if (t1 < 0 || t2 < 0) {
+            addAlert(failed, QStringLiteral("error"));
+            return false;
+        }
         if (t2 < t1)
             t2 += dayLength;
         adr.insert(QStringLiteral("from"), uint(day + t1));
@@ -847,7 +876,13 @@ bool WebWorker::processInterForm()
             }
         }
     } else {
-        const ShiftRecord shift = group.shiftRecords.value(post.value(QStringLiteral("shift")));
+        // A shift of the person's group; another one would plan a day of no times.
+        const QString shiftKey = post.value(QStringLiteral("shift"));
+        if (!group.shiftRecords.contains(shiftKey)) {
+            addAlert(failed, QStringLiteral("error"));
+            return false;
+        }
+        const ShiftRecord shift = group.shiftRecords.value(shiftKey);
         dayPlan.flexi_entry = shift.flexi_entry;
         dayPlan.flexi_leave = shift.flexi_leave;
         dayPlan.fixed_entry = shift.fixed_entry;

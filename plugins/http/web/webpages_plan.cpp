@@ -392,13 +392,13 @@ QList<PlanDayCell> WebWorker::planCells(const QString &days, const char *caller)
 {
     QList<PlanDayCell> cells;
     if (days.isEmpty()) {
-        qCritical("WebWorker::%s() - NO days!", caller);
+        qWarning("WebWorker::%s() - NO days!", caller);
         return cells;
     }
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(days.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        qCritical("WebWorker::%s() - JSON parse ERROR (at: %u): %s", caller, uint(error.offset), qPrintable(error.errorString()));
+        qWarning("WebWorker::%s() - JSON parse ERROR (at: %u): %s", caller, uint(error.offset), qPrintable(error.errorString()));
         return cells;
     }
     const QJsonObject selection = doc.object();
@@ -462,13 +462,16 @@ bool WebWorker::processPlanEditForm()
             addAlert(t("Plán bol zmazaný"), QStringLiteral("info"));
         else
             addAlert(t("Zmazanie plánu zlyhalo!"), QStringLiteral("warning"));
-    } else {
+    } else if (mode == QLatin1String("free")) {
         if (debugLevel > 1)
             qDebug("processPlanEditForm() mode: '%s', days: %s", qPrintable(mode), qPrintable(days));
         if (dbMakePlanFromShift(0, 0, days) > 0)
             addAlert(t("Plánované voľno bolo zapísané"), QStringLiteral("info"));
         else
             addAlert(t("Zápis plánovaného voľna zlyhal!"), QStringLiteral("warning"));
+    } else {
+        // The toolbar names its action; a post without one plans nothing.
+        addAlert(t("Neplatná požiadavka!"), QStringLiteral("error"));
     }
     // The plan page of the form's address follows.
     return false;
