@@ -198,7 +198,11 @@ bool WebWorker::dbSaveEntrance(QVariantMap &e)
         q.bindValue(QStringLiteral(":id"), u("id"));
         if (!q.exec()) {
             lastSaveError = q.lastError();
-            qCritical().noquote() << "WebWorker::dbSaveEntrance() SQl ERROR:" << q.lastError().text() << "\nSQL:" << sql;
+            // A deadlock or lock timeout beside the service's calculation is tried again by the caller.
+            if (isRetryable(lastSaveError))
+                qWarning().noquote() << "WebWorker::dbSaveEntrance() SQL error, tried again:" << q.lastError().text();
+            else
+                qCritical().noquote() << "WebWorker::dbSaveEntrance() SQl ERROR:" << q.lastError().text() << "\nSQL:" << sql;
             return false;
         }
         result = q.numRowsAffected() > 0;
@@ -228,7 +232,11 @@ bool WebWorker::dbSaveEntrance(QVariantMap &e)
         q.bindValue(QStringLiteral(":photo"), asStored("photo", QMetaType::QByteArray));
         if (!q.exec()) {
             lastSaveError = q.lastError();
-            qCritical().noquote() << "WebWorker::dbSaveEntrance() SQl ERROR:" << q.lastError().text() << "\nSQL:" << sql;
+            // A deadlock or lock timeout beside the service's calculation is tried again by the caller.
+            if (isRetryable(lastSaveError))
+                qWarning().noquote() << "WebWorker::dbSaveEntrance() SQL error, tried again:" << q.lastError().text();
+            else
+                qCritical().noquote() << "WebWorker::dbSaveEntrance() SQl ERROR:" << q.lastError().text() << "\nSQL:" << sql;
             return false;
         }
         uint id = q.lastInsertId().toUInt();
@@ -876,10 +884,10 @@ bool WebWorker::processInterForm()
             }
         }
     } else {
-        // A shift of the person's group; another one would plan a day of no times.
+        // A shift of the person's group; another one gives no length, the day fund neither.
         const QString shiftKey = post.value(QStringLiteral("shift"));
         if (!group.shiftRecords.contains(shiftKey)) {
-            addAlert(failed, QStringLiteral("error"));
+            addAlert(t("Nepodarilo sa vypočítať dĺžku celodenného prerušenia"), QStringLiteral("error"));
             return false;
         }
         const ShiftRecord shift = group.shiftRecords.value(shiftKey);
@@ -903,7 +911,7 @@ bool WebWorker::processInterForm()
         else
             duration = ref ? ref : dayPlan.fond;
         if (duration <= 0) {
-            qCritical("No duration!");
+            qWarning("WebWorker::processInterForm() - no duration of the all-day record");
             addAlert(t("Nepodarilo sa vypočítať dĺžku celodenného prerušenia"), QStringLiteral("error"));
             return false;
         }

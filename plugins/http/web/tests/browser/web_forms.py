@@ -303,11 +303,10 @@ def form_month(s):
     s.check_log("month")
 
 
-def first_day(s):
+def month_days(s):
     s.b.go("/tarvo/attendance/read")
     wb.wait_ready(s.b.d)
-    rows = s.b.d.find_elements(By.CSS_SELECTOR, "#month-overview tbody tr")
-    return rows[0].get_attribute("id") if rows else "0"
+    return [r.get_attribute("id") for r in s.b.d.find_elements(By.CSS_SELECTOR, "#month-overview tbody tr")] or ["0"]
 
 
 def form_requests_filter(s):
@@ -454,7 +453,7 @@ def row_ids(s, table):
     return s.b.d.execute_script("return Array.from(document.querySelectorAll(arguments[0] + ' tbody tr')).map(r => r.id);", table)
 
 
-def form_dayforms(s, day, minute):
+def form_dayforms(s, day, minute, allday):
     """The day's passage and interruption forms of an administrator: add, edit and delete."""
     b = s.b
     base = "/tarvo/attendance/detail/%s" % day
@@ -533,10 +532,12 @@ def form_dayforms(s, day, minute):
         s.answer_ok("interruption delete valid", res)
         s.page(base, "day reload")
         wb.check("%s interruption delete: the reload lists it no more" % s.tag, rec not in row_ids(s, "#inters-info"))
-    # An all-day record from the shift.
+    # An all-day record from the shift, on a day of its own in each language.
+    base = "/tarvo/attendance/detail/%s" % allday
     s.page(base + "/add/adf", "all-day add", "#interForm")
+    # Only the posts it must refuse: one it takes would write the day's record before the valid one.
     s.variants("all-day add", "#interForm", base={"iid": "3", "apply": ""}, skip=("formName",), free=("url",),
-               optional=("adrId",))
+               optional=("adrId",), once=True)
     s.page(base, "day")
     before = row_ids(s, "#inters-info")
     s.page(base + "/add/adf", "all-day add", "#interForm")
@@ -545,14 +546,8 @@ def form_dayforms(s, day, minute):
     s.count("form")
     s.answer_ok("all-day add valid", res)
     wb.check("%s all-day add: said created" % s.tag, kinds(res) == "ok", str(res["alerts"]))
-    # The service recalculates the day meanwhile: for a moment the day lists no records at all.
-    added = []
-    for _ in range(30):
-        s.page(base, "day reload")
-        added = [i for i in row_ids(s, "#inters-info") if i not in before]
-        if added:
-            break
-        time.sleep(0.5)
+    s.page(base, "day reload")
+    added = [i for i in row_ids(s, "#inters-info") if i not in before]
     wb.check("%s all-day add: the reload lists it" % s.tag, len(added) == 1,
              "%s %s %s" % (added, before, b.d.find_element(By.ID, "inters-info").text[:600]))
     s.check_log("day forms")
@@ -601,7 +596,8 @@ def run_language(role, lang, index):
             form_options(s)
         if want("month"):
             form_month(s)
-        day = first_day(s)
+        days = month_days(s)
+        day = days[0]
         if want("requests"):
             form_requests_filter(s)
             if role == "employee":
@@ -635,7 +631,7 @@ def run_language(role, lang, index):
                              page="/tarvo/attendance/write/1")
         if want("dayforms"):
             if role == "admin":
-                form_dayforms(s, day, 10 + 10 * index)
+                form_dayforms(s, day, 10 + 10 * index, days[min(len(days) - 1, 4 + index)])
             else:
                 refused_post(s, "passage add", "/tarvo/attendance/detail/%s/add/ent" % day,
                              {"formName": "entranceForm", "uid": "101", "day": day, "entId": "0", "iid": "1", "type": "0",
