@@ -585,6 +585,100 @@ def form_plan(s, cell_index):
     return day
 
 
+def plan_click(s, selector, modal_submit):
+    """Opens a toolbar dialog and confirms it; the answer's alerts."""
+    b = s.b
+    b.d.find_element(By.CSS_SELECTOR, selector).click()
+    button = b.d.find_element(By.CSS_SELECTOR, modal_submit)
+    wb.WebDriverWait(b.d, 10).until(lambda d: button.is_displayed())
+    old = b.d.find_element(By.TAG_NAME, "body")
+    button.click()
+    wb.WebDriverWait(b.d, 20).until(lambda d: wb._stale(old))
+    wb.wait_ready(b.d)
+    s.count("form")
+    return {"status": b.d.execute_script(STATUS_JS), "frame": b.d.execute_script(FRAME_JS), "alerts": s.alerts(), "text": b.text()}
+
+
+def plan_cell(s, day):
+    return s.b.d.find_element(By.CSS_SELECTOR, "table#plan tr[id='101'] td[id='%s']" % day)
+
+
+def form_plan_group(s, cell_index):
+    """The plan of one group: its shifts and the all-day interruption of the selected days."""
+    b = s.b
+    s.page("/tarvo/plan", "plan", "table#plan")
+    old = b.d.find_element(By.TAG_NAME, "body")
+    wb.Select(b.d.find_element(By.ID, "groupSel")).select_by_value("1")
+    wb.WebDriverWait(b.d, 20).until(lambda d: wb._stale(old))
+    s.count("form")
+    s.page("/tarvo/plan", "plan of the group", "#planEntranceForm")
+    wb.check("%s plan filter: the reload keeps the group" % s.tag,
+             b.d.execute_script("return document.getElementById('groupSel').value;") == "1")
+    cells = b.d.find_elements(By.CSS_SELECTOR, "table#plan tr[id='101'] td.selectable")
+    day, shift_day, spare = (cells[cell_index + k].get_attribute("id") for k in (0, 1, 7))
+    # An empty shift is the group's first one.
+    s.variants("plan interruption", "#planEntranceForm",
+               base={"days": json.dumps({"u101": [spare]}), "iid": "3", "shift": "1"}, skip=("formName",), optional=("shift",))
+    s.variants("plan shift", "#planEditForm",
+               base={"days": json.dumps({"u101": [spare]}), "mode": "shift", "shift": "1", "gid": "1"}, skip=("formName",))
+    # The interruption of a selected day, as a person plans it; the day then lists it.
+    s.page("/tarvo/plan", "plan of the group", "#planEntranceForm")
+    plan_cell(s, day).click()
+    res = plan_click(s, "#planEntranceBtn", "#planEntranceModal #submit")
+    s.answer_ok("plan interruption valid", res)
+    wb.check("%s plan interruption: said planned" % s.tag, kinds(res) == "ok", str(res["alerts"]))
+    s.page("/tarvo/attendance/detail/" + day, "day of the planned interruption")
+    wb.check("%s plan interruption: the day lists it" % s.tag, len(row_ids(s, "#inters-info")) >= 1,
+             b.d.find_element(By.ID, "inters-info").text[:300])
+    # A shift, then its deletion: the reload shows each.
+    s.page("/tarvo/plan", "plan of the group", "table#plan")
+    before = plan_cell(s, shift_day).get_attribute("outerHTML")
+    plan_cell(s, shift_day).click()
+    b.d.find_element(By.ID, "dropdownShiftsBtn").click()
+    b.d.find_element(By.CSS_SELECTOR, "#dropdownShiftsMenu .dropdown-item").click()
+    button = b.d.find_element(By.CSS_SELECTOR, "#planEditModalShift #submit")
+    wb.WebDriverWait(b.d, 10).until(lambda d: button.is_displayed())
+    old = b.d.find_element(By.TAG_NAME, "body")
+    button.click()
+    wb.WebDriverWait(b.d, 20).until(lambda d: wb._stale(old))
+    wb.wait_ready(b.d)
+    s.count("form")
+    res = {"status": b.d.execute_script(STATUS_JS), "frame": b.d.execute_script(FRAME_JS), "alerts": s.alerts(), "text": b.text()}
+    s.answer_ok("plan shift valid", res)
+    wb.check("%s plan shift: said planned" % s.tag, kinds(res) == "ok", str(res["alerts"]))
+    s.page("/tarvo/plan", "plan reload", "table#plan")
+    planned = plan_cell(s, shift_day).get_attribute("outerHTML")
+    wb.check("%s plan shift: the reload shows it" % s.tag, planned != before, planned)
+    plan_cell(s, shift_day).click()
+    res = plan_click(s, "#planDeleteBtn", "#planEditModalDelete #submit")
+    s.answer_ok("plan delete valid", res)
+    wb.check("%s plan delete: said deleted" % s.tag, kinds(res) == "ok", str(res["alerts"]))
+    s.page("/tarvo/plan", "plan reload", "table#plan")
+    wb.check("%s plan delete: the reload shows it" % s.tag, plan_cell(s, shift_day).get_attribute("outerHTML") != planned)
+    # Back to all groups for the other pages.
+    old = b.d.find_element(By.TAG_NAME, "body")
+    wb.Select(b.d.find_element(By.ID, "groupSel")).select_by_value("0")
+    wb.WebDriverWait(b.d, 20).until(lambda d: wb._stale(old))
+    s.check_log("plan of the group")
+
+
+def api_without_key(s):
+    """The JSON API takes an administrator's key, never the web session: refused cleanly."""
+    res = s.b.d.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "Promise.all([fetch('/ravlo/attendance/daily/0', {credentials: 'same-origin'}),"
+        "             fetch('/ravlo/attendance/daily/0', {headers: {'X-TARVO-AID': 'no-such-key'}}),"
+        "             fetch('/ravlo/attendance/daily/0', {method: 'POST', headers: {'X-TARVO-AID': 'no-such-key'}})])"
+        ".then(rs => Promise.all(rs.map(r => r.json().then(j => [r.status, j.code], () => [r.status, null]))))"
+        ".then(done, e => done(String(e)));")
+    s.count("refused")
+    # A POST with a key the API does not know is refused for the key or for the method.
+    wb.check("%s API: no key, a wrong key and a POST refused" % s.tag,
+             isinstance(res, list) and res[:2] == [[401, 100201], [401, 100202]]
+             and res[2] in ([401, 100202], [405, 100002]), str(res))
+    s.check_log("API")
+
+
 def run_language(role, lang, index):
     login = ROLES[role][0]
     s = Session(role, lang)
@@ -643,9 +737,12 @@ def run_language(role, lang, index):
         if want("plan"):
             if role == "admin":
                 form_plan(s, 12 + index)
+                form_plan_group(s, 3 + index)
             else:
                 refused_post(s, "plan edit", "/tarvo/plan",
                              {"formName": "planEditForm", "days": json.dumps({"u101": [day]}), "mode": "free", "gid": "0"})
+        if want("api"):
+            api_without_key(s)
         if want("password"):
             form_password(s, login)
         form_logout(s)
