@@ -64,10 +64,11 @@ BAD_LOG = re.compile(r"\b[CF]: |Unknown")
 
 def kinds(res):
     """error, ok or none: what the answer's alerts say."""
-    classes = " ".join(a[0] for a in res["alerts"])
+    # The answer's own words; a page's standing notes are no answer.
+    classes = " ".join(a[0] for a in res["alerts"] if "alert-dismissible" in a[0] or a[0] == "done")
     if "alert-danger" in classes or "alert-warning" in classes:
         return "error"
-    return "ok" if res["alerts"] else "none"
+    return "ok" if classes else "none"
 
 
 class Log:
@@ -338,7 +339,7 @@ def form_request(s, offset):
     Returns its number."""
     b = s.b
     s.page("/tarvo/requests/add", "request form", "#allowTimeSegment")
-    fill_request(s, working_day(offset + 1), "variant")
+    fill_request(s, working_day(offset + 7), "variant")
     s.variants("request", "form[name=request]", skip=("formName",), free=("reason", "url"))
     s.page("/tarvo/requests/add", "request form", "#allowTimeSegment")
     reason = "Formulár %s %s" % (s.role, s.lang)
@@ -695,14 +696,14 @@ def run_language(role, lang, index):
         if want("requests"):
             form_requests_filter(s)
             if role == "employee":
-                rid = form_request(s, 14 + 7 * index)
+                rid = form_request(s, 14 + 14 * index)
                 if rid:
                     form_decision(s, rid, "s", [])
                 refused_post(s, "decision of a request", "/tarvo/requests/900/a",
                              {"formName": "requestStatForm", "rid": "900", "status": "A", "statement": "x", "apply": ""},
                              page="/tarvo/requests/900/a")
             elif role == "admin":
-                rid = form_request(s, 14 + 7 * index)
+                rid = form_request(s, 14 + 14 * index)
                 if rid:
                     form_decision(s, rid, "a", ["requestCancel"])
                 if index == 0:
@@ -737,7 +738,7 @@ def run_language(role, lang, index):
         if want("plan"):
             if role == "admin":
                 form_plan(s, 12 + index)
-                form_plan_group(s, 3 + index)
+                form_plan_group(s, 8 + index)
             else:
                 refused_post(s, "plan edit", "/tarvo/plan",
                              {"formName": "planEditForm", "days": json.dumps({"u101": [day]}), "mode": "free", "gid": "0"})
