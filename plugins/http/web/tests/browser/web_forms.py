@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Every form of the web posted by one role in Slovak, English and German, on the browser
-machinery of web_browser.py: valid data first, then each field empty and invalid.
+machinery of web_browser.py: each form with valid data, and with each field empty and of the
+wrong kind.
 
     web_forms.py --port PORT --out DIR --log FILE --role employee|limited|admin [--only NAME,...]
 
@@ -148,7 +149,7 @@ class Session:
         return {"status": self.b.d.execute_script(STATUS_JS), "frame": self.b.d.execute_script(FRAME_JS),
                 "alerts": self.alerts(), "text": self.b.text()[:3000], "url": self.b.d.current_url}
 
-    def variants(self, name, sel, base=None, free=(), optional=(), skip=(), refused=(), action=True, extra=None,
+    def variants(self, name, sel, base=None, free=(), optional=(), skip=(), refused=(), action=True,
                  once=False, done_url=None):
         """Posts the form once per field left empty and once per field with a value of the wrong
         kind. A field in `free` takes any text, one in `optional` may be empty; any other one
@@ -162,7 +163,7 @@ class Session:
             wb.check("%s %s: form %s found" % (self.tag, name, sel), False)
             return
         base = dict(base or {})
-        tried = [(f, t) for f, t, _ in fields if f not in skip] + [(f, "hidden") for f in (extra or ())]
+        tried = [(f, t) for f, t, _ in fields if f not in skip]
         for field, ftype in tried:
             for variant, value in (("empty", ""), ("invalid", INVALID.get(ftype, "9x"))):
                 if once and (field in free or (variant == "empty" and field in optional)):
@@ -190,7 +191,6 @@ class Session:
 PASSWORDS = {}  # the role's password as changed in the run
 LANG_WORD = {"SK": "Nastavenia", "EN": "Settings", "DE": "Einstellungen"}
 LANGS = ("SK", "EN", "DE")
-WRONG_KIND = "the answer to a post with a field of the wrong kind"
 
 
 def working_day(offset):
