@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <memory>
@@ -26,6 +27,26 @@ struct DbHelperLock
     explicit DbHelperLock(const QSqlDatabase &db) { webLockDbHelper(db); }
     ~DbHelperLock() { webUnlockDbHelper(); }
 };
+
+// A time of day as the forms' time fields post it (H:MM or H:MM:SS), in seconds; -1 for
+// anything else, an empty field too.
+int postedClock(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("^(\\d{1,2}):(\\d{2})(?::(\\d{2}))?$"));
+    const QRegularExpressionMatch m = re.match(text.trimmed());
+    if (!m.hasMatch())
+        return -1;
+    const int h = m.captured(1).toInt(), min = m.captured(2).toInt(), sec = m.captured(3).toInt();
+    return h < 24 && min < 60 && sec < 60 ? h * 3600 + min * 60 + sec : -1;
+}
+
+// A record number of a form: empty is 0 (a new record); false for text that is no number.
+bool postedId(const QString &text, uint *id)
+{
+    bool ok = true;
+    *id = text.isEmpty() ? 0 : text.toUInt(&ok);
+    return ok;
+}
 
 } // namespace
 
@@ -177,7 +198,11 @@ bool WebWorker::dbSaveEntrance(QVariantMap &e)
         q.bindValue(QStringLiteral(":id"), u("id"));
         if (!q.exec()) {
             lastSaveError = q.lastError();
-            qCritical().noquote() << "WebWorker::dbSaveEntrance() SQl ERROR:" << q.lastError().text() << "\nSQL:" << sql;
+            // A deadlock or lock timeout beside the service's calculation is tried again by the caller.
+            if (isRetryable(lastSaveError))
+                qWarning().noquote() << "WebWorker::dbSaveEntrance() SQL error, tried again:" << q.lastError().text();
+            else
+                qCritical().noquote() << "WebWorker::dbSaveEntrance() SQl ERROR:" << q.lastError().text() << "\nSQL:" << sql;
             return false;
         }
         result = q.numRowsAffected() > 0;
@@ -207,7 +232,11 @@ bool WebWorker::dbSaveEntrance(QVariantMap &e)
         q.bindValue(QStringLiteral(":photo"), asStored("photo", QMetaType::QByteArray));
         if (!q.exec()) {
             lastSaveError = q.lastError();
-            qCritical().noquote() << "WebWorker::dbSaveEntrance() SQl ERROR:" << q.lastError().text() << "\nSQL:" << sql;
+            // A deadlock or lock timeout beside the service's calculation is tried again by the caller.
+            if (isRetryable(lastSaveError))
+                qWarning().noquote() << "WebWorker::dbSaveEntrance() SQL error, tried again:" << q.lastError().text();
+            else
+                qCritical().noquote() << "WebWorker::dbSaveEntrance() SQl ERROR:" << q.lastError().text() << "\nSQL:" << sql;
             return false;
         }
         uint id = q.lastInsertId().toUInt();
@@ -700,16 +729,19 @@ bool WebWorker::processEntranceForm()
 {
     if (!checkDayPost("Zápis prístupu zlyhal - neplatné ID zamestnanca!", "Na úpravu tohto prístupu nemáte dostatočné oprávnenia!"))
         return false;
-    const uint entId = post.value(QStringLiteral("entId")).toUInt();
+    uint entId = 0;
+    const bool idOk = postedId(post.value(QStringLiteral("entId")), &entId);
     const uint day = postedDay();
-    const uint type = post.value(QStringLiteral("type")).toUInt();
+    bool typeOk = false;
+    const uint type = post.value(QStringLiteral("type")).toUInt(&typeOk);
     const uint iid = post.value(QStringLiteral("iid")).toUInt();
+    const int clock = postedClock(post.value(QStringLiteral("time")));
     const QString failed = entId ? t("Prístup sa nepodarilo aktualizovať") : t("Prístup sa nepodarilo vytvoriť");
-    if (!day || type > 1 || !iid) {
+    if (!idOk || !day || !typeOk || type > 1 || !iid || clock < 0) {
         addAlert(failed, QStringLiteral("error"));
         return false;
     }
-    const uint date = day + uint(qMax(0, timeStringToSecs(post.value(QStringLiteral("time")))));
+    const uint date = day + uint(clock);
     // The corrected passage is replaced by the new one in one transaction: both or neither.
     uint newId = 0;
     for (int attempt = 0; attempt < 3 && !newId; ++attempt) {
@@ -804,11 +836,12 @@ bool WebWorker::processInterForm()
 {
     if (!checkDayPost("Zápis prerušenia zlyhal - neplatné ID zamestnanca!", "Na úpravu tohto prerušenia nemáte dostatočné oprávnenia!"))
         return false;
-    const uint adrId = post.value(QStringLiteral("adrId")).toUInt();
+    uint adrId = 0;
+    const bool idOk = postedId(post.value(QStringLiteral("adrId")), &adrId);
     const uint iid = post.value(QStringLiteral("iid")).toUInt();
     const uint day = postedDay();
     const QString failed = adrId ? t("Prerušenie sa nepodarilo aktualizovať") : t("Prerušenie sa nepodarilo vytvoriť");
-    if (!day || !iid) {
+    if (!idOk || !day || !iid) {
         addAlert(failed, QStringLiteral("error"));
         return false;
     }
@@ -825,8 +858,12 @@ bool WebWorker::processInterForm()
     }
     qint64 end = 0;
     if (!adrId && !allDay) {
-        const qint64 t1 = timeStringToSecs(post.value(QStringLiteral("time1")));
-        qint64 t2 = timeStringToSecs(post.value(QStringLiteral("time2")));
+        const qint64 t1 = postedClock(post.value(QStringLiteral("time1")));
+        qint64 t2 = postedClock(post.value(QStringLiteral("time2")));
+        if (t1 < 0 || t2 < 0) {
+            addAlert(failed, QStringLiteral("error"));
+            return false;
+        }
         if (t2 < t1)
             t2 += dayLength;
         adr.insert(QStringLiteral("from"), uint(day + t1));
@@ -847,7 +884,13 @@ bool WebWorker::processInterForm()
             }
         }
     } else {
-        const ShiftRecord shift = group.shiftRecords.value(post.value(QStringLiteral("shift")));
+        // A shift of the person's group; another one gives no length, the day fund neither.
+        const QString shiftKey = post.value(QStringLiteral("shift"));
+        if (!group.shiftRecords.contains(shiftKey)) {
+            addAlert(t("Nepodarilo sa vypočítať dĺžku celodenného prerušenia"), QStringLiteral("error"));
+            return false;
+        }
+        const ShiftRecord shift = group.shiftRecords.value(shiftKey);
         dayPlan.flexi_entry = shift.flexi_entry;
         dayPlan.flexi_leave = shift.flexi_leave;
         dayPlan.fixed_entry = shift.fixed_entry;
@@ -868,7 +911,7 @@ bool WebWorker::processInterForm()
         else
             duration = ref ? ref : dayPlan.fond;
         if (duration <= 0) {
-            qCritical("No duration!");
+            qWarning("WebWorker::processInterForm() - no duration of the all-day record");
             addAlert(t("Nepodarilo sa vypočítať dĺžku celodenného prerušenia"), QStringLiteral("error"));
             return false;
         }

@@ -392,13 +392,13 @@ QList<PlanDayCell> WebWorker::planCells(const QString &days, const char *caller)
 {
     QList<PlanDayCell> cells;
     if (days.isEmpty()) {
-        qCritical("WebWorker::%s() - NO days!", caller);
+        qWarning("WebWorker::%s() - NO days!", caller);
         return cells;
     }
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(days.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        qCritical("WebWorker::%s() - JSON parse ERROR (at: %u): %s", caller, uint(error.offset), qPrintable(error.errorString()));
+        qWarning("WebWorker::%s() - JSON parse ERROR (at: %u): %s", caller, uint(error.offset), qPrintable(error.errorString()));
         return cells;
     }
     const QJsonObject selection = doc.object();
@@ -447,7 +447,14 @@ bool WebWorker::processPlanEditForm()
     const QString days = post.value(QStringLiteral("days"));
     if (mode == QLatin1String("shift")) {
         const uint gid = post.value(QStringLiteral("gid")).toUInt();
-        const uchar shift = uchar(post.value(QStringLiteral("shift")).toUInt());
+        // The shift the menu named: without one the days would be planned free.
+        bool shiftOk = false;
+        const uint shiftNumber = post.value(QStringLiteral("shift")).toUInt(&shiftOk);
+        if (!shiftOk || shiftNumber == 0 || shiftNumber > 255) {
+            addAlert(t("Naplánovanie zmeny zlyhalo!"), QStringLiteral("warning"));
+            return false;
+        }
+        const uchar shift = uchar(shiftNumber);
         if (debugLevel > 1)
             qDebug("processPlanEditForm() mode: '%s', gid: %u, shift: %u, days: %s", qPrintable(mode), gid, uint(shift),
                    qPrintable(days));
@@ -462,13 +469,16 @@ bool WebWorker::processPlanEditForm()
             addAlert(t("Plán bol zmazaný"), QStringLiteral("info"));
         else
             addAlert(t("Zmazanie plánu zlyhalo!"), QStringLiteral("warning"));
-    } else {
+    } else if (mode == QLatin1String("free")) {
         if (debugLevel > 1)
             qDebug("processPlanEditForm() mode: '%s', days: %s", qPrintable(mode), qPrintable(days));
         if (dbMakePlanFromShift(0, 0, days) > 0)
             addAlert(t("Plánované voľno bolo zapísané"), QStringLiteral("info"));
         else
             addAlert(t("Zápis plánovaného voľna zlyhal!"), QStringLiteral("warning"));
+    } else {
+        // The toolbar names its action; a post without one plans nothing.
+        addAlert(t("Neplatná požiadavka!"), QStringLiteral("error"));
     }
     // The plan page of the form's address follows.
     return false;
@@ -571,8 +581,16 @@ bool WebWorker::processPlanEntranceForm()
         addAlert(t("Na zobrazenie stránky nemáte dostatočné oprávnenia"), QStringLiteral("error"));
         return false;
     }
+    // An empty shift is the group's first; text that is no shift number plans nothing.
+    bool shiftOk = true;
+    const QString shiftText = post.value(QStringLiteral("shift"));
+    const uint shift = shiftText.isEmpty() ? 0 : shiftText.toUInt(&shiftOk);
+    if (!shiftOk || shift > 255) {
+        addAlert(t("Naplánovanie prerušenia zlyhalo!"), QStringLiteral("warning"));
+        return false;
+    }
     const int n = dbMakeAllDayEntrance(post.value(QStringLiteral("gid")).toUInt(), post.value(QStringLiteral("iid")).toUInt(),
-                                       uchar(post.value(QStringLiteral("shift")).toUInt()), post.value(QStringLiteral("days")));
+                                       uchar(shift), post.value(QStringLiteral("days")));
     if (n > 0)
         addAlert(t("Prerušenie bolo naplánované"), QStringLiteral("info"));
     else if (n == 0)
@@ -584,12 +602,13 @@ int WebWorker::dbMakeAllDayEntrance(uint gid, uint iid, uchar shift, const QStri
 {
     if (debugLevel)
         qDebug("WebWorker::dbMakeAllDayEntrance(gid: %u, iid: %u, shift: %u)", gid, iid, uint(shift));
+    // A post without them plans nothing: the browser's, not the service's fault.
     if (!gid) {
-        qCritical("WebWorker::dbMakeAllDayEntrance() - NO group ID!");
+        qWarning("WebWorker::dbMakeAllDayEntrance() - NO group ID!");
         return 0;
     }
     if (!iid) {
-        qCritical("WebWorker::dbMakeAllDayEntrance() - NO interrupt ID!");
+        qWarning("WebWorker::dbMakeAllDayEntrance() - NO interrupt ID!");
         return 0;
     }
     QList<PlanDayCell> cells = planCells(days, "dbMakeAllDayEntrance");
@@ -598,8 +617,12 @@ int WebWorker::dbMakeAllDayEntrance(uint gid, uint iid, uchar shift, const QStri
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT durat, request FROM inters WHERE iid = ?"));
     q.addBindValue(iid);
-    if (!q.exec() || !q.next()) {
+    if (!q.exec()) {
         qCritical("WebWorker::dbMakeAllDayEntrance() - SQL ERROR: %s", qPrintable(q.lastError().text()));
+        return 0;
+    }
+    if (!q.next()) {
+        qWarning("WebWorker::dbMakeAllDayEntrance() - no interruption %u", iid);
         return 0;
     }
     const uchar durat = q.value(0).toBool() ? 1 : 0;

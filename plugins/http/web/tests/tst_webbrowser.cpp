@@ -30,65 +30,7 @@ void TestWebBrowser::initTestCase()
             QSKIP(qPrintable(error));
         QFAIL(qPrintable(error));
     }
-    // Calculated up to a few days ago, so that the service's recalculation of a clock-in is short.
-    QVERIFY(TestDb::exec(fixture.db, "UPDATE people SET lastCalc = ?, `begin` = ? WHERE uid = 101",
-                         {QDate::currentDate().addDays(-3).startOfDay().toSecsSinceEpoch(),
-                          QDate::currentDate().addMonths(-1).startOfDay().toSecsSinceEpoch()}));
-    // Three calculated days of the current month for employee 101, one with a passage.
-    const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
-    const uint month = uint(first.year() * 100 + first.month());
-    for (int d = 0; d < 3; ++d) {
-        const QDate day = first.addDays(d);
-        QVERIFY(TestDb::exec(fixture.db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, shift, ok, entry, `leave`, work) "
-                                         "VALUES (101, ?, ?, ?, ?, 28800, 1, 1, 25200, 55800, 28800)",
-                             {day.startOfDay().toSecsSinceEpoch(), month, day.day(), day.dayOfWeek()}));
-    }
-    // Days of the month's end in each closure state: finalized, checked, locked, blocked.
-    const QList<int> locks{1, 2, 3, 100};
-    for (int i = 0; i < locks.size(); ++i) {
-        const QDate day = first.addDays(23 + i);
-        QVERIFY(TestDb::exec(fixture.db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, shift, ok, `lock`) "
-                                         "VALUES (101, ?, ?, ?, ?, 28800, 1, 1, ?)",
-                             {day.startOfDay().toSecsSinceEpoch(), month, day.day(), day.dayOfWeek(), locks.at(i)}));
-    }
-    // Interruptions written by hand on the second day, so that the month's last column holds
-    // what a person's month holds: a doctor's visit and a business trip.
-    QVERIFY(TestDb::exec(fixture.db, "INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES "
-                                     "(101, 8, ?, 7200, 1), (101, 4, ?, 10800, 1)",
-                         {first.addDays(1).startOfDay().toSecsSinceEpoch() + 28800,
-                          first.addDays(1).startOfDay().toSecsSinceEpoch() + 36000}));
-    // Person 104 has a day of the month too, so that both of boss's people are offered.
-    QVERIFY(TestDb::exec(fixture.db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, shift, ok) VALUES (104, ?, ?, 1, ?, 28800, 1, 1)",
-                         {first.startOfDay().toSecsSinceEpoch(), month, first.dayOfWeek()}));
-    // A requestable leave, a day fund, the addresses of the approval mails; boss handles the
-    // requests of both his people.
-    QVERIFY(TestDb::exec(fixture.db, "UPDATE inters SET request = 33 WHERE iid = 3"));
-    // Types requested in whole days only and up to half days.
-    QVERIFY(TestDb::exec(fixture.db, "UPDATE inters SET request = 1 WHERE iid = 9"));
-    QVERIFY(TestDb::exec(fixture.db, "UPDATE inters SET request = 17 WHERE iid = 8"));
-    QVERIFY(TestDb::exec(fixture.db, "UPDATE admins_people SET request = 1 WHERE aid = 5 AND uid = 104"));
-    // The working-time account shown in the summary; a long dish name on the menu.
-    QVERIFY(TestDb::exec(fixture.db, "INSERT INTO vars (name, value) VALUES ('wta', '1') "
-                                     "ON DUPLICATE KEY UPDATE value = VALUES(value)"));
-    QVERIFY(TestDb::exec(fixture.db, "UPDATE `groups` SET refFund = 1, refFundAllDay = 1, refFundValue = 28800 WHERE gid = 1"));
-    QVERIFY(TestDb::exec(fixture.db, "UPDATE people SET email = 'jan@firma.sk' WHERE uid = 101"));
-    QVERIFY(TestDb::exec(fixture.db, "INSERT INTO vars (name, value) VALUES ('globalEmail', 'tarvo@firma.sk') "
-                                     "ON DUPLICATE KEY UPDATE value = VALUES(value)"));
-    QVERIFY(TestDb::exec(fixture.db, "INSERT INTO inters_data (uid, iid, type, tid, `date`, created, description, del) "
-                                     "VALUES (101, 1, 1, 0, ?, ?, 'door 1', 0)",
-                         {first.startOfDay().toSecsSinceEpoch() + 25200, first.startOfDay().toSecsSinceEpoch()}));
-    // The catering menu two days ahead: two soups and a main dish, one item per food type a segment.
-    const QString menuDay = QDate::currentDate().addDays(2).toString(Qt::ISODate);
-    for (const QString &sql : {
-             QStringLiteral("INSERT INTO cat_types (typeID, name) VALUES (101, 'Polievka'), (102, 'Hlavné jedlo')"),
-             QStringLiteral("INSERT INTO cat_suppliers (supplierID, name, deadline, daysto) VALUES (101, 'Kuchyňa', '23:59:59', 1)"),
-             QStringLiteral("INSERT INTO cat_segments (segmentID, name, start, stop, position) VALUES (101, 'Obed', '11:00', '13:00', 1)"),
-             QStringLiteral("INSERT INTO cat_foods (foodID, typeID, supplierID, name, price) VALUES (1, 101, 101, 'Cesnaková polievka so syrom a krutónmi', 1.2), "
-                            "(2, 101, 101, 'Hrachová', 1.2), (3, 102, 101, 'Guláš', 4.5)"),
-             QStringLiteral("INSERT INTO cat_orderables (orderableID, foodID, segmentID, `date`, position, price, locked) VALUES "
-                            "(21, 1, 101, '%1', 1, 1.2, 1), (22, 2, 101, '%1', 2, 1.2, 1), (23, 3, 101, '%1', 3, 4.5, 1)").arg(menuDay),
-             QStringLiteral("INSERT INTO vars (name, value) VALUES ('cat_orderLimit', '1')")})
-        QVERIFY2(TestDb::exec(fixture.db, sql), qPrintable(sql));
+    QVERIFY2(fixture.seedCompany(&error), qPrintable(error));
 }
 
 void TestWebBrowser::cleanupTestCase()

@@ -19,6 +19,9 @@ public:
     // Fails with a message in `error`.
     bool start(const QString &name, QString *error, const QByteArray &virtoIniExtra = QByteArray());
     void stop();
+    // The browser checks' company: days of the month in each closure state, requestable types,
+    // a day fund, mail addresses and tomorrow-but-one's catering menu.
+    bool seedCompany(QString *error);
 
     QSqlDatabase db;
     VirtoProcess service;

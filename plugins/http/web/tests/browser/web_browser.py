@@ -38,7 +38,7 @@ PASSED = 0
 FAILED = 0
 
 
-def make_driver(profile):
+def make_driver(profile, lang="sk"):
     opts = Options()
     opts.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
     if hasattr(os, "geteuid") and os.geteuid() == 0:
@@ -46,9 +46,9 @@ def make_driver(profile):
     for a in ("--headless", "--disable-gpu", "--disable-background-networking",
               "--disable-component-update", "--disable-sync", "--disable-dev-shm-usage",
               "--use-fake-ui-for-media-stream", "--use-fake-device-for-media-stream",
-              "--window-size=1280,900", "--user-data-dir=" + profile, "--lang=sk"):
+              "--window-size=1280,900", "--user-data-dir=" + profile, "--lang=" + lang):
         opts.add_argument(a)
-    opts.add_experimental_option("prefs", {"intl.accept_languages": "sk,sk-SK"})
+    opts.add_experimental_option("prefs", {"intl.accept_languages": "%s,%s-%s" % (lang, lang, lang.upper())})
     opts.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
     d = webdriver.Chrome(service=service, options=opts)
@@ -65,10 +65,10 @@ def _stale(element):
 
 
 class Browser:
-    def __init__(self, name):
+    def __init__(self, name, lang="sk"):
         self.name = name
         self.profile = tempfile.mkdtemp(prefix="web-browser-")
-        self.d = make_driver(self.profile)
+        self.d = make_driver(self.profile, lang)
         self.base = "http://127.0.0.1:%d" % ARGS.port
         self.console = []  # the browser's console entries read so far
 

@@ -1,0 +1,781 @@
+#!/usr/bin/env python3
+"""Every form of the web posted by one role in Slovak, English and German, on the browser
+machinery of web_browser.py: each form with valid data, and with each field empty and of the
+wrong kind.
+
+    web_forms.py --port PORT --out DIR --log FILE --role employee|limited|admin [--only NAME,...]
+
+Fails on a status of 500 or more, an answer without the page's frame, a refused post the page
+does not show, a change a reload does not show, and a critical or "Unknown" line in the log.
+"""
+import argparse
+import json
+import os
+import re
+import sys
+import time
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import web_browser as wb  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
+
+ARGS = None
+COUNTS = {}
+
+ROLES = {"employee": ("1001", "emp-pass1"), "limited": ("reader", "Reader-1"), "admin": ("boss", "Secret-1")}
+
+FRAME_JS = "return !!(document.querySelector('nav.navbar-main') && document.querySelector('footer.site-footer'));"
+STATUS_JS = "const n = performance.getEntriesByType('navigation')[0]; return n ? n.responseStatus : 0;"
+ALERTS_JS = "return Array.from(document.querySelectorAll('.alert')).map(a => [a.className, a.textContent.replace('\u00d7', '').trim()]);"
+
+# Posts a form's fields as the browser would, some of them replaced (None leaves one out), and
+# reads the answer: its status, whether it has the page's frame, and its alerts.
+POST_JS = r"""
+const [sel, over, action, done] = [arguments[0], arguments[1], arguments[2], arguments[arguments.length - 1]];
+const f = sel ? document.querySelector(sel) : null;
+const fd = f ? new FormData(f) : new FormData();
+if (!fd.has('csrf')) { const c = document.querySelector('input[name=csrf]'); if (c) fd.set('csrf', c.value); }
+for (const [k, v] of Object.entries(over)) { if (v === null) fd.delete(k); else fd.set(k, v); }
+const target = action || (f && f.getAttribute('action') ? f.action : location.href);
+fetch(target, {method: 'POST', body: new URLSearchParams(fd), credentials: 'same-origin'})
+  .then(r => r.text().then(html => {
+    const doc = new DOMParser().parseFromString(html, 'text/html');
+    done({status: r.status, url: r.url,
+          frame: !!(doc.querySelector('nav.navbar-main') && doc.querySelector('footer.site-footer')),
+          alerts: Array.from(doc.querySelectorAll('.alert')).map(a => [a.className, a.textContent.replace('\u00d7', '').trim()]),
+          text: doc.body ? doc.body.textContent.replace(/\s+/g, ' ').slice(0, 3000) : ''});
+  }))
+  .catch(e => done({status: -1, url: '', frame: false, alerts: [], text: String(e)}));
+"""
+
+FIELDS_JS = r"""
+const f = document.querySelector(arguments[0]);
+if (!f) return null;
+return Array.from(f.elements).filter(e => e.name && !e.disabled && e.name !== 'csrf' && e.type !== 'submit' && e.type !== 'button')
+  .map(e => [e.name, e.type, e.tagName.toLowerCase()]).filter((x, i, all) => all.findIndex(y => y[0] === x[0]) === i);
+"""
+
+# What a field is given when it is not left empty: a value of the wrong kind for it.
+INVALID = {"time": "25:61", "date": "2027-02-30", "number": "-3", "select-one": "9x", "hidden": "9x",
+           "radio": "XX", "checkbox": "9x", "password": "x", "text": "<b>x</b>'\"", "textarea": "<b>x</b>'\""}
+
+BAD_LOG = re.compile(r"\b[CF]: |Unknown")
+
+
+def kinds(res):
+    """error, ok or none: what the answer's alerts say."""
+    # The answer's own words; a page's standing notes are no answer.
+    classes = " ".join(a[0] for a in res["alerts"] if "alert-dismissible" in a[0] or a[0] == "done")
+    if "alert-danger" in classes or "alert-warning" in classes:
+        return "error"
+    return "ok" if classes else "none"
+
+
+class Log:
+    def __init__(self, path):
+        self.path = path
+        self.offset = os.path.getsize(path) if os.path.exists(path) else 0
+
+    def bad_lines(self):
+        """The critical and "Unknown" lines written since the last call (as far as flushed)."""
+        if not os.path.exists(self.path):
+            return []
+        with open(self.path, "rb") as f:
+            f.seek(self.offset)
+            data = f.read()
+        self.offset += len(data)
+        return [l for l in data.decode("utf-8", "replace").splitlines() if BAD_LOG.search(l)]
+
+
+class Session:
+    """One role's browser session in one language."""
+
+    def __init__(self, role, lang):
+        self.role, self.lang = role, lang
+        self.b = wb.Browser("%s-%s" % (role, lang.lower()), lang.lower())
+        self.log = Log(ARGS.log)
+        self.tag = "%s %s" % (role, lang)
+
+    def close(self):
+        self.b.close()
+
+    def count(self, what):
+        key = (self.role, self.lang, what)
+        COUNTS[key] = COUNTS.get(key, 0) + 1
+
+    def check_log(self, where):
+        bad = self.log.bad_lines()
+        wb.check("%s %s: no critical or Unknown line in the log" % (self.tag, where), not bad, "\n".join(bad[:5]))
+
+    def page(self, path, where=None, wait_for=None):
+        """Opens a page; it has its frame and no server error."""
+        self.b.go(path)
+        wb.wait_ready(self.b.d)
+        if wait_for:
+            wb.WebDriverWait(self.b.d, 10).until(lambda d: d.find_elements(By.CSS_SELECTOR, wait_for))
+        status = self.b.d.execute_script(STATUS_JS)
+        where = where or path
+        ok = status < 500 and self.b.d.execute_script(FRAME_JS)
+        if not ok:
+            self.b.shot("page-" + re.sub(r"\W+", "_", where))
+        wb.check("%s %s: page with its frame (%s)" % (self.tag, where, status), ok, self.b.text()[:300])
+        return status
+
+    def alerts(self):
+        return self.b.d.execute_script(ALERTS_JS)
+
+    def csrf(self):
+        e = self.b.d.find_elements(By.CSS_SELECTOR, "input[name=csrf]")
+        return e[0].get_attribute("value") if e else ""
+
+    def fetch(self, sel, over, action=None):
+        return self.b.d.execute_async_script(POST_JS, sel, over, action)
+
+    def answer_ok(self, where, res, action=True):
+        """A posted form's answer: no server error, the page's frame, and for a form that writes,
+        an alert that says what happened."""
+        good = 0 <= res["status"] < 500 and res["frame"] and (not action or kinds(res) != "none")
+        wb.check("%s %s: answered %s with frame and alert" % (self.tag, where, res["status"]), good,
+                 "%s %s" % (res["alerts"], res["text"][:300]))
+        return good
+
+    def click_submit(self, selector, by=By.CSS_SELECTOR):
+        """Submits as a person does: a click, then the answer's page."""
+        old = self.b.d.find_element(By.TAG_NAME, "body")
+        self.b.d.find_element(by, selector).click()
+        wb.WebDriverWait(self.b.d, 20).until(lambda d: wb._stale(old))
+        wb.wait_ready(self.b.d)
+        return {"status": self.b.d.execute_script(STATUS_JS), "frame": self.b.d.execute_script(FRAME_JS),
+                "alerts": self.alerts(), "text": self.b.text()[:3000], "url": self.b.d.current_url}
+
+    def variants(self, name, sel, base=None, free=(), optional=(), skip=(), refused=(), action=True,
+                 once=False, done_url=None):
+        """Posts the form once per field left empty and once per field with a value of the wrong
+        kind. A field in `free` takes any text, one in `optional` may be empty; any other one
+        given a wrong value must not be taken as if it were right. `refused` lists the whole
+        form's posts as refused (a role that may not use it): each answer must say so. A form that
+        acts `once` (a decision, a deletion) is posted only with the values it must refuse, so that
+        its valid post still finds its record; `done_url` is where a form that has no alert for
+        its success sends the browser."""
+        fields = self.b.d.execute_script(FIELDS_JS, sel)
+        if fields is None:
+            wb.check("%s %s: form %s found" % (self.tag, name, sel), False)
+            return
+        base = dict(base or {})
+        tried = [(f, t) for f, t, _ in fields if f not in skip]
+        for field, ftype in tried:
+            for variant, value in (("empty", ""), ("invalid", INVALID.get(ftype, "9x"))):
+                if once and (field in free or (variant == "empty" and field in optional)):
+                    continue
+                over = dict(base)
+                over[field] = value
+                res = self.fetch(sel, over)
+                self.count("variant")
+                if done_url and done_url in res["url"] and res["frame"]:
+                    res["alerts"] = [["done", res["url"]]]
+                where = "%s %s %s" % (name, field, variant)
+                if not self.answer_ok(where, res, action):
+                    continue
+                kind = kinds(res)
+                if refused:
+                    wb.check("%s %s: refused with an error" % (self.tag, where), kind == "error", str(res["alerts"]))
+                    continue
+                if action and kind == "ok":
+                    allowed = field in free or (variant == "empty" and field in optional)
+                    print("ACCEPTED %s %s: %s" % (self.tag, where, res["alerts"]))
+                    wb.check("%s %s: a wrong value is not taken" % (self.tag, where), allowed, str(res["alerts"]))
+        self.check_log(name + " variants")
+
+
+PASSWORDS = {}  # the role's password as changed in the run
+LANG_WORD = {"SK": "Nastavenia", "EN": "Settings", "DE": "Einstellungen"}
+LANGS = ("SK", "EN", "DE")
+
+
+def working_day(offset):
+    return wb.working_day_ahead(offset)
+
+
+def form_login(s, login):
+    """The login form: refused posts first (another account's, so that the role is not locked
+    out), then the role's own login typed in."""
+    b = s.b
+    b.go("/tarvo/files/style.css")
+    b.d.add_cookie({"name": "lng", "value": s.lang, "path": "/"})
+    s.page("/tarvo/login", "login")
+    s.variants("login", "#loginForm", base={"loginID": "gone", "loginPwd": "Gone-pass1"}, skip=("wasLogin",),
+               refused=True)
+    b.d.find_element(By.ID, "loginID").send_keys(login)
+    b.d.find_element(By.ID, "loginPwd").send_keys(PASSWORDS[s.role])
+    res = s.click_submit("#loginBut")
+    s.count("form")
+    s.answer_ok("login valid", res, action=False)
+    s.page("/tarvo", "home after login")
+    wb.check("%s login: the reload shows the session" % s.tag, not b.d.find_elements(By.ID, "loginID")
+             and b.d.find_elements(By.ID, "logoutLink") != [], b.text()[:300])
+
+
+def form_options(s):
+    s.page("/tarvo/options", "options")
+    b = s.b
+    b.d.find_element(By.CSS_SELECTOR, "input[name=lng][value=%s]" % s.lang).click()
+    if not b.d.find_element(By.ID, "cbSec").is_selected():
+        b.d.find_element(By.ID, "cbSec").click()
+    res = s.click_submit("#applyOpt")
+    s.count("form")
+    s.answer_ok("options valid", res)
+    wb.check("%s options: said done" % s.tag, kinds(res) == "ok", str(res["alerts"]))
+    s.page("/tarvo/options", "options reload")
+    checked = b.d.execute_script("return [document.querySelector('input[name=lng]:checked') ? "
+                                 "document.querySelector('input[name=lng]:checked').value : '', "
+                                 "document.getElementById('cbSec').checked];")
+    wb.check("%s options: the reload shows the choice" % s.tag, checked == [s.lang, True] and LANG_WORD[s.lang] in b.d.title,
+             "%s %s" % (checked, b.d.title))
+    # The wrong posts once the page is in the run's language: an empty choice keeps the language.
+    s.variants("options", "#optionsForm", base={"applyOpt": "", "lng": s.lang}, skip=("formName",),
+               free=("cbOptSec", "url"), optional=("lng",))
+    s.check_log("options")
+
+
+def form_password(s, login):
+    """Last of a language: the change ends the session, the new password logs in."""
+    b = s.b
+    s.page("/tarvo/password", "password")
+    old = PASSWORDS[s.role]
+    new = "%s-%s9" % (old.split("-")[0], s.lang.lower())
+    s.variants("password", "#passForm", base={"oldPass": old, "newPass": new, "newPass2": new, "apply": ""},
+               skip=("changePass",))
+    for name, value in (("oldPass", old), ("newPass", new), ("newPass2", new)):
+        b.d.find_element(By.NAME, name).send_keys(value)
+    res = s.click_submit("#passForm button[name=apply]")
+    s.count("form")
+    s.answer_ok("password valid", res)
+    wb.check("%s password: back at the login with a word" % s.tag, kinds(res) == "ok"
+             and b.d.find_elements(By.ID, "loginID") != [], str(res["alerts"]))
+    PASSWORDS[s.role] = new
+    b.login(login, new)
+    s.page("/tarvo", "home after the password change")
+    wb.check("%s password: the new one logs in" % s.tag, b.d.find_elements(By.ID, "logoutLink") != [], b.text()[:300])
+    s.check_log("password")
+
+
+def form_logout(s):
+    b = s.b
+    s.page("/tarvo/logout", "logout question")
+    res = s.click_submit("form[action$='/tarvo/logout'] button[name=logout]")
+    s.count("form")
+    s.answer_ok("logout valid", res, action=False)
+    s.page("/tarvo", "home after logout")
+    wb.check("%s logout: the reload shows the login" % s.tag, b.d.find_elements(By.ID, "loginID") != [])
+    s.check_log("logout")
+
+
+def form_month(s):
+    b = s.b
+    s.page("/tarvo/attendance/read", "attendance", "#month-overview")
+    s.variants("month", "#monthform", action=False)
+    if s.role != "employee":
+        # Somebody else's people: never shown.
+        res = s.fetch("#monthform", {"personUid": "105"})
+        wb.check("%s month: another administrator's person is not shown" % s.tag,
+                 res["frame"] and "Other" not in res["text"], res["text"][:300])
+        s.page("/tarvo/attendance/read", "attendance", "#month-overview")
+    if s.role == "admin":
+        wb.Select(b.d.find_element(By.ID, "personSel")).select_by_value("104")
+        wb.WebDriverWait(b.d, 10).until(lambda d: "Changer" in d.find_element(By.ID, "person-info").text)
+        s.count("form")
+        s.page("/tarvo/attendance/read", "attendance reload", "#month-overview")
+        wb.check("%s month: the reload keeps the person" % s.tag, "Changer" in b.d.find_element(By.ID, "person-info").text)
+        wb.Select(b.d.find_element(By.ID, "personSel")).select_by_value("101")
+        wb.WebDriverWait(b.d, 10).until(lambda d: "alert(1)" in d.find_element(By.ID, "person-info").text)
+    options = b.d.find_elements(By.CSS_SELECTOR, "#monthSel option")
+    if len(options) > 1:
+        old = b.d.find_element(By.TAG_NAME, "body")
+        wb.Select(b.d.find_element(By.ID, "monthSel")).select_by_index(1)
+        wb.WebDriverWait(b.d, 20).until(lambda d: wb._stale(old))
+        s.count("form")
+        s.page("/tarvo/attendance/read", "attendance reload")
+        wb.check("%s month: the reload keeps the month" % s.tag,
+                 b.d.execute_script("return document.getElementById('monthSel').selectedIndex;") == 1)
+        old = b.d.find_element(By.TAG_NAME, "body")
+        wb.Select(b.d.find_element(By.ID, "monthSel")).select_by_index(0)
+        wb.WebDriverWait(b.d, 20).until(lambda d: wb._stale(old))
+    s.check_log("month")
+
+
+def month_days(s):
+    s.b.go("/tarvo/attendance/read")
+    wb.wait_ready(s.b.d)
+    return [r.get_attribute("id") for r in s.b.d.find_elements(By.CSS_SELECTOR, "#month-overview tbody tr")] or ["0"]
+
+
+def form_requests_filter(s):
+    b = s.b
+    s.page("/tarvo/requests", "requests", "table#requests")
+    s.variants("requests filter", "#requestsfilterform", action=False, skip=("formName",))
+    old = b.d.find_element(By.TAG_NAME, "body")
+    wb.Select(b.d.find_element(By.ID, "statusSel")).select_by_value("-")
+    wb.WebDriverWait(b.d, 20).until(lambda d: wb._stale(old))
+    wb.wait_ready(b.d)
+    s.count("form")
+    wb.check("%s requests filter: the answer keeps the choice" % s.tag,
+             b.d.execute_script("return document.getElementById('statusSel').value;") == "-")
+
+
+def fill_request(s, day, reason):
+    b = s.b
+    wb.wait_ready(b.d)
+    wb.Select(b.d.find_element(By.ID, "allowTimeSegment")).select_by_value("3")
+    wb.Select(b.d.find_element(By.ID, "seeTimeSegment")).select_by_value("0")
+    b.d.execute_script("$('input[name=dateFrom]').val(arguments[0]); $('input[name=dateTo]').val(arguments[0]);", day)
+    area = b.d.find_element(By.NAME, "reason")
+    area.clear()
+    area.send_keys(reason)
+
+
+def form_request(s, offset):
+    """A new request: the wrong posts first (on a day of their own), then a whole day typed in.
+    Returns its number."""
+    b = s.b
+    s.page("/tarvo/requests/add", "request form", "#allowTimeSegment")
+    fill_request(s, working_day(offset + 7), "variant")
+    s.variants("request", "form[name=request]", skip=("formName",), free=("reason", "url"))
+    s.page("/tarvo/requests/add", "request form", "#allowTimeSegment")
+    reason = "Formulár %s %s" % (s.role, s.lang)
+    fill_request(s, working_day(offset), reason)
+    res = s.click_submit("#requestSave", By.CSS_SELECTOR)
+    s.count("form")
+    s.answer_ok("request valid", res)
+    wb.check("%s request: said created" % s.tag, kinds(res) == "ok", str(res["alerts"]))
+    s.page("/tarvo/requests", "requests reload", "table#requests")
+    rid = b.d.execute_script("return Array.from(document.querySelectorAll('table#requests tbody tr'))"
+                             ".filter(r => r.textContent.includes(arguments[0])).map(r => r.id)[0] || '';", reason)
+    wb.check("%s request: the reload lists it" % s.tag, rid != "", b.text()[:400])
+    if rid:
+        # Its edit form: the reason changed, the reload shows it.
+        s.page("/tarvo/requests/%s/edit" % rid, "request edit", "#allowTimeSegment")
+        area = b.d.find_element(By.NAME, "reason")
+        area.clear()
+        area.send_keys(reason + " upravená")
+        res = s.click_submit("#requestSave")
+        s.count("form")
+        s.answer_ok("request edit valid", res)
+        s.page("/tarvo/requests/" + rid, "request detail")
+        wb.check("%s request edit: the reload shows it" % s.tag, reason + " upravená" in b.text(), b.text()[:400])
+    s.check_log("request")
+    return rid
+
+
+def form_decision(s, rid, letter, expect_button):
+    """A decision on a request: the wrong posts, then the decision; the reload shows its state."""
+    b = s.b
+    s.page("/tarvo/requests/%s/%s" % (rid, letter), "decision " + letter)
+    # The acting administrator is the session's, never the form's aid.
+    s.variants("decision " + letter, "form[name=requestStat]", base={"statement": "variant", "apply": ""},
+               skip=("formName",), free=("statement", "emails", "url", "aid"), once=True)
+    s.page("/tarvo/requests/%s/%s" % (rid, letter), "decision " + letter)
+    b.d.find_element(By.ID, "statement").send_keys("Rozhodnutie %s" % s.lang)
+    res = s.click_submit("#decisionApply")
+    s.count("form")
+    s.answer_ok("decision %s valid" % letter, res)
+    wb.check("%s decision %s: said done" % (s.tag, letter), kinds(res) == "ok", str(res["alerts"]))
+    s.page("/tarvo/requests/" + rid, "request detail after " + letter)
+    buttons = [i for i in ("requestApprove", "requestDeny", "requestCancel") if b.d.find_elements(By.ID, i)]
+    wb.check("%s decision %s: the reload shows the state" % (s.tag, letter), buttons == expect_button, str(buttons))
+    s.check_log("decision " + letter)
+
+
+def refused_post(s, where, action, fields, page=None):
+    """A form the role may not use: its page, if any, says so in its frame; a post to it is
+    refused with a word."""
+    if page:
+        s.page(page, where + " page")
+        wb.check("%s %s: the page refuses" % (s.tag, where), kinds({"alerts": s.alerts()}) == "error", s.b.text()[:300])
+    res = s.fetch(None, fields, s.b.base + action)
+    s.count("refused")
+    if s.answer_ok(where + " refused", res):
+        wb.check("%s %s: refused with an error" % (s.tag, where), kinds(res) == "error", str(res["alerts"]))
+    s.check_log(where)
+
+
+def form_catering(s, item):
+    b = s.b
+    s.page("/tarvo/catering/2", "catering", "#cateringOrderForm")
+    s.variants("catering select", "#selectForm", action=False, skip=("formName",))
+    s.page("/tarvo/catering/2", "catering", "#cateringOrderForm")
+    # The limit is the page script's: the service takes its own from the settings.
+    s.variants("catering order", "#cateringOrderForm", base={"apply": "", "21": "1"}, skip=("formName",),
+               optional=("21", "22", "23"), free=("orderLimit",))
+    s.page("/tarvo/catering/2", "catering", "#cateringOrderForm")
+    for i in (21, 22, 23):
+        while b.d.find_element(By.ID, str(i)).get_attribute("value") not in ("0", ""):
+            b.d.find_element(By.CSS_SELECTOR, "#row%d button[onclick^=decrease]" % i).click()
+    b.d.find_element(By.CSS_SELECTOR, "#row%d button[onclick^=increase]" % item).click()
+    b.d.find_element(By.CSS_SELECTOR, "#row23 button[onclick^=increase]").click()
+    res = s.click_submit("#cateringOrderSubmit")
+    s.count("form")
+    s.answer_ok("catering order valid", res)
+    wb.check("%s catering: said saved" % s.tag, kinds(res) == "ok", str(res["alerts"]))
+    s.page("/tarvo/catering/2", "catering reload", "#cateringOrderForm")
+    values = [b.d.find_element(By.ID, str(i)).get_attribute("value") for i in (21, 22, 23)]
+    want = ["1" if i == item else "0" for i in (21, 22)] + ["1"]
+    wb.check("%s catering: the reload shows the order" % s.tag, values == want, "%s, wanted %s" % (values, want))
+    s.check_log("catering")
+
+
+def form_clockin(s):
+    b = s.b
+    b.d.execute_cdp_cmd("Browser.grantPermissions", {"origin": b.base, "permissions": ["geolocation"]})
+    b.d.execute_cdp_cmd("Emulation.setGeolocationOverride", {"latitude": 48.1486, "longitude": 17.1077, "accuracy": 10})
+    s.page("/tarvo/attendance/write/1", "clock-in", "#form_write_entrance")
+    wb.WebDriverWait(b.d, 15).until(lambda d: d.find_element(By.ID, "write-entry2").is_enabled())
+    # The passage is the session's person's (the form's uid is not read); position and photo
+    # are optional, as the browser may refuse both, so one that does not read is stored as none.
+    s.variants("clock-in", "#form_write_entrance",
+               base={"type": "1", "latitude": "48.1486", "longitude": "17.1077", "img_data": ""},
+               free=("location_error", "error_text", "uid", "latitude", "longitude", "img_data"),
+               done_url="/tarvo/attendance/write/check/")
+    s.page("/tarvo/attendance/write/1", "clock-in", "#form_write_entrance")
+    wb.WebDriverWait(b.d, 15).until(lambda d: d.find_element(By.ID, "write-entry2").is_enabled())
+    wb.WebDriverWait(b.d, 15).until(lambda d: d.execute_script(
+        "var v = document.querySelector('#capture video'); return v && v.videoWidth > 0;"))
+    b.d.find_element(By.ID, "write-entry2").click()
+    wb.WebDriverWait(b.d, 20).until(lambda d: "/tarvo/attendance/write/check/" in d.current_url)
+    s.count("form")
+    url = b.d.current_url
+    s.page(url.split(str(ARGS.port), 1)[1], "clock-in check reload")
+    wb.check("%s clock-in: the reload shows the passage" % s.tag, b.d.find_elements(By.ID, "entrance-photo") != []
+             and "48.1486" in b.text(), b.text()[:300])
+    s.check_log("clock-in")
+
+
+def row_ids(s, table):
+    return s.b.d.execute_script("return Array.from(document.querySelectorAll(arguments[0] + ' tbody tr')).map(r => r.id);", table)
+
+
+def form_dayforms(s, day, minute, allday):
+    """The day's passage and interruption forms of an administrator: add, edit and delete."""
+    b = s.b
+    base = "/tarvo/attendance/detail/%s" % day
+    # A passage.
+    s.page(base + "/add/ent", "passage add", "#entranceForm")
+    s.variants("passage add", "#entranceForm", base={"time": "09:%02d" % (minute + 1), "apply": ""},
+               skip=("formName",), free=("url",), optional=("entId",))
+    s.page(base, "day")
+    before = row_ids(s, "#entrances-info")
+    s.page(base + "/add/ent", "passage add", "#entranceForm")
+    b.d.execute_script("document.querySelector('#entranceForm input[name=time]').value = arguments[0];", "10:%02d" % minute)
+    res = s.click_submit("#formApply")
+    s.count("form")
+    s.answer_ok("passage add valid", res)
+    s.page(base, "day reload")
+    added = [i for i in row_ids(s, "#entrances-info") if i not in before]
+    wb.check("%s passage add: the reload lists it" % s.tag, len(added) == 1 and ("10:%02d" % minute) in b.text(),
+             "%s %s" % (added, b.text()[:400]))
+    if added:
+        ent = added[0]
+        s.page(base + "/edit/ent/" + ent, "passage edit", "#entranceForm")
+        b.d.execute_script("document.querySelector('#entranceForm input[name=time]').value = arguments[0];", "11:%02d" % minute)
+        res = s.click_submit("#formApply")
+        s.count("form")
+        s.answer_ok("passage edit valid", res)
+        s.page(base, "day reload")
+        wb.check("%s passage edit: the reload shows the time" % s.tag, ("11:%02d" % minute) in b.d.find_element(By.ID, "entrances-info").text,
+                 b.d.find_element(By.ID, "entrances-info").text[:300])
+        now = row_ids(s, "#entrances-info")
+        ent = [i for i in now if i not in before]
+        ent = ent[0] if ent else ""
+        s.page(base + "/del/ent/" + ent, "passage delete", "#deleteForm")
+        # The passage's own day is marked for calculation; the posted one only stands in for it.
+        s.variants("passage delete", "#deleteForm", base={"apply": ""}, skip=("formName",), free=("url", "day"), once=True)
+        s.page(base + "/del/ent/" + ent, "passage delete", "#deleteForm")
+        res = s.click_submit("#deleteForm button[type=submit]")
+        s.count("form")
+        s.answer_ok("passage delete valid", res)
+        s.page(base, "day reload")
+        wb.check("%s passage delete: the reload lists it no more" % s.tag, ent not in row_ids(s, "#entrances-info"))
+    # An interruption record from a time to a time.
+    s.page(base + "/add/ad", "interruption add", "#interForm")
+    # allDay is the form's mode: any value but 1 asks for the time range, whose fields are checked.
+    s.variants("interruption add", "#interForm", base={"time1": "12:%02d" % minute, "time2": "12:%02d" % (minute + 5),
+                                                         "iid": "3", "apply": ""}, skip=("formName",),
+               free=("url", "allDay"), optional=("adrId",))
+    s.page(base, "day")
+    before = row_ids(s, "#inters-info")
+    s.page(base + "/add/ad", "interruption add", "#interForm")
+    b.d.execute_script("document.querySelector('input[name=time1]').value = arguments[0];"
+                       "document.querySelector('input[name=time2]').value = arguments[1];",
+                       "13:%02d" % minute, "14:%02d" % minute)
+    wb.Select(b.d.find_element(By.CSS_SELECTOR, "#interForm select[name=iid]")).select_by_value("3")
+    res = s.click_submit("#formApply")
+    s.count("form")
+    s.answer_ok("interruption add valid", res)
+    s.page(base, "day reload")
+    added = [i for i in row_ids(s, "#inters-info") if i not in before]
+    wb.check("%s interruption add: the reload lists it" % s.tag, len(added) == 1, "%s %s" % (added, b.text()[:400]))
+    if added:
+        rec = added[0]
+        s.page(base + "/edit/ad/" + rec, "interruption edit", "#interForm")
+        wb.Select(b.d.find_element(By.CSS_SELECTOR, "#interForm select[name=iid]")).select_by_value("4")
+        res = s.click_submit("#formApply")
+        s.count("form")
+        s.answer_ok("interruption edit valid", res)
+        s.page(base + "/edit/ad/" + rec, "interruption edit reload", "#interForm")
+        wb.check("%s interruption edit: the reload shows the type" % s.tag, b.d.execute_script(
+            "return document.querySelector('#interForm select[name=iid]').value;") == "4")
+        s.page(base + "/del/ad/" + rec, "interruption delete", "form[name=deleteInter], #deleteForm")
+        sel = "#deleteForm" if b.d.find_elements(By.ID, "deleteForm") else "form[name=deleteInter]"
+        s.variants("interruption delete", sel, base={"apply": ""}, skip=("formName",), free=("url", "day"), once=True)
+        s.page(base + "/del/ad/" + rec, "interruption delete", sel)
+        res = s.click_submit(sel + " button[type=submit]")
+        s.count("form")
+        s.answer_ok("interruption delete valid", res)
+        s.page(base, "day reload")
+        wb.check("%s interruption delete: the reload lists it no more" % s.tag, rec not in row_ids(s, "#inters-info"))
+    # An all-day record from the shift, on a day of its own in each language.
+    base = "/tarvo/attendance/detail/%s" % allday
+    s.page(base + "/add/adf", "all-day add", "#interForm")
+    # Only the posts it must refuse: one it takes would write the day's record before the valid one.
+    s.variants("all-day add", "#interForm", base={"iid": "3", "apply": ""}, skip=("formName",), free=("url",),
+               optional=("adrId",), once=True)
+    s.page(base, "day")
+    before = row_ids(s, "#inters-info")
+    s.page(base + "/add/adf", "all-day add", "#interForm")
+    wb.Select(b.d.find_element(By.CSS_SELECTOR, "#interForm select[name=iid]")).select_by_value("3")
+    res = s.click_submit("#formApply")
+    s.count("form")
+    s.answer_ok("all-day add valid", res)
+    wb.check("%s all-day add: said created" % s.tag, kinds(res) == "ok", str(res["alerts"]))
+    s.page(base, "day reload")
+    added = [i for i in row_ids(s, "#inters-info") if i not in before]
+    wb.check("%s all-day add: the reload lists it" % s.tag, len(added) == 1,
+             "%s %s %s" % (added, before, b.d.find_element(By.ID, "inters-info").text[:600]))
+    s.check_log("day forms")
+
+
+def form_plan(s, cell_index):
+    b = s.b
+    s.page("/tarvo/plan", "plan", "table#plan")
+    s.variants("plan filter", "#planfilterform", action=False)
+    s.page("/tarvo/plan", "plan", "table#plan")
+    cells = b.d.find_elements(By.CSS_SELECTOR, "table#plan tr[id='101'] td.selectable")
+    day = cells[cell_index].get_attribute("id")
+    # The wrong posts on a day of their own: the valid one must still find its day unplanned.
+    days = json.dumps({"u101": [cells[cell_index + 5].get_attribute("id")]})
+    # Free days read no shift and no group: those are the shift mode's.
+    s.variants("plan edit", "#planEditForm", base={"days": days, "mode": "free"}, skip=("formName",), free=("shift", "gid"))
+    s.page("/tarvo/plan", "plan", "table#plan")
+    cells = b.d.find_elements(By.CSS_SELECTOR, "table#plan tr[id='101'] td.selectable")
+    cells[cell_index].click()
+    b.d.find_element(By.ID, "planFreeDayBtn").click()
+    button = b.d.find_element(By.CSS_SELECTOR, "#planEditModalFreeDay #submit")
+    wb.WebDriverWait(b.d, 10).until(lambda d: button.is_displayed())
+    old = b.d.find_element(By.TAG_NAME, "body")
+    button.click()
+    wb.WebDriverWait(b.d, 20).until(lambda d: wb._stale(old))
+    wb.wait_ready(b.d)
+    res = {"status": b.d.execute_script(STATUS_JS), "frame": b.d.execute_script(FRAME_JS), "alerts": s.alerts(), "text": b.text()}
+    s.count("form")
+    s.answer_ok("plan free day valid", res)
+    wb.check("%s plan free day: said written" % s.tag, kinds(res) == "ok", str(res["alerts"]))
+    s.page("/tarvo/plan", "plan reload", "table#plan")
+    cell = b.d.find_element(By.CSS_SELECTOR, "table#plan tr[id='101'] td[id='%s']" % day)
+    print("PLANCELL %s %s %r" % (s.tag, day, cell.get_attribute("outerHTML")[:300]))
+    s.check_log("plan")
+    return day
+
+
+def plan_click(s, selector, modal_submit):
+    """Opens a toolbar dialog and confirms it; the answer's alerts."""
+    b = s.b
+    b.d.find_element(By.CSS_SELECTOR, selector).click()
+    button = b.d.find_element(By.CSS_SELECTOR, modal_submit)
+    wb.WebDriverWait(b.d, 10).until(lambda d: button.is_displayed())
+    old = b.d.find_element(By.TAG_NAME, "body")
+    button.click()
+    wb.WebDriverWait(b.d, 20).until(lambda d: wb._stale(old))
+    wb.wait_ready(b.d)
+    s.count("form")
+    return {"status": b.d.execute_script(STATUS_JS), "frame": b.d.execute_script(FRAME_JS), "alerts": s.alerts(), "text": b.text()}
+
+
+def plan_cell(s, day):
+    return s.b.d.find_element(By.CSS_SELECTOR, "table#plan tr[id='101'] td[id='%s']" % day)
+
+
+def form_plan_group(s, cell_index):
+    """The plan of one group: its shifts and the all-day interruption of the selected days."""
+    b = s.b
+    s.page("/tarvo/plan", "plan", "table#plan")
+    old = b.d.find_element(By.TAG_NAME, "body")
+    wb.Select(b.d.find_element(By.ID, "groupSel")).select_by_value("1")
+    wb.WebDriverWait(b.d, 20).until(lambda d: wb._stale(old))
+    s.count("form")
+    s.page("/tarvo/plan", "plan of the group", "#planEntranceForm")
+    wb.check("%s plan filter: the reload keeps the group" % s.tag,
+             b.d.execute_script("return document.getElementById('groupSel').value;") == "1")
+    cells = b.d.find_elements(By.CSS_SELECTOR, "table#plan tr[id='101'] td.selectable")
+    day, shift_day, spare = (cells[cell_index + k].get_attribute("id") for k in (0, 1, 7))
+    # An empty shift is the group's first one.
+    s.variants("plan interruption", "#planEntranceForm",
+               base={"days": json.dumps({"u101": [spare]}), "iid": "3", "shift": "1"}, skip=("formName",), optional=("shift",))
+    s.variants("plan shift", "#planEditForm",
+               base={"days": json.dumps({"u101": [spare]}), "mode": "shift", "shift": "1", "gid": "1"}, skip=("formName",))
+    # The interruption of a selected day, as a person plans it; the day then lists it.
+    s.page("/tarvo/plan", "plan of the group", "#planEntranceForm")
+    plan_cell(s, day).click()
+    res = plan_click(s, "#planEntranceBtn", "#planEntranceModal #submit")
+    s.answer_ok("plan interruption valid", res)
+    wb.check("%s plan interruption: said planned" % s.tag, kinds(res) == "ok", str(res["alerts"]))
+    s.page("/tarvo/attendance/detail/" + day, "day of the planned interruption")
+    wb.check("%s plan interruption: the day lists it" % s.tag, len(row_ids(s, "#inters-info")) >= 1,
+             b.d.find_element(By.ID, "inters-info").text[:300])
+    # A shift, then its deletion: the reload shows each.
+    s.page("/tarvo/plan", "plan of the group", "table#plan")
+    before = plan_cell(s, shift_day).get_attribute("outerHTML")
+    plan_cell(s, shift_day).click()
+    b.d.find_element(By.ID, "dropdownShiftsBtn").click()
+    b.d.find_element(By.CSS_SELECTOR, "#dropdownShiftsMenu .dropdown-item").click()
+    button = b.d.find_element(By.CSS_SELECTOR, "#planEditModalShift #submit")
+    wb.WebDriverWait(b.d, 10).until(lambda d: button.is_displayed())
+    old = b.d.find_element(By.TAG_NAME, "body")
+    button.click()
+    wb.WebDriverWait(b.d, 20).until(lambda d: wb._stale(old))
+    wb.wait_ready(b.d)
+    s.count("form")
+    res = {"status": b.d.execute_script(STATUS_JS), "frame": b.d.execute_script(FRAME_JS), "alerts": s.alerts(), "text": b.text()}
+    s.answer_ok("plan shift valid", res)
+    wb.check("%s plan shift: said planned" % s.tag, kinds(res) == "ok", str(res["alerts"]))
+    s.page("/tarvo/plan", "plan reload", "table#plan")
+    planned = plan_cell(s, shift_day).get_attribute("outerHTML")
+    wb.check("%s plan shift: the reload shows it" % s.tag, planned != before, planned)
+    plan_cell(s, shift_day).click()
+    res = plan_click(s, "#planDeleteBtn", "#planEditModalDelete #submit")
+    s.answer_ok("plan delete valid", res)
+    wb.check("%s plan delete: said deleted" % s.tag, kinds(res) == "ok", str(res["alerts"]))
+    s.page("/tarvo/plan", "plan reload", "table#plan")
+    wb.check("%s plan delete: the reload shows it" % s.tag, plan_cell(s, shift_day).get_attribute("outerHTML") != planned)
+    # Back to all groups for the other pages.
+    old = b.d.find_element(By.TAG_NAME, "body")
+    wb.Select(b.d.find_element(By.ID, "groupSel")).select_by_value("0")
+    wb.WebDriverWait(b.d, 20).until(lambda d: wb._stale(old))
+    s.check_log("plan of the group")
+
+
+def api_without_key(s):
+    """The JSON API takes an administrator's key, never the web session: refused cleanly."""
+    res = s.b.d.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "Promise.all([fetch('/ravlo/attendance/daily/0', {credentials: 'same-origin'}),"
+        "             fetch('/ravlo/attendance/daily/0', {headers: {'X-TARVO-AID': 'no-such-key'}}),"
+        "             fetch('/ravlo/attendance/daily/0', {method: 'POST', headers: {'X-TARVO-AID': 'no-such-key'}})])"
+        ".then(rs => Promise.all(rs.map(r => r.json().then(j => [r.status, j.code], () => [r.status, null]))))"
+        ".then(done, e => done(String(e)));")
+    s.count("refused")
+    # A POST with a key the API does not know is refused for the key or for the method.
+    wb.check("%s API: no key, a wrong key and a POST refused" % s.tag,
+             isinstance(res, list) and res[:2] == [[401, 100201], [401, 100202]]
+             and res[2] in ([401, 100202], [405, 100002]), str(res))
+    s.check_log("API")
+
+
+def run_language(role, lang, index):
+    login = ROLES[role][0]
+    s = Session(role, lang)
+    only = set((ARGS.only or "").split(",")) - {""}
+    want = lambda name: not only or name in only
+    try:
+        form_login(s, login)
+        if want("options"):
+            form_options(s)
+        if want("month"):
+            form_month(s)
+        days = month_days(s)
+        day = days[0]
+        if want("requests"):
+            form_requests_filter(s)
+            if role == "employee":
+                rid = form_request(s, 14 + 14 * index)
+                if rid:
+                    form_decision(s, rid, "s", [])
+                refused_post(s, "decision of a request", "/tarvo/requests/900/a",
+                             {"formName": "requestStatForm", "rid": "900", "status": "A", "statement": "x", "apply": ""},
+                             page="/tarvo/requests/900/a")
+            elif role == "admin":
+                rid = form_request(s, 14 + 14 * index)
+                if rid:
+                    form_decision(s, rid, "a", ["requestCancel"])
+                if index == 0:
+                    form_decision(s, "900", "d", [])
+            else:
+                refused_post(s, "request for a person", "/tarvo/requests/add",
+                             {"formName": "requestForm", "uid": "101", "iid": "3", "type": "1", "segment": "0",
+                              "dateFrom": working_day(30), "dateTo": working_day(30), "reason": "x", "apply": ""})
+                refused_post(s, "decision of a request", "/tarvo/requests/900/a",
+                             {"formName": "requestStatForm", "rid": "900", "status": "A", "statement": "x", "apply": ""},
+                             page="/tarvo/requests/900/a")
+        if want("catering"):
+            form_catering(s, 21 if index % 2 == 0 else 22)
+        if want("clockin"):
+            if role == "employee":
+                form_clockin(s)
+            else:
+                refused_post(s, "clock-in", "/tarvo/attendance/write/check",
+                             {"type": "1", "uid": "101", "iid": "1", "latitude": "", "longitude": "", "img_data": ""},
+                             page="/tarvo/attendance/write/1")
+        if want("dayforms"):
+            if role == "admin":
+                form_dayforms(s, day, 10 + 10 * index, days[min(len(days) - 1, 4 + index)])
+            else:
+                refused_post(s, "passage add", "/tarvo/attendance/detail/%s/add/ent" % day,
+                             {"formName": "entranceForm", "uid": "101", "day": day, "entId": "0", "iid": "1", "type": "0",
+                              "time": "10:00", "url": "/tarvo/attendance/detail/" + day, "apply": ""},
+                             page="/tarvo/attendance/detail/%s/add/ent" % day)
+                refused_post(s, "interruption add", "/tarvo/attendance/detail/%s/add/ad" % day,
+                             {"formName": "interForm", "uid": "101", "day": day, "adrId": "0", "iid": "3", "allDay": "0",
+                              "time1": "10:00", "time2": "11:00", "url": "/tarvo/attendance/detail/" + day, "apply": ""})
+        if want("plan"):
+            if role == "admin":
+                form_plan(s, 12 + index)
+                form_plan_group(s, 8 + index)
+            else:
+                refused_post(s, "plan edit", "/tarvo/plan",
+                             {"formName": "planEditForm", "days": json.dumps({"u101": [day]}), "mode": "free", "gid": "0"})
+        if want("api"):
+            api_without_key(s)
+        if want("password"):
+            form_password(s, login)
+        form_logout(s)
+    except Exception:
+        wb.check("%s: the run went through" % s.tag, False, traceback.format_exc())
+        s.b.shot("error")
+    finally:
+        s.close()
+
+
+def main():
+    global ARGS
+    p = argparse.ArgumentParser()
+    p.add_argument("--port", type=int, required=True)
+    p.add_argument("--out", required=True)
+    p.add_argument("--log", required=True)
+    p.add_argument("--role", required=True, choices=sorted(ROLES))
+    p.add_argument("--only", help="comma-separated groups: options month requests catering clockin dayforms plan password")
+    ARGS = p.parse_args()
+    wb.ARGS = ARGS
+    os.makedirs(ARGS.out, exist_ok=True)
+    PASSWORDS[ARGS.role] = ROLES[ARGS.role][1]
+    started = time.monotonic()
+    for index, lang in enumerate(LANGS):
+        run_language(ARGS.role, lang, index)
+    for lang in LANGS:
+        print("COUNT %s %s: %d forms posted, %d wrong variants, %d refused posts" % (
+            ARGS.role, lang, COUNTS.get((ARGS.role, lang, "form"), 0), COUNTS.get((ARGS.role, lang, "variant"), 0),
+            COUNTS.get((ARGS.role, lang, "refused"), 0)))
+    print("%d passed, %d failed in %.0f s" % (wb.PASSED, wb.FAILED, time.monotonic() - started))
+    return 1 if wb.FAILED else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,90 @@
+// Every form of every page posted in headless chromium, by one role (TARVO_WEBFORMS_ROLE:
+// employee, limited, admin) in Slovak, English and German: valid data, then each field empty or
+// invalid (browser/web_forms.py). The service's log is read for lines it must never write.
+#include "testdatabase.h"
+#include "webfixture.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+class TestWebForms : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void forms();
+
+private:
+    WebFixture fixture;
+    QString role;
+};
+
+void TestWebForms::initTestCase()
+{
+    role = qEnvironmentVariable("TARVO_WEBFORMS_ROLE", QStringLiteral("employee"));
+    if (QStandardPaths::findExecutable(QStringLiteral("chromedriver")).isEmpty())
+        QSKIP("chromium-driver is not installed (scripts/install-deps.sh)");
+    QString error;
+    if (!fixture.start(QStringLiteral("web_forms_") + role, &error)) {
+        if (!TestDb::mustHaveDatabase() && error.startsWith(QLatin1String("no test database")))
+            QSKIP(qPrintable(error));
+        QFAIL(qPrintable(error));
+    }
+    QVERIFY2(fixture.seedCompany(&error), qPrintable(error));
+    // The month's other days as the service keeps them, so that each can be planned.
+    const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    for (QDate d = first; d.month() == first.month(); d = d.addDays(1))
+        QVERIFY(TestDb::exec(fixture.db, "INSERT IGNORE INTO atten (uid, `date`, month, dom, dow, fond, shift, ok) "
+                                         "VALUES (101, ?, ?, ?, ?, 28800, 1, 0)",
+                             {d.startOfDay().toSecsSinceEpoch(), first.year() * 100 + first.month(), d.day(), d.dayOfWeek()}));
+    // A request of the employee for the deciding forms, on a working day a week ahead.
+    QDate day = QDate::currentDate().addDays(7);
+    while (day.dayOfWeek() > 5 || (day.month() == 1 && day.day() <= 6) || (day.month() == 12 && day.day() >= 24))
+        day = day.addDays(1);
+    QVERIFY(TestDb::exec(fixture.db, "INSERT INTO requests (rid, uid, iid, type, `from`, `to`, status, reason, created) "
+                                     "VALUES (900, 101, 3, 1, ?, ?, 'N', 'seeded', UNIX_TIMESTAMP())",
+                         {day.startOfDay().toSecsSinceEpoch(), day.startOfDay().toSecsSinceEpoch() + 86399}));
+}
+
+void TestWebForms::cleanupTestCase()
+{
+    fixture.stop();
+}
+
+void TestWebForms::forms()
+{
+    const QString script = qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/plugins/http/web/tests/browser/web_forms.py");
+    const QString out = QCoreApplication::applicationDirPath() + QStringLiteral("/web-shots/forms-") + role;
+    const QString log = fixture.service.dataDir() + QStringLiteral("/logs/virto.log");
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                             : QStringLiteral("python3");
+    QStringList args{script, QStringLiteral("--port"), QString::number(fixture.port), QStringLiteral("--out"), out,
+                     QStringLiteral("--log"), log, QStringLiteral("--role"), role};
+    const QString only = qEnvironmentVariable("TARVO_WEBFORMS_ONLY");
+    if (!only.isEmpty())
+        args << QStringLiteral("--only") << only;
+    p.start(python, args);
+    QVERIFY(p.waitForStarted());
+    QVERIFY2(p.waitForFinished(800000), "browser run timed out");
+    const QString output = QString::fromUtf8(p.readAll());
+    qInfo().noquote() << output;
+    const bool ran = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+
+    // The whole log once the service has written it out: no critical line, nothing "Unknown"
+    // (the database's words for a column or table a statement named wrongly).
+    fixture.stop();
+    QStringList bad;
+    static const QRegularExpression badLine(QStringLiteral("\\b[CF]: |Unknown"));
+    for (const QString &line : fixture.service.log().split(QLatin1Char('\n')))
+        if (badLine.match(line).hasMatch())
+            bad << line.left(300);
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QLatin1Char('\n'))));
+    QVERIFY2(ran, qPrintable(output.right(6000)));
+}
+
+QTEST_GUILESS_MAIN(TestWebForms)
+#include "tst_webforms.moc"
