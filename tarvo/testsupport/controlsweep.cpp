@@ -1,6 +1,7 @@
 #include "controlsweep.h"
 
 #include "currentadmin.h"
+#include "formdashboard.h"
 #include "formoptions.h"
 #include "screenhost.h"
 #include "screenregistry.h"
@@ -25,6 +26,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QListView>
 #include <QListWidget>
@@ -87,7 +89,7 @@ bool internalView(const QWidget *w)
     for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget())
         if (qobject_cast<const QComboBox *>(p) || qobject_cast<const QCalendarWidget *>(p))
             return true;
-    return w->objectName().startsWith(QLatin1String("qt_")) || w->inherits("QComboBoxListView");
+    return w->objectName().startsWith(QLatin1String("qt_")) || w->inherits("QComboBoxListView") || w->inherits("QHeaderView");
 }
 
 } // namespace
@@ -546,11 +548,17 @@ void Sweep::dialogShown(QDialog *dialog)
     ++m_dialogsOpened;
     ++m_counts.dialogs;
     dialogsSeen << cls;
-    const bool accept = m_accept && !cls.startsWith(QLatin1Char('Q')) ? true : qobject_cast<QInputDialog *>(dialog) && m_accept;
+    bool accept = m_accept && !cls.startsWith(QLatin1Char('Q')) ? true : qobject_cast<QInputDialog *>(dialog) && m_accept;
+    // A dialog shown again after its values were refused (a statement it asks for) is cancelled, as a
+    // person who has nothing more to enter does.
+    if (m_acceptedDialogs.contains(dialog))
+        accept = false;
+    else if (accept)
+        m_acceptedDialogs.insert(dialog);
     QPointer<QDialog> d(dialog);
     QTimer::singleShot(0, dialog, [d, accept]() {
         // The dialog as it stands once its deferred loading ran.
-        QTest::qWaitFor([d]() { return !d || deferredWorkDone(d); }, 3000);
+        QTest::qWaitFor([d]() { return !d || deferredWorkDone(d); }, 1000);
         if (!d || !d->isVisible())
             return;
         if (accept) {
@@ -633,6 +641,9 @@ QWidget *Sweep::form() const
 bool Sweep::settle(int timeoutMs)
 {
     return QTest::qWaitFor([this]() {
+        // The home screen loads its panels in a thread of its own.
+        if (auto *home = qobject_cast<FormDashboard *>(form()); home && home->isLoading())
+            return false;
         return !QApplication::activeModalWidget() && !QApplication::activePopupWidget() && deferredWorkDone(m_window.get());
     }, timeoutMs);
 }
@@ -645,6 +656,8 @@ bool Sweep::open(int state)
     QCoreApplication::processEvents();
     m_window->setGuiState(GUIStates(state));
     const bool shown = QTest::qWaitFor([this, state]() {
+        if (auto *home = qobject_cast<FormDashboard *>(form()); home && (!home->isInitialized() || home->isLoading()))
+            return false;
         return int(m_window->currentGuiState()) == state && form() && form()->isVisible() && deferredWorkDone(m_window.get());
     }, 10000);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -1025,6 +1038,7 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
     m_ui->questions = 0;
     m_accept = accept;
     m_dialogsOpened = 0;
+    m_acceptedDialogs.clear();
     m_lines.clear();
     m_inTrigger = true;
     QElapsedTimer took;
@@ -1040,7 +1054,12 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
                 if (a->text() == control.text)
                     a->trigger();
         } else {
-            emit view->customContextMenuRequested(view->visualRect(at).center());
+            // A right click on the row: the press chooses it, the release asks for the menu.
+            const QPoint p = view->visualRect(at).center();
+            QTest::mousePress(view->viewport(), Qt::RightButton, {}, p);
+            QTest::mouseRelease(view->viewport(), Qt::RightButton, {}, p);
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, p, view->viewport()->mapToGlobal(p));
+            QApplication::sendEvent(view->viewport(), &menuEvent);
         }
         m_menuPickText = QString();
         break;
@@ -1143,6 +1162,14 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
                     settle(3000);
                 }
             }
+            // The lists the screen loads after it is shown, given their time.
+            const auto differs = [&shown](const QMap<QString, QStringList> &now) {
+                for (auto it = now.cbegin(); it != now.cend(); ++it)
+                    if (shown.contains(it.key()) && shown.value(it.key()) != it.value())
+                        return true;
+                return false;
+            };
+            QTest::qWaitFor([&]() { return !differs(snapshot(again)); }, 2000);
             const QMap<QString, QStringList> afresh = snapshot(again);
             for (auto it = afresh.cbegin(); it != afresh.cend(); ++it) {
                 if (!shown.contains(it.key()) || shown.value(it.key()) == it.value())

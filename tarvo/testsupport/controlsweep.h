@@ -153,6 +153,7 @@ private:
     QString m_menuPickText;
     QStringList m_menuTexts;
     bool m_inTrigger = false;
+    QSet<QDialog *> m_acceptedDialogs; // during a trigger (compared only, never used)
     bool m_reacted = false; // the last trigger opened a dialog or showed a message
     bool m_quiet = false;  // lines while the screen is opened afresh for a comparison
     bool m_reopen = false; // the screen is opened afresh before the next trigger
