@@ -68,10 +68,10 @@ const QList<ControlSweep::Accepted> kAcceptedLines{
 const QList<ControlSweep::Accepted> kAcceptedFindings{
     {"FormDashboard", "after the write widget/splitter_2/splitter/dayIssContainer/tableIssues",
      "an approved request recalculates the person; the home screen's day issues follow with the window's refresh tick"},
-    // Open: once a request of the list was approved and the database restored under the screen, the request
-    // menu's next entries report "invalid record" (the rows the list shows are not the rows it acts on). Kept
-    // until its cause is known; it is on the list of faults found.
-    {"FormDashboard", "invalid record", "open fault of the home screen's request menu after a restore (see above)"},
+    // Open: once a request of the list was approved and the database restored beneath the open window, the
+    // request menu's next entries report "invalid record". Whether the window's session or the screen keeps
+    // the old request is not yet known; kept until it is.
+    {"FormDashboard", "invalid record", "open: the home screen's request menu after a restore beneath it (see above)"},
     {"FormDashboard", "neplatný záznam", "as above, in Slovak"},
     {"FormDashboard", "ungültiger Eintrag", "as above, in German"},
 };
