@@ -19518,7 +19518,13 @@ Poznámka:
 </source>
         <translation>Guten Tag,
 der Antrag wurde von Administrator %2 %1
-Mitarbeiter: %3</translation>
+Mitarbeiter: %3<byte value="xd" />
+Unterbrechung: %4
+Datum: %5 - %6
+Notiz:
+%7
+
+</translation>
     </message>
     <message>
         <source>Vyjadrenie:
@@ -19545,7 +19551,15 @@ Poznámka:<byte value="xd" />
 %6<byte value="xd" />
 <byte value="xd" />
 Detail žiadanky: %7</source>
-        <translation>Guten Tag,</translation>
+        <translation>Guten Tag,<byte value="xd" />
+im Anwesenheitssystem wurde folgender Antrag %1:<byte value="xd" />
+Mitarbeiter: %2<byte value="xd" />
+Unterbrechung: %3<byte value="xd" />
+Datum: %4 - %5<byte value="xd" />
+Notiz:<byte value="xd" />
+%6<byte value="xd" />
+<byte value="xd" />
+Antragsdetail: %7</translation>
     </message>
 </context>
 <context>

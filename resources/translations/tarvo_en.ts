@@ -19518,7 +19518,13 @@ Poznámka:
 </source>
         <translation>Hello,
 The request was %1 by administrator %2
-Employee: %3</translation>
+Employee: %3<byte value="xd" />
+Interruption: %4
+Date: %5 - %6
+Note:
+%7
+
+</translation>
     </message>
     <message>
         <source>Vyjadrenie:
@@ -19545,7 +19551,15 @@ Poznámka:<byte value="xd" />
 %6<byte value="xd" />
 <byte value="xd" />
 Detail žiadanky: %7</source>
-        <translation>Hello,</translation>
+        <translation>Hello,<byte value="xd" />
+the following request was %1 in the attendance system:<byte value="xd" />
+Employee: %2<byte value="xd" />
+Interruption: %3<byte value="xd" />
+Date: %4 - %5<byte value="xd" />
+Note:<byte value="xd" />
+%6<byte value="xd" />
+<byte value="xd" />
+Request detail: %7</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,166 @@
+#pragma once
+
+// Every control of the desktop program's screens, triggered as a person would: the main window on
+// a seeded company, each screen and each page of its tabs and stacks, each visible and enabled
+// button, menu entry, context menu entry and double click, with nothing, one and several rows
+// selected; questions answered yes, no and cancel, dialogs accepted and cancelled. What goes
+// wrong is collected as findings (see ControlSweep::Sweep::findings).
+#include "uiservices.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QVariantMap>
+
+#include <memory>
+
+class QAbstractItemView;
+class QAction;
+class QDialog;
+class QWidget;
+class TarvoWindow;
+
+namespace ControlSweep {
+
+// A line of the program accepted in the log, or a finding accepted on a control: the screen's
+// form class ("*" for any), the control's path or the line's text (a part of it), and why.
+struct Accepted
+{
+    const char *screen;
+    const char *what;
+    const char *reason;
+};
+
+// How questions are answered and dialogs closed during one trigger.
+enum class Answer { Yes, No, Cancel };
+
+// Answers the program's questions as told, gives file dialogs paths in the test's folder and
+// records whether a question offered another answer.
+class SweepUi : public RecordingUiServices
+{
+public:
+    explicit SweepUi(const QString &folder);
+    QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                        const QString &text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override;
+    QString getText(QWidget *parent, const QString &title, const QString &label, const QString &text) override;
+    QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter) override;
+    QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter) override;
+    QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir) override;
+
+    Answer answer = Answer::Yes;
+    bool offeredNo = false;
+    bool offeredCancel = false;
+    int questions = 0;
+    int fileDialogs = 0;
+    int openedFiles = 0; // files given to be read (empty ones)
+
+private:
+    QString pathFor(const QString &filter, bool create);
+    QString m_folder;
+    int m_files = 0;
+};
+
+struct Counts
+{
+    int screens = 0;
+    int pages = 0;
+    int dialogs = 0;  // dialogs opened by the triggers (each opening)
+    int controls = 0; // distinct controls triggered
+    int triggers = 0; // triggers, with every selection and answer
+    int questions = 0;
+    int restores = 0;
+    int restarts = 0;
+};
+
+class Sweep
+{
+public:
+    explicit Sweep(const QString &language);
+    ~Sweep();
+
+    // The data folder, the database (seeded once, kept as the template every trigger starts
+    // from) and the logged-in window. `ini` adds keys to tarvo.ini.
+    bool setUp(const QVariantMap &ini, QString *error);
+    // Every control of the screen, every page.
+    void sweepScreen(int state);
+
+    TarvoWindow *window() const { return m_window.get(); }
+    QSqlDatabase database() const;
+    const Counts &counts() const { return m_counts; }
+    QStringList findings;
+    // Lines accepted in the log and findings accepted on controls.
+    QList<Accepted> acceptedLines;
+    QList<Accepted> acceptedFindings;
+    // Controls not triggered (by path part), each with its reason.
+    QList<Accepted> skipped;
+    // Stacks whose pages a person does not choose on the screen (by name), each with its reason.
+    QList<Accepted> unreachable;
+    // The form classes of every dialog opened.
+    QStringList dialogsSeen;
+    QString language() const { return m_language; }
+
+    // Installed while a sweep runs: collects warnings and criticals.
+    void logLine(int type, const QString &text);
+    void dialogShown(QDialog *dialog);
+    void menuShown(QWidget *menu);
+    void windowShown(QWidget *window);
+
+private:
+    struct Control;
+    struct Page;
+
+    bool open(int state);
+    QWidget *form() const;
+    QList<Page> pages(QWidget *form);
+    bool showPage(QWidget *form, const Page &page);
+    QList<Control> controls(QWidget *form);
+    QList<QAbstractItemView *> views(QWidget *form) const;
+    bool select(QWidget *form, int mode);
+    bool settle(int timeoutMs = 10000);
+    // False when the control or the selection is not there.
+    bool trigger(int state, const Page &page, const Control &control, int mode, Answer answer, bool accept,
+                 bool *asked, bool *opened, bool *offeredNo, bool *offeredCancel);
+    bool skippedControl(const QString &screen, const Control &c) const;
+    bool seed(QSqlDatabase &db, QString *error);
+    QMap<QString, QStringList> snapshot(QWidget *form) const;
+    QString checksum();
+    bool restore();
+    void finding(const QString &screen, const QString &control, const QString &text);
+    bool accepted(const QList<Accepted> &list, const QString &screen, const QString &text) const;
+    void closeStrays(const QString &screen, const QString &control);
+
+    QString m_language;
+    QTemporaryDir m_dir;
+    std::unique_ptr<SweepUi> m_ui;
+    std::unique_ptr<TarvoWindow> m_window;
+    std::unique_ptr<QObject> m_watch;
+    QString m_db;
+    QString m_template;
+    QString m_templateSum;
+    QStringList m_tables;
+    Counts m_counts;
+    QSet<QString> m_triggered;
+    // During a trigger.
+    bool m_accept = true;
+    int m_dialogsOpened = 0;
+    QStringList m_lines;
+    QList<QPointer<QWidget>> m_windows;
+    QString m_menuPickText;
+    QStringList m_menuTexts;
+    bool m_inTrigger = false;
+    QSet<QDialog *> m_acceptedDialogs; // during a trigger (compared only, never used)
+    bool m_reacted = false; // the last trigger opened a dialog or showed a message
+    bool m_quiet = false;  // lines while the screen is opened afresh for a comparison
+    bool m_reopen = false; // the screen is opened afresh before the next trigger
+    QString m_screen;
+};
+
+// A screen form's views' rows as texts, by view: what the screen shows.
+QString describe(const QWidget *w, const QWidget *root = nullptr);
+
+} // namespace ControlSweep
