@@ -13,7 +13,7 @@
 #          exits with 1 when there is one (CI runs it as the test folder_includes). Inside tarvo/
 #          the same holds for its folders, floor by floor:
 #            foundation -> upgrade -> online -> widgets -> the screens' folders and shell
-#            -> app, testsupport
+#            -> app -> testsupport (the harness starts the whole program)
 #          so the shell includes no screen and no screen the shell (listed as "tarvo/a -> b").
 #        scripts/folder-includes.sh [-v] tarvo|data
 #          Inside one top-level folder: every include from one of its folders into another
@@ -33,7 +33,7 @@ RANK = {name: i for i, names in enumerate(FLOORS) for name in names}
 DESKTOP_FLOORS = [['foundation'], ['upgrade'], ['online'], ['widgets'],
                   ['people', 'organisation', 'codebooks', 'attendance', 'access', 'overviews',
                    'closure', 'dashboard', 'payroll', 'settings', 'reports', 'shell'],
-                  ['app', 'testsupport']]
+                  ['app'], ['testsupport']]
 DESKTOP_RANK = {name: i for i, names in enumerate(DESKTOP_FLOORS) for name in names}
 
 def desktop_folder(path):

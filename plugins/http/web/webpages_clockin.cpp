@@ -307,22 +307,34 @@ QString WebWorker::htmlDisplayEntrance(uint id)
     return out;
 }
 
-int WebWorker::dbSetAttenToUncalculated(uint uid, uint day, QString *error)
+int WebWorker::dbSetAttenToUncalculated(uint uid, uint day, QString *error, int attempts)
 {
     if (debugLevel > 1)
         qDebug("WebWorker::dbSetAttenToUncalculated(uid: %u, day: %u)", uid, day);
     if (!uid || !day)
         return 0;
+    // Runs `q`; a deadlock or lock timeout beside the service's calculation is tried again while
+    // attempts are left, and only the last failure is an error.
+    const auto run = [&](QSqlQuery &q) {
+        for (int attempt = 1;; ++attempt) {
+            if (q.exec())
+                return true;
+            if (attempt < attempts && isRetryable(q.lastError())) {
+                qWarning().noquote() << "WebWorker::dbSetAttenToUncalculated() tried again after:" << q.lastError().text();
+                continue;
+            }
+            qCritical().noquote() << "WebWorker::dbSetAttenToUncalculated() SQl ERROR:" << q.lastError().text() << "\nSQL:" << q.lastQuery();
+            if (error)
+                *error = q.lastError().nativeErrorCode() + QLatin1Char(' ') + q.lastError().text();
+            return false;
+        }
+    };
     QSqlQuery q(db);
     q.prepare(QStringLiteral("UPDATE atten SET ok = -1 WHERE `lock` = 0 AND uid = :uid AND `date` >= :day"));
     q.bindValue(QStringLiteral(":uid"), uid);
     q.bindValue(QStringLiteral(":day"), day);
-    if (!q.exec()) {
-        qCritical().noquote() << "WebWorker::dbSetAttenToUncalculated() SQl ERROR:" << q.lastError().text() << "\nSQL:" << q.lastQuery();
-        if (error)
-            *error = q.lastError().nativeErrorCode() + QLatin1Char(' ') + q.lastError().text();
+    if (!run(q))
         return -1;
-    }
     const int marked = q.numRowsAffected();
     // The person's mark moves back to the midnight before the day, never later than yesterday's.
     quint32 mark = tsPrevDayStart(day);
@@ -333,12 +345,8 @@ int WebWorker::dbSetAttenToUncalculated(uint uid, uint day, QString *error)
     p.bindValue(QStringLiteral(":mark"), mark);
     p.bindValue(QStringLiteral(":uid"), uid);
     p.bindValue(QStringLiteral(":mark2"), mark);
-    if (!p.exec()) {
-        qCritical().noquote() << "WebWorker::dbSetAttenToUncalculated() SQl ERROR:" << p.lastError().text() << "\nSQL:" << p.lastQuery();
-        if (error)
-            *error = p.lastError().nativeErrorCode() + QLatin1Char(' ') + p.lastError().text();
+    if (!run(p))
         return -2;
-    }
     notifyRecord(QStringLiteral("~setLastCalcMulti"), 0, 2);
     return marked;
 }

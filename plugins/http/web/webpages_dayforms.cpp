@@ -795,7 +795,7 @@ bool WebWorker::processEntranceForm()
         addAlert(failed, QStringLiteral("error"));
         return false;
     }
-    dbSetAttenToUncalculated(personUid, day);
+    dbSetAttenToUncalculated(personUid, day, nullptr, 3);
     addAlert(entId ? t("Prístup bol aktualizovaný") : t("Prístup bol vytvorený"), QStringLiteral("info"));
     return true;
 }
@@ -811,7 +811,7 @@ bool WebWorker::processDeleteEntranceForm()
         return false;
     }
     const qint64 at = e.value(QStringLiteral("date")).toLongLong();
-    dbSetAttenToUncalculated(personUid, uint(at ? tsDayStart(uint(at)) : postedDay()));
+    dbSetAttenToUncalculated(personUid, uint(at ? tsDayStart(uint(at)) : postedDay()), nullptr, 3);
     addAlert(t("Prístup bol zmazaný"), QStringLiteral("info"));
     return true;
 }
@@ -827,7 +827,7 @@ bool WebWorker::processDeleteInterForm()
         return false;
     }
     const uint from = r.value(QStringLiteral("from")).toUInt();
-    dbSetAttenToUncalculated(personUid, from ? tsDayStart(from) : postedDay());
+    dbSetAttenToUncalculated(personUid, from ? tsDayStart(from) : postedDay(), nullptr, 3);
     addAlert(t("Prerušenie bolo zmazané"), QStringLiteral("info"));
     return true;
 }
@@ -958,7 +958,7 @@ bool WebWorker::processInterForm()
     }
     if (allDay && dayPlan.shift != 0)
         dbAddPlan(personUid, day, dayPlan);
-    dbSetAttenToUncalculated(personUid, day);
+    dbSetAttenToUncalculated(personUid, day, nullptr, 3);
     addAlert(adrId ? t("Prerušenie bolo aktualizované") : t("Prerušenie bolo vytvorené"), QStringLiteral("info"));
     return true;
 }

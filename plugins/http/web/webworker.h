@@ -297,7 +297,8 @@ protected:
     bool withdrawEntranceOnce(uint id, QString *error);
     // Marks the person's unlocked days from `day` on for recalculation and moves his lastCalc
     // back: the days marked, -1 or -2 when a statement failed, 0 for uid or day 0.
-    int dbSetAttenToUncalculated(uint uid, uint day, QString *error = nullptr);
+    // `attempts` > 1 only outside a transaction: a statement that met a deadlock is run again.
+    int dbSetAttenToUncalculated(uint uid, uint day, QString *error = nullptr, int attempts = 1);
     QByteArray reducePhotoSize(const QByteArray &photo, int maxSize, int startQuality) const;
     QByteArray image2JPGData(const class QImage &image, int quality) const;
 

@@ -4,8 +4,11 @@
 #include "testdatabase.h"
 #include "webfixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestWebForms : public QObject
@@ -17,6 +20,7 @@ private slots:
     void forms();
 
 private:
+    QTemporaryDir plugins;
     WebFixture fixture;
     QString role;
 };
@@ -26,6 +30,14 @@ void TestWebForms::initTestCase()
     role = qEnvironmentVariable("TARVO_WEBFORMS_ROLE", QStringLiteral("employee"));
     if (QStandardPaths::findExecutable(QStringLiteral("chromedriver")).isEmpty())
         QSKIP("chromium-driver is not installed (scripts/install-deps.sh)");
+    // The service with the web, the API and the calculation only: the other plug-ins of a full
+    // build (devices, mail, backup) start without their settings and say so in the log.
+    const QDir built(qEnvironmentVariable("TARVO_PLUGIN_DIR"));
+    QVERIFY(plugins.isValid());
+    for (const QFileInfo &entry : built.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        if (entry.isDir() || entry.fileName() == QLatin1String("libKalvet.so"))
+            QVERIFY(QFile::link(entry.absoluteFilePath(), plugins.filePath(entry.fileName())));
+    fixture.pluginDir = plugins.path();
     QString error;
     if (!fixture.start(QStringLiteral("web_forms_") + role, &error)) {
         if (!TestDb::mustHaveDatabase() && error.startsWith(QLatin1String("no test database")))

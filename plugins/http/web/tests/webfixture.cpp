@@ -57,7 +57,7 @@ bool WebFixture::start(const QString &name, QString *error, const QByteArray &vi
                       "[global]\ndebugLevel=0\n[Virto]\ninterval=600\n"
                       "[HTTP]\nport=1\nsslProxy=false\nthreads=4\n" + virtoIniExtra);
     if (!service.start({QString::number(port), QStringLiteral("--no-service")},
-                       qEnvironmentVariable("TARVO_PLUGIN_DIR"), port)) {
+                       pluginDir.isEmpty() ? qEnvironmentVariable("TARVO_PLUGIN_DIR") : pluginDir, port)) {
         *error = QStringLiteral("service did not start: ") + service.log();
         return false;
     }

@@ -26,4 +26,6 @@ public:
     QSqlDatabase db;
     VirtoProcess service;
     quint16 port = 0;
+    // The plug-ins the service loads; empty: all that were built (TARVO_PLUGIN_DIR).
+    QString pluginDir;
 };
