@@ -3,6 +3,7 @@
 #include "pamexportframe.h"
 #include "pammaps.h"
 #include "pamoutputfile.h"
+#include "premiumdays.h"
 #include "tarvodbsettings.h"
 #include "texthelpers.h"
 #include "vesslaoptwidget.h"
@@ -233,15 +234,19 @@ bool Vessla::loadPeople(const QVariantHash &in, VesslaRun &run, QVariantHash &ou
 // Holiday work and the daily lines of one person.
 void Vessla::addDailyLines(const VesslaRun &run, QSqlQuery &q, uint uid, const QString &id, PamOutputFile &mainFile) const
 {
+    // The Saturday, Sunday and holiday hours of each day: the hours worked on that calendar day.
+    PremiumDays::Days premium;
+    if (!PremiumDays::read(central(), {uid}, run.begin, run.end, premium))
+        qWarning() << "Vessla: the hours of the days by calendar day could not be read";
     QHash<int, qint64> holidayWork;
-    q.prepare(QStringLiteral("SELECT dom, work FROM atten a WHERE hid > 0 AND ok > 0 AND a.month = ? AND uid = ?"));
+    q.prepare(QStringLiteral("SELECT dom, work, date FROM atten a WHERE hid > 0 AND ok > 0 AND a.month = ? AND uid = ?"));
     q.addBindValue(run.monthKey);
     q.addBindValue(uid);
     if (!q.exec())
         qWarning().noquote() << "Vessla::runExport() ERROR (SELECT ... FROM atten - SV_PRAC)" << q.lastError().text();
     while (q.next())
-        if (q.value(1).toLongLong() > 0)
-            holidayWork.insert(q.value(0).toInt(), q.value(1).toLongLong());
+        if (const qint64 onDay = PremiumDays::hours(premium, uid, q.value(2).toLongLong(), q.value(1).toLongLong()); onDay > 0)
+            holidayWork.insert(q.value(0).toInt(), onDay);
 
     q.prepare(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
                              "AND (del=0) AND ad.uid=? ORDER BY ad.from"));
@@ -273,6 +278,9 @@ void Vessla::addMonthlyTotals(const VesslaRun &run, QSqlQuery &q, uint uid, cons
     static const char *const keys[] = {"SO", "NE", "NOC", "NAD25", "NAD100", "SV", "2ZM", "PRIP"};
     const QStringList &itemCodes = run.itemCodes;
     const bool advancedOvertime = run.advancedOvertime;
+    PremiumDays::Days premium;
+    if (!PremiumDays::read(central(), {uid}, run.begin, run.end, premium))
+        qWarning() << "Vessla: the hours of the days by calendar day could not be read";
     q.prepare(QStringLiteral("SELECT * FROM atten a WHERE a.month = ? AND ok > 0  AND a.uid=? ORDER BY a.uid, a.date"));
     q.addBindValue(run.monthKey);
     q.addBindValue(uid);
@@ -290,10 +298,11 @@ void Vessla::addMonthlyTotals(const VesslaRun &run, QSqlQuery &q, uint uid, cons
                      bonus = col("bonus"), saldo = col("saldo"), saldoP = col("saldo_p"), saldoC = col("saldo_c"),
                      diff = col("diff");
         const auto on = [&itemCodes](int i) { return !itemCodes.at(i).isEmpty(); };
-        if (on(0) && dow == 6 && work > 0)
-            totals["SO"] += work;
-        if (on(1) && dow == 7 && work > 0)
-            totals["NE"] += work;
+        const double onDay = double(PremiumDays::hours(premium, uid, qint64(col("date")), qint64(work)));
+        if (on(0) && dow == 6 && onDay > 0)
+            totals["SO"] += onDay;
+        if (on(1) && dow == 7 && onDay > 0)
+            totals["NE"] += onDay;
         if (on(2) && night > 0)
             totals["NOC"] += night;
         if (on(3)) {
@@ -308,8 +317,8 @@ void Vessla::addMonthlyTotals(const VesslaRun &run, QSqlQuery &q, uint uid, cons
             else if (advancedOvertime && dow > 5 && saldoP > 0)
                 totals["NAD100"] += saldoP - saldoC;
         }
-        if (on(5) && hid > 0 && work > 0)
-            totals["SV"] += work;
+        if (on(5) && hid > 0 && onDay > 0)
+            totals["SV"] += onDay;
         if (on(6) && shift == 2 && work > 0)
             totals["2ZM"] += work;
         if (on(7) && bonus > 0)

@@ -40,10 +40,12 @@ class DeprecatedPamExportsExec;
 namespace ItemValues {
 
 // One computed item read from `atten`: the value column (or the standby pair) and the
-// item's own condition.
+// item's own condition. A Premium item (holiday, Saturday or Sunday hours) reads its column
+// "work" (further columns may follow) as the day's worked hours on its calendar day
+// (PremiumDays) and keeps the days where they are above 0.
 struct Item
 {
-    enum Kind { Plain, Absolute, Standby };
+    enum Kind { Plain, Absolute, Standby, Premium };
     const char *condition;
     const char *column; // unused for Standby
     Kind kind = Plain;
@@ -66,5 +68,9 @@ bool selectTotalsForPerson(DeprecatedPamExportsExec &x, const QString &sql, cons
 bool selectItem(DeprecatedPamExportsExec &x, const Item &item, int uid, const QString &order = QString());
 // The value of the current row of `x.query` in seconds (standby: the span).
 double itemSeconds(DeprecatedPamExportsExec &x, const Item &item);
+
+// The holiday, Saturday and Sunday hours of the person's day `date` whose stored work is `work`:
+// the hours worked on that calendar day.
+qint64 premiumSeconds(DeprecatedPamExportsExec &x, int uid, qint64 date, qint64 work);
 
 } // namespace ItemValues
