@@ -213,7 +213,8 @@ void TstPamFramework::fixtureItems()
                  qPrintable(QStringLiteral("person %1 item %2: %3").arg(c.uid).arg(c.item).arg(f.getItemSummary(q, c.item, int(c.uid)))));
     QCOMPARE(f.getItemDaily(q, 3, 1), (QMap<int, double>{{20, 3}}));
     QCOMPARE(f.getItemDaily(q, 2, 2), (QMap<int, double>{{21, 1.5}, {24, 7.5}}));
-    QCOMPARE(f.getItemDaily(q, 0, 2), (QMap<int, double>{{23, 7.5}}));
+    QCOMPARE(f.getItemDaily(q, 0, 2), (QMap<int, double>{{23, 2}}));
+    QCOMPARE(f.getItemDaily(q, 1, 2), (QMap<int, double>{{24, 5.5}}));
     QCOMPARE(f.getItemDaily(q, 8, 2), (QMap<int, double>{{26, 8}}));
     QCOMPARE(f.getItemDaily(q, 9, 2), (QMap<int, double>{{30, 1.5}}));
     QVERIFY(f.getItemDaily(q, 7, 1).isEmpty());
