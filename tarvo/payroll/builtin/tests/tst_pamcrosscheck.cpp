@@ -924,7 +924,8 @@ QList<Target> TstPamCrossCheck::targets()
                 {{"work", {"Odprac"}}, {"leave.h", {"DM281"}}, {"doctor.h", {"DM284"}}, {"night", {"DM232"}},
                  {"ot.month.wd", {"DM247"}}, {"holiday.work", {"DM242"}}}};
     t << Target{"P Vessla", pstd, {{2, "NOC"}, {3, "NAD"}, {5, "SVP"}}, {}, {}, csv("vessla2*.csv", ';', 0, 2, 3, -1, 1),
-                QList<Check>{{"work", {"101"}}, {"night", {"NOC"}}, {"balance.wd", {"NAD"}}, {"holiday.work", {"SVP"}}} + absences,
+                QList<Check>{{"work", {"101"}}, {"night", {"NOC"}}, {"balance.wd", {"NAD"}}, {"holiday.work", {"SVP"}},
+                             {"holiday.work", {"SV_PRAC"}}} + absences,
                 1.0 / 120};
     t << Target{"P Taloma", pstd, {{3, "903"}, {4, "904"}, {5, "905"}, {6, "906"}, {9, "909"}}, {}, {}, csv("AM*.txt", ',', 0, 1, 3),
                 QList<Check>{{"work.rows", {"101"}}, {"work", {"909"}}, {"night", {"903"}}, {"ot.daily.nohol", {"904", "905"}},
