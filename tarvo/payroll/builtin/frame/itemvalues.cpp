@@ -186,8 +186,9 @@ bool selectTotalsForPerson(DeprecatedPamExportsExec &x, const QString &sql, cons
 
 namespace {
 
-// The person's days of the running period whose calendar-day hours differ from their work.
-QHash<qint64, qint64> premiumDaysOf(DeprecatedPamExportsExec &x, int uid)
+// The person's days of the running period whose calendar-day hours differ from their work;
+// `ok` (when given) false when they could not be read.
+QHash<qint64, qint64> premiumDaysOf(DeprecatedPamExportsExec &x, int uid, bool *ok = nullptr)
 {
     QList<uint> uids;
     const bool selected = x.selectedUids.contains(uid);
@@ -208,6 +209,8 @@ QHash<qint64, qint64> premiumDaysOf(DeprecatedPamExportsExec &x, int uid)
     else if (!read(own))
         rows = nullptr;
     QHash<qint64, qint64> out;
+    if (ok)
+        *ok = rows != nullptr;
     if (rows)
         for (const QVariantList &r : rows->value(uid))
             out.insert(r.value(0).toLongLong(), r.value(1).toLongLong());
@@ -215,11 +218,6 @@ QHash<qint64, qint64> premiumDaysOf(DeprecatedPamExportsExec &x, int uid)
 }
 
 } // namespace
-
-qint64 premiumSeconds(DeprecatedPamExportsExec &x, int uid, qint64 date, qint64 work)
-{
-    return premiumDaysOf(x, uid).value(date, work);
-}
 
 bool selectItem(DeprecatedPamExportsExec &x, const Item &item, int uid, const QString &order)
 {
@@ -230,7 +228,10 @@ bool selectItem(DeprecatedPamExportsExec &x, const Item &item, int uid, const QS
         if (!selectItem(x, days, uid, order))
             return false;
         const int columns = 3 + int(QString::fromLatin1(item.column).count(QLatin1Char(',')));
-        const QHash<qint64, qint64> premium = premiumDaysOf(x, uid);
+        bool read = false;
+        const QHash<qint64, qint64> premium = premiumDaysOf(x, uid, &read);
+        if (!read)
+            return false;
         QList<QVariantList> rows;
         while (x.query.next()) {
             const qint64 hours = premium.value(x.query.value(1).toLongLong(), x.query.value(2).toLongLong());

@@ -69,8 +69,4 @@ bool selectItem(DeprecatedPamExportsExec &x, const Item &item, int uid, const QS
 // The value of the current row of `x.query` in seconds (standby: the span).
 double itemSeconds(DeprecatedPamExportsExec &x, const Item &item);
 
-// The holiday, Saturday and Sunday hours of the person's day `date` whose stored work is `work`:
-// the hours worked on that calendar day.
-qint64 premiumSeconds(DeprecatedPamExportsExec &x, int uid, qint64 date, qint64 work);
-
 } // namespace ItemValues

@@ -1,6 +1,8 @@
 #include "peopleitems.h"
 
 #include "deprecatedpamexportsexec.h"
+#include "globalsettings.h"
+#include "premiumdays.h"
 
 #include <QSqlError>
 #include <QtDebug>
@@ -26,6 +28,17 @@ QList<Days> read(DeprecatedPamExportsExec &x, const QList<const Item *> &items, 
     }
     if (columns.isEmpty() || uids.isEmpty())
         return out;
+    // The hours worked on each calendar day, which a night shift from the day before gives a
+    // day without work of its own.
+    PremiumDays::Days premium;
+    bool anyPremium = false;
+    for (const Item *item : items)
+        anyPremium = anyPremium || (item && item->kind == Item::Premium);
+    QList<uint> people;
+    for (int uid : uids)
+        people << uint(uid);
+    if (anyPremium && !PremiumDays::read(GlobalSettings::database(), people, x.beginD, x.endD, premium))
+        return out;
     QStringList ids;
     for (int uid : uids)
         ids << QString::number(uid);
@@ -41,39 +54,25 @@ QList<Days> read(DeprecatedPamExportsExec &x, const QList<const Item *> &items, 
             qWarning().noquote() << x.query.lastError().text();
         return out;
     }
-    struct Row
-    {
-        int uid;
-        qint64 date;
-        QVariantList values;
-    };
-    QList<Row> rows;
     while (x.query.next()) {
-        Row r{x.query.value(0).toInt(), x.query.value(1).toLongLong(), {}};
-        for (int c = 2; c < columns.size() + 2; ++c)
-            r.values << x.query.value(c);
-        rows << r;
-    }
-    for (const Row &r : rows) {
-        const auto value = [&r](int c) { return r.values.value(c - 2); };
+        const int uid = x.query.value(0).toInt();
+        const qint64 date = x.query.value(1).toLongLong();
         for (int i = 0; i < items.size(); ++i) {
             const Item *item = items.at(i);
             const int c = firstColumn.at(i);
-            if (!item || value(c).toInt() == 0)
+            if (!item || x.query.value(c).toInt() == 0)
                 continue;
-            double seconds = value(c + 1).toDouble();
+            double seconds = x.query.value(c + 1).toDouble();
             if (item->kind == Item::Standby)
-                seconds = double(ItemValues::standbySpan(r.date, qint64(seconds), qint64(value(c + 2).toDouble())));
+                seconds = double(ItemValues::standbySpan(date, qint64(seconds), qint64(x.query.value(c + 2).toDouble())));
             else if (item->kind == Item::Absolute)
                 seconds = qAbs(seconds);
             else if (item->kind == Item::Premium) {
-                // The hours worked on the calendar day, which a night shift from the day before
-                // gives a day without work of its own.
-                seconds = double(ItemValues::premiumSeconds(x, r.uid, r.date, qint64(seconds)));
+                seconds = double(PremiumDays::hours(premium, uint(uid), date, qint64(seconds)));
                 if (seconds <= 0)
                     continue;
             }
-            out[i][r.uid] << Day{r.date, seconds};
+            out[i][uid] << Day{date, seconds};
         }
     }
     return out;
