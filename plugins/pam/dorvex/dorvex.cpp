@@ -69,12 +69,12 @@ double Dorvex::getItemSummary(QSqlQuery, int type, int uid)
     };
     static const Item types[] = {
         {"SUM(diff)", ""},
-        {"SUM(work)", "AND work > 0 AND dow = 6"},
-        {"SUM(work)", "AND work > 0 AND dow = 7"},
+        {"SUM(premium)", "AND premium > 0 AND dow = 6"},
+        {"SUM(premium)", "AND premium > 0 AND dow = 7"},
         {"SUM(night)", "AND night > 0"},
         {nullptr, nullptr},
         {"SUM(expFund)", "AND dow < 6 AND hid > 0"},
-        {"SUM(work)", "AND work > 0 AND hid > 0"},
+        {"SUM(premium)", "AND premium > 0 AND hid > 0"},
     };
     if (type < 0 || type > 6) {
         qWarning().noquote() << QStringLiteral("DORVEX::getItemsummary() ::: unknown item %1").arg(type);

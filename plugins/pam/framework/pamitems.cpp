@@ -20,12 +20,12 @@ double PamExportFrame::getItemSummary(QSqlQuery, int item, int uid)
 {
     static const ItemSql fixed[] = {
         {"SUM(diff)", ""},
-        {"SUM(work)", "AND work > 0 AND dow = 6"},
-        {"SUM(work)", "AND work > 0 AND dow = 7"},
+        {"SUM(premium)", "AND premium > 0 AND dow = 6"},
+        {"SUM(premium)", "AND premium > 0 AND dow = 7"},
         {"SUM(night)", "AND night > 0"},
         {nullptr, nullptr}, // 4: by the overtime flag
         {nullptr, nullptr}, // 5: by the overtime flag
-        {"SUM(work)", "AND work > 0 AND hid > 0"},
+        {"SUM(premium)", "AND premium > 0 AND hid > 0"},
         {"SUM(bonus)", "AND bonus > 0 AND shift = 2"},
         {"readBegin, readEnd, datum", "AND readBegin > 0"},
         {"SUM(vouchers)", "AND vouchers > 0 AND tom = 0"},
@@ -73,14 +73,14 @@ double PamExportFrame::getItemSummary(QSqlQuery, int item, int uid)
 QMap<int, double> PamExportFrame::getItemDaily(QSqlQuery, int item, int uid)
 {
     static const ItemSql fixed[] = {
-        {"work", "AND work > 0 AND dow = 6"},
-        {"work", "AND work > 0 AND dow = 7"},
+        {"premium", "AND premium > 0 AND dow = 6"},
+        {"premium", "AND premium > 0 AND dow = 7"},
         {"night", "AND night > 0"},
         {nullptr, nullptr},
         {nullptr, nullptr},
         {nullptr, nullptr},
         {nullptr, nullptr},
-        {"work", "AND work > 0 AND hid > 0"},
+        {"premium", "AND premium > 0 AND hid > 0"},
         {"readBegin, readEnd, wore, datum", "AND readBegin > 0 AND dow < 6"},
         {"readBegin, readEnd, wore, datum", "AND readBegin > 0 AND dow >= 6"},
         {"wore", "AND wore > 0 AND dow < 6"},

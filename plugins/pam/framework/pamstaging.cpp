@@ -2,6 +2,7 @@
 // database into SQLite tables that the record writers read.
 
 #include "pamexportframe.h"
+#include "premiumdays.h"
 
 #include "texthelpers.h"
 
@@ -27,7 +28,7 @@ const Table stagingTables[] = {
     {"latten", "CREATE TABLE IF NOT EXISTS latten (id INTEGER PRIMARY KEY, uid INT, datum INT, dom INT, dow INT, hid "
                "INT, fond INT, work INT, shift INT, vouchers REAL, tom INT, lunch INT, diff INT, saldo INT, saldo_p "
                "INT, saldo_c INT, freeDay INT, night INT, readBegin INT, readEnd INT, wore INT, expFund INT, bonus INT, "
-               "wta INT, ok INT, overtimeNote TEXT", ", lock INT, flags INT, total INT"},
+               "wta INT, ok INT, overtimeNote TEXT, premium INT", ", lock INT, flags INT, total INT"},
     {"lpeople", "CREATE TABLE IF NOT EXISTS lpeople (id INTEGER PRIMARY KEY, uid INT, pid INT, pamId TEXT, gid INT, "
                 "bid INT, did INT, refFund INT, fullName TEXT,  grpName TEXT,  branchName TEXT,  depName TEXT",
                 ", irrTime INT, hwFund INT, rFund INT, holiday INT"},
@@ -341,13 +342,17 @@ void PamExportFrame::stageDays(StagingLoad &s)
     QSqlQuery ins(ldb), fund(ldb);
     ins.prepare(QStringLiteral("INSERT INTO latten (uid, datum, dom, dow, hid, fond, work, shift, vouchers, lunch, "
                                "diff, saldo, saldo_p, saldo_c, freeDay, night, readBegin, readEnd, wore, expFund, "
-                               "bonus, wta, ok, overtimeNote, tom%1) VALUES "
-                               "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?%2)")
+                               "bonus, wta, ok, overtimeNote, tom, premium%1) VALUES "
+                               "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?%2)")
                     .arg(variant.lockColumns ? QStringLiteral(", lock, flags, total") : QString(),
                          variant.lockColumns ? QStringLiteral(",?,?,?") : QString()));
     // The day's fund on all its rows and the day's worked time on its work rows, in one pass.
     fund.prepare(QStringLiteral("UPDATE OR IGNORE latten_data SET fund=?, duration=CASE WHEN iid=1 THEN ? ELSE "
                                 "duration END WHERE uid=? AND dom=? AND month=?"));
+    // The holiday, Saturday and Sunday hours of each day: the hours worked on that calendar day.
+    PremiumDays::Days premium;
+    if (!PremiumDays::read(s.c, s.ids, beginDay, endDay, premium))
+        qWarning().noquote() << logHead("loadDataToSQLiteTables() ERROR (the hours of the days by calendar day)");
     while (q.next()) {
         const uint uid = q.value(0).toUInt();
         qint64 fond = q.value(5).toLongLong(), expFund = q.value(19).toLongLong();
@@ -365,6 +370,7 @@ void PamExportFrame::stageDays(StagingLoad &s)
             else
                 ins.addBindValue(q.value(i).toLongLong());
         }
+        ins.addBindValue(PremiumDays::hours(premium, uid, q.value(1).toLongLong(), q.value(6).toLongLong()));
         if (variant.lockColumns)
             for (int i = 25; i < 28; ++i)
                 ins.addBindValue(q.value(i).toLongLong());

@@ -109,12 +109,12 @@ QMap<int, double> PamInlineExport::getItemDaily(int item, uint uid, double unit)
     };
     static const ItemSql fixed[] = {
         {"diff", "AND diff < 0"},
-        {"work", "AND work > 0 AND dow = 6"},
-        {"work", "AND work > 0 AND dow = 7"},
+        {"premium", "AND premium > 0 AND dow = 6"},
+        {"premium", "AND premium > 0 AND dow = 7"},
         {"night", "AND night > 0"},
         {nullptr, nullptr}, // 4, 5: by the overtime setting
         {nullptr, nullptr},
-        {"work", "AND work > 0 AND hid > 0"},
+        {"premium", "AND premium > 0 AND hid > 0"},
         {"bonus", "AND bonus > 0 AND shift = 2"},
         {"readBegin, readEnd, datum", "AND readBegin > 0"},
         {"vouchers", "AND vouchers > 0 AND tom = 0"},

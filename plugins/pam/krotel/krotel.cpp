@@ -78,12 +78,12 @@ QMap<int, double> Krotel::krotelItemDaily(int kind, uint uid)
     };
     static const Kind kinds[] = {
         {"diff", "AND diff < 0"},
-        {"work", "AND work > 0 AND dow = 6"},
-        {"work", "AND work > 0 AND dow = 7"},
+        {"premium", "AND premium > 0 AND dow = 6"},
+        {"premium", "AND premium > 0 AND dow = 7"},
         {"night", "AND night > 0"},
         {nullptr, nullptr},
         {nullptr, nullptr},
-        {"work", "AND work > 0 AND hid > 0"},
+        {"premium", "AND premium > 0 AND hid > 0"},
         {"work", "AND work > 0 AND shift = 2"},
         {"vouchers", "AND vouchers > 0 AND tom = 0"},
         {"vouchers", "AND vouchers > 0 AND tom = 1"},

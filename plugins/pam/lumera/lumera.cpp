@@ -222,12 +222,12 @@ double Lumera::getItemSummary(int item, uint uid)
     const QString overtime = advancedOvertime ? QStringLiteral("SUM(saldo_p)") : QStringLiteral("SUM(diff)");
     const ItemRead read[] = {
         {QStringLiteral("SUM(diff)"), QString(), ItemKind::NegativeHours},
-        {QStringLiteral("SUM(work)"), QStringLiteral("AND work > 0 AND dow = 6"), ItemKind::Hours},
-        {QStringLiteral("SUM(work)"), QStringLiteral("AND work > 0 AND dow = 7"), ItemKind::Hours},
+        {QStringLiteral("SUM(premium)"), QStringLiteral("AND premium > 0 AND dow = 6"), ItemKind::Hours},
+        {QStringLiteral("SUM(premium)"), QStringLiteral("AND premium > 0 AND dow = 7"), ItemKind::Hours},
         {QStringLiteral("SUM(night)"), QStringLiteral("AND night > 0"), ItemKind::Hours},
         {overtime, advancedOvertime ? QStringLiteral("AND saldo_p > 0 AND dow < 6") : QStringLiteral("AND dow < 6"), ItemKind::Hours},
         {overtime, advancedOvertime ? QStringLiteral("AND saldo_p > 0 AND dow > 5") : QStringLiteral("AND dow > 5"), ItemKind::Hours},
-        {QStringLiteral("SUM(work)"), QStringLiteral("AND work > 0 AND hid > 0"), ItemKind::Hours},
+        {QStringLiteral("SUM(premium)"), QStringLiteral("AND premium > 0 AND hid > 0"), ItemKind::Hours},
         {},
         {QStringLiteral("SUM(bonus)"), QStringLiteral("AND bonus > 0 AND shift = 2"), ItemKind::Hours},
         {QStringLiteral("readBegin, readEnd"), QStringLiteral("AND readBegin > 0"), ItemKind::Span},

@@ -122,8 +122,8 @@ QMap<int, double> Parvi::getItemDaily(int item, uint uid)
     const QString overtime = advancedOvertime ? QStringLiteral("saldo_p") : QStringLiteral("diff");
     const ItemRead read[] = {
         {QStringLiteral("diff"), QStringLiteral("AND diff < 0 AND ok > 0"), ItemKind::NegativeHours},
-        {QStringLiteral("work"), QStringLiteral("AND work > 0 AND dow = 6 AND ok > 0"), ItemKind::Hours},
-        {QStringLiteral("work"), QStringLiteral("AND work > 0 AND dow = 7 AND ok > 0"), ItemKind::Hours},
+        {QStringLiteral("premium"), QStringLiteral("AND premium > 0 AND dow = 6 AND ok > 0"), ItemKind::Hours},
+        {QStringLiteral("premium"), QStringLiteral("AND premium > 0 AND dow = 7 AND ok > 0"), ItemKind::Hours},
         {QStringLiteral("night"), QStringLiteral("AND night > 0 AND ok > 0"), ItemKind::Hours},
         {overtime,
          advancedOvertime ? QStringLiteral("AND saldo_p > 0 AND ok > 0")
@@ -131,7 +131,7 @@ QMap<int, double> Parvi::getItemDaily(int item, uint uid)
          ItemKind::Hours},
         {overtime, advancedOvertime ? QStringLiteral("AND saldo_p > 0 AND ok > 0") : QStringLiteral("AND diff > 0 AND ok > 0"),
          ItemKind::Hours},
-        {QStringLiteral("work"), QStringLiteral("AND work > 0 AND hid > 0 AND ok > 0"), ItemKind::Hours},
+        {QStringLiteral("premium"), QStringLiteral("AND premium > 0 AND hid > 0 AND ok > 0"), ItemKind::Hours},
         {QStringLiteral("bonus"), QStringLiteral("AND bonus > 0 AND ok > 0"), ItemKind::Hours},
         {QStringLiteral("readBegin, readEnd"), QStringLiteral("AND readBegin > 0"), ItemKind::Span},
     };

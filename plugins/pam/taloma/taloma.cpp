@@ -3,6 +3,7 @@
 #include "pamexportframe.h"
 #include "pammaps.h"
 #include "pamoutputfile.h"
+#include "premiumdays.h"
 #include "tarvodbsettings.h"
 #include "talomaoptwidget.h"
 #include "texthelpers.h"
@@ -267,6 +268,10 @@ int Taloma::runExport(const QVariantHash &in, QVariantHash &out)
                   cHid = r.indexOf(QStringLiteral("hid")), cDiff = r.indexOf(QStringLiteral("diff")),
                   cShift = r.indexOf(QStringLiteral("shift")), cReadBegin = r.indexOf(QStringLiteral("readBegin")),
                   cReadEnd = r.indexOf(QStringLiteral("readEnd"));
+        // The Saturday, Sunday and holiday hours of each day: the hours worked on that calendar day.
+        PremiumDays::Days premium;
+        if (!PremiumDays::read(central(), admitted, m_begin, m_end, premium))
+            qWarning() << "Taloma: the hours of the days by calendar day could not be read";
         QSet<uint> monthWorkWritten;
         while (q.next()) {
             const uint uid = q.value(cUid).toUInt();
@@ -275,6 +280,7 @@ int Taloma::runExport(const QVariantHash &in, QVariantHash &out)
             const double work = num(cWork), night = num(cNight), saldoP = num(cSaldoP),
                          saldoC = num(cSaldoC), diff = num(cDiff);
             const int dow = int(num(cDow)), hid = int(num(cHid)), shift = int(num(cShift));
+            const double onDay = double(PremiumDays::hours(premium, uid, q.value(cDate).toLongLong(), qint64(work)));
             QVector<Record> &list = computed[uid];
             const auto add = [&](int index, bool when, double hours, const QDate &date) {
                 const QString code = items.value(QString::number(index)).toString();
@@ -283,8 +289,8 @@ int Taloma::runExport(const QVariantHash &in, QVariantHash &out)
             };
             // The day's own shortfall: the running balance would count every earlier day's again.
             add(0, diff < 0, std::abs(diff) / 3600.0, day);
-            add(1, work > 0 && dow == 6, work / 3600.0, day);
-            add(2, work > 0 && dow == 7, work / 3600.0, day);
+            add(1, onDay > 0 && dow == 6, onDay / 3600.0, day);
+            add(2, onDay > 0 && dow == 7, onDay / 3600.0, day);
             add(3, night > 0, night / 3600.0, day);
             if (m_advancedOvertime) {
                 add(4, saldoP > 0 && dow <= 5 && hid == 0, (saldoP - saldoC) / 3600.0, day);
@@ -293,7 +299,7 @@ int Taloma::runExport(const QVariantHash &in, QVariantHash &out)
                 add(4, diff != 0 && dow <= 5 && hid == 0, diff / 3600.0, day);
                 add(5, diff != 0 && dow >= 6 && hid == 0, diff / 3600.0, day);
             }
-            add(6, work > 0 && hid > 0, work / 3600.0, day);
+            add(6, onDay > 0 && hid > 0, onDay / 3600.0, day);
             add(7, work > 0 && shift == 2, work / 3600.0, day);
             const qint64 b = qint64(num(cReadBegin)), e = qint64(num(cReadEnd));
             const qint64 d = e > b ? e - b : (e < b ? e + 86400 - b : 0);

@@ -200,12 +200,12 @@ QMap<int, double> Tessal::getItemDaily(int item, uint uid)
 {
     const ItemRead daily[] = {
         {QStringLiteral("diff"), QStringLiteral("AND diff < 0"), ItemKind::NegativeHours},
-        {QStringLiteral("work"), QStringLiteral("AND work > 0 AND dow = 6"), ItemKind::Hours},
-        {QStringLiteral("work"), QStringLiteral("AND work > 0 AND dow = 7"), ItemKind::Hours},
+        {QStringLiteral("premium"), QStringLiteral("AND premium > 0 AND dow = 6"), ItemKind::Hours},
+        {QStringLiteral("premium"), QStringLiteral("AND premium > 0 AND dow = 7"), ItemKind::Hours},
         {QStringLiteral("night"), QStringLiteral("AND night > 0"), ItemKind::Hours},
         {},
         {QStringLiteral("expFund"), QStringLiteral("AND work = 0 AND hid > 0"), ItemKind::Hours},
-        {QStringLiteral("work"), QStringLiteral("AND work > 0 AND hid > 0"), ItemKind::Hours},
+        {QStringLiteral("premium"), QStringLiteral("AND premium > 0 AND hid > 0"), ItemKind::Hours},
         {QStringLiteral("bonus"), QStringLiteral("AND bonus > 0 "), ItemKind::Hours},
         {QStringLiteral("readBegin, readEnd"), QStringLiteral("AND readBegin > 0"), ItemKind::Span},
     };

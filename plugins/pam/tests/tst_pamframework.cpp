@@ -199,8 +199,8 @@ void TstPamFramework::fixtureItems()
         {1, 6, 0},    // nothing worked on Good Friday
         {1, 9, 14},   // 14 days with a voucher (not the doctor's half day)
         {1, 10, 0},
-        {2, 1, 7.5},  // Saturday
-        {2, 2, 0},    // Sunday: night only
+        {2, 1, 2.0},  // Saturday: the night's hours before midnight
+        {2, 2, 5.5},  // Sunday: the same night's hours after midnight, less its break
         {2, 3, 9.0},  // 1.5 + 7.5 night hours
         {2, 4, 6720.0 / 3600}, // 13 days of 4 minutes and Thursday's hour
         {2, 5, 7.5},
@@ -213,7 +213,8 @@ void TstPamFramework::fixtureItems()
                  qPrintable(QStringLiteral("person %1 item %2: %3").arg(c.uid).arg(c.item).arg(f.getItemSummary(q, c.item, int(c.uid)))));
     QCOMPARE(f.getItemDaily(q, 3, 1), (QMap<int, double>{{20, 3}}));
     QCOMPARE(f.getItemDaily(q, 2, 2), (QMap<int, double>{{21, 1.5}, {24, 7.5}}));
-    QCOMPARE(f.getItemDaily(q, 0, 2), (QMap<int, double>{{23, 7.5}}));
+    QCOMPARE(f.getItemDaily(q, 0, 2), (QMap<int, double>{{23, 2}}));
+    QCOMPARE(f.getItemDaily(q, 1, 2), (QMap<int, double>{{24, 5.5}}));
     QCOMPARE(f.getItemDaily(q, 8, 2), (QMap<int, double>{{26, 8}}));
     QCOMPARE(f.getItemDaily(q, 9, 2), (QMap<int, double>{{30, 1.5}}));
     QVERIFY(f.getItemDaily(q, 7, 1).isEmpty());
@@ -477,6 +478,8 @@ void TstPamFramework::items()
     // Another person's days never count.
     exec(f->ldb, "INSERT INTO latten (uid, dom, dow, work, diff, night, readBegin, readEnd, vouchers) "
                  "VALUES (2, 4, 1, 99999, -99999, 9999, 3600, 7200, 5)");
+    // No shift past midnight: each day's hours on its calendar day are its work.
+    exec(f->ldb, "UPDATE latten SET premium = work");
     if (!daily) {
         QCOMPARE(QString::number(f->getItemSummary(QSqlQuery(f->ldb), item, 1)), expected);
     } else {

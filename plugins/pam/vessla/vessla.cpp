@@ -3,6 +3,7 @@
 #include "pamexportframe.h"
 #include "pammaps.h"
 #include "pamoutputfile.h"
+#include "premiumdays.h"
 #include "tarvodbsettings.h"
 #include "texthelpers.h"
 #include "vesslaoptwidget.h"
@@ -233,15 +234,23 @@ bool Vessla::loadPeople(const QVariantHash &in, VesslaRun &run, QVariantHash &ou
 // Holiday work and the daily lines of one person.
 void Vessla::addDailyLines(const VesslaRun &run, QSqlQuery &q, uint uid, const QString &id, PamOutputFile &mainFile) const
 {
-    QHash<int, qint64> holidayWork;
-    q.prepare(QStringLiteral("SELECT dom, work FROM atten a WHERE hid > 0 AND ok > 0 AND a.month = ? AND uid = ?"));
+    // The Saturday, Sunday and holiday hours of each day: the hours worked on that calendar day.
+    PremiumDays::Days premium;
+    if (!PremiumDays::read(central(), {uid}, run.begin, run.end, premium))
+        qWarning() << "Vessla: the hours of the days by calendar day could not be read";
+    QMap<int, qint64> holidayWork; // by day of the month
+    q.prepare(QStringLiteral("SELECT dom, work, date FROM atten a WHERE hid > 0 AND ok > 0 AND a.month = ? AND uid = ?"));
     q.addBindValue(run.monthKey);
     q.addBindValue(uid);
     if (!q.exec())
         qWarning().noquote() << "Vessla::runExport() ERROR (SELECT ... FROM atten - SV_PRAC)" << q.lastError().text();
+    QSet<int> fromDayBefore; // holidays without work of their own, worked by a night begun the day before
     while (q.next())
-        if (q.value(1).toLongLong() > 0)
-            holidayWork.insert(q.value(0).toInt(), q.value(1).toLongLong());
+        if (const qint64 onDay = PremiumDays::hours(premium, uid, q.value(2).toLongLong(), q.value(1).toLongLong()); onDay > 0) {
+            holidayWork.insert(q.value(0).toInt(), onDay);
+            if (q.value(1).toLongLong() <= 0)
+                fromDayBefore.insert(q.value(0).toInt());
+        }
 
     q.prepare(QStringLiteral("SELECT uid, iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= ? AND ad.from < ?) "
                              "AND (del=0) AND ad.uid=? ORDER BY ad.from"));
@@ -250,21 +259,35 @@ void Vessla::addDailyLines(const VesslaRun &run, QSqlQuery &q, uint uid, const Q
     q.addBindValue(uid);
     q.exec();
     // The holiday's work is the day's: one line for the day, however many work records it has.
+    // A holiday whose hours all come from a night shift begun the day before has no work record
+    // of its own: its line comes before the records of the next day that has some.
     QSet<int> holidayWritten;
+    const QDate first = QDateTime::fromSecsSinceEpoch(run.begin).date();
+    const auto holidayLine = [&](int dom) {
+        holidayWritten.insert(dom);
+        const QString dayText = QDate(first.year(), first.month(), dom).toString(QStringLiteral("dd.MM.yyyy"));
+        mainFile.addLine(QStringLiteral("%1;%2;SV_PRAC;%3;").arg(id, dayText, hours(holidayWork.value(dom))), id);
+    };
+    const auto earlierHolidays = [&](int dom) {
+        for (auto it = holidayWork.cbegin(); it != holidayWork.cend() && it.key() < dom; ++it)
+            if (fromDayBefore.contains(it.key()) && !holidayWritten.contains(it.key()))
+                holidayLine(it.key());
+    };
     while (q.next()) {
         const uint iid = q.value(1).toUInt();
         const QString code = run.inters.value(QString::number(iid)).toString();
         const QDate day = QDateTime::fromSecsSinceEpoch(q.value(2).toLongLong()).date();
         const QString dayText = day.toString(QStringLiteral("dd.MM.yyyy"));
-        if (iid == 1 && holidayWork.value(day.day()) > 0 && !holidayWritten.contains(day.day())) {
-            holidayWritten.insert(day.day());
-            mainFile.addLine(QStringLiteral("%1;%2;SV_PRAC;%3;").arg(id, dayText, hours(holidayWork.value(day.day()))), id);
-        }
+        if (day.month() == first.month())
+            earlierHolidays(day.day());
+        if (iid == 1 && holidayWork.value(day.day()) > 0 && !holidayWritten.contains(day.day()))
+            holidayLine(day.day());
         if (VesslaRules::isSickLeaveCode(code))
             continue;
         if (iid > 1 && !code.isEmpty())
             mainFile.addLine(QStringLiteral("%1;%2;%3;%4;").arg(id, dayText, code, hours(q.value(3).toDouble())), id);
     }
+    earlierHolidays(32);
 }
 
 // Monthly totals of one person's confirmed days.
@@ -273,6 +296,9 @@ void Vessla::addMonthlyTotals(const VesslaRun &run, QSqlQuery &q, uint uid, cons
     static const char *const keys[] = {"SO", "NE", "NOC", "NAD25", "NAD100", "SV", "2ZM", "PRIP"};
     const QStringList &itemCodes = run.itemCodes;
     const bool advancedOvertime = run.advancedOvertime;
+    PremiumDays::Days premium;
+    if (!PremiumDays::read(central(), {uid}, run.begin, run.end, premium))
+        qWarning() << "Vessla: the hours of the days by calendar day could not be read";
     q.prepare(QStringLiteral("SELECT * FROM atten a WHERE a.month = ? AND ok > 0  AND a.uid=? ORDER BY a.uid, a.date"));
     q.addBindValue(run.monthKey);
     q.addBindValue(uid);
@@ -290,10 +316,11 @@ void Vessla::addMonthlyTotals(const VesslaRun &run, QSqlQuery &q, uint uid, cons
                      bonus = col("bonus"), saldo = col("saldo"), saldoP = col("saldo_p"), saldoC = col("saldo_c"),
                      diff = col("diff");
         const auto on = [&itemCodes](int i) { return !itemCodes.at(i).isEmpty(); };
-        if (on(0) && dow == 6 && work > 0)
-            totals["SO"] += work;
-        if (on(1) && dow == 7 && work > 0)
-            totals["NE"] += work;
+        const double onDay = double(PremiumDays::hours(premium, uid, qint64(col("date")), qint64(work)));
+        if (on(0) && dow == 6 && onDay > 0)
+            totals["SO"] += onDay;
+        if (on(1) && dow == 7 && onDay > 0)
+            totals["NE"] += onDay;
         if (on(2) && night > 0)
             totals["NOC"] += night;
         if (on(3)) {
@@ -308,8 +335,8 @@ void Vessla::addMonthlyTotals(const VesslaRun &run, QSqlQuery &q, uint uid, cons
             else if (advancedOvertime && dow > 5 && saldoP > 0)
                 totals["NAD100"] += saldoP - saldoC;
         }
-        if (on(5) && hid > 0 && work > 0)
-            totals["SV"] += work;
+        if (on(5) && hid > 0 && onDay > 0)
+            totals["SV"] += onDay;
         if (on(6) && shift == 2 && work > 0)
             totals["2ZM"] += work;
         if (on(7) && bonus > 0)

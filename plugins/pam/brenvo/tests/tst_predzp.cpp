@@ -346,6 +346,8 @@ void TstPredzp::records()
         QVERIFY(q.exec(QStringLiteral("INSERT INTO latten (uid, dom, dow, work, diff, readBegin, readEnd, vouchers, tom) "
                                       "VALUES (1, %1)").arg(v.join(QLatin1Char(',')))));
     }
+    // No shift past midnight: each day's hours on its calendar day are its work.
+    QVERIFY(q.exec(QStringLiteral("UPDATE latten SET premium = work")));
     int ts = 0;
     for (const QString &e : entries) {
         const QStringList v = e.split(QLatin1Char(','));

@@ -177,6 +177,8 @@ void TstLumera::items()
         QVERIFY(q.exec(QStringLiteral("INSERT INTO latten (uid, ok, dom, dow, hid, work, diff, readBegin, readEnd, lock, "
                                       "expFund, saldo_c) VALUES (1, 1, %1)")
                            .arg(d)));
+    // No shift past midnight: each day's hours on its calendar day are its work.
+    QVERIFY(q.exec(QStringLiteral("UPDATE latten SET premium = work")));
     QStringList got;
     for (int item = 0; item <= 11; ++item)
         if (const double v = l.getItemSummary(item, 1); v != 0)

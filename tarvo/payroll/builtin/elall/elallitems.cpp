@@ -16,12 +16,12 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
         return;
     static const Item items[] = {
         {"diff < 0", "diff", Item::Absolute},
-        {"dow = 6 AND work > 0", "work"},
-        {"dow = 7 AND work > 0", "work"},
+        {"dow = 6", "work", Item::Premium},
+        {"dow = 7", "work", Item::Premium},
         {"night > 0", "night"},
         {"diff > 0", "diff"},
         {"diff > 0", "diff"},
-        {"hid > 0 AND work > 0", "work"},
+        {"hid > 0", "work", Item::Premium},
         {"shift = 2 AND work > 0", "work"},
         {"readBegin > 0", nullptr, Item::Standby},
     };

@@ -3,6 +3,7 @@
 #include "deprecatedpamexportsexec.h"
 
 #include "globalsettings.h"
+#include "premiumdays.h"
 
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -183,8 +184,67 @@ bool selectTotalsForPerson(DeprecatedPamExportsExec &x, const QString &sql, cons
     return x.exec(personCondition(sql, QStringLiteral("%1=%2").arg(uidColumn).arg(uid)));
 }
 
+namespace {
+
+// The person's days of the running period whose calendar-day hours differ from their work;
+// `ok` (when given) false when they could not be read.
+QHash<qint64, qint64> premiumDaysOf(DeprecatedPamExportsExec &x, int uid, bool *ok = nullptr)
+{
+    QList<uint> uids;
+    const bool selected = x.selectedUids.contains(uid);
+    for (int id : selected ? x.selectedUids : QList<int>{uid})
+        uids << uint(id);
+    const auto read = [&](QHash<int, QList<QVariantList>> &rows) {
+        PremiumDays::Days days;
+        if (!PremiumDays::read(GlobalSettings::database(), uids, x.beginD, x.endD, days))
+            return false;
+        for (auto it = days.cbegin(); it != days.cend(); ++it)
+            rows[int(it.key().first)] << QVariantList{it.key().second, it.value()};
+        return true;
+    };
+    QHash<int, QList<QVariantList>> own;
+    const QHash<int, QList<QVariantList>> *rows = &own;
+    if (selected)
+        rows = cachedRows(x, QStringLiteral("premium days"), read);
+    else if (!read(own))
+        rows = nullptr;
+    QHash<qint64, qint64> out;
+    if (ok)
+        *ok = rows != nullptr;
+    if (rows)
+        for (const QVariantList &r : rows->value(uid))
+            out.insert(r.value(0).toLongLong(), r.value(1).toLongLong());
+    return out;
+}
+
+} // namespace
+
 bool selectItem(DeprecatedPamExportsExec &x, const Item &item, int uid, const QString &order)
 {
+    if (item.kind == Item::Premium) {
+        // The days of the condition with their calendar-day hours in place of the work (the
+        // first value column), those above 0 kept.
+        const Item days{item.condition, item.column};
+        if (!selectItem(x, days, uid, order))
+            return false;
+        const int columns = 3 + int(QString::fromLatin1(item.column).count(QLatin1Char(',')));
+        bool read = false;
+        const QHash<qint64, qint64> premium = premiumDaysOf(x, uid, &read);
+        if (!read)
+            return false;
+        QList<QVariantList> rows;
+        while (x.query.next()) {
+            const qint64 hours = premium.value(x.query.value(1).toLongLong(), x.query.value(2).toLongLong());
+            if (hours <= 0)
+                continue;
+            QVariantList row;
+            for (int c = 0; c < columns; ++c)
+                row << (c == 2 ? QVariant(hours) : x.query.value(c));
+            rows << row;
+        }
+        serve(x, rows);
+        return true;
+    }
     const QString columns = item.kind == Item::Standby ? QStringLiteral("readBegin, readEnd") : QString::fromLatin1(item.column);
     const QString sql = QStringLiteral("SELECT uid, at.date, %1 FROM atten at WHERE (at.date >= %2 AND at.date < %3) AND (%4) "
                                        "AND (ok > 0) AND (%UID)")
@@ -211,6 +271,7 @@ double itemSeconds(DeprecatedPamExportsExec &x, const Item &item)
     case Item::Absolute:
         return qAbs(x.query.value(2).toDouble());
     case Item::Plain:
+    case Item::Premium:
         break;
     }
     return x.query.value(2).toDouble();

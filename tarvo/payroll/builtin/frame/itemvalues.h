@@ -40,10 +40,12 @@ class DeprecatedPamExportsExec;
 namespace ItemValues {
 
 // One computed item read from `atten`: the value column (or the standby pair) and the
-// item's own condition.
+// item's own condition. A Premium item (holiday, Saturday or Sunday hours) reads its column
+// "work" (further columns may follow) as the day's worked hours on its calendar day
+// (PremiumDays) and keeps the days where they are above 0.
 struct Item
 {
-    enum Kind { Plain, Absolute, Standby };
+    enum Kind { Plain, Absolute, Standby, Premium };
     const char *condition;
     const char *column; // unused for Standby
     Kind kind = Plain;

@@ -51,12 +51,12 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
     }
     static const Item table[] = {
         {"diff < 0", "diff", Item::Absolute},
-        {"dow = 6 AND work > 0", "work"},
-        {"dow = 7 AND work > 0", "work"},
+        {"dow = 6", "work", Item::Premium},
+        {"dow = 7", "work", Item::Premium},
         {"night > 0", "night"},
         {"diff > 0", "diff"},
         {"diff > 0", "diff"},
-        {"hid > 0 AND work > 0", "work"},
+        {"hid > 0", "work", Item::Premium},
         {"shift = 2 AND work > 0", "work"},
         {"readBegin > 0", nullptr, Item::Standby},
     };
@@ -79,9 +79,9 @@ double txtItem(DeprecatedPamExportsExec &x, int keyCode, int selUid)
         {"night > 0", "night"},
         {"saldo_p > 0", "saldo_p"},
         {"hid > 0 AND dow < 6 AND freeDay = 1", "expFund"},
-        {"hid > 0 AND work > 0", "work"},
+        {"hid > 0", "work", Item::Premium},
         {"shift = 2 AND work > 0", "work"},
-        {"dow > 5 AND work > 0", "work"},
+        {"dow > 5", "work", Item::Premium},
         {"readBegin > 0", nullptr, Item::Standby},
     };
     if (keyCode < 0 || keyCode > 7)

@@ -1,6 +1,8 @@
 #include "peopleitems.h"
 
 #include "deprecatedpamexportsexec.h"
+#include "globalsettings.h"
+#include "premiumdays.h"
 
 #include <QSqlError>
 #include <QtDebug>
@@ -25,6 +27,17 @@ QList<Days> read(DeprecatedPamExportsExec &x, const QList<const Item *> &items, 
             columns << QString::fromLatin1(item->column);
     }
     if (columns.isEmpty() || uids.isEmpty())
+        return out;
+    // The hours worked on each calendar day, which a night shift from the day before gives a
+    // day without work of its own.
+    PremiumDays::Days premium;
+    bool anyPremium = false;
+    for (const Item *item : items)
+        anyPremium = anyPremium || (item && item->kind == Item::Premium);
+    QList<uint> people;
+    for (int uid : uids)
+        people << uint(uid);
+    if (anyPremium && !PremiumDays::read(GlobalSettings::database(), people, x.beginD, x.endD, premium))
         return out;
     QStringList ids;
     for (int uid : uids)
@@ -54,6 +67,11 @@ QList<Days> read(DeprecatedPamExportsExec &x, const QList<const Item *> &items, 
                 seconds = double(ItemValues::standbySpan(date, qint64(seconds), qint64(x.query.value(c + 2).toDouble())));
             else if (item->kind == Item::Absolute)
                 seconds = qAbs(seconds);
+            else if (item->kind == Item::Premium) {
+                seconds = double(PremiumDays::hours(premium, uint(uid), date, qint64(seconds)));
+                if (seconds <= 0)
+                    continue;
+            }
             out[i][uid] << Day{date, seconds};
         }
     }

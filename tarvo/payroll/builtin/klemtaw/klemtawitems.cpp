@@ -19,12 +19,12 @@ const Item &item(int keyCode, bool advanced)
 {
     static const Item items[] = {
         {"diff < 0", "diff", Item::Absolute},
-        {"dow = 6 AND work > 0", "work"},
-        {"dow = 7 AND work > 0", "work"},
+        {"dow = 6", "work", Item::Premium},
+        {"dow = 7", "work", Item::Premium},
         {"night > 0", "night"},
         {"diff > 0", "diff"},
         {"diff > 0 AND (hid > 0 OR dow > 5)", "diff"},
-        {"hid > 0 AND work > 0", "work"},
+        {"hid > 0", "work", Item::Premium},
         {"shift = 2 AND work > 0", "work"},
         {"readBegin > 0", nullptr, Item::Standby},
     };
@@ -52,7 +52,8 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, const QString &
                                                      : QString::fromLatin1(it.column) + QStringLiteral(", 0, fond, expFund");
     const QByteArray cols = columns.toLatin1();
     withFund.column = cols.constData();
-    withFund.kind = Item::Plain; // the columns above, read below by position
+    if (it.kind != Item::Premium)
+        withFund.kind = Item::Plain; // the columns above, read below by position
     if (!ItemValues::selectItem(x, withFund, selUid))
         return;
     const QString pid = x.uid2pidMap.value(uint(selUid)).rightJustified(6, QLatin1Char(' '));

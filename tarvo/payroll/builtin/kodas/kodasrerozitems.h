@@ -15,10 +15,10 @@ inline const Item &item(int keyCode)
         {"night > 0", "night"},
         {"saldo_p > 0", "saldo_p"},
         {"hid > 0 AND dow < 6 AND freeDay = 1", "expFund"},
-        {"hid > 0 AND work > 0", "work"},
+        {"hid > 0", "work", Item::Premium},
         {"shift = 2 AND work > 0", "work"},
-        {"dow = 6 AND work > 0", "work"},
-        {"dow = 7 AND work > 0", "work"},
+        {"dow = 6", "work", Item::Premium},
+        {"dow = 7", "work", Item::Premium},
         {"readBegin > 0", nullptr, Item::Standby},
     };
     return items[keyCode];

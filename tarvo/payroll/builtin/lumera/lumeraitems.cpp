@@ -81,12 +81,12 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, const QString &
     }
     static const Item items[] = {
         {"diff < 0", "diff", Item::Absolute},
-        {"dow = 6 AND work > 0", "work"},
-        {"dow = 7 AND work > 0", "work"},
+        {"dow = 6", "work", Item::Premium},
+        {"dow = 7", "work", Item::Premium},
         {"night > 0", "night"},
         {"diff > 0 AND saldo > 0 AND fond > 0 AND hid IS NULL", "diff"},
         {"diff > 0 AND saldo > 0 AND fond = 0 AND hid IS NULL", "diff"},
-        {"hid IS NOT NULL AND work > 0", "work"},
+        {"hid IS NOT NULL", "work", Item::Premium},
         {"shift = 2 AND work > 0", "work"},
         {"readBegin > 0", nullptr, Item::Standby},
         {"1", "work"},

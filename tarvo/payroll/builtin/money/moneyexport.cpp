@@ -42,7 +42,9 @@ QVariantList items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
                        QString::fromLatin1(item.condition));
     }
     // The period's sums are one statement of the person's; the others are read for all selected people.
-    const bool read = (keyCode == 4 || keyCode == 5) && x.advancedOvertime
+    const bool premium = !(keyCode == 4 || keyCode == 5) && AbraExport::item(keyCode).kind == Item::Premium;
+    const bool read = premium ? ItemValues::selectItem(x, AbraExport::item(keyCode), selUid)
+                    : (keyCode == 4 || keyCode == 5) && x.advancedOvertime
                           ? x.exec(sql.arg(x.beginD).arg(x.endD).arg(selUid))
                           : ItemValues::selectForPerson(x, sql.arg(x.beginD).arg(x.endD).replace(QLatin1String("at.uid=%3"), QLatin1String("%UID"))
                                                             .remove(QLatin1String(" ORDER BY at.date")),

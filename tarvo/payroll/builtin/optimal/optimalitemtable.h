@@ -12,12 +12,12 @@ inline const Item &optimalItem(int keyCode, bool advanced)
 {
     static const Item items[] = {
         {"diff < 0", "diff", Item::Absolute},
-        {"dow = 6 AND work > 0", "work"},
-        {"dow = 7 AND work > 0", "work"},
+        {"dow = 6", "work", Item::Premium},
+        {"dow = 7", "work", Item::Premium},
         {"night > 0", "night"},
         {"diff > 0 AND saldo > 0 AND fond > 0 AND hid IS NULL", "diff"},
         {"diff > 0 AND saldo > 0 AND fond = 0 AND hid IS NULL", "diff"},
-        {"hid > 0 AND work > 0", "work"},
+        {"hid > 0", "work", Item::Premium},
         {"hid > 0", "expFund"},
         {"bonus > 0 AND work > 0", "bonus"},
         {"readBegin > 0", nullptr, Item::Standby},

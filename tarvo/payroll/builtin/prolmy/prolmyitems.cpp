@@ -16,8 +16,8 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, const QString &
         return;
     static const Item items[] = {
         {"diff < 0", "diff", Item::Absolute},
-        {"dow = 6 AND work > 0", "work"},
-        {"dow = 7 AND work > 0", "work"},
+        {"dow = 6", "work", Item::Premium},
+        {"dow = 7", "work", Item::Premium},
         {"1", "diff"},
     };
     static const Item paid{"saldo_p > 0", "saldo_p"};

@@ -30,11 +30,11 @@ QString stamp(const QDateTime &t)
 
 const Item Items[] = {
     {"diff < 0", "diff", Item::Absolute},
-    {"dow = 6 AND work > 0", "work"},
-    {"dow = 7 AND work > 0", "work"},
+    {"dow = 6", "work", Item::Premium},
+    {"dow = 7", "work", Item::Premium},
     {"night > 0", "night"},
     {"diff > 0", "diff"},
-    {"hid > 0 AND work > 0", "work"},
+    {"hid > 0", "work", Item::Premium},
     {"1", "vouchers"},
 };
 const Item Paid{"saldo_p > 0", "saldo_p"};

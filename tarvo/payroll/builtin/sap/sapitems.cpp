@@ -14,8 +14,8 @@ using ItemValues::Item;
 namespace {
 
 const Item Items[] = {
-    {"dow = 6 AND work > 0", "work"},
-    {"dow = 7 AND work > 0", "work"},
+    {"dow = 6", "work", Item::Premium},
+    {"dow = 7", "work", Item::Premium},
     {"diff < 0", "diff", Item::Absolute},
     {"shift = 2 AND wore > 0", "wore"},
     {"readBegin > 0", nullptr, Item::Standby},

@@ -25,12 +25,12 @@ const Item &spinItem(int keyCode, bool advanced)
 {
     static const Item items[] = {
         {"diff < 0", "diff", Item::Absolute},
-        {"dow = 6 AND work > 0", "work"},
-        {"dow = 7 AND work > 0", "work"},
+        {"dow = 6", "work", Item::Premium},
+        {"dow = 7", "work", Item::Premium},
         {"night > 0", "night"},
         {"diff > 0 AND hid IS NULL AND dow < 6", "diff"},
         {"diff > 0 AND (hid IS NOT NULL OR dow > 5)", "diff"},
-        {"hid IS NOT NULL AND work > 0 AND total > 0", "work"},
+        {"hid IS NOT NULL", "work", Item::Premium},
         {"shift = 2 AND work > 0", "work"},
         {"readBegin > 0", nullptr, Item::Standby},
     };

@@ -33,11 +33,9 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
         sql = "SELECT uid, at.date, diff FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (diff < 0) AND (ok > 0)  AND (%UID)";
         break;
     case 1:
-        sql = "SELECT uid, at.date, work, dow FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (dow = 6 AND work > 0) AND (ok > 0)  AND (%UID)";
-        break;
     case 2:
-        sql = "SELECT uid, at.date, work FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (dow = 7 AND work > 0) AND (ok > 0)  AND (%UID)";
-        break;
+    case 6:
+        break; // below
     case 3:
         sql = "SELECT uid, at.date, night FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (night > 0) AND (ok > 0)  AND (%UID)";
         break;
@@ -48,9 +46,6 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
     case 5:
         sql = advanced ? "SELECT uid, at.date, saldo_p FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (saldo_p > 0) AND (dow > 5)  AND (ok > 0)AND (%UID)"
                        : "SELECT uid, at.date, diff FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (diff > 0) AND (dow > 5)  AND (ok > 0)AND (%UID)";
-        break;
-    case 6:
-        sql = "SELECT uid, at.date, work FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (hid > 0) AND (work > 0) AND (ok > 0)  AND (%UID)";
         break;
     case 7:
         sql = "SELECT uid, at.date, work FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (shift = 2) AND (work > 0) AND (ok > 0)  AND (%UID)";
@@ -63,8 +58,14 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
         sql = "SELECT uid, MIN(at.date), SUM(at.work) FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (ok > 0)  AND (%UID)";
         break;
     }
+    // Saturday, Sunday and holiday hours by calendar day.
+    static const ItemValues::Item premium[] = {{"dow = 6", "work", ItemValues::Item::Premium},
+                                               {"dow = 7", "work", ItemValues::Item::Premium},
+                                               {"hid > 0", "work", ItemValues::Item::Premium}};
     // Read for all selected people: the month's sum grouped, the others row by row.
-    const bool read = keyCode == 9 ? ItemValues::selectTotalsForPerson(x, sql.arg(x.beginD).arg(x.endD), QStringLiteral("at.uid"), selUid)
+    const bool read = keyCode == 1 || keyCode == 2 || keyCode == 6
+                          ? ItemValues::selectItem(x, premium[keyCode == 6 ? 2 : keyCode - 1], selUid)
+                      : keyCode == 9 ? ItemValues::selectTotalsForPerson(x, sql.arg(x.beginD).arg(x.endD), QStringLiteral("at.uid"), selUid)
                                    : ItemValues::selectForPerson(x, sql.arg(x.beginD).arg(x.endD), QStringLiteral("at.uid"),
                                                                  selUid, QStringLiteral("at.date"));
     if (!read) {

@@ -42,12 +42,12 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
 {
     static const Item table[] = {
         {"diff < 0", "diff", Item::Absolute}, // the day's own shortfall, not the running balance
-        {"dow = 6 AND work > 0", "work"},
-        {"dow = 7 AND work > 0", "work"},
+        {"dow = 6", "work", Item::Premium},
+        {"dow = 7", "work", Item::Premium},
         {"night > 0", "night"},
         {"diff > 0", "diff"}, // advancedOvertime: saldo_p
         {"hid > 0 AND dow < 6 AND freeDay = 1", "expFund, inters"},
-        {"hid > 0 AND work > 0", "work"},
+        {"hid > 0", "work", Item::Premium},
         {"1", "bonus"},
         {"readBegin > 0", nullptr, Item::Standby},
     };

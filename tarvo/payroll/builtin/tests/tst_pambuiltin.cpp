@@ -308,29 +308,29 @@ void TstPamBuiltin::goldenFiles_data()
     const QStringList std{"3=D", "8=L", "15=PN"};
     const QStringList nine{"ABS", "SO", "NE", "NOC", "N25", "N100", "SV", "Z2", "POH"};
     QTest::newRow("Taloma") << QStringLiteral("Taloma") << (nine + QStringList{"ODP"}) << std
-                            << QStringLiteral("AM202403.csv") << QStringLiteral(",") << false << done(38);
+                            << QStringLiteral("AM202403.csv") << QStringLiteral(",") << false << done(39);
     QTest::newRow("HOUR") << QStringLiteral("HOUR") << nine << std << QStringLiteral("tarvo032024.csv")
-                          << QStringLiteral(";") << false << done(51);
+                          << QStringLiteral(";") << false << done(52);
     QTest::newRow("Abra") << QStringLiteral("Abra") << nine << std << QStringLiteral("abratest032024.txt")
-                          << QStringLiteral("|") << false << done(51);
+                          << QStringLiteral("|") << false << done(52);
     QTest::newRow("Cora") << QStringLiteral("Cora") << nine << std << QStringLiteral("PM202403.txt")
-                          << QStringLiteral("|") << false << done(51);
+                          << QStringLiteral("|") << false << done(52);
     QTest::newRow("Zudiv") << QStringLiteral("Zudiv") << nine << std << QStringLiteral("dochadzka_2024_03.txt")
-                           << QStringLiteral(",") << true << done(52);
+                           << QStringLiteral(",") << true << done(53);
     QTest::newRow("Ketlo") << QStringLiteral("Ketlo") << nine << (std + QStringList{"1=PR"}) << QStringLiteral("dochadzka_2024_03.txt")
                            << QStringLiteral(";") << false
-                           << done(13) + QStringLiteral("\nZnaky, ktoré kódová stránka Windows-1250 nepozná, boli "
+                           << done(14) + QStringLiteral("\nZnaky, ktoré kódová stránka Windows-1250 nepozná, boli "
                                                         "nahradené znakom \"?\" (Ødegård Søren).");
     QTest::newRow("Tessal") << QStringLiteral("Tessal") << nine << std << QStringLiteral("ds032024.txt")
-                            << QStringLiteral("|") << false << done(31);
+                            << QStringLiteral("|") << false << done(32);
     QTest::newRow("Krotel") << QStringLiteral("Krotel") << nine << std << QStringLiteral("oddox.txt")
-                            << QString() << false << done(40);
+                            << QString() << false << done(41);
     QTest::newRow("Vema") << QStringLiteral("Vema")
                           << QStringList{"1,25,", "1,50,", "1,20,", "1,30,", "1,100,", "1,40,", "1,41,"}
                           << QStringList{"3=4,,95", "8=3,,60", "15=7,,100"} << QStringLiteral("dmeszm.csv")
-                          << QStringLiteral(",") << false << done(10);
+                          << QStringLiteral(",") << false << done(11);
     QTest::newRow("KLEMTA") << QStringLiteral("KLEMTA") << nine << std << QStringLiteral("Klemta-202403.XML")
-                            << QStringLiteral("xml") << false << done(51);
+                            << QStringLiteral("xml") << false << done(52);
     QTest::newRow("Money") << QStringLiteral("Money") << QStringList{"5", "SO", "NE", "NOC", "N25", "N100", "SV", "Z2", "POH"}
                            << QStringList{"3=7", "8=SP", "15=8", "1=X"} << QStringLiteral("Dochadzka-202403.XML")
                            << QStringLiteral("xml") << false << QStringLiteral("Export prebehol úspešne.");

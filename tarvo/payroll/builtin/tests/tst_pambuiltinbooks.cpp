@@ -239,28 +239,28 @@ void TstPamBuiltinBooks::goldenFiles_data()
 
     const QStringList std{"3=D", "8=L", "15=PN", "14=OCR"};
     const QStringList nine{"ABS", "SO", "NE", "NOC", "N25", "N10", "SV", "Z2", "POH"};
-    QTest::newRow("Elall") << "Elall" << std << nine << QStringList{} << QStringList{"Dochadzka_202403.txt"} << "fixed" << done(44);
+    QTest::newRow("Elall") << "Elall" << std << nine << QStringList{} << QStringList{"Dochadzka_202403.txt"} << "fixed" << done(45);
     QTest::newRow("Datac") << "Datac" << (std + QStringList{"1=PR"}) << nine.mid(0, 8)
                            << QStringList{"QtwAlter.0=DOV", "QtwAlter.1=LEK", "QtwAlter.3=NPV"} << QStringList{"2024_03.csv"}
-                           << ";" << done(40) + QStringLiteral("\nZnaky, ktoré kódová stránka Windows-1250 nepozná, boli nahradené znakom \"?\" (Ødegård Søren).");
+                           << ";" << done(41) + QStringLiteral("\nZnaky, ktoré kódová stránka Windows-1250 nepozná, boli nahradené znakom \"?\" (Ødegård Søren).");
     QTest::newRow("Nugget") << "Nugget" << (std + QStringList{"1=PR"}) << nine.mid(0, 8) << QStringList{}
-                            << QStringList{"LS010PC.CSV"} << ";" << done(59);
+                            << QStringList{"LS010PC.CSV"} << ";" << done(60);
     QTest::newRow("Klemtaw") << "Klemtaw" << std << nine << QStringList{"isDay05=false"} << QStringList{"MZDZMIMP.TXT"} << ","
-                             << done(25);
+                             << done(26);
     QTest::newRow("Sotrak") << "Sotrak" << std << (nine.mid(0, 7) + QStringList{"X7", "POH", "ODP", "SL"}) << QStringList{}
-                            << QStringList{"03_2024_Sotrak_PAM.txt"} << "|" << done(12);
+                            << QStringList{"03_2024_Sotrak_PAM.txt"} << "|" << done(13);
     QTest::newRow("Qi") << "Qi" << std << QStringList{"", "SO", "NE", "NOC", "N25", "SV", "SL", "NAH"}
                         << QStringList{"QtwAlter.0=100", "QtwAlter.1=150", "QtwAlter.2=140"} << QStringList{"mzdsl.txt"} << "\t"
-                        << done(29);
+                        << done(30);
     QTest::newRow("Spin") << "Spin" << (std + QStringList{"1=PR"}) << nine << QStringList{} << QStringList{"doch032024.xml"}
-                          << "xmlcrlf" << done(74);
+                          << "xmlcrlf" << done(75);
     QTest::newRow("Ifs") << "Ifs" << std << (nine + QStringList{"POH"}) << QStringList{}
                          << QStringList{"MesacnyVykaz2024-03_A17.xml", "MesacnyVykaz2024-03_102.xml", "MesacnyVykaz2024-03_N-3.xml"}
                          << "xml" << QStringLiteral("Export prebehol úspešne. \nPočet zapísaných xml súborov: 3");
     QTest::newRow("Sap") << "Sap" << std << QStringList{"PN10", "OCR10", "SO", "NE", "ABS", "POH", "NPOH"} << QStringList{}
-                         << QStringList{"03_2024_SAP.xlsx", "03_2024_SAP.xls"} << "book" << done(7);
+                         << QStringList{"03_2024_SAP.xlsx", "03_2024_SAP.xls"} << "book" << done(8);
     QTest::newRow("Lumera") << "Lumera" << std << (nine + QStringList{"PRC", "STR", "SVK"}) << QStringList{}
-                            << QStringList{"03_2024_Lumera_PAM.xlsx", "03_2024_Lumera_PAM.xls"} << "book" << done(18);
+                            << QStringList{"03_2024_Lumera_PAM.xlsx", "03_2024_Lumera_PAM.xls"} << "book" << done(19);
     QTest::newRow("Ulvet") << "Ulvet" << std << QStringList{"ABS", "SO", "NE", "Z2", "POH"} << QStringList{}
                            << QStringList{"032024_ULVET.xlsx", "032024_ULVET.xls"} << "book" << done(3);
 }

@@ -613,7 +613,7 @@ void TstPamBuiltinItems::parviGolden()
     }
     QCOMPARE(written, golden);
     // Novák has an unclosed day: the driver's warning, then the data file and the workbook.
-    QCOMPARE(ui.texts().mid(1), (QStringList{QStringLiteral("Export prebehol úspešne. \nPočet zapísaných záznamov: 93"),
+    QCOMPARE(ui.texts().mid(1), (QStringList{QStringLiteral("Export prebehol úspešne. \nPočet zapísaných záznamov: 94"),
                                              QStringLiteral("Export stravných lístkov do XLS prebehol úspešne. \n ")}));
     QCOMPARE(ui.messages.at(1).title, QStringLiteral("Tarvo PaM Export PARVI"));
     QCOMPARE(ui.messages.at(2).title, QStringLiteral("Tarvo - Export stravných lístkov"));
@@ -626,7 +626,7 @@ void TstPamBuiltinItems::parviGolden()
                                     "lines = d.decode('cp1250').split('\\r\\n')[:-1]\n"
                                     "print(len(lines), sorted(set(len(l) for l in lines)))\n"),
                      data}),
-             QStringLiteral("93 [74]"));
+             QStringLiteral("94 [74]"));
 
     const QString book = out.filePath(xlsx ? QStringLiteral("stravne.xlsx") : QStringLiteral("stravne.xls"));
     TestPrints::keep(book);

@@ -143,25 +143,25 @@ void TstPamBuiltinText::goldenFiles_data()
     const QString std = Std.join(QLatin1Char(','));
     const QString nine = Nine.join(QLatin1Char(','));
     QTest::newRow("Kodas") << QStringList{"Kodas|" + AllPeople + "|" + std + "|" + nine} << QStringList{"dochadzka032024.txt"}
-                           << ";" << QStringList{done(17)};
+                           << ";" << QStringList{done(18)};
     QTest::newRow("Reroz") << QStringList{"Reroz|" + AllPeople + "|1=P," + std + "|" + nine}
-                           << QStringList{"dochadzka032024.txt"} << "," << QStringList{done(72)};
+                           << QStringList{"dochadzka032024.txt"} << "," << QStringList{done(73)};
     QTest::newRow("Varnel") << QStringList{"Varnel|" + AllPeople + "|1=P," + std + "|" + nine} << QStringList{"DS032024.txt"}
-                            << "|" << QStringList{done(77)};
+                            << "|" << QStringList{done(78)};
     QTest::newRow("Txt") << QStringList{"Txt|" + AllPeople + "||"} << QStringList{"sumar_032024.txt"} << "|"
                          << QStringList{done(4) + QStringLiteral("\nZnaky, ktoré kódová stránka Windows-1250 nepozná, boli nahradené znakom \"?\" (Ødegård Søren).")};
     // The three clones at once, each with its own people, codes and file.
     QTest::newRow("Optimal") << QStringList{"Optimal|" + AllPeople + "|3=3,8=1005,15=15|" + nine,
                                             "Optimal2|101|3=2000,8=1030|", "Optimal3|102|15=15|,,,NOC"}
                              << QStringList{"DOCH-202403.csv", "DOCH2-202403.csv", "DOCH3-202403.csv"} << ";"
-                             << QStringList{done(25), done(6), done(3)};
+                             << QStringList{done(26), done(6), done(3)};
     QTest::newRow("Vozor") << QStringList{"Vozor|" + AllPeople + "|" + std + "|" + nine}
-                           << QStringList{"dochadzka_202403.txt"} << "|" << QStringList{done(35)};
+                           << QStringList{"dochadzka_202403.txt"} << "|" << QStringList{done(36)};
     QTest::newRow("Prolmy") << QStringList{"Prolmy|" + AllPeople + "|1=P," + std + "|ABS,SO,NE,N25"}
-                            << QStringList{"DOCH_202403.csv"} << ";" << QStringList{done(9)};
+                            << QStringList{"DOCH_202403.csv"} << ";" << QStringList{done(10)};
     QTest::newRow("Perm") << QStringList{"Perm|101,103|1=P|"} << QStringList{"doch032024.txt"} << ";" << QStringList{done(41)};
     QTest::newRow("Vessla") << QStringList{"Vessla|" + AllPeople + "|" + std + "|" + nine}
-                            << QStringList{"vessla202403.csv"} << ";" << QStringList{done(35)};
+                            << QStringList{"vessla202403.csv"} << ";" << QStringList{done(36)};
 }
 
 void TstPamBuiltinText::goldenFiles()

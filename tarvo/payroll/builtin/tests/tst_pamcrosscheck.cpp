@@ -31,6 +31,7 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 using TestDb::exec;
 
@@ -67,7 +68,7 @@ using Recs = QList<Rec>;
 //   work.net      the work less the day's time over
 //   work.capped   the work of every day up to its fund (the export fund where the fund is 0)
 //   work.d        days of work: a whole day 1, a part day its share of the fund
-//   work.days     days with a work row whose stored work is above 0
+//   work.days     days of the month a work row lies on, whose stored work is above 0
 //   ot.daily      the days' overtime: positive daily differences (.wd Monday to Friday, .we weekends)
 //   short         the days' shortfall: negative daily differences without their sign
 //   short.book    the same of the days short of their fund that show no worked day (work under
@@ -76,7 +77,9 @@ using Recs = QList<Rec>;
 //   ot.saldo      positive daily differences of days without a holiday with a positive balance
 //                 (ot.daily.nohol: whatever the balance); balance.last, balance.wd: the balance
 //                 on the last day with time over, on the last weekday
-//   night, holiday.work, vouchers, work.we (work on Saturdays and Sundays)
+//   night, vouchers
+//   holiday.work, sat, sun, work.we (Saturdays and Sundays): the month record's hours worked on
+//                 those calendar days, a night shift's share on each day it touches
 //   leave.h, leave.d, leave.days (days with a vacation row), sick.h, sick.d (calendar days), doctor.h
 // A name ending in "~" is the sum of the days' (rows') values each rounded to two decimals, as a
 // format that rounds each value before summing them sends it.
@@ -467,16 +470,23 @@ void TstPamCrossCheck::readFigures()
             add("ot.paid", qMax(d.saldoP, 0.0) / 3600);
             (d.dow < 6 ? wd : we) += d.diff / 3600;
             add("night", d.night / 3600);
-            if (d.hid > 0)
-                add("holiday.work", d.work / 3600);
-            if (d.dow > 5)
-                add("work.we", d.work / 3600);
             f["vouchers"] += d.vouchers;
         }
         f["ot.month.wd"] = qMax(wd, 0.0);
         f["ot.month.we"] = qMax(we, 0.0);
         f["ot.month"] = qMax(wd + we, 0.0);
         f["ot.month.split"] = qMax(wd, 0.0) + qMax(we, 0.0);
+    }
+    // The holiday, Saturday and Sunday hours as the month record keeps them.
+    QVERIFY(q.exec(QStringLiteral("SELECT uid, holidaySum, day6sum, day7sum FROM atten_month WHERE month = %1").arg(m_month.month)));
+    while (q.next()) {
+        Figures &f = m_figures[q.value(0).toInt()];
+        const double holiday = q.value(1).toDouble() / 3600, sat = q.value(2).toDouble() / 3600, sun = q.value(3).toDouble() / 3600;
+        for (const auto &[name, hours] : {qMakePair("holiday.work", holiday), qMakePair("sat", sat), qMakePair("sun", sun),
+                                          qMakePair("work.we", sat + sun)}) {
+            f[QLatin1String(name)] = hours;
+            f[QLatin1String(name) + QLatin1Char('~')] = hours;
+        }
     }
     QVERIFY(q.exec(QStringLiteral("SELECT uid, iid, `from`, duration FROM atten_data WHERE del = 0 AND `from` >= %1 AND `from` < %2")
                        .arg(b)
@@ -496,7 +506,10 @@ void TstPamCrossCheck::readFigures()
         };
         if (iid == 1 && day.work > 0) {
             add("work.rows", h);
-            workDays[uid] << from.date();
+            // A night's row covers the days it lies on, within the month.
+            const QDate last = qMin(from.addSecs(q.value(3).toLongLong() - 1).date(), m_month.first.addMonths(1).addDays(-1));
+            for (QDate d = from.date(); d <= last; d = d.addDays(1))
+                workDays[uid] << d;
         } else if (iid == 3) {
             add("leave.h", h);
             leaveDays[uid] << from.date();
@@ -632,8 +645,9 @@ QList<Target> TstPamCrossCheck::targets()
                 {{0, "2"}, {3, "NocHodin"}, {4, "PrescasHodin"}, {6, "SvatkyHodin"}}, {}, {},
                 [](const QString &folder) { return moneyXml(onlyFile(folder, "*.XML")); },
                 {{"work", {"Odpracovano"}}, {"leave.h", {"3"}}, {"doctor.h", {"8"}}, {"sick.h", {"15"}}, {"night", {"NocHodin"}},
-                 {"ot.daily", {"PrescasHodin"}}, {"holiday.work", {"SvatkyHodin"}}}};
-    t << Target{"B Vema", {{3, "4,,95"}, {8, "3,,80"}, {15, "7,,100"}}, {{2, "1,12,"}, {3, "1,4,"}, {4, "8,93,"}}, {}, {},
+                 {"ot.daily", {"PrescasHodin"}}, {"holiday.work", {"SvatkyHodin"}}, {"work.we", {"SobotaNedeleHodin"}}}};
+    t << Target{"B Vema", {{3, "4,,95"}, {8, "3,,80"}, {15, "7,,100"}},
+                {{0, "1,61,"}, {1, "1,62,"}, {2, "1,12,"}, {3, "1,4,"}, {4, "8,93,"}}, {}, {},
                 [](const QString &folder) {
                     Recs out;
                     const QStringList all = lines(onlyFile(folder, "dmeszm.csv"));
@@ -649,7 +663,7 @@ QList<Target> TstPamCrossCheck::targets()
                     return out;
                 },
                 {{"leave.d", {"4,,95"}, true}, {"doctor.h", {"3,,80"}}, {"sick.d", {"7,,100"}, true}, {"night", {"1,12,"}},
-                 {"ot.daily", {"1,4,"}}, {"holiday.work", {"8,93,"}}}};
+                 {"ot.daily", {"1,4,"}}, {"holiday.work", {"8,93,"}}, {"sat", {"1,61,"}}, {"sun", {"1,62,"}}}};
     t << Target{"B Abra", std, {{3, "903"}, {4, "904"}, {6, "906"}}, {}, {}, csv("abratest*.txt", '|', 2, 3, 4),
                 QList<Check>{{"work.rows", {"101"}}, {"night", {"903"}}, {"ot.daily", {"904"}}, {"holiday.work", {"906"}}} + absences};
     t << Target{"B Cora", std, {{3, "903"}, {4, "904"}, {6, "906"}}, {}, {}, csv("PM*.txt", '|', 6, 10, 9),
@@ -864,7 +878,7 @@ QList<Target> TstPamCrossCheck::targets()
                 {{0, "2"}, {3, "NocHodin"}, {4, "PrescasHodin"}, {6, "SvatkyHodin"}}, {}, {},
                 [](const QString &folder) { return moneyXml(onlyFile(folder, "*.XML"), true); },
                 {{"work", {"Odpracovano"}}, {"leave.h", {"3"}}, {"doctor.h", {"8"}}, {"sick.h", {"4"}}, {"night", {"NocHodin"}},
-                 {"ot.month.wd", {"PrescasHodin"}}, {"holiday.work", {"SvatkyHodin"}}}};
+                 {"ot.month.wd", {"PrescasHodin"}}, {"holiday.work", {"SvatkyHodin"}}, {"work.we", {"SobotaNedeleHodin"}}}};
     t << Target{"P Zudiv", pstd, {{3, "903"}, {4, "904"}, {6, "906"}, {9, "909"}}, {}, {}, csv("dochadzka_*.txt", ',', 0, 4, 6, -1, 1),
                 QList<Check>{{"work", {"101"}}, {"night", {"903"}}, {"ot.daily.wd", {"904"}}, {"holiday.work", {"906"}},
                              {"vouchers", {"909"}}} + absences};
@@ -910,7 +924,8 @@ QList<Target> TstPamCrossCheck::targets()
                 {{"work", {"Odprac"}}, {"leave.h", {"DM281"}}, {"doctor.h", {"DM284"}}, {"night", {"DM232"}},
                  {"ot.month.wd", {"DM247"}}, {"holiday.work", {"DM242"}}}};
     t << Target{"P Vessla", pstd, {{2, "NOC"}, {3, "NAD"}, {5, "SVP"}}, {}, {}, csv("vessla2*.csv", ';', 0, 2, 3, -1, 1),
-                QList<Check>{{"work", {"101"}}, {"night", {"NOC"}}, {"balance.wd", {"NAD"}}, {"holiday.work", {"SVP"}}} + absences,
+                QList<Check>{{"work", {"101"}}, {"night", {"NOC"}}, {"balance.wd", {"NAD"}}, {"holiday.work", {"SVP"}},
+                             {"holiday.work", {"SV_PRAC"}}} + absences,
                 1.0 / 120};
     t << Target{"P Taloma", pstd, {{3, "903"}, {4, "904"}, {5, "905"}, {6, "906"}, {9, "909"}}, {}, {}, csv("AM*.txt", ',', 0, 1, 3),
                 QList<Check>{{"work.rows", {"101"}}, {"work", {"909"}}, {"night", {"903"}}, {"ot.daily.nohol", {"904", "905"}},
@@ -925,6 +940,32 @@ QList<Target> TstPamCrossCheck::targets()
         if (shortfall.contains(x.name)) {
             x.items.insert(0, QStringLiteral("900"));
             x.checks << Check{"short", {"900"}};
+        }
+    // Items 1 and 2 send the Saturday and Sunday hours.
+    const QSet<QString> weekend{"B Taloma", "B Tessal", "B PARVI", "B HOUR", "B KLEMTA", "B Krotel", "B Abra", "B Cora", "B Zudiv", "B Ketlo", "B Varnel", "B Lumera", "B Vozor", "B Ulvet", "B Prolmy", "B Spin", "B Vessla", "B Elall", "B Datac", "B Nugget", "B Klemtaw", "B Ifs", "B Sotrak", "B Qi", "B Optimal", "B Optimal2", "B Optimal3", "P Lumera", "P Tessal", "P Parvi", "P Brenvo", "P Klemta", "P Zudiv", "P Varnel", "P Vozor", "P Krotel", "P Ketlo", "P Taloma"};
+    for (Target &x : t)
+        if (weekend.contains(x.name)) {
+            x.items.insert(1, QStringLiteral("961"));
+            x.items.insert(2, QStringLiteral("962"));
+            x.checks << Check{"sat", {"961"}} << Check{"sun", {"962"}};
+        }
+    // The same where the format numbers its Saturday and Sunday items otherwise.
+    const QList<std::tuple<QString, int, QString, QString>> own{{"B Sap", 2, "961", "962"},
+                                                                 {"P Vessla", 0, "961", "962"},
+                                                                 {"P Dorvex", 1, "DM234", "DM235"}};
+    for (Target &x : t)
+        for (const auto &[name, first, sat, sun] : own)
+            if (x.name == name) {
+                x.items.insert(first, sat);
+                x.items.insert(first + 1, sun);
+                x.checks << Check{"sat", {sat}} << Check{"sun", {sun}};
+            }
+    for (Target &x : t)
+        if (x.name.endsWith(QLatin1String(" Money"))) {
+            // The writer sums both; the plug-in names its element by the code.
+            const QString code = x.name.startsWith(QLatin1Char('B')) ? QString() : QStringLiteral("SobotaNedeleHodin");
+            x.items.insert(1, code.isEmpty() ? QStringLiteral("SO") : code);
+            x.items.insert(2, code.isEmpty() ? QStringLiteral("NE") : code);
         }
     return t;
 }

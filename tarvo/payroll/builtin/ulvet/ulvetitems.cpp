@@ -16,8 +16,8 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, QVariantMap &da
         return;
     static const Item items[] = {
         {"diff < 0", "diff", Item::Absolute},
-        {"dow = 6 AND work > 0", "work"},
-        {"dow = 7 AND work > 0", "work"},
+        {"dow = 6", "work", Item::Premium},
+        {"dow = 7", "work", Item::Premium},
         {"shift = 2 AND wore > 0", "wore"},
         {"readBegin > 0", "readBegin, readEnd, wore"},
     };

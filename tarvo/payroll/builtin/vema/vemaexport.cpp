@@ -41,8 +41,8 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, int cicin, cons
     const int advanced = keyCode == 3 ? GlobalSettings::variableGet(QStringLiteral("advancedOvertime"), 0).toInt() : 0;
     Item item;
     switch (keyCode) {
-    case 0: item = {"dow = 6 AND work > 0", "work"}; break;
-    case 1: item = {"dow = 7 AND work > 0", "work"}; break;
+    case 0: item = {"dow = 6", "work", Item::Premium}; break;
+    case 1: item = {"dow = 7", "work", Item::Premium}; break;
     case 2: item = {"night > 0", "night"}; break;
     case 3:
         if (advanced == 0)
@@ -52,7 +52,7 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, int cicin, cons
         else
             return;
         break;
-    case 4: item = {"hid > 0 AND work > 0", "work"}; break;
+    case 4: item = {"hid > 0", "work", Item::Premium}; break;
     // Standby minus active time; a standby past midnight wraps.
     case 5: item = {"readBegin > 0 AND freeDay = 0", "readBegin, readEnd, wore"}; break;
     case 6: item = {"readBegin > 0 AND freeDay = 1", "readBegin, readEnd, wore"}; break;

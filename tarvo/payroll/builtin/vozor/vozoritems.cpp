@@ -17,8 +17,8 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, const QString &
         return;
     static const Item table[] = {
         {"diff < 0", "diff", Item::Absolute},
-        {"dow = 6 AND work > 0", "work"},
-        {"dow = 7 AND work > 0", "work"},
+        {"dow = 6", "work", Item::Premium},
+        {"dow = 7", "work", Item::Premium},
         {"night > 0", "night"},
         {"diff > 0 AND hid IS NULL AND dow < 6", "diff"},
         {"diff > 0 AND (hid IS NOT NULL OR dow > 5)", "diff"},
