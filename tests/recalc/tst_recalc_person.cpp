@@ -354,6 +354,14 @@ Step record(quint32 uid, int d, quint32 iid, const char *from, const char *to)
         return addRecord(uid, jan(d), iid, QLatin1String(from), QLatin1String(to), m, why);
     };
 }
+// A setting of the group as its dialog stores it (a column of the group's row).
+Step groupSetting(quint32 gid, const char *column, int value)
+{
+    return [=](QList<Mark> &, QString *why) {
+        return exec(QSqlDatabase::database(), QStringLiteral("UPDATE `groups` SET `%1` = ? WHERE gid = ?").arg(QLatin1String(column)),
+                    {value, gid}, why);
+    };
+}
 Step leave(Step::Kind kind, quint32 uid, quint32 iid, int first, int last, const HandCases::Enter &enter)
 {
     Step s(enter);
@@ -708,6 +716,22 @@ void TestRecalcPerson::handFigures_data()
         // The print without overtime keeps the day to its fund.
         << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=1:00 Služobná cesta=06:00"
         << "";
+
+    // 14. The night group books a shift past midnight whole on the next day ("worked" 1, and
+    // "wtnd" alike): Saturday 23 January 22:00 to Sunday 06:00 is Sunday's 7:30, while the
+    // Saturday and Sunday hours are those on each day: 2:00 on Saturday, 5:30 on Sunday (the
+    // break 04:00-04:30 lies there). The night of a shift carried whole keeps the break (8:00).
+    for (const char *rule : {"worked", "wtnd"})
+        QTest::newRow(qPrintable(QStringLiteral("14 night booked on the next day by %1").arg(QLatin1String(rule))))
+            << quint32(NightWorker) << jan(1) << jan(29)
+            << Steps{groupSetting(2, rule, 1), in(NightWorker, 23, "22:00"), out(NightWorker, 24, "06:00")}
+            << DayFigures{{jan(23), "work=0:00 diff=0:00 inters="}, {jan(24), "work=7:30 diff=7:30 inters="}}
+            << "work=7:30 fund=142:30 diff=-135:00 holidays=0:00 sat=2:00 sun=5:30 night=8:00"
+            << ""
+            << "work=7:30 holidaysWorked=0:00 freeDay_6=2:00 freeDay_7=5:30 night=8:00"
+            << "worked=07:30 vacation=00:00 overtime=00:00"
+            << ""
+            << "";
 
     // 6. Passages corrected in the day dialog and a vacation by an approved request: on Tuesday
     // 12 January an arrival typed as 07:50 is changed to 08:00 and a departure at 12:00 added by
