@@ -110,10 +110,13 @@ void AttendanceMockModel::trimToRange(uint firstMidnight, uint lastMidnight)
                 if (r.break2Length)
                     day.breaks << PremiumHours::Span{qint64(r.break2From), qint64(r.break2From) + r.break2Length};
             }
+        QSet<qint64> carriedInto;
         for (const AttenRecord &r : qAsConst(mockDB->attenRecords))
-            if (r.uid == w.key() && (r.flags & AttenCarriedFromPrevious) && days.contains(tsPrevDayStart(r.date)))
-                days[tsPrevDayStart(r.date)].byCalendar = true;
-        const QHash<qint64, qint64> hours = PremiumHours::byCalendarDay(w.value(), days);
+            if (r.uid == w.key() && (r.flags & AttenCarriedFromPrevious))
+                carriedInto.insert(r.date);
+        QList<PremiumHours::Interval> intervals = w.value();
+        PremiumHours::bookOnNextDays(intervals, days, carriedInto);
+        const QHash<qint64, qint64> hours = PremiumHours::byCalendarDay(intervals, days);
         for (auto h = hours.cbegin(); h != hours.cend(); ++h)
             premium.insert(QStringLiteral("%1_%2").arg(w.key()).arg(h.key()), h.value());
     }

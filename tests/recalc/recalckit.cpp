@@ -283,6 +283,7 @@ void applySettings(KalvetSettings &s, const QHash<QString, QVariant> &v)
     s.groupsPlanEnabled = flag("groupsPlanEnabled");
     s.viewBreakInterval = flag("viewBreakInterval");
     s.autoCreateBreak = flag("autoCreateBreak");
+    s.workLimit = value("attendanceDetail.acceptLimit", 43200);
 }
 
 } // namespace
@@ -798,7 +799,8 @@ bool calculate(QSqlDatabase &db, IKalvetPlugin *plugin, QString *why)
                                       QStringLiteral("freeRefDays"), QStringLiteral("readinessPostProcess"),
                                       QStringLiteral("pnInter"), QStringLiteral("manualEntrance"),
                                       QStringLiteral("hidePseudoInters"), QStringLiteral("groupsPlanEnabled"),
-                                      QStringLiteral("viewBreakInterval"), QStringLiteral("autoCreateBreak")}));
+                                      QStringLiteral("viewBreakInterval"), QStringLiteral("autoCreateBreak"),
+                                      QStringLiteral("attendanceDetail.acceptLimit")}));
     engine->settings.people = everybody();
     funds->init();
     engine->calculateAll();

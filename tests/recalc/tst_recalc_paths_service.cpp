@@ -118,6 +118,8 @@ enum Company {
     DayAndNight,
     // The day group 07:00-15:30 with the automatic break (uid 1, from 4 January).
     Trips,
+    // The same with the day's limit of worked time set to 10:00.
+    TripsTenHours,
 };
 
 const quint32 kWork = 1, kVacation = 3, kTrip = 4, kErrand = 5, kSick = 15;
@@ -192,6 +194,12 @@ void addCases()
         << DayFigures{{tue, "work=12:00 diff=4:00 inters=[O 00:30] [SLC 04:00] [! 00:30]"},
                       {wed, "work=0:00 diff=-8:00 inters="}}
         << "work=12:00";
+    QTest::newRow("trip after the shift, back at 02:00, a limit of 10:00")
+        << TripsTenHours << 1u << jan(4) << QDate()
+        << Entries{in(tue, "07:00"), out(tue, "16:00", kTrip), in(wed, "02:00"), out(wed, "02:00")}
+        << DayFigures{{tue, "work=10:00 diff=2:00 inters=[O 00:30] [SLC 02:00] [! 00:30]"},
+                      {wed, "work=0:00 diff=-8:00 inters="}}
+        << "work=10:00";
 }
 
 // The company of a case; the administrator "boss" (web password Secret-1) is responsible for
@@ -218,6 +226,8 @@ bool createCompany(QSqlDatabase &db, Company company, const QDate &begin, const 
             "INSERT INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave, break_auto, "
             "break_len) VALUES (1, 1, 0, 28800, 0, 0, 25200, 55800, 21600, 1800)",
         };
+        if (company == TripsTenHours)
+            statements << "REPLACE INTO vars (name, value) VALUES ('attendanceDetail.acceptLimit', '36000')";
         people = {1};
     }
     statements << "INSERT INTO admins (aid, login, name, mail, pass, status, perms) VALUES "

@@ -16,6 +16,7 @@
 #include "attencard.h"
 #include "attendancesqlmodel.h"
 #include "dialogatten.h"
+#include "dialogattendata.h"
 #include "dialogatteneditent.h"
 #include "fakeatten.h"
 #include "dialogalldayinter.h"
@@ -32,6 +33,7 @@
 #include "testdatabase.h"
 #include "timehelpers.h"
 #include "ui_dialogalldayinter.h"
+#include "ui_dialogattendata.h"
 #include "ui_dialogatteneditent.h"
 #include "uiservices.h"
 #include "currentadmin.h"
@@ -268,6 +270,38 @@ bool acceptSlice(quint32 uid, const QDate &day, const QString &start, quint32 ii
     return true;
 }
 
+// A record added in the day dialog ("Pridať prerušenie"): the type `iid` from..to typed.
+bool addRecord(quint32 uid, const QDate &day, quint32 iid, const QString &from, const QString &to, QList<Mark> &marks,
+               QString *why)
+{
+    DialogAtten dialog(nullptr);
+    dialog.setPersonDay(uint(midnight(day)), uid, 0, 0);
+    QList<uint> asked;
+    QObject::connect(&dialog, qOverload<uint, bool, uint>(&DialogAtten::calculateAttenFrom), &dialog,
+                     [&asked](uint at, bool, uint) { asked << at; });
+    QTimer::singleShot(0, &dialog, [&dialog, iid, from, to]() {
+        auto *record = dialog.findChild<DialogAttenData *>();
+        if (!record)
+            return;
+        QComboBox *types = record->form()->comboInterrupt;
+        for (int r = 0; r < types->count(); ++r)
+            if (types->model()->index(r, 1).data().toUInt() == iid)
+                types->setCurrentIndex(r);
+        record->form()->editTimeFrom->setText(from);
+        record->form()->editTimeTo->setText(to);
+        record->on_butOK_clicked();
+        if (record->result() != QDialog::Accepted)
+            record->reject();
+    });
+    dialog.on_butAddInt_clicked();
+    if (asked.isEmpty()) {
+        *why = QStringLiteral("the day dialog did not add %1-%2").arg(from, to);
+        return false;
+    }
+    marks << Mark{uid, asked.first()};
+    return true;
+}
+
 // One entry of a case: what it enters, and how the dialogs enter it.
 using HandCases::Step;
 
@@ -313,6 +347,20 @@ Step remove(quint32 uid, int d, const char *time)
 Step accept(quint32 uid, int d, const char *start, quint32 iid = 1)
 {
     return [=](QList<Mark> &m, QString *why) { return acceptSlice(uid, jan(d), QLatin1String(start), iid, m, why); };
+}
+Step record(quint32 uid, int d, quint32 iid, const char *from, const char *to)
+{
+    return [=](QList<Mark> &m, QString *why) {
+        return addRecord(uid, jan(d), iid, QLatin1String(from), QLatin1String(to), m, why);
+    };
+}
+// A setting of the group as its dialog stores it (a column of the group's row).
+Step groupSetting(quint32 gid, const char *column, int value)
+{
+    return [=](QList<Mark> &, QString *why) {
+        return exec(QSqlDatabase::database(), QStringLiteral("UPDATE `groups` SET `%1` = ? WHERE gid = ?").arg(QLatin1String(column)),
+                    {value, gid}, why);
+    };
 }
 Step leave(Step::Kind kind, quint32 uid, quint32 iid, int first, int last, const HandCases::Enter &enter)
 {
@@ -653,6 +701,37 @@ void TestRecalcPerson::handFigures_data()
         << "worked=03:45 vacation=40:00 overtime=00:00"
         << "work=0:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Dovolenka=40:00"
         << "";
+
+    // 13. A trip after the shift typed in the day dialog as a record, 17:00-23:00 on Tuesday
+    // 12 January after 08:00-16:30 at work: the clerk's six hours count whole on the day, in the
+    // month and in the records the exports sum.
+    QTest::newRow("13 trip after the shift entered by hand")
+        << quint32(DayWorker) << jan(1) << jan(12)
+        << Steps{in(DayWorker, 12, "08:00"), out(DayWorker, 12, "16:30"), record(DayWorker, 12, 4, "17:00", "23:00")}
+        << DayFigures{{jan(12), "work=14:00 diff=6:00 inters=M [SLC 06:00]"}}
+        << "work=14:00 fund=48:00 diff=-34:00 holidays=0:00 sat=0:00 sun=0:00 night=1:00"
+        << "SLC=6:00"
+        << "work=14:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=1:00 Služobná cesta=06:00"
+        << "worked=14:00 vacation=00:00 overtime=00:00"
+        // The print without overtime keeps the day to its fund.
+        << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=1:00 Služobná cesta=06:00"
+        << "";
+
+    // 14. The night group books a shift past midnight whole on the next day ("worked" 1, and
+    // "wtnd" alike): Saturday 23 January 22:00 to Sunday 06:00 is Sunday's 7:30, while the
+    // Saturday and Sunday hours are those on each day: 2:00 on Saturday, 5:30 on Sunday (the
+    // break 04:00-04:30 lies there). The night of a shift carried whole keeps the break (8:00).
+    for (const char *rule : {"worked", "wtnd"})
+        QTest::newRow(qPrintable(QStringLiteral("14 night booked on the next day by %1").arg(QLatin1String(rule))))
+            << quint32(NightWorker) << jan(1) << jan(29)
+            << Steps{groupSetting(2, rule, 1), in(NightWorker, 23, "22:00"), out(NightWorker, 24, "06:00")}
+            << DayFigures{{jan(23), "work=0:00 diff=0:00 inters="}, {jan(24), "work=7:30 diff=7:30 inters="}}
+            << "work=7:30 fund=142:30 diff=-135:00 holidays=0:00 sat=2:00 sun=5:30 night=8:00"
+            << ""
+            << "work=7:30 holidaysWorked=0:00 freeDay_6=2:00 freeDay_7=5:30 night=8:00"
+            << "worked=07:30 vacation=00:00 overtime=00:00"
+            << ""
+            << "";
 
     // 6. Passages corrected in the day dialog and a vacation by an approved request: on Tuesday
     // 12 January an arrival typed as 07:50 is changed to 08:00 and a departure at 12:00 added by

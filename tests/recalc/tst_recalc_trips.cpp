@@ -168,6 +168,8 @@ void TestRecalcTrips::tripFromTheDayDialog_data()
     QTest::addColumn<QList<Passage>>("passages");
     QTest::addColumn<DayFigures>("days");
     QTest::addColumn<QString>("month"); // January's worked time
+    QTest::addColumn<int>("acceptLimit"); // the day's limit of worked time in seconds, 0: as installed
+    QTest::addColumn<int>("groupShifts"); // the group's "shifts": 1 recognised, 0 none
 
     const quint32 work = 1;
     const quint32 trip = 4; // "Služobná cesta"
@@ -180,8 +182,9 @@ void TestRecalcTrips::tripFromTheDayDialog_data()
     const DayFigures friToSatDays = {{fri, QStringLiteral("work 08:00 diff 00:00 [SLC 05:00]")},
                                                {sat, QStringLiteral("work 00:05 diff 00:05")}};
     QTest::newRow("trip from Friday back on Saturday afternoon") << false << friToSat << friToSatDays
-                                                                << QStringLiteral("08:05");
-    QTest::newRow("the same, Saturday without a shift") << true << friToSat << friToSatDays << QStringLiteral("08:05");
+                                                                << QStringLiteral("08:05") << 0 << 1;
+    QTest::newRow("the same, Saturday without a shift") << true << friToSat << friToSatDays << QStringLiteral("08:05") << 0 << 1;
+    QTest::newRow("the same, a group without shifts") << false << friToSat << friToSatDays << QStringLiteral("08:05") << 0 << 0;
     // Back the same afternoon, after the planned end: at work or away 07:00-15:30, the shift, whose
     // break after six hours (13:00-13:30) lies on the trip: 3:00 worked and 5:00 on the trip, as
     // when back on a later day; the time after the planned end is not accepted.
@@ -189,13 +192,13 @@ void TestRecalcTrips::tripFromTheDayDialog_data()
         << false << QList<Passage>{{fri, "07:00", work, 1}, {fri, "10:00", trip, 0}, {fri, "16:00", work, 1}, {fri, "16:05", work, 0}}
         << DayFigures{{fri, QStringLiteral("work 08:00 diff 00:00 [O 00:30] [SLC 05:00] [! 00:35]")},
                       {sat, QStringLiteral("work 00:00 diff 00:00")}}
-        << QStringLiteral("08:00");
+        << QStringLiteral("08:00") << 0 << 1;
     // Back at 14:00 and at work to the planned end: the day is the shift, 8:00 after the break
     // that lies on the trip (3:00 + 1:30 worked, 3:30 on the trip), as a day at the desk.
     QTest::newRow("trip back at 14:00, at work to the end")
         << false << QList<Passage>{{fri, "07:00", work, 1}, {fri, "10:00", trip, 0}, {fri, "14:00", work, 1}, {fri, "15:30", work, 0}}
         << DayFigures{{fri, QStringLiteral("work 08:00 diff 00:00 [O 00:30] [SLC 03:30]")}}
-        << QStringLiteral("08:00");
+        << QStringLiteral("08:00") << 0 << 1;
 
     const QDate tue(2027, 1, 12), wed(2027, 1, 13);
     // An errand ("Služobne") begun after the shift is no trip: the hour away is time not accepted,
@@ -205,7 +208,7 @@ void TestRecalcTrips::tripFromTheDayDialog_data()
         << false
         << QList<Passage>{{tue, "07:00", work, 1}, {tue, "16:00", errand, 0}, {tue, "17:00", work, 1}, {tue, "17:05", work, 0}}
         << DayFigures{{tue, QStringLiteral("work 08:00 diff 00:00 [O 00:30] [! 01:35]")}}
-        << QStringLiteral("08:00");
+        << QStringLiteral("08:00") << 0 << 1;
 
     // Tuesday 07:00-16:00, then on the trip; back at 02:00 and gone at once. The day keeps its
     // shift (8:00 after the break), the half hour after it not accepted, the trip 16:00-02:00
@@ -216,7 +219,15 @@ void TestRecalcTrips::tripFromTheDayDialog_data()
         << QList<Passage>{{tue, "07:00", work, 1}, {tue, "16:00", trip, 0}, {wed, "02:00", work, 1}, {wed, "02:00", work, 0}}
         << DayFigures{{tue, QStringLiteral("work 12:00 diff 04:00 [O 00:30] [SLC 04:00] [! 00:30]")},
                                 {wed, QStringLiteral("work 00:00 diff -08:00")}}
-        << QStringLiteral("12:00");
+        << QStringLiteral("12:00") << 0 << 1;
+
+    // The same with the limit set to 10:00 in the settings: 2:00 of the trip are booked.
+    QTest::newRow("trip after the shift, back at 02:00, a limit of 10:00")
+        << false
+        << QList<Passage>{{tue, "07:00", work, 1}, {tue, "16:00", trip, 0}, {wed, "02:00", work, 1}, {wed, "02:00", work, 0}}
+        << DayFigures{{tue, QStringLiteral("work 10:00 diff 02:00 [O 00:30] [SLC 02:00] [! 00:30]")},
+                                {wed, QStringLiteral("work 00:00 diff -08:00")}}
+        << QStringLiteral("10:00") << 10 * 3600 << 1;
 }
 
 void TestRecalcTrips::tripFromTheDayDialog()
@@ -229,6 +240,8 @@ void HandCases::checkTripCase(IKalvetPlugin *plugin, const Steps &steps)
     QFETCH(bool, weekdayShifts);
     QFETCH(DayFigures, days);
     QFETCH(QString, month);
+    QFETCH(int, acceptLimit);
+    QFETCH(int, groupShifts);
 
     TARVO_TEST_DATABASE(db, QStringLiteral("recalc_trips"));
     QSqlDatabase full = TestDb::create(QStringLiteral("recalc_trips_full"), QStringLiteral("trips_full"));
@@ -241,8 +254,11 @@ void HandCases::checkTripCase(IKalvetPlugin *plugin, const Steps &steps)
     // January is calculated whatever today is.
     QVERIFY(exec(db, QStringLiteral("REPLACE INTO vars (name, value) VALUES ('autoCreateBreak', '1'), "
                                     "('attenPlusMonths', '3')")));
-    QVERIFY(exec(db, QStringLiteral("INSERT INTO `groups` (gid, name, type, flexi, shifts) VALUES (1, 'Denna', ?, 0, 1)"),
-                 {weekdayShifts ? 1 : 0}));
+    if (acceptLimit)
+        QVERIFY(exec(db, QStringLiteral("REPLACE INTO vars (name, value) VALUES ('attendanceDetail.acceptLimit', ?)"),
+                     {acceptLimit}));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO `groups` (gid, name, type, flexi, shifts) VALUES (1, 'Denna', ?, 0, ?)"),
+                 {weekdayShifts ? 1 : 0, groupShifts}));
     for (int dow : weekdayShifts ? QList<int>{1, 2, 3, 4, 5} : QList<int>{0})
         QVERIFY(exec(db, QStringLiteral("INSERT INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, "
                                         "fixed_leave, break_auto, break_len) VALUES (1, 1, ?, 28800, 0, 0, 25200, 55800, "

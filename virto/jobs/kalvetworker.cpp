@@ -441,7 +441,7 @@ void KalvetWorker::loadKalvetSettings(QSqlDatabase db)
                     QStringLiteral("realOperation"), QStringLiteral("useFlexi4Shifts"), QStringLiteral("pnInter"),
                     QStringLiteral("manualEntrance"), QStringLiteral("hidePseudoInters"),
                     QStringLiteral("groupsPlanEnabled"), QStringLiteral("viewBreakInterval"),
-                    QStringLiteral("autoCreateBreak")});
+                    QStringLiteral("autoCreateBreak"), QStringLiteral("attendanceDetail.acceptLimit")});
     const auto flag = [&](const char *key) { return v.value(QLatin1String(key)).toString().toInt() != 0; };
     const auto number = [&](const char *key, uint def) {
         const auto it = v.constFind(QLatin1String(key));
@@ -461,6 +461,7 @@ void KalvetWorker::loadKalvetSettings(QSqlDatabase db)
     s.groupsPlanEnabled = flag("groupsPlanEnabled");
     s.viewBreakInterval = flag("viewBreakInterval");
     s.autoCreateBreak = flag("autoCreateBreak");
+    s.workLimit = number("attendanceDetail.acceptLimit", 43200);
 }
 
 void KalvetWorker::slotPeopleSelected(QList<quint32> uids)

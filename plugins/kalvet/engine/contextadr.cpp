@@ -208,12 +208,14 @@ void PersonCalcContext::adjustVacationUnits(AdrFold &f)
 
 // A business trip after the shift is work only up to the day's limit of worked time (the
 // automatic break that the day's work will give taken into account); the rest is not booked.
+// A trip entered by hand counts as typed: it is stored as typed, and what sums the stored
+// records must find what the day holds.
 void PersonCalcContext::limitTripAfterShift(AdrFold &f)
 {
     AttenDataRecord &adr = f.adr;
     const AttenRecord &R = f.R;
     const ShiftRecord &shift = f.shift;
-    if (!(settings.workLimit != 0 && f.attr->work && isTrip(f.iid) && adr.duration > 0))
+    if (!(settings.workLimit != 0 && f.attr->work && isTrip(f.iid) && adr.duration > 0 && !adr.man))
         return;
     const PlanRecord plan = unwrapPlan(plans.value(quint32(f.day)), quint32(f.dayLength));
     const qint64 plannedEnd = qMax(plan.fixed_leave, plan.flexi_leave);

@@ -82,8 +82,12 @@ void EtrancesCalculator::leaveCalculation(qint64 d, qint64 x, const InterruptRec
         // An interruption still open at a later day's exit covers the rest of its own day
         // only; the days between are filled by the continuing-interruption rule. (Time not
         // accepted after a return past midnight ends at the exit, as on the day itself.)
+        // A business trip covers the rest of the day's fund (to midnight when it left after the
+        // planned end or on a free day), as at the day change of a group with shifts.
         AttenDataRecord &a = adr(A);
-        const qint64 end = planned ? qMax<qint64>(leaveBase, a.from) : d + dl;
+        qint64 end = planned ? qMax<qint64>(leaveBase, a.from) : d + dl;
+        if (isTrip(a.iid))
+            end = planned && qint64(a.from) < leaveBase ? qMin<qint64>(d + dl, qint64(a.from) + fundRest(d, a.iid)) : d + dl;
         a.duration = qint32(qMax<qint64>(0, end - a.from));
         fold(A, d, inReadiness);
         if (!R.entrySet || qint64(R.leave) < qint64(a.from) - d)

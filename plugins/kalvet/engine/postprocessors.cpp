@@ -217,6 +217,13 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
     const GroupRecord &g = ctx.group;
     const ShiftRecord shift = ctx.dayShifts.value(R.date);
     const qint64 S = R.entry != 0 ? R.entry : shift.fixed_entry;
+    // A shift carried whole from the day before (no entry of its own) began there.
+    qint64 shiftStart = qint64(R.date) + S;
+    if ((R.flags & AttenCarriedFromPrevious) && !(R.flags & AttenSplitAtMidnight) && !R.entrySet) {
+        const auto prev = ctx.attenRecords.constFind(quint32(tsPrevDayStart(R.date)));
+        if (prev != ctx.attenRecords.cend() && prev->entrySet)
+            shiftStart = qint64(prev->date) + prev->entry;
+    }
     const bool window = shift.break_begin != shift.break_end;
     bool inserted = false;
     const auto reduce = [](auto &value, qint64 by) {
@@ -240,14 +247,14 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
         qint64 cutFrom = 0;
         qint64 cutEnd = 0;
         if (ctx.settings.autoCreateBreak) {
-            const qint64 begin = window ? qint64(R.date) + shift.break_begin : qint64(R.date) + S + shift.break_auto;
+            const qint64 begin = window ? qint64(R.date) + shift.break_begin : shiftStart + shift.break_auto;
             const qint64 length = window ? qMin<qint64>(shift.break_len, qint64(shift.break_end) - shift.break_begin)
                                          : qint64(shift.break_len);
             insertBreak(ctx, R, begin, length, &cutFrom, &cutEnd);
             takeBreakFromNight(ctx, R, shift, begin, length, cutFrom, cutEnd);
             inserted = true;
         } else if (g.nightBreak && R.night > shift.break_auto) {
-            R.breakFrom = quint32(window ? qint64(R.date) + shift.break_begin : qint64(R.date) + S + shift.break_auto);
+            R.breakFrom = quint32(window ? qint64(R.date) + shift.break_begin : shiftStart + shift.break_auto);
             R.breakLength = window ? qMin<quint32>(shift.break_len, shift.break_end - shift.break_begin) : shift.break_len;
             const quint32 nextDay = quint32(tsNextDayStart(R.date));
             if (g.night == 2 && ctx.attenRecords.contains(nextDay) && ctx.attenRecords[nextDay].night > R.night)
@@ -256,7 +263,7 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
                 reduce(R.night, shift.break_len);
         } else {
             // Deducted, not inserted: where it would be inserted, it is no night work either.
-            const qint64 begin = window ? qint64(R.date) + shift.break_begin : qint64(R.date) + S + shift.break_auto;
+            const qint64 begin = window ? qint64(R.date) + shift.break_begin : shiftStart + shift.break_auto;
             const qint64 length = window ? qMin<qint64>(shift.break_len, qint64(shift.break_end) - shift.break_begin)
                                          : qint64(shift.break_len);
             breakSpan(ctx, begin, length, &cutFrom, &cutEnd);
@@ -319,7 +326,7 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
         view->uid = ctx.person.uid;
         view->iid = ctx.lunchIid;
         view->flags = AdrDisplayOnly;
-        qint64 start = qint64(R.date) + S + shift.break_auto;
+        qint64 start = shiftStart + shift.break_auto;
         qint64 length = R.lunch;
         if (window) {
             start = qint64(R.date) + shift.break_begin;

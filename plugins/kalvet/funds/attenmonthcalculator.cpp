@@ -7,6 +7,7 @@
 #include <QSqlRecord>
 #include <QVariantList>
 
+#include <algorithm>
 #include <limits>
 
 #include "funds/premiumhours.h"
@@ -485,7 +486,6 @@ bool AttenMonthCalculator::readPremiumDays(const QList<MonthKey> &keys, PremiumD
         }
         QList<PremiumHours::Interval> worked;
         QHash<qint64, qint64> lunchRecords; // booking day -> seconds of break records
-        bool crossing = false;
         while (a.next()) {
             const qint64 from = a.value(0).toLongLong();
             const qint64 to = from + a.value(1).toLongLong();
@@ -498,10 +498,10 @@ bool AttenMonthCalculator::readPremiumDays(const QList<MonthKey> &keys, PremiumD
                 continue;
             }
             worked << PremiumHours::Interval{day, from, to};
-            crossing = crossing || to > PremiumHours::nextMidnight(day);
         }
         a.finish();
-        if (!crossing)
+        // Work booked on its own calendar day may still be carried into the next day's row.
+        if (worked.isEmpty())
             continue;
         // With each day the break rules of its shift: a plan's own, or its group's shift.
         const auto dStatement = statement(QStringLiteral(
@@ -525,6 +525,8 @@ bool AttenMonthCalculator::readPremiumDays(const QList<MonthKey> &keys, PremiumD
         }
         QHash<qint64, PremiumHours::Day> days;
         QSet<qint64> carriedInto;
+        QHash<qint64, PremiumHours::Span> breakRules; // where each day's shift puts its automatic break
+        QHash<qint64, qint64> unplaced;               // seconds deducted that no rule of the day placed
         while (d.next()) {
             const qint64 date = d.value(0).toLongLong();
             const quint32 flags = d.value(2).toUInt();
@@ -533,10 +535,6 @@ bool AttenMonthCalculator::readPremiumDays(const QList<MonthKey> &keys, PremiumD
             day.byCalendar = (flags & 0x80) != 0;
             if (flags & 0x02)
                 carriedInto.insert(date);
-            // The automatic breaks deducted without a record, where the calculation places them.
-            qint64 deducted = d.value(4).toLongLong() - lunchRecords.value(date);
-            if (deducted <= 0)
-                continue;
             const bool own = d.value(8).toBool();
             const qint64 breakAuto = d.value(own ? 10 : 13).toLongLong();
             const qint64 breakLen = d.value(own ? 11 : 14).toLongLong();
@@ -544,29 +542,46 @@ bool AttenMonthCalculator::readPremiumDays(const QList<MonthKey> &keys, PremiumD
             qint64 breakEnd = own ? 0 : d.value(16).toLongLong();
             const qint64 fixedEntry = d.value(own ? 9 : 12).toLongLong();
             const qint64 start = d.value(3).toLongLong() != 0 ? d.value(3).toLongLong() : fixedEntry;
-            if (breakAuto != 0 && lunchRecords.value(date) == 0 && breakLen != 0) {
+            if (breakAuto != 0 && breakLen != 0) {
                 if (breakBegin != breakEnd) {
                     const qint64 length = PremiumHours::nextMidnight(date) - date;
                     if (breakBegin < fixedEntry)
                         breakBegin += length;
                     if (breakEnd < breakBegin)
                         breakEnd += length;
-                    day.breaks << PremiumHours::Span{date + breakBegin, date + breakBegin + std::min(breakLen, breakEnd - breakBegin)};
+                    breakRules.insert(date, {date + breakBegin, date + breakBegin + std::min(breakLen, breakEnd - breakBegin)});
                 } else {
-                    day.breaks << PremiumHours::Span{date + start + breakAuto, date + start + breakAuto + breakLen};
+                    breakRules.insert(date, {date + start + breakAuto, date + start + breakAuto + breakLen});
                 }
+            }
+            // The automatic breaks deducted without a record, where the calculation places them.
+            qint64 deducted = d.value(4).toLongLong() - lunchRecords.value(date);
+            if (deducted <= 0)
+                continue;
+            if (breakRules.contains(date) && lunchRecords.value(date) == 0) {
+                day.breaks << breakRules.value(date);
                 deducted -= breakLen;
             }
             if (deducted > 0 && d.value(5).toBool()) {
                 const qint64 from = date + start + d.value(6).toLongLong();
                 day.breaks << PremiumHours::Span{from, from + deducted};
+                deducted = 0;
             }
+            if (deducted > 0 && day.breaks.isEmpty())
+                unplaced.insert(date, deducted);
         }
         d.finish();
-        // A day whose time the calculation carried into the next day.
-        for (auto it = days.begin(); it != days.end(); ++it)
-            if (carriedInto.contains(PremiumHours::nextMidnight(it.key())))
-                it->byCalendar = true;
+        // A day whose time the calculation carried whole into the next day is booked there: its
+        // intervals, worked time and breaks count with the next day's (in date order, so a run of
+        // such days ends on its last). A break the next day deducted lies where the shift that
+        // was carried puts it.
+        for (const auto &[date, next] : PremiumHours::bookOnNextDays(worked, days, carriedInto)) {
+            const qint64 left = unplaced.take(next);
+            if (left > 0 && breakRules.contains(date)) {
+                const PremiumHours::Span rule = breakRules.value(date);
+                days[next].breaks << PremiumHours::Span{rule.from, rule.from + std::min(left, rule.to - rule.from)};
+            }
+        }
         const QHash<qint64, qint64> hours = PremiumHours::byCalendarDay(worked, days);
         for (auto it = hours.cbegin(); it != hours.cend(); ++it)
             if (it.key() >= monthStart && it.key() < monthEnd)

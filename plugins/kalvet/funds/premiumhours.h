@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QSet>
 
 #include <algorithm>
@@ -13,9 +14,10 @@
 // each calendar day, whichever day the shift is booked to. A shift booked whole on the day it
 // began (a night shift past midnight) gives each calendar day it touches the hours that lie on
 // it, each share at most the shift's worked time (the break deducted from the day as a whole).
-// A day that the calculation split at midnight, or carried to the next day, is booked by
-// calendar days already and keeps its worked time. A break deducted from the day but not
-// entered as a record is no work on the calendar day it lies on.
+// A day that the calculation split at midnight is booked by calendar days already and keeps its
+// worked time; a day whose time it carried whole into the next day counts with that day (see
+// bookOnNextDays). A break deducted from the day but not entered as a record is no work on the
+// calendar day it lies on.
 namespace PremiumHours {
 
 struct Interval
@@ -46,6 +48,34 @@ inline qint64 midnight(qint64 t)
 inline qint64 nextMidnight(qint64 day)
 {
     return QDateTime::fromSecsSinceEpoch(day).date().addDays(1).startOfDay().toSecsSinceEpoch();
+}
+
+// The days whose time the calculation carried whole into the next day (`carriedInto`: the
+// midnights of the days that took it) are booked there: their intervals, worked time and
+// breaks move to the next day's row, in date order, so a run of such days ends on its last.
+// Answers the pairs (day, next day) moved.
+inline QList<QPair<qint64, qint64>> bookOnNextDays(QList<Interval> &worked, QHash<qint64, Day> &days,
+                                                   const QSet<qint64> &carriedInto)
+{
+    QList<qint64> dates = days.keys();
+    std::sort(dates.begin(), dates.end());
+    QList<QPair<qint64, qint64>> moved;
+    for (const qint64 date : qAsConst(dates)) {
+        const qint64 next = nextMidnight(date);
+        Day &day = days[date];
+        if (!carriedInto.contains(next) || day.byCalendar || !days.contains(next))
+            continue;
+        Day &into = days[next];
+        for (Interval &i : worked)
+            if (i.bookDay == date)
+                i.bookDay = next;
+        into.work += day.work;
+        into.breaks += day.breaks;
+        day.work = 0;
+        day.breaks.clear();
+        moved.append({date, next});
+    }
+    return moved;
 }
 
 // The days (midnights) whose premium hours differ from their worked time, with those hours:

@@ -1548,7 +1548,8 @@ bool KalvetRepository::setManualADRsGaveWay(const QList<AttenDataRecord> &adrs, 
                 return false;
             }
         }
-        m_manualDel.insert(r.id, gaveWay);
+        if (m_batch.open)
+            m_batch.manualWritten.insert(r.id, {gaveWay, r.from});
     }
     return true;
 }
@@ -1574,9 +1575,17 @@ bool KalvetRepository::writeADRs(uint uid, qint64 deleteFrom, const QList<const 
     if (lowest < 0)
         return true;
     if (loads) {
-        for (const StoredAdr &a : loads->adrs)
+        // Read before the batch's own writes of hand rows: those given way, back or moved
+        // are taken as written, or a moved row would be seen at the start it left.
+        for (StoredAdr a : loads->adrs) {
+            const auto written = m_batch.manualWritten.constFind(a.id);
+            if (written != m_batch.manualWritten.cend()) {
+                a.del = written->del;
+                a.from = written->from;
+            }
             if (a.from >= lowest)
                 stored.insert(a.from, a);
+        }
     } else {
         const auto q = statement(QStringLiteral("SELECT id, `from`, iid, duration, request, flags, del, man, `lock` "
                                                 "FROM atten_data WHERE uid = ? AND `from` >= ?"));
@@ -1592,11 +1601,6 @@ bool KalvetRepository::writeADRs(uint uid, qint64 deleteFrom, const QList<const 
                            q->value(4).toUInt(), quint8(q->value(5).toUInt()), q->value(6).toBool(),
                            q->value(7).toBool(), q->value(8).toBool()});
         q->finish();
-    }
-    for (auto it = stored.begin(); it != stored.end(); ++it) {
-        const auto written = m_manualDel.constFind(it->id);
-        if (written != m_manualDel.cend())
-            it->del = written.value();
     }
 
     QVariantList gone;

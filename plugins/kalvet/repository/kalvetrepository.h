@@ -272,14 +272,18 @@ private:
         };
         QList<After> after;  // setPersonAfterCalc of each person, in order
         QList<NewAdr> adrs;  // computed attendance data rows to insert
+        // The del and start setManualADRsGaveWay wrote by row id, over the rows read before it.
+        struct ManualWrite {
+            bool del;
+            quint32 from;
+        };
+        QHash<quint32, ManualWrite> manualWritten;
     } m_batch;
     QList<QVariant> m_attenValuesKept;  // an empty list with the memory of the last batch's day rows
 
     // The inputs of the batch's person `uid` read for the whole batch, when they serve a read
     // from `from` on (null: the caller asks the database itself). Reads them at the first call.
     const Batch::Loads *batchLoads(uint uid, qint64 from);
-    // The del written by setManualADRsGaveWay by row id, over a batch's rows read before it.
-    QHash<quint32, bool> m_manualDel;
     void readBatchLoads();
 
     QString m_failure;        // first failure since the last takeFailure

@@ -28,6 +28,7 @@ private slots:
     void tablesWithoutTheReadIndexes();
     void rowsOverSeveralStatements();
     void groupOfAMonthBeforeTheBeginGoes();
+    void vacationMovedOffItsStartStays();
 
 private:
     // One calculation of `people` ("" = everybody due); answers the people it reported failed.
@@ -268,6 +269,31 @@ void TestKalvetBatch::groupOfAMonthBeforeTheBeginGoes()
     QVERIFY(calculate().isEmpty());
     QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM groups_month WHERE uid = 4 AND month < 202603").toInt(), 0);
     QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM groups_month WHERE month = 202603").toInt(), People);
+}
+
+// Work that begins at the very second of a whole-day vacation: the vacation moves a second on
+// and stays a hand-entered vacation in a batch too, as in runs of one person each.
+void TestKalvetBatch::vacationMovedOffItsStartStays()
+{
+    const uint monday = day(2026, 3, 9);
+    QVERIFY(exec(m_db, "INSERT INTO atten_data (uid, iid, `from`, duration, flags, man, del) VALUES (1, 3, ?, 28800, 0, 1, 0)",
+                 {monday + 28800}));
+    QVERIFY(exec(m_db, "INSERT INTO inters_data (uid, iid, type, `date`, created, del) VALUES (1, 1, ?, ?, ?, 0), "
+                       "(1, 1, ?, ?, ?, 0)",
+                 {int(PassageEntry), monday + 28800, monday, int(PassageExit), monday + 43200, monday}));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("not stored")));
+    QCOMPARE(calculate(), QList<uint>());
+    const QStringList batched = results();
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM atten_data WHERE uid = 1 AND man = 1 AND del = 0 AND iid = 3 "
+                          "AND `from` = ? AND duration = 28800", {monday + 28801}).toInt(), 1);
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM atten_data WHERE uid = 1 AND man = 0 AND iid = 1 AND `from` = ?",
+                    {monday + 28800}).toInt(), 1);
+
+    resetResults();
+    QVERIFY(exec(m_db, "UPDATE atten_data SET `from` = ? WHERE man = 1", {monday + 28800}));
+    for (uint uid = 1; uid <= People; ++uid)
+        QCOMPARE(calculate(QString::number(uid)), QList<uint>());
+    QCOMPARE(results(), batched);
 }
 
 QTEST_MAIN(TestKalvetBatch)
