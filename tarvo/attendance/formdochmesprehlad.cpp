@@ -250,29 +250,93 @@ void FormDochMesPrehlad::init()
     initDone = true;
     const bool trace = Tarvo::debugLevel() > 1;
 
+    createDayTableModels();
+    if (trace)
+        qDebug("FDMP-init: after attenModel");
+    qint8 plusMonths = 0;
+    bool hidePseudo = false;
+    readViewSettings(&plusMonths, &hidePseudo);
+    insertFilterWidget();
+    createPeopleModel();
+    if (trace)
+        qDebug("FDMP-init: after peopleModel");
+
+    TarvoHelper::fillMonthCombo(ui->comboMonth, plusMonths);
+    monthChanged();
+    if (trace)
+        qDebug("FDMP-init: after monthChanged");
+    connectDayTableSelection();
+
+    createDaysModel();
+    if (trace)
+        qDebug("FDMP-init: after daysModel");
+    createSaldoModel();
+    if (trace)
+        qDebug("FDMP-init: after saldoModel");
+    createWtaModel();
+    createReadinessModel();
+    if (trace)
+        qDebug("FDMP-init: after readinessModel");
+    createInterSumModel(hidePseudo);
+    if (trace)
+        qDebug("FDMP-init: after interSumModel");
+
+    selectFilterMonth();
+    buildPopupMenu();
+    if (trace)
+        qDebug("FDMP-init: after popupMenu");
+    connectFilterWidget();
+
+    refreshPeople(false);
+    refreshData(false, true);
+    if (trace)
+        qDebug("FDMP-init: after refreshData");
+    selectFilterDay();
+    for (int c = 0; c <= 21; ++c)
+        ui->tableDoch->resizeColumnToContents(c);
+
+    connectReloadCombos();
+    ui->tableDoch->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->tableDoch, &QWidget::customContextMenuRequested, this, &FormDochMesPrehlad::ctxMenu);
+
+    buildPrintMenu();
+    if (trace)
+        qDebug("FDMP-init: after printMenu");
+    buildColorsLegend();
+    if (trace)
+        qDebug("FDMP-init: after colorsModel");
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void FormDochMesPrehlad::createDayTableModels()
+{
     fundsModel = new FundsStatusModel(this);
     ui->tableFunds->setModel(fundsModel);
     attenModel = new AttendanceSqlModel(this);
     ui->tableDoch->setModel(attenModel);
-    if (trace)
-        qDebug("FDMP-init: after attenModel");
+}
 
+void FormDochMesPrehlad::readViewSettings(qint8 *plusMonths, bool *hidePseudoInters)
+{
     const QMap<QString, QVariant> vars = GlobalSettings::variableGetMultiple(
         {QStringLiteral("freeRefDays"), QStringLiteral("attenPlusMonths"), QStringLiteral("advancedOvertime"),
          QStringLiteral("wta"), QStringLiteral("acardViewWta"), QStringLiteral("GUI.showReadiness"),
          QStringLiteral("hidePseudoInters"), QStringLiteral("exportUseXLSX"), QStringLiteral("attenCardBranch")});
     attenModel->setFreeRefDays(static_cast<uchar>(vars.value(QStringLiteral("freeRefDays"), 96).toUInt()));
-    const qint8 plusMonths = static_cast<qint8>(vars.value(QStringLiteral("attenPlusMonths"), 0).toInt());
+    *plusMonths = static_cast<qint8>(vars.value(QStringLiteral("attenPlusMonths"), 0).toInt());
     advancedOvertime = vars.value(QStringLiteral("advancedOvertime"), false).toBool();
     wtaEnabled = vars.value(QStringLiteral("wta"), false).toBool();
     acardViewWta = vars.value(QStringLiteral("acardViewWta"), false).toBool();
     showReadiness = vars.value(QStringLiteral("GUI.showReadiness"), false).toBool();
-    const bool hidePseudo = vars.value(QStringLiteral("hidePseudoInters"), false).toBool();
+    *hidePseudoInters = vars.value(QStringLiteral("hidePseudoInters"), false).toBool();
     exportUseXLSX = vars.value(QStringLiteral("exportUseXLSX"), true).toBool();
     attenCardBranch = vars.value(QStringLiteral("attenCardBranch"), false).toBool();
     ui->tableReadiness->setVisible(showReadiness);
     ui->panelWta->setVisible(wtaEnabled);
+}
 
+void FormDochMesPrehlad::insertFilterWidget()
+{
     filterWidget = new BranchGroupFilterWidget(true, this);
     if (auto *box = qobject_cast<QBoxLayout *>(ui->filterPeople->layout())) {
         box->insertWidget(1, filterWidget, 1);
@@ -282,23 +346,26 @@ void FormDochMesPrehlad::init()
         qCritical("FormDochMesPrehlad widget's layout not found - BranchGroupFilterWidget is not visible!");
         filterWidget->hide();
     }
+}
 
+void FormDochMesPrehlad::createPeopleModel()
+{
     peopleModel = new ComboModelPeople(this, true, true);
     peopleModel->setRestrictedAid(curAdminId);
     peopleModel->setWithBranchOnlyRequest(true);
     ui->comboPerson->setModel(peopleModel);
-    if (trace)
-        qDebug("FDMP-init: after peopleModel");
+}
 
-    TarvoHelper::fillMonthCombo(ui->comboMonth, plusMonths);
-    monthChanged();
-    if (trace)
-        qDebug("FDMP-init: after monthChanged");
+void FormDochMesPrehlad::connectDayTableSelection()
+{
     connect(ui->tableDoch->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &FormDochMesPrehlad::selectAttenRow);
     connect(ui->tableDoch->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &FormDochMesPrehlad::saveFilter);
+}
 
+void FormDochMesPrehlad::createDaysModel()
+{
     daysModel = new QStandardItemModel(8, 2, this);
     for (int r = 0; r < daysModel->rowCount(); ++r)
         daysModel->setItem(r, 0, new QStandardItem());
@@ -312,44 +379,52 @@ void FormDochMesPrehlad::init()
     ui->tableDays->setFixedHeight(qMax(ui->tableDays->height(), daysHeight));
     connect(ui->tableDays->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &FormDochMesPrehlad::daysRowSelected);
-    if (trace)
-        qDebug("FDMP-init: after daysModel");
+}
 
+void FormDochMesPrehlad::createSaldoModel()
+{
     saldoModel = new QStandardItemModel(1, advancedOvertime ? 5 : 3, this);
     ui->tableSaldo->setModel(saldoModel);
     retranslateTables();
     for (int c = 0; c < saldoModel->columnCount() - 1; ++c)
         ui->tableSaldo->resizeColumnToContents(c);
-    if (trace)
-        qDebug("FDMP-init: after saldoModel");
+}
 
-    if (wtaEnabled) {
-        wtaModel = new QStandardItemModel(1, 5, this);
-        ui->tableWta->setModel(wtaModel);
-        retranslateTables();
-        // 65 pixels, or the heading's width where it is longer (the German ones).
-        for (int c = 0; c < 4; ++c)
-            ui->tableWta->setColumnWidth(c, qMax(65, ui->tableWta->horizontalHeader()->sectionSizeHint(c)));
-    }
-    if (showReadiness) {
-        readinessModel = new QStandardItemModel(3, 2, this);
-        for (int r = 0; r < readinessModel->rowCount(); ++r)
-            readinessModel->setItem(r, 0, new QStandardItem());
-        ui->tableReadiness->setModel(readinessModel);
-        retranslateTables();
-        ui->tableReadiness->resizeColumnsToContents();
-    }
-    if (trace)
-        qDebug("FDMP-init: after readinessModel");
+void FormDochMesPrehlad::createWtaModel()
+{
+    if (!wtaEnabled)
+        return;
+    wtaModel = new QStandardItemModel(1, 5, this);
+    ui->tableWta->setModel(wtaModel);
+    retranslateTables();
+    // 65 pixels, or the heading's width where it is longer (the German ones).
+    for (int c = 0; c < 4; ++c)
+        ui->tableWta->setColumnWidth(c, qMax(65, ui->tableWta->horizontalHeader()->sectionSizeHint(c)));
+}
 
+void FormDochMesPrehlad::createReadinessModel()
+{
+    if (!showReadiness)
+        return;
+    readinessModel = new QStandardItemModel(3, 2, this);
+    for (int r = 0; r < readinessModel->rowCount(); ++r)
+        readinessModel->setItem(r, 0, new QStandardItem());
+    ui->tableReadiness->setModel(readinessModel);
+    retranslateTables();
+    ui->tableReadiness->resizeColumnsToContents();
+}
+
+void FormDochMesPrehlad::createInterSumModel(bool hidePseudoInters)
+{
     interSumModel = new InterSumModel(false, this);
-    interSumModel->setHidePseudoInters(hidePseudo);
+    interSumModel->setHidePseudoInters(hidePseudoInters);
     ui->tableInterSum->setModel(interSumModel);
     connect(ui->tableInterSum->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &FormDochMesPrehlad::onInterSumRowChanged);
-    if (trace)
-        qDebug("FDMP-init: after interSumModel");
+}
 
+void FormDochMesPrehlad::selectFilterMonth()
+{
     connect(ui->comboMonth, qOverload<int>(&QComboBox::currentIndexChanged), this, &FormDochMesPrehlad::monthChanged);
     const QVariant month = filterData.value(QStringLiteral("month"));
     if (month.isValid() && month.typeId() != QMetaType::QString
@@ -361,7 +436,10 @@ void FormDochMesPrehlad::init()
     else
         ui->comboMonth->setCurrentIndex(0);
     setMonthButtonsEnabled();
+}
 
+void FormDochMesPrehlad::buildPopupMenu()
+{
     popupMenu = new QMenu(this);
     popupMenu->setEnabled(popupAllowed());
     // The texts are set by retranslateTexts, also after a change of language.
@@ -399,9 +477,10 @@ void FormDochMesPrehlad::init()
     actRemoveNote = add(popupMenu, QT_TR_NOOP("Vymazať poznámku"), &FormDochMesPrehlad::removeDescription);
     retranslateMenu(popupMenu);
     actChangeOvertime->setEnabled(advancedOvertime);
-    if (trace)
-        qDebug("FDMP-init: after popupMenu");
+}
 
+void FormDochMesPrehlad::connectFilterWidget()
+{
     gid = filterData.value(QStringLiteral("group")).toUInt();
     bid = filterData.value(QStringLiteral("branch")).toUInt();
     filterWidget->setActiveBranch(bid);
@@ -413,24 +492,25 @@ void FormDochMesPrehlad::init()
     filterWidget->refresh();
     gid = filterWidget->activeGroup();
     bid = filterWidget->activeBranch();
+}
 
-    refreshPeople(false);
-    refreshData(false, true);
-    if (trace)
-        qDebug("FDMP-init: after refreshData");
+void FormDochMesPrehlad::selectFilterDay()
+{
     const QVariant day = filterData.value(QStringLiteral("day"));
     if (day.isValid() && day.toInt() >= 0 && day.toInt() < attenModel->rowCount())
         ui->tableDoch->setCurrentIndex(attenModel->index(day.toInt(), 0));
-    for (int c = 0; c <= 21; ++c)
-        ui->tableDoch->resizeColumnToContents(c);
+}
 
+void FormDochMesPrehlad::connectReloadCombos()
+{
     for (QComboBox *combo : {ui->comboMonth, ui->comboPerson}) {
         connect(combo, qOverload<int>(&QComboBox::activated), this, [this]() { refreshData(); });
         connect(combo, qOverload<int>(&QComboBox::activated), this, &FormDochMesPrehlad::saveFilter);
     }
-    ui->tableDoch->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ui->tableDoch, &QWidget::customContextMenuRequested, this, &FormDochMesPrehlad::ctxMenu);
+}
 
+void FormDochMesPrehlad::buildPrintMenu()
+{
     auto *target = new QActionGroup(this);
     target->addAction(ui->actionPrintToPrinter);
     target->addAction(ui->actionPrintToPDF);
@@ -450,9 +530,10 @@ void FormDochMesPrehlad::init()
     ui->tbutPrint->setMenu(printMenu);
     connect(ui->tbutPrint, &QToolButton::clicked, this, &FormDochMesPrehlad::on_butPrint_clicked);
     ui->actionNoOvertime->setEnabled(monthCalculator != nullptr);
-    if (trace)
-        qDebug("FDMP-init: after printMenu");
+}
 
+void FormDochMesPrehlad::buildColorsLegend()
+{
     colorsModel = new QStandardItemModel(this);
     for (const char *colour : {"#954343", "#D16B04", "#CEF", "#FFC", "#CFC", "gray", "#34839d", "#00b5d5"})
         colorsModel->appendRow(new QStandardItem(makeColorIcon(QColor(QLatin1String(colour)), QString(), true, 20, Qt::black, 0.5f),
@@ -467,9 +548,6 @@ void FormDochMesPrehlad::init()
     ui->colorsList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->colorsList->installEventFilter(this);
     fitLegend();
-    if (trace)
-        qDebug("FDMP-init: after colorsModel");
-    QGuiApplication::restoreOverrideCursor();
 }
 
 void FormDochMesPrehlad::restrictGUI()
@@ -495,68 +573,26 @@ void FormDochMesPrehlad::refreshData(bool forceRefresh, bool setDayActive)
     const bool trace = Tarvo::debugLevel() > 1;
     const int oldRow = ui->tableDoch->currentIndex().isValid() ? ui->tableDoch->currentIndex().row() : -1;
 
-    const int personRow = ui->comboPerson->currentIndex();
-    const uint newUid = personRow >= 0 ? peopleModel->uidAt(personRow) : 0;
-    onlyRequest = personRow >= 0 && peopleModel->record(personRow).value(QStringLiteral("onlyRequest")).toBool();
+    const uint newUid = selectedPerson();
     const QDate first = QDate::fromString(ui->comboMonth->currentText(), monthFormat);
     const uint month = static_cast<uint>(dateToMonthNumber(first));
 
     QString acv = QStringLiteral("?");
     int status = 0;
-    const AttendanceSums sums = AttenMonthLoader::load(newUid, month, &acv, &status);
-    if (status < 0)
-        UiServices::critical(this, windowTitle(),
-                             tr("Nepodarilo sa načítať mesačné výsledky dochádzky z databázy!"));
+    const AttendanceSums sums = loadMonthRecord(newUid, month, &acv, &status);
     if (trace)
         qDebug() << "attenSums:" << sums;
     const uint monthGid = sums.value(QStringLiteral("id")) ? static_cast<uint>(sums.value(QStringLiteral("gid"))) : 0;
 
     const bool personChanged = forceRefresh || newUid != uid;
-    if (!personChanged) {
-        if (monthGid != group.gid)
-            loadGroup(monthGid);
-    } else {
-        uid = newUid;
-        loadGroup(monthGid);
-        // The account's entries need a group that keeps a working-time account.
-        if (actSetWta)
-            actSetWta->setEnabled(group.wta);
-        if (actResetOvertime)
-            actResetOvertime->setEnabled(group.wta || advancedOvertime);
-    }
-    // The person's own values (the choice list carries only name and uid).
+    takePerson(newUid, monthGid, personChanged);
     QString pid, name;
-    if (uid) {
-        QSqlQuery q;
-        q.prepare(QStringLiteral("SELECT pid, CONCAT_WS(' ', surname, name) fullName, begin, end, lct, rsBegin, "
-                                 "rsEnd, rsText FROM people WHERE uid = ?"));
-        q.addBindValue(uid);
-        if (q.exec() && q.next()) {
-            pid = q.value(0).toString();
-            name = q.value(1).toString();
-            personBegin = q.value(2).toUInt();
-            personEnd = q.value(3).toUInt();
-            if (personChanged)
-                curLCT = q.value(4).toUInt();
-            rsBegin = q.value(5).toUInt();
-            rsEnd = q.value(6).toUInt();
-            rsText = q.value(7).toString();
-        } else if (q.lastError().isValid())
-            qCritical().noquote() << "FormDochMesPrehlad::refreshData() ERROR:" << q.lastError().text();
-    }
+    loadPersonValues(personChanged, &pid, &name);
     ui->butEditGroup->setEnabled(group.gid != 0);
     fundsModel->mUid = uid;
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    if (group.type == 0)
-        populateShiftsMenu(0);
-    ui->refPanel->setVisible(group.refFund);
-    ui->label_ID->setText(uid ? QStringLiteral("%1").arg(pid, 4, QLatin1Char('0')) : QString());
-    ui->label_meno->setFullText(uid ? name : tr("nie je vybraný žiadny zamestnanec"));
-    contractBegin = personBegin ? tsDayStart(personBegin) : 0;
-    contractEnd = personEnd ? tsDayStart(personEnd) : 0;
-    if (trace)
-        qDebug() << "FDMP-refreshData: person contract:" << contractBegin << ".." << contractEnd;
+    showPerson(pid, name);
 
     const uint periodFrom = static_cast<uint>(QDateTime(first, QTime(0, 0)).toSecsSinceEpoch());
     const uint periodTo = static_cast<uint>(QDateTime(first.addMonths(1), QTime(0, 0)).toSecsSinceEpoch());
@@ -565,135 +601,282 @@ void FormDochMesPrehlad::refreshData(bool forceRefresh, bool setDayActive)
     // A failure in the middle still leaves the buttons and columns of the screen set.
     bool failed = false;
     try {
-        {
-            QMutexLocker lock(&mutex);
-            QSqlQuery q;
-            q.prepare(QStringLiteral("SELECT holiday, hwFund, (round_entry + round_leave + round_work) round, p.wta "
-                                     "FROM groups g, people p WHERE p.uid = ? AND g.gid = ?"));
-            q.addBindValue(uid);
-            q.addBindValue(group.gid);
-            if (q.exec()) {
-                if (q.next()) {
-                    ui->warnIcon->setVisible(q.value(2).toInt() != 0);
-                    personWta = q.value(3).toInt();
-                }
-            } else
-                qCritical().noquote() << "FormDochMesPrehlad::refreshData() ERROR:" << q.lastError().text();
-        }
+        checkGroupRounding();
         if (trace)
             qDebug("FDMP-refreshData: after 1. select");
-
-        attenModel->uid = uid;
-        attenModel->dateFrom = static_cast<int>(periodFrom);
-        attenModel->dateTo = static_cast<int>(periodTo);
-        attenModel->setWorePeriod(contractBegin, contractEnd);
-        attenModel->setRegistryState(rsBegin, rsEnd, rsText);
-        attenModel->setFreeDaysInWeek(group.days);
-        attenModel->setGroupFlagFreeDays(group.hwFund);
-        attenModel->setGroupFlagHolidays(group.holidayBonus);
-        interSumModel->uid = uid;
-        interSumModel->dateFrom = static_cast<int>(periodFrom);
-        interSumModel->dateTo = static_cast<int>(periodTo);
-        interSumModel->refresh();
-        if (trace)
-            qDebug("FDMP-refreshData: after interSumModel->setQuery);");
-        ui->tableInterSum->resizeColumnToContents(0); // wide enough for its heading
-        attenModel->refresh();
-        if (trace)
-            qDebug("FDMP-refreshData: after attenModel->refresh();");
-        for (int c = 0; c <= 21; ++c)
-            ui->tableDoch->resizeColumnToContents(c);
-        if (setDayActive && oldRow >= 0 && oldRow < attenModel->rowCount())
-            ui->tableDoch->setCurrentIndex(attenModel->index(oldRow, 0));
-
-        auto v = [&sums](const char *key) { return static_cast<qint64>(sums.value(QLatin1String(key))); };
-        ui->labWorkTime->setText(secsToString(v("work")));
-        ui->labVouchers->setText(QString::number(v("vouchers")));
-        ui->labMontFond->setText(hm(v("monthFund")));
-        ui->labWeekFond->setText(hm(v("weekFund")));
-        ui->labWorkdays->setText(QString::number(v("workdaysCount")));
-        ui->labWorkdaysRef->setText(QString::number(v("workdaysRefCount")));
-        ui->labHolidays->setText(QString::number(v("holidaysCount")));
-        ui->labHolidaysRef->setText(QString::number(v("holidaysInWeekRefCnt")));
-        ui->labRefMonthFond->setText(secsToString(v("refMonthFund")));
-        ui->labRefWeekFond->setText(secsToString(v("refWeekFund")));
-        ui->labPlanSaldo->setText(secsToString(v("plan_saldo")));
-
-        qint64 carried = 0;
-        if (attenModel->rowCount() > 0) {
-            const QSqlRecord r = attenModel->record(0);
-            carried = r.value(QStringLiteral("saldo")).toLongLong() + r.value(QStringLiteral("saldo_p")).toLongLong()
-                      + r.value(QStringLiteral("saldo_c")).toLongLong() + r.value(QStringLiteral("wta")).toLongLong()
-                      - r.value(QStringLiteral("diff")).toLongLong();
-        }
-        const int last = saldoModel->columnCount() - 1;
-        saldoModel->setItem(0, 0, valueItem(secsToString(carried)));
-        saldoModel->setItem(0, 1, valueItem(secsToString(v("curSaldo"))));
-        if (advancedOvertime) {
-            saldoModel->setItem(0, 2, valueItem(secsToString(v("saldo_p"))));
-            saldoModel->setItem(0, 3, valueItem(secsToString(v("saldo_c"))));
-        }
-        saldoModel->setItem(0, last, valueItem(secsToString(v("saldo"))));
-        for (int c = 0; c < last; ++c)
-            ui->tableSaldo->resizeColumnToContents(c);
-
-        if (wtaModel) {
-            QIcon stateIcon;
-            if (attenModel->rowCount() > 0) {
-                const QSqlRecord r = attenModel->record(attenModel->rowCount() - 1);
-                if ((r.value(QStringLiteral("manOvertime")).toUInt() & 8) && r.value(QStringLiteral("acWta")).toBool())
-                    stateIcon = QIcon(QStringLiteral("://images/warning24.png"));
-            }
-            wtaModel->setItem(0, 0, valueItem(secsToString(v("wtaTotal") - v("wta"))));
-            wtaModel->setItem(0, 1, valueItem(secsToString(v("wta_p"))));
-            wtaModel->setItem(0, 2, valueItem(secsToString(v("wta_m"))));
-            wtaModel->setItem(0, 3, valueItem(secsToString(v("wta"))));
-            QStandardItem *total = valueItem(secsToString(v("wtaTotal")));
-            total->setIcon(stateIcon);
-            wtaModel->setItem(0, 4, total);
-            ui->label_wtaCurrent->setText(secsToString(personWta));
-        }
-        const char *dayKeys[] = {"workdays", "night", "freeDay_6", "freeDay_7", "holidays", "holidaysWorked",
-                                 "lunchBreakSum", "bonus"};
-        for (int r = 0; r < 8; ++r)
-            daysModel->setItem(r, 1, valueItem(secsToString(v(dayKeys[r]))));
+        loadDayModels(periodFrom, periodTo);
+        reselectDayRow(oldRow, setDayActive);
+        showMonthFigures(sums);
+        showSaldo(sums);
+        showWtaAccount(sums);
+        showDayKinds(sums);
         if (trace)
             qDebug("FDMP-refreshData: after daysModel);");
-        if (readinessModel) {
-            readinessModel->setItem(0, 1, valueItem(secsToString(v("wore"))));
-            readinessModel->setItem(1, 1, valueItem(secsToString(v("readiness") - v("wore"))));
-            readinessModel->setItem(2, 1, valueItem(secsToString(v("readiness"))));
-        }
-        ui->labOveralTime->setText(secsToString(interSumModel->total));
-        ui->label_acv->setText(tr("Kalvet ver. %1 | dochádzka prepočítaná: %2")
-                                   .arg(acv, curLCT ? QDateTime::fromSecsSinceEpoch(curLCT).toString(
-                                                          dateTimeFormat(true))
-                                                    : QStringLiteral("?")));
-        ui->label_acv->setVisible(!acv.isEmpty() || curLCT != 0);
-
-        fundsModel->refresh();
-        ui->tableFunds->resizeColumnsToContents();
-        // Only the name, the value and the unit are shown.
-        for (int c = 3; c < fundsModel->columnCount(); ++c)
-            ui->tableFunds->setColumnHidden(c, true);
+        showReadinessSums(sums);
+        showTotals(acv);
+        refreshFunds();
         if (trace)
             qDebug("FDMP-refreshData: after fundsModel);");
-
-        continuingInters.clear();
-        QSqlQuery qi;
-        if (qi.exec(QStringLiteral("SELECT iid, shortcut FROM inters WHERE next=1 OR weekend = 1"))) {
-            while (qi.next())
-                continuingInters.insert(qi.value(1).toString(), static_cast<quint16>(qi.value(0).toUInt()));
-        } else
-            qCritical().noquote() << "FormDochMesPrehlad::refreshData() ERROR:" << qi.lastError().text();
+        loadContinuingInters();
     } catch (...) {
         qCritical("FormDochMesPrehlad::refreshData() FAILURE!");
         failed = true;
     }
 
+    enableDayButtons();
+    setDayColumnsVisible();
+    if (trace)
+        qDebug("FDMP-refreshData: after setColumnHidden();");
+    fitSummary();
+
+    Q_EMIT dataRefreshed();
+    if (trace)
+        qDebug("FDMP-refreshData: after emit dataRefreshed();");
+    QGuiApplication::restoreOverrideCursor();
+
+    if (status == 0 && !failed && interSumModel->total != 0 && uid)
+        offerMonthRecord(month, forceRefresh, setDayActive);
+}
+
+uint FormDochMesPrehlad::selectedPerson()
+{
+    const int personRow = ui->comboPerson->currentIndex();
+    const uint person = personRow >= 0 ? peopleModel->uidAt(personRow) : 0;
+    onlyRequest = personRow >= 0 && peopleModel->record(personRow).value(QStringLiteral("onlyRequest")).toBool();
+    return person;
+}
+
+AttendanceSums FormDochMesPrehlad::loadMonthRecord(uint person, uint month, QString *acv, int *status)
+{
+    const AttendanceSums sums = AttenMonthLoader::load(person, month, acv, status);
+    if (*status < 0)
+        UiServices::critical(this, windowTitle(),
+                             tr("Nepodarilo sa načítať mesačné výsledky dochádzky z databázy!"));
+    return sums;
+}
+
+void FormDochMesPrehlad::takePerson(uint newUid, uint monthGid, bool personChanged)
+{
+    if (!personChanged) {
+        if (monthGid != group.gid)
+            loadGroup(monthGid);
+        return;
+    }
+    uid = newUid;
+    loadGroup(monthGid);
+    // The account's entries need a group that keeps a working-time account.
+    if (actSetWta)
+        actSetWta->setEnabled(group.wta);
+    if (actResetOvertime)
+        actResetOvertime->setEnabled(group.wta || advancedOvertime);
+}
+
+// The person's own values (the choice list carries only name and uid).
+void FormDochMesPrehlad::loadPersonValues(bool personChanged, QString *pid, QString *name)
+{
+    if (!uid)
+        return;
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT pid, CONCAT_WS(' ', surname, name) fullName, begin, end, lct, rsBegin, "
+                             "rsEnd, rsText FROM people WHERE uid = ?"));
+    q.addBindValue(uid);
+    if (q.exec() && q.next()) {
+        *pid = q.value(0).toString();
+        *name = q.value(1).toString();
+        personBegin = q.value(2).toUInt();
+        personEnd = q.value(3).toUInt();
+        if (personChanged)
+            curLCT = q.value(4).toUInt();
+        rsBegin = q.value(5).toUInt();
+        rsEnd = q.value(6).toUInt();
+        rsText = q.value(7).toString();
+    } else if (q.lastError().isValid())
+        qCritical().noquote() << "FormDochMesPrehlad::refreshData() ERROR:" << q.lastError().text();
+}
+
+void FormDochMesPrehlad::showPerson(const QString &pid, const QString &name)
+{
+    if (group.type == 0)
+        populateShiftsMenu(0);
+    ui->refPanel->setVisible(group.refFund);
+    ui->label_ID->setText(uid ? QStringLiteral("%1").arg(pid, 4, QLatin1Char('0')) : QString());
+    ui->label_meno->setFullText(uid ? name : tr("nie je vybraný žiadny zamestnanec"));
+    contractBegin = personBegin ? tsDayStart(personBegin) : 0;
+    contractEnd = personEnd ? tsDayStart(personEnd) : 0;
+    if (Tarvo::debugLevel() > 1)
+        qDebug() << "FDMP-refreshData: person contract:" << contractBegin << ".." << contractEnd;
+}
+
+void FormDochMesPrehlad::checkGroupRounding()
+{
+    QMutexLocker lock(&mutex);
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT holiday, hwFund, (round_entry + round_leave + round_work) round, p.wta "
+                             "FROM groups g, people p WHERE p.uid = ? AND g.gid = ?"));
+    q.addBindValue(uid);
+    q.addBindValue(group.gid);
+    if (q.exec()) {
+        if (q.next()) {
+            ui->warnIcon->setVisible(q.value(2).toInt() != 0);
+            personWta = q.value(3).toInt();
+        }
+    } else
+        qCritical().noquote() << "FormDochMesPrehlad::refreshData() ERROR:" << q.lastError().text();
+}
+
+void FormDochMesPrehlad::loadDayModels(uint periodFrom, uint periodTo)
+{
+    const bool trace = Tarvo::debugLevel() > 1;
+    attenModel->uid = uid;
+    attenModel->dateFrom = static_cast<int>(periodFrom);
+    attenModel->dateTo = static_cast<int>(periodTo);
+    attenModel->setWorePeriod(contractBegin, contractEnd);
+    attenModel->setRegistryState(rsBegin, rsEnd, rsText);
+    attenModel->setFreeDaysInWeek(group.days);
+    attenModel->setGroupFlagFreeDays(group.hwFund);
+    attenModel->setGroupFlagHolidays(group.holidayBonus);
+    interSumModel->uid = uid;
+    interSumModel->dateFrom = static_cast<int>(periodFrom);
+    interSumModel->dateTo = static_cast<int>(periodTo);
+    interSumModel->refresh();
+    if (trace)
+        qDebug("FDMP-refreshData: after interSumModel->setQuery);");
+    ui->tableInterSum->resizeColumnToContents(0); // wide enough for its heading
+    attenModel->refresh();
+    if (trace)
+        qDebug("FDMP-refreshData: after attenModel->refresh();");
+}
+
+void FormDochMesPrehlad::reselectDayRow(int oldRow, bool setDayActive)
+{
+    for (int c = 0; c <= 21; ++c)
+        ui->tableDoch->resizeColumnToContents(c);
+    if (setDayActive && oldRow >= 0 && oldRow < attenModel->rowCount())
+        ui->tableDoch->setCurrentIndex(attenModel->index(oldRow, 0));
+}
+
+namespace {
+qint64 sumOf(const AttendanceSums &sums, const char *key)
+{
+    return static_cast<qint64>(sums.value(QLatin1String(key)));
+}
+} // namespace
+
+void FormDochMesPrehlad::showMonthFigures(const AttendanceSums &sums)
+{
+    auto v = [&sums](const char *key) { return sumOf(sums, key); };
+    ui->labWorkTime->setText(secsToString(v("work")));
+    ui->labVouchers->setText(QString::number(v("vouchers")));
+    ui->labMontFond->setText(hm(v("monthFund")));
+    ui->labWeekFond->setText(hm(v("weekFund")));
+    ui->labWorkdays->setText(QString::number(v("workdaysCount")));
+    ui->labWorkdaysRef->setText(QString::number(v("workdaysRefCount")));
+    ui->labHolidays->setText(QString::number(v("holidaysCount")));
+    ui->labHolidaysRef->setText(QString::number(v("holidaysInWeekRefCnt")));
+    ui->labRefMonthFond->setText(secsToString(v("refMonthFund")));
+    ui->labRefWeekFond->setText(secsToString(v("refWeekFund")));
+    ui->labPlanSaldo->setText(secsToString(v("plan_saldo")));
+}
+
+void FormDochMesPrehlad::showSaldo(const AttendanceSums &sums)
+{
+    qint64 carried = 0;
+    if (attenModel->rowCount() > 0) {
+        const QSqlRecord r = attenModel->record(0);
+        carried = r.value(QStringLiteral("saldo")).toLongLong() + r.value(QStringLiteral("saldo_p")).toLongLong()
+                  + r.value(QStringLiteral("saldo_c")).toLongLong() + r.value(QStringLiteral("wta")).toLongLong()
+                  - r.value(QStringLiteral("diff")).toLongLong();
+    }
+    const int last = saldoModel->columnCount() - 1;
+    saldoModel->setItem(0, 0, valueItem(secsToString(carried)));
+    saldoModel->setItem(0, 1, valueItem(secsToString(sumOf(sums, "curSaldo"))));
+    if (advancedOvertime) {
+        saldoModel->setItem(0, 2, valueItem(secsToString(sumOf(sums, "saldo_p"))));
+        saldoModel->setItem(0, 3, valueItem(secsToString(sumOf(sums, "saldo_c"))));
+    }
+    saldoModel->setItem(0, last, valueItem(secsToString(sumOf(sums, "saldo"))));
+    for (int c = 0; c < last; ++c)
+        ui->tableSaldo->resizeColumnToContents(c);
+}
+
+void FormDochMesPrehlad::showWtaAccount(const AttendanceSums &sums)
+{
+    if (!wtaModel)
+        return;
+    auto v = [&sums](const char *key) { return sumOf(sums, key); };
+    QIcon stateIcon;
+    if (attenModel->rowCount() > 0) {
+        const QSqlRecord r = attenModel->record(attenModel->rowCount() - 1);
+        if ((r.value(QStringLiteral("manOvertime")).toUInt() & 8) && r.value(QStringLiteral("acWta")).toBool())
+            stateIcon = QIcon(QStringLiteral("://images/warning24.png"));
+    }
+    wtaModel->setItem(0, 0, valueItem(secsToString(v("wtaTotal") - v("wta"))));
+    wtaModel->setItem(0, 1, valueItem(secsToString(v("wta_p"))));
+    wtaModel->setItem(0, 2, valueItem(secsToString(v("wta_m"))));
+    wtaModel->setItem(0, 3, valueItem(secsToString(v("wta"))));
+    QStandardItem *total = valueItem(secsToString(v("wtaTotal")));
+    total->setIcon(stateIcon);
+    wtaModel->setItem(0, 4, total);
+    ui->label_wtaCurrent->setText(secsToString(personWta));
+}
+
+void FormDochMesPrehlad::showDayKinds(const AttendanceSums &sums)
+{
+    const char *dayKeys[] = {"workdays", "night", "freeDay_6", "freeDay_7", "holidays", "holidaysWorked",
+                             "lunchBreakSum", "bonus"};
+    for (int r = 0; r < 8; ++r)
+        daysModel->setItem(r, 1, valueItem(secsToString(sumOf(sums, dayKeys[r]))));
+}
+
+void FormDochMesPrehlad::showReadinessSums(const AttendanceSums &sums)
+{
+    if (!readinessModel)
+        return;
+    readinessModel->setItem(0, 1, valueItem(secsToString(sumOf(sums, "wore"))));
+    readinessModel->setItem(1, 1, valueItem(secsToString(sumOf(sums, "readiness") - sumOf(sums, "wore"))));
+    readinessModel->setItem(2, 1, valueItem(secsToString(sumOf(sums, "readiness"))));
+}
+
+// The interruptions' total and the version and time of the calculation.
+void FormDochMesPrehlad::showTotals(const QString &acv)
+{
+    ui->labOveralTime->setText(secsToString(interSumModel->total));
+    ui->label_acv->setText(tr("Kalvet ver. %1 | dochádzka prepočítaná: %2")
+                               .arg(acv, curLCT ? QDateTime::fromSecsSinceEpoch(curLCT).toString(
+                                                      dateTimeFormat(true))
+                                                : QStringLiteral("?")));
+    ui->label_acv->setVisible(!acv.isEmpty() || curLCT != 0);
+}
+
+void FormDochMesPrehlad::refreshFunds()
+{
+    fundsModel->refresh();
+    ui->tableFunds->resizeColumnsToContents();
+    // Only the name, the value and the unit are shown.
+    for (int c = 3; c < fundsModel->columnCount(); ++c)
+        ui->tableFunds->setColumnHidden(c, true);
+}
+
+void FormDochMesPrehlad::loadContinuingInters()
+{
+    continuingInters.clear();
+    QSqlQuery qi;
+    if (qi.exec(QStringLiteral("SELECT iid, shortcut FROM inters WHERE next=1 OR weekend = 1"))) {
+        while (qi.next())
+            continuingInters.insert(qi.value(1).toString(), static_cast<quint16>(qi.value(0).toUInt()));
+    } else
+        qCritical().noquote() << "FormDochMesPrehlad::refreshData() ERROR:" << qi.lastError().text();
+}
+
+void FormDochMesPrehlad::enableDayButtons()
+{
     ui->butDetail->setEnabled(attenModel->rowCount() > 0);
     ui->butAddMulti->setEnabled(attenModel->rowCount() == 0
                                 || !attenModel->record(0).value(QStringLiteral("lock")).toBool());
+}
+
+void FormDochMesPrehlad::setDayColumnsVisible()
+{
     ui->tableDoch->setColumnHidden(1, true);
     ui->tableDoch->setColumnHidden(13, !advancedOvertime);
     ui->tableDoch->setColumnHidden(14, !advancedOvertime);
@@ -705,29 +888,23 @@ void FormDochMesPrehlad::refreshData(bool forceRefresh, bool setDayActive)
     ui->tableDoch->setColumnHidden(21, !showBonus);
     for (int c = 2; c <= 4; ++c)
         ui->tableInterSum->setColumnHidden(c, true);
-    if (trace)
-        qDebug("FDMP-refreshData: after setColumnHidden();");
-    fitSummary();
+}
 
-    Q_EMIT dataRefreshed();
-    if (trace)
-        qDebug("FDMP-refreshData: after emit dataRefreshed();");
-    QGuiApplication::restoreOverrideCursor();
-
-    if (status == 0 && !failed && interSumModel->total != 0 && uid) {
-        if (!monthCalculator) {
-            UiServices::warning(this, windowTitle(), tr("Mesačné výsledky dochádzky nie sú zapísané v databáze!"));
-        } else if (UiServices::askYesNo(this, windowTitle(),
-                                        tr("Mesačné výsledky dochádzky nie sú zapísané v databáze,\nmám "
-                                           "vygenerovať mesačné výsledky z dennej dochádzky?"),
-                                        QMessageBox::Yes)) {
-            if (monthCalculator->createAttenMonthRecord(uid, month, false)) {
-                UiServices::information(this, windowTitle(), tr("Mesačné výsledky dochádzky boli vygenerované"));
-                refreshData(forceRefresh, setDayActive);
-            } else
-                UiServices::critical(this, windowTitle(),
-                                     tr("Vygenerovanie mesačných výsledkov z dennej dochádzky zlyhalo!"));
-        }
+// No month row yet while the month has interruptions: generate it from the days when asked to.
+void FormDochMesPrehlad::offerMonthRecord(uint month, bool forceRefresh, bool setDayActive)
+{
+    if (!monthCalculator) {
+        UiServices::warning(this, windowTitle(), tr("Mesačné výsledky dochádzky nie sú zapísané v databáze!"));
+    } else if (UiServices::askYesNo(this, windowTitle(),
+                                    tr("Mesačné výsledky dochádzky nie sú zapísané v databáze,\nmám "
+                                       "vygenerovať mesačné výsledky z dennej dochádzky?"),
+                                    QMessageBox::Yes)) {
+        if (monthCalculator->createAttenMonthRecord(uid, month, false)) {
+            UiServices::information(this, windowTitle(), tr("Mesačné výsledky dochádzky boli vygenerované"));
+            refreshData(forceRefresh, setDayActive);
+        } else
+            UiServices::critical(this, windowTitle(),
+                                 tr("Vygenerovanie mesačných výsledkov z dennej dochádzky zlyhalo!"));
     }
 }
 

@@ -189,6 +189,46 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The steps of init, in their order.
+    void createDayTableModels();
+    void readViewSettings(qint8 *plusMonths, bool *hidePseudoInters);
+    void insertFilterWidget();
+    void createPeopleModel();
+    void connectDayTableSelection();
+    void createDaysModel();
+    void createSaldoModel();
+    void createWtaModel();
+    void createReadinessModel();
+    void createInterSumModel(bool hidePseudoInters);
+    void selectFilterMonth();
+    void buildPopupMenu();
+    void connectFilterWidget();
+    void selectFilterDay();
+    void connectReloadCombos();
+    void buildPrintMenu();
+    void buildColorsLegend();
+
+    // The steps of refreshData, in their order.
+    uint selectedPerson();
+    QHash<QString, qint32> loadMonthRecord(uint person, uint month, QString *acv, int *status);
+    void takePerson(uint newUid, uint monthGid, bool personChanged);
+    void loadPersonValues(bool personChanged, QString *pid, QString *name);
+    void showPerson(const QString &pid, const QString &name);
+    void checkGroupRounding();
+    void loadDayModels(uint periodFrom, uint periodTo);
+    void reselectDayRow(int oldRow, bool setDayActive);
+    void showMonthFigures(const QHash<QString, qint32> &sums);
+    void showSaldo(const QHash<QString, qint32> &sums);
+    void showWtaAccount(const QHash<QString, qint32> &sums);
+    void showDayKinds(const QHash<QString, qint32> &sums);
+    void showReadinessSums(const QHash<QString, qint32> &sums);
+    void showTotals(const QString &acv);
+    void refreshFunds();
+    void loadContinuingInters();
+    void enableDayButtons();
+    void setDayColumnsVisible();
+    void offerMonthRecord(uint month, bool forceRefresh, bool setDayActive);
+
     bool popupAllowed() const;
     void fitFilterBar();
     void fitLegend();
