@@ -1053,6 +1053,10 @@ private slots:
         // The day as calculated with shift 1 (fixed 08:00 - 16:30), shown in the chart's plan row.
         QVERIFY(exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, shift) VALUES (1, ?, 202703, 28, 7, 1)",
                      {midnight(spring)}));
+        // The Sunday is planned as a working day: a free day takes no type that stays off free days.
+        QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, fixed_entry, fixed_leave, shift, locked) "
+                         "VALUES (1, ?, 28800, 28800, 59400, 1, 1)",
+                     {midnight(spring)}));
         QVERIFY(exec(db, "UPDATE inters SET durat = 1 WHERE iid = 8"));
         BalanceFunds funds;
         funds.balance = 0;
