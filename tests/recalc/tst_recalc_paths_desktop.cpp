@@ -11,7 +11,10 @@
 // - requests created and approved in the requests tab in place of a whole-day leave, also after
 //   a request of the same days was denied and another approved and then cancelled.
 // A case that a path cannot express is skipped with the reason. What the path does not express
-// (a change, a deletion, an acceptance) stays in the day dialog.
+// (a change, a deletion, an acceptance) stays in the day dialog. Leaves of a type that runs over
+// free days (a weekend, a day planned free, a holiday) have a table of their own, entered through
+// the overview, the day dialog and the requests tab. Buttons are pressed as a person presses
+// them: only when shown and enabled.
 #include "attendancescreens.h"
 #include "combomodelpeople.h"
 #include "currentadmin.h"
