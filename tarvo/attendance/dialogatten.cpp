@@ -587,8 +587,12 @@ void DialogAtten::refreshModels()
                         || (attenDataModel->rowCount() == 1
                             && attenDataModel->QSqlQueryModel::data(attenDataModel->index(0, AttenDataSqlModel::ColIid)).toUInt() == 1));
     bool fullDay = false;
-    if (fundTest || interSumModel->rowCount() == 0)
+    if (fundTest || interSumModel->rowCount() == 0) {
         fullDay = plan.fond != 0 || dayValue("fond").toBool();
+        // A free day takes a whole-day interruption of a type that runs over free days.
+        for (auto it = interAttributes.cbegin(); !fullDay && it != interAttributes.cend(); ++it)
+            fullDay = it->weekend;
+    }
     ui->butAddFullDayInter->setEnabled(fullDay);
 
     updateShiftsMenuChecks();
@@ -1090,6 +1094,23 @@ void DialogAtten::on_butAddFullDayInter_clicked()
         saveDayNote(dialog->note());
     const uint iid = dialog->iid();
     const ShiftRecord chosen = dialog->shift();
+    // A free day: one planned free, or one without a plan that is the group's free weekday or a
+    // free-day holiday. It takes only a type that runs over free days, as in the monthly overview.
+    bool freeDay = plan.id != 0 && plan.fond == 0;
+    if (plan.id == 0) {
+        const int dow = QDateTime::fromSecsSinceEpoch(day).date().dayOfWeek();
+        QSqlQuery holiday;
+        holiday.prepare(QStringLiteral("SELECT 1 FROM holidays WHERE freeDay AND `date` = ?"));
+        holiday.addBindValue(day);
+        freeDay = (dow > 0 && (group.days & (1u << (dow - 1)))) || (holiday.exec() && holiday.next());
+    }
+    const bool overFreeDays = interAttributes.value(iid).weekend;
+    if (freeDay && !overFreeDays) {
+        UiServices::warning(this, tr("Celodenné prerušenie"),
+                            QCoreApplication::translate("FormDochMesPrehlad", "Celodenné prerušenie nebolo nastavené!")
+                                + u'\n' + QCoreApplication::translate("FormDochMesPrehlad", "Vynechané voľné dni: %1").arg(1));
+        return;
+    }
     PlanRecord values;
     values.shift = chosen.shift;
     ShiftRecord source = chosen;
@@ -1109,16 +1130,10 @@ void DialogAtten::on_butAddFullDayInter_clicked()
         values.flexi_leave += length;
     if (values.fixed_entry > values.fixed_leave)
         values.fixed_leave += length;
-    // A free day without a plan (the group's free weekday, a free-day holiday) that the type runs
-    // over stays free: the interruption has the shift's length, but no plan with its fund.
-    if (values.shift != 0 && plan.id == 0 && interAttributes.value(iid).weekend) {
-        const int dow = QDateTime::fromSecsSinceEpoch(day).date().dayOfWeek();
-        QSqlQuery holiday;
-        holiday.prepare(QStringLiteral("SELECT 1 FROM holidays WHERE freeDay AND `date` = ?"));
-        holiday.addBindValue(day);
-        if ((dow > 0 && (group.days & (1u << (dow - 1)))) || (holiday.exec() && holiday.next()))
-            values.shift = 0;
-    }
+    // A free day that the type runs over stays free: the interruption has the shift's length, but
+    // no plan with its fund is written, and a free plan is left alone.
+    if (freeDay)
+        values.shift = 0;
     writeWholeDay(iid, values);
 }
 

@@ -2118,6 +2118,20 @@ void FormDochMesPrehlad::makeAllDayInterrupt()
         // Inside the transaction: the plan goes with the interruption or not at all.
         if (!stored && !freeDay && shift.shift != 0)
             writePlans({d.day}, [&shift](uint) { return shift; }, WithShift, "Save plan failed:");
+        // A day planned free keeps its plan; the interruption takes the shift's length, as on a
+        // free day without a plan.
+        if (freeDay && stored && plan.fond == 0) {
+            plan = PlanRecord();
+            plan.fond = shift.fond;
+            plan.flexi_entry = shift.flexi_entry;
+            plan.flexi_leave = shift.flexi_leave;
+            plan.fixed_entry = shift.fixed_entry;
+            plan.fixed_leave = shift.fixed_leave;
+            if (plan.flexi_leave < plan.flexi_entry)
+                plan.flexi_leave += dayEnd - d.day;
+            if (plan.fixed_leave < plan.fixed_entry)
+                plan.fixed_leave += dayEnd - d.day;
+        }
         const uint duration = TarvoHelper::breakLength(plan, durat, reference);
         if (!duration) {
             qCritical() << "No duration for day:" << d.day;

@@ -18,6 +18,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -71,27 +72,47 @@ bool closeInTab(IKalvetPlugin *plugin, quint32 rid, QChar act, QList<Mark> &mark
                    {QStringLiteral("dateFrom"), from.addDays(-1).toString(QStringLiteral("yyyyMMdd"))},
                    {QStringLiteral("dateTo"), from.addMonths(1).toString(QStringLiteral("yyyyMMdd"))}});
     // Requests in every state.
-    tab.findChild<QComboBox *>(QStringLiteral("comboStatus"))->setCurrentIndex(0);
-    tab.on_comboStatus_activated(0);
+    auto *status = tab.findChild<QComboBox *>(QStringLiteral("comboStatus"));
+    status->setCurrentIndex(0);
+    emit status->activated(0);
+    // The row clicked, as a person selects it.
+    tab.resize(1200, 800);
+    tab.show();
     auto *table = tab.findChild<QTableView *>(QStringLiteral("tableRequests"));
     for (int r = 0; r < tab.model()->rowCount(); ++r)
-        if (tab.model()->record(r).value(RequestsModel::ColRid).toUInt() == rid)
-            table->selectionModel()->setCurrentIndex(tab.model()->index(r, 1),
-                                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        if (tab.model()->record(r).value(RequestsModel::ColRid).toUInt() == rid) {
+            const QModelIndex cell = tab.model()->index(r, 1);
+            table->scrollTo(cell);
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+        }
     if (tab.selectedId() != rid) {
         *why = QStringLiteral("request %1 not listed").arg(rid);
         return false;
     }
+    // The button of the close, as a person finds it.
+    const QString name = act == QLatin1Char('A')   ? QStringLiteral("butAccept")
+                         : act == QLatin1Char('D') ? QStringLiteral("butDenied")
+                                                   : QStringLiteral("butStorno");
+    auto *button = tab.findChild<QPushButton *>(name);
+    if (!button || !button->isVisible() || !button->isEnabled()) {
+        *why = QStringLiteral("the button %1 of request %2 is %3").arg(name).arg(rid)
+                   .arg(!button ? "missing" : !button->isVisible() ? "hidden" : "disabled");
+        return false;
+    }
     // The close dialog with a statement, then the confirmation.
-    QTimer::singleShot(0, &tab, [] {
+    QTimer driver;
+    driver.setInterval(10);
+    QObject::connect(&driver, &QTimer::timeout, &tab, [&driver] {
         auto *dialog = qobject_cast<DialogCloseRequest *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
+        driver.stop();
         dialog->findChild<QPlainTextEdit *>(QStringLiteral("statementText"))->setPlainText(QStringLiteral("Zmena plánu."));
         dialog->findChild<QPushButton *>(QStringLiteral("butPotvrdit"))->click();
     });
+    driver.start();
     ui.buttonAnswers << QMessageBox::Yes;
-    tab.closeRequest(act);
+    QTest::mouseClick(button, Qt::LeftButton);
     if (statusOf(rid) != QString(act)) {
         QStringList texts;
         for (const RecordingUiServices::Message &m : qAsConst(ui.messages))

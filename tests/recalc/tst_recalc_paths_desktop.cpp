@@ -11,7 +11,10 @@
 // - requests created and approved in the requests tab in place of a whole-day leave, also after
 //   a request of the same days was denied and another approved and then cancelled.
 // A case that a path cannot express is skipped with the reason. What the path does not express
-// (a change, a deletion, an acceptance) stays in the day dialog.
+// (a change, a deletion, an acceptance) stays in the day dialog. Leaves of a type that runs over
+// free days (a weekend, a day planned free, a holiday) have a table of their own, entered through
+// the overview, the day dialog and the requests tab. Buttons are pressed as a person presses
+// them: only when shown and enabled.
 #include "attendancescreens.h"
 #include "combomodelpeople.h"
 #include "currentadmin.h"
@@ -26,8 +29,11 @@
 #include "formoverviewrequests.h"
 #include "funds/fundsrepository.h"
 #include "handcases.h"
+#include "dbloaders.h"
 #include "kalvetloader.h"
 #include "plugin/ikalvetplugin.h"
+#include "planmodel.h"
+#include "planwriter.h"
 #include "programstate.h"
 #include "requestsmodel.h"
 #include "schemasetup.h"
@@ -38,6 +44,7 @@
 #include "ui_formdochpristupy.h"
 #include "uiservices.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -89,6 +96,20 @@ void chooseRow(QComboBox *combo, F matches)
             emit combo->activated(r);
             return;
         }
+}
+
+// Presses the button `name` of `parent` as a person does: only when it is shown and enabled;
+// otherwise says why in `why`.
+bool press(QWidget *parent, const char *name, QString *why)
+{
+    auto *button = parent->findChild<QAbstractButton *>(QLatin1String(name));
+    if (!button || !button->isVisible() || !button->isEnabled()) {
+        *why = QStringLiteral("the button %1 is %2").arg(QLatin1String(name),
+                                                         !button ? "missing" : !button->isVisible() ? "hidden" : "disabled");
+        return false;
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+    return true;
 }
 
 // ---- the passages screen ---------------------------------------------------------------------
@@ -254,10 +275,13 @@ bool multiDayEntry(const Steps &passages, QList<Mark> &marks, QString *why)
             }
             cells->setData(cell->index(), p.time);
         }
-        dialog->on_butSave_clicked();
+        d->show();
+        if (!press(d, "butSave", &refused))
+            return int(QDialog::Rejected);
         return dialog->result();
     };
-    form.on_butAddMulti_clicked();
+    form.show();
+    press(&form, "butAddMulti", &refused);
     if (!refused.isEmpty() || marks.isEmpty()) {
         *why = QStringLiteral("the multi-day entry wrote nothing: ") + refused;
         return false;
@@ -274,9 +298,11 @@ bool dayDialogWholeDays(const Step &leave, QList<Mark> &marks, QString *why)
     for (QDate day = leave.day; day <= leave.last; day = day.addDays(1)) {
         DialogAtten dialog(nullptr);
         dialog.setPersonDay(uint(day.startOfDay().toSecsSinceEpoch()), leave.uid, 0, 0);
+        dialog.show();
         QList<uint> asked;
         QObject::connect(&dialog, qOverload<uint, bool, uint>(&DialogAtten::calculateAttenFrom), &dialog,
                          [&asked](uint from, bool, uint) { asked << from; });
+        QString refused;
         whenModal(
             "DialogAllDayInter",
             [&](QDialog *d) {
@@ -284,11 +310,12 @@ bool dayDialogWholeDays(const Step &leave, QList<Mark> &marks, QString *why)
                 QComboBox *types = allDay->form()->comboInterrupt;
                 chooseRow(types, [&](int r) { return types->model()->index(r, 1).data().toUInt() == leave.iid; });
                 allDay->form()->comboShift->setCurrentIndex(0);
-                allDay->on_butOK_clicked();
+                if (!press(d, "butOK", &refused))
+                    d->reject();
             },
-            [&]() { dialog.on_butAddFullDayInter_clicked(); });
+            [&]() { press(&dialog, "butAddFullDayInter", &refused); });
         if (asked.isEmpty()) {
-            *why = QStringLiteral("the day dialog set no whole-day interruption on %1").arg(day.toString(Qt::ISODate));
+            *why = QStringLiteral("the day dialog set no whole-day interruption on %1 %2").arg(day.toString(Qt::ISODate), refused);
             return false;
         }
         marks << Mark{leave.uid, asked.first()};
@@ -305,6 +332,8 @@ quint32 createInTab(quint32 uid, quint32 iid, const QDate &first, const QDate &l
     RecordingUiServices ui;
     std::unique_ptr<FundsRepository> funds(g_plugin->newFundsRepository(true, nullptr));
     FormOverviewRequests tab(funds.get());
+    tab.show();
+    QString refused;
     QSqlQuery before;
     before.exec(QStringLiteral("SELECT IFNULL(MAX(rid), 0) FROM requests"));
     const quint32 last0 = before.next() ? before.value(0).toUInt() : 0;
@@ -327,7 +356,7 @@ quint32 createInTab(quint32 uid, quint32 iid, const QDate &first, const QDate &l
             if (d->result() != QDialog::Accepted)
                 d->reject();
         },
-        [&]() { tab.on_butAdd_clicked(); });
+        [&]() { press(&tab, "butAdd", &refused); });
     QSqlQuery after;
     after.prepare(QStringLiteral("SELECT rid FROM requests WHERE rid > ? AND uid = ? AND iid = ?"));
     after.addBindValue(last0);
@@ -335,7 +364,7 @@ quint32 createInTab(quint32 uid, quint32 iid, const QDate &first, const QDate &l
     after.addBindValue(iid);
     if (after.exec() && after.next())
         return after.value(0).toUInt();
-    *why = QStringLiteral("the request dialog stored nothing: ") + ui.texts().join(QStringLiteral("; "));
+    *why = QStringLiteral("the request dialog stored nothing: ") + refused + ui.texts().join(QStringLiteral("; "));
     return 0;
 }
 
@@ -522,12 +551,13 @@ Steps wholeDays(const Steps &steps, QString *why, const std::function<Step(const
     return changed ? out : Steps();
 }
 
-Steps requests(const Steps &steps, const QString &history, QString *why)
+// `askable`: types the case makes requestable.
+Steps requests(const Steps &steps, const QString &history, QString *why, const QSet<quint32> &askable = {})
 {
     Steps out;
     bool changed = false;
     for (const Step &s : steps) {
-        if ((s.kind == Step::AllDay || s.kind == Step::Request) && requestable(s.iid)) {
+        if ((s.kind == Step::AllDay || s.kind == Step::Request) && (requestable(s.iid) || askable.contains(s.iid))) {
             out << requestInTab(s, history);
             changed = true;
         } else if (s.kind == Step::AllDay || s.kind == Step::Request) {
@@ -543,6 +573,143 @@ Steps requests(const Steps &steps, const QString &history, QString *why)
     if (!changed)
         *why = QStringLiteral("the case holds no leave: passages only");
     return changed ? out : Steps();
+}
+
+// The day dialog's whole-day interruption on each day of a leave.
+Steps dayDialogWholeDay(const Steps &steps, QString *why)
+{
+    return wholeDays(
+        steps, why,
+        [](const Step &leave) {
+            Step each([leave](QList<Mark> &m, QString *w) { return dayDialogWholeDays(leave, m, w); });
+            each.kind = Step::AllDay;
+            return each;
+        },
+        false);
+}
+
+// ---- leaves over free days -----------------------------------------------------------------
+
+// Sick leave (its type runs over free days and is sized by the day's fund).
+constexpr quint32 PN = 15;
+
+QDate jan(int d)
+{
+    return QDate(2027, 1, d);
+}
+
+// The type asked for by request, as the types' codebook sets it.
+Step requestType(quint32 iid)
+{
+    return [iid](QList<Mark> &, QString *why) {
+        QSqlQuery q;
+        q.prepare(QStringLiteral("UPDATE inters SET request = 1 WHERE iid = ?"));
+        q.addBindValue(iid);
+        if (q.exec() && q.numRowsAffected() == 1)
+            return true;
+        *why = QStringLiteral("type %1 not made requestable").arg(iid);
+        return false;
+    };
+}
+
+// A day planned free in the plan window ("voľný deň": no shift, no fund).
+Step plannedFree(quint32 uid, int d)
+{
+    return [uid, d](QList<Mark> &marks, QString *why) {
+        PlanDayCell cell;
+        cell.uid = uid;
+        cell.date = uint(jan(d).startOfDay().toSecsSinceEpoch());
+        cell.employed = true;
+        if (PlanWriter::makePlanFromShift({cell}, ShiftRecord(), DBHelper::loadGroup(uid, true)) != 1) {
+            *why = QStringLiteral("the free day %1 was not planned").arg(d);
+            return false;
+        }
+        marks << Mark{uid, cell.date};
+        return true;
+    };
+}
+
+// A leave of the day worker over first..last of January; each path enters it its own way.
+Step leave(quint32 iid, int first, int last)
+{
+    Step s([](QList<Mark> &, QString *why) {
+        *why = QStringLiteral("a leave is entered by a path");
+        return false;
+    });
+    s.kind = Step::Request;
+    s.uid = 1;
+    s.iid = iid;
+    s.day = jan(first);
+    s.last = jan(last);
+    return s;
+}
+
+} // namespace
+
+using DayFigures = QList<QPair<QDate, QString>>;
+Q_DECLARE_METATYPE(DayFigures)
+
+namespace {
+
+// Whole-day leaves of a type that runs over free days, over a weekend, a day planned free and a
+// free-day holiday, with the person table's columns: each free day holds the leave at the
+// shift's length and stays free (no fund). The day worker's group is 08:00-16:30 (8:00), free on
+// Saturday and Sunday; 1 and 6 January are holidays.
+void freeDayCases()
+{
+    QTest::addColumn<quint32>("uid");
+    QTest::addColumn<QDate>("begin");
+    QTest::addColumn<QDate>("end");
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<DayFigures>("days");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("inters");
+    QTest::addColumn<QString>("card");
+    QTest::addColumn<QString>("exported");
+    QTest::addColumn<QString>("limited");
+    QTest::addColumn<QString>("february");
+
+    // 13. Sick leave Monday 18 - Tuesday 26 January: nine days of PN 8:00, the weekend's two
+    // without a fund. 17 working days to the 27th (136:00), seven of them on PN.
+    QTest::newRow("13 sick leave over a weekend")
+        << quint32(1) << jan(1) << jan(27) << Steps{requestType(PN), leave(PN, 18, 26)}
+        << DayFigures{{jan(18), "work=0:00 diff=0:00 inters=M [PN 08:00]"},
+                      {jan(23), "work=0:00 diff=0:00 inters=M [PN 08:00]"},
+                      {jan(24), "work=0:00 diff=0:00 inters=M [PN 08:00]"},
+                      {jan(26), "work=0:00 diff=0:00 inters=M [PN 08:00]"}}
+        << "work=0:00 fund=136:00 diff=-80:00 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
+        << "PN=72:00"
+        << "work=0:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 PN=72:00"
+        << "worked=00:00 vacation=00:00 overtime=00:00"
+        << ""
+        << "";
+
+    // 14. Wednesday 20 January planned free, then sick leave Monday 18 - Friday 22: PN 8:00 on
+    // each of the five days, the 20th stays free. 13 working days to the 22nd (104:00), four of
+    // them on PN.
+    QTest::newRow("14 sick leave over a day planned free")
+        << quint32(1) << jan(1) << jan(22) << Steps{requestType(PN), plannedFree(1, 20), leave(PN, 18, 22)}
+        << DayFigures{{jan(19), "work=0:00 diff=0:00 inters=M [PN 08:00]"},
+                      {jan(20), "work=0:00 diff=0:00 inters=M [PN 08:00]"}}
+        << "work=0:00 fund=104:00 diff=-72:00 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
+        << "PN=40:00"
+        << "work=0:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 PN=40:00"
+        << "worked=00:00 vacation=00:00 overtime=00:00"
+        << ""
+        << "";
+
+    // 15. Sick leave Monday 4 - Friday 8 January over the holiday of Wednesday 6th: five days of
+    // PN, the holiday without a fund. Four working days to the 8th (32:00), all on PN.
+    QTest::newRow("15 sick leave over a holiday")
+        << quint32(1) << jan(1) << jan(8) << Steps{requestType(PN), leave(PN, 4, 8)}
+        << DayFigures{{jan(5), "work=0:00 diff=0:00 inters=M [PN 08:00]"},
+                      {jan(6), "work=0:00 diff=0:00 inters=M [PN 08:00]"}}
+        << "work=0:00 fund=32:00 diff=0:00 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
+        << "PN=40:00"
+        << "work=0:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 PN=40:00"
+        << "worked=00:00 vacation=00:00 overtime=00:00"
+        << ""
+        << "";
 }
 
 } // namespace
@@ -571,27 +738,32 @@ private slots:
         runPerson([](const Steps &s, QString *why) { return wholeDays(s, why); }, false);
     }
     void dayDialogWholeDay_data() { HandCases::personCases(); }
-    void dayDialogWholeDay()
-    {
-        runPerson(
-            [](const Steps &s, QString *why) {
-                return wholeDays(
-                    s, why,
-                    [](const Step &leave) {
-                        Step each([leave](QList<Mark> &m, QString *w) { return dayDialogWholeDays(leave, m, w); });
-                        each.kind = Step::AllDay;
-                        return each;
-                    },
-                    false);
-            },
-            false);
-    }
+    void dayDialogWholeDay() { runPerson(::dayDialogWholeDay, false); }
     void requestsTab_data() { HandCases::personCases(); }
     void requestsTab() { runPerson([](const Steps &s, QString *why) { return requests(s, QString(), why); }); }
     void requestsTabAfterDeniedAndCancelled_data() { HandCases::personCases(); }
     void requestsTabAfterDeniedAndCancelled()
     {
         runPerson([](const Steps &s, QString *why) { return requests(s, QStringLiteral("DS"), why); });
+    }
+
+    // Leaves over free days: the overview, the day dialog and a request give the same figures.
+    void freeDaysOverview_data() { freeDayCases(); }
+    void freeDaysOverview()
+    {
+        runPerson([](const Steps &s, QString *why) { return wholeDays(s, why, {}, false); }, false);
+    }
+    void freeDaysDayDialog_data() { freeDayCases(); }
+    void freeDaysDayDialog() { runPerson(::dayDialogWholeDay, false); }
+    void freeDaysRequestsTab_data() { freeDayCases(); }
+    void freeDaysRequestsTab()
+    {
+        runPerson([](const Steps &s, QString *why) { return requests(s, QString(), why, {PN}); });
+    }
+    void freeDaysRequestsTabAfterDeniedAndCancelled_data() { freeDayCases(); }
+    void freeDaysRequestsTabAfterDeniedAndCancelled()
+    {
+        runPerson([](const Steps &s, QString *why) { return requests(s, QStringLiteral("DS"), why, {PN}); });
     }
 
     void tripsPassagesScreenAdd_data() { HandCases::tripCases(); }

@@ -45,6 +45,8 @@ private Q_SLOTS:
     void approveAndCancel();
     void closeRules();
     void halfDayOnAFreeDay();
+    void closeLeavesTheDaysAsPlanned_data();
+    void closeLeavesTheDaysAsPlanned();
     void lockedDayRefusesApproval();
     void failingWriteRollsBack();
     void concurrentApprovalsSucceedOnce();
@@ -61,6 +63,7 @@ private:
     quint32 newRequest(quint32 uid, quint32 type, qint64 from, qint64 to, quint32 iid, quint16 shift = 0,
                        const QString &reason = QStringLiteral("dôvod"));
     QStringList intervals(quint32 rid);
+    QStringList plans(quint32 uid, qint64 first, qint64 last);
     QSqlDatabase m_db;
     QString m_dbName;
 };
@@ -131,6 +134,20 @@ QStringList TestRequestsRepository::intervals(quint32 rid)
     return out;
 }
 
+// Every plan row of the days, "day fund locked shift".
+QStringList TestRequestsRepository::plans(quint32 uid, qint64 first, qint64 last)
+{
+    QStringList out;
+    QSqlQuery q(m_db);
+    q.exec(QStringLiteral("SELECT day, fond, locked, shift, del FROM plan WHERE uid = %1 AND day >= %2 AND day <= %3 "
+                          "ORDER BY day").arg(uid).arg(first).arg(last));
+    while (q.next())
+        out << QStringLiteral("%1 %2 %3 %4 %5")
+                   .arg(QDateTime::fromSecsSinceEpoch(q.value(0).toLongLong()).toString(QStringLiteral("yyyy-MM-dd")))
+                   .arg(q.value(1).toInt()).arg(q.value(2).toInt()).arg(q.value(3).toInt()).arg(q.value(4).toInt());
+    return out;
+}
+
 void TestRequestsRepository::approveAndCancel_data()
 {
     QTest::addColumn<quint32>("uid");
@@ -140,6 +157,8 @@ void TestRequestsRepository::approveAndCancel_data()
     QTest::addColumn<quint32>("iid");
     QTest::addColumn<quint16>("shift");
     QTest::addColumn<QStringList>("expected");
+    // Locked plan rows the approval writes: on working days without a plan only, so that a free
+    // day a type runs over stays free.
     QTest::addColumn<int>("planRows");
 
     // Fund 7.5 h centred in the fixed window 07:00-15:30: 07:30 to 15:00.
@@ -147,12 +166,12 @@ void TestRequestsRepository::approveAndCancel_data()
         << quint16(0) << QStringList{"2026-03-06 +27000/27000", "2026-03-09 +27000/27000"} << 2;
     QTest::newRow("weekend interruption") << 1u << 1u << "2026-03-13 00:00" << "2026-03-16 23:59" << 901u << quint16(0)
         << QStringList{"2026-03-13 +27000/27000", "2026-03-14 +27000/27000", "2026-03-15 +27000/27000",
-                       "2026-03-16 +27000/27000"} << 4;
+                       "2026-03-16 +27000/27000"} << 2;
     QTest::newRow("holiday skipped") << 1u << 1u << "2026-05-05 00:00" << "2026-05-07 23:59" << 900u << quint16(0)
         << QStringList{"2026-05-05 +27000/27000", "2026-05-07 +27000/27000"} << 2;
     QTest::newRow("DST week") << 1u << 1u << "2026-03-27 00:00" << "2026-03-31 23:59" << 901u << quint16(0)
         << QStringList{"2026-03-27 +27000/27000", "2026-03-28 +27000/27000", "2026-03-29 +27000/27000",
-                       "2026-03-30 +27000/27000", "2026-03-31 +27000/27000"} << 5;
+                       "2026-03-30 +27000/27000", "2026-03-31 +27000/27000"} << 3;
     QTest::newRow("half day") << 1u << 0x11u << "2026-03-10 08:00" << "2026-03-10 12:00" << 900u << quint16(1)
         << QStringList{"2026-03-10 +28800/14400"} << 1;
     QTest::newRow("time range") << 1u << 0x21u << "2026-03-11 13:00" << "2026-03-11 15:00" << 900u << quint16(0)
@@ -203,14 +222,14 @@ void TestRequestsRepository::approveAndCancel()
     QCOMPARE(repo.getRequest(rid).status, QChar('S'));
     QCOMPARE(intervals(rid), QStringList());
     QCOMPARE(scalar("SELECT lastCalc FROM people WHERE uid = ?", {uid}), day("2026-01-01"));
-    // Plan rows made by the approval stay.
-    QCOMPARE(scalar("SELECT COUNT(*) FROM plan WHERE uid = ? AND day >= ? AND day <= ? AND locked = 1",
-                    {uid, first, last}), qint64(planRows));
+    // Plan rows made by the approval go with it.
+    QCOMPARE(scalar("SELECT COUNT(*) FROM plan WHERE uid = ? AND day >= ? AND day <= ?", {uid, first, last}),
+             qint64(0));
 }
 
 // A half day on a free Saturday without a plan is skipped like a whole day: no interval and no
 // locked plan row that would make the Saturday a working day; a type that counts on free days
-// books it.
+// books it, and the Saturday stays free.
 void TestRequestsRepository::halfDayOnAFreeDay()
 {
     const qint64 saturday = day("2026-03-21");
@@ -227,7 +246,7 @@ void TestRequestsRepository::halfDayOnAFreeDay()
     const quint32 sick = newRequest(1, 0x11, at("2026-03-21 08:00"), at("2026-03-21 12:00"), 901, 1);
     QVERIFY(repo.closeRequest(sick, 5, QLatin1Char('A'), QString()));
     QCOMPARE(intervals(sick), QStringList{"2026-03-21 +28800/14400"});
-    QCOMPARE(scalar("SELECT COUNT(*) FROM plan WHERE uid = 1 AND day = ? AND locked = 1", {saturday}), qint64(1));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM plan WHERE uid = 1 AND day = ?", {saturday}), qint64(0));
 
     // The second half of Friday's night shift starts on Saturday at 02:00: it belongs to Friday,
     // which gets the locked plan row; Saturday stays free.
@@ -239,6 +258,42 @@ void TestRequestsRepository::halfDayOnAFreeDay()
     QCOMPARE(scalar("SELECT COUNT(*) FROM plan WHERE uid = 2 AND day = ? AND locked = 1 AND fond = 28800", {friday}),
              qint64(1));
     QCOMPARE(scalar("SELECT COUNT(*) FROM plan WHERE uid = 2 AND day = ?", {saturday}), qint64(0));
+}
+
+void TestRequestsRepository::closeLeavesTheDaysAsPlanned_data()
+{
+    QTest::addColumn<QChar>("close");
+    QTest::newRow("cancelled") << QChar('S');
+    QTest::newRow("denied after approval") << QChar('D');
+}
+
+// A leave approved and then cancelled or denied leaves the plan as it was: the rows the approval
+// wrote go, a day planned before (another fund, a free day) keeps its row, and so does a day
+// that another whole-day interruption holds.
+void TestRequestsRepository::closeLeavesTheDaysAsPlanned()
+{
+    QFETCH(QChar, close);
+    // Monday 20 April to Sunday 26th, the type that runs over free days.
+    const qint64 first = day("2026-04-20");
+    const qint64 last = day("2026-04-26");
+    QVERIFY(exec("DELETE FROM plan WHERE uid = 1 AND day >= ? AND day <= ?", {first, last}));
+    QVERIFY(exec("DELETE FROM atten_data WHERE uid = 1 AND `from` >= ? AND `from` <= ?", {first, last + 86400}));
+    QVERIFY(exec("INSERT INTO plan (uid, day, fond, locked, fixed_entry, fixed_leave, shift) VALUES "
+                 "(1, ?, 21600, 1, 25200, 46800, 1), (1, ?, 0, 1, 0, 0, 0), (1, ?, 27000, 1, 25200, 55800, 1)",
+                 {day("2026-04-21"), day("2026-04-22"), day("2026-04-23")}));
+    // The 23rd also holds an interruption of its own, 07:00-14:30.
+    QVERIFY(exec("INSERT INTO atten_data (uid, iid, `from`, duration, man, del) VALUES (1, 900, ?, 27000, 1, 0)",
+                 {day("2026-04-23") + 25200}));
+    const QStringList before = plans(1, first, last);
+
+    const quint32 rid = newRequest(1, 1, first, last + 86399, 901);
+    RequestsRepository repo;
+    QVERIFY(repo.closeRequest(rid, 5, QLatin1Char('A'), QString()));
+    // The 20th and the 24th are planned by the approval; the weekend stays free.
+    QCOMPARE(plans(1, first, last).size(), before.size() + 2);
+    QVERIFY(repo.closeRequest(rid, 5, close, QString()));
+    QCOMPARE(intervals(rid), QStringList());
+    QCOMPARE(plans(1, first, last), before);
 }
 
 void TestRequestsRepository::closeRules()

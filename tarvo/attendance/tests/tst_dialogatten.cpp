@@ -1053,6 +1053,10 @@ private slots:
         // The day as calculated with shift 1 (fixed 08:00 - 16:30), shown in the chart's plan row.
         QVERIFY(exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, shift) VALUES (1, ?, 202703, 28, 7, 1)",
                      {midnight(spring)}));
+        // The Sunday is planned as a working day: a free day takes no type that stays off free days.
+        QVERIFY(exec(db, "INSERT INTO plan (uid, day, fond, fixed_entry, fixed_leave, shift, locked) "
+                         "VALUES (1, ?, 28800, 28800, 59400, 1, 1)",
+                     {midnight(spring)}));
         QVERIFY(exec(db, "UPDATE inters SET durat = 1 WHERE iid = 8"));
         BalanceFunds funds;
         funds.balance = 0;
@@ -1082,6 +1086,41 @@ private slots:
         QCOMPARE(chart->adrBars().size(), 1);
         QVERIFY(!chart->planBars().isEmpty() && chart->planBars().first().fixed);
         QCOMPARE(chart->adrBars().first()->barLeft(), chart->planBars().first().fixed->barLeft());
+    }
+
+    // A Saturday without a plan: the button is there for a type that runs over free days (sick
+    // leave); a type that stays off free days is refused as the monthly overview skips the day,
+    // and nothing is written.
+    void wholeDayOnAFreeDay()
+    {
+        const QDate saturday = day.addDays(5);
+        QVERIFY(exec(db, "DELETE FROM plan WHERE uid = 1 AND day = ?", {midnight(saturday)}));
+        BalanceFunds funds;
+        funds.balance = 0;
+        RecordingUiServices boxes;
+        DialogAtten dialog(&funds);
+        dialog.setPersonDay(uint(midnight(saturday)), 1, 0, 0);
+        dialog.show();
+        auto *button = dialog.findChild<QPushButton *>(QStringLiteral("butAddFullDayInter"));
+        QVERIFY(button && button->isVisible() && button->isEnabled());
+        QTimer::singleShot(0, &dialog, [&dialog]() {
+            auto *whole = dialog.findChild<DialogAllDayInter *>();
+            QVERIFY(whole);
+            QAbstractItemModel *types = whole->form()->comboInterrupt->model();
+            for (int r = 0; r < types->rowCount(); ++r)
+                if (types->index(r, 1).data().toUInt() == 8)
+                    whole->form()->comboInterrupt->setCurrentIndex(r);
+            whole->form()->butOK->click();
+            whole->deleteLater();
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(boxes.messages.size(), 1);
+        QCOMPARE(boxes.messages.first().text,
+                 QStringLiteral("Celodenné prerušenie nebolo nastavené!\nVynechané voľné dni: 1"));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE uid = 1 AND `from` >= ? AND `from` < ?",
+                        {midnight(saturday), midnight(saturday.addDays(1))}),
+                 0);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 1 AND day = ?", {midnight(saturday)}), 0);
     }
 
     // A refused plan row: logged with its statement, and nothing of the interruption is kept.

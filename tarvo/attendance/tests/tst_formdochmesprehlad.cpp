@@ -1048,9 +1048,12 @@ private slots:
         ui.buttonAnswers << QMessageBox::Yes;
         selectDays(form.get(), {7});
         form->makeAllDayInterrupt();
+        // The day planned free keeps its plan and takes the shift's window (06:00-14:00), as a
+        // free day without a plan does: centred at 10:00.
         QCOMPARE(scalar(db, "SELECT duration FROM atten_data WHERE uid = 1 AND iid = 52 AND `from` = ?",
-                        {d7 + 43200 - 13500}),
+                        {d7 + 36000 - 13500}),
                  27000);
+        QCOMPARE(scalar(db, "SELECT fond FROM plan WHERE uid = 1 AND day = ?", {d7}), 0);
         QCOMPARE(scalar(db, "SELECT total * 1000000 + saldo FROM atten WHERE uid = 1 AND `date` = ? AND diff = 0", {d7}),
                  27000LL * 1000000 + 28900);
         QCOMPARE(ui.messages.last().text, QStringLiteral("Celodenné prerušenie bolo nastavené (počet dní: 1)"));
