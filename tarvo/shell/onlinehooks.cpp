@@ -404,7 +404,7 @@ void TarvoWindow::initDashboard()
 void TarvoWindow::focusChanged(QWidget *oldW, QWidget *newW)
 {
     Q_UNUSED(oldW)
-    if (recalcTimer()->isActive())
+    if (m_calc && recalcTimer()->isActive())
         recalcTimer()->start();
     if (m_dwHelp && newW) {
         m_dwHelp->setHelpTitle(newW->objectName());

@@ -281,6 +281,8 @@ TarvoWindow::~TarvoWindow()
 {
     if (Tarvo::debugLevel())
         qDebug("~TarvoWindow()");
+    // The screens closed below move the focus; the window's own parts are gone by then.
+    disconnect(qApp, &QApplication::focusChanged, this, &TarvoWindow::focusChanged);
     // The calculation waits for its worker; neither it nor the watch keeps the connection.
     delete m_calc;
     m_calc = nullptr;
