@@ -18,10 +18,8 @@ void PresentPeopleModel::setDatabase(const QSqlDatabase &db)
     m_dbSet = true;
 }
 
-void PresentPeopleModel::refresh()
+QString PresentPeopleModel::statement() const
 {
-    beginResetModel();
-    todayStart = quint32(currentDayStart());
     const QString groupJoin = m_useGroupsPlan
         ? QStringLiteral(" LEFT JOIN groups_month gm ON gm.uid = p.uid AND gm.month =  monthFromTimestamp(IF(id.id IS NULL, "
                          "UNIX_TIMESTAMP(),id.date)) LEFT JOIN groups g ON g.gid = gm.gid ")
@@ -37,16 +35,29 @@ void PresentPeopleModel::refresh()
                        "(SELECT GROUP_CONCAT(bp.bid) FROM brape bp WHERE bp.uid = p.uid AND bp.since <= UNIX_TIMESTAMP()) "
                        "bids, IF(p.begin <= UNIX_TIMESTAMP() AND (p.end IS NULL OR p.end >= "
                        "UNIX_TIMESTAMP()), 1, 0) active, IF(p.present AND id.date >= UNIX_TIMESTAMP() - 172800, 1, 0) "
-                       "realPresent, p.rsBegin, p.rsEnd FROM people p LEFT JOIN `inters_data` id ON id.id = "
+                       "realPresent, p.rsBegin, p.rsEnd FROM people p "
                        // A passage written further back than the passages' trigger looks (a backlog
-                       // imported months late) leaves the deciding passage unset: the latest then.
-                       "IFNULL(p.presentID, getPresentID(p.uid)) "
+                       // imported months late) leaves the deciding passage unset: the latest then,
+                       // read only for those people through the person's index.
+                       "LEFT JOIN (SELECT q.uid, (SELECT d.id FROM `inters_data` d JOIN `inters` di ON di.iid = d.iid "
+                       "WHERE d.uid = q.uid AND d.del = 0 AND di.ignorePresent = 0 AND d.`date` <= UNIX_TIMESTAMP() + 900 "
+                       "ORDER BY d.`date` DESC, d.id DESC LIMIT 1) id FROM people q WHERE q.presentID IS NULL AND q.status = 1) lp "
+                       "ON lp.uid = p.uid "
+                       "LEFT JOIN `inters_data` id ON id.id = IFNULL(p.presentID, lp.id) "
                        "LEFT JOIN `inters` i ON id.iid = i.iid ")
         + groupJoin + QStringLiteral("WHERE p.status=1 ") + condition
         // One row a person without grouping: every join finds at most one row, the branches are
         // read per person by their index.
         + QStringLiteral(" AND IF(p.present AND id.date >= UNIX_TIMESTAMP() - 172800, 1, 0) = %1 ").arg(m_absent ? 0 : 1)
         + QStringLiteral(" ORDER BY id.date DESC, surname, p.name;");
+    return sql;
+}
+
+void PresentPeopleModel::refresh()
+{
+    beginResetModel();
+    todayStart = quint32(currentDayStart());
+    const QString sql = statement();
     QSqlQuery q(m_dbSet ? m_db : QSqlDatabase::database());
     m_rows.clear();
     m_keys.clear();

@@ -30,6 +30,8 @@ public:
     void setShowInactive(bool on) { m_showInactive = on; }
     void setRestrictedAid(quint32 aid) { m_aid = aid; }
     void refresh();
+    // The statement refresh() runs with the current settings.
+    QString statement() const;
 
     // "[0042] Surname Name " (the personal number padded to four digits) for a row.
     QString displayName(int row) const;

@@ -232,6 +232,11 @@
         <translation>Bestätigen</translation>
     </message>
     <message>
+        <source>Potvrdiť</source>
+        <comment>request</comment>
+        <translation>Genehmigen</translation>
+    </message>
+    <message>
         <source>Požadovaná stránka '%1' nebola nájdená!</source>
         <translation>Die Seite '%1' wurde nicht gefunden!</translation>
     </message>

@@ -232,6 +232,11 @@
         <translation>Confirm</translation>
     </message>
     <message>
+        <source>Potvrdiť</source>
+        <comment>request</comment>
+        <translation>Approve</translation>
+    </message>
+    <message>
         <source>Požadovaná stránka '%1' nebola nájdená!</source>
         <translation>The page '%1' was not found!</translation>
     </message>

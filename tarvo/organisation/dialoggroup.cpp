@@ -502,7 +502,7 @@ void DialogGroup::setNeedRecalculate()
     QWidget *mark = nullptr;
     if (s && s->objectName() == QLatin1String("freeDaysModel"))
         mark = ui->labFreeDays;
-    else if (s != m_shifts) // the shifts' table marks its own cells
+    else
         mark = qobject_cast<QWidget *>(s);
     if (mark)
         checkDefaultValue(mark);

@@ -315,9 +315,12 @@ void UpdateCheck::checkUpdaterVersion()
         worker->debugLevel = quint8(Tarvo::debugLevel() & 0xff);
         worker->setUpdaterPath(path);
         worker->setAppDir(Shell::programDir());
-        worker->setAccount(m_ini->value(QStringLiteral("Account/email")).toString(),
-                           m_ini->value(QStringLiteral("Account/token")).toString());
-        worker->setDownloadBase(m_ini->value(QStringLiteral("updates/downloadBase"), UpdaterThreadWorker::defaultDownloadBase()).toString());
+        if (m_ini) {
+            worker->setAccount(m_ini->value(QStringLiteral("Account/email")).toString(),
+                               m_ini->value(QStringLiteral("Account/token")).toString());
+            worker->setDownloadBase(
+                m_ini->value(QStringLiteral("updates/downloadBase"), UpdaterThreadWorker::defaultDownloadBase()).toString());
+        }
         worker->moveToThread(thread);
         connect(thread, &QThread::started, worker, &UpdaterThreadWorker::doUpdate);
         connect(thread, &QThread::finished, worker, &QObject::deleteLater);

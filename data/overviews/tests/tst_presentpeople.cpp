@@ -30,6 +30,7 @@ private Q_SLOTS:
     void sameRowsAsGroupedStatement();
     void printShadesFreeDays();
     void departuresShown();
+    void fallbackReadByIndex();
 
 private:
     QStringList uids(PresentPeopleModel &m, QAbstractItemModel *view = nullptr);
@@ -326,6 +327,59 @@ void TestPresentPeople::departuresShown()
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1String(", "))));
     QVERIFY(TestDb::exec(m_db, "DELETE FROM inters_data WHERE uid BETWEEN 21 AND 28"));
     QVERIFY(TestDb::exec(m_db, "DELETE FROM people WHERE uid BETWEEN 21 AND 28"));
+}
+
+// People whose deciding passage is unset get their latest passage through the person's index, and
+// the others theirs through the primary key: no statement reads the whole passages table.
+void TestPresentPeople::fallbackReadByIndex()
+{
+    const qint64 hired = m_now - 86400 * 400;
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO people (uid, pid, gid, name, surname, status, begin) "
+                               "SELECT 30 + seq, 130 + seq, 3, 'Many', 'Passages', 1, ? FROM seq_1_to_30", {hired}));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO inters_data (uid, iid, type, `date`, created) "
+                               "SELECT 31 + seq DIV 60, 1, seq % 2, ? + seq * 600, 0 FROM seq_0_to_1799",
+                         {m_now - 1800 * 600 - 86400}));
+    QVERIFY(TestDb::exec(m_db, "UPDATE people SET presentID = NULL WHERE uid BETWEEN 31 AND 45"));
+    QVERIFY(TestDb::exec(m_db, "ANALYZE TABLE inters_data, people"));
+    QHash<int, qint64> latest;
+    QSqlQuery direct(m_db);
+    QVERIFY(direct.exec(QStringLiteral("SELECT uid, MAX(`date`) FROM inters_data WHERE uid BETWEEN 31 AND 60 GROUP BY uid")));
+    while (direct.next())
+        latest.insert(direct.value(0).toInt(), direct.value(1).toLongLong());
+    QCOMPARE(latest.size(), 30);
+    int seen = 0;
+    for (const bool absent : {false, true}) {
+        PresentPeopleModel m;
+        m.setAbsent(absent);
+        QSqlQuery plan(m_db);
+        QVERIFY2(plan.exec(QStringLiteral("EXPLAIN ") + m.statement()), qPrintable(plan.lastError().text()));
+        QStringList scans;
+        int passageTables = 0;
+        while (plan.next()) {
+            const QString table = plan.value(QStringLiteral("table")).toString();
+            if (table != QLatin1String("id") && table != QLatin1String("d"))
+                continue;
+            ++passageTables;
+            // "index" is a scan of a whole index, "ALL" of the whole table.
+            const QString type = plan.value(QStringLiteral("type")).toString();
+            if (type == QLatin1String("ALL") || type == QLatin1String("index") || plan.value(QStringLiteral("key")).toString().isEmpty())
+                scans << table + QLatin1Char(' ') + type;
+        }
+        QCOMPARE(passageTables, 2);
+        QVERIFY2(scans.isEmpty(), qPrintable(scans.join(QLatin1String(", "))));
+        m.refresh();
+        for (int r = 0; r < m.rowCount(); ++r) {
+            const int uid = m.index(r, PresentPeopleModel::ColUid).data(Qt::EditRole).toInt();
+            if (!latest.contains(uid))
+                continue;
+            ++seen;
+            QCOMPARE(m.index(r, PresentPeopleModel::ColDate).data(Qt::EditRole).toLongLong(), latest.value(uid));
+        }
+    }
+    // The present and the absent list share them out.
+    QCOMPARE(seen, 30);
+    QVERIFY(TestDb::exec(m_db, "DELETE FROM inters_data WHERE uid BETWEEN 31 AND 60"));
+    QVERIFY(TestDb::exec(m_db, "DELETE FROM people WHERE uid BETWEEN 31 AND 60"));
 }
 
 QTEST_MAIN(TestPresentPeople)

@@ -269,6 +269,8 @@ uint WebWorker::dbAddEntrance(uint iid, uint type, double latitude, double longi
         qWarning("WebWorker::dbAddEntrance() - tried again after error %s", qPrintable(lastSaveError.nativeErrorCode()));
         done = dbSaveEntrance(entrance);
     }
+    if (!done && isRetryable(lastSaveError))
+        qCritical("WebWorker::dbAddEntrance() - failed on the last attempt after error %s", qPrintable(lastSaveError.nativeErrorCode()));
     if (!done) {
         qWarning("WebWorker::dbAddEntrance() FAILED!");
         return 0;

@@ -789,6 +789,10 @@ bool WebWorker::processEntranceForm()
         releaseNotifications(false);
         if (!isRetryable(error))
             break;
+        if (attempt == 2) {
+            qCritical("WebWorker::processEntranceForm() - failed on the last attempt after: %s", qPrintable(error.text()));
+            break;
+        }
         qWarning("WebWorker::processEntranceForm() - tried again after: %s", qPrintable(error.text()));
     }
     if (!newId) {
@@ -884,9 +888,11 @@ bool WebWorker::processInterForm()
             }
         }
     } else {
-        // A shift of the person's group; another one gives no length, the day fund neither.
+        // A shift of the person's group. Without one the group's all-day reference fund gives the
+        // length (centred on noon, no plan written); without that there is no length.
         const QString shiftKey = post.value(QStringLiteral("shift"));
-        if (!group.shiftRecords.contains(shiftKey)) {
+        const qint64 ref = group.refFund && group.refFundAllDay ? group.refFundValue : 0;
+        if (!group.shiftRecords.contains(shiftKey) && ref <= 0) {
             addAlert(t("Nepodarilo sa vypočítať dĺžku celodenného prerušenia"), QStringLiteral("error"));
             return false;
         }
@@ -902,7 +908,6 @@ bool WebWorker::processInterForm()
         if (dayPlan.fixed_leave < dayPlan.fixed_entry)
             dayPlan.fixed_leave += quint32(dayLength);
         const uchar mode = uchar(dbGetInterAttrDurat(iid));
-        const qint64 ref = group.refFund && group.refFundAllDay ? group.refFundValue : 0;
         qint64 duration;
         if (mode == 2)
             duration = dayPlan.fond;
@@ -911,7 +916,7 @@ bool WebWorker::processInterForm()
         else
             duration = ref ? ref : dayPlan.fond;
         if (duration <= 0) {
-            qWarning("WebWorker::processInterForm() - no duration of the all-day record");
+            qCritical("No duration!");
             addAlert(t("Nepodarilo sa vypočítať dĺžku celodenného prerušenia"), QStringLiteral("error"));
             return false;
         }

@@ -392,13 +392,13 @@ QList<PlanDayCell> WebWorker::planCells(const QString &days, const char *caller)
 {
     QList<PlanDayCell> cells;
     if (days.isEmpty()) {
-        qWarning("WebWorker::%s() - NO days!", caller);
+        qCritical("WebWorker::%s() - NO days!", caller);
         return cells;
     }
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(days.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) {
-        qWarning("WebWorker::%s() - JSON parse ERROR (at: %u): %s", caller, uint(error.offset), qPrintable(error.errorString()));
+        qCritical("WebWorker::%s() - JSON parse ERROR (at: %u): %s", caller, uint(error.offset), qPrintable(error.errorString()));
         return cells;
     }
     const QJsonObject selection = doc.object();
@@ -602,13 +602,12 @@ int WebWorker::dbMakeAllDayEntrance(uint gid, uint iid, uchar shift, const QStri
 {
     if (debugLevel)
         qDebug("WebWorker::dbMakeAllDayEntrance(gid: %u, iid: %u, shift: %u)", gid, iid, uint(shift));
-    // A post without them plans nothing: the browser's, not the service's fault.
     if (!gid) {
-        qWarning("WebWorker::dbMakeAllDayEntrance() - NO group ID!");
+        qCritical("WebWorker::dbMakeAllDayEntrance() - NO group ID!");
         return 0;
     }
     if (!iid) {
-        qWarning("WebWorker::dbMakeAllDayEntrance() - NO interrupt ID!");
+        qCritical("WebWorker::dbMakeAllDayEntrance() - NO interrupt ID!");
         return 0;
     }
     QList<PlanDayCell> cells = planCells(days, "dbMakeAllDayEntrance");
@@ -617,12 +616,8 @@ int WebWorker::dbMakeAllDayEntrance(uint gid, uint iid, uchar shift, const QStri
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT durat, request FROM inters WHERE iid = ?"));
     q.addBindValue(iid);
-    if (!q.exec()) {
+    if (!q.exec() || !q.next()) {
         qCritical("WebWorker::dbMakeAllDayEntrance() - SQL ERROR: %s", qPrintable(q.lastError().text()));
-        return 0;
-    }
-    if (!q.next()) {
-        qWarning("WebWorker::dbMakeAllDayEntrance() - no interruption %u", iid);
         return 0;
     }
     const uchar durat = q.value(0).toBool() ? 1 : 0;

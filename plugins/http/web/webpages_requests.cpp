@@ -1130,7 +1130,7 @@ QString WebWorker::htmlRequestsDetail(uint rid)
             out += button(QStringLiteral("btn btn-primary"), QStringLiteral("/edit"), t("Upraviť"), QStringLiteral("requestEdit"));
             out += QStringLiteral("<hr>\n<label>%1:</label>\n").arg(t("Uzavrieť"));
             if (session.isAdmin) {
-                out += button(QStringLiteral("btn btn-success"), QStringLiteral("/a"), t("Potvrdiť"), QStringLiteral("requestApprove"));
+                out += button(QStringLiteral("btn btn-success"), QStringLiteral("/a"), t("Potvrdiť", "request"), QStringLiteral("requestApprove"));
                 out += button(QStringLiteral("btn btn-warning"), QStringLiteral("/d"), t("Zamietnuť"), QStringLiteral("requestDeny"));
             }
         }
@@ -1161,7 +1161,7 @@ QString WebWorker::htmlRequestStatementForm(uint rid, const QString &letter)
         addAlert(t("Požadovaná stránka nebola nájdená"), QStringLiteral("error"));
         return htmlErrorBox(404);
     }
-    const QString verb = letter == QLatin1String("A") ? t("Potvrdiť") : letter == QLatin1String("D") ? t("Zamietnuť") : t("Stornovať");
+    const QString verb = letter == QLatin1String("A") ? t("Potvrdiť", "request") : letter == QLatin1String("D") ? t("Zamietnuť") : t("Stornovať");
     const QString colour = letter == QLatin1String("A") ? QStringLiteral("success")
                          : letter == QLatin1String("D") ? QStringLiteral("warning") : QStringLiteral("primary");
     tplValues.insert(QStringLiteral("page-description"), t("%1 žiadanku #%2").arg(verb, padded(rid)));

@@ -55,10 +55,10 @@ qint64 WebWorker::nowSecs() const
     return QDateTime::currentSecsSinceEpoch();
 }
 
-QString WebWorker::t(const char *slovak) const
+QString WebWorker::t(const char *slovak, const char *disambiguation) const
 {
     if (language != QLatin1String("SK")) {
-        const QString tr = translator.translate("WebWorker", slovak);
+        const QString tr = translator.translate("WebWorker", slovak, disambiguation);
         if (!tr.isEmpty())
             return tr;
     }

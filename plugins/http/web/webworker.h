@@ -150,7 +150,7 @@ protected:
     void resetHeaders();
     // The request's selections, session, administrator and status back to their start.
     void resetState();
-    QString t(const char *slovak) const;
+    QString t(const char *slovak, const char *disambiguation = nullptr) const;
     void addAlert(const QString &html, const QString &type);
     void addCookie(const QString &name, const QString &value, bool expire = false, bool httpOnly = true);
     void appendTplValue(const QString &key, const QString &text);

@@ -60,6 +60,8 @@ const QList<ControlSweep::Accepted> kAcceptedLines{
     {"FormDashboard", "AttenRecord for day", "an approved request in the weeks ahead is calculated; the calculation notes "
                                               "the days ahead it has no record of yet"},
     {"FormDashboard", "context->attenRecords NOT contains lastMN", "as above: the request's days lie ahead"},
+    {"*", "DialogGroup::checkDefaultValue() - Unsupported class:", "the group dialog logs it for its shifts table, whose "
+                                                                   "cells mark their own changes"},
     {"*", "sendRequestMail() - no recipients", "a request of a person whose administrators take no mails: nothing to send, "
                                                "and the log says so"},
 };

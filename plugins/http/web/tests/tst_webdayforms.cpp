@@ -280,10 +280,24 @@ void TestWebDayForms::allDayInterruption()
     QCOMPARE(TestDb::scalar(db, "SELECT `from` FROM atten_data WHERE uid = 101 AND iid = 3"), day + 21600);
     QCOMPARE(TestDb::scalar(db, "SELECT duration FROM atten_data WHERE uid = 101 AND iid = 3"), 28800);
     QCOMPARE(TestDb::scalar(db, "SELECT shift * 10 + locked FROM plan WHERE uid = 101 AND day = ?", {day}), 11);
-    // An unknown shift gives no length.
-    r = send(c, dayPath("/add/adf"), {{"formName", "interForm"}, {"uid", "101"}, {"adrId", "0"}, {"iid", "3"}, {"allDay", "1"},
-                                      {"day", QString::number(day + 86400 * 0)}, {"shift", "7_0"}});
-    QVERIFY(r.text().contains("Nepodarilo sa vypočítať dĺžku celodenného prerušenia"));
+    // An unknown or empty shift gives no length, unless the group has an all-day reference fund:
+    // a record of that length centred on noon, the day's plan left as it is.
+    const qint64 gid = TestDb::scalar(db, "SELECT gid FROM people WHERE uid = 101");
+    for (const QString &shift : {QStringLiteral("7_0"), QString()}) {
+        QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFund = 1, refFundAllDay = 0, refFundValue = 27000 WHERE gid = ?", {gid}));
+        r = send(c, dayPath("/add/adf"), {{"formName", "interForm"}, {"uid", "101"}, {"adrId", "0"}, {"iid", "3"}, {"allDay", "1"},
+                                          {"day", QString::number(day)}, {"shift", shift}});
+        QVERIFY2(r.text().contains("Nepodarilo sa vypočítať dĺžku celodenného prerušenia"), qPrintable(shift));
+        QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFundAllDay = 1 WHERE gid = ?", {gid}));
+        r = send(c, dayPath("/add/adf"), {{"formName", "interForm"}, {"uid", "101"}, {"adrId", "0"}, {"iid", "3"}, {"allDay", "1"},
+                                          {"day", QString::number(day)}, {"shift", shift}});
+        QVERIFY2(r.text().contains("Prerušenie bolo vytvorené"), qPrintable(r.text().right(2000)));
+        QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM atten_data WHERE uid = 101 AND iid = 3 AND `from` = ? AND duration = 27000",
+                                {day + 43200 - 13500}), 1);
+        QVERIFY(execRetried(db, "DELETE FROM atten_data WHERE uid = 101 AND iid = 3 AND duration = 27000"));
+        QCOMPARE(TestDb::scalar(db, "SELECT shift * 10 + locked FROM plan WHERE uid = 101 AND day = ?", {day}), 11);
+    }
+    QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFund = 0, refFundAllDay = 0, refFundValue = NULL WHERE gid = ?", {gid}));
 }
 
 void TestWebDayForms::formsShowNoSlovak()

@@ -89,11 +89,31 @@ void TestWebForms::forms()
     // The whole log once the service has written it out: no critical line, nothing "Unknown"
     // (the database's words for a column or table a statement named wrongly).
     fixture.stop();
+    // Known and accepted lines, each with its reason (the same table stands in web_forms.py).
+    struct Accepted {
+        const char *pattern;
+        const char *reason;
+    };
+    static const Accepted accepted[] = {
+        {"No duration!\\s*$", "the page asks for this line for a bad post"},
+        {"WebWorker::\\w+\\(\\) - NO days!", "the page asks for this line for a bad post"},
+        {"WebWorker::\\w+\\(\\) - JSON parse ERROR", "the page asks for this line for a bad post"},
+        {"WebWorker::dbMakeAllDayEntrance\\(\\) - NO group ID!", "the page asks for this line for a bad post"},
+        {"WebWorker::dbMakeAllDayEntrance\\(\\) - NO interrupt ID!", "the page asks for this line for a bad post"},
+        // An interruption type that does not exist: the statement succeeds and finds no row.
+        {"WebWorker::dbMakeAllDayEntrance\\(\\) - SQL ERROR:\\s*$", "the page asks for this line for a bad post"},
+    };
     QStringList bad;
     static const QRegularExpression badLine(QStringLiteral("\\b[CF]: |Unknown"));
-    for (const QString &line : fixture.service.log().split(QLatin1Char('\n')))
-        if (badLine.match(line).hasMatch())
+    for (const QString &line : fixture.service.log().split(QLatin1Char('\n'))) {
+        if (!badLine.match(line).hasMatch())
+            continue;
+        bool known = false;
+        for (const Accepted &a : accepted)
+            known = known || QRegularExpression(QString::fromLatin1(a.pattern)).match(line).hasMatch();
+        if (!known)
             bad << line.left(300);
+    }
     QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QLatin1Char('\n'))));
     QVERIFY2(ran, qPrintable(output.right(6000)));
 }

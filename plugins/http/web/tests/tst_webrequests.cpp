@@ -61,6 +61,8 @@ private slots:
     void longNoteEndsAtAWord();
     void listDatesInOneForm_data();
     void listDatesInOneForm();
+    void approveSaysApprove_data();
+    void approveSaysApprove();
 
 private:
     WebResponse login(WebClient &c, const QString &id, const QString &pass);
@@ -865,6 +867,40 @@ void TestWebRequests::listDatesInOneForm()
     QVERIFY2(cells(980).contains(QStringLiteral("<td>%1</td><td>%1</td>").arg(day)), qPrintable(cells(980)));
     QVERIFY2(cells(981).contains(QStringLiteral("<td>%1 07:15</td><td>%1 09:00</td>").arg(next)), qPrintable(cells(981)));
     QVERIFY(cells(980).contains(QStringLiteral("<td>%1 00:00</td>").arg(created)));
+}
+
+void TestWebRequests::approveSaysApprove_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("approve");
+    QTest::addColumn<QString>("reject");
+    QTest::newRow("sk") << QByteArray("sk") << "Potvrdiť" << "Zamietnuť";
+    QTest::newRow("en") << QByteArray("en-GB,en;q=0.9") << "Approve" << "Reject";
+    QTest::newRow("de") << QByteArray("de-DE,de;q=0.9") << "Genehmigen" << "Ablehnen";
+}
+
+// The approve button and its closing page name the decision as the state it leads to, beside the
+// reject button.
+void TestWebRequests::approveSaysApprove()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QString, approve);
+    QFETCH(QString, reject);
+    const QDate d = QDate::currentDate().addDays(150);
+    QVERIFY(TestDb::exec(db, "INSERT INTO requests (uid, iid, type, status, `from`, `to`, reason, created) VALUES "
+                             "(101, 3, 1, 'N', ?, ?, 'words', 0)",
+                         {d.startOfDay().toSecsSinceEpoch(), d.addDays(1).startOfDay().toSecsSinceEpoch() - 1}));
+    const QByteArray rid = QByteArray::number(TestDb::scalar(db, "SELECT MAX(rid) FROM requests WHERE reason = 'words'"));
+    const QString path = QStringLiteral("/tarvo/requests/") + QString::fromLatin1(rid);
+    WebClient c(port);
+    c.acceptLanguage = language;
+    QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const QString detail = c.get("/tarvo/requests/" + rid).text();
+    const QString closing = c.get("/tarvo/requests/" + rid + "/a").text();
+    QVERIFY(TestDb::exec(db, "DELETE FROM requests WHERE reason = 'words'"));
+    QVERIFY2(detail.contains(QStringLiteral("id=\"requestApprove\" href=\"%1/a\">%2</a>").arg(path, approve)), qPrintable(detail));
+    QVERIFY2(detail.contains(QStringLiteral("id=\"requestDeny\" href=\"%1/d\">%2</a>").arg(path, reject)), qPrintable(detail));
+    QVERIFY2(closing.contains(QStringLiteral("id=\"decisionApply\">%1</button>").arg(approve)), qPrintable(closing));
 }
 
 QTEST_GUILESS_MAIN(TestWebRequests)

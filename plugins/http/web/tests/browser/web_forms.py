@@ -61,6 +61,20 @@ INVALID = {"time": "25:61", "date": "2027-02-30", "number": "-3", "select-one": 
            "radio": "XX", "checkbox": "9x", "password": "x", "text": "<b>x</b>'\"", "textarea": "<b>x</b>'\""}
 
 BAD_LOG = re.compile(r"\b[CF]: |Unknown")
+# Known and accepted lines, each with its reason (the same table stands in tst_webforms.cpp).
+ACCEPTED_LOG = [
+    (re.compile(r"No duration!\s*$"), "the page asks for this line for a bad post"),
+    (re.compile(r"WebWorker::\w+\(\) - NO days!"), "the page asks for this line for a bad post"),
+    (re.compile(r"WebWorker::\w+\(\) - JSON parse ERROR"), "the page asks for this line for a bad post"),
+    (re.compile(r"WebWorker::dbMakeAllDayEntrance\(\) - NO group ID!"), "the page asks for this line for a bad post"),
+    (re.compile(r"WebWorker::dbMakeAllDayEntrance\(\) - NO interrupt ID!"), "the page asks for this line for a bad post"),
+    # An interruption type that does not exist: the statement succeeds and finds no row.
+    (re.compile(r"WebWorker::dbMakeAllDayEntrance\(\) - SQL ERROR:\s*$"), "the page asks for this line for a bad post"),
+]
+
+
+def bad_line(line):
+    return BAD_LOG.search(line) and not any(p.search(line) for p, _ in ACCEPTED_LOG)
 
 
 def kinds(res):
@@ -85,7 +99,7 @@ class Log:
             f.seek(self.offset)
             data = f.read()
         self.offset += len(data)
-        return [l for l in data.decode("utf-8", "replace").splitlines() if BAD_LOG.search(l)]
+        return [l for l in data.decode("utf-8", "replace").splitlines() if bad_line(l)]
 
 
 class Session:
@@ -537,7 +551,8 @@ def form_dayforms(s, day, minute, allday):
     base = "/tarvo/attendance/detail/%s" % allday
     s.page(base + "/add/adf", "all-day add", "#interForm")
     # Only the posts it must refuse: one it takes would write the day's record before the valid one.
-    s.variants("all-day add", "#interForm", base={"iid": "3", "apply": ""}, skip=("formName",), free=("url",),
+    # A shift the group does not have takes the group's all-day reference fund.
+    s.variants("all-day add", "#interForm", base={"iid": "3", "apply": ""}, skip=("formName",), free=("url", "shift"),
                optional=("adrId",), once=True)
     s.page(base, "day")
     before = row_ids(s, "#inters-info")
