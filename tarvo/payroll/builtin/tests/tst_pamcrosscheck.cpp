@@ -2,10 +2,10 @@
 // month (days split by a doctor's visit, short work rows after leave, work on leave days, a night
 // shift across the month's end, holidays on a Friday and on a Sunday, sick leave from the month
 // before, a person short every day since the month before, so that the month starts with a
-// negative balance, a short morning on a balance above zero, a night of a group that books it whole
-// on the next day) goes through all built-in targets
-// and all plug-ins, and for each person every item a file carries is summed and compared with the
-// month's stored figure in the format's unit:
+// negative balance, a short morning on a balance above zero, a night of a group that books it
+// whole on the next day) goes through all built-in targets and all plug-ins, and for each person
+// every item a file carries is summed and compared with the month's stored figure in the format's
+// unit:
 // worked hours, overtime, shortfall, night, holiday work, leave, sick leave, doctor's visits and
 // meal vouchers. Where a file gives a record's first and last day, the days its records cover are
 // compared with the days the month holds. A row of the table is one target: its codes, its reader
@@ -30,6 +30,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <tuple>
@@ -1021,19 +1022,18 @@ void TstPamCrossCheck::everyTarget()
             }
             const double want = m_figures.value(uid).value(QLatin1String(c.figure));
             if (std::fabs(got - want) > (c.perRecord >= 0 ? c.perRecord : t.perRecord) * n + 1e-6)
-                (uid == 6 && carriedLost.contains({t.name, QLatin1String(c.figure)}) ? lost : faults) << QStringLiteral("%1 of person %2: %3 in the file, %4 in the month")
+                (uid == 6 && carriedLost.contains({t.name, QLatin1String(c.figure)}) ? lost : faults)
+                    << QStringLiteral("%1 of person %2: %3 in the file, %4 in the month")
                               .arg(QLatin1String(c.figure) + (c.covered ? QStringLiteral(" (days covered)") : QString()))
                               .arg(uid)
                               .arg(got, 0, 'f', 2)
                               .arg(want, 0, 'f', 2);
         }
     }
-    for (const auto &[name, figure] : carriedLost)
-        if (name == t.name) {
-            QEXPECT_FAIL("", "work carried whole to the next day is lost", Continue);
-            QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral("; "))));
-            break;
-        }
+    if (std::any_of(carriedLost.cbegin(), carriedLost.cend(), [&t](const auto &k) { return k.first == t.name; })) {
+        QEXPECT_FAIL("", "work carried whole to the next day is lost", Continue);
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral("; "))));
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(t.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
 
