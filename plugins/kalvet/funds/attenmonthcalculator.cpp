@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "funds/premiumhours.h"
+#include "funds/premiumdayreader.h"
 #include "repository/sqlhelpers.h"
 
 using namespace KalvetSql;
@@ -467,125 +467,19 @@ bool AttenMonthCalculator::collectMonths(const QList<MonthKey> &keys, QHash<Mont
 bool AttenMonthCalculator::readPremiumDays(const QList<MonthKey> &keys, PremiumDays &premium) const
 {
     premium.clear();
+    const PremiumHours::Statements statements = [this](const QString &sql) { return statement(sql); };
     for (const MonthKey &k : keys) {
         const QDate first(int(k.second / 100), int(k.second % 100), 1);
         if (k.first == 0 || !first.isValid())
             continue;
-        const qint64 monthStart = midnightOf(first);
-        const qint64 monthEnd = midnightOf(first.addMonths(1));
-        const auto aStatement = statement(QStringLiteral(
-            "SELECT d.`from`, d.duration, d.flags, d.man, i.work FROM atten_data d JOIN inters i ON i.iid = d.iid WHERE "
-            "d.uid = ? AND d.del = 0 AND d.duration > 0 AND (i.work = 1 OR d.iid = 2) AND d.`from` >= ? AND d.`from` < ?"));
-        QSqlQuery &a = *aStatement;
-        a.addBindValue(k.first);
-        a.addBindValue(midnightOf(first.addDays(-2)));
-        a.addBindValue(monthEnd);
-        if (!a.exec()) {
-            qCritical("AttenMonthCalculator::readPremiumDays - exec failed with ERROR: %s", qPrintable(err(a)));
+        QHash<qint64, qint64> hours;
+        std::shared_ptr<QSqlQuery> failed;
+        if (!PremiumHours::readMonth(statements, m_groupsPlanEnabled, k.first, first, hours, &failed)) {
+            qCritical("AttenMonthCalculator::readPremiumDays - exec failed with ERROR: %s", qPrintable(err(*failed)));
             return false;
         }
-        QList<PremiumHours::Interval> worked;
-        QHash<qint64, qint64> lunchRecords; // booking day -> seconds of break records
-        while (a.next()) {
-            const qint64 from = a.value(0).toLongLong();
-            const qint64 to = from + a.value(1).toLongLong();
-            qint64 day = PremiumHours::midnight(from);
-            // A calculated interval of the shift of the day before.
-            if (a.value(3).toInt() == 0 && (a.value(2).toUInt() & 0x02))
-                day = midnightOf(QDateTime::fromSecsSinceEpoch(day).date().addDays(-1));
-            if (!a.value(4).toBool()) {
-                lunchRecords[day] += to - from;
-                continue;
-            }
-            worked << PremiumHours::Interval{day, from, to};
-        }
-        a.finish();
-        // Work booked on its own calendar day may still be carried into the next day's row.
-        if (worked.isEmpty())
-            continue;
-        // With each day the break rules of its shift: a plan's own, or its group's shift.
-        const auto dStatement = statement(QStringLiteral(
-            "SELECT a.`date`, a.work, a.flags, a.entry, a.lunch, g.lunch2, g.lunch2_val, g.break2, "
-            "IF(pl.id IS NOT NULL AND (pl.shift = 255 OR (g.shifts = 0 AND pl.shift <> 0)), 1, 0) own, "
-            "pl.fixed_entry, pl.break_auto, pl.break_len, s.fixed_entry, s.break_auto, s.break_len, s.break_begin, "
-            "s.break_end FROM atten a LEFT JOIN people p ON p.uid = a.uid %1 LEFT JOIN plan pl ON pl.uid = a.uid AND "
-            "pl.day = a.`date` AND pl.del = 0 LEFT JOIN shifts s ON s.gid = g.gid AND s.shift = IF(a.shift = 0, 1, "
-            "a.shift) AND s.dow = IF(g.type <> 0, a.dow, 0) WHERE a.uid = ? AND a.`date` >= ? AND a.`date` <= ?")
-                                              .arg(m_groupsPlanEnabled
-                                                       ? QStringLiteral("LEFT JOIN groups_month gm ON gm.uid = a.uid AND "
-                                                                        "gm.month = a.month LEFT JOIN `groups` g ON g.gid = gm.gid")
-                                                       : QStringLiteral("LEFT JOIN `groups` g ON g.gid = p.gid")));
-        QSqlQuery &d = *dStatement;
-        d.addBindValue(k.first);
-        d.addBindValue(midnightOf(first.addDays(-2)));
-        d.addBindValue(monthEnd);
-        if (!d.exec()) {
-            qCritical("AttenMonthCalculator::readPremiumDays - exec failed with ERROR: %s", qPrintable(err(d)));
-            return false;
-        }
-        QHash<qint64, PremiumHours::Day> days;
-        QSet<qint64> carriedInto;
-        QHash<qint64, PremiumHours::Span> breakRules; // where each day's shift puts its automatic break
-        QHash<qint64, qint64> unplaced;               // seconds deducted that no rule of the day placed
-        while (d.next()) {
-            const qint64 date = d.value(0).toLongLong();
-            const quint32 flags = d.value(2).toUInt();
-            PremiumHours::Day &day = days[date];
-            day.work = d.value(1).toLongLong();
-            day.byCalendar = (flags & 0x80) != 0;
-            if (flags & 0x02)
-                carriedInto.insert(date);
-            const bool own = d.value(8).toBool();
-            const qint64 breakAuto = d.value(own ? 10 : 13).toLongLong();
-            const qint64 breakLen = d.value(own ? 11 : 14).toLongLong();
-            qint64 breakBegin = own ? 0 : d.value(15).toLongLong();
-            qint64 breakEnd = own ? 0 : d.value(16).toLongLong();
-            const qint64 fixedEntry = d.value(own ? 9 : 12).toLongLong();
-            const qint64 start = d.value(3).toLongLong() != 0 ? d.value(3).toLongLong() : fixedEntry;
-            if (breakAuto != 0 && breakLen != 0) {
-                if (breakBegin != breakEnd) {
-                    const qint64 length = PremiumHours::nextMidnight(date) - date;
-                    if (breakBegin < fixedEntry)
-                        breakBegin += length;
-                    if (breakEnd < breakBegin)
-                        breakEnd += length;
-                    breakRules.insert(date, {date + breakBegin, date + breakBegin + std::min(breakLen, breakEnd - breakBegin)});
-                } else {
-                    breakRules.insert(date, {date + start + breakAuto, date + start + breakAuto + breakLen});
-                }
-            }
-            // The automatic breaks deducted without a record, where the calculation places them.
-            qint64 deducted = d.value(4).toLongLong() - lunchRecords.value(date);
-            if (deducted <= 0)
-                continue;
-            if (breakRules.contains(date) && lunchRecords.value(date) == 0) {
-                day.breaks << breakRules.value(date);
-                deducted -= breakLen;
-            }
-            if (deducted > 0 && d.value(5).toBool()) {
-                const qint64 from = date + start + d.value(6).toLongLong();
-                day.breaks << PremiumHours::Span{from, from + deducted};
-                deducted = 0;
-            }
-            if (deducted > 0 && day.breaks.isEmpty())
-                unplaced.insert(date, deducted);
-        }
-        d.finish();
-        // A day whose time the calculation carried whole into the next day is booked there: its
-        // intervals, worked time and breaks count with the next day's (in date order, so a run of
-        // such days ends on its last). A break the next day deducted lies where the shift that
-        // was carried puts it.
-        for (const auto &[date, next] : PremiumHours::bookOnNextDays(worked, days, carriedInto)) {
-            const qint64 left = unplaced.take(next);
-            if (left > 0 && breakRules.contains(date)) {
-                const PremiumHours::Span rule = breakRules.value(date);
-                days[next].breaks << PremiumHours::Span{rule.from, rule.from + std::min(left, rule.to - rule.from)};
-            }
-        }
-        const QHash<qint64, qint64> hours = PremiumHours::byCalendarDay(worked, days);
         for (auto it = hours.cbegin(); it != hours.cend(); ++it)
-            if (it.key() >= monthStart && it.key() < monthEnd)
-                premium.insert({k.first, it.key()}, it.value());
+            premium.insert({k.first, it.key()}, it.value());
     }
     return true;
 }

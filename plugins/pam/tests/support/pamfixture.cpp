@@ -199,11 +199,12 @@ bool load(QSqlDatabase &db, Month *month, QString *error, const QString &file)
         const QJsonObject g = v.toObject();
         const int gid = g.value(QStringLiteral("gid")).toInt();
         ok = ok && run(db, QStringLiteral("INSERT INTO `groups` (gid, name, flexi, vouchers, voucher_val, night, night_begin, night_end, "
-                                          "checkUnrecog, rid) VALUES (?,?,?,?,?,?,?,?,1800,1)"),
+                                          "worked, checkUnrecog, rid) VALUES (?,?,?,?,?,?,?,?,?,1800,1)"),
                        {gid, g.value(QStringLiteral("name")).toString(), g.value(QStringLiteral("flexi")).toInt(),
                         g.value(QStringLiteral("vouchers")).toInt(),
                         g.value(QStringLiteral("voucher_val")).toInt(), g.value(QStringLiteral("night")).toInt(),
-                        secondsOf(g.value(QStringLiteral("night_begin"))), secondsOf(g.value(QStringLiteral("night_end")))},
+                        secondsOf(g.value(QStringLiteral("night_begin"))), secondsOf(g.value(QStringLiteral("night_end"))),
+                        g.value(QStringLiteral("worked")).toInt()},
                        error);
         for (const QJsonValue &sv : g.value(QStringLiteral("shifts")).toArray()) {
             const QJsonObject s = sv.toObject();

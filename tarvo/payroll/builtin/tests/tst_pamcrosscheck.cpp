@@ -2,9 +2,10 @@
 // month (days split by a doctor's visit, short work rows after leave, work on leave days, a night
 // shift across the month's end, holidays on a Friday and on a Sunday, sick leave from the month
 // before, a person short every day since the month before, so that the month starts with a
-// negative balance, a short morning on a balance above zero) goes through all built-in targets
-// and all plug-ins, and for each person every item a file carries is summed and compared with the
-// month's stored figure in the format's unit:
+// negative balance, a short morning on a balance above zero, a night of a group that books it
+// whole on the next day) goes through all built-in targets and all plug-ins, and for each person
+// every item a file carries is summed and compared with the month's stored figure in the format's
+// unit:
 // worked hours, overtime, shortfall, night, holiday work, leave, sick leave, doctor's visits and
 // meal vouchers. Where a file gives a record's first and last day, the days its records cover are
 // compared with the days the month holds. A row of the table is one target: its codes, its reader
@@ -29,6 +30,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <tuple>
@@ -106,6 +108,8 @@ struct Target
     double perRecord = 0.005; // rounding of one written value, in the compared unit
 };
 
+constexpr int People = 6; // uids 1 to 6
+
 // Person numbers as the files write them (payroll id, else the personal number) -> uid.
 int uidOf(QString id)
 {
@@ -114,7 +118,7 @@ int uidOf(QString id)
         id.chop(2);
     while (id.startsWith(QLatin1Char('0')) && id.size() > 1)
         id.remove(0, 1);
-    static const QHash<QString, int> ids{{"1001", 1}, {"202", 2}, {"1003", 3}, {"1004", 4}, {"205", 5}};
+    static const QHash<QString, int> ids{{"1001", 1}, {"202", 2}, {"1003", 3}, {"1004", 4}, {"205", 5}, {"1006", 6}};
     return ids.value(id, 0);
 }
 
@@ -762,7 +766,9 @@ QList<Target> TstPamCrossCheck::targets()
                 },
                 QList<Check>{{"work", {"101"}}, {"night", {"903"}}, {"ot.daily", {"904", "905"}}, {"holiday.work", {"906"}},
                              {"leave.d", {"103"}, true}} + absences};
-    t << Target{"B Perm", {}, {}, {}, {}, csv("doch*.txt", ';', 0, 3, 4), {}};
+    // Without person 6: the night carried to a Sunday without a shift stops the export (work outside
+    // shifts 1 to 3).
+    t << Target{"B Perm", {}, {}, {}, {{"exportPam.Perm.selPeople", "201,202,203,204,205"}}, csv("doch*.txt", ';', 0, 3, 4), {}};
     t << Target{"B Vessla", std, {{3, "903"}, {4, "904"}, {5, "905"}, {6, "906"}}, {}, {}, csv("vessla*.csv", ';', 0, 2, 3),
                 QList<Check>{{"work.rows", {"101"}}, {"night", {"903"}}, {"ot.daily", {"904", "905"}}, {"holiday.work", {"906"}}} + absences,
                 1.0 / 120};
@@ -988,9 +994,13 @@ void TstPamCrossCheck::everyTarget()
     const Recs recs = t.read(folder);
     QVERIFY2(!recs.isEmpty(), qPrintable(t.name + QStringLiteral(": nothing read; ") + m_messages.join(QLatin1Char('\n')) +
                                          m_pluginResults.value(t.name)));
-    QStringList faults;
+    // Files that still lose the work of person 6's night: its row lies on the Saturday, whose day
+    // holds no work, and the Sunday that holds it has no row.
+    static const QSet<QPair<QString, QString>> carriedLost{
+        {"B Tessal", "work"}, {"B Spin", "work"}, {"B Nugget", "work"}, {"B Klemtaw", "work"}, {"B Datac", "work.d"}};
+    QStringList faults, lost;
     for (const Check &c : t.checks) {
-        for (int uid = 1; uid <= 5; ++uid) {
+        for (int uid = 1; uid <= People; ++uid) {
             double got = 0;
             int n = 0;
             QSet<QDate> covered;
@@ -1012,12 +1022,17 @@ void TstPamCrossCheck::everyTarget()
             }
             const double want = m_figures.value(uid).value(QLatin1String(c.figure));
             if (std::fabs(got - want) > (c.perRecord >= 0 ? c.perRecord : t.perRecord) * n + 1e-6)
-                faults << QStringLiteral("%1 of person %2: %3 in the file, %4 in the month")
+                (uid == 6 && carriedLost.contains({t.name, QLatin1String(c.figure)}) ? lost : faults)
+                    << QStringLiteral("%1 of person %2: %3 in the file, %4 in the month")
                               .arg(QLatin1String(c.figure) + (c.covered ? QStringLiteral(" (days covered)") : QString()))
                               .arg(uid)
                               .arg(got, 0, 'f', 2)
                               .arg(want, 0, 'f', 2);
         }
+    }
+    if (std::any_of(carriedLost.cbegin(), carriedLost.cend(), [&t](const auto &k) { return k.first == t.name; })) {
+        QEXPECT_FAIL("", "work carried whole to the next day is lost", Continue);
+        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral("; "))));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(t.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
@@ -1044,7 +1059,7 @@ void TstPamCrossCheck::txtSums()
     x.beginD = int(m_month.beginDay);
     x.endD = int(m_month.endDay);
     QStringList faults;
-    for (int uid = 1; uid <= 5; ++uid) {
+    for (int uid = 1; uid <= People; ++uid) {
         const double got = x.getTxtIpseCode(keyCode, uid);
         const double want = m_figures.value(uid).value(figure);
         if (std::fabs(got - want) > 1e-6)
