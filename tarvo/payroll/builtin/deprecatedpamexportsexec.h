@@ -100,6 +100,10 @@ public:
     // Whether row `iid`, `from` of `uid` is exported at all (a work row only where the month
     // counts work).
     bool counted(int uid, uint iid, qint64 from) { return iid != 1 || countsWork(uid, from); }
+    // The start a row counts at: a work row on a day without stored work that runs into the next
+    // day of the period, which holds the stored work (a group that books a shift whole on the day
+    // it ends), counts at that day's midnight; every other row at its own start.
+    qint64 bookedFrom(int uid, uint iid, qint64 from, double duration);
 
     // The run that row `k` of `rows` (a person's rows of [beginD, endD) ordered by `from`) starts:
     // the rows of its type from row k on, one span record a day (the durations of a day's rows

@@ -313,6 +313,17 @@ bool DeprecatedPamExportsExec::countsWork(int uid, qint64 from)
     return m_workDays.value(uid).contains(days.midnight(days.date(from)));
 }
 
+qint64 DeprecatedPamExportsExec::bookedFrom(int uid, uint iid, qint64 from, double duration)
+{
+    if (iid != 1 || !m_workDaysRead || from < beginD || from >= endD || countsWork(uid, from))
+        return from;
+    const LocalDays &days = periodDays();
+    const qint64 next = days.midnight(days.date(from).addDays(1));
+    if (next >= endD || from + qint64(duration) <= next || !m_workDays.value(uid).contains(next))
+        return from;
+    return next;
+}
+
 void DeprecatedPamExportsExec::forgetPeriodData()
 {
     m_workDays.clear();

@@ -103,7 +103,7 @@ void Writer::exportPerson(int uid)
         return nullptr;
     };
     for (const InterRow &row :
-         readInterRows(x, uid, "DeprecatedPamExportsExec::runExportDatac()", QStringLiteral("del = 0 AND iid < 1000"))) {
+         readInterRows(x, uid, "DeprecatedPamExportsExec::runExportDatac()", QStringLiteral("del = 0 AND iid < 1000"), true)) {
         if (interCode(int(row.iid)).isEmpty())
             continue;
         const int d = row.day();

@@ -6,7 +6,9 @@
 #include <QSqlError>
 #include <QtDebug>
 
-QList<InterRow> readInterRows(DeprecatedPamExportsExec &x, int uid, const char *who, const QString &condition)
+#include <algorithm>
+
+QList<InterRow> readInterRows(DeprecatedPamExportsExec &x, int uid, const char *who, const QString &condition, bool booked)
 {
     QList<InterRow> rows;
     if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT iid, ad.from, duration FROM atten_data ad WHERE (ad.from >= %1 AND ad.from < %2) "
@@ -18,9 +20,19 @@ QList<InterRow> readInterRows(DeprecatedPamExportsExec &x, int uid, const char *
         qWarning().noquote() << who << x.query.lastError().text();
         return rows;
     }
-    while (x.query.next())
-        if (x.counted(uid, x.query.value(0).toUInt(), x.query.value(1).toLongLong()))
-            rows << InterRow{x.query.value(0).toUInt(), x.query.value(1).toLongLong(), x.query.value(2).toDouble()};
+    bool moved = false;
+    while (x.query.next()) {
+        InterRow r{x.query.value(0).toUInt(), x.query.value(1).toLongLong(), x.query.value(2).toDouble()};
+        if (booked) {
+            const qint64 from = x.bookedFrom(uid, r.iid, r.from, r.duration);
+            moved = moved || from != r.from;
+            r.from = from;
+        }
+        if (x.counted(uid, r.iid, r.from))
+            rows << r;
+    }
+    if (moved)
+        std::stable_sort(rows.begin(), rows.end(), [](const InterRow &a, const InterRow &b) { return a.from < b.from; });
     return rows;
 }
 

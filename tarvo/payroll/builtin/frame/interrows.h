@@ -24,9 +24,10 @@ struct InterRow
 
 // Rows of `uid` in [beginD, endD) meeting `condition` (default: not deleted), ordered by
 // `from`, without the work rows of days on which the month counts no work. A failed statement
-// is logged with `who` and gives no rows.
+// is logged with `who` and gives no rows. With `booked`, a work row booked on the next day
+// counts there (DeprecatedPamExportsExec::bookedFrom), starting at its midnight.
 QList<InterRow> readInterRows(DeprecatedPamExportsExec &x, int uid, const char *who,
-                              const QString &condition = QStringLiteral("del = 0"));
+                              const QString &condition = QStringLiteral("del = 0"), bool booked = false);
 
 // The rows of each of `uids` as the function above gives them, read with one statement.
 QHash<int, QList<InterRow>> readInterRows(DeprecatedPamExportsExec &x, const QList<int> &uids, const char *who,

@@ -63,7 +63,7 @@ void Writer::exportPerson(int uid)
     // The types of each day in the order of their first row; a day holds each of its types.
     QVector<QList<Entry>> dayEntries(monthDays + 2);
     for (const InterRow &row :
-         readInterRows(x, uid, "DeprecatedPamExportsExec::runExportKlemtaw()", QStringLiteral("del = 0 AND iid < 1000"))) {
+         readInterRows(x, uid, "DeprecatedPamExportsExec::runExportKlemtaw()", QStringLiteral("del = 0 AND iid < 1000"), true)) {
         const int d = row.day();
         QList<Entry> &day = dayEntries[d];
         auto it = std::find_if(day.begin(), day.end(), [&](const Entry &e) { return e.iid == row.iid; });

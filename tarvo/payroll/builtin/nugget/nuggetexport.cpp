@@ -37,7 +37,7 @@ void Writer::exportPerson(int uid)
         qWarning().noquote() << "DeprecatedPamExportsExec::runExportNugget() ERROR" << x.query.lastError().text();
     }
 
-    const QList<InterRow> rows = readInterRows(x, uid, "DeprecatedPamExportsExec::runExportNugget()");
+    const QList<InterRow> rows = readInterRows(x, uid, "DeprecatedPamExportsExec::runExportNugget()", QStringLiteral("del = 0"), true);
     QVector<bool> taken(rows.size(), false); // rows written with a joined run
     QSet<int> workDays;                      // days whose work is written
     for (int k = 0; k < rows.size(); ++k) {

@@ -10,6 +10,7 @@
 #include <QXmlStreamWriter>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cmath>
 
 namespace SpinExport {
@@ -82,10 +83,20 @@ void Writer::prepare()
                    .arg(from)
                    .arg(to)
                    .arg(people))) {
-        while (x.query.next())
-            if (x.counted(x.query.value(0).toInt(), x.query.value(1).toUInt(), x.query.value(2).toLongLong()))
-                m_rows[x.query.value(0).toInt()] << InterRow{x.query.value(1).toUInt(), x.query.value(2).toLongLong(),
-                                                              x.query.value(3).toDouble()};
+        bool moved = false;
+        while (x.query.next()) {
+            const int uid = x.query.value(0).toInt();
+            InterRow r{x.query.value(1).toUInt(), x.query.value(2).toLongLong(), x.query.value(3).toDouble()};
+            // A shift booked whole on the next day counts there.
+            const qint64 booked = x.bookedFrom(uid, r.iid, r.from, r.duration);
+            moved = moved || booked != r.from;
+            r.from = booked;
+            if (x.counted(uid, r.iid, r.from))
+                m_rows[uid] << r;
+        }
+        if (moved)
+            for (QList<InterRow> &rows : m_rows)
+                std::stable_sort(rows.begin(), rows.end(), [](const InterRow &a, const InterRow &b) { return a.from < b.from; });
     } else {
         qWarning().noquote() << "DeprecatedPamExportsExec::runExportSpin()" << x.query.lastError().text();
     }

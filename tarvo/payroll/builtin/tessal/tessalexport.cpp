@@ -150,13 +150,15 @@ void Writer::exportPerson(int uid)
     } else {
         while (x.query.next()) {
             const int iid = x.query.value(0).toInt();
+            const double duration = x.query.value(2).toDouble();
+            // A shift booked whole on the next day counts there.
+            const qint64 from = x.bookedFrom(uid, uint(iid), x.query.value(1).toLongLong(), duration);
             // A work row of a day the month counts no work for: nothing, and the span goes on.
-            if (!x.counted(uid, uint(iid), x.query.value(1).toLongLong()))
+            if (!x.counted(uid, uint(iid), from))
                 continue;
             const QString code = interCode(iid);
-            const QDate date = QDateTime::fromSecsSinceEpoch(x.query.value(1).toLongLong()).date();
+            const QDate date = QDateTime::fromSecsSinceEpoch(from).date();
             const int day = date.day();
-            const double duration = x.query.value(2).toDouble();
             double v = 0;
             if (iid == 1) {
                 v = workByDay.value(day) / 3600.0;

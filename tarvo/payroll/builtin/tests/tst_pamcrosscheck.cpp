@@ -994,11 +994,7 @@ void TstPamCrossCheck::everyTarget()
     const Recs recs = t.read(folder);
     QVERIFY2(!recs.isEmpty(), qPrintable(t.name + QStringLiteral(": nothing read; ") + m_messages.join(QLatin1Char('\n')) +
                                          m_pluginResults.value(t.name)));
-    // Files that still lose the work of person 6's night: its row lies on the Saturday, whose day
-    // holds no work, and the Sunday that holds it has no row.
-    static const QSet<QPair<QString, QString>> carriedLost{
-        {"B Tessal", "work"}, {"B Spin", "work"}, {"B Nugget", "work"}, {"B Klemtaw", "work"}, {"B Datac", "work.d"}};
-    QStringList faults, lost;
+    QStringList faults;
     for (const Check &c : t.checks) {
         for (int uid = 1; uid <= People; ++uid) {
             double got = 0;
@@ -1022,17 +1018,12 @@ void TstPamCrossCheck::everyTarget()
             }
             const double want = m_figures.value(uid).value(QLatin1String(c.figure));
             if (std::fabs(got - want) > (c.perRecord >= 0 ? c.perRecord : t.perRecord) * n + 1e-6)
-                (uid == 6 && carriedLost.contains({t.name, QLatin1String(c.figure)}) ? lost : faults)
-                    << QStringLiteral("%1 of person %2: %3 in the file, %4 in the month")
+                faults << QStringLiteral("%1 of person %2: %3 in the file, %4 in the month")
                               .arg(QLatin1String(c.figure) + (c.covered ? QStringLiteral(" (days covered)") : QString()))
                               .arg(uid)
                               .arg(got, 0, 'f', 2)
                               .arg(want, 0, 'f', 2);
         }
-    }
-    if (std::any_of(carriedLost.cbegin(), carriedLost.cend(), [&t](const auto &k) { return k.first == t.name; })) {
-        QEXPECT_FAIL("", "work carried whole to the next day is lost", Continue);
-        QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral("; "))));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(t.name + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
 }
