@@ -322,8 +322,7 @@ bool RequestsRepository::closeInTransaction(quint32 rid, quint32 aid, QChar act,
                 qWarning().noquote() << "RequestsRepository::closeRequest() - makeAttenDataFromRequest() is FALSE!";
             }
         } else if (act == QLatin1Char('S') || wasApproved) {
-            if (!dbDeleteAttenData(rid) || (wasApproved && !dbDeleteRequestPlans(rec))
-                || dbSetAttenToUncalculated(rec.uid, tsDayStart(rec.from)) < 0)
+            if (!dbDeleteAttenData(rid) || dbSetAttenToUncalculated(rec.uid, tsDayStart(rec.from)) < 0)
                 return fail(writeFailed);
         }
     }
@@ -689,53 +688,6 @@ bool RequestsRepository::dbDeleteAttenData(quint32 rid)
     }
     if (debugLevel)
         qInfo().noquote() << QStringLiteral("RequestsRepository::dbDeleteAttenData(%1): %2 deleted.").arg(rid).arg(q.numRowsAffected());
-    return true;
-}
-
-// The plan rows the approval of `rec` wrote, after its intervals are gone: on each of its days a
-// live locked row with exactly the shift the approval plans, where no interval entered by hand
-// is left. A day planned otherwise (another shift, a free day, a time of its own) keeps its row.
-bool RequestsRepository::dbDeleteRequestPlans(const RequestRecord &rec)
-{
-    const int segment = int(rec.type >> 4);
-    if (segment > 1)
-        return true;
-    DBHelper::setDatabase(database());
-    GroupRecord group = DBHelper::loadGroup(rec.uid, true, 0);
-    DBHelper::loadDayTemplate(group);
-    quint8 durat = 0;
-    bool weekend = false;
-    dbGetInterAttrDurat(rec.iid, durat, weekend);
-    const qint64 firstDay = segment == 1 ? halfDayShiftDay(rec, group) : tsDayStart(rec.from);
-    const qint64 lastDay = segment == 0 ? tsDayStart(rec.to) : firstDay;
-    for (qint64 day = firstDay; day <= lastDay; day = tsNextDayStart(day)) {
-        PlanRecord plan;
-        if (segment == 0) {
-            qint64 start = 0;
-            qint64 duration = 0;
-            if (!calculateAllDayInter(day, start, duration, group, durat, QString(), &plan))
-                continue;
-        } else {
-            const int dow = group.type ? QDateTime::fromSecsSinceEpoch(day).date().dayOfWeek() : 0;
-            copyShift(plan, group.shiftRecords.value(QStringLiteral("%1_%2").arg(rec.shift & 0xFF).arg(dow)));
-            plan.shift = quint8(rec.shift & 0xFF);
-        }
-        if (plan.shift == 0)
-            continue;
-        const QString sql =
-            QStringLiteral("DELETE FROM plan WHERE uid = %1 AND day = %2 AND del = 0 AND locked = 1 AND fond = %3 "
-                           "AND flexi_entry = %4 AND fixed_entry = %5 AND flexi_leave = %6 AND fixed_leave = %7 "
-                           "AND shift = %8 AND NOT EXISTS (SELECT 1 FROM atten_data d WHERE d.uid = %1 AND d.del = 0 "
-                           "AND d.man = 1 AND d.`from` >= %2 AND d.`from` < %9)")
-                .arg(rec.uid).arg(day).arg(plan.fond).arg(plan.flexi_entry).arg(plan.fixed_entry).arg(plan.flexi_leave)
-                .arg(plan.fixed_leave).arg(plan.shift).arg(tsNextDayStart(day));
-        QSqlQuery q(database());
-        if (!q.exec(sql)) {
-            qCritical().noquote() << "RequestsRepository::dbDeleteRequestPlans() SQl ERROR:" << q.lastError().text()
-                                  << "\nSQL:" << sql;
-            return false;
-        }
-    }
     return true;
 }
 

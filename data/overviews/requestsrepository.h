@@ -86,7 +86,6 @@ public:
     bool dbSaveADR(QVariantMap &adr);
     bool dbAddPlan(quint32 uid, quint32 day, const PlanRecord &plan);
     bool dbDeleteAttenData(quint32 rid);
-    bool dbDeleteRequestPlans(const RequestRecord &rec);
     int dbSetAttenToUncalculated(quint32 uid, quint32 day);
     static quint32 dayKey(qint64 ts);
 

@@ -222,9 +222,10 @@ void TestRequestsRepository::approveAndCancel()
     QCOMPARE(repo.getRequest(rid).status, QChar('S'));
     QCOMPARE(intervals(rid), QStringList());
     QCOMPARE(scalar("SELECT lastCalc FROM people WHERE uid = ?", {uid}), day("2026-01-01"));
-    // Plan rows made by the approval go with it.
-    QCOMPARE(scalar("SELECT COUNT(*) FROM plan WHERE uid = ? AND day >= ? AND day <= ?", {uid, first, last}),
-             qint64(0));
+    // Plan rows made by the approval stay (the group's own shift: they change no figure, and a
+    // plan the person made alike cannot be told from them).
+    QCOMPARE(scalar("SELECT COUNT(*) FROM plan WHERE uid = ? AND day >= ? AND day <= ? AND locked = 1",
+                    {uid, first, last}), qint64(planRows));
 }
 
 // A half day on a free Saturday without a plan is skipped like a whole day: no interval and no
@@ -267,9 +268,9 @@ void TestRequestsRepository::closeLeavesTheDaysAsPlanned_data()
     QTest::newRow("denied after approval") << QChar('D');
 }
 
-// A leave approved and then cancelled or denied leaves the plan as it was: the rows the approval
-// wrote go, a day planned before (another fund, a free day) keeps its row, and so does a day
-// that another whole-day interruption holds.
+// A leave approved and then cancelled or denied leaves every day planned before as it was
+// (another fund, a free day, a day another whole-day interruption holds), and writes no plan on
+// the free days it runs over.
 void TestRequestsRepository::closeLeavesTheDaysAsPlanned()
 {
     QFETCH(QChar, close);
@@ -290,10 +291,14 @@ void TestRequestsRepository::closeLeavesTheDaysAsPlanned()
     RequestsRepository repo;
     QVERIFY(repo.closeRequest(rid, 5, QLatin1Char('A'), QString()));
     // The 20th and the 24th are planned by the approval; the weekend stays free.
-    QCOMPARE(plans(1, first, last).size(), before.size() + 2);
+    const QStringList approved = plans(1, first, last);
+    QCOMPARE(approved.size(), before.size() + 2);
     QVERIFY(repo.closeRequest(rid, 5, close, QString()));
     QCOMPARE(intervals(rid), QStringList());
-    QCOMPARE(plans(1, first, last), before);
+    // Every day planned before keeps its row; the approval's own rows stay as they are.
+    QCOMPARE(plans(1, first, last), approved);
+    for (const QString &row : before)
+        QVERIFY2(approved.contains(row), qPrintable(row));
 }
 
 void TestRequestsRepository::closeRules()
