@@ -23,6 +23,8 @@
 #include "webclient.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPluginLoader>
 #include <QRegularExpression>
 #include <QSqlError>
@@ -602,7 +604,8 @@ void TestRecalcPathsService::webForms()
                           .arg(server.port).arg(db.databaseName(), server.user, server.password).toUtf8());
     service.writeFile(QStringLiteral("virto.ini"), "[global]\ndebugLevel=0\n[Virto]\ninterval=600\nmaintenanceEnabled=false\n"
                                                    "excludePlugins=Nimbra,Orvane,Panelo\n"
-                                                   "[HTTP]\nport=1\nsslProxy=false\nthreads=4\n[Kalvet]\nmaxWorkers=1\n");
+                                                   "[HTTP]\nport=1\nsslProxy=false\nthreads=4\n[Kalvet]\nmaxWorkers=1\n"
+                                                   "[Account]\nemail=jobs@example.com\ntoken=k3y\n");
     QVERIFY2(service.start({QString::number(port), QStringLiteral("--no-service")}, qEnvironmentVariable("TARVO_PLUGIN_DIR"), port),
              qPrintable(service.log()));
 
@@ -663,7 +666,17 @@ void TestRecalcPathsService::webForms()
         }
         QVERIFY2(r.text().contains(done), qPrintable(e.date.toString(Qt::ISODate) + QLatin1Char(' ') + e.time + QStringLiteral(": ") + alertOf(r)));
     }
-    // The service's own jobs finish before it stops; what it left due the next check takes.
+    // The jobs start in the order they came, on one worker: once a job added after the last
+    // form has finished, the forms' jobs have too. A stop drops waiting jobs.
+    const QByteArray credential = "Authorization: ZELAC " + QByteArray("jobs@example.com").toBase64() + ":k3y\r\n";
+    const auto answer = [](const QByteArray &a) { return QJsonDocument::fromJson(a.mid(a.indexOf("\r\n\r\n") + 4)).object(); };
+    const int last = answer(VirtoProcess::addJob(port, "/attcal/add/" + QByteArray::number(uid) + "/3", credential))
+                         .value(QStringLiteral("res")).toInt();
+    QVERIFY(last > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(answer(VirtoProcess::get(port, "/attcal/get/" + QByteArray::number(last), credential))
+                                     .value(QStringLiteral("res")).toObject().value(QStringLiteral("finished")).toInteger() != 0,
+                             120000);
+    // The service's running job finishes before it stops; what it left due the next check takes.
     QVERIFY(service.stop());
     Service s;
     startJobs(s, db);
