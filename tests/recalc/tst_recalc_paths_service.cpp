@@ -23,6 +23,8 @@
 #include "webclient.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPluginLoader>
 #include <QRegularExpression>
 #include <QSqlError>
@@ -351,6 +353,8 @@ private slots:
     void initTestCase();
     void jobApi_data() { addCases(); }
     void jobApi();
+    void jobApiMarkWrittenOver_data() { addCases(); }
+    void jobApiMarkWrittenOver();
     void foreignDatabase_data() { addCases(); }
     void foreignDatabase();
     void webForms_data() { addCases(); }
@@ -367,6 +371,7 @@ private:
     // most besides work (its id in `other`); the person employed on the database server's today,
     // as the devices get only such people's cards. Skips the case otherwise.
     bool deviceCase(QSqlDatabase &db, quint32 *other);
+    void jobApiPath(bool markWrittenOver);
     // The case's company in a database of its own, calculated once by the service's jobs.
     bool prepare(QSqlDatabase &db);
     // The service's calculation in this process: its jobs manager and calculation workers.
@@ -501,6 +506,22 @@ void TestRecalcPathsService::compare(QSqlDatabase &db, bool afterEnd)
 // (kind 5), one after the other as the passages come.
 void TestRecalcPathsService::jobApi()
 {
+    jobApiPath(false);
+}
+
+// The same, each passage's mark then written over as a run that took the person just before the
+// passage came leaves it (the mark it found, moved on to its end): the passage's job still
+// calculates the passage's day.
+void TestRecalcPathsService::jobApiMarkWrittenOver()
+{
+    QFETCH(Company, company);
+    if (company != DayAndNight)
+        QSKIP("the trips' passages are marked as the day and night groups' are");
+    jobApiPath(true);
+}
+
+void TestRecalcPathsService::jobApiPath(bool markWrittenOver)
+{
     QFETCH(quint32, uid);
     QFETCH(Entries, entries);
     for (const Entry &e : qAsConst(entries))
@@ -513,6 +534,7 @@ void TestRecalcPathsService::jobApi()
     QString why;
     s.manager->checkAll();
     QVERIFY2(jobsDone(s, &why), qPrintable(why));
+    const qint64 calculated = scalar(db, QStringLiteral("SELECT lastCalc FROM people WHERE uid = ?"), {uid});
     for (const Entry &e : qAsConst(entries)) {
         QSqlQuery q(db);
         q.prepare(QStringLiteral("INSERT INTO inters_data (uid, iid, type, tid, `date`, created) VALUES (?, ?, ?, 0, ?, UNIX_TIMESTAMP())"));
@@ -521,7 +543,10 @@ void TestRecalcPathsService::jobApi()
         q.addBindValue(e.direction);
         q.addBindValue(midnight(e.date) + timeStringToSecs(e.time));
         QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
-        QVERIFY(s.jobs.addJob(5, q.lastInsertId().toUInt(), 0, QString()));
+        const uint id = q.lastInsertId().toUInt();
+        if (markWrittenOver)
+            QVERIFY(exec(db, QStringLiteral("UPDATE people SET lastCalc = ? WHERE uid = ?"), {calculated, uid}));
+        QVERIFY(s.jobs.addJob(5, id, 0, QString()));
         QVERIFY2(jobsDone(s, &why), qPrintable(why));
     }
     compare(db);
@@ -602,7 +627,8 @@ void TestRecalcPathsService::webForms()
                           .arg(server.port).arg(db.databaseName(), server.user, server.password).toUtf8());
     service.writeFile(QStringLiteral("virto.ini"), "[global]\ndebugLevel=0\n[Virto]\ninterval=600\nmaintenanceEnabled=false\n"
                                                    "excludePlugins=Nimbra,Orvane,Panelo\n"
-                                                   "[HTTP]\nport=1\nsslProxy=false\nthreads=4\n[Kalvet]\nmaxWorkers=1\n");
+                                                   "[HTTP]\nport=1\nsslProxy=false\nthreads=4\n[Kalvet]\nmaxWorkers=1\n"
+                                                   "[Account]\nemail=jobs@example.com\ntoken=k3y\n");
     QVERIFY2(service.start({QString::number(port), QStringLiteral("--no-service")}, qEnvironmentVariable("TARVO_PLUGIN_DIR"), port),
              qPrintable(service.log()));
 
@@ -663,7 +689,17 @@ void TestRecalcPathsService::webForms()
         }
         QVERIFY2(r.text().contains(done), qPrintable(e.date.toString(Qt::ISODate) + QLatin1Char(' ') + e.time + QStringLiteral(": ") + alertOf(r)));
     }
-    // The service's own jobs finish before it stops; what it left due the next check takes.
+    // The jobs start in the order they came, on one worker: once a job added after the last
+    // form has finished, the forms' jobs have too. A stop drops waiting jobs.
+    const QByteArray credential = "Authorization: ZELAC " + QByteArray("jobs@example.com").toBase64() + ":k3y\r\n";
+    const auto answer = [](const QByteArray &a) { return QJsonDocument::fromJson(a.mid(a.indexOf("\r\n\r\n") + 4)).object(); };
+    const int last = answer(VirtoProcess::addJob(port, "/attcal/add/" + QByteArray::number(uid) + "/3", credential))
+                         .value(QStringLiteral("res")).toInt();
+    QVERIFY(last > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(answer(VirtoProcess::get(port, "/attcal/get/" + QByteArray::number(last), credential))
+                                     .value(QStringLiteral("res")).toObject().value(QStringLiteral("finished")).toInteger() != 0,
+                             120000);
+    // The service's running job finishes before it stops; what it left due the next check takes.
     QVERIFY(service.stop());
     Service s;
     startJobs(s, db);

@@ -726,6 +726,8 @@ bool KalvetWorker::prepareData()
     QMap<qint64, QStringList> marks;  // day -> people whose mark moves back to it
     for (int i = 0; i < runJobs.size(); ++i) {
         RunJob &r = runJobs[i];
+        if (r.job.calcType == 5)
+            markPassage(calcDb, r.job);
         QStringList list = getJobUids(calcDb, r.job);
         if (r.job.parts > 1) {
             bool ok = true;
@@ -774,6 +776,27 @@ void KalvetWorker::updateLastCalc(const QString &uids, QSqlDatabase db, const Ka
         qCritical("KalvetWorker::updateLastCalc() - FAILURE update people.lastCalc!");
     if (q.lastError().isValid())
         qCritical() << "KalvetWorker::updateLastCalc() - ERROR:" << q.lastError().text();
+}
+
+void KalvetWorker::markPassage(QSqlDatabase db, const KalvetJob &aJob)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT uid, iid, type, `date` FROM inters_data WHERE id = ?"));
+    q.addBindValue(aJob.calcId);
+    if (!q.exec()) {
+        qCritical() << "KalvetWorker::markPassage() - ERROR:" << q.lastError().text();
+        return;
+    }
+    if (!q.next())
+        return;
+    const QVariantList values{q.value(0), q.value(1), q.value(2), q.value(3)};
+    q.finish();
+    QSqlQuery mark(db);
+    mark.prepare(QStringLiteral("CALL setLastCalc(?, ?, ?, ?)"));
+    for (const QVariant &v : values)
+        mark.addBindValue(v);
+    if (!SqlRetry::exec(mark, "KalvetWorker::markPassage()"))
+        qCritical() << "KalvetWorker::markPassage() - ERROR:" << mark.lastError().text();
 }
 
 void KalvetWorker::updatePlan(QSqlQuery &query, const QString &uids, const KalvetJob &aJob)

@@ -41,6 +41,9 @@ public:
     QStringList getJobUids(QSqlDatabase db, const KalvetJob &job);
     void updateLastCalc(const QString &uids, QSqlDatabase db, const KalvetJob &job);
     void updatePlan(QSqlQuery &query, const QString &uids, const KalvetJob &job);
+    // The mark of a job's passage (kind 5) set once more, as its insert set it: a run that took
+    // the person before the passage came, with the same mark, would otherwise write it over.
+    void markPassage(QSqlDatabase db, const KalvetJob &job);
     // Hands the run's people to the engine; false when the run has nobody (a part of a spread
     // job whose people are all in other parts).
     bool prepareData();
