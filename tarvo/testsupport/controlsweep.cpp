@@ -420,11 +420,18 @@ bool Sweep::seed(QSqlDatabase &db, QString *error)
                  {midnight(QDate(today.year(), 1, 1)), QDate(today.year(), 1, 1).toString(QStringLiteral("yyyyMM")).toUInt(),
                   25, uid}))
             return false;
-    // Requests: one new, one approved, one denied.
-    const qint64 ahead = midnight(today.addDays(14));
+    // Requests: one new, one approved, one denied, on two working days two weeks ahead (a leave
+    // asked for a weekend or a holiday makes no attendance and says so).
+    const auto workday = [&](const QDate &d) {
+        return d.dayOfWeek() <= 5 && TestDb::scalar(db, QStringLiteral("SELECT COUNT(*) FROM holidays WHERE `date` = ?"), {midnight(d)}) == 0;
+    };
+    QDate first = today.addDays(14);
+    while (!workday(first) || !workday(first.addDays(1)))
+        first = first.addDays(1);
+    const qint64 ahead = midnight(first), next = midnight(first.addDays(1)), after = midnight(first.addDays(2));
     if (!run("INSERT INTO requests (rid, uid, iid, type, status, `from`, `to`, created, reason) VALUES "
              "(1, 1, 3, 1, 'N', ?, ?, ?, 'dovolenka'), (2, 2, 3, 1, 'A', ?, ?, ?, ''), (3, 3, 3, 1, 'D', ?, ?, ?, '')",
-             {ahead, ahead + 86399, now, ahead + 86400, ahead + 2 * 86400 - 1, now, ahead, ahead + 86399, now}))
+             {ahead, next - 1, now, next, after - 1, now, ahead, next - 1, now}))
         return false;
     // Last month closed for everyone: its days locked; the days before today open, with passages.
     const QList<QDate> days = [&] {
