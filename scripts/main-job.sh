@@ -42,7 +42,19 @@ if [ -x "$build/bin/Tarvo" ] && [ -z "${TARVO_NO_DESKTOP:-}" ] \
   desk="$local_dir/tarvo"
   mkdir -p "$desk"
   chmod 700 "$desk"
-  { db_keys; printf '[global]\ndebugLevel=1\n'; } > "$desk/tarvo.ini"
+  # The connection and credential are written afresh; what the program keeps there itself
+  # (language, window, ...) stays.
+  ini="$desk/tarvo.ini"
+  kept=""
+  if [ -f "$ini" ]; then
+    kept=$(awk '/^\[/ { skip = ($0 == "[DB]" || $0 == "[Account]") } !skip' "$ini")
+  fi
+  {
+    db_keys
+    if [ -n "$kept" ]; then printf '%s\n' "$kept"; fi
+    if ! printf '%s\n' "$kept" | grep -qx '\[global\]'; then printf '[global]\ndebugLevel=1\n'; fi
+  } > "$ini.new"
+  mv "$ini.new" "$ini"
   echo "Desktop program Tarvo: starting on $TARVO_DB_NAME (data directory $desk)."
   TARVO_DATA_DIR="$desk" "$build/bin/Tarvo" &
 fi
@@ -74,6 +86,6 @@ if [ -x "$build/bin/Virto" ]; then
   port=$(sed -n '/^\[HTTP\]/,/^\[/ s/^port=//p' "$data/virto.ini" | head -n1)
   echo "Service Virto: http://127.0.0.1:$port/ping.html and /info; log $data/logs/virto.log."
   echo "Job API: curl -H @$local_dir/api-auth.header http://127.0.0.1:$port/attcal/add/1"
-  echo "Stop it with Ctrl-C."
+  echo "Stop the service with Ctrl-C (the desktop program stays until its window is closed)."
   VIRTO_DATA_DIR="$data" exec "$build/bin/Virto"
 fi
