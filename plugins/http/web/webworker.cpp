@@ -466,7 +466,7 @@ QString WebWorker::scrollHintScript() const
     return QStringLiteral("<script data-hint=\"%1\">\n(function () {\n"
                           "  var text = document.currentScript.getAttribute('data-hint');\n"
                           "  function mark() {\n"
-                          "    document.querySelectorAll('.table-scroll').forEach(function (s) {\n"
+                          "    document.querySelectorAll('.table-scroll, .table-container').forEach(function (s) {\n"
                           "      var more = s.scrollWidth > s.clientWidth + 1;\n"
                           "      var hint = s.previousElementSibling;\n"
                           "      if (!(hint && hint.classList.contains('scroll-hint'))) {\n"

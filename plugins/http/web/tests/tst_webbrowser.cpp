@@ -18,6 +18,7 @@ private slots:
 
 private:
     WebFixture fixture;
+    QDate holiday;
 };
 
 void TestWebBrowser::initTestCase()
@@ -31,6 +32,13 @@ void TestWebBrowser::initTestCase()
         QFAIL(qPrintable(error));
     }
     QVERIFY2(fixture.seedCompany(&error), qPrintable(error));
+    // A public holiday on a working day ahead, for the request form's refusal.
+    holiday = QDate::currentDate().addDays(61);
+    while (holiday.dayOfWeek() < 2 || holiday.dayOfWeek() > 4)
+        holiday = holiday.addDays(1);
+    QVERIFY(TestDb::exec(fixture.db, "INSERT INTO holidays (`date`, name, localName, freeDay, country, rid) "
+                                     "VALUES (?, 'Test', 'Test', 1, 'SK', 1) ON DUPLICATE KEY UPDATE freeDay = 1",
+                         {holiday.startOfDay().toSecsSinceEpoch()}));
 }
 
 void TestWebBrowser::cleanupTestCase()
@@ -50,7 +58,7 @@ void TestWebBrowser::browser()
     const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
                                                                              : QStringLiteral("python3");
     p.start(python, {script, QStringLiteral("--port"), QString::number(fixture.port),
-                                        QStringLiteral("--out"), out});
+                                        QStringLiteral("--out"), out, QStringLiteral("--holiday"), holiday.toString(Qt::ISODate)});
     QVERIFY(p.waitForStarted());
     QVERIFY2(p.waitForFinished(560000), "browser test timed out");
     const QString output = QString::fromUtf8(p.readAll());
