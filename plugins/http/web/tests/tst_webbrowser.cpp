@@ -52,18 +52,25 @@ void TestWebBrowser::browser()
 {
     const QString script = qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/plugins/http/web/tests/browser/web_browser.py");
     const QString out = QCoreApplication::applicationDirPath() + QStringLiteral("/web-shots");
+    QStringList args{script, QStringLiteral("--port"), QString::number(fixture.port), QStringLiteral("--out"), out,
+                     QStringLiteral("--holiday"), holiday.toString(Qt::ISODate)};
+    // TARVO_WEBBROWSER_ONLY=gallery,requests runs some scenarios (the checks after them need all).
+    const QStringList only = qEnvironmentVariable("TARVO_WEBBROWSER_ONLY").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &name : only)
+        args << QStringLiteral("--scenario") << name;
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     // Debian's interpreter, where python3-selenium is installed.
     const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
                                                                              : QStringLiteral("python3");
-    p.start(python, {script, QStringLiteral("--port"), QString::number(fixture.port),
-                                        QStringLiteral("--out"), out, QStringLiteral("--holiday"), holiday.toString(Qt::ISODate)});
+    p.start(python, args);
     QVERIFY(p.waitForStarted());
     QVERIFY2(p.waitForFinished(560000), "browser test timed out");
     const QString output = QString::fromUtf8(p.readAll());
     qInfo().noquote() << output;
     QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, qPrintable(output.right(4000)));
+    if (!only.isEmpty())
+        QSKIP("only some scenarios ran");
 
     // The clock-in: a JPEG of at most 65,535 bytes and the position stored, the day recalculated
     // by the service.

@@ -417,6 +417,10 @@ def scenario_catering(b_emp, b_adm):
     check("no console errors (catering)", not b.console_errors(), str(b.console_errors()))
 
 
+# Words of the seeded company (names of people, groups, interruption types, meals) and the
+# settings' own name of Slovak, which stay as they are.
+DATA_WORDS = {"Služobná", "Služobne", "Výroba", "Guláš", "Kuchyňa", "Lekár", "úrad", "voľno", "Študijné", "Verejný",
+              "Fajčenie", "OČR", "Slovenčina"}
 GALLERY_SIZES = {"desk": (1280, 800, False), "phone": (390, 844, True)}
 
 
@@ -470,6 +474,11 @@ def gallery_page(b, lang, size, name, path, wait_for=None):
         " return t ? t.parentElement.scrollWidth - t.parentElement.clientWidth : null;")
     if cut is not None and not GALLERY_SIZES[size][2]:
         check("%s %s %s: the month's table fits its box" % (name, lang, size), cut <= 1, "by %s px" % cut)
+    # An English or German page has no Slovak word but the company's own data.
+    if lang != "SK":
+        import re
+        words = set(re.findall(r"\w*[čďľĺňôŕšťžýČĎĽĹŇÔŔŠŤŽÝ]\w*", b.text())) - DATA_WORDS
+        check("%s %s %s: no Slovak words" % (name, lang, size), not words, str(sorted(words)))
     b.shot("gallery-%s-%s-%s" % (lang, size, name))
 
 
