@@ -468,6 +468,12 @@ def gallery_page(b, lang, size, name, path, wait_for=None):
         " return !(h && h.classList.contains('scroll-hint') && h.offsetParent && h.textContent.length > 0); })"
         ".map(s => (s.querySelector('table') || s).id || 'table');")
     check("%s %s %s: a table that scrolls says so" % (name, lang, size), not silent, str(silent))
+    # ... and one that fits says nothing.
+    idle = b.d.execute_script(
+        "return Array.from(document.querySelectorAll('.scroll-hint')).filter(h => h.offsetParent)"
+        ".filter(h => { const s = h.nextElementSibling; return !(s && s.scrollWidth > s.clientWidth + 1); })"
+        ".map(h => { const s = h.nextElementSibling; return s ? s.scrollWidth - s.clientWidth : 'none'; });")
+    check("%s %s %s: a table that fits has no scroll hint" % (name, lang, size), not idle, str(idle))
     # On a desk the month's table fits its box: no column hidden behind a scroll bar.
     cut = b.d.execute_script(
         "const t = document.querySelector('#month-overview');"
