@@ -546,6 +546,11 @@ def scenario_gallery(b_emp, b_adm):
         check("gallery: a whole day filed", "Žiadanka bola vytvorená" in alerts, alerts)
         alerts = post_request(b_emp, "gallery time range", working_day_ahead(47), ("07:15", "09:00"))
         check("gallery: a time range filed", "Žiadanka bola vytvorená" in alerts, alerts)
+        # The whole day's row, for its detail and its decision form.
+        rid = b_emp.d.execute_script(
+            "const r = Array.from(document.querySelectorAll('table#requests tbody tr'))"
+            ".find(r => r.textContent.indexOf('gallery whole day') >= 0); return r ? r.id : '';")
+        check("gallery: the whole day is listed", bool(rid), b_emp.text()[:400])
         for lang in ("SK", "EN", "DE"):
             for b in (guest, b_emp, b_adm, limited):
                 b.go("/tarvo/files/style.css")
@@ -590,6 +595,10 @@ def scenario_gallery(b_emp, b_adm):
                                  None if b is limited else "#allowTimeSegment")
                     gallery_page(b, lang, size, who + "-catering", "/tarvo/catering/2")
                     gallery_page(b, lang, size, who + "-options", "/tarvo/options")
+                gallery_page(b_emp, lang, size, "employee-request-detail", "/tarvo/requests/" + rid, "#allowTimeSegment")
+                gallery_page(b_adm, lang, size, "admin-request-detail", "/tarvo/requests/" + rid, "#allowTimeSegment")
+                gallery_page(b_adm, lang, size, "admin-request-deny", "/tarvo/requests/%s/d" % rid, "#statement")
+                gallery_page(b_adm, lang, size, "admin-request-approve", "/tarvo/requests/%s/a" % rid, "#emails")
                 gallery_page(b_emp, lang, size, "employee-write", "/tarvo/attendance/write")
                 gallery_page(b_emp, lang, size, "employee-write-form", "/tarvo/attendance/write/1", "#write-entry2")
                 gallery_page(b_adm, lang, size, "admin-plan", "/tarvo/plan", "table#plan")
