@@ -17,6 +17,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTranslator>
 #include <QUuid>
 #include <QtDebug>
 
@@ -720,16 +721,35 @@ int RequestsRepository::dbSetAttenToUncalculated(quint32 uid, quint32 day)
 
 // ---- notifications ----
 
+namespace {
+const char *const kActionWords[] = {
+    QT_TRANSLATE_NOOP("RequestsRepository", "vytvorená"), QT_TRANSLATE_NOOP("RequestsRepository", "upravená"),
+    QT_TRANSLATE_NOOP("RequestsRepository", "potvrdená"), QT_TRANSLATE_NOOP("RequestsRepository", "zamietnutá"),
+    QT_TRANSLATE_NOOP("RequestsRepository", "stornovaná")};
+} // namespace
+
 QString RequestsRepository::actionWord(int action)
 {
-    switch (action) {
-    case 0: return tr("vytvorená");
-    case 1: return tr("upravená");
-    case 2: return tr("potvrdená");
-    case 3: return tr("zamietnutá");
-    case 4: return tr("stornovaná");
-    default: return QStringLiteral("?");
+    return action >= 0 && action <= 4 ? tr(kActionWords[action]) : QStringLiteral("?");
+}
+
+void RequestsRepository::setMailLanguage(const QTranslator *translator, const QString &dateFormat)
+{
+    m_mailLanguageSet = true;
+    m_mailTranslator = translator;
+    m_mailDateFormat = dateFormat;
+}
+
+QString RequestsRepository::mailText(const char *source) const
+{
+    if (!m_mailLanguageSet)
+        return tr(source);
+    if (m_mailTranslator) {
+        const QString text = m_mailTranslator->translate("RequestsRepository", source);
+        if (!text.isEmpty())
+            return text;
     }
+    return QString::fromUtf8(source);
 }
 
 void RequestsRepository::initUrl()
@@ -858,8 +878,8 @@ void RequestsRepository::sendRequestMail(bool toPerson, quint32 rid, int action,
     QUrl link = m_url;
     link.setPath(QStringLiteral("%1/tarvo/requests/%2").arg(m_urlPrefix).arg(rid));
     const QString linkText = link.toString();
-    const QString word = actionWord(action);
-    mail.subject = tr("V dochádzkovom systéme bola %1 žiadanka").arg(word);
+    const QString word = action >= 0 && action <= 4 ? mailText(kActionWords[action]) : QStringLiteral("?");
+    mail.subject = mailText(QT_TR_NOOP("V dochádzkovom systéme bola %1 žiadanka")).arg(word);
 
     QStringList custom;
     if (useCustomEmails) {
@@ -873,8 +893,9 @@ void RequestsRepository::sendRequestMail(bool toPerson, quint32 rid, int action,
                 qWarning().noquote() << QStringLiteral("RequestsRepository::sendRequestMail() - e-mail address '%1' is NOT valid!").arg(part);
         }
     }
-    const QString fromDate = QDateTime::fromSecsSinceEpoch(rec.from).date().toString(textDateFormat());
-    const QString toDate = QDateTime::fromSecsSinceEpoch(rec.to).date().toString(textDateFormat());
+    const QString dates = m_mailLanguageSet && !m_mailDateFormat.isEmpty() ? m_mailDateFormat : textDateFormat();
+    const QString fromDate = QDateTime::fromSecsSinceEpoch(rec.from).date().toString(dates);
+    const QString toDate = QDateTime::fromSecsSinceEpoch(rec.to).date().toString(dates);
     QStringList recipients;
     if (toPerson) {
         if (useCustomEmails)
@@ -882,15 +903,15 @@ void RequestsRepository::sendRequestMail(bool toPerson, quint32 rid, int action,
         else if (!personMail.isEmpty())
             recipients << personMail;
         mail.from = actingAdmin().mail;
-        mail.body = tr("Dobrý deň,\nŽiadanka bola %1 administrátorom %2\nZamestnanec: %3\r\nPrerušenie: %4\nDátum: %5 - %6\nPoznámka:\n%7\n\n")
+        mail.body = mailText(QT_TR_NOOP("Dobrý deň,\nŽiadanka bola %1 administrátorom %2\nZamestnanec: %3\r\nPrerušenie: %4\nDátum: %5 - %6\nPoznámka:\n%7\n\n"))
                         .arg(word, actingAdmin().adminDisplayName(), fullName, interName, fromDate, toDate, rec.reason);
         if (action >= 2 && action <= 4)
-            mail.body += tr("Vyjadrenie:\n%1\n\n").arg(rec.statement);
-        mail.body += tr("Detail žiadanky: %1\r\n").arg(linkText);
+            mail.body += mailText(QT_TR_NOOP("Vyjadrenie:\n%1\n\n")).arg(rec.statement);
+        mail.body += mailText(QT_TR_NOOP("Detail žiadanky: %1\r\n")).arg(linkText);
     } else {
         recipients = useCustomEmails ? custom : dbGetAdminMailsByUid(rec.uid);
         mail.from = personMail;
-        mail.body = tr("Dobrý deň,\r\nv dochádzkovom systéme bola %1 nasledujúca žiadanka:\r\nZamestnanec: %2\r\nPrerušenie: %3\r\nDátum: %4 - %5\r\nPoznámka:\r\n%6\r\n\r\nDetail žiadanky: %7")
+        mail.body = mailText(QT_TR_NOOP("Dobrý deň,\r\nv dochádzkovom systéme bola %1 nasledujúca žiadanka:\r\nZamestnanec: %2\r\nPrerušenie: %3\r\nDátum: %4 - %5\r\nPoznámka:\r\n%6\r\n\r\nDetail žiadanky: %7"))
                         .arg(word, fullName, interName, fromDate, toDate, rec.reason, linkText);
     }
     if (recipients.isEmpty()) {

@@ -17,6 +17,7 @@
 #include <optional>
 
 struct MailRecord;
+class QTranslator;
 
 // One employee request (row of `requests`).
 struct RequestRecord
@@ -66,6 +67,10 @@ public:
     bool attachInvitation() const { return m_attachInvitation; }
     void setDateTimeFormat(const QString &format) { m_dateTimeFormat = format; }
     QString dateTimeFormat() const { return m_dateTimeFormat; }
+    // The language of the mails for a caller that serves several languages at once (the web's
+    // workers): this class's texts from `translator` (none: the Slovak texts) and the dates in
+    // `dateFormat`. Unset, the application's translators and the default locale's form apply.
+    void setMailLanguage(const QTranslator *translator, const QString &dateFormat);
 
     bool isClosedAttendance(quint32 uid, qint64 from, qint64 to);
 
@@ -101,6 +106,8 @@ public:
     QString dbGetInter(quint32 iid);
     static QString personFullName(const QVariantMap &person);
     static QString actionWord(int action);
+    // A text of the mails in their language (setMailLanguage).
+    QString mailText(const char *source) const;
     // iCalendar helpers: TEXT escaping and 75-octet folding of CR LF lines.
     static QString escapeIcsText(const QString &text);
     static QByteArray foldIcsLines(const QByteArray &ics);
@@ -126,4 +133,7 @@ private:
     QString m_globalEmail;
     std::optional<AdminRecord> m_actingAdmin;
     QString m_dateTimeFormat = QStringLiteral("yyyyMMdd'T'HHmmss");
+    bool m_mailLanguageSet = false;
+    const QTranslator *m_mailTranslator = nullptr;
+    QString m_mailDateFormat;
 };

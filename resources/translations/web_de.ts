@@ -1843,4 +1843,87 @@ Bestellbare Menge: %2</translation>
         <translation>Tage</translation>
     </message>
 </context>
+<context>
+    <name>RequestsRepository</name>
+    <message>
+        <source>vytvorená</source>
+        <translation>angelegt</translation>
+    </message>
+    <message>
+        <source>upravená</source>
+        <translation>geändert</translation>
+    </message>
+    <message>
+        <source>potvrdená</source>
+        <translation>genehmigt</translation>
+    </message>
+    <message>
+        <source>zamietnutá</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message>
+        <source>stornovaná</source>
+        <translation>storniert</translation>
+    </message>
+    <message>
+        <source>V dochádzkovom systéme bola %1 žiadanka</source>
+        <translation>Im Anwesenheitssystem wurde ein Antrag %1</translation>
+    </message>
+    <message>
+        <source>Dobrý deň,
+Žiadanka bola %1 administrátorom %2
+Zamestnanec: %3<byte value="xd" />
+Prerušenie: %4
+Dátum: %5 - %6
+Poznámka:
+%7
+
+</source>
+        <translation>Guten Tag,
+der Antrag wurde von Administrator %2 %1
+Mitarbeiter: %3<byte value="xd" />
+Unterbrechung: %4
+Datum: %5 - %6
+Notiz:
+%7
+
+</translation>
+    </message>
+    <message>
+        <source>Vyjadrenie:
+%1
+
+</source>
+        <translation>Stellungnahme:
+%1
+
+</translation>
+    </message>
+    <message>
+        <source>Detail žiadanky: %1<byte value="xd" />
+</source>
+        <translation>Antragsdetail: %1<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>Dobrý deň,<byte value="xd" />
+v dochádzkovom systéme bola %1 nasledujúca žiadanka:<byte value="xd" />
+Zamestnanec: %2<byte value="xd" />
+Prerušenie: %3<byte value="xd" />
+Dátum: %4 - %5<byte value="xd" />
+Poznámka:<byte value="xd" />
+%6<byte value="xd" />
+<byte value="xd" />
+Detail žiadanky: %7</source>
+        <translation>Guten Tag,<byte value="xd" />
+im Anwesenheitssystem wurde folgender Antrag %1:<byte value="xd" />
+Mitarbeiter: %2<byte value="xd" />
+Unterbrechung: %3<byte value="xd" />
+Datum: %4 - %5<byte value="xd" />
+Notiz:<byte value="xd" />
+%6<byte value="xd" />
+<byte value="xd" />
+Antragsdetail: %7</translation>
+    </message>
+</context>
 </TS>

@@ -1843,4 +1843,87 @@ Quantity still available: %2</translation>
         <translation>days</translation>
     </message>
 </context>
+<context>
+    <name>RequestsRepository</name>
+    <message>
+        <source>vytvorená</source>
+        <translation>created</translation>
+    </message>
+    <message>
+        <source>upravená</source>
+        <translation>changed</translation>
+    </message>
+    <message>
+        <source>potvrdená</source>
+        <translation>approved</translation>
+    </message>
+    <message>
+        <source>zamietnutá</source>
+        <translation>rejected</translation>
+    </message>
+    <message>
+        <source>stornovaná</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>V dochádzkovom systéme bola %1 žiadanka</source>
+        <translation>A request was %1 in the attendance system</translation>
+    </message>
+    <message>
+        <source>Dobrý deň,
+Žiadanka bola %1 administrátorom %2
+Zamestnanec: %3<byte value="xd" />
+Prerušenie: %4
+Dátum: %5 - %6
+Poznámka:
+%7
+
+</source>
+        <translation>Hello,
+The request was %1 by administrator %2
+Employee: %3<byte value="xd" />
+Interruption: %4
+Date: %5 - %6
+Note:
+%7
+
+</translation>
+    </message>
+    <message>
+        <source>Vyjadrenie:
+%1
+
+</source>
+        <translation>Statement:
+%1
+
+</translation>
+    </message>
+    <message>
+        <source>Detail žiadanky: %1<byte value="xd" />
+</source>
+        <translation>Request detail: %1<byte value="xd" />
+</translation>
+    </message>
+    <message>
+        <source>Dobrý deň,<byte value="xd" />
+v dochádzkovom systéme bola %1 nasledujúca žiadanka:<byte value="xd" />
+Zamestnanec: %2<byte value="xd" />
+Prerušenie: %3<byte value="xd" />
+Dátum: %4 - %5<byte value="xd" />
+Poznámka:<byte value="xd" />
+%6<byte value="xd" />
+<byte value="xd" />
+Detail žiadanky: %7</source>
+        <translation>Hello,<byte value="xd" />
+the following request was %1 in the attendance system:<byte value="xd" />
+Employee: %2<byte value="xd" />
+Interruption: %3<byte value="xd" />
+Date: %4 - %5<byte value="xd" />
+Note:<byte value="xd" />
+%6<byte value="xd" />
+<byte value="xd" />
+Request detail: %7</translation>
+    </message>
+</context>
 </TS>

@@ -182,6 +182,9 @@ void WebWorker::setupRequestsRepository(RequestsRepository *repo)
     }
     repo->setGlobalEmail(globalEmail);
     repo->setActingAdmin(session.isAdmin ? admin : AdminRecord());
+    // Its mails in the page's language, as the desktop's come in the desktop's.
+    const bool translated = language != QLatin1String("SK") && loadedLanguage == language;
+    repo->setMailLanguage(translated ? &translator : nullptr, dateFormat(language));
 }
 
 RequestsRepository *WebWorker::createRequestsRepository()

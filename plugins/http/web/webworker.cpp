@@ -466,7 +466,7 @@ QString WebWorker::scrollHintScript() const
     return QStringLiteral("<script data-hint=\"%1\">\n(function () {\n"
                           "  var text = document.currentScript.getAttribute('data-hint');\n"
                           "  function mark() {\n"
-                          "    document.querySelectorAll('.table-scroll').forEach(function (s) {\n"
+                          "    document.querySelectorAll('.table-scroll, .table-container').forEach(function (s) {\n"
                           "      var more = s.scrollWidth > s.clientWidth + 1;\n"
                           "      var hint = s.previousElementSibling;\n"
                           "      if (!(hint && hint.classList.contains('scroll-hint'))) {\n"
@@ -481,6 +481,15 @@ QString WebWorker::scrollHintScript() const
                           "  }\n"
                           "  window.addEventListener('load', mark);\n"
                           "  window.addEventListener('resize', mark);\n"
+                          // Late fonts and scripts change a table's width without resizing the window.
+                          "  if (window.ResizeObserver) {\n"
+                          "    var seen = new ResizeObserver(mark);\n"
+                          "    document.querySelectorAll('.table-scroll, .table-container').forEach(function (s) {\n"
+                          "      seen.observe(s);\n"
+                          "      if (s.firstElementChild) seen.observe(s.firstElementChild);\n"
+                          "    });\n"
+                          "  }\n"
+                          "  if (document.fonts && document.fonts.ready) document.fonts.ready.then(mark);\n"
                           "})();\n</script>\n")
         .arg(Web::esc(t("Tabuľka pokračuje vpravo - posuňte ju do strany")));
 }

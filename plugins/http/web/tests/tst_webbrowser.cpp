@@ -18,6 +18,7 @@ private slots:
 
 private:
     WebFixture fixture;
+    QDate holiday;
 };
 
 void TestWebBrowser::initTestCase()
@@ -31,6 +32,13 @@ void TestWebBrowser::initTestCase()
         QFAIL(qPrintable(error));
     }
     QVERIFY2(fixture.seedCompany(&error), qPrintable(error));
+    // A public holiday on a working day ahead, for the request form's refusal.
+    holiday = QDate::currentDate().addDays(61);
+    while (holiday.dayOfWeek() < 2 || holiday.dayOfWeek() > 4)
+        holiday = holiday.addDays(1);
+    QVERIFY(TestDb::exec(fixture.db, "INSERT INTO holidays (`date`, name, localName, freeDay, country, rid) "
+                                     "VALUES (?, 'Test', 'Test', 1, 'SK', 1) ON DUPLICATE KEY UPDATE freeDay = 1",
+                         {holiday.startOfDay().toSecsSinceEpoch()}));
 }
 
 void TestWebBrowser::cleanupTestCase()
@@ -44,18 +52,25 @@ void TestWebBrowser::browser()
 {
     const QString script = qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/plugins/http/web/tests/browser/web_browser.py");
     const QString out = QCoreApplication::applicationDirPath() + QStringLiteral("/web-shots");
+    QStringList args{script, QStringLiteral("--port"), QString::number(fixture.port), QStringLiteral("--out"), out,
+                     QStringLiteral("--holiday"), holiday.toString(Qt::ISODate)};
+    // TARVO_WEBBROWSER_ONLY=gallery,requests runs some scenarios (the checks after them need all).
+    const QStringList only = qEnvironmentVariable("TARVO_WEBBROWSER_ONLY").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &name : only)
+        args << QStringLiteral("--scenario") << name;
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     // Debian's interpreter, where python3-selenium is installed.
     const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
                                                                              : QStringLiteral("python3");
-    p.start(python, {script, QStringLiteral("--port"), QString::number(fixture.port),
-                                        QStringLiteral("--out"), out});
+    p.start(python, args);
     QVERIFY(p.waitForStarted());
     QVERIFY2(p.waitForFinished(560000), "browser test timed out");
     const QString output = QString::fromUtf8(p.readAll());
     qInfo().noquote() << output;
     QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, qPrintable(output.right(4000)));
+    if (!only.isEmpty())
+        QSKIP("only some scenarios ran");
 
     // The clock-in: a JPEG of at most 65,535 bytes and the position stored, the day recalculated
     // by the service.

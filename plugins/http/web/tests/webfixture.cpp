@@ -38,7 +38,7 @@ bool WebFixture::start(const QString &name, QString *error, const QByteArray &vi
         "UPDATE people SET lastCalc = UNIX_TIMESTAMP(CURDATE() - INTERVAL 3 DAY)",
         "INSERT INTO admins_people (aid, uid, request) VALUES (5, 101, 1), (5, 104, 0), (6, 101, 0), (9, 101, 0)",
     };
-    for (const QString &sql : setup) {
+    for (const QString &sql : setup + setupBeforeStart) {
         if (!TestDb::exec(db, sql)) {
             *error = QStringLiteral("setup failed: ") + sql;
             return false;

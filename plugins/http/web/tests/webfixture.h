@@ -4,6 +4,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 // A test database with the schema and the web's people and administrators, and the service
 // running on it with the build's plug-ins.
@@ -28,4 +29,6 @@ public:
     quint16 port = 0;
     // The plug-ins the service loads; empty: all that were built (TARVO_PLUGIN_DIR).
     QString pluginDir;
+    // Statements run on the new database before the service starts (settings it reads once).
+    QStringList setupBeforeStart;
 };

@@ -417,6 +417,10 @@ def scenario_catering(b_emp, b_adm):
     check("no console errors (catering)", not b.console_errors(), str(b.console_errors()))
 
 
+# Words of the seeded company (names of people, groups, interruption types, meals) and the
+# settings' own name of Slovak, which stay as they are.
+DATA_WORDS = {"Služobná", "Služobne", "Výroba", "Guláš", "Kuchyňa", "Lekár", "úrad", "voľno", "Študijné", "Verejný",
+              "Fajčenie", "OČR", "Slovenčina"}
 GALLERY_SIZES = {"desk": (1280, 800, False), "phone": (390, 844, True)}
 
 
@@ -459,54 +463,148 @@ def gallery_page(b, lang, size, name, path, wait_for=None):
     check("%s %s %s: first column stays in view" % (name, lang, size), not lost, str(lost))
     # A table that scrolls sideways says so above it.
     silent = b.d.execute_script(
-        "return Array.from(document.querySelectorAll('.table-scroll')).filter(s => s.scrollWidth > s.clientWidth + 1)"
+        "return Array.from(document.querySelectorAll('.table-scroll, .table-container')).filter(s => s.scrollWidth > s.clientWidth + 1)"
         ".filter(s => { const h = s.previousElementSibling;"
         " return !(h && h.classList.contains('scroll-hint') && h.offsetParent && h.textContent.length > 0); })"
         ".map(s => (s.querySelector('table') || s).id || 'table');")
     check("%s %s %s: a table that scrolls says so" % (name, lang, size), not silent, str(silent))
+    # ... and one that fits says nothing.
+    idle = b.d.execute_script(
+        "return Array.from(document.querySelectorAll('.scroll-hint')).filter(h => h.offsetParent)"
+        ".filter(h => { const s = h.nextElementSibling; return !(s && s.scrollWidth > s.clientWidth + 1); })"
+        ".map(h => { const s = h.nextElementSibling; return s ? s.scrollWidth - s.clientWidth : 'none'; });")
+    check("%s %s %s: a table that fits has no scroll hint" % (name, lang, size), not idle, str(idle))
     # On a desk the month's table fits its box: no column hidden behind a scroll bar.
     cut = b.d.execute_script(
         "const t = document.querySelector('#month-overview');"
         " return t ? t.parentElement.scrollWidth - t.parentElement.clientWidth : null;")
     if cut is not None and not GALLERY_SIZES[size][2]:
         check("%s %s %s: the month's table fits its box" % (name, lang, size), cut <= 1, "by %s px" % cut)
+    # An English or German page has no Slovak word but the company's own data.
+    if lang != "SK":
+        import re
+        words = set(re.findall(r"\w*[čďľĺňôŕšťžýČĎĽĹŇÔŔŠŤŽÝ]\w*", b.text())) - DATA_WORDS
+        check("%s %s %s: no Slovak words" % (name, lang, size), not words, str(sorted(words)))
     b.shot("gallery-%s-%s-%s" % (lang, size, name))
+
+
+# The date of a list cell in each page language, with the time where the request has one.
+LIST_DATES = {"SK": r"\d{1,2}\. \d{1,2}\. \d{4}", "EN": r"\d\d/\d\d/\d{4}", "DE": r"\d\d\.\d\d\.\d{4}"}
+# The refusals of the request form in each page language.
+REFUSALS = {
+    "SK": {"zero": "'Čas - do' musí byť neskôr ako 'Čas - od'!", "again": "Na tento čas už existuje žiadanka na rovnaké prerušenie",
+           "holiday": "Vo zvolených dňoch je sviatok - celodenná žiadanka by nič nezapísala!"},
+    "EN": {"zero": "'Time - to' must be later than 'Time - from'!", "again": "A request for the same interruption already covers this time",
+           "holiday": "The chosen days are public holidays - a whole-day request would record nothing!"},
+    "DE": {"zero": "'Zeit - bis' muss später als 'Zeit - von' sein!", "again": "Für diese Zeit gibt es bereits einen Antrag auf dieselbe Unterbrechung",
+           "holiday": "Die gewählten Tage sind Feiertage - ein ganztägiger Antrag würde nichts eintragen!"},
+}
+
+
+def post_request(b, reason, day, times=None):
+    """Fills the request form for a vacation as a person does: whole days, or a time range on
+    one day; sends it and returns the text of the answer's alerts."""
+    b.go("/tarvo/requests/add")
+    wait_ready(b.d)
+    WebDriverWait(b.d, 10).until(lambda d: d.find_elements(By.ID, "allowTimeSegment"))
+    Select(b.d.find_element(By.ID, "allowTimeSegment")).select_by_value("3")
+    if times:
+        Select(b.d.find_element(By.ID, "seeTimeSegment")).select_by_value("2")
+        b.d.execute_script("$('input[name=day2]').val(arguments[0]); $('input[name=timeFrom]').val(arguments[1]);"
+                           " $('input[name=timeTo]').val(arguments[2]);", day, times[0], times[1])
+    else:
+        Select(b.d.find_element(By.ID, "seeTimeSegment")).select_by_value("0")
+        b.d.execute_script("$('input[name=dateFrom]').val(arguments[0]); $('input[name=dateTo]').val(arguments[0]);", day)
+    b.d.find_element(By.NAME, "reason").send_keys(reason)
+    b.submit(By.ID, "requestSave")
+    return " ".join(e.text for e in b.d.find_elements(By.CSS_SELECTOR, ".alert"))
+
+
+def list_dates(b, lang, who):
+    """Every date of the requests list in one form, the page's language's."""
+    import re
+    cells = b.d.execute_script("return Array.from(document.querySelectorAll('table#requests tbody td'))"
+                               ".map(c => c.textContent.trim()).filter(t => /\\d{1,2}[.\\/]\\s?\\d{1,2}[.\\/]\\s?\\d{4}|\\d{4}-\\d\\d-\\d\\d/.test(t));")
+    form = re.compile(r"^%s( \d\d:\d\d)?$" % LIST_DATES[lang])
+    odd = [c for c in cells if not form.match(c.replace("\u00a0", " "))]
+    check("requests list %s %s: dates in one form" % (who, lang), cells and not odd, "%d dates, odd: %s" % (len(cells), odd))
 
 
 def scenario_gallery(b_emp, b_adm):
     """The pages in Slovak, English and German at 1280x800 and 390x844: screenshots, no page
     wider than its viewport."""
     guest = Browser("guest")
+    # The administrator with limited rights (status 1), beside the full one.
+    limited = Browser("limited")
     try:
+        # A whole day and a time range in the lists, both new.
+        b_emp.go("/tarvo/files/style.css")
+        b_emp.d.add_cookie({"name": "lng", "value": "SK", "path": "/"})
+        b_emp.login(ARGS.employee, ARGS.employee_pass)
+        whole = working_day_ahead(40)
+        alerts = post_request(b_emp, "gallery whole day", whole)
+        check("gallery: a whole day filed", "Žiadanka bola vytvorená" in alerts, alerts)
+        alerts = post_request(b_emp, "gallery time range", working_day_ahead(47), ("07:15", "09:00"))
+        check("gallery: a time range filed", "Žiadanka bola vytvorená" in alerts, alerts)
+        # The whole day's row, for its detail and its decision form.
+        rid = b_emp.d.execute_script(
+            "const r = Array.from(document.querySelectorAll('table#requests tbody tr'))"
+            ".find(r => r.textContent.indexOf('gallery whole day') >= 0); return r ? r.id : '';")
+        check("gallery: the whole day is listed", bool(rid), b_emp.text()[:400])
         for lang in ("SK", "EN", "DE"):
-            for b in (guest, b_emp, b_adm):
+            for b in (guest, b_emp, b_adm, limited):
                 b.go("/tarvo/files/style.css")
                 b.d.add_cookie({"name": "lng", "value": lang, "path": "/"})
             b_emp.login(ARGS.employee, ARGS.employee_pass)
             b_adm.login(ARGS.admin, ARGS.admin_pass)
             b_adm.d.add_cookie({"name": "personUid", "value": "101", "path": "/"})
+            limited.login(ARGS.limited, ARGS.limited_pass)
+            limited.d.add_cookie({"name": "personUid", "value": "101", "path": "/"})
+            # The form refuses, in the page's language: a time range of no length, a second
+            # request over a new one, whole days on a public holiday.
+            refused = REFUSALS[lang]
+            alerts = post_request(b_emp, "zero " + lang, working_day_ahead(54), ("10:00", "10:00"))
+            check("request form %s: a range of no length refused" % lang, refused["zero"] in alerts, alerts)
+            b_emp.shot("gallery-%s-request-refused" % lang)
+            alerts = post_request(b_emp, "again " + lang, whole)
+            check("request form %s: a second request over a new one refused" % lang, refused["again"] in alerts, alerts)
+            if ARGS.holiday:
+                alerts = post_request(b_emp, "holiday " + lang, ARGS.holiday)
+                check("request form %s: whole days on a holiday refused" % lang, refused["holiday"] in alerts, alerts)
+            for b, who in ((b_emp, "employee"), (b_adm, "admin")):
+                b.go("/tarvo/requests")
+                wait_ready(b.d)
+                list_dates(b, lang, who)
             b_emp.go("/tarvo/attendance/read")
             wait_ready(b_emp.d)
             rows = b_emp.d.find_elements(By.CSS_SELECTOR, "#month-overview tbody tr")
             day = rows[0].get_attribute("id") if rows else "0"
             for size in GALLERY_SIZES:
-                for b in (guest, b_emp, b_adm):
+                for b in (guest, b_emp, b_adm, limited):
                     set_size(b, size)
                 gallery_page(guest, lang, size, "login", "/tarvo")
                 check("login %s %s: no menu button" % (lang, size),
                       not any(e.is_displayed() for e in guest.d.find_elements(By.CSS_SELECTOR, ".navbar-toggle")))
-                for b, who in ((b_emp, "employee"), (b_adm, "admin")):
+                for b, who in ((b_emp, "employee"), (b_adm, "admin"), (limited, "limited")):
                     gallery_page(b, lang, size, who + "-home", "/tarvo")
                     gallery_page(b, lang, size, who + "-overview", "/tarvo/attendance/read", "#month-overview")
                     gallery_page(b, lang, size, who + "-detail", "/tarvo/attendance/detail/" + day, "#entrances-info")
                     gallery_page(b, lang, size, who + "-requests", "/tarvo/requests", "table#requests")
-                    gallery_page(b, lang, size, who + "-request-form", "/tarvo/requests/add", "#allowTimeSegment")
+                    # The limited administrator decides no requests of his people: a form without types.
+                    gallery_page(b, lang, size, who + "-request-form", "/tarvo/requests/add",
+                                 None if b is limited else "#allowTimeSegment")
                     gallery_page(b, lang, size, who + "-catering", "/tarvo/catering/2")
                     gallery_page(b, lang, size, who + "-options", "/tarvo/options")
+                gallery_page(b_emp, lang, size, "employee-request-detail", "/tarvo/requests/" + rid, "#allowTimeSegment")
+                gallery_page(b_adm, lang, size, "admin-request-detail", "/tarvo/requests/" + rid, "#allowTimeSegment")
+                gallery_page(b_adm, lang, size, "admin-request-deny", "/tarvo/requests/%s/d" % rid, "#statement")
+                gallery_page(b_adm, lang, size, "admin-request-approve", "/tarvo/requests/%s/a" % rid, "#emails")
                 gallery_page(b_emp, lang, size, "employee-write", "/tarvo/attendance/write")
                 gallery_page(b_emp, lang, size, "employee-write-form", "/tarvo/attendance/write/1", "#write-entry2")
                 gallery_page(b_adm, lang, size, "admin-plan", "/tarvo/plan", "table#plan")
                 gallery_page(b_adm, lang, size, "admin-day-form", "/tarvo/attendance/detail/%s/add/ent" % day)
+                gallery_page(limited, lang, size, "limited-plan", "/tarvo/plan")
+                gallery_page(limited, lang, size, "limited-day-form", "/tarvo/attendance/detail/%s/add/ent" % day)
                 gallery_page(b_emp, lang, size, "employee-denied", "/tarvo/attendance/detail/%s/add/ent" % day)
                 if GALLERY_SIZES[size][2]:
                     # The opened menu spans the bar.
@@ -521,10 +619,11 @@ def scenario_gallery(b_emp, b_adm):
                         " >= document.querySelector('.navbar-main .container').getBoundingClientRect().width - 31;")
                     check("menu %s %s: opened menu spans the bar" % (lang, size), spans)
                     b_adm.shot("gallery-%s-%s-admin-menu" % (lang, size))
-            for b in (guest, b_emp, b_adm):
+            for b in (guest, b_emp, b_adm, limited):
                 b.d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
     finally:
         guest.close()
+        limited.close()
 
 
 SCENARIOS = {"login": scenario_login, "attendance": scenario_attendance, "clockin": scenario_clockin,
@@ -541,7 +640,10 @@ def main():
     p.add_argument("--employee-pass", default="emp-pass1")
     p.add_argument("--admin", default="boss")
     p.add_argument("--admin-pass", default="Secret-1")
+    p.add_argument("--limited", default="reader")
+    p.add_argument("--limited-pass", default="Reader-1")
     p.add_argument("--scenario", action="append")
+    p.add_argument("--holiday", help="a public holiday ahead, yyyy-MM-dd")
     ARGS = p.parse_args()
     os.makedirs(ARGS.out, exist_ok=True)
     emp = Browser("employee")
