@@ -19539,7 +19539,8 @@ Notiz:
     <message>
         <source>Detail žiadanky: %1<byte value="xd" />
 </source>
-        <translation>Antragsdetail: %1</translation>
+        <translation>Antragsdetail: %1<byte value="xd" />
+</translation>
     </message>
     <message>
         <source>Dobrý deň,<byte value="xd" />

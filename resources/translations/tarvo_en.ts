@@ -19539,7 +19539,8 @@ Note:
     <message>
         <source>Detail žiadanky: %1<byte value="xd" />
 </source>
-        <translation>Request detail: %1</translation>
+        <translation>Request detail: %1<byte value="xd" />
+</translation>
     </message>
     <message>
         <source>Dobrý deň,<byte value="xd" />
