@@ -1,6 +1,7 @@
 // Every form of every page posted in headless chromium, by one role (TARVO_WEBFORMS_ROLE:
 // employee, limited, admin) in Slovak, English and German: valid data, then each field empty or
 // invalid (browser/web_forms.py). The service's log is read for lines it must never write.
+#include "clientoptionfile.h"
 #include "testdatabase.h"
 #include "webfixture.h"
 
@@ -10,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 class TestWebForms : public QObject
 {
@@ -23,6 +26,8 @@ private:
     QTemporaryDir plugins;
     WebFixture fixture;
     QString role;
+    // The browser script reads the tables a form may write through the client program.
+    std::unique_ptr<ClientOptionFile> dbOptions;
 };
 
 void TestWebForms::initTestCase()
@@ -45,6 +50,10 @@ void TestWebForms::initTestCase()
         QFAIL(qPrintable(error));
     }
     QVERIFY2(fixture.seedCompany(&error), qPrintable(error));
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    dbOptions = std::make_unique<ClientOptionFile>(server.host, server.port, server.user, server.password);
+    QVERIFY(dbOptions->isValid());
     // The month's other days as the service keeps them, so that each can be planned.
     const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
     for (QDate d = first; d.month() == first.month(); d = d.addDays(1))
@@ -75,7 +84,8 @@ void TestWebForms::forms()
     const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
                                                                              : QStringLiteral("python3");
     QStringList args{script, QStringLiteral("--port"), QString::number(fixture.port), QStringLiteral("--out"), out,
-                     QStringLiteral("--log"), log, QStringLiteral("--role"), role};
+                     QStringLiteral("--log"), log, QStringLiteral("--role"), role,
+                     QStringLiteral("--db-options"), dbOptions->path(), QStringLiteral("--db"), fixture.db.databaseName()};
     const QString only = qEnvironmentVariable("TARVO_WEBFORMS_ONLY");
     if (!only.isEmpty())
         args << QStringLiteral("--only") << only;

@@ -3,15 +3,18 @@
 machinery of web_browser.py: each form with valid data, and with each field empty and of the
 wrong kind.
 
-    web_forms.py --port PORT --out DIR --log FILE --role employee|limited|admin [--only NAME,...]
+    web_forms.py --port PORT --out DIR --log FILE --role employee|limited|admin
+                 --db-options FILE --db NAME [--only NAME,...]
 
 Fails on a status of 500 or more, an answer without the page's frame, a refused post the page
-does not show, a change a reload does not show, and a critical or "Unknown" line in the log.
+does not show or that wrote to a table, a change a reload does not show, and a critical or
+"Unknown" line in the log.
 """
 import argparse
 import json
 import os
 import re
+import subprocess
 import sys
 import time
 import traceback
@@ -73,6 +76,57 @@ ACCEPTED_LOG = [
 ]
 
 
+# The tables a form may write, each with the rows and columns its forms own: the service's
+# calculation beside the run writes the day and month rows, the computed records and the
+# people's calculation marks, which no refused post is judged by.
+WATCHED = {
+    "inters_data": ("1", ()),
+    "atten_data": ("man = 1", ()),
+    "plan": ("1", ()),
+    "requests": ("1", ()),
+    "emails": ("1", ()),
+    "cat_orders": ("1", ()),
+    "funds_move": ("1", ()),
+    "admins": ("1", ()),
+    "people": ("1", ("lastCalc", "present", "presentID", "calc")),
+}
+
+
+class Tables:
+    """Checksums of the watched tables through the client program, to compare before and after
+    a post."""
+
+    def __init__(self, options, db):
+        self.args = ["mariadb", "--defaults-extra-file=" + options, "-N", "-B", db]
+        cols = {}
+        for line in self.query("SELECT table_name, column_name FROM information_schema.columns WHERE table_schema = "
+                               "DATABASE() ORDER BY table_name, ordinal_position"):
+            table, col = line.split("\t")
+            cols.setdefault(table, []).append(col)
+        parts = []
+        for table, (where, skip) in WATCHED.items():
+            listed = ", ".join("IFNULL(`%s`, '\\\\N')" % c for c in cols[table] if c not in skip)
+            parts.append("SELECT '%s', COUNT(*), COALESCE(BIT_XOR(CRC32(CONCAT_WS('|', %s))), 0) FROM `%s` WHERE %s"
+                         % (table, listed, table, where))
+        self.sql = " UNION ALL ".join(parts)
+
+    def query(self, sql):
+        out = subprocess.run(self.args, input=sql, capture_output=True, text=True, timeout=30)
+        if out.returncode != 0:
+            raise RuntimeError("mariadb: %s" % out.stderr.strip())
+        return [l for l in out.stdout.splitlines() if l]
+
+    def sums(self):
+        return dict((l.split("\t")[0], tuple(l.split("\t")[1:])) for l in self.query(self.sql))
+
+    @staticmethod
+    def changed(before, after):
+        return sorted(t for t in before if before[t] != after.get(t))
+
+
+TABLES = None
+
+
 def bad_line(line):
     return BAD_LOG.search(line) and not any(p.search(line) for p, _ in ACCEPTED_LOG)
 
@@ -84,6 +138,12 @@ def kinds(res):
     if "alert-danger" in classes or "alert-warning" in classes:
         return "error"
     return "ok" if classes else "none"
+
+
+def partly_done(res):
+    """An answer that names what it did not take and says the rest was saved (the catering
+    order saves each item it can)."""
+    return kinds(res) == "error" and any("alert-success" in a[0] or a[0] == "done" for a in res["alerts"])
 
 
 class Log:
@@ -178,6 +238,7 @@ class Session:
             return
         base = dict(base or {})
         tried = [(f, t) for f, t, _ in fields if f not in skip]
+        before = TABLES.sums()
         for field, ftype in tried:
             for variant, value in (("empty", ""), ("invalid", INVALID.get(ftype, "9x"))):
                 if once and (field in free or (variant == "empty" and field in optional)):
@@ -186,14 +247,20 @@ class Session:
                 over[field] = value
                 res = self.fetch(sel, over)
                 self.count("variant")
+                after = TABLES.sums()
                 if done_url and done_url in res["url"] and res["frame"]:
                     res["alerts"] = [["done", res["url"]]]
                 where = "%s %s %s" % (name, field, variant)
+                written, before = Tables.changed(before, after), after
                 if not self.answer_ok(where, res, action):
                     continue
                 kind = kinds(res)
                 if refused:
                     wb.check("%s %s: refused with an error" % (self.tag, where), kind == "error", str(res["alerts"]))
+                if refused or kind != "ok":
+                    if not partly_done(res):
+                        wb.check("%s %s: the refused post wrote nothing" % (self.tag, where), not written,
+                                 "%s %s" % (written, res["alerts"]))
                     continue
                 if action and kind == "ok":
                     allowed = field in free or (variant == "empty" and field in optional)
@@ -406,10 +473,13 @@ def refused_post(s, where, action, fields, page=None):
     if page:
         s.page(page, where + " page")
         wb.check("%s %s: the page refuses" % (s.tag, where), kinds({"alerts": s.alerts()}) == "error", s.b.text()[:300])
+    before = TABLES.sums()
     res = s.fetch(None, fields, s.b.base + action)
     s.count("refused")
+    written = Tables.changed(before, TABLES.sums())
     if s.answer_ok(where + " refused", res):
         wb.check("%s %s: refused with an error" % (s.tag, where), kinds(res) == "error", str(res["alerts"]))
+    wb.check("%s %s: the refused post wrote nothing" % (s.tag, where), not written, str(written))
     s.check_log(where)
 
 
@@ -776,9 +846,13 @@ def main():
     p.add_argument("--out", required=True)
     p.add_argument("--log", required=True)
     p.add_argument("--role", required=True, choices=sorted(ROLES))
+    p.add_argument("--db-options", required=True, help="the client program's option file")
+    p.add_argument("--db", required=True)
     p.add_argument("--only", help="comma-separated groups: options month requests catering clockin dayforms plan password")
     ARGS = p.parse_args()
     wb.ARGS = ARGS
+    global TABLES
+    TABLES = Tables(ARGS.db_options, ARGS.db)
     os.makedirs(ARGS.out, exist_ok=True)
     PASSWORDS[ARGS.role] = ROLES[ARGS.role][1]
     started = time.monotonic()
