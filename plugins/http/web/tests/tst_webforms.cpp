@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <QtTest>
 
 #include <memory>
@@ -24,6 +25,7 @@ private slots:
 
 private:
     QTemporaryDir plugins;
+    QTemporaryDir runtime;
     WebFixture fixture;
     QString role;
     // The browser script reads the tables a form may write through the client program.
@@ -43,8 +45,15 @@ void TestWebForms::initTestCase()
         if (entry.isDir() || entry.fileName() == QLatin1String("libKalvet.so"))
             QVERIFY(QFile::link(entry.absoluteFilePath(), plugins.filePath(entry.fileName())));
     fixture.pluginDir = plugins.path();
+    // The service's own runtime folder: without one Qt warns at its start.
+    QVERIFY(runtime.isValid());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QString error;
-    if (!fixture.start(QStringLiteral("web_forms_") + role, &error)) {
+    // The job API's account, so that the service takes job requests (it warns that it refuses
+    // them all without one).
+    const QByteArray account = "[Account]\nemail=jobs@example.com\ntoken="
+                               + QUuid::createUuid().toByteArray(QUuid::Id128) + "\n";
+    if (!fixture.start(QStringLiteral("web_forms_") + role, &error, account)) {
         if (!TestDb::mustHaveDatabase() && error.startsWith(QLatin1String("no test database")))
             QSKIP(qPrintable(error));
         QFAIL(qPrintable(error));
@@ -96,7 +105,7 @@ void TestWebForms::forms()
     qInfo().noquote() << output;
     const bool ran = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 
-    // The whole log once the service has written it out: no critical line, nothing "Unknown"
+    // The whole log once the service has written it out: no warning or critical line, nothing "Unknown"
     // (the database's words for a column or table a statement named wrongly).
     fixture.stop();
     // Known and accepted lines, each with its reason (the same table stands in web_forms.py).
@@ -112,9 +121,15 @@ void TestWebForms::forms()
         {"WebWorker::dbMakeAllDayEntrance\\(\\) - NO interrupt ID!", "the page asks for this line for a bad post"},
         // An interruption type that does not exist: the statement succeeds and finds no row.
         {"WebWorker::dbMakeAllDayEntrance\\(\\) - SQL ERROR:\\s*$", "the page asks for this line for a bad post"},
+        {"W: +WebWorker: login refused for ", "a refused login is logged, a bounded number of lines a minute"},
+        {"W: .*tried again after.*(Deadlock found|Lock wait timeout)",
+         "a write that met the service's calculation is tried again; its last failure stays critical"},
+        {"W: +AttenRecord for day \\d+ NOT exists!",
+         "an approved request in the weeks ahead is calculated; the calculation notes the days ahead it has no record of yet"},
+        {"W: +context->attenRecords NOT contains lastMN: \\d+$", "as above: the request's days lie ahead"},
     };
     QStringList bad;
-    static const QRegularExpression badLine(QStringLiteral("\\b[CF]: |Unknown"));
+    static const QRegularExpression badLine(QStringLiteral("\\b[CFW]: |Unknown"));
     for (const QString &line : fixture.service.log().split(QLatin1Char('\n'))) {
         if (!badLine.match(line).hasMatch())
             continue;

@@ -63,7 +63,7 @@ return Array.from(f.elements).filter(e => e.name && !e.disabled && e.name !== 'c
 INVALID = {"time": "25:61", "date": "2027-02-30", "number": "-3", "select-one": "9x", "hidden": "9x",
            "radio": "XX", "checkbox": "9x", "password": "x", "text": "<b>x</b>'\"", "textarea": "<b>x</b>'\""}
 
-BAD_LOG = re.compile(r"\b[CF]: |Unknown")
+BAD_LOG = re.compile(r"\b[CFW]: |Unknown")
 # Known and accepted lines, each with its reason (the same table stands in tst_webforms.cpp).
 ACCEPTED_LOG = [
     (re.compile(r"No duration!\s*$"), "the page asks for this line for a bad post"),
@@ -73,6 +73,12 @@ ACCEPTED_LOG = [
     (re.compile(r"WebWorker::dbMakeAllDayEntrance\(\) - NO interrupt ID!"), "the page asks for this line for a bad post"),
     # An interruption type that does not exist: the statement succeeds and finds no row.
     (re.compile(r"WebWorker::dbMakeAllDayEntrance\(\) - SQL ERROR:\s*$"), "the page asks for this line for a bad post"),
+    (re.compile(r"W: +WebWorker: login refused for "), "a refused login is logged, a bounded number of lines a minute"),
+    (re.compile(r"W: .*tried again after.*(Deadlock found|Lock wait timeout)"),
+     "a write that met the service's calculation is tried again; its last failure stays critical"),
+    (re.compile(r"W: +AttenRecord for day \d+ NOT exists!"),
+     "an approved request in the weeks ahead is calculated; the calculation notes the days ahead it has no record of yet"),
+    (re.compile(r"W: +context->attenRecords NOT contains lastMN: \d+$"), "as above: the request's days lie ahead"),
 ]
 
 
@@ -152,7 +158,7 @@ class Log:
         self.offset = os.path.getsize(path) if os.path.exists(path) else 0
 
     def bad_lines(self):
-        """The critical and "Unknown" lines written since the last call (as far as flushed)."""
+        """The warning, critical and "Unknown" lines written since the last call (as far as flushed)."""
         if not os.path.exists(self.path):
             return []
         with open(self.path, "rb") as f:
@@ -180,7 +186,7 @@ class Session:
 
     def check_log(self, where):
         bad = self.log.bad_lines()
-        wb.check("%s %s: no critical or Unknown line in the log" % (self.tag, where), not bad, "\n".join(bad[:5]))
+        wb.check("%s %s: no warning, critical or Unknown line in the log" % (self.tag, where), not bad, "\n".join(bad[:5]))
 
     def page(self, path, where=None, wait_for=None):
         """Opens a page; it has its frame and no server error."""
@@ -202,6 +208,16 @@ class Session:
     def csrf(self):
         e = self.b.d.find_elements(By.CSS_SELECTOR, "input[name=csrf]")
         return e[0].get_attribute("value") if e else ""
+
+    def session_token(self):
+        """The session's form token, read from a page that carries it."""
+        token = self.b.d.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "fetch('/tarvo/options', {credentials: 'same-origin'}).then(r => r.text()).then(html => {"
+            " const c = new DOMParser().parseFromString(html, 'text/html').querySelector('input[name=csrf]');"
+            " done(c ? c.value : ''); }, () => done(''));")
+        wb.check("%s: the session's form token read" % self.tag, bool(token))
+        return token
 
     def fetch(self, sel, over, action=None):
         return self.b.d.execute_async_script(POST_JS, sel, over, action)
@@ -474,6 +490,8 @@ def refused_post(s, where, action, fields, page=None):
         s.page(page, where + " page")
         wb.check("%s %s: the page refuses" % (s.tag, where), kinds({"alerts": s.alerts()}) == "error", s.b.text()[:300])
     before = TABLES.sums()
+    # The session's form token, so that the post is judged by its rights and not by the token.
+    fields = dict(fields, csrf=s.session_token())
     res = s.fetch(None, fields, s.b.base + action)
     s.count("refused")
     written = Tables.changed(before, TABLES.sums())
