@@ -1,5 +1,5 @@
 // Every form of every page posted in headless chromium, by one role (TARVO_WEBFORMS_ROLE:
-// employee, limited, admin) in Slovak, English and German: valid data, then each field empty or
+// employee, limited (an administrator of some people, then one who only reads), admin) in Slovak, English and German: valid data, then each field empty or
 // invalid (browser/web_forms.py). The service's log is read for lines it must never write.
 #include "clientoptionfile.h"
 #include "testdatabase.h"
@@ -76,6 +76,20 @@ void TestWebForms::initTestCase()
     QVERIFY(TestDb::exec(fixture.db, "INSERT INTO requests (rid, uid, iid, type, `from`, `to`, status, reason, created) "
                                      "VALUES (900, 101, 3, 1, ?, ?, 'N', 'seeded', UNIX_TIMESTAMP())",
                          {day.startOfDay().toSecsSinceEpoch(), day.startOfDay().toSecsSinceEpoch() + 86399}));
+    // The administrator with limited rights: people 101 and 104, the requests of 101 only.
+    QVERIFY(TestDb::exec(fixture.db, "INSERT INTO admins_people (aid, uid, request) VALUES (8, 101, 1), (8, 104, 0)"));
+    // Records and requests of people an administrator may not touch: 105 is nobody's of theirs,
+    // 104's requests are not the limited one's.
+    QVERIFY(TestDb::exec(fixture.db, "INSERT INTO inters_data (id, uid, iid, type, tid, `date`, created, description, del) "
+                                     "VALUES (90105, 105, 1, 0, 0, ?, ?, 'door 1', 0)",
+                         {first.startOfDay().toSecsSinceEpoch() + 28800, first.startOfDay().toSecsSinceEpoch()}));
+    QVERIFY(TestDb::exec(fixture.db, "INSERT INTO atten_data (id, uid, iid, `from`, duration, man) VALUES (90105, 105, 3, ?, 3600, 1)",
+                         {first.startOfDay().toSecsSinceEpoch() + 36000}));
+    QVERIFY(TestDb::exec(fixture.db, "INSERT INTO requests (rid, uid, iid, type, `from`, `to`, status, reason, created) "
+                                     "VALUES (901, 105, 3, 1, ?, ?, 'N', 'seeded', UNIX_TIMESTAMP()), "
+                                     "(902, 104, 3, 1, ?, ?, 'N', 'seeded', UNIX_TIMESTAMP())",
+                         {day.startOfDay().toSecsSinceEpoch(), day.startOfDay().toSecsSinceEpoch() + 86399,
+                          day.startOfDay().toSecsSinceEpoch(), day.startOfDay().toSecsSinceEpoch() + 86399}));
 }
 
 void TestWebForms::cleanupTestCase()
@@ -122,7 +136,7 @@ void TestWebForms::forms()
         // An interruption type that does not exist: the statement succeeds and finds no row.
         {"WebWorker::dbMakeAllDayEntrance\\(\\) - SQL ERROR:\\s*$", "the page asks for this line for a bad post"},
         {"W: +WebWorker: login refused for ", "a refused login is logged, a bounded number of lines a minute"},
-        {"W: .*tried again after.*(Deadlock found|Lock wait timeout)",
+        {"W: .*tried again.*(Deadlock found|Lock wait timeout)",
          "a write that met the service's calculation is tried again; its last failure stays critical"},
         {"W: +AttenRecord for day \\d+ NOT exists!",
          "an approved request in the weeks ahead is calculated; the calculation notes the days ahead it has no record of yet"},

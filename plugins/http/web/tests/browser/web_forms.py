@@ -26,7 +26,14 @@ from selenium.webdriver.common.by import By  # noqa: E402
 ARGS = None
 COUNTS = {}
 
-ROLES = {"employee": ("1001", "emp-pass1"), "limited": ("reader", "Reader-1"), "admin": ("boss", "Secret-1")}
+ROLES = {"employee": ("1001", "emp-pass1"), "limited": ("limited", "Limit-1"), "admin": ("boss", "Secret-1"),
+         "reader": ("reader", "Reader-1")}
+# The sessions of a run's role, one after another in each language: the administrator with
+# limited rights (his people 101 and 104, requests of 101 only) and the one who may only read.
+RUN_ROLES = {"employee": ("employee",), "limited": ("limited", "reader"), "admin": ("admin",)}
+# Person 105 belongs to neither administrator; its passage and interruption record, and the
+# requests of 105 and of 104, are seeded by the test.
+FOREIGN = "90105"
 
 FRAME_JS = "return !!(document.querySelector('nav.navbar-main') && document.querySelector('footer.site-footer'));"
 STATUS_JS = "const n = performance.getEntriesByType('navigation')[0]; return n ? n.responseStatus : 0;"
@@ -74,7 +81,7 @@ ACCEPTED_LOG = [
     # An interruption type that does not exist: the statement succeeds and finds no row.
     (re.compile(r"WebWorker::dbMakeAllDayEntrance\(\) - SQL ERROR:\s*$"), "the page asks for this line for a bad post"),
     (re.compile(r"W: +WebWorker: login refused for "), "a refused login is logged, a bounded number of lines a minute"),
-    (re.compile(r"W: .*tried again after.*(Deadlock found|Lock wait timeout)"),
+    (re.compile(r"W: .*tried again.*(Deadlock found|Lock wait timeout)"),
      "a write that met the service's calculation is tried again; its last failure stays critical"),
     (re.compile(r"W: +AttenRecord for day \d+ NOT exists!"),
      "an approved request in the weeks ahead is calculated; the calculation notes the days ahead it has no record of yet"),
@@ -378,7 +385,7 @@ def form_month(s):
         wb.check("%s month: another administrator's person is not shown" % s.tag,
                  res["frame"] and "Other" not in res["text"], res["text"][:300])
         s.page("/tarvo/attendance/read", "attendance", "#month-overview")
-    if s.role == "admin":
+    if s.role in ("admin", "limited"):
         wb.Select(b.d.find_element(By.ID, "personSel")).select_by_value("104")
         wb.WebDriverWait(b.d, 10).until(lambda d: "Changer" in d.find_element(By.ID, "person-info").text)
         s.count("form")
@@ -783,6 +790,40 @@ def api_without_key(s):
     s.check_log("API")
 
 
+def foreign_refusals(s, day):
+    """An administrator's posts on records of people he may not touch: each refused with a word
+    and nothing written. The forms' `uid` is the page's person (his own), the record another's."""
+    detail = "/tarvo/attendance/detail/%s" % day
+    url = "/tarvo/attendance/detail/" + day
+    refused_post(s, "passage add for another's person", detail + "/add/ent",
+                 {"formName": "entranceForm", "uid": "105", "day": day, "entId": "0", "iid": "1", "type": "0",
+                  "time": "10:00", "url": url, "apply": ""})
+    refused_post(s, "passage edit of another's person", detail + "/edit/ent/" + FOREIGN,
+                 {"formName": "entranceForm", "uid": "101", "day": day, "entId": FOREIGN, "iid": "1", "type": "1",
+                  "time": "10:30", "url": url, "apply": ""})
+    refused_post(s, "passage delete of another's person", detail + "/del/ent/" + FOREIGN,
+                 {"formName": "deleteEntranceForm", "uid": "101", "day": day, "entId": FOREIGN, "url": url, "apply": ""})
+    refused_post(s, "interruption add for another's person", detail + "/add/ad",
+                 {"formName": "interForm", "uid": "105", "day": day, "adrId": "0", "iid": "3", "allDay": "0",
+                  "time1": "10:00", "time2": "11:00", "url": url, "apply": ""})
+    refused_post(s, "interruption edit of another's person", detail + "/edit/ad/" + FOREIGN,
+                 {"formName": "interForm", "uid": "101", "day": day, "adrId": FOREIGN, "iid": "4", "allDay": "0",
+                  "url": url, "apply": ""})
+    refused_post(s, "interruption delete of another's person", detail + "/del/ad/" + FOREIGN,
+                 {"formName": "deleteInterForm", "uid": "101", "day": day, "adrId": FOREIGN, "url": url, "apply": ""})
+    refused_post(s, "plan of another's person", "/tarvo/plan",
+                 {"formName": "planEditForm", "days": json.dumps({"u105": [day]}), "mode": "free", "gid": "0"})
+    refused_post(s, "request for another's person", "/tarvo/requests/add",
+                 {"formName": "requestForm", "uid": "105", "iid": "3", "type": "1", "segment": "0",
+                  "dateFrom": working_day(40), "dateTo": working_day(40), "reason": "x", "apply": ""})
+    refused_post(s, "decision of another's request", "/tarvo/requests/901/a",
+                 {"formName": "requestStatForm", "rid": "901", "status": "A", "statement": "x", "apply": ""})
+    if s.role == "limited":
+        # Person 104 is his, its requests are not.
+        refused_post(s, "decision of a request without the request right", "/tarvo/requests/902/a",
+                     {"formName": "requestStatForm", "rid": "902", "status": "A", "statement": "x", "apply": ""})
+
+
 def run_language(role, lang, index):
     login = ROLES[role][0]
     s = Session(role, lang)
@@ -805,7 +846,7 @@ def run_language(role, lang, index):
                 refused_post(s, "decision of a request", "/tarvo/requests/900/a",
                              {"formName": "requestStatForm", "rid": "900", "status": "A", "statement": "x", "apply": ""},
                              page="/tarvo/requests/900/a")
-            elif role == "admin":
+            elif role in ("admin", "limited"):
                 rid = form_request(s, 14 + 14 * index)
                 if rid:
                     form_decision(s, rid, "a", ["requestCancel"])
@@ -828,8 +869,9 @@ def run_language(role, lang, index):
                              {"type": "1", "uid": "101", "iid": "1", "latitude": "", "longitude": "", "img_data": ""},
                              page="/tarvo/attendance/write/1")
         if want("dayforms"):
-            if role == "admin":
+            if role in ("admin", "limited"):
                 form_dayforms(s, day, 10 + 10 * index, days[min(len(days) - 1, 4 + index)])
+                foreign_refusals(s, day)
             else:
                 refused_post(s, "passage add", "/tarvo/attendance/detail/%s/add/ent" % day,
                              {"formName": "entranceForm", "uid": "101", "day": day, "entId": "0", "iid": "1", "type": "0",
@@ -839,7 +881,7 @@ def run_language(role, lang, index):
                              {"formName": "interForm", "uid": "101", "day": day, "adrId": "0", "iid": "3", "allDay": "0",
                               "time1": "10:00", "time2": "11:00", "url": "/tarvo/attendance/detail/" + day, "apply": ""})
         if want("plan"):
-            if role == "admin":
+            if role in ("admin", "limited"):
                 form_plan(s, 12 + index)
                 form_plan_group(s, 8 + index)
             else:
@@ -863,7 +905,7 @@ def main():
     p.add_argument("--port", type=int, required=True)
     p.add_argument("--out", required=True)
     p.add_argument("--log", required=True)
-    p.add_argument("--role", required=True, choices=sorted(ROLES))
+    p.add_argument("--role", required=True, choices=sorted(RUN_ROLES))
     p.add_argument("--db-options", required=True, help="the client program's option file")
     p.add_argument("--db", required=True)
     p.add_argument("--only", help="comma-separated groups: options month requests catering clockin dayforms plan password")
@@ -872,14 +914,17 @@ def main():
     global TABLES
     TABLES = Tables(ARGS.db_options, ARGS.db)
     os.makedirs(ARGS.out, exist_ok=True)
-    PASSWORDS[ARGS.role] = ROLES[ARGS.role][1]
     started = time.monotonic()
+    for role in RUN_ROLES[ARGS.role]:
+        PASSWORDS[role] = ROLES[role][1]
     for index, lang in enumerate(LANGS):
-        run_language(ARGS.role, lang, index)
-    for lang in LANGS:
-        print("COUNT %s %s: %d forms posted, %d wrong variants, %d refused posts" % (
-            ARGS.role, lang, COUNTS.get((ARGS.role, lang, "form"), 0), COUNTS.get((ARGS.role, lang, "variant"), 0),
-            COUNTS.get((ARGS.role, lang, "refused"), 0)))
+        for role in RUN_ROLES[ARGS.role]:
+            run_language(role, lang, index)
+    for role in RUN_ROLES[ARGS.role]:
+        for lang in LANGS:
+            print("COUNT %s %s: %d forms posted, %d wrong variants, %d refused posts" % (
+                role, lang, COUNTS.get((role, lang, "form"), 0), COUNTS.get((role, lang, "variant"), 0),
+                COUNTS.get((role, lang, "refused"), 0)))
     print("%d passed, %d failed in %.0f s" % (wb.PASSED, wb.FAILED, time.monotonic() - started))
     return 1 if wb.FAILED else 0
 
