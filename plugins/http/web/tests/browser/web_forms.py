@@ -556,7 +556,50 @@ def form_clockin(s):
     s.page(url.split(str(ARGS.port), 1)[1], "clock-in check reload")
     wb.check("%s clock-in: the reload shows the passage" % s.tag, b.d.find_elements(By.ID, "entrance-photo") != []
              and "48.1486" in b.text(), b.text()[:300])
+    clockin_withdraw(s, url.rstrip("/").rsplit("/", 1)[-1])
     s.check_log("clock-in")
+
+
+def passage_state(entrance):
+    rows = TABLES.query("SELECT del FROM inters_data WHERE id = %d" % int(entrance))
+    return rows[0] if rows else "gone"
+
+
+def clockin_withdraw(s, entrance):
+    """The check page's withdraw button: the passage is marked deleted, the check page and the
+    day no longer show it, and a second press is refused without a write."""
+    b = s.b
+    wb.check("%s clock-in: the passage is live before its withdrawal" % s.tag, passage_state(entrance) == "0",
+             passage_state(entrance))
+    today = str(int(time.mktime(time.localtime()[:3] + (0, 0, 0, 0, 0, -1))))
+    s.page("/tarvo/attendance/detail/" + today, "day of the passage", "#entrances-info")
+    wb.check("%s clock-in: the day lists the passage" % s.tag, entrance in row_ids(s, "#entrances-info"),
+             str(row_ids(s, "#entrances-info")))
+    s.page("/tarvo/attendance/write/check/" + entrance, "clock-in check", "#withdrawEntrance")
+    link = b.d.find_element(By.ID, "withdrawEntrance").get_attribute("href")
+    res = s.click_submit("#withdrawEntrance")
+    s.count("form")
+    s.answer_ok("clock-in withdraw valid", res)
+    wb.check("%s clock-in withdraw: said deleted" % s.tag, kinds(res) == "ok", str(res["alerts"]))
+    wb.check("%s clock-in withdraw: the passage is marked deleted" % s.tag, passage_state(entrance) in ("1", "gone"),
+             passage_state(entrance))
+    s.page("/tarvo/attendance/write/check/" + entrance, "clock-in check after the withdrawal")
+    wb.check("%s clock-in withdraw: the check page shows it no more" % s.tag,
+             not b.d.find_elements(By.ID, "entrance-photo") and kinds({"alerts": s.alerts()}) == "error", b.text()[:300])
+    s.page("/tarvo/attendance/detail/" + today, "day after the withdrawal", "#entrances-info")
+    wb.check("%s clock-in withdraw: the day lists it no more" % s.tag, entrance not in row_ids(s, "#entrances-info"),
+             str(row_ids(s, "#entrances-info")))
+    # The same link again: nothing left to withdraw.
+    before = TABLES.sums()
+    b.d.get(link)
+    wb.wait_ready(b.d)
+    res = {"status": b.d.execute_script(STATUS_JS), "frame": b.d.execute_script(FRAME_JS), "alerts": s.alerts(),
+           "text": b.text()[:3000], "url": b.d.current_url}
+    s.count("refused")
+    if s.answer_ok("clock-in withdraw again", res):
+        wb.check("%s clock-in withdraw again: refused with an error" % s.tag, kinds(res) == "error", str(res["alerts"]))
+    written = Tables.changed(before, TABLES.sums())
+    wb.check("%s clock-in withdraw again: the refused post wrote nothing" % s.tag, not written, str(written))
 
 
 def row_ids(s, table):
