@@ -28,6 +28,7 @@ private:
     QTemporaryDir runtime;
     WebFixture fixture;
     QString role;
+    QByteArray jobKey;
     // The browser script reads the tables a form may write through the client program.
     std::unique_ptr<ClientOptionFile> dbOptions;
 };
@@ -51,8 +52,8 @@ void TestWebForms::initTestCase()
     QString error;
     // The job API's account, so that the service takes job requests (it warns that it refuses
     // them all without one).
-    const QByteArray account = "[Account]\nemail=jobs@example.com\ntoken="
-                               + QUuid::createUuid().toByteArray(QUuid::Id128) + "\n";
+    jobKey = QUuid::createUuid().toByteArray(QUuid::Id128);
+    const QByteArray account = "[Account]\nemail=jobs@example.com\ntoken=" + jobKey + "\n";
     if (!fixture.start(QStringLiteral("web_forms_") + role, &error, account)) {
         if (!TestDb::mustHaveDatabase() && error.startsWith(QLatin1String("no test database")))
             QSKIP(qPrintable(error));
@@ -112,6 +113,11 @@ void TestWebForms::forms()
     const QString only = qEnvironmentVariable("TARVO_WEBFORMS_ONLY");
     if (!only.isEmpty())
         args << QStringLiteral("--only") << only;
+    // The job API's credential reaches the script through its environment, never its command line.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TARVO_JOB_CREDENTIAL"),
+               QStringLiteral("ZELAC ") + QString::fromLatin1(QByteArray("jobs@example.com").toBase64() + ':' + jobKey));
+    p.setProcessEnvironment(env);
     p.start(python, args);
     QVERIFY(p.waitForStarted());
     QVERIFY2(p.waitForFinished(800000), "browser run timed out");

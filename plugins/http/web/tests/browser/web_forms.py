@@ -11,6 +11,7 @@ does not show or that wrote to a table, a change a reload does not show, and a c
 "Unknown" line in the log.
 """
 import argparse
+import base64
 import json
 import os
 import re
@@ -930,6 +931,70 @@ def foreign_refusals(s, day):
                      {"formName": "requestStatForm", "rid": "902", "status": "A", "statement": "x", "apply": ""})
 
 
+RAVLO_ENDPOINTS = ["/ravlo/attendance/daily/0", "/ravlo/attendance/monthly/0", "/ravlo/work/daily/0",
+                   "/ravlo/work/monthly/0"] + ["/ravlo/report/%s/0" % k for k in ("daily", "monthly", "daily-detailed",
+                                                                                   "monthly-detailed")]
+
+
+def http(method, path, headers):
+    """A request outside the browser (no session): its status and the body's JSON code, if any."""
+    import urllib.error
+    import urllib.request
+    req = urllib.request.Request("http://127.0.0.1:%d%s" % (ARGS.port, path), method=method, headers=headers,
+                                 data=b"" if method in ("POST", "PUT") else None)
+    try:
+        with urllib.request.urlopen(req, timeout=20) as r:
+            status, body = r.status, r.read()
+    except urllib.error.HTTPError as e:
+        status, body = e.code, e.read()
+    try:
+        code = json.loads(body.decode("utf-8")).get("code")
+    except (ValueError, AttributeError):
+        code = None
+    return status, code
+
+
+def job_add(credential, uid):
+    """Queues a calculation through the job API; the job's number or 0."""
+    import urllib.request
+    req = urllib.request.Request("http://127.0.0.1:%d/attcal/add/%d" % (ARGS.port, uid), headers={"Authorization": credential})
+    with urllib.request.urlopen(req, timeout=20) as r:
+        return int(json.loads(r.read().decode("utf-8")).get("res", 0))
+
+
+def api_refusals(s):
+    """Every endpoint of the JSON API and of the job API without a key and with a wrong one:
+    refused, and nothing written or queued."""
+    before = TABLES.sums()
+    credential = os.environ.get("TARVO_JOB_CREDENTIAL", "")
+    # The job numbers run on by one per queued job: a refused add must queue none.
+    first = job_add(credential, 103) if credential else 0
+    wrong = []
+    for path in RAVLO_ENDPOINTS:
+        # A call that is no GET is refused for the key or for the method.
+        for method, headers, want in (("GET", {}, [(401, 100201)]), ("GET", {"X-TARVO-AID": "no-such-key"}, [(401, 100202)]),
+                                      ("POST", {"X-TARVO-AID": "no-such-key"}, [(405, 100002), (401, 100202)]),
+                                      ("DELETE", {}, [(405, 100002), (401, 100201)])):
+            got = http(method, path, headers)
+            s.count("refused")
+            if got not in want:
+                wrong.append("%s %s %s: %s, wanted %s" % (method, path, sorted(headers), got, want))
+    bad_key = "ZELAC " + base64.b64encode(b"jobs@example.com").decode() + ":no-such-key"
+    for path in ("/attcal/add/105", "/attcal/add/105/3/0", "/attcal/get/%d" % max(first, 1)):
+        for headers in ({}, {"Authorization": bad_key}, {"Authorization": "Basic am9iczpubw=="}):
+            got = http("GET", path, headers)
+            s.count("refused")
+            if got[0] != 401:
+                wrong.append("GET %s %s: %s, wanted 401" % (path, sorted(headers), got))
+    wb.check("%s API: every endpoint refused without a key and with a wrong one" % s.tag, not wrong, "\n".join(wrong))
+    if credential:
+        last = job_add(credential, 104)
+        wb.check("%s API: no job queued by a refused call" % s.tag, first > 0 and last == first + 1, "%d then %d" % (first, last))
+    written = Tables.changed(before, TABLES.sums())
+    wb.check("%s API: the refused calls wrote nothing" % s.tag, not written, str(written))
+    s.check_log("API refusals")
+
+
 def run_language(role, lang, index):
     login = ROLES[role][0]
     s = Session(role, lang)
@@ -995,6 +1060,8 @@ def run_language(role, lang, index):
                              {"formName": "planEditForm", "days": json.dumps({"u101": [day]}), "mode": "free", "gid": "0"})
         if want("api"):
             api_without_key(s)
+            if index == 0:
+                api_refusals(s)
         if want("password"):
             form_password(s, login)
         form_logout(s)
