@@ -899,7 +899,8 @@ def api_without_key(s):
 
 def foreign_refusals(s, day):
     """An administrator's posts on records of people he may not touch: each refused with a word
-    and nothing written. The forms' `uid` is the page's person (his own), the record another's."""
+    and nothing written, and the record's own form page refuses. The forms' `uid` is the page's
+    person (his own), the record another's."""
     detail = "/tarvo/attendance/detail/%s" % day
     url = "/tarvo/attendance/detail/" + day
     refused_post(s, "passage add for another's person", detail + "/add/ent",
@@ -907,17 +908,19 @@ def foreign_refusals(s, day):
                   "time": "10:00", "url": url, "apply": ""})
     refused_post(s, "passage edit of another's person", detail + "/edit/ent/" + FOREIGN,
                  {"formName": "entranceForm", "uid": "101", "day": day, "entId": FOREIGN, "iid": "1", "type": "1",
-                  "time": "10:30", "url": url, "apply": ""})
+                  "time": "10:30", "url": url, "apply": ""}, page=detail + "/edit/ent/" + FOREIGN)
     refused_post(s, "passage delete of another's person", detail + "/del/ent/" + FOREIGN,
-                 {"formName": "deleteEntranceForm", "uid": "101", "day": day, "entId": FOREIGN, "url": url, "apply": ""})
+                 {"formName": "deleteEntranceForm", "uid": "101", "day": day, "entId": FOREIGN, "url": url, "apply": ""},
+                 page=detail + "/del/ent/" + FOREIGN)
     refused_post(s, "interruption add for another's person", detail + "/add/ad",
                  {"formName": "interForm", "uid": "105", "day": day, "adrId": "0", "iid": "3", "allDay": "0",
                   "time1": "10:00", "time2": "11:00", "url": url, "apply": ""})
     refused_post(s, "interruption edit of another's person", detail + "/edit/ad/" + FOREIGN,
                  {"formName": "interForm", "uid": "101", "day": day, "adrId": FOREIGN, "iid": "4", "allDay": "0",
-                  "url": url, "apply": ""})
+                  "url": url, "apply": ""}, page=detail + "/edit/ad/" + FOREIGN)
     refused_post(s, "interruption delete of another's person", detail + "/del/ad/" + FOREIGN,
-                 {"formName": "deleteInterForm", "uid": "101", "day": day, "adrId": FOREIGN, "url": url, "apply": ""})
+                 {"formName": "deleteInterForm", "uid": "101", "day": day, "adrId": FOREIGN, "url": url, "apply": ""},
+                 page=detail + "/del/ad/" + FOREIGN)
     refused_post(s, "plan of another's person", "/tarvo/plan",
                  {"formName": "planEditForm", "days": json.dumps({"u105": [day]}), "mode": "free", "gid": "0"})
     refused_post(s, "request for another's person", "/tarvo/requests/add",
