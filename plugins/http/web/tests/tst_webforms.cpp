@@ -1,6 +1,7 @@
 // Every form of every page posted in headless chromium, by one role (TARVO_WEBFORMS_ROLE:
-// employee, limited, admin) in Slovak, English and German: valid data, then each field empty or
+// employee, limited (an administrator of some people, then one who only reads), admin) in Slovak, English and German: valid data, then each field empty or
 // invalid (browser/web_forms.py). The service's log is read for lines it must never write.
+#include "clientoptionfile.h"
 #include "testdatabase.h"
 #include "webfixture.h"
 
@@ -9,7 +10,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <QtTest>
+
+#include <memory>
 
 class TestWebForms : public QObject
 {
@@ -21,8 +25,12 @@ private slots:
 
 private:
     QTemporaryDir plugins;
+    QTemporaryDir runtime;
     WebFixture fixture;
     QString role;
+    QByteArray jobKey;
+    // The browser script reads the tables a form may write through the client program.
+    std::unique_ptr<ClientOptionFile> dbOptions;
 };
 
 void TestWebForms::initTestCase()
@@ -38,13 +46,24 @@ void TestWebForms::initTestCase()
         if (entry.isDir() || entry.fileName() == QLatin1String("libKalvet.so"))
             QVERIFY(QFile::link(entry.absoluteFilePath(), plugins.filePath(entry.fileName())));
     fixture.pluginDir = plugins.path();
+    // The service's own runtime folder: without one Qt warns at its start.
+    QVERIFY(runtime.isValid());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     QString error;
-    if (!fixture.start(QStringLiteral("web_forms_") + role, &error)) {
+    // The job API's account, so that the service takes job requests (it warns that it refuses
+    // them all without one).
+    jobKey = QUuid::createUuid().toByteArray(QUuid::Id128);
+    const QByteArray account = "[Account]\nemail=jobs@example.com\ntoken=" + jobKey + "\n";
+    if (!fixture.start(QStringLiteral("web_forms_") + role, &error, account)) {
         if (!TestDb::mustHaveDatabase() && error.startsWith(QLatin1String("no test database")))
             QSKIP(qPrintable(error));
         QFAIL(qPrintable(error));
     }
     QVERIFY2(fixture.seedCompany(&error), qPrintable(error));
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    dbOptions = std::make_unique<ClientOptionFile>(server.host, server.port, server.user, server.password);
+    QVERIFY(dbOptions->isValid());
     // The month's other days as the service keeps them, so that each can be planned.
     const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
     for (QDate d = first; d.month() == first.month(); d = d.addDays(1))
@@ -58,6 +77,20 @@ void TestWebForms::initTestCase()
     QVERIFY(TestDb::exec(fixture.db, "INSERT INTO requests (rid, uid, iid, type, `from`, `to`, status, reason, created) "
                                      "VALUES (900, 101, 3, 1, ?, ?, 'N', 'seeded', UNIX_TIMESTAMP())",
                          {day.startOfDay().toSecsSinceEpoch(), day.startOfDay().toSecsSinceEpoch() + 86399}));
+    // The administrator with limited rights: people 101 and 104, the requests of 101 only.
+    QVERIFY(TestDb::exec(fixture.db, "INSERT INTO admins_people (aid, uid, request) VALUES (8, 101, 1), (8, 104, 0)"));
+    // Records and requests of people an administrator may not touch: 105 is nobody's of theirs,
+    // 104's requests are not the limited one's.
+    QVERIFY(TestDb::exec(fixture.db, "INSERT INTO inters_data (id, uid, iid, type, tid, `date`, created, description, del) "
+                                     "VALUES (90105, 105, 1, 0, 0, ?, ?, 'door 1', 0)",
+                         {first.startOfDay().toSecsSinceEpoch() + 28800, first.startOfDay().toSecsSinceEpoch()}));
+    QVERIFY(TestDb::exec(fixture.db, "INSERT INTO atten_data (id, uid, iid, `from`, duration, man) VALUES (90105, 105, 3, ?, 3600, 1)",
+                         {first.startOfDay().toSecsSinceEpoch() + 36000}));
+    QVERIFY(TestDb::exec(fixture.db, "INSERT INTO requests (rid, uid, iid, type, `from`, `to`, status, reason, created) "
+                                     "VALUES (901, 105, 3, 1, ?, ?, 'N', 'seeded', UNIX_TIMESTAMP()), "
+                                     "(902, 104, 3, 1, ?, ?, 'N', 'seeded', UNIX_TIMESTAMP())",
+                         {day.startOfDay().toSecsSinceEpoch(), day.startOfDay().toSecsSinceEpoch() + 86399,
+                          day.startOfDay().toSecsSinceEpoch(), day.startOfDay().toSecsSinceEpoch() + 86399}));
 }
 
 void TestWebForms::cleanupTestCase()
@@ -75,10 +108,16 @@ void TestWebForms::forms()
     const QString python = QFile::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
                                                                              : QStringLiteral("python3");
     QStringList args{script, QStringLiteral("--port"), QString::number(fixture.port), QStringLiteral("--out"), out,
-                     QStringLiteral("--log"), log, QStringLiteral("--role"), role};
+                     QStringLiteral("--log"), log, QStringLiteral("--role"), role,
+                     QStringLiteral("--db-options"), dbOptions->path(), QStringLiteral("--db"), fixture.db.databaseName()};
     const QString only = qEnvironmentVariable("TARVO_WEBFORMS_ONLY");
     if (!only.isEmpty())
         args << QStringLiteral("--only") << only;
+    // The job API's credential reaches the script through its environment, never its command line.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TARVO_JOB_CREDENTIAL"),
+               QStringLiteral("ZELAC ") + QString::fromLatin1(QByteArray("jobs@example.com").toBase64() + ':' + jobKey));
+    p.setProcessEnvironment(env);
     p.start(python, args);
     QVERIFY(p.waitForStarted());
     QVERIFY2(p.waitForFinished(800000), "browser run timed out");
@@ -86,7 +125,7 @@ void TestWebForms::forms()
     qInfo().noquote() << output;
     const bool ran = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 
-    // The whole log once the service has written it out: no critical line, nothing "Unknown"
+    // The whole log once the service has written it out: no warning or critical line, nothing "Unknown"
     // (the database's words for a column or table a statement named wrongly).
     fixture.stop();
     // Known and accepted lines, each with its reason (the same table stands in web_forms.py).
@@ -102,9 +141,15 @@ void TestWebForms::forms()
         {"WebWorker::dbMakeAllDayEntrance\\(\\) - NO interrupt ID!", "the page asks for this line for a bad post"},
         // An interruption type that does not exist: the statement succeeds and finds no row.
         {"WebWorker::dbMakeAllDayEntrance\\(\\) - SQL ERROR:\\s*$", "the page asks for this line for a bad post"},
+        {"W: +WebWorker: login refused for ", "a refused login is logged, a bounded number of lines a minute"},
+        {"W: .*tried again.*(Deadlock found|Lock wait timeout)",
+         "a write that met the service's calculation is tried again; its last failure stays critical"},
+        {"W: +AttenRecord for day \\d+ NOT exists!",
+         "an approved request in the weeks ahead is calculated; the calculation notes the days ahead it has no record of yet"},
+        {"W: +context->attenRecords NOT contains lastMN: \\d+$", "as above: the request's days lie ahead"},
     };
     QStringList bad;
-    static const QRegularExpression badLine(QStringLiteral("\\b[CF]: |Unknown"));
+    static const QRegularExpression badLine(QStringLiteral("\\b[CFW]: |Unknown"));
     for (const QString &line : fixture.service.log().split(QLatin1Char('\n'))) {
         if (!badLine.match(line).hasMatch())
             continue;
