@@ -102,7 +102,8 @@ void fitPageList(QListWidget *list)
     list->setMaximumWidth(list->minimumWidth());
 }
 
-// Keeps a list whose items flow left to right and wrap as high as its rows at its width.
+// Keeps a list whose items flow left to right and wrap as high as its rows at its width, also
+// when its items' texts change (another language).
 class WrappedListHeight : public QObject
 {
 public:
@@ -110,6 +111,8 @@ public:
     {
         list->setWrapping(true);
         list->installEventFilter(this);
+        if (list->model())
+            connect(list->model(), &QAbstractItemModel::dataChanged, this, [this]() { fit(); });
     }
 
     void fit()
@@ -118,8 +121,21 @@ public:
         if (need.isEmpty())
             return;
         m_list->setMinimumWidth(need.width());
-        if (m_list->height() != need.height())
-            m_list->setFixedHeight(need.height());
+        // The rows as the list itself wraps its items at its width: where the last item of a row
+        // just fits, its rule and the estimate's differ.
+        m_list->doItemsLayout();
+        const QAbstractItemModel *model = m_list->model();
+        QSet<int> tops;
+        int rowHeight = 0;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QModelIndex index = model->index(r, 0);
+            tops.insert(m_list->visualRect(index).top());
+            rowHeight = qMax(rowHeight, m_list->sizeHintForIndex(index).height());
+        }
+        const int height = tops.isEmpty() ? need.height()
+                                          : int(tops.size()) * (rowHeight + 2 * m_list->spacing()) + 2 * m_list->frameWidth();
+        if (m_list->height() != height)
+            m_list->setFixedHeight(height);
     }
 
 protected:
@@ -201,7 +217,10 @@ FormOptions::FormOptions(QSettings *settingsFile, FundsRepository *fundsReposito
         item->setCheckState(days & (1u << i) ? Qt::Checked : Qt::Unchecked);
         freeDaysModel->setItem(i, item);
     }
-    connect(freeDaysModel, &QStandardItemModel::itemChanged, this, &FormOptions::backupDaysChanged);
+    connect(freeDaysModel, &QStandardItemModel::itemChanged, this, [this](QStandardItem *) {
+        if (!renamingBackupDays)
+            backupDaysChanged();
+    });
     // The days wrap onto a second row where the page is narrow.
     (new WrappedListHeight(ui->daysList))->fit();
     if (forceServer)
@@ -2208,6 +2227,12 @@ void FormOptions::changeEvent(QEvent *event)
         setLocale(QLocale());
         for (QDateEdit *edit : findChildren<QDateEdit *>())
             edit->setDisplayFormat(dateFormat());
+        // The backup days in the new language (their choice is not written again).
+        renamingBackupDays = true;
+        for (int i = 0; i < 7; ++i)
+            if (QStandardItem *item = freeDaysModel->item(i))
+                item->setText(dayOfWeekName(quint8(i + 1), false));
+        renamingBackupDays = false;
         refreshData(PageGlobal);
         // The page shown lost its loaded items with the refilled combo boxes: it is read again.
         if (row != PageGlobal)

@@ -284,6 +284,7 @@ private:
     bool lastBackupRetried = false;
     bool restoreAfterBackup = false;
     QStandardItemModel *freeDaysModel = nullptr;
+    bool renamingBackupDays = false; // the day names follow a change of language
     FundsRepository *fundsRepository = nullptr;
     // The month count that comboPlusMonths last showed or stored.
     quint8 plusMonths = 0;

@@ -242,7 +242,7 @@ QSet<QString> &exceptionsUsed()
 const std::tuple<const char *, const char *, const char *> kCoveredScrollAreas[] = {
     {"FormDochMesPrehlad", "scrollArea", "*"}, // the monthly overview's summary
     {"DialogAtten", "scrollArea", "*"},        // the day dialog's whole content
-    {"FormOptions", "scrollArea", "clipped"},  // the settings' program page: its texts whole
+    {"FormOptions", "*", "clipped"},           // every settings page: its texts whole
 };
 
 bool coveredContent(const QString &form, const QWidget *w, const QString &check)

@@ -1255,10 +1255,15 @@ private slots:
             QCOMPARE(listed(), c.uids);
             QCOMPARE(form->uid, c.uids.first());
         }
-        // May: nobody has day rows.
+        // May: nobody has day rows. Shown as the combo's choice does, the month is asked for nobody.
         form->form()->comboMonth->setCurrentText(QStringLiteral("05 / 2024"));
         QCOMPARE(form->monthNumber, 202405u);
         QVERIFY(listed().isEmpty());
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("AttenMonthLoader")));
+        form->refreshData();
+        QCOMPARE(form->uid, 0u);
+        QVERIFY(form->findChild<QLabel *>(QStringLiteral("label_ID"))->text().isEmpty());
+        QVERIFY(ui.messages.isEmpty());
         QVERIFY(exec(db, "DELETE FROM atten WHERE uid = 3"));
         QVERIFY(exec(db, "DELETE FROM brape WHERE uid = 3"));
         QVERIFY(exec(db, "DELETE FROM people WHERE uid = 3"));

@@ -26,16 +26,16 @@
 
 namespace {
 
-qint64 scalar(const QString &sql)
-{
-    QSqlQuery q(sql);
-    return q.next() ? q.value(0).toLongLong() : -1;
-}
-
-bool exec(const QString &sql)
+qint64 scalar(const QString &sql, const QVariantList &binds = {})
 {
     QSqlDatabase db = QSqlDatabase::database();
-    return TestDb::exec(db, sql);
+    return TestDb::scalar(db, sql, binds);
+}
+
+bool exec(const QString &sql, const QVariantList &binds = {})
+{
+    QSqlDatabase db = QSqlDatabase::database();
+    return TestDb::exec(db, sql, binds);
 }
 
 void setAdmin(quint32 aid, quint8 status, const QString &login = QStringLiteral("admin"))
@@ -68,6 +68,7 @@ private slots:
     void typeDeleteRefusals();
     void holidaysSaveAndRefusals();
     void holidayGoneMeanwhile();
+    void takenDateRefusedBeforeTheWrite();
     void regionsRefusals();
     void postProcessingRules();
     void builtInAdministratorIsIdZero();
@@ -482,6 +483,91 @@ void TestCodebookForms::holidayGoneMeanwhile()
     });
     form.on_tableHolidays_doubleClicked(QModelIndex());
     QVERIFY(!opened);
+}
+
+// A day that has its holiday already, in the holiday's region, is refused with a word before
+// anything is written: the date a new holiday proposes (today, a holiday on 1 January), a holiday
+// moved onto another's day (before the question about its use), and with regions on. The same
+// day in another region is accepted. No warning or critical line is logged on the way.
+void TestCodebookForms::takenDateRefusedBeforeTheWrite()
+{
+    // (the holidays of the tests before lie in 2025)
+    QVERIFY(exec(QStringLiteral("DELETE FROM atten WHERE hid IS NOT NULL")));
+    QVERIFY(exec(QStringLiteral("DELETE FROM holidays WHERE rid > 1 OR `date` >= UNIX_TIMESTAMP('2026-01-01')")));
+    QVERIFY(exec(QStringLiteral("DELETE FROM regions WHERE rid > 1")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO regions (rid, name) VALUES (2, 'Morava')")));
+    const QDate today = QDate::currentDate();
+    const QDate other = today.addDays(today.day() < 15 ? 10 : -10);
+    QVERIFY(exec(QStringLiteral("INSERT INTO holidays (hid, date, name, rid) VALUES (30, ?, 'Dnes', 1), (31, ?, 'Iný', 1)"),
+                 {QDateTime(today, QTime(0, 0)).toSecsSinceEpoch(), QDateTime(other, QTime(0, 0)).toSecsSinceEpoch()}));
+    QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status) VALUES (900, 900, 'A', 'B', 1) "
+                                "ON DUPLICATE KEY UPDATE status = 1")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO atten (uid, date, hid) VALUES (900, ?, 31)"),
+                 {QDateTime(other, QTime(0, 0)).toSecsSinceEpoch()}));
+
+    static QStringList lines;
+    lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        // (the offscreen platform's own notes aside)
+        if ((type == QtWarningMsg || type == QtCriticalMsg) && !text.startsWith(QLatin1String("This plugin does not support")))
+            lines << text;
+    });
+    struct Case
+    {
+        const char *tag;
+        int hid;         // -1: a new holiday
+        bool regions;
+        int regionRow;   // the region chosen, with regions on
+        bool moveToToday;
+        bool refused;
+    };
+    const QList<Case> cases{
+        {"new, the day proposed", -1, false, 0, false, true},
+        {"moved onto another's day", 31, false, 0, true, true},
+        {"regions on, the same region", -1, true, 1, false, true},
+        {"regions on, another region", -1, true, 2, false, false},
+    };
+    for (const Case &c : cases) {
+        m_ui->clear();
+        const qint64 before = scalar(QStringLiteral("SELECT COUNT(*) FROM holidays"));
+        DialogHoliday d;
+        d.setEnableRegions(c.regions);
+        d.initGUI(c.hid);
+        if (c.regions) {
+            const int row = d.form()->comboRegion->findText(c.regionRow == 1 ? QStringLiteral("SK") : QStringLiteral("Morava"));
+            QVERIFY2(row >= 0, c.tag);
+            d.form()->comboRegion->setCurrentIndex(row);
+        }
+        if (c.moveToToday)
+            d.form()->editDatum->setDate(today);
+        QCOMPARE(d.form()->editDatum->date(), today);
+        d.form()->editNazov->setText(QStringLiteral("Nový"));
+        m_ui->buttonAnswers = {QMessageBox::Yes};
+        d.show();
+        d.form()->butUlozit->click();
+        QVERIFY2(lines.isEmpty(), qPrintable(lines.join(QLatin1Char('\n'))));
+        if (!c.refused) {
+            QVERIFY2(d.result() == QDialog::Accepted, c.tag);
+            QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM holidays")), before + 1);
+            QVERIFY(exec(QStringLiteral("DELETE FROM holidays WHERE hid = ?"), {d.hid}));
+            continue;
+        }
+        QVERIFY2(d.isVisible() && d.result() == QDialog::Rejected, c.tag);
+        // The refusal only: no question about the holiday's use before it.
+        QCOMPARE(m_ui->messages.size(), 1);
+        QCOMPARE(m_ui->messages.last().icon, QMessageBox::Warning);
+        QCOMPARE(m_ui->messages.last().text,
+                 c.regions ? QStringLiteral("Nieje možné vytvoriť dva sviatky s rovnakým dátumom vrámci jedného regiónu!")
+                           : QStringLiteral("Nieje možné vytvoriť dva sviatky s rovnakým dátumom!"));
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM holidays")), before);
+    }
+    qInstallMessageHandler(previous);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM holidays WHERE hid = 31 AND date = ?"),
+                    {QDateTime(other, QTime(0, 0)).toSecsSinceEpoch()}),
+             1);
+    QVERIFY(exec(QStringLiteral("DELETE FROM atten WHERE uid = 900")));
+    QVERIFY(exec(QStringLiteral("DELETE FROM holidays WHERE hid IN (30, 31)")));
+    QVERIFY(exec(QStringLiteral("DELETE FROM regions WHERE rid > 1")));
 }
 
 void TestCodebookForms::regionsRefusals()

@@ -29,6 +29,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <QListView>
+#include <QScrollBar>
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
@@ -212,6 +214,7 @@ private Q_SLOTS:
     void testMail();
     void backupDays_data();
     void backupDays();
+    void backupDaysWholeInEachLanguage();
     void backupAndRestore();
     void programControls_data();
     void programControls();
@@ -517,6 +520,55 @@ void TstFormOptions::backupDays()
         QCOMPARE(back->item(i)->checkState() == Qt::Checked, rows.contains(i));
 }
 
+// The backup days follow a live change of language (their choice is not written again), and
+// at every width of their list each row of days is shown: the list is as high as the rows it
+// wraps its items into.
+void TstFormOptions::backupDaysWholeInEachLanguage()
+{
+    QSqlQuery(m_db).exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('maintenance.backup.days', '65')"));
+    // (the locale comes back also when a check fails)
+    const struct Restore
+    {
+        QLocale locale;
+        ~Restore() { QLocale::setDefault(locale); }
+    } restore{QLocale()};
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    QSettings ini(m_dir.filePath(QStringLiteral("dayswidth.ini")), QSettings::IniFormat);
+    FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
+    form.resize(1000, 700);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QListView *list = form.form()->daysList;
+    QTRY_VERIFY(list->isVisible());
+    auto *model = qobject_cast<QStandardItemModel *>(list->model());
+    QVERIFY(model);
+    for (const QLocale::Language language : {QLocale::English, QLocale::German, QLocale::Slovak}) {
+        const QLocale locale(language);
+        QLocale::setDefault(locale);
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(&form, &change);
+        const QString tag = QLocale::languageToString(language);
+        QCOMPARE(model->item(0)->text(), language == QLocale::Slovak ? QStringLiteral("Pondelok") : locale.dayName(1));
+        QCOMPARE(model->item(6)->text(), language == QLocale::Slovak ? QStringLiteral("Nedeľa") : locale.dayName(7));
+        QCOMPARE(var(QStringLiteral("maintenance.backup.days")).toInt(), 65);
+        QVERIFY(model->item(0)->checkState() == Qt::Checked && model->item(6)->checkState() == Qt::Checked);
+        int rowsSeen = 0;
+        for (int width = list->minimumWidth(); width <= 900; ++width) {
+            list->resize(width, list->height());
+            list->doItemsLayout();
+            QSet<int> tops;
+            for (int r = 0; r < model->rowCount(); ++r) {
+                const QRect item = list->visualRect(model->index(r, 0));
+                tops.insert(item.top());
+                QVERIFY2(item.bottom() < list->viewport()->height(),
+                         qPrintable(QStringLiteral("%1 at %2 px: \"%3\" below the list").arg(tag).arg(width).arg(model->item(r)->text())));
+            }
+            QVERIFY2(list->verticalScrollBar()->maximum() == 0, qPrintable(QStringLiteral("%1 at %2 px").arg(tag).arg(width)));
+            rowsSeen = qMax(rowsSeen, int(tops.size()));
+        }
+        QVERIFY2(rowsSeen >= 3, qPrintable(tag)); // the narrow widths wrap
+    }
+}
 
 // A manual backup and a restore from it through the form's dialogs: the tables come back as
 // they were; a missing file drops nothing.
