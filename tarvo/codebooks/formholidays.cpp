@@ -237,7 +237,7 @@ void DialogHoliday::on_butUlozit_clicked()
     // A day that already has its holiday is refused before the write. (A count that cannot be read
     // leaves it to the write, whose refusal says the same.)
     if (m_repo.dateTaken(r.date, r.rid, r.hid) == 1) {
-        UiServices::warning(this, windowTitle(), sameDate);
+        UiServices::critical(this, windowTitle(), sameDate);
         return;
     }
     if (hid >= 0 && r.date != m_loadedDate) {

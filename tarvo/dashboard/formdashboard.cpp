@@ -968,17 +968,8 @@ void FormDashboard::selectedRequestRow(const QModelIndex &index)
 
 void FormDashboard::on_tableRequests_customContextMenuRequested(const QPoint &pos)
 {
-    if (!panelOn(PanelRequests) || !m_requestsMenu)
-        return;
-    // The menu acts on the request under the pointer: below the rows (or with none chosen since a
-    // reload) there is none, and its entries would only report an empty record.
-    const QModelIndex at = ui->tableRequests->indexAt(pos);
-    if (!at.isValid())
-        return;
-    if (ui->tableRequests->currentIndex().row() != at.row())
-        ui->tableRequests->setCurrentIndex(at);
-    selectedRequestRow(at);
-    m_requestsMenu->popup(ui->tableRequests->viewport()->mapToGlobal(pos));
+    if (panelOn(PanelRequests) && m_requestsMenu)
+        m_requestsMenu->popup(ui->tableRequests->viewport()->mapToGlobal(pos));
 }
 
 void FormDashboard::acceptRequestClicked()

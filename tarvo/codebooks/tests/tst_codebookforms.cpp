@@ -555,7 +555,7 @@ void TestCodebookForms::takenDateRefusedBeforeTheWrite()
         QVERIFY2(d.isVisible() && d.result() == QDialog::Rejected, c.tag);
         // The refusal only: no question about the holiday's use before it.
         QCOMPARE(m_ui->messages.size(), 1);
-        QCOMPARE(m_ui->messages.last().icon, QMessageBox::Warning);
+        QCOMPARE(m_ui->messages.last().icon, QMessageBox::Critical);
         QCOMPARE(m_ui->messages.last().text,
                  c.regions ? QStringLiteral("Nieje možné vytvoriť dva sviatky s rovnakým dátumom vrámci jedného regiónu!")
                            : QStringLiteral("Nieje možné vytvoriť dva sviatky s rovnakým dátumom!"));

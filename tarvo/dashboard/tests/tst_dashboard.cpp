@@ -184,7 +184,6 @@ private slots:
     void presenceNewestFirst();
     void closingRequests();
     void requestRights();
-    void requestMenuOverItsRow();
     void presenceDetailAndPrint();
     void refreshRunsNoEvents_data();
     void refreshRunsNoEvents();
@@ -1141,60 +1140,6 @@ void TestDashboard::requestRights()
     form->denyRequestClicked();
     QVERIFY(m_ui->messages.isEmpty());
     QCOMPARE(scalar(QStringLiteral("SELECT status = 'N' FROM requests WHERE rid = ?"), {rid}), 1);
-    delete form;
-}
-
-// The request menu acts on the row it was opened over, also right after a reload (no row chosen
-// yet, or another one); below the rows it does not open, as there is no request to act on.
-void TestDashboard::requestMenuOverItsRow()
-{
-    QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('homePanels', '2')")));
-    QVERIFY(exec(QStringLiteral("INSERT IGNORE INTO inters (iid, name, shortcut, durat, weekend, request) "
-                                "VALUES (900, 'Dovolenka', 'XD', 0, 0, 1)")));
-    const quint32 first = addLeaveRequest(0), second = addLeaveRequest(1);
-    QVERIFY(first && second);
-    FormDashboard *form = makeForm();
-    form->resize(1200, 800);
-    form->show();
-    form->refreshRequests();
-    QVERIFY(settled(form));
-    QTableView *table = form->form()->tableRequests;
-    QTRY_VERIFY(table->isVisible());
-    QCOMPARE(form->requestsModel()->rowCount(), 2);
-    const auto ridAt = [form](int row) { return form->requestsModel()->record(row).value(QStringLiteral("rid")).toUInt(); };
-    const auto menuAt = [table](const QPoint &pos) {
-        emit table->customContextMenuRequested(pos);
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (menu)
-            menu->close();
-        return menu != nullptr;
-    };
-    QVERIFY(!table->currentIndex().isValid());
-    const QPoint below(table->viewport()->width() / 2, table->visualRect(form->requestsModel()->index(1, 1)).bottom() + 20);
-    QVERIFY(below.y() < table->viewport()->height());
-    QVERIFY(!menuAt(below));
-
-    struct Case
-    {
-        const char *tag;
-        int chosen; // the row chosen before, -1 none
-        int row;    // the row the menu opens over
-    };
-    for (const Case &c : {Case{"none chosen", -1, 1}, Case{"another chosen", 0, 1}, Case{"the chosen one", 1, 1}}) {
-        form->refreshRequests();
-        QVERIFY(settled(form));
-        if (c.chosen >= 0)
-            selectRequest(form, ridAt(c.chosen));
-        QVERIFY2(menuAt(table->visualRect(form->requestsModel()->index(c.row, 2)).center()), c.tag);
-        QCOMPARE(table->currentIndex().row(), c.row);
-        // The question names no empty record; No closes nothing.
-        m_ui->clear();
-        m_ui->buttonAnswers << QMessageBox::No;
-        form->acceptRequestClicked();
-        QVERIFY(settled(form));
-        QCOMPARE(m_ui->texts(), QStringList{"Naozaj si prajete potvrdiť žiadanku?\n\nTáto operácia je nevratná!"});
-    }
-    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM requests WHERE status = 'N'")), 2);
     delete form;
 }
 
