@@ -83,18 +83,6 @@ qint64 HolidaysRepository::useCount(int hid, QString *error) const
     return q.value(QStringLiteral("used")).toLongLong();
 }
 
-int HolidaysRepository::dateTaken(const QDateTime &date, uint rid, int hid) const
-{
-    QSqlQuery q;
-    q.prepare(QStringLiteral("SELECT COUNT(*) FROM holidays WHERE `date` = ? AND rid = ? AND hid <> ?"));
-    q.addBindValue(date.toSecsSinceEpoch());
-    q.addBindValue(rid);
-    q.addBindValue(hid);
-    if (!q.exec() || !q.next())
-        return -1;
-    return q.value(0).toLongLong() > 0 ? 1 : 0;
-}
-
 HolidaysRepository::Result HolidaysRepository::save(HolidayRecord &rec)
 {
     m_lastError.clear();

@@ -41,8 +41,6 @@ public:
     bool load(int hid, HolidayRecord *out) const;
     // Day records (`atten`) that point to the holiday; -1 on an error (its text in `error`).
     qint64 useCount(int hid, QString *error = nullptr) const;
-    // Another holiday (not `hid`) on that day of the region; -1 when it cannot be read.
-    int dateTaken(const QDateTime &date, uint rid, int hid) const;
     // A new holiday (hid < 0) takes its id from the database and gets it back in `rec.hid`.
     Result save(HolidayRecord &rec);
     // Refused (Used) while a day record points to the holiday or the count cannot be read.

@@ -648,9 +648,6 @@ uint FormDochMesPrehlad::selectedPerson()
 
 AttendanceSums FormDochMesPrehlad::loadMonthRecord(uint person, uint month, QString *acv, int *status)
 {
-    // Nobody listed (a month nobody has days in yet, an empty company): no record to read.
-    if (!person)
-        return {};
     const AttendanceSums sums = AttenMonthLoader::load(person, month, acv, status);
     if (*status < 0)
         UiServices::critical(this, windowTitle(),

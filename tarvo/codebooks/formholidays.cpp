@@ -232,14 +232,6 @@ void DialogHoliday::on_butUlozit_clicked()
     r.name = ui->editNazov->text();
     r.localName = ui->editLocalName->text();
     r.freeDay = ui->cbFreeDay->isChecked();
-    const QString sameDate = m_regions ? tr("Nieje možné vytvoriť dva sviatky s rovnakým dátumom vrámci jedného regiónu!")
-                                       : tr("Nieje možné vytvoriť dva sviatky s rovnakým dátumom!");
-    // A day that already has its holiday is refused before the write. (A count that cannot be read
-    // leaves it to the write, whose refusal says the same.)
-    if (m_repo.dateTaken(r.date, r.rid, r.hid) == 1) {
-        UiServices::critical(this, windowTitle(), sameDate);
-        return;
-    }
     if (hid >= 0 && r.date != m_loadedDate) {
         QString error;
         const qint64 used = m_repo.useCount(hid, &error);
@@ -264,7 +256,9 @@ void DialogHoliday::on_butUlozit_clicked()
         accept();
         return;
     case HolidaysRepository::Result::Duplicate:
-        UiServices::critical(this, windowTitle(), sameDate);
+        UiServices::critical(this, windowTitle(),
+                             m_regions ? tr("Nieje možné vytvoriť dva sviatky s rovnakým dátumom vrámci jedného regiónu!")
+                                       : tr("Nieje možné vytvoriť dva sviatky s rovnakým dátumom!"));
         return;
     default:
         UiServices::critical(this, windowTitle(), tr("Nepodarilo sa zapísať údaje do databázy!"));

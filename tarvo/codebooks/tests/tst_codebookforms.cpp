@@ -68,7 +68,7 @@ private slots:
     void typeDeleteRefusals();
     void holidaysSaveAndRefusals();
     void holidayGoneMeanwhile();
-    void takenDateRefusedBeforeTheWrite();
+    void takenDateRefusedByTheWrite();
     void regionsRefusals();
     void postProcessingRules();
     void builtInAdministratorIsIdZero();
@@ -485,11 +485,12 @@ void TestCodebookForms::holidayGoneMeanwhile()
     QVERIFY(!opened);
 }
 
-// A day that has its holiday already, in the holiday's region, is refused with a word before
-// anything is written: the date a new holiday proposes (today, a holiday on 1 January), a holiday
-// moved onto another's day (before the question about its use), and with regions on. The same
-// day in another region is accepted. No warning or critical line is logged on the way.
-void TestCodebookForms::takenDateRefusedBeforeTheWrite()
+// A day that has its holiday already, in the holiday's region, is refused by the database's key
+// with the dialog's word and nothing written: the date a new holiday proposes (today, a holiday on
+// 1 January), a used holiday moved onto another's day (after the question about its use), and with
+// regions on. The same day in another region is accepted. The only lines logged are the refused
+// write's own.
+void TestCodebookForms::takenDateRefusedByTheWrite()
 {
     // (the holidays of the tests before lie in 2025)
     QVERIFY(exec(QStringLiteral("DELETE FROM atten WHERE hid IS NOT NULL")));
@@ -509,7 +510,8 @@ void TestCodebookForms::takenDateRefusedBeforeTheWrite()
     lines.clear();
     const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
         // (the offscreen platform's own notes aside)
-        if ((type == QtWarningMsg || type == QtCriticalMsg) && !text.startsWith(QLatin1String("This plugin does not support")))
+        if ((type == QtWarningMsg || type == QtCriticalMsg) && !text.startsWith(QLatin1String("This plugin does not support"))
+            && !text.contains(QLatin1String("SQL ERROR")) && !text.contains(QLatin1String("Duplicate entry")))
             lines << text;
     });
     struct Case
@@ -553,8 +555,8 @@ void TestCodebookForms::takenDateRefusedBeforeTheWrite()
             continue;
         }
         QVERIFY2(d.isVisible() && d.result() == QDialog::Rejected, c.tag);
-        // The refusal only: no question about the holiday's use before it.
-        QCOMPARE(m_ui->messages.size(), 1);
+        // The refusal, after the question about the use of a used holiday moved.
+        QCOMPARE(m_ui->messages.size(), c.moveToToday ? 2 : 1);
         QCOMPARE(m_ui->messages.last().icon, QMessageBox::Critical);
         QCOMPARE(m_ui->messages.last().text,
                  c.regions ? QStringLiteral("Nieje možné vytvoriť dva sviatky s rovnakým dátumom vrámci jedného regiónu!")
