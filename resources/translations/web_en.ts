@@ -1843,4 +1843,34 @@ Quantity still available: %2</translation>
         <translation>days</translation>
     </message>
 </context>
+<context>
+    <name>AttendanceSqlModel</name>
+    <message>
+        <source>mimo pracovný pomer</source>
+        <translation>outside employment</translation>
+    </message>
+    <message>
+        <source>POH</source>
+        <translation>Stby</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>neuznané</source>
+        <translation>not accepted</translation>
+    </message>
+    <message>
+        <source>zaokrúhlenie</source>
+        <translation>rounding</translation>
+    </message>
+    <message>
+        <source>penalizácia</source>
+        <translation>penalty</translation>
+    </message>
+    <message>
+        <source>posun</source>
+        <translation>shift</translation>
+    </message>
+</context>
 </TS>
