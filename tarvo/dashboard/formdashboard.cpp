@@ -1026,9 +1026,9 @@ void FormDashboard::sizeIssueColumns()
                 ui->tableIssues->resizeColumnToContents(c);
             m_sizedIssues = true;
         }
-        // The headings whole from the first load on: before there is a row to measure, and over
-        // widths saved in another language.
-        fitColumnsToTexts(ui->tableIssues);
+        // Until there is a row to measure (and no saved widths), the headings size the columns.
+        if (!m_sizedIssues)
+            fitColumnsToTexts(ui->tableIssues);
     }
     fitColumnsAfterLanguage(ui->tableIssues);
     if (debugFrom(3))
