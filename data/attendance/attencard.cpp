@@ -42,6 +42,13 @@ QString AttenCard::tr(const char *text, const char *disambiguation) const
     return QCoreApplication::translate("AttenCard", text, disambiguation);
 }
 
+void AttenCard::setTranslator(const QTranslator *translator)
+{
+    m_translator = translator;
+    m_days->setTranslator(translator);
+    m_inters->setTranslator(translator);
+}
+
 void AttenCard::setSource(AttendanceSqlModel *days, InterSumModel *inters)
 {
     m_sourceDays = days;
@@ -201,12 +208,14 @@ bool AttenCard::loadStored(const QList<Person> &people, int monthKey, uint month
         return false;
     AttendanceSqlModel rows;
     rows.setDatabase(db);
+    rows.setTranslator(m_translator);
     rows.uids = uids;
     rows.dateFrom = int(monthBegin);
     rows.dateTo = int(monthEnd);
     rows.refresh();
     InterSumModel sums(false);
     sums.setDatabase(db);
+    sums.setTranslator(m_translator);
     sums.uids = uids;
     sums.dateFrom = int(monthBegin);
     sums.dateTo = int(monthEnd);

@@ -42,7 +42,8 @@ public:
     // The connection the month record is read on (by default the program's one) and, for a
     // caller without a process-wide translator, the translator of the card's texts.
     void setDatabase(const QSqlDatabase &db) { m_db = db; m_hasDb = true; }
-    void setTranslator(const QTranslator *translator) { m_translator = translator; }
+    // The translator covers the day rows' and interruptions' texts of the card's own models too.
+    void setTranslator(const QTranslator *translator);
     // The number forms of the fund balances (by default the program's locale); set before loading.
     void setLocale(const QLocale &locale) { m_locale = locale; m_hasLocale = true; }
     // Reads the day rows and interruption sums from these loaded models instead of its own.

@@ -15,6 +15,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTranslator>
 
 namespace {
 
@@ -30,7 +31,7 @@ QString idList(const QList<uint> &ids)
 } // namespace
 
 AttendanceSqlModel::AttendanceSqlModel(QObject *parent)
-    : QSqlQueryModel(parent), m_readinessText(tr("POH"))
+    : QSqlQueryModel(parent)
 {
     manualIcon = makeColorIcon(Qt::transparent, QStringLiteral("M"), false, 16, Qt::black, 0.75f);
 }
@@ -167,7 +168,16 @@ QString AttendanceSqlModel::intersText(int row) const
     const QString part = wore == 0 ? secsToString(end - begin)
                                    : QStringLiteral("%1 / %2").arg(secsToString(wore), secsToString(end - begin));
     return QStringLiteral("%1%2[%3 = %4]")
-        .arg(inters, inters.isEmpty() ? QString() : QStringLiteral(" "), m_readinessText, part);
+        .arg(inters, inters.isEmpty() ? QString() : QStringLiteral(" "), text(QT_TR_NOOP("POH")), part);
+}
+
+QString AttendanceSqlModel::text(const char *source) const
+{
+    if (m_translator) {
+        const QString s = m_translator->translate("AttendanceSqlModel", source);
+        return s.isEmpty() ? QString::fromUtf8(source) : s;
+    }
+    return tr(source);
 }
 
 QString AttendanceSqlModel::durationText(qint64 secs) const
@@ -226,7 +236,7 @@ QVariant AttendanceSqlModel::data(const QModelIndex &idx, int role) const
         case ColInters:
             if (!service && (day < m_begin || (m_end > m_begin && day > m_end))) {
                 const QString inters = raw(row, ColInters).toString();
-                return (inters.isEmpty() ? QString() : inters + QLatin1Char(' ')) + tr("mimo pracovný pomer");
+                return (inters.isEmpty() ? QString() : inters + QLatin1Char(' ')) + text(QT_TR_NOOP("mimo pracovný pomer"));
             }
             return intersText(row);
         default:

@@ -6,6 +6,8 @@
 #include <QSqlDatabase>
 #include <QSqlQueryModel>
 
+class QTranslator;
+
 // A person's calculated days (table atten) over a period, with the day table's texts, colours,
 // marks and tool tips; also the rows of the month sums.
 class AttendanceSqlModel : public QSqlQueryModel, public IAttendanceSummaryModel
@@ -42,6 +44,9 @@ public:
     void setGroupFlagHolidays(bool holidayBonus) { m_holidayBonus = holidayBonus; }
     void setActiveRow(int row);
     void setHighlightInter(const QString &name);
+    // The translator of the day texts for a print in a language of its own (the web's card);
+    // none: the program's.
+    void setTranslator(const QTranslator *translator) { m_translator = translator; }
     int dayCategory() const { return m_dayCategory; }
     bool isServiceDay(uint day) const;
     void refresh();
@@ -65,12 +70,13 @@ private:
     QVariant raw(int row, int col) const { return QSqlQueryModel::data(index(row, col), Qt::DisplayRole); }
     bool matchesCategory(int row) const;
     QString intersText(int row) const;
+    QString text(const char *source) const;
 
     int m_dayCategory = -1;
     uint m_today = 0;
     uint m_begin = 0;
     uint m_end = 0;
-    QString m_readinessText;
+    const QTranslator *m_translator = nullptr;
     uint m_rsBegin = 0;
     uint m_rsEnd = 0;
     QString m_rsText;

@@ -13,21 +13,32 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimeZone>
+#include <QTranslator>
+
+namespace {
+
+// A pseudo interruption's name from `translator`, or the program's when there is none.
+QString pseudoName(uint iid, const QTranslator *translator)
+{
+    const char *name = nullptr;
+    switch (iid) {
+    case 1000: name = QT_TRANSLATE_NOOP("QObject", "neuznané"); break;
+    case 1001: name = QT_TRANSLATE_NOOP("QObject", "zaokrúhlenie"); break;
+    case 1002: name = QT_TRANSLATE_NOOP("QObject", "penalizácia"); break;
+    case 1003: name = QT_TRANSLATE_NOOP("QObject", "posun"); break;
+    default: name = QT_TRANSLATE_NOOP("QObject", "???"); break;
+    }
+    if (!translator)
+        return QCoreApplication::translate("QObject", name);
+    const QString s = translator->translate("QObject", name);
+    return s.isEmpty() ? QString::fromUtf8(name) : s;
+}
+
+} // namespace
 
 QString pseudoInterName(uint iid)
 {
-    switch (iid) {
-    case 1000:
-        return QObject::tr("neuznané");
-    case 1001:
-        return QObject::tr("zaokrúhlenie");
-    case 1002:
-        return QObject::tr("penalizácia");
-    case 1003:
-        return QObject::tr("posun");
-    default:
-        return QObject::tr("???");
-    }
+    return pseudoName(iid, nullptr);
 }
 
 QString pseudoInterSymbol(uint iid)
@@ -201,7 +212,7 @@ QVariant InterSumModel::data(const QModelIndex &idx, int role) const
     if (idx.isValid() && role == Qt::DisplayRole) {
         const uint iid = QSqlQueryModel::data(index(idx.row(), 2)).toUInt();
         if (idx.column() == 0 && iid >= 1000)
-            return pseudoInterName(iid);
+            return pseudoName(iid, m_translator);
         if (idx.column() == 4 && iid >= 1000)
             return pseudoInterSymbol(iid);
         if (idx.column() == 1)

@@ -4,6 +4,8 @@
 #include <QSqlDatabase>
 #include <QSqlQueryModel>
 
+class QTranslator;
+
 // Name and symbol of a calculation's pseudo interruption type (ids 1000 and up).
 QString pseudoInterName(uint iid);
 QString pseudoInterSymbol(uint iid);
@@ -49,6 +51,9 @@ public:
 
     void setDatabase(const QSqlDatabase &db) { m_db = db; }
     void setHidePseudoInters(bool hide) { m_hidePseudo = hide; }
+    // The translator of the calculation's own interruption names for a print in a language of
+    // its own (the web's card); none: the program's.
+    void setTranslator(const QTranslator *translator) { m_translator = translator; }
     void refresh();
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
@@ -56,4 +61,5 @@ private:
     bool m_allTypes;
     bool m_hidePseudo = false;
     QSqlDatabase m_db;
+    const QTranslator *m_translator = nullptr;
 };

@@ -156,8 +156,16 @@ bool writeFundsStatus(const FundsStatusPrintModel &model, const QString &file, c
         sheet->writeStr(row, 1, model.personName(r), cellLeft);
         sheet->writeStr(row, 2, shown(FundsStatusPrintModel::COL_FUND), cell);
         sheet->writeStr(row, 3, shown(FundsStatusPrintModel::COL_UNIT), cell);
-        for (int c = FundsStatusPrintModel::COL_VALUE1; c <= FundsStatusPrintModel::COL_VALUE4; ++c)
-            sheet->writeNum(row, 4 + c - FundsStatusPrintModel::COL_VALUE1, model.valueNumber(r, c), cellRight);
+        // The working-time account, kept in seconds, has no number of its unit: its cells stay
+        // empty. Hours and days as signed numbers, as the print shows them.
+        const bool seconds = model.index(r, FundsStatusPrintModel::COL_UNIT).data(Qt::EditRole).toInt() == 0;
+        for (int c = FundsStatusPrintModel::COL_VALUE1; c <= FundsStatusPrintModel::COL_VALUE4; ++c) {
+            const int col = 4 + c - FundsStatusPrintModel::COL_VALUE1;
+            if (seconds)
+                sheet->writeBlank(row, col, cellRight);
+            else
+                sheet->writeNum(row, col, model.valueNumber(r, c), cellRight);
+        }
     }
 
     sheet->setRow(n + 15, 4);

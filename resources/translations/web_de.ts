@@ -1926,4 +1926,34 @@ Notiz:<byte value="xd" />
 Antragsdetail: %7</translation>
     </message>
 </context>
+<context>
+    <name>AttendanceSqlModel</name>
+    <message>
+        <source>mimo pracovný pomer</source>
+        <translation>außerhalb des Arbeitsverhältnisses</translation>
+    </message>
+    <message>
+        <source>POH</source>
+        <translation>Ber.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>neuznané</source>
+        <translation>nicht anerkannt</translation>
+    </message>
+    <message>
+        <source>zaokrúhlenie</source>
+        <translation>Rundung</translation>
+    </message>
+    <message>
+        <source>penalizácia</source>
+        <translation>Abzug</translation>
+    </message>
+    <message>
+        <source>posun</source>
+        <translation>Verschiebung</translation>
+    </message>
+</context>
 </TS>

@@ -1926,4 +1926,34 @@ Note:<byte value="xd" />
 Request detail: %7</translation>
     </message>
 </context>
+<context>
+    <name>AttendanceSqlModel</name>
+    <message>
+        <source>mimo pracovný pomer</source>
+        <translation>outside employment</translation>
+    </message>
+    <message>
+        <source>POH</source>
+        <translation>Stby</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>neuznané</source>
+        <translation>not accepted</translation>
+    </message>
+    <message>
+        <source>zaokrúhlenie</source>
+        <translation>rounding</translation>
+    </message>
+    <message>
+        <source>penalizácia</source>
+        <translation>penalty</translation>
+    </message>
+    <message>
+        <source>posun</source>
+        <translation>shift</translation>
+    </message>
+</context>
 </TS>

@@ -1016,6 +1016,8 @@ void FormDashboard::closeRequest(QChar act)
 
 void FormDashboard::sizeIssueColumns()
 {
+    for (int c = 6; c < m_issuesModel->columnCount(); ++c)
+        ui->tableIssues->setColumnHidden(c, true);
     if (!m_sizedIssues && m_issuesModel->columnCount() > 0) {
         m_sizedIssues = applyColumnWidths(ui->tableIssues, QLatin1String(keyIssues));
         // Sized to the contents once there are rows to measure.
@@ -1024,9 +1026,10 @@ void FormDashboard::sizeIssueColumns()
                 ui->tableIssues->resizeColumnToContents(c);
             m_sizedIssues = true;
         }
+        // Until there is a row to measure (and no saved widths), the headings size the columns.
+        if (!m_sizedIssues)
+            fitColumnsToTexts(ui->tableIssues);
     }
-    for (int c = 6; c < m_issuesModel->columnCount(); ++c)
-        ui->tableIssues->setColumnHidden(c, true);
     fitColumnsAfterLanguage(ui->tableIssues);
     if (debugFrom(3))
         qDebug("FormDashboard::refreshDayIssues() - DONE");

@@ -108,6 +108,8 @@ QLocale languageLocale(const QString &lng)
 QString TarvoWindow::languageOf(const QLocale &locale)
 {
     switch (locale.language()) {
+    // No locale set (LANG unset, "C", "POSIX"): English.
+    case QLocale::C:
     case QLocale::English: return QStringLiteral("EN");
     case QLocale::German: return QStringLiteral("DE");
     default: return QStringLiteral("SK");

@@ -56,7 +56,8 @@ class TarvoWindow : public QMainWindow, public ScreenHost
     Q_PROPERTY(bool kalvetActive READ kalvetActive NOTIFY kalvetActiveChanged)
 public:
     explicit TarvoWindow(const QString &language, QWidget *parent = nullptr);
-    // The program's language (SK, EN, DE) of a locale: English and German by language, else Slovak.
+    // The program's language (SK, EN, DE) of a locale: English and German by language, the C locale
+    // English, else Slovak.
     static QString languageOf(const QLocale &locale);
     static QString languageOf(const QString &language);
     ~TarvoWindow() override;

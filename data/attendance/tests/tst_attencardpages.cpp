@@ -289,6 +289,17 @@ private slots:
         }
         const QRegularExpression carried(QStringLiteral("%1:\\s+-?\\d+:\\d\\d").arg(QRegularExpression::escape(tr("Prenášané saldo"))));
         QVERIFY2(text.contains(carried), qPrintable(text));
+        // The day rows' and interruptions' texts of the card's own models in the card's language
+        // too, with no translator of the program installed: the days outside the employment and
+        // the calculation's rounding.
+        for (const auto &[context, source] : {std::pair<const char *, const char *>{"AttendanceSqlModel", "mimo pracovný pomer"},
+                                              {"QObject", "zaokrúhlenie"}}) {
+            const QString t = translator.translate(context, source);
+            const QString shown = t.isEmpty() ? QString::fromUtf8(source) : t;
+            QVERIFY2(onOneLine(shown), qPrintable(shown + QStringLiteral(" missing in:\n") + text));
+            if (!language.isEmpty())
+                QVERIFY2(!text.contains(QString::fromUtf8(source)), qPrintable(QString::fromUtf8(source) + QStringLiteral(" in:\n") + text));
+        }
     }
 
     // The running month: the days from today on print no difference or saldo (the plan would

@@ -709,8 +709,10 @@ bool WebWorker::printAttenCard(const MonthOverviewData &data)
     QObject owner;
     AttenCard card(&owner);
     card.setDatabase(db);
-    if (language != QLatin1String("SK"))
-        card.setTranslator(&translator);
+    // Every text of the card, its day rows' too, in the page's language: the Slovak page reads
+    // the source texts through an empty translator, never the process's own.
+    const QTranslator sourceTexts;
+    card.setTranslator(language == QLatin1String("SK") ? &sourceTexts : &translator);
     card.setLocale(pageLocale());
     AttenCard::Person p;
     p.uid = personUid;
@@ -743,18 +745,12 @@ bool WebWorker::printAttenCard(const MonthOverviewData &data)
     const int days = card.load(p, monthKey, periodBegin, periodEnd, nullptr, &group);
     if (days < 0)
         return failed("the card data cannot be loaded");
-    // Day names, the days' texts and the calculation's own interruptions in the page's language
-    // (the shared models give them in the service's).
+    // Day names and the plan's free-day mark in the page's language (the card's translator gives
+    // the days' interruptions and the calculation's own interruption names).
     for (QVariantMap &d : card.dayLists.last()) {
         d.insert(QStringLiteral("day"), dayLabel(d.value(QStringLiteral("date")).toUInt()));
         d.insert(QStringLiteral("shift"), dayShiftText(d.value(QStringLiteral("shift")).toString()));
-        d.insert(QStringLiteral("inters"), dayIntersText(d.value(QStringLiteral("inters")).toString()));
     }
-    QString (*const modelPseudoName)(uint) = pseudoInterName;
-    for (auto &row : card.interRows)
-        for (uint iid = 1000; iid <= 1003; ++iid)
-            if (row.first == modelPseudoName(iid))
-                row.first = pseudoName(iid);
     card.month = months.value(monthIdx);
     card.advancedOvertime = settings->variableGet(QStringLiteral("advancedOvertime"), false).toBool();
     card.showWta = settings->variableGet(QStringLiteral("wta"), false).toBool()

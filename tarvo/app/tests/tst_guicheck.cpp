@@ -179,6 +179,7 @@ const Exception kExceptions[] = {
     {"Smallest-FormDashboard", "bgfPresent", "inside", "open: the presence filter's branch and group (at least 150 px each) do not fit the narrow tab pane"},
     {"Smallest-FormDashboard", "tableIssues", "inside", "open: the day issues' list (at least 400 px) and the presence pane do not both fit 960 px"},
     {"Smallest-FormDashboard", "splitter_2", "splitter", "open: the presence page's branch and group filter widens its pane (see bgfPresent)"},
+    {"Default-FormDashboard", "splitter_2", "splitter", "open: at the window's default 1200 px too, the presence page's branch and group filter widens its pane by 2 px"},
 };
 
 bool wildMatch(const char *pattern, const QString &text)
@@ -259,10 +260,13 @@ bool coveredContent(const QString &form, const QWidget *w, const QString &check)
 
 bool excepted(const QString &windowName, const QWidget *w, const QString &check)
 {
-    // The smallest-size pass names its screens "Smallest-<form>", the pass after a change of
-    // language "<form>-relanguaged"; the form's exceptions hold too.
+    // The smallest-size pass names its screens "Smallest-<form>" (the default window size's
+    // "Default-<form>"), the pass after a change of language "<form>-relanguaged"; the form's
+    // exceptions hold too.
     const QString window = windowName.endsWith(QLatin1String("-relanguaged")) ? windowName.chopped(12) : windowName;
-    const QString form = window.startsWith(QLatin1String("Smallest-")) ? window.mid(9) : window;
+    const QString form = window.startsWith(QLatin1String("Smallest-")) ? window.mid(9)
+                         : window.startsWith(QLatin1String("Default-")) ? window.mid(8)
+                                                                        : window;
     for (int i = 0; i < exceptions().size(); ++i) {
         const Exception &e = exceptions().at(i);
         if ((!wildMatch(e.window, window) && !wildMatch(e.window, form)) || !wildMatch(e.check, check))
@@ -2136,6 +2140,64 @@ private Q_SLOTS:
             QVERIFY(q.prepare(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(QLatin1String(table))));
             q.addBindValue(id);
             QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        }
+        const QStringList found = m_checker.findings.mid(known);
+        for (const QString &f : found)
+            qInfo().noquote() << "FINDING" << f;
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 findings (the lines FINDING above)").arg(found.size())));
+    }
+
+    // The home screen at the window's default size (1200 x 750 on this screen), the screen's
+    // (1280 x 800) and the smallest (960 x 600): with its lists loaded, and on a first start with no
+    // day to resolve and no widths saved, when only the headings size the days' columns. Nothing
+    // cut or covered; the headings of the lists whole.
+    void homeScreenAtWindowSizes()
+    {
+        QVERIFY(m_window && m_watch);
+        const qsizetype known = m_checker.findings.size();
+        const auto check = [this](TarvoWindow &window, const QSize &size, const QString &pass) {
+            window.setMinimumSize(size.boundedTo(TarvoWindow::smallestSize()));
+            if (size == window.screen()->availableGeometry().size())
+                window.setGeometry(window.screen()->availableGeometry());
+            else
+                window.resize(size);
+            if (window.currentGuiState() == GuiHome) {
+                window.setGuiState(GuiEmployees);
+                QTRY_VERIFY(screenSettled(window, GuiEmployees));
+            }
+            window.setGuiState(GuiHome);
+            QTRY_VERIFY(screenSettled(window, GuiHome));
+            auto *home = qobject_cast<FormDashboard *>(window.centralWidget());
+            QVERIFY(home);
+            const QList<QWidget *> parts = home->findChildren<QWidget *>();
+            QTRY_VERIFY(home->isInitialized() && !home->isLoading() && deferredWorkDone(&window)
+                        && std::none_of(parts.cbegin(), parts.cend(),
+                                        [](const QWidget *w) { return w->inherits("DataLoadWidget") && !w->isHidden(); }));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+            const QString form = QStringLiteral("FormDashboard");
+            const QString name = size.width() < 1000 ? QStringLiteral("Smallest-") + form
+                                 : size.width() < 1280 ? QStringLiteral("Default-") + form
+                                                       : form;
+            m_current = QStringLiteral("%1 %2x%3 %4").arg(name).arg(size.width()).arg(size.height()).arg(pass);
+            checkPages(&window, name);
+            shoot(&window, QStringLiteral("home-%1-%2x%3").arg(pass).arg(size.width()).arg(size.height()));
+        };
+        const QSize sizes[] = {QSize(1200, 750), QSize(1280, 800), QSize(960, 600)};
+        for (const QSize &size : sizes)
+            check(*m_window, size, QStringLiteral("loaded"));
+        m_window->setMinimumSize(TarvoWindow::smallestSize());
+        m_window->setGeometry(m_window->screen()->availableGeometry());
+        // A first start: no day to resolve, no column widths saved.
+        QSqlQuery q(m_window->database());
+        QVERIFY2(q.exec(QStringLiteral("DELETE FROM atten")), qPrintable(q.lastError().text()));
+        m_window.reset();
+        for (const QSize &size : sizes) {
+            QSettings().remove(QStringLiteral("GUI/FormDashboard/TableIssues"));
+            TarvoWindow fresh(language());
+            WindowTest::prepare(&fresh);
+            QVERIFY(WindowTest::start(&fresh));
+            check(fresh, size, QStringLiteral("first"));
         }
         const QStringList found = m_checker.findings.mid(known);
         for (const QString &f : found)

@@ -31,10 +31,12 @@
 #include <QApplication>
 #include <QColor>
 #include <QDateTime>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QSettings>
 #include <QSignalSpy>
@@ -176,6 +178,7 @@ private slots:
     void passageWatch();
     void checkLastTimeSlot();
     void columnWidthsAfterFirstLoad();
+    void headingsWholeWithoutDays();
     void markingFromTheDayDialogUsesItsDay();
     void dayRowChangeFromTheDayDialog();
     void setCheckedBoxes();
@@ -722,6 +725,31 @@ void TestDashboard::columnWidthsAfterFirstLoad()
     form->form()->tableIssues->setColumnWidth(1, 99);
     delete form;
     QCOMPARE(QSettings().value(QStringLiteral("GUI/FormDashboard/TableIssues")).toList().value(1).toInt(), 99);
+}
+
+// A first start with no day to resolve and no widths saved: the headings size the columns (the
+// default width cut "Zamestnanec" and "Difference"); a day that comes later sizes them to it.
+void TestDashboard::headingsWholeWithoutDays()
+{
+    QVERIFY(exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('homePanels', '1')")));
+    FormDashboard *form = makeForm();
+    form->refreshDayIssues(true);
+    QVERIFY(settled(form));
+    QTableView *table = form->form()->tableIssues;
+    QCOMPARE(table->model()->rowCount(), 0);
+    QHeaderView *header = table->horizontalHeader();
+    for (int c = 0; c < 6; ++c)
+        QVERIFY2(header->sectionSize(c) >= header->sectionSizeHint(c),
+                 qPrintable(QStringLiteral("%1: %2 of %3 px").arg(table->model()->headerData(c, Qt::Horizontal).toString())
+                                .arg(header->sectionSize(c)).arg(header->sectionSizeHint(c))));
+    addDay(1, 1, daysAgo(3), 0);
+    form->refreshDayIssues(true);
+    QVERIFY(settled(form));
+    QCOMPARE(table->model()->rowCount(), 1);
+    for (int c = 0; c <= 4; ++c)
+        QCOMPARE(header->sectionSize(c),
+                 qMax(header->sectionSizeHint(c), static_cast<QAbstractItemView *>(table)->sizeHintForColumn(c)));
+    delete form;
 }
 
 // The day dialog marks its day checked while the automatic refresh moves the dashboard's

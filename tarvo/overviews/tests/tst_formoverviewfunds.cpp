@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -526,13 +527,14 @@ void TestFormOverviewFunds::repairRebuildsOnlyOwnPeople()
 void TestFormOverviewFunds::printAndExport()
 {
     // Ján: 2.5 days carried over, 20 days entitled on 1 January, 3 taken in March; an overtime
-    // account of -1:30 and 7.5 hours at the doctor's. Eva has nothing: zeros.
+    // account of -1:30 and 7.5 hours at the doctor's. Eva owes the doctor's 2.5 hours, else zeros.
     QVERIFY(addMove(1, 1, day(2025, 6, 1), 1, 250));
     QVERIFY(addMove(1, 1, day(2026, 1, 1), 1, 2000));
     QVERIFY(addMove(1, 1, day(2026, 3, 10), 0, -300));
     QVERIFY(addMove(1, 2, day(2026, 2, 1), 1, -5400));
     QVERIFY(addMove(1, 3, day(2026, 3, 2), 1, 27000));
     QVERIFY(addMove(1, 3, day(2026, 1, 2), 1, 3600)); // not on 1 January: no entitlement
+    QVERIFY(addMove(2, 3, day(2026, 3, 3), 1, -9000)); // Eva owes 2.5 hours at the doctor's
     RecordingUiServices ui;
     FormOverviewFunds tab(m_repo.get());
     child<QDateEdit>(&tab, "dateStatus")->setDate(QDate(2026, 3, 15));
@@ -560,7 +562,7 @@ void TestFormOverviewFunds::printAndExport()
     const int captions = text.indexOf(QStringLiteral("Zamestnanec"));
     QVERIFY2(captions > text.indexOf(QStringLiteral("Stav fondov")), qPrintable(text));
 
-    // The export: the values the print shows as signed numbers, hours for the account too.
+    // The export: the values the print shows as signed numbers; the account, kept in seconds, empty.
     const QString xls = m_out.filePath(QStringLiteral("fundsstatus.xls"));
     QVariantMap one = f;
     one.insert(QStringLiteral("person"), 1);
@@ -581,9 +583,9 @@ void TestFormOverviewFunds::printAndExport()
     const QJsonArray merges = sheet.value("merges").toArray();
     for (const char *m : {"0,1,0,2", "0,1,3,7", "9,9,0,1"})
         QVERIFY2(merges.contains(QLatin1String(m)), m);
-    struct Row { const char *fund; const char *unit; double v1, v2, v3, v4; };
-    const Row rows[] = {{"Dovolenka", "dni", 2.5, 20, 19.5, 19.5}, {"KPČ", "sekundy", 0, 0, -1.5, -1.5},
-                        {"Lekár", "hodiny", 0, 0, 8.5, 8.5}};
+    struct Row { const char *fund; const char *unit; bool blank; double v1, v2, v3, v4; };
+    const Row rows[] = {{"Dovolenka", "dni", false, 2.5, 20, 19.5, 19.5}, {"KPČ", "sekundy", true, 0, 0, 0, 0},
+                        {"Lekár", "hodiny", false, 0, 0, 8.5, 8.5}};
     for (int i = 0; i < 3; ++i) {
         const int r = 10 + i;
         QCOMPARE(cellValue(sheet, r, 0).toString(), QStringLiteral("1"));
@@ -592,9 +594,63 @@ void TestFormOverviewFunds::printAndExport()
         QCOMPARE(cellValue(sheet, r, 3).toString(), QString::fromUtf8(rows[i].unit));
         const double values[] = {rows[i].v1, rows[i].v2, rows[i].v3, rows[i].v4};
         for (int c = 0; c < 4; ++c) {
-            QCOMPARE(cellOf(sheet, r, 4 + c).value("type").toString(), QStringLiteral("number"));
-            QCOMPARE(cellValue(sheet, r, 4 + c).toDouble(), values[c]);
+            QCOMPARE(cellOf(sheet, r, 4 + c).value("type").toString(),
+                     rows[i].blank ? QStringLiteral("blank") : QStringLiteral("number"));
+            if (!rows[i].blank)
+                QCOMPARE(cellValue(sheet, r, 4 + c).toDouble(), values[c]);
         }
+    }
+
+    // Print and export of the same people agree line by line: fund, unit and, where the unit has a
+    // number, each figure (hours "hh:mm" on the print, days as they are), signed.
+    {
+        tab.setFilter(f);
+        const QString all = m_out.filePath(QStringLiteral("fundsstatus-all.xls"));
+        ui.clear();
+        ui.fileAnswers << all;
+        child<QPushButton>(&tab, "butExportFunds")->click();
+        const QJsonObject book = firstSheetOf(all);
+        QVERIFY(!book.isEmpty());
+        RptEngine engine;
+        QVERIFY(tab.prepareFundsStatusReport(&engine));
+        const QString printed = m_out.filePath(QStringLiteral("fundsstatus-all.pdf"));
+        QVERIFY(engine.printToPdf(printed));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printed, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\n'));
+        const auto number = [](const QString &shown) {
+            static const QRegularExpression time(QStringLiteral("^(-?)(\\d+):(\\d\\d)(?::(\\d\\d))?$"));
+            const QRegularExpressionMatch m = time.match(shown);
+            if (!m.hasMatch())
+                return shown.toDouble();
+            const double hours = m.captured(2).toInt() + m.captured(3).toInt() / 60.0 + m.captured(4).toInt() / 3600.0;
+            return m.captured(1).isEmpty() ? hours : -hours;
+        };
+        const int rowCount = tab.printModel()->rowCount();
+        QCOMPARE(rowCount, 9);
+        for (int r = 10; r < 10 + rowCount; ++r) {
+            const QString who = cellValue(book, r, 1).toString();
+            const QString fund = cellValue(book, r, 2).toString();
+            QStringList shown;
+            for (const QString &line : lines)
+                if (line.contains(who) && line.contains(QLatin1Char(' ') + fund + QLatin1Char(' ')))
+                    shown = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            const QString row = who + QLatin1Char(' ') + fund;
+            QVERIFY2(shown.size() >= 5, qPrintable(row));
+            const QStringList figures = shown.mid(shown.size() - 4);
+            QCOMPARE(shown.at(shown.size() - 5), cellValue(book, r, 3).toString());
+            for (int c = 0; c < 4; ++c) {
+                const QJsonObject cell = cellOf(book, r, 4 + c);
+                if (cell.value("type").toString() == QLatin1String("blank"))
+                    QVERIFY2(figures.at(c).contains(QLatin1Char(':')), qPrintable(row + QLatin1Char(' ') + figures.at(c)));
+                else
+                    QVERIFY2(qAbs(number(figures.at(c)) - cell.value("value").toDouble()) < 1e-9,
+                             qPrintable(QStringLiteral("%1: printed %2, exported %3").arg(row, figures.at(c)).arg(cell.value("value").toDouble())));
+            }
+        }
+        QCOMPARE(cellValue(book, 10 + 7, 1).toString(), QStringLiteral("Veľká Eva"));
+        QCOMPARE(cellValue(book, 10 + 8, 6).toDouble(), -2.5);
     }
     QCOMPARE(cellValue(sheet, 3 + 16, 1).toString(), QStringLiteral("Zelvano Tarvo"));
 

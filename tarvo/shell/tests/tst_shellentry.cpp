@@ -99,6 +99,54 @@ private slots:
         QVERIFY2(!out.contains("debugLevel:"), out.constData());
     }
 
+    // A first start (no language in tarvo.ini) takes the language of the system's locale, as
+    // --help tells: the C locale and no locale at all are English.
+    void firstStartLanguageOfTheLocale_data()
+    {
+        QTest::addColumn<QString>("lang"); // LANG; empty: no locale variable at all
+        QTest::addColumn<QByteArray>("language");
+        QTest::newRow("no locale") << QString() << QByteArray("EN");
+        QTest::newRow("C") << QStringLiteral("C.UTF-8") << QByteArray("EN");
+        QTest::newRow("Slovak") << QStringLiteral("sk_SK.UTF-8") << QByteArray("SK");
+        QTest::newRow("Austrian German") << QStringLiteral("de_AT.UTF-8") << QByteArray("DE");
+        QTest::newRow("French") << QStringLiteral("fr_FR.UTF-8") << QByteArray("SK");
+    }
+
+    void firstStartLanguageOfTheLocale()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QByteArray, language);
+        QTemporaryDir data;
+        {
+            QSettings ini(data.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("DB/host"), QStringLiteral("127.0.0.1"));
+            ini.setValue(QStringLiteral("DB/port"), 9);
+            ini.setValue(QStringLiteral("ostrel/host"), QStringLiteral("127.0.0.1"));
+            ini.setValue(QStringLiteral("ostrel/port"), 9);
+        }
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const QString &key : env.keys())
+            if (key.startsWith(QLatin1String("LC_")) || key == QLatin1String("LANG") || key == QLatin1String("LANGUAGE"))
+                env.remove(key);
+        if (!lang.isEmpty())
+            env.insert(QStringLiteral("LANG"), lang);
+        env.insert(QStringLiteral("TARVO_DATA_DIR"), data.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), data.path() + QStringLiteral("/config"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.start(program(), {QStringLiteral("--no-log")});
+        QVERIFY(p.waitForStarted());
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += p.readAllStandardOutput()).contains("Using localization:")
+                                     || p.state() == QProcess::NotRunning,
+                                 30000);
+        out += p.readAllStandardOutput();
+        p.kill();
+        p.waitForFinished(10000);
+        QVERIFY2(out.contains("Using localization: \"" + language + '"'), out.constData());
+    }
+
     void putSqlCopiesWithoutOverwriting_data()
     {
         QTest::addColumn<QStringList>("present");

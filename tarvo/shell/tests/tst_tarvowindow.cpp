@@ -326,6 +326,8 @@ private slots:
         QTest::newRow("de-AT") << QLocale(QLocale::German, QLocale::Austria) << "DE" << "actionLngGerman" << "START" << "Abbrechen";
         QTest::newRow("de-CH") << QLocale(QLocale::German, QLocale::Switzerland) << "DE" << "actionLngGerman" << "START" << "Abbrechen";
         QTest::newRow("fr-FR") << QLocale(QLocale::French, QLocale::France) << "SK" << "actionLngSlovak" << "DOMOV" << QString();
+        // No locale chosen (LANG unset or "C"): English.
+        QTest::newRow("C") << QLocale::c() << "EN" << "actionLngEnglish" << "HOME" << "Cancel";
     }
 
     void firstStartTakesTheLocaleLanguage()

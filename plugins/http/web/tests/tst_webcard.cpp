@@ -299,6 +299,9 @@ void TestWebCard::wordsOfTheDesktopCard()
         const QString theirs = desktop.value(QLatin1String(context) + QLatin1Char('|') + text + QLatin1Char('|'));
         QVERIFY2(!theirs.isEmpty(), source);
         QCOMPARE(web.value(QStringLiteral("WebWorker|") + text + QLatin1Char('|')), theirs);
+        // The card's own models read theirs through the card's translator, in their own context.
+        if (qstrcmp(context, "QObject") == 0 || qstrcmp(context, "AttendanceSqlModel") == 0)
+            QCOMPARE(web.value(QLatin1String(context) + QLatin1Char('|') + text + QLatin1Char('|')), theirs);
     }
 }
 
