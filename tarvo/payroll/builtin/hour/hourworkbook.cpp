@@ -273,8 +273,7 @@ void workbook(DeprecatedPamExportsExec &x, const QString &filePathName, int date
     writeDayHeadings(sheet, f, q, date, lastDay, dateOd);
     sheet->writeStr(0, 0, x.companyName);
     sheet->writeStr(1, 0, QStringLiteral("%1 %2").arg(monthName(date.month())).arg(date.year()));
-    // Dated as the other workbooks and the PDFs, in the program's language.
-    sheet->writeStr(2, 0, printedStamp(QDateTime::currentDateTime()));
+    sheet->writeStr(2, 0, QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
     sheet->writeStr(4, 0, QStringLiteral("#"));
     sheet->writeStr(4, 1, tr("Meno"));
     for (int d = 1; d <= lastDay; ++d)

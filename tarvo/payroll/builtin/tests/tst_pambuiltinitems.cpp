@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -64,17 +63,9 @@ QString python(const QStringList &args)
 QString bookCells(const QString &path)
 {
     QString cells = python({sourceDir() + QStringLiteral("/readers/readbook.py"), path});
-    cells.replace(QRegularExpression(QStringLiteral("^2: 0='[^'\\n]*'$"), QRegularExpression::MultilineOption),
-                  QStringLiteral("2: 0='<time>'"));
+    cells.replace(QRegularExpression(QStringLiteral("'\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d'")),
+                  QStringLiteral("'<time>'"));
     return cells;
-}
-
-// The cell of `row` and `column` ("r: c='text' ..." lines of bookCells), without its format marks.
-QString bookCell(const QString &cells, int row, int column)
-{
-    const QRegularExpression line(QStringLiteral("^%1: (.*)$").arg(row), QRegularExpression::MultilineOption);
-    const QRegularExpression cell(QStringLiteral("(?:^| )%1='([^']*)'").arg(column));
-    return cell.match(line.match(cells).captured(1)).captured(1);
 }
 
 void set(const QString &key, const QVariant &value)
@@ -143,8 +134,6 @@ private Q_SLOTS:
     void holidayCompensation();
     void hourWorkbook_data();
     void hourWorkbook();
-    void hourWorkbookStamp_data();
-    void hourWorkbookStamp();
     void hourWorkbookDays_data();
     void hourWorkbookDays();
     void hourOutputs_data();
@@ -469,37 +458,6 @@ void TstPamBuiltinItems::hourWorkbook()
             dump.write(cells.toUtf8());
     }
     QCOMPARE(cells, golden);
-}
-
-// The time of the export in the program's language, as the other workbooks and the PDFs date
-// themselves: the locale's short date with a four-digit year.
-void TstPamBuiltinItems::hourWorkbookStamp_data()
-{
-    QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<QString>("form");
-    QTest::newRow("Slovak") << QLocale(QLocale::Slovak, QLocale::Slovakia) << "d. M. yyyy hh:mm:ss";
-    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "dd/MM/yyyy hh:mm:ss";
-    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << "dd.MM.yyyy hh:mm:ss";
-}
-
-void TstPamBuiltinItems::hourWorkbookStamp()
-{
-    QFETCH(QLocale, locale);
-    QFETCH(QString, form);
-    const QLocale before;
-    QLocale::setDefault(locale);
-    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
-    set(QStringLiteral("exportPam.HOUR.QtwIpse.0"), QStringLiteral("ABS"));
-    QTemporaryDir out;
-    RecordingUiServices ui;
-    DeprecatedPamExportsExec x;
-    x.exportUseXLSX = true;
-    const QDateTime from = QDateTime::currentDateTime().addSecs(-1);
-    x.xlsExportHour(out.filePath(QStringLiteral("h.xlsx")), int(m_month.beginDay), int(m_month.endDay), {Uid});
-    const QDateTime to = QDateTime::currentDateTime().addSecs(1);
-    const QString stamp = bookCell(python({sourceDir() + QStringLiteral("/readers/readbook.py"), out.filePath(QStringLiteral("h.xlsx"))}), 2, 0);
-    const QDateTime at = QDateTime::fromString(stamp, form);
-    QVERIFY2(at.isValid() && at >= from && at <= to, qPrintable(stamp));
 }
 
 // Day cells of the test person's row (row 6) in the workbook.
