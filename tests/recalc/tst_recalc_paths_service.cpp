@@ -384,10 +384,7 @@ private:
     // Waits for every job of `s` and says what failed.
     bool jobsDone(Service &s, QString *why);
     // The case's hand figures, and a calculation from scratch that gives the same results.
-    // `afterEnd`: an empty month record after the month of the employment's end is left out of
-    // the comparison with the calculation from scratch (the service, calculating while the web
-    // posts come, leaves one now and then; a calculation from scratch makes none).
-    void compare(QSqlDatabase &db, bool afterEnd = false);
+    void compare(QSqlDatabase &db);
 
     QPluginLoader loader;
     IKalvetPlugin *plugin = nullptr;
@@ -452,7 +449,7 @@ bool TestRecalcPathsService::jobsDone(Service &s, QString *why)
     return true;
 }
 
-void TestRecalcPathsService::compare(QSqlDatabase &db, bool afterEnd)
+void TestRecalcPathsService::compare(QSqlDatabase &db)
 {
     QFETCH(quint32, uid);
     QFETCH(DayFigures, days);
@@ -487,18 +484,7 @@ void TestRecalcPathsService::compare(QSqlDatabase &db, bool afterEnd)
     QString why;
     QVERIFY2(SchemaSetup::createCurrent(full, &why), qPrintable(why));
     QVERIFY2(Recalc::calculateFromScratch(db, full, plugin, &why), qPrintable(why));
-    Recalc::Results got = Recalc::results(db);
-    if (afterEnd) {
-        QFETCH(QDate, end);
-        const QString after = QStringLiteral("|month=%1%2|").arg(end.addMonths(1).year()).arg(end.addMonths(1).month(), 2, 10, QLatin1Char('0'));
-        QStringList &months = got[QStringLiteral("atten_month")];
-        for (int i = months.size() - 1; end.isValid() && i >= 0; --i)
-            if (months.at(i).contains(after) && months.at(i).contains(QStringLiteral("|work=0|"))) {
-                qWarning().noquote() << "an empty month record after the employment's end:" << months.at(i).left(60);
-                months.removeAt(i);
-            }
-    }
-    const QString diff = Recalc::differences(got, Recalc::results(full));
+    const QString diff = Recalc::differences(Recalc::results(db), Recalc::results(full));
     QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("the recalculation differs from one from scratch:\n") + diff));
 }
 
@@ -706,7 +692,7 @@ void TestRecalcPathsService::webForms()
     QString why;
     s.manager->checkAll();
     QVERIFY2(jobsDone(s, &why), qPrintable(why));
-    compare(db, true);
+    compare(db);
 }
 
 // The person's own clock-ins on the web terminal, each at its moment: the service that takes it
