@@ -2,13 +2,15 @@
 // takes them in: the job API (a passage stored as a device stores it and the job for it), the
 // import from the foreign attendance database, the web (the day detail's passage forms, the
 // requests filed and approved by the administrator, the clock-in), an access panel and card
-// readers (their simulators). Each case's day rows and month must show the figures worked out by
-// hand that the day dialog's path gives (tst_recalc_person, tst_recalc_trips), and the result
+// readers (their simulators). The cases, their companies and their hand figures are the rows of
+// the person and trip tables (tst_recalc_person, tst_recalc_trips, through handcases.h): each
+// case's day rows and months must show the figures the day dialog's path gives, and the result
 // must be what a calculation from scratch gives.
 //
 // A way that cannot express a case skips it and says why.
 #include "dbmanager/dbmanager.h"
 #include "globalsettings.h"
+#include "handcases.h"
 #include "ikalvetplugin.h"
 #include "importer.h"
 #include "jobsmanager.h"
@@ -32,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -88,205 +91,53 @@ struct Entry {
     QString to;  // Change: the new time
     QDate last;  // Request: the last day
 };
-
-Entry in(const QDate &d, const char *time, quint32 iid = 1)
-{
-    return {Entry::Pass, d, QLatin1String(time), iid, 1, {}, {}};
-}
-Entry out(const QDate &d, const char *time, quint32 iid = 1)
-{
-    return {Entry::Pass, d, QLatin1String(time), iid, 0, {}, {}};
-}
-Entry change(const QDate &d, const char *from, const char *to)
-{
-    return {Entry::Change, d, QLatin1String(from), 0, -1, QLatin1String(to), {}};
-}
-Entry remove(const QDate &d, const char *time)
-{
-    return {Entry::Remove, d, QLatin1String(time), 0, -1, {}, {}};
-}
-Entry request(quint32 iid, const QDate &first, const QDate &last)
-{
-    return {Entry::Request, first, {}, iid, -1, {}, last};
-}
-
 using Entries = QList<Entry>;
-using DayFigures = QList<QPair<QDate, QString>>;
 
-// The two companies of the day dialog's tables.
-enum Company {
-    // A day group 08:00-16:30 (uid 1) and a night group 22:00-06:00 with a fund of 7:30 (uid 2),
-    // both with a break of 0:30 after 6 hours; the holidays of 1 and 6 January.
-    DayAndNight,
-    // The day group 07:00-15:30 with the automatic break (uid 1, from 4 January).
-    Trips,
-    // The same with the day's limit of worked time set to 10:00.
-    TripsTenHours,
-};
+// The tables of hand figures the cases come from.
+enum Table { PersonTable, TripTable };
 
-const quint32 kWork = 1, kVacation = 3, kTrip = 4, kErrand = 5, kSick = 15;
+const quint32 kWork = 1;
 
-} // namespace
-
-Q_DECLARE_METATYPE(Entries)
-Q_DECLARE_METATYPE(DayFigures)
-Q_DECLARE_METATYPE(Company)
-
-namespace {
-
-// The cases with their hand figures: day texts "work=H:MM diff=H:MM inters=<column>", the month
-// "key=H:MM ..." (only the keys given are compared).
-void addCases()
+// A table's step as an entry; false with the reason when no way of the service takes it.
+bool entryOf(const HandCases::Step &s, Entry *e, QString *why)
 {
-    QTest::addColumn<Company>("company");
-    QTest::addColumn<quint32>("uid");
-    QTest::addColumn<QDate>("begin");
-    QTest::addColumn<QDate>("end");
-    QTest::addColumn<Entries>("entries");
-    QTest::addColumn<DayFigures>("days");
-    QTest::addColumn<QString>("month");
-
-    // The holiday and Sunday hours of a night shift lie on the calendar day they were worked.
-    QTest::newRow("night shift premiums by calendar day")
-        << DayAndNight << 2u << jan(1) << QDate(2027, 2, 1)
-        << Entries{in(jan(5), "22:00"), out(jan(6), "06:00"), in(jan(31), "22:00"), out(QDate(2027, 2, 1), "06:00")}
-        << DayFigures{{jan(5), "work=7:30 diff=0:00 inters="}, {jan(6), "work=0:00 diff=0:00 inters="},
-                      {jan(31), "work=7:30 diff=7:30 inters="}}
-        << "work=15:00 fund=142:30 diff=-127:30 holidays=5:30 sat=0:00 sun=2:00 night=15:00";
-
-    // Sickness from a departure on PN at 00:00 of Monday 18 January, back on the 27th.
-    QTest::newRow("sickness from a PN departure at midnight")
-        << DayAndNight << 1u << jan(1) << jan(27)
-        << Entries{in(jan(15), "08:00"), out(jan(15), "16:30"), out(jan(18), "00:00", kSick), in(jan(27), "08:00"),
-                   out(jan(27), "16:30")}
-        << DayFigures{{jan(15), "work=8:00 diff=0:00 inters="}, {jan(18), "work=0:00 diff=0:00 inters=[PN 08:00]"},
-                      {jan(22), "work=0:00 diff=0:00 inters=[PN 08:00]"}, {jan(26), "work=0:00 diff=0:00 inters=[PN 08:00]"},
-                      {jan(27), "work=8:00 diff=0:00 inters="}}
-        << "work=16:00 fund=136:00 diff=-64:00 holidays=0:00 sat=0:00 sun=0:00 night=0:00";
-
-    // Passages corrected and a vacation asked for and approved.
-    QTest::newRow("corrected passages and an approved request")
-        << DayAndNight << 1u << jan(1) << jan(29)
-        << Entries{in(jan(12), "07:50"), out(jan(12), "12:00"), out(jan(12), "16:30"), change(jan(12), "07:50", "08:00"),
-                   remove(jan(12), "12:00"), request(kVacation, jan(25), jan(26))}
-        << DayFigures{{jan(12), "work=8:00 diff=0:00 inters="}, {jan(25), "work=0:00 diff=0:00 inters=M [D 08:00]"},
-                      {jan(26), "work=0:00 diff=0:00 inters=M [D 08:00]"}}
-        << "work=8:00 fund=152:00 diff=-128:00 holidays=0:00 sat=0:00 sun=0:00 night=0:00";
-
-    const QDate fri = jan(22), sat = jan(23), tue = jan(12), wed = jan(13);
-    // A trip from Friday 10:00, back on Saturday at 14:00 and gone at 14:05.
-    QTest::newRow("trip from Friday back on Saturday afternoon")
-        << Trips << 1u << jan(4) << QDate()
-        << Entries{in(fri, "07:00"), out(fri, "10:00", kTrip), in(sat, "14:00"), out(sat, "14:05")}
-        << DayFigures{{fri, "work=8:00 diff=0:00 inters=[SLC 05:00]"}, {sat, "work=0:05 diff=0:05 inters="}}
-        << "work=8:05";
-    QTest::newRow("trip back on Friday afternoon")
-        << Trips << 1u << jan(4) << QDate()
-        << Entries{in(fri, "07:00"), out(fri, "10:00", kTrip), in(fri, "16:00"), out(fri, "16:05")}
-        << DayFigures{{fri, "work=8:00 diff=0:00 inters=[O 00:30] [SLC 05:00] [! 00:35]"}, {sat, "work=0:00 diff=0:00 inters="}}
-        << "work=8:00";
-    QTest::newRow("errand after the shift")
-        << Trips << 1u << jan(4) << QDate()
-        << Entries{in(tue, "07:00"), out(tue, "16:00", kErrand), in(tue, "17:00"), out(tue, "17:05")}
-        << DayFigures{{tue, "work=8:00 diff=0:00 inters=[O 00:30] [! 01:35]"}}
-        << "work=8:00";
-    QTest::newRow("trip after the shift, back at 02:00")
-        << Trips << 1u << jan(4) << QDate()
-        << Entries{in(tue, "07:00"), out(tue, "16:00", kTrip), in(wed, "02:00"), out(wed, "02:00")}
-        << DayFigures{{tue, "work=12:00 diff=4:00 inters=[O 00:30] [SLC 04:00] [! 00:30]"},
-                      {wed, "work=0:00 diff=-8:00 inters="}}
-        << "work=12:00";
-    QTest::newRow("trip after the shift, back at 02:00, a limit of 10:00")
-        << TripsTenHours << 1u << jan(4) << QDate()
-        << Entries{in(tue, "07:00"), out(tue, "16:00", kTrip), in(wed, "02:00"), out(wed, "02:00")}
-        << DayFigures{{tue, "work=10:00 diff=2:00 inters=[O 00:30] [SLC 02:00] [! 00:30]"},
-                      {wed, "work=0:00 diff=-8:00 inters="}}
-        << "work=10:00";
-}
-
-// The company of a case; the administrator "boss" (web password Secret-1) is responsible for
-// the person and decides requests; the person logs in to the web with pid and "emp-pass1".
-bool createCompany(QSqlDatabase &db, Company company, const QDate &begin, const QDate &end, QString *why)
-{
-    if (!SchemaSetup::createCurrent(db, why))
+    using HandCases::Step;
+    switch (s.kind) {
+    case Step::Passage:
+        *e = {Entry::Pass, s.day, s.time, s.iid, s.direction, {}, {}};
+        return true;
+    case Step::Change:
+        *e = {Entry::Change, s.day, s.time, 0, -1, s.to, {}};
+        return true;
+    case Step::Remove:
+        *e = {Entry::Remove, s.day, s.time, 0, -1, {}, {}};
+        return true;
+    case Step::Request:
+        *e = {Entry::Request, s.day, {}, s.iid, -1, {}, s.last};
+        return true;
+    case Step::AllDay:
+        *why = QStringLiteral("not expressible: a whole-day interruption of the monthly overview");
         return false;
-    QStringList statements;
-    QList<quint32> people;
-    if (company == DayAndNight) {
-        statements = {
-            "REPLACE INTO vars (name, value) VALUES ('attenPlusMonths', '2')",
-            "INSERT INTO `groups` (gid, name, type, flexi, shifts) VALUES (1, 'Denná', 0, 0, 1), (2, 'Nočná', 0, 0, 1)",
-            "INSERT INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave, break_auto, "
-            "break_len) VALUES (1, 1, 0, 28800, 0, 0, 28800, 59400, 21600, 1800), "
-            "(2, 1, 0, 27000, 0, 0, 79200, 21600, 21600, 1800)",
-        };
-        people = {1, 2};
-    } else {
-        statements = {
-            "REPLACE INTO vars (name, value) VALUES ('autoCreateBreak', '1'), ('attenPlusMonths', '3')",
-            "INSERT INTO `groups` (gid, name, type, flexi, shifts) VALUES (1, 'Denna', 0, 0, 1)",
-            "INSERT INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave, break_auto, "
-            "break_len) VALUES (1, 1, 0, 28800, 0, 0, 25200, 55800, 21600, 1800)",
-        };
-        if (company == TripsTenHours)
-            statements << "REPLACE INTO vars (name, value) VALUES ('attendanceDetail.acceptLimit', '36000')";
-        people = {1};
+    case Step::Own:
+        break;
     }
-    statements << "INSERT INTO admins (aid, login, name, mail, pass, status, perms) VALUES "
-                  "(5, 'boss', 'Boss', 'boss@firma.sk', PASSWORD('Secret-1'), 2, 3)";
-    for (const QString &sql : qAsConst(statements))
-        if (!exec(db, sql, {}, why))
+    *why = QStringLiteral("not expressible: a step only the desktop's dialogs take (an acceptance, a record, a group's setting)");
+    return false;
+}
+
+// What the service's ways need besides a table's company: the administrator "boss" (web
+// password Secret-1) responsible for its people and deciding their requests; the people log in
+// to the web with their pid and "emp-pass1".
+bool addServiceAccess(QSqlDatabase &db, QString *why)
+{
+    for (const char *sql : {"INSERT INTO admins (aid, login, name, mail, pass, status, perms) VALUES "
+                            "(5, 'boss', 'Boss', 'boss@firma.sk', PASSWORD('Secret-1'), 2, 3)",
+                            "UPDATE people SET authstr = PASSWORD('emp-pass1')",
+                            "INSERT INTO admins_people (aid, uid, request) SELECT a.aid, p.uid, 1 FROM people p "
+                            "JOIN admins a ON a.aid IN (1, 5) ON DUPLICATE KEY UPDATE request = 1"})
+        if (!exec(db, QLatin1String(sql), {}, why))
             return false;
-    if (company == DayAndNight)
-        for (const QDate &h : {jan(1), jan(6)})
-            if (!exec(db, QStringLiteral("INSERT IGNORE INTO holidays (`date`, name, freeDay, rid) VALUES (?, 'Sviatok', 1, 1)"),
-                      {midnight(h)}, why)
-                || !exec(db, QStringLiteral("UPDATE holidays SET freeDay = 1 WHERE `date` = ?"), {midnight(h)}, why))
-                return false;
-    for (quint32 uid : people) {
-        // As the person dialog stores a new person: the mark on the day before the begin.
-        if (!exec(db,
-                  QStringLiteral("INSERT INTO people (uid, pid, name, surname, gid, `begin`, `end`, lastCalc, status, authstr) "
-                                 "VALUES (?, ?, 'Dana', 'Test', ?, ?, ?, ?, 1, PASSWORD('emp-pass1'))"),
-                  {uid, 100 + uid, uid, midnight(begin), end.isValid() ? QVariant(midnight(end)) : QVariant(),
-                   midnight(begin) - 86400},
-                  why)
-            || !exec(db, QStringLiteral("INSERT IGNORE INTO admins_people (aid, uid, request) VALUES (1, ?, 1), (5, ?, 1)"),
-                     {uid, uid}, why))
-            return false;
-    }
     return true;
-}
-
-// ---- what the screens show -----------------------------------------------------------------------
-
-QString dayText(QSqlDatabase db, quint32 uid, const QDate &d)
-{
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT work, diff, inters FROM atten WHERE uid = ? AND `date` = ?"));
-    q.addBindValue(uid);
-    q.addBindValue(midnight(d));
-    if (!q.exec() || !q.next())
-        return QStringLiteral("no day row");
-    return QStringLiteral("work=%1 diff=%2 inters=%3")
-        .arg(hm(q.value(0).toLongLong()), hm(q.value(1).toLongLong()), q.value(2).toString().trimmed());
-}
-
-// The month's figures named in `want`, in its order.
-QString monthText(QSqlDatabase db, quint32 uid, const QString &want)
-{
-    static const QMap<QString, QString> columns = {{"work", "work"}, {"fund", "fond"}, {"diff", "diff"},
-                                                   {"holidays", "holidaySum"}, {"sat", "day6sum"},
-                                                   {"sun", "day7sum"}, {"night", "night"}};
-    QStringList out;
-    for (const QString &pair : want.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString key = pair.section(QLatin1Char('='), 0, 0);
-        const qint64 v = scalar(db, QStringLiteral("SELECT %1 FROM atten_month WHERE uid = ? AND month = 202701")
-                                        .arg(columns.value(key, QStringLiteral("NULL"))),
-                                {uid});
-        out << QStringLiteral("%1=%2").arg(key, v < 0 && key != QLatin1String("diff") ? QStringLiteral("?") : hm(v));
-    }
-    return out.join(QLatin1Char(' '));
 }
 
 // ---- the web -------------------------------------------------------------------------------------
@@ -351,28 +202,51 @@ class TestRecalcPathsService : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void jobApi_data() { addCases(); }
-    void jobApi();
-    void jobApiMarkWrittenOver_data() { addCases(); }
-    void jobApiMarkWrittenOver();
-    void foreignDatabase_data() { addCases(); }
-    void foreignDatabase();
-    void webForms_data() { addCases(); }
-    void webForms();
-    void webClockIn_data() { addCases(); }
-    void webClockIn();
-    void accessPanel_data() { addCases(); }
-    void accessPanel();
-    void cardReaders_data() { addCases(); }
-    void cardReaders();
+    // Each way with the rows of the person table, then with those of the trip table.
+    void jobApi_data() { HandCases::personCases(); }
+    void jobApi() { run(PersonTable, [this] { jobApiPath(false); }); }
+    void jobApiMarkWrittenOver_data() { HandCases::personCases(); }
+    void jobApiMarkWrittenOver() { run(PersonTable, [this] { jobApiPath(true); }); }
+    void foreignDatabase_data() { HandCases::personCases(); }
+    void foreignDatabase() { run(PersonTable, [this] { foreignDatabasePath(); }); }
+    void webForms_data() { HandCases::personCases(); }
+    void webForms() { run(PersonTable, [this] { webFormsPath(); }); }
+    void webClockIn_data() { HandCases::personCases(); }
+    void webClockIn() { run(PersonTable, [this] { webClockInPath(); }); }
+    void accessPanel_data() { HandCases::personCases(); }
+    void accessPanel() { run(PersonTable, [this] { accessPanelPath(); }); }
+    void cardReaders_data() { HandCases::personCases(); }
+    void cardReaders() { run(PersonTable, [this] { cardReadersPath(); }); }
+
+    void tripsJobApi_data() { HandCases::tripCases(); }
+    void tripsJobApi() { run(TripTable, [this] { jobApiPath(false); }); }
+    // (the trips' passages are marked as the day and night groups' are: no row of its own)
+    void tripsForeignDatabase_data() { HandCases::tripCases(); }
+    void tripsForeignDatabase() { run(TripTable, [this] { foreignDatabasePath(); }); }
+    void tripsWebForms_data() { HandCases::tripCases(); }
+    void tripsWebForms() { run(TripTable, [this] { webFormsPath(); }); }
+    void tripsWebClockIn_data() { HandCases::tripCases(); }
+    void tripsWebClockIn() { run(TripTable, [this] { webClockInPath(); }); }
+    void tripsAccessPanel_data() { HandCases::tripCases(); }
+    void tripsAccessPanel() { run(TripTable, [this] { accessPanelPath(); }); }
+    void tripsCardReaders_data() { HandCases::tripCases(); }
+    void tripsCardReaders() { run(TripTable, [this] { cardReadersPath(); }); }
 
 private:
+    // The current row of `table` as the entries of a case, then `path` on it; skips a row with a
+    // step no way of the service takes.
+    void run(Table table, const std::function<void()> &path);
+    void jobApiPath(bool markWrittenOver);
+    void foreignDatabasePath();
+    void webFormsPath();
+    void webClockInPath();
+    void accessPanelPath();
+    void cardReadersPath();
     // What a device path needs of a case: passages only, departures on one interruption at
     // most besides work (its id in `other`); the person employed on the database server's today,
     // as the devices get only such people's cards. Skips the case otherwise.
     bool deviceCase(QSqlDatabase &db, quint32 *other);
-    void jobApiPath(bool markWrittenOver);
-    // The case's company in a database of its own, calculated once by the service's jobs.
+    // The case's company in a database of its own.
     bool prepare(QSqlDatabase &db);
     // The service's calculation in this process: its jobs manager and calculation workers.
     struct Service {
@@ -384,16 +258,54 @@ private:
     // Waits for every job of `s` and says what failed.
     bool jobsDone(Service &s, QString *why);
     // The case's hand figures, and a calculation from scratch that gives the same results.
-    // `afterEnd`: an empty month record after the month of the employment's end is left out of
-    // the comparison with the calculation from scratch (the service, calculating while the web
-    // posts come, leaves one now and then; a calculation from scratch makes none).
-    void compare(QSqlDatabase &db, bool afterEnd = false);
+    void compare(QSqlDatabase &db);
+
+    // The current case: its table, person, employment and entries.
+    struct Case {
+        Table table = PersonTable;
+        quint32 uid = 0;
+        QDate begin;
+        QDate end;
+        Entries entries;
+    } m_case;
 
     QPluginLoader loader;
     IKalvetPlugin *plugin = nullptr;
     QTemporaryDir dataDir;
     TestDb::Server server;
 };
+
+void TestRecalcPathsService::run(Table table, const std::function<void()> &path)
+{
+    using HandCases::Steps;
+    m_case = Case();
+    m_case.table = table;
+    Steps steps;
+    if (table == PersonTable) {
+        QFETCH(quint32, uid);
+        QFETCH(QDate, begin);
+        QFETCH(QDate, end);
+        m_case.uid = uid;
+        m_case.begin = begin;
+        m_case.end = end;
+        steps = [] {
+            QFETCH(Steps, steps);
+            return steps;
+        }();
+    } else {
+        m_case.uid = 1;
+        m_case.begin = HandCases::tripBegin();
+        steps = HandCases::tripSteps();
+    }
+    for (const HandCases::Step &s : qAsConst(steps)) {
+        Entry e;
+        QString why;
+        if (!entryOf(s, &e, &why))
+            QSKIP(qPrintable(why));
+        m_case.entries << e;
+    }
+    path();
+}
 
 void TestRecalcPathsService::initTestCase()
 {
@@ -409,12 +321,11 @@ void TestRecalcPathsService::initTestCase()
 
 bool TestRecalcPathsService::prepare(QSqlDatabase &db)
 {
-    QFETCH(Company, company);
-    QFETCH(QDate, begin);
-    QFETCH(QDate, end);
     GlobalSettings::setDatabase(db);
     QString why;
-    if (!createCompany(db, company, begin, end, &why)) {
+    const bool made = m_case.table == PersonTable ? HandCases::createPersonCompany(db, m_case.begin, m_case.end, &why)
+                                                  : HandCases::createTripCompany(db, &why);
+    if (!made || !addServiceAccess(db, &why)) {
         qWarning().noquote() << why;
         return false;
     }
@@ -452,20 +363,10 @@ bool TestRecalcPathsService::jobsDone(Service &s, QString *why)
     return true;
 }
 
-void TestRecalcPathsService::compare(QSqlDatabase &db, bool afterEnd)
+void TestRecalcPathsService::compare(QSqlDatabase &db)
 {
-    QFETCH(quint32, uid);
-    QFETCH(DayFigures, days);
-    QFETCH(QString, month);
-    QStringList wrong;
-    for (const auto &[day, text] : qAsConst(days)) {
-        const QString got = dayText(db, uid, day);
-        if (got != text)
-            wrong << QStringLiteral("%1: %2, by hand %3").arg(day.toString(Qt::ISODate), got, text);
-    }
-    const QString gotMonth = monthText(db, uid, month);
-    if (gotMonth != month)
-        wrong << QStringLiteral("month: %1, by hand %2").arg(gotMonth, month);
+    const quint32 uid = m_case.uid;
+    const QStringList wrong = m_case.table == PersonTable ? HandCases::personFigures(db) : HandCases::tripFigures(db);
     if (!wrong.isEmpty()) {
         // What the path stored, for the failure's reader.
         QSqlQuery q(db);
@@ -487,43 +388,19 @@ void TestRecalcPathsService::compare(QSqlDatabase &db, bool afterEnd)
     QString why;
     QVERIFY2(SchemaSetup::createCurrent(full, &why), qPrintable(why));
     QVERIFY2(Recalc::calculateFromScratch(db, full, plugin, &why), qPrintable(why));
-    Recalc::Results got = Recalc::results(db);
-    if (afterEnd) {
-        QFETCH(QDate, end);
-        const QString after = QStringLiteral("|month=%1%2|").arg(end.addMonths(1).year()).arg(end.addMonths(1).month(), 2, 10, QLatin1Char('0'));
-        QStringList &months = got[QStringLiteral("atten_month")];
-        for (int i = months.size() - 1; end.isValid() && i >= 0; --i)
-            if (months.at(i).contains(after) && months.at(i).contains(QStringLiteral("|work=0|"))) {
-                qWarning().noquote() << "an empty month record after the employment's end:" << months.at(i).left(60);
-                months.removeAt(i);
-            }
-    }
-    const QString diff = Recalc::differences(got, Recalc::results(full));
+    const QString diff = Recalc::differences(Recalc::results(db), Recalc::results(full));
     QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("the recalculation differs from one from scratch:\n") + diff));
 }
 
 // A passage stored as a device stores it, then the job API's job for the person of that passage
 // (kind 5), one after the other as the passages come.
-void TestRecalcPathsService::jobApi()
-{
-    jobApiPath(false);
-}
-
-// The same, each passage's mark then written over as a run that took the person just before the
-// passage came leaves it (the mark it found, moved on to its end): the passage's job still
-// calculates the passage's day.
-void TestRecalcPathsService::jobApiMarkWrittenOver()
-{
-    QFETCH(Company, company);
-    if (company != DayAndNight)
-        QSKIP("the trips' passages are marked as the day and night groups' are");
-    jobApiPath(true);
-}
-
+// With `markWrittenOver`, each passage's mark is then written over as a run that took the person
+// just before the passage came leaves it (the mark it found, moved on to its end): the passage's
+// job still calculates the passage's day.
 void TestRecalcPathsService::jobApiPath(bool markWrittenOver)
 {
-    QFETCH(quint32, uid);
-    QFETCH(Entries, entries);
+    const quint32 uid = m_case.uid;
+    const Entries &entries = m_case.entries;
     for (const Entry &e : qAsConst(entries))
         if (e.kind != Entry::Pass)
             QSKIP("not expressible: a stored passage is never changed or deleted, and a job files no request");
@@ -554,10 +431,10 @@ void TestRecalcPathsService::jobApiPath(bool markWrittenOver)
 
 // The foreign system's passages of the case in one poll, written by the importer; the service's
 // periodic check calculates the people it marked.
-void TestRecalcPathsService::foreignDatabase()
+void TestRecalcPathsService::foreignDatabasePath()
 {
-    QFETCH(quint32, uid);
-    QFETCH(Entries, entries);
+    const quint32 uid = m_case.uid;
+    const Entries &entries = m_case.entries;
     for (const Entry &e : qAsConst(entries))
         if (e.kind != Entry::Pass)
             QSKIP("not expressible: the import only adds passages (its rows are never corrected there, no requests)");
@@ -602,10 +479,10 @@ void TestRecalcPathsService::foreignDatabase()
 // The service with the web interface and the calculation on the case's database: the
 // administrator enters the passages in the day detail's forms (add, correct, delete) and files
 // and approves the requests; the service calculates each passage's person as it announces it.
-void TestRecalcPathsService::webForms()
+void TestRecalcPathsService::webFormsPath()
 {
-    QFETCH(quint32, uid);
-    QFETCH(Entries, entries);
+    const quint32 uid = m_case.uid;
+    const Entries &entries = m_case.entries;
     TARVO_TEST_DATABASE(db, QStringLiteral("recalc_paths_web"));
     QVERIFY(prepare(db));
     // The web's request form takes a whole day only from the group's day fund (here the
@@ -706,17 +583,17 @@ void TestRecalcPathsService::webForms()
     QString why;
     s.manager->checkAll();
     QVERIFY2(jobsDone(s, &why), qPrintable(why));
-    compare(db, true);
+    compare(db);
 }
 
 // The person's own clock-ins on the web terminal, each at its moment: the service that takes it
 // runs with its clock moved to that moment (libfaketime) and without the calculation, which the
 // service's jobs then run at the real clock (the figures are those of a calculation made after
 // the month was entered, as the other ways are).
-void TestRecalcPathsService::webClockIn()
+void TestRecalcPathsService::webClockInPath()
 {
-    QFETCH(quint32, uid);
-    QFETCH(Entries, entries);
+    const quint32 uid = m_case.uid;
+    const Entries &entries = m_case.entries;
     for (const Entry &e : qAsConst(entries))
         if (e.kind != Entry::Pass)
             QSKIP("not expressible: a clock-in only adds a passage of the moment (the person withdraws it at once, "
@@ -790,10 +667,10 @@ void TestRecalcPathsService::webClockIn()
 // case's interruption. The service with the panel plug-in runs with its calendar just after the
 // last passage (the panel's events lie before its clock) and stores the events; the service's
 // jobs calculate them at the real clock, as for the clock-in.
-void TestRecalcPathsService::accessPanel()
+void TestRecalcPathsService::accessPanelPath()
 {
-    QFETCH(quint32, uid);
-    QFETCH(Entries, entries);
+    const quint32 uid = m_case.uid;
+    const Entries &entries = m_case.entries;
     TARVO_TEST_DATABASE(db, QStringLiteral("recalc_paths_panel"));
     quint32 other = 0;
     if (!deviceCase(db, &other))
@@ -867,9 +744,9 @@ void TestRecalcPathsService::accessPanel()
 
 bool TestRecalcPathsService::deviceCase(QSqlDatabase &db, quint32 *other)
 {
-    QFETCH(quint32, uid);
-    QFETCH(Entries, entries);
-    QFETCH(QDate, end);
+    const quint32 uid = m_case.uid;
+    const Entries &entries = m_case.entries;
+    const QDate &end = m_case.end;
     *other = 0;
     for (const Entry &e : qAsConst(entries)) {
         if (e.kind != Entry::Pass) {
@@ -907,10 +784,10 @@ bool TestRecalcPathsService::deviceCase(QSqlDatabase &db, quint32 *other)
 // interruption, each an arrival by its "OK" code and a departure by its second one. The service
 // with the reader plug-in runs with its calendar just after the last passage and stores the
 // records; the service's jobs calculate them at the real clock.
-void TestRecalcPathsService::cardReaders()
+void TestRecalcPathsService::cardReadersPath()
 {
-    QFETCH(quint32, uid);
-    QFETCH(Entries, entries);
+    const quint32 uid = m_case.uid;
+    const Entries &entries = m_case.entries;
     TARVO_TEST_DATABASE(db, QStringLiteral("recalc_paths_readers"));
     quint32 other = 0;
     if (!deviceCase(db, &other))

@@ -330,19 +330,32 @@ Step outFeb(quint32 uid, int d, const char *time)
 {
     return passage(uid, QDate(2027, 2, d), time, 1, 0);
 }
+Step changeOn(quint32 uid, const QDate &day, const char *from, const char *to)
+{
+    Step s([=](QList<Mark> &m, QString *why) { return changePassage(uid, day, QLatin1String(from), QLatin1String(to), m, why); });
+    s.kind = Step::Change;
+    s.uid = uid;
+    s.day = day;
+    s.time = QLatin1String(from);
+    s.to = QLatin1String(to);
+    return s;
+}
 Step change(quint32 uid, int d, const char *from, const char *to)
 {
-    return [=](QList<Mark> &m, QString *why) { return changePassage(uid, jan(d), QLatin1String(from), QLatin1String(to), m, why); };
+    return changeOn(uid, jan(d), from, to);
 }
 Step changeFeb(quint32 uid, int d, const char *from, const char *to)
 {
-    return [=](QList<Mark> &m, QString *why) {
-        return changePassage(uid, QDate(2027, 2, d), QLatin1String(from), QLatin1String(to), m, why);
-    };
+    return changeOn(uid, QDate(2027, 2, d), from, to);
 }
 Step remove(quint32 uid, int d, const char *time)
 {
-    return [=](QList<Mark> &m, QString *why) { return deletePassage(uid, jan(d), QLatin1String(time), m, why); };
+    Step s([=](QList<Mark> &m, QString *why) { return deletePassage(uid, jan(d), QLatin1String(time), m, why); });
+    s.kind = Step::Remove;
+    s.uid = uid;
+    s.day = jan(d);
+    s.time = QLatin1String(time);
+    return s;
 }
 Step accept(quint32 uid, int d, const char *start, quint32 iid = 1)
 {
@@ -383,13 +396,15 @@ Step request(quint32 uid, quint32 iid, int first, int last)
                  [=](QList<Mark> &m, QString *why) { return approvedRequest(uid, iid, first, last, m, why); });
 }
 
+} // namespace
+
 // ---- the company --------------------------------------------------------------------------
 
 // A day group 08:00-16:30 and a night group 22:00-06:00 (fund 7:30), both with a break of 0:30
 // after 6 hours; the holidays of 1 and 6 January; the day worker and the night worker employed
 // from `begin` (to `end`, 0: open). The days of January and February are there from the start,
 // as with "Create days ahead for" two months.
-bool createJanuary(QSqlDatabase &db, const QDate &begin, const QDate &end, QString *why)
+bool HandCases::createPersonCompany(QSqlDatabase &db, const QDate &begin, const QDate &end, QString *why)
 {
     if (!SchemaSetup::createCurrent(db, why))
         return false;
@@ -421,6 +436,8 @@ bool createJanuary(QSqlDatabase &db, const QDate &begin, const QDate &end, QStri
     }
     return true;
 }
+
+namespace {
 
 // ---- what the screens show -----------------------------------------------------------------
 
@@ -772,18 +789,39 @@ void TestRecalcPerson::handFigures()
     HandCases::checkPersonCase(plugin, steps);
 }
 
+QStringList HandCases::personFigures(QSqlDatabase db, bool manualMark)
+{
+    QFETCH(quint32, uid);
+    QFETCH(DayFigures, days);
+    QFETCH(QString, month);
+    QFETCH(QString, february);
+    QStringList wrong;
+    // The mark of the days that hold a record entered by hand, left out where asked.
+    static const QRegularExpression manual(QStringLiteral("inters=M( |$)"));
+    const auto shown = [&](QString text) { return manualMark ? text : text.replace(manual, QStringLiteral("inters=")); };
+    for (const auto &[day, text] : qAsConst(days)) {
+        const QString got = shown(dayText(db, uid, day));
+        if (got != shown(text))
+            wrong << QStringLiteral("%1: %2, by hand %3").arg(day.toString(Qt::ISODate), got, text);
+    }
+    const QString got = monthText(db, uid);
+    if (got != month)
+        wrong << QStringLiteral("month: %1, by hand %2").arg(got, month);
+    const QString gotFebruary = february.isEmpty() ? february : monthText(db, uid, 202702);
+    if (gotFebruary != february)
+        wrong << QStringLiteral("February: %1, by hand %2").arg(gotFebruary, february);
+    return wrong;
+}
+
 void HandCases::checkPersonCase(IKalvetPlugin *plugin, const Steps &steps, bool manualMark)
 {
     QFETCH(quint32, uid);
     QFETCH(QDate, begin);
     QFETCH(QDate, end);
-    QFETCH(DayFigures, days);
-    QFETCH(QString, month);
     QFETCH(QString, inters);
     QFETCH(QString, card);
     QFETCH(QString, exported);
     QFETCH(QString, limited);
-    QFETCH(QString, february);
 
     const QString name = QStringLiteral("recalc_person_%1").arg(QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 0, 0));
     TARVO_TEST_DATABASE(db, name);
@@ -791,7 +829,7 @@ void HandCases::checkPersonCase(IKalvetPlugin *plugin, const Steps &steps, bool 
     QVERIFY2(full.isOpen(), qPrintable(TestDb::lastError()));
     GlobalSettings::setDatabase(db);
     QString why;
-    QVERIFY2(createJanuary(db, begin, end, &why), qPrintable(why));
+    QVERIFY2(createPersonCompany(db, begin, end, &why), qPrintable(why));
     QVERIFY2(SchemaSetup::createCurrent(full, &why), qPrintable(why));
     QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
 
@@ -803,16 +841,8 @@ void HandCases::checkPersonCase(IKalvetPlugin *plugin, const Steps &steps, bool 
         QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
     }
 
-    // The mark of the days that hold a record entered by hand, left out where asked.
-    static const QRegularExpression manual(QStringLiteral("inters=M( |$)"));
-    const auto shown = [&](QString text) { return manualMark ? text : text.replace(manual, QStringLiteral("inters=")); };
-    for (const auto &[day, text] : qAsConst(days)) {
-        const QString got = shown(dayText(db, uid, day));
-        QVERIFY2(got == shown(text), qPrintable(QStringLiteral("%1: %2, by hand %3").arg(day.toString(Qt::ISODate), got, text)));
-    }
-    QCOMPARE(monthText(db, uid), month);
-    if (!february.isEmpty())
-        QCOMPARE(monthText(db, uid, 202702), february);
+    const QStringList wrong = personFigures(db, manualMark);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     QCOMPARE(intersText(db, uid), inters);
     QCOMPARE(cardText(db, uid), card);
     FakeAtten preview;

@@ -235,45 +235,72 @@ void TestRecalcTrips::tripFromTheDayDialog()
     HandCases::checkTripCase(plugin, HandCases::tripSteps());
 }
 
-void HandCases::checkTripCase(IKalvetPlugin *plugin, const Steps &steps)
+// The day group of the new user: 07:00-15:30 for 8 hours, a 30-minute break after 6 hours.
+// January is calculated whatever today is.
+bool HandCases::createTripCompany(QSqlDatabase &db, QString *why)
 {
     QFETCH(bool, weekdayShifts);
-    QFETCH(DayFigures, days);
-    QFETCH(QString, month);
     QFETCH(int, acceptLimit);
     QFETCH(int, groupShifts);
+    const auto run = [&](const QString &sql, const QVariantList &binds = {}) {
+        if (exec(db, sql, binds))
+            return true;
+        *why = QStringLiteral("failed: ") + sql;
+        return false;
+    };
+    if (!SchemaSetup::createCurrent(db, why)
+        || !run(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('autoCreateBreak', '1'), ('attenPlusMonths', '3')"))
+        || (acceptLimit
+            && !run(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('attendanceDetail.acceptLimit', ?)"), {acceptLimit}))
+        || !run(QStringLiteral("INSERT INTO `groups` (gid, name, type, flexi, shifts) VALUES (1, 'Denna', ?, 0, ?)"),
+                {weekdayShifts ? 1 : 0, groupShifts}))
+        return false;
+    for (int dow : weekdayShifts ? QList<int>{1, 2, 3, 4, 5} : QList<int>{0})
+        if (!run(QStringLiteral("INSERT INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, "
+                                "fixed_leave, break_auto, break_len) VALUES (1, 1, ?, 28800, 0, 0, 25200, 55800, "
+                                "21600, 1800)"),
+                 {dow}))
+            return false;
+    {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT 1 FROM inters WHERE iid = 4 AND shortcut = 'SLC' AND work = 1 AND next = 1"))
+            || !q.next()) {
+            *why = QStringLiteral("the business trip is not among the interruption types");
+            return false;
+        }
+    }
+    const qint64 begin = midnight(tripBegin());
+    return run(QStringLiteral("INSERT INTO people (uid, pid, name, surname, gid, `begin`, lastCalc, status) "
+                              "VALUES (1, 101, 'Anna', 'Nova', 1, ?, ?, 1)"),
+               {begin, begin - 86400})
+           && run(QStringLiteral("INSERT INTO admins_people (aid, uid) VALUES (1, 1)"));
+}
 
+QStringList HandCases::tripFigures(QSqlDatabase db)
+{
+    QFETCH(DayFigures, days);
+    QFETCH(QString, month);
+    QStringList wrong;
+    for (auto it = days.cbegin(); it != days.cend(); ++it) {
+        const QString got = dayRow(db, 1, it.key());
+        if (got != it.value())
+            wrong << QStringLiteral("%1: %2, by hand %3").arg(it.key().toString(Qt::ISODate), got, it.value());
+    }
+    const QString got = monthWork(db, 1, 202701);
+    if (got != month)
+        wrong << QStringLiteral("month: %1, by hand %2").arg(got, month);
+    return wrong;
+}
+
+void HandCases::checkTripCase(IKalvetPlugin *plugin, const Steps &steps)
+{
     TARVO_TEST_DATABASE(db, QStringLiteral("recalc_trips"));
     QSqlDatabase full = TestDb::create(QStringLiteral("recalc_trips_full"), QStringLiteral("trips_full"));
     QVERIFY2(full.isOpen(), qPrintable(TestDb::lastError()));
     GlobalSettings::setDatabase(db);
     QString why;
-    QVERIFY2(SchemaSetup::createCurrent(db, &why), qPrintable(why));
+    QVERIFY2(createTripCompany(db, &why), qPrintable(why));
     QVERIFY2(SchemaSetup::createCurrent(full, &why), qPrintable(why));
-    // The day group of the new user: 07:00-15:30 for 8 hours, a 30-minute break after 6 hours.
-    // January is calculated whatever today is.
-    QVERIFY(exec(db, QStringLiteral("REPLACE INTO vars (name, value) VALUES ('autoCreateBreak', '1'), "
-                                    "('attenPlusMonths', '3')")));
-    if (acceptLimit)
-        QVERIFY(exec(db, QStringLiteral("REPLACE INTO vars (name, value) VALUES ('attendanceDetail.acceptLimit', ?)"),
-                     {acceptLimit}));
-    QVERIFY(exec(db, QStringLiteral("INSERT INTO `groups` (gid, name, type, flexi, shifts) VALUES (1, 'Denna', ?, 0, ?)"),
-                 {weekdayShifts ? 1 : 0, groupShifts}));
-    for (int dow : weekdayShifts ? QList<int>{1, 2, 3, 4, 5} : QList<int>{0})
-        QVERIFY(exec(db, QStringLiteral("INSERT INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, "
-                                        "fixed_leave, break_auto, break_len) VALUES (1, 1, ?, 28800, 0, 0, 25200, 55800, "
-                                        "21600, 1800)"),
-                     {dow}));
-    {
-        QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral("SELECT 1 FROM inters WHERE iid = 4 AND shortcut = 'SLC' AND work = 1 AND next = 1")));
-        QVERIFY2(q.next(), "the business trip is not among the interruption types");
-    }
-    const qint64 begin = midnight(QDate(2027, 1, 4));
-    QVERIFY(exec(db, QStringLiteral("INSERT INTO people (uid, pid, name, surname, gid, `begin`, lastCalc, status) "
-                                    "VALUES (1, 101, 'Anna', 'Nova', 1, ?, ?, 1)"),
-                 {begin, begin - 86400}));
-    QVERIFY(exec(db, QStringLiteral("INSERT INTO admins_people (aid, uid) VALUES (1, 1)")));
     QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
 
     // Entered one by one, each followed by the recalculation it asks for.
@@ -284,9 +311,8 @@ void HandCases::checkTripCase(IKalvetPlugin *plugin, const Steps &steps)
         QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
     }
 
-    for (auto it = days.cbegin(); it != days.cend(); ++it)
-        QCOMPARE(dayRow(db, 1, it.key()), it.value());
-    QCOMPARE(monthWork(db, 1, 202701), month);
+    const QStringList wrong = tripFigures(db);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     QCOMPARE(Recalc::bookingFaults(db), QString());
 
     QVERIFY2(Recalc::calculateFromScratch(db, full, plugin, &why), qPrintable(why));

@@ -24,7 +24,9 @@ AttenProcessor::~AttenProcessor()
 namespace {
 
 // The last day of the calculation: the months ahead from the start month, at least the last
-// attendance day, and at most the end of the month in which a past contract ended.
+// attendance day, and at most the end of the month in which the contract ends, past or not.
+// (Days of later months would be outside the contract: a run that met them while a change
+// marked them left a month record that no later run rewrites.)
 qint64 endDayOf(const PersonCalcContext &ctx, quint32 today)
 {
     const QDate startMonth = dateOf(tsMonthStart(qMax<qint64>(ctx.fromDay, today)));
@@ -34,8 +36,7 @@ qint64 endDayOf(const PersonCalcContext &ctx, quint32 today)
     if (ctx.person.end != 0) {
         const QDate e = dateOf(ctx.person.end);
         const qint64 lastOfEndMonth = midnightOf(QDate(e.year(), e.month(), 1).addMonths(1).addDays(-1));
-        if (lastOfEndMonth < qint64(today))
-            endDay = lastOfEndMonth;
+        endDay = qMin(endDay, lastOfEndMonth);
     }
     return endDay;
 }

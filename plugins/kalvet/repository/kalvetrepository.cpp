@@ -328,6 +328,8 @@ uint KalvetRepository::loadPeople4Calculation(uint limit, const QString &uids, Q
             sql += QStringLiteral(" AND p.uid IN(%1)").arg(placeholders(int(filter.size())));
     } else {
         // A person may come from both parts (and with several marked days): the earliest mark wins.
+        // A day marked inside the contract makes the person due also when his last calculated
+        // day lies past his end (a mark written during the run that then moved on to its end).
         // The chosen people are picked inside both parts, so a batch reads its own people's rows,
         // not the whole company's.
         const QString chosen = filter.isEmpty() ? QString() : placeholders(int(filter.size()));
@@ -339,7 +341,7 @@ uint KalvetRepository::loadPeople4Calculation(uint limit, const QString &uids, Q
             "UNION SELECT a.uid, pe.gid, IF(pe.lastCalc < MIN(a.date), pe.lastCalc, "
             "midnightFromTS(MIN(a.date) - 86400)) lastCalc, pe.begin, pe.end, pe.wta, pe.calc, pe.rsBegin, "
             "pe.rsEnd, pe.rsText FROM `atten` a JOIN `people` pe ON a.uid = pe.uid WHERE a.lock = 0 AND "
-            "a.man = 0 AND pe.status > 0 AND (pe.end IS NULL OR (pe.end > pe.lastCalc)) AND a.ok < 0 AND "
+            "a.man = 0 AND pe.status > 0 AND (pe.end IS NULL OR pe.end > pe.lastCalc OR a.`date` <= pe.end) AND a.ok < 0 AND "
             "a.`date` < ?%3 GROUP BY a.uid) u GROUP BY u.uid HAVING (u.calc < ? OR IS_FREE_LOCK(%1))")
                   .arg(calcOwnerLock(QStringLiteral("u.uid")),
                        chosen.isEmpty() ? QString() : QStringLiteral(" AND p.uid IN(%1)").arg(chosen),

@@ -43,6 +43,7 @@ private:
 
     QSqlDatabase m_db;
     uint m_today = 0;
+    quint8 m_plusMonths = 1;  // the months calculated ahead
 };
 
 void TestKalvetMarks::initTestCase()
@@ -78,6 +79,7 @@ void TestKalvetMarks::calculate(bool batches, const std::function<void()> &durin
     repo->setDatabase(m_db, true);
     Kalvet engine(static_cast<ICalcRepository *>(repo.get()));
     engine.settings.todayMidnight = m_today;
+    engine.settings.attenPlusMonths = m_plusMonths;
     bool done = false;
     connect(&engine, &Kalvet::sigBeginCalculation, this, [&](uint uid) {
         if (uid == Edited && during && !done && !afterChoice) {
@@ -126,17 +128,24 @@ void TestKalvetMarks::markDuringRunSurvives_data()
     QTest::addColumn<int>("markedBefore");  // the day of a mark pending before the run (0: none)
     QTest::addColumn<int>("markedDuring");
     QTest::addColumn<bool>("afterChoice");
+    // The edited person's contract ends in April, and the runs calculate two months more: the
+    // month after the end holds nothing, whatever a mark during a run left on its days.
+    QTest::addColumn<bool>("endAhead");
     // Due for the day's run only: the mark during the run moves the last-calculated day back.
-    QTest::newRow("calculated, batch") << true << 0 << 4 << false;
-    QTest::newRow("calculated, one by one") << false << 0 << 4 << false;
+    QTest::newRow("calculated, batch") << true << 0 << 4 << false << false;
+    QTest::newRow("calculated, one by one") << false << 0 << 4 << false << false;
     // A mark from the 3rd is pending: the one of the 5th leaves the last-calculated day as it is
     // and marks day rows that were marked already.
-    QTest::newRow("marked before, batch") << true << 3 << 5 << false;
-    QTest::newRow("marked before, one by one") << false << 3 << 5 << false;
+    QTest::newRow("marked before, batch") << true << 3 << 5 << false << false;
+    QTest::newRow("marked before, one by one") << false << 3 << 5 << false << false;
+    // The same, the edited person's contract ending in April (his last day calculated lies past
+    // his end: only the mark makes him due).
+    QTest::newRow("contract ending next month, batch") << true << 3 << 5 << false << true;
+    QTest::newRow("contract ending next month, one by one") << false << 3 << 5 << false << true;
     // Chosen from the end of April, his last-calculated day moved back to March before the run
     // takes him.
-    QTest::newRow("marked after the choice, batch") << true << 0 << 4 << true;
-    QTest::newRow("marked after the choice, one by one") << false << 0 << 4 << true;
+    QTest::newRow("marked after the choice, batch") << true << 0 << 4 << true << false;
+    QTest::newRow("marked after the choice, one by one") << false << 0 << 4 << true << false;
 }
 
 void TestKalvetMarks::markDuringRunSurvives()
@@ -145,6 +154,10 @@ void TestKalvetMarks::markDuringRunSurvives()
     QFETCH(int, markedBefore);
     QFETCH(int, markedDuring);
     QFETCH(bool, afterChoice);
+    QFETCH(bool, endAhead);
+    m_plusMonths = endAhead ? 3 : 1;
+    if (endAhead)
+        QVERIFY(exec(m_db, "UPDATE people SET `end` = ? WHERE uid = ?", {day(2026, 4, 10), Edited}));
     // Calculated up to March's end, where the run rewrites the marked days; after the choice up
     // to April's, so that a mark in March lies in a month the run would not go back to.
     m_today = afterChoice ? day(2026, 4, 30) : day(2026, 3, 31);
@@ -163,9 +176,14 @@ void TestKalvetMarks::markDuringRunSurvives()
     };
 
     calculate(batches);
-    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM people WHERE lastCalc = ?", {m_today}).toInt(), People);
-    // Everybody due for the day's run.
-    QVERIFY(exec(m_db, "UPDATE people SET lct = 0"));
+    // (with months ahead, calculated to their end)
+    QCOMPARE(scalar(m_db, endAhead ? "SELECT COUNT(*) FROM people WHERE lastCalc > ?" : "SELECT COUNT(*) FROM people WHERE lastCalc = ?",
+                    {m_today}).toInt(),
+             People);
+    // Everybody due for the day's run (with months calculated ahead of a fixed today, a day's run
+    // would go on to later months than a run from scratch: then only the mark makes a person due).
+    if (!endAhead)
+        QVERIFY(exec(m_db, "UPDATE people SET lct = 0"));
     if (markedBefore)
         mark(markedBefore);
     // While the edited person is being calculated (or once the run has chosen him), his arrival
@@ -187,6 +205,8 @@ void TestKalvetMarks::markDuringRunSurvives()
     QVERIFY(exec(m_db, "UPDATE people SET lastCalc = ?, saldo = 0, wta = 0, calc = 0, lct = 0", {before}));
     calculate(batches);
     QCOMPARE(recalculated, results());
+    if (endAhead)
+        QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM atten WHERE uid = ? AND `date` >= ?", {Edited, day(2026, 5, 1)}).toInt(), 0);
     other.close();
     other = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("kalvetmarks.other"));
