@@ -192,9 +192,10 @@ void KalvetManager::checkOutOfDateAtten(QSqlDatabase &db)
         qDebug("KalvetManager::checkOutOfDateAtten(%s)", qPrintable(db.databaseName()));
     const QDate from = QDate::currentDate().addMonths(-3);
     const int key = from.year() * 100 + from.month();
+    // A day marked inside the contract is due also once the last calculated day lies past the end.
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT uid, MIN(`date`) FROM `people` p JOIN `atten` a USING(uid) WHERE p.status=1 "
-                             "AND (p.end IS NULL OR p.end > p.lastCalc) AND a.lock=0 AND a.ok < 0 AND a.month >= ? "
+                             "AND (p.end IS NULL OR p.end > p.lastCalc OR a.`date` <= p.end) AND a.lock=0 AND a.ok < 0 AND a.month >= ? "
                              "GROUP BY uid;"));
     q.addBindValue(key);
     if (!q.exec()) {
