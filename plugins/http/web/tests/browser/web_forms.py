@@ -1087,16 +1087,22 @@ def foreign_valid(s, day, days, index):
     b = s.b
     choose_person(s, "105", "Other")
     detail = "/tarvo/attendance/detail/%s" % day
-    # The seeded passage at 08:00: its form shows it, a new time is saved and shown again.
-    s.page(detail + "/edit/ent/" + FOREIGN, "passage edit of 105", "#entranceForm")
+    # The seeded passage at 08:00 (an edit replaces it by a new row): its form shows it, a new
+    # time is saved and shown again.
+    live = "SELECT MAX(id) FROM inters_data WHERE uid = 105 AND del = 0 AND HOUR(FROM_UNIXTIME(`date`)) = 8"
+    entrance = TABLES.query(live)[0]
+    s.page(detail + "/edit/ent/" + entrance, "passage edit of 105", "#entranceForm")
     minute = "08:%02d" % (10 + index)
     b.d.execute_script("document.querySelector('#entranceForm input[name=time]').value = arguments[0];", minute)
     res = s.click_submit("#formApply")
     s.count("form")
     s.answer_ok("passage edit of 105 valid", res)
-    stored = TABLES.query("SELECT DATE_FORMAT(FROM_UNIXTIME(`date`), '%%H:%%i') FROM inters_data WHERE id = %s AND del = 0" % FOREIGN)
-    wb.check("%s passage edit of 105: the database has it" % s.tag, stored == [minute], str(stored))
-    s.page(detail + "/edit/ent/" + FOREIGN, "passage edit of 105 reload", "#entranceForm")
+    entrance = TABLES.query(live)[0]
+    stored = TABLES.query("SELECT DATE_FORMAT(FROM_UNIXTIME(`date`), '%%H:%%i'), "
+                          "(SELECT COUNT(*) FROM inters_data WHERE uid = 105 AND del = 0 AND HOUR(FROM_UNIXTIME(`date`)) = 8) "
+                          "FROM inters_data WHERE id = %s" % entrance)
+    wb.check("%s passage edit of 105: the database has it" % s.tag, stored == [minute + "\t1"], str(stored))
+    s.page(detail + "/edit/ent/" + entrance, "passage edit of 105 reload", "#entranceForm")
     wb.check("%s passage edit of 105: the reload shows it" % s.tag, b.d.execute_script(
         "return document.querySelector('#entranceForm input[name=time]').value;") == minute)
     # The seeded record's type, changed in turn.
