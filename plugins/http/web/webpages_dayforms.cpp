@@ -521,12 +521,6 @@ QString WebWorker::htmlEntranceForm(uint entId, const QVariantMap &posted)
     QString deleteLink;
     if (entId) {
         const QVariantMap e = dbGetEntrance(entId);
-        // A passage that is not the person's live one (another's, deleted, none) has no form; the
-        // answer to a post of the form keeps its own words.
-        if (e.value(QStringLiteral("id")).toUInt() != entId && posted.value(QStringLiteral("formName")) != QLatin1String("entranceForm")) {
-            addAlert(t("Neplatné ID prístupu!"), QStringLiteral("error"));
-            return htmlErrorBox(404);
-        }
         tplValues.insert(QStringLiteral("page-description"), QStringLiteral("%1 &nbsp;&nbsp;&nbsp; %2").arg(fullName, Web::esc(entranceText(e))));
         if (e.value(QStringLiteral("id")).toUInt() == entId) {
             iid = e.value(QStringLiteral("iid")).toUInt();
@@ -569,12 +563,6 @@ QString WebWorker::htmlDeleteForm(bool entrance, uint id)
         return htmlErrorBox(404);
     }
     const QVariantMap record = entrance ? dbGetEntrance(id) : dbGetADR(id);
-    // Nothing to delete: the record is not the person's live one (the answer to a post of the form
-    // keeps its own words).
-    if (record.isEmpty() && post.value(QStringLiteral("formName")) != (entrance ? QLatin1String("deleteEntranceForm") : QLatin1String("deleteInterForm"))) {
-        addAlert(entrance ? t("Neplatné ID prístupu!") : t("Neplatné ID prerušenia!"), QStringLiteral("error"));
-        return htmlErrorBox(404);
-    }
     const QString text = entrance ? entranceText(record) : adrText(record);
     tplValues.insert(QStringLiteral("page-description"),
                      QStringLiteral("%1 &nbsp;&nbsp;&nbsp; %2").arg(Web::esc(personFullName(person)), Web::esc(text)));

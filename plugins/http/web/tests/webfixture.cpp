@@ -37,6 +37,8 @@ bool WebFixture::start(const QString &name, QString *error, const QByteArray &vi
         // Calculated up to a few days ago, as in a live database: the service's jobs stay short.
         "UPDATE people SET lastCalc = UNIX_TIMESTAMP(CURDATE() - INTERVAL 3 DAY)",
         "INSERT INTO admins_people (aid, uid, request) VALUES (5, 101, 1), (5, 104, 0), (6, 101, 0), (9, 101, 0)",
+        // The seeded main administrator (aid 1) administers every person.
+        "UPDATE admins SET pass = PASSWORD('Admin-1'), name = 'Main Admin' WHERE aid = 1",
     };
     for (const QString &sql : setup + setupBeforeStart) {
         if (!TestDb::exec(db, sql)) {
@@ -136,6 +138,8 @@ bool WebFixture::seedCompany(QString *error)
     if (!run("UPDATE `groups` SET refFund = 1, refFundAllDay = 1, refFundValue = 28800 WHERE gid = 1"))
         return false;
     if (!run("UPDATE people SET email = 'jan@firma.sk' WHERE uid = 101"))
+        return false;
+    if (!run("UPDATE people SET email = 'oto@firma.sk' WHERE uid = 105"))
         return false;
     if (!run("INSERT INTO vars (name, value) VALUES ('globalEmail', 'tarvo@firma.sk') "
              "ON DUPLICATE KEY UPDATE value = VALUES(value)"))

@@ -8,8 +8,9 @@
 
 // A test database with the schema and the web's people and administrators, and the service
 // running on it with the build's plug-ins.
-//   administrators: boss (aid 5, status 2, perms 3, Secret-1, boss@firma.sk; people 101 with
-//   request right, 104), reader (6, status 1, Reader-1), gone (7, Gone-pass1), limited (8, Limit-1),
+//   administrators: admin (aid 1, the seeded system administrator: every person, Admin-1),
+//   boss (aid 5, status 2, perms 3, Secret-1, boss@firma.sk; people 101 with request right, 104),
+//   reader (6, status 1, Reader-1), gone (7, Gone-pass1), limited (8, Limit-1),
 //   noperm (9, perms 1 without the attendance pages, Noperm-1; person 101)
 //   the web terminal (tid 50) takes people 101 and 104 and the interruption 1
 //   employees: 101/pid 1001 emp-pass1 (surname a script payload), 102/1002 employment ended,

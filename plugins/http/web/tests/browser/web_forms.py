@@ -27,13 +27,14 @@ from selenium.webdriver.common.by import By  # noqa: E402
 ARGS = None
 COUNTS = {}
 
-ROLES = {"employee": ("1001", "emp-pass1"), "limited": ("limited", "Limit-1"), "admin": ("boss", "Secret-1"),
+# "admin" is the main administrator (aid 1): every person, 105 included.
+ROLES = {"employee": ("1001", "emp-pass1"), "limited": ("limited", "Limit-1"), "admin": ("admin", "Admin-1"),
          "reader": ("reader", "Reader-1")}
 # The sessions of a run's role, one after another in each language: the administrator with
 # limited rights (his people 101 and 104, requests of 101 only) and the one who may only read.
 RUN_ROLES = {"employee": ("employee",), "limited": ("limited", "reader"), "admin": ("admin",)}
-# Person 105 belongs to neither administrator; its passage and interruption record, and the
-# requests of 105 and of 104, are seeded by the test.
+# Person 105 belongs to neither limited administrator; its passage and interruption record, and
+# the requests of 105 and of 104, are seeded by the test.
 FOREIGN = "90105"
 
 FRAME_JS = "return !!(document.querySelector('nav.navbar-main') && document.querySelector('footer.site-footer'));"
@@ -441,11 +442,16 @@ def form_month(s):
     b = s.b
     s.page("/tarvo/attendance/read", "attendance", "#month-overview")
     s.variants("month", "#monthform", action=False)
-    if s.role != "employee":
+    if s.role in ("limited", "reader"):
         # Somebody else's people: never shown.
         res = s.fetch("#monthform", {"personUid": "105"})
         wb.check("%s month: another administrator's person is not shown" % s.tag,
                  res["frame"] and "Other" not in res["text"], res["text"][:300])
+        s.page("/tarvo/attendance/read", "attendance", "#month-overview")
+    elif s.role == "admin":
+        # Person 105, without attendance in the month, is not offered but is shown when asked for.
+        res = s.fetch("#monthform", {"personUid": "105"})
+        wb.check("%s month: every person is shown" % s.tag, res["frame"] and "Other" in res["text"], res["text"][:300])
         s.page("/tarvo/attendance/read", "attendance", "#month-overview")
     if s.role in ("admin", "limited"):
         wb.Select(b.d.find_element(By.ID, "personSel")).select_by_value("104")
@@ -577,6 +583,8 @@ def form_catering(s, item):
     s.page("/tarvo/catering/2", "catering", "#cateringOrderForm")
     s.variants("catering select", "#selectForm", action=False, skip=("formName",))
     s.page("/tarvo/catering/2", "catering", "#cateringOrderForm")
+    catering_select(s)
+    s.page("/tarvo/catering/2", "catering", "#cateringOrderForm")
     # The limit is the page script's: the service takes its own from the settings.
     s.variants("catering order", "#cateringOrderForm", base={"apply": "", "21": "1"}, skip=("formName",),
                optional=("21", "22", "23"), free=("orderLimit",))
@@ -595,6 +603,47 @@ def form_catering(s, item):
     want = ["1" if i == item else "0" for i in (21, 22)] + ["1"]
     wb.check("%s catering: the reload shows the order" % s.tag, values == want, "%s, wanted %s" % (values, want))
     s.check_log("catering")
+
+
+def catering_select(s):
+    """The branch and person choice, as a person makes it: a change submits the form at once, and
+    the reload shows the choice; an administrator then chooses his first person again."""
+    b = s.b
+
+    def submitted(action):
+        old = b.d.find_element(By.TAG_NAME, "body")
+        action()
+        wb.WebDriverWait(b.d, 20).until(lambda d: wb._stale(old))
+        wb.wait_ready(b.d)
+        s.count("form")
+        return {"status": b.d.execute_script(STATUS_JS), "frame": b.d.execute_script(FRAME_JS), "alerts": s.alerts(),
+                "text": b.text()[:3000]}
+
+    options = b.d.execute_script("return Array.from(document.querySelectorAll('#personSel option')).map(o => [o.value, o.text]);")
+    if not options:
+        # An employee's choice is the branch alone; his one branch, posted again, keeps the menu.
+        branch = b.d.execute_script("return document.getElementById('branchSel').value;")
+        res = submitted(lambda: b.d.execute_script("document.getElementById('selectForm').submit();"))
+        s.answer_ok("catering select valid", res, action=False)
+        s.page("/tarvo/catering/2", "catering select reload", "#cateringOrderForm")
+        wb.check("%s catering select: the reload keeps the branch and the menu" % s.tag,
+                 b.d.execute_script("return document.getElementById('branchSel').value;") == branch
+                 and b.d.find_elements(By.ID, "21") != [], branch)
+        return
+    first = b.d.execute_script("return document.getElementById('personSel').value;")
+    other = [o for o in options if o[0] != first]
+    if not other:
+        return  # an administrator of one person has no other choice
+    uid, name = other[-1]
+    res = submitted(lambda: wb.Select(b.d.find_element(By.ID, "personSel")).select_by_value(uid))
+    s.answer_ok("catering select valid", res, action=False)
+    s.page("/tarvo/catering/2", "catering select reload", "#cateringOrderForm")
+    shown = b.d.execute_script("return document.getElementById('personSel').value;")
+    wb.check("%s catering select: the reload shows the person" % s.tag,
+             shown == uid and name.split()[0] in b.d.find_element(By.CSS_SELECTOR, "body").text, "%s %s" % (shown, name))
+    submitted(lambda: wb.Select(b.d.find_element(By.ID, "personSel")).select_by_value(first))
+    wb.check("%s catering select: the first person again" % s.tag,
+             b.d.execute_script("return document.getElementById('personSel').value;") == first)
 
 
 def form_clockin(s):
@@ -621,7 +670,38 @@ def form_clockin(s):
     wb.check("%s clock-in: the reload shows the passage" % s.tag, b.d.find_elements(By.ID, "entrance-photo") != []
              and "48.1486" in b.text(), b.text()[:300])
     clockin_withdraw(s, url.rstrip("/").rsplit("/", 1)[-1])
+    clockin_leave(s)
     s.check_log("clock-in")
+
+
+def clockin_leave(s):
+    """A departure, with the button of the page's width: the one below the picture on a desk,
+    the one over it on a phone (English)."""
+    b = s.b
+    phone = s.lang == "EN"
+    button = "write-leave1" if phone else "write-leave2"
+    if phone:
+        wb.set_size(b, "phone")
+    try:
+        s.page("/tarvo/attendance/write/1", "clock-in", "#form_write_entrance")
+        wb.WebDriverWait(b.d, 15).until(lambda d: d.find_element(By.ID, button).is_displayed()
+                                        and d.find_element(By.ID, button).is_enabled())
+        wb.WebDriverWait(b.d, 15).until(lambda d: d.execute_script(
+            "var v = document.querySelector('#capture video'); return v && v.videoWidth > 0;"))
+        last = TABLES.query("SELECT COALESCE(MAX(id), 0) FROM inters_data")[0]
+        b.d.find_element(By.ID, button).click()
+        wb.WebDriverWait(b.d, 20).until(lambda d: "/tarvo/attendance/write/check/" in d.current_url)
+        s.count("form")
+    finally:
+        if phone:
+            b.d.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    entrance = b.d.current_url.rstrip("/").rsplit("/", 1)[-1]
+    rows = TABLES.query("SELECT id, uid, type, del, latitude IS NOT NULL, photo IS NOT NULL FROM inters_data WHERE id > %s" % last)
+    wb.check("%s clock-in %s: one departure of the person in the database" % (s.tag, button),
+             rows == ["%s\t101\t0\t0\t1\t1" % entrance], str(rows))
+    s.page("/tarvo/attendance/write/check/" + entrance, "clock-in departure reload")
+    wb.check("%s clock-in %s: the reload shows the passage" % (s.tag, button),
+             b.d.find_elements(By.ID, "entrance-photo") != [] and "48.1486" in b.text(), b.text()[:300])
 
 
 def passage_state(entrance):
@@ -670,14 +750,16 @@ def row_ids(s, table):
     return s.b.d.execute_script("return Array.from(document.querySelectorAll(arguments[0] + ' tbody tr')).map(r => r.id);", table)
 
 
-def form_dayforms(s, day, minute, allday):
-    """The day's passage and interruption forms of an administrator: add, edit and delete."""
+def form_dayforms(s, day, minute, allday, wrong=True):
+    """The day's passage and interruption forms of an administrator: add, edit and delete, each
+    first with its wrong posts (`wrong`)."""
     b = s.b
+    variants = s.variants if wrong else (lambda *args, **kwargs: None)
     base = "/tarvo/attendance/detail/%s" % day
     # A passage.
     s.page(base + "/add/ent", "passage add", "#entranceForm")
-    s.variants("passage add", "#entranceForm", base={"time": "09:%02d" % (minute + 1), "apply": ""},
-               skip=("formName",), free=("url",), optional=("entId",))
+    variants("passage add", "#entranceForm", base={"time": "09:%02d" % (minute + 1), "apply": ""},
+             skip=("formName",), free=("url",), optional=("entId",))
     s.page(base, "day")
     before = row_ids(s, "#entrances-info")
     s.page(base + "/add/ent", "passage add", "#entranceForm")
@@ -704,7 +786,7 @@ def form_dayforms(s, day, minute, allday):
         ent = ent[0] if ent else ""
         s.page(base + "/del/ent/" + ent, "passage delete", "#deleteForm")
         # The passage's own day is marked for calculation; the posted one only stands in for it.
-        s.variants("passage delete", "#deleteForm", base={"apply": ""}, skip=("formName",), free=("url", "day"), once=True)
+        variants("passage delete", "#deleteForm", base={"apply": ""}, skip=("formName",), free=("url", "day"), once=True)
         s.page(base + "/del/ent/" + ent, "passage delete", "#deleteForm")
         res = s.click_submit("#deleteForm button[type=submit]")
         s.count("form")
@@ -714,9 +796,9 @@ def form_dayforms(s, day, minute, allday):
     # An interruption record from a time to a time.
     s.page(base + "/add/ad", "interruption add", "#interForm")
     # allDay is the form's mode: any value but 1 asks for the time range, whose fields are checked.
-    s.variants("interruption add", "#interForm", base={"time1": "12:%02d" % minute, "time2": "12:%02d" % (minute + 5),
-                                                         "iid": "3", "apply": ""}, skip=("formName",),
-               free=("url", "allDay"), optional=("adrId",))
+    variants("interruption add", "#interForm", base={"time1": "12:%02d" % minute, "time2": "12:%02d" % (minute + 5),
+                                                       "iid": "3", "apply": ""}, skip=("formName",),
+             free=("url", "allDay"), optional=("adrId",))
     s.page(base, "day")
     before = row_ids(s, "#inters-info")
     s.page(base + "/add/ad", "interruption add", "#interForm")
@@ -742,7 +824,7 @@ def form_dayforms(s, day, minute, allday):
             "return document.querySelector('#interForm select[name=iid]').value;") == "4")
         s.page(base + "/del/ad/" + rec, "interruption delete", "form[name=deleteInter], #deleteForm")
         sel = "#deleteForm" if b.d.find_elements(By.ID, "deleteForm") else "form[name=deleteInter]"
-        s.variants("interruption delete", sel, base={"apply": ""}, skip=("formName",), free=("url", "day"), once=True)
+        variants("interruption delete", sel, base={"apply": ""}, skip=("formName",), free=("url", "day"), once=True)
         s.page(base + "/del/ad/" + rec, "interruption delete", sel)
         res = s.click_submit(sel + " button[type=submit]")
         s.count("form")
@@ -754,8 +836,8 @@ def form_dayforms(s, day, minute, allday):
     s.page(base + "/add/adf", "all-day add", "#interForm")
     # Only the posts it must refuse: one it takes would write the day's record before the valid one.
     # A shift the group does not have takes the group's all-day reference fund.
-    s.variants("all-day add", "#interForm", base={"iid": "3", "apply": ""}, skip=("formName",), free=("url", "shift"),
-               optional=("adrId",), once=True)
+    variants("all-day add", "#interForm", base={"iid": "3", "apply": ""}, skip=("formName",), free=("url", "shift"),
+             optional=("adrId",), once=True)
     s.page(base, "day")
     before = row_ids(s, "#inters-info")
     s.page(base + "/add/adf", "all-day add", "#interForm")
@@ -897,30 +979,65 @@ def api_without_key(s):
     s.check_log("API")
 
 
+def foreign_page(s, where, path, kind):
+    """The edit or delete page of a record that is not the page's person's (another's, or
+    deleted): it is found as none, so the page shows the form for no record (a new passage's
+    fields, an interruption form with its warning and no times, a delete question about an empty
+    record) and nothing of the record or of its person."""
+    s.page(path, where + " page")
+    text = s.b.text()
+    shown = s.b.d.execute_script(
+        "const f = document.querySelector(arguments[0]); if (!f) return null;"
+        "const v = n => { const e = f.querySelector('[name=' + n + ']'); return e ? e.value : null; };"
+        "return {selected: f.querySelectorAll('option[selected]').length, time: v('time'), time1: v('time1'),"
+        " from: v('from'), id: v(arguments[1]), label: (f.querySelector('label') || {}).textContent || '',"
+        " del: !!document.querySelector('a.btn-danger[href$=\"' + arguments[2] + '\"]')};",
+        "#deleteForm" if kind.endswith("del") else "#entranceForm" if kind == "ent-edit" else "#interForm",
+        "entId" if kind.startswith("ent") else "adrId", "/%s/%s" % (kind.split("-")[0], FOREIGN))
+    wb.check("%s %s page: a form for no record" % (s.tag, where), shown is not None, text[:300])
+    if shown is None:
+        return
+    # The record (105's, at 08:00 and 10:00 of the month's first day) and its person stay unseen.
+    wrong = [re.search(r"\bOto\b", text) is not None, shown["id"] != FOREIGN, shown["selected"] != 0]
+    if kind == "ent-edit":
+        # A new passage's time: the clock's, never the record's.
+        now = time.time()
+        clock = {time.strftime("%H:%M", time.localtime(now + d)) for d in (-60, 0, 60)}
+        wrong += [shown["time"] not in clock, not shown["del"]]
+    elif kind == "ad-edit":
+        wrong += [shown["time1"] is not None or shown["from"] is not None, not shown["del"],
+                  not any("alert-warning" in a[0] for a in s.alerts())]
+    else:
+        wrong += [re.search(r"\d|door", shown["label"]) is not None]
+    wb.check("%s %s page: shows nothing of the record" % (s.tag, where), not any(wrong), "%s %s" % (wrong, shown))
+
+
 def foreign_refusals(s, day):
     """An administrator's posts on records of people he may not touch: each refused with a word
-    and nothing written, and the record's own form page refuses. The forms' `uid` is the page's
-    person (his own), the record another's."""
+    and nothing written; the record's own form page shows nothing of it. The forms' `uid` is the
+    page's person (his own), the record another's."""
     detail = "/tarvo/attendance/detail/%s" % day
     url = "/tarvo/attendance/detail/" + day
     refused_post(s, "passage add for another's person", detail + "/add/ent",
                  {"formName": "entranceForm", "uid": "105", "day": day, "entId": "0", "iid": "1", "type": "0",
                   "time": "10:00", "url": url, "apply": ""})
+    foreign_page(s, "passage edit of another's person", detail + "/edit/ent/" + FOREIGN, "ent-edit")
     refused_post(s, "passage edit of another's person", detail + "/edit/ent/" + FOREIGN,
                  {"formName": "entranceForm", "uid": "101", "day": day, "entId": FOREIGN, "iid": "1", "type": "1",
-                  "time": "10:30", "url": url, "apply": ""}, page=detail + "/edit/ent/" + FOREIGN)
+                  "time": "10:30", "url": url, "apply": ""})
+    foreign_page(s, "passage delete of another's person", detail + "/del/ent/" + FOREIGN, "ent-del")
     refused_post(s, "passage delete of another's person", detail + "/del/ent/" + FOREIGN,
-                 {"formName": "deleteEntranceForm", "uid": "101", "day": day, "entId": FOREIGN, "url": url, "apply": ""},
-                 page=detail + "/del/ent/" + FOREIGN)
+                 {"formName": "deleteEntranceForm", "uid": "101", "day": day, "entId": FOREIGN, "url": url, "apply": ""})
     refused_post(s, "interruption add for another's person", detail + "/add/ad",
                  {"formName": "interForm", "uid": "105", "day": day, "adrId": "0", "iid": "3", "allDay": "0",
                   "time1": "10:00", "time2": "11:00", "url": url, "apply": ""})
+    foreign_page(s, "interruption edit of another's person", detail + "/edit/ad/" + FOREIGN, "ad-edit")
     refused_post(s, "interruption edit of another's person", detail + "/edit/ad/" + FOREIGN,
                  {"formName": "interForm", "uid": "101", "day": day, "adrId": FOREIGN, "iid": "4", "allDay": "0",
-                  "url": url, "apply": ""}, page=detail + "/edit/ad/" + FOREIGN)
+                  "url": url, "apply": ""})
+    foreign_page(s, "interruption delete of another's person", detail + "/del/ad/" + FOREIGN, "ad-del")
     refused_post(s, "interruption delete of another's person", detail + "/del/ad/" + FOREIGN,
-                 {"formName": "deleteInterForm", "uid": "101", "day": day, "adrId": FOREIGN, "url": url, "apply": ""},
-                 page=detail + "/del/ad/" + FOREIGN)
+                 {"formName": "deleteInterForm", "uid": "101", "day": day, "adrId": FOREIGN, "url": url, "apply": ""})
     refused_post(s, "plan of another's person", "/tarvo/plan",
                  {"formName": "planEditForm", "days": json.dumps({"u105": [day]}), "mode": "free", "gid": "0"})
     refused_post(s, "request for another's person", "/tarvo/requests/add",
@@ -932,6 +1049,122 @@ def foreign_refusals(s, day):
         # Person 104 is his, its requests are not.
         refused_post(s, "decision of a request without the request right", "/tarvo/requests/902/a",
                      {"formName": "requestStatForm", "rid": "902", "status": "A", "statement": "x", "apply": ""})
+
+
+def choose_person(s, uid, word):
+    """The shown person chosen as a person does, on the catering page, whose list has every
+    person of the administrator's (the month's has those with attendance in the month); `word`
+    is in its name."""
+    b = s.b
+    s.page("/tarvo/catering/2", "catering", "#personSel")
+    if b.d.execute_script("return document.getElementById('personSel').value;") != uid:
+        old = b.d.find_element(By.TAG_NAME, "body")
+        wb.Select(b.d.find_element(By.ID, "personSel")).select_by_value(uid)
+        wb.WebDriverWait(b.d, 20).until(lambda d: wb._stale(old))
+        wb.wait_ready(b.d)
+    s.page("/tarvo/attendance/read", "attendance")
+    wb.check("%s the person %s shown" % (s.tag, uid), word in b.d.find_element(By.ID, "person-info").text,
+             b.d.find_element(By.ID, "person-info").text[:200])
+
+
+def valid_post(s, where, action, fields, sql):
+    """A form of a page the role may use, posted with valid data: said done, and `sql` finds
+    what it wrote."""
+    fields = dict(fields, csrf=s.session_token())
+    res = s.fetch(None, fields, s.b.base + action)
+    s.count("form")
+    if s.answer_ok(where + " valid", res):
+        wb.check("%s %s: said done" % (s.tag, where), kinds(res) == "ok", str(res["alerts"]))
+    rows = TABLES.query(sql)
+    wb.check("%s %s: the database has it" % (s.tag, where), rows and rows[0] not in ("0", "NULL"), "%s: %s" % (sql, rows))
+    return res
+
+
+def foreign_valid(s, day, days, index):
+    """The main administrator's forms for person 105, whom no limited administrator has: its
+    seeded passage and record edited, its own passages and records added, edited and deleted,
+    a free day planned and a request filed, each as valid data; then back to person 101."""
+    b = s.b
+    choose_person(s, "105", "Other")
+    detail = "/tarvo/attendance/detail/%s" % day
+    # The seeded passage at 08:00 (an edit replaces it by a new row): its form shows it, a new
+    # time is saved and shown again.
+    live = "SELECT MAX(id) FROM inters_data WHERE uid = 105 AND del = 0 AND HOUR(FROM_UNIXTIME(`date`)) = 8"
+    entrance = TABLES.query(live)[0]
+    s.page(detail + "/edit/ent/" + entrance, "passage edit of 105", "#entranceForm")
+    minute = "08:%02d" % (10 + index)
+    b.d.execute_script("document.querySelector('#entranceForm input[name=time]').value = arguments[0];", minute)
+    res = s.click_submit("#formApply")
+    s.count("form")
+    s.answer_ok("passage edit of 105 valid", res)
+    entrance = TABLES.query(live)[0]
+    stored = TABLES.query("SELECT DATE_FORMAT(FROM_UNIXTIME(`date`), '%%H:%%i'), "
+                          "(SELECT COUNT(*) FROM inters_data WHERE uid = 105 AND del = 0 AND HOUR(FROM_UNIXTIME(`date`)) = 8) "
+                          "FROM inters_data WHERE id = %s" % entrance)
+    wb.check("%s passage edit of 105: the database has it" % s.tag, stored == [minute + "\t1"], str(stored))
+    s.page(detail + "/edit/ent/" + entrance, "passage edit of 105 reload", "#entranceForm")
+    wb.check("%s passage edit of 105: the reload shows it" % s.tag, b.d.execute_script(
+        "return document.querySelector('#entranceForm input[name=time]').value;") == minute)
+    # The seeded record's type, changed in turn.
+    iid = "4" if index % 2 == 0 else "3"
+    s.page(detail + "/edit/ad/" + FOREIGN, "interruption edit of 105", "#interForm")
+    wb.Select(b.d.find_element(By.CSS_SELECTOR, "#interForm select[name=iid]")).select_by_value(iid)
+    res = s.click_submit("#formApply")
+    s.count("form")
+    s.answer_ok("interruption edit of 105 valid", res)
+    stored = TABLES.query("SELECT iid FROM atten_data WHERE id = %s AND del = 0" % FOREIGN)
+    wb.check("%s interruption edit of 105: the database has it" % s.tag, stored == [iid], str(stored))
+    s.page(detail + "/edit/ad/" + FOREIGN, "interruption edit of 105 reload", "#interForm")
+    wb.check("%s interruption edit of 105: the reload shows it" % s.tag, b.d.execute_script(
+        "return document.querySelector('#interForm select[name=iid]').value;") == iid)
+    # Its own passages and records, added, edited and deleted as a person does.
+    form_dayforms(s, day, 30 + 10 * index, days[min(len(days) - 1, 9 + index)], wrong=False)
+    plan_day = TABLES.query("SELECT UNIX_TIMESTAMP(CURDATE() + INTERVAL %d DAY)" % (20 + index))[0]
+    valid_post(s, "plan of 105", "/tarvo/plan",
+               {"formName": "planEditForm", "days": json.dumps({"u105": [plan_day]}), "mode": "free", "gid": "0"},
+               "SELECT COUNT(*) FROM plan WHERE uid = 105 AND `day` = %s AND del = 0" % plan_day)
+    reason = "Za 105 %s" % s.lang
+    valid_post(s, "request for 105", "/tarvo/requests/add",
+               {"formName": "requestForm", "uid": "105", "iid": "3", "type": "1", "segment": "0",
+                "dateFrom": working_day(60 + 7 * index), "dateTo": working_day(60 + 7 * index), "reason": reason, "apply": ""},
+               "SELECT COUNT(*) FROM requests WHERE uid = 105 AND status = 'N' AND reason = '%s'" % reason)
+    choose_person(s, "101", "alert(1)")
+    s.check_log("forms for 105")
+
+
+def request_state(rid):
+    """A request's state and the number of its live interruption rows."""
+    rows = TABLES.query("SELECT status, (SELECT COUNT(*) FROM atten_data WHERE request = r.rid AND del = 0) "
+                        "FROM requests r WHERE rid = %d" % int(rid))
+    return tuple(rows[0].split("\t")) if rows else ()
+
+
+def new_request(s, offset):
+    """A whole day's request of the shown person, filed with valid data; its number."""
+    reason = "Na zamietnutie %s %s" % (s.role, s.lang)
+    valid_post(s, "request to deny", "/tarvo/requests/add",
+               {"formName": "requestForm", "uid": "101", "iid": "3", "type": "1", "segment": "0",
+                "dateFrom": working_day(offset), "dateTo": working_day(offset), "reason": reason, "apply": ""},
+               "SELECT COUNT(*) FROM requests WHERE reason = '%s'" % reason)
+    rows = TABLES.query("SELECT MAX(rid) FROM requests WHERE reason = '%s'" % reason)
+    return rows[0] if rows and rows[0] != "NULL" else ""
+
+
+def administrator_decisions(s, index):
+    """A request filed, approved and then cancelled (its rows go); a new one denied, in each
+    language."""
+    rid = form_request(s, 14 + 14 * index)
+    if rid:
+        form_decision(s, rid, "a", ["requestCancel"])
+        state = request_state(rid)
+        wb.check("%s approval: approved with its day" % s.tag, state[:1] == ("A",) and state[1:] != ("0",), str(state))
+        form_decision(s, rid, "s", [])
+        wb.check("%s cancel: cancelled without its day" % s.tag, request_state(rid) == ("S", "0"), str(request_state(rid)))
+    # The seeded new requests: 101's first, the main administrator's next 105's; then new ones.
+    deny = "900" if index == 0 else "901" if s.role == "admin" and index == 1 else new_request(s, 60 + 7 * index)
+    if deny:
+        form_decision(s, deny, "d", [])
+        wb.check("%s deny: denied without a day" % s.tag, request_state(deny) == ("D", "0"), str(request_state(deny)))
 
 
 RAVLO_ENDPOINTS = ["/ravlo/attendance/daily/0", "/ravlo/attendance/monthly/0", "/ravlo/work/daily/0",
@@ -1021,11 +1254,7 @@ def run_language(role, lang, index):
                              {"formName": "requestStatForm", "rid": "900", "status": "A", "statement": "x", "apply": ""},
                              page="/tarvo/requests/900/a")
             elif role in ("admin", "limited"):
-                rid = form_request(s, 14 + 14 * index)
-                if rid:
-                    form_decision(s, rid, "a", ["requestCancel"])
-                if index == 0:
-                    form_decision(s, "900", "d", [])
+                administrator_decisions(s, index)
             else:
                 refused_post(s, "request for a person", "/tarvo/requests/add",
                              {"formName": "requestForm", "uid": "101", "iid": "3", "type": "1", "segment": "0",
@@ -1045,7 +1274,10 @@ def run_language(role, lang, index):
         if want("dayforms"):
             if role in ("admin", "limited"):
                 form_dayforms(s, day, 10 + 10 * index, days[min(len(days) - 1, 4 + index)])
-                foreign_refusals(s, day)
+                if role == "limited":
+                    foreign_refusals(s, day)
+                else:
+                    foreign_valid(s, day, days, index)
             else:
                 refused_post(s, "passage add", "/tarvo/attendance/detail/%s/add/ent" % day,
                              {"formName": "entranceForm", "uid": "101", "day": day, "entId": "0", "iid": "1", "type": "0",
