@@ -8,11 +8,10 @@
 #include "screens.h"
 #include "tarvowindow.h"
 #include "testdatabase.h"
+#include "deferredwork.h"
 #include "windowtest.h"
 
 #include <QAbstractButton>
-#include <QAbstractEventDispatcher>
-#include <QAbstractAnimation>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -57,29 +56,10 @@ void handler(QtMsgType type, const QMessageLogContext &context, const QString &t
         g_previous(type, context, text);
 }
 
-// What a window started on its way in has run: the loading forms and dialogs defer to a short
-// single-shot timer and any animation.
-bool deferredWorkDone(QWidget *window)
-{
-    const QList<QAbstractAnimation *> animations = window->findChildren<QAbstractAnimation *>();
-    if (std::any_of(animations.cbegin(), animations.cend(),
-                    [](const QAbstractAnimation *a) { return a->state() == QAbstractAnimation::Running; }))
-        return false;
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    for (QObject *o : dispatcher->children())
-        if (o->inherits("QSingleShotTimer"))
-            for (const QAbstractEventDispatcher::TimerInfo &t : dispatcher->registeredTimers(o))
-                if (t.interval <= 200)
-                    return false;
-    return true;
-}
+using WindowTest::deferredWorkDone;
 
-// Buttons whose click opens a dialog, by their names.
-const QRegularExpression kOpener(QStringLiteral(
-    "^but(Add|Pridat|New|Edit|Upravit|Detail|Setting|Set[A-Z]|Sections|Regions|RPP|Attributes|Departs|"
-    "ColorsGrp|Farba|MasterGroup|Clone|Plan(Shift|Inter|Custom|Cycle|Free|Section)|AdvancedPresent|"
-    "ManualSettings|Person|Change|Pam)"));
-const QRegularExpression kNotOpener(QStringLiteral("All|People|Del|Term|Branch$|Inters$|Admin$|Section$|Multi|Filter|PamSettings$"));
+// Openers that open a dialog only in some states (a filter menu, rows of several days, the route's own page).
+const QRegularExpression kNotAlwaysOpener(QStringLiteral("Multi|Filter|PamSettings$"));
 // Buttons that move the selected rows of a pair of lists: butAdd<X> / butDel<X>, the lists
 // tableFree<X…> / tableUsed<X…>.
 const QRegularExpression kMover(QStringLiteral("^but(Add|Del)([A-Z][A-Za-z]*)?$"));
@@ -813,7 +793,7 @@ QList<Sweep::Control> Sweep::controls(QWidget *f)
                 continue;
             Control c;
             c.path = describe(b, f);
-            c.opener = kOpener.match(b->objectName()).hasMatch() && !kNotOpener.match(b->objectName()).hasMatch();
+            c.opener = WindowTest::opensDialog(b->objectName()) && !kNotAlwaysOpener.match(b->objectName()).hasMatch();
             QMenu *menu = nullptr;
             if (auto *tool = qobject_cast<QToolButton *>(b))
                 menu = tool->menu();
