@@ -1786,6 +1786,7 @@ void Sweep::sweepDialog(int state, const Page &page, const Control &opener, int 
     acceptIt.kind = Control::Accept;
     inner << acceptIt;
     const QPair<bool, bool> takesRows = m_inventoryTakes.value(cls);
+    QStringList pressedLabels;
     for (const Control &c : qAsConst(inner)) {
         if (accepted(skipped, cls, c.label()))
             continue;
@@ -1806,12 +1807,15 @@ void Sweep::sweepDialog(int state, const Page &page, const Control &opener, int 
             reacted = reacted || plan.reacted;
             ++m_counts.dialogTriggers;
         }
-        if (pressed && c.kind != Control::Accept)
+        if (pressed && c.kind != Control::Accept) {
             ++m_counts.dialogControls;
+            pressedLabels << c.label();
+        }
         if (pressed && c.opener && c.kind == Control::Button && !reacted)
             finding(m_screen, QStringLiteral("%1 > dialog %2: %3 [%4]").arg(opener.label(), cls, c.label(), page.name),
                     QStringLiteral("meant to open a dialog, opens none"));
     }
+    qInfo().noquote() << "dialog" << cls << "pressed:" << pressedLabels.join(QStringLiteral(", "));
 }
 
 } // namespace ControlSweep

@@ -81,6 +81,8 @@ const QList<ControlSweep::Accepted> kAcceptedLines{
     {"FormDashboard", "context->attenRecords NOT contains lastMN", "as above: the request's days lie ahead"},
     {"*", "DialogGroup::checkDefaultValue() - Unsupported class:", "the group dialog logs it for its shifts table, whose "
                                                                    "cells mark their own changes"},
+    {"FormDochPlan", "checkLCT() - skipping (autoRefresh is disabled)", "the window's periodic check met the plan "
+     "while it reloads; the check skips and says so (it depends on when the tick falls)"},
     {"*", "sendRequestMail() - no recipients", "a request of a person whose administrators take no mails: nothing to send, "
                                                "and the log says so"},
 };
