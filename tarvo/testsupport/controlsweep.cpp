@@ -225,11 +225,13 @@ struct Sweep::Control
 struct Sweep::Plan
 {
     Control control;
+    Page page; // the dialog's tab or stack page the control stands on
     int mode = 0;
     bool accept = true;
     bool inventory = false;
     bool missing = false; // the control or the selection is not there
     bool reacted = false; // the press opened a dialog or showed a message
+    bool mover = false;   // the control moves rows between a pair of lists
 };
 
 // The lists an add or remove button moves the chosen rows between.
@@ -668,13 +670,28 @@ void Sweep::runPlan(QDialog *dialog)
     m_inDialog = d.data();
     const auto done = qScopeGuard([this] { m_inDialog = nullptr; });
     if (plan.inventory) {
-        m_inventory.insert(cls, controls(d, true));
-        m_inventoryTakes.insert(cls, {select(d, 1) && takes(d, 1), select(d, 2) && takes(d, 2)});
+        // The controls of each of its pages.
+        QList<QPair<Page, Control>> list;
+        QSet<QString> keys;
+        for (const Page &page : pages(d)) {
+            if (!d || !showPage(d, page))
+                continue;
+            for (const Control &c : controls(d, true))
+                if (!keys.contains(c.key())) {
+                    keys.insert(c.key());
+                    list.append({page, c});
+                }
+        }
+        if (!d)
+            return;
+        showPage(d, pages(d).constFirst());
+        m_inventory.insert(m_inventoryKey, list);
+        m_inventoryTakes.insert(m_inventoryKey, {select(d, 1) && takes(d, 1), select(d, 2) && takes(d, 2)});
         if (d)
             d->reject();
         return;
     }
-    if (!select(d, plan.mode) || (plan.mode > 0 && !takes(d, plan.mode))) {
+    if (!showPage(d, plan.page) || !select(d, plan.mode) || (plan.mode > 0 && !takes(d, plan.mode))) {
         plan.missing = true;
         d->reject();
         return;
@@ -689,6 +706,7 @@ void Sweep::runPlan(QDialog *dialog)
             return;
         }
         const Pair pair = pairOf(d, button, plan.mode);
+        plan.mover = !pair.source.isEmpty();
         const int dialogs = m_dialogsOpened, messages = int(m_ui->messages.size()), files = m_ui->fileDialogs;
         press(plan.control, button, action, view, plan.mode);
         QCoreApplication::processEvents();
@@ -1759,10 +1777,17 @@ void Sweep::sweepScreen(int state)
             if (c.opener && c.kind == Control::Button && !anyOpened)
                 finding(m_screen, c.label() + QStringLiteral(" [") + page.name + QLatin1Char(']'),
                         QStringLiteral("meant to open a dialog, opens none"));
-            if (!dialog.isEmpty() && !m_swept.contains(dialog))
+            if (!dialog.isEmpty() && !m_swept.contains(dialogKey(dialog, c)))
                 sweepDialog(state, page, c, dialogMode, dialog);
         }
     }
+}
+
+// A dialog opened by another control may show other parts (several people, an edit): swept for
+// each opener, but those swept once.
+QString Sweep::dialogKey(const QString &cls, const Control &opener) const
+{
+    return accepted(sweptOnce, cls, cls) ? cls : cls + QLatin1Char('|') + opener.label();
 }
 
 // The dialog's own controls, one level deep: each pressed in a freshly opened dialog with
@@ -1770,32 +1795,35 @@ void Sweep::sweepScreen(int state)
 // press with one row chosen); and the dialog accepted with each choice of rows.
 void Sweep::sweepDialog(int state, const Page &page, const Control &opener, int mode, const QString &cls)
 {
-    m_swept.insert(cls);
+    const QString key = dialogKey(cls, opener);
+    m_swept.insert(key);
     sweptDialogs << cls;
     bool asked, opened, no, cancel;
     Plan inventory;
     inventory.inventory = true;
     m_plan = &inventory;
+    m_inventoryKey = key;
     trigger(state, page, opener, mode, Answer::Yes, false, &asked, &opened, &no, &cancel);
     m_plan = nullptr;
-    if (!m_inventory.contains(cls))
+    if (!m_inventory.contains(key))
         return;
     ++m_counts.dialogsSwept;
-    QList<Control> inner = m_inventory.value(cls);
+    QList<QPair<Page, Control>> inner = m_inventory.value(key);
     Control acceptIt;
     acceptIt.kind = Control::Accept;
-    inner << acceptIt;
-    const QPair<bool, bool> takesRows = m_inventoryTakes.value(cls);
+    inner.append({Page{QString(), -1, QStringLiteral("as opened")}, acceptIt});
+    const QPair<bool, bool> takesRows = m_inventoryTakes.value(key);
     QStringList pressedLabels;
-    for (const Control &c : qAsConst(inner)) {
+    for (const auto &[innerPage, c] : qAsConst(inner)) {
         if (accepted(skipped, cls, c.label()))
             continue;
-        bool pressed = false, reacted = false;
+        bool pressed = false, reacted = false, mover = false;
         for (int inMode = 0; inMode <= 2; ++inMode) {
             if ((inMode == 1 && !takesRows.first) || (inMode == 2 && !takesRows.second))
                 continue;
             Plan plan;
             plan.control = c;
+            plan.page = innerPage;
             plan.mode = inMode;
             plan.accept = c.kind == Control::Accept || inMode != 1;
             m_plan = &plan;
@@ -1805,13 +1833,14 @@ void Sweep::sweepDialog(int state, const Page &page, const Control &opener, int 
                 continue;
             pressed = true;
             reacted = reacted || plan.reacted;
+            mover = mover || plan.mover;
             ++m_counts.dialogTriggers;
         }
         if (pressed && c.kind != Control::Accept) {
             ++m_counts.dialogControls;
             pressedLabels << c.label();
         }
-        if (pressed && c.opener && c.kind == Control::Button && !reacted)
+        if (pressed && c.opener && c.kind == Control::Button && !reacted && !mover)
             finding(m_screen, QStringLiteral("%1 > dialog %2: %3 [%4]").arg(opener.label(), cls, c.label(), page.name),
                     QStringLiteral("meant to open a dialog, opens none"));
     }

@@ -122,6 +122,8 @@ public:
     QList<Accepted> skipped;
     // Stacks whose pages a person does not choose on the screen (by name), each with its reason.
     QList<Accepted> unreachable;
+    // Dialogs whose own controls are pressed once, whichever control opens them (by class), each with its reason.
+    QList<Accepted> sweptOnce;
     // Dialogs whose accepted selection the screen shows.
     QList<Assignment> assignments;
     // The form classes of every dialog opened, and of those whose own controls were pressed.
@@ -160,6 +162,7 @@ private:
     void runPlan(QDialog *dialog);
     void sweepDialog(int state, const Page &page, const Control &opener, int mode, const QString &cls);
     QString assignmentMissing(QWidget *form, const QString &cls) const;
+    QString dialogKey(const QString &cls, const Control &opener) const;
     bool settle(int timeoutMs = 10000);
     // False when the control or the selection is not there.
     bool trigger(int state, const Page &page, const Control &control, int mode, Answer answer, bool accept,
@@ -207,8 +210,10 @@ private:
     QString m_where;
     bool m_topSeen = false;    // the trigger's first dialog of the program's own was shown
     QString m_topDialog;       // its class
-    QHash<QString, QList<Control>> m_inventory; // dialog class: its controls
-    QHash<QString, QPair<bool, bool>> m_inventoryTakes; // dialog class: takes one, two rows
+    // By dialog class and opener: its controls by page, and whether it takes one and two rows.
+    QHash<QString, QList<QPair<Page, Control>>> m_inventory;
+    QHash<QString, QPair<bool, bool>> m_inventoryTakes;
+    QString m_inventoryKey;
     QSet<QString> m_swept;
     QList<QStringList> m_chosen; // the rows chosen in the dialog's lists when it was accepted
     // The administrator the window runs as, restored before every trigger.

@@ -123,6 +123,13 @@ const QList<ControlSweep::Assignment> kAssignments{
 // Stacks a person does not choose on the screen, each with its reason.
 const QList<ControlSweep::Accepted> kUnreachable{
     {"FormOptions", "pamStack", "the payroll route comes from the setting; each route has its own group (settings, settingsnew)"},
+    {"DialogPamSettings", "stackSettings", "the payroll target's button chooses its page"},
+};
+
+// Dialogs whose own controls are pressed once, whichever control opens them.
+const QList<ControlSweep::Accepted> kSweptOnce{
+    {"DialogPamSettings", "DialogPamSettings", "every payroll target's button opens it on that target's page; its people "
+                                               "pair and buttons are the same for each"},
 };
 
 // Controls not triggered, each with its reason.
@@ -170,6 +177,7 @@ private Q_SLOTS:
         sweep.unreachable = kUnreachable;
         QString error;
         sweep.assignments = kAssignments;
+        sweep.sweptOnce = kSweptOnce;
         if (!sweep.setUp(group->ini, &error, group->aid)) {
             if (error.startsWith(QLatin1String("no test database")) && !TestDb::mustHaveDatabase())
                 QSKIP(qPrintable(error));
