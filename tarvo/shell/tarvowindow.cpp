@@ -1505,6 +1505,8 @@ void TarvoWindow::loadToolkitTranslation()
     qDebug() << "Using localization:" << m_language;
     if (!m_qtTranslator.load(base, dir))
         qWarning() << "Translation" << base << "from" << dir << "not loaded!";
+    else if (m_qtTranslator.isEmpty())
+        qInfo() << "Translation" << base << "from" << dir << "is empty: Qt's own texts are its source texts";
     else if (!QCoreApplication::installTranslator(&m_qtTranslator))
         qWarning() << "Translation" << base << "from" << dir << "not installed!";
     else

@@ -1,5 +1,6 @@
 #include "controlsweep.h"
 
+#include "adminauth.h"
 #include "currentadmin.h"
 #include "formdashboard.h"
 #include "formoptions.h"
@@ -8,11 +9,10 @@
 #include "screens.h"
 #include "tarvowindow.h"
 #include "testdatabase.h"
+#include "deferredwork.h"
 #include "windowtest.h"
 
 #include <QAbstractButton>
-#include <QAbstractEventDispatcher>
-#include <QAbstractAnimation>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -40,6 +40,14 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QWidgetAction>
+#include <QActionGroup>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <functional>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace ControlSweep {
@@ -57,29 +65,10 @@ void handler(QtMsgType type, const QMessageLogContext &context, const QString &t
         g_previous(type, context, text);
 }
 
-// What a window started on its way in has run: the loading forms and dialogs defer to a short
-// single-shot timer and any animation.
-bool deferredWorkDone(QWidget *window)
-{
-    const QList<QAbstractAnimation *> animations = window->findChildren<QAbstractAnimation *>();
-    if (std::any_of(animations.cbegin(), animations.cend(),
-                    [](const QAbstractAnimation *a) { return a->state() == QAbstractAnimation::Running; }))
-        return false;
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    for (QObject *o : dispatcher->children())
-        if (o->inherits("QSingleShotTimer"))
-            for (const QAbstractEventDispatcher::TimerInfo &t : dispatcher->registeredTimers(o))
-                if (t.interval <= 200)
-                    return false;
-    return true;
-}
+using WindowTest::deferredWorkDone;
 
-// Buttons whose click opens a dialog, by their names.
-const QRegularExpression kOpener(QStringLiteral(
-    "^but(Add|Pridat|New|Edit|Upravit|Detail|Setting|Set[A-Z]|Sections|Regions|RPP|Attributes|Departs|"
-    "ColorsGrp|Farba|MasterGroup|Clone|Plan(Shift|Inter|Custom|Cycle|Free|Section)|AdvancedPresent|"
-    "ManualSettings|Person|Change|Pam)"));
-const QRegularExpression kNotOpener(QStringLiteral("All|People|Del|Term|Branch$|Inters$|Admin$|Section$|Multi|Filter|PamSettings$"));
+// Openers that open a dialog only in some states (a filter menu, rows of several days, the route's own page).
+const QRegularExpression kNotAlwaysOpener(QStringLiteral("Multi|Filter|PamSettings$"));
 // Buttons that move the selected rows of a pair of lists: butAdd<X> / butDel<X>, the lists
 // tableFree<X…> / tableUsed<X…>.
 const QRegularExpression kMover(QStringLiteral("^but(Add|Del)([A-Z][A-Za-z]*)?$"));
@@ -208,8 +197,10 @@ struct Sweep::Page
 
 struct Sweep::Control
 {
-    enum Kind { Button, MenuEntry, ContextEntry, DoubleClick } kind = Button;
-    QString path; // the button, the menu's button or the view
+    // Check: a click on the check box of the chosen rows; Accept: the dialog accepted with the
+    // rows chosen; WindowAction: an entry of the main window's menu bar or tool bar.
+    enum Kind { Button, MenuEntry, ContextEntry, DoubleClick, Check, Accept, WindowAction } kind = Button;
+    QString path; // the button, the menu's button, the view or the action's name
     QString text; // a menu entry's text
     QString key() const { return QStringLiteral("%1|%2|%3").arg(int(kind)).arg(path, text); }
     QString label() const
@@ -218,13 +209,45 @@ struct Sweep::Control
         case MenuEntry: return path + QStringLiteral(" menu \"") + text + QLatin1Char('"');
         case ContextEntry: return path + QStringLiteral(" context menu \"") + text + QLatin1Char('"');
         case DoubleClick: return path + QStringLiteral(" double click");
+        case Check: return path + QStringLiteral(" check box");
+        case Accept: return QStringLiteral("accepted");
+        case WindowAction: return QStringLiteral("window action \"") + text + QLatin1Char('"');
         default: return path;
         }
     }
     bool opener = false;
+    int guiState = 0; // a window action's screen
+};
+
+// A press inside the dialog that a trigger opens first: the control, the rows chosen in the
+// dialog's lists, and whether the dialog is accepted after it. An inventory only lists the
+// dialog's controls and cancels it.
+struct Sweep::Plan
+{
+    Control control;
+    Page page; // the dialog's tab or stack page the control stands on
+    int mode = 0;
+    bool accept = true;
+    bool inventory = false;
+    bool missing = false; // the control or the selection is not there
+    bool reacted = false; // the press opened a dialog or showed a message
+    bool mover = false;   // the control moves rows between a pair of lists
+};
+
+// The lists an add or remove button moves the chosen rows between.
+struct Sweep::Pair
+{
+    QString source, target;
+    int sourceRows = 0, targetRows = 0, moving = 0;
 };
 
 namespace {
+
+// The states above this are the menu plug-ins' pages, by their entry.
+constexpr int kPluginPage = 1000;
+
+// Buttons that close a dialog, accepting or not (the dialog is accepted or cancelled on its own).
+const QRegularExpression kCloser(QStringLiteral("^(but|pushButton|push|button|tb)(Cancel|Zrusit|OK|Ok|Save|Ulozit|Done|Close|Zavriet)$"));
 
 class Watch : public QObject
 {
@@ -248,13 +271,14 @@ public:
     Sweep *sweep;
 };
 
-const char *const kLanguages[] = {"sk", "en", "de"};
+const QHash<QString, QString> kLanguageNames{{QStringLiteral("sk"), QStringLiteral("Slovak")},
+                                             {QStringLiteral("en"), QStringLiteral("English")},
+                                             {QStringLiteral("de"), QStringLiteral("German")}};
 
 } // namespace
 
 Sweep::Sweep(const QString &language) : m_language(language)
 {
-    Q_UNUSED(kLanguages)
 }
 
 Sweep::~Sweep()
@@ -278,7 +302,7 @@ QSqlDatabase Sweep::database() const
     return m_window->database();
 }
 
-bool Sweep::setUp(const QVariantMap &ini, QString *error)
+bool Sweep::setUp(const QVariantMap &ini, QString *error, quint8 aid)
 {
     const auto fail = [error](const QString &why) {
         *error = why;
@@ -315,6 +339,28 @@ bool Sweep::setUp(const QVariantMap &ini, QString *error)
     QSqlDatabase wdb = m_window->database();
     if (!seed(wdb, error))
         return false;
+    if (aid > 1) {
+        // The seeded administrator logs in, as on a start of the program.
+        m_window.reset();
+        m_window = std::make_unique<TarvoWindow>(m_language);
+        WindowTest::prepare(m_window.get(), aid);
+        m_window->execDialog = [](QDialog *d) { return d->exec(); };
+        if (!WindowTest::start(m_window.get()))
+            return fail(QStringLiteral("the window did not start for administrator %1").arg(aid));
+        m_window->resize(1280, 800);
+        m_window->pauseAutoCalc(true);
+        if (!QTest::qWaitFor([this] { return !m_window->kalvetActive(); }, 60000))
+            return fail(QStringLiteral("the calculation did not end"));
+        if (curAdmin.aid != aid)
+            return fail(QStringLiteral("administrator %1 is not logged in").arg(aid));
+        m_limited = true;
+    }
+    m_admin = curAdmin;
+    // The menu plug-ins' entries.
+    for (QActionGroup *group : m_window->findChildren<QActionGroup *>())
+        for (QAction *a : group->actions())
+            if (a->property("hidestripe").toBool() && !m_pluginActions.contains(a))
+                m_pluginActions << a;
 
     // The template every trigger starts from.
     m_template = m_db + QStringLiteral("_tpl");
@@ -555,6 +601,19 @@ void Sweep::dialogShown(QDialog *dialog)
     ++m_dialogsOpened;
     ++m_counts.dialogs;
     dialogsSeen << cls;
+    QPointer<QDialog> d(dialog);
+    // The trigger's first dialog of the program's own: the one whose controls a plan presses.
+    if (!m_topSeen && !cls.startsWith(QLatin1Char('Q'))) {
+        m_topSeen = true;
+        m_topDialog = cls;
+        if (m_plan) {
+            QTimer::singleShot(0, dialog, [this, d]() {
+                if (d)
+                    runPlan(d);
+            });
+            return;
+        }
+    }
     bool accept = m_accept && !cls.startsWith(QLatin1Char('Q')) ? true : qobject_cast<QInputDialog *>(dialog) && m_accept;
     // A dialog shown again after its values were refused (a statement it asks for) is cancelled, as a
     // person who has nothing more to enter does.
@@ -562,38 +621,123 @@ void Sweep::dialogShown(QDialog *dialog)
         accept = false;
     else if (accept)
         m_acceptedDialogs.insert(dialog);
-    QPointer<QDialog> d(dialog);
-    QTimer::singleShot(0, dialog, [d, accept]() {
+    QTimer::singleShot(0, dialog, [this, d, accept]() {
         // The dialog as it stands once its deferred loading ran.
         QTest::qWaitFor([d]() { return !d || deferredWorkDone(d); }, 1000);
-        if (!d || !d->isVisible())
-            return;
-        if (accept) {
-            // Its own accept button, as a person presses it; one that is off cannot be pressed.
-            QList<QAbstractButton *> oks;
-            for (QDialogButtonBox *box : d->findChildren<QDialogButtonBox *>())
-                for (QAbstractButton *b : box->buttons())
-                    if (b->isVisible() && (box->buttonRole(b) == QDialogButtonBox::AcceptRole
-                                           || box->buttonRole(b) == QDialogButtonBox::YesRole))
-                        oks << b;
-            static const QRegularExpression names(QStringLiteral("^(but|button|push)(OK|Ok|Ulozit|Save|Accept|Potvrdit|Yes)"));
-            for (QAbstractButton *b : d->findChildren<QAbstractButton *>())
-                if (b->isVisible() && names.match(b->objectName()).hasMatch() && !oks.contains(b))
-                    oks << b;
-            QAbstractButton *ok = nullptr;
-            for (QAbstractButton *b : qAsConst(oks))
-                if (!ok && b->isEnabled())
-                    ok = b;
-            if (ok)
-                ok->click();
-            else if (oks.isEmpty())
-                d->accept();
-            QCoreApplication::processEvents();
-        }
-        // A dialog that refused its values (and said so) is cancelled.
         if (d && d->isVisible())
-            d->reject();
+            closeDialog(d, accept);
     });
+}
+
+void Sweep::closeDialog(QDialog *dialog, bool accept)
+{
+    QPointer<QDialog> d(dialog);
+    if (accept) {
+        // Its own accept button, as a person presses it; one that is off cannot be pressed.
+        QList<QAbstractButton *> oks;
+        for (QDialogButtonBox *box : d->findChildren<QDialogButtonBox *>())
+            for (QAbstractButton *b : box->buttons())
+                if (b->isVisible() && (box->buttonRole(b) == QDialogButtonBox::AcceptRole
+                                       || box->buttonRole(b) == QDialogButtonBox::YesRole))
+                    oks << b;
+        static const QRegularExpression names(QStringLiteral("^(but|button|push)(OK|Ok|Ulozit|Save|Accept|Potvrdit|Yes)"));
+        for (QAbstractButton *b : d->findChildren<QAbstractButton *>())
+            if (b->isVisible() && names.match(b->objectName()).hasMatch() && !oks.contains(b))
+                oks << b;
+        QAbstractButton *ok = nullptr;
+        for (QAbstractButton *b : qAsConst(oks))
+            if (!ok && b->isEnabled())
+                ok = b;
+        if (ok)
+            ok->click();
+        else if (oks.isEmpty())
+            d->accept();
+        QCoreApplication::processEvents();
+    }
+    // A dialog that refused its values (and said so) is cancelled.
+    if (d && d->isVisible())
+        d->reject();
+}
+
+void Sweep::runPlan(QDialog *dialog)
+{
+    QPointer<QDialog> d(dialog);
+    QTest::qWaitFor([d]() { return !d || deferredWorkDone(d); }, 1000);
+    if (!d || !d->isVisible())
+        return;
+    Plan &plan = *m_plan;
+    const QString cls = QString::fromLatin1(d->metaObject()->className());
+    m_inDialog = d.data();
+    const auto done = qScopeGuard([this] { m_inDialog = nullptr; });
+    if (plan.inventory) {
+        // The controls of each of its pages.
+        QList<QPair<Page, Control>> list;
+        QSet<QString> keys;
+        for (const Page &page : pages(d)) {
+            if (!d || !showPage(d, page))
+                continue;
+            for (const Control &c : controls(d, true))
+                if (!keys.contains(c.key())) {
+                    keys.insert(c.key());
+                    list.append({page, c});
+                }
+        }
+        if (!d)
+            return;
+        showPage(d, pages(d).constFirst());
+        m_inventory.insert(m_inventoryKey, list);
+        m_inventoryTakes.insert(m_inventoryKey, {select(d, 1) && takes(d, 1), select(d, 2) && takes(d, 2)});
+        if (d)
+            d->reject();
+        return;
+    }
+    if (!showPage(d, plan.page) || !select(d, plan.mode) || (plan.mode > 0 && !takes(d, plan.mode))) {
+        plan.missing = true;
+        d->reject();
+        return;
+    }
+    if (plan.control.kind != Control::Accept) {
+        QAbstractButton *button = nullptr;
+        QAction *action = nullptr;
+        QAbstractItemView *view = nullptr;
+        if (!locate(d, plan.control, &button, &action, &view)) {
+            plan.missing = true;
+            d->reject();
+            return;
+        }
+        const Pair pair = pairOf(d, button, plan.mode);
+        plan.mover = !pair.source.isEmpty();
+        const int dialogs = m_dialogsOpened, messages = int(m_ui->messages.size()), files = m_ui->fileDialogs;
+        press(plan.control, button, action, view, plan.mode);
+        QCoreApplication::processEvents();
+        // Whatever it opened inside is closed by the watch.
+        QTest::qWaitFor([d]() {
+            QWidget *modal = QApplication::activeModalWidget();
+            return !d || (!QApplication::activePopupWidget() && (!modal || modal == d));
+        }, 15000);
+        plan.reacted = m_dialogsOpened > dialogs || m_ui->messages.size() > messages || m_ui->fileDialogs > files;
+        if (!d)
+            return;
+        const QString moved = notMoved(d, pair);
+        if (!moved.isEmpty())
+            finding(m_screen, m_where, moved);
+    }
+    // The rows chosen in the dialog's lists, for an assignment the screen shows.
+    m_chosen.clear();
+    for (QAbstractItemView *v : views(d)) {
+        QStringList rows;
+        for (const QModelIndex &i : v->selectionModel()->selectedRows()) {
+            QStringList cells;
+            for (int c = 0; c < v->model()->columnCount(v->rootIndex()); ++c)
+                if (!(qobject_cast<QTableView *>(v) && static_cast<QTableView *>(v)->isColumnHidden(c)))
+                    cells << i.siblingAtColumn(c).data().toString();
+            rows << cells.join(QLatin1Char('\t'));
+        }
+        if (!rows.isEmpty())
+            m_chosen << rows;
+    }
+    if (d && d->isVisible())
+        closeDialog(d, plan.accept);
 }
 
 void Sweep::windowShown(QWidget *window)
@@ -651,7 +795,11 @@ bool Sweep::settle(int timeoutMs)
         // The home screen loads its panels in a thread of its own.
         if (auto *home = qobject_cast<FormDashboard *>(form()); home && home->isLoading())
             return false;
-        return !QApplication::activeModalWidget() && !QApplication::activePopupWidget() && deferredWorkDone(m_window.get());
+        // (inside a dialog whose controls are pressed, that dialog stands)
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal != m_inDialog)
+            return false;
+        return !QApplication::activePopupWidget() && deferredWorkDone(m_inDialog ? m_inDialog.data() : m_window.get());
     }, timeoutMs);
 }
 
@@ -661,17 +809,123 @@ bool Sweep::open(int state)
     const int other = state == GuiInfo ? GuiHolidays : GuiInfo;
     m_window->setGuiState(GUIStates(other));
     QCoreApplication::processEvents();
-    m_window->setGuiState(GUIStates(state));
-    const bool shown = QTest::qWaitFor([this, state]() {
+    QWidget *before = form();
+    if (state >= kPluginPage) {
+        // A menu plug-in's page, put into the window by its entry.
+        QAction *entry = m_pluginActions.value(state - kPluginPage);
+        if (!entry || !entry->isEnabled())
+            return false;
+        entry->trigger();
+    } else {
+        m_window->setGuiState(GUIStates(state));
+    }
+    const bool shown = QTest::qWaitFor([this, state, before]() {
         if (auto *home = qobject_cast<FormDashboard *>(form()); home && (!home->isInitialized() || home->isLoading()))
             return false;
-        return int(m_window->currentGuiState()) == state && form() && form()->isVisible() && deferredWorkDone(m_window.get());
+        const bool there = state >= kPluginPage ? form() && form() != before : int(m_window->currentGuiState()) == state;
+        return there && form() && form()->isVisible() && deferredWorkDone(m_window.get());
     }, 10000);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (shown && state >= kPluginPage)
+        m_pluginClass.insert(state, QString::fromLatin1(form()->metaObject()->className()));
     // A restart of the program is only noted.
     if (auto *options = qobject_cast<FormOptions *>(form()))
         options->restartHandler = [this]() { ++m_counts.restarts; };
     return shown;
+}
+
+bool Sweep::pluginPageReachable(int index) const
+{
+    QAction *entry = m_pluginActions.value(index);
+    if (!entry || !entry->isEnabled())
+        return false;
+    // Its plug-in's sidebar entry shows the page's entries.
+    const QString group = entry->property("groupName").toString();
+    for (QAction *a : m_window->findChildren<QAction *>())
+        if (a->property("groupName").toString() == group && !a->property("hidestripe").toBool())
+            return a->isEnabled();
+    return false;
+}
+
+int Sweep::pluginPages() const
+{
+    int n = 0;
+    for (int i = 0; i < m_pluginActions.size(); ++i)
+        n += pluginPageReachable(i) ? 1 : 0;
+    return n;
+}
+
+void Sweep::sweepPluginPages()
+{
+    for (int i = 0; i < m_pluginActions.size(); ++i)
+        if (pluginPageReachable(i))
+            sweepScreen(kPluginPage + i);
+}
+
+// The menu bar's entries (the bar is hidden unless a person shows it; its entries are the same),
+// the sidebar's and the group bars': each triggered from the home screen; an entry of a screen
+// must show that screen.
+void Sweep::sweepWindowActions()
+{
+    m_screen = QStringLiteral("TarvoWindow");
+    QList<QAction *> actions;
+    const std::function<void(QMenu *)> fromMenu = [&](QMenu *menu) {
+        for (QAction *a : menu->actions()) {
+            if (a->menu())
+                fromMenu(a->menu());
+            else if (!a->isSeparator() && !actions.contains(a))
+                actions << a;
+        }
+    };
+    for (QAction *a : m_window->menuBar()->actions())
+        if (a->menu())
+            fromMenu(a->menu());
+    // The group bars appear when their group button is pressed: each pressed once to list them.
+    for (QToolBar *bar : m_window->findChildren<QToolBar *>())
+        for (QAction *a : bar->actions())
+            if (!a->isSeparator() && !a->menu() && !actions.contains(a) && !qobject_cast<QWidgetAction *>(a))
+                actions << a;
+    QList<Control> list;
+    QSet<QString> keys;
+    for (QAction *a : qAsConst(actions)) {
+        Control c;
+        c.kind = Control::WindowAction;
+        c.path = a->objectName().isEmpty() ? a->text() : a->objectName();
+        c.text = a->text().remove(QLatin1Char('&'));
+        c.guiState = a->property("guiState").toInt();
+        if (c.path.isEmpty() || keys.contains(c.path) || !a->isEnabled() || a->property("hidestripe").toBool())
+            continue; // (the plug-ins' entries open their pages, swept as screens)
+        keys.insert(c.path);
+        list << c;
+    }
+    Page home{QString(), -1, QStringLiteral("window")};
+    for (const Control &c : qAsConst(list)) {
+        if (accepted(skipped, m_screen, c.path))
+            continue;
+        ++m_counts.windowActions;
+        ++m_counts.controls;
+        bool asked, opened, no, cancel;
+        for (bool accept : {true, false}) {
+            if (!trigger(GuiHome, home, c, 0, Answer::Yes, accept, &asked, &opened, &no, &cancel))
+                break;
+            if (c.guiState > 0 && adminHasAccess(uint(c.guiState)) && int(m_window->currentGuiState()) != c.guiState)
+                finding(m_screen, c.label(), QStringLiteral("does not show its screen %1").arg(c.guiState));
+            // The window in the run's language again.
+            for (QAction *lang : m_window->findChildren<QAction *>())
+                if (lang->objectName().compare(QStringLiteral("actionLng") + kLanguageNames.value(m_language), Qt::CaseInsensitive) == 0
+                    && !lang->isChecked() && lang->isEnabled()) {
+                    m_quiet = true;
+                    lang->trigger();
+                    settle(5000);
+                    closeStrays(m_screen, c.label());
+                    m_quiet = false;
+                    m_lines.clear();
+                }
+            m_reopen = true;
+            if (!opened)
+                break;
+        }
+    }
 }
 
 QList<Sweep::Page> Sweep::pages(QWidget *f)
@@ -755,12 +1009,12 @@ QList<QAbstractItemView *> Sweep::views(QWidget *f) const
 bool Sweep::select(QWidget *f, int mode)
 {
     bool any = false;
-    QSet<QAbstractItemView *> done;
+    QHash<QAbstractItemView *, QAbstractItemModel *> done;
     // Lists that fill others when a row is chosen: choose in the order they appear, again for the
-    // lists filled.
+    // lists filled (a list given a new model is chosen in again).
     for (int round = 0; round < 3; ++round) {
         for (QAbstractItemView *v : views(f)) {
-            if (done.contains(v))
+            if (done.value(v) == v->model())
                 continue;
             QAbstractItemModel *m = v->model();
             QItemSelectionModel *sel = v->selectionModel();
@@ -770,10 +1024,13 @@ bool Sweep::select(QWidget *f, int mode)
             const auto flags = QItemSelectionModel::Select | (rows ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate);
             if (mode == 0) {
                 v->clearSelection();
-                done.insert(v);
+                done.insert(v, v->model());
                 continue;
             }
             const int column = [&] {
+                // A list shows one column of its model.
+                if (auto *l = qobject_cast<QListView *>(v))
+                    return l->modelColumn();
                 for (int c = 0; c < m->columnCount(); ++c)
                     if (!(qobject_cast<QTableView *>(v) && static_cast<QTableView *>(v)->isColumnHidden(c)))
                         return c;
@@ -782,7 +1039,7 @@ bool Sweep::select(QWidget *f, int mode)
             const QModelIndex first = m->index(0, column, v->rootIndex());
             if (!first.isValid())
                 continue;
-            done.insert(v);
+            done.insert(v, v->model());
             const bool multi = v->selectionMode() == QAbstractItemView::ExtendedSelection
                                || v->selectionMode() == QAbstractItemView::MultiSelection;
             if (mode == 2 && (!multi || m->rowCount(v->rootIndex()) < 2))
@@ -799,7 +1056,7 @@ bool Sweep::select(QWidget *f, int mode)
     return any || mode == 0;
 }
 
-QList<Sweep::Control> Sweep::controls(QWidget *f)
+QList<Sweep::Control> Sweep::controls(QWidget *f, bool inDialog)
 {
     QList<Control> list;
     QSet<QString> keys;
@@ -811,9 +1068,12 @@ QList<Sweep::Control> Sweep::controls(QWidget *f)
                 || qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b) || b->inherits("QTabBar")
                 || internalView(b) || b->inherits("QTableCornerButton") || b->objectName().isEmpty())
                 continue;
+            // A dialog's own accept and cancel buttons close it; it is accepted or cancelled after each press.
+            if (inDialog && (kCloser.match(b->objectName()).hasMatch() || qobject_cast<QDialogButtonBox *>(b->parentWidget())))
+                continue;
             Control c;
             c.path = describe(b, f);
-            c.opener = kOpener.match(b->objectName()).hasMatch() && !kNotOpener.match(b->objectName()).hasMatch();
+            c.opener = WindowTest::opensDialog(b->objectName()) && !kNotAlwaysOpener.match(b->objectName()).hasMatch();
             QMenu *menu = nullptr;
             if (auto *tool = qobject_cast<QToolButton *>(b))
                 menu = tool->menu();
@@ -850,6 +1110,13 @@ QList<Sweep::Control> Sweep::controls(QWidget *f)
         dbl.kind = Control::DoubleClick;
         dbl.path = path;
         list << dbl;
+        // Rows with a check box of their own.
+        if (v->isEnabled() && v->currentIndex().isValid() && (v->currentIndex().flags() & Qt::ItemIsUserCheckable)) {
+            Control check;
+            check.kind = Control::Check;
+            check.path = path;
+            list << check;
+        }
         if (v->contextMenuPolicy() == Qt::CustomContextMenu) {
             m_menuTexts.clear();
             m_menuPickText = QString();
@@ -882,31 +1149,70 @@ QList<Sweep::Control> Sweep::controls(QWidget *f)
     return list;
 }
 
-QMap<QString, QStringList> Sweep::snapshot(QWidget *f) const
+QMap<QString, QList<QStringList>> Sweep::snapshot(QWidget *f) const
 {
-    QMap<QString, QStringList> out;
+    QMap<QString, QList<QStringList>> out;
     if (!f)
         return out;
     for (QAbstractItemView *v : f->findChildren<QAbstractItemView *>()) {
         if (!v->isVisible() || internalView(v) || !v->model())
             continue;
         QAbstractItemModel *m = v->model();
-        QStringList rows;
+        QList<QStringList> rows;
         for (int r = 0; r < qMin(m->rowCount(v->rootIndex()), 300); ++r) {
             QStringList cells;
             for (int c = 0; c < m->columnCount(v->rootIndex()); ++c) {
-                if (auto *t = qobject_cast<QTableView *>(v); t && t->isColumnHidden(c))
-                    continue;
-                // A list shows one column only.
-                if (auto *l = qobject_cast<QListView *>(v); l && c != l->modelColumn())
-                    continue;
-                cells << m->index(r, c, v->rootIndex()).data().toString();
+                const QModelIndex i = m->index(r, c, v->rootIndex());
+                const QVariant check = i.data(Qt::CheckStateRole);
+                cells << (check.isValid() ? (check.toInt() == Qt::Unchecked ? QStringLiteral("[ ] ") : QStringLiteral("[x] "))
+                                          : QString())
+                             + i.data().toString();
             }
-            rows << cells.join(QLatin1Char('\t'));
+            rows << cells;
         }
-        rows.sort();
         out.insert(describe(v, f), rows);
     }
+    return out;
+}
+
+// Each row shown matched with the row afresh that holds the same cells, else the same first cell;
+// the fields of those that differ, and the rows only one of them has.
+QStringList Sweep::compared(const QString &view, const QList<QStringList> &shown, const QList<QStringList> &afresh,
+                            QAbstractItemModel *model) const
+{
+    QStringList out;
+    QList<QStringList> left = afresh;
+    QList<QStringList> unmatched;
+    for (const QStringList &row : shown) {
+        if (left.removeOne(row))
+            continue;
+        unmatched << row;
+    }
+    QStringList onlyShown;
+    for (const QStringList &row : qAsConst(unmatched)) {
+        int at = -1;
+        for (int i = 0; i < left.size() && at < 0; ++i)
+            if (!row.isEmpty() && !left.at(i).isEmpty() && left.at(i).first() == row.first())
+                at = i;
+        if (at < 0) {
+            onlyShown << row.join(QLatin1Char(' '));
+            continue;
+        }
+        const QStringList other = left.takeAt(at);
+        for (int c = 0; c < qMax(row.size(), other.size()); ++c)
+            if (row.value(c) != other.value(c)) {
+                const QString header = model ? model->headerData(c, Qt::Horizontal).toString() : QString();
+                out << QStringLiteral("after the write %1 row \"%2\" column %3 \"%4\" shows \"%5\", afresh \"%6\"")
+                           .arg(view, row.first()).arg(c).arg(header, row.value(c), other.value(c));
+            }
+    }
+    QStringList onlyAfresh;
+    for (const QStringList &row : qAsConst(left))
+        onlyAfresh << row.join(QLatin1Char(' '));
+    if (!onlyShown.isEmpty() || !onlyAfresh.isEmpty())
+        out << QStringLiteral("after the write %1 shows %2 rows, afresh %3 (only shown: \"%4\"; only afresh: \"%5\")")
+                   .arg(view).arg(shown.size()).arg(afresh.size())
+                   .arg(onlyShown.mid(0, 2).join(QStringLiteral("\" \"")), onlyAfresh.mid(0, 2).join(QStringLiteral("\" \"")));
     return out;
 }
 
@@ -949,116 +1255,112 @@ void Sweep::closeStrays(const QString &screen, const QString &control)
     }
 }
 
-bool Sweep::trigger(int state, const Page &page, const Control &control, int mode, Answer answer, bool accept,
-                    bool *asked, bool *opened, bool *offeredNo, bool *offeredCancel)
+bool Sweep::takes(QWidget *f, int mode) const
 {
-    *asked = *opened = *offeredNo = *offeredCancel = false;
-    bool fresh = false;
-    if (checksum() != m_templateSum) {
-        restore();
-        fresh = true;
-    }
-    curAdmin.status = 2;
-    curAdmin.perms = 0xffff;
-    if (fresh || int(m_window->currentGuiState()) != state || !form() || m_reopen) {
-        m_reopen = false;
-        if (!open(state))
-        {
-            finding(m_screen, control.label(), QStringLiteral("the screen does not open again"));
-            return false;
-        }
-    }
-    QWidget *f = form();
-    if (!showPage(f, page) || !select(f, mode))
+    if (mode == 0)
+        return true;
+    for (QAbstractItemView *v : views(f))
+        if (v->selectionModel() && (mode == 1 ? v->selectionModel()->hasSelection()
+                                              : v->selectionModel()->selectedRows().size() >= 2))
+            return true;
+    return false;
+}
+
+bool Sweep::isCurrent(int state) const
+{
+    if (!form())
         return false;
-    if (mode > 0) {
-        // Only where a list takes that many rows.
-        bool takes = false;
-        for (QAbstractItemView *v : views(f))
-            takes = takes || (v->selectionModel() && (mode == 1 ? v->selectionModel()->hasSelection()
-                                                                : v->selectionModel()->selectedRows().size() >= 2));
-        if (!takes)
-            return false;
-    }
+    if (state < kPluginPage)
+        return int(m_window->currentGuiState()) == state;
+    return m_pluginClass.value(state) == QLatin1String(form()->metaObject()->className());
+}
 
-    // The control again, as it is now.
-    QAbstractButton *button = nullptr;
-    QAction *action = nullptr;
-    QAbstractItemView *view = nullptr;
-    if (control.kind == Control::Button || control.kind == Control::MenuEntry) {
-        for (QAbstractButton *b : f->findChildren<QAbstractButton *>())
-            if (describe(b, f) == control.path)
-                button = b;
-        if (!button || !button->isVisible() || !button->isEnabled())
+namespace {
+
+// The chosen cells of the view's shown column, one per row (a list may choose items, not rows).
+QModelIndexList chosenCells(QAbstractItemView *view)
+{
+    const int column = qobject_cast<QListView *>(view) ? static_cast<QListView *>(view)->modelColumn() : view->currentIndex().column();
+    QModelIndexList out;
+    QSet<int> rows;
+    for (const QModelIndex &i : view->selectionModel()->selectedIndexes())
+        if (i.column() == column && !rows.contains(i.row())) {
+            rows.insert(i.row());
+            out << i;
+        }
+    return out;
+}
+
+QRect checkBoxOf(QAbstractItemView *view, const QModelIndex &index)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(view->viewport());
+    option.rect = view->visualRect(index);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    option.checkState = Qt::CheckState(index.data(Qt::CheckStateRole).toInt());
+    return view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+}
+
+} // namespace
+
+bool Sweep::locate(QWidget *root, const Control &c, QAbstractButton **button, QAction **action, QAbstractItemView **view) const
+{
+    *button = nullptr;
+    *action = nullptr;
+    *view = nullptr;
+    switch (c.kind) {
+    case Control::Accept:
+        return true;
+    case Control::WindowAction:
+        for (QAction *a : m_window->findChildren<QAction *>())
+            if ((a->objectName().isEmpty() ? a->text() : a->objectName()) == c.path && a->isEnabled())
+                *action = a;
+        return *action;
+    case Control::Button:
+    case Control::MenuEntry: {
+        for (QAbstractButton *b : root->findChildren<QAbstractButton *>())
+            if (describe(b, root) == c.path)
+                *button = b;
+        if (!*button || !(*button)->isVisible() || !(*button)->isEnabled())
             return false;
-        if (control.kind == Control::MenuEntry) {
-            QMenu *menu = qobject_cast<QToolButton *>(button) ? static_cast<QToolButton *>(button)->menu()
-                                                               : qobject_cast<QPushButton *>(button)->menu();
+        if (c.kind == Control::MenuEntry) {
+            QMenu *menu = qobject_cast<QToolButton *>(*button) ? static_cast<QToolButton *>(*button)->menu()
+                                                                : qobject_cast<QPushButton *>(*button)->menu();
             for (QAction *a : menu ? menu->actions() : QList<QAction *>())
-                if (a->text() == control.text && a->isEnabled() && a->isVisible())
-                    action = a;
-            if (!action)
-                return false;
+                if (a->text() == c.text && a->isEnabled() && a->isVisible())
+                    *action = a;
+            return *action;
         }
-    } else {
-        for (QAbstractItemView *v : views(f))
-            if (describe(v, f) == control.path)
-                view = v;
-        if (!view || view->model()->rowCount(view->rootIndex()) == 0)
+        return true;
+    }
+    default:
+        for (QAbstractItemView *v : views(root))
+            if (describe(v, root) == c.path)
+                *view = v;
+        if (!*view || (*view)->model()->rowCount((*view)->rootIndex()) == 0)
             return false;
-    }
-
-    // The lists a mover moves between, and how many rows it should move.
-    QAbstractItemView *source = nullptr;
-    QAbstractItemView *target = nullptr;
-    int sourceRows = 0, targetRows = 0, moving = 0;
-    if (button && control.kind == Control::Button && mode > 0) {
-        const QRegularExpressionMatch m = kMover.match(button->objectName());
-        if (m.hasMatch()) {
-            const bool add = m.captured(1) == QLatin1String("Add");
-            const QString what = m.captured(2);
-            QAbstractItemView *free = nullptr, *used = nullptr;
-            for (QAbstractItemView *v : views(f)) {
-                const QString n = v->objectName();
-                if (n.startsWith(QLatin1String("tableFree")) && n.mid(9).startsWith(what) && (what.isEmpty() ? n.size() == 9 : true))
-                    free = v;
-                if (n.startsWith(QLatin1String("tableUsed")) && n.mid(9).startsWith(what) && (what.isEmpty() ? n.size() == 9 : true))
-                    used = v;
-            }
-            if (free && used) {
-                source = add ? free : used;
-                target = add ? used : free;
-                moving = source->selectionModel()->selectedRows().size();
-                sourceRows = source->model()->rowCount();
-                targetRows = target->model()->rowCount();
-            }
+        if (c.kind == Control::Check) {
+            const QModelIndexList rows = chosenCells(*view);
+            return !rows.isEmpty() && (rows.first().flags() & Qt::ItemIsUserCheckable);
         }
+        return true;
     }
-    const QString sourceName = source ? source->objectName() : QString();
-    const QString targetName = target ? target->objectName() : QString();
+}
 
-    ++m_counts.triggers;
-    m_triggered.insert(m_screen + control.key());
-    m_ui->messages.clear();
-    m_ui->answer = answer;
-    m_ui->offeredNo = m_ui->offeredCancel = false;
-    m_ui->questions = 0;
-    m_accept = accept;
-    m_dialogsOpened = 0;
-    m_acceptedDialogs.clear();
-    m_lines.clear();
-    m_inTrigger = true;
-    QElapsedTimer took;
-    took.start();
-    switch (control.kind) {
+
+void Sweep::press(const Control &c, QAbstractButton *button, QAction *action, QAbstractItemView *view, int mode)
+{
+    switch (c.kind) {
+    case Control::Accept: break;
     case Control::Button: button->click(); break;
-    case Control::MenuEntry: action->trigger(); break;
+    case Control::MenuEntry:
+    case Control::WindowAction: action->trigger(); break;
     case Control::ContextEntry: {
-        m_menuPickText = control.text;
+        m_menuPickText = c.text;
         const QModelIndex at = view->currentIndex().isValid() ? view->currentIndex() : view->model()->index(0, 0, view->rootIndex());
         if (view->contextMenuPolicy() == Qt::ActionsContextMenu) {
             for (QAction *a : view->actions())
-                if (a->text() == control.text)
+                if (a->text() == c.text)
                     a->trigger();
         } else {
             // A right click on the row: the press chooses it, the release asks for the menu.
@@ -1080,7 +1382,216 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, p);
         break;
     }
+    case Control::Check: {
+        // A click on each chosen row's box, as a person ticks them one after the other.
+        QList<QPersistentModelIndex> rows;
+        for (const QModelIndex &i : chosenCells(view))
+            rows << i;
+        for (const QPersistentModelIndex &i : qAsConst(rows)) {
+            if (!i.isValid())
+                continue;
+            view->scrollTo(i);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, checkBoxOf(view, i).center());
+            QCoreApplication::processEvents();
+        }
+        break;
     }
+    }
+}
+
+Sweep::Pair Sweep::pairOf(QWidget *root, QAbstractButton *button, int mode) const
+{
+    Pair pair;
+    if (!button || mode == 0)
+        return pair;
+    const QRegularExpressionMatch m = kMover.match(button->objectName());
+    if (!m.hasMatch())
+        return pair;
+    const bool add = m.captured(1) == QLatin1String("Add");
+    const QString what = m.captured(2);
+    QAbstractItemView *free = nullptr, *used = nullptr;
+    for (QAbstractItemView *v : views(root)) {
+        const QString n = v->objectName();
+        if (n.startsWith(QLatin1String("tableFree")) && n.mid(9).startsWith(what) && (what.isEmpty() ? n.size() == 9 : true))
+            free = v;
+        if (n.startsWith(QLatin1String("tableUsed")) && n.mid(9).startsWith(what) && (what.isEmpty() ? n.size() == 9 : true))
+            used = v;
+    }
+    if (!free || !used)
+        return pair;
+    QAbstractItemView *source = add ? free : used;
+    QAbstractItemView *target = add ? used : free;
+    pair.source = source->objectName();
+    pair.target = target->objectName();
+    pair.moving = int(source->selectionModel()->selectedRows().size());
+    pair.sourceRows = source->model()->rowCount();
+    pair.targetRows = target->model()->rowCount();
+    return pair;
+}
+
+QString Sweep::notMoved(QWidget *root, const Pair &pair) const
+{
+    if (pair.moving == 0 || m_ui->answer != Answer::Yes)
+        return QString();
+    QAbstractItemView *src = nullptr, *tgt = nullptr;
+    for (QAbstractItemView *v : root->findChildren<QAbstractItemView *>()) {
+        if (v->objectName() == pair.source)
+            src = v;
+        if (v->objectName() == pair.target)
+            tgt = v;
+    }
+    const bool moved = QTest::qWaitFor([&]() {
+        return src && tgt && src->model()->rowCount() == pair.sourceRows - pair.moving
+               && tgt->model()->rowCount() == pair.targetRows + pair.moving;
+    }, 2000);
+    if (moved)
+        return QString();
+    return QStringLiteral("the %1 selected rows did not move: %2 %3 -> %4, %5 %6 -> %7")
+        .arg(pair.moving)
+        .arg(pair.source).arg(pair.sourceRows).arg(src ? src->model()->rowCount() : -1)
+        .arg(pair.target).arg(pair.targetRows).arg(tgt ? tgt->model()->rowCount() : -1);
+}
+
+QString Sweep::assignmentMissing(QWidget *f, const QString &cls) const
+{
+    const Assignment *rule = nullptr;
+    for (const Assignment &a : assignments)
+        if (cls == QLatin1String(a.dialog))
+            rule = &a;
+    if (!rule || m_chosen.isEmpty())
+        return QString();
+    QAbstractItemView *view = nullptr;
+    for (QAbstractItemView *v : f->findChildren<QAbstractItemView *>())
+        if (v->objectName() == QLatin1String(rule->view))
+            view = v;
+    if (!view)
+        return QStringLiteral("no list %1 to show the assignment").arg(QLatin1String(rule->view));
+    // Every combination of one chosen row from each list: some text of each in one row of the screen
+    // (a list may show a name with its number, the screen the name alone).
+    const auto holds = [](const QString &cell, const QString &part) {
+        const bool text = std::any_of(part.cbegin(), part.cend(), [](QChar c) { return c.isLetter(); });
+        return part.size() >= 3 && text && cell.size() >= 3 && (cell.contains(part) || part.contains(cell));
+    };
+    QList<QStringList> combos{{}};
+    for (const QStringList &list : m_chosen) {
+        QList<QStringList> next;
+        for (const QStringList &c : qAsConst(combos))
+            for (const QString &row : list)
+                next << (QStringList(c) << row);
+        combos = next.mid(0, 50);
+    }
+    QAbstractItemModel *m = view->model();
+    QList<QSet<QString>> shown;
+    for (int r = 0; r < m->rowCount(view->rootIndex()); ++r) {
+        QSet<QString> cells;
+        for (int c = 0; c < m->columnCount(view->rootIndex()); ++c)
+            cells.insert(m->index(r, c, view->rootIndex()).data().toString());
+        shown << cells;
+    }
+    for (const QStringList &combo : qAsConst(combos)) {
+        const bool found = std::any_of(shown.cbegin(), shown.cend(), [&](const QSet<QString> &cells) {
+            for (const QString &row : combo) {
+                const QStringList parts = row.split(QLatin1Char('\t'));
+                if (std::none_of(parts.cbegin(), parts.cend(), [&](const QString &p) {
+                        return std::any_of(cells.cbegin(), cells.cend(), [&](const QString &c) { return holds(c, p); });
+                    }))
+                    return false;
+            }
+            return true;
+        });
+        if (!found)
+            return QStringLiteral("the rows chosen in the dialog (%1) are not shown together in %2")
+                .arg(combo.join(QStringLiteral(" + ")).replace(QLatin1Char('\t'), QLatin1Char(' ')), QLatin1String(rule->view));
+    }
+    return QString();
+}
+
+QStringList Sweep::changedTables()
+{
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("sweep")));
+    QStringList list;
+    for (const QString &t : qAsConst(m_tables))
+        list << QStringLiteral("`%1`.`%2`, `%3`.`%2`").arg(m_db, t, m_template);
+    QStringList changed;
+    QHash<QString, QString> sums;
+    if (q.exec(QStringLiteral("CHECKSUM TABLE ") + list.join(QLatin1Char(','))))
+        while (q.next()) {
+            const QString schema = q.value(0).toString().section(QLatin1Char('.'), 0, 0);
+            const QString table = q.value(0).toString().section(QLatin1Char('.'), 1);
+            if (schema == m_template && sums.value(table) != q.value(1).toString())
+                changed << table;
+            else
+                sums.insert(table, q.value(1).toString());
+        }
+    return changed;
+}
+
+bool Sweep::trigger(int state, const Page &page, const Control &control, int mode, Answer answer, bool accept,
+                    bool *asked, bool *opened, bool *offeredNo, bool *offeredCancel)
+{
+    *asked = *opened = *offeredNo = *offeredCancel = false;
+    bool fresh = false;
+    if (checksum() != m_templateSum) {
+        restore();
+        fresh = true;
+    }
+    curAdmin = m_admin;
+    if (fresh || !isCurrent(state) || m_reopen) {
+        m_reopen = false;
+        if (!open(state))
+        {
+            finding(m_screen, control.label(), QStringLiteral("the screen does not open again"));
+            return false;
+        }
+    }
+    QWidget *f = form();
+    if (!showPage(f, page) || !select(f, mode))
+        return false;
+    // Only where a list takes that many rows.
+    if (!takes(f, mode))
+        return false;
+    QAbstractButton *button = nullptr;
+    QAction *action = nullptr;
+    QAbstractItemView *view = nullptr;
+    if (!locate(f, control, &button, &action, &view))
+        return false;
+    // The lists a mover moves between, and how many rows it should move.
+    const Pair pair = control.kind == Control::Button ? pairOf(f, button, mode) : Pair();
+    // The check marks of the chosen rows before a click on their boxes.
+    QList<QPair<QPersistentModelIndex, QVariant>> checks;
+    if (control.kind == Control::Check)
+        for (const QModelIndex &i : chosenCells(view))
+            checks.append({i, i.data(Qt::CheckStateRole)});
+
+    QString where = QStringLiteral("%1 [%2, %3%4]")
+                        .arg(control.label(), page.name,
+                             mode == 0 ? QStringLiteral("nothing selected") : mode == 1 ? QStringLiteral("one row") : QStringLiteral("two rows"),
+                             answer == Answer::Yes ? QString() : answer == Answer::No ? QStringLiteral(", no") : QStringLiteral(", cancel"))
+                    + (accept ? QString() : QStringLiteral(" dialog cancelled"));
+    if (m_plan && !m_plan->inventory)
+        where += QStringLiteral(" > dialog: %1 [%2]%3")
+                     .arg(m_plan->control.label(),
+                          m_plan->mode == 0 ? QStringLiteral("nothing selected") : m_plan->mode == 1 ? QStringLiteral("one row") : QStringLiteral("two rows"),
+                          m_plan->accept ? QString() : QStringLiteral(" cancelled"));
+    m_where = where;
+
+    ++m_counts.triggers;
+    m_triggered.insert(m_screen + control.key());
+    m_ui->messages.clear();
+    m_ui->answer = answer;
+    m_ui->offeredNo = m_ui->offeredCancel = false;
+    m_ui->questions = 0;
+    m_accept = accept;
+    m_dialogsOpened = 0;
+    m_topSeen = false;
+    m_topDialog.clear();
+    m_chosen.clear();
+    m_acceptedDialogs.clear();
+    m_lines.clear();
+    m_inTrigger = true;
+    QElapsedTimer took;
+    took.start();
+    press(control, button, action, view, mode);
     QCoreApplication::processEvents();
     if (!settle(15000))
         finding(m_screen, control.label(), QStringLiteral("still busy after 15 s"));
@@ -1093,14 +1604,9 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
     QCoreApplication::processEvents();
     const qint64 ms = took.elapsed();
     if (ms > 3000)
-        qInfo().noquote() << "slow:" << m_screen << control.label() << ms << "ms";
-    closeStrays(m_screen, control.label());
+        qInfo().noquote() << "slow:" << m_screen << where << ms << "ms";
+    closeStrays(m_screen, where);
 
-    const QString where = QStringLiteral("%1 [%2, %3%4]")
-                              .arg(control.label(), page.name,
-                                   mode == 0 ? QStringLiteral("nothing selected") : mode == 1 ? QStringLiteral("one row") : QStringLiteral("two rows"),
-                                   answer == Answer::Yes ? QString() : answer == Answer::No ? QStringLiteral(", no") : QStringLiteral(", cancel"))
-                          + (accept ? QString() : QStringLiteral(" dialog cancelled"));
     for (const QString &line : qAsConst(m_lines))
         if (!accepted(acceptedLines, m_screen, line))
             finding(m_screen, where, line);
@@ -1119,34 +1625,36 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
     m_reacted = *opened || !m_ui->messages.isEmpty();
     m_ui->fileDialogs = 0;
     m_counts.questions += m_ui->questions;
+    if (m_plan && !m_plan->inventory && !m_topSeen)
+        m_plan->missing = true; // the dialog did not open this time
+
+    // An administrator with limited rights writes nothing.
+    const bool wrote = checksum() != m_templateSum;
+    if (m_limited && wrote)
+        finding(m_screen, where, QStringLiteral("writes under limited rights: ") + changedTables().join(QStringLiteral(", ")));
 
     QWidget *after = form();
-    if (after != f || int(m_window->currentGuiState()) != state) {
+    if (after != f || !isCurrent(state)) {
         m_reopen = true;
         return true; // the control went to another screen
     }
     // The selected rows moved from one list to the other.
-    if (moving > 0 && answer == Answer::Yes) {
-        QAbstractItemView *src = nullptr, *tgt = nullptr;
-        for (QAbstractItemView *v : f->findChildren<QAbstractItemView *>()) {
-            if (v->objectName() == sourceName)
-                src = v;
-            if (v->objectName() == targetName)
-                tgt = v;
-        }
-        const bool moved = QTest::qWaitFor([&]() {
-            return src && tgt && src->model()->rowCount() == sourceRows - moving && tgt->model()->rowCount() == targetRows + moving;
-        }, 2000);
-        if (!moved)
-            finding(m_screen, where,
-                    QStringLiteral("the %1 selected rows did not move: %2 %3 -> %4, %5 %6 -> %7")
-                        .arg(moving)
-                        .arg(sourceName).arg(sourceRows).arg(src ? src->model()->rowCount() : -1)
-                        .arg(targetName).arg(targetRows).arg(tgt ? tgt->model()->rowCount() : -1));
+    const QString moved = notMoved(f, pair);
+    if (!moved.isEmpty())
+        finding(m_screen, where, moved);
+    // The boxes clicked changed.
+    for (const auto &[index, was] : qAsConst(checks))
+        if (answer == Answer::Yes && index.isValid() && index.data(Qt::CheckStateRole) == was)
+            finding(m_screen, where, QStringLiteral("the check box of \"%1\" did not change").arg(index.data().toString()));
+    // The dialog's assignment is shown.
+    if (m_plan && m_plan->control.kind == Control::Accept && m_plan->accept && wrote) {
+        const QString missing = assignmentMissing(f, m_topDialog);
+        if (!missing.isEmpty())
+            finding(m_screen, where, missing);
     }
     // A write: the screen shows what the screen opened afresh shows.
-    if (checksum() != m_templateSum) {
-        const QMap<QString, QStringList> shown = snapshot(f);
+    if (wrote) {
+        const QMap<QString, QList<QStringList>> shown = snapshot(f);
         // The rows chosen in each list, to choose them again.
         QList<QPair<QString, QString>> current;
         for (QAbstractItemView *v : views(f))
@@ -1170,29 +1678,23 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
                 }
             }
             // The lists the screen loads after it is shown, given their time.
-            const auto differs = [&shown](const QMap<QString, QStringList> &now) {
+            const auto differs = [&shown](const QMap<QString, QList<QStringList>> &now) {
                 for (auto it = now.cbegin(); it != now.cend(); ++it)
                     if (shown.contains(it.key()) && shown.value(it.key()) != it.value())
                         return true;
                 return false;
             };
             QTest::qWaitFor([&]() { return !differs(snapshot(again)); }, 2000);
-            const QMap<QString, QStringList> afresh = snapshot(again);
+            const QMap<QString, QList<QStringList>> afresh = snapshot(again);
             for (auto it = afresh.cbegin(); it != afresh.cend(); ++it) {
                 if (!shown.contains(it.key()) || shown.value(it.key()) == it.value())
                     continue;
-                const QStringList was = shown.value(it.key());
-                QStringList onlyShown, onlyAfresh;
-                for (const QString &r : was)
-                    if (!it.value().contains(r))
-                        onlyShown << r;
-                for (const QString &r : it.value())
-                    if (!was.contains(r))
-                        onlyAfresh << r;
-                finding(m_screen, where,
-                        QStringLiteral("after the write %1 shows %2 rows, afresh %3 (only shown: \"%4\"; only afresh: \"%5\")")
-                            .arg(it.key()).arg(was.size()).arg(it.value().size())
-                            .arg(onlyShown.mid(0, 2).join(QStringLiteral("\" \"")), onlyAfresh.mid(0, 2).join(QStringLiteral("\" \""))));
+                QAbstractItemModel *m = nullptr;
+                for (QAbstractItemView *v : again->findChildren<QAbstractItemView *>())
+                    if (describe(v, again) == it.key())
+                        m = v->model();
+                for (const QString &d : compared(it.key(), shown.value(it.key()), it.value(), m))
+                    finding(m_screen, where, d);
             }
         }
         m_quiet = false;
@@ -1241,6 +1743,8 @@ void Sweep::sweepScreen(int state)
             done.insert(c.key());
             ++m_counts.controls;
             bool anyOpened = false;
+            QString dialog; // the first dialog of the program's own it opened, and with which rows
+            int dialogMode = -1;
             for (int mode = 0; mode <= 2; ++mode) {
                 struct Variant { Answer answer; bool accept; };
                 QList<Variant> todo{{Answer::Yes, true}};
@@ -1251,6 +1755,11 @@ void Sweep::sweepScreen(int state)
                     if (!trigger(state, page, c, mode, v.answer, v.accept, &asked, &opened, &no, &cancel))
                         break; // not for this selection
                     anyOpened = anyOpened || m_reacted;
+                    // (an edit dialog with the chosen row's values rather than an empty one)
+                    if (!m_topDialog.isEmpty() && v.accept && (dialogMode < 0 || (dialogMode == 0 && mode == 1))) {
+                        dialog = m_topDialog;
+                        dialogMode = mode;
+                    }
                     if (no && !triedNo) {
                         triedNo = true;
                         todo.append({Answer::No, true});
@@ -1268,8 +1777,74 @@ void Sweep::sweepScreen(int state)
             if (c.opener && c.kind == Control::Button && !anyOpened)
                 finding(m_screen, c.label() + QStringLiteral(" [") + page.name + QLatin1Char(']'),
                         QStringLiteral("meant to open a dialog, opens none"));
+            if (!dialog.isEmpty() && !m_swept.contains(dialogKey(dialog, c)))
+                sweepDialog(state, page, c, dialogMode, dialog);
         }
     }
+}
+
+// A dialog opened by another control may show other parts (several people, an edit): swept for
+// each opener, but those swept once.
+QString Sweep::dialogKey(const QString &cls, const Control &opener) const
+{
+    return accepted(sweptOnce, cls, cls) ? cls : cls + QLatin1Char('|') + opener.label();
+}
+
+// The dialog's own controls, one level deep: each pressed in a freshly opened dialog with
+// nothing, one and two rows chosen in its lists, the dialog then accepted (cancelled after a
+// press with one row chosen); and the dialog accepted with each choice of rows.
+void Sweep::sweepDialog(int state, const Page &page, const Control &opener, int mode, const QString &cls)
+{
+    const QString key = dialogKey(cls, opener);
+    m_swept.insert(key);
+    sweptDialogs << cls;
+    bool asked, opened, no, cancel;
+    Plan inventory;
+    inventory.inventory = true;
+    m_plan = &inventory;
+    m_inventoryKey = key;
+    trigger(state, page, opener, mode, Answer::Yes, false, &asked, &opened, &no, &cancel);
+    m_plan = nullptr;
+    if (!m_inventory.contains(key))
+        return;
+    ++m_counts.dialogsSwept;
+    QList<QPair<Page, Control>> inner = m_inventory.value(key);
+    Control acceptIt;
+    acceptIt.kind = Control::Accept;
+    inner.append({Page{QString(), -1, QStringLiteral("as opened")}, acceptIt});
+    const QPair<bool, bool> takesRows = m_inventoryTakes.value(key);
+    QStringList pressedLabels;
+    for (const auto &[innerPage, c] : qAsConst(inner)) {
+        if (accepted(skipped, cls, c.label()))
+            continue;
+        bool pressed = false, reacted = false, mover = false;
+        for (int inMode = 0; inMode <= 2; ++inMode) {
+            if ((inMode == 1 && !takesRows.first) || (inMode == 2 && !takesRows.second))
+                continue;
+            Plan plan;
+            plan.control = c;
+            plan.page = innerPage;
+            plan.mode = inMode;
+            plan.accept = c.kind == Control::Accept || inMode != 1;
+            m_plan = &plan;
+            const bool ran = trigger(state, page, opener, mode, Answer::Yes, true, &asked, &opened, &no, &cancel);
+            m_plan = nullptr;
+            if (!ran || plan.missing)
+                continue;
+            pressed = true;
+            reacted = reacted || plan.reacted;
+            mover = mover || plan.mover;
+            ++m_counts.dialogTriggers;
+        }
+        if (pressed && c.kind != Control::Accept) {
+            ++m_counts.dialogControls;
+            pressedLabels << c.label();
+        }
+        if (pressed && c.opener && c.kind == Control::Button && !reacted && !mover)
+            finding(m_screen, QStringLiteral("%1 > dialog %2: %3 [%4]").arg(opener.label(), cls, c.label(), page.name),
+                    QStringLiteral("meant to open a dialog, opens none"));
+    }
+    qInfo().noquote() << "dialog" << cls << "pressed:" << pressedLabels.join(QStringLiteral(", "));
 }
 
 } // namespace ControlSweep

@@ -5,6 +5,7 @@
 // button, menu entry, context menu entry and double click, with nothing, one and several rows
 // selected; questions answered yes, no and cancel, dialogs accepted and cancelled. What goes
 // wrong is collected as findings (see ControlSweep::Sweep::findings).
+#include "currentadmin.h"
 #include "uiservices.h"
 
 #include <QHash>
@@ -18,6 +19,8 @@
 
 #include <memory>
 
+class QAbstractButton;
+class QAbstractItemModel;
 class QAbstractItemView;
 class QAction;
 class QDialog;
@@ -65,6 +68,14 @@ private:
     int m_files = 0;
 };
 
+// A dialog whose accepted selection the screen shows afterwards: each combination of the rows
+// chosen in the dialog's lists stands in one row of the screen's list `view`.
+struct Assignment
+{
+    const char *dialog;
+    const char *view;
+};
+
 struct Counts
 {
     int screens = 0;
@@ -72,6 +83,10 @@ struct Counts
     int dialogs = 0;  // dialogs opened by the triggers (each opening)
     int controls = 0; // distinct controls triggered
     int triggers = 0; // triggers, with every selection and answer
+    int dialogsSwept = 0;   // dialogs whose own controls were pressed
+    int dialogControls = 0; // distinct controls pressed inside dialogs
+    int dialogTriggers = 0; // presses inside dialogs, with every selection
+    int windowActions = 0;  // the main window's own menu and tool bar entries
     int questions = 0;
     int restores = 0;
     int restarts = 0;
@@ -84,10 +99,17 @@ public:
     ~Sweep();
 
     // The data folder, the database (seeded once, kept as the template every trigger starts
-    // from) and the logged-in window. `ini` adds keys to tarvo.ini.
-    bool setUp(const QVariantMap &ini, QString *error);
-    // Every control of the screen, every page.
+    // from) and the logged-in window. `ini` adds keys to tarvo.ini. With `aid` above 1 the window
+    // logs in again as that seeded administrator and every write he makes is a finding.
+    bool setUp(const QVariantMap &ini, QString *error, quint8 aid = 1);
+    // Every control of the screen, every page, and the controls of the dialogs they open.
     void sweepScreen(int state);
+    // The main window's own menu bar and tool bar entries.
+    void sweepWindowActions();
+    // The pages the menu plug-ins put into the window, each swept as a screen.
+    void sweepPluginPages();
+    // The plug-ins' pages the administrator reaches.
+    int pluginPages() const;
 
     TarvoWindow *window() const { return m_window.get(); }
     QSqlDatabase database() const;
@@ -100,8 +122,13 @@ public:
     QList<Accepted> skipped;
     // Stacks whose pages a person does not choose on the screen (by name), each with its reason.
     QList<Accepted> unreachable;
-    // The form classes of every dialog opened.
+    // Dialogs whose own controls are pressed once, whichever control opens them (by class), each with its reason.
+    QList<Accepted> sweptOnce;
+    // Dialogs whose accepted selection the screen shows.
+    QList<Assignment> assignments;
+    // The form classes of every dialog opened, and of those whose own controls were pressed.
     QStringList dialogsSeen;
+    QStringList sweptDialogs;
     QString language() const { return m_language; }
 
     // Installed while a sweep runs: collects warnings and criticals.
@@ -113,21 +140,40 @@ public:
 private:
     struct Control;
     struct Page;
+    struct Plan;
+    struct Pair;
 
     bool open(int state);
     QWidget *form() const;
     QList<Page> pages(QWidget *form);
     bool showPage(QWidget *form, const Page &page);
-    QList<Control> controls(QWidget *form);
+    QList<Control> controls(QWidget *form, bool inDialog = false);
     QList<QAbstractItemView *> views(QWidget *form) const;
     bool select(QWidget *form, int mode);
+    bool takes(QWidget *form, int mode) const;
+    bool isCurrent(int state) const;
+    bool pluginPageReachable(int index) const;
+    // The control as it is now under `root`; false when it is not there, hidden or off.
+    bool locate(QWidget *root, const Control &c, QAbstractButton **button, QAction **action, QAbstractItemView **view) const;
+    void press(const Control &c, QAbstractButton *button, QAction *action, QAbstractItemView *view, int mode);
+    Pair pairOf(QWidget *root, QAbstractButton *button, int mode) const;
+    QString notMoved(QWidget *root, const Pair &pair) const;
+    void closeDialog(QDialog *dialog, bool accept);
+    void runPlan(QDialog *dialog);
+    void sweepDialog(int state, const Page &page, const Control &opener, int mode, const QString &cls);
+    QString assignmentMissing(QWidget *form, const QString &cls) const;
+    QString dialogKey(const QString &cls, const Control &opener) const;
     bool settle(int timeoutMs = 10000);
     // False when the control or the selection is not there.
     bool trigger(int state, const Page &page, const Control &control, int mode, Answer answer, bool accept,
                  bool *asked, bool *opened, bool *offeredNo, bool *offeredCancel);
     bool skippedControl(const QString &screen, const Control &c) const;
     bool seed(QSqlDatabase &db, QString *error);
-    QMap<QString, QStringList> snapshot(QWidget *form) const;
+    // Every view's rows, each a list of its cells (every column, the shown text and a check mark).
+    QMap<QString, QList<QStringList>> snapshot(QWidget *form) const;
+    QStringList compared(const QString &view, const QList<QStringList> &shown, const QList<QStringList> &afresh,
+                         QAbstractItemModel *model) const;
+    QStringList changedTables();
     QString checksum();
     bool restore();
     void finding(const QString &screen, const QString &control, const QString &text);
@@ -158,6 +204,23 @@ private:
     bool m_quiet = false;  // lines while the screen is opened afresh for a comparison
     bool m_reopen = false; // the screen is opened afresh before the next trigger
     QString m_screen;
+    // Controls inside dialogs.
+    Plan *m_plan = nullptr;
+    QPointer<QWidget> m_inDialog; // the dialog whose controls are pressed, while it stands
+    QString m_where;
+    bool m_topSeen = false;    // the trigger's first dialog of the program's own was shown
+    QString m_topDialog;       // its class
+    // By dialog class and opener: its controls by page, and whether it takes one and two rows.
+    QHash<QString, QList<QPair<Page, Control>>> m_inventory;
+    QHash<QString, QPair<bool, bool>> m_inventoryTakes;
+    QString m_inventoryKey;
+    QSet<QString> m_swept;
+    QList<QStringList> m_chosen; // the rows chosen in the dialog's lists when it was accepted
+    // The administrator the window runs as, restored before every trigger.
+    AdminRecord m_admin;
+    bool m_limited = false;
+    QList<QAction *> m_pluginActions;
+    QHash<int, QString> m_pluginClass;
 };
 
 // A screen form's views' rows as texts, by view: what the screen shows.

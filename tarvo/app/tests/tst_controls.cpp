@@ -5,6 +5,7 @@
 // on warnings and failures, dialogs left open, openers that open nothing, selected rows that do
 // not move and writes the screen does not show (see controlsweep.h).
 #include "controlsweep.h"
+#include "currentadmin.h"
 #include "screenhost.h"
 #include "screenregistry.h"
 #include "screens.h"
@@ -26,7 +27,20 @@ struct Group
     const char *name;
     QList<int> screens;
     QVariantMap ini;
+    bool window = false; // the main window's own entries and the plug-ins' pages
+    quint8 aid = 1;      // the administrator logged in
 };
+
+// Every registered screen.
+QList<int> everyScreen()
+{
+    registerScreens();
+    QList<int> list;
+    for (int state = GuiHome; state <= GuiBranches; ++state)
+        if (Shell::screenFactory(state))
+            list << state;
+    return list;
+}
 
 const QList<Group> &groups()
 {
@@ -40,6 +54,11 @@ const QList<Group> &groups()
         // The settings with the built-in payroll exports, and with the exports' plug-ins.
         {"settings", {GuiSettings}, {{QStringLiteral("global/newPamExports"), false}}},
         {"settingsnew", {GuiSettings}, {{QStringLiteral("global/newPamExports"), true}}},
+        // The window's menu bar and tool bars, and the catering plug-in's pages.
+        {"window", {}, {}, true},
+        // Administrator 2 of the seed (read-only, the attendance screens of his people): every
+        // screen he reaches; what his rights forbid is off or says so, and nothing is written.
+        {"limited", everyScreen(), {{QStringLiteral("global/newPamExports"), false}}, true, 2},
     };
     return list;
 }
@@ -62,6 +81,8 @@ const QList<ControlSweep::Accepted> kAcceptedLines{
     {"FormDashboard", "context->attenRecords NOT contains lastMN", "as above: the request's days lie ahead"},
     {"*", "DialogGroup::checkDefaultValue() - Unsupported class:", "the group dialog logs it for its shifts table, whose "
                                                                    "cells mark their own changes"},
+    {"FormDochPlan", "checkLCT() - skipping (autoRefresh is disabled)", "the window's periodic check met the plan "
+     "while it reloads; the check skips and says so (it depends on when the tick falls)"},
     {"*", "sendRequestMail() - no recipients", "a request of a person whose administrators take no mails: nothing to send, "
                                                "and the log says so"},
 };
@@ -73,14 +94,42 @@ const QList<ControlSweep::Accepted> kAcceptedFindings{
     // Open: once a request of the list was approved and the database restored beneath the open window, the
     // request menu's next entries report "invalid record". Whether the window's session or the screen keeps
     // the old request is not yet known; kept until it is.
+    {"FormTerms", "column 17 \"items\"", "the terminals' count of queued device changes is not shown (its label is "
+                                         "hidden); every change of a terminal's people or interruptions queues more"},
+    // The report dialogs keep their file name in the company's settings; after a restore it is empty until a
+    // person chooses one, and a report accepted before that says so.
+    {"FormDochUzavierka", "Neplatné meno súboru!", "a report accepted before its file is chosen: the name is empty"},
+    {"FormDochUzavierka", "Invalid file name!", "as above, in English"},
+    {"FormDochUzavierka", "Ungültiger Dateiname!", "as above, in German"},
+    {"FormDochUzavierka", "Report not written to : no file name", "as above, for the reports that leave the check to the "
+                                                                   "write (their dialogs say the write failed)"},
+    {"FormDochUzavierka", "Zápis do súboru \"\" zlyhal", "as above"},
+    {"FormDochUzavierka", "Writing the file \"\" failed", "as above, in English"},
+    {"FormDochUzavierka", "Das Schreiben der Datei \"\" ist fehlgeschlagen", "as above, in German"},
+    {"FormDochUzavierka", "Writing to the file \"\" failed", "as above, in English (another dialog's wording)"},
+    {"FormDochUzavierka", "Das Schreiben in die Datei \"\" ist fehlgeschlagen", "as above, in German (another dialog's wording)"},
+    {"FormDochUzavierka", "writes under limited rights: vars", "the report dialogs keep their last file name and "
+     "options in the company's settings, for a read-only administrator too; no attendance changes"},
     {"FormDashboard", "invalid record", "open: the home screen's request menu after a restore beneath it (see above)"},
     {"FormDashboard", "neplatný záznam", "as above, in Slovak"},
     {"FormDashboard", "ungültiger Eintrag", "as above, in German"},
 };
 
+// Dialogs whose accepted choice of rows the screen then lists.
+const QList<ControlSweep::Assignment> kAssignments{
+    {"DialogTZAssign", "tableTZA"},
+};
+
 // Stacks a person does not choose on the screen, each with its reason.
 const QList<ControlSweep::Accepted> kUnreachable{
     {"FormOptions", "pamStack", "the payroll route comes from the setting; each route has its own group (settings, settingsnew)"},
+    {"DialogPamSettings", "stackSettings", "the payroll target's button chooses its page"},
+};
+
+// Dialogs whose own controls are pressed once, whichever control opens them.
+const QList<ControlSweep::Accepted> kSweptOnce{
+    {"DialogPamSettings", "DialogPamSettings", "every payroll target's button opens it on that target's page; its people "
+                                               "pair and buttons are the same for each"},
 };
 
 // Controls not triggered, each with its reason.
@@ -127,24 +176,43 @@ private Q_SLOTS:
         sweep.skipped = kSkipped;
         sweep.unreachable = kUnreachable;
         QString error;
-        if (!sweep.setUp(group->ini, &error)) {
+        sweep.assignments = kAssignments;
+        sweep.sweptOnce = kSweptOnce;
+        if (!sweep.setUp(group->ini, &error, group->aid)) {
             if (error.startsWith(QLatin1String("no test database")) && !TestDb::mustHaveDatabase())
                 QSKIP(qPrintable(error));
             QFAIL(qPrintable(error));
         }
-        for (int state : group->screens)
+        int expected = 0;
+        for (int state : group->screens) {
+            // (the screens his rights keep him from show that they do)
+            if (!adminHasAccess(uint(state)))
+                continue;
+            ++expected;
             sweep.sweepScreen(state);
+        }
+        if (group->window) {
+            sweep.sweepWindowActions();
+            sweep.sweepPluginPages();
+            expected += sweep.pluginPages();
+            QVERIFY2(group->aid > 1 || sweep.pluginPages() > 0, "no pages of the menu plug-ins");
+        }
         const ControlSweep::Counts &c = sweep.counts();
         qInfo().noquote() << QStringLiteral("CONTROLS %1 %2: %3 screens, %4 pages, %5 controls, %6 triggers, %7 dialogs, "
                                             "%8 questions, %9 restores, %10 s")
                                  .arg(language(), name).arg(c.screens).arg(c.pages).arg(c.controls).arg(c.triggers)
                                  .arg(c.dialogs).arg(c.questions).arg(c.restores).arg(took.elapsed() / 1000);
+        qInfo().noquote() << QStringLiteral("CONTROLS %1 %2 inside dialogs: %3 dialogs, %4 controls, %5 presses; window "
+                                            "entries %6")
+                                 .arg(language(), name).arg(c.dialogsSwept).arg(c.dialogControls).arg(c.dialogTriggers)
+                                 .arg(c.windowActions);
         QStringList seen = sweep.dialogsSeen;
         seen.removeDuplicates();
         qInfo().noquote() << "dialogs:" << seen.join(QLatin1String(", "));
+        qInfo().noquote() << "dialogs whose controls were pressed:" << sweep.sweptDialogs.join(QLatin1String(", "));
         for (const QString &f : qAsConst(sweep.findings))
             qInfo().noquote() << "FINDING" << f;
-        QCOMPARE(c.screens, int(group->screens.size()));
+        QCOMPARE(c.screens, expected);
         QVERIFY(c.triggers > 0);
         QVERIFY2(sweep.findings.isEmpty(),
                  qPrintable(QStringLiteral("%1 findings (the lines FINDING above)").arg(sweep.findings.size())));

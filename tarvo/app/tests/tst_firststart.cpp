@@ -14,9 +14,9 @@
 #include "tarvowindow.h"
 #include "testdatabase.h"
 #include "uiservices.h"
+#include "deferredwork.h"
 #include "windowtest.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -267,11 +267,10 @@ QStringList differences(QWidget *root, const QString &place, const QDate &today 
     return out;
 }
 
-// The loading that forms and dialogs defer to a short single-shot timer has run.
+// The loading that forms and dialogs defer to a single-shot timer has run.
 bool deferredWorkDone()
 {
-    const QObjectList timers = QAbstractEventDispatcher::instance()->children();
-    return std::none_of(timers.cbegin(), timers.cend(), [](const QObject *o) { return o->inherits("QSingleShotTimer"); });
+    return WindowTest::deferredWorkDone(nullptr, INT_MAX);
 }
 
 // Clicks `opener` and hands the modal dialog it opens to `handle` once its deferred loading has run;

@@ -61,6 +61,7 @@
 #include "testdatabase.h"
 #include "timehelpers.h"
 #include "uiservices.h"
+#include "deferredwork.h"
 #include "windowtest.h"
 
 #include <QAbstractAnimation>
@@ -911,31 +912,7 @@ QString screenFileName(int state)
     }
 }
 
-// Buttons whose click opens a dialog (by their names); adding to lists, deleting, printing and
-// exporting are not clicked.
-const QRegularExpression kOpener(QStringLiteral(
-    "^but(Add|Pridat|New|Edit|Upravit|Detail|Setting|Set[A-Z]|Sections|Regions|RPP|Attributes|Departs|"
-    "ColorsGrp|Farba|MasterGroup|Clone|Plan(Shift|Inter|Custom|Cycle|Free|Section)|AdvancedPresent|"
-    "ManualSettings|Person|Change)"));
-const QRegularExpression kNotOpener(QStringLiteral("All|People|Del|Term|Branch$|Inters$|Admin$|Section$"));
-
-// What a window started on its way in has run: the loading the forms and dialogs defer to a short
-// single-shot timer (up to 100 ms) and any animation.
-bool deferredWorkDone(QWidget *window)
-{
-    const QList<QAbstractAnimation *> animations = window->findChildren<QAbstractAnimation *>();
-    if (std::any_of(animations.cbegin(), animations.cend(),
-                    [](const QAbstractAnimation *a) { return a->state() == QAbstractAnimation::Running; }))
-        return false;
-    // Single-shot timers are children of the thread's event dispatcher while they wait.
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    for (QObject *o : dispatcher->children())
-        if (o->inherits("QSingleShotTimer"))
-            for (const QAbstractEventDispatcher::TimerInfo &t : dispatcher->registeredTimers(o))
-                if (t.interval <= 200)
-                    return false;
-    return true;
-}
+using WindowTest::deferredWorkDone;
 
 // The screen the window switched to is current and shown, and what it started has run.
 bool screenSettled(TarvoWindow &window, int state)
@@ -1524,8 +1501,7 @@ private Q_SLOTS:
             const QList<QAbstractButton *> buttons = form->findChildren<QAbstractButton *>();
             for (QAbstractButton *b : buttons) {
                 const QString bn = b->objectName();
-                if (!b->isVisible() || !b->isEnabled() || b->isCheckable() || !kOpener.match(bn).hasMatch()
-                    || kNotOpener.match(bn).hasMatch())
+                if (!b->isVisible() || !b->isEnabled() || b->isCheckable() || !WindowTest::opensDialog(bn))
                     continue;
                 m_current = name + QLatin1Char('/') + bn;
                 b->click();
