@@ -54,6 +54,20 @@ namespace ControlSweep {
 
 namespace {
 
+// The cell a person clicks on: the current one, else the first row's first shown column (a hidden
+// column has no place on the screen to click).
+QModelIndex rowCell(QAbstractItemView *view)
+{
+    if (view->currentIndex().isValid())
+        return view->currentIndex();
+    const QModelIndex root = view->rootIndex();
+    auto *table = qobject_cast<QTableView *>(view);
+    for (int c = 0; c < view->model()->columnCount(root); ++c)
+        if (!(table && table->isColumnHidden(c)))
+            return view->model()->index(0, c, root);
+    return view->model()->index(0, 0, root);
+}
+
 Sweep *g_sweep = nullptr;
 QtMessageHandler g_previous = nullptr;
 
@@ -1120,7 +1134,7 @@ QList<Sweep::Control> Sweep::controls(QWidget *f, bool inDialog)
         if (v->contextMenuPolicy() == Qt::CustomContextMenu) {
             m_menuTexts.clear();
             m_menuPickText = QString();
-            const QModelIndex at = v->currentIndex().isValid() ? v->currentIndex() : v->model()->index(0, 0, v->rootIndex());
+            const QModelIndex at = rowCell(v);
             m_quiet = true;
             emit v->customContextMenuRequested(v->visualRect(at).center());
             QCoreApplication::processEvents();
@@ -1357,7 +1371,7 @@ void Sweep::press(const Control &c, QAbstractButton *button, QAction *action, QA
     case Control::WindowAction: action->trigger(); break;
     case Control::ContextEntry: {
         m_menuPickText = c.text;
-        const QModelIndex at = view->currentIndex().isValid() ? view->currentIndex() : view->model()->index(0, 0, view->rootIndex());
+        const QModelIndex at = rowCell(view);
         if (view->contextMenuPolicy() == Qt::ActionsContextMenu) {
             for (QAction *a : view->actions())
                 if (a->text() == c.text)
@@ -1374,7 +1388,7 @@ void Sweep::press(const Control &c, QAbstractButton *button, QAction *action, QA
         break;
     }
     case Control::DoubleClick: {
-        const QModelIndex at = view->currentIndex().isValid() ? view->currentIndex() : view->model()->index(0, 0, view->rootIndex());
+        const QModelIndex at = rowCell(view);
         view->scrollTo(at);
         const QPoint p = view->visualRect(at).center();
         if (mode == 0)

@@ -73,9 +73,16 @@ const QList<ControlSweep::Accepted> kAcceptedLines{
     {"FormDochMesPrehlad", "recalculateAttenMonth() - createAttenMonthRecord FAILED",
      "after a group edit the overview rewrites the month's record; for the closed month shown the calculator keeps the "
      "record as it is and reports nothing written, which the repository logs as a failure"},
-    {"FormLudia", "- expFund is ZERO (unknown daily fund)", "a person added with the dialog's values (employed from today) "
-     "is calculated from the month's first day and the calculation logs each day without a fund; its cause lies in the "
-     "calculation plug-in, outside the screens"},
+    {"FormLudia", "- expFund is ZERO (unknown daily fund)", "a person added with the dialog's values has no group (its "
+     "first row, no group) and is employed from today: the calculation logs each day without a fund, as it does for "
+     "any such day"},
+    // On 1 January the holiday dialog proposes a day that is a holiday: it leaves the check to the database,
+    // whose refusal is logged and shown.
+    {"FormHolidays", "on_butUlozit_clicked() -  SQL ERROR: Duplicate entry", "a new holiday proposed on a day that has "
+     "one (1 January): the write's refusal"},
+    // On a month's first day nobody has days in it yet: the overview lists nobody and reads the month for no one.
+    {"FormDochMesPrehlad", "AttenMonthLoader::load(uid: 0,", "a month nobody has days in yet (its first day): the "
+     "loader notes the request for no person"},
     {"FormDashboard", "AttenRecord for day", "an approved request in the weeks ahead is calculated; the calculation notes "
                                               "the days ahead it has no record of yet"},
     {"FormDashboard", "context->attenRecords NOT contains lastMN", "as above: the request's days lie ahead"},
@@ -91,9 +98,6 @@ const QList<ControlSweep::Accepted> kAcceptedLines{
 const QList<ControlSweep::Accepted> kAcceptedFindings{
     {"FormDashboard", "after the write widget/splitter_2/splitter/dayIssContainer/tableIssues",
      "an approved request recalculates the person; the home screen's day issues follow with the window's refresh tick"},
-    // Open: once a request of the list was approved and the database restored beneath the open window, the
-    // request menu's next entries report "invalid record". Whether the window's session or the screen keeps
-    // the old request is not yet known; kept until it is.
     {"FormTerms", "column 17 \"items\"", "the terminals' count of queued device changes is not shown (its label is "
                                          "hidden); every change of a terminal's people or interruptions queues more"},
     // The report dialogs keep their file name in the company's settings; after a restore it is empty until a
@@ -108,11 +112,13 @@ const QList<ControlSweep::Accepted> kAcceptedFindings{
     {"FormDochUzavierka", "Das Schreiben der Datei \"\" ist fehlgeschlagen", "as above, in German"},
     {"FormDochUzavierka", "Writing to the file \"\" failed", "as above, in English (another dialog's wording)"},
     {"FormDochUzavierka", "Das Schreiben in die Datei \"\" ist fehlgeschlagen", "as above, in German (another dialog's wording)"},
+    // The holiday dialog leaves a taken day to the database (on 1 January the day it proposes is a holiday).
+    {"FormHolidays", "Nieje možné vytvoriť dva sviatky s rovnakým dátumom", "a new holiday proposed on a day that has "
+     "one: the write is refused and the dialog says so"},
+    {"FormHolidays", "Two holidays with the same date cannot be created", "as above, in English"},
+    {"FormHolidays", "Es können keine zwei Feiertage mit demselben Datum angelegt werden", "as above, in German"},
     {"FormDochUzavierka", "writes under limited rights: vars", "the report dialogs keep their last file name and "
      "options in the company's settings, for a read-only administrator too; no attendance changes"},
-    {"FormDashboard", "invalid record", "open: the home screen's request menu after a restore beneath it (see above)"},
-    {"FormDashboard", "neplatný záznam", "as above, in Slovak"},
-    {"FormDashboard", "ungültiger Eintrag", "as above, in German"},
 };
 
 // Dialogs whose accepted choice of rows the screen then lists.
