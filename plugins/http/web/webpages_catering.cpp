@@ -21,6 +21,14 @@ const char *const OrderOpen =
 
 constexpr int MaxDayOffset = 3660;
 
+// The menu's day in the page's language; the Slovak page keeps its two-digit day and month.
+QString cateringDateFormat(const QString &language)
+{
+    if (language.compare(QLatin1String("EN"), Qt::CaseInsensitive) == 0 || language.compare(QLatin1String("DE"), Qt::CaseInsensitive) == 0)
+        return WebWorker::dateFormat(language);
+    return QStringLiteral("dd. MM. yyyy");
+}
+
 } // namespace
 
 QList<QPair<uint, QString>> WebWorker::cateringBranches()
@@ -97,7 +105,7 @@ void WebWorker::routeCatering()
     const QDate day = QDate::currentDate().addDays(offset);
     tplValues.insert(QStringLiteral("title"), t("Strava"));
     tplValues.insert(QStringLiteral("page-description"),
-                     t("Objednávanie stravy: %1 - %2").arg(Web::esc(personFullName(person)), day.toString(QStringLiteral("dd. MM. yyyy"))));
+                     t("Objednávanie stravy: %1 - %2").arg(Web::esc(personFullName(person)), day.toString(cateringDateFormat(language))));
     tplValues.insert(QStringLiteral("body"), htmlCateringPage(offset, branches));
 }
 
@@ -411,7 +419,7 @@ QString WebWorker::htmlCateringPage(int offset, const QList<QPair<uint, QString>
                           "<div class=\"col-md-4 col-xs-12\"><a class=\"btn btn-info pull-right\" id=\"nextDay\" href=\"%1/tarvo/catering/%5\">%6 &rarr;</a></div>"
                           "</div></div>\n")
                .arg(pathPrefix).arg(offset - 1)
-               .arg(t("Predchádzajúci deň"), Web::esc(locale.toString(day, QStringLiteral("dddd dd. MM. yyyy"))))
+               .arg(t("Predchádzajúci deň"), Web::esc(locale.toString(day, QStringLiteral("dddd ") + cateringDateFormat(language))))
                .arg(offset + 1)
                .arg(t("Nasledujúci deň"));
 

@@ -1205,14 +1205,24 @@ bool WebWorker::processRequestForm()
 {
     if (debugLevel)
         qDebug("WebWorker::processRequestForm()");
-    const int segment = post.value(QStringLiteral("segment")).toInt();
-    const int kind = post.value(QStringLiteral("type")).toInt();
+    // The form's numbers are read as numbers or refused: a text that is none never stands for 0.
+    bool segmentOk = false;
+    const int segment = post.value(QStringLiteral("segment")).toInt(&segmentOk);
+    bool kindOk = false;
+    const int kind = post.value(QStringLiteral("type")).toInt(&kindOk);
     const QString shiftText = post.value(QStringLiteral("shift"));
     uchar shiftNo = 0;
     if (shiftText.contains(QLatin1Char('_')))
         shiftNo = uchar(shiftText.section(QLatin1Char('_'), 0, 0).toUInt());
     const uint iid = post.value(QStringLiteral("iid")).toUInt();
-    const uint rid = post.value(QStringLiteral("rid")).toUInt();
+    // An empty number is a new request.
+    const QString ridText = post.value(QStringLiteral("rid")).trimmed();
+    bool ridOk = ridText.isEmpty();
+    const uint rid = ridOk ? 0u : ridText.toUInt(&ridOk);
+    if (!ridOk) {
+        addAlert(t("Žiadanku sa nepodarilo načítať z databázy!"), QStringLiteral("error"));
+        return false;
+    }
     const bool uidPosted = post.contains(QStringLiteral("uid"));
     const uint postedUid = uidPosted ? post.value(QStringLiteral("uid")).toUInt() : personUid;
 
@@ -1250,13 +1260,19 @@ bool WebWorker::processRequestForm()
         return false;
     }
 
+    // The kind of request (bits 0-1) as the chosen type gives it to the form.
+    if (!kindOk || kind < 0 || kind > 3) {
+        addAlert(t("Neplatná požiadavka!"), QStringLiteral("error"));
+        return false;
+    }
+
     // Only the segments the type allows; whole and half days need the day fund or a shift.
     const int limit = requestSegmentLimit(iid, postedUid);
     if (limit < 0) {
         addAlert(t("Zvolené prerušenie nie je možné požadovať žiadankou!"), QStringLiteral("error"));
         return false;
     }
-    if (segment < 0 || segment > limit || !post.contains(QStringLiteral("segment"))) {
+    if (!segmentOk || segment < 0 || segment > limit) {
         addAlert(t("Zvolené prerušenie nie je možné požadovať na tento časový úsek!"), QStringLiteral("error"));
         return false;
     }

@@ -38,6 +38,8 @@ private slots:
     void orderLimitSetting();
     void administratorWithoutPeople();
     void pagesShowNoSlovak();
+    void dayInThePageLanguage_data();
+    void dayInThePageLanguage();
 
 private:
     WebClient loggedIn(const QString &id, const QString &pass);
@@ -385,6 +387,46 @@ void TestWebCatering::pagesShowNoSlovak()
             QVERIFY2(!page.contains(QString::fromUtf8(slovak)), slovak);
         QVERIFY(c.get("/tarvo/catering/-1").text().contains(lng == "en" ? "No menu has been prepared for this day."
                                                                          : "Für diesen Tag ist kein Menü vorbereitet."));
+    }
+}
+
+void TestWebCatering::dayInThePageLanguage_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("subtitle");
+    QTest::newRow("sk") << QByteArray("sk") << QLocale(QLocale::Slovak, QLocale::Slovakia) << "dd. MM. yyyy"
+                        << "Objednávanie stravy: ";
+    QTest::newRow("en") << QByteArray("en-GB,en;q=0.9") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "dd/MM/yyyy"
+                        << "Meal ordering: ";
+    QTest::newRow("de") << QByteArray("de-DE,de;q=0.9") << QLocale(QLocale::German, QLocale::Germany) << "dd.MM.yyyy"
+                        << "Essensbestellung: ";
+}
+
+// The menu's day in the page's subtitle and in the day caption between the arrows, in the
+// page's language, on the employee's page and on the administrator's.
+void TestWebCatering::dayInThePageLanguage()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, format);
+    QFETCH(QString, subtitle);
+    for (const auto &[id, pass] : {std::pair{"1001", "emp-pass1"}, std::pair{"boss", "Secret-1"}}) {
+        WebClient c(port);
+        c.acceptLanguage = language;
+        QCOMPARE(c.post("/tarvo/login", {{"loginID", id}, {"loginPwd", pass}, {"wasLogin", "ok"}}).statusLine,
+                 QByteArray("HTTP/1.1 302 Found"));
+        for (int offset : {3, -1}) {
+            const QDate day = QDate::currentDate().addDays(offset);
+            const QString page = c.get("/tarvo/catering/" + QByteArray::number(offset)).text();
+            const QString date = day.toString(format);
+            const QRegularExpression heading(QRegularExpression::escape(subtitle) + QStringLiteral("[^<]* - ")
+                                             + QRegularExpression::escape(date) + QStringLiteral("\\s*<"));
+            QVERIFY2(heading.match(page).hasMatch(), qPrintable(id + QStringLiteral(": ") + date));
+            const QString caption = QStringLiteral("id=\"cateringDay\">%1</span>").arg(locale.toString(day, QStringLiteral("dddd ")) + date);
+            QVERIFY2(page.contains(caption), qPrintable(id + QStringLiteral(": ") + caption));
+        }
     }
 }
 

@@ -43,6 +43,8 @@ private slots:
     void senderWithoutSetting();
     void refusedRequests_data();
     void refusedRequests();
+    void newRequestWithoutNumber_data();
+    void newRequestWithoutNumber();
     void approvalQueuesMailsWithInvitation();
     void halfDayApproval_data();
     void halfDayApproval();
@@ -282,6 +284,21 @@ void TestWebRequests::refusedRequests_data()
         << with("reason", "__taken__") << "Na tento čas už existuje žiadanka na rovnaké prerušenie (#902)!";
     QTest::newRow("whole day on a public holiday")
         << with("reason", "__holiday__") << "Vo zvolených dňoch je sviatok - celodenná žiadanka by nič nezapísala!";
+    // The form's numbers: a text that is none is refused, never read as 0 (a new request, the
+    // kind 0, whole days).
+    auto without = [&](const QString &key) {
+        Fields f = base;
+        f.erase(std::remove_if(f.begin(), f.end(), [&](const auto &p) { return p.first == key; }), f.end());
+        return f;
+    };
+    for (const char *value : {"9x", "-3", "12x", "0x1"})
+        QTest::addRow("request number %s", value) << with("rid", value) << "Žiadanku sa nepodarilo načítať z databázy!";
+    for (const char *value : {"", "9x", "-1", "4"})
+        QTest::addRow("kind '%s'", value) << with("type", value) << "Neplatná požiadavka!";
+    QTest::newRow("kind left out") << without("type") << "Neplatná požiadavka!";
+    for (const char *value : {"", "9x", "0x"})
+        QTest::addRow("segment '%s'", value) << with("segment", value) << "Zvolené prerušenie nie je možné požadovať na tento časový úsek!";
+    QTest::newRow("segment left out") << without("segment") << "Zvolené prerušenie nie je možné požadovať na tento časový úsek!";
 }
 
 void TestWebRequests::refusedRequests()
@@ -318,6 +335,33 @@ void TestWebRequests::refusedRequests()
     QVERIFY2(r.text().contains(alert), qPrintable(r.text().right(2500)));
     QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM requests"), before);
     QCOMPARE(TestDb::scalar(db, "SELECT reason = 'foreign' AND uid = 105 FROM requests WHERE rid = 900"), 1);
+}
+
+void TestWebRequests::newRequestWithoutNumber_data()
+{
+    QTest::addColumn<bool>("leftOut");
+    QTest::newRow("empty number and state") << false;
+    QTest::newRow("number and state left out") << true;
+}
+
+// A request number and a state the form leaves empty still file a new request.
+void TestWebRequests::newRequestWithoutNumber()
+{
+    QFETCH(bool, leftOut);
+    WebClient c(port);
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    Fields fields = {{"csrf", csrfOf(c.get("/tarvo/requests/add"))}, {"formName", "requestForm"}, {"url", "/tarvo/requests/"},
+                     {"aid", "0"}, {"type", "1"}, {"uid", "101"}, {"iid", "3"}, {"segment", "0"},
+                     {"dateFrom", day(20)}, {"dateTo", day(20)}, {"reason", "no number"}};
+    if (!leftOut)
+        fields << qMakePair(QStringLiteral("rid"), QString()) << qMakePair(QStringLiteral("status"), QString());
+    const qint64 before = TestDb::scalar(db, "SELECT COUNT(*) FROM requests");
+    const WebResponse r = c.post("/tarvo/requests/add", fields);
+    const qint64 filed = TestDb::scalar(db, "SELECT COUNT(*) FROM requests WHERE reason = 'no number' AND status = 'N' AND uid = 101");
+    QVERIFY(TestDb::exec(db, "DELETE FROM requests WHERE reason = 'no number'"));
+    QVERIFY2(r.text().contains("Žiadanka bola vytvorená"), qPrintable(r.text().right(2500)));
+    QCOMPARE(filed, 1);
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM requests"), before);
 }
 
 void TestWebRequests::approvalQueuesMailsWithInvitation()

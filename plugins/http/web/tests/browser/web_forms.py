@@ -184,11 +184,6 @@ TABLES = None
 # Wrong values a form still takes, each reported to be mended where the form is built; printed
 # as OPEN, not failed, until then (remove an entry once its form refuses the value).
 OPEN = {
-    ("request", "rid", "invalid"): "a number that is no number files a new request",
-    ("request", "type", "empty"): "the kind of day range falls back to 0",
-    ("request", "type", "invalid"): "the kind of day range falls back to 0",
-    ("request", "segment", "empty"): "an empty segment is taken as whole days",
-    ("request", "segment", "invalid"): "a segment that is no number is taken as whole days",
 }
 
 
@@ -364,6 +359,15 @@ def working_day(offset):
     return wb.working_day_ahead(offset)
 
 
+def request_day(offset):
+    """A working day `offset` days or more after the first of next month: the fixture closes
+    days of this month's end, on which no request is approved."""
+    import datetime
+    today = datetime.date.today()
+    first = datetime.date(today.year + today.month // 12, today.month % 12 + 1, 1)
+    return wb.working_day_ahead((first - today).days + offset)
+
+
 def form_login(s, login):
     """The login form: refused posts first (another account's, so that the role is not locked
     out), then the role's own login typed in."""
@@ -511,13 +515,13 @@ def form_request(s, offset):
     Returns its number."""
     b = s.b
     s.page("/tarvo/requests/add", "request form", "#allowTimeSegment")
-    fill_request(s, working_day(offset + 7), "variant")
+    fill_request(s, request_day(offset + 7), "variant")
     # The acting administrator is the session's; an empty number is a new request, an empty state a new one.
     s.variants("request", "form[name=request]", skip=("formName",), free=("reason", "url", "aid"),
                optional=("rid", "status"))
     s.page("/tarvo/requests/add", "request form", "#allowTimeSegment")
     reason = "Formulár %s %s" % (s.role, s.lang)
-    fill_request(s, working_day(offset), reason)
+    fill_request(s, request_day(offset), reason)
     res = s.click_submit("#requestSave", By.CSS_SELECTOR)
     s.count("form")
     s.answer_ok("request valid", res)
@@ -1247,7 +1251,7 @@ def run_language(role, lang, index):
         if want("requests"):
             form_requests_filter(s)
             if role == "employee":
-                rid = form_request(s, 14 + 14 * index)
+                rid = form_request(s, 14 * index)
                 if rid:
                     form_decision(s, rid, "s", [])
                 refused_post(s, "decision of a request", "/tarvo/requests/900/a",
