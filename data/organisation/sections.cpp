@@ -145,19 +145,6 @@ bool AttributesRepository::saveAttribute(const AttributeRecord &attribute)
     return ok;
 }
 
-int AttributesRepository::holders(uint attrid)
-{
-    QSqlQuery q;
-    q.prepare(QStringLiteral("SELECT (SELECT COUNT(*) FROM people_attr WHERE attrid = ?) + (SELECT COUNT(*) FROM bas WHERE attrid = ?)"));
-    q.addBindValue(attrid);
-    q.addBindValue(attrid);
-    if (!q.exec() || !q.next()) {
-        qCritical() << "AttributesRepository::holders() - SQL ERROR:" << q.lastError().text();
-        return -1;
-    }
-    return q.value(0).toInt();
-}
-
 bool AttributesRepository::deleteAttribute(uint attrid)
 {
     QSqlQuery q;

@@ -55,6 +55,4 @@ public:
     bool saveAttribute(const AttributeRecord &attribute);
     // Refused while a branch grid or a person uses the attribute.
     bool deleteAttribute(uint attrid);
-    // How many people and branch grid cells hold the attribute; -1 when it cannot be read.
-    int holders(uint attrid);
 };

@@ -10614,10 +10614,6 @@ padding: 5px;
         <source>Atribút sa nepodarilo zmazať!</source>
         <translation>Das Attribut konnte nicht gelöscht werden!</translation>
     </message>
-    <message>
-        <source>Atribút '%1' je priradený zamestnancom alebo pobočkám (%2), nedá sa zmazať.</source>
-        <translation>Das Attribut '%1' ist Mitarbeitern oder Filialen zugewiesen (%2) und kann nicht gelöscht werden.</translation>
-    </message>
 </context>
 <context>
     <name>FormBranches</name>

@@ -10614,10 +10614,6 @@ padding: 5px;
         <source>Atribút sa nepodarilo zmazať!</source>
         <translation>The attribute could not be deleted!</translation>
     </message>
-    <message>
-        <source>Atribút '%1' je priradený zamestnancom alebo pobočkám (%2), nedá sa zmazať.</source>
-        <translation>The attribute '%1' is assigned to employees or branches (%2) and cannot be deleted.</translation>
-    </message>
 </context>
 <context>
     <name>FormBranches</name>

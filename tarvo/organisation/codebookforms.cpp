@@ -282,14 +282,6 @@ void FormAttributes::on_butDel_clicked()
         return;
     if (!UiServices::askYesNo(this, tr("Zmazať atribút"), tr("Naozaj si prajete zmazať atribút '%1'?").arg(m_current.name)))
         return;
-    // An attribute people or branches hold stays: their values would go with it.
-    if (const int held = m_repo->holders(m_current.attrid); held != 0) {
-        UiServices::warning(this, tr("Zmazať atribút"),
-                            held > 0 ? tr("Atribút '%1' je priradený zamestnancom alebo pobočkám (%2), nedá sa zmazať.")
-                                           .arg(m_current.name).arg(held)
-                                     : tr("Atribút sa nepodarilo zmazať!"));
-        return;
-    }
     if (m_repo->deleteAttribute(m_current.attrid))
         refresh();
     else

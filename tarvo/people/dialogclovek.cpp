@@ -584,13 +584,10 @@ void DialogClovek::on_butNext_clicked()
     else
         q.prepare(QStringLiteral("SELECT id, photo FROM inters_data WHERE uid=%1 AND id < %2 AND photo IS NOT NULL ORDER BY id "
                                  "DESC LIMIT 1").arg(m_uid).arg(m_photoIds.value(m_photoIndex)));
-    if (!q.exec()) {
+    if (!q.exec() || !q.next()) {
         qCritical().noquote() << "DialogClovek::on_butNext_clicked() photo loading error:" << q.lastError().text();
         return;
     }
-    // No older photo: the one shown stays.
-    if (!q.next())
-        return;
     QPixmap p;
     if (p.loadFromData(q.value(1).toByteArray())) {
         m_photos << p;

@@ -525,9 +525,6 @@ void TestBranchForms::codebooksRefuseDuplicatesAndUsedRows()
     AttributesRepository attributes;
     QVERIFY(!attributes.saveAttribute({0, QStringLiteral("VZV"), QString()}));
     QVERIFY(attributes.saveAttribute({13, QStringLiteral("VZV"), QString()})); // unchanged: success
-    // The form asks before it deletes: an attribute held is refused with a word, not a failed statement.
-    QCOMPARE(attributes.holders(12), 1);
-    QCOMPARE(attributes.holders(13), 0);
     QVERIFY(!attributes.deleteAttribute(12)); // used in the grid of branch 1
     QVERIFY(attributes.deleteAttribute(13));
 
