@@ -93,4 +93,13 @@ public:
     // returns the rows changed by all runs, or -1 at the first failure (earlier runs stay). The
     // driver's batch reports only the rows of its last run.
     static int execEach(QSqlQuery &q, const QList<QVariantList> &values);
+
+private:
+    // One transaction of makeAllDayInter(); `ended` is set when the server ended it (deadlock,
+    // lock wait), so that it may run again.
+    static AllDayInterResult makeAllDayInterOnce(const QList<PlanDayCell> &cells, const ShiftRecord &shift,
+                                                 const GroupRecord &group, uint iid, uchar iaDurat, bool isRequestType,
+                                                 bool systemAdmin, IFundsRepository *funds, uint month,
+                                                 const QSqlDatabase &db, bool shiftOfEachDay, const PlanWriterLog &log,
+                                                 bool *ended);
 };
