@@ -330,6 +330,8 @@ AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, c
             break;
         if (attempt < SqlRetry::Attempts)
             qWarning("%s - the server ended the transaction, tried again", logLine(name, "").constData());
+        else
+            qCritical("%s - the server ended the transaction at each run: nothing stored", logLine(name, "").constData());
     }
     return result;
 }
@@ -414,7 +416,7 @@ AllDayInterResult PlanWriter::makeAllDayInterOnce(const QList<PlanDayCell> &cell
                 if (SqlRetry::isRetryable(w.lastError())) {
                     *ended = true;
                     db.rollback();
-                    return AllDayInterResult();
+                    return result;
                 }
             }
         }
@@ -477,13 +479,16 @@ AllDayInterResult PlanWriter::makeAllDayInterOnce(const QList<PlanDayCell> &cell
         else
             qCritical() << logLine(name, " SQL Error on write:").constData() << w.lastError().text();
         db.rollback();
-        return AllDayInterResult();
+        return result;
     }
     if (!db.commit()) {
         *ended = SqlRetry::isRetryable(db.lastError());
-        qCritical() << logLine(name, " SQL Error on write:").constData() << db.lastError().text();
+        if (*ended)
+            qWarning() << logLine(name, " SQL Error on write:").constData() << db.lastError().text();
+        else
+            qCritical() << logLine(name, " SQL Error on write:").constData() << db.lastError().text();
         db.rollback();
-        return AllDayInterResult();
+        return result;
     }
     result.written = int(rows.size());
     if (!setLastCalcMulti(earliest, db, log))

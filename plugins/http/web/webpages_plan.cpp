@@ -536,6 +536,8 @@ int WebWorker::dbDeletePlan(const QString &days)
             break;
         if (attempt < SqlRetry::Attempts)
             qWarning().noquote() << "WebWorker::dbDeletePlan() - tried again after:" << ended.text();
+        else
+            qCritical().noquote() << "WebWorker::dbDeletePlan() - the server ended the transaction at each run:" << ended.text();
     }
     if (count < 0)
         return 0;
@@ -590,7 +592,10 @@ int WebWorker::dbDeletePlanOnce(const QVariantList &uids, const QVariantList &fr
     }
     if (!db.commit()) {
         *ended = db.lastError();
-        qCritical().noquote() << "WebWorker::dbDeletePlan() - COMMIT failed:" << db.lastError().text();
+        if (SqlRetry::isRetryable(*ended))
+            qWarning().noquote() << "WebWorker::dbDeletePlan() - COMMIT failed:" << db.lastError().text();
+        else
+            qCritical().noquote() << "WebWorker::dbDeletePlan() - COMMIT failed:" << db.lastError().text();
         db.rollback();
         return -1;
     }
