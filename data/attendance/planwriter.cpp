@@ -323,15 +323,15 @@ AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, c
     // it runs again from its reads.
     AllDayInterResult result;
     for (int attempt = 1; attempt <= SqlRetry::Attempts; ++attempt) {
-        bool ended = false;
+        QSqlError ended;
         result = makeAllDayInterOnce(cells, shift, group, iid, iaDurat, isRequestType, systemAdmin, funds, month,
                                      connection, shiftOfEachDay, log, &ended);
-        if (!ended)
+        if (!SqlRetry::isRetryable(ended))
             break;
         if (attempt < SqlRetry::Attempts)
-            qWarning("%s - the server ended the transaction, tried again", logLine(name, "").constData());
+            qWarning("%s - tried again after: %s", logLine(name, "").constData(), qPrintable(ended.text()));
         else
-            qCritical("%s - the server ended the transaction at each run: nothing stored", logLine(name, "").constData());
+            qCritical("%s SQL Error on write: %s", logLine(name, "").constData(), qPrintable(ended.text()));
     }
     return result;
 }
@@ -340,7 +340,7 @@ AllDayInterResult PlanWriter::makeAllDayInterOnce(const QList<PlanDayCell> &cell
                                                   const GroupRecord &group, uint iid, uchar iaDurat, bool isRequestType,
                                                   bool systemAdmin, IFundsRepository *funds, uint month,
                                                   const QSqlDatabase &connection, bool shiftOfEachDay,
-                                                  const PlanWriterLog &log, bool *ended)
+                                                  const PlanWriterLog &log, QSqlError *ended)
 {
     const bool window = log.caller.isEmpty();
     const QByteArray name = window ? QByteArrayLiteral("FormDochPlan::makeAllDayInter") : log.caller.toUtf8();
@@ -410,14 +410,14 @@ AllDayInterResult PlanWriter::makeAllDayInterOnce(const QList<PlanDayCell> &cell
                                         .arg(dayShift.fixed_leave)
                                         .arg(uint(dayShift.shift))},
                                    {}))) {
-                qWarning() << (window ? QByteArrayLiteral("Save plan failed:") : logLine(name, " Save plan failed:")).constData()
-                           << w.lastError().text();
                 // The server rolled the transaction back: nothing after it may commit alone.
                 if (SqlRetry::isRetryable(w.lastError())) {
-                    *ended = true;
+                    *ended = w.lastError();
                     db.rollback();
                     return result;
                 }
+                qWarning() << (window ? QByteArrayLiteral("Save plan failed:") : logLine(name, " Save plan failed:")).constData()
+                           << w.lastError().text();
             }
         }
         const uint duration = TarvoHelper::breakLength(plan, iaDurat, fixedLength);
@@ -473,19 +473,15 @@ AllDayInterResult PlanWriter::makeAllDayInterOnce(const QList<PlanDayCell> &cell
     if (!w.exec(QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES ")
                 + rows.join(QStringLiteral(", "))
                 + QStringLiteral(" ON DUPLICATE KEY UPDATE iid=VALUES(iid), duration=VALUES(duration), man=1, del=0"))) {
-        *ended = SqlRetry::isRetryable(w.lastError());
-        if (*ended)
-            qWarning() << logLine(name, " SQL Error on write:").constData() << w.lastError().text();
-        else
+        *ended = w.lastError();
+        if (!SqlRetry::isRetryable(*ended))
             qCritical() << logLine(name, " SQL Error on write:").constData() << w.lastError().text();
         db.rollback();
         return result;
     }
     if (!db.commit()) {
-        *ended = SqlRetry::isRetryable(db.lastError());
-        if (*ended)
-            qWarning() << logLine(name, " SQL Error on write:").constData() << db.lastError().text();
-        else
+        *ended = db.lastError();
+        if (!SqlRetry::isRetryable(*ended))
             qCritical() << logLine(name, " SQL Error on write:").constData() << db.lastError().text();
         db.rollback();
         return result;

@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <functional>
 
+class QSqlError;
 class QSqlQuery;
 
 class IFundsRepository;
@@ -95,11 +96,11 @@ public:
     static int execEach(QSqlQuery &q, const QList<QVariantList> &values);
 
 private:
-    // One transaction of makeAllDayInter(); `ended` is set when the server ended it (deadlock,
-    // lock wait), so that it may run again.
+    // One transaction of makeAllDayInter(); `ended` gets the error of a failed write or commit
+    // (a deadlock or lock wait may run again).
     static AllDayInterResult makeAllDayInterOnce(const QList<PlanDayCell> &cells, const ShiftRecord &shift,
                                                  const GroupRecord &group, uint iid, uchar iaDurat, bool isRequestType,
                                                  bool systemAdmin, IFundsRepository *funds, uint month,
                                                  const QSqlDatabase &db, bool shiftOfEachDay, const PlanWriterLog &log,
-                                                 bool *ended);
+                                                 QSqlError *ended);
 };

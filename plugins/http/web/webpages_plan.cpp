@@ -566,9 +566,7 @@ int WebWorker::dbDeletePlanOnce(const QVariantList &uids, const QVariantList &fr
     const int plans = PlanWriter::execEach(p, {uids, from});
     if (plans < 0) {
         *ended = p.lastError();
-        if (SqlRetry::isRetryable(*ended))
-            qWarning().noquote() << "WebWorker::dbDeletePlan() SQL Error:" << p.lastError().text();
-        else
+        if (!SqlRetry::isRetryable(*ended))
             qCritical().noquote() << "WebWorker::dbDeletePlan() SQL Error:" << p.lastError().text();
         db.rollback();
         return -1;
@@ -583,18 +581,14 @@ int WebWorker::dbDeletePlanOnce(const QVariantList &uids, const QVariantList &fr
     const int records = PlanWriter::execEach(a, {uids, from, to});
     if (records < 0) {
         *ended = a.lastError();
-        if (SqlRetry::isRetryable(*ended))
-            qWarning().noquote() << "WebWorker::dbDeletePlan() DELETE FROM atten_data FAILED:" << a.lastError().text();
-        else
+        if (!SqlRetry::isRetryable(*ended))
             qCritical().noquote() << "WebWorker::dbDeletePlan() DELETE FROM atten_data FAILED:" << a.lastError().text();
         db.rollback();
         return -1;
     }
     if (!db.commit()) {
         *ended = db.lastError();
-        if (SqlRetry::isRetryable(*ended))
-            qWarning().noquote() << "WebWorker::dbDeletePlan() - COMMIT failed:" << db.lastError().text();
-        else
+        if (!SqlRetry::isRetryable(*ended))
             qCritical().noquote() << "WebWorker::dbDeletePlan() - COMMIT failed:" << db.lastError().text();
         db.rollback();
         return -1;
