@@ -7,6 +7,7 @@
 #include "dbloaders.h"
 #include "funds/ifundsrepository.h"
 #include "processglobals.h"
+#include "sqlretry.h"
 #include "texthelpers.h"
 #include "timehelpers.h"
 
@@ -181,9 +182,20 @@ int PlanWriter::makePlanFromShift(const QList<PlanDayCell> &cells, const ShiftRe
             row += QStringLiteral(", %1, %2").arg(s.break_len).arg(s.break_auto);
         rows << row + QLatin1Char(')');
     }
-    QSqlQuery q(connectionOf(db));
+    const QSqlDatabase conn = connectionOf(db);
+    QSqlQuery q(conn);
     const QStringList extra = breaks ? QStringList{QStringLiteral("break_len"), QStringLiteral("break_auto")} : QStringList();
-    if (!q.exec(planUpsert(rows, extra))) {
+    const QString sql = planUpsert(rows, extra);
+    // The upsert meets the service's calculation of the same people: a deadlock or lock wait is
+    // tried again while the statement commits on its own.
+    const int attempts = SqlRetry::attemptsFor(conn);
+    bool ok = q.exec(sql);
+    for (int attempt = 1; !ok && attempt < attempts && SqlRetry::isRetryable(q.lastError()); ++attempt) {
+        qWarning("%s - tried again after error %s: %s", logLine(name, "").constData(),
+                 qPrintable(q.lastError().nativeErrorCode()), qPrintable(q.lastError().databaseText()));
+        ok = q.exec(sql);
+    }
+    if (!ok) {
         qCritical() << logLine(name, " SQL Error:").constData() << q.lastError().text();
         return 0;
     }
@@ -303,11 +315,36 @@ AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, c
 {
     const bool window = log.caller.isEmpty();
     const QByteArray name = window ? QByteArrayLiteral("FormDochPlan::makeAllDayInter") : log.caller.toUtf8();
-    const int level = log.level();
     // Another caller has written its own line of the call.
     if (window)
         qDebug("FormDochPlan::makeAllDayInter(%s, iid: %u, iaDurat: %i, iaSaldo: %i)",
                qPrintable(QStringLiteral("%1_%2").arg(shift.shift).arg(shift.dow)), iid, int(iaDurat), int(iaSaldo));
+    // A deadlock or lock wait beside the service's calculation rolls the whole transaction back:
+    // it runs again from its reads.
+    AllDayInterResult result;
+    for (int attempt = 1; attempt <= SqlRetry::Attempts; ++attempt) {
+        QSqlError ended;
+        result = makeAllDayInterOnce(cells, shift, group, iid, iaDurat, isRequestType, systemAdmin, funds, month,
+                                     connection, shiftOfEachDay, log, &ended);
+        if (!SqlRetry::isRetryable(ended))
+            break;
+        if (attempt < SqlRetry::Attempts)
+            qWarning("%s - tried again after: %s", logLine(name, "").constData(), qPrintable(ended.text()));
+        else
+            qCritical("%s SQL Error on write: %s", logLine(name, "").constData(), qPrintable(ended.text()));
+    }
+    return result;
+}
+
+AllDayInterResult PlanWriter::makeAllDayInterOnce(const QList<PlanDayCell> &cells, const ShiftRecord &shift,
+                                                  const GroupRecord &group, uint iid, uchar iaDurat, bool isRequestType,
+                                                  bool systemAdmin, IFundsRepository *funds, uint month,
+                                                  const QSqlDatabase &connection, bool shiftOfEachDay,
+                                                  const PlanWriterLog &log, QSqlError *ended)
+{
+    const bool window = log.caller.isEmpty();
+    const QByteArray name = window ? QByteArrayLiteral("FormDochPlan::makeAllDayInter") : log.caller.toUtf8();
+    const int level = log.level();
     AllDayInterResult result;
     QSqlDatabase db = connectionOf(connection);
     if (!db.transaction()) {
@@ -372,9 +409,16 @@ AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, c
                                         .arg(dayShift.flexi_leave)
                                         .arg(dayShift.fixed_leave)
                                         .arg(uint(dayShift.shift))},
-                                   {})))
+                                   {}))) {
+                // The server rolled the transaction back: nothing after it may commit alone.
+                if (SqlRetry::isRetryable(w.lastError())) {
+                    *ended = w.lastError();
+                    db.rollback();
+                    return result;
+                }
                 qWarning() << (window ? QByteArrayLiteral("Save plan failed:") : logLine(name, " Save plan failed:")).constData()
                            << w.lastError().text();
+            }
         }
         const uint duration = TarvoHelper::breakLength(plan, iaDurat, fixedLength);
         if (!duration) {
@@ -429,12 +473,16 @@ AllDayInterResult PlanWriter::makeAllDayInter(const QList<PlanDayCell> &cells, c
     if (!w.exec(QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES ")
                 + rows.join(QStringLiteral(", "))
                 + QStringLiteral(" ON DUPLICATE KEY UPDATE iid=VALUES(iid), duration=VALUES(duration), man=1, del=0"))) {
-        qCritical() << logLine(name, " SQL Error on write:").constData() << w.lastError().text();
+        *ended = w.lastError();
+        if (!SqlRetry::isRetryable(*ended))
+            qCritical() << logLine(name, " SQL Error on write:").constData() << w.lastError().text();
         db.rollback();
         return result;
     }
     if (!db.commit()) {
-        qCritical() << logLine(name, " SQL Error on write:").constData() << db.lastError().text();
+        *ended = db.lastError();
+        if (!SqlRetry::isRetryable(*ended))
+            qCritical() << logLine(name, " SQL Error on write:").constData() << db.lastError().text();
         db.rollback();
         return result;
     }

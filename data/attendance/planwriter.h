@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <functional>
 
+class QSqlError;
 class QSqlQuery;
 
 class IFundsRepository;
@@ -93,4 +94,13 @@ public:
     // returns the rows changed by all runs, or -1 at the first failure (earlier runs stay). The
     // driver's batch reports only the rows of its last run.
     static int execEach(QSqlQuery &q, const QList<QVariantList> &values);
+
+private:
+    // One transaction of makeAllDayInter(); `ended` gets the error of a failed write or commit
+    // (a deadlock or lock wait may run again).
+    static AllDayInterResult makeAllDayInterOnce(const QList<PlanDayCell> &cells, const ShiftRecord &shift,
+                                                 const GroupRecord &group, uint iid, uchar iaDurat, bool isRequestType,
+                                                 bool systemAdmin, IFundsRepository *funds, uint month,
+                                                 const QSqlDatabase &db, bool shiftOfEachDay, const PlanWriterLog &log,
+                                                 QSqlError *ended);
 };

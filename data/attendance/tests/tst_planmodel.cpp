@@ -588,6 +588,77 @@ private slots:
         QVERIFY(exec(db, "UPDATE atten SET ok = 1"));
     }
 
+    // The server ends a writer's statement or transaction (a deadlock or lock wait beside the
+    // service's calculation): the write runs again and stores the days; when the server keeps
+    // ending it, nothing is stored and the writer says so.
+    void serverEndedWrites_data()
+    {
+        QTest::addColumn<bool>("interruption");
+        QTest::addColumn<bool>("released");
+        QTest::newRow("free day, ended once") << false << true;
+        QTest::newRow("free day, ended each time") << false << false;
+        QTest::newRow("all-day interruption, ended once") << true << true;
+        QTest::newRow("all-day interruption, ended each time") << true << false;
+    }
+
+    void serverEndedWrites()
+    {
+        QFETCH(bool, interruption);
+        QFETCH(bool, released);
+        PlanModel model;
+        model.setDatabase(db);
+        model.setMonth(202403);
+        model.refresh();
+        const int first = model.firstDayColumn();
+        QList<PlanDayCell> cells;
+        for (int d : {25, 26})
+            cells << model.dayCell(model.index(model.rowOfUid(2), first + d - 1));
+        const GroupRecord group = DBHelper::loadGroup(1, false);
+        const ShiftRecord one = group.shiftRecords.value(QStringLiteral("1_0"));
+        const qint64 iid = scalar(db, "SELECT MIN(iid) FROM inters WHERE iid > 1");
+        PlanWriterLog log;
+        log.caller = QStringLiteral("WebWorker::dbMakePlanFromShift");
+        log.marks = QStringLiteral("WebWorker::setLastCalcMulti");
+        log.debugLevel = 0;
+
+        static TestDb::CommitBlocker *blocker = nullptr;
+        static bool releaseOnRetry = false;
+        static int retries = 0;
+        TestDb::CommitBlocker block(db);
+        QVERIFY(block.isActive());
+        blocker = &block;
+        releaseOnRetry = released;
+        retries = 0;
+        // The writer's line before its next run lets the commits through.
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+            if (!m.contains(QLatin1String("tried again")))
+                return;
+            ++retries;
+            if (releaseOnRetry)
+                blocker->release();
+        });
+        int written = 0;
+        if (interruption)
+            written = PlanWriter::makeAllDayInter(cells, one, group, uint(iid), 1, false, true, nullptr, 202403, db, false, false,
+                                                  log).written;
+        else
+            written = PlanWriter::makePlanFromShift(cells, ShiftRecord(), group, db, log, PlanWriter::KeepBreaksCountChanged);
+        qInstallMessageHandler(previous);
+        block.release();
+        blocker = nullptr;
+
+        QCOMPARE(retries, released ? 1 : 2);
+        const qint64 stored = interruption
+                                  ? scalar(db, "SELECT COUNT(*) FROM atten_data WHERE uid = 2 AND iid = ? AND man = 1", {iid})
+                                  : scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 2 AND day >= ? AND fond = 0 AND locked = 1",
+                                           {midnight(QDate(2024, 3, 25))});
+        QCOMPARE(stored, released ? 2 : 0);
+        QCOMPARE(written > 0, released);
+        QVERIFY(exec(db, "DELETE FROM atten_data"));
+        QVERIFY(exec(db, "DELETE FROM plan WHERE uid = 2 AND day >= ?", {midnight(QDate(2024, 3, 25))}));
+        QVERIFY(exec(db, "UPDATE atten SET ok = 1"));
+    }
+
     void cyclesSavedAndDeleted()
     {
         CycleRepository repo;

@@ -9,6 +9,7 @@
 #include "ikalvetplugin.h"
 #include "planmodel.h"
 #include "planwriter.h"
+#include "sqlretry.h"
 #include "timehelpers.h"
 #include "webcommon.h"
 
@@ -525,49 +526,74 @@ int WebWorker::dbDeletePlan(const QString &days)
         to << uint(tsNextDayStart(c.date));
     }
     // The plan rows and the manual records of the days go together or not at all; locked
-    // records and those of approved requests stay.
-    if (!db.transaction()) {
-        qCritical().noquote() << "WebWorker::dbDeletePlan() - no transaction:" << db.lastError().text();
-        return 0;
+    // records and those of approved requests stay. A deadlock or lock wait beside the service's
+    // calculation rolls both back: the transaction runs again.
+    int count = -1;
+    for (int attempt = 1; count < 0 && attempt <= SqlRetry::Attempts; ++attempt) {
+        QSqlError ended;
+        count = dbDeletePlanOnce(uids, from, to, &ended);
+        if (count >= 0 || !SqlRetry::isRetryable(ended))
+            break;
+        if (attempt < SqlRetry::Attempts)
+            qWarning().noquote() << "WebWorker::dbDeletePlan() - tried again after:" << ended.text();
+        else
+            qCritical().noquote() << "WebWorker::dbDeletePlan() - the server ended the transaction at each run:" << ended.text();
     }
-    // Each day's rows count: a batch would report only those of its last day.
-    QSqlQuery p(db);
-    if (!p.prepare(QStringLiteral("DELETE FROM plan WHERE `uid`=? AND `day`=?"))) {
-        qCritical().noquote() << "WebWorker::dbDeletePlan() Prepare [plan] FAILED - SQL Error:" << p.lastError().text();
-        db.rollback();
+    if (count < 0)
         return 0;
-    }
-    const int plans = PlanWriter::execEach(p, {uids, from});
-    if (plans < 0) {
-        qCritical().noquote() << "WebWorker::dbDeletePlan() SQL Error:" << p.lastError().text();
-        db.rollback();
-        return 0;
-    }
-    QSqlQuery a(db);
-    if (!a.prepare(QStringLiteral("DELETE FROM atten_data WHERE man = 1 AND `lock` = 0 AND request IS NULL AND `uid` = ? "
-                                  "AND `from` >= ? AND `from` < ?"))) {
-        qCritical().noquote() << "WebWorker::dbDeletePlan() Prepare [atten_data] FAILED - SQL Error:" << a.lastError().text();
-        db.rollback();
-        return 0;
-    }
-    const int records = PlanWriter::execEach(a, {uids, from, to});
-    if (records < 0) {
-        qCritical().noquote() << "WebWorker::dbDeletePlan() DELETE FROM atten_data FAILED:" << a.lastError().text();
-        db.rollback();
-        return 0;
-    }
-    const int count = plans + records;
-    if (!db.commit()) {
-        qCritical().noquote() << "WebWorker::dbDeletePlan() - COMMIT failed:" << db.lastError().text();
-        db.rollback();
-        return 0;
-    }
     if (count > 0) {
         if (!PlanWriter::setLastCalcMulti(PlanWriter::earliestDays(cells), db, planLog("dbDeletePlan")))
             qWarning("WebWorker::dbDeletePlan() setLastCalcMulti return FALSE!");
         emit recordCreated(QStringLiteral("~setLastCalcMulti"), 0, tenantToken, 2);
     }
     return count;
+}
+
+int WebWorker::dbDeletePlanOnce(const QVariantList &uids, const QVariantList &from, const QVariantList &to, QSqlError *ended)
+{
+    if (!db.transaction()) {
+        *ended = db.lastError();
+        qCritical().noquote() << "WebWorker::dbDeletePlan() - no transaction:" << db.lastError().text();
+        return -1;
+    }
+    // Each day's rows count: a batch would report only those of its last day.
+    QSqlQuery p(db);
+    if (!p.prepare(QStringLiteral("DELETE FROM plan WHERE `uid`=? AND `day`=?"))) {
+        qCritical().noquote() << "WebWorker::dbDeletePlan() Prepare [plan] FAILED - SQL Error:" << p.lastError().text();
+        db.rollback();
+        return -1;
+    }
+    const int plans = PlanWriter::execEach(p, {uids, from});
+    if (plans < 0) {
+        *ended = p.lastError();
+        if (!SqlRetry::isRetryable(*ended))
+            qCritical().noquote() << "WebWorker::dbDeletePlan() SQL Error:" << p.lastError().text();
+        db.rollback();
+        return -1;
+    }
+    QSqlQuery a(db);
+    if (!a.prepare(QStringLiteral("DELETE FROM atten_data WHERE man = 1 AND `lock` = 0 AND request IS NULL AND `uid` = ? "
+                                  "AND `from` >= ? AND `from` < ?"))) {
+        qCritical().noquote() << "WebWorker::dbDeletePlan() Prepare [atten_data] FAILED - SQL Error:" << a.lastError().text();
+        db.rollback();
+        return -1;
+    }
+    const int records = PlanWriter::execEach(a, {uids, from, to});
+    if (records < 0) {
+        *ended = a.lastError();
+        if (!SqlRetry::isRetryable(*ended))
+            qCritical().noquote() << "WebWorker::dbDeletePlan() DELETE FROM atten_data FAILED:" << a.lastError().text();
+        db.rollback();
+        return -1;
+    }
+    if (!db.commit()) {
+        *ended = db.lastError();
+        if (!SqlRetry::isRetryable(*ended))
+            qCritical().noquote() << "WebWorker::dbDeletePlan() - COMMIT failed:" << db.lastError().text();
+        db.rollback();
+        return -1;
+    }
+    return plans + records;
 }
 
 bool WebWorker::processPlanEntranceForm()

@@ -362,6 +362,8 @@ protected:
     bool processPlanEntranceForm();
     int dbMakePlanFromShift(uint gid, uchar shift, const QString &days);
     int dbDeletePlan(const QString &days);
+    // One transaction of dbDeletePlan(): the rows deleted, -1 on failure (`ended` the server's error).
+    int dbDeletePlanOnce(const QVariantList &uids, const QVariantList &from, const QVariantList &to, QSqlError *ended);
     int dbMakeAllDayEntrance(uint gid, uint iid, uchar shift, const QString &days);
     // The posted day selection: the administrator's own people, days at their local midnight.
     QList<PlanDayCell> planCells(const QString &days, const char *caller);

@@ -32,6 +32,13 @@ void TestWebBrowser::initTestCase()
         QFAIL(qPrintable(error));
     }
     QVERIFY2(fixture.seedCompany(&error), qPrintable(error));
+    // The days the plan scenario plans free (the month's 10th and 11th), so that it finds them
+    // whether or not the service's calculation after the clock-in has stored the month yet.
+    const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    for (const QDate &d : {first.addDays(9), first.addDays(10)})
+        QVERIFY(TestDb::exec(fixture.db, "INSERT IGNORE INTO atten (uid, `date`, month, dom, dow, fond, shift, ok) "
+                                         "VALUES (101, ?, ?, ?, ?, 28800, 1, 0)",
+                             {d.startOfDay().toSecsSinceEpoch(), first.year() * 100 + first.month(), d.day(), d.dayOfWeek()}));
     // A public holiday on a working day ahead, for the request form's refusal.
     holiday = QDate::currentDate().addDays(61);
     while (holiday.dayOfWeek() < 2 || holiday.dayOfWeek() > 4)

@@ -341,6 +341,8 @@ def scenario_plan(b_emp, b_adm):
     check("the plan lists the person's days", len(cells) >= 28, str(len(cells)))
     check("toolbar waits for a selection", not a.d.find_element(By.ID, "planFreeDayBtn").is_enabled())
     picked = [cells[9].get_attribute("id"), cells[10].get_attribute("id")]
+    # A cell of a day the database does not hold yet names day 0, and its plan cannot be written.
+    check("the picked cells name their days", "0" not in picked, str(picked))
     cells[9].click()
     cells[10].click()
     check("selected cells are marked", "selected" in (cells[9].get_attribute("class") or ""))
@@ -351,9 +353,11 @@ def scenario_plan(b_emp, b_adm):
     button = a.d.find_element(By.CSS_SELECTOR, "#planEditModalFreeDay #submit")
     WebDriverWait(a.d, 10).until(lambda d: button.is_displayed())
     a.shot("15-plan-confirm")
+    old = a.d.find_element(By.TAG_NAME, "body")
     button.click()
-    WebDriverWait(a.d, 10).until(lambda d: "Plánované voľno bolo zapísané" in d.find_element(By.TAG_NAME, "body").text)
-    check("free days planned", True)
+    WebDriverWait(a.d, 20).until(lambda d: _stale(old) and d.find_elements(By.CSS_SELECTOR, ".alert"))
+    alerts = " | ".join(e.text for e in a.d.find_elements(By.CSS_SELECTOR, ".alert"))
+    check("free days planned", "Plánované voľno bolo zapísané" in alerts, alerts)
     a.shot("16-plan-done")
     check("no console errors (plan)", not a.console_errors(), str(a.console_errors()))
     print("PLAN " + " ".join(picked))
