@@ -219,9 +219,19 @@ void FoodWidget::openType(uint typeID)
 {
     if (CateringOptions::readOnly())
         return;
+    const QModelIndex current = ui->tableViewType->currentIndex();
+    const int shown = current.isValid() ? m_types->index(current.row(), 0).data().toInt() : 0;
     DialogType dialog(m_db, this, typeID);
     dialog.exec();
     m_types->refresh();
+    // The reset drops the current row without a selection signal: choose the type shown before
+    // again while it exists, and filter the foods on what the list now shows (every type for none).
+    for (int r = 0; shown && r < m_types->rowCount(); ++r)
+        if (m_types->index(r, 0).data().toInt() == shown) {
+            ui->tableViewType->setCurrentIndex(m_types->index(r, 1));
+            break;
+        }
+    tableViewTypeSelection();
 }
 
 void FoodWidget::on_pushButtonType_clicked()

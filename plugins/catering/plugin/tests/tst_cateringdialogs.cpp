@@ -21,6 +21,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -537,6 +538,70 @@ private slots:
         foods->findChild<QPushButton *>(QStringLiteral("pushButtonEdit"))->click();
         QVERIFY(seen);
         QCOMPARE(scalar(m_db, "SELECT supplierID IS NULL AND price = 3.5 FROM cat_foods WHERE foodID = 24"), 1);
+    }
+
+    // The type dialog opened by a double click on a type: afterwards the type list and the food
+    // list agree. A type kept stays chosen with its foods; a deleted one leaves every food shown.
+    void foodListFollowsTheTypeAfterItsDialog_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("current");  // the type chosen afterwards, empty for none
+        QTest::addColumn<QString>("foods");    // the foods that list shows
+
+        QTest::newRow("cancel") << "Dezert" << "pushButtonCancel" << "Dezert" << "WHERE typeID = 3";
+        QTest::newRow("save") << "Dezert" << "pushButtonSave" << "Dezert" << "WHERE typeID = 3";
+        QTest::newRow("delete") << "Príloha" << "pushButtonDelete" << "" << "";
+    }
+
+    void foodListFollowsTheTypeAfterItsDialog()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, button);
+        QFETCH(QString, current);
+        QFETCH(QString, foods);
+        QVERIFY(exec(m_db, "INSERT IGNORE INTO cat_types (typeID, name, position) VALUES (4, 'Príloha', 4)"));
+        pageAction(m_window, QStringLiteral("Jedlá"))->trigger();
+        QWidget *page = m_window->centralWidget();
+        QVERIFY(page && page->inherits("FoodWidget"));
+        auto *types = page->findChild<QTableView *>(QStringLiteral("tableViewType"));
+        auto *list = page->findChild<QTableView *>(QStringLiteral("tableViewFood"));
+        const auto typeRow = [&](const QString &name) {
+            for (int r = 0; r < types->model()->rowCount(); ++r)
+                if (types->model()->index(r, 1).data().toString() == name)
+                    return r;
+            return -1;
+        };
+        const int row = typeRow(type);
+        QVERIFY(row >= 0);
+        clickCell(types, row, 1);
+        QCOMPARE(types->currentIndex().row(), row);
+
+        bool seen = false;
+        m_ui->clear();
+        m_ui->buttonAnswers = {QMessageBox::Ok};
+        QTimer::singleShot(0, this, [&]() {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            seen = true;
+            d->findChild<QPushButton *>(button)->click();
+        });
+        const QRect cell = types->visualRect(types->model()->index(row, 1));
+        QTest::mouseDClick(types->viewport(), Qt::LeftButton, {}, cell.center());
+        QVERIFY(seen);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+
+        const QModelIndex now = types->currentIndex();
+        QCOMPARE(now.isValid() ? now.siblingAtColumn(1).data().toString() : QString(), current);
+        QStringList expected;
+        QSqlQuery q(m_db);
+        QVERIFY(q.exec(QStringLiteral("SELECT name FROM cat_foods %1").arg(foods)));
+        while (q.next())
+            expected << q.value(0).toString();
+        QStringList names = shownNames(list->model());
+        expected.sort();
+        names.sort();
+        QCOMPARE(names, expected);
     }
 
     void sendTimesAreStoredAtOnce()
