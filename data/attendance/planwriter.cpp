@@ -414,6 +414,7 @@ AllDayInterResult PlanWriter::makeAllDayInterOnce(const QList<PlanDayCell> &cell
                 if (SqlRetry::isRetryable(w.lastError())) {
                     *ended = w.lastError();
                     db.rollback();
+                    result.skipped = int(skipped.size());
                     return result;
                 }
                 qWarning() << (window ? QByteArrayLiteral("Save plan failed:") : logLine(name, " Save plan failed:")).constData()
