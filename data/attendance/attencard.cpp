@@ -1,4 +1,5 @@
 #include "attencard.h"
+#include "translatewith.h"
 
 #include "attendancesqlmodel.h"
 #include "attendatasqlmodel.h"
@@ -35,11 +36,7 @@ AttenCard::~AttenCard() = default;
 QString AttenCard::tr(const char *text, const char *disambiguation) const
 {
     // One context for every text of the card, whichever screen prints it.
-    if (m_translator) {
-        const QString s = m_translator->translate("AttenCard", text, disambiguation);
-        return s.isEmpty() ? QString::fromUtf8(text) : s;
-    }
-    return QCoreApplication::translate("AttenCard", text, disambiguation);
+    return translateWith(m_translator, "AttenCard", text, disambiguation);
 }
 
 void AttenCard::setTranslator(const QTranslator *translator)

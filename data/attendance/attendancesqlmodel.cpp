@@ -1,4 +1,5 @@
 #include "attendancesqlmodel.h"
+#include "translatewith.h"
 
 #include "attendatasqlmodel.h"
 #include "datahelpers.h"
@@ -173,11 +174,7 @@ QString AttendanceSqlModel::intersText(int row) const
 
 QString AttendanceSqlModel::text(const char *source) const
 {
-    if (m_translator) {
-        const QString s = m_translator->translate("AttendanceSqlModel", source);
-        return s.isEmpty() ? QString::fromUtf8(source) : s;
-    }
-    return tr(source);
+    return translateWith(m_translator, "AttendanceSqlModel", source);
 }
 
 QString AttendanceSqlModel::durationText(qint64 secs) const

@@ -1,4 +1,5 @@
 #include "attendatasqlmodel.h"
+#include "translatewith.h"
 
 #include "processglobals.h"
 #include "timehelpers.h"
@@ -28,10 +29,7 @@ QString pseudoName(uint iid, const QTranslator *translator)
     case 1003: name = QT_TRANSLATE_NOOP("QObject", "posun"); break;
     default: name = QT_TRANSLATE_NOOP("QObject", "???"); break;
     }
-    if (!translator)
-        return QCoreApplication::translate("QObject", name);
-    const QString s = translator->translate("QObject", name);
-    return s.isEmpty() ? QString::fromUtf8(name) : s;
+    return translateWith(translator, "QObject", name);
 }
 
 } // namespace

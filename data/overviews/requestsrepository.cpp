@@ -1,4 +1,5 @@
 #include "requestsrepository.h"
+#include "translatewith.h"
 
 #include "currentadmin.h"
 #include "dbloaders.h"
@@ -744,12 +745,7 @@ QString RequestsRepository::mailText(const char *source) const
 {
     if (!m_mailLanguageSet)
         return tr(source);
-    if (m_mailTranslator) {
-        const QString text = m_mailTranslator->translate("RequestsRepository", source);
-        if (!text.isEmpty())
-            return text;
-    }
-    return QString::fromUtf8(source);
+    return m_mailTranslator ? translateWith(m_mailTranslator, "RequestsRepository", source) : QString::fromUtf8(source);
 }
 
 void RequestsRepository::initUrl()
