@@ -41,9 +41,9 @@ bool exec(QSqlQuery &query, const char *who, int attempts)
     return runAgainWhileEnded(query, who, attempts, [&query] { return query.exec(); });
 }
 
-bool exec(QSqlQuery &query, const QString &sql, const char *who)
+bool exec(QSqlQuery &query, const QString &sql, const char *who, int attempts)
 {
-    return runAgainWhileEnded(query, who, Attempts, [&query, &sql] { return query.exec(sql); });
+    return runAgainWhileEnded(query, who, attempts, [&query, &sql] { return query.exec(sql); });
 }
 
 int attemptsFor(const QSqlDatabase &db)

@@ -23,7 +23,7 @@ bool inTransaction(const QSqlDatabase &db);
 // commits on its own: in a transaction a deadlock has rolled back the statements before it too.
 bool exec(QSqlQuery &query, const char *who, int attempts = Attempts);
 // The same for the text statement `sql`.
-bool exec(QSqlQuery &query, const QString &sql, const char *who);
+bool exec(QSqlQuery &query, const QString &sql, const char *who, int attempts = Attempts);
 
 // The runs a statement of a helper that callers may run inside a transaction of their own on `db`
 // gets: Attempts while none is open, else one.

@@ -185,17 +185,9 @@ int PlanWriter::makePlanFromShift(const QList<PlanDayCell> &cells, const ShiftRe
     const QSqlDatabase conn = connectionOf(db);
     QSqlQuery q(conn);
     const QStringList extra = breaks ? QStringList{QStringLiteral("break_len"), QStringLiteral("break_auto")} : QStringList();
-    const QString sql = planUpsert(rows, extra);
     // The upsert meets the service's calculation of the same people: a deadlock or lock wait is
     // tried again while the statement commits on its own.
-    const int attempts = SqlRetry::attemptsFor(conn);
-    bool ok = q.exec(sql);
-    for (int attempt = 1; !ok && attempt < attempts && SqlRetry::isRetryable(q.lastError()); ++attempt) {
-        qWarning("%s - tried again after error %s: %s", logLine(name, "").constData(),
-                 qPrintable(q.lastError().nativeErrorCode()), qPrintable(q.lastError().databaseText()));
-        ok = q.exec(sql);
-    }
-    if (!ok) {
+    if (!SqlRetry::exec(q, planUpsert(rows, extra), logLine(name, "").constData(), SqlRetry::attemptsFor(conn))) {
         qCritical() << logLine(name, " SQL Error:").constData() << q.lastError().text();
         return 0;
     }
