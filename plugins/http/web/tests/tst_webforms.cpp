@@ -148,6 +148,11 @@ void TestWebForms::forms()
         {"W: +AttenRecord for day \\d+ NOT exists!",
          "an approved request in the weeks ahead is calculated; the calculation notes the days ahead it has no record of yet"},
         {"W: +context->attenRecords NOT contains lastMN: \\d+$", "as above: the request's days lie ahead"},
+        // The test puts the watched rows back beneath the service's calculation: a batch's write
+        // can meet it, and the batch then calculates its people one by one.
+        {"C: +KalvetRepository::setPersonAfterCalc\\(\\) ERROR:\\s*$",
+         "a calculation batch met the test's restore of the rows; its people are calculated one by one"},
+        {"W: +KalvetRepository::endBatch\\(\\) - a batch of \\d+ people is not stored", "as above"},
     };
     QStringList bad;
     static const QRegularExpression badLine(QStringLiteral("\\b[CFW]: |Unknown"));
