@@ -81,8 +81,8 @@ const QList<ControlSweep::Accepted> kAcceptedLines{
     {"FormHolidays", "on_butUlozit_clicked() -  SQL ERROR: Duplicate entry", "a new holiday proposed on a day that has "
      "one (1 January): the write's refusal"},
     // On a month's first day nobody has days in it yet: the overview lists nobody and reads the month for no one.
-    {"FormDochMesPrehlad", "AttenMonthLoader::load(uid: 0,", "a month nobody has days in yet (its first day): the "
-     "loader notes the request for no person"},
+    {"*", "AttenMonthLoader::load(uid: 0,", "a month nobody has days in yet (its first day): the overview, opened from "
+     "its screen or the window's menu, lists nobody and the loader notes the request for no person"},
     {"*", "DialogClovek::on_butNext_clicked() photo loading error:", "the person dialog's next photo at the "
      "oldest one finds no row, which the dialog logs as it is given"},
     {"FormBranches", "AttributesRepository::deleteAttribute() - SQL ERROR: \"Cannot delete or update a parent row",
