@@ -4,6 +4,7 @@
 #include "currentadmin.h"
 #include "formdashboard.h"
 #include "formoptions.h"
+#include "peopleworkbook.h"
 #include "screenhost.h"
 #include "screenregistry.h"
 #include "screens.h"
@@ -25,9 +26,11 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QImage>
 #include <QInputDialog>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
@@ -158,16 +161,91 @@ QString SweepUi::getText(QWidget *parent, const QString &title, const QString &l
     return text.isEmpty() ? QStringLiteral("Skúška 7") : text;
 }
 
+namespace {
+
+// The first person the administrator may see (a personal number is the uid in the seed).
+uint firstPerson()
+{
+    const QStringList uids = curAdmin.peopleUids.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    return uids.isEmpty() ? 1 : uids.first().toUInt();
+}
+
+// A passage of that person now, in the import's record form.
+QString passageRecord(int pidWidth)
+{
+    return QStringLiteral("%1-%2-1-1-")
+        .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")))
+        .arg(firstPerson(), pidWidth, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
 QString SweepUi::pathFor(const QString &filter, bool create)
 {
     static const QRegularExpression ext(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
     const QRegularExpressionMatch m = ext.match(filter);
-    const QString suffix = m.hasMatch() ? m.captured(1) : QStringLiteral("txt");
+    QString suffix = m.hasMatch() ? m.captured(1).toLower() : QStringLiteral("txt");
+    if (suffix == QLatin1String("xls") && filter.contains(QLatin1String("*.xlsx")))
+        suffix = QStringLiteral("xlsx");
     const QString path = QDir(m_folder).filePath(QStringLiteral("file%1.%2").arg(++m_files).arg(suffix));
-    if (create) {
-        QFile f(path);
-        if (f.open(QIODevice::WriteOnly))
-            f.close();
+    if (!create)
+        return path;
+    QByteArray bytes;
+    bool import = true;
+    QString shown;
+    if (suffix == QLatin1String("xlsx") || suffix == QLatin1String("xls")) {
+        // A people workbook with one new person of the first group.
+        if (validFiles) {
+            PeopleWorkbook::ExportRow row;
+            row.pid = 77;
+            row.name = QStringLiteral("Iveta");
+            row.surname = QStringLiteral("Importovaná");
+            row.group = QStringLiteral("Kancelária");
+            row.begin = uint(QDateTime(QDate(2020, 1, 1), QTime(0, 0)).toSecsSinceEpoch());
+            QString error;
+            if (PeopleWorkbook::write(path, suffix == QLatin1String("xlsx"), {row}, false, &error)) {
+                ++validImports;
+                imported << row.surname;
+                return path;
+            }
+            qInfo().noquote() << "no workbook written:" << error;
+        }
+        bytes = "not a workbook\n";
+        ++invalidImports;
+        ++unreadFiles;
+        import = false;
+    } else if (suffix == QLatin1String("txt") || suffix == QLatin1String("log")) {
+        // Passages: one now of a person the administrator may see, or a record with a wrong date.
+        bytes = validFiles ? passageRecord(1).toLatin1() + "\r\n" : QByteArray("20271399999999-1-1-1-\r\n");
+    } else if (suffix == QLatin1String("csv")) {
+        // Foods: a soup of the second supplier (the header, then the row).
+        if (validFiles)
+            shown = QStringLiteral("Kapustnica");
+        bytes = validFiles ? QByteArray("\"id\",\"dodavatel\",\"typ\",\"nazov\",\"popis\",\"cena\",\"alergeny\"\r\n"
+                                        "\"\",\"Bistro\",\"Polievka\",\"Kapustnica\",\"\",\"1.50\",\"\"\r\n")
+                           : QByteArray("nothing of the kind\r\n");
+    } else if (suffix == QLatin1String("png") || suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")
+               || suffix == QLatin1String("bmp")) {
+        // A picture.
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        image.save(path);
+        return path;
+    } else {
+        import = false;
+    }
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(bytes);
+        f.close();
+    }
+    if (import && validFiles) {
+        ++validImports;
+        if (!shown.isEmpty())
+            imported << shown;
+    } else {
+        ++unreadFiles;
+        invalidImports += import ? 1 : 0;
     }
     return path;
 }
@@ -178,7 +256,6 @@ QString SweepUi::getOpenFileName(QWidget *parent, const QString &caption, const 
     ++fileDialogs;
     if (answer == Answer::Cancel)
         return QString();
-    ++openedFiles;
     return pathFor(filter, true);
 }
 
@@ -197,6 +274,12 @@ QString SweepUi::getExistingDirectory(QWidget *parent, const QString &caption, c
         return QString();
     const QString path = QDir(m_folder).filePath(QStringLiteral("folder%1").arg(++m_files));
     QDir().mkpath(path);
+    // (a folder to write into takes the photo as a file of its own)
+    if (validFiles) {
+        QImage photo(8, 8, QImage::Format_RGB32);
+        photo.fill(Qt::gray);
+        photo.save(QDir(path).filePath(passageRecord(8) + QStringLiteral(".jpg")));
+    }
     return path;
 }
 
@@ -433,15 +516,20 @@ bool Sweep::seed(QSqlDatabase &db, QString *error)
         "(3, 'Západ', 'Horná 3', '')",
         "INSERT INTO sections (secid, name, note, color) VALUES (1, 'Výroba', '', '#ff0000'), (2, 'Predaj', '', '#00ff00'), "
         "(3, 'Údržba', '', '#0000ff')",
-        "INSERT INTO sec_branch (secid, bid) VALUES (1, 1)",
-        "INSERT INTO attributes (attrid, name, note, flags) VALUES (1, 'Vodičský preukaz', '', 0), (2, 'Zdravotná prehliadka', '', 0)",
+        // Two sections of the first branch and one of the second, with the attributes each section asks for
+        // (the branches screen's attribute grid); section 3 is free.
+        "INSERT INTO sec_branch (secid, bid) VALUES (1, 1), (2, 1), (2, 2)",
+        "INSERT INTO attributes (attrid, name, note, flags) VALUES (1, 'Vodičský preukaz', '', 0), (2, 'Zdravotná prehliadka', '', 0), "
+        "(3, 'Školenie BOZP', '', 0)",
+        "INSERT INTO bas (bid, attrid, secid) VALUES (1, 1, 1), (1, 2, 2), (1, 3, 1), (2, 2, 2)",
         QStringLiteral("INSERT INTO people_attr (uid, attrid, number, expiration) VALUES (1, 1, 'A-1', NULL), (2, 2, 'Z-2', %1)")
             .arg(midnight(today.addYears(1))),
         "INSERT INTO brape (bid, uid, since) VALUES (1, 1, NULL), (1, 2, NULL)",
-        // Administrators with limited rights.
+        // Administrators with limited rights: 2 and 3 read only; 4 writes on the home, attendance and
+        // time-zone screens, for two people of the warehouse only.
         "INSERT INTO admins (aid, login, name, mail, status, perms) VALUES (2, 'veduci', 'Vedúci', 'veduci@example.com', 1, 3), "
-        "(3, 'pozorovatel', 'Pozorovateľ', 'pozor@example.com', 1, 1), (4, 'mzdy', 'Mzdová', 'mzdy@example.com', 1, 7)",
-        "INSERT INTO admins_people (aid, uid, request) VALUES (2, 1, 1), (2, 2, 0), (3, 3, 0)",
+        "(3, 'pozorovatel', 'Pozorovateľ', 'pozor@example.com', 1, 1), (4, 'mzdy', 'Mzdová', 'mzdy@example.com', 2, 323)",
+        "INSERT INTO admins_people (aid, uid, request) VALUES (2, 1, 1), (2, 2, 0), (3, 3, 0), (4, 3, 1), (4, 4, 0)",
         "INSERT INTO bradm (bid, aid) VALUES (1, 2)",
         // Terminals, people on them, time zones and their assignment.
         QStringLiteral("INSERT INTO term (tid, mac, ip, name, type, ver, ostrelID, crNum, accNum, status, flags, online, bid) VALUES "
@@ -533,17 +621,36 @@ bool Sweep::seed(QSqlDatabase &db, QString *error)
 // ---------------------------------------------------------------------------------------------
 // The database: a checksum of every table and its restore from the template.
 
+namespace {
+
+// The passages' sum without the time they were counted: their triggers stamp it on every insert and
+// update, so that a restore cannot bring it back.
+QString passagesSum(const QString &schema)
+{
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("sweep")));
+    q.exec(QStringLiteral("SELECT COUNT(*), IFNULL(SUM(CRC32(CONCAT_WS('|', id, uid, iid, type, aid, tid, `date`, created, "
+                          "IFNULL(description, '-'), IFNULL(MD5(photo), '-'), del, IFNULL(face, '-'), IFNULL(refId, '-'), "
+                          "IFNULL(latitude, '-'), IFNULL(longitude, '-')))), 0) FROM `%1`.inters_data").arg(schema));
+    return q.next() ? q.value(0).toString() + QLatin1Char('/') + q.value(1).toString() : QString();
+}
+
+const QString kPassages = QStringLiteral("inters_data");
+
+} // namespace
+
 QString Sweep::checksum()
 {
     QSqlQuery q(QSqlDatabase::database(QStringLiteral("sweep")));
     QStringList parts;
     QStringList names;
     for (const QString &t : qAsConst(m_tables))
-        if (t != QLatin1String("vars"))
+        if (t != QLatin1String("vars") && t != kPassages)
             names << QLatin1Char('`') + t + QLatin1Char('`');
     if (q.exec(QStringLiteral("CHECKSUM TABLE ") + names.join(QLatin1Char(','))))
         while (q.next())
             parts << q.value(1).toString();
+    if (m_tables.contains(kPassages))
+        parts << passagesSum(m_db);
     // The settings, without the marks the window keeps by itself.
     if (q.exec(QStringLiteral("SELECT MD5(GROUP_CONCAT(name, '=', IFNULL(value, '') ORDER BY name SEPARATOR '|')) FROM vars "
                               "WHERE name NOT LIKE '%alive%' AND name NOT LIKE 'last%' AND name NOT LIKE '%Sync%' "
@@ -565,6 +672,8 @@ bool Sweep::restore()
         if (q.exec(QStringLiteral("CHECKSUM TABLE ") + list.join(QLatin1Char(','))))
             while (q.next())
                 out.insert(q.value(0).toString().section(QLatin1Char('.'), 1), q.value(1).toString());
+        if (out.contains(kPassages))
+            out.insert(kPassages, passagesSum(schema));
         return out;
     };
     const QHash<QString, QString> want = sums(m_template);
@@ -654,7 +763,8 @@ void Sweep::closeDialog(QDialog *dialog, bool accept)
                 if (b->isVisible() && (box->buttonRole(b) == QDialogButtonBox::AcceptRole
                                        || box->buttonRole(b) == QDialogButtonBox::YesRole))
                     oks << b;
-        static const QRegularExpression names(QStringLiteral("^(but|button|push)(OK|Ok|Ulozit|Save|Accept|Potvrdit|Yes)"));
+        // (an import dialog's accept is its import button)
+        static const QRegularExpression names(QStringLiteral("^(but|button|push)(OK|Ok|Ulozit|Save|Accept|Potvrdit|Yes|Import$)"));
         for (QAbstractButton *b : d->findChildren<QAbstractButton *>())
             if (b->isVisible() && names.match(b->objectName()).hasMatch() && !oks.contains(b))
                 oks << b;
@@ -1520,6 +1630,145 @@ QString Sweep::assignmentMissing(QWidget *f, const QString &cls) const
     return QString();
 }
 
+QList<QStringList> Sweep::assignmentRows(QWidget *f, const QString &cls) const
+{
+    QList<QStringList> rows;
+    for (const Assignment &a : assignments) {
+        if (!cls.isEmpty() && cls != QLatin1String(a.dialog))
+            continue;
+        for (QAbstractItemView *v : f->findChildren<QAbstractItemView *>()) {
+            if (v->objectName() != QLatin1String(a.view))
+                continue;
+            QAbstractItemModel *m = v->model();
+            for (int r = 0; m && r < m->rowCount(v->rootIndex()); ++r) {
+                QStringList cells;
+                for (int c = 0; c < m->columnCount(v->rootIndex()); ++c)
+                    cells << m->index(r, c, v->rootIndex()).data().toString();
+                rows << cells;
+            }
+            return rows;
+        }
+    }
+    return rows;
+}
+
+QString Sweep::assignmentNotUndone(QWidget *f, const QString &cls, const QList<QStringList> &before)
+{
+    const Assignment *rule = nullptr;
+    for (const Assignment &a : assignments)
+        if (cls == QLatin1String(a.dialog))
+            rule = &a;
+    if (!rule || !rule->remove || m_chosen.isEmpty())
+        return QString();
+    QAbstractItemView *view = nullptr;
+    for (QAbstractItemView *v : f->findChildren<QAbstractItemView *>())
+        if (v->objectName() == QLatin1String(rule->view))
+            view = v;
+    QAbstractButton *remove = nullptr;
+    for (QAbstractButton *b : f->findChildren<QAbstractButton *>())
+        if (b->objectName() == QLatin1String(rule->remove))
+            remove = b;
+    if (!view || !remove)
+        return QStringLiteral("no list %1 or button %2 to remove the assignment").arg(QLatin1String(rule->view), QLatin1String(rule->remove));
+    // The rows the dialog added: those the list did not hold before, chosen as a person chooses them.
+    const QList<QStringList> now = assignmentRows(f, cls);
+    QList<QStringList> old = before;
+    QList<int> added;
+    for (int r = 0; r < now.size(); ++r)
+        if (!old.removeOne(now.at(r)))
+            added << r;
+    if (added.isEmpty())
+        return QString(); // (every row chosen was assigned already)
+    QItemSelectionModel *sel = view->selectionModel();
+    sel->clearSelection();
+    view->setCurrentIndex(view->model()->index(added.first(), 0, view->rootIndex()));
+    for (int r : qAsConst(added))
+        sel->select(view->model()->index(r, 0, view->rootIndex()), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QCoreApplication::processEvents();
+    if (!remove->isVisible() || !remove->isEnabled())
+        return QStringLiteral("with the %1 added rows chosen, %2 is off").arg(added.size()).arg(QLatin1String(rule->remove));
+    m_ui->answer = Answer::Yes;
+    m_ui->messages.clear();
+    remove->click();
+    QCoreApplication::processEvents();
+    settle(5000);
+    const auto same = [&]() {
+        QList<QStringList> a = assignmentRows(f, cls), b = before;
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        return a == b;
+    };
+    if (QTest::qWaitFor(same, 3000))
+        return QString();
+    QStringList texts;
+    for (const RecordingUiServices::Message &msg : qAsConst(m_ui->messages))
+        texts << msg.text.left(120);
+    return QStringLiteral("the %1 rows added, chosen and removed with %2: the list holds %3 rows, before %4 (%5)")
+        .arg(added.size()).arg(QLatin1String(rule->remove)).arg(assignmentRows(f, cls).size()).arg(before.size())
+        .arg(texts.join(QStringLiteral(" / ")));
+}
+
+QString Sweep::limitedWrite()
+{
+    const QStringList tables = changedTables();
+    if (m_admin.status < 2)
+        return QStringLiteral("writes under limited rights: ") + tables.join(QStringLiteral(", "));
+    // Rows of the people he may not see, in each table written that holds people's rows.
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("sweep")));
+    const QString own = m_admin.peopleUids.isEmpty() ? QStringLiteral("0") : m_admin.peopleUids;
+    QStringList others;
+    for (const QString &t : tables) {
+        QStringList columns;
+        q.prepare(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE table_schema = ? AND table_name = ? "
+                                 "ORDER BY ordinal_position"));
+        q.addBindValue(m_db);
+        q.addBindValue(t);
+        if (!q.exec())
+            continue;
+        while (q.next())
+            if (q.value(0).toString() != QLatin1String("calculatedPresent"))
+                columns << QStringLiteral("IFNULL(`%1`, '-')").arg(q.value(0).toString());
+        if (!columns.contains(QLatin1String("IFNULL(`uid`, '-')")))
+            continue;
+        const auto sum = [&](const QString &schema) {
+            // (the ids are the seed's numbers)
+            q.exec(QStringLiteral("SELECT COUNT(*), IFNULL(SUM(CRC32(CONCAT_WS('|', %1))), 0) FROM `%2`.`%3` WHERE uid NOT IN (%4)")
+                       .arg(columns.join(QLatin1Char(',')), schema, t, own));
+            return q.next() ? q.value(0).toString() + QLatin1Char('/') + q.value(1).toString() : QString();
+        };
+        if (sum(m_db) != sum(m_template))
+            others << t;
+    }
+    if (others.isEmpty())
+        return QString();
+    return QStringLiteral("writes rows of people he may not see: ") + others.join(QStringLiteral(", "));
+}
+
+void Sweep::checkRefused(int state)
+{
+    m_screen = QStringLiteral("screen %1").arg(state);
+    // Its entries that are on (the menu bar's, before a group bar is built) and the window asked directly.
+    QList<QAction *> entries{nullptr};
+    for (QAction *a : m_window->findChildren<QAction *>())
+        if (a->property("guiState").toInt() == state && a->isEnabled() && !a->property("hidestripe").toBool())
+            entries << a;
+    for (QAction *a : qAsConst(entries)) {
+        m_window->setGuiState(GuiHome);
+        QCoreApplication::processEvents();
+        if (a)
+            a->trigger();
+        else
+            m_window->setGuiState(GUIStates(state));
+        QCoreApplication::processEvents();
+        settle(5000);
+        QWidget *shown = form();
+        if (shown && !qobject_cast<QLabel *>(shown))
+            finding(m_screen, a ? a->objectName() : QStringLiteral("open"),
+                    QStringLiteral("a screen his rights keep him from shows %1").arg(QString::fromLatin1(shown->metaObject()->className())));
+    }
+    m_reopen = true;
+}
+
 QStringList Sweep::changedTables()
 {
     QSqlQuery q(QSqlDatabase::database(QStringLiteral("sweep")));
@@ -1537,6 +1786,9 @@ QStringList Sweep::changedTables()
             else
                 sums.insert(table, q.value(1).toString());
         }
+    changed.removeAll(kPassages);
+    if (m_tables.contains(kPassages) && passagesSum(m_db) != passagesSum(m_template))
+        changed << kPassages;
     return changed;
 }
 
@@ -1593,6 +1845,10 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
     m_triggered.insert(m_screen + control.key());
     m_ui->messages.clear();
     m_ui->answer = answer;
+    // A valid file to read while the trigger's dialogs are accepted, one that is none while they are cancelled.
+    m_ui->validFiles = accept;
+    m_ui->validImports = m_ui->invalidImports = m_ui->unreadFiles = 0;
+    m_ui->imported.clear();
     m_ui->offeredNo = m_ui->offeredCancel = false;
     m_ui->questions = 0;
     m_accept = accept;
@@ -1603,6 +1859,9 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
     m_acceptedDialogs.clear();
     m_lines.clear();
     m_inTrigger = true;
+    // The assignment's list before its dialog adds rows.
+    const QList<QStringList> assignmentBefore = m_plan && m_plan->control.kind == Control::Accept && !m_plan->inventory
+                                                    ? assignmentRows(f, QString()) : QList<QStringList>();
     QElapsedTimer took;
     took.start();
     press(control, button, action, view, mode);
@@ -1625,11 +1884,10 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
         if (!accepted(acceptedLines, m_screen, line))
             finding(m_screen, where, line);
     m_lines.clear();
-    // (a file chosen to be read is empty: that it cannot be read is said rightly)
-    const bool emptyFileRead = m_ui->openedFiles > 0;
-    m_ui->openedFiles = 0;
+    // (a file chosen to be read is empty or invalid: that it cannot be read is said rightly)
+    const bool unreadFile = m_ui->unreadFiles > 0;
     for (const RecordingUiServices::Message &msg : qAsConst(m_ui->messages))
-        if (msg.icon == QMessageBox::Critical && !emptyFileRead)
+        if (msg.icon == QMessageBox::Critical && !unreadFile)
             finding(m_screen, where, QStringLiteral("shows a failure: %1 / %2").arg(msg.title, msg.text.left(200)));
     *asked = m_ui->questions > 0;
     *offeredNo = m_ui->offeredNo;
@@ -1642,10 +1900,13 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
     if (m_plan && !m_plan->inventory && !m_topSeen)
         m_plan->missing = true; // the dialog did not open this time
 
-    // An administrator with limited rights writes nothing.
+    // An administrator with limited rights writes only what they allow.
     const bool wrote = checksum() != m_templateSum;
-    if (m_limited && wrote)
-        finding(m_screen, where, QStringLiteral("writes under limited rights: ") + changedTables().join(QStringLiteral(", ")));
+    if (m_limited && wrote) {
+        const QString forbidden = limitedWrite();
+        if (!forbidden.isEmpty())
+            finding(m_screen, where, forbidden);
+    }
 
     QWidget *after = form();
     if (after != f || !isCurrent(state)) {
@@ -1660,11 +1921,40 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
     for (const auto &[index, was] : qAsConst(checks))
         if (answer == Answer::Yes && index.isValid() && index.data(Qt::CheckStateRole) == was)
             finding(m_screen, where, QStringLiteral("the check box of \"%1\" did not change").arg(index.data().toString()));
-    // The dialog's assignment is shown.
+    // The dialog's assignment is shown, and removed again the list is as it was.
     if (m_plan && m_plan->control.kind == Control::Accept && m_plan->accept && wrote) {
-        const QString missing = assignmentMissing(f, m_topDialog);
+        QString missing = assignmentMissing(f, m_topDialog);
+        if (missing.isEmpty())
+            missing = assignmentNotUndone(f, m_topDialog, assignmentBefore);
         if (!missing.isEmpty())
             finding(m_screen, where, missing);
+    }
+    // A valid import file: it is written and the screen shows it; one that is none: the screen says so
+    // and writes nothing.
+    if (!m_plan && answer == Answer::Yes) {
+        const bool refused = m_limited && m_admin.status < 2 && !m_ui->messages.isEmpty();
+        if (m_ui->validImports > 0 && !wrote && !refused)
+            finding(m_screen, where, QStringLiteral("a valid file to import wrote nothing"));
+        if (m_ui->validImports > 0 && wrote) {
+            for (const QString &text : qAsConst(m_ui->imported)) {
+                const auto shows = [&]() {
+                    const QMap<QString, QList<QStringList>> rows = snapshot(f);
+                    for (const QList<QStringList> &view : rows)
+                        for (const QStringList &row : view)
+                            if (row.join(QLatin1Char('\t')).contains(text))
+                                return true;
+                    return false;
+                };
+                if (!QTest::qWaitFor(shows, 3000))
+                    finding(m_screen, where, QStringLiteral("the imported \"%1\" is not shown").arg(text));
+            }
+        }
+        if (m_ui->invalidImports > 0 && m_ui->validImports == 0) {
+            if (m_ui->messages.isEmpty())
+                finding(m_screen, where, QStringLiteral("a file to import that is none: no message says so"));
+            if (wrote)
+                finding(m_screen, where, QStringLiteral("a file to import that is none writes: ") + changedTables().join(QStringLiteral(", ")));
+        }
     }
     // A write: the screen shows what the screen opened afresh shows.
     if (wrote) {

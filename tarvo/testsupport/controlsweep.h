@@ -60,7 +60,14 @@ public:
     bool offeredCancel = false;
     int questions = 0;
     int fileDialogs = 0;
-    int openedFiles = 0; // files given to be read (empty ones)
+    // Files given to be read. An import file (a people workbook, passages, foods) is valid while
+    // `validFiles`, else it is not one; any other file is empty. A folder holds a passage photo
+    // while `validFiles`.
+    bool validFiles = true;
+    int unreadFiles = 0;   // empty or invalid files given
+    int validImports = 0;  // valid import files given
+    int invalidImports = 0; // import files given that are none
+    QStringList imported;  // a text of each valid file that the screen shows once it is imported
 
 private:
     QString pathFor(const QString &filter, bool create);
@@ -74,6 +81,9 @@ struct Assignment
 {
     const char *dialog;
     const char *view;
+    // The screen's button that removes the rows chosen in `view`: the rows the dialog added, chosen
+    // and removed again, leave the list as it was before.
+    const char *remove = nullptr;
 };
 
 struct Counts
@@ -110,6 +120,9 @@ public:
     void sweepPluginPages();
     // The plug-ins' pages the administrator reaches.
     int pluginPages() const;
+    // A screen the administrator's rights keep him from: its entry is off and the window shows no
+    // screen for it (a finding otherwise).
+    void checkRefused(int state);
 
     TarvoWindow *window() const { return m_window.get(); }
     QSqlDatabase database() const;
@@ -162,6 +175,14 @@ private:
     void runPlan(QDialog *dialog);
     void sweepDialog(int state, const Page &page, const Control &opener, int mode, const QString &cls);
     QString assignmentMissing(QWidget *form, const QString &cls) const;
+    // The rows the accepted dialog added to the assignment's list, removed again with its button:
+    // what differs from the list as it stood before (`before`), else empty.
+    QString assignmentNotUndone(QWidget *form, const QString &cls, const QList<QStringList> &before);
+    // The rows of the assignment's list as they stand.
+    QList<QStringList> assignmentRows(QWidget *form, const QString &cls) const;
+    // A write of a limited administrator that his rights do not allow: a read-only one writes
+    // nothing, one who writes touches no rows of people he may not see. Empty when allowed.
+    QString limitedWrite();
     QString dialogKey(const QString &cls, const Control &opener) const;
     bool settle(int timeoutMs = 10000);
     // False when the control or the selection is not there.

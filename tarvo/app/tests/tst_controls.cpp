@@ -59,6 +59,10 @@ const QList<Group> &groups()
         // Administrator 2 of the seed (read-only, the attendance screens of his people): every
         // screen he reaches; what his rights forbid is off or says so, and nothing is written.
         {"limited", everyScreen(), {{QStringLiteral("global/newPamExports"), false}}, true, 2},
+        // Administrator 4 (writes on the home, attendance and time-zone screens, for two people): every
+        // screen he reaches works; the others show that his rights keep him from them, and nothing he
+        // does touches the rows of people he may not see.
+        {"limitedwriter", everyScreen(), {{QStringLiteral("global/newPamExports"), false}}, true, 4},
     };
     return list;
 }
@@ -94,6 +98,8 @@ const QList<ControlSweep::Accepted> kAcceptedLines{
                                                                    "cells mark their own changes"},
     {"FormDochPlan", "checkLCT() - skipping (autoRefresh is disabled)", "the window's periodic check met the plan "
      "while it reloads; the check skips and says so (it depends on when the tick falls)"},
+    {"FormDochPristupy", "IMPORT ERROR(s):", "a passage of an import file that is none (a wrong date): the log names its "
+                                               "error beside the list of records the screen offers to show"},
     {"*", "sendRequestMail() - no recipients", "a request of a person whose administrators take no mails: nothing to send, "
                                                "and the log says so"},
 };
@@ -121,13 +127,19 @@ const QList<ControlSweep::Accepted> kAcceptedFindings{
      "one: the write is refused and the dialog says so"},
     {"FormHolidays", "Two holidays with the same date cannot be created", "as above, in English"},
     {"FormHolidays", "Es können keine zwei Feiertage mit demselben Datum angelegt werden", "as above, in German"},
+    // The day dialog's change buttons stand beside an empty list of passages or calculated interruptions (a day
+    // of a person without passages: the first issue of administrator 4, on any page of the home screen).
+    {"FormDashboard", "dialog DialogAtten: scrollArea/scrollContents/widget_6/butEditEnt [", "the day dialog's change "
+     "of a passage does nothing without a current passage, as it is meant to"},
+    {"FormDashboard", "dialog DialogAtten: scrollArea/scrollContents/widget_7/butChangeInt [", "the day dialog's change "
+     "of a calculated interruption does nothing without a current one, as it is meant to"},
     {"FormDochUzavierka", "writes under limited rights: vars", "the report dialogs keep their last file name and "
      "options in the company's settings, for a read-only administrator too; no attendance changes"},
 };
 
 // Dialogs whose accepted choice of rows the screen then lists.
 const QList<ControlSweep::Assignment> kAssignments{
-    {"DialogTZAssign", "tableTZA"},
+    {"DialogTZAssign", "tableTZA", "butDel"},
 };
 
 // Stacks a person does not choose on the screen, each with its reason.
@@ -196,8 +208,10 @@ private Q_SLOTS:
         int expected = 0;
         for (int state : group->screens) {
             // (the screens his rights keep him from show that they do)
-            if (!adminHasAccess(uint(state)))
+            if (!adminHasAccess(uint(state))) {
+                sweep.checkRefused(state);
                 continue;
+            }
             ++expected;
             sweep.sweepScreen(state);
         }
