@@ -2,11 +2,18 @@
 # The main job on the private database: bring the central database to the newest schema, then
 # run the service on it.
 #   main-job.sh BUILD_DIR LOCAL_DIR   (called by scripts/run.sh)
-# Environment: VIRTO_HTTP_PORT (default 8888), TARVO_NO_DESKTOP=1 (no desktop program even
-# with a display).
+# Environment: VIRTO_HTTP_PORT (1 to 65535, default 8888), TARVO_NO_DESKTOP=1 (no desktop
+# program even with a display).
 set -euo pipefail
 build=${1:?usage: main-job.sh BUILD_DIR LOCAL_DIR}
 local_dir=${2:?usage: main-job.sh BUILD_DIR LOCAL_DIR}
+# The port goes into virto.ini and a sed expression: only a port number, before anything starts.
+if [ -n "${VIRTO_HTTP_PORT:-}" ]; then
+  if ! [[ $VIRTO_HTTP_PORT =~ ^[1-9][0-9]{0,4}$ ]] || [ "$VIRTO_HTTP_PORT" -gt 65535 ]; then
+    echo "main-job.sh: VIRTO_HTTP_PORT='$VIRTO_HTTP_PORT' is not a port number (1 to 65535)" >&2
+    exit 64
+  fi
+fi
 . "$local_dir/db/server.env"
 umask 077
 

@@ -30,6 +30,16 @@ INSTALL_DB=$(command -v mariadb-install-db || echo /usr/bin/mariadb-install-db)
 
 read_env() { [ -f "$envfile" ] && . "$envfile"; }
 
+# A value of server.env as the shell reads it back: bare when it has only plain characters, else
+# in single quotes, a quote inside written as '\''.
+env_value() {
+  if [[ $1 =~ ^[A-Za-z0-9_./:@%+,=-]+$ ]]; then
+    printf '%s' "$1"
+  else
+    printf "'%s'" "${1//\'/\'\\\'\'}"
+  fi
+}
+
 server_pid() {
   local pidfile="$dir/mysqld.pid"
   [ -f "$pidfile" ] || return 1
@@ -79,8 +89,10 @@ do_start() {
     # The initialising server too keeps its temporary tables in a folder of its own: a server
     # starting meanwhile with /tmp clears the temporary files it finds there.
     rm -rf "$dir/tmp" && mkdir -p "$dir/tmp"
-    "$INSTALL_DB" --no-defaults --datadir="$dir/data" --auth-root-authentication-method=normal \
-      --skip-test-db --tmpdir="$dir/tmp" "${runas[@]}" >"$dir/install.log" 2>&1 || {
+    # mariadb-install-db splits its options at spaces: it is given paths relative to DIR, the
+    # temporary folder's relative to the data folder, where the server runs.
+    (cd "$dir" && "$INSTALL_DB" --no-defaults --datadir=./data --auth-root-authentication-method=normal \
+      --skip-test-db --tmpdir=../tmp "${runas[@]}") >"$dir/install.log" 2>&1 || {
         cat "$dir/install.log" >&2; echo "mariadb.sh: initialising $dir/data failed" >&2; exit 1; }
   fi
   # The address of the last start in DIR, kept across stop and start.
@@ -135,15 +147,15 @@ GRANT ALL PRIVILEGES ON *.* TO '$user'@'127.0.0.1' WITH GRANT OPTION;
 FLUSH PRIVILEGES;
 SQL
   (umask 077; cat > "$envfile" <<ENV
-TARVO_DB_SOCKET=$sock
-TARVO_DB_SOCKET_DIR=$sockdir
+TARVO_DB_SOCKET=$(env_value "$sock")
+TARVO_DB_SOCKET_DIR=$(env_value "$sockdir")
 TARVO_DB_HOST=127.0.0.1
-TARVO_DB_PORT=$port
-TARVO_DB_NAME=$name
-TARVO_DB_USER=$user
-TARVO_DB_PASSWORD_FILE=$dir/password
-TARVO_DB_TZ=$tz
-TARVO_DB_PID=$(cat "$dir/mysqld.pid")
+TARVO_DB_PORT=$(env_value "$port")
+TARVO_DB_NAME=$(env_value "$name")
+TARVO_DB_USER=$(env_value "$user")
+TARVO_DB_PASSWORD_FILE=$(env_value "$dir/password")
+TARVO_DB_TZ=$(env_value "$tz")
+TARVO_DB_PID=$(env_value "$(cat "$dir/mysqld.pid")")
 ENV
 )
   echo "mariadb.sh: server running in $dir (socket $sock, 127.0.0.1:$port, database $name, user $user)"

@@ -19,21 +19,24 @@ QStringList g_created;
 QMutex g_mutex;
 bool g_cleanupRegistered = false;
 
-QHash<QString, QString> readEnvFile(const QString &path)
+// A value as the shell reads it: single quotes and backslashes taken off (the writer's forms).
+QString shellValue(const QString &text)
 {
-    QHash<QString, QString> values;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return values;
-    QTextStream in(&f);
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        const int eq = line.indexOf(QLatin1Char('='));
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || eq <= 0)
-            continue;
-        values.insert(line.left(eq), line.mid(eq + 1));
+    QString value;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\'')) {
+            const qsizetype end = text.indexOf(QLatin1Char('\''), i + 1);
+            const qsizetype stop = end < 0 ? text.size() : end;
+            value += text.mid(i + 1, stop - i - 1);
+            i = stop;
+        } else if (c == QLatin1Char('\\') && i + 1 < text.size()) {
+            value += text.at(++i);
+        } else {
+            value += c;
+        }
     }
-    return values;
+    return value;
 }
 
 QSqlDatabase connect(const Server &s, const QString &database, const QString &connectionName)
@@ -69,6 +72,23 @@ void dropCreated()
 }
 
 } // namespace
+
+QHash<QString, QString> readEnvFile(const QString &path)
+{
+    QHash<QString, QString> values;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return values;
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || eq <= 0)
+            continue;
+        values.insert(line.left(eq), shellValue(line.mid(eq + 1)));
+    }
+    return values;
+}
 
 bool server(Server *out, QString *why)
 {

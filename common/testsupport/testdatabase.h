@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
@@ -20,6 +21,9 @@ struct Server
 
 // Reads the server description named by TARVO_TEST_DB_ENV; false (with a reason) when there is none.
 bool server(Server *out, QString *why = nullptr);
+
+// The NAME=value lines of a server.env, their values as the shell reads them.
+QHash<QString, QString> readEnvFile(const QString &path);
 
 // Creates an empty database for this test program (an existing one of that name is dropped)
 // and opens it as `connectionName`. The database is dropped when the program ends.

@@ -181,8 +181,18 @@ FormDashboard::FormDashboard(const QVariantMap &filter, AttenMonthCalculator *mo
     else
         qWarning("FormDashboard - layout for bgfPresentPeople not found!");
     // The filter rows wrap in a narrow window.
-    for (QWidget *row : {ui->groupBox_4, ui->groupBox_3, ui->groupBox, ui->groupBox_2})
+    for (QWidget *row : {ui->groupBox_4, ui->groupBox_3, ui->groupBox})
         FlowLayout::replaceBoxLayout(row);
+    // The presence filter's branch and group stand on two rows where its row has no room for both,
+    // so that the filter does not widen the tab pane; beside the panel's margins it needs no side
+    // margins of its own.
+    if (FlowLayout *inner = FlowLayout::replaceBoxLayout(m_bgfPresent)) {
+        const QMargins m = inner->contentsMargins();
+        inner->setContentsMargins(0, m.top(), 0, m.bottom());
+        m_bgfPresent->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    }
+    if (FlowLayout *flow = FlowLayout::replaceBoxLayout(ui->groupBox_2))
+        flow->setShrinkUnits(true);
 
     // In a narrow pane the tabs keep short captions whole; the full one is the tool tip.
     m_tabCaptions = new TabCaptions(ui->tabWidget);

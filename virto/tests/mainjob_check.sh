@@ -3,14 +3,16 @@
 # database of the test run's server, on a machine whose zone (UTC) is not the server's. The
 # service finds the calculation plug-in the build made, runs in the server's zone, answers the
 # job API with the credential the main job made, and calculates an inserted passage; its folder,
-# log and credential are owner-only. A service started outside the server's zone says so.
+# log and credential are owner-only. A service started outside the server's zone says so. The
+# folder's path has a space; a port that is not one is refused.
 #   mainjob_check.sh BUILD_DIR   (TARVO_SOURCE_DIR and TARVO_TEST_DB_ENV from ctest)
 set -euo pipefail
 build=${1:?usage: mainjob_check.sh BUILD_DIR}
 root=${TARVO_SOURCE_DIR:?}
 . "${TARVO_TEST_DB_ENV:?no test database server}"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/tarvo-mainjob.XXXXXX")
+# A folder with a space, as a clone in "My projects" has.
+work=$(mktemp -d "${TMPDIR:-/tmp}/tarvo main job.XXXXXX")
 db="tarvo_mainjob_$$"
 cnf="$work/client.cnf"
 pid=
@@ -29,6 +31,15 @@ sql() { mariadb --defaults-extra-file="$cnf" --batch --skip-column-names "$db" "
 mariadb --defaults-extra-file="$cnf" -e "CREATE DATABASE \`$db\` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci"
 mkdir -p "$work/db"
 sed "s/^TARVO_DB_NAME=.*/TARVO_DB_NAME=$db/" "$TARVO_TEST_DB_ENV" > "$work/db/server.env"
+
+# A port that is not one is refused before anything starts.
+for bad in 0 65536 abc 80x ' 80' -1 '8080/;s/x/'; do
+  if VIRTO_HTTP_PORT=$bad TARVO_NO_DESKTOP=1 timeout 60 "$root/scripts/main-job.sh" "$build" "$work" > "$work/refused.out" 2>&1; then
+    fail "VIRTO_HTTP_PORT='$bad' was taken"
+  fi
+  grep -qF "VIRTO_HTTP_PORT='$bad' is not a port number (1 to 65535)" "$work/refused.out" || fail "no reason for '$bad': $(cat "$work/refused.out")"
+  [ ! -e "$work/credential.env" ] && [ ! -e "$work/virto" ] || fail "VIRTO_HTTP_PORT='$bad' started the job"
+done
 
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 base="http://127.0.0.1:$port"

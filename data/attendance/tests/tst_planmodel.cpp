@@ -89,6 +89,35 @@ class TestPlanModel : public QObject
     QSqlDatabase db;
     const QDate march = QDate(2024, 3, 1);
 
+    // Person 2's cells of March 2024 on the given days as the plan grid gives them, with group 1
+    // and its first shift.
+    struct WriterCells {
+        QList<PlanDayCell> cells;
+        GroupRecord group;
+        ShiftRecord one;
+    };
+    WriterCells writerCells(const QList<int> &days) const
+    {
+        PlanModel model;
+        model.setDatabase(db);
+        model.setMonth(202403);
+        model.refresh();
+        WriterCells w;
+        for (int d : days)
+            w.cells << model.dayCell(model.index(model.rowOfUid(2), model.firstDayColumn() + d - 1));
+        w.group = DBHelper::loadGroup(1, false);
+        w.one = w.group.shiftRecords.value(QStringLiteral("1_0"));
+        return w;
+    }
+
+    // What a writer test leaves: interruption rows, person 2's plan from 25 March on, the marks.
+    bool clearWrites()
+    {
+        return exec(db, "DELETE FROM atten_data")
+               && exec(db, "DELETE FROM plan WHERE uid = 2 AND day >= ?", {midnight(QDate(2024, 3, 25))})
+               && exec(db, "UPDATE atten SET ok = 1");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -467,16 +496,7 @@ private slots:
         QVERIFY(exec(db, "INSERT INTO inters (iid, name, shortcut, durat) VALUES (60, 'Dovolenka', 'QD', 1)"));
         QVERIFY(exec(db, "INSERT INTO funds (fid, unit, iid, info, noNegative) VALUES (9, 2, 60, 0, 1)"));
         QVERIFY(exec(db, "DELETE FROM plan WHERE uid = 2 AND day >= ?", {midnight(QDate(2024, 3, 25))}));
-        PlanModel model;
-        model.setDatabase(db);
-        model.setMonth(202403);
-        model.refresh();
-        const int first = model.firstDayColumn();
-        QList<PlanDayCell> cells;
-        for (int d : {25, 26, 27})
-            cells << model.dayCell(model.index(model.rowOfUid(2), first + d - 1));
-        const GroupRecord group = DBHelper::loadGroup(1, false);
-        ShiftRecord one = group.shiftRecords.value(QStringLiteral("1_0"));
+        const auto [cells, group, one] = writerCells({25, 26, 27});
         QVERIFY(exec(db, "UPDATE atten SET ok = 1"));
 
         // A fund that would go negative: nothing stored, the plan rows rolled back too.
@@ -542,16 +562,7 @@ private slots:
     // of the plan window's.
     void callersOwnLogLines()
     {
-        PlanModel model;
-        model.setDatabase(db);
-        model.setMonth(202403);
-        model.refresh();
-        const int first = model.firstDayColumn();
-        QList<PlanDayCell> cells;
-        for (int d : {25, 26})
-            cells << model.dayCell(model.index(model.rowOfUid(2), first + d - 1));
-        const GroupRecord group = DBHelper::loadGroup(1, false);
-        const ShiftRecord one = group.shiftRecords.value(QStringLiteral("1_0"));
+        const auto [cells, group, one] = writerCells({25, 26});
         const qint64 iid = scalar(db, "SELECT MIN(iid) FROM inters WHERE iid > 1");
         QVERIFY(exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (2, ?, ?, 600, 1)",
                      {iid, midnight(QDate(2024, 3, 26)) + 36000}));
@@ -583,9 +594,7 @@ private slots:
             "WebWorker::dbMakePlanFromShift() - processing day: " + d26,
             "WebWorker::setLastCalcMulti(1)"};
         QCOMPARE(lines, expected);
-        QVERIFY(exec(db, "DELETE FROM atten_data"));
-        QVERIFY(exec(db, "DELETE FROM plan WHERE uid = 2 AND day >= ?", {midnight(QDate(2024, 3, 25))}));
-        QVERIFY(exec(db, "UPDATE atten SET ok = 1"));
+        QVERIFY(clearWrites());
     }
 
     // The server ends a writer's statement or transaction (a deadlock or lock wait beside the
@@ -605,16 +614,7 @@ private slots:
     {
         QFETCH(bool, interruption);
         QFETCH(bool, released);
-        PlanModel model;
-        model.setDatabase(db);
-        model.setMonth(202403);
-        model.refresh();
-        const int first = model.firstDayColumn();
-        QList<PlanDayCell> cells;
-        for (int d : {25, 26})
-            cells << model.dayCell(model.index(model.rowOfUid(2), first + d - 1));
-        const GroupRecord group = DBHelper::loadGroup(1, false);
-        const ShiftRecord one = group.shiftRecords.value(QStringLiteral("1_0"));
+        const auto [cells, group, one] = writerCells({25, 26});
         const qint64 iid = scalar(db, "SELECT MIN(iid) FROM inters WHERE iid > 1");
         PlanWriterLog log;
         log.caller = QStringLiteral("WebWorker::dbMakePlanFromShift");
@@ -654,9 +654,7 @@ private slots:
                                            {midnight(QDate(2024, 3, 25))});
         QCOMPARE(stored, released ? 2 : 0);
         QCOMPARE(written > 0, released);
-        QVERIFY(exec(db, "DELETE FROM atten_data"));
-        QVERIFY(exec(db, "DELETE FROM plan WHERE uid = 2 AND day >= ?", {midnight(QDate(2024, 3, 25))}));
-        QVERIFY(exec(db, "UPDATE atten SET ok = 1"));
+        QVERIFY(clearWrites());
     }
 
     void cyclesSavedAndDeleted()

@@ -176,11 +176,6 @@ const Exception kExceptions[] = {
     {"FormOverview", "tableRequests", "sideways", "the requests' columns"},
     {"FormOverview", "tableEmails", "sideways", "the e-mails' columns"},
     {"FormDashboard", "table*", "sideways", "the lists' columns (requests, day issues, passages, presence)"},
-    // With a branch, the home screen needs more than a 960 px window: to be fitted.
-    {"Smallest-FormDashboard", "bgfPresent", "inside", "open: the presence filter's branch and group (at least 150 px each) do not fit the narrow tab pane"},
-    {"Smallest-FormDashboard", "tableIssues", "inside", "open: the day issues' list (at least 400 px) and the presence pane do not both fit 960 px"},
-    {"Smallest-FormDashboard", "splitter_2", "splitter", "open: the presence page's branch and group filter widens its pane (see bgfPresent)"},
-    {"Default-FormDashboard", "splitter_2", "splitter", "open: at the window's default 1200 px too, the presence page's branch and group filter widens its pane by 2 px"},
 };
 
 bool wildMatch(const char *pattern, const QString &text)
@@ -195,7 +190,6 @@ bool wildMatch(const char *pattern, const QString &text)
 
 // Accepted under German only.
 const QVector<Exception> kExceptionsGerman = {
-    {"Smallest-FormDashboard", "label_name_5", "clipped", "open: squeezed by the presence pane's branch and group filter (see bgfPresent)"},
 };
 
 // Accepted in the source language (Slovak) only.

@@ -36,6 +36,35 @@ class TestShellEntry : public QObject
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -101;
     }
 
+    // Starts the window program with env on dataDir, whose tarvo.ini gets a database nobody
+    // answers for and no online service, and returns its output once that holds marker (or once
+    // the program has ended); the program is then stopped.
+    QByteArray startUntil(const QString &dataDir, const QByteArray &marker, QProcessEnvironment env)
+    {
+        {
+            QSettings ini(dataDir + QStringLiteral("/tarvo.ini"), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("DB/host"), QStringLiteral("127.0.0.1"));
+            ini.setValue(QStringLiteral("DB/port"), 9);
+            ini.setValue(QStringLiteral("ostrel/host"), QStringLiteral("127.0.0.1"));
+            ini.setValue(QStringLiteral("ostrel/port"), 9);
+        }
+        env.insert(QStringLiteral("TARVO_DATA_DIR"), dataDir);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dataDir + QStringLiteral("/config"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(program(), {QStringLiteral("--no-log")});
+        if (!p.waitForStarted())
+            return "not started: " + p.errorString().toUtf8();
+        QByteArray out;
+        (void)QTest::qWaitFor([&] { return (out += p.readAllStandardOutput()).contains(marker) || p.state() == QProcess::NotRunning; },
+                        30000);
+        out += p.readAllStandardOutput();
+        p.kill();
+        p.waitForFinished(10000);
+        return out;
+    }
+
 private slots:
     void putVersPrintsTableAndWritesNoLog()
     {
@@ -68,32 +97,11 @@ private slots:
     void iniPathLoggedAtStart()
     {
         QTemporaryDir data;
-        {
-            QSettings ini(data.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
-            ini.setValue(QStringLiteral("global/debugLevel"), 0);
-            // A database nobody answers for, and no online service.
-            ini.setValue(QStringLiteral("DB/host"), QStringLiteral("127.0.0.1"));
-            ini.setValue(QStringLiteral("DB/port"), 9);
-            ini.setValue(QStringLiteral("ostrel/host"), QStringLiteral("127.0.0.1"));
-            ini.setValue(QStringLiteral("ostrel/port"), 9);
-        }
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TARVO_DATA_DIR"), data.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), data.path() + QStringLiteral("/config"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p.setProcessEnvironment(env);
-        p.start(program(), {QStringLiteral("--no-log")});
-        QVERIFY(p.waitForStarted());
-        QByteArray out;
-        const QByteArray expected = "INI Path: " + QDir(data.path()).filePath(QStringLiteral("tarvo.ini")).toUtf8();
+        QSettings(data.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat)
+            .setValue(QStringLiteral("global/debugLevel"), 0);
         // The constructor's version line comes right after the settings are read.
-        QTRY_VERIFY_WITH_TIMEOUT((out += p.readAllStandardOutput()).contains("Version:")
-                                     || p.state() == QProcess::NotRunning,
-                                 30000);
-        out += p.readAllStandardOutput();
-        p.kill();
-        p.waitForFinished(10000);
+        const QByteArray out = startUntil(data.path(), "Version:", QProcessEnvironment::systemEnvironment());
+        const QByteArray expected = "INI Path: " + QDir(data.path()).filePath(QStringLiteral("tarvo.ini")).toUtf8();
         QVERIFY2(out.contains(expected), out.constData());
         // From then on the file's level holds.
         QVERIFY2(!out.contains("debugLevel:"), out.constData());
@@ -117,33 +125,13 @@ private slots:
         QFETCH(QString, lang);
         QFETCH(QByteArray, language);
         QTemporaryDir data;
-        {
-            QSettings ini(data.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
-            ini.setValue(QStringLiteral("DB/host"), QStringLiteral("127.0.0.1"));
-            ini.setValue(QStringLiteral("DB/port"), 9);
-            ini.setValue(QStringLiteral("ostrel/host"), QStringLiteral("127.0.0.1"));
-            ini.setValue(QStringLiteral("ostrel/port"), 9);
-        }
-        QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const QString &key : env.keys())
             if (key.startsWith(QLatin1String("LC_")) || key == QLatin1String("LANG") || key == QLatin1String("LANGUAGE"))
                 env.remove(key);
         if (!lang.isEmpty())
             env.insert(QStringLiteral("LANG"), lang);
-        env.insert(QStringLiteral("TARVO_DATA_DIR"), data.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), data.path() + QStringLiteral("/config"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        p.setProcessEnvironment(env);
-        p.start(program(), {QStringLiteral("--no-log")});
-        QVERIFY(p.waitForStarted());
-        QByteArray out;
-        QTRY_VERIFY_WITH_TIMEOUT((out += p.readAllStandardOutput()).contains("Using localization:")
-                                     || p.state() == QProcess::NotRunning,
-                                 30000);
-        out += p.readAllStandardOutput();
-        p.kill();
-        p.waitForFinished(10000);
+        const QByteArray out = startUntil(data.path(), "Using localization:", env);
         QVERIFY2(out.contains("Using localization: \"" + language + '"'), out.constData());
     }
 

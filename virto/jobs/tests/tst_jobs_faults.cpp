@@ -567,12 +567,8 @@ void TestJobsFaults::databaseRestartedDuringRun()
     QTemporaryDir dir;
     QVERIFY(mariadb(QStringLiteral("start"), dir.path()));
     auto stopServer = qScopeGuard([&] { mariadb(QStringLiteral("stop"), dir.path()); });
-    QHash<QString, QString> env;
-    QFile file(dir.filePath(QStringLiteral("server.env")));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    for (const QByteArray &line : file.readAll().split('\n'))
-        if (const int eq = int(line.indexOf('=')); eq > 0)
-            env.insert(QString::fromUtf8(line.left(eq)), QString::fromUtf8(line.mid(eq + 1)));
+    const QHash<QString, QString> env = TestDb::readEnvFile(dir.filePath(QStringLiteral("server.env")));
+    QVERIFY(!env.isEmpty());
     QFile password(env.value(QStringLiteral("TARVO_DB_PASSWORD_FILE")));
     QVERIFY(password.open(QIODevice::ReadOnly));
     TestDb::Server own;
