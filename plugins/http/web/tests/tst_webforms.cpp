@@ -1,6 +1,8 @@
 // Every form of every page posted in headless chromium, by one role (TARVO_WEBFORMS_ROLE:
 // employee, limited (an administrator of some people, then one who only reads), admin) in Slovak, English and German: valid data, then each field empty or
-// invalid (browser/web_forms.py). The service's log is read for lines it must never write.
+// invalid, the one-time forms with each field that may be empty left empty; the JSON API and the
+// job API with valid, empty and invalid bodies and keys (browser/web_forms.py). The service's log
+// is read for lines it must never write.
 #include "clientoptionfile.h"
 #include "testdatabase.h"
 #include "webfixture.h"

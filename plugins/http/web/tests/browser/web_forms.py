@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Every form of the web posted by one role in Slovak, English and German, on the browser
 machinery of web_browser.py: each form with valid data, and with each field empty and of the
-wrong kind.
+wrong kind; a form that creates or decides a record once also with each field that may be empty
+left empty in turn, taken and shown by a reload. The JSON API, the terminals' paths and the job
+API are posted with valid, empty and invalid bodies, with no key, a wrong one and the role's own.
 
     web_forms.py --port PORT --out DIR --log FILE --role employee|limited|admin
                  --db-options FILE --db NAME [--only NAME,...]
 
 Fails on a status of 500 or more, an answer without the page's frame, a refused post the page
-does not show or that wrote to a table, a change a reload does not show, and a critical or
-"Unknown" line in the log.
+does not show or that wrote to a table, a refusal answered as success, a change a reload does
+not show, and a critical or "Unknown" line in the log.
 """
 import argparse
 import base64
@@ -573,10 +575,10 @@ def shown_page(page):
 
 
 def request_reload(s, res, posted):
-    """The newest request: its detail page shows it with its reason."""
-    rid = TABLES.query("SELECT MAX(rid) FROM requests")[0]
+    """The newest request, a new one of the shown person: its detail page shows it with its reason."""
+    rid, state = TABLES.query("SELECT rid, CONCAT(uid, ' ', status) FROM requests ORDER BY rid DESC LIMIT 1")[0].split("\t")
     page = s.peek("/tarvo/requests/" + rid)
-    bad = shown_page(page)
+    bad = shown_page(page) or (None if state == "101 N" else "request %s: %s" % (rid, state))
     if not bad and posted.get("reason") and posted["reason"] not in page["text"]:
         bad = "request %s without its reason %r: %s" % (rid, posted["reason"], page["text"][:300])
     return bad
@@ -1390,6 +1392,8 @@ API_BODIES = (("valid", {"Content-Type": "application/json"}, b'{"uid": 101, "da
 # The role's API key: the main administrator's, the limited one's and, for the employee's run,
 # that of an administrator without the attendance right.
 API_KEY_OF = {"admin": "admin", "limited": "limited", "reader": "reader", "employee": "noperm"}
+FAR_FILTERS = ("/ravlo/attendance/daily/2000000000", "/ravlo/attendance/monthly/-2000000000",
+               "/ravlo/work/daily/-2000000000", "/ravlo/report/monthly-detailed/2000000000", "/ravlo/report/daily/99999-01-01")
 TERMINAL_PATHS = ("/ravlo/info", "/ravlo/inters", "/ravlo/groups", "/ravlo/response-errors")
 
 
@@ -1416,6 +1420,9 @@ def ravlo_want(method, path, key, role):
         return [(405, 100002)] + ([] if right else [(403, 100205)])
     if not right:
         return [(403, 100205)]
+    if path in FAR_FILTERS:
+        # A day or month far outside any calendar in use: none, or no data.
+        return [(200, None), (400, 100105 if "monthly" in path else 100104)]
     if path.endswith("/2027-02-30"):
         return [(400, 100104)]
     if path.endswith("/2027-13"):
@@ -1432,7 +1439,8 @@ def api_posts(s):
     wrong = []
     key = api_key(s.role)
     keys = {"none": {}, "wrong": {"X-TARVO-AID": "no-such-key"}, "right": {"X-TARVO-AID": key}}
-    paths = RAVLO_ENDPOINTS + ["/ravlo/attendance/daily/2027-02-30", "/ravlo/work/monthly/2027-13", "/ravlo/nosuch"] + list(TERMINAL_PATHS)
+    paths = RAVLO_ENDPOINTS + ["/ravlo/attendance/daily/2027-02-30", "/ravlo/work/monthly/2027-13", "/ravlo/nosuch"] \
+        + list(FAR_FILTERS) + list(TERMINAL_PATHS)
     answers = {}
     for path in paths:
         for method in ("GET", "POST", "PUT"):
