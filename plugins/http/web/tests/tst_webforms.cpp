@@ -82,12 +82,13 @@ void TestWebForms::initTestCase()
     QVERIFY(TestDb::exec(fixture.db, "INSERT INTO requests (rid, uid, iid, type, `from`, `to`, status, reason, created) "
                                      "VALUES (900, 101, 3, 1, ?, ?, 'N', 'seeded', UNIX_TIMESTAMP())",
                          {day.startOfDay().toSecsSinceEpoch(), day.startOfDay().toSecsSinceEpoch() + 86399}));
-    // API keys: the main administrator's, the limited one's, the reader's and one without the
-    // attendance right; stored as their digests, as the desktop stores them.
+    // API keys: the main administrator's, the limited one's, the reader's, one without the
+    // attendance right and a blocked one's; stored as their digests, as the desktop stores them.
+    QVERIFY(TestDb::exec(fixture.db, "INSERT INTO admins (aid, login, name, pass, status, perms) VALUES (10, 'blocked', 'Blocked', PASSWORD('Blocked-1'), 0, 3)"));
     const struct {
         const char *name;
         int aid;
-    } keyed[] = {{"admin", 1}, {"limited", 8}, {"reader", 6}, {"noperm", 9}};
+    } keyed[] = {{"admin", 1}, {"limited", 8}, {"reader", 6}, {"noperm", 9}, {"blocked", 10}};
     for (const auto &k : keyed) {
         const QByteArray key = QUuid::createUuid().toByteArray(QUuid::Id128);
         QVERIFY(TestDb::exec(fixture.db, "UPDATE admins SET apiToken = SHA2(?, 256) WHERE aid = ?", {key, k.aid}));

@@ -81,7 +81,8 @@ fetch(path, {credentials: 'same-origin'}).then(r => r.text().then(html => {
   done({status: r.status, frame: !!(doc.querySelector('nav.navbar-main') && doc.querySelector('footer.site-footer')),
         alerts: Array.from(doc.querySelectorAll('.alert')).map(a => [a.className, a.textContent.replace('\u00d7', '').trim()]),
         text: doc.body ? doc.body.textContent.replace(/\s+/g, ' ').slice(0, 3000) : '',
-        ids: sel ? Array.from(doc.querySelectorAll(sel)).map(e => e.id) : [], values: values});
+        ids: sel ? Array.from(doc.querySelectorAll(sel)).map(e => e.id) : [],
+        texts: sel ? Array.from(doc.querySelectorAll(sel)).map(e => e.textContent.trim()) : [], values: values});
 })).catch(e => done({status: -1, frame: false, alerts: [], text: String(e), ids: [], values: {}}));
 """
 
@@ -627,6 +628,27 @@ def record_added_reload(day):
     return check
 
 
+def passage_added_reload(day):
+    """The day lists the newest passage."""
+    def check(s, res, posted):
+        ent = TABLES.query("SELECT MAX(id) FROM inters_data WHERE del = 0")[0]
+        page = s.peek("/tarvo/attendance/detail/%s" % day, "#entrances-info tbody tr")
+        return shown_page(page) or (None if ent in page["ids"] else "passage %s not in %s" % (ent, page["ids"]))
+    return check
+
+
+def plan_cell_reload(s, day):
+    """The plan's cell of the day shows another plan than before the post."""
+    sel = "table#plan tr[id='101'] td[id='%s']" % day
+    before = s.peek("/tarvo/plan", sel)["texts"]
+
+    def check(s, res, posted):
+        page = s.peek("/tarvo/plan", sel)
+        return shown_page(page) or (None if page["texts"] and page["texts"] != before
+                                    else "the cell shows %s as before" % page["texts"])
+    return check
+
+
 def record_gone_reload(day, table, key):
     """The day no longer lists the deleted passage or record."""
     def check(s, res, posted):
@@ -890,7 +912,7 @@ def form_dayforms(s, day, minute, allday, wrong=True):
     # A passage.
     s.page(base + "/add/ent", "passage add", "#entranceForm")
     variants("passage add", "#entranceForm", base={"time": "09:%02d" % (minute + 1), "apply": ""},
-             skip=("formName",), free=("url",), optional=("entId",))
+             skip=("formName",), free=("url",), optional=("entId",), reload=passage_added_reload(day))
     s.page(base, "day")
     before = row_ids(s, "#entrances-info")
     s.page(base + "/add/ent", "passage add", "#entranceForm")
@@ -930,7 +952,7 @@ def form_dayforms(s, day, minute, allday, wrong=True):
     # allDay is the form's mode: any value but 1 asks for the time range, whose fields are checked.
     variants("interruption add", "#interForm", base={"time1": "12:%02d" % minute, "time2": "12:%02d" % (minute + 5),
                                                        "iid": "3", "apply": ""}, skip=("formName",),
-             free=("url", "allDay"), optional=("adrId",))
+             free=("url", "allDay"), optional=("adrId",), reload=record_added_reload(day))
     s.page(base, "day")
     before = row_ids(s, "#inters-info")
     s.page(base + "/add/ad", "interruption add", "#interForm")
@@ -996,7 +1018,8 @@ def form_plan(s, cell_index):
     # The wrong posts on a day of their own: the valid one must still find its day unplanned.
     days = json.dumps({"u101": [cells[cell_index + 5].get_attribute("id")]})
     # Free days read no shift and no group: those are the shift mode's.
-    s.variants("plan edit", "#planEditForm", base={"days": days, "mode": "free"}, skip=("formName",), free=("shift", "gid"))
+    s.variants("plan edit", "#planEditForm", base={"days": days, "mode": "free"}, skip=("formName",), free=("shift", "gid"),
+               reload=plan_cell_reload(s, cells[cell_index + 5].get_attribute("id")))
     s.page("/tarvo/plan", "plan", "table#plan")
     cells = b.d.find_elements(By.CSS_SELECTOR, "table#plan tr[id='101'] td.selectable")
     cells[cell_index].click()
@@ -1051,7 +1074,8 @@ def form_plan_group(s, cell_index):
     day, shift_day, spare = (cells[cell_index + k].get_attribute("id") for k in (0, 1, 7))
     # An empty shift is the group's first one.
     s.variants("plan interruption", "#planEntranceForm",
-               base={"days": json.dumps({"u101": [spare]}), "iid": "3", "shift": "1"}, skip=("formName",), optional=("shift",))
+               base={"days": json.dumps({"u101": [spare]}), "iid": "3", "shift": "1"}, skip=("formName",), optional=("shift",),
+               reload=record_added_reload(spare))
     s.variants("plan shift", "#planEditForm",
                base={"days": json.dumps({"u101": [spare]}), "mode": "shift", "shift": "1", "gid": "1"}, skip=("formName",))
     # The interruption of a selected day, as a person plans it; the day then lists it.
@@ -1391,7 +1415,7 @@ API_BODIES = (("valid", {"Content-Type": "application/json"}, b'{"uid": 101, "da
               ("form", {"Content-Type": "application/x-www-form-urlencoded"}, b"uid=101&date=%ZZ&type=1"))
 # The role's API key: the main administrator's, the limited one's and, for the employee's run,
 # that of an administrator without the attendance right.
-API_KEY_OF = {"admin": "admin", "limited": "limited", "reader": "reader", "employee": "noperm"}
+API_KEY_OF = {"admin": "admin", "limited": "limited", "reader": "reader", "employee": "noperm", "blocked": "blocked"}
 FAR_FILTERS = ("/ravlo/attendance/daily/2000000000", "/ravlo/attendance/monthly/-2000000000",
                "/ravlo/work/daily/-2000000000", "/ravlo/report/monthly-detailed/2000000000", "/ravlo/report/daily/99999-01-01")
 TERMINAL_PATHS = ("/ravlo/info", "/ravlo/inters", "/ravlo/groups", "/ravlo/response-errors")
@@ -1411,6 +1435,8 @@ def ravlo_want(method, path, key, role):
         return [(400, 100101)]
     if key == "wrong":
         return [(401, 100202)]
+    if key == "blocked":
+        return [(403, 100203)]
     if terminal:
         return [(400, 100101)]
     if path == "/ravlo/nosuch":
@@ -1438,7 +1464,8 @@ def api_posts(s):
     before = TABLES.sums()
     wrong = []
     key = api_key(s.role)
-    keys = {"none": {}, "wrong": {"X-TARVO-AID": "no-such-key"}, "right": {"X-TARVO-AID": key}}
+    keys = {"none": {}, "wrong": {"X-TARVO-AID": "no-such-key"}, "blocked": {"X-TARVO-AID": api_key("blocked")},
+            "right": {"X-TARVO-AID": key}}
     paths = RAVLO_ENDPOINTS + ["/ravlo/attendance/daily/2027-02-30", "/ravlo/work/monthly/2027-13", "/ravlo/nosuch"] \
         + list(FAR_FILTERS) + list(TERMINAL_PATHS)
     answers = {}
