@@ -190,7 +190,10 @@ bool WebWorker::checkOrderLimits()
             continue;
         ++items;
         const QString name = Web::esc(getFoodName(id));
-        const int quantity = it.value().trimmed().toInt(&ok);
+        // A field the person cleared orders nothing, as 0 does.
+        const QString text = it.value().trimmed();
+        ok = true;
+        const int quantity = text.isEmpty() ? 0 : text.toInt(&ok);
         if (!ok || quantity < 0 || quantity > 255) {
             addAlert(t("Neplatné množstvo jedla %1!").arg(name), QStringLiteral("error"));
             continue;

@@ -228,6 +228,9 @@ void TestWebCatering::limits_data()
     QTest::newRow("above the column's range") << 0 << "11" << "256" << -1 << "Neplatné množstvo jedla Cesnaková!" << 0;
     QTest::newRow("negative") << 0 << "11" << "-1" << -1 << "Neplatné množstvo jedla Cesnaková!" << 0;
     QTest::newRow("not a number") << 0 << "11" << "x" << -1 << "Neplatné množstvo jedla Cesnaková!" << 0;
+    // A cleared field orders nothing: an order there was is cancelled.
+    QTest::newRow("empty") << 0 << "11" << "" << -1 << "Zmeny úspešne uložené." << 0;
+    QTest::newRow("empty over an order") << 0 << "12" << " " << -1 << "Zmeny úspešne uložené." << 3;
     QTest::newRow("no such item") << 0 << "999" << "1" << -1 << "Zmeny úspešne uložené." << 0;
     // The limit (10) was lowered below the orders: giving back is never refused, asking more is.
     QTest::newRow("cancel over a lowered limit") << 12 << "12" << "0" << -1 << "Zmeny úspešne uložené." << 3;

@@ -1,6 +1,8 @@
 // Every form of every page posted in headless chromium, by one role (TARVO_WEBFORMS_ROLE:
 // employee, limited (an administrator of some people, then one who only reads), admin) in Slovak, English and German: valid data, then each field empty or
-// invalid (browser/web_forms.py). The service's log is read for lines it must never write.
+// invalid, the one-time forms with each field that may be empty left empty; the JSON API and the
+// job API with valid, empty and invalid bodies and keys (browser/web_forms.py). The service's log
+// is read for lines it must never write.
 #include "clientoptionfile.h"
 #include "testdatabase.h"
 #include "webfixture.h"
@@ -29,6 +31,8 @@ private:
     WebFixture fixture;
     QString role;
     QByteArray jobKey;
+    // The JSON API's keys of the role's administrators, as the script names them.
+    QByteArray apiKeys;
     // The browser script reads the tables a form may write through the client program.
     std::unique_ptr<ClientOptionFile> dbOptions;
 };
@@ -78,6 +82,18 @@ void TestWebForms::initTestCase()
     QVERIFY(TestDb::exec(fixture.db, "INSERT INTO requests (rid, uid, iid, type, `from`, `to`, status, reason, created) "
                                      "VALUES (900, 101, 3, 1, ?, ?, 'N', 'seeded', UNIX_TIMESTAMP())",
                          {day.startOfDay().toSecsSinceEpoch(), day.startOfDay().toSecsSinceEpoch() + 86399}));
+    // API keys: the main administrator's, the limited one's, the reader's, one without the
+    // attendance right and a blocked one's; stored as their digests, as the desktop stores them.
+    QVERIFY(TestDb::exec(fixture.db, "INSERT INTO admins (aid, login, name, pass, status, perms) VALUES (10, 'blocked', 'Blocked', PASSWORD('Blocked-1'), 0, 3)"));
+    const struct {
+        const char *name;
+        int aid;
+    } keyed[] = {{"admin", 1}, {"limited", 8}, {"reader", 6}, {"noperm", 9}, {"blocked", 10}};
+    for (const auto &k : keyed) {
+        const QByteArray key = QUuid::createUuid().toByteArray(QUuid::Id128);
+        QVERIFY(TestDb::exec(fixture.db, "UPDATE admins SET apiToken = SHA2(?, 256) WHERE aid = ?", {key, k.aid}));
+        apiKeys += QByteArray(k.name) + '=' + key + ',';
+    }
     // The administrator with limited rights: people 101 and 104, the requests of 101 only.
     QVERIFY(TestDb::exec(fixture.db, "INSERT INTO admins_people (aid, uid, request) VALUES (8, 101, 1), (8, 104, 0)"));
     // Records and requests of people an administrator may not touch: 105 is nobody's of theirs,
@@ -118,6 +134,7 @@ void TestWebForms::forms()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TARVO_JOB_CREDENTIAL"),
                QStringLiteral("ZELAC ") + QString::fromLatin1(QByteArray("jobs@example.com").toBase64() + ':' + jobKey));
+    env.insert(QStringLiteral("TARVO_API_KEYS"), QString::fromLatin1(apiKeys));
     p.setProcessEnvironment(env);
     p.start(python, args);
     QVERIFY(p.waitForStarted());
@@ -153,6 +170,12 @@ void TestWebForms::forms()
         {"C: +KalvetRepository::setPersonAfterCalc\\(\\) ERROR:\\s*$",
          "a calculation batch met the test's restore of the rows; its people are calculated one by one"},
         {"W: +KalvetRepository::endBatch\\(\\) - a batch of \\d+ people is not stored", "as above"},
+        {"W: +RequestsRepository::sendRequestMail\\(\\) - no recipients, email not add\\s*$",
+         "a decision posted without addresses queues no mail and says so"},
+        {"W: +KalvetManager: JOB \\d+ already started!\\s*$",
+         "the job API's add, posted again while its job runs, answers the running job"},
+        {"W: +HttpServer::readSocket\\(\\w+\\) - Peer IP: 127\\.0\\.0\\.1 - body of \\d+ bytes refused \\(the route takes \\d+\\)\\s*$",
+         "a body over its route's limit is refused and logged, a bounded number of lines a minute"},
     };
     QStringList bad;
     static const QRegularExpression badLine(QStringLiteral("\\b[CFW]: |Unknown"));

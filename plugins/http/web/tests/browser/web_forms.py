@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Every form of the web posted by one role in Slovak, English and German, on the browser
 machinery of web_browser.py: each form with valid data, and with each field empty and of the
-wrong kind.
+wrong kind; a form that creates or decides a record once also with each field that may be empty
+left empty in turn, taken and shown by a reload. The JSON API, the terminals' paths and the job
+API are posted with valid, empty and invalid bodies, with no key, a wrong one and the role's own.
 
     web_forms.py --port PORT --out DIR --log FILE --role employee|limited|admin
                  --db-options FILE --db NAME [--only NAME,...]
 
 Fails on a status of 500 or more, an answer without the page's frame, a refused post the page
-does not show or that wrote to a table, a change a reload does not show, and a critical or
-"Unknown" line in the log.
+does not show or that wrote to a table, a refusal answered as success, a change a reload does
+not show, and a critical or "Unknown" line in the log.
 """
 import argparse
 import base64
@@ -68,6 +70,31 @@ return Array.from(f.elements).filter(e => e.name && !e.disabled && e.name !== 'c
   .map(e => [e.name, e.type, e.tagName.toLowerCase()]).filter((x, i, all) => all.findIndex(y => y[0] === x[0]) === i);
 """
 
+# A page as a reload shows it, read without leaving the form: its status, frame and alerts, the
+# ids of the elements that match a selector, and the value attributes of elements by id.
+PEEK_JS = r"""
+const [path, sel, ids, done] = [arguments[0], arguments[1], arguments[2], arguments[arguments.length - 1]];
+fetch(path, {credentials: 'same-origin'}).then(r => r.text().then(html => {
+  const doc = new DOMParser().parseFromString(html, 'text/html');
+  const values = {};
+  for (const i of ids) { const e = doc.getElementById(i); values[i] = e ? e.getAttribute('value') : null; }
+  done({status: r.status, frame: !!(doc.querySelector('nav.navbar-main') && doc.querySelector('footer.site-footer')),
+        alerts: Array.from(doc.querySelectorAll('.alert')).map(a => [a.className, a.textContent.replace('\u00d7', '').trim()]),
+        text: doc.body ? doc.body.textContent.replace(/\s+/g, ' ').slice(0, 3000) : '',
+        ids: sel ? Array.from(doc.querySelectorAll(sel)).map(e => e.id) : [],
+        texts: sel ? Array.from(doc.querySelectorAll(sel)).map(e => e.textContent.trim()) : [], values: values});
+})).catch(e => done({status: -1, frame: false, alerts: [], text: String(e), ids: [], values: {}}));
+"""
+
+# A form's values as the browser would post them.
+VALUES_JS = r"""
+const f = document.querySelector(arguments[0]);
+if (!f) return {};
+const out = {};
+for (const [k, v] of new FormData(f).entries()) if (!(k in out)) out[k] = typeof v === 'string' ? v : '';
+return out;
+"""
+
 # What a field is given when it is not left empty: a value of the wrong kind for it.
 INVALID = {"time": "25:61", "date": "2027-02-30", "number": "-3", "select-one": "9x", "hidden": "9x",
            "radio": "XX", "checkbox": "9x", "password": "x", "text": "<b>x</b>'\"", "textarea": "<b>x</b>'\""}
@@ -93,6 +120,12 @@ ACCEPTED_LOG = [
     (re.compile(r"C: +KalvetRepository::setPersonAfterCalc\(\) ERROR:\s*$"),
      "a calculation batch met the test's restore of the rows; its people are calculated one by one"),
     (re.compile(r"W: +KalvetRepository::endBatch\(\) - a batch of \d+ people is not stored"), "as above"),
+    (re.compile(r"W: +RequestsRepository::sendRequestMail\(\) - no recipients, email not add\s*$"),
+     "a decision posted without addresses queues no mail and says so"),
+    (re.compile(r"W: +KalvetManager: JOB \d+ already started!\s*$"),
+     "the job API's add, posted again while its job runs, answers the running job"),
+    (re.compile(r"W: +HttpServer::readSocket\(\w+\) - Peer IP: 127\.0\.0\.1 - body of \d+ bytes refused \(the route takes \d+\)\s*$"),
+     "a body over its route's limit is refused and logged, a bounded number of lines a minute"),
 ]
 
 
@@ -278,6 +311,10 @@ class Session:
         wb.check("%s: the session's form token read" % self.tag, bool(token))
         return token
 
+    def peek(self, path, sel=None, ids=()):
+        """A page read as a reload shows it, without leaving the current one."""
+        return self.b.d.execute_async_script(PEEK_JS, self.b.base + path, sel, list(ids))
+
     def fetch(self, sel, over, action=None):
         return self.b.d.execute_async_script(POST_JS, sel, over, action)
 
@@ -299,14 +336,17 @@ class Session:
                 "alerts": self.alerts(), "text": self.b.text()[:3000], "url": self.b.d.current_url}
 
     def variants(self, name, sel, base=None, free=(), optional=(), skip=(), refused=(), action=True,
-                 once=False, done_url=None):
+                 once=False, done_url=None, reload=None):
         """Posts the form once per field left empty and once per field with a value of the wrong
         kind. A field in `free` takes any text, one in `optional` may be empty; any other one
         given a wrong value must not be taken as if it were right. `refused` lists the whole
         form's posts as refused (a role that may not use it): each answer must say so. A form that
         acts `once` (a decision, a deletion) is posted only with the values it must refuse, so that
         its valid post still finds its record; `done_url` is where a form that has no alert for
-        its success sends the browser."""
+        its success sends the browser. A form that creates or decides a record once has a
+        `reload`: each of its fields that may be empty is posted empty in turn, must be taken, and
+        reload(session, answer, posted values) opens the page again and says whether it shows the
+        change (a message when not) before the rows are put back."""
         fields = self.b.d.execute_script(FIELDS_JS, sel)
         if fields is None:
             wb.check("%s %s: form %s found" % (self.tag, name, sel), False)
@@ -316,9 +356,12 @@ class Session:
         # Every variant starts from the same rows: one that wrote (taken, or a fault) is undone,
         # so that a record it used up or a day it planned does not decide the next variant.
         saved = before = TABLES.save()
+        posted = self.b.d.execute_script(VALUES_JS, sel) if reload else {}
         for field, ftype in tried:
             for variant, value in (("empty", ""), ("invalid", INVALID.get(ftype, "9x"))):
-                if once and (field in free or (variant == "empty" and field in optional)):
+                allowed = field in free or (variant == "empty" and field in optional)
+                one_time = reload is not None and variant == "empty" and allowed
+                if once and allowed and not one_time:
                     continue
                 over = dict(base)
                 over[field] = value
@@ -329,12 +372,21 @@ class Session:
                     res["alerts"] = [["done", res["url"]]]
                 where = "%s %s %s" % (name, field, variant)
                 written, before = Tables.changed(before, after), after
+                if one_time and self.answer_ok(where, res, action):
+                    # A repeated order may change nothing; a decision or a deletion always does.
+                    wb.check("%s %s: taken" % (self.tag, where), kinds(res) == "ok" and (bool(written) or not once),
+                             "%s %s" % (written, res["alerts"]))
+                    if kinds(res) == "ok":
+                        shown = reload(self, res, dict(posted, **over))
+                        wb.check("%s %s: the reload shows it" % (self.tag, where), not shown, shown or "")
                 if written:
                     TABLES.restore(written)
                     before = TABLES.sums()
                     undone = Tables.changed(saved, before)
                     wb.check("%s %s: the tables are restored for the next variant" % (self.tag, where), not undone,
                              str(undone))
+                if one_time:
+                    continue
                 if not self.answer_ok(where, res, action):
                     continue
                 kind = kinds(res)
@@ -515,6 +567,97 @@ def fill_request(s, day, reason):
     area.send_keys(reason)
 
 
+def shown_page(page):
+    """None when a reloaded page has its frame and no error, else what it shows."""
+    if 0 <= page["status"] < 500 and page["frame"] and kinds({"alerts": [a for a in page["alerts"]
+                                                                          if "alert-danger" in a[0]]}) != "error":
+        return None
+    return "%s %s %s" % (page["status"], page["alerts"], page["text"][:300])
+
+
+def request_reload(s, res, posted):
+    """The newest request, a new one of the shown person: its detail page shows it with its reason."""
+    rid, state = TABLES.query("SELECT rid, CONCAT(uid, ' ', status) FROM requests ORDER BY rid DESC LIMIT 1")[0].split("\t")
+    page = s.peek("/tarvo/requests/" + rid)
+    bad = shown_page(page) or (None if state == "101 N" else "request %s: %s" % (rid, state))
+    if not bad and posted.get("reason") and posted["reason"] not in page["text"]:
+        bad = "request %s without its reason %r: %s" % (rid, posted["reason"], page["text"][:300])
+    return bad
+
+
+def catering_reload(s, res, posted):
+    """The order page shows each item's count as posted (an empty count is none)."""
+    items = ("21", "22", "23")
+    page = s.peek("/tarvo/catering/2", None, items)
+    bad = shown_page(page)
+    want = [posted.get(i) or "0" for i in items]
+    got = [page["values"].get(i) or "0" for i in items]
+    return bad or (None if got == want else "shown %s, posted %s" % (got, want))
+
+
+def clockin_reload(s, res, posted):
+    """The check page of the new passage shows it; the passage is the session's person's."""
+    entrance = res["url"].rstrip("/").rsplit("/", 1)[-1]
+    if not entrance.isdigit():
+        return "no check page: %s" % res["url"]
+    rows = TABLES.query("SELECT uid, del FROM inters_data WHERE id = %s" % entrance)
+    page = s.peek("/tarvo/attendance/write/check/" + entrance)
+    return shown_page(page) or (None if rows == ["101\t0"] else "passage %s: %s" % (entrance, rows))
+
+
+def decision_reload(letter, expect_button):
+    def check(s, res, posted):
+        rid = posted.get("rid", "")
+        state = request_state(rid) if rid.isdigit() else ()
+        page = s.peek("/tarvo/requests/" + rid, "#requestApprove, #requestDeny, #requestCancel")
+        bad = shown_page(page)
+        if bad:
+            return bad
+        if state[:1] != ({"a": "A", "d": "D", "s": "S"}[letter],):
+            return "request %s in state %s" % (rid, state)
+        return None if page["ids"] == expect_button else "buttons %s, wanted %s" % (page["ids"], expect_button)
+    return check
+
+
+def record_added_reload(day):
+    """The day lists the newest manual record."""
+    def check(s, res, posted):
+        rec = TABLES.query("SELECT MAX(id) FROM atten_data WHERE man = 1 AND del = 0")[0]
+        page = s.peek("/tarvo/attendance/detail/%s" % day, "#inters-info tbody tr")
+        return shown_page(page) or (None if rec in page["ids"] else "record %s not in %s" % (rec, page["ids"]))
+    return check
+
+
+def passage_added_reload(day):
+    """The day lists the newest passage."""
+    def check(s, res, posted):
+        ent = TABLES.query("SELECT MAX(id) FROM inters_data WHERE del = 0")[0]
+        page = s.peek("/tarvo/attendance/detail/%s" % day, "#entrances-info tbody tr")
+        return shown_page(page) or (None if ent in page["ids"] else "passage %s not in %s" % (ent, page["ids"]))
+    return check
+
+
+def plan_cell_reload(s, day):
+    """The plan's cell of the day shows another plan than before the post."""
+    sel = "table#plan tr[id='101'] td[id='%s']" % day
+    before = s.peek("/tarvo/plan", sel)["texts"]
+
+    def check(s, res, posted):
+        page = s.peek("/tarvo/plan", sel)
+        return shown_page(page) or (None if page["texts"] and page["texts"] != before
+                                    else "the cell shows %s as before" % page["texts"])
+    return check
+
+
+def record_gone_reload(day, table, key):
+    """The day no longer lists the deleted passage or record."""
+    def check(s, res, posted):
+        page = s.peek("/tarvo/attendance/detail/%s" % day, "%s tbody tr" % table)
+        rid = posted.get(key, "")
+        return shown_page(page) or (None if rid and rid not in page["ids"] else "%s %r still in %s" % (key, rid, page["ids"]))
+    return check
+
+
 def form_request(s, offset):
     """A new request: the wrong posts first (on a day of their own), then a whole day typed in.
     Returns its number."""
@@ -523,7 +666,7 @@ def form_request(s, offset):
     fill_request(s, request_day(offset + 7), "variant")
     # The acting administrator is the session's; an empty number is a new request, an empty state a new one.
     s.variants("request", "form[name=request]", skip=("formName",), free=("reason", "url", "aid"),
-               optional=("rid", "status"))
+               optional=("rid", "status"), reload=request_reload)
     s.page("/tarvo/requests/add", "request form", "#allowTimeSegment")
     reason = "Formulár %s %s" % (s.role, s.lang)
     fill_request(s, request_day(offset), reason)
@@ -556,7 +699,8 @@ def form_decision(s, rid, letter, expect_button):
     s.page("/tarvo/requests/%s/%s" % (rid, letter), "decision " + letter)
     # The acting administrator is the session's, never the form's aid.
     s.variants("decision " + letter, "form[name=requestStat]", base={"statement": "variant", "apply": ""},
-               skip=("formName",), free=("statement", "emails", "url", "aid"), once=True)
+               skip=("formName",), free=("statement", "emails", "url", "aid"), once=True,
+               reload=decision_reload(letter, expect_button))
     s.page("/tarvo/requests/%s/%s" % (rid, letter), "decision " + letter)
     b.d.find_element(By.ID, "statement").send_keys("Rozhodnutie %s" % s.lang)
     res = s.click_submit("#decisionApply")
@@ -596,7 +740,7 @@ def form_catering(s, item):
     s.page("/tarvo/catering/2", "catering", "#cateringOrderForm")
     # The limit is the page script's: the service takes its own from the settings.
     s.variants("catering order", "#cateringOrderForm", base={"apply": "", "21": "1"}, skip=("formName",),
-               optional=("21", "22", "23"), free=("orderLimit",))
+               optional=("21", "22", "23"), free=("orderLimit",), reload=catering_reload)
     s.page("/tarvo/catering/2", "catering", "#cateringOrderForm")
     for i in (21, 22, 23):
         while b.d.find_element(By.ID, str(i)).get_attribute("value") not in ("0", ""):
@@ -666,7 +810,7 @@ def form_clockin(s):
     s.variants("clock-in", "#form_write_entrance",
                base={"type": "1", "latitude": "48.1486", "longitude": "17.1077", "img_data": ""},
                free=("location_error", "error_text", "uid", "latitude", "longitude", "img_data"),
-               done_url="/tarvo/attendance/write/check/")
+               done_url="/tarvo/attendance/write/check/", reload=clockin_reload)
     s.page("/tarvo/attendance/write/1", "clock-in", "#form_write_entrance")
     wb.WebDriverWait(b.d, 15).until(lambda d: d.find_element(By.ID, "write-entry2").is_enabled())
     wb.WebDriverWait(b.d, 15).until(lambda d: d.execute_script(
@@ -768,7 +912,7 @@ def form_dayforms(s, day, minute, allday, wrong=True):
     # A passage.
     s.page(base + "/add/ent", "passage add", "#entranceForm")
     variants("passage add", "#entranceForm", base={"time": "09:%02d" % (minute + 1), "apply": ""},
-             skip=("formName",), free=("url",), optional=("entId",))
+             skip=("formName",), free=("url",), optional=("entId",), reload=passage_added_reload(day))
     s.page(base, "day")
     before = row_ids(s, "#entrances-info")
     s.page(base + "/add/ent", "passage add", "#entranceForm")
@@ -795,7 +939,8 @@ def form_dayforms(s, day, minute, allday, wrong=True):
         ent = ent[0] if ent else ""
         s.page(base + "/del/ent/" + ent, "passage delete", "#deleteForm")
         # The passage's own day is marked for calculation; the posted one only stands in for it.
-        variants("passage delete", "#deleteForm", base={"apply": ""}, skip=("formName",), free=("url", "day"), once=True)
+        variants("passage delete", "#deleteForm", base={"apply": ""}, skip=("formName",), free=("url", "day"), once=True,
+                 reload=record_gone_reload(day, "#entrances-info", "entId"))
         s.page(base + "/del/ent/" + ent, "passage delete", "#deleteForm")
         res = s.click_submit("#deleteForm button[type=submit]")
         s.count("form")
@@ -807,7 +952,7 @@ def form_dayforms(s, day, minute, allday, wrong=True):
     # allDay is the form's mode: any value but 1 asks for the time range, whose fields are checked.
     variants("interruption add", "#interForm", base={"time1": "12:%02d" % minute, "time2": "12:%02d" % (minute + 5),
                                                        "iid": "3", "apply": ""}, skip=("formName",),
-             free=("url", "allDay"), optional=("adrId",))
+             free=("url", "allDay"), optional=("adrId",), reload=record_added_reload(day))
     s.page(base, "day")
     before = row_ids(s, "#inters-info")
     s.page(base + "/add/ad", "interruption add", "#interForm")
@@ -833,7 +978,8 @@ def form_dayforms(s, day, minute, allday, wrong=True):
             "return document.querySelector('#interForm select[name=iid]').value;") == "4")
         s.page(base + "/del/ad/" + rec, "interruption delete", "form[name=deleteInter], #deleteForm")
         sel = "#deleteForm" if b.d.find_elements(By.ID, "deleteForm") else "form[name=deleteInter]"
-        variants("interruption delete", sel, base={"apply": ""}, skip=("formName",), free=("url", "day"), once=True)
+        variants("interruption delete", sel, base={"apply": ""}, skip=("formName",), free=("url", "day"), once=True,
+                 reload=record_gone_reload(day, "#inters-info", "adrId"))
         s.page(base + "/del/ad/" + rec, "interruption delete", sel)
         res = s.click_submit(sel + " button[type=submit]")
         s.count("form")
@@ -846,7 +992,7 @@ def form_dayforms(s, day, minute, allday, wrong=True):
     # Only the posts it must refuse: one it takes would write the day's record before the valid one.
     # A shift the group does not have takes the group's all-day reference fund.
     variants("all-day add", "#interForm", base={"iid": "3", "apply": ""}, skip=("formName",), free=("url", "shift"),
-             optional=("adrId",), once=True)
+             optional=("adrId",), once=True, reload=record_added_reload(allday))
     s.page(base, "day")
     before = row_ids(s, "#inters-info")
     s.page(base + "/add/adf", "all-day add", "#interForm")
@@ -872,7 +1018,8 @@ def form_plan(s, cell_index):
     # The wrong posts on a day of their own: the valid one must still find its day unplanned.
     days = json.dumps({"u101": [cells[cell_index + 5].get_attribute("id")]})
     # Free days read no shift and no group: those are the shift mode's.
-    s.variants("plan edit", "#planEditForm", base={"days": days, "mode": "free"}, skip=("formName",), free=("shift", "gid"))
+    s.variants("plan edit", "#planEditForm", base={"days": days, "mode": "free"}, skip=("formName",), free=("shift", "gid"),
+               reload=plan_cell_reload(s, cells[cell_index + 5].get_attribute("id")))
     s.page("/tarvo/plan", "plan", "table#plan")
     cells = b.d.find_elements(By.CSS_SELECTOR, "table#plan tr[id='101'] td.selectable")
     cells[cell_index].click()
@@ -927,7 +1074,8 @@ def form_plan_group(s, cell_index):
     day, shift_day, spare = (cells[cell_index + k].get_attribute("id") for k in (0, 1, 7))
     # An empty shift is the group's first one.
     s.variants("plan interruption", "#planEntranceForm",
-               base={"days": json.dumps({"u101": [spare]}), "iid": "3", "shift": "1"}, skip=("formName",), optional=("shift",))
+               base={"days": json.dumps({"u101": [spare]}), "iid": "3", "shift": "1"}, skip=("formName",), optional=("shift",),
+               reload=record_added_reload(spare))
     s.variants("plan shift", "#planEditForm",
                base={"days": json.dumps({"u101": [spare]}), "mode": "shift", "shift": "1", "gid": "1"}, skip=("formName",))
     # The interruption of a selected day, as a person plans it; the day then lists it.
@@ -1240,6 +1388,150 @@ def api_refusals(s):
     s.check_log("API refusals")
 
 
+def http_body(method, path, headers, body):
+    """A request with a body outside the browser: its status, the body's JSON (None when it is
+    none) and the raw body; a connection the service closes gives status -1."""
+    import http.client
+    conn = http.client.HTTPConnection("127.0.0.1", ARGS.port, timeout=30)
+    try:
+        conn.request(method, path, body=body, headers=headers)
+        r = conn.getresponse()
+        status, raw = r.status, r.read()
+    except (ConnectionError, http.client.HTTPException) as e:
+        return -1, None, str(e).encode()
+    finally:
+        conn.close()
+    try:
+        data = json.loads(raw.decode("utf-8"))
+    except ValueError:
+        data = None
+    return status, data, raw
+
+
+# The bodies each post of the APIs carries: none of them is read, none may change the answer.
+API_BODIES = (("valid", {"Content-Type": "application/json"}, b'{"uid": 101, "date": "2027-01-04", "type": 1}'),
+              ("empty", {}, b""),
+              ("invalid", {"Content-Type": "application/json"}, b'{"uid": [1, "\xff\x00'),
+              ("form", {"Content-Type": "application/x-www-form-urlencoded"}, b"uid=101&date=%ZZ&type=1"))
+# The role's API key: the main administrator's, the limited one's and, for the employee's run,
+# that of an administrator without the attendance right.
+API_KEY_OF = {"admin": "admin", "limited": "limited", "reader": "reader", "employee": "noperm", "blocked": "blocked"}
+FAR_FILTERS = ("/ravlo/attendance/daily/2000000000", "/ravlo/attendance/monthly/-2000000000",
+               "/ravlo/work/daily/-2000000000", "/ravlo/report/monthly-detailed/2000000000", "/ravlo/report/daily/99999-01-01")
+TERMINAL_PATHS = ("/ravlo/info", "/ravlo/inters", "/ravlo/groups", "/ravlo/response-errors")
+
+
+def api_key(role):
+    keys = dict(k.split("=", 1) for k in os.environ.get("TARVO_API_KEYS", "").split(",") if "=" in k)
+    return keys.get(API_KEY_OF[role], "")
+
+
+def ravlo_want(method, path, key, role):
+    """What the JSON API answers: (status, code) pairs it may give; code None is data."""
+    terminal = path in TERMINAL_PATHS
+    if key == "none":
+        return [(401, 100201)]
+    if method == "GET" and terminal:
+        return [(400, 100101)]
+    if key == "wrong":
+        return [(401, 100202)]
+    if key == "blocked":
+        return [(403, 100203)]
+    if terminal:
+        return [(400, 100101)]
+    if path == "/ravlo/nosuch":
+        return [(400, 100101)]
+    right = role != "employee"
+    if method != "GET":
+        return [(405, 100002)] + ([] if right else [(403, 100205)])
+    if not right:
+        return [(403, 100205)]
+    if path in FAR_FILTERS:
+        # A day or month far outside any calendar in use: none, or no data.
+        return [(200, None), (400, 100105 if "monthly" in path else 100104)]
+    if path.endswith("/2027-02-30"):
+        return [(400, 100104)]
+    if path.endswith("/2027-13"):
+        return [(400, 100105)]
+    return [(200, None)]
+
+
+def api_posts(s):
+    """The JSON API's endpoints and the terminals' paths, and the job API, posted with a valid,
+    an empty and an invalid body, with no key, a wrong one and the role's own: never a server
+    error, a refusal never answered as success, a job queued for each one created and for no
+    refusal, and nothing written."""
+    before = TABLES.sums()
+    wrong = []
+    key = api_key(s.role)
+    keys = {"none": {}, "wrong": {"X-TARVO-AID": "no-such-key"}, "blocked": {"X-TARVO-AID": api_key("blocked")},
+            "right": {"X-TARVO-AID": key}}
+    paths = RAVLO_ENDPOINTS + ["/ravlo/attendance/daily/2027-02-30", "/ravlo/work/monthly/2027-13", "/ravlo/nosuch"] \
+        + list(FAR_FILTERS) + list(TERMINAL_PATHS)
+    answers = {}
+    for path in paths:
+        for method in ("GET", "POST", "PUT"):
+            for kname, kheaders in keys.items():
+                for bname, bheaders, body in API_BODIES:
+                    if method == "GET" and bname != "valid" and bname != "empty":
+                        continue
+                    status, data, raw = http_body(method, path, dict(kheaders, **bheaders), body)
+                    s.count("api")
+                    code = data.get("code") if isinstance(data, dict) else None
+                    want = ravlo_want(method, path, kname, s.role)
+                    where = "%s %s key %s body %s" % (method, path, kname, bname)
+                    if (status, code) not in want or (want == [(200, None)] and not isinstance(data, (list, dict))):
+                        wrong.append("%s: %s %s, wanted %s" % (where, status, raw[:120], want))
+                    if want == [(200, None)]:
+                        # The body is not read: the same data with any of them.
+                        if answers.setdefault(path, raw) != raw:
+                            wrong.append("%s: another answer than with no body" % where)
+    credential = os.environ.get("TARVO_JOB_CREDENTIAL", "")
+    creds = {"none": {}, "wrong": {"Authorization": "ZELAC " + base64.b64encode(b"jobs@example.com").decode() + ":no-such-key"},
+             "right": {"Authorization": credential}}
+    first = job_add(credential, 106)
+    created = []
+    for method in ("POST", "PUT"):
+        for kname, kheaders in creds.items():
+            for bname, bheaders, body in API_BODIES:
+                for path, want in (("/attcal/add/107", (201, 208)), ("/attcal/add/105/3/0", (201, 208)),
+                                   ("/attcal/get/%d" % first, (200,)), ("/attcal/get/4000000000", (204,)),
+                                   ("/attcal/add/x", (404,)), ("/attcal/add", (404,)), ("/attcal/del/5", (404,))):
+                    status, data, raw = http_body(method, path, dict(kheaders, **bheaders), body)
+                    s.count("api")
+                    where = "%s %s credential %s body %s" % (method, path, kname, bname)
+                    res = data.get("res") if isinstance(data, dict) else None
+                    if kname != "right":
+                        if status != 401 or not isinstance(data, dict) or data.get("err") != 401:
+                            wrong.append("%s: %s %s, wanted 401" % (where, status, raw[:120]))
+                    elif status not in want:
+                        wrong.append("%s: %s %s, wanted %s" % (where, status, raw[:120], want))
+                    elif status in (201, 208) and not (isinstance(res, int) and res > 0):
+                        wrong.append("%s: %s without a job number: %s" % (where, status, raw[:120]))
+                    elif status == 200 and not (isinstance(res, dict) and res.get("jobId") == first):
+                        wrong.append("%s: not the job asked for: %s" % (where, raw[:160]))
+                    elif status == 201:
+                        created.append(res)
+    # A body over the job API's limit is refused before the job is looked at.
+    status, data, raw = http_body("POST", "/attcal/add/108", dict(creds["right"], **{"Content-Type": "text/plain"}),
+                                  b"x" * (1024 * 1024 + 1))
+    s.count("api")
+    if status not in (-1, 413):
+        wrong.append("POST /attcal/add/108 with a body over the limit: %s %s, wanted 413" % (status, raw[:120]))
+    # Each job created answers its number; none was queued by a refused call.
+    for job in created:
+        status, data, raw = http_body("GET", "/attcal/get/%d" % job, creds["right"], None)
+        if status != 200 or not isinstance(data, dict) or (data.get("res") or {}).get("jobId") != job:
+            wrong.append("GET /attcal/get/%d of a created job: %s %s" % (job, status, raw[:120]))
+    last = job_add(credential, 109)
+    wb.check("%s API posts: no job queued but those created" % s.tag, last == first + 1 + len(created),
+             "%d, %d created, then %d" % (first, len(created), last))
+    wb.check("%s API posts: every answer as it should be" % s.tag, not wrong, "\n".join(wrong[:40]))
+    written = Tables.changed(before, TABLES.sums())
+    wb.check("%s API posts: nothing written" % s.tag, not written, str(written))
+    s.check_log("API posts")
+
+
 def run_language(role, lang, index):
     login = ROLES[role][0]
     s = Session(role, lang)
@@ -1306,6 +1598,7 @@ def run_language(role, lang, index):
             api_without_key(s)
             if index == 0:
                 api_refusals(s)
+                api_posts(s)
         if want("password"):
             form_password(s, login)
         form_logout(s)
@@ -1339,9 +1632,9 @@ def main():
             run_language(role, lang, index)
     for role in RUN_ROLES[ARGS.role]:
         for lang in LANGS:
-            print("COUNT %s %s: %d forms posted, %d wrong variants, %d refused posts" % (
+            print("COUNT %s %s: %d forms posted, %d wrong variants, %d refused posts, %d API calls" % (
                 role, lang, COUNTS.get((role, lang, "form"), 0), COUNTS.get((role, lang, "variant"), 0),
-                COUNTS.get((role, lang, "refused"), 0)))
+                COUNTS.get((role, lang, "refused"), 0), COUNTS.get((role, lang, "api"), 0)))
     print("%d passed, %d failed in %.0f s" % (wb.PASSED, wb.FAILED, time.monotonic() - started))
     return 1 if wb.FAILED else 0
 
