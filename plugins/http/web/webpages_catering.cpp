@@ -145,7 +145,8 @@ QList<QVariantMap> WebWorker::dbGetDayMenu(const QDate &day, uint branch, uint u
     if (branch)
         q.bindValue(QStringLiteral(":bid"), branch);
     if (!q.exec()) {
-        qCritical().noquote() << "WebWorker::dbGetDayMenu() SQL ERROR:" << q.lastError().text();
+        qCritical().noquote() << "WebWorker::dbGetDayMenu() SQl ERROR:" << q.lastError().text() << "\nSQL:"
+                              << q.lastQuery();
         return out;
     }
     while (q.next()) {
@@ -219,7 +220,7 @@ bool WebWorker::checkOrderLimits()
             addAlert(t("Jedlo <i>%1</i> nebolo uložené: zápis do databázy zlyhal!").arg(name), QStringLiteral("error"));
         }
     }
-    if (saved > 0 || items == 0)
+    if (saved == items)
         addAlert(t("Zmeny úspešne uložené."), QStringLiteral("done"));
     return saved == items;
 }
@@ -268,7 +269,7 @@ int WebWorker::dbAddUpdateDeleteOrder(uint orderableId, int quantity)
                       .arg(QLatin1String(OrderOpen)));
         q.bindValue(QStringLiteral(":id"), orderableId);
         if (!q.exec()) {
-            qCritical("WebWorker(checkOrderableLimit) - SQL ERROR: %s", qPrintable(q.lastError().text()));
+            qCritical("dbAddUpdateDeleteOrder - SQL ERROR: %s", qPrintable(q.lastError().text()));
             error = q.lastError();
             db.rollback();
             return OrderLimitCheckFailed;

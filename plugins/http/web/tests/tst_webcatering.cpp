@@ -304,12 +304,10 @@ void TestWebCatering::unsavedItemsNamed_data()
     QTest::addColumn<QByteArray>("language");
     QTest::addColumn<QStringList>("alerts");
     QTest::newRow("Slovak") << QByteArray("sk")
-                            << QStringList{"Zmeny úspešne uložené.",
-                                           "Jedlo <i>Neskorá polievka</i> nebolo uložené: čas na jeho objednanie už uplynul!",
+                            << QStringList{"Jedlo <i>Neskorá polievka</i> nebolo uložené: čas na jeho objednanie už uplynul!",
                                            "Jedlo <i>Rezeň</i> nebolo uložené: zápis do databázy zlyhal!"};
     QTest::newRow("English") << QByteArray("en")
-                             << QStringList{"Changes saved.",
-                                            "The meal <i>Neskorá polievka</i> was not saved: the time for ordering it has passed!",
+                             << QStringList{"The meal <i>Neskorá polievka</i> was not saved: the time for ordering it has passed!",
                                             "The meal <i>Rezeň</i> was not saved: writing to the database failed!"};
 }
 
@@ -329,6 +327,8 @@ void TestWebCatering::unsavedItemsNamed()
     const QString page = order(c, 3, {{"11", "1"}, {"13", "2"}, {"14", "1"}}).text();
     for (const QString &alert : alerts)
         QVERIFY2(page.contains(alert), qPrintable(alert));
+    // Not every item was saved: no word of success.
+    QVERIFY(!page.contains("Zmeny úspešne uložené.") && !page.contains("Changes saved."));
     QCOMPARE(quantity(11, 101), 1);
     QCOMPARE(quantity(13, 101), -1);
     QCOMPARE(quantity(14, 101), -1);
