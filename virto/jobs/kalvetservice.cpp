@@ -64,24 +64,29 @@ bool KalvetService::credentialMatches(const QString &line) const
 }
 
 // A verdict holds a minute. When the registry cannot answer, the last verdict stands (none:
-// refused) and the registry is asked again after 10 s.
+// refused) and the registry is asked again after 10 s. Without a registry (a single database)
+// no token names a tenant.
 bool KalvetService::isKnownTenant(const QString &token)
 {
-    if (token.isEmpty() || !tenantKnown)
+    if (token.isEmpty())
         return false;
-    // Tokens come from callers: forget them all rather than keep any number.
-    if (m_tenantVerdicts.size() > 10000 && !m_tenantVerdicts.contains(token))
-        m_tenantVerdicts.clear();
-    const bool seen = m_tenantVerdicts.contains(token);
-    TenantVerdict &verdict = m_tenantVerdicts[token];
-    if (!seen || verdict.fresh.hasExpired()) {
-        bool read = true;
-        const bool known = tenantKnown(token, &read);
-        if (read)
-            verdict.known = known;
-        verdict.fresh.setRemainingTime(read ? 60000 : 10000);
+    bool known = false;
+    if (tenantKnown) {
+        // Tokens come from callers: forget them all rather than keep any number.
+        if (m_tenantVerdicts.size() > 10000 && !m_tenantVerdicts.contains(token))
+            m_tenantVerdicts.clear();
+        const bool seen = m_tenantVerdicts.contains(token);
+        TenantVerdict &verdict = m_tenantVerdicts[token];
+        if (!seen || verdict.fresh.hasExpired()) {
+            bool read = true;
+            const bool answer = tenantKnown(token, &read);
+            if (read)
+                verdict.known = answer;
+            verdict.fresh.setRemainingTime(read ? 60000 : 10000);
+        }
+        known = verdict.known;
     }
-    if (!verdict.known) {
+    if (!known) {
         static LogThrottle refusedLines(30);
         int leftOut = 0;
         if (refusedLines.allow(&leftOut))
@@ -89,7 +94,7 @@ bool KalvetService::isKnownTenant(const QString &token)
                      qPrintable(DBManager::tokenId(token)),
                      leftOut > 0 ? qPrintable(QStringLiteral(" (%1 refusals before it not logged)").arg(leftOut)) : "");
     }
-    return verdict.known;
+    return known;
 }
 
 int KalvetService::waitingBound(const QString &token)
@@ -123,18 +128,23 @@ QByteArray KalvetService::buildResponse(const QString &method, const QUrl &url, 
     QString token;
     bool passed = false;
     if (authOn) {
-        // The last token line counts.
+        // The last token line counts. The pair admits the main database (no token or an empty
+        // one); a tenant's token only when the service knows that tenant, or the job could never
+        // run.
         for (const QString &line : headerLines) {
             if (!passed && credentialMatches(line))
                 passed = true;
             tenantTokenOf(line, &token);
         }
+        if (passed && !token.isEmpty())
+            passed = isKnownTenant(token);
     } else {
-        // Without the pair the first token line counts, and only a known tenant's token admits.
+        // Without the pair the first token line counts, and only a known tenant's token admits;
+        // with no tenant check nothing does (said once, by setAuthVars).
         for (const QString &line : headerLines)
             if (tenantTokenOf(line, &token))
                 break;
-        passed = isKnownTenant(token);
+        passed = tenantKnown && isKnownTenant(token);
     }
     if (!passed)
         return renderError(401, QStringLiteral("Unauthorized"));

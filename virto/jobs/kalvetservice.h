@@ -14,9 +14,11 @@
 class JobsManager;
 
 // The job API under "/attcal": adds recalculation jobs and reports them. With a credential pair
-// set (single-database operation) every request must carry the "ZELAC" credential. Without one
-// (hosted operation) a request is admitted by its Pragma tenant token, and only when that token
-// names a known, enabled tenant; with no tenant check every request is refused.
+// set (single-database operation) every request must carry the "ZELAC" credential, and a
+// non-empty Pragma tenant token must name a known, enabled tenant (with no tenant check, none
+// does). Without a pair (hosted operation) a request is admitted by its Pragma tenant token, and
+// only when that token names a known, enabled tenant; with no tenant check every request is
+// refused.
 class KalvetService : public QObject
 {
     Q_OBJECT
@@ -40,7 +42,7 @@ public:
 
     // Whether `token` names a known, enabled tenant; `*read` false when that could not be found
     // out. Set by the server in hosted operation, before `setAuthVars`; asked at most once a
-    // minute per token.
+    // minute per token. Unset, no token names a tenant.
     std::function<bool(const QString &token, bool *read)> tenantKnown;
 
     void setAuthVars(const QString &user, const QString &key);

@@ -153,6 +153,15 @@ QByteArray head(const char *status)
 {
     return QByteArray("HTTP/1.1 ") + status + "\r\nContent-Type: application/json; charset=\"utf-8\"\r\n\r\n";
 }
+// A tenant registry that knows these tokens.
+std::function<bool(const QString &, bool *)> registryOf(const QStringList &tokens)
+{
+    return [tokens](const QString &token, bool *read) {
+        *read = true;
+        return tokens.contains(token);
+    };
+}
+const QRegularExpression unknownTenantLine(QStringLiteral("job request refused, t[0-9a-f]{15} is no known, enabled tenant$"));
 } // namespace
 
 void TestJobs::apiAnswers_data()
@@ -200,6 +209,16 @@ void TestJobs::apiAnswers_data()
                                  << "/attcal/get/1" << true << refused;
     QTest::newRow("token without credential") << QStringList{QStringLiteral("Pragma: token = t1")} << "/attcal/add/1"
                                               << true << refused;
+
+    // The pair admits the main database. A single database has no tenants: a tenant's token is
+    // refused, or its job could never run. The last token line counts.
+    const QString tokenT1 = QStringLiteral("Pragma: token = t1\r\n");
+    const QString emptyToken = QStringLiteral("Pragma: token = \r\n");
+    QTest::newRow("empty token after a tenant's") << ok + QStringList{tokenT1, emptyToken} << "/attcal/add/13" << true
+                                                  << head("201 Created") + R"({"arg":13,"cmd":"add","err":0,"res":3})";
+    QTest::newRow("unknown tenant") << ok + QStringList{tokenT1} << "/attcal/add/13" << true << refused;
+    QTest::newRow("unknown tenant after an empty token") << ok + QStringList{emptyToken, tokenT1} << "/attcal/get/1"
+                                                         << true << refused;
 }
 
 void TestJobs::apiAnswers()
@@ -217,7 +236,12 @@ void TestJobs::apiAnswers()
     KalvetService api(&jobs);
     api.setAuthVars(user, key);
     answer.replace("CREATED", QByteArray::number(jobs.getJob(1).created));
+    if (QByteArray(QTest::currentDataTag()).startsWith("unknown tenant"))
+        QTest::ignoreMessage(QtWarningMsg, unknownTenantLine);
     QCOMPARE(api.buildResponse(QStringLiteral("GET"), QUrl(path), headers, QByteArray()), answer);
+    // A refused request makes no job.
+    if (answer.startsWith(head("401 Unauthorized")))
+        QCOMPARE(jobs.getJobsCount(), 2);
 }
 
 void TestJobs::apiWithoutCredentialRefusesEverything()
@@ -255,14 +279,13 @@ void TestJobs::apiWithoutCredentialAdmitsKnownTenantsOnly()
     const QByteArray refused = head("401 Unauthorized") + R"({"err":401,"res":"Unauthorized"})";
     const QString tokenA = QStringLiteral("Pragma: token = A\r\n");
     const QString tokenU = QStringLiteral("Pragma: token = U\r\n");
-    const QRegularExpression unknownLine(QStringLiteral("job request refused, t[0-9a-f]{15} is no known, enabled tenant$"));
 
     // The pair alone names no tenant, nor does an empty token.
     QCOMPARE(call("/attcal/add/7/3", {credential()}), refused);
     QCOMPARE(call("/attcal/add/7/3", {}), refused);
     QCOMPARE(call("/attcal/add/7/3", {credential(), QStringLiteral("Pragma: token = \r\n")}), refused);
     for (const QString &line : {tokenU, QStringLiteral("Pragma: token = down\r\n")}) {
-        QTest::ignoreMessage(QtWarningMsg, unknownLine);
+        QTest::ignoreMessage(QtWarningMsg, unknownTenantLine);
         QCOMPARE(call("/attcal/add/7/3", {credential(), line}), refused);
     }
     QCOMPARE(jobs.getJobsCount(), 0);
@@ -271,7 +294,7 @@ void TestJobs::apiWithoutCredentialAdmitsKnownTenantsOnly()
     QVERIFY(call("/attcal/add/7/3", {QStringLiteral("Authorization: ZELAC x:y\r\n"), tokenA, tokenU})
                 .startsWith(head("201 Created")));
     QCOMPARE(jobs.getJob(1).token, QStringLiteral("A"));
-    QTest::ignoreMessage(QtWarningMsg, unknownLine);
+    QTest::ignoreMessage(QtWarningMsg, unknownTenantLine);
     QCOMPARE(call("/attcal/add/7/3", {tokenU, tokenA}), refused);
     QVERIFY(call("/attcal/add/7/3", {tokenA}).startsWith(head("208 Already Added")));
     QVERIFY(call("/attcal/get/1", {tokenA}).startsWith(head("200 Ok")));
@@ -284,6 +307,7 @@ void TestJobs::apiAnswersJobsOfOwnTenantOnly()
     JobsManager jobs;
     jobs.setEnabled(true);
     KalvetService api(&jobs);
+    api.tenantKnown = registryOf({QStringLiteral("A")});
     api.setAuthVars(user, key);
     const QStringList tenantA{credential(), QStringLiteral("Pragma: token = first"), QStringLiteral("Pragma: token = A")};
     const QStringList main{credential()};
@@ -300,6 +324,12 @@ void TestJobs::apiAnswersJobsOfOwnTenantOnly()
     // The same request from the main database is another job.
     QVERIFY(api.buildResponse(QStringLiteral("GET"), QUrl(QStringLiteral("/attcal/add/7/4/1000")), main, {})
                 .startsWith(head("201 Created")));
+    // The token checked is the one the job would carry: an unknown last one is refused.
+    QTest::ignoreMessage(QtWarningMsg, unknownTenantLine);
+    QCOMPARE(api.buildResponse(QStringLiteral("GET"), QUrl(QStringLiteral("/attcal/add/7/4/1000")),
+                               {credential(), QStringLiteral("Pragma: token = A"), QStringLiteral("Pragma: token = first")}, {}),
+             head("401 Unauthorized") + R"({"err":401,"res":"Unauthorized"})");
+    QCOMPARE(jobs.getJobsCount(), 2);
 }
 
 // A caller cannot fill the job table: past its tenant's bound a new job is refused with 429,
@@ -309,6 +339,7 @@ void TestJobs::apiBoundsWaitingJobsPerTenant()
     JobsManager jobs;
     jobs.setEnabled(true);
     KalvetService api(&jobs);
+    api.tenantKnown = registryOf({QStringLiteral("A"), QStringLiteral("B")});
     api.setAuthVars(user, key);
     api.maxWaitingJobs = 3;
     const QStringList tenantA{credential(), QStringLiteral("Pragma: token = A")};
@@ -339,6 +370,7 @@ void TestJobs::apiBoundFollowsTheTenantsPeople()
     JobsManager jobs;
     jobs.setEnabled(true);
     KalvetService api(&jobs);
+    api.tenantKnown = registryOf({QStringLiteral("A"), QStringLiteral("U")});
     api.setAuthVars(user, key);
     int asked = 0;
     api.peopleCounter = [&asked](const QString &token) {
@@ -346,7 +378,7 @@ void TestJobs::apiBoundFollowsTheTenantsPeople()
         return token == QLatin1String("A") ? 50 : 0;
     };
     const QStringList tenantA{credential(), QStringLiteral("Pragma: token = A")};
-    const QStringList unknown{credential(), QStringLiteral("Pragma: token = U")};
+    const QStringList unsized{credential(), QStringLiteral("Pragma: token = U")};
     const auto add = [&api](const QStringList &headers, int person, int kind) {
         return api.buildResponse(QStringLiteral("GET"), QUrl(QStringLiteral("/attcal/add/%1/%2").arg(person).arg(kind)), headers, {});
     };
@@ -362,9 +394,9 @@ void TestJobs::apiBoundFollowsTheTenantsPeople()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("job refused, %1 jobs of tenant .* wait already").arg(bound)));
     QVERIFY(add(tenantA, 61, 5).startsWith(head("429 Too many waiting jobs")));
     for (int person = 1; person <= KalvetService::kMinWaitingBound; ++person)
-        QVERIFY(add(unknown, person, 3).startsWith(head("201 Created")));
+        QVERIFY(add(unsized, person, 3).startsWith(head("201 Created")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("job refused, 100 jobs of tenant .* wait already")));
-    QVERIFY(add(unknown, 101, 3).startsWith(head("429 Too many waiting jobs")));
+    QVERIFY(add(unsized, 101, 3).startsWith(head("429 Too many waiting jobs")));
     // The operator's cap lies below the tenant's size.
     api.maxWaitingJobs = 120;
     QCOMPARE(api.waitingBound(QStringLiteral("A")), 120);
