@@ -106,14 +106,16 @@ QString normaliseLanguage(const QString &code)
 
 QString browserLanguage(const QString &acceptLanguage)
 {
-    const QStringList items = acceptLanguage.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const QString &item : items) {
-        const QString tag = item.section(QLatin1Char(';'), 0, 0).trimmed();
-        const QString lng = normaliseLanguage(tag.section(QLatin1Char('-'), 0, 0));
-        if (!lng.isEmpty())
-            return lng;
-    }
-    return QString();
+    // Items and their parameters alike: "sk-SK,sk;q=0.9" gives sk-SK, sk, q=0.9.
+    QString header = acceptLanguage;
+    header.replace(QLatin1Char(','), QLatin1Char(';'));
+    const QStringList parts = header.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (parts.size() <= 2)
+        return QString();
+    // The language of a regional tag; a parameter or anything else is no language.
+    static const QRegularExpression tag(QStringLiteral("^([A-Za-z]{2,3})(-[A-Za-z0-9]{1,8})*$"));
+    const QRegularExpressionMatch m = tag.match(parts.at(1).trimmed());
+    return m.hasMatch() ? m.captured(1).toUpper() : QString();
 }
 
 QString randomHex(int bytes)

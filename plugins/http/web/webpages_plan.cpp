@@ -525,8 +525,9 @@ int WebWorker::dbDeletePlan(const QString &days)
         from << c.date;
         to << uint(tsNextDayStart(c.date));
     }
-    // The plan rows and the manual records of the days go together or not at all; locked
-    // records and those of approved requests stay. A deadlock or lock wait beside the service's
+    // The plan rows and the manual records of the days go together or not at all. Locked
+    // records (a closed month) stay, and so do those of approved requests, which would still say
+    // approved without them: a cancel removes those. A deadlock or lock wait beside the service's
     // calculation rolls both back: the transaction runs again.
     int count = -1;
     for (int attempt = 1; count < 0 && attempt <= SqlRetry::Attempts; ++attempt) {

@@ -884,9 +884,10 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
         lng = QStringLiteral("EN");
     if (!changeLanguageTo(lng)) {
         qWarning("WebWorker::buildResponse() - change language to '%s' failed!", qPrintable(lng));
-        if (session.isValid())
-            addAlert(t("Jazyk sa nepodarilo zmeniť na %1!").arg(lng), QStringLiteral("info"));
+        // No translation: the Slovak texts, this alert's too.
         changeLanguageTo(QStringLiteral("SK"));
+        if (session.isValid())
+            addAlert(t("Jazyk sa nepodarilo zmeniť na %1!").arg(Web::esc(lng)), QStringLiteral("info"));
     }
 
     // Every POST of a logged-in session carries its form token; the login form has none.

@@ -193,11 +193,19 @@ void TestWebCommon::languages_data()
 {
     QTest::addColumn<QString>("header");
     QTest::addColumn<QString>("lng");
+    // Browsers name the plain language after a regional one; that second part counts.
     QTest::newRow("sk regional") << "sk-SK,sk;q=0.9,en;q=0.8" << "SK";
-    QTest::newRow("de first") << "de-AT,de;q=0.9" << "DE";
-    QTest::newRow("unknown then en") << "fr-FR,fr;q=0.9,en;q=0.5" << "EN";
-    QTest::newRow("none") << "fr" << "";
-    QTest::newRow("injection") << "<x>" << "";
+    QTest::newRow("de regional") << "de-AT,de;q=0.9" << "DE";
+    QTest::newRow("blank after the comma") << "de-DE, de;q=0.9" << "DE";
+    QTest::newRow("regional second") << "de,en-US;q=0.7,en;q=0.3" << "EN";
+    QTest::newRow("unknown language") << "fr-FR,fr;q=0.9,en;q=0.5" << "FR";
+    // Nothing to take, or no language where it stands.
+    QTest::newRow("one part") << "sk" << "";
+    QTest::newRow("two parts") << "en-US,en" << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("parameter second") << "sk;q=0.9,en;q=0.8" << "";
+    QTest::newRow("markup") << "a,<x>,b" << "";
+    QTest::newRow("path") << "a,../../x,b" << "";
 }
 
 void TestWebCommon::languages()
