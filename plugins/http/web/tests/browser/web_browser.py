@@ -421,10 +421,10 @@ def scenario_catering(b_emp, b_adm):
     check("no console errors (catering)", not b.console_errors(), str(b.console_errors()))
 
 
-# Words of the seeded company (names of people, groups, interruption types, meals) and the
-# settings' own name of Slovak, which stay as they are.
+# Words of the seeded company (names of people, groups, interruption types, meals), which stay
+# as they are.
 DATA_WORDS = {"Služobná", "Služobne", "Výroba", "Guláš", "Kuchyňa", "Lekár", "úrad", "voľno", "Študijné", "Verejný",
-              "Fajčenie", "OČR", "Slovenčina"}
+              "Fajčenie", "OČR"}
 GALLERY_SIZES = {"desk": (1280, 800, False), "phone": (390, 844, True)}
 
 
