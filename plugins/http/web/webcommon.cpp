@@ -112,10 +112,8 @@ QString browserLanguage(const QString &acceptLanguage)
     const QStringList parts = header.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     if (parts.size() <= 2)
         return QString();
-    // The language of a regional tag; a parameter or anything else is no language.
-    static const QRegularExpression tag(QStringLiteral("^([A-Za-z]{2,3})(-[A-Za-z0-9]{1,8})*$"));
-    const QRegularExpressionMatch m = tag.match(parts.at(1).trimmed());
-    return m.hasMatch() ? m.captured(1).toUpper() : QString();
+    // The second part as it stands, whatever it is: a code without a translation fails later.
+    return parts.at(1).trimmed().toUpper();
 }
 
 QString randomHex(int bytes)

@@ -72,8 +72,7 @@ bool WebWorker::changeLanguageTo(const QString &code)
     const QString lng = Web::normaliseLanguage(code);
     if (lng.isEmpty())
         return false;
-    if (lng == language)
-        return true;
+    // The translator decides, not `language`: a failed load keeps `language` and empties it.
     if (lng == QLatin1String("SK")) {
         language = lng;
         return true;

@@ -542,14 +542,16 @@ void TestWebHttp::languagesShowNoSlovak()
         QVERIFY(r.text().contains(lng == "en" ? "Employees&#39; attendance" : "Anwesenheit der Mitarbeiter"));
         for (const QString &s : slovak)
             QVERIFY2(!r.text().contains(">" + s + "<") && !r.text().contains(s + ":"), qPrintable(lng + " " + s));
-        // The options form switches to German and keeps it in a cookie.
+        // The options form switches to German and keeps it in a cookie; its confirmation is in
+        // the language of the page it was sent from.
         const QString csrf = csrfOf(r);
         r = c.post("/tarvo/options?redir=/tarvo", {{"csrf", csrf}, {"formName", "optionsForm"}, {"lng", "DE"},
                                                     {"cbOptSec", "on"}, {"applyOpt", "1"}});
         QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
         QCOMPARE(r.setCookie("lng"), QByteArray("lng=DE; Path=/; SameSite=Lax"));
         QCOMPARE(r.setCookie("cbOptSec"), QByteArray("cbOptSec=on; Path=/; SameSite=Lax"));
-        QVERIFY(r.text().contains("Die Einstellungen wurden geändert"));
+        QVERIFY(r.text().contains(lng == "en" ? "The settings were changed" : "Die Einstellungen wurden geändert"));
+        QVERIFY(r.text().contains("<html lang=\"de\""));
         // A language code outside the list is refused.
         r = c.post("/tarvo/options", {{"csrf", csrf}, {"formName", "optionsForm"}, {"lng", "XX"}, {"applyOpt", "1"}});
         QVERIFY(r.text().contains("Die Sprache konnte nicht gespeichert werden!"));
@@ -596,16 +598,18 @@ void TestWebHttp::languageOfAFirstVisit_data()
 {
     QTest::addColumn<QByteArray>("header");
     QTest::addColumn<QString>("lang");
-    QTest::addColumn<bool>("failed");
+    QTest::addColumn<QString>("failed");   // the code the failure alert names, as shown
     // The second part of the header counts: the plain language after a regional one.
-    QTest::newRow("Slovak") << QByteArray("sk-SK,sk;q=0.9,en;q=0.8") << "sk" << false;
-    QTest::newRow("German") << QByteArray("de-DE,de;q=0.9,en;q=0.8") << "de" << false;
-    QTest::newRow("English second") << QByteArray("de,en-US;q=0.7,en;q=0.3") << "en" << false;
+    QTest::newRow("Slovak") << QByteArray("sk-SK,sk;q=0.9,en;q=0.8") << "sk" << "";
+    QTest::newRow("German") << QByteArray("de-DE,de;q=0.9,en;q=0.8") << "de" << "";
     // None named there: English.
-    QTest::newRow("one part") << QByteArray("de") << "en" << false;
-    QTest::newRow("a weight second") << QByteArray("sk;q=0.9,en;q=0.8") << "en" << false;
-    // A language without a translation: the Slovak texts, and a logged-in user is told.
-    QTest::newRow("French") << QByteArray("fr-FR,fr;q=0.9") << "sk" << true;
+    QTest::newRow("one part") << QByteArray("de") << "en" << "";
+    // Whatever else stands second has no translation: the Slovak texts, and a logged-in user is
+    // told which code failed.
+    QTest::newRow("French") << QByteArray("fr-FR,fr;q=0.9") << "sk" << "FR";
+    QTest::newRow("English second") << QByteArray("de,en-US;q=0.7,en;q=0.3") << "sk" << "EN-US";
+    QTest::newRow("a weight second") << QByteArray("sk;q=0.9,en;q=0.8") << "sk" << "Q=0.9";
+    QTest::newRow("markup second") << QByteArray("de,<b>x</b>;q=0.5,en") << "sk" << "&lt;B&gt;X&lt;/B&gt;";
 }
 
 // No cookie and nothing stored: the browser's header gives the language, before the login and
@@ -614,7 +618,7 @@ void TestWebHttp::languageOfAFirstVisit()
 {
     QFETCH(QByteArray, header);
     QFETCH(QString, lang);
-    QFETCH(bool, failed);
+    QFETCH(QString, failed);
     QCOMPARE(TestDb::scalar(db, "SELECT lng IS NULL FROM admins WHERE aid = 5"), 1);
     WebClient c(port);
     c.acceptLanguage = header;
@@ -625,7 +629,12 @@ void TestWebHttp::languageOfAFirstVisit()
     QVERIFY(!c.cookies.contains("lng"));
     r = c.get("/tarvo/options");
     QVERIFY2(r.text().contains(QStringLiteral("<html lang=\"%1\"").arg(lang)), qPrintable(r.text().left(300)));
-    QCOMPARE(r.text().contains("Jazyk sa nepodarilo zmeniť na FR!"), failed);
+    if (failed.isEmpty())
+        QVERIFY(!r.text().contains("Jazyk sa nepodarilo zmeniť"));
+    else
+        QVERIFY2(r.text().contains(QStringLiteral("Jazyk sa nepodarilo zmeniť na %1!").arg(failed)),
+                 qPrintable(r.text().section(QStringLiteral("<body"), 1).left(1500)));
+    QVERIFY(!r.text().contains("<b>x</b>", Qt::CaseInsensitive));
     QVERIFY(r.text().contains("name=\"lng\"  value=\"SK\" >"));
     QVERIFY(r.text().contains("name=\"lng\"  value=\"EN\" >"));
     QVERIFY(r.text().contains("name=\"lng\"  value=\"DE\" >"));
@@ -636,18 +645,21 @@ void TestWebHttp::languageChosenInEachLanguage_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QByteArray>("header");
     QTest::addColumn<QStringList>("labels");
-    QTest::addColumn<QString>("done");
+    QTest::addColumn<QString>("done");   // in the language of the page the form was sent from
     QTest::newRow("SK") << "SK" << QByteArray("sk-SK,sk;q=0.9")
-                        << QStringList{"Slovenský (Slovak)", "Anglický (English)", "Nemecký (Deutsch)"} << "Nastavenia boli zmenené";
+                        << QStringList{"Slovenský (Slovak)", "Anglický (English)", "Nemecký (Deutsch)"}
+                        << "Die Einstellungen wurden geändert";
     QTest::newRow("EN") << "EN" << QByteArray("en-GB,en;q=0.9")
-                        << QStringList{"Slovak (Slovak)", "English (English)", "German (Deutsch)"} << "The settings were changed";
+                        << QStringList{"Slovak (Slovak)", "English (English)", "German (Deutsch)"}
+                        << "Die Einstellungen wurden geändert";
     QTest::newRow("DE") << "DE" << QByteArray("de-DE,de;q=0.9")
                         << QStringList{"Slowakisch (Slovak)", "Englisch (English)", "Deutsch (Deutsch)"}
-                        << "Die Einstellungen wurden geändert";
+                        << "Nastavenia boli zmenené";
 }
 
-// A user picks a language in the settings, starting from a page in another one: the choice is
-// stored and marked on the next visit and after the next login.
+// A user picks a language in the settings, starting from a page in another one: the form's
+// confirmation still speaks the old one, the page after it the new one; the choice is stored and
+// marked on the next visit and after the next login.
 void TestWebHttp::languageChosenInEachLanguage()
 {
     QFETCH(QString, code);
@@ -672,6 +684,7 @@ void TestWebHttp::languageChosenInEachLanguage()
     r = c.post("/tarvo/options", {{"csrf", csrfOf(r)}, {"formName", "optionsForm"}, {"url", "/tarvo/options"},
                                   {"lng", code}, {"applyOpt", "1"}});
     QVERIFY2(r.text().contains(done), qPrintable(r.text().right(1500)));
+    QVERIFY2(r.text().contains(QStringLiteral("<html lang=\"%1\"").arg(code.toLower())), qPrintable(r.text().left(300)));
     QCOMPARE(r.setCookie("lng"), QStringLiteral("lng=%1; Path=/; SameSite=Lax").arg(code).toUtf8());
     QCOMPARE(TestDb::scalar(db, "SELECT lng = ? FROM admins WHERE aid = 5", {code}), 1);
     for (int visit = 0; visit < 2; ++visit) {

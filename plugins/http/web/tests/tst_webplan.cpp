@@ -187,6 +187,18 @@ void TestWebPlan::shiftsFreeDaysAndDeletion()
                      {"days", QStringLiteral("{\"u104\": [\"%1\"]}").arg(dayAt(10))}});
     QVERIFY(r.text().contains("Plánované voľno bolo zapísané"));
     QCOMPARE(TestDb::scalar(db, "SELECT fond + shift + fixed_entry + fixed_leave FROM plan WHERE uid = 104 AND day = ?", {dayAt(10)}), 0);
+    // Any mode but a shift or a deletion, none at all too, plans free days.
+    for (const QString &mode : {QStringLiteral("other"), QString()}) {
+        const qint64 day = mode.isEmpty() ? dayAt(13) : dayAt(12);
+        QList<QPair<QString, QString>> fields{{"formName", "planEditForm"}, {"gid", "1"}, {"shift", "1"},
+                                              {"days", QStringLiteral("{\"u104\": [\"%1\"]}").arg(day)}};
+        if (!mode.isEmpty())
+            fields.append({"mode", mode});
+        r = postPlan(c, fields);
+        QVERIFY2(r.text().contains("Plánované voľno bolo zapísané"), qPrintable(mode));
+        QCOMPARE(TestDb::scalar(db, "SELECT fond + shift + fixed_entry + fixed_leave FROM plan WHERE uid = 104 AND day = ?", {day}),
+                 0);
+    }
 
     // Deletion takes the plan and the manual records of the day, deleted ones too. A locked
     // record (a closed month) stays, and so does an approved request's: the request would still
