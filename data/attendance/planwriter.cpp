@@ -120,6 +120,8 @@ bool PlanWriter::setLastCalcMulti(const QMap<uint, uint> &fromDay, const QSqlDat
     const QByteArray name = log.marks.isEmpty() ? QByteArrayLiteral("FormDochPlan::setLastCalcMulti") : log.marks.toUtf8();
     if (!log.marks.isEmpty() && log.level() >= 1)
         qDebug("%s(%u)", name.constData(), uint(fromDay.size()));
+    if (log.marksSet)
+        *log.marksSet = true;
     if (fromDay.isEmpty())
         return true;
     QVariantList uids, days;
@@ -127,14 +129,14 @@ bool PlanWriter::setLastCalcMulti(const QMap<uint, uint> &fromDay, const QSqlDat
         uids << it.key();
         days << it.value();
     }
-    bool ok = true;
+    int failed = 0;
     QSqlQuery q(connectionOf(db));
     q.prepare(QStringLiteral("UPDATE atten SET ok= -1 WHERE `lock`=0 AND `uid`=? AND `date`>=?"));
     q.addBindValue(uids);
     q.addBindValue(days);
     if (!q.execBatch()) {
         qCritical() << logLine(name, " [atten.ok] SQL Error:").constData() << q.lastError().text();
-        ok = false;
+        ++failed;
     }
     q.clear();
     q.prepare(QStringLiteral("UPDATE people SET `lastCalc` = midnightFromTs(:time -86400) WHERE `uid` = :uid AND "
@@ -143,9 +145,11 @@ bool PlanWriter::setLastCalcMulti(const QMap<uint, uint> &fromDay, const QSqlDat
     q.bindValue(QStringLiteral(":time"), days);
     if (!q.execBatch()) {
         qCritical() << logLine(name, " [people.lastCalc] SQL Error:").constData() << q.lastError().text();
-        ok = false;
+        ++failed;
     }
-    return ok;
+    if (log.marksSet)
+        *log.marksSet = failed < 2;
+    return failed == 0;
 }
 
 int PlanWriter::makePlanFromShift(const QList<PlanDayCell> &cells, const ShiftRecord &shift, const GroupRecord &group,

@@ -37,6 +37,9 @@ struct PlanWriterLog
     QString marks;
     // Debug lines by this level; below 0 the program's.
     int debugLevel = -1;
+    // When given: set by each run of the recalculation marks, false only when both of their
+    // batches failed (one of them written still needs the recalculation it marks).
+    bool *marksSet = nullptr;
 
     int level() const;
 };

@@ -597,6 +597,51 @@ private slots:
         QVERIFY(clearWrites());
     }
 
+    // The recalculation marks are two batches: their caller learns whether either of them was
+    // written (it then announces the marks), and a refused one leaves the other's work standing.
+    void marksReportWhatWasWritten_data()
+    {
+        QTest::addColumn<bool>("daysRefused");
+        QTest::addColumn<bool>("lastCalcRefused");
+        QTest::newRow("both written") << false << false;
+        QTest::newRow("days refused") << true << false;
+        QTest::newRow("lastCalc refused") << false << true;
+        QTest::newRow("both refused") << true << true;
+    }
+
+    void marksReportWhatWasWritten()
+    {
+        QFETCH(bool, daysRefused);
+        QFETCH(bool, lastCalcRefused);
+        const uint day = midnight(QDate(2024, 3, 20));
+        QVERIFY(exec(db, "UPDATE people SET lastCalc = ?", {midnight(QDate(2024, 4, 1))}));
+        QVERIFY(exec(db, "UPDATE atten SET ok = 1"));
+        auto restore = qScopeGuard([this] {
+            exec(db, "DROP TRIGGER IF EXISTS refuse_atten_marks");
+            exec(db, "DROP TRIGGER IF EXISTS refuse_people_marks");
+            exec(db, "UPDATE atten SET ok = 1");
+        });
+        if (daysRefused) {
+            QVERIFY(exec(db, "CREATE TRIGGER refuse_atten_marks BEFORE UPDATE ON atten FOR EACH ROW "
+                             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'"));
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("\\[atten\\.ok\\] SQL Error:.*refused")));
+        }
+        if (lastCalcRefused) {
+            QVERIFY(exec(db, "CREATE TRIGGER refuse_people_marks BEFORE UPDATE ON people FOR EACH ROW "
+                             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'"));
+            QTest::ignoreMessage(QtCriticalMsg,
+                                 QRegularExpression(QStringLiteral("\\[people\\.lastCalc\\] SQL Error:.*refused")));
+        }
+        PlanWriterLog log;
+        bool marked = daysRefused && lastCalcRefused;   // the opposite of what must come back
+        log.marksSet = &marked;
+        QCOMPARE(PlanWriter::setLastCalcMulti({{2u, day}}, db, log), !daysRefused && !lastCalcRefused);
+        QCOMPARE(marked, !(daysRefused && lastCalcRefused));
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE uid = 2 AND ok = -1"), daysRefused ? 0 : 12);
+        QCOMPARE(scalar(db, "SELECT lastCalc = midnightFromTs(? - 86400) FROM people WHERE uid = 2", {day}),
+                 lastCalcRefused ? 0 : 1);
+    }
+
     // The server ends a writer's statement or transaction (a deadlock or lock wait beside the
     // service's calculation): the write runs again and stores the days; when the server keeps
     // ending it, nothing is stored and the writer says so.

@@ -106,14 +106,14 @@ QString normaliseLanguage(const QString &code)
 
 QString browserLanguage(const QString &acceptLanguage)
 {
-    const QStringList items = acceptLanguage.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const QString &item : items) {
-        const QString tag = item.section(QLatin1Char(';'), 0, 0).trimmed();
-        const QString lng = normaliseLanguage(tag.section(QLatin1Char('-'), 0, 0));
-        if (!lng.isEmpty())
-            return lng;
-    }
-    return QString();
+    // Items and their parameters alike: "sk-SK,sk;q=0.9" gives sk-SK, sk, q=0.9.
+    QString header = acceptLanguage;
+    header.replace(QLatin1Char(','), QLatin1Char(';'));
+    const QStringList parts = header.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (parts.size() <= 2)
+        return QString();
+    // The second part as it stands, whatever it is: a code without a translation fails later.
+    return parts.at(1).trimmed().toUpper();
 }
 
 QString randomHex(int bytes)

@@ -39,7 +39,9 @@ QString localPath(const QString &target, const QString &fallback = QStringLitera
 // "SK", "EN" or "DE" (any case, surrounding blanks ignored); empty for anything else.
 QString normaliseLanguage(const QString &code);
 
-// The language of an Accept-Language header: the first of its tags that is sk, en or de.
+// The language of an Accept-Language header: its second part, trimmed and in upper case, where a
+// browser names the plain language after a regional one ("sk-SK,sk;q=0.9" gives SK). Empty for
+// a header of one or two parts. Anything may come back ("EN-US", "Q=0.9"): escape it where shown.
 QString browserLanguage(const QString &acceptLanguage);
 
 // `bytes` random bytes of the system's source as lower-case hexadecimal digits.

@@ -333,31 +333,23 @@ QString WebWorker::htmlLanguageForm() const
     else if (debugLevel > 1)
         qDebug().noquote() << "WebWorker::htmlLanguageForm() - cook:" << cookies.value(QStringLiteral("lng"))
                            << " dta:" << post.value(QStringLiteral("lng"));
-    // The posted choice, else the language the page is shown in (from the cookie, the user's
-    // stored choice or the browser's).
-    QString code = post.contains(QStringLiteral("lng")) ? post.value(QStringLiteral("lng")) : language;
-    if (code.isEmpty())
-        code = cookies.value(QStringLiteral("lng"));
+    // The choice posted, else the one of the cookie, else the one stored with the user: a page
+    // shown in the browser's language marks none.
+    QString code = post.contains(QStringLiteral("lng")) ? post.value(QStringLiteral("lng")) : cookies.value(QStringLiteral("lng"));
     if (code.isEmpty())
         code = session.lng;
-    code = code.toUpper();
     QString out = QStringLiteral("<div class=\"col-md-3 col-sm-12 form-group\">    <label>%1:</label>\n</div>\n").arg(t("Jazyk"));
     out += QStringLiteral("<div class=\"col-md-9 col-sm-12 form-group\">");
-    const struct { const char *id, *value, *label, *native; } languages[] = {
-        {"lngSk", "SK", QT_TRANSLATE_NOOP("WebWorker", "Slovenský"), "Slovenčina"},
+    const struct { const char *id, *value, *label, *name; } languages[] = {
+        {"lngSk", "SK", QT_TRANSLATE_NOOP("WebWorker", "Slovenský"), "Slovak"},
         {"lngEn", "EN", QT_TRANSLATE_NOOP("WebWorker", "Anglický"), "English"},
         {"lngDe", "DE", QT_TRANSLATE_NOOP("WebWorker", "Nemecký"), "Deutsch"},
     };
-    for (const auto &l : languages) {
-        // Each language by its name in the page's language, and in its own where that differs.
-        QString label = t(l.label);
-        const QString native = QString::fromUtf8(l.native);
-        if (language.toUpper() != QLatin1String(l.value) && label != native)
-            label += QStringLiteral(" (%1)").arg(native);
-        out += QStringLiteral("    <div class=\"row\"><input type=\"radio\" id=\"%1\" name=\"lng\"  value=\"%2\" %3> %4</div>\n")
+    for (const auto &l : languages)
+        out += QStringLiteral("    <div class=\"row\"><input type=\"radio\" id=\"%1\" name=\"lng\"  value=\"%2\" %3> %4 (%5)</div>\n")
                    .arg(QLatin1String(l.id), QLatin1String(l.value),
-                        code == QLatin1String(l.value) ? QStringLiteral("checked") : QString(), label);
-    }
+                        code == QLatin1String(l.value) ? QStringLiteral("checked") : QString(), t(l.label),
+                        QLatin1String(l.name));
     return out + QStringLiteral("</div>\n");
 }
 

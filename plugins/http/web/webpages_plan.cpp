@@ -463,23 +463,20 @@ bool WebWorker::processPlanEditForm()
             addAlert(t("Zmena bola naplánovaná"), QStringLiteral("info"));
         else
             addAlert(t("Naplánovanie zmeny zlyhalo!"), QStringLiteral("warning"));
-    } else if (mode == QLatin1String("delete")) {
-        if (debugLevel > 1)
-            qDebug("processPlanEditForm() mode: '%s', days: %s", qPrintable(mode), qPrintable(days));
-        if (dbDeletePlan(days) > 0)
-            addAlert(t("Plán bol zmazaný"), QStringLiteral("info"));
-        else
-            addAlert(t("Zmazanie plánu zlyhalo!"), QStringLiteral("warning"));
-    } else if (mode == QLatin1String("free")) {
-        if (debugLevel > 1)
-            qDebug("processPlanEditForm() mode: '%s', days: %s", qPrintable(mode), qPrintable(days));
-        if (dbMakePlanFromShift(0, 0, days) > 0)
-            addAlert(t("Plánované voľno bolo zapísané"), QStringLiteral("info"));
-        else
-            addAlert(t("Zápis plánovaného voľna zlyhal!"), QStringLiteral("warning"));
     } else {
-        // The toolbar names its action; a post without one plans nothing.
-        addAlert(t("Neplatná požiadavka!"), QStringLiteral("error"));
+        if (debugLevel > 1)
+            qDebug("processPlanEditForm() mode: '%s', days: %s", qPrintable(mode), qPrintable(days));
+        if (mode == QLatin1String("delete")) {
+            if (dbDeletePlan(days) > 0)
+                addAlert(t("Plán bol zmazaný"), QStringLiteral("info"));
+            else
+                addAlert(t("Zmazanie plánu zlyhalo!"), QStringLiteral("warning"));
+        } else if (dbMakePlanFromShift(0, 0, days) > 0) {
+            // "free", and whatever else comes: free days.
+            addAlert(t("Plánované voľno bolo zapísané"), QStringLiteral("info"));
+        } else {
+            addAlert(t("Zápis plánovaného voľna zlyhal!"), QStringLiteral("warning"));
+        }
     }
     // The plan page of the form's address follows.
     return false;
@@ -499,9 +496,12 @@ int WebWorker::dbMakePlanFromShift(uint gid, uchar shift, const QString &days)
         return 0; // a shift number means nothing without its group
     // The rows the database changed: a day that already held the same plan counts 0. A row's
     // break columns stay as they are.
-    const int written = PlanWriter::makePlanFromShift(cells, wanted, group, db, planLog("dbMakePlanFromShift"),
-                                                      PlanWriter::KeepBreaksCountChanged);
-    if (written > 0)
+    // The marks follow every write that ran, one that changed no row too.
+    bool marked = false;
+    PlanWriterLog log = planLog("dbMakePlanFromShift");
+    log.marksSet = &marked;
+    const int written = PlanWriter::makePlanFromShift(cells, wanted, group, db, log, PlanWriter::KeepBreaksCountChanged);
+    if (marked)
         emit recordCreated(QStringLiteral("~setLastCalcMulti"), 0, tenantToken, 2);
     return written;
 }
@@ -525,8 +525,9 @@ int WebWorker::dbDeletePlan(const QString &days)
         from << c.date;
         to << uint(tsNextDayStart(c.date));
     }
-    // The plan rows and the manual records of the days go together or not at all; locked
-    // records and those of approved requests stay. A deadlock or lock wait beside the service's
+    // The plan rows and the manual records of the days go together or not at all. Locked
+    // records (a closed month) stay, and so do those of approved requests, which would still say
+    // approved without them: a cancel removes those. A deadlock or lock wait beside the service's
     // calculation rolls both back: the transaction runs again.
     int count = -1;
     for (int attempt = 1; count < 0 && attempt <= SqlRetry::Attempts; ++attempt) {
@@ -542,9 +543,13 @@ int WebWorker::dbDeletePlan(const QString &days)
     if (count < 0)
         return 0;
     if (count > 0) {
-        if (!PlanWriter::setLastCalcMulti(PlanWriter::earliestDays(cells), db, planLog("dbDeletePlan")))
+        bool marked = false;
+        PlanWriterLog log = planLog("dbDeletePlan");
+        log.marksSet = &marked;
+        if (!PlanWriter::setLastCalcMulti(PlanWriter::earliestDays(cells), db, log))
             qWarning("WebWorker::dbDeletePlan() setLastCalcMulti return FALSE!");
-        emit recordCreated(QStringLiteral("~setLastCalcMulti"), 0, tenantToken, 2);
+        if (marked)
+            emit recordCreated(QStringLiteral("~setLastCalcMulti"), 0, tenantToken, 2);
     }
     return count;
 }
@@ -665,11 +670,14 @@ int WebWorker::dbMakeAllDayEntrance(uint gid, uint iid, uchar shift, const QStri
         funds->init();
     }
     AllDayInterResult result;
+    bool marked = false;
     {
         // The funds are judged in December of the year of the latest planned end (month 0).
         DbHelperHold hold(db);
+        PlanWriterLog log = planLog("dbMakeAllDayEntrance");
+        log.marksSet = &marked;
         result = PlanWriter::makeAllDayInter(cells, chosen, group, iid, durat, requestType, admin.isSystemAdmin(), funds.get(),
-                                             0, db, true, false, planLog("dbMakeAllDayEntrance"));
+                                             0, db, true, false, log);
     }
     if (result.skipped > 0)
         addAlert(t("Prerušenie nebolo vytvorené - je potrebné oň požiadať cez žiadankový systém!"), QStringLiteral("error"));
@@ -680,7 +688,8 @@ int WebWorker::dbMakeAllDayEntrance(uint gid, uint iid, uchar shift, const QStri
         return -1;
     }
     if (result.written > 0) {
-        emit recordCreated(QStringLiteral("~setLastCalcMulti"), 0, tenantToken, 2);
+        if (marked)
+            emit recordCreated(QStringLiteral("~setLastCalcMulti"), 0, tenantToken, 2);
         return result.written;
     }
     return result.skipped > 0 ? -1 : 0;

@@ -274,10 +274,10 @@ bool WebWorker::dbSaveLanguage(const QString &code)
         qDebug("WebWorker::dbSaveLanguage(%s)", qPrintable(code));
     QSqlQuery q(db);
     if (session.isAdmin)
-        q.prepare(QStringLiteral("UPDATE admins SET lng = :lng WHERE aid = :id"));
+        q.prepare(QStringLiteral("UPDATE admins SET lng = :lng WHERE aid = :id AND status > 0"));
     else
         q.prepare(QStringLiteral("UPDATE people SET lng = :lng WHERE uid = :id"));
-    q.bindValue(QStringLiteral(":lng"), code);
+    q.bindValue(QStringLiteral(":lng"), code.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(code));
     q.bindValue(QStringLiteral(":id"), session.id);
     if (!q.exec()) {
         qCritical().noquote() << "WebWorker::dbSaveLanguage() SQl ERROR:" << q.lastError().text() << "\nSQL:" << q.lastQuery();
@@ -630,9 +630,8 @@ bool WebWorker::processOptionsForm(QString &lng)
         } else {
             session.lng = code;
             addCookie(QStringLiteral("lng"), code, false, false);
-            // The alert below is in the chosen language.
-            if (changeLanguageTo(code))
-                lng = code;
+            // The caller switches to it after this form's alerts.
+            lng = code;
         }
     }
     addAlert(t("Nastavenia boli zmenené"), QStringLiteral("info"));

@@ -72,8 +72,7 @@ bool WebWorker::changeLanguageTo(const QString &code)
     const QString lng = Web::normaliseLanguage(code);
     if (lng.isEmpty())
         return false;
-    if (lng == language)
-        return true;
+    // The translator decides, not `language`: a failed load keeps `language` and empties it.
     if (lng == QLatin1String("SK")) {
         language = lng;
         return true;
@@ -884,9 +883,10 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
         lng = QStringLiteral("EN");
     if (!changeLanguageTo(lng)) {
         qWarning("WebWorker::buildResponse() - change language to '%s' failed!", qPrintable(lng));
-        if (session.isValid())
-            addAlert(t("Jazyk sa nepodarilo zmeniť na %1!").arg(lng), QStringLiteral("info"));
+        // No translation: the Slovak texts, this alert's too.
         changeLanguageTo(QStringLiteral("SK"));
+        if (session.isValid())
+            addAlert(t("Jazyk sa nepodarilo zmeniť na %1!").arg(Web::esc(lng)), QStringLiteral("info"));
     }
 
     // Every POST of a logged-in session carries its form token; the login form has none.

@@ -319,7 +319,7 @@ void TestWebAttendance::fundUnitsInThePagesLanguage_data()
     QTest::addColumn<QByteArray>("language");
     QTest::addColumn<QString>("hours");
     QTest::addColumn<QString>("days");
-    QTest::newRow("sk") << QByteArray("sk") << "hodiny" << "dni";
+    QTest::newRow("sk") << QByteArray("sk-SK,sk;q=0.9") << "hodiny" << "dni";
     QTest::newRow("en") << QByteArray("en-GB,en;q=0.9") << "hours" << "days";
     QTest::newRow("de") << QByteArray("de-DE,de;q=0.9") << "Stunden" << "Tage";
 }

@@ -195,7 +195,7 @@ void TestWebCard::cardOfTheShownMonth()
     QFETCH(QString, unaccepted);
     QFETCH(QString, planFree);
     WebClient c(port);
-    c.acceptLanguage = language;
+    c.acceptLanguage = language + "-" + language.toUpper() + "," + language + ";q=0.9";
     QCOMPARE(this->login(c, login, pass).statusLine, QByteArray("HTTP/1.1 302 Found"));
     if (!person.isEmpty())
         c.cookies.insert("personUid", person.toLatin1());

@@ -303,10 +303,10 @@ void TestWebCatering::unsavedItemsNamed_data()
 {
     QTest::addColumn<QByteArray>("language");
     QTest::addColumn<QStringList>("alerts");
-    QTest::newRow("Slovak") << QByteArray("sk")
+    QTest::newRow("Slovak") << QByteArray("sk-SK,sk;q=0.9")
                             << QStringList{"Jedlo <i>Neskorá polievka</i> nebolo uložené: čas na jeho objednanie už uplynul!",
                                            "Jedlo <i>Rezeň</i> nebolo uložené: zápis do databázy zlyhal!"};
-    QTest::newRow("English") << QByteArray("en")
+    QTest::newRow("English") << QByteArray("en-GB,en;q=0.9")
                              << QStringList{"The meal <i>Neskorá polievka</i> was not saved: the time for ordering it has passed!",
                                             "The meal <i>Rezeň</i> was not saved: writing to the database failed!"};
 }
@@ -380,7 +380,7 @@ void TestWebCatering::pagesShowNoSlovak()
 {
     for (const QByteArray &lng : {QByteArray("en"), QByteArray("de")}) {
         WebClient c(port);
-        c.acceptLanguage = lng;
+        c.acceptLanguage = lng + "-" + lng.toUpper() + "," + lng + ";q=0.9";
         QCOMPARE(c.post("/tarvo/login", {{"loginID", "boss"}, {"loginPwd", "Secret-1"}, {"wasLogin", "ok"}}).statusLine,
                  QByteArray("HTTP/1.1 302 Found"));
         const QString page = c.get("/tarvo/catering/3").text();
@@ -399,7 +399,7 @@ void TestWebCatering::dayInThePageLanguage_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("subtitle");
-    QTest::newRow("sk") << QByteArray("sk") << QLocale(QLocale::Slovak, QLocale::Slovakia) << "dd. MM. yyyy"
+    QTest::newRow("sk") << QByteArray("sk-SK,sk;q=0.9") << QLocale(QLocale::Slovak, QLocale::Slovakia) << "dd. MM. yyyy"
                         << "Objednávanie stravy: ";
     QTest::newRow("en") << QByteArray("en-GB,en;q=0.9") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "dd/MM/yyyy"
                         << "Meal ordering: ";

@@ -193,11 +193,20 @@ void TestWebCommon::languages_data()
 {
     QTest::addColumn<QString>("header");
     QTest::addColumn<QString>("lng");
+    // Browsers name the plain language after a regional one; that second part counts.
     QTest::newRow("sk regional") << "sk-SK,sk;q=0.9,en;q=0.8" << "SK";
-    QTest::newRow("de first") << "de-AT,de;q=0.9" << "DE";
-    QTest::newRow("unknown then en") << "fr-FR,fr;q=0.9,en;q=0.5" << "EN";
-    QTest::newRow("none") << "fr" << "";
-    QTest::newRow("injection") << "<x>" << "";
+    QTest::newRow("de regional") << "de-AT,de;q=0.9" << "DE";
+    QTest::newRow("blank after the comma") << "de-DE, de;q=0.9" << "DE";
+    QTest::newRow("unknown language") << "fr-FR,fr;q=0.9,en;q=0.5" << "FR";
+    // Whatever stands second, as it is: no translation is found for it later.
+    QTest::newRow("regional second") << "de,en-US;q=0.7,en;q=0.3" << "EN-US";
+    QTest::newRow("parameter second") << "sk;q=0.9,en;q=0.8" << "Q=0.9";
+    QTest::newRow("markup") << "a,<x>,b" << "<X>";
+    QTest::newRow("path") << "a,../../x,b" << "../../X";
+    // Nothing to take.
+    QTest::newRow("one part") << "sk" << "";
+    QTest::newRow("two parts") << "en-US,en" << "";
+    QTest::newRow("empty") << "" << "";
 }
 
 void TestWebCommon::languages()
@@ -504,13 +513,17 @@ void TestWebCommon::writeBudget()
 }
 
 // A translation that cannot be loaded leaves the translator empty: a later switch back to a
-// language loaded before loads it again instead of showing Slovak.
+// language loaded before loads it again instead of showing Slovak, also straight after the
+// failure, while the worker's language is still the one before it.
 void TestWebCommon::failedLanguageLoadIsForgotten()
 {
     QTemporaryDir dir;
     QVERIFY(QFile::copy(QStringLiteral(":/web/translations/web_en.qm"), dir.filePath(QStringLiteral("web_en.qm"))));
     LanguageProbe w;
     w.translationsFolder = dir.path();
+    QVERIFY(w.changeLanguageTo(QStringLiteral("EN")));
+    QCOMPARE(w.t("Verzia"), QStringLiteral("Version"));
+    QVERIFY(!w.changeLanguageTo(QStringLiteral("DE")));
     QVERIFY(w.changeLanguageTo(QStringLiteral("EN")));
     QCOMPARE(w.t("Verzia"), QStringLiteral("Version"));
     QVERIFY(!w.changeLanguageTo(QStringLiteral("DE")));

@@ -307,7 +307,7 @@ void TestWebDayForms::formsShowNoSlovak()
     QVERIFY(TestDb::exec(db, "INSERT INTO atten_data (id, uid, iid, `from`, duration, man) VALUES (800, 101, 3, ?, 3600, 1)", {day + 3600}));
     for (const QByteArray &lng : {QByteArray("en"), QByteArray("de")}) {
         WebClient c(port);
-        c.acceptLanguage = lng;
+        c.acceptLanguage = lng + "-" + lng.toUpper() + "," + lng + ";q=0.9";
         QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
         for (const QByteArray &path : {dayPath(), dayPath("/add/ent"), dayPath("/add/ad"), dayPath("/add/adf"), dayPath("/del/ad/800")}) {
             const QString text = c.get(path).text();
@@ -322,7 +322,7 @@ void TestWebDayForms::formDatesInThePageLanguage_data()
 {
     QTest::addColumn<QByteArray>("language");
     QTest::addColumn<QString>("format");
-    QTest::newRow("sk") << QByteArray("sk") << "d. M. yyyy";
+    QTest::newRow("sk") << QByteArray("sk-SK,sk;q=0.9") << "d. M. yyyy";
     QTest::newRow("en") << QByteArray("en-GB,en;q=0.9") << "dd/MM/yyyy";
     QTest::newRow("de") << QByteArray("de-DE,de;q=0.9") << "dd.MM.yyyy";
 }

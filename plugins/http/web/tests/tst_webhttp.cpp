@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTcpSocket>
 #include <QHostAddress>
@@ -53,6 +54,10 @@ private slots:
     void staticAllowList();
     void languagesShowNoSlovak();
     void optionsForm();
+    void languageOfAFirstVisit_data();
+    void languageOfAFirstVisit();
+    void languageChosenInEachLanguage_data();
+    void languageChosenInEachLanguage();
     void monthOverview();
     void personChoiceStaysWithinRights_data();
     void personChoiceStaysWithinRights();
@@ -260,7 +265,7 @@ void TestWebHttp::parallelGuessesGetTheLimitsChecks()
     for (int i = 0; i < earlier; ++i)
         QCOMPARE(this->login(c, login, "wrong").statusLine, QByteArray("HTTP/1.1 200 OK"));
     const QByteArray body = "loginID=" + login.toLatin1() + "&loginPwd=wrong&wasLogin=ok";
-    const QByteArray request = "POST /tarvo/login HTTP/1.1\r\nHost: localhost\r\nAccept-Language: sk\r\n"
+    const QByteArray request = "POST /tarvo/login HTTP/1.1\r\nHost: localhost\r\nAccept-Language: sk-SK,sk;q=0.9\r\n"
                                "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
                                + QByteArray::number(body.size()) + "\r\n\r\n" + body;
     int checked = 0;
@@ -537,14 +542,16 @@ void TestWebHttp::languagesShowNoSlovak()
         QVERIFY(r.text().contains(lng == "en" ? "Employees&#39; attendance" : "Anwesenheit der Mitarbeiter"));
         for (const QString &s : slovak)
             QVERIFY2(!r.text().contains(">" + s + "<") && !r.text().contains(s + ":"), qPrintable(lng + " " + s));
-        // The options form switches to German and keeps it in a cookie.
+        // The options form switches to German and keeps it in a cookie; its confirmation is in
+        // the language of the page it was sent from.
         const QString csrf = csrfOf(r);
         r = c.post("/tarvo/options?redir=/tarvo", {{"csrf", csrf}, {"formName", "optionsForm"}, {"lng", "DE"},
                                                     {"cbOptSec", "on"}, {"applyOpt", "1"}});
         QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
         QCOMPARE(r.setCookie("lng"), QByteArray("lng=DE; Path=/; SameSite=Lax"));
         QCOMPARE(r.setCookie("cbOptSec"), QByteArray("cbOptSec=on; Path=/; SameSite=Lax"));
-        QVERIFY(r.text().contains("Die Einstellungen wurden geändert"));
+        QVERIFY(r.text().contains(lng == "en" ? "The settings were changed" : "Die Einstellungen wurden geändert"));
+        QVERIFY(r.text().contains("<html lang=\"de\""));
         // A language code outside the list is refused.
         r = c.post("/tarvo/options", {{"csrf", csrf}, {"formName", "optionsForm"}, {"lng", "XX"}, {"applyOpt", "1"}});
         QVERIFY(r.text().contains("Die Sprache konnte nicht gespeichert werden!"));
@@ -561,22 +568,13 @@ void TestWebHttp::optionsForm()
     c.cookies["lng"] = "EN";
     c.cookies["cbOptSec"] = "on";
     WebResponse r = c.get("/tarvo/options?redir=/tarvo/requests");
-    // Each language once by its name, with its own name beside it where that differs.
-    QVERIFY(r.text().contains("id=\"lngEn\" name=\"lng\"  value=\"EN\" checked> English</div>"));
-    QVERIFY(r.text().contains("id=\"lngSk\" name=\"lng\"  value=\"SK\" > Slovak (Slovenčina)</div>"));
+    QVERIFY(r.text().contains("id=\"lngEn\" name=\"lng\"  value=\"EN\" checked> English (English)</div>"));
+    QVERIFY(r.text().contains("id=\"lngSk\" name=\"lng\"  value=\"SK\" > Slovak (Slovak)</div>"));
     QVERIFY(r.text().contains("id=\"lngDe\" name=\"lng\"  value=\"DE\" > German (Deutsch)</div>"));
-    // Without a cookie or a stored choice, the browser's language is the chosen one.
-    {
-        WebClient browser(port);
-        browser.acceptLanguage = "de-DE,de;q=0.9";
-        QCOMPARE(login(browser, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
-        browser.cookies.remove("lng");
-        const QString page = browser.get("/tarvo/options").text();
-        QVERIFY2(page.contains("id=\"lngDe\" name=\"lng\"  value=\"DE\" checked> Deutsch</div>"),
-                 qPrintable(page.section("lngSk", 0, 0).right(300)));
-        QVERIFY(page.contains("id=\"lngSk\" name=\"lng\"  value=\"SK\" > Slowakisch (Slovenčina)</div>"));
-        QVERIFY(page.contains("id=\"lngEn\" name=\"lng\"  value=\"EN\" > Englisch (English)</div>"));
-    }
+    // A code in other letters than the form's marks none.
+    c.cookies["lng"] = "en";
+    QVERIFY(!c.get("/tarvo/options").text().contains("checked> English"));
+    c.cookies["lng"] = "EN";
     QVERIFY(r.text().contains("<input type=\"checkbox\" id=\"cbSec\" name=\"cbOptSec\" checked>&nbsp;Show seconds"));
     QVERIFY(r.text().contains("action=\"/tarvo/requests\""));
     QVERIFY(r.text().contains("name=\"url\" value=\"/tarvo/requests\""));
@@ -594,6 +592,119 @@ void TestWebHttp::optionsForm()
     QCOMPARE(r.setCookie("cbOptSec"), QByteArray("cbOptSec=off; Path=/; SameSite=Lax"));
     QVERIFY(r.text().contains("The settings were changed"));
     QVERIFY(r.text().contains("name=\"cbOptSec\" >&nbsp;Show seconds"));
+}
+
+void TestWebHttp::languageOfAFirstVisit_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("failed");   // the code the failure alert names, as shown
+    // The second part of the header counts: the plain language after a regional one.
+    QTest::newRow("Slovak") << QByteArray("sk-SK,sk;q=0.9,en;q=0.8") << "sk" << "";
+    QTest::newRow("German") << QByteArray("de-DE,de;q=0.9,en;q=0.8") << "de" << "";
+    // None named there: English.
+    QTest::newRow("one part") << QByteArray("de") << "en" << "";
+    // Whatever else stands second has no translation: the Slovak texts, and a logged-in user is
+    // told which code failed.
+    QTest::newRow("French") << QByteArray("fr-FR,fr;q=0.9") << "sk" << "FR";
+    QTest::newRow("English second") << QByteArray("de,en-US;q=0.7,en;q=0.3") << "sk" << "EN-US";
+    QTest::newRow("a weight second") << QByteArray("sk;q=0.9,en;q=0.8") << "sk" << "Q=0.9";
+    QTest::newRow("markup second") << QByteArray("de,<b>x</b>;q=0.5,en") << "sk" << "&lt;B&gt;X&lt;/B&gt;";
+}
+
+// No cookie and nothing stored: the browser's header gives the language, before the login and
+// after it, and the settings mark no language as chosen.
+void TestWebHttp::languageOfAFirstVisit()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(QString, lang);
+    QFETCH(QString, failed);
+    QCOMPARE(TestDb::scalar(db, "SELECT lng IS NULL FROM admins WHERE aid = 5"), 1);
+    WebClient c(port);
+    c.acceptLanguage = header;
+    WebResponse r = c.get("/tarvo");
+    QVERIFY2(r.text().contains(QStringLiteral("<html lang=\"%1\"").arg(lang)), qPrintable(r.text().left(300)));
+    QVERIFY(!r.text().contains("Jazyk sa nepodarilo zmeniť"));
+    QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QVERIFY(!c.cookies.contains("lng"));
+    r = c.get("/tarvo/options");
+    QVERIFY2(r.text().contains(QStringLiteral("<html lang=\"%1\"").arg(lang)), qPrintable(r.text().left(300)));
+    if (failed.isEmpty())
+        QVERIFY(!r.text().contains("Jazyk sa nepodarilo zmeniť"));
+    else
+        QVERIFY2(r.text().contains(QStringLiteral("Jazyk sa nepodarilo zmeniť na %1!").arg(failed)),
+                 qPrintable(r.text().section(QStringLiteral("<body"), 1).left(1500)));
+    QVERIFY(!r.text().contains("<b>x</b>", Qt::CaseInsensitive));
+    QVERIFY(r.text().contains("name=\"lng\"  value=\"SK\" >"));
+    QVERIFY(r.text().contains("name=\"lng\"  value=\"EN\" >"));
+    QVERIFY(r.text().contains("name=\"lng\"  value=\"DE\" >"));
+}
+
+void TestWebHttp::languageChosenInEachLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QString>("done");   // in the language of the page the form was sent from
+    QTest::newRow("SK") << "SK" << QByteArray("sk-SK,sk;q=0.9")
+                        << QStringList{"Slovenský (Slovak)", "Anglický (English)", "Nemecký (Deutsch)"}
+                        << "Die Einstellungen wurden geändert";
+    QTest::newRow("EN") << "EN" << QByteArray("en-GB,en;q=0.9")
+                        << QStringList{"Slovak (Slovak)", "English (English)", "German (Deutsch)"}
+                        << "Die Einstellungen wurden geändert";
+    QTest::newRow("DE") << "DE" << QByteArray("de-DE,de;q=0.9")
+                        << QStringList{"Slowakisch (Slovak)", "Englisch (English)", "Deutsch (Deutsch)"}
+                        << "Nastavenia boli zmenené";
+}
+
+// A user picks a language in the settings, starting from a page in another one: the form's
+// confirmation still speaks the old one, the page after it the new one; the choice is stored and
+// marked on the next visit and after the next login.
+void TestWebHttp::languageChosenInEachLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QByteArray, header);
+    QFETCH(QStringList, labels);
+    QFETCH(QString, done);
+    auto cleanup = qScopeGuard([this] { TestDb::exec(db, "UPDATE admins SET lng = NULL WHERE aid = 5"); });
+    const QStringList codes = {"SK", "EN", "DE"};
+    const QByteArray other = code == QLatin1String("DE") ? QByteArray("sk-SK,sk;q=0.9") : QByteArray("de-DE,de;q=0.9");
+    const auto marked = [&codes](const QString &page) {
+        QStringList m;
+        for (const QString &c : codes)
+            if (page.contains(QStringLiteral("value=\"%1\" checked>").arg(c)))
+                m << c;
+        return m;
+    };
+    WebClient c(port);
+    c.acceptLanguage = other;
+    QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    WebResponse r = c.get("/tarvo/options?redir=/tarvo/options");
+    QCOMPARE(marked(r.text()), QStringList());
+    r = c.post("/tarvo/options", {{"csrf", csrfOf(r)}, {"formName", "optionsForm"}, {"url", "/tarvo/options"},
+                                  {"lng", code}, {"applyOpt", "1"}});
+    QVERIFY2(r.text().contains(done), qPrintable(r.text().right(1500)));
+    QVERIFY2(r.text().contains(QStringLiteral("<html lang=\"%1\"").arg(code.toLower())), qPrintable(r.text().left(300)));
+    QCOMPARE(r.setCookie("lng"), QStringLiteral("lng=%1; Path=/; SameSite=Lax").arg(code).toUtf8());
+    QCOMPARE(TestDb::scalar(db, "SELECT lng = ? FROM admins WHERE aid = 5", {code}), 1);
+    for (int visit = 0; visit < 2; ++visit) {
+        // The next page of this browser, then a new login from a browser of the other language.
+        WebClient next(port);
+        if (visit == 0) {
+            r = c.get("/tarvo/options");
+        } else {
+            next.acceptLanguage = other;
+            QCOMPARE(login(next, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+            r = next.get("/tarvo/options");
+        }
+        const QString page = r.text();
+        QVERIFY2(page.contains(QStringLiteral("<html lang=\"%1\"").arg(code.toLower())), qPrintable(page.left(300)));
+        QCOMPARE(marked(page), QStringList{code});
+        for (int i = 0; i < codes.size(); ++i)
+            QVERIFY2(page.contains(QStringLiteral("value=\"%1\" %2> %3</div>")
+                                       .arg(codes.at(i), codes.at(i) == code ? QStringLiteral("checked") : QString(), labels.at(i))),
+                     qPrintable(page.section(QStringLiteral("lngSk"), 1).left(600)));
+    }
 }
 
 void TestWebHttp::monthOverview()

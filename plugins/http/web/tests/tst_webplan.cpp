@@ -187,20 +187,33 @@ void TestWebPlan::shiftsFreeDaysAndDeletion()
                      {"days", QStringLiteral("{\"u104\": [\"%1\"]}").arg(dayAt(10))}});
     QVERIFY(r.text().contains("Plánované voľno bolo zapísané"));
     QCOMPARE(TestDb::scalar(db, "SELECT fond + shift + fixed_entry + fixed_leave FROM plan WHERE uid = 104 AND day = ?", {dayAt(10)}), 0);
+    // Any mode but a shift or a deletion, none at all too, plans free days.
+    for (const QString &mode : {QStringLiteral("other"), QString()}) {
+        const qint64 day = mode.isEmpty() ? dayAt(13) : dayAt(12);
+        QList<QPair<QString, QString>> fields{{"formName", "planEditForm"}, {"gid", "1"}, {"shift", "1"},
+                                              {"days", QStringLiteral("{\"u104\": [\"%1\"]}").arg(day)}};
+        if (!mode.isEmpty())
+            fields.append({"mode", mode});
+        r = postPlan(c, fields);
+        QVERIFY2(r.text().contains("Plánované voľno bolo zapísané"), qPrintable(mode));
+        QCOMPARE(TestDb::scalar(db, "SELECT fond + shift + fixed_entry + fixed_leave FROM plan WHERE uid = 104 AND day = ?", {day}),
+                 0);
+    }
 
-    // Deletion takes the plan and the manual records of the day; locked ones and those of a
-    // request stay.
+    // Deletion takes the plan and the manual records of the day, deleted ones too. A locked
+    // record (a closed month) stays, and so does an approved request's: the request would still
+    // say approved while its days were gone; cancelling the request removes them.
     QVERIFY(TestDb::exec(db, "INSERT INTO requests (rid, uid, iid, type, status, `from`, `to`, created) VALUES (1, 101, 3, 1, 'A', ?, ?, 0)",
                          {dayAt(10), dayAt(11) - 1}));
     QVERIFY(TestDb::exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration, man, del, `lock`, request) VALUES "
                              "(101, 3, ?, 3600, 1, 0, 0, NULL), (101, 4, ?, 3600, 1, 0, 1, NULL), (101, 5, ?, 3600, 1, 0, 0, 1), "
-                             "(101, 6, ?, 3600, 0, 0, 0, NULL)",
-                         {dayAt(10) + 3600, dayAt(10) + 7200, dayAt(10) + 10800, dayAt(10) + 14400}));
+                             "(101, 6, ?, 3600, 0, 0, 0, NULL), (101, 7, ?, 3600, 1, 1, 0, NULL)",
+                         {dayAt(10) + 3600, dayAt(10) + 7200, dayAt(10) + 10800, dayAt(10) + 14400, dayAt(10) + 18000}));
     r = postPlan(c, {{"formName", "planEditForm"}, {"mode", "delete"},
                      {"days", QStringLiteral("{\"u101\": [\"%1\"]}").arg(dayAt(10))}});
     QVERIFY(r.text().contains("Plán bol zmazaný"));
     QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 101 AND day = ?", {dayAt(10)}), 0);
-    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM atten_data WHERE uid = 101 AND iid = 3"), 0);
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM atten_data WHERE uid = 101 AND iid IN (3, 7)"), 0);
     QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM atten_data WHERE uid = 101 AND iid IN (4, 5, 6)"), 3);
     // Every day's rows count, not only the last day's: a plan on the first of two days and
     // nothing on the second is a deletion, and the person is recalculated from that day.
@@ -334,7 +347,7 @@ void TestWebPlan::pageShowsNoSlovak()
                               "Súčet plánovaných denných fondov v mesiaci", "Rozdiel plánu a fondu"};
     for (const QByteArray &lng : {QByteArray("en"), QByteArray("de")}) {
         WebClient c(port);
-        c.acceptLanguage = lng;
+        c.acceptLanguage = lng + "-" + lng.toUpper() + "," + lng + ";q=0.9";
         QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
         WebResponse r = c.get("/tarvo/plan");
         r = c.post("/tarvo/plan", {{"csrf", csrfOf(r)}, {"groupId", "1"}});

@@ -65,6 +65,8 @@ private slots:
     void listDatesInOneForm();
     void approveSaysApprove_data();
     void approveSaysApprove();
+    void invitationTextInThePagesLanguage_data();
+    void invitationTextInThePagesLanguage();
 
 private:
     WebResponse login(WebClient &c, const QString &id, const QString &pass);
@@ -849,7 +851,7 @@ void TestWebRequests::pagesShowNoSlovak()
                              "(970, 101, 3, 1, UNIX_TIMESTAMP(CURDATE() + INTERVAL 9 DAY), UNIX_TIMESTAMP(CURDATE() + INTERVAL 10 DAY) - 1, 'lng', 0)"));
     for (const QByteArray &lng : {QByteArray("en"), QByteArray("de")}) {
         WebClient c(port);
-        c.acceptLanguage = lng;
+        c.acceptLanguage = lng + "-" + lng.toUpper() + "," + lng + ";q=0.9";
         QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
         for (const QByteArray &path : {QByteArray("/tarvo/requests"), QByteArray("/tarvo/requests/add"), QByteArray("/tarvo/requests/970"),
                                        QByteArray("/tarvo/requests/970/edit"), QByteArray("/tarvo/requests/970/d")}) {
@@ -879,7 +881,7 @@ void TestWebRequests::listDatesInOneForm_data()
 {
     QTest::addColumn<QByteArray>("language");
     QTest::addColumn<QString>("format");
-    QTest::newRow("sk") << QByteArray("sk") << "d. M. yyyy";
+    QTest::newRow("sk") << QByteArray("sk-SK,sk;q=0.9") << "d. M. yyyy";
     QTest::newRow("en") << QByteArray("en-GB,en;q=0.9") << "dd/MM/yyyy";
     QTest::newRow("de") << QByteArray("de-DE,de;q=0.9") << "dd.MM.yyyy";
 }
@@ -918,7 +920,7 @@ void TestWebRequests::approveSaysApprove_data()
     QTest::addColumn<QByteArray>("language");
     QTest::addColumn<QString>("approve");
     QTest::addColumn<QString>("reject");
-    QTest::newRow("sk") << QByteArray("sk") << "Potvrdiť" << "Zamietnuť";
+    QTest::newRow("sk") << QByteArray("sk-SK,sk;q=0.9") << "Potvrdiť" << "Zamietnuť";
     QTest::newRow("en") << QByteArray("en-GB,en;q=0.9") << "Approve" << "Reject";
     QTest::newRow("de") << QByteArray("de-DE,de;q=0.9") << "Genehmigen" << "Ablehnen";
 }
@@ -945,6 +947,57 @@ void TestWebRequests::approveSaysApprove()
     QVERIFY2(detail.contains(QStringLiteral("id=\"requestApprove\" href=\"%1/a\">%2</a>").arg(path, approve)), qPrintable(detail));
     QVERIFY2(detail.contains(QStringLiteral("id=\"requestDeny\" href=\"%1/d\">%2</a>").arg(path, reject)), qPrintable(detail));
     QVERIFY2(closing.contains(QStringLiteral("id=\"decisionApply\">%1</button>").arg(approve)), qPrintable(closing));
+}
+
+void TestWebRequests::invitationTextInThePagesLanguage_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("greeting");
+    QTest::addColumn<int>("ahead");
+    QTest::newRow("sk") << QByteArray("sk-SK,sk;q=0.9") << QString::fromUtf8("Dobrý deň") << 200;
+    QTest::newRow("en") << QByteArray("en-GB,en;q=0.9") << "Hello" << 210;
+    QTest::newRow("de") << QByteArray("de-DE,de;q=0.9") << "Guten Tag" << 220;
+}
+
+// The invitation's text is the mail's, in the page's language; its language parameter is sk-SK
+// in every language, as calendars have always read it.
+void TestWebRequests::invitationTextInThePagesLanguage()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QString, greeting);
+    QFETCH(int, ahead);
+    QDate d = QDate::currentDate().addDays(ahead);
+    while (d.dayOfWeek() > 5
+           || TestDb::scalar(db, "SELECT COUNT(*) FROM holidays WHERE `date` = ?", {d.startOfDay().toSecsSinceEpoch()}) != 0)
+        d = d.addDays(1);
+    QVERIFY(TestDb::exec(db, "INSERT INTO requests (uid, iid, type, status, `from`, `to`, reason, created) VALUES "
+                             "(101, 3, 1, 'N', ?, ?, 'invited', 0)",
+                         {d.startOfDay().toSecsSinceEpoch(), d.addDays(1).startOfDay().toSecsSinceEpoch() - 1}));
+    const QByteArray rid = QByteArray::number(TestDb::scalar(db, "SELECT MAX(rid) FROM requests WHERE reason = 'invited'"));
+    auto cleanup = qScopeGuard([&] {
+        TestDb::exec(db, "DELETE FROM atten_data WHERE request = ?", {rid.toUInt()});
+        TestDb::exec(db, "DELETE FROM requests WHERE rid = ?", {rid.toUInt()});
+        TestDb::exec(db, "DELETE FROM emails");
+    });
+    QVERIFY(TestDb::exec(db, "DELETE FROM emails"));
+    WebClient boss(port);
+    boss.acceptLanguage = language;
+    QCOMPARE(login(boss, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const QByteArray path = "/tarvo/requests/" + rid + "/a";
+    WebResponse r = boss.get(path);
+    r = boss.post(path, {{"csrf", csrfOf(r)}, {"formName", "requestStatForm"}, {"url", "/tarvo/requests/" + QString::fromLatin1(rid)},
+                         {"rid", QString::fromLatin1(rid)}, {"status", "A"}, {"statement", ""}, {"emails", "jan@firma.sk"}});
+    QCOMPARE(TestDb::scalar(db, "SELECT status = 'A' FROM requests WHERE rid = ?", {rid.toUInt()}), 1);
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT body, data FROM emails WHERE `to` = 'jan@firma.sk'")));
+    QVERIFY(q.next());
+    QVERIFY2(q.value(0).toString().startsWith(greeting), qPrintable(q.value(0).toString()));
+    const QJsonObject attachment =
+        QJsonDocument::fromJson(q.value(1).toByteArray()).object().value(QStringLiteral("attachments")).toArray().at(0).toObject();
+    const QString ics = QString::fromUtf8(QByteArray::fromBase64(attachment.value(QStringLiteral("content")).toString().toLatin1()))
+                            .replace(QStringLiteral("\r\n "), QString());
+    QVERIFY2(ics.contains(QStringLiteral("\r\nDESCRIPTION;LANGUAGE=sk-SK:%1\\,\\n").arg(greeting)), qPrintable(ics));
+    QVERIFY2(ics.contains(QStringLiteral("\r\nSUMMARY;LANGUAGE=sk-SK:")), qPrintable(ics));
 }
 
 QTEST_GUILESS_MAIN(TestWebRequests)

@@ -36,7 +36,7 @@ public:
     static WebResponse parse(const QByteArray &raw);
 
     QMap<QByteArray, QByteArray> cookies;
-    QByteArray acceptLanguage = "sk";
+    QByteArray acceptLanguage = "sk-SK,sk;q=0.9"; // as a Slovak browser sends it
     QByteArray host = "localhost"; // the Host header
     int answerTimeoutMs = 15000;   // how long an answer is waited for
     quint16 port;

@@ -48,7 +48,8 @@ def make_driver(profile, lang="sk"):
               "--use-fake-ui-for-media-stream", "--use-fake-device-for-media-stream",
               "--window-size=1280,900", "--user-data-dir=" + profile, "--lang=" + lang):
         opts.add_argument(a)
-    opts.add_experimental_option("prefs", {"intl.accept_languages": "%s,%s-%s" % (lang, lang, lang.upper())})
+    # As browsers send it: the regional tag, then the plain language ("sk-SK,sk;q=0.9").
+    opts.add_experimental_option("prefs", {"intl.accept_languages": "%s-%s,%s" % (lang, lang.upper(), lang)})
     opts.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     service = Service(shutil.which("chromedriver") or "/usr/bin/chromedriver")
     d = webdriver.Chrome(service=service, options=opts)
@@ -152,12 +153,15 @@ def scenario_login(b_emp, b_adm):
     a.d.find_element(By.CSS_SELECTOR, "input[name=lng][value=EN]").click()
     a.d.find_element(By.ID, "applyOpt").click()
     WebDriverWait(a.d, 10).until(lambda d: "Settings" in d.find_element(By.TAG_NAME, "body").text)
-    check("options switch to English", "The settings were changed" in a.text(), a.text()[:300])
+    # The confirmation speaks the language of the page the form was sent from.
+    check("options switch to English", "Nastavenia boli zmenené" in a.text() and "Show seconds" in a.text(),
+          a.text()[:300])
     a.shot("03-options-en")
     a.go("/tarvo/options")
     a.d.find_element(By.CSS_SELECTOR, "input[name=lng][value=SK]").click()
     a.d.find_element(By.ID, "applyOpt").click()
-    WebDriverWait(a.d, 10).until(lambda d: "Nastavenia boli zmenené" in d.find_element(By.TAG_NAME, "body").text)
+    WebDriverWait(a.d, 10).until(lambda d: "The settings were changed" in d.find_element(By.TAG_NAME, "body").text)
+    check("options switch back to Slovak", "Zobraziť sekundy" in a.text(), a.text()[:300])
     check("no console errors (administrator)", not a.console_errors(), str(a.console_errors()))
     a.d.find_element(By.ID, "logoutLink").click()
     WebDriverWait(a.d, 10).until(lambda d: d.find_elements(By.ID, "loginID"))
@@ -421,10 +425,10 @@ def scenario_catering(b_emp, b_adm):
     check("no console errors (catering)", not b.console_errors(), str(b.console_errors()))
 
 
-# Words of the seeded company (names of people, groups, interruption types, meals) and the
-# settings' own name of Slovak, which stay as they are.
+# Words of the seeded company (names of people, groups, interruption types, meals), which stay
+# as they are.
 DATA_WORDS = {"Služobná", "Služobne", "Výroba", "Guláš", "Kuchyňa", "Lekár", "úrad", "voľno", "Študijné", "Verejný",
-              "Fajčenie", "OČR", "Slovenčina"}
+              "Fajčenie", "OČR"}
 GALLERY_SIZES = {"desk": (1280, 800, False), "phone": (390, 844, True)}
 
 

@@ -1017,9 +1017,10 @@ def form_plan(s, cell_index):
     day = cells[cell_index].get_attribute("id")
     # The wrong posts on a day of their own: the valid one must still find its day unplanned.
     days = json.dumps({"u101": [cells[cell_index + 5].get_attribute("id")]})
-    # Free days read no shift and no group: those are the shift mode's.
-    s.variants("plan edit", "#planEditForm", base={"days": days, "mode": "free"}, skip=("formName",), free=("shift", "gid"),
-               reload=plan_cell_reload(s, cells[cell_index + 5].get_attribute("id")))
+    # Free days read no shift and no group: those are the shift mode's. Any mode but a shift or a
+    # deletion plans free days.
+    s.variants("plan edit", "#planEditForm", base={"days": days, "mode": "free"}, skip=("formName",),
+               free=("shift", "gid", "mode"), reload=plan_cell_reload(s, cells[cell_index + 5].get_attribute("id")))
     s.page("/tarvo/plan", "plan", "table#plan")
     cells = b.d.find_elements(By.CSS_SELECTOR, "table#plan tr[id='101'] td.selectable")
     cells[cell_index].click()
@@ -1077,7 +1078,8 @@ def form_plan_group(s, cell_index):
                base={"days": json.dumps({"u101": [spare]}), "iid": "3", "shift": "1"}, skip=("formName",), optional=("shift",),
                reload=record_added_reload(spare))
     s.variants("plan shift", "#planEditForm",
-               base={"days": json.dumps({"u101": [spare]}), "mode": "shift", "shift": "1", "gid": "1"}, skip=("formName",))
+               base={"days": json.dumps({"u101": [spare]}), "mode": "shift", "shift": "1", "gid": "1"}, skip=("formName",),
+               free=("mode",))
     # The interruption of a selected day, as a person plans it; the day then lists it.
     s.page("/tarvo/plan", "plan of the group", "#planEntranceForm")
     plan_cell(s, day).click()
