@@ -1934,6 +1934,8 @@ void Sweep::sweepScreen(int state)
     ++m_counts.screens;
     const QList<Page> list = pages(form());
     QSet<QString> done;
+    QStringList labels;
+    const auto listed = qScopeGuard([&] { qInfo().noquote() << "screen" << m_screen << "triggered:" << labels.join(QStringLiteral(", ")); });
     for (const Page &page : list) {
         if (checksum() != m_templateSum)
             restore();
@@ -1951,6 +1953,7 @@ void Sweep::sweepScreen(int state)
                 continue;
             done.insert(c.key());
             ++m_counts.controls;
+            labels << c.label();
             bool anyOpened = false;
             QString dialog; // the first dialog of the program's own it opened, and with which rows
             int dialogMode = -1;
