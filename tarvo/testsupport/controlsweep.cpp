@@ -90,6 +90,98 @@ const QRegularExpression kNotAlwaysOpener(QStringLiteral("Multi|Filter|PamSettin
 // tableFree<X…> / tableUsed<X…>.
 const QRegularExpression kMover(QStringLiteral("^but(Add|Del)([A-Z][A-Za-z]*)?$"));
 
+// What one trigger of a control met.
+struct Met
+{
+    bool opened = false, no = false, cancel = false;
+};
+
+// A control tried each way: every answer its questions offer and, where it opened a dialog, that
+// dialog cancelled too. `run` triggers it once with an answer and whether dialogs are accepted
+// (false: not there) and tells what it met.
+void eachWay(const std::function<bool(Answer, bool, Met *)> &run)
+{
+    struct Variant { Answer answer; bool accept; };
+    QList<Variant> todo{{Answer::Yes, true}};
+    bool triedNo = false, triedCancel = false, triedReject = false;
+    while (!todo.isEmpty()) {
+        const Variant v = todo.takeFirst();
+        Met met;
+        if (!run(v.answer, v.accept, &met))
+            break;
+        if (met.no && !triedNo) {
+            triedNo = true;
+            todo.append({Answer::No, true});
+        }
+        if (met.cancel && !triedCancel) {
+            triedCancel = true;
+            todo.append({Answer::Cancel, true});
+        }
+        if (met.opened && !triedReject) {
+            triedReject = true;
+            todo.append({Answer::Yes, false});
+        }
+    }
+}
+
+const QString kStep = QStringLiteral(" > ");
+
+// A menu's entries and those of its submenus, each by its way ("Sub > Entry"; an entry without a
+// text by its place, "#2").
+void menuEntries(const QList<QAction *> &actions, const QString &prefix, QList<QPair<QString, QAction *>> *out)
+{
+    int place = 0;
+    for (QAction *a : actions) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        ++place;
+        if (!a->isEnabled())
+            continue;
+        const QString step = prefix + (a->text().isEmpty() ? QStringLiteral("#%1").arg(place) : a->text());
+        if (a->menu()) {
+            if (a->menu()->isEnabled())
+                menuEntries(a->menu()->actions(), step + kStep, out);
+        } else {
+            out->append({step, a});
+        }
+    }
+}
+
+QAction *menuEntry(const QList<QAction *> &actions, const QString &path)
+{
+    QList<QPair<QString, QAction *>> list;
+    menuEntries(actions, QString(), &list);
+    for (const auto &[way, a] : qAsConst(list))
+        if (way == path)
+            return a;
+    return nullptr;
+}
+
+// The first step of the way to an entry, in this menu.
+QAction *menuStep(const QMenu *menu, const QString &step)
+{
+    int place = 0;
+    for (QAction *a : menu->actions()) {
+        if (a->isSeparator() || !a->isVisible())
+            continue;
+        ++place;
+        if (a->isEnabled() && (a->text().isEmpty() ? QStringLiteral("#%1").arg(place) : a->text()) == step)
+            return a;
+    }
+    return nullptr;
+}
+
+// An entry whose name says it opens a dialog (as a button's does), or whose text ends in dots.
+bool entryOpensDialog(const QAction *a)
+{
+    const QString name = a->objectName();
+    if (name.startsWith(QLatin1String("action")) && !kNotAlwaysOpener.match(name).hasMatch()
+        && WindowTest::opensDialog(QStringLiteral("but") + name.mid(6)))
+        return true;
+    const QString text = a->text().trimmed();
+    return (text.endsWith(QLatin1String("..")) || text.endsWith(QChar(0x2026))) && text.size() > 3;
+}
+
 bool internalView(const QWidget *w)
 {
     for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget())
@@ -156,6 +248,9 @@ QMessageBox::StandardButton SweepUi::message(QWidget *parent, QMessageBox::Icon 
 QString SweepUi::getText(QWidget *parent, const QString &title, const QString &label, const QString &text)
 {
     RecordingUiServices::getText(parent, title, label, text);
+    // A dialog of its own, which a person may cancel.
+    ++textDialogs;
+    offeredCancel = true;
     if (answer == Answer::Cancel)
         return QString();
     return text.isEmpty() ? QStringLiteral("Skúška 7") : text;
@@ -317,8 +412,9 @@ struct Sweep::Control
 };
 
 // A press inside the dialog that a trigger opens first: the control, the rows chosen in the
-// dialog's lists, and whether the dialog is accepted after it. An inventory only lists the
-// dialog's controls and cancels it.
+// dialog's lists, how its questions are answered, whether a dialog it opens is accepted, and
+// whether the dialog is accepted after it. An inventory only lists the dialog's controls and
+// cancels it. `nested` is the plan for the dialog the press opens (one level deeper).
 struct Sweep::Plan
 {
     Control control;
@@ -326,9 +422,28 @@ struct Sweep::Plan
     int mode = 0;
     bool accept = true;
     bool inventory = false;
+    Answer answer = Answer::Yes;
+    bool nestedAccept = true;
+    Plan *nested = nullptr;
+    // What the press met.
     bool missing = false; // the control or the selection is not there
     bool reacted = false; // the press opened a dialog or showed a message
     bool mover = false;   // the control moves rows between a pair of lists
+    bool offeredNo = false, offeredCancel = false;
+    QString nestedDialog; // the first dialog of the program's own the press opened
+    // The same press, to be run again.
+    Plan recipe() const
+    {
+        Plan p;
+        p.control = control;
+        p.page = page;
+        p.mode = mode;
+        p.accept = accept;
+        p.inventory = inventory;
+        p.answer = answer;
+        p.nestedAccept = nestedAccept;
+        return p;
+    }
 };
 
 // The lists an add or remove button moves the chosen rows between.
@@ -686,6 +801,8 @@ bool Sweep::restore()
                 changed << t;
         if (changed.isEmpty())
             break;
+        if (pass == 1)
+            qInfo().noquote() << "restore: again" << changed.join(QStringLiteral(", "));
         // The passages first: their triggers mark people and settings, restored after them.
         std::stable_sort(changed.begin(), changed.end(), [](const QString &a, const QString &b) {
             return (a == QLatin1String("inters_data")) > (b == QLatin1String("inters_data"));
@@ -725,19 +842,30 @@ void Sweep::dialogShown(QDialog *dialog)
     ++m_counts.dialogs;
     dialogsSeen << cls;
     QPointer<QDialog> d(dialog);
-    // The trigger's first dialog of the program's own: the one whose controls a plan presses.
-    if (!m_topSeen && !cls.startsWith(QLatin1Char('Q'))) {
+    const bool own = !cls.startsWith(QLatin1Char('Q'));
+    // The trigger's first dialog of the program's own, whose controls a plan presses, and the
+    // first one a press inside it opens.
+    Plan *plan = nullptr;
+    if (own && !m_topSeen) {
         m_topSeen = true;
         m_topDialog = cls;
-        if (m_plan) {
-            QTimer::singleShot(0, dialog, [this, d]() {
-                if (d)
-                    runPlan(d);
-            });
-            return;
-        }
+        plan = m_plan;
+    } else if (own && m_pressing && m_pressing->nestedDialog.isEmpty()) {
+        m_pressing->nestedDialog = cls;
+        plan = m_pressing->nested;
     }
-    bool accept = m_accept && !cls.startsWith(QLatin1Char('Q')) ? true : qobject_cast<QInputDialog *>(dialog) && m_accept;
+    if (plan) {
+        QTimer::singleShot(0, dialog, [this, d, plan]() {
+            if (d && m_inTrigger)
+                runPlan(d, *plan);
+            else if (d)
+                d->reject();
+        });
+        return;
+    }
+    // Inside a dialog, the press's plan tells whether what it opens is accepted.
+    const bool acceptOwn = m_pressing ? m_pressing->nestedAccept : m_accept;
+    bool accept = acceptOwn && own ? true : qobject_cast<QInputDialog *>(dialog) && acceptOwn;
     // A dialog shown again after its values were refused (a statement it asks for) is cancelled, as a
     // person who has nothing more to enter does.
     if (m_acceptedDialogs.contains(dialog))
@@ -783,16 +911,37 @@ void Sweep::closeDialog(QDialog *dialog, bool accept)
         d->reject();
 }
 
-void Sweep::runPlan(QDialog *dialog)
+void Sweep::runPlan(QDialog *dialog, Plan &plan)
 {
     QPointer<QDialog> d(dialog);
     QTest::qWaitFor([d]() { return !d || deferredWorkDone(d); }, 1000);
     if (!d || !d->isVisible())
         return;
-    Plan &plan = *m_plan;
-    const QString cls = QString::fromLatin1(d->metaObject()->className());
+    const QPointer<QWidget> outerDialog = m_inDialog;
     m_inDialog = d.data();
-    const auto done = qScopeGuard([this] { m_inDialog = nullptr; });
+    const auto done = qScopeGuard([this, outerDialog] { m_inDialog = outerDialog; });
+    // The press's questions answered as the plan says; what they offered noted.
+    Plan *outerPress = m_pressing;
+    const Answer outerAnswer = m_ui->answer;
+    const bool outerNo = m_ui->offeredNo, outerCancel = m_ui->offeredCancel;
+    const auto pressing = [&] {
+        m_pressing = &plan;
+        m_ui->answer = plan.answer;
+        m_ui->offeredNo = m_ui->offeredCancel = false;
+    };
+    const auto pressed = [&] {
+        if (m_pressing != &plan)
+            return;
+        plan.offeredNo = plan.offeredNo || m_ui->offeredNo;
+        plan.offeredCancel = plan.offeredCancel || m_ui->offeredCancel;
+        m_ui->offeredNo = outerNo || m_ui->offeredNo;
+        m_ui->offeredCancel = outerCancel || m_ui->offeredCancel;
+        m_ui->answer = outerAnswer;
+        m_pressing = outerPress;
+        if (plan.nested && plan.nestedDialog.isEmpty())
+            plan.nested->missing = true; // the dialog inside did not open this time
+    };
+    const auto restored = qScopeGuard(pressed);
     if (plan.inventory) {
         // The controls of each of its pages.
         QList<QPair<Page, Control>> list;
@@ -831,20 +980,25 @@ void Sweep::runPlan(QDialog *dialog)
         }
         const Pair pair = pairOf(d, button, plan.mode);
         plan.mover = !pair.source.isEmpty();
-        const int dialogs = m_dialogsOpened, messages = int(m_ui->messages.size()), files = m_ui->fileDialogs;
+        const int dialogs = m_dialogsOpened, messages = int(m_ui->messages.size()), files = m_ui->fileDialogs,
+                  texts = m_ui->textDialogs;
+        pressing();
         press(plan.control, button, action, view, plan.mode);
         QCoreApplication::processEvents();
-        // Whatever it opened inside is closed by the watch.
+        // Whatever it opened inside is closed by the watch (a press may close the dialog itself,
+        // which leaves the dialog holding it modal).
         QTest::qWaitFor([d]() {
             QWidget *modal = QApplication::activeModalWidget();
-            return !d || (!QApplication::activePopupWidget() && (!modal || modal == d));
+            return !d || !d->isVisible() || (!QApplication::activePopupWidget() && (!modal || modal == d));
         }, 15000);
-        plan.reacted = m_dialogsOpened > dialogs || m_ui->messages.size() > messages || m_ui->fileDialogs > files;
+        plan.reacted = m_dialogsOpened > dialogs || m_ui->messages.size() > messages || m_ui->fileDialogs > files
+                       || m_ui->textDialogs > texts;
         if (!d)
             return;
         const QString moved = notMoved(d, pair);
         if (!moved.isEmpty())
             finding(m_screen, m_where, moved);
+        pressed();
     }
     // The rows chosen in the dialog's lists, for an assignment the screen shows.
     m_chosen.clear();
@@ -860,6 +1014,9 @@ void Sweep::runPlan(QDialog *dialog)
         if (!rows.isEmpty())
             m_chosen << rows;
     }
+    // Accepted as it stands: the closing is the press.
+    if (plan.control.kind == Control::Accept)
+        pressing();
     if (d && d->isVisible())
         closeDialog(d, plan.accept);
 }
@@ -879,20 +1036,47 @@ void Sweep::menuShown(QWidget *widget)
     auto *menu = qobject_cast<QMenu *>(widget);
     if (!menu)
         return;
-    m_menuTexts.clear();
-    QAction *pick = nullptr;
-    for (QAction *a : menu->actions()) {
-        if (a->isSeparator() || !a->isVisible())
-            continue;
-        if (a->isEnabled() && !a->menu())
-            m_menuTexts << a->text();
-        if (!m_menuPickText.isNull() && a->text() == m_menuPickText && a->isEnabled())
-            pick = a;
-    }
     QPointer<QMenu> guard(menu);
-    QTimer::singleShot(0, menu, [guard, pick]() {
+    // (a menu that is off shows its entries, but none can be chosen)
+    if (m_menuPickText.isNull() || !menu->isEnabled()) {
+        // Its entries and its submenus' entries, listed.
+        m_menuTexts.clear();
+        m_menuOpeners.clear();
+        m_menuPickText = QString();
+        QList<QPair<QString, QAction *>> entries;
+        menuEntries(menu->actions(), QString(), &entries);
+        for (const auto &[way, a] : qAsConst(entries)) {
+            m_menuTexts << way;
+            if (entryOpensDialog(a))
+                m_menuOpeners.insert(way);
+        }
+        QTimer::singleShot(0, menu, [guard]() {
+            if (guard && guard->isVisible())
+                guard->close();
+        });
+        return;
+    }
+    // The entry chosen, through its submenus as a person goes: the submenu's entry made current
+    // opens it, and the entry is chosen there.
+    const QString rest = m_menuPickText.section(kStep, 1);
+    QAction *pick = menuStep(menu, m_menuPickText.section(kStep, 0, 0));
+    const bool into = pick && pick->menu() && !rest.isEmpty();
+    if (pick && !pick->menu() && !rest.isEmpty())
+        pick = nullptr;
+    m_menuPickText = QString();
+    QTimer::singleShot(0, menu, [this, guard, pick, into, rest]() {
         if (!guard)
             return;
+        if (into) {
+            m_menuPickText = rest;
+            guard->setActiveAction(pick);
+            if (!pick->menu()->isVisible()) {
+                QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+                QApplication::sendEvent(guard, &right);
+            }
+            m_menuPickText = QString();
+            return; // (choosing the entry closes both)
+        }
         if (pick) {
             // As the Return key chooses it (the menu's own answer to exec()).
             guard->setActiveAction(pick);
@@ -902,8 +1086,6 @@ void Sweep::menuShown(QWidget *widget)
         if (guard && guard->isVisible())
             guard->close();
     });
-    if (pick)
-        m_menuPickText = QString();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1017,6 +1199,7 @@ void Sweep::sweepWindowActions()
         c.path = a->objectName().isEmpty() ? a->text() : a->objectName();
         c.text = a->text().remove(QLatin1Char('&'));
         c.guiState = a->property("guiState").toInt();
+        c.opener = entryOpensDialog(a);
         if (c.path.isEmpty() || keys.contains(c.path) || !a->isEnabled() || a->property("hidestripe").toBool())
             continue; // (the plug-ins' entries open their pages, swept as screens)
         keys.insert(c.path);
@@ -1028,10 +1211,12 @@ void Sweep::sweepWindowActions()
             continue;
         ++m_counts.windowActions;
         ++m_counts.controls;
-        bool asked, opened, no, cancel;
-        for (bool accept : {true, false}) {
-            if (!trigger(GuiHome, home, c, 0, Answer::Yes, accept, &asked, &opened, &no, &cancel))
-                break;
+        bool anyOpened = false;
+        eachWay([&](Answer answer, bool accept, Met *met) {
+            bool asked;
+            if (!trigger(GuiHome, home, c, 0, answer, accept, &asked, &met->opened, &met->no, &met->cancel))
+                return false;
+            anyOpened = anyOpened || m_reacted;
             if (c.guiState > 0 && adminHasAccess(uint(c.guiState)) && int(m_window->currentGuiState()) != c.guiState)
                 finding(m_screen, c.label(), QStringLiteral("does not show its screen %1").arg(c.guiState));
             // The window in the run's language again.
@@ -1046,9 +1231,12 @@ void Sweep::sweepWindowActions()
                     m_lines.clear();
                 }
             m_reopen = true;
-            if (!opened)
-                break;
-        }
+            return true;
+        });
+        if (c.opener)
+            qInfo().noquote() << "opener" << m_screen << c.label() << (anyOpened ? "opened" : "opened none");
+        if (c.opener && !anyOpened)
+            finding(m_screen, c.label(), QStringLiteral("meant to open a dialog, opens none"));
     }
 }
 
@@ -1210,17 +1398,19 @@ QList<Sweep::Control> Sweep::controls(QWidget *f, bool inDialog)
                 list << c;
             }
             if (menu) {
-                for (QAction *a : menu->actions())
-                    if (!a->isSeparator() && a->isVisible() && a->isEnabled() && !a->menu()) {
-                        Control e;
-                        e.kind = Control::MenuEntry;
-                        e.path = c.path;
-                        e.text = a->text();
-                        if (!keys.contains(e.key())) {
-                            keys.insert(e.key());
-                            list << e;
-                        }
+                QList<QPair<QString, QAction *>> entries;
+                menuEntries(menu->actions(), QString(), &entries);
+                for (const auto &[way, a] : qAsConst(entries)) {
+                    Control e;
+                    e.kind = Control::MenuEntry;
+                    e.path = c.path;
+                    e.text = way;
+                    e.opener = entryOpensDialog(a);
+                    if (!keys.contains(e.key())) {
+                        keys.insert(e.key());
+                        list << e;
                     }
+                }
             }
         }
     }
@@ -1255,18 +1445,22 @@ QList<Sweep::Control> Sweep::controls(QWidget *f, bool inDialog)
                 e.kind = Control::ContextEntry;
                 e.path = path;
                 e.text = text;
+                e.opener = m_menuOpeners.contains(text);
                 list << e;
             }
             m_menuTexts.clear();
+            m_menuOpeners.clear();
         } else if (v->contextMenuPolicy() == Qt::ActionsContextMenu) {
-            for (QAction *a : v->actions())
-                if (a->isEnabled() && a->isVisible() && !a->isSeparator()) {
-                    Control e;
-                    e.kind = Control::ContextEntry;
-                    e.path = path;
-                    e.text = a->text();
-                    list << e;
-                }
+            QList<QPair<QString, QAction *>> entries;
+            menuEntries(v->actions(), QString(), &entries);
+            for (const auto &[way, a] : qAsConst(entries)) {
+                Control e;
+                e.kind = Control::ContextEntry;
+                e.path = path;
+                e.text = way;
+                e.opener = entryOpensDialog(a);
+                list << e;
+            }
         }
     }
     select(f, 0);
@@ -1450,9 +1644,7 @@ bool Sweep::locate(QWidget *root, const Control &c, QAbstractButton **button, QA
         if (c.kind == Control::MenuEntry) {
             QMenu *menu = qobject_cast<QToolButton *>(*button) ? static_cast<QToolButton *>(*button)->menu()
                                                                 : qobject_cast<QPushButton *>(*button)->menu();
-            for (QAction *a : menu ? menu->actions() : QList<QAction *>())
-                if (a->text() == c.text && a->isEnabled() && a->isVisible())
-                    *action = a;
+            *action = menu ? menuEntry(menu->actions(), c.text) : nullptr;
             return *action;
         }
         return true;
@@ -1483,9 +1675,8 @@ void Sweep::press(const Control &c, QAbstractButton *button, QAction *action, QA
         m_menuPickText = c.text;
         const QModelIndex at = rowCell(view);
         if (view->contextMenuPolicy() == Qt::ActionsContextMenu) {
-            for (QAction *a : view->actions())
-                if (a->text() == c.text)
-                    a->trigger();
+            if (QAction *a = menuEntry(view->actions(), c.text))
+                a->trigger();
         } else {
             // A right click on the row: the press chooses it, the release asks for the menu.
             const QPoint p = view->visualRect(at).center();
@@ -1834,11 +2025,13 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
                              mode == 0 ? QStringLiteral("nothing selected") : mode == 1 ? QStringLiteral("one row") : QStringLiteral("two rows"),
                              answer == Answer::Yes ? QString() : answer == Answer::No ? QStringLiteral(", no") : QStringLiteral(", cancel"))
                     + (accept ? QString() : QStringLiteral(" dialog cancelled"));
-    if (m_plan && !m_plan->inventory)
-        where += QStringLiteral(" > dialog: %1 [%2]%3")
-                     .arg(m_plan->control.label(),
-                          m_plan->mode == 0 ? QStringLiteral("nothing selected") : m_plan->mode == 1 ? QStringLiteral("one row") : QStringLiteral("two rows"),
-                          m_plan->accept ? QString() : QStringLiteral(" cancelled"));
+    for (const Plan *p = m_plan; p && !p->inventory; p = p->nested)
+        where += QStringLiteral(" > dialog: %1 [%2%3%4]%5")
+                     .arg(p->control.label(),
+                          p->mode == 0 ? QStringLiteral("nothing selected") : p->mode == 1 ? QStringLiteral("one row") : QStringLiteral("two rows"),
+                          p->answer == Answer::Yes ? QString() : p->answer == Answer::No ? QStringLiteral(", no") : QStringLiteral(", cancel"),
+                          p->nestedAccept ? QString() : QStringLiteral(", its dialog cancelled"),
+                          p->accept ? QString() : QStringLiteral(" cancelled"));
     m_where = where;
 
     ++m_counts.triggers;
@@ -1851,6 +2044,7 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
     m_ui->imported.clear();
     m_ui->offeredNo = m_ui->offeredCancel = false;
     m_ui->questions = 0;
+    m_ui->fileDialogs = m_ui->textDialogs = 0;
     m_accept = accept;
     m_dialogsOpened = 0;
     m_topSeen = false;
@@ -1894,8 +2088,9 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
     *offeredCancel = m_ui->offeredCancel;
     *opened = m_dialogsOpened > 0 || m_ui->fileDialogs > 0;
     // A message instead of the dialog tells why there is none.
-    m_reacted = *opened || !m_ui->messages.isEmpty();
+    m_reacted = *opened || m_ui->textDialogs > 0 || !m_ui->messages.isEmpty();
     m_ui->fileDialogs = 0;
+    m_ui->textDialogs = 0;
     m_counts.questions += m_ui->questions;
     if (m_plan && !m_plan->inventory && !m_topSeen)
         m_plan->missing = true; // the dialog did not open this time
@@ -2029,6 +2224,8 @@ void Sweep::sweepScreen(int state)
     ++m_counts.screens;
     const QList<Page> list = pages(form());
     QSet<QString> done;
+    QStringList labels;
+    const auto listed = qScopeGuard([&] { qInfo().noquote() << "screen" << m_screen << "triggered:" << labels.join(QStringLiteral(", ")); });
     for (const Page &page : list) {
         if (checksum() != m_templateSum)
             restore();
@@ -2046,43 +2243,31 @@ void Sweep::sweepScreen(int state)
                 continue;
             done.insert(c.key());
             ++m_counts.controls;
+            labels << c.label();
             bool anyOpened = false;
             QString dialog; // the first dialog of the program's own it opened, and with which rows
             int dialogMode = -1;
             for (int mode = 0; mode <= 2; ++mode) {
-                struct Variant { Answer answer; bool accept; };
-                QList<Variant> todo{{Answer::Yes, true}};
-                bool triedNo = false, triedCancel = false, triedReject = false;
-                while (!todo.isEmpty()) {
-                    const Variant v = todo.takeFirst();
-                    bool asked, opened, no, cancel;
-                    if (!trigger(state, page, c, mode, v.answer, v.accept, &asked, &opened, &no, &cancel))
-                        break; // not for this selection
+                eachWay([&](Answer answer, bool accept, Met *met) {
+                    bool asked;
+                    if (!trigger(state, page, c, mode, answer, accept, &asked, &met->opened, &met->no, &met->cancel))
+                        return false; // not for this selection
                     anyOpened = anyOpened || m_reacted;
                     // (an edit dialog with the chosen row's values rather than an empty one)
-                    if (!m_topDialog.isEmpty() && v.accept && (dialogMode < 0 || (dialogMode == 0 && mode == 1))) {
+                    if (!m_topDialog.isEmpty() && accept && (dialogMode < 0 || (dialogMode == 0 && mode == 1))) {
                         dialog = m_topDialog;
                         dialogMode = mode;
                     }
-                    if (no && !triedNo) {
-                        triedNo = true;
-                        todo.append({Answer::No, true});
-                    }
-                    if (cancel && !triedCancel) {
-                        triedCancel = true;
-                        todo.append({Answer::Cancel, true});
-                    }
-                    if (opened && !triedReject) {
-                        triedReject = true;
-                        todo.append({Answer::Yes, false});
-                    }
-                }
+                    return true;
+                });
             }
-            if (c.opener && c.kind == Control::Button && !anyOpened)
+            if (c.opener && c.kind != Control::Button)
+                qInfo().noquote() << "opener" << m_screen << c.label() << (anyOpened ? "opened" : "opened none");
+            if (c.opener && !anyOpened)
                 finding(m_screen, c.label() + QStringLiteral(" [") + page.name + QLatin1Char(']'),
                         QStringLiteral("meant to open a dialog, opens none"));
             if (!dialog.isEmpty() && !m_swept.contains(dialogKey(dialog, c)))
-                sweepDialog(state, page, c, dialogMode, dialog);
+                sweepDialog(state, page, c, dialogMode, dialog, dialogKey(dialog, c));
         }
     }
 }
@@ -2094,61 +2279,101 @@ QString Sweep::dialogKey(const QString &cls, const Control &opener) const
     return accepted(sweptOnce, cls, cls) ? cls : cls + QLatin1Char('|') + opener.label();
 }
 
-// The dialog's own controls, one level deep: each pressed in a freshly opened dialog with
-// nothing, one and two rows chosen in its lists, the dialog then accepted (cancelled after a
-// press with one row chosen); and the dialog accepted with each choice of rows.
-void Sweep::sweepDialog(int state, const Page &page, const Control &opener, int mode, const QString &cls)
+// The dialog's own controls: each pressed in a freshly opened dialog with nothing, one and two
+// rows chosen in its lists, its questions answered each way, a dialog it opens accepted and
+// cancelled, the dialog then accepted (cancelled after a press with one row chosen); and the
+// dialog accepted with each choice of rows. A dialog a press opens is swept so too, once for the
+// dialog that holds it (`outer` is that press; one level deeper is enough).
+void Sweep::sweepDialog(int state, const Page &page, const Control &opener, int mode, const QString &cls,
+                        const QString &key, const Plan *outer)
 {
-    const QString key = dialogKey(cls, opener);
     m_swept.insert(key);
-    sweptDialogs << cls;
-    bool asked, opened, no, cancel;
+    const QString name = outer ? key.section(QLatin1Char('|'), 0, 0) : cls;
+    sweptDialogs << name;
+    // One trigger: the opener on the screen, the press that opens this dialog, and the plan here.
+    const auto run = [&](Plan &here) {
+        Plan top;
+        if (outer) {
+            top = outer->recipe();
+            top.nested = &here;
+            m_plan = &top;
+        } else {
+            m_plan = &here;
+        }
+        bool asked, opened, no, cancel;
+        const bool ran = trigger(state, page, opener, mode, Answer::Yes, true, &asked, &opened, &no, &cancel);
+        m_plan = nullptr;
+        return ran && !here.missing && !top.missing;
+    };
     Plan inventory;
     inventory.inventory = true;
-    m_plan = &inventory;
     m_inventoryKey = key;
-    trigger(state, page, opener, mode, Answer::Yes, false, &asked, &opened, &no, &cancel);
-    m_plan = nullptr;
+    run(inventory);
     if (!m_inventory.contains(key))
         return;
     ++m_counts.dialogsSwept;
+    if (outer)
+        ++m_counts.nestedSwept;
     QList<QPair<Page, Control>> inner = m_inventory.value(key);
     Control acceptIt;
     acceptIt.kind = Control::Accept;
     inner.append({Page{QString(), -1, QStringLiteral("as opened")}, acceptIt});
     const QPair<bool, bool> takesRows = m_inventoryTakes.value(key);
     QStringList pressedLabels;
+    const QString where = outer ? QStringLiteral("%1 > dialog %2 > dialog %3").arg(opener.label(), name.section(kStep, 0, 0),
+                                                                                    outer->control.label())
+                                : opener.label();
     for (const auto &[innerPage, c] : qAsConst(inner)) {
         if (accepted(skipped, cls, c.label()))
             continue;
         bool pressed = false, reacted = false, mover = false;
+        Plan opens; // the press that opens a dialog, with the rows it opens it with
         for (int inMode = 0; inMode <= 2; ++inMode) {
             if ((inMode == 1 && !takesRows.first) || (inMode == 2 && !takesRows.second))
                 continue;
-            Plan plan;
-            plan.control = c;
-            plan.page = innerPage;
-            plan.mode = inMode;
-            plan.accept = c.kind == Control::Accept || inMode != 1;
-            m_plan = &plan;
-            const bool ran = trigger(state, page, opener, mode, Answer::Yes, true, &asked, &opened, &no, &cancel);
-            m_plan = nullptr;
-            if (!ran || plan.missing)
-                continue;
-            pressed = true;
-            reacted = reacted || plan.reacted;
-            mover = mover || plan.mover;
-            ++m_counts.dialogTriggers;
+            eachWay([&](Answer answer, bool acceptNested, Met *met) {
+                Plan plan;
+                plan.control = c;
+                plan.page = innerPage;
+                plan.mode = inMode;
+                plan.accept = c.kind == Control::Accept || inMode != 1;
+                plan.answer = answer;
+                plan.nestedAccept = acceptNested;
+                if (!run(plan))
+                    return false;
+                pressed = true;
+                reacted = reacted || plan.reacted;
+                mover = mover || plan.mover;
+                ++m_counts.dialogTriggers;
+                met->no = plan.offeredNo;
+                met->cancel = plan.offeredCancel;
+                met->opened = !plan.nestedDialog.isEmpty();
+                if (met->opened && answer == Answer::Yes && acceptNested
+                    && (opens.nestedDialog.isEmpty() || (opens.mode == 0 && inMode == 1)))
+                    opens = plan;
+                return true;
+            });
         }
         if (pressed && c.kind != Control::Accept) {
             ++m_counts.dialogControls;
             pressedLabels << c.label();
         }
-        if (pressed && c.opener && c.kind == Control::Button && !reacted && !mover)
-            finding(m_screen, QStringLiteral("%1 > dialog %2: %3 [%4]").arg(opener.label(), cls, c.label(), page.name),
+        if (pressed && c.opener && c.kind != Control::Button)
+            qInfo().noquote() << "opener" << m_screen << where << cls << c.label() << (reacted ? "opened" : "opened none");
+        if (pressed && c.opener && !reacted && !mover)
+            finding(m_screen, QStringLiteral("%1 > dialog %2: %3 [%4]").arg(where, cls, c.label(), page.name),
                     QStringLiteral("meant to open a dialog, opens none"));
+        if (!outer && !opens.nestedDialog.isEmpty()) {
+            const QString nestedCls = opens.nestedDialog;
+            const QString nestedKey = cls + kStep + nestedCls + QLatin1Char('|') + c.label();
+            if (!m_swept.contains(nestedKey)) {
+                Plan recipe = opens.recipe();
+                recipe.accept = true;
+                sweepDialog(state, page, opener, mode, nestedCls, nestedKey, &recipe);
+            }
+        }
     }
-    qInfo().noquote() << "dialog" << cls << "pressed:" << pressedLabels.join(QStringLiteral(", "));
+    qInfo().noquote() << "dialog" << name << "pressed:" << pressedLabels.join(QStringLiteral(", "));
 }
 
 } // namespace ControlSweep

@@ -68,6 +68,7 @@ public:
     int validImports = 0;  // valid import files given
     int invalidImports = 0; // import files given that are none
     QStringList imported;  // a text of each valid file that the screen shows once it is imported
+    int textDialogs = 0; // texts asked for
 
 private:
     QString pathFor(const QString &filter, bool create);
@@ -93,9 +94,10 @@ struct Counts
     int dialogs = 0;  // dialogs opened by the triggers (each opening)
     int controls = 0; // distinct controls triggered
     int triggers = 0; // triggers, with every selection and answer
-    int dialogsSwept = 0;   // dialogs whose own controls were pressed
+    int dialogsSwept = 0;   // dialogs whose own controls were pressed (those opened inside dialogs too)
     int dialogControls = 0; // distinct controls pressed inside dialogs
-    int dialogTriggers = 0; // presses inside dialogs, with every selection
+    int dialogTriggers = 0; // presses inside dialogs, with every selection and answer
+    int nestedSwept = 0;    // of the dialogs swept, those opened from inside a dialog
     int windowActions = 0;  // the main window's own menu and tool bar entries
     int questions = 0;
     int restores = 0;
@@ -172,8 +174,10 @@ private:
     Pair pairOf(QWidget *root, QAbstractButton *button, int mode) const;
     QString notMoved(QWidget *root, const Pair &pair) const;
     void closeDialog(QDialog *dialog, bool accept);
-    void runPlan(QDialog *dialog);
-    void sweepDialog(int state, const Page &page, const Control &opener, int mode, const QString &cls);
+    void runPlan(QDialog *dialog, Plan &plan);
+    // `outer`: the press inside a dialog that opens this one (one level deeper).
+    void sweepDialog(int state, const Page &page, const Control &opener, int mode, const QString &cls,
+                     const QString &key, const Plan *outer = nullptr);
     QString assignmentMissing(QWidget *form, const QString &cls) const;
     // The rows the accepted dialog added to the assignment's list, removed again with its button:
     // what differs from the list as it stood before (`before`), else empty.
@@ -217,8 +221,9 @@ private:
     int m_dialogsOpened = 0;
     QStringList m_lines;
     QList<QPointer<QWidget>> m_windows;
-    QString m_menuPickText;
-    QStringList m_menuTexts;
+    QString m_menuPickText; // the entry to choose, by its way through submenus
+    QStringList m_menuTexts; // the entries of the menu shown, by their way
+    QSet<QString> m_menuOpeners; // those of them whose text says they open a dialog
     bool m_inTrigger = false;
     QSet<QDialog *> m_acceptedDialogs; // during a trigger (compared only, never used)
     bool m_reacted = false; // the last trigger opened a dialog or showed a message
@@ -227,6 +232,7 @@ private:
     QString m_screen;
     // Controls inside dialogs.
     Plan *m_plan = nullptr;
+    Plan *m_pressing = nullptr; // the plan whose press inside a dialog runs
     QPointer<QWidget> m_inDialog; // the dialog whose controls are pressed, while it stands
     QString m_where;
     bool m_topSeen = false;    // the trigger's first dialog of the program's own was shown
