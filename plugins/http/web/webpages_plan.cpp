@@ -451,7 +451,8 @@ bool WebWorker::processPlanEditForm()
         // The shift the menu named: without one the days would be planned free.
         bool shiftOk = false;
         const uint shiftNumber = post.value(QStringLiteral("shift")).toUInt(&shiftOk);
-        if (!shiftOk || shiftNumber == 0 || shiftNumber > 255) {
+        // (255 is the desktop's own times of a day, which this form does not send)
+        if (!shiftOk || shiftNumber == 0 || shiftNumber >= 255) {
             addAlert(t("Naplánovanie zmeny zlyhalo!"), QStringLiteral("warning"));
             return false;
         }
@@ -587,7 +588,7 @@ int WebWorker::dbDeletePlanOnce(const QVariantList &uids, const QVariantList &fr
     if (records < 0) {
         *ended = a.lastError();
         if (!SqlRetry::isRetryable(*ended))
-            qCritical().noquote() << "WebWorker::dbDeletePlan() DELETE FROM atten_data FAILED:" << a.lastError().text();
+            qWarning().noquote() << "WebWorker::dbDeletePlan() DELETE FROM atten_data FAILED:" << a.lastError().text();
         db.rollback();
         return -1;
     }

@@ -70,8 +70,12 @@ bool WebWorker::changeLanguageTo(const QString &code)
     if (debugLevel)
         qDebug("WebWorker::changeLanguageTo(%s)", qPrintable(code));
     const QString lng = Web::normaliseLanguage(code);
-    if (lng.isEmpty())
+    if (lng.isEmpty()) {
+        // No translation of such a language: the translator is left empty, as after a failed load.
+        loadedLanguage.clear();
+        (void)translator.load(QString());
         return false;
+    }
     // The translator decides, not `language`: a failed load keeps `language` and empties it.
     if (lng == QLatin1String("SK")) {
         language = lng;
