@@ -551,22 +551,27 @@ bool Sweep::setUp(const QVariantMap &ini, QString *error, quint8 aid)
     QSqlDatabase wdb = m_window->database();
     if (!seed(wdb, error))
         return false;
-    if (aid > 1) {
-        // The seeded administrator logs in, as on a start of the program.
-        m_window.reset();
-        m_window = std::make_unique<TarvoWindow>(m_language);
-        WindowTest::prepare(m_window.get(), aid);
-        m_window->execDialog = [](QDialog *d) { return d->exec(); };
-        if (!WindowTest::start(m_window.get()))
-            return fail(QStringLiteral("the window did not start for administrator %1").arg(aid));
-        m_window->resize(1280, 800);
-        m_window->pauseAutoCalc(true);
-        if (!QTest::qWaitFor([this] { return !m_window->kalvetActive(); }, 60000))
-            return fail(QStringLiteral("the calculation did not end"));
-        if (curAdmin.aid != aid)
-            return fail(QStringLiteral("administrator %1 is not logged in").arg(aid));
-        m_limited = true;
+    // The administrator logs in on the seeded company, as on a start of the program: the login
+    // loads the people he sees, which the first start found empty.
+    m_window.reset();
+    m_window = std::make_unique<TarvoWindow>(m_language);
+    WindowTest::prepare(m_window.get(), aid);
+    m_window->execDialog = [](QDialog *d) { return d->exec(); };
+    if (!WindowTest::start(m_window.get()))
+        return fail(QStringLiteral("the window did not start for administrator %1").arg(aid));
+    m_window->resize(1280, 800);
+    if (aid <= 1) {
+        curAdmin.status = 2;
+        curAdmin.perms = 0xffff;
     }
+    m_window->pauseAutoCalc(true);
+    if (!QTest::qWaitFor([this] { return !m_window->kalvetActive(); }, 60000))
+        return fail(QStringLiteral("the calculation did not end"));
+    if (curAdmin.aid != aid)
+        return fail(QStringLiteral("administrator %1 is not logged in").arg(aid));
+    if (curAdmin.peopleUids.isEmpty())
+        return fail(QStringLiteral("administrator %1 sees nobody of the seed").arg(aid));
+    m_limited = aid > 1;
     m_admin = curAdmin;
     // The menu plug-ins' entries.
     for (QActionGroup *group : m_window->findChildren<QActionGroup *>())

@@ -100,6 +100,8 @@ const QList<ControlSweep::Accepted> kAcceptedLines{
      "while it reloads; the check skips and says so (it depends on when the tick falls)"},
     {"FormDochPristupy", "IMPORT ERROR(s):", "a passage of an import file that is none (a wrong date): the log names its "
                                                "error beside the list of records the screen offers to show"},
+    {"FormGroups", "- expFund is ZERO (unknown daily fund)", "a person removed from a group has no group, so no shift "
+     "fund: the calculation that follows the removal logs each of his days without a fund, as it does for any such day"},
     {"*", "sendRequestMail() - no recipients", "a request of a person whose administrators take no mails: nothing to send, "
                                                "and the log says so"},
 };
@@ -133,6 +135,8 @@ const QList<ControlSweep::Accepted> kAcceptedFindings{
      "of a passage does nothing without a current passage, as it is meant to"},
     {"FormDashboard", "dialog DialogAtten: scrollArea/scrollContents/widget_7/butChangeInt [", "the day dialog's change "
      "of a calculated interruption does nothing without a current one, as it is meant to"},
+    {"FormGroups", "tab_2/butAdd [", "the people page's add button moves the selected free people into the group "
+     "(the pair's check sees them move); its name reads as an opener, but it opens no dialog"},
     {"FormDochUzavierka", "writes under limited rights: vars", "the report dialogs keep their last file name and "
      "options in the company's settings, for a read-only administrator too; no attendance changes"},
 };
