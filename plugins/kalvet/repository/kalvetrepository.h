@@ -64,7 +64,9 @@ public:
     QString takeFailure() override;
     bool checkConnection() override;
     bool beginBatch(const QList<PersonRecord> &people) override;
+    bool lockBatchPeople() override;
     bool endBatch(bool ok) override;
+    PersonOutcome lastBatchFailure() const override { return m_lastBatchFailure; }
     int getWta(uint uid, uint day) override;
     uint getCurrentGid(uint uid, uint month, uint defaultGid) override;
     void loadPlannedGroupIds(QList<quint32> &gids) override;
@@ -145,6 +147,10 @@ private:
         quint8 flags;
         bool del, man, lock;
     };
+    // Where a failed statement is logged: a deadlock or lock wait inside a unit or batch as a
+    // warning, as the engine runs the unit again (and reports one it gives up on); any other
+    // failure as critical.
+    QDebug failureLog(const QSqlError &e) const;
     // Records a failed statement (for the unit and takeFailure) and answers its text.
     QString failure(const QSqlError &e);
     QString failure(const QSqlQuery &q) { return failure(q.lastError()); }
@@ -174,6 +180,12 @@ private:
     // a few prepared statements serve every row count. The values are moved out of `values`.
     // Answers the number of failed statements (it stops at the first).
     int upsertAttenRows(QList<QVariant> &values, int rows, bool ladder, int *affected);
+    // Takes the write locks on the people rows of `uids`, in the order of their ids. Every row
+    // written for a person checks his people row and locks it shared; a shared lock raised to a
+    // write lock later in the same transaction deadlocks with any writer queued between.
+    bool lockPeopleRows(QList<uint> uids, const char *method);
+    // The rows of the batch's people that it writes for (lockPeopleRows).
+    bool lockBatchRows();
     // The batch's people: last-calculated day, account, balance and a free mark, in one statement.
     bool storeBatchPeople();
     // Sets (or with 0 clears) the calculation marks of the people whose owner locks the batch holds.
@@ -237,6 +249,8 @@ private:
     struct Batch {
         bool open = false;
         bool failed = false;
+        PersonOutcome kind = PersonOutcome::Failed;  // of the failed statement that failed it
+        bool rowsLocked = false;  // the people rows are locked for the writes (lockBatchRows)
         struct Person {
             uint mark = 0;        // getPersonCalc's answer
             bool owned = false;   // this batch holds the person's owner lock
@@ -279,6 +293,7 @@ private:
         };
         QHash<quint32, ManualWrite> manualWritten;
     } m_batch;
+    PersonOutcome m_lastBatchFailure = PersonOutcome::Failed;
     QList<QVariant> m_attenValuesKept;  // an empty list with the memory of the last batch's day rows
 
     // The inputs of the batch's person `uid` read for the whole batch, when they serve a read
