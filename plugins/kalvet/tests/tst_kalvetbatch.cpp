@@ -5,6 +5,10 @@
 #include "repository/kalvetrepository.h"
 #include "tst_kalvetrepository_db.h"
 
+#include <QThread>
+#include <atomic>
+#include <memory>
+
 using KdTest::day;
 using KdTest::exec;
 using KdTest::scalar;
@@ -29,6 +33,8 @@ private slots:
     void rowsOverSeveralStatements();
     void groupOfAMonthBeforeTheBeginGoes();
     void vacationMovedOffItsStartStays();
+    void writerOfThePeopleWaitsForTheBatch();
+    void batchEndedByALockWaitRunsAgain();
 
 private:
     // One calculation of `people` ("" = everybody due); answers the people it reported failed.
@@ -294,6 +300,106 @@ void TestKalvetBatch::vacationMovedOffItsStartStays()
     for (uint uid = 1; uid <= People; ++uid)
         QCOMPARE(calculate(QString::number(uid)), QList<uint>());
     QCOMPARE(results(), batched);
+}
+
+// Another session updates the people rows while the batch writes (its day rows lock them shared
+// on the way, its people update needs them for writing): the update waits for the batch, and
+// neither is rolled back.
+void TestKalvetBatch::writerOfThePeopleWaitsForTheBatch()
+{
+    KalvetRepository repo;
+    repo.setDatabase(m_db, true);
+    Kalvet engine(static_cast<ICalcRepository *>(&repo));
+    engine.settings.todayMidnight = day(2026, 3, 31);
+    QList<uint> failed;
+    connect(&engine, &Kalvet::calculationFailed, this, [&failed](uint uid) { failed << uid; });
+
+    std::atomic<qint64> writerId{0};
+    QString writerError;
+    const QString name = m_db.connectionName();
+    std::unique_ptr<QThread> writer(QThread::create([&] {
+        {
+            QSqlDatabase db = QSqlDatabase::cloneDatabase(name, QStringLiteral("kalvetbatch.writer"));
+            QSqlQuery q(db);
+            if (!db.open() || !q.exec(QStringLiteral("SELECT CONNECTION_ID()")) || !q.next()) {
+                writerError = db.lastError().text() + q.lastError().text();
+                writerId = -1;
+                return;
+            }
+            writerId = q.value(0).toLongLong();
+            if (!q.exec(QStringLiteral("UPDATE people SET description = 'moved'")))
+                writerError = q.lastError().text();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("kalvetbatch.writer"));
+    }));
+    // The month records are written after the day rows and before the people rows.
+    bool queued = false;
+    connect(&repo, &KalvetRepository::createAttenMonthRecordsProgress, this, [&] {
+        if (queued)
+            return;
+        queued = true;
+        writer->start();
+        QTRY_VERIFY(writerId != 0);
+        QTRY_COMPARE(scalar(m_db, "SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = 'LOCK WAIT' "
+                                  "AND trx_mysql_thread_id = ?", {qint64(writerId)}).toInt(), 1);
+    });
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("not stored|tried again|Deadlock")));
+    engine.calculateAll();
+    QVERIFY(writer->wait(60000));
+    QVERIFY(queued);
+    QVERIFY2(writerError.isEmpty(), qPrintable(writerError));
+    QCOMPARE(failed, QList<uint>());
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM people WHERE description = 'moved' AND lastCalc > ? AND calc = 0",
+                    {lastCalc}).toInt(), People);
+}
+
+// A batch the database ends by a lock wait is run again whole and stores what an undisturbed
+// batch stores; the ended statement is a warning, not an error.
+void TestKalvetBatch::batchEndedByALockWaitRunsAgain()
+{
+    QCOMPARE(calculate(), QList<uint>());
+    const QStringList undisturbed = results();
+    resetResults();
+
+    KalvetRepository repo;
+    repo.setDatabase(m_db, true);
+    QSqlDatabase conn = repo.database();
+    QVERIFY(exec(conn, "SET SESSION innodb_lock_wait_timeout = 1"));
+    Kalvet engine(static_cast<ICalcRepository *>(&repo));
+    engine.settings.todayMidnight = day(2026, 3, 31);
+    QList<uint> failed;
+    connect(&engine, &Kalvet::calculationFailed, this, [&failed](uint uid) { failed << uid; });
+    // Another session holds person 3's row from the first batch's begin until its end.
+    QSqlDatabase other = QSqlDatabase::cloneDatabase(m_db, QStringLiteral("kalvetbatch.holder"));
+    QVERIFY(other.open());
+    int begun = 0, ended = 0;
+    connect(&engine, &Kalvet::sigBeginBatch, this, [&] {
+        if (begun++ == 0) {
+            QVERIFY(other.transaction());
+            QVERIFY(exec(other, "SELECT uid FROM people WHERE uid = 3 FOR UPDATE"));
+        }
+    });
+    connect(&engine, &Kalvet::sigEndBatch, this, [&](bool *ok) {
+        if (ended++ == 0) {
+            const bool dropped = !*ok;
+            QVERIFY(other.commit());
+            QVERIFY(dropped);
+        }
+    });
+    {
+        KdTest::LogCapture log;
+        engine.calculateAll();
+        QCOMPARE(log.find(QtCriticalMsg, QString()), QString());
+        QVERIFY(log.find(QtWarningMsg, QStringLiteral("KalvetRepository::lockBatchPeople() ERROR:\nLock wait timeout")) != QString());
+        QVERIFY(log.find(QtWarningMsg, QStringLiteral("Kalvet: a batch of 6 people is not stored - tried again after: Lock wait timeout"))
+                != QString());
+        QCOMPARE(log.find(QtWarningMsg, QStringLiteral("KalvetRepository::endBatch()")), QString());
+    }
+    other.close();
+    QCOMPARE(begun, 2);
+    QCOMPARE(ended, 2);
+    QCOMPARE(failed, QList<uint>());
+    QCOMPARE(results(), undisturbed);
 }
 
 QTEST_MAIN(TestKalvetBatch)
