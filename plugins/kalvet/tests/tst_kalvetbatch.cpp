@@ -5,6 +5,7 @@
 #include "repository/kalvetrepository.h"
 #include "tst_kalvetrepository_db.h"
 
+#include <QScopeGuard>
 #include <QThread>
 #include <atomic>
 #include <memory>
@@ -33,7 +34,7 @@ private slots:
     void rowsOverSeveralStatements();
     void groupOfAMonthBeforeTheBeginGoes();
     void vacationMovedOffItsStartStays();
-    void writerOfThePeopleWaitsForTheBatch();
+    void batchEndedByADeadlockRunsAgain();
     void batchEndedByALockWaitRunsAgain();
 
 private:
@@ -302,11 +303,19 @@ void TestKalvetBatch::vacationMovedOffItsStartStays()
     QCOMPARE(results(), batched);
 }
 
-// Another session updates the people rows while the batch writes (its day rows lock them shared
-// on the way, its people update needs them for writing): the update waits for the batch, and
-// neither is rolled back.
-void TestKalvetBatch::writerOfThePeopleWaitsForTheBatch()
+// Another session, with more written than the batch, queues for the people rows while the
+// batch writes: its day rows lock the rows shared and its people update needs them for
+// writing, so the server ends the batch as a deadlock. The batch is run again whole and stores
+// what an undisturbed batch stores, the other session's update goes through, and the ended
+// statement is a warning, not an error.
+void TestKalvetBatch::batchEndedByADeadlockRunsAgain()
 {
+    QCOMPARE(calculate(), QList<uint>());
+    const QStringList undisturbed = results();
+    resetResults();
+    QVERIFY(exec(m_db, "DROP TABLE IF EXISTS ballast"));
+    QVERIFY(exec(m_db, "CREATE TABLE ballast (n INT PRIMARY KEY) ENGINE=InnoDB"));
+
     KalvetRepository repo;
     repo.setDatabase(m_db, true);
     Kalvet engine(static_cast<ICalcRepository *>(&repo));
@@ -321,14 +330,23 @@ void TestKalvetBatch::writerOfThePeopleWaitsForTheBatch()
         {
             QSqlDatabase db = QSqlDatabase::cloneDatabase(name, QStringLiteral("kalvetbatch.writer"));
             QSqlQuery q(db);
-            if (!db.open() || !q.exec(QStringLiteral("SELECT CONNECTION_ID()")) || !q.next()) {
+            qint64 id = -1;
+            if (db.open() && q.exec(QStringLiteral("SELECT CONNECTION_ID()")) && q.next())
+                id = q.value(0).toLongLong();
+            // 5000 rows of its own first, more than the batch writes.
+            bool ok = id > 0 && db.transaction()
+                && q.exec(QStringLiteral("INSERT INTO ballast (n) SELECT s.n + 1000 * k.k FROM (WITH RECURSIVE s (n) AS "
+                                         "(SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < 1000) SELECT n FROM s) s "
+                                         "JOIN (SELECT 0 k UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 "
+                                         "UNION ALL SELECT 4) k"));
+            if (!ok)
                 writerError = db.lastError().text() + q.lastError().text();
-                writerId = -1;
-                return;
-            }
-            writerId = q.value(0).toLongLong();
-            if (!q.exec(QStringLiteral("UPDATE people SET description = 'moved'")))
-                writerError = q.lastError().text();
+            writerId = ok ? id : -1;
+            if (ok && !(q.exec(QStringLiteral("UPDATE people SET description = 'moved'")) && db.commit()))
+                writerError = db.lastError().text() + q.lastError().text();
+            if (!writerError.isEmpty())
+                db.rollback();
+            db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("kalvetbatch.writer"));
     }));
@@ -340,21 +358,30 @@ void TestKalvetBatch::writerOfThePeopleWaitsForTheBatch()
         queued = true;
         writer->start();
         QTRY_VERIFY(writerId != 0);
+        QVERIFY2(writerId > 0, qPrintable(writerError));
         QTRY_COMPARE(scalar(m_db, "SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = 'LOCK WAIT' "
                                   "AND trx_mysql_thread_id = ?", {qint64(writerId)}).toInt(), 1);
     });
-    QTest::failOnWarning(QRegularExpression(QStringLiteral("not stored|tried again|Deadlock")));
-    engine.calculateAll();
-    QVERIFY(writer->wait(60000));
+    {
+        KdTest::LogCapture log;
+        engine.calculateAll();
+        QVERIFY(writer->wait(60000));
+        QCOMPARE(log.find(QtCriticalMsg, QString()), QString());
+        QVERIFY(log.find(QtWarningMsg, QStringLiteral("KalvetRepository::setPersonAfterCalc() ERROR:\nDeadlock found")) != QString());
+        QVERIFY(log.find(QtWarningMsg, QStringLiteral("Kalvet: a batch of 6 people is not stored - tried again after: Deadlock found"))
+                != QString());
+        QCOMPARE(log.find(QtWarningMsg, QStringLiteral("KalvetRepository::endBatch()")), QString());
+    }
     QVERIFY(queued);
     QVERIFY2(writerError.isEmpty(), qPrintable(writerError));
     QCOMPARE(failed, QList<uint>());
-    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM people WHERE description = 'moved' AND lastCalc > ? AND calc = 0",
-                    {lastCalc}).toInt(), People);
+    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM people WHERE description = 'moved'").toInt(), People);
+    QVERIFY(exec(m_db, "UPDATE people SET description = NULL"));
+    QCOMPARE(results(), undisturbed);
 }
 
-// A batch the database ends by a lock wait is run again whole and stores what an undisturbed
-// batch stores; the ended statement is a warning, not an error.
+// A batch the database ends by a lock wait (which takes back the waiting statement only) is
+// run again whole as well.
 void TestKalvetBatch::batchEndedByALockWaitRunsAgain()
 {
     QCOMPARE(calculate(), QList<uint>());
@@ -369,35 +396,33 @@ void TestKalvetBatch::batchEndedByALockWaitRunsAgain()
     engine.settings.todayMidnight = day(2026, 3, 31);
     QList<uint> failed;
     connect(&engine, &Kalvet::calculationFailed, this, [&failed](uint uid) { failed << uid; });
-    // Another session holds person 3's row from the first batch's begin until its end.
+    // Another session holds the end of the empty day table, where every new day row goes, from
+    // the first batch's begin to the second's.
     QSqlDatabase other = QSqlDatabase::cloneDatabase(m_db, QStringLiteral("kalvetbatch.holder"));
     QVERIFY(other.open());
-    int begun = 0, ended = 0;
-    connect(&engine, &Kalvet::sigBeginBatch, this, [&] {
-        if (begun++ == 0) {
-            QVERIFY(other.transaction());
-            QVERIFY(exec(other, "SELECT uid FROM people WHERE uid = 3 FOR UPDATE"));
-        }
+    const auto closeOther = qScopeGuard([&other] {
+        other.rollback();
+        other.close();
     });
-    connect(&engine, &Kalvet::sigEndBatch, this, [&](bool *ok) {
-        if (ended++ == 0) {
-            const bool dropped = !*ok;
+    int begun = 0;
+    connect(&engine, &Kalvet::sigBeginBatch, this, [&] {
+        if (++begun == 1) {
+            QVERIFY(other.transaction());
+            QVERIFY(exec(other, "SELECT * FROM atten FOR UPDATE"));
+        } else if (begun == 2) {
             QVERIFY(other.commit());
-            QVERIFY(dropped);
         }
     });
     {
         KdTest::LogCapture log;
         engine.calculateAll();
         QCOMPARE(log.find(QtCriticalMsg, QString()), QString());
-        QVERIFY(log.find(QtWarningMsg, QStringLiteral("KalvetRepository::lockBatchPeople() ERROR:\nLock wait timeout")) != QString());
+        QVERIFY(log.find(QtWarningMsg, QStringLiteral("KalvetRepository::saveAttenRecords() ERROR:\nLock wait timeout")) != QString());
         QVERIFY(log.find(QtWarningMsg, QStringLiteral("Kalvet: a batch of 6 people is not stored - tried again after: Lock wait timeout"))
                 != QString());
         QCOMPARE(log.find(QtWarningMsg, QStringLiteral("KalvetRepository::endBatch()")), QString());
     }
-    other.close();
     QCOMPARE(begun, 2);
-    QCOMPARE(ended, 2);
     QCOMPARE(failed, QList<uint>());
     QCOMPARE(results(), undisturbed);
 }
