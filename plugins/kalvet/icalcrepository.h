@@ -105,10 +105,6 @@ public:
     // ends with false leaves nothing of it written and its people free, to be calculated one
     // by one. beginBatch answers false when the repository writes person by person.
     virtual bool beginBatch(const QList<PersonRecord> &people) { Q_UNUSED(people); return false; }
-    // Before the batch is written (by the listeners of the engine's batch end too): takes what
-    // the writes need first, so that they do not meet another writer halfway; false when it
-    // cannot (the batch is dropped).
-    virtual bool lockBatchPeople() { return true; }
     virtual bool endBatch(bool ok) { return ok; }
     // What ended the batch the last endBatch answered false for: Conflict when the database
     // ended a statement of it (a deadlock or lock wait), which another run of the batch may get

@@ -266,7 +266,7 @@ bool Kalvet::calculateBatchOnce(const QList<PersonRecord> &batch, QSet<quint32> 
             break;
         }
     }
-    bool written = ok && m_repository->lockBatchPeople();
+    bool written = ok;
     emit sigEndBatch(&written);
     ok = ok && written;
     if (!m_repository->endBatch(ok)) {

@@ -2424,8 +2424,6 @@ bool KalvetRepository::endBatch(bool ok)
     if (!m_batch.open)
         return false;
     ok = ok && !m_batch.failed && !m_unit.open;
-    if (ok && !m_batch.rowsLocked)
-        ok = lockBatchRows();
     // The day rows first: the group months, month records and balances are read from them.
     if (ok && m_batch.attenRows > 0)
         ok = upsertAttenRows(m_batch.attenValues, m_batch.attenRows, true, nullptr) == 0;
@@ -2466,42 +2464,6 @@ bool KalvetRepository::endBatch(bool ok)
     m_attenValuesKept.clear();
     m_batch = Batch();
     return ok;
-}
-
-bool KalvetRepository::lockBatchPeople()
-{
-    QMutexLocker lock(&m_mutex);
-    if (!m_batch.open || m_batch.failed || m_unit.open)
-        return false;
-    return m_batch.rowsLocked || lockBatchRows();
-}
-
-bool KalvetRepository::lockBatchRows()
-{
-    QSet<uint> written(m_batch.months.keyBegin(), m_batch.months.keyEnd());
-    for (const Batch::After &a : qAsConst(m_batch.after))
-        written.insert(a.uid);
-    m_batch.rowsLocked = lockPeopleRows(written.values(), "lockBatchPeople()");
-    return m_batch.rowsLocked;
-}
-
-bool KalvetRepository::lockPeopleRows(QList<uint> uids, const char *method)
-{
-    std::sort(uids.begin(), uids.end());
-    constexpr int Chunk = 512;
-    for (int first = 0; first < uids.size(); first += Chunk) {
-        const int n = int(qMin<qsizetype>(Chunk, uids.size() - first));
-        const int count = paddedCount(n, Chunk);
-        const auto q = statement(QStringLiteral("SELECT uid FROM people WHERE uid IN(%1) FOR UPDATE").arg(placeholders(count)));
-        for (int i = 0; i < count; ++i)
-            q->bindValue(i, uids.at(first + qMin(i, n - 1)));
-        if (!q->exec()) {
-            failureLog(q->lastError()).noquote() << (logClass() + QStringLiteral("::%1 ERROR:\n")).arg(QLatin1String(method)) + failure(*q);
-            return false;
-        }
-        q->finish();
-    }
-    return true;
 }
 
 bool KalvetRepository::storeBatchPeople()

@@ -64,7 +64,6 @@ public:
     QString takeFailure() override;
     bool checkConnection() override;
     bool beginBatch(const QList<PersonRecord> &people) override;
-    bool lockBatchPeople() override;
     bool endBatch(bool ok) override;
     PersonOutcome lastBatchFailure() const override { return m_lastBatchFailure; }
     int getWta(uint uid, uint day) override;
@@ -180,12 +179,6 @@ private:
     // a few prepared statements serve every row count. The values are moved out of `values`.
     // Answers the number of failed statements (it stops at the first).
     int upsertAttenRows(QList<QVariant> &values, int rows, bool ladder, int *affected);
-    // Takes the write locks on the people rows of `uids`, in the order of their ids. Every row
-    // written for a person checks his people row and locks it shared; a shared lock raised to a
-    // write lock later in the same transaction deadlocks with any writer queued between.
-    bool lockPeopleRows(QList<uint> uids, const char *method);
-    // The rows of the batch's people that it writes for (lockPeopleRows).
-    bool lockBatchRows();
     // The batch's people: last-calculated day, account, balance and a free mark, in one statement.
     bool storeBatchPeople();
     // Sets (or with 0 clears) the calculation marks of the people whose owner locks the batch holds.
@@ -250,7 +243,6 @@ private:
         bool open = false;
         bool failed = false;
         PersonOutcome kind = PersonOutcome::Failed;  // of the failed statement that failed it
-        bool rowsLocked = false;  // the people rows are locked for the writes (lockBatchRows)
         struct Person {
             uint mark = 0;        // getPersonCalc's answer
             bool owned = false;   // this batch holds the person's owner lock

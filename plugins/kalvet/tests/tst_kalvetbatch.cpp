@@ -303,11 +303,11 @@ void TestKalvetBatch::vacationMovedOffItsStartStays()
     QCOMPARE(results(), batched);
 }
 
-// Another session, with more written than the batch, queues for the people rows while the
-// batch writes: its day rows lock the rows shared and its people update needs them for
-// writing, so the server ends the batch as a deadlock. The batch is run again whole and stores
-// what an undisturbed batch stores, the other session's update goes through, and the ended
-// statement is a warning, not an error.
+// Another session, with more written than the batch, holds a person's row shared (as a row
+// written for the person does) and waits for the batch's day rows, while the batch's people
+// update needs the row for writing: the server ends the batch as a deadlock. The batch is run
+// again whole and stores what an undisturbed batch stores, the other session goes on, and the
+// ended statement is a warning, not an error.
 void TestKalvetBatch::batchEndedByADeadlockRunsAgain()
 {
     QCOMPARE(calculate(), QList<uint>());
@@ -323,32 +323,33 @@ void TestKalvetBatch::batchEndedByADeadlockRunsAgain()
     QList<uint> failed;
     connect(&engine, &Kalvet::calculationFailed, this, [&failed](uint uid) { failed << uid; });
 
-    std::atomic<qint64> writerId{0};
-    QString writerError;
+    std::atomic<qint64> otherId{0};
+    QString otherError;
     const QString name = m_db.connectionName();
-    std::unique_ptr<QThread> writer(QThread::create([&] {
+    std::unique_ptr<QThread> other(QThread::create([&] {
         {
-            QSqlDatabase db = QSqlDatabase::cloneDatabase(name, QStringLiteral("kalvetbatch.writer"));
+            QSqlDatabase db = QSqlDatabase::cloneDatabase(name, QStringLiteral("kalvetbatch.other"));
             QSqlQuery q(db);
             qint64 id = -1;
             if (db.open() && q.exec(QStringLiteral("SELECT CONNECTION_ID()")) && q.next())
                 id = q.value(0).toLongLong();
-            // 5000 rows of its own first, more than the batch writes.
+            // 5000 rows of its own first, more than the batch writes, so that the server ends the batch.
             bool ok = id > 0 && db.transaction()
                 && q.exec(QStringLiteral("INSERT INTO ballast (n) SELECT s.n + 1000 * k.k FROM (WITH RECURSIVE s (n) AS "
                                          "(SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < 1000) SELECT n FROM s) s "
                                          "JOIN (SELECT 0 k UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 "
-                                         "UNION ALL SELECT 4) k"));
+                                         "UNION ALL SELECT 4) k"))
+                && q.exec(QStringLiteral("SELECT uid FROM people WHERE uid = 1 LOCK IN SHARE MODE"));
             if (!ok)
-                writerError = db.lastError().text() + q.lastError().text();
-            writerId = ok ? id : -1;
-            if (ok && !(q.exec(QStringLiteral("UPDATE people SET description = 'moved'")) && db.commit()))
-                writerError = db.lastError().text() + q.lastError().text();
-            if (!writerError.isEmpty())
+                otherError = db.lastError().text() + q.lastError().text();
+            otherId = ok ? id : -1;
+            if (ok && !(q.exec(QStringLiteral("SELECT COUNT(*) FROM atten WHERE uid = 1 FOR UPDATE")) && db.commit()))
+                otherError = db.lastError().text() + q.lastError().text();
+            if (!otherError.isEmpty())
                 db.rollback();
             db.close();
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("kalvetbatch.writer"));
+        QSqlDatabase::removeDatabase(QStringLiteral("kalvetbatch.other"));
     }));
     // The month records are written after the day rows and before the people rows.
     bool queued = false;
@@ -356,16 +357,16 @@ void TestKalvetBatch::batchEndedByADeadlockRunsAgain()
         if (queued)
             return;
         queued = true;
-        writer->start();
-        QTRY_VERIFY(writerId != 0);
-        QVERIFY2(writerId > 0, qPrintable(writerError));
+        other->start();
+        QTRY_VERIFY(otherId != 0);
+        QVERIFY2(otherId > 0, qPrintable(otherError));
         QTRY_COMPARE(scalar(m_db, "SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = 'LOCK WAIT' "
-                                  "AND trx_mysql_thread_id = ?", {qint64(writerId)}).toInt(), 1);
+                                  "AND trx_mysql_thread_id = ?", {qint64(otherId)}).toInt(), 1);
     });
     {
         KdTest::LogCapture log;
         engine.calculateAll();
-        QVERIFY(writer->wait(60000));
+        QVERIFY(other->wait(60000));
         QCOMPARE(log.find(QtCriticalMsg, QString()), QString());
         QVERIFY(log.find(QtWarningMsg, QStringLiteral("KalvetRepository::setPersonAfterCalc() ERROR:\nDeadlock found")) != QString());
         QVERIFY(log.find(QtWarningMsg, QStringLiteral("Kalvet: a batch of 6 people is not stored - tried again after: Deadlock found"))
@@ -373,10 +374,8 @@ void TestKalvetBatch::batchEndedByADeadlockRunsAgain()
         QCOMPARE(log.find(QtWarningMsg, QStringLiteral("KalvetRepository::endBatch()")), QString());
     }
     QVERIFY(queued);
-    QVERIFY2(writerError.isEmpty(), qPrintable(writerError));
+    QVERIFY2(otherError.isEmpty(), qPrintable(otherError));
     QCOMPARE(failed, QList<uint>());
-    QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM people WHERE description = 'moved'").toInt(), People);
-    QVERIFY(exec(m_db, "UPDATE people SET description = NULL"));
     QCOMPARE(results(), undisturbed);
 }
 
