@@ -106,6 +106,10 @@ public:
     // by one. beginBatch answers false when the repository writes person by person.
     virtual bool beginBatch(const QList<PersonRecord> &people) { Q_UNUSED(people); return false; }
     virtual bool endBatch(bool ok) { return ok; }
+    // What ended the batch the last endBatch answered false for: Conflict when the database
+    // ended a statement of it (a deadlock or lock wait), which another run of the batch may get
+    // past; any other failure is Failed.
+    virtual PersonOutcome lastBatchFailure() const { return PersonOutcome::Failed; }
 
     // A mark at most this old means another process is calculating the person.
     static constexpr quint32 calcLockSeconds = 900;

@@ -213,6 +213,26 @@ void Kalvet::calculateAll()
 
 bool Kalvet::calculateBatch(const QList<PersonRecord> &batch, QSet<quint32> *later)
 {
+    for (int attempt = 1;; ++attempt) {
+        bool conflict = false;
+        QString failure;
+        if (calculateBatchOnce(batch, later, &conflict, &failure))
+            return true;
+        if (!conflict)
+            return false;
+        if (attempt >= MaxAttempts) {
+            qWarning("Kalvet: a batch of %d people is not stored (%s); they are calculated one by one",
+                     int(batch.size()), qPrintable(failure));
+            return false;
+        }
+        qWarning("Kalvet: a batch of %d people is not stored - tried again after: %s", int(batch.size()),
+                 qPrintable(failure));
+    }
+}
+
+bool Kalvet::calculateBatchOnce(const QList<PersonRecord> &batch, QSet<quint32> *later, bool *conflict,
+                                QString *failure)
+{
     if (!m_repository->checkConnection()) {
         m_repository->takeFailure();  // the first person of the batch meets it again
         return false;
@@ -234,12 +254,14 @@ bool Kalvet::calculateBatch(const QList<PersonRecord> &batch, QSet<quint32> *lat
             delete ctx;
         }
         // Anything but a stored or a left person (or any failed statement) drops the batch.
-        const bool failed = !m_repository->takeFailure().isEmpty();
-        if (outcome == PersonOutcome::Skipped && !failed) {
+        const QString failed = m_repository->takeFailure();
+        if (failure->isEmpty())
+            *failure = failed;
+        if (outcome == PersonOutcome::Skipped && failed.isEmpty()) {
             skipped.insert(person.uid);
             continue;
         }
-        if (outcome != PersonOutcome::Stored || failed) {
+        if (outcome != PersonOutcome::Stored || !failed.isEmpty()) {
             ok = false;
             break;
         }
@@ -248,7 +270,10 @@ bool Kalvet::calculateBatch(const QList<PersonRecord> &batch, QSet<quint32> *lat
     emit sigEndBatch(&written);
     ok = ok && written;
     if (!m_repository->endBatch(ok)) {
-        m_repository->takeFailure();
+        const QString failed = m_repository->takeFailure();
+        if (failure->isEmpty())
+            *failure = failed;
+        *conflict = m_repository->lastBatchFailure() == PersonOutcome::Conflict;
         return false;
     }
     *later = skipped;

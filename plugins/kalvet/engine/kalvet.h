@@ -79,8 +79,12 @@ protected:
 
     // The people of `batch` in one unit of the repository; false when it was not stored (or
     // the repository writes person by person): then nothing of it is written. `later` gets the
-    // people another session held, left for the one-by-one pass.
+    // people another session held, left for the one-by-one pass. A batch the database ended by
+    // a deadlock or lock wait is run again, at most MaxAttempts times in all.
     bool calculateBatch(const QList<PersonRecord> &batch, QSet<quint32> *later);
+    // One run of the batch; `*conflict` tells a failure another run may get past, `*failure`
+    // its first failure.
+    bool calculateBatchOnce(const QList<PersonRecord> &batch, QSet<quint32> *later, bool *conflict, QString *failure);
     // One person with its retries; false when the connection is gone and the run ends.
     bool calculatePerson(const PersonRecord &person);
 

@@ -13,6 +13,7 @@
 #include "funds/attenmonthcalculator.h"
 #include "localtimecache.h"
 #include "repository/sqlhelpers.h"
+#include "sqlretry.h"
 
 using namespace KalvetSql;
 
@@ -1087,19 +1088,19 @@ void KalvetRepository::cleanUpStep(const QString &set, const char *where, const 
             q->bindValue(i++, v);
         stepOk = q->exec();
         if (!stepOk && where) {
-            qCritical().noquote() << (logClass() + QStringLiteral("::%1 [%2] ERROR:\n"))
+            failureLog(q->lastError()).noquote() << (logClass() + QStringLiteral("::%1 [%2] ERROR:\n"))
                                              .arg(QLatin1String(where), QLatin1String(table))
                     + failure(*q) + QStringLiteral("\n") + boundSql(*q);
         } else if (!stepOk) {
-            qCritical().noquote() << "SQL ERROR:\n" + failure(*q);
+            failureLog(q->lastError()).noquote() << "SQL ERROR:\n" + failure(*q);
         }
     }
     if (!stepOk && ids.isEmpty() && where)
-        qCritical().noquote() << (logClass() + QStringLiteral("::%1 [%2] ERROR:\n"))
-                                         .arg(QLatin1String(where), QLatin1String(table))
+        failureLog(find->lastError()).noquote() << (logClass() + QStringLiteral("::%1 [%2] ERROR:\n"))
+                                                        .arg(QLatin1String(where), QLatin1String(table))
                 + failure(*find);
     else if (!stepOk && ids.isEmpty())
-        qCritical().noquote() << "SQL ERROR:\n" + failure(*find);
+        failureLog(find->lastError()).noquote() << "SQL ERROR:\n" + failure(*find);
     if (!stepOk && ok)
         *ok = false;
 }
@@ -1366,7 +1367,7 @@ int KalvetRepository::upsertAttenRows(QList<QVariant> &values, int rows, bool la
         std::move(values.begin() + qsizetype(first) * width, values.begin() + qsizetype(first + n) * width,
                   bound.begin());
         if (!q->exec()) {
-            qCritical().noquote() << logClass() + "::saveAttenRecords() ERROR:\n" + failure(*q);
+            failureLog(q->lastError()).noquote() << logClass() + "::saveAttenRecords() ERROR:\n" + failure(*q);
             return 1;
         }
         if (affected && q->numRowsAffected() > 0)
@@ -1545,7 +1546,7 @@ bool KalvetRepository::setManualADRsGaveWay(const QList<AttenDataRecord> &adrs, 
         const QList<QSqlQuery *> steps = gaveWay ? QList<QSqlQuery *>{twin.get(), q.get()} : QList<QSqlQuery *>{q.get()};
         for (QSqlQuery *step : steps) {
             if (!step->exec()) {
-                qCritical().noquote() << logClass() + "::setManualADRsGaveWay() ERROR:\n" + failure(*step) + "\n"
+                failureLog(step->lastError()).noquote() << logClass() + "::setManualADRsGaveWay() ERROR:\n" + failure(*step) + "\n"
                         + boundSql(*step);
                 return false;
             }
@@ -1560,7 +1561,7 @@ bool KalvetRepository::writeADRs(uint uid, qint64 deleteFrom, const QList<const 
                                  const char *method)
 {
     const auto logFailure = [&](QSqlQuery &q) {
-        qCritical().noquote() << logClass() + QStringLiteral("::%1 ERROR:\n").arg(QLatin1String(method)) + failure(q)
+        failureLog(q.lastError()).noquote() << logClass() + QStringLiteral("::%1 ERROR:\n").arg(QLatin1String(method)) + failure(q)
                 + "\n" + boundSql(q);
     };
     // New rows by key; of equal keys the last one counts, as an upsert of them all would leave it.
@@ -1708,7 +1709,7 @@ bool KalvetRepository::insertADRs(const QList<NewAdr> &rows)
             *out++ = nullIfZero(r.request);
         }
         if (!q->exec()) {
-            qCritical().noquote() << logClass() + "::saveADRList() ERROR:\n" + failure(*q) + "\n" + boundSql(*q);
+            failureLog(q->lastError()).noquote() << logClass() + "::saveADRList() ERROR:\n" + failure(*q) + "\n" + boundSql(*q);
             return false;
         }
         first += n;
@@ -1743,7 +1744,7 @@ void KalvetRepository::setPersonAfterCalc(uint uid, uint lastCalc, int wta)
     q.addBindValue(wta);
     q.addBindValue(uid);
     if (!q.exec())
-        qCritical().noquote() << logClass() + "::setPersonAfterCalc() ERROR:\n" + failure(q) + "\n" + boundSql(q);
+        failureLog(q.lastError()).noquote() << logClass() + "::setPersonAfterCalc() ERROR:\n" + failure(q) + "\n" + boundSql(q);
     // Inside the unit the person stays held until the unit is committed.
     if (!inUnit(uid))
         releaseCalcOwner(uid);
@@ -1793,7 +1794,7 @@ bool KalvetRepository::setPersonCalc(uint uid, uint mark)
         const auto q = statement(QStringLiteral("UPDATE people SET calc=0 WHERE uid=?"));
         q->addBindValue(uid);
         if (!q->exec()) {
-            qCritical().noquote() << logClass() + "::setPersonCalc() ERROR:\n" + failure(*q) + "\n" + boundSql(*q);
+            failureLog(q->lastError()).noquote() << logClass() + "::setPersonCalc() ERROR:\n" + failure(*q) + "\n" + boundSql(*q);
             return false;
         }
         return q->numRowsAffected() > 0;
@@ -1811,7 +1812,7 @@ bool KalvetRepository::setPersonCalc(uint uid, uint mark)
     q.addBindValue(uid);
     const bool ok = q.exec();
     if (!ok)
-        qCritical().noquote() << logClass() + "::setPersonCalc() ERROR:\n" + failure(q) + "\n" + boundSql(q);
+        failureLog(q.lastError()).noquote() << logClass() + "::setPersonCalc() ERROR:\n" + failure(q) + "\n" + boundSql(q);
     // The owner lock decides, not the affected rows: a mark of the same second as one left by an
     // ended process changes no row and is still this session's.
     bool changed = ok && q.numRowsAffected() > 0;
@@ -1917,8 +1918,8 @@ void KalvetRepository::createGroupsMonthRecords(const QHash<uint, QSet<uint>> &m
             q.bindValue(2 * i + 1, pairs.at(first + 2 * n - 1));
         }
         if (!q.exec()) {
-            qCritical("%s::createGroupsMonthRecords - execBatch failed with ERROR: %s", logClassName(),
-                      qPrintable(failure(q)));
+            failureLog(q.lastError()).noquote()
+                << QStringLiteral("%1::createGroupsMonthRecords - execBatch failed with ERROR: %2").arg(logClass(), failure(q));
             ok = false;
         }
     }
@@ -1927,6 +1928,13 @@ void KalvetRepository::createGroupsMonthRecords(const QHash<uint, QSet<uint>> &m
 }
 
 // --- the person's unit of writes ----------------------------------------------------------------
+
+QDebug KalvetRepository::failureLog(const QSqlError &e) const
+{
+    if (failureKind(e) == PersonOutcome::Conflict && inOuterTransaction())
+        return QMessageLogger().warning();
+    return QMessageLogger().critical();
+}
 
 QString KalvetRepository::failure(const QSqlError &e)
 {
@@ -1942,6 +1950,7 @@ QString KalvetRepository::failure(const QSqlError &e)
     bool restart = false;
     if (m_batch.open && !m_batch.failed) {
         m_batch.failed = true;
+        m_batch.kind = kind;
         restart = kind == PersonOutcome::Conflict;
     }
     if (m_unit.open && !m_unit.failed) {
@@ -2083,7 +2092,7 @@ PersonOutcome KalvetRepository::endPersonWrites(uint uid, bool ok)
         return outcome;
     }
     if (ok && !m_db.commit()) {
-        qCritical().noquote() << (logClass() + QStringLiteral("::endPersonWrites(%1) - COMMIT failed:")).arg(uid)
+        failureLog(m_db.lastError()).noquote() << (logClass() + QStringLiteral("::endPersonWrites(%1) - COMMIT failed:")).arg(uid)
                               << failure(m_db.lastError());
         ok = false;
     }
@@ -2096,7 +2105,7 @@ PersonOutcome KalvetRepository::endPersonWrites(uint uid, bool ok)
             const auto q = statement(QStringLiteral("UPDATE people SET calc=0 WHERE uid=?"));
             q->addBindValue(uid);
             if (!q->exec())
-                qCritical().noquote() << logClass() + "::endPersonWrites() ERROR:\n" + failure(*q);
+                failureLog(q->lastError()).noquote() << logClass() + "::endPersonWrites() ERROR:\n" + failure(*q);
         }
     }
     // A lost session has freed the person with itself.
@@ -2429,12 +2438,16 @@ bool KalvetRepository::endBatch(bool ok)
     lock.relock();
     ok = ok && !m_batch.failed && storeBatchPeople();
     if (ok && !m_db.commit()) {
-        qCritical().noquote() << logClass() + "::endBatch() - COMMIT failed:" << failure(m_db.lastError());
+        failureLog(m_db.lastError()).noquote() << logClass() + "::endBatch() - COMMIT failed:" << failure(m_db.lastError());
         ok = false;
     }
+    // A batch the database ended by a deadlock or lock wait is the engine's to run again.
+    m_lastBatchFailure = m_batch.failed && m_batch.kind == PersonOutcome::Conflict ? PersonOutcome::Conflict
+                                                                                  : PersonOutcome::Failed;
     if (!ok) {
-        qWarning("%s::endBatch() - a batch of %d people is not stored; they are calculated one by one", logClassName(),
-                 int(m_batch.people.size()));
+        if (m_lastBatchFailure != PersonOutcome::Conflict)
+            qWarning("%s::endBatch() - a batch of %d people is not stored; they are calculated one by one",
+                     logClassName(), int(m_batch.people.size()));
         m_db.rollback();
     }
     // The marks go with the people (a lost session has freed them with itself). A mark that
@@ -2480,7 +2493,7 @@ bool KalvetRepository::storeBatchPeople()
             q->bindValue(4 * count + i, a.uid);
         }
         if (!q->exec()) {
-            qCritical().noquote() << logClass() + "::setPersonAfterCalc() ERROR:\n" + failure(*q);
+            failureLog(q->lastError()).noquote() << logClass() + "::setPersonAfterCalc() ERROR:\n" + failure(*q);
             return false;
         }
     }
@@ -2500,7 +2513,8 @@ bool KalvetRepository::setBatchMarks(uint mark)
     q->bindValue(0, mark);
     for (int i = 0; i < count; ++i)
         q->bindValue(i + 1, owned.at(qMin(i, int(owned.size()) - 1)));
-    if (q->exec())
+    // Outside the batch's transaction: a statement of its own, run again after a deadlock.
+    if (SqlRetry::exec(*q, "KalvetRepository::setPersonCalc()"))
         return true;
     qCritical().noquote() << logClass() + "::setPersonCalc() ERROR:\n" + failure(*q) + "\n" + boundSql(*q);
     return false;

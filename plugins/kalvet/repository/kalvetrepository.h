@@ -65,6 +65,7 @@ public:
     bool checkConnection() override;
     bool beginBatch(const QList<PersonRecord> &people) override;
     bool endBatch(bool ok) override;
+    PersonOutcome lastBatchFailure() const override { return m_lastBatchFailure; }
     int getWta(uint uid, uint day) override;
     uint getCurrentGid(uint uid, uint month, uint defaultGid) override;
     void loadPlannedGroupIds(QList<quint32> &gids) override;
@@ -145,6 +146,10 @@ private:
         quint8 flags;
         bool del, man, lock;
     };
+    // Where a failed statement is logged: a deadlock or lock wait inside a unit or batch as a
+    // warning, as the engine runs the unit again (and reports one it gives up on); any other
+    // failure as critical.
+    QDebug failureLog(const QSqlError &e) const;
     // Records a failed statement (for the unit and takeFailure) and answers its text.
     QString failure(const QSqlError &e);
     QString failure(const QSqlQuery &q) { return failure(q.lastError()); }
@@ -237,6 +242,7 @@ private:
     struct Batch {
         bool open = false;
         bool failed = false;
+        PersonOutcome kind = PersonOutcome::Failed;  // of the failed statement that failed it
         struct Person {
             uint mark = 0;        // getPersonCalc's answer
             bool owned = false;   // this batch holds the person's owner lock
@@ -279,6 +285,7 @@ private:
         };
         QHash<quint32, ManualWrite> manualWritten;
     } m_batch;
+    PersonOutcome m_lastBatchFailure = PersonOutcome::Failed;
     QList<QVariant> m_attenValuesKept;  // an empty list with the memory of the last batch's day rows
 
     // The inputs of the batch's person `uid` read for the whole batch, when they serve a read

@@ -5,6 +5,11 @@
 #include "repository/kalvetrepository.h"
 #include "tst_kalvetrepository_db.h"
 
+#include <QScopeGuard>
+#include <QThread>
+#include <atomic>
+#include <memory>
+
 using KdTest::day;
 using KdTest::exec;
 using KdTest::scalar;
@@ -29,6 +34,8 @@ private slots:
     void rowsOverSeveralStatements();
     void groupOfAMonthBeforeTheBeginGoes();
     void vacationMovedOffItsStartStays();
+    void batchEndedByADeadlockRunsAgain();
+    void batchEndedByALockWaitRunsAgain();
 
 private:
     // One calculation of `people` ("" = everybody due); answers the people it reported failed.
@@ -294,6 +301,129 @@ void TestKalvetBatch::vacationMovedOffItsStartStays()
     for (uint uid = 1; uid <= People; ++uid)
         QCOMPARE(calculate(QString::number(uid)), QList<uint>());
     QCOMPARE(results(), batched);
+}
+
+// Another session, with more written than the batch, holds a person's row shared (as a row
+// written for the person does) and waits for the batch's day rows, while the batch's people
+// update needs the row for writing: the server ends the batch as a deadlock. The batch is run
+// again whole and stores what an undisturbed batch stores, the other session goes on, and the
+// ended statement is a warning, not an error.
+void TestKalvetBatch::batchEndedByADeadlockRunsAgain()
+{
+    QCOMPARE(calculate(), QList<uint>());
+    const QStringList undisturbed = results();
+    resetResults();
+    QVERIFY(exec(m_db, "DROP TABLE IF EXISTS ballast"));
+    QVERIFY(exec(m_db, "CREATE TABLE ballast (n INT PRIMARY KEY) ENGINE=InnoDB"));
+
+    KalvetRepository repo;
+    repo.setDatabase(m_db, true);
+    Kalvet engine(static_cast<ICalcRepository *>(&repo));
+    engine.settings.todayMidnight = day(2026, 3, 31);
+    QList<uint> failed;
+    connect(&engine, &Kalvet::calculationFailed, this, [&failed](uint uid) { failed << uid; });
+
+    std::atomic<qint64> otherId{0};
+    QString otherError;
+    const QString name = m_db.connectionName();
+    std::unique_ptr<QThread> other(QThread::create([&] {
+        {
+            QSqlDatabase db = QSqlDatabase::cloneDatabase(name, QStringLiteral("kalvetbatch.other"));
+            QSqlQuery q(db);
+            qint64 id = -1;
+            if (db.open() && q.exec(QStringLiteral("SELECT CONNECTION_ID()")) && q.next())
+                id = q.value(0).toLongLong();
+            // 5000 rows of its own first, more than the batch writes, so that the server ends the batch.
+            bool ok = id > 0 && db.transaction()
+                && q.exec(QStringLiteral("INSERT INTO ballast (n) SELECT s.n + 1000 * k.k FROM (WITH RECURSIVE s (n) AS "
+                                         "(SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < 1000) SELECT n FROM s) s "
+                                         "JOIN (SELECT 0 k UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 "
+                                         "UNION ALL SELECT 4) k"))
+                && q.exec(QStringLiteral("SELECT uid FROM people WHERE uid = 1 LOCK IN SHARE MODE"));
+            if (!ok)
+                otherError = db.lastError().text() + q.lastError().text();
+            otherId = ok ? id : -1;
+            if (ok && !(q.exec(QStringLiteral("SELECT COUNT(*) FROM atten WHERE uid = 1 FOR UPDATE")) && db.commit()))
+                otherError = db.lastError().text() + q.lastError().text();
+            if (!otherError.isEmpty())
+                db.rollback();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("kalvetbatch.other"));
+    }));
+    // The month records are written after the day rows and before the people rows.
+    bool queued = false;
+    connect(&repo, &KalvetRepository::createAttenMonthRecordsProgress, this, [&] {
+        if (queued)
+            return;
+        queued = true;
+        other->start();
+        QTRY_VERIFY(otherId != 0);
+        QVERIFY2(otherId > 0, qPrintable(otherError));
+        QTRY_COMPARE(scalar(m_db, "SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = 'LOCK WAIT' "
+                                  "AND trx_mysql_thread_id = ?", {qint64(otherId)}).toInt(), 1);
+    });
+    {
+        KdTest::LogCapture log;
+        engine.calculateAll();
+        QVERIFY(other->wait(60000));
+        QCOMPARE(log.find(QtCriticalMsg, QString()), QString());
+        QVERIFY(log.find(QtWarningMsg, QStringLiteral("KalvetRepository::setPersonAfterCalc() ERROR:\nDeadlock found")) != QString());
+        QVERIFY(log.find(QtWarningMsg, QStringLiteral("Kalvet: a batch of 6 people is not stored - tried again after: Deadlock found"))
+                != QString());
+        QCOMPARE(log.find(QtWarningMsg, QStringLiteral("KalvetRepository::endBatch()")), QString());
+    }
+    QVERIFY(queued);
+    QVERIFY2(otherError.isEmpty(), qPrintable(otherError));
+    QCOMPARE(failed, QList<uint>());
+    QCOMPARE(results(), undisturbed);
+}
+
+// A batch the database ends by a lock wait (which takes back the waiting statement only) is
+// run again whole as well.
+void TestKalvetBatch::batchEndedByALockWaitRunsAgain()
+{
+    QCOMPARE(calculate(), QList<uint>());
+    const QStringList undisturbed = results();
+    resetResults();
+
+    KalvetRepository repo;
+    repo.setDatabase(m_db, true);
+    QSqlDatabase conn = repo.database();
+    QVERIFY(exec(conn, "SET SESSION innodb_lock_wait_timeout = 1"));
+    Kalvet engine(static_cast<ICalcRepository *>(&repo));
+    engine.settings.todayMidnight = day(2026, 3, 31);
+    QList<uint> failed;
+    connect(&engine, &Kalvet::calculationFailed, this, [&failed](uint uid) { failed << uid; });
+    // Another session holds the end of the empty day table, where every new day row goes, from
+    // the first batch's begin to the second's.
+    QSqlDatabase other = QSqlDatabase::cloneDatabase(m_db, QStringLiteral("kalvetbatch.holder"));
+    QVERIFY(other.open());
+    const auto closeOther = qScopeGuard([&other] {
+        other.rollback();
+        other.close();
+    });
+    int begun = 0;
+    connect(&engine, &Kalvet::sigBeginBatch, this, [&] {
+        if (++begun == 1) {
+            QVERIFY(other.transaction());
+            QVERIFY(exec(other, "SELECT * FROM atten FOR UPDATE"));
+        } else if (begun == 2) {
+            QVERIFY(other.commit());
+        }
+    });
+    {
+        KdTest::LogCapture log;
+        engine.calculateAll();
+        QCOMPARE(log.find(QtCriticalMsg, QString()), QString());
+        QVERIFY(log.find(QtWarningMsg, QStringLiteral("KalvetRepository::saveAttenRecords() ERROR:\nLock wait timeout")) != QString());
+        QVERIFY(log.find(QtWarningMsg, QStringLiteral("Kalvet: a batch of 6 people is not stored - tried again after: Lock wait timeout"))
+                != QString());
+        QCOMPARE(log.find(QtWarningMsg, QStringLiteral("KalvetRepository::endBatch()")), QString());
+    }
+    QCOMPARE(begun, 2);
+    QCOMPARE(failed, QList<uint>());
+    QCOMPARE(results(), undisturbed);
 }
 
 QTEST_MAIN(TestKalvetBatch)
