@@ -110,16 +110,17 @@ ACCEPTED_LOG = [
     # An interruption type that does not exist: the statement succeeds and finds no row.
     (re.compile(r"WebWorker::dbMakeAllDayEntrance\(\) - SQL ERROR:\s*$"), "the page asks for this line for a bad post"),
     (re.compile(r"W: +WebWorker: login refused for "), "a refused login is logged, a bounded number of lines a minute"),
-    (re.compile(r"W: .*tried again.*(Deadlock found|Lock wait timeout)"),
+    (re.compile(r"W: .*(tried|trying) again.*(Deadlock found|Lock wait timeout)"),
      "a write that met the service's calculation is tried again; its last failure stays critical"),
     (re.compile(r"W: +AttenRecord for day \d+ NOT exists!"),
      "an approved request in the weeks ahead is calculated; the calculation notes the days ahead it has no record of yet"),
     (re.compile(r"W: +context->attenRecords NOT contains lastMN: \d+$"), "as above: the request's days lie ahead"),
-    # The test puts the watched rows back beneath the service's calculation: a batch's write can
-    # meet it, and the batch then calculates its people one by one.
-    (re.compile(r"C: +KalvetRepository::setPersonAfterCalc\(\) ERROR:\s*$"),
-     "a calculation batch met the test's restore of the rows; its people are calculated one by one"),
-    (re.compile(r"W: +KalvetRepository::endBatch\(\) - a batch of \d+ people is not stored"), "as above"),
+    # The test puts the watched rows back beneath the service's calculation: a statement of the
+    # calculation can meet it (deadlock or lock wait), and the batch or person is run again.
+    (re.compile(r"W: +KalvetRepository::\w+\(\)( \[\w+\])? ERROR:\s*$"),
+     "a statement of the calculation met the test's restore of the rows; the batch or person is run again"),
+    (re.compile(r"W: +Kalvet: a batch of \d+ people is not stored \((Deadlock found|Lock wait timeout)"),
+     "as above, three times: the batch's people are calculated one by one"),
     (re.compile(r"W: +RequestsRepository::sendRequestMail\(\) - no recipients, email not add\s*$"),
      "a decision posted without addresses queues no mail and says so"),
     (re.compile(r"W: +KalvetManager: JOB \d+ already started!\s*$"),
