@@ -1,4 +1,5 @@
 #include "controlsweep.h"
+#include "fieldsweep.h"
 
 #include "adminauth.h"
 #include "currentadmin.h"
@@ -1794,6 +1795,7 @@ void Sweep::sweepScreen(int state)
             if (!dialog.isEmpty() && !m_swept.contains(dialogKey(dialog, c)))
                 sweepDialog(state, page, c, dialogMode, dialog);
         }
+        FieldSweep(*this).sweepPage(state, page, page.name);
     }
 }
 
@@ -1859,6 +1861,7 @@ void Sweep::sweepDialog(int state, const Page &page, const Control &opener, int 
                     QStringLiteral("meant to open a dialog, opens none"));
     }
     qInfo().noquote() << "dialog" << cls << "pressed:" << pressedLabels.join(QStringLiteral(", "));
+    FieldSweep(*this).sweepDialog(state, page, opener, mode, cls, opener.label());
 }
 
 } // namespace ControlSweep

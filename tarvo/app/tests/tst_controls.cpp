@@ -123,6 +123,10 @@ const QList<ControlSweep::Accepted> kAcceptedFindings{
     {"FormHolidays", "Es können keine zwei Feiertage mit demselben Datum angelegt werden", "as above, in German"},
     {"FormDochUzavierka", "writes under limited rights: vars", "the report dialogs keep their last file name and "
      "options in the company's settings, for a read-only administrator too; no attendance changes"},
+    // Fields that are not shown as they were saved.
+    {"FormOptions", "field widget/stackedWidget/pageServer/scrollServer/serverContent/widgetServer/groupBox_2/cbAutoUpdateVirto",
+     "the service's automatic updates are shown off on a workstation (the test machine is no server installation) "
+     "whatever is stored; a tick there is stored for the server"},
 };
 
 // Dialogs whose accepted choice of rows the screen then lists.
@@ -216,6 +220,8 @@ private Q_SLOTS:
                                             "entries %6")
                                  .arg(language(), name).arg(c.dialogsSwept).arg(c.dialogControls).arg(c.dialogTriggers)
                                  .arg(c.windowActions);
+        qInfo().noquote() << QStringLiteral("CONTROLS %1 %2 fields: %3 fields, %4 changes, %5 compared afresh")
+                                 .arg(language(), name).arg(c.fields).arg(c.fieldSteps).arg(c.fieldChecks);
         QStringList seen = sweep.dialogsSeen;
         seen.removeDuplicates();
         qInfo().noquote() << "dialogs:" << seen.join(QLatin1String(", "));
