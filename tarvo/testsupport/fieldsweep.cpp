@@ -23,6 +23,7 @@
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QtTest>
 
@@ -452,28 +453,65 @@ bool FieldSweep::withDialog(int state, const Sweep::Page &page, const Sweep::Con
     bool ready = s.open(state);
     QWidget *f = s.form();
     ready = ready && s.showPage(f, page) && s.select(f, mode) && s.takes(f, mode);
-    // The row chosen the first time, chosen again (a write may have moved it), else noted.
-    if (ready && mode == 1) {
+    // The row chosen the first time, chosen again (a write may have moved it): the row most like it.
+    // (with nothing selected a double click falls on the current row, else the first; two rows are
+    // not told apart)
+    m_ambiguous = m_ambiguous || mode == 2;
+    if (ready && mode < 2) {
         for (QAbstractItemView *v : s.views(f)) {
-            const QModelIndex at = v->currentIndex();
+            QAbstractItemModel *m = v->model();
+            const QModelIndex at = v->currentIndex().isValid() || mode == 1 ? v->currentIndex() : m->index(0, 0, v->rootIndex());
             if (!at.isValid())
                 continue;
+            const auto cells = [m, v](int row) {
+                QStringList out;
+                for (int c = 0; c < m->columnCount(v->rootIndex()); ++c)
+                    out << m->index(row, c, v->rootIndex()).data().toString();
+                return out;
+            };
             const QString path = describe(v, f);
             if (!m_rows.contains(path)) {
-                m_rows.insert(path, at.data().toString());
+                m_rows.insert(path, cells(at.row()));
+                for (int r = 0; r < m->rowCount(v->rootIndex()); ++r)
+                    m_ambiguous = m_ambiguous || (r != at.row() && cells(r) == m_rows.value(path));
                 continue;
             }
-            const QString want = m_rows.value(path);
-            QAbstractItemModel *m = v->model();
-            for (int r = 0; r < m->rowCount(v->rootIndex()) && at.data().toString() != want; ++r) {
-                const QModelIndex i = m->index(r, at.column(), v->rootIndex());
-                if (i.data().toString() != want)
-                    continue;
-                v->setCurrentIndex(i);
-                v->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            const QStringList want = m_rows.value(path);
+            const auto score = [&](int row) {
+                const QStringList have = cells(row);
+                int n = 0;
+                // (the first columns, a number or a name, weigh most)
+                for (int c = 0; c < qMin(have.size(), want.size()); ++c)
+                    n += have.at(c) == want.at(c) ? int(want.size()) - c : 0;
+                return n;
+            };
+            int best = at.row(), bestScore = score(at.row()), ties = 0;
+            for (int r = 0; r < m->rowCount(v->rootIndex()); ++r) {
+                const int n = score(r);
+                if (n > bestScore) {
+                    best = r;
+                    bestScore = n;
+                    ties = 0;
+                } else if (n == bestScore && r != best) {
+                    ++ties;
+                }
+            }
+            m_ambiguous = m_ambiguous || ties > 0;
+            if (best != at.row()) {
+                int column = at.column();
+                // (a cell a person can click: not in a hidden column)
+                if (auto *table = qobject_cast<QTableView *>(v))
+                    for (int c = 0; c < m->columnCount(v->rootIndex()) && table->isColumnHidden(column); ++c)
+                        column = c;
+                const QModelIndex i = m->index(best, column, v->rootIndex());
+                if (mode == 1) {
+                    v->setCurrentIndex(i);
+                    v->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                } else {
+                    v->selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+                }
                 QCoreApplication::processEvents();
                 s.settle(3000);
-                break;
             }
         }
     }
@@ -570,8 +608,12 @@ void FieldSweep::sweepDialog(int state, const Sweep::Page &page, const Sweep::Co
                 afresh = values(d);
                 d->reject();
             })) {
-            compare(where, given, afresh);
-            outcome = QStringLiteral("compared %1 fields").arg(given.size());
+            if (m_ambiguous) {
+                outcome = QStringLiteral("the chosen row is not told apart from another");
+            } else {
+                compare(where, given, afresh);
+                outcome = QStringLiteral("compared %1 fields").arg(given.size());
+            }
         } else {
             outcome = QStringLiteral("did not open afresh");
         }

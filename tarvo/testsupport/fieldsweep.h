@@ -59,7 +59,8 @@ private:
     void report(const QString &where);
 
     Sweep &s;
-    QMap<QString, QString> m_rows; // the text of the row chosen in each view when the dialog first opened
+    QMap<QString, QStringList> m_rows; // the cells of the row chosen in each view when the dialog first opened
+    bool m_ambiguous = false;          // another row has the same cells
 };
 
 } // namespace ControlSweep
