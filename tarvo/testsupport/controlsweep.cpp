@@ -655,7 +655,7 @@ void Sweep::closeDialog(QDialog *dialog, bool accept)
                 if (b->isVisible() && (box->buttonRole(b) == QDialogButtonBox::AcceptRole
                                        || box->buttonRole(b) == QDialogButtonBox::YesRole))
                     oks << b;
-        static const QRegularExpression names(QStringLiteral("^(but|button|pushButton|push)(OK|Ok|Ulozit|Save|Accept|Potvrdit|Yes)"));
+        static const QRegularExpression names(QStringLiteral("^(but|btn|button|pushButton|push)(OK|Ok|Ulozit|Save|Accept|Potvrdit|Yes)"));
         for (QAbstractButton *b : d->findChildren<QAbstractButton *>())
             if (b->isVisible() && names.match(b->objectName()).hasMatch() && !oks.contains(b))
                 oks << b;

@@ -15,11 +15,13 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -140,6 +142,21 @@ public:
     QStringList nested;
     QList<QPointer<QWidget>> windows;
 };
+
+// The dialog's own accept or save button that a person presses; null when it has none enabled.
+QAbstractButton *acceptButton(QDialog *d)
+{
+    for (QDialogButtonBox *box : d->findChildren<QDialogButtonBox *>())
+        for (QAbstractButton *b : box->buttons())
+            if (b->isVisible() && b->isEnabled()
+                && (box->buttonRole(b) == QDialogButtonBox::AcceptRole || box->buttonRole(b) == QDialogButtonBox::YesRole))
+                return b;
+    static const QRegularExpression names(QStringLiteral("^(but|btn|button|pushButton|push)(OK|Ok|Ulozit|Save|Accept|Potvrdit|Yes)"));
+    for (QAbstractButton *b : d->findChildren<QAbstractButton *>())
+        if (b->isVisible() && b->isEnabled() && names.match(b->objectName()).hasMatch())
+            return b;
+    return nullptr;
+}
 
 } // namespace
 
@@ -478,12 +495,14 @@ bool FieldSweep::withDialog(int state, const Sweep::Page &page, const Sweep::Con
             }
             const QStringList want = m_rows.value(path);
             const auto score = [&](int row) {
+                // The cells alike from the first on (a number or a name comes first), then all alike.
                 const QStringList have = cells(row);
-                int n = 0;
-                // (the first columns, a number or a name, weigh most)
+                int prefix = 0, alike = 0;
                 for (int c = 0; c < qMin(have.size(), want.size()); ++c)
-                    n += have.at(c) == want.at(c) ? int(want.size()) - c : 0;
-                return n;
+                    alike += have.at(c) == want.at(c) ? 1 : 0;
+                while (prefix < qMin(have.size(), want.size()) && have.at(prefix) == want.at(prefix))
+                    ++prefix;
+                return prefix * 1000 + alike;
             };
             int best = at.row(), bestScore = score(at.row()), ties = 0;
             for (int r = 0; r < m->rowCount(v->rootIndex()); ++r) {
@@ -561,10 +580,10 @@ void FieldSweep::sweepDialog(int state, const Sweep::Page &page, const Sweep::Co
         s.restore();
     const QString where = QStringLiteral("%1 > dialog %2").arg(openerLabel, cls);
     // (a read-only administrator's dialog writes nothing to compare)
-    const bool write = !s.m_limited;
+    const bool write = !s.m_limited && !s.accepted(s.skipped, cls, QStringLiteral("fields kept"));
     int changed = 0;
     bool accepted = false;
-    QMap<QString, QString> given;
+    QMap<QString, QString> given, before;
     const bool opened = withDialog(state, page, opener, mode, where, [&](QDialog *d) {
         QPointer<QDialog> p(d);
         toggleAll(d, where, cls, true);
@@ -573,12 +592,19 @@ void FieldSweep::sweepDialog(int state, const Sweep::Page &page, const Sweep::Co
                 p->reject();
             return;
         }
+        before = values(p);
         changed = changeAll(p, cls, true);
         if (!p)
             return;
         given = values(p);
-        QObject::connect(p, &QDialog::accepted, p, [&accepted]() { accepted = true; });
-        step(QPointer<QWidget>(p.data()), where + QStringLiteral(" accepted with its fields changed"), [this, p]() { s.closeDialog(p, true); });
+        QAbstractButton *ok = acceptButton(p);
+        if (!ok) {
+            p->reject();
+            return;
+        }
+        QPointer<QAbstractButton> press(ok);
+        step(QPointer<QWidget>(p.data()), where + QStringLiteral(" accepted with its fields changed"), [press]() { press->click(); });
+        accepted = !p || !p->isVisible();
         if (p && p->isVisible())
             p->reject();
     });
@@ -588,25 +614,35 @@ void FieldSweep::sweepDialog(int state, const Sweep::Page &page, const Sweep::Co
     } else if (!write || changed == 0) {
         outcome = QStringLiteral("nothing to compare");
     } else if (!accepted) {
-        outcome = QStringLiteral("refused the changed fields");
-    } else if ([this] {
-                   // A dialog that added a row opens empty again.
+        outcome = QStringLiteral("refused the changed fields, or has no accept button");
+    } else if (const QString added = [this] {
+                   // A dialog that added a row opens empty again (a setting stored for the first time is no row).
                    QSqlQuery q(QSqlDatabase::database(QStringLiteral("sweep")));
                    for (const QString &t : s.changedTables()) {
                        const auto rows = [&q](const QString &table) {
                            return q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)) && q.next() ? q.value(0).toLongLong() : 0;
                        };
-                       if (rows(QStringLiteral("`%1`.`%2`").arg(s.m_db, t)) > rows(QStringLiteral("`%1`.`%2`").arg(s.m_template, t)))
-                           return true;
+                       if (t != QLatin1String("vars")
+                           && rows(QStringLiteral("`%1`.`%2`").arg(s.m_db, t)) > rows(QStringLiteral("`%1`.`%2`").arg(s.m_template, t)))
+                           return t;
                    }
-                   return false;
-               }()) {
-        outcome = QStringLiteral("added a row");
+                   return QString();
+               }();
+               !added.isEmpty()) {
+        outcome = QStringLiteral("added a row to ") + added;
     } else {
         QMap<QString, QString> afresh;
         if (withDialog(state, page, opener, mode, where + QStringLiteral(" opened afresh"), [&](QDialog *d) {
                 afresh = values(d);
-                d->reject();
+                // Set back and accepted again, so that what the program holds follows the data restored.
+                QPointer<QDialog> p(d);
+                setBack(d, before);
+                if (QAbstractButton *ok = p ? acceptButton(p) : nullptr) {
+                    QPointer<QAbstractButton> press(ok);
+                    step(QPointer<QWidget>(p.data()), where + QStringLiteral(" set back"), [press]() { if (press) press->click(); });
+                }
+                if (p && p->isVisible())
+                    p->reject();
             })) {
             if (m_ambiguous) {
                 outcome = QStringLiteral("the chosen row is not told apart from another");
