@@ -83,6 +83,7 @@ const QList<ControlSweep::Accepted> kAcceptedLines{
     // On a month's first day nobody has days in it yet: the overview lists nobody and reads the month for no one.
     {"FormDochMesPrehlad", "AttenMonthLoader::load(uid: 0,", "a month nobody has days in yet (its first day): the "
      "loader notes the request for no person"},
+    {"TarvoWindow", "AttenMonthLoader::load(uid: 0,", "as above, for the window's entries that open the overview"},
     {"*", "DialogClovek::on_butNext_clicked() photo loading error:", "the person dialog's next photo at the "
      "oldest one finds no row, which the dialog logs as it is given"},
     {"FormBranches", "AttributesRepository::deleteAttribute() - SQL ERROR: \"Cannot delete or update a parent row",
