@@ -212,6 +212,8 @@ void FieldSweep::report(const QString &where)
     s.m_lines.clear();
     const bool emptyFileRead = s.m_ui->openedFiles > 0;
     for (const RecordingUiServices::Message &msg : qAsConst(s.m_ui->messages))
+        m_said << msg.text.left(160);
+    for (const RecordingUiServices::Message &msg : qAsConst(s.m_ui->messages))
         if (msg.icon == QMessageBox::Critical && !emptyFileRead)
             s.finding(s.m_screen, where, QStringLiteral("shows a failure: %1 / %2").arg(msg.title, msg.text.left(200)));
     s.m_ui->messages.clear();
@@ -603,6 +605,7 @@ void FieldSweep::sweepDialog(int state, const Sweep::Page &page, const Sweep::Co
             return;
         }
         QPointer<QAbstractButton> press(ok);
+        m_said.clear();
         step(QPointer<QWidget>(p.data()), where + QStringLiteral(" accepted with its fields changed"), [press]() { press->click(); });
         accepted = !p || !p->isVisible();
         if (p && p->isVisible())
@@ -614,7 +617,8 @@ void FieldSweep::sweepDialog(int state, const Sweep::Page &page, const Sweep::Co
     } else if (!write || changed == 0) {
         outcome = QStringLiteral("nothing to compare");
     } else if (!accepted) {
-        outcome = QStringLiteral("refused the changed fields, or has no accept button");
+        outcome = QStringLiteral("refused the changed fields, or has no accept button")
+                  + (m_said.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(m_said.join(QStringLiteral("\" \""))));
     } else if (const QString added = [this] {
                    // A dialog that added a row opens empty again (a setting stored for the first time is no row).
                    QSqlQuery q(QSqlDatabase::database(QStringLiteral("sweep")));

@@ -61,6 +61,7 @@ private:
     Sweep &s;
     QMap<QString, QStringList> m_rows; // the cells of the row chosen in each view when the dialog first opened
     bool m_ambiguous = false;          // another row has the same cells
+    QStringList m_said;                // the messages shown since the dialog was accepted
 };
 
 } // namespace ControlSweep
