@@ -359,17 +359,20 @@ void FormDochPristupy::on_dateOd_editingFinished() {}
 void FormDochPristupy::selectRow(const QModelIndex &index)
 {
     WaitCursor wait;
-    m_selectedId = m_proxyModel->index(index.row(), EntranceSqlModel::ColId).data().toUInt();
+    // No row (a filter left the list empty): no passage, so no photo and no position.
+    m_selectedId = index.isValid() ? m_proxyModel->index(index.row(), EntranceSqlModel::ColId).data().toUInt() : 0;
     QByteArray bytes;
-    QSqlQuery q(QSqlDatabase::database());
-    q.prepare(QStringLiteral("SELECT photo FROM inters_data WHERE id = ?"));
-    q.addBindValue(m_selectedId);
-    if (!q.exec())
-        qCritical().noquote() << "FormDochPristupy::selectRow() - Cannot execute query:" << q.lastError().text();
-    else if (!q.next())
-        qCritical().noquote() << "FormDochPristupy::selectRow() - Cannot select row!";
-    else
-        bytes = q.value(0).toByteArray();
+    if (index.isValid()) {
+        QSqlQuery q(QSqlDatabase::database());
+        q.prepare(QStringLiteral("SELECT photo FROM inters_data WHERE id = ?"));
+        q.addBindValue(m_selectedId);
+        if (!q.exec())
+            qCritical().noquote() << "FormDochPristupy::selectRow() - Cannot execute query:" << q.lastError().text();
+        else if (!q.next())
+            qCritical().noquote() << "FormDochPristupy::selectRow() - Cannot select row!";
+        else
+            bytes = q.value(0).toByteArray();
+    }
     QImage image = bytes.isEmpty() ? m_noImage : QImage::fromData(bytes);
     if (image.isNull())
         image = m_noImage;

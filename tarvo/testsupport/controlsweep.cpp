@@ -1,4 +1,5 @@
 #include "controlsweep.h"
+#include "fieldsweep.h"
 
 #include "adminauth.h"
 #include "currentadmin.h"
@@ -660,11 +661,11 @@ bool Sweep::seed(QSqlDatabase &db, QString *error)
         "INSERT INTO zones (zid, name, from_time, to_time, days, status) VALUES (1, 'Deň', 21600, 64800, 31, 1), "
         "(2, 'Noc', 64800, 86399, 127, 1), (3, 'Víkend', 0, 86399, 96, 1)",
         "INSERT INTO pzt (uid, zid, tid, syn) VALUES (1, 1, 1, 0), (2, 1, 1, 0), (3, 2, 2, 0)",
-        // Catering.
+        // Catering (the meal types after the plug-in's own two: positions stay 1..n).
         "INSERT INTO cat_suppliers (supplierID, name, description, deadline, color, shortcut, daysto) VALUES "
         "(101, 'Kuchyňa Sever', '', '10:00:00', '#ffaa00', 'KS', 1), (102, 'Bistro', '', '09:00:00', '#00aaff', 'BI', 1)",
         "INSERT INTO cat_supplierbranch (supplierID, bid) VALUES (101, 1)",
-        "INSERT INTO cat_types (typeID, name, position, informative) VALUES (101, 'Polievka', 1, 0), (102, 'Hlavné jedlo', 2, 0)",
+        "INSERT INTO cat_types (typeID, name, position, informative) VALUES (101, 'Polievka', 3, 0), (102, 'Hlavné jedlo', 4, 0)",
         "INSERT INTO cat_foods (foodID, typeID, supplierID, name, description, price) VALUES (101, 101, 101, 'Gulášová', '', 1.20), "
         "(102, 102, 101, 'Rezeň', '', 5.40), (103, 102, 102, 'Šalát', '', 4.10)",
         "INSERT INTO cat_segments (segmentID, name, start, stop, position) VALUES (101, 'Obed', '11:00:00', '13:00:00', 1)",
@@ -897,7 +898,7 @@ void Sweep::closeDialog(QDialog *dialog, bool accept)
                                        || box->buttonRole(b) == QDialogButtonBox::YesRole))
                     oks << b;
         // (an import dialog's accept is its import button)
-        static const QRegularExpression names(QStringLiteral("^(but|button|push)(OK|Ok|Ulozit|Save|Accept|Potvrdit|Yes|Import$)"));
+        static const QRegularExpression names(QStringLiteral("^(but|btn|button|pushButton|push)(OK|Ok|Ulozit|Save|Accept|Potvrdit|Yes|Import$)"));
         for (QAbstractButton *b : d->findChildren<QAbstractButton *>())
             if (b->isVisible() && names.match(b->objectName()).hasMatch() && !oks.contains(b))
                 oks << b;
@@ -2274,6 +2275,7 @@ void Sweep::sweepScreen(int state)
             if (!dialog.isEmpty() && !m_swept.contains(dialogKey(dialog, c)))
                 sweepDialog(state, page, c, dialogMode, dialog, dialogKey(dialog, c));
         }
+        FieldSweep(*this).sweepPage(state, page, page.name);
     }
 }
 
@@ -2379,6 +2381,8 @@ void Sweep::sweepDialog(int state, const Page &page, const Control &opener, int 
         }
     }
     qInfo().noquote() << "dialog" << name << "pressed:" << pressedLabels.join(QStringLiteral(", "));
+    if (!outer)
+        FieldSweep(*this).sweepDialog(state, page, opener, mode, cls, opener.label());
 }
 
 } // namespace ControlSweep

@@ -102,10 +102,15 @@ struct Counts
     int questions = 0;
     int restores = 0;
     int restarts = 0;
+    int fields = 0;      // fields changed on pages and in dialogs
+    int fieldSteps = 0;  // changes, with every item and the way back
+    int fieldChecks = 0; // dialogs and settings pages opened afresh and compared with what was accepted
 };
 
 class Sweep
 {
+    friend class FieldSweep;
+
 public:
     explicit Sweep(const QString &language);
     ~Sweep();
@@ -248,6 +253,7 @@ private:
     bool m_limited = false;
     QList<QAction *> m_pluginActions;
     QHash<int, QString> m_pluginClass;
+    QSet<QString> m_fieldsDone; // fields and dialogs whose fields were changed
 };
 
 // A screen form's views' rows as texts, by view: what the screen shows.

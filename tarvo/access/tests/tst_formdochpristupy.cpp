@@ -28,6 +28,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -245,6 +246,25 @@ void TestFormDochPristupy::photoAndPosition()
     QCOMPARE(form.selectedId(), 3u);
     QVERIFY(ui->labGeoTitle->isHidden());
     QVERIFY(ui->labGeo->text().isEmpty());
+    const QImage none = ui->labFoto->pixmap().toImage();
+    // A filter that leaves no row: no passage chosen, the photo and position of none, and no failure logged.
+    ui->tablePristupy->setCurrentIndex(ui->tablePristupy->model()->index(0, 0));
+    QCOMPARE(form.selectedId(), 1u);
+    static QStringList logged;
+    logged.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtCriticalMsg || type == QtWarningMsg)
+            logged << text;
+    });
+    const auto restore = qScopeGuard([previous]() { qInstallMessageHandler(previous); });
+    ui->comboTyp->setCurrentIndex(1);                                                   // leaving: 3 and 2
+    ui->comboTerminal->setCurrentIndex(ui->comboTerminal->findText(QStringLiteral("Brána"))); // 3
+    ui->comboPhoto->setCurrentIndex(4);                                                 // a photo found good: none
+    QCOMPARE(ui->tablePristupy->model()->rowCount(), 0);
+    QCOMPARE(form.selectedId(), 0u);
+    QCOMPARE(ui->labFoto->pixmap().toImage(), none);
+    QVERIFY(ui->labGeoTitle->isHidden());
+    QCOMPARE(logged, QStringList());
 }
 
 void TestFormDochPristupy::buttonRowsFitTheWidth_data()

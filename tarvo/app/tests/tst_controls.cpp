@@ -139,6 +139,10 @@ const QList<ControlSweep::Accepted> kAcceptedFindings{
      "(the pair's check sees them move); its name reads as an opener, but it opens no dialog"},
     {"FormDochUzavierka", "writes under limited rights: vars", "the report dialogs keep their last file name and "
      "options in the company's settings, for a read-only administrator too; no attendance changes"},
+    // Fields that are not shown as they were saved.
+    {"FormOptions", "field widget/stackedWidget/pageServer/scrollServer/serverContent/widgetServer/groupBox_2/cbAutoUpdateVirto",
+     "the service's automatic updates are shown off on a workstation (the test machine is no server installation) "
+     "whatever is stored; a tick there is stored for the server"},
 };
 
 // Dialogs whose accepted choice of rows the screen then lists.
@@ -162,6 +166,10 @@ const QList<ControlSweep::Accepted> kSweptOnce{
 const QList<ControlSweep::Accepted> kSkipped{
     {"FormInfo", "butSupport", "starts the remote support program, which the test machine does not have"},
     {"FormInfo", "butUpdateCheck", "starts the updater, which the test machine does not have"},
+    // (the fields of a dialog are still changed; it is not accepted with them changed)
+    {"DialogTimezone", "fields kept", "a changed time zone queues a sync to its terminals, which the window then sends "
+                                      "to the seeded terminals' addresses; none answers on the test machine, and the "
+                                      "sends outlast the triggers after it"},
 };
 
 } // namespace
@@ -234,6 +242,8 @@ private Q_SLOTS:
                                             "entries %6")
                                  .arg(language(), name).arg(c.dialogsSwept).arg(c.dialogControls).arg(c.dialogTriggers)
                                  .arg(c.windowActions);
+        qInfo().noquote() << QStringLiteral("CONTROLS %1 %2 fields: %3 fields, %4 changes, %5 compared afresh")
+                                 .arg(language(), name).arg(c.fields).arg(c.fieldSteps).arg(c.fieldChecks);
         QStringList seen = sweep.dialogsSeen;
         seen.removeDuplicates();
         qInfo().noquote() << "dialogs:" << seen.join(QLatin1String(", "));

@@ -1,0 +1,737 @@
+#include "fieldsweep.h"
+
+#include "currentadmin.h"
+#include "deferredwork.h"
+#include "formoptions.h"
+#include "tarvowindow.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+namespace ControlSweep {
+
+namespace {
+
+// Each combo box visits this many of its other items; a page or dialog stops after this many
+// changes or this long (what is left is said in the log).
+constexpr int kComboItems = 3;
+constexpr int kMaxSteps = 120;
+constexpr qint64 kMaxMs = 30000;
+
+bool isField(const QWidget *w, bool lineEdits)
+{
+    return qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w) || qobject_cast<const QComboBox *>(w)
+           || qobject_cast<const QAbstractSpinBox *>(w) || (lineEdits && qobject_cast<const QLineEdit *>(w));
+}
+
+// Parts of other widgets (a combo box's line edit, a cell's editor, a calendar's month box).
+bool inner(const QWidget *w, const QWidget *root)
+{
+    if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+        return true;
+    for (const QWidget *p = w->parentWidget(); p && p != root; p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView *>(p) || qobject_cast<const QComboBox *>(p)
+            || qobject_cast<const QAbstractSpinBox *>(p) || qobject_cast<const QCalendarWidget *>(p))
+            return true;
+    return false;
+}
+
+// Not hidden by the form itself: a page of a tab or stack that is not current counts as shown.
+bool shownByForm(const QWidget *w, const QWidget *root)
+{
+    for (const QWidget *p = w; p && p != root; p = p->parentWidget())
+        if (p->testAttribute(Qt::WA_WState_ExplicitShowHide) && p->testAttribute(Qt::WA_WState_Hidden)
+            && !qobject_cast<const QStackedWidget *>(p->parentWidget()))
+            return false;
+    return true;
+}
+
+QList<QRadioButton *> groupOf(QRadioButton *r)
+{
+    QList<QRadioButton *> out;
+    if (QButtonGroup *g = r->group()) {
+        for (QAbstractButton *b : g->buttons())
+            if (auto *rb = qobject_cast<QRadioButton *>(b))
+                out << rb;
+    } else if (r->autoExclusive() && r->parentWidget()) {
+        for (QRadioButton *rb : r->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+            if (rb->autoExclusive() && !rb->group())
+                out << rb;
+    } else {
+        out << r;
+    }
+    return out;
+}
+
+// A person's choice of an item: the current item and the signals of the choice.
+void choose(QComboBox *c, int index)
+{
+    c->setCurrentIndex(index);
+    emit c->activated(index);
+    emit c->textActivated(c->itemText(index));
+}
+
+bool itemEnabled(const QComboBox *c, int index)
+{
+    return c->model()->flags(c->model()->index(index, c->modelColumn(), c->rootModelIndex())) & Qt::ItemIsEnabled;
+}
+
+// While fields are changed: the dialog a control opens gets `act`, every other dialog is cancelled
+// as a person who only wanted the field does, and windows of their own are closed afterwards.
+class FieldWatch : public QObject
+{
+public:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::Show)
+            return false;
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || !w->isWindow() || qobject_cast<QMenu *>(w))
+            return false;
+        auto *d = qobject_cast<QDialog *>(w);
+        if (!d) {
+            if (w->windowType() == Qt::Window && !w->inherits("TarvoWindow"))
+                windows << w;
+            return false;
+        }
+        if (qobject_cast<QProgressDialog *>(d) || d == target)
+            return false;
+        const QString cls = QString::fromLatin1(d->metaObject()->className());
+        QPointer<QDialog> p(d);
+        if (act && !seen && !cls.startsWith(QLatin1Char('Q'))) {
+            seen = true;
+            target = d;
+            QTimer::singleShot(0, d, [this, p]() {
+                (void)QTest::qWaitFor([p]() { return !p || WindowTest::deferredWorkDone(p); }, 1000);
+                if (p && p->isVisible())
+                    act(p);
+            });
+        } else {
+            nested << cls;
+            QTimer::singleShot(0, d, [p]() {
+                if (p && p->isVisible())
+                    p->reject();
+            });
+        }
+        return false;
+    }
+    std::function<void(QDialog *)> act;
+    bool seen = false;
+    QPointer<QDialog> target;
+    QStringList nested;
+    QList<QPointer<QWidget>> windows;
+};
+
+// The dialog's own accept or save button that a person presses; null when it has none enabled.
+QAbstractButton *acceptButton(QDialog *d)
+{
+    for (QDialogButtonBox *box : d->findChildren<QDialogButtonBox *>())
+        for (QAbstractButton *b : box->buttons())
+            if (b->isVisible() && b->isEnabled()
+                && (box->buttonRole(b) == QDialogButtonBox::AcceptRole || box->buttonRole(b) == QDialogButtonBox::YesRole))
+                return b;
+    static const QRegularExpression names(QStringLiteral("^(but|btn|button|pushButton|push)(OK|Ok|Ulozit|Save|Accept|Potvrdit|Yes)"));
+    for (QAbstractButton *b : d->findChildren<QAbstractButton *>())
+        if (b->isVisible() && b->isEnabled() && names.match(b->objectName()).hasMatch())
+            return b;
+    return nullptr;
+}
+
+} // namespace
+
+struct FieldSweep::Budget
+{
+    int steps = 0;
+    QElapsedTimer took;
+    bool over() const { return steps >= kMaxSteps || took.elapsed() > kMaxMs; }
+};
+
+QString FieldSweep::valueOf(const QWidget *w)
+{
+    if (auto *c = qobject_cast<const QCheckBox *>(w))
+        return c->checkState() == Qt::Checked ? QStringLiteral("[x]")
+                                              : c->checkState() == Qt::Unchecked ? QStringLiteral("[ ]") : QStringLiteral("[-]");
+    if (auto *r = qobject_cast<const QRadioButton *>(w))
+        return r->isChecked() ? QStringLiteral("(o)") : QStringLiteral("( )");
+    if (auto *c = qobject_cast<const QComboBox *>(w))
+        return c->currentText();
+    if (auto *s = qobject_cast<const QAbstractSpinBox *>(w))
+        return s->text();
+    if (auto *l = qobject_cast<const QLineEdit *>(w))
+        return l->text();
+    return QString();
+}
+
+QList<QWidget *> FieldSweep::fields(QWidget *root, bool lineEdits)
+{
+    QList<QWidget *> out;
+    for (QWidget *w : root->findChildren<QWidget *>())
+        if (isField(w, lineEdits) && !inner(w, root))
+            out << w;
+    return out;
+}
+
+QMap<QString, QString> FieldSweep::values(QWidget *root)
+{
+    QMap<QString, QString> out;
+    for (QWidget *w : fields(root, true)) {
+        auto *line = qobject_cast<QLineEdit *>(w);
+        if (!w->isEnabled() || !shownByForm(w, root) || (line && line->echoMode() != QLineEdit::Normal))
+            continue;
+        out.insert(describe(w, root), valueOf(w));
+    }
+    return out;
+}
+
+void FieldSweep::report(const QString &where)
+{
+    for (const QString &line : qAsConst(s.m_lines))
+        if (!s.accepted(s.acceptedLines, s.m_screen, line))
+            s.finding(s.m_screen, where, line);
+    s.m_lines.clear();
+    const bool emptyFileRead = s.m_ui->unreadFiles > 0;
+    for (const RecordingUiServices::Message &msg : qAsConst(s.m_ui->messages))
+        m_said << msg.text.left(160);
+    for (const RecordingUiServices::Message &msg : qAsConst(s.m_ui->messages))
+        if (msg.icon == QMessageBox::Critical && !emptyFileRead)
+            s.finding(s.m_screen, where, QStringLiteral("shows a failure: %1 / %2").arg(msg.title, msg.text.left(200)));
+    s.m_ui->messages.clear();
+    s.m_ui->unreadFiles = 0;
+    s.m_ui->fileDialogs = 0;
+}
+
+bool FieldSweep::step(const QPointer<QWidget> &root, const QString &where, const std::function<void()> &change)
+{
+    s.m_ui->messages.clear();
+    s.m_ui->answer = Answer::Yes;
+    s.m_lines.clear();
+    change();
+    QCoreApplication::processEvents();
+    if (!s.settle(15000))
+        s.finding(s.m_screen, where, QStringLiteral("still busy after 15 s"));
+    ++s.m_counts.fieldSteps;
+    report(where);
+    return !root.isNull();
+}
+
+void FieldSweep::toggle(const QPointer<QWidget> &root, QWidget *w, const QString &where, const QString &owner, Budget &budget)
+{
+    QPointer<QWidget> field(w);
+    const QString path = describe(w, root);
+    const QString at = QStringLiteral("%1 field %2").arg(where, path);
+    const auto run = [&](const QString &what, const std::function<void()> &change) {
+        ++budget.steps;
+        return step(root, at + QLatin1Char(' ') + what, change) && field && field->isVisible() && field->isEnabled();
+    };
+    ++s.m_counts.fields;
+    if (auto *c = qobject_cast<QCheckBox *>(w)) {
+        const Qt::CheckState was = c->checkState();
+        for (int i = 0; i < 3 && field && c->checkState() == was; ++i)
+            if (!run(QStringLiteral("ticked"), [c]() { c->click(); }))
+                return;
+        for (int i = 0; i < 3 && field && c->checkState() != was; ++i)
+            if (!run(QStringLiteral("back"), [c]() { c->click(); }))
+                return;
+    } else if (auto *r = qobject_cast<QRadioButton *>(w)) {
+        QRadioButton *was = nullptr;
+        QList<QPointer<QRadioButton>> group;
+        for (QRadioButton *rb : groupOf(r)) {
+            group << rb;
+            if (rb->isChecked())
+                was = rb;
+        }
+        QPointer<QRadioButton> back(was);
+        for (const QPointer<QRadioButton> &rb : qAsConst(group))
+            if (rb && rb != was && rb->isVisible() && rb->isEnabled()) {
+                const QString name = describe(rb, root);
+                s.m_fieldsDone.insert(owner + QLatin1Char('|') + name);
+                if (!step(root, QStringLiteral("%1 field %2 chosen").arg(where, name), [rb]() { rb->click(); }))
+                    return;
+                ++budget.steps;
+            }
+        if (back && !back->isChecked())
+            step(root, at + QStringLiteral(" back"), [back]() { back->click(); });
+    } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+        const int was = c->currentIndex();
+        const int n = c->count();
+        int visited = 0;
+        for (int k = 1; k < n && visited < kComboItems; ++k) {
+            const int i = (was + k) % n;
+            if (!itemEnabled(c, i))
+                continue;
+            ++visited;
+            const QString item = c->itemText(i);
+            if (!run(QStringLiteral("= \"%1\"").arg(item), [c, i]() { choose(c, i); }))
+                return;
+        }
+        if (visited > 0 && was >= 0 && c->currentIndex() != was)
+            run(QStringLiteral("back"), [c, was]() { choose(c, was); });
+    } else if (auto *spin = qobject_cast<QAbstractSpinBox *>(w)) {
+        if (spin->isReadOnly())
+            return;
+        if (run(QStringLiteral("up"), [spin]() { spin->stepUp(); }))
+            run(QStringLiteral("down"), [spin]() { spin->stepDown(); });
+    }
+}
+
+void FieldSweep::toggleAll(QWidget *root, const QString &where, const QString &owner, bool tabs)
+{
+    QPointer<QWidget> r(root);
+    Budget budget;
+    budget.took.start();
+    QSet<QWidget *> done;
+    int left = 0;
+    const auto pass = [&]() {
+        QList<QPointer<QWidget>> list;
+        for (QWidget *w : fields(root, false))
+            list << w;
+        for (const QPointer<QWidget> &w : qAsConst(list)) {
+            if (!r)
+                return;
+            if (!w || done.contains(w) || !w->isVisible() || !w->isEnabled())
+                continue;
+            done.insert(w);
+            const QString path = describe(w, root);
+            const QString key = owner + QLatin1Char('|') + path;
+            if (s.m_fieldsDone.contains(key) || s.accepted(s.skipped, owner, QStringLiteral("field ") + path))
+                continue;
+            if (budget.over()) {
+                ++left;
+                continue;
+            }
+            s.m_fieldsDone.insert(key);
+            toggle(r, w, where, owner, budget);
+        }
+    };
+    pass();
+    if (tabs && r) {
+        QList<QPointer<QTabWidget>> list;
+        for (QTabWidget *t : root->findChildren<QTabWidget *>())
+            if (!inner(t, root))
+                list << t;
+        for (const QPointer<QTabWidget> &t : qAsConst(list)) {
+            if (!t || !r)
+                continue;
+            const int was = t->currentIndex();
+            for (int i = 0; i < t->count() && t && r; ++i) {
+                if (i == was || !t->isTabEnabled(i) || !t->isTabVisible(i))
+                    continue;
+                t->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                pass();
+            }
+            if (t)
+                t->setCurrentIndex(was);
+        }
+    }
+    if (left > 0)
+        qInfo().noquote() << "fields:" << s.m_screen << where << left << "fields left after" << budget.steps << "changes";
+}
+
+int FieldSweep::changeAll(QWidget *root, const QString &owner, bool tabs)
+{
+    QPointer<QWidget> r(root);
+    int changed = 0;
+    QSet<QWidget *> done;
+    const auto pass = [&]() {
+        QList<QPointer<QWidget>> list;
+        for (QWidget *w : fields(root, false))
+            list << w;
+        for (const QPointer<QWidget> &w : qAsConst(list)) {
+            if (!r || !w || done.contains(w) || !w->isVisible() || !w->isEnabled())
+                continue;
+            done.insert(w);
+            const QString path = describe(w, root);
+            if (s.accepted(s.skipped, owner, QStringLiteral("field ") + path))
+                continue;
+            const QString at = QStringLiteral("fields changed to be saved: %1").arg(path);
+            std::function<void()> change;
+            if (auto *c = qobject_cast<QCheckBox *>(w)) {
+                change = [c]() { c->click(); };
+            } else if (auto *rb = qobject_cast<QRadioButton *>(w)) {
+                const QList<QRadioButton *> group = groupOf(rb);
+                for (QRadioButton *g : group)
+                    done.insert(g);
+                QRadioButton *other = nullptr;
+                for (QRadioButton *g : group)
+                    if (!other && !g->isChecked() && g->isVisible() && g->isEnabled())
+                        other = g;
+                if (other)
+                    change = [other]() { other->click(); };
+            } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+                for (int k = 1; k < c->count() && !change; ++k) {
+                    const int i = (c->currentIndex() + k) % c->count();
+                    if (itemEnabled(c, i))
+                        change = [c, i]() { choose(c, i); };
+                }
+            } else if (auto *spin = qobject_cast<QAbstractSpinBox *>(w);
+                       spin && !spin->isReadOnly() && !qobject_cast<QDateTimeEdit *>(spin)) {
+                change = [spin]() {
+                    const QString was = spin->text();
+                    spin->stepUp();
+                    if (spin->text() == was)
+                        spin->stepDown();
+                };
+            }
+            if (!change)
+                continue;
+            ++changed;
+            if (!step(r, at, change))
+                return;
+        }
+    };
+    pass();
+    if (tabs && r) {
+        QList<QPointer<QTabWidget>> list;
+        for (QTabWidget *t : root->findChildren<QTabWidget *>())
+            if (!inner(t, root))
+                list << t;
+        for (const QPointer<QTabWidget> &t : qAsConst(list)) {
+            if (!t || !r)
+                continue;
+            const int was = t->currentIndex();
+            for (int i = 0; i < t->count() && t && r; ++i) {
+                if (i == was || !t->isTabEnabled(i) || !t->isTabVisible(i))
+                    continue;
+                t->setCurrentIndex(i);
+                QCoreApplication::processEvents();
+                pass();
+            }
+            if (t)
+                t->setCurrentIndex(was);
+        }
+    }
+    return changed;
+}
+
+void FieldSweep::setBack(QWidget *root, const QMap<QString, QString> &was)
+{
+    QPointer<QWidget> r(root);
+    for (QWidget *w : fields(root, false)) {
+        if (!r)
+            return;
+        const QString path = describe(w, root);
+        if (!was.contains(path) || valueOf(w) == was.value(path) || !w->isEnabled())
+            continue;
+        const QString want = was.value(path);
+        std::function<void()> change;
+        if (auto *c = qobject_cast<QCheckBox *>(w))
+            change = [c, want]() {
+                for (int i = 0; i < 3 && valueOf(c) != want; ++i)
+                    c->click();
+            };
+        else if (auto *rb = qobject_cast<QRadioButton *>(w); rb && want == QLatin1String("(o)"))
+            change = [rb]() { rb->click(); };
+        else if (auto *c = qobject_cast<QComboBox *>(w); c && c->findText(want) >= 0)
+            change = [c, want]() { choose(c, c->findText(want)); };
+        else if (auto *spin = qobject_cast<QAbstractSpinBox *>(w))
+            change = [spin, want]() {
+                for (int i = 0; i < 3 && spin->text() != want; ++i)
+                    spin->stepDown();
+            };
+        if (change)
+            step(r, QStringLiteral("fields set back: %1").arg(path), change);
+    }
+}
+
+void FieldSweep::compare(const QString &where, const QMap<QString, QString> &accepted, const QMap<QString, QString> &afresh)
+{
+    ++s.m_counts.fieldChecks;
+    for (auto it = accepted.cbegin(); it != accepted.cend(); ++it)
+        if (afresh.contains(it.key()) && afresh.value(it.key()) != it.value())
+            s.finding(s.m_screen, QStringLiteral("%1 field %2").arg(where, it.key()),
+                      QStringLiteral("does not keep its value: accepted \"%1\", afresh \"%2\"").arg(it.value(), afresh.value(it.key())));
+}
+
+bool FieldSweep::withDialog(int state, const Sweep::Page &page, const Sweep::Control &opener, int mode, const QString &where,
+                            const std::function<void(QDialog *)> &act)
+{
+    curAdmin = s.m_admin;
+    s.m_quiet = true;
+    bool ready = s.open(state);
+    QWidget *f = s.form();
+    ready = ready && s.showPage(f, page) && s.select(f, mode) && s.takes(f, mode);
+    // The row chosen the first time, chosen again (a write may have moved it): the row most like it.
+    // (with nothing selected a double click falls on the current row, else the first; two rows are
+    // not told apart)
+    m_ambiguous = m_ambiguous || mode == 2;
+    if (ready && mode < 2) {
+        for (QAbstractItemView *v : s.views(f)) {
+            QAbstractItemModel *m = v->model();
+            const QModelIndex at = v->currentIndex().isValid() || mode == 1 ? v->currentIndex() : m->index(0, 0, v->rootIndex());
+            if (!at.isValid())
+                continue;
+            const auto cells = [m, v](int row) {
+                QStringList out;
+                for (int c = 0; c < m->columnCount(v->rootIndex()); ++c)
+                    out << m->index(row, c, v->rootIndex()).data().toString();
+                return out;
+            };
+            const QString path = describe(v, f);
+            if (!m_rows.contains(path)) {
+                m_rows.insert(path, cells(at.row()));
+                for (int r = 0; r < m->rowCount(v->rootIndex()); ++r)
+                    m_ambiguous = m_ambiguous || (r != at.row() && cells(r) == m_rows.value(path));
+                continue;
+            }
+            const QStringList want = m_rows.value(path);
+            const auto score = [&](int row) {
+                // The cells alike from the first on (a number or a name comes first), then all alike.
+                const QStringList have = cells(row);
+                int prefix = 0, alike = 0;
+                for (int c = 0; c < qMin(have.size(), want.size()); ++c)
+                    alike += have.at(c) == want.at(c) ? 1 : 0;
+                while (prefix < qMin(have.size(), want.size()) && have.at(prefix) == want.at(prefix))
+                    ++prefix;
+                return prefix * 1000 + alike;
+            };
+            int best = at.row(), bestScore = score(at.row()), ties = 0;
+            for (int r = 0; r < m->rowCount(v->rootIndex()); ++r) {
+                const int n = score(r);
+                if (n > bestScore) {
+                    best = r;
+                    bestScore = n;
+                    ties = 0;
+                } else if (n == bestScore && r != best) {
+                    ++ties;
+                }
+            }
+            m_ambiguous = m_ambiguous || ties > 0;
+            if (best != at.row()) {
+                int column = at.column();
+                // (a cell a person can click: not in a hidden column)
+                if (auto *table = qobject_cast<QTableView *>(v))
+                    for (int c = 0; c < m->columnCount(v->rootIndex()) && table->isColumnHidden(column); ++c)
+                        column = c;
+                const QModelIndex i = m->index(best, column, v->rootIndex());
+                if (mode == 1) {
+                    v->setCurrentIndex(i);
+                    v->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                } else {
+                    v->selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+                }
+                QCoreApplication::processEvents();
+                s.settle(3000);
+            }
+        }
+    }
+    QAbstractButton *button = nullptr;
+    QAction *action = nullptr;
+    QAbstractItemView *view = nullptr;
+    ready = ready && s.locate(f, opener, &button, &action, &view);
+    s.m_quiet = false;
+    s.m_lines.clear();
+    s.m_reopen = true;
+    if (!ready)
+        return false;
+    FieldWatch watch;
+    watch.act = [this, &act](QDialog *d) {
+        s.m_inDialog = d;
+        act(d);
+        s.m_inDialog = nullptr;
+    };
+    qApp->installEventFilter(&watch);
+    s.m_ui->messages.clear();
+    s.m_ui->answer = Answer::Yes;
+    s.press(opener, button, action, view, mode);
+    QCoreApplication::processEvents();
+    s.settle(15000);
+    qApp->removeEventFilter(&watch);
+    for (const QPointer<QWidget> &w : qAsConst(watch.windows))
+        if (w)
+            w->close();
+    QCoreApplication::processEvents();
+    s.closeStrays(s.m_screen, where);
+    report(where);
+    return watch.seen;
+}
+
+void FieldSweep::sweepDialog(int state, const Sweep::Page &page, const Sweep::Control &opener, int mode, const QString &cls,
+                             const QString &openerLabel)
+{
+    // Each dialog once for a new row and once for a chosen one, whichever control opens it.
+    const QString key = QStringLiteral("dialog|%1|%2").arg(cls).arg(mode > 0);
+    if (s.m_fieldsDone.contains(key))
+        return;
+    s.m_fieldsDone.insert(key);
+    QElapsedTimer took;
+    took.start();
+    const int steps = s.m_counts.fieldSteps;
+    if (s.checksum() != s.m_templateSum)
+        s.restore();
+    const QString where = QStringLiteral("%1 > dialog %2").arg(openerLabel, cls);
+    // (a read-only administrator's dialog writes nothing to compare)
+    const bool write = !s.m_limited && !s.accepted(s.skipped, cls, QStringLiteral("fields kept"));
+    int changed = 0;
+    bool accepted = false;
+    QMap<QString, QString> given, before;
+    const bool opened = withDialog(state, page, opener, mode, where, [&](QDialog *d) {
+        QPointer<QDialog> p(d);
+        toggleAll(d, where, cls, true);
+        if (!p || !write) {
+            if (p)
+                p->reject();
+            return;
+        }
+        before = values(p);
+        changed = changeAll(p, cls, true);
+        if (!p)
+            return;
+        given = values(p);
+        QAbstractButton *ok = acceptButton(p);
+        if (!ok) {
+            p->reject();
+            return;
+        }
+        QPointer<QAbstractButton> press(ok);
+        m_said.clear();
+        step(QPointer<QWidget>(p.data()), where + QStringLiteral(" accepted with its fields changed"), [press]() { press->click(); });
+        accepted = !p || !p->isVisible();
+        if (p && p->isVisible())
+            p->reject();
+    });
+    QString outcome;
+    if (!opened) {
+        outcome = QStringLiteral("did not open");
+    } else if (!write || changed == 0) {
+        outcome = QStringLiteral("nothing to compare");
+    } else if (!accepted) {
+        outcome = QStringLiteral("refused the changed fields, or has no accept button")
+                  + (m_said.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(m_said.join(QStringLiteral("\" \""))));
+    } else if (const QString added = [this] {
+                   // A dialog that added a row opens empty again (a setting stored for the first time is no row).
+                   QSqlQuery q(QSqlDatabase::database(QStringLiteral("sweep")));
+                   for (const QString &t : s.changedTables()) {
+                       const auto rows = [&q](const QString &table) {
+                           return q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)) && q.next() ? q.value(0).toLongLong() : 0;
+                       };
+                       if (t != QLatin1String("vars")
+                           && rows(QStringLiteral("`%1`.`%2`").arg(s.m_db, t)) > rows(QStringLiteral("`%1`.`%2`").arg(s.m_template, t)))
+                           return t;
+                   }
+                   return QString();
+               }();
+               !added.isEmpty()) {
+        outcome = QStringLiteral("added a row to ") + added;
+    } else {
+        QMap<QString, QString> afresh;
+        if (withDialog(state, page, opener, mode, where + QStringLiteral(" opened afresh"), [&](QDialog *d) {
+                afresh = values(d);
+                // Set back and accepted again, so that what the program holds follows the data restored.
+                QPointer<QDialog> p(d);
+                setBack(d, before);
+                if (QAbstractButton *ok = p ? acceptButton(p) : nullptr) {
+                    QPointer<QAbstractButton> press(ok);
+                    step(QPointer<QWidget>(p.data()), where + QStringLiteral(" set back"), [press]() { if (press) press->click(); });
+                }
+                if (p && p->isVisible())
+                    p->reject();
+            })) {
+            if (m_ambiguous) {
+                outcome = QStringLiteral("the chosen row is not told apart from another");
+            } else {
+                compare(where, given, afresh);
+                outcome = QStringLiteral("compared %1 fields").arg(given.size());
+            }
+        } else {
+            outcome = QStringLiteral("did not open afresh");
+        }
+    }
+    qInfo().noquote() << "fields:" << s.m_screen << where << (s.m_counts.fieldSteps - steps) << "changes," << changed
+                      << "changed to be kept," << outcome << took.elapsed() << "ms";
+}
+
+void FieldSweep::sweepPage(int state, const Sweep::Page &page, const QString &pageName)
+{
+    if (s.checksum() != s.m_templateSum)
+        s.restore();
+    curAdmin = s.m_admin;
+    s.m_quiet = true;
+    const bool ready = s.open(state) && s.showPage(s.form(), page);
+    s.m_quiet = false;
+    s.m_lines.clear();
+    s.m_reopen = true;
+    if (!ready)
+        return;
+    QElapsedTimer took;
+    took.start();
+    const int steps = s.m_counts.fieldSteps;
+    QPointer<QWidget> f(s.form());
+    const QString where = QStringLiteral("fields [%1]").arg(pageName);
+    FieldWatch watch;
+    qApp->installEventFilter(&watch);
+    toggleAll(f, where, s.m_screen, false);
+    if (s.m_limited && s.checksum() != s.m_templateSum)
+        s.finding(s.m_screen, where, QStringLiteral("writes under limited rights: ") + s.changedTables().join(QStringLiteral(", ")));
+    QString outcome;
+    // The settings: what a page saves is what it shows when opened again.
+    if (f && qobject_cast<FormOptions *>(f.data()) && !s.m_limited) {
+        const auto visible = [](QWidget *root) {
+            QMap<QString, QString> out = values(root);
+            for (QWidget *w : fields(root, true))
+                if (!w->isVisible())
+                    out.remove(describe(w, root));
+            return out;
+        };
+        const QMap<QString, QString> was = visible(f);
+        const int changed = changeAll(f, s.m_screen, false);
+        const QMap<QString, QString> given = visible(f);
+        const auto save = [&](QWidget *root, const QString &what) {
+            QList<QPointer<QAbstractButton>> buttons;
+            for (QAbstractButton *b : root->findChildren<QAbstractButton *>())
+                if (b->isVisible() && b->isEnabled() && b->objectName().startsWith(QLatin1String("butSave")))
+                    buttons << b;
+            for (const QPointer<QAbstractButton> &b : qAsConst(buttons))
+                if (b)
+                    step(root, QStringLiteral("%1 %2 %3").arg(where, what, b->objectName()), [b]() { b->click(); });
+        };
+        if (f && changed > 0) {
+            save(f, QStringLiteral("saved with"));
+            s.m_quiet = true;
+            const bool again = s.open(state) && s.showPage(s.form(), page);
+            s.m_quiet = false;
+            s.m_lines.clear();
+            if (again) {
+                compare(where + QStringLiteral(" saved"), given, values(s.form()));
+                // The settings as they were, for the pages after this one.
+                setBack(s.form(), was);
+                save(s.form(), QStringLiteral("set back with"));
+                outcome = QStringLiteral("compared %1 fields").arg(given.size());
+            }
+        }
+    }
+    qApp->removeEventFilter(&watch);
+    for (const QPointer<QWidget> &w : qAsConst(watch.windows))
+        if (w)
+            w->close();
+    QCoreApplication::processEvents();
+    s.closeStrays(s.m_screen, where);
+    report(where);
+    if (s.m_counts.fieldSteps > steps)
+        qInfo().noquote() << "fields:" << s.m_screen << where << (s.m_counts.fieldSteps - steps) << "changes"
+                          << (watch.nested.isEmpty() ? QString() : QStringLiteral("(dialogs cancelled: %1)").arg(watch.nested.join(QLatin1Char(','))))
+                          << outcome << took.elapsed() << "ms";
+}
+
+} // namespace ControlSweep
