@@ -2221,6 +2221,8 @@ bool KalvetRepository::beginBatch(const QList<PersonRecord> &people)
         if (it->owned)
             owned << it.key();
     if (!setBatchMarks(uint(QDateTime::currentSecsSinceEpoch()))) {
+        // (a conflict there has opened a transaction for the batch: none is left open)
+        m_db.rollback();
         releaseBatchOwners();
         m_batch = Batch();
         return false;
@@ -2454,8 +2456,8 @@ bool KalvetRepository::endBatch(bool ok)
     // cannot be cleared (a deadlock) is no mark once its owner is gone: the owners always go, or
     // this session would skip its own people as held by another process.
     if (!m_connectionLost) {
-        if (!ok)
-            setBatchMarks(0);
+        if (!ok && !setBatchMarks(0))
+            m_db.rollback(); // (a conflict there has opened a transaction: none is left open)
         releaseBatchOwners();
     }
     m_unit = Unit();

@@ -96,8 +96,9 @@ const QList<ControlSweep::Accepted> kAcceptedLines{
     {"FormDashboard", "context->attenRecords NOT contains lastMN", "as above: the request's days lie ahead"},
     {"*", "DialogGroup::checkDefaultValue() - Unsupported class:", "the group dialog logs it for its shifts table, whose "
                                                                    "cells mark their own changes"},
-    {"FormDochPlan", "checkLCT() - skipping (autoRefresh is disabled)", "the window's periodic check met the plan "
-     "while it reloads; the check skips and says so (it depends on when the tick falls)"},
+    {"*", "FormDochPlan::checkLCT() - skipping (autoRefresh is disabled)", "the window's periodic check met the plan "
+     "while it reloads (opened from its screen or the window's menu); the check skips and says so (it depends on when "
+     "the tick falls)"},
     {"FormDochPristupy", "IMPORT ERROR(s):", "a passage of an import file that is none (a wrong date): the log names its "
                                                "error beside the list of records the screen offers to show"},
     {"FormGroups", "- expFund is ZERO (unknown daily fund)", "a person removed from a group has no group, so no shift "
