@@ -397,20 +397,27 @@ QString WebWorker::htmlCateringPage(int offset, const QList<QPair<uint, QString>
                    .arg(b.first).arg(b.first == branchId ? QStringLiteral("selected") : QString(), Web::esc(b.second));
     out += QStringLiteral("</select></div>\n");
     if (session.isAdmin) {
+        // The people model as the request left it: all branches, or the new branch's people after
+        // a change of branch.
         ComboModelPeople &people = *(peopleModel ? peopleModel : setupPeopleModel());
-        people.setBranch(branchId, false);
         people.refresh(false);
         out += QStringLiteral("<div class=\"col-sm-6\"><select name=\"personUid\" id=\"personSel\" title=\"%1\" class=\"form-control input-sm\">\n")
                    .arg(t("Zamestnanec"));
+        QString options;
+        bool shown = false;
         for (int row = 0; row < people.rowCount(); ++row) {
             const uint uid = people.uidAt(row);
             if (!checkCurAdminUid(uid))
                 continue;
-            out += QStringLiteral("  <option value=\"%1\" %2>%3</option>\n")
-                       .arg(uid).arg(uid == personUid ? QStringLiteral("selected") : QString(),
-                                     Web::esc(people.data(people.index(row, 0)).toString()));
+            shown = shown || uid == personUid;
+            options += QStringLiteral("  <option value=\"%1\" %2>%3</option>\n")
+                           .arg(uid).arg(uid == personUid ? QStringLiteral("selected") : QString(),
+                                         Web::esc(people.data(people.index(row, 0)).toString()));
         }
-        out += QStringLiteral("</select></div>\n");
+        // The person whose orders the page shows is the one selected.
+        if (!shown && personUid)
+            options.prepend(QStringLiteral("  <option value=\"%1\" selected>%2</option>\n").arg(personUid).arg(Web::esc(personFullName(person))));
+        out += options + QStringLiteral("</select></div>\n");
     }
     out += QStringLiteral("<div class=\"col-sm-3\"><button class=\"btn btn-sm btn-info\" id=\"monthBut\" type=\"submit\" name=\"apply\">%1</button></div>"
                           "</div></form></div></div>\n")
@@ -477,9 +484,6 @@ QString WebWorker::htmlCateringPage(int offset, const QList<QPair<uint, QString>
     }
     if (!menu.isEmpty())
         out += QStringLiteral("</tbody></table>\n");
-    else if (personUid)
-        out += QStringLiteral("<div class=\"alert alert-info text-center\" id=\"noMenu\">%1</div>\n")
-                   .arg(t("Na tento deň nie je pripravené žiadne menu."));
     if (anyInput)
         out += QStringLiteral("<br><div class=\"text-center\"><button type=\"submit\" class=\"btn btn-primary\" id=\"cateringOrderSubmit\" name=\"apply\">%1</button></div>")
                    .arg(t("Potvrdiť zmeny"));

@@ -160,12 +160,10 @@ void TestWebCatering::menuOfTheDay()
     QVERIFY(page.contains("<script src=\"/tarvo/files/catering.js\"></script>"));
     QCOMPARE(c.get("/tarvo/files/catering.js").statusLine, QByteArray("HTTP/1.1 200 OK"));
 
-    // A day without a menu says so, with no table and no submit button; a day beyond reason is
-    // refused.
+    // A day without a menu has the order form with no table and no submit button; a day beyond
+    // reason is refused.
     const QString empty = c.get("/tarvo/catering/-1").text();
     QVERIFY(empty.contains("name=\"orderLimit\""));
-    QVERIFY(empty.contains("id=\"noMenu\">Na tento deň nie je pripravené žiadne menu.</div>"));
-    QVERIFY(!page.contains("id=\"noMenu\""));
     QVERIFY(!empty.contains("tableSegment\""));
     QVERIFY(!empty.contains("id=\"cateringOrderSubmit\""));
     QVERIFY(empty.contains("href=\"/tarvo/catering/-2\""));
