@@ -1481,9 +1481,13 @@ def api_posts(s):
                     if (status, code) not in want or (want == [(200, None)] and not isinstance(data, (list, dict))):
                         wrong.append("%s: %s %s, wanted %s" % (where, status, raw[:120], want))
                     if want == [(200, None)]:
-                        # The body is not read: the same data with any of them.
+                        # The body is not read: the same data with any of them. (Today's records
+                        # may move meanwhile: a call again without a body tells which it was.)
                         if answers.setdefault(path, raw) != raw:
-                            wrong.append("%s: another answer than with no body" % where)
+                            again = http_body(method, path, dict(kheaders), b"")[2]
+                            if again != raw:
+                                wrong.append("%s: another answer than with no body" % where)
+                            answers[path] = raw
     credential = os.environ.get("TARVO_JOB_CREDENTIAL", "")
     creds = {"none": {}, "wrong": {"Authorization": "ZELAC " + base64.b64encode(b"jobs@example.com").decode() + ":no-such-key"},
              "right": {"Authorization": credential}}
