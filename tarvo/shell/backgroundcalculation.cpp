@@ -1,4 +1,5 @@
 #include "backgroundcalculation.h"
+#include "sqlretry.h"
 
 #include "currentadmin.h"
 #include "globaldefaults.h"
@@ -409,7 +410,8 @@ void BackgroundCalculation::doChangeLastCalc(LastCalcModes mode, uint id, uint t
     q.prepare(sql);
     for (const QVariant &v : qAsConst(values))
         q.addBindValue(v);
-    if (!q.exec()) {
+    // (a run of the calculation may hold the same rows: a deadlock is run again)
+    if (!SqlRetry::execShared(m_db, q, "TarvoWindow::doChangeLastCalc()")) {
         qCritical("TarvoWindow::doChangeLastCalc() - FAILURE update atten! SQL ERROR: %s", qPrintable(q.lastError().text()));
         return;
     }
@@ -435,7 +437,7 @@ void BackgroundCalculation::doChangeLastCalc(LastCalcModes mode, uint id, uint t
     p.prepare(peopleSql);
     for (const QVariant &v : qAsConst(peopleValues))
         p.addBindValue(v);
-    if (!p.exec()) {
+    if (!SqlRetry::execShared(m_db, p, "TarvoWindow::doChangeLastCalc()")) {
         qCritical("TarvoWindow::doChangeLastCalc() - FAILURE update people!");
         qCritical().noquote() << "TarvoWindow::doChangeLastCalc() - ERROR:" << p.lastError().text() << " SQL:" << peopleSql;
     }

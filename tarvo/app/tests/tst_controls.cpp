@@ -103,6 +103,8 @@ const QList<ControlSweep::Accepted> kAcceptedLines{
                                                "error beside the list of records the screen offers to show"},
     {"FormGroups", "- expFund is ZERO (unknown daily fund)", "a person removed from a group has no group, so no shift "
      "fund: the calculation that follows the removal logs each of his days without a fund, as it does for any such day"},
+    {"*", "TarvoWindow::doChangeLastCalc() - tried again after error", "a setting saved while the window's calculation "
+     "holds the same rows: the server ends the mark's statement (deadlock) and it runs again"},
     {"*", "sendRequestMail() - no recipients", "a request of a person whose administrators take no mails: nothing to send, "
                                                "and the log says so"},
 };
@@ -136,6 +138,8 @@ const QList<ControlSweep::Accepted> kAcceptedFindings{
      "of a passage does nothing without a current passage, as it is meant to"},
     {"FormDashboard", "dialog DialogAtten: scrollArea/scrollContents/widget_7/butChangeInt [", "the day dialog's change "
      "of a calculated interruption does nothing without a current one, as it is meant to"},
+    {"FormLudia", "dialog DialogImportPeople: scrollReview/widget/groupBox_7/", "the import review's set buttons write "
+     "the value chosen beside them into the selected rows; their names read as openers, but they open no dialog"},
     {"FormGroups", "tab_2/butAdd [", "the people page's add button moves the selected free people into the group "
      "(the pair's check sees them move); its name reads as an opener, but it opens no dialog"},
     {"FormDochUzavierka", "writes under limited rights: vars", "the report dialogs keep their last file name and "
