@@ -280,8 +280,10 @@ QSet<quint32> KalvetWorker::owedPeople(const RunJob &r)
 
 QSet<quint32> KalvetWorker::waitUntilFree(const QSet<quint32> &people, const QDeadlineTimer &deadline)
 {
+    if (people.isEmpty())
+        return {};
     const qint64 session = sessionId();
-    if (people.isEmpty() || session < 0)
+    if (session < 0)
         return {};
     QSet<quint32> free, held = people;
     forever {
