@@ -194,13 +194,16 @@ void KalvetWorker::runEngine()
         roundFailures = 0;
         roundFailedPeople.clear();
         roundStopped = false;
+        roundSelected = false;
         engineRunning = true;
         engine->calculateAll();
         engineRunning = false;
-        // A job whose people this round took up again no longer owes an earlier round's failure.
+        // A job whose people this round took up again, or found stored already, no longer owes
+        // an earlier round's failure.
         for (RunJob &r : runJobs)
-            if (!r.leftBy.isEmpty() && takenUp(r))
+            if (!r.leftBy.isEmpty() && (takenUp(r) || storedBefore(r)))
                 r.leftBy.clear();
+        freeBeforeRound.clear();
         if (!roundStopped && roundFailures == 0)
             break;
         // Only a lost session is worth a new round; any other failure would meet the same.
@@ -235,6 +238,13 @@ void KalvetWorker::runEngine()
             }
             r.failure.clear();
         }
+        // A lost session holds its people until the server has ended it: the next round would
+        // not find them due. Once they are free, a person it does not find due is stored.
+        QSet<quint32> owed;
+        for (const RunJob &r : qAsConst(runJobs))
+            if (!r.leftBy.isEmpty())
+                owed.unite(owedPeople(r));
+        freeBeforeRound = waitUntilFree(owed, QDeadlineTimer(OwnerWaitMs));
     }
     // A later round may not take up the people an earlier one left (a lost session's lock
     // still held, so they are not found due): such a job keeps that round's failure, its
@@ -261,6 +271,50 @@ bool KalvetWorker::takenUp(const RunJob &r) const
         if (runPeople.contains(uid))
             return true;
     return false;
+}
+
+QSet<quint32> KalvetWorker::owedPeople(const RunJob &r)
+{
+    return r.uids.isEmpty() ? r.leftPeople : QSet<quint32>(r.uids.cbegin(), r.uids.cend());
+}
+
+QSet<quint32> KalvetWorker::waitUntilFree(const QSet<quint32> &people, const QDeadlineTimer &deadline)
+{
+    if (people.isEmpty())
+        return {};
+    const qint64 session = sessionId();
+    if (session < 0)
+        return {};
+    QSet<quint32> free, held = people;
+    forever {
+        for (auto it = held.begin(); it != held.end();) {
+            if (repository->getPersonCalc(*it) == 0) {
+                free.insert(*it);
+                it = held.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        // A failed question answers 0 as well: nothing of it counts without the same session.
+        if (sessionId() != session)
+            return {};
+        if (held.isEmpty() || deadline.hasExpired() || QThread::currentThread()->isInterruptionRequested())
+            return free;
+        QThread::msleep(50);
+    }
+}
+
+bool KalvetWorker::storedBefore(const RunJob &r) const
+{
+    if (!roundSelected)
+        return false;
+    const QSet<quint32> owed = owedPeople(r);
+    if (owed.isEmpty())
+        return false;
+    for (quint32 uid : owed)
+        if (!freeBeforeRound.contains(uid) || runPeople.contains(uid))
+            return false;
+    return true;
 }
 
 void KalvetWorker::finishRun()
@@ -292,7 +346,7 @@ void KalvetWorker::init()
     repository = static_cast<KalvetRepository *>(own);
     repository->debugLevel = level;
     // A person another worker (or program) holds is waited for a while rather than left out.
-    repository->setOwnerWait(10);
+    repository->setOwnerWait(OwnerWaitMs / 1000);
     connect(engine, SIGNAL(startCalculation(int)), this, SLOT(slotStartCalculation(int)));
     connect(engine, SIGNAL(progressCalculation(int,int)), this, SLOT(slotProgressCalculation(int,int)));
     connect(engine, SIGNAL(stopCalculation()), this, SLOT(slotStopCalculation()));
@@ -467,6 +521,7 @@ void KalvetWorker::loadKalvetSettings(QSqlDatabase db)
 void KalvetWorker::slotPeopleSelected(QList<quint32> uids)
 {
     runPeople = uids;
+    roundSelected = true;
 }
 
 void KalvetWorker::slotStartCalculation(int count)
@@ -601,8 +656,10 @@ void KalvetWorker::slotNoNeedCalculation()
 {
     if (debugLevel > 1)
         qDebug("KalvetWorker::slotNoNeedCalculation() #%u", m_number);
-    if (engineRunning)
+    if (engineRunning) {
+        roundSelected = true;  // nobody was due
         return;
+    }
     emit noNeedCalculation();
     endCalculation();
 }

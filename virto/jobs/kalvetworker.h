@@ -127,6 +127,15 @@ private:
     };
     // The round just run took up the job's people (one of them, or anybody for a job of all).
     bool takenUp(const RunJob &r) const;
+    // The people an earlier round left to the job: its own, or those of everybody left.
+    static QSet<quint32> owedPeople(const RunJob &r);
+    // Waits (within the deadline) until nobody holds the people, as a lost session does until
+    // the server has ended it; returns those found free, or none when the connection went away.
+    QSet<quint32> waitUntilFree(const QSet<quint32> &people, const QDeadlineTimer &deadline);
+    // The round chose its people after all of the job's left people were found free, and took
+    // up none of them: they were not due, so an earlier round stored them (a commit whose
+    // answer the lost session did not bring back).
+    bool storedBefore(const RunJob &r) const;
 
     bool active = false;
     bool initialized = false;
@@ -151,6 +160,8 @@ private:
     QSet<quint32> roundFailedPeople;  // people the current round could not calculate
     int roundFailures = 0;     // of them not calculated
     bool roundStopped = false;  // the current round gave up on the rest of its people
+    bool roundSelected = false;  // the current round chose its people (nobody, too)
+    QSet<quint32> freeBeforeRound;  // left people nobody held when the current round began
     uint m_number;
     IKalvetPlugin *calcInterface;
     QMutex mutex;
@@ -164,4 +175,6 @@ public:
     // calculate nobody before the job gives up on the people left.
     static constexpr int ReconnectWindowMs = 15000;
     static constexpr int MaxRoundsWithoutProgress = 5;
+    // How long a person another session holds is waited for.
+    static constexpr int OwnerWaitMs = 10000;
 };

@@ -37,6 +37,7 @@ private slots:
     void lostConnectionsAreReported();
     void killedSessionsAreCalculatedAgain_data();
     void killedSessionsAreCalculatedAgain();
+    void personStoredWhileSessionsWereLost();
     void killBetweenDaysAndFundBatch();
     void killedServiceAtRandomPoints();
     void staleMarkOfTheSameSecond();
@@ -456,6 +457,45 @@ void TestJobsFaults::killedSessionsAreCalculatedAgain()
                      qPrintable(QStringLiteral("person %1 (round %2)").arg(uid).arg(rounds)));
     }
     QCOMPARE(digest(), clean);
+    QVERIFY(service.stop());
+}
+
+// Each of a person's tries loses its session while it waits for his owner lock, so the round
+// leaves him. Before the last loss he is found stored (as by a commit whose answer the lost
+// session did not bring back): the next round, not finding him due, ends the job calculated.
+void TestJobsFaults::personStoredWhileSessionsWereLost()
+{
+    resetResults();
+    if (QTest::currentTestFailed())
+        return;
+    const int person = 5;
+    QSqlDatabase holder = TestDb::open(db.databaseName(), QStringLiteral("ownerHolder"));
+    QSqlQuery hold(holder);
+    QVERIFY(hold.exec(QStringLiteral("SELECT GET_LOCK(CONCAT('tarvo.calc.', LEFT(MD5(DATABASE()), 16), '.', %1), 0)")
+                          .arg(person)) && hold.next() && hold.value(0).toInt() == 1);
+    auto release = qScopeGuard([&] {
+        hold.finish();
+        hold.exec(QStringLiteral("SELECT RELEASE_ALL_LOCKS()"));
+        holder.close();
+    });
+    VirtoProcess service;
+    const quint16 port = VirtoProcess::freePort();
+    QVERIFY2(startService(service, port, 1), qPrintable(service.log()));
+    const uint id = uint(add(port, "/attcal/add/" + QByteArray::number(person) + "/3").value(QStringLiteral("res")).toInt());
+    QVERIFY(id > 0);
+    for (int loss = 1; loss <= 3; ++loss) {
+        qint64 waiting = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((waiting = scalar(db, "SELECT COALESCE(MAX(id), 0) FROM information_schema.processlist "
+                                                       "WHERE db = DATABASE() AND state = 'User lock'")) > 0, 10000);
+        if (loss == 3)
+            QVERIFY(exec(db, "UPDATE people SET lastCalc = UNIX_TIMESTAMP() + 1100 * 86400, lct = UNIX_TIMESTAMP() "
+                             "WHERE uid = ?", {person}));
+        QVERIFY(exec(db, QStringLiteral("KILL CONNECTION %1").arg(waiting)));
+    }
+    const QJsonObject job = waitFinished(port, id);
+    QVERIFY(job.value(QStringLiteral("finished")).toInteger() != 0);
+    QVERIFY2(!job.contains(QStringLiteral("error")) && job.value(QStringLiteral("peopleFailed")).toInt() == 0,
+             qPrintable(QString::fromUtf8(QJsonDocument(job).toJson(QJsonDocument::Compact)) + service.log().right(6000)));
     QVERIFY(service.stop());
 }
 
