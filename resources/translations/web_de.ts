@@ -1293,10 +1293,6 @@ Bestellbare Menge: %2</translation>
         <translation>Menge</translation>
     </message>
     <message>
-        <source>Na tento deň nie je pripravené žiadne menu.</source>
-        <translation>Für diesen Tag ist kein Menü vorbereitet.</translation>
-    </message>
-    <message>
         <source>Potvrdiť zmeny</source>
         <translation>Änderungen bestätigen</translation>
     </message>

@@ -1293,10 +1293,6 @@ Quantity still available: %2</translation>
         <translation>Quantity</translation>
     </message>
     <message>
-        <source>Na tento deň nie je pripravené žiadne menu.</source>
-        <translation>No menu has been prepared for this day.</translation>
-    </message>
-    <message>
         <source>Potvrdiť zmeny</source>
         <translation>Confirm changes</translation>
     </message>

@@ -386,8 +386,6 @@ void TestWebCatering::pagesShowNoSlovak()
         for (const char *slovak : {"Predchádzajúci deň", "Nasledujúci deň", "Potvrdiť zmeny", "Typ: ", "Zavrieť", "Počet",
                                    "bez strediska", "Objednávanie stravy", "Dodávateľ", "Stredisko", "Zamestnanec"})
             QVERIFY2(!page.contains(QString::fromUtf8(slovak)), slovak);
-        QVERIFY(c.get("/tarvo/catering/-1").text().contains(lng == "en" ? "No menu has been prepared for this day."
-                                                                         : "Für diesen Tag ist kein Menü vorbereitet."));
     }
 }
 
