@@ -57,6 +57,32 @@ bool inner(const QWidget *w, const QWidget *root)
     return false;
 }
 
+// `pass` again on each other page of the root's own tab widgets, the current page back after.
+void onOtherTabs(const QPointer<QWidget> &r, const std::function<void()> &pass)
+{
+    if (!r)
+        return;
+    QList<QPointer<QTabWidget>> list;
+    for (QTabWidget *t : r->findChildren<QTabWidget *>())
+        if (!inner(t, r))
+            list << t;
+    for (const QPointer<QTabWidget> &t : qAsConst(list)) {
+        if (!t || !r)
+            continue;
+        const int was = t->currentIndex();
+        for (int i = 0; i < t->count() && t && r; ++i) {
+            if (i == was || !t->isTabEnabled(i) || !t->isTabVisible(i))
+                continue;
+            t->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            pass();
+        }
+        if (t)
+            t->setCurrentIndex(was);
+    }
+}
+
+
 // Not hidden by the form itself: a page of a tab or stack that is not current counts as shown.
 bool shownByForm(const QWidget *w, const QWidget *root)
 {
@@ -325,26 +351,8 @@ void FieldSweep::toggleAll(QWidget *root, const QString &where, const QString &o
         }
     };
     pass();
-    if (tabs && r) {
-        QList<QPointer<QTabWidget>> list;
-        for (QTabWidget *t : root->findChildren<QTabWidget *>())
-            if (!inner(t, root))
-                list << t;
-        for (const QPointer<QTabWidget> &t : qAsConst(list)) {
-            if (!t || !r)
-                continue;
-            const int was = t->currentIndex();
-            for (int i = 0; i < t->count() && t && r; ++i) {
-                if (i == was || !t->isTabEnabled(i) || !t->isTabVisible(i))
-                    continue;
-                t->setCurrentIndex(i);
-                QCoreApplication::processEvents();
-                pass();
-            }
-            if (t)
-                t->setCurrentIndex(was);
-        }
-    }
+    if (tabs)
+        onOtherTabs(r, pass);
     if (left > 0)
         qInfo().noquote() << "fields:" << s.m_screen << where << left << "fields left after" << budget.steps << "changes";
 }
@@ -402,26 +410,8 @@ int FieldSweep::changeAll(QWidget *root, const QString &owner, bool tabs)
         }
     };
     pass();
-    if (tabs && r) {
-        QList<QPointer<QTabWidget>> list;
-        for (QTabWidget *t : root->findChildren<QTabWidget *>())
-            if (!inner(t, root))
-                list << t;
-        for (const QPointer<QTabWidget> &t : qAsConst(list)) {
-            if (!t || !r)
-                continue;
-            const int was = t->currentIndex();
-            for (int i = 0; i < t->count() && t && r; ++i) {
-                if (i == was || !t->isTabEnabled(i) || !t->isTabVisible(i))
-                    continue;
-                t->setCurrentIndex(i);
-                QCoreApplication::processEvents();
-                pass();
-            }
-            if (t)
-                t->setCurrentIndex(was);
-        }
-    }
+    if (tabs)
+        onOtherTabs(r, pass);
     return changed;
 }
 
