@@ -128,6 +128,16 @@ bool itemEnabled(const QComboBox *c, int index)
 class FieldWatch : public QObject
 {
 public:
+    // The watch ends: the windows it saw are closed.
+    void finish()
+    {
+        qApp->removeEventFilter(this);
+        for (const QPointer<QWidget> &w : qAsConst(windows))
+            if (w)
+                w->close();
+        QCoreApplication::processEvents();
+    }
+
     bool eventFilter(QObject *o, QEvent *e) override
     {
         if (e->type() != QEvent::Show)
@@ -547,11 +557,7 @@ bool FieldSweep::withDialog(int state, const Sweep::Page &page, const Sweep::Con
     s.press(opener, button, action, view, mode);
     QCoreApplication::processEvents();
     s.settle(15000);
-    qApp->removeEventFilter(&watch);
-    for (const QPointer<QWidget> &w : qAsConst(watch.windows))
-        if (w)
-            w->close();
-    QCoreApplication::processEvents();
+    watch.finish();
     s.closeStrays(s.m_screen, where);
     report(where);
     return watch.seen;
@@ -711,11 +717,7 @@ void FieldSweep::sweepPage(int state, const Sweep::Page &page, const QString &pa
             }
         }
     }
-    qApp->removeEventFilter(&watch);
-    for (const QPointer<QWidget> &w : qAsConst(watch.windows))
-        if (w)
-            w->close();
-    QCoreApplication::processEvents();
+    watch.finish();
     s.closeStrays(s.m_screen, where);
     report(where);
     if (s.m_counts.fieldSteps > steps)
