@@ -779,7 +779,7 @@ QString bookingFaults(QSqlDatabase &db)
     return out.join(QLatin1Char('\n'));
 }
 
-bool calculate(QSqlDatabase &db, IKalvetPlugin *plugin, QString *why)
+bool calculate(QSqlDatabase &db, IKalvetPlugin *plugin, QString *why, const Prepare &prepare)
 {
     std::unique_ptr<Kalvet> engine(plugin->newCalculator());
     std::unique_ptr<FundsRepository> funds(plugin->newFundsRepository(false, nullptr));
@@ -803,6 +803,8 @@ bool calculate(QSqlDatabase &db, IKalvetPlugin *plugin, QString *why)
                                       QStringLiteral("attendanceDetail.acceptLimit")}));
     engine->settings.people = everybody();
     funds->init();
+    if (prepare)
+        prepare(*engine, *repo, *funds);
     engine->calculateAll();
     // The funds repository shares the engine's connection: it lets go first.
     funds->setDatabase(QSqlDatabase(), false);

@@ -13,6 +13,9 @@
 #include <functional>
 
 class IKalvetPlugin;
+class Kalvet;
+class KalvetRepository;
+class FundsRepository;
 
 namespace Recalc {
 
@@ -78,8 +81,10 @@ QString differences(const Results &got, const Results &want);
 QString bookingFaults(QSqlDatabase &db);
 
 // One run of the calculation plug-in on `db` as the desktop's worker runs it: the engine with
-// the funds repository on its signals, the settings from `vars`.
-bool calculate(QSqlDatabase &db, IKalvetPlugin *plugin, QString *why);
+// the funds repository on its signals, the settings from `vars`. `prepare` sees the three on
+// their connection just before the run.
+using Prepare = std::function<void(Kalvet &engine, KalvetRepository &repo, FundsRepository &funds)>;
+bool calculate(QSqlDatabase &db, IKalvetPlugin *plugin, QString *why, const Prepare &prepare = {});
 
 // `full` (with the schema) gets the inputs of `source`, none of its results, every person's
 // mark at the start, and a calculation of everybody.

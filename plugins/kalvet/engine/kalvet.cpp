@@ -239,7 +239,8 @@ bool Kalvet::calculateBatchOnce(const QList<PersonRecord> &batch, QSet<quint32> 
     }
     m_repository->takeFailure();
     if (!m_repository->beginBatch(batch)) {
-        m_repository->takeFailure();
+        *failure = m_repository->takeFailure();
+        *conflict = m_repository->lastBatchFailure() == PersonOutcome::Conflict;
         return false;
     }
     emit sigBeginBatch();

@@ -64,6 +64,15 @@ static_assert(MonthColumnCount == AttenMonthCalculator::MonthWidth, "a monthly r
 
 AttenMonthCalculator::AttenMonthCalculator(QObject *parent) : QObject(parent) {}
 
+QDebug AttenMonthCalculator::failureLog(const QSqlError &e) const
+{
+    // Inside the calculation's unit a deadlock or lock wait is run again by the engine, which
+    // reports a person it gives up on.
+    if (m_inOuter && failureKind(e) == PersonOutcome::Conflict)
+        return QMessageLogger().warning();
+    return QMessageLogger().critical();
+}
+
 QString AttenMonthCalculator::err(const QSqlQuery &q) const
 {
     if (!m_lastError.isValid())
@@ -440,7 +449,7 @@ bool AttenMonthCalculator::collectMonths(const QList<MonthKey> &keys, QHash<Mont
     QSqlQuery &q = *qStatement;
     bindMonthKeys(q, keys, count, false);
     if (!q.exec()) {
-        qCritical("AttenMonthCalculator::collectAttenMonthData - exec failed with ERROR: %s", qPrintable(err(q)));
+        failureLog(q.lastError()).noquote() << QStringLiteral("AttenMonthCalculator::collectAttenMonthData - exec failed with ERROR: %1").arg(err(q));
         return false;
     }
     const qint64 today = midnightOf(QDate::currentDate());
@@ -475,7 +484,7 @@ bool AttenMonthCalculator::readPremiumDays(const QList<MonthKey> &keys, PremiumD
         QHash<qint64, qint64> hours;
         std::shared_ptr<QSqlQuery> failed;
         if (!PremiumHours::readMonth(statements, m_groupsPlanEnabled, k.first, first, hours, &failed)) {
-            qCritical("AttenMonthCalculator::readPremiumDays - exec failed with ERROR: %s", qPrintable(err(*failed)));
+            failureLog(failed->lastError()).noquote() << QStringLiteral("AttenMonthCalculator::readPremiumDays - exec failed with ERROR: %1").arg(err(*failed));
             return false;
         }
         for (auto it = hours.cbegin(); it != hours.cend(); ++it)
@@ -522,7 +531,7 @@ bool AttenMonthCalculator::readWtaBases(const QList<MonthKey> &keys, QHash<Month
     QSqlQuery &q = *qStatement;
     bindMonthKeys(q, keys, count, true);
     if (!q.exec()) {
-        qCritical("AttenMonthCalculator::calculateWtaTotal - exec failed with ERROR: %s", qPrintable(err(q)));
+        failureLog(q.lastError()).noquote() << QStringLiteral("AttenMonthCalculator::calculateWtaTotal - exec failed with ERROR: %1").arg(err(q));
         return false;
     }
     while (q.next())
@@ -545,7 +554,7 @@ bool AttenMonthCalculator::readClosedMonths(const QList<MonthKey> &keys, QSet<Mo
     QSqlQuery &q = *qStatement;
     bindMonthKeys(q, keys, count, false);
     if (!q.exec()) {
-        qCritical("AttenMonthCalculator::checkAttenMonthStatus - exec failed with ERROR: %s", qPrintable(err(q)));
+        failureLog(q.lastError()).noquote() << QStringLiteral("AttenMonthCalculator::checkAttenMonthStatus - exec failed with ERROR: %1").arg(err(q));
         return false;
     }
     while (q.next())
@@ -566,7 +575,7 @@ int AttenMonthCalculator::calculateWtaTotal(uint uid, uint month, int monthWta) 
     m.addBindValue(uid);
     m.addBindValue(previousMonth(month));
     if (!m.exec()) {
-        qCritical("AttenMonthCalculator::calculateWtaTotal [atten_month] - exec failed with ERROR: %s", qPrintable(err(m)));
+        failureLog(m.lastError()).noquote() << QStringLiteral("AttenMonthCalculator::calculateWtaTotal [atten_month] - exec failed with ERROR: %1").arg(err(m));
     } else if (m.next()) {
         result = m.value(0).toInt() + monthWta;
         found = true;
@@ -578,7 +587,7 @@ int AttenMonthCalculator::calculateWtaTotal(uint uid, uint month, int monthWta) 
         a.addBindValue(uid);
         a.addBindValue(month);
         if (!a.exec())
-            qCritical("AttenMonthCalculator::calculateWtaTotal [atten] - exec failed with ERROR: %s", qPrintable(err(a)));
+            failureLog(a.lastError()).noquote() << QStringLiteral("AttenMonthCalculator::calculateWtaTotal [atten] - exec failed with ERROR: %1").arg(err(a));
         else if (a.next())
             result = a.value(0).toInt() + monthWta;
     }
@@ -605,7 +614,7 @@ uint AttenMonthCalculator::getOveralSaldoSum(uint uid, uint month) const
     q.addBindValue(qlonglong(end));
     uint result = 0;
     if (!q.exec())
-        qCritical("AttenMonthCalculator::getOveralSaldoSum - exec failed with ERROR: %s", qPrintable(err(q)));
+        failureLog(q.lastError()).noquote() << QStringLiteral("AttenMonthCalculator::getOveralSaldoSum - exec failed with ERROR: %1").arg(err(q));
     else if (q.next())
         result = q.value(0).toUInt();
     if (m_debugLevel >= 2)
@@ -623,7 +632,7 @@ bool AttenMonthCalculator::checkAttenMonthStatus(uint uid, uint month) const
     q.addBindValue(uid);
     q.addBindValue(month);
     if (!q.exec()) {
-        qCritical("AttenMonthCalculator::checkAttenMonthStatus - exec failed with ERROR: %s", qPrintable(err(q)));
+        failureLog(q.lastError()).noquote() << QStringLiteral("AttenMonthCalculator::checkAttenMonthStatus - exec failed with ERROR: %1").arg(err(q));
         return false;
     }
     return !q.next() || q.value(0).toUInt() == 0;
@@ -639,7 +648,7 @@ int AttenMonthCalculator::getMonthWta(uint uid, uint month) const
     q.addBindValue(uid);
     q.addBindValue(month);
     if (!q.exec()) {
-        qCritical("AttenMonthCalculator::getMonthWta - exec failed with ERROR: %s", qPrintable(err(q)));
+        failureLog(q.lastError()).noquote() << QStringLiteral("AttenMonthCalculator::getMonthWta - exec failed with ERROR: %1").arg(err(q));
         return 0;
     }
     return q.next() ? q.value(0).toInt() : 0;
@@ -686,7 +695,7 @@ bool AttenMonthCalculator::upsertMonthRecords(const QList<MonthRow> &rows, QSqlE
         *together = q.lastError();
         return false;
     }
-    qCritical("AttenMonthCalculator::createAttenMonthRecords - exec failed with ERROR: %s", qPrintable(err(q)));
+    failureLog(q.lastError()).noquote() << QStringLiteral("AttenMonthCalculator::createAttenMonthRecords - exec failed with ERROR: %1").arg(err(q));
     if (m_debugLevel >= 1)
         qInfo("AttenMonthCalculator::createAttenMonthRecords() - SQL: %s", qPrintable(q.lastQuery()));
     return false;
@@ -873,7 +882,7 @@ int AttenMonthCalculator::createAbsentAttenMonthRecords()
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("SELECT a.uid, a.month FROM atten a LEFT JOIN atten_month am ON am.uid=a.uid AND "
                                "am.month = a.month WHERE am.id IS NULL GROUP BY uid, month"))) {
-        qCritical("AttenMonthCalculator::createAbsentAttenMonthRecords - exec failed with ERROR: %s", qPrintable(err(q)));
+        failureLog(q.lastError()).noquote() << QStringLiteral("AttenMonthCalculator::createAbsentAttenMonthRecords - exec failed with ERROR: %1").arg(err(q));
         return -1;
     }
     QMap<uint, QSet<uint>> req;
@@ -902,7 +911,7 @@ int AttenMonthCalculator::calculateAbsentWtaTotal()
         qDebug("AttenMonthCalculator::calculateAbsentWtaTotal()");
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("SELECT uid, month FROM atten_month WHERE wtaTotal IS NULL ORDER BY uid, month"))) {
-        qCritical("AttenMonthCalculator::calculateAbsentWtaTotal - exec failed with ERROR: %s", qPrintable(err(q)));
+        failureLog(q.lastError()).noquote() << QStringLiteral("AttenMonthCalculator::calculateAbsentWtaTotal - exec failed with ERROR: %1").arg(err(q));
         return -1;
     }
     QList<QPair<uint, uint>> pairs;
@@ -943,7 +952,7 @@ int AttenMonthCalculator::calculateAbsentWtaTotal()
     };
     QSqlQuery u(m_db);
     if (!u.prepare(QStringLiteral("UPDATE atten_month SET wtaTotal=? WHERE uid = ? AND month=?"))) {
-        qCritical("AttenMonthCalculator::calculateAbsentWtaTotal - prepare failed! ERROR: %s", qPrintable(err(u)));
+        failureLog(u.lastError()).noquote() << QStringLiteral("AttenMonthCalculator::calculateAbsentWtaTotal - prepare failed! ERROR: %1").arg(err(u));
         if (tx)
             rollback();
         return -2;
@@ -952,7 +961,7 @@ int AttenMonthCalculator::calculateAbsentWtaTotal()
     u.addBindValue(uids);
     u.addBindValue(months);
     if (!u.execBatch()) {
-        qCritical("AttenMonthCalculator::calculateAbsentWtaTotal - execBatch failed! ERROR: %s", qPrintable(err(u)));
+        failureLog(u.lastError()).noquote() << QStringLiteral("AttenMonthCalculator::calculateAbsentWtaTotal - execBatch failed! ERROR: %1").arg(err(u));
         if (tx)
             rollback();
         return -3;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDebug>
 #include <QMap>
 #include <QObject>
 #include <QSet>
@@ -110,6 +111,8 @@ private:
 
     // Records the first failure of the current call and answers its text.
     QString err(const QSqlQuery &q) const;
+    // Where a failed statement is logged: a conflict inside the calculation's unit as a warning.
+    QDebug failureLog(const QSqlError &e) const;
 
     // Statement texts by kind and row count, made once per connection.
     const QString &sqlText(int kind, int count, const std::function<QString()> &make) const;

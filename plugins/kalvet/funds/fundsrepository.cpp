@@ -96,13 +96,22 @@ FundsRepository::FundsRepository(bool initNow, QObject *parent) : QObject(parent
 
 FundsRepository::~FundsRepository() = default;
 
+QDebug FundsRepository::failureLog(const QSqlError &e) const
+{
+    // Inside the calculation's unit a deadlock or lock wait is run again by the engine, which
+    // reports a person it gives up on.
+    if (m_inOuter && KalvetSql::failureKind(e) == PersonOutcome::Conflict)
+        return QMessageLogger().warning();
+    return QMessageLogger().critical();
+}
+
 bool FundsRepository::exec(QSqlQuery &q, const char *prefix)
 {
     if (q.exec())
         return true;
     ++m_sqlErrors;
     m_lastSqlError = q.lastError();
-    qCritical().noquote() << QString::fromLatin1(prefix) << q.lastError().text();
+    failureLog(q.lastError()).noquote() << QString::fromLatin1(prefix) << q.lastError().text();
     return false;
 }
 
@@ -112,7 +121,7 @@ bool FundsRepository::exec(QSqlQuery &q, const QString &sql, const char *prefix)
         return true;
     ++m_sqlErrors;
     m_lastSqlError = q.lastError();
-    qCritical().noquote() << QString::fromLatin1(prefix) << q.lastError().text();
+    failureLog(q.lastError()).noquote() << QString::fromLatin1(prefix) << q.lastError().text();
     return false;
 }
 

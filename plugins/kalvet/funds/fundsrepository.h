@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDebug>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -106,6 +107,8 @@ private:
     };
     class Guard;
 
+    // Where a failed statement is logged: a conflict inside the calculation's unit as a warning.
+    QDebug failureLog(const QSqlError &e) const;
     bool exec(QSqlQuery &q, const char *prefix);
     bool exec(QSqlQuery &q, const QString &sql, const char *prefix);
     bool batchValid() const;

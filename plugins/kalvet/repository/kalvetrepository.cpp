@@ -1968,7 +1968,9 @@ QString KalvetRepository::failure(const QSqlError &e)
 void KalvetRepository::failPersonWrites(uint uid, int nativeError, const QString &cause)
 {
     QMutexLocker lock(&m_mutex);
-    if (!inUnit(uid))
+    // The fund batches of a batch of people are written at its end, after their units: a
+    // failure there fails the batch (a conflict runs it again whole).
+    if (!inUnit(uid) && !(m_batch.open && !m_unit.open && m_batch.people.contains(uid)))
         return;
     const QSqlError e(QString(), cause, nativeError == 0 ? QSqlError::UnknownError : QSqlError::StatementError,
                       nativeError ? QString::number(nativeError) : QString());
@@ -2051,7 +2053,7 @@ bool KalvetRepository::takeDayMarks(const QList<uint> &uids)
     for (int i = 0; i < count; ++i)
         find->bindValue(i, uids.at(qMin(i, int(uids.size()) - 1)));
     if (!find->exec()) {
-        qCritical().noquote() << logClass() + "::takeDayMarks() ERROR:\n" + failure(*find);
+        failureLog(find->lastError()).noquote() << logClass() + "::takeDayMarks() ERROR:\n" + failure(*find);
         return false;
     }
     QList<uint> ids;
@@ -2067,7 +2069,7 @@ bool KalvetRepository::takeDayMarks(const QList<uint> &uids)
         for (int k = 0; k < padded; ++k)
             q->bindValue(k, ids.at(first + qMin(k, n - 1)));
         if (!q->exec()) {
-            qCritical().noquote() << logClass() + "::takeDayMarks() ERROR:\n" + failure(*q);
+            failureLog(q->lastError()).noquote() << logClass() + "::takeDayMarks() ERROR:\n" + failure(*q);
             return false;
         }
     }
@@ -2180,6 +2182,7 @@ bool KalvetRepository::beginBatch(const QList<PersonRecord> &people)
     for (const PersonRecord &p : people)
         uids << p.uid;
     QMutexLocker lock(&m_mutex);
+    m_lastBatchFailure = PersonOutcome::Failed;
     if (uids.isEmpty() || m_unit.open || m_batch.open || !m_db.isOpen())
         return false;
     m_batch = Batch();
@@ -2220,10 +2223,16 @@ bool KalvetRepository::beginBatch(const QList<PersonRecord> &people)
     for (auto it = m_batch.people.cbegin(); it != m_batch.people.cend(); ++it)
         if (it->owned)
             owned << it.key();
+    // A deadlock or lock wait there makes the batch the engine's to run again, as at its end.
+    const auto conflicted = [this] {
+        return m_batch.failed && m_batch.kind == PersonOutcome::Conflict ? PersonOutcome::Conflict
+                                                                         : PersonOutcome::Failed;
+    };
     if (!setBatchMarks(uint(QDateTime::currentSecsSinceEpoch()))) {
         // (a conflict there has opened a transaction for the batch: none is left open)
         m_db.rollback();
         releaseBatchOwners();
+        m_lastBatchFailure = conflicted();
         m_batch = Batch();
         return false;
     }
@@ -2233,6 +2242,7 @@ bool KalvetRepository::beginBatch(const QList<PersonRecord> &people)
             setBatchMarks(0);
             releaseBatchOwners();
         }
+        m_lastBatchFailure = conflicted();
         m_batch = Batch();
         return false;
     }
