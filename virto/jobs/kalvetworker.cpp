@@ -201,7 +201,7 @@ void KalvetWorker::runEngine()
         // A job whose people this round took up again, or found stored already, no longer owes
         // an earlier round's failure.
         for (RunJob &r : runJobs)
-            if (!r.leftBy.isEmpty() && (takenUp(r) || storedBefore(r)))
+            if (!r.leftBy.isEmpty() && (takenUp(r) || storedBefore(r) || takenUpOrStored(r)))
                 r.leftBy.clear();
         freeBeforeRound.clear();
         if (!roundStopped && roundFailures == 0)
@@ -313,6 +313,19 @@ bool KalvetWorker::storedBefore(const RunJob &r) const
         return false;
     for (quint32 uid : owed)
         if (!freeBeforeRound.contains(uid) || runPeople.contains(uid))
+            return false;
+    return true;
+}
+
+bool KalvetWorker::takenUpOrStored(const RunJob &r) const
+{
+    // A job taking everybody whose left people this round partly took up (a failure among them
+    // is this round's) and partly found stored.
+    if (!r.uids.isEmpty() || r.leftPeople.isEmpty() || !roundSelected)
+        return false;
+    const QSet<quint32> began(runPeople.cbegin(), runPeople.cend());
+    for (quint32 uid : r.leftPeople)
+        if (!began.contains(uid) && !freeBeforeRound.contains(uid))
             return false;
     return true;
 }

@@ -136,6 +136,9 @@ private:
     // up none of them: they were not due, so an earlier round stored them (a commit whose
     // answer the lost session did not bring back).
     bool storedBefore(const RunJob &r) const;
+    // Each person an earlier round left to a job taking everybody was taken up by this round or,
+    // free when it began and not chosen, found stored.
+    bool takenUpOrStored(const RunJob &r) const;
 
     bool active = false;
     bool initialized = false;

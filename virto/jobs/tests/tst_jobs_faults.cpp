@@ -38,6 +38,8 @@ private slots:
     void killedSessionsAreCalculatedAgain_data();
     void killedSessionsAreCalculatedAgain();
     void personStoredWhileSessionsWereLost();
+    void heldPersonStoredByTheNextRound_data();
+    void heldPersonStoredByTheNextRound();
     void killBetweenDaysAndFundBatch();
     void killedServiceAtRandomPoints();
     void staleMarkOfTheSameSecond();
@@ -497,6 +499,57 @@ void TestJobsFaults::personStoredWhileSessionsWereLost()
     QVERIFY2(!job.contains(QStringLiteral("error")) && job.value(QStringLiteral("peopleFailed")).toInt() == 0,
              qPrintable(QString::fromUtf8(QJsonDocument(job).toJson(QJsonDocument::Compact)) + service.log().right(6000)));
     QVERIFY(service.stop());
+}
+
+void TestJobsFaults::heldPersonStoredByTheNextRound_data()
+{
+    QTest::addColumn<QByteArray>("job");
+    QTest::newRow("the person's job") << QByteArray("/attcal/add/5/3");
+    QTest::newRow("a job for everybody") << QByteArray("/attcal/add/0/1");
+}
+
+// Another session holds person 5 when the batch begins; the worker's session is lost each time
+// it waits for him after the batch, which stored the people after him. The next round
+// calculates him (the others are stored, so not due): the job ends calculated, as a clean run.
+void TestJobsFaults::heldPersonStoredByTheNextRound()
+{
+    QFETCH(QByteArray, job);
+    resetResults();
+    if (QTest::currentTestFailed())
+        return;
+    const int person = 5;
+    QSqlDatabase holder = TestDb::open(db.databaseName(), QStringLiteral("ownerHolder"));
+    QSqlQuery hold(holder);
+    QVERIFY(hold.exec(QStringLiteral("SELECT GET_LOCK(CONCAT('tarvo.calc.', LEFT(MD5(DATABASE()), 16), '.', %1), 0)")
+                          .arg(person)) && hold.next() && hold.value(0).toInt() == 1);
+    auto release = qScopeGuard([&] {
+        hold.finish();
+        hold.exec(QStringLiteral("SELECT RELEASE_ALL_LOCKS()"));
+        holder.close();
+    });
+    VirtoProcess service;
+    const quint16 port = VirtoProcess::freePort();
+    QVERIFY2(startService(service, port, 1), qPrintable(service.log()));
+    const uint id = uint(add(port, job).value(QStringLiteral("res")).toInt());
+    QVERIFY(id > 0);
+    // Each of the engine's tries for him loses its session; then he is free.
+    for (int loss = 1; loss <= 3; ++loss) {
+        qint64 waiting = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((waiting = scalar(db, "SELECT COALESCE(MAX(id), 0) FROM information_schema.processlist "
+                                                       "WHERE db = DATABASE() AND state = 'User lock'")) > 0, 10000);
+        QVERIFY(exec(db, QStringLiteral("KILL CONNECTION %1").arg(waiting)));
+    }
+    hold.finish();
+    QVERIFY(hold.exec(QStringLiteral("SELECT RELEASE_ALL_LOCKS()")));
+    const QJsonObject ended = waitFinished(port, id);
+    QVERIFY(ended.value(QStringLiteral("finished")).toInteger() != 0);
+    QVERIFY2(!ended.contains(QStringLiteral("error")) && ended.value(QStringLiteral("peopleFailed")).toInt() == 0,
+             qPrintable(QString::fromUtf8(QJsonDocument(ended).toJson(QJsonDocument::Compact)) + service.log().right(6000)));
+    QVERIFY(service.stop());
+    const uint last = job.endsWith("/3") ? uint(person) : uint(People);
+    for (uint uid = job.endsWith("/3") ? uint(person) : 1; uid <= last; ++uid)
+        QVERIFY2(personDigest(uid) == cleanPeople.value(uid),
+                 qPrintable(QStringLiteral("person %1:\n").arg(uid) + differingRows(cleanPeople.value(uid), personDigest(uid))));
 }
 
 // The service dies while a person's fund batch waits, after his day records are written: none
