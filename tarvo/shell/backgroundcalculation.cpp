@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QProgressBar>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
@@ -23,6 +24,8 @@
 BackgroundCalculation::BackgroundCalculation(int autoRefreshInterval, QWidget *dialogParent, QObject *parent)
     : QObject(parent), m_dialogParent(dialogParent), m_autoRefreshInterval(autoRefreshInterval)
 {
+    // Marks written in the background run one after another, in the order asked for.
+    m_marksPool.setMaxThreadCount(1);
     m_recalcTimer.setInterval(59999);
     m_autoRefreshTimer.setInterval(m_autoRefreshInterval ? m_autoRefreshInterval : 10000);
     connect(&m_autoRefreshTimer, &QTimer::timeout, this, &BackgroundCalculation::doAutoRefresh);
@@ -31,6 +34,8 @@ BackgroundCalculation::BackgroundCalculation(int autoRefreshInterval, QWidget *d
 
 BackgroundCalculation::~BackgroundCalculation()
 {
+    // Marks still being written end first (their outcome is not reported any more).
+    m_marksPool.waitForDone();
     m_recalcTimer.stop();
     m_autoRefreshTimer.stop();
     if (m_worker) {
@@ -169,6 +174,11 @@ void BackgroundCalculation::doCalculateAttendance()
 {
     if (Tarvo::debugLevel())
         qDebug("TarvoWindow::doCalculateAttendance()");
+    if (m_marksPending > 0) {
+        // The marks asked for before are still being written: the run follows them.
+        m_runAfterMarks = true;
+        return;
+    }
     if (m_calcReady && m_thinClient && m_jobClient) {
         // A busy client follows another job (a change of marks): its signals end this run.
         if (!m_jobClient->isBusy())
@@ -399,48 +409,175 @@ void BackgroundCalculation::doChangeLastCalc(LastCalcModes mode, uint id, uint t
     if (Tarvo::debugLevel())
         qDebug().noquote() << "TarvoWindow::doChangeLastCalc() lastCalc:" << from << " uids:" << persons.join(QLatin1Char(','));
     const qint64 dayAfter = tsNextDayStart(from);
-    QSqlQuery q(m_db);
-    QVariantList values{dayAfter};
-    QString sql = QStringLiteral("UPDATE atten SET ok = -1 WHERE `lock` = 0 AND man = 0 AND `date` >= ?");
+    MarkWrites w;
+    w.atten = QStringLiteral("UPDATE atten SET ok = -1 WHERE `lock` = 0 AND man = 0 AND `date` >= ?");
+    w.attenValues = {dayAfter};
     if (mode != LastCalcAll) {
-        sql += QStringLiteral(" AND uid IN (%1)").arg(QStringList(QList<QString>(persons.size(), QStringLiteral("?"))).join(QLatin1Char(',')));
+        w.atten += QStringLiteral(" AND uid IN (%1)").arg(QStringList(QList<QString>(persons.size(), QStringLiteral("?"))).join(QLatin1Char(',')));
         for (const QString &p : qAsConst(persons))
-            values << p.toUInt();
-    }
-    q.prepare(sql);
-    for (const QVariant &v : qAsConst(values))
-        q.addBindValue(v);
-    // (a run of the calculation may hold the same rows: a deadlock is run again)
-    if (!SqlRetry::execShared(m_db, q, "TarvoWindow::doChangeLastCalc()")) {
-        qCritical("TarvoWindow::doChangeLastCalc() - FAILURE update atten! SQL ERROR: %s", qPrintable(q.lastError().text()));
-        return;
+            w.attenValues << p.toUInt();
     }
     if (m_thinClient) {
         // The service moves the marks: a job of the matching type from `from` on.
-        if (m_jobClient && int(mode) >= LastCalcAll && int(mode) <= LastCalcInter)
-            m_jobClient->sendRequest(uchar(int(mode) + 1), mode == LastCalcAll ? uint(curAdmin.aid) : id, uint(from));
+        if (int(mode) >= LastCalcAll && int(mode) <= LastCalcInter) {
+            w.jobType = uchar(int(mode) + 1);
+            w.jobId = mode == LastCalcAll ? uint(curAdmin.aid) : id;
+            w.jobFrom = uint(from);
+        }
+    } else {
+        // Change mode 2: back to the person's first day that is not locked (`from` when there is none).
+        w.people = m_changeLastCalcMode == 2
+                       ? QStringLiteral("UPDATE people SET calc = 0, lastCalc = COALESCE((SELECT MIN(a.`date`) FROM atten a "
+                                        "WHERE a.uid = people.uid AND a.`lock` = 0 AND a.`date` > 0), ?) "
+                                        "WHERE status = 1 AND lastCalc > ?")
+                       : QStringLiteral("UPDATE people SET calc = 0, lastCalc = ? WHERE status = 1 AND lastCalc > ?");
+        w.peopleValues = {from, from};
+        if (mode != LastCalcAll) {
+            w.people += QStringLiteral(" AND uid IN (%1)").arg(QStringList(QList<QString>(persons.size(), QStringLiteral("?"))).join(QLatin1Char(',')));
+            for (const QString &u : qAsConst(persons))
+                w.peopleValues << u.toUInt();
+        }
+    }
+    writeMarks(w);
+}
+
+namespace {
+
+constexpr const char *MarksWho = "TarvoWindow::doChangeLastCalc()";
+
+bool execMark(QSqlDatabase &db, const QString &sql, const QVariantList &values, int attempts, QSqlError *error,
+              int lockWait = 0)
+{
+    QSqlQuery q(db);
+    q.prepare(sql);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    // A bounded wait for rows a calculation holds: the session's own wait is put back after.
+    QVariant wait;
+    if (lockWait > 0) {
+        QSqlQuery s(db);
+        if (s.exec(QStringLiteral("SELECT @@SESSION.innodb_lock_wait_timeout")) && s.next())
+            wait = s.value(0);
+        if (wait.isValid())
+            s.exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(lockWait));
+    }
+    const bool ok = SqlRetry::exec(q, MarksWho, attempts);
+    if (wait.isValid()) {
+        QSqlQuery s(db);
+        s.exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(wait.toLongLong()));
+    }
+    *error = q.lastError();
+    return ok;
+}
+
+void logMarkFailure(int step, const QString &sql, const QSqlError &error)
+{
+    if (step == 0) {
+        qCritical("TarvoWindow::doChangeLastCalc() - FAILURE update atten! SQL ERROR: %s", qPrintable(error.text()));
         return;
     }
-    QSqlQuery p(m_db);
-    // Change mode 2: back to the person's first day that is not locked (`from` when there is none).
-    QString peopleSql = m_changeLastCalcMode == 2
-                            ? QStringLiteral("UPDATE people SET calc = 0, lastCalc = COALESCE((SELECT MIN(a.`date`) FROM atten a "
-                                             "WHERE a.uid = people.uid AND a.`lock` = 0 AND a.`date` > 0), ?) "
-                                             "WHERE status = 1 AND lastCalc > ?")
-                            : QStringLiteral("UPDATE people SET calc = 0, lastCalc = ? WHERE status = 1 AND lastCalc > ?");
-    QVariantList peopleValues{from, from};
-    if (mode != LastCalcAll) {
-        peopleSql += QStringLiteral(" AND uid IN (%1)").arg(QStringList(QList<QString>(persons.size(), QStringLiteral("?"))).join(QLatin1Char(',')));
-        for (const QString &u : qAsConst(persons))
-            peopleValues << u.toUInt();
+    qCritical("TarvoWindow::doChangeLastCalc() - FAILURE update people!");
+    qCritical().noquote() << "TarvoWindow::doChangeLastCalc() - ERROR:" << error.text() << " SQL:" << sql;
+}
+
+} // namespace
+
+bool BackgroundCalculation::runMarkWrites(QSqlDatabase &db, const MarkWrites &w, int first, int firstAttempts)
+{
+    // Step 0 marks the days; step 1 moves the people's marks (none in thin-client operation).
+    for (int step = first; step < 2; ++step) {
+        const QString &sql = step == 0 ? w.atten : w.people;
+        if (sql.isEmpty())
+            continue;
+        QSqlError error;
+        if (!execMark(db, sql, step == 0 ? w.attenValues : w.peopleValues,
+                      step == first ? firstAttempts : SqlRetry::Attempts, &error)) {
+            logMarkFailure(step, sql, error);
+            return step > 0;  // the job request follows marked days only
+        }
     }
-    p.prepare(peopleSql);
-    for (const QVariant &v : qAsConst(peopleValues))
-        p.addBindValue(v);
-    if (!SqlRetry::execShared(m_db, p, "TarvoWindow::doChangeLastCalc()")) {
-        qCritical("TarvoWindow::doChangeLastCalc() - FAILURE update people!");
-        qCritical().noquote() << "TarvoWindow::doChangeLastCalc() - ERROR:" << p.lastError().text() << " SQL:" << peopleSql;
+    return true;
+}
+
+void BackgroundCalculation::writeMarks(const MarkWrites &w)
+{
+    const bool mariaDb = m_db.driver() && m_db.driver()->dbmsType() == QSqlDriver::MySqlServer;
+    // Inside the connection's own transaction the statements stay on it (one run each, see
+    // SqlRetry::execShared); so do they behind marks still written in the background, in order.
+    if (!mariaDb || m_marksPending > 0 || SqlRetry::inTransaction(m_db)) {
+        if (m_marksPending == 0) {
+            const int attempts = SqlRetry::attemptsFor(m_db);
+            if (runMarkWrites(m_db, w, 0, attempts))
+                sendMarksJob(w);
+            return;
+        }
+    } else {
+        // The window waits briefly for rows a calculation holds; what is left of the writes
+        // then runs in the background on a connection of its own, as often as here.
+        for (int step = 0; step < 2; ++step) {
+            const QString &sql = step == 0 ? w.atten : w.people;
+            if (sql.isEmpty())
+                continue;
+            QSqlError error;
+            if (execMark(m_db, sql, step == 0 ? w.attenValues : w.peopleValues, 1, &error, GuiLockWaitSeconds))
+                continue;
+            if (!SqlRetry::isRetryable(error)) {
+                logMarkFailure(step, sql, error);
+                if (step > 0)
+                    sendMarksJob(w);
+                return;
+            }
+            qWarning("%s - tried again after error %s: %s", MarksWho, qPrintable(error.nativeErrorCode()),
+                     qPrintable(error.databaseText()));
+            writeMarksLater(w, step, SqlRetry::Attempts - 1);
+            return;
+        }
+        sendMarksJob(w);
+        return;
     }
+    writeMarksLater(w, 0, SqlRetry::Attempts);
+}
+
+void BackgroundCalculation::writeMarksLater(const MarkWrites &w, int first, int firstAttempts)
+{
+    ++m_marksPending;
+    const QString source = m_db.connectionName();
+    m_marksPool.start([this, source, w, first, firstAttempts] {
+        const QString name = source + QStringLiteral(".marks");
+        bool ok = false;
+        {
+            QSqlDatabase db = QSqlDatabase::cloneDatabase(source, name);
+            if (db.open()) {
+                ok = runMarkWrites(db, w, first, firstAttempts);
+            } else {
+                logMarkFailure(first, first == 0 ? w.atten : w.people, db.lastError());
+                ok = first > 0;
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        // The outcome goes back to the window's thread (the pool is waited for before this
+        // object goes).
+        QMetaObject::invokeMethod(this, [this, w, ok] { marksWritten(w, ok); }, Qt::QueuedConnection);
+    });
+}
+
+void BackgroundCalculation::marksWritten(const MarkWrites &w, bool ok)
+{
+    --m_marksPending;
+    if (ok)
+        sendMarksJob(w);
+    // A run asked for meanwhile starts once the marks are there, as it would after them.
+    if (m_marksPending == 0 && m_runAfterMarks) {
+        m_runAfterMarks = false;
+        doCalculateAttendance();
+    }
+}
+
+void BackgroundCalculation::sendMarksJob(const MarkWrites &w)
+{
+    if (m_thinClient && m_jobClient && w.jobType)
+        m_jobClient->sendRequest(w.jobType, w.jobId, w.jobFrom);
 }
 
 void BackgroundCalculation::slotCalculateAttenFrom(uint uid, uint day, bool forceCalculate)

@@ -3,7 +3,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QSqlDatabase>
+#include <QThreadPool>
 #include <QTimer>
+#include <QVariantList>
 
 #include "screenhost.h"
 
@@ -81,7 +83,31 @@ Q_SIGNALS:
     void pauseWatch();
     void resumeWatch();
 
+public:
+    // How long the window waits for rows a calculation holds before a mark's write goes on in
+    // the background.
+    static constexpr int GuiLockWaitSeconds = 1;
+    // Marks of doChangeLastCalc still being written in the background.
+    bool marksPending() const { return m_marksPending > 0; }
+
 private:
+    // The writes of one change of marks: the days, the people (local operation) and the job
+    // the service is sent (thin-client operation, jobType 0: none).
+    struct MarkWrites {
+        QString atten;
+        QVariantList attenValues;
+        QString people;
+        QVariantList peopleValues;
+        uchar jobType = 0;
+        uint jobId = 0;
+        uint jobFrom = 0;
+    };
+    void writeMarks(const MarkWrites &w);
+    // The writes from step `first` on, on `db`; false when the days could not be marked.
+    static bool runMarkWrites(QSqlDatabase &db, const MarkWrites &w, int first, int firstAttempts);
+    void writeMarksLater(const MarkWrites &w, int first, int firstAttempts);
+    void marksWritten(const MarkWrites &w, bool ok);
+    void sendMarksJob(const MarkWrites &w);
     void setRunning(bool running);
     void restartBackgroundTimers();
 
@@ -104,6 +130,9 @@ private:
     bool m_timersStoppedByRun = false;
     bool m_heldByWatch = false;
     bool m_watchGivenUp = false;
+    QThreadPool m_marksPool;
+    int m_marksPending = 0;
+    bool m_runAfterMarks = false;
     QPointer<QProgressBar> m_progress;
     QPointer<TaskbarProgress> m_taskbarProgress;
 };

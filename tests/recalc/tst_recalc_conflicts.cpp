@@ -1,6 +1,7 @@
 // A calculation whose writes meet lock conflicts (a deadlock, a lock wait timeout) runs them
 // again and ends with what a calculation from scratch gives; a conflict it recovers from is a
 // warning, and only people it gives up on are errors, reported and left due.
+#include "backgroundcalculation.h"
 #include "engine/kalvet.h"
 #include "funds/fundsrepository.h"
 #include "kalvetloader.h"
@@ -10,6 +11,7 @@
 #include "shellconfig.h"
 #include "testdatabase.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -112,6 +114,8 @@ private slots:
     void conflictsAreRecovered_data();
     void conflictsAreRecovered();
     void fundsWaitForAnotherSession();
+    void windowMarksWaitInTheBackground_data();
+    void windowMarksWaitInTheBackground();
 
 private:
     // The company calculated, then its results from 1 September on marked for recalculation and
@@ -261,11 +265,66 @@ void TestRecalcConflicts::fundsWaitForAnotherSession()
     }
     holder.rollback();
     holder.close();
+    holder = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("conflicts.holder"));
     QVERIFY(met > 0);
     QCOMPARE(failed, QList<uint>());
     QVERIFY2(Recalc::calculateFromScratch(db, full, plugin, &why), qPrintable(why));
     const QString diff = Recalc::differences(Recalc::results(db), Recalc::results(full));
     QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+void TestRecalcConflicts::windowMarksWaitInTheBackground_data()
+{
+    QTest::addColumn<QString>("held");
+    QTest::newRow("the person's days") << "SELECT * FROM atten WHERE uid = 2 FOR UPDATE";
+    QTest::newRow("the person's row") << "SELECT * FROM people WHERE uid = 2 FOR UPDATE";
+}
+
+// A calculation holds rows of the person whose marks the window moves back: the window waits
+// only briefly, the marks are written once the rows are free, and they are the marks written
+// without the wait.
+void TestRecalcConflicts::windowMarksWaitInTheBackground()
+{
+    QFETCH(QString, held);
+    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_conflicts_marks"));
+    QString why;
+    QVERIFY2(Recalc::createCompany(db, &why), qPrintable(why));
+    QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
+    const qint64 from = Recalc::day(2026, 11, 10);
+    const auto marks = [&db](uint uid) {
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SELECT (SELECT GROUP_CONCAT(`date`, ':', ok ORDER BY `date`) FROM atten WHERE uid = %1), "
+                              "(SELECT CONCAT(lastCalc, ':', calc) FROM people WHERE uid = %1)").arg(uid));
+        return q.next() ? q.value(0).toString() + QLatin1Char('|') + q.value(1).toString() : QStringLiteral("none");
+    };
+    BackgroundCalculation window(10000, nullptr);
+    window.setDatabase(db);
+    // Without a wait first: the marks the person must get; then calculated again.
+    window.doChangeLastCalc(LastCalcPerson, 2, uint(from));
+    QVERIFY(!window.marksPending());
+    const QString unhindered = marks(2);
+    QVERIFY(unhindered.contains(QStringLiteral(":-1")));
+    QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
+    QVERIFY(marks(2) != unhindered);
+
+    QSqlDatabase holder = QSqlDatabase::cloneDatabase(db, QStringLiteral("conflicts.marks"));
+    QVERIFY(holder.open());
+    QVERIFY(holder.transaction());
+    QVERIFY(run(holder, held));
+    QElapsedTimer waited;
+    waited.start();
+    window.doChangeLastCalc(LastCalcPerson, 2, uint(from));
+    QVERIFY2(waited.elapsed() < 5000, qPrintable(QString::number(waited.elapsed())));
+    QVERIFY(window.marksPending());
+    QTest::qWait(200);
+    QVERIFY(window.marksPending());
+    holder.rollback();
+    holder.close();
+    holder = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("conflicts.marks"));
+    QTRY_VERIFY_WITH_TIMEOUT(!window.marksPending(), 60000);
+    QCOMPARE(marks(2), unhindered);
 }
 
 QTEST_MAIN(TestRecalcConflicts)
