@@ -4,10 +4,18 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TARVO_BUILD_DIR:-$root/build}
 "$root/scripts/install-deps.sh"
+# A full disk shows later as tables the test server cannot create: say how much room there is.
+free_space() {
+  mkdir -p "$build"
+  echo "test.sh: $(df -Ph "$build" | awk 'NR==2 {print $4}') free for $build ($1)"
+}
+free_space "before the build"
 "$root/scripts/build.sh"
+free_space "before the tests"
 # The tests' private database server stops with the run: at its end, on a failure and on an
 # interrupt (ctest's own clean-up step does not run when ctest is interrupted).
 stop_db() {
+  free_space "after the tests" || true
   if [ -f "$build/testdb/mysqld.pid" ]; then
     "$root/scripts/mariadb.sh" stop "$build/testdb" || true
   fi
