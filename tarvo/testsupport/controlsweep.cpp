@@ -1993,6 +1993,14 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
         fresh = true;
     }
     curAdmin = m_admin;
+    // The month and person as the screen was first opened, as the database is: a month an earlier
+    // control chose (the overview's previous one, closed and locked) does not carry over.
+    if (m_window->filters() != m_startFilters) {
+        const QVariantMap now = m_window->filters();
+        for (auto it = now.cbegin(); it != now.cend(); ++it)
+            m_window->setFilter(it.key(), m_startFilters.value(it.key()).toMap());
+        m_reopen = true;
+    }
     if (fresh || !isCurrent(state) || m_reopen) {
         m_reopen = false;
         if (!open(state))
@@ -2217,6 +2225,7 @@ void Sweep::sweepScreen(int state)
         return;
     }
     m_screen = QString::fromLatin1(form()->metaObject()->className());
+    m_startFilters = m_window->filters();
     for (const QString &line : qAsConst(m_lines))
         if (!accepted(acceptedLines, m_screen, line))
             finding(m_screen, QStringLiteral("open"), line);
