@@ -703,28 +703,37 @@ bool Sweep::seed(QSqlDatabase &db, QString *error)
              {ahead, next - 1, now, next, after - 1, now, ahead, next - 1, now}))
         return false;
     // Last month closed for everyone: its days locked; the days before today open, with passages.
+    // On the month's first two days also today and the next, without passages yet, so that the
+    // current month has two open days on every date.
+    const QDate monthStart(today.year(), today.month(), 1);
     const QList<QDate> days = [&] {
         QList<QDate> list;
         for (QDate d = lastMonth; d < lastMonth.addMonths(1); d = d.addDays(1))
             list << d;
+        int open = 0;
         for (int back = 3; back >= 1; --back)
-            if (today.addDays(-back) >= QDate(today.year(), today.month(), 1))
+            if (today.addDays(-back) >= monthStart) {
                 list << today.addDays(-back);
+                ++open;
+            }
+        for (QDate d = today; open < 2; d = d.addDays(1), ++open)
+            list << d;
         return list;
     }();
     int id = 0;
     for (int uid = 1; uid <= 5; ++uid) {
         for (const QDate &d : days) {
-            const bool closed = d < QDate(today.year(), today.month(), 1);
+            const bool closed = d < monthStart;
             const bool work = d.dayOfWeek() <= 5;
+            const bool passed = work && d < today; // a day worked, with its passages
             const qint64 day = midnight(d);
             if (!run("INSERT INTO atten (id, uid, date, dom, dow, ok, entry, `leave`, total, checked, man, `lock`, shift, diff, "
                      "note, freeDay, fond, flags) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, 1, 0, '', ?, ?, 0)",
-                     {++id, uid, day, d.day(), d.dayOfWeek(), closed ? 1 : 0, work ? QVariant(day + 7 * 3600) : QVariant(),
-                      work ? QVariant(day + 15 * 3600 + 1800) : QVariant(), work ? 28800 : 0, closed ? 1 : 0, work ? 0 : 1,
+                     {++id, uid, day, d.day(), d.dayOfWeek(), closed ? 1 : 0, passed ? QVariant(day + 7 * 3600) : QVariant(),
+                      passed ? QVariant(day + 15 * 3600 + 1800) : QVariant(), passed ? 28800 : 0, closed ? 1 : 0, work ? 0 : 1,
                       work ? 28800 : 0}))
                 return false;
-            if (work && !closed && uid <= 3
+            if (passed && !closed && uid <= 3
                 && (!run("INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (?, 1, 1, ?, 0)", {uid, day + 7 * 3600})
                     || !run("INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (?, 1, 0, ?, 0)",
                             {uid, day + 15 * 3600 + 1800})))
@@ -1999,6 +2008,14 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
         fresh = true;
     }
     curAdmin = m_admin;
+    // The month and person as the screen was first opened, as the database is: a month an earlier
+    // control chose (the overview's previous one, closed and locked) does not carry over.
+    if (m_window->filters() != m_startFilters) {
+        const QVariantMap now = m_window->filters();
+        for (auto it = now.cbegin(); it != now.cend(); ++it)
+            m_window->setFilter(it.key(), m_startFilters.value(it.key()).toMap());
+        m_reopen = true;
+    }
     if (fresh || !isCurrent(state) || m_reopen) {
         m_reopen = false;
         if (!open(state))
@@ -2068,6 +2085,14 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
     QCoreApplication::processEvents();
     if (!settle(15000))
         finding(m_screen, control.label(), QStringLiteral("still busy after 15 s"));
+    // A recalculation the control started runs to its end, and the screen takes its results as it
+    // does when a calculation ends.
+    if (m_window->kalvetActive()) {
+        if (!QTest::qWaitFor([this] { return !m_window->kalvetActive(); }, 60000))
+            finding(m_screen, control.label(), QStringLiteral("the recalculation it started still runs after 60 s"));
+        QCoreApplication::processEvents();
+        settle(15000);
+    }
     m_inTrigger = false;
     // Windows of their own (not modal) are closed as a person closes them.
     for (const QPointer<QWidget> &w : qAsConst(m_windows))
@@ -2223,6 +2248,7 @@ void Sweep::sweepScreen(int state)
         return;
     }
     m_screen = QString::fromLatin1(form()->metaObject()->className());
+    m_startFilters = m_window->filters();
     for (const QString &line : qAsConst(m_lines))
         if (!accepted(acceptedLines, m_screen, line))
             finding(m_screen, QStringLiteral("open"), line);

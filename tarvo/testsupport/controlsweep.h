@@ -234,6 +234,7 @@ private:
     bool m_reacted = false; // the last trigger opened a dialog or showed a message
     bool m_quiet = false;  // lines while the screen is opened afresh for a comparison
     bool m_reopen = false; // the screen is opened afresh before the next trigger
+    QVariantMap m_startFilters; // the screens' filters as the screen swept was first opened
     QString m_screen;
     // Controls inside dialogs.
     Plan *m_plan = nullptr;
