@@ -712,9 +712,10 @@ bool Sweep::seed(QSqlDatabase &db, QString *error)
             const bool closed = d < QDate(today.year(), today.month(), 1);
             const bool work = d.dayOfWeek() <= 5;
             const qint64 day = midnight(d);
-            if (!run("INSERT INTO atten (id, uid, date, dom, dow, ok, entry, `leave`, total, checked, man, `lock`, shift, diff, "
-                     "note, freeDay, fond, flags) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, 1, 0, '', ?, ?, 0)",
-                     {++id, uid, day, d.day(), d.dayOfWeek(), closed ? 1 : 0, work ? QVariant(day + 7 * 3600) : QVariant(),
+            if (!run("INSERT INTO atten (id, uid, date, month, dom, dow, ok, entry, `leave`, total, checked, man, `lock`, shift, "
+                     "diff, note, freeDay, fond, flags) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, 1, 0, '', ?, ?, 0)",
+                     {++id, uid, day, d.year() * 100 + d.month(), d.day(), d.dayOfWeek(), closed ? 1 : 0,
+                      work ? QVariant(day + 7 * 3600) : QVariant(),
                       work ? QVariant(day + 15 * 3600 + 1800) : QVariant(), work ? 28800 : 0, closed ? 1 : 0, work ? 0 : 1,
                       work ? 28800 : 0}))
                 return false;
