@@ -4,6 +4,8 @@
 #include "currentadmin.h"
 #include "formdashboard.h"
 #include "formoptions.h"
+#include "funds/attenmonthcalculator.h"
+#include "plugin/ikalvetplugin.h"
 #include "peopleworkbook.h"
 #include "screenhost.h"
 #include "screenregistry.h"
@@ -730,6 +732,24 @@ bool Sweep::seed(QSqlDatabase &db, QString *error)
                  {uid, monthKey, uid <= 2 ? 1 : uid <= 4 ? 2 : 3, lastMonth.daysInMonth(), lastMonth.daysInMonth(),
                   lastMonth.daysInMonth()}))
             return false;
+    }
+    // The open month's records, as the calculation writes them after its days.
+    QMap<uint, QSet<uint>> open;
+    if (days.last() >= QDate(today.year(), today.month(), 1))
+        for (uint uid = 1; uid <= 5; ++uid)
+            open[uid] << uint(today.year() * 100 + today.month());
+    if (!open.isEmpty()) {
+        IKalvetPlugin *plugin = m_window->kalvetPlugin();
+        const std::unique_ptr<AttenMonthCalculator> months(plugin ? plugin->newAttenMonthCalculator(nullptr) : nullptr);
+        if (!months) {
+            *error = QStringLiteral("no month calculator for the open month's records");
+            return false;
+        }
+        months->setDB(db);
+        if (months->createAttenMonthRecords(open, false) != open.size()) {
+            *error = QStringLiteral("the open month's records were not written");
+            return false;
+        }
     }
     return run("UPDATE people SET lastCalc = ? WHERE uid > 0", {midnight(today)});
 }
