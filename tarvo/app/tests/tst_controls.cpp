@@ -133,8 +133,24 @@ const QList<ControlSweep::Accepted> kAcceptedFindings{
      "of a passage does nothing without a current passage, as it is meant to"},
     {"FormDashboard", "dialog DialogAtten: scrollArea/scrollContents/widget_7/butChangeInt [", "the day dialog's change "
      "of a calculated interruption does nothing without a current one, as it is meant to"},
+    // The same from the monthly overview, whose first person (uid 4) has no passages, and nobody calculated
+    // interruptions.
+    {"FormDochMesPrehlad", "dialog DialogAtten: scrollArea/scrollContents/widget_6/butEditEnt [", "the day dialog's "
+     "change of a passage does nothing without a current passage: the overview's person has none on his days"},
+    {"FormDochMesPrehlad", "dialog DialogAtten: scrollArea/scrollContents/widget_7/butChangeInt [", "the day dialog's "
+     "change of a calculated interruption does nothing without a current one: nobody has one"},
     {"FormDochUzavierka", "writes under limited rights: vars", "the report dialogs keep their last file name and "
      "options in the company's settings, for a read-only administrator too; no attendance changes"},
+};
+
+// Findings accepted when the company is seeded on a month's first day: nobody has days in the month
+// yet, so the monthly overview lists nobody and has no month record to show.
+const QList<ControlSweep::Accepted> kFirstDayFindings{
+    {"FormDochMesPrehlad", "widget_3/butEditPerson [", "the person's edit does nothing while no person is shown"},
+    {"FormDochMesPrehlad", "Export dochádzky  nie je možné vytvoriť", "the month's export of no person finds no month "
+     "record, so no working fund, and says that it cannot be made"},
+    {"FormDochMesPrehlad", "The attendance export cannot be created", "as above, in English"},
+    {"FormDochMesPrehlad", "Der Anwesenheitsexport kann nicht erstellt werden", "as above, in German"},
 };
 
 // Dialogs whose accepted choice of rows the screen then lists.
@@ -195,6 +211,9 @@ private Q_SLOTS:
         ControlSweep::Sweep sweep(language());
         sweep.acceptedLines = kAcceptedLines;
         sweep.acceptedFindings = kAcceptedFindings;
+        // (the seed's days are the days before today)
+        if (QDate::currentDate().day() == 1)
+            sweep.acceptedFindings += kFirstDayFindings;
         sweep.skipped = kSkipped;
         sweep.unreachable = kUnreachable;
         QString error;
