@@ -5,6 +5,8 @@
 #include "currentadmin.h"
 #include "formdashboard.h"
 #include "formoptions.h"
+#include "funds/attenmonthcalculator.h"
+#include "plugin/ikalvetplugin.h"
 #include "peopleworkbook.h"
 #include "screenhost.h"
 #include "screenregistry.h"
@@ -727,9 +729,10 @@ bool Sweep::seed(QSqlDatabase &db, QString *error)
             const bool work = d.dayOfWeek() <= 5;
             const bool passed = work && d < today; // a day worked, with its passages
             const qint64 day = midnight(d);
-            if (!run("INSERT INTO atten (id, uid, date, dom, dow, ok, entry, `leave`, total, checked, man, `lock`, shift, diff, "
-                     "note, freeDay, fond, flags) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, 1, 0, '', ?, ?, 0)",
-                     {++id, uid, day, d.day(), d.dayOfWeek(), closed ? 1 : 0, passed ? QVariant(day + 7 * 3600) : QVariant(),
+            if (!run("INSERT INTO atten (id, uid, date, month, dom, dow, ok, entry, `leave`, total, checked, man, `lock`, shift, "
+                     "diff, note, freeDay, fond, flags) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, ?, 1, 0, '', ?, ?, 0)",
+                     {++id, uid, day, d.year() * 100 + d.month(), d.day(), d.dayOfWeek(), closed ? 1 : 0,
+                      passed ? QVariant(day + 7 * 3600) : QVariant(),
                       passed ? QVariant(day + 15 * 3600 + 1800) : QVariant(), passed ? 28800 : 0, closed ? 1 : 0, work ? 0 : 1,
                       work ? 28800 : 0}))
                 return false;
@@ -744,6 +747,24 @@ bool Sweep::seed(QSqlDatabase &db, QString *error)
                  {uid, monthKey, uid <= 2 ? 1 : uid <= 4 ? 2 : 3, lastMonth.daysInMonth(), lastMonth.daysInMonth(),
                   lastMonth.daysInMonth()}))
             return false;
+    }
+    // The open month's records, as the calculation writes them after its days.
+    QMap<uint, QSet<uint>> open;
+    if (days.last() >= QDate(today.year(), today.month(), 1))
+        for (uint uid = 1; uid <= 5; ++uid)
+            open[uid] << uint(today.year() * 100 + today.month());
+    if (!open.isEmpty()) {
+        IKalvetPlugin *plugin = m_window->kalvetPlugin();
+        const std::unique_ptr<AttenMonthCalculator> months(plugin ? plugin->newAttenMonthCalculator(nullptr) : nullptr);
+        if (!months) {
+            *error = QStringLiteral("no month calculator for the open month's records");
+            return false;
+        }
+        months->setDB(db);
+        if (months->createAttenMonthRecords(open, false) != open.size()) {
+            *error = QStringLiteral("the open month's records were not written");
+            return false;
+        }
     }
     return run("UPDATE people SET lastCalc = ? WHERE uid > 0", {midnight(today)});
 }

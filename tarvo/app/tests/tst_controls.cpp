@@ -138,9 +138,12 @@ const QList<ControlSweep::Accepted> kAcceptedFindings{
      "of a passage does nothing without a current passage, as it is meant to"},
     {"FormDashboard", "dialog DialogAtten: scrollArea/scrollContents/widget_7/butChangeInt [", "the day dialog's change "
      "of a calculated interruption does nothing without a current one, as it is meant to"},
-    // Open: seen since the full administrator sees the seeded people; its cause is not found yet.
-    {"FormOverview", "FormOverviewFunds/widget/butEdit [as opened]", "open: the fund move current as the overview "
-     "opens leaves its edit button on, and a press then opens no dialog (with a row chosen it opens); cause not found yet"},
+    // The same from the monthly overview, whose first person (uid 4) has no passages, and nobody calculated
+    // interruptions.
+    {"FormDochMesPrehlad", "dialog DialogAtten: scrollArea/scrollContents/widget_6/butEditEnt [", "the day dialog's "
+     "change of a passage does nothing without a current passage: the overview's person has none on his days"},
+    {"FormDochMesPrehlad", "dialog DialogAtten: scrollArea/scrollContents/widget_7/butChangeInt [", "the day dialog's "
+     "change of a calculated interruption does nothing without a current one: nobody has one"},
     {"FormLudia", "dialog DialogImportPeople: scrollReview/widget/groupBox_7/", "the import review's set buttons write "
      "the value chosen beside them into the selected rows; their names read as openers, but they open no dialog"},
     {"FormGroups", "tab_2/butAdd [", "the people page's add button moves the selected free people into the group "
@@ -151,6 +154,16 @@ const QList<ControlSweep::Accepted> kAcceptedFindings{
     {"FormOptions", "field widget/stackedWidget/pageServer/scrollServer/serverContent/widgetServer/groupBox_2/cbAutoUpdateVirto",
      "the service's automatic updates are shown off on a workstation (the test machine is no server installation) "
      "whatever is stored; a tick there is stored for the server"},
+};
+
+// Findings accepted when the company is seeded on a month's first day: nobody has days in the month
+// yet, so the monthly overview lists nobody and has no month record to show.
+const QList<ControlSweep::Accepted> kFirstDayFindings{
+    {"FormDochMesPrehlad", "widget_3/butEditPerson [", "the person's edit does nothing while no person is shown"},
+    {"FormDochMesPrehlad", "Export dochádzky  nie je možné vytvoriť", "the month's export of no person finds no month "
+     "record, so no working fund, and says that it cannot be made"},
+    {"FormDochMesPrehlad", "The attendance export cannot be created", "as above, in English"},
+    {"FormDochMesPrehlad", "Der Anwesenheitsexport kann nicht erstellt werden", "as above, in German"},
 };
 
 // Dialogs whose accepted choice of rows the screen then lists.
@@ -215,6 +228,9 @@ private Q_SLOTS:
         ControlSweep::Sweep sweep(language());
         sweep.acceptedLines = kAcceptedLines;
         sweep.acceptedFindings = kAcceptedFindings;
+        // (the seed's days are the days before today)
+        if (QDate::currentDate().day() == 1)
+            sweep.acceptedFindings += kFirstDayFindings;
         sweep.skipped = kSkipped;
         sweep.unreachable = kUnreachable;
         QString error;

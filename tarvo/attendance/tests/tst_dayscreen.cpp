@@ -80,6 +80,7 @@ private slots:
                      {m()}));
         QVERIFY(exec(db, "INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (1, 1, 1, ?, 0), (1, 1, 0, ?, 0)",
                      {m() + 28500, m() + 59000}));
+        QVERIFY(exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration) VALUES (1, 1, ?, 30500)", {m() + 28500}));
     }
 
     // Opened from a main window that fills the screen, as the overview and planning open it.
@@ -136,8 +137,9 @@ private slots:
             QVERIFY(exec(db, "DELETE FROM requests"));
     }
 
-    // The passage dialogs the day dialog opens are drawn while they are open; so is the passage
-    // dialog with a choice of people after another person is chosen.
+    // The passage dialogs the day dialog opens are drawn while they are open, and so is the interval's
+    // dialog its change button opens on the chosen row; so is the passage dialog with a choice of
+    // people after another person is chosen.
     void openedDialogsAreDrawn()
     {
         QMainWindow main;
@@ -164,10 +166,13 @@ private slots:
             dialog.form()->tableInters->setCurrentIndex(dialog.form()->tableInters->model()->index(0, 3));
             look(QStringLiteral("change"));
             dialog.form()->butEditEnt->click();
+            dialog.form()->tableAttenData->setCurrentIndex(dialog.form()->tableAttenData->model()->index(0, 1));
+            look(QStringLiteral("interval"));
+            dialog.form()->butChangeInt->click();
             dialog.reject();
         });
         dialog.exec();
-        QCOMPARE(drawn, (QStringList{QStringLiteral("add"), QStringLiteral("change")}));
+        QCOMPARE(drawn, (QStringList{QStringLiteral("add"), QStringLiteral("change"), QStringLiteral("interval")}));
 
         DialogAttenEditEnt passage(1, &main);
         passage.initGUI(true, 0, 1, 1, int(m() + 3600), true);
