@@ -11,6 +11,7 @@
 #include "dayissuesmodel.h"
 #include "entrancesqlmodel.h"
 #include "flowlayout.h"
+#include "lastcolumnkeeper.h"
 #include "dialogcloserequest.h"
 #include "dialogregistry.h"
 #include "funds/attenmonthcalculator.h"
@@ -93,65 +94,6 @@ void fitColumnsToTexts(QTableView *table)
             table->setColumnWidth(c, need);
     }
 }
-
-// A stretched last column that the others leave too little room keeps the width of its heading;
-// the list then scrolls sideways. With room again, it stretches.
-class LastColumnKeeper : public QObject
-{
-public:
-    explicit LastColumnKeeper(QTableView *table) : QObject(table), m_table(table)
-    {
-        table->viewport()->installEventFilter(this);
-        connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, &LastColumnKeeper::queue);
-        connect(table->horizontalHeader(), &QHeaderView::sectionCountChanged, this, &LastColumnKeeper::queue);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Resize)
-            queue();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void queue()
-    {
-        if (m_queued)
-            return;
-        m_queued = true;
-        QTimer::singleShot(0, this, [this] {
-            m_queued = false;
-            fit();
-        });
-    }
-
-    void fit()
-    {
-        QHeaderView *h = m_table->horizontalHeader();
-        int last = -1;
-        for (int v = h->count() - 1; v >= 0 && last < 0; --v) {
-            if (!h->isSectionHidden(h->logicalIndex(v)))
-                last = h->logicalIndex(v);
-        }
-        if (last < 0)
-            return;
-        int others = 0;
-        for (int c = 0; c < h->count(); ++c) {
-            if (c != last && !h->isSectionHidden(c))
-                others += h->sectionSize(c);
-        }
-        const int need = h->sectionSizeHint(last);
-        const bool room = others + need <= m_table->viewport()->width();
-        if (room != h->stretchLastSection())
-            h->setStretchLastSection(room);
-        if (!room && h->sectionSize(last) < need)
-            h->resizeSection(last, need);
-    }
-
-    QTableView *m_table;
-    bool m_queued = false;
-};
 
 } // namespace
 

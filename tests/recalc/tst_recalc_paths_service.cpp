@@ -258,16 +258,21 @@ private:
     // Waits for every job of `s` and says what failed.
     bool jobsDone(Service &s, QString *why);
     // The case's hand figures, and a calculation from scratch that gives the same results.
+    // The path's calculations and the one from scratch count the days up to their today: when
+    // they differ on a case whose run passed midnight, the case runs once more (`m_again`).
     void compare(QSqlDatabase &db);
 
-    // The current case: its table, person, employment and entries.
+    // The current case: its table, person, employment and entries, and the moment it started
+    // (what the case itself asks of the calendar comes from it).
     struct Case {
         Table table = PersonTable;
         quint32 uid = 0;
         QDate begin;
         QDate end;
         Entries entries;
+        QDateTime now;
     } m_case;
+    bool m_again = false;
 
     QPluginLoader loader;
     IKalvetPlugin *plugin = nullptr;
@@ -304,7 +309,15 @@ void TestRecalcPathsService::run(Table table, const std::function<void()> &path)
             QSKIP(qPrintable(why));
         m_case.entries << e;
     }
-    path();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        m_case.now = QDateTime::currentDateTime();
+        m_again = false;
+        path();
+        if (!m_again)
+            return;
+        qInfo("the case ran across midnight: once more, on one day");
+    }
+    QFAIL("the case ran across midnight twice");
 }
 
 void TestRecalcPathsService::initTestCase()
@@ -367,6 +380,18 @@ void TestRecalcPathsService::compare(QSqlDatabase &db)
 {
     const quint32 uid = m_case.uid;
     const QStringList wrong = m_case.table == PersonTable ? HandCases::personFigures(db) : HandCases::tripFigures(db);
+
+    const QString name = db.databaseName() + QStringLiteral("_full");
+    QSqlDatabase full = TestDb::create(name, name);
+    QVERIFY2(full.isOpen(), qPrintable(TestDb::lastError()));
+    QString why;
+    QVERIFY2(SchemaSetup::createCurrent(full, &why), qPrintable(why));
+    QVERIFY2(Recalc::calculateFromScratch(db, full, plugin, &why), qPrintable(why));
+    const QString diff = Recalc::differences(Recalc::results(db), Recalc::results(full));
+    if ((!wrong.isEmpty() || !diff.isEmpty()) && QDate::currentDate() != m_case.now.date()) {
+        m_again = true;
+        return;
+    }
     if (!wrong.isEmpty()) {
         // What the path stored, for the failure's reader.
         QSqlQuery q(db);
@@ -381,14 +406,6 @@ void TestRecalcPathsService::compare(QSqlDatabase &db)
                               << hm(q.value(3).toLongLong()) << q.value(4).toString();
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
-
-    const QString name = db.databaseName() + QStringLiteral("_full");
-    QSqlDatabase full = TestDb::create(name, name);
-    QVERIFY2(full.isOpen(), qPrintable(TestDb::lastError()));
-    QString why;
-    QVERIFY2(SchemaSetup::createCurrent(full, &why), qPrintable(why));
-    QVERIFY2(Recalc::calculateFromScratch(db, full, plugin, &why), qPrintable(why));
-    const QString diff = Recalc::differences(Recalc::results(db), Recalc::results(full));
     QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("the recalculation differs from one from scratch:\n") + diff));
 }
 
@@ -764,7 +781,8 @@ bool TestRecalcPathsService::deviceCase(QSqlDatabase &db, quint32 *other)
         QTest::qSkip("libfaketime (Debian package faketime) is not installed", __FILE__, __LINE__);
         return false;
     }
-    if (end.isValid() && midnight(end) <= QDateTime::currentSecsSinceEpoch()) {
+    const qint64 now = m_case.now.toSecsSinceEpoch();
+    if (end.isValid() && midnight(end) <= now) {
         QTest::qSkip("not expressible on this day: the employment is over, and a device has only the cards of people "
                      "employed today", __FILE__, __LINE__);
         return false;
@@ -773,9 +791,10 @@ bool TestRecalcPathsService::deviceCase(QSqlDatabase &db, quint32 *other)
         return false;
     // One whose employment has not begun yet begins on the current month's first day instead
     // (before the cases' January, which keeps its figures).
-    const qint64 monthStart = midnight(QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1));
-    return exec(db, QStringLiteral("UPDATE people SET `begin` = ?, lastCalc = ? WHERE uid = ? AND `begin` > UNIX_TIMESTAMP()"),
-                {monthStart, monthStart - 86400, uid})
+    const QDate today = m_case.now.date();
+    const qint64 monthStart = midnight(QDate(today.year(), today.month(), 1));
+    return exec(db, QStringLiteral("UPDATE people SET `begin` = ?, lastCalc = ? WHERE uid = ? AND `begin` > ?"),
+                {monthStart, monthStart - 86400, uid, now})
            && exec(db, QStringLiteral("UPDATE people SET card = ?, access = 1 WHERE uid = ?"),
                    {QStringLiteral("C0DE%1").arg(uid, 4, 10, QLatin1Char('0')), uid});
 }

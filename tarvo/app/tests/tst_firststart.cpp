@@ -595,10 +595,23 @@ private slots:
             const QDate opened = QDate::currentDate();
             QWidget *form = open(GuiOverviews);
             QVERIFY(form);
-            QStringList found = differences(form, QStringLiteral("Overviews → filter"), opened);
-            if (!found.isEmpty() && QDate::currentDate() != opened) // midnight passed meanwhile
-                found = differences(form, QStringLiteral("Overviews → filter"));
-            QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+            auto *groups = form->findChild<QComboBox *>(QStringLiteral("comboGroup"));
+            auto *people = form->findChild<QComboBox *>(QStringLiteral("comboPerson"));
+            QVERIFY(groups && people);
+            // The filter bar's lists come from the screen's deferred loading: it is read until
+            // it shows the defaults (or the wait ends).
+            QStringList found;
+            const auto showsDefaults = [&] {
+                found = differences(form, QStringLiteral("Overviews → filter"), opened);
+                if (!found.isEmpty() && QDate::currentDate() != opened) // midnight passed meanwhile
+                    found = differences(form, QStringLiteral("Overviews → filter"));
+                return found.isEmpty();
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(showsDefaults(),
+                                      qPrintable(QStringLiteral("round %1, lists of %2 groups and %3 people:\n")
+                                                     .arg(round).arg(groups->count()).arg(people->count())
+                                                 + found.join(u'\n')),
+                                      20000);
             open(GuiHome);
         }
     }
