@@ -633,8 +633,22 @@ QString FieldSweep::newItem(int state, const Sweep::Page &page, const Sweep::Con
         }
         return bestScore >= 1000;
     };
-    // (lists that load after the screen shows are given their time)
-    if (!QTest::qWaitFor(look, 3000) && bestScore < 0) {
+    // (lists that load after the screen shows are given their time; a filter the screen keeps from
+    // before, such as another person, is reset as a person resets it to find the new item)
+    bool found = QTest::qWaitFor(look, 3000) || bestScore >= 0;
+    if (!found) {
+        static const QRegularExpression reset(QStringLiteral("Reset"), QRegularExpression::CaseInsensitiveOption);
+        for (QAbstractButton *b : f->findChildren<QAbstractButton *>())
+            if (!found && b->isVisible() && b->isEnabled() && reset.match(b->objectName()).hasMatch()) {
+                QPointer<QAbstractButton> press(b);
+                step(QPointer<QWidget>(f), at + QStringLiteral(" filter reset with ") + describe(b, f), [press]() {
+                    if (press)
+                        press->click();
+                });
+                found = QTest::qWaitFor(look, 3000) || bestScore >= 0;
+            }
+    }
+    if (!found) {
         QStringList fieldsGiven;
         for (auto it = given.cbegin(); it != given.cend(); ++it)
             fieldsGiven << it.key().section(QLatin1Char('/'), -1) + QLatin1Char('=') + it.value();
