@@ -538,11 +538,14 @@ int FieldSweep::fillEmpty(QWidget *root, const QString &where)
         {QRegularExpression(QStringLiteral("port|num|cislo|count|pid|oscis"), QRegularExpression::CaseInsensitiveOption), kTexts.at(1)},
         {QRegularExpression(QStringLiteral("time|cas"), QRegularExpression::CaseInsensitiveOption), kTexts.at(2)}};
     static const QString kPassword = QStringLiteral("Heslo-77x");
+    // (a filter of a list is no text of the item)
+    static const QRegularExpression filter(QStringLiteral("filter|search|hlada"), QRegularExpression::CaseInsensitiveOption);
     QPointer<QWidget> r(root);
     QList<QPointer<QLineEdit>> list;
     for (QWidget *w : fields(root, true))
-        if (auto *line = qobject_cast<QLineEdit *>(w); line && line->text().isEmpty() && line->isVisible()
-                                                     && line->isEnabled() && !line->isReadOnly())
+        if (auto *line = qobject_cast<QLineEdit *>(w); line && line->text().isEmpty() && shownByForm(line, root)
+                                                     && line->isEnabled() && !line->isReadOnly()
+                                                     && !filter.match(line->objectName()).hasMatch())
             list << line;
     int filled = 0;
     for (const QPointer<QLineEdit> &line : qAsConst(list)) {
@@ -647,6 +650,16 @@ QString FieldSweep::newItem(int state, const Sweep::Page &page, const Sweep::Con
                 });
                 found = QTest::qWaitFor(look, 3000) || bestScore >= 0;
             }
+    }
+    // A list that shows the rows of the row chosen in another (the foods of a type): each of that
+    // list's rows chosen in turn, until a row with the texts given appears.
+    for (QAbstractItemView *master : s.views(f)) {
+        QPointer<QAbstractItemView> m(master);
+        for (int r = 0; !found && m && r < qMin(m->model()->rowCount(m->rootIndex()), 30); ++r) {
+            chooseRow(m, r);
+            s.settle(3000);
+            found = look() && bestScore >= 1010;
+        }
     }
     if (!found) {
         QStringList fieldsGiven;
@@ -860,7 +873,8 @@ void FieldSweep::sweepDialog(int state, const Sweep::Page &page, const Sweep::Co
     const bool opened = withDialog(state, page, opener, mode, where, [&](QDialog *d) {
         QPointer<QDialog> p(d);
         listed = allRows(s.form());
-        // A dialog for a new item opens with its texts empty: a person fills them (a name at least).
+        // A dialog for a new item (it says so, or opens with its texts empty): a person fills its
+        // empty texts (a name at least).
         bool blank = false;
         for (QWidget *w : fields(p, true))
             if (auto *line = qobject_cast<QLineEdit *>(w); line && line->isVisible() && line->isEnabled() && !line->isReadOnly()) {
@@ -868,6 +882,7 @@ void FieldSweep::sweepDialog(int state, const Sweep::Page &page, const Sweep::Co
                 if (!blank)
                     break;
             }
+        blank = blank || p->property("editState").toString() == QLatin1String("add");
         if (blank && write)
             fillEmpty(p, where);
         if (!p)
@@ -881,6 +896,9 @@ void FieldSweep::sweepDialog(int state, const Sweep::Page &page, const Sweep::Co
         }
         before = values(p);
         changed = changeAll(p, cls, true);
+        // (texts the changes asked for, such as a reason once its box is ticked)
+        if (p && blank)
+            fillEmpty(p, where);
         if (!p)
             return;
         given = values(p);
@@ -900,15 +918,6 @@ void FieldSweep::sweepDialog(int state, const Sweep::Page &page, const Sweep::Co
         QPointer<QAbstractButton> press(ok);
         m_said.clear();
         step(QPointer<QWidget>(p.data()), where + QStringLiteral(" accepted with its fields changed"), [press]() { press->click(); });
-        // Refused: the empty fields filled as a person does for a new item, and accepted again.
-        if (p && p->isVisible() && fillEmpty(p, where) > 0 && p) {
-            given = values(p);
-            if (QAbstractButton *ok = acceptButton(p)) {
-                QPointer<QAbstractButton> retry(ok);
-                step(QPointer<QWidget>(p.data()), where + QStringLiteral(" accepted with its empty fields filled"),
-                     [retry]() { if (retry) retry->click(); });
-            }
-        }
         accepted = !p || !p->isVisible();
         if (p && p->isVisible())
             p->reject();
