@@ -95,6 +95,16 @@ bool shownByForm(const QWidget *w, const QWidget *root)
     return true;
 }
 
+// On a page of a stack (not a tab widget's) that the form's choices do not show now.
+bool onHiddenStackPage(const QWidget *w, const QWidget *root)
+{
+    for (const QWidget *q = w; q && q != root; q = q->parentWidget())
+        if (auto *stack = qobject_cast<const QStackedWidget *>(q->parentWidget());
+            stack && !qobject_cast<const QTabWidget *>(stack->parentWidget()) && stack->currentWidget() != q)
+            return true;
+    return false;
+}
+
 QList<QRadioButton *> groupOf(QRadioButton *r)
 {
     QList<QRadioButton *> out;
@@ -545,7 +555,8 @@ int FieldSweep::fillEmpty(QWidget *root, const QString &where)
     for (QWidget *w : fields(root, true))
         if (auto *line = qobject_cast<QLineEdit *>(w); line && line->text().isEmpty() && shownByForm(line, root)
                                                      && line->isEnabled() && !line->isReadOnly()
-                                                     && !filter.match(line->objectName()).hasMatch())
+                                                     && !filter.match(line->objectName()).hasMatch()
+                                                     && !onHiddenStackPage(line, root))
             list << line;
     int filled = 0;
     for (const QPointer<QLineEdit> &line : qAsConst(list)) {
@@ -904,12 +915,8 @@ void FieldSweep::sweepDialog(int state, const Sweep::Page &page, const Sweep::Co
         given = values(p);
         onHiddenPages.clear();
         for (QWidget *w : fields(p, true))
-            for (const QWidget *q = w; q && q != p; q = q->parentWidget())
-                if (auto *stack = qobject_cast<const QStackedWidget *>(q->parentWidget());
-                    stack && !qobject_cast<const QTabWidget *>(stack->parentWidget()) && stack->currentWidget() != q) {
-                    onHiddenPages << describe(w, p);
-                    break;
-                }
+            if (onHiddenStackPage(w, p))
+                onHiddenPages << describe(w, p);
         QAbstractButton *ok = acceptButton(p);
         if (!ok) {
             p->reject();

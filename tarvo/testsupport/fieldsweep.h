@@ -4,7 +4,9 @@
 // cleared, each radio button of a group chosen, each combo box set to its items (up to a few),
 // spin boxes and date edits stepped, as a person does, under the sweep's rules (no warning or
 // failure line, no dialog left open). Then the write check: a dialog accepted with its fields
-// changed, or a settings page saved, is opened afresh and must show what was accepted.
+// changed, or a settings page saved, is opened afresh and must show what was accepted. A dialog
+// that adds a new item (its empty texts filled as a person fills them) must show it in the screen's
+// list, and the row opened for editing must show what was accepted.
 #include "controlsweep.h"
 
 #include <QMap>
