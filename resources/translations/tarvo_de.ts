@@ -15947,6 +15947,10 @@ Die aktuelle Datenbank wird gelöscht und durch die Daten aus der Datei ersetzt!
         <translation>Die Datei '%1' kann nicht gelesen werden.</translation>
     </message>
     <message>
+        <source>Súbor '%1' je prázdny.</source>
+        <translation>Die Datei '%1' ist leer.</translation>
+    </message>
+    <message>
         <source>Databáza nie je pripojená.</source>
         <translation>Die Datenbank ist nicht verbunden.</translation>
     </message>

@@ -15947,6 +15947,10 @@ The current database will be deleted and replaced by the data from the file!</tr
         <translation>The file '%1' cannot be read.</translation>
     </message>
     <message>
+        <source>Súbor '%1' je prázdny.</source>
+        <translation>The file '%1' is empty.</translation>
+    </message>
+    <message>
         <source>Databáza nie je pripojená.</source>
         <translation>The database is not connected.</translation>
     </message>

@@ -13133,6 +13133,10 @@ Aktuálna databáza bude zmazaná a bude nahradená údajmi zo súboru!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Súbor &apos;%1&apos; je prázdny.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Databáza nie je pripojená.</source>
         <translation type="unfinished"></translation>
     </message>

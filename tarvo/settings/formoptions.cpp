@@ -39,6 +39,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSqlError>
@@ -1808,6 +1809,20 @@ void FormOptions::on_butRestoreDB_clicked()
     restoreDB();
 }
 
+namespace {
+
+// A file with nothing but white space (a restore from it would leave an empty database).
+bool blankFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kLook = 4096;
+    return f.size() <= kLook && f.read(kLook).trimmed().isEmpty();
+}
+
+} // namespace
+
 void FormOptions::restoreDB(const QString &chosen)
 {
     const QString title = tr("Obnoviť databázu zo zálohy");
@@ -1836,6 +1851,8 @@ void FormOptions::restoreDB(const QString &chosen)
         problem = tr("Program '%1' sa nenašiel.").arg(client);
     else if (!QFileInfo(file).isFile() || !QFileInfo(file).isReadable())
         problem = tr("Súbor '%1' sa nedá čítať.").arg(file);
+    else if (blankFile(file))
+        problem = tr("Súbor '%1' je prázdny.").arg(file);
     else if (!QSqlDatabase::database().isOpen())
         problem = tr("Databáza nie je pripojená.");
     if (!problem.isEmpty()) {

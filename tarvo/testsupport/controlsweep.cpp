@@ -1,4 +1,5 @@
 #include "controlsweep.h"
+#include "sweepcontrol.h"
 #include "fieldsweep.h"
 
 #include "adminauth.h"
@@ -50,6 +51,7 @@
 #include <QToolBar>
 #include <QWidgetAction>
 #include <QActionGroup>
+#include <QFileInfo>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <functional>
@@ -354,7 +356,11 @@ QString SweepUi::getOpenFileName(QWidget *parent, const QString &caption, const 
     ++fileDialogs;
     if (answer == Answer::Cancel)
         return QString();
-    return pathFor(filter, true);
+    const int valid = validImports, invalid = invalidImports, unread = unreadFiles;
+    const QString path = pathFor(filter, true);
+    qInfo().noquote() << "file to read:" << caption << QFileInfo(path).fileName()
+                      << (validImports > valid ? "valid" : invalidImports > invalid ? "invalid" : unreadFiles > unread ? "empty" : "given");
+    return path;
 }
 
 QString SweepUi::getSaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
@@ -382,37 +388,6 @@ QString SweepUi::getExistingDirectory(QWidget *parent, const QString &caption, c
 }
 
 // ---------------------------------------------------------------------------------------------
-
-struct Sweep::Page
-{
-    QString container; // a tab widget, a stack or a page list by path; empty: the screen as it opens
-    int index = -1;
-    QString name;
-};
-
-struct Sweep::Control
-{
-    // Check: a click on the check box of the chosen rows; Accept: the dialog accepted with the
-    // rows chosen; WindowAction: an entry of the main window's menu bar or tool bar.
-    enum Kind { Button, MenuEntry, ContextEntry, DoubleClick, Check, Accept, WindowAction } kind = Button;
-    QString path; // the button, the menu's button, the view or the action's name
-    QString text; // a menu entry's text
-    QString key() const { return QStringLiteral("%1|%2|%3").arg(int(kind)).arg(path, text); }
-    QString label() const
-    {
-        switch (kind) {
-        case MenuEntry: return path + QStringLiteral(" menu \"") + text + QLatin1Char('"');
-        case ContextEntry: return path + QStringLiteral(" context menu \"") + text + QLatin1Char('"');
-        case DoubleClick: return path + QStringLiteral(" double click");
-        case Check: return path + QStringLiteral(" check box");
-        case Accept: return QStringLiteral("accepted");
-        case WindowAction: return QStringLiteral("window action \"") + text + QLatin1Char('"');
-        default: return path;
-        }
-    }
-    bool opener = false;
-    int guiState = 0; // a window action's screen
-};
 
 // A press inside the dialog that a trigger opens first: the control, the rows chosen in the
 // dialog's lists, how its questions are answered, whether a dialog it opens is accepted, and
@@ -1706,7 +1681,13 @@ void Sweep::press(const Control &c, QAbstractButton *button, QAction *action, QA
     case Control::Accept: break;
     case Control::Button: button->click(); break;
     case Control::MenuEntry:
-    case Control::WindowAction: action->trigger(); break;
+    case Control::WindowAction:
+        action->trigger();
+        // An entry that only chooses which import the button runs: the button pressed after it.
+        if (c.kind == Control::MenuEntry && button && button->objectName().contains(QLatin1String("mport")) && action->isCheckable()
+            && action->actionGroup() && action->actionGroup()->isExclusive() && button->isEnabled())
+            button->click();
+        break;
     case Control::ContextEntry: {
         m_menuPickText = c.text;
         const QModelIndex at = rowCell(view);

@@ -105,6 +105,7 @@ struct Counts
     int fields = 0;      // fields changed on pages and in dialogs
     int fieldSteps = 0;  // changes, with every item and the way back
     int fieldChecks = 0; // dialogs and settings pages opened afresh and compared with what was accepted
+    int newChecks = 0;   // new items accepted, found in the screen's list and opened again for editing
 };
 
 class Sweep

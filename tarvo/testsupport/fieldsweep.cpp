@@ -1,4 +1,5 @@
 #include "fieldsweep.h"
+#include "sweepcontrol.h"
 
 #include "currentadmin.h"
 #include "deferredwork.h"
@@ -18,6 +19,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QRadioButton>
@@ -91,6 +93,16 @@ bool shownByForm(const QWidget *w, const QWidget *root)
             && !qobject_cast<const QStackedWidget *>(p->parentWidget()))
             return false;
     return true;
+}
+
+// On a page of a stack (not a tab widget's) that the form's choices do not show now.
+bool onHiddenStackPage(const QWidget *w, const QWidget *root)
+{
+    for (const QWidget *q = w; q && q != root; q = q->parentWidget())
+        if (auto *stack = qobject_cast<const QStackedWidget *>(q->parentWidget());
+            stack && !qobject_cast<const QTabWidget *>(stack->parentWidget()) && stack->currentWidget() != q)
+            return true;
+    return false;
 }
 
 QList<QRadioButton *> groupOf(QRadioButton *r)
@@ -192,6 +204,64 @@ QAbstractButton *acceptButton(QDialog *d)
         if (b->isVisible() && b->isEnabled() && names.match(b->objectName()).hasMatch())
             return b;
     return nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// A row's cells as the sweep's snapshot reads them.
+QStringList rowCells(const QAbstractItemView *v, int row)
+{
+    QAbstractItemModel *m = v->model();
+    QStringList cells;
+    for (int c = 0; c < m->columnCount(v->rootIndex()); ++c) {
+        const QModelIndex i = m->index(row, c, v->rootIndex());
+        const QVariant check = i.data(Qt::CheckStateRole);
+        cells << (check.isValid() ? (check.toInt() == Qt::Unchecked ? QStringLiteral("[ ] ") : QStringLiteral("[x] ")) : QString())
+                     + i.data().toString();
+    }
+    return cells;
+}
+
+// The row chosen as a person clicks it: current and selected, in a column shown.
+void chooseRow(QAbstractItemView *v, int row)
+{
+    QAbstractItemModel *m = v->model();
+    int column = 0;
+    if (auto *l = qobject_cast<QListView *>(v))
+        column = l->modelColumn();
+    else if (auto *table = qobject_cast<QTableView *>(v))
+        while (column + 1 < m->columnCount(v->rootIndex()) && table->isColumnHidden(column))
+            ++column;
+    const QModelIndex i = m->index(row, column, v->rootIndex());
+    v->scrollTo(i);
+    v->setCurrentIndex(i);
+    v->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect
+                                       | (v->selectionBehavior() != QAbstractItemView::SelectItems ? QItemSelectionModel::Rows
+                                                                                                    : QItemSelectionModel::NoUpdate));
+    QCoreApplication::processEvents();
+}
+
+// Every row of the lists shown under root, by list (as the sweep's snapshot, without its cap:
+// a new row may sort after the first few hundred).
+QMap<QString, QList<QStringList>> allRows(QWidget *root)
+{
+    QMap<QString, QList<QStringList>> out;
+    if (!root)
+        return out;
+    for (QAbstractItemView *v : root->findChildren<QAbstractItemView *>()) {
+        if (!v->isVisible() || !v->model() || v->objectName().isEmpty() || v->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        // (the rows a list loads as it is scrolled down, loaded)
+        for (int i = 0; i < 100 && v->model()->canFetchMore(v->rootIndex()) && v->model()->rowCount(v->rootIndex()) < 20000; ++i)
+            v->model()->fetchMore(v->rootIndex());
+        QList<QStringList> rows;
+        for (int r = 0; r < qMin(v->model()->rowCount(v->rootIndex()), 20000); ++r)
+            rows << rowCells(v, r);
+        out.insert(describe(v, root), rows);
+    }
+    return out;
 }
 
 } // namespace
@@ -455,13 +525,234 @@ void FieldSweep::setBack(QWidget *root, const QMap<QString, QString> &was)
     }
 }
 
-void FieldSweep::compare(const QString &where, const QMap<QString, QString> &accepted, const QMap<QString, QString> &afresh)
+void FieldSweep::compare(const QString &where, const QMap<QString, QString> &accepted, const QMap<QString, QString> &afresh,
+                         bool count)
 {
-    ++s.m_counts.fieldChecks;
+    if (count)
+        ++s.m_counts.fieldChecks;
     for (auto it = accepted.cbegin(); it != accepted.cend(); ++it)
         if (afresh.contains(it.key()) && afresh.value(it.key()) != it.value())
             s.finding(s.m_screen, QStringLiteral("%1 field %2").arg(where, it.key()),
                       QStringLiteral("does not keep its value: accepted \"%1\", afresh \"%2\"").arg(it.value(), afresh.value(it.key())));
+}
+
+int FieldSweep::fillEmpty(QWidget *root, const QString &where)
+{
+    // Texts tried in turn until the field takes one (a name, a number, a time, an address, a mail).
+    static const QStringList kTexts{QStringLiteral("Skúška 7"), QStringLiteral("7"), QStringLiteral("07:30"),
+                                    QStringLiteral("10.0.0.7"), QStringLiteral("skuska7@example.com")};
+    // (the text a field's name asks for is tried first)
+    static const QList<QPair<QRegularExpression, QString>> kByName{
+        {QRegularExpression(QStringLiteral("mail"), QRegularExpression::CaseInsensitiveOption), kTexts.at(4)},
+        {QRegularExpression(QStringLiteral("ip|host|addr"), QRegularExpression::CaseInsensitiveOption), kTexts.at(3)},
+        {QRegularExpression(QStringLiteral("port|num|cislo|count|pid|oscis"), QRegularExpression::CaseInsensitiveOption), kTexts.at(1)},
+        {QRegularExpression(QStringLiteral("time|cas"), QRegularExpression::CaseInsensitiveOption), kTexts.at(2)}};
+    static const QString kPassword = QStringLiteral("Heslo-77x");
+    // (a filter of a list is no text of the item)
+    static const QRegularExpression filter(QStringLiteral("filter|search|hlada"), QRegularExpression::CaseInsensitiveOption);
+    QPointer<QWidget> r(root);
+    QList<QPointer<QLineEdit>> list;
+    for (QWidget *w : fields(root, true))
+        if (auto *line = qobject_cast<QLineEdit *>(w); line && line->text().isEmpty() && shownByForm(line, root)
+                                                     && line->isEnabled() && !line->isReadOnly()
+                                                     && !filter.match(line->objectName()).hasMatch()
+                                                     && !onHiddenStackPage(line, root))
+            list << line;
+    int filled = 0;
+    for (const QPointer<QLineEdit> &line : qAsConst(list)) {
+        if (!r || !line)
+            break;
+        QStringList texts = line->echoMode() == QLineEdit::Normal ? kTexts : QStringList{kPassword};
+        for (const auto &[name, text] : kByName)
+            if (line->echoMode() == QLineEdit::Normal && name.match(line->objectName()).hasMatch()) {
+                texts.removeOne(text);
+                texts.prepend(text);
+                break;
+            }
+        QString take;
+        for (const QString &t : texts) {
+            line->setText(t);
+            if (line->hasAcceptableInput() && line->text() == t) {
+                take = t;
+                break;
+            }
+        }
+        line->clear();
+        if (take.isEmpty())
+            continue;
+        ++filled;
+        step(r, QStringLiteral("%1 field %2 filled").arg(where, describe(line, root)), [line, take]() {
+            if (!line)
+                return;
+            line->setText(take);
+            emit line->textEdited(take);
+            emit line->editingFinished();
+        });
+    }
+    return filled;
+}
+
+
+QString FieldSweep::newItem(int state, const Sweep::Page &page, const Sweep::Control &opener, int mode, const QString &cls,
+                                    const QString &where, const QMap<QString, QString> &given,
+                            const QMap<QString, QList<QStringList>> &before, const QStringList &hiddenPages)
+{
+    ++s.m_counts.newChecks;
+    const QString at = where + QStringLiteral(" new item");
+    curAdmin = s.m_admin;
+    s.m_quiet = true;
+    bool ready = s.open(state);
+    QWidget *f = s.form();
+    ready = ready && s.showPage(f, page) && s.select(f, mode);
+    s.m_quiet = false;
+    s.m_lines.clear();
+    s.m_reopen = true;
+    if (!ready)
+        return QStringLiteral("the screen did not open again");
+    // The row the lists show now and did not before; in a list that grew, most like the fields given.
+    QStringList texts;
+    for (auto it = given.cbegin(); it != given.cend(); ++it)
+        if (it.value().size() > 1 && !it.value().startsWith(QLatin1Char('[')) && !it.value().startsWith(QLatin1Char('(')))
+            texts << it.value();
+    QString bestView;
+    QStringList bestRow;
+    int bestScore = -1;
+    const auto look = [&]() {
+        bestScore = -1;
+        const QMap<QString, QList<QStringList>> now = allRows(f);
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            // (the rows before counted by their text: lists may be long)
+            QHash<QString, int> left;
+            for (const QStringList &row : before.value(it.key()))
+                ++left[row.join(QChar(0x1f))];
+            const bool grew = it.value().size() > before.value(it.key()).size();
+            for (const QStringList &row : it.value()) {
+                if (int &n = left[row.join(QChar(0x1f))]; n > 0) {
+                    --n;
+                    continue;
+                }
+                int score = grew ? 1000 : 0;
+                for (const QString &t : qAsConst(texts))
+                    for (const QString &cell : row)
+                        if (cell.contains(t)) {
+                            score += 10;
+                            break;
+                        }
+                if (score > bestScore) {
+                    bestScore = score;
+                    bestView = it.key();
+                    bestRow = row;
+                }
+            }
+        }
+        return bestScore >= 1000;
+    };
+    // (lists that load after the screen shows are given their time; a filter the screen keeps from
+    // before, such as another person, is reset as a person resets it to find the new item)
+    bool found = QTest::qWaitFor(look, 3000) || bestScore >= 0;
+    if (!found) {
+        static const QRegularExpression reset(QStringLiteral("Reset"), QRegularExpression::CaseInsensitiveOption);
+        for (QAbstractButton *b : f->findChildren<QAbstractButton *>())
+            if (!found && b->isVisible() && b->isEnabled() && reset.match(b->objectName()).hasMatch()) {
+                QPointer<QAbstractButton> press(b);
+                step(QPointer<QWidget>(f), at + QStringLiteral(" filter reset with ") + describe(b, f), [press]() {
+                    if (press)
+                        press->click();
+                });
+                found = QTest::qWaitFor(look, 3000) || bestScore >= 0;
+            }
+    }
+    // A list that shows the rows of the row chosen in another (the foods of a type): each of that
+    // list's rows chosen in turn, until a row with the texts given appears.
+    for (QAbstractItemView *master : s.views(f)) {
+        QPointer<QAbstractItemView> m(master);
+        for (int r = 0; !found && m && r < qMin(m->model()->rowCount(m->rootIndex()), 30); ++r) {
+            chooseRow(m, r);
+            s.settle(3000);
+            found = look() && bestScore >= 1010;
+        }
+    }
+    if (!found) {
+        QStringList fieldsGiven;
+        for (auto it = given.cbegin(); it != given.cend(); ++it)
+            fieldsGiven << it.key().section(QLatin1Char('/'), -1) + QLatin1Char('=') + it.value();
+        s.finding(s.m_screen, at, QStringLiteral("the new item is not shown in the screen's lists (%1)").arg(fieldsGiven.join(QStringLiteral(", "))));
+        return QStringLiteral("not shown");
+    }
+    QAbstractItemView *view = nullptr;
+    for (QAbstractItemView *v : s.views(f))
+        if (describe(v, f) == bestView)
+            view = v;
+    int row = -1;
+    for (int r = 0; view && r < view->model()->rowCount(view->rootIndex()) && row < 0; ++r)
+        if (rowCells(view, r) == bestRow)
+            row = r;
+    if (!view || row < 0)
+        return QStringLiteral("shown in %1, a list without a choice of rows").arg(bestView);
+    // The fields compared: those the new item's dialog showed (not those on a page of a stack that
+    // its choices left hidden, such as the times of a whole-day entry).
+    QMap<QString, QString> shownGiven = given;
+    for (const QString &path : hiddenPages)
+        shownGiven.remove(path);
+    // The controls that may open it for editing: a double click on it, the screen's edit buttons first.
+    static const QRegularExpression edit(QStringLiteral("Uprav|Edit|Zmen|Change|Modify"));
+    QList<Sweep::Control> tries;
+    s.m_quiet = true;
+    const QList<Sweep::Control> all = s.controls(f);
+    s.m_quiet = false;
+    s.m_lines.clear();
+    for (const Sweep::Control &c : all)
+        if (c.kind == Sweep::Control::DoubleClick && c.path == bestView)
+            tries << c;
+    for (int pass = 0; pass < 2; ++pass)
+        for (const Sweep::Control &c : all)
+            if (c.opener && c.key() != opener.key() && (c.kind == Sweep::Control::Button || c.kind == Sweep::Control::ContextEntry)
+                && (c.kind != Sweep::Control::ContextEntry || c.path == bestView)
+                && edit.match(c.path + c.text).hasMatch() == (pass == 0))
+                tries << c;
+    const QString rowText = bestRow.join(QLatin1Char(' ')).simplified().left(80);
+    for (const Sweep::Control &c : qAsConst(tries).mid(0, 5)) {
+        QPointer<QWidget> form(s.form());
+        if (!form || form != f || !view)
+            break;
+        chooseRow(view, row);
+        s.settle(3000);
+        QAbstractButton *button = nullptr;
+        QAction *action = nullptr;
+        QAbstractItemView *v = nullptr;
+        if (!s.locate(f, c, &button, &action, &v))
+            continue;
+        QString shown;
+        QMap<QString, QString> afresh;
+        FieldWatch watch;
+        watch.act = [&](QDialog *d) {
+            shown = QString::fromLatin1(d->metaObject()->className());
+            if (shown == cls)
+                afresh = values(d);
+            d->reject();
+        };
+        qApp->installEventFilter(&watch);
+        s.m_ui->messages.clear();
+        s.m_ui->answer = Answer::Cancel;
+        // (a double click as a person gives it: the row clicked first)
+        s.press(c, button, action, v, c.kind == Sweep::Control::DoubleClick ? 0 : 1);
+        QCoreApplication::processEvents();
+        s.settle(15000);
+        watch.finish();
+        s.m_ui->answer = Answer::Yes;
+        const QString through = QStringLiteral("%1 opened with %2").arg(at, c.label());
+        s.closeStrays(s.m_screen, through);
+        report(through);
+        if (shown != cls) {
+            qInfo().noquote() << "fields:" << s.m_screen << through << "opened" << (shown.isEmpty() ? QStringLiteral("no dialog") : shown);
+            continue;
+        }
+        compare(through, shownGiven, afresh, false);
+        return QStringLiteral("row \"%1\" opened with %2 and compared %3 fields").arg(rowText, c.label()).arg(given.size());
+    }
+    qInfo().noquote() << "fields:" << s.m_screen << at << "row" << rowText << "in" << bestView << "opens no" << cls
+                      << "with" << tries.size() << "controls tried";
+    return QStringLiteral("shown as \"%1\", no control opens it for editing").arg(rowText);
 }
 
 bool FieldSweep::withDialog(int state, const Sweep::Page &page, const Sweep::Control &opener, int mode, const QString &where,
@@ -568,7 +859,13 @@ void FieldSweep::sweepDialog(int state, const Sweep::Page &page, const Sweep::Co
 {
     // Each dialog once for a new row and once for a chosen one, whichever control opens it.
     const QString key = QStringLiteral("dialog|%1|%2").arg(cls).arg(mode > 0);
-    if (s.m_fieldsDone.contains(key))
+    // A dialog whose fields were changed already, opened by another button: accepted once more, to
+    // see whether it adds a new item (each dialog's new item is checked once).
+    const QString newKey = QStringLiteral("new|") + cls;
+    const bool again = s.m_fieldsDone.contains(key);
+    static const QRegularExpression adds(QStringLiteral("Add|Pridat|Pridaj|New|Novy|Nova|Create|Vytvor|pushButton(_[0-9]+)?$"));
+    if (again && (s.m_fieldsDone.contains(newKey) || s.m_limited || opener.kind != Sweep::Control::Button
+                  || !adds.match(openerLabel.section(QLatin1Char('/'), -1)).hasMatch()))
         return;
     s.m_fieldsDone.insert(key);
     QElapsedTimer took;
@@ -582,9 +879,27 @@ void FieldSweep::sweepDialog(int state, const Sweep::Page &page, const Sweep::Co
     int changed = 0;
     bool accepted = false;
     QMap<QString, QString> given, before;
+    QMap<QString, QList<QStringList>> listed; // the screen's lists as the dialog opened
+    QStringList onHiddenPages;                // fields on stack pages not shown when it was accepted
     const bool opened = withDialog(state, page, opener, mode, where, [&](QDialog *d) {
         QPointer<QDialog> p(d);
-        toggleAll(d, where, cls, true);
+        listed = allRows(s.form());
+        // A dialog for a new item (it says so, or opens with its texts empty): a person fills its
+        // empty texts (a name at least).
+        bool blank = false;
+        for (QWidget *w : fields(p, true))
+            if (auto *line = qobject_cast<QLineEdit *>(w); line && line->isVisible() && line->isEnabled() && !line->isReadOnly()) {
+                blank = line->text().isEmpty();
+                if (!blank)
+                    break;
+            }
+        blank = blank || p->property("editState").toString() == QLatin1String("add");
+        if (blank && write)
+            fillEmpty(p, where);
+        if (!p)
+            return;
+        if (!again)
+            toggleAll(d, where, cls, true);
         if (!p || !write) {
             if (p)
                 p->reject();
@@ -592,9 +907,16 @@ void FieldSweep::sweepDialog(int state, const Sweep::Page &page, const Sweep::Co
         }
         before = values(p);
         changed = changeAll(p, cls, true);
+        // (texts the changes asked for, such as a reason once its box is ticked)
+        if (p && blank)
+            fillEmpty(p, where);
         if (!p)
             return;
         given = values(p);
+        onHiddenPages.clear();
+        for (QWidget *w : fields(p, true))
+            if (onHiddenStackPage(w, p))
+                onHiddenPages << describe(w, p);
         QAbstractButton *ok = acceptButton(p);
         if (!ok) {
             p->reject();
@@ -630,6 +952,12 @@ void FieldSweep::sweepDialog(int state, const Sweep::Page &page, const Sweep::Co
                }();
                !added.isEmpty()) {
         outcome = QStringLiteral("added a row to ") + added;
+        if (!s.m_fieldsDone.contains(newKey)) {
+            s.m_fieldsDone.insert(newKey);
+            outcome += QStringLiteral(", ") + newItem(state, page, opener, mode, cls, where, given, listed, onHiddenPages);
+        }
+    } else if (again) {
+        outcome = QStringLiteral("added no row");
     } else {
         QMap<QString, QString> afresh;
         if (withDialog(state, page, opener, mode, where + QStringLiteral(" opened afresh"), [&](QDialog *d) {

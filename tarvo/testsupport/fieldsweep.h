@@ -4,7 +4,9 @@
 // cleared, each radio button of a group chosen, each combo box set to its items (up to a few),
 // spin boxes and date edits stepped, as a person does, under the sweep's rules (no warning or
 // failure line, no dialog left open). Then the write check: a dialog accepted with its fields
-// changed, or a settings page saved, is opened afresh and must show what was accepted.
+// changed, or a settings page saved, is opened afresh and must show what was accepted. A dialog
+// that adds a new item (its empty texts filled as a person fills them) must show it in the screen's
+// list, and the row opened for editing must show what was accepted.
 #include "controlsweep.h"
 
 #include <QMap>
@@ -55,7 +57,17 @@ private:
     // Opens the dialog the opener opens and runs `act` on it; false when it did not open.
     bool withDialog(int state, const Sweep::Page &page, const Sweep::Control &opener, int mode, const QString &where,
                     const std::function<void(QDialog *)> &act);
-    void compare(const QString &where, const QMap<QString, QString> &accepted, const QMap<QString, QString> &afresh);
+    void compare(const QString &where, const QMap<QString, QString> &accepted, const QMap<QString, QString> &afresh,
+                 bool count = true);
+    // The empty line edits under root given a value they take, as a person fills a new item's
+    // required fields; how many were filled.
+    int fillEmpty(QWidget *root, const QString &where);
+    // A new item the dialog added (its fields `given`): the row the screen's lists show now and did
+    // not before (`before`), opened for editing with the screen's own control and compared with
+    // what was accepted. Says how it went.
+    QString newItem(int state, const Sweep::Page &page, const Sweep::Control &opener, int mode, const QString &cls,
+                    const QString &where, const QMap<QString, QString> &given,
+                    const QMap<QString, QList<QStringList>> &before, const QStringList &hiddenPages);
     void report(const QString &where);
 
     Sweep &s;

@@ -105,6 +105,11 @@ const QList<ControlSweep::Accepted> kAcceptedLines{
      "fund: the calculation that follows the removal logs each of his days without a fund, as it does for any such day"},
     {"*", "TarvoWindow::doChangeLastCalc() - tried again after error", "a setting saved while the window's calculation "
      "holds the same rows: the server ends the mark's statement (deadlock) and it runs again"},
+    {"FormAdmini", "DialogAdmin - server token is empty, save data to server skipped!", "an administrator added or "
+     "changed while the company has no web server token (the test machine has none): the dialog says in the log that "
+     "it skips the server's copy, as it is meant to"},
+    {"FormLudia", "createAttenMonthRecords - invalid DATA (uid: ", "a person added with the dialog's values has no group, "
+     "so his first month has no day records yet: the month calculation skips it and logs that, as it does for any such month"},
     {"*", "sendRequestMail() - no recipients", "a request of a person whose administrators take no mails: nothing to send, "
                                                "and the log says so"},
 };
@@ -266,8 +271,9 @@ private Q_SLOTS:
                                             "entries %6")
                                  .arg(language(), name).arg(c.dialogsSwept).arg(c.dialogControls).arg(c.dialogTriggers)
                                  .arg(c.windowActions);
-        qInfo().noquote() << QStringLiteral("CONTROLS %1 %2 fields: %3 fields, %4 changes, %5 compared afresh")
-                                 .arg(language(), name).arg(c.fields).arg(c.fieldSteps).arg(c.fieldChecks);
+        qInfo().noquote() << QStringLiteral("CONTROLS %1 %2 fields: %3 fields, %4 changes, %5 compared afresh, %6 new items "
+                                            "compared")
+                                 .arg(language(), name).arg(c.fields).arg(c.fieldSteps).arg(c.fieldChecks).arg(c.newChecks);
         QStringList seen = sweep.dialogsSeen;
         seen.removeDuplicates();
         qInfo().noquote() << "dialogs:" << seen.join(QLatin1String(", "));

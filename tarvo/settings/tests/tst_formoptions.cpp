@@ -23,11 +23,14 @@
 #include "servicecontrol.h"
 #include "testports.h"
 
+#include <QFile>
 #include <QPluginLoader>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
+
+#include <tuple>
 
 #include <QListView>
 #include <QScrollBar>
@@ -612,13 +615,27 @@ void TstFormOptions::backupAndRestore()
     // Changed after the backup, then restored: the change is gone.
     QVERIFY(q.exec(QStringLiteral("UPDATE vars SET value = 'after' WHERE name = 'restore.mark'")));
     QVERIFY(q.exec(QStringLiteral("DELETE FROM people")));
-    // A missing file: nothing is dropped.
-    ui_.fileAnswers << dir.filePath(QStringLiteral("missing.sql"));
-    ui_.buttonAnswers << QMessageBox::Yes;
-    ui->butRestoreDB->click();   // the backup is recent: no backup question
-    QVERIFY(ui_.messages.last().text.startsWith(QStringLiteral("Obnova databázy zlyhala!")));
-    QCOMPARE(var(QStringLiteral("restore.mark")).toString(), QStringLiteral("after"));
-    QVERIFY(ui->butRestoreDB->isEnabled());
+    // A missing file, an empty one or one of white space only: nothing is dropped.
+    for (const auto &[name, create, bytes, says] : {std::make_tuple("missing.sql", false, "", "sa nedá čítať"),
+                                                    std::make_tuple("empty.sql", true, "", "je prázdny"),
+                                                    std::make_tuple("blank.sql", true, " \r\n\n\t", "je prázdny")}) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        if (create) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        modes.clear();
+        ui_.fileAnswers << path;
+        ui_.buttonAnswers << QMessageBox::Yes;
+        ui->butRestoreDB->click();   // the backup is recent: no backup question
+        QVERIFY2(ui_.messages.last().icon == QMessageBox::Critical, name);
+        QVERIFY2(ui_.messages.last().text.startsWith(QStringLiteral("Obnova databázy zlyhala!")), name);
+        QVERIFY2(ui_.messages.last().text.contains(QString::fromUtf8(says)), qPrintable(ui_.messages.last().text));
+        QVERIFY2(modes.isEmpty(), name);
+        QCOMPARE(var(QStringLiteral("restore.mark")).toString(), QStringLiteral("after"));
+        QVERIFY(ui->butRestoreDB->isEnabled());
+    }
 
     // The database cannot be prepared (a name the drop refuses): the restore ends, the button
     // that started it stays, and the page loads again.
