@@ -116,6 +116,9 @@ const QList<ControlSweep::Accepted> kAcceptedLines{
 
 // Findings accepted on controls, each with its reason.
 const QList<ControlSweep::Accepted> kAcceptedFindings{
+    {"FormDochMesPrehlad", "butEditGroup > dialog DialogGroup warning: Kalvet:finalizeAttenRecord(", "the group dialog "
+     "saved with the work days of its days list unticked: those days have no shift, so no fund, and the calculation that "
+     "follows logs each of them as it does for any day without a fund"},
     {"FormDashboard", "after the write widget/splitter_2/splitter/dayIssContainer/tableIssues",
      "an approved request recalculates the person; the home screen's day issues follow with the window's refresh tick"},
     {"FormTerms", "column 17 \"items\"", "the terminals' count of queued device changes is not shown (its label is "
