@@ -100,8 +100,8 @@ void TestRecalcMidnight::dayOverIsCalculatedAgain()
     QVERIFY(TestDb::exec(db, QStringLiteral("REPLACE INTO vars (name, value) VALUES ('attenPlusMonths', '%1')").arg(monthsAhead)));
     if (day.year() > 2026) {
         QVERIFY2(addShifts(db, day, &why), qPrintable(why));
-        // Months after it, a begin inside a month is calculated otherwise from scratch (a fault
-        // of its own): here everybody begins on the 1st.
+        // Months after a begin inside a month, the days before it come out of a later run
+        // otherwise than out of the first one (a fault of its own): here everybody begins on the 1st.
         QVERIFY(TestDb::exec(db, QStringLiteral("UPDATE people SET begin = ? WHERE uid = ?"),
                              {Recalc::day(2026, 11, 1), quint32(Recalc::Cyril)}));
     }
