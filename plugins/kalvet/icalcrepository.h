@@ -87,6 +87,9 @@ public:
     // before his data was read; false when the repository does not know it. A mark written
     // after that (a last-calculated day moved back, a day marked again) outlives the unit.
     virtual bool takenLastCalc(quint32 uid, quint32 *lastCalc) { Q_UNUSED(uid); Q_UNUSED(lastCalc); return false; }
+    // When the person was last calculated (people.lct, 0: never), read with takenLastCalc; false
+    // when the repository does not know it.
+    virtual bool takenCalcTime(quint32 uid, quint32 *lct) { Q_UNUSED(uid); Q_UNUSED(lct); return false; }
     virtual PersonOutcome endPersonWrites(quint32 uid, bool ok)
     {
         if (!ok)

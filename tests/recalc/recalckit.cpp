@@ -811,7 +811,8 @@ bool calculate(QSqlDatabase &db, IKalvetPlugin *plugin, QString *why, const Prep
     return true;
 }
 
-bool calculateFromScratch(QSqlDatabase &source, QSqlDatabase &full, IKalvetPlugin *plugin, QString *why)
+bool calculateFromScratch(QSqlDatabase &source, QSqlDatabase &full, IKalvetPlugin *plugin, QString *why,
+                          const Prepare &prepare)
 {
     QSqlQuery tables(source);
     if (!tables.exec(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = DATABASE() "
@@ -836,7 +837,7 @@ bool calculateFromScratch(QSqlDatabase &source, QSqlDatabase &full, IKalvetPlugi
     }
     // Nobody calculated yet.
     return run(full, QStringLiteral("UPDATE people SET lastCalc = 0, calc = 0, lct = 0, wta = 0, saldo = 0"), {}, why)
-        && run(full, QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"), {}, why) && calculate(full, plugin, why);
+        && run(full, QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"), {}, why) && calculate(full, plugin, why, prepare);
 }
 
 namespace {

@@ -87,8 +87,9 @@ using Prepare = std::function<void(Kalvet &engine, KalvetRepository &repo, Funds
 bool calculate(QSqlDatabase &db, IKalvetPlugin *plugin, QString *why, const Prepare &prepare = {});
 
 // `full` (with the schema) gets the inputs of `source`, none of its results, every person's
-// mark at the start, and a calculation of everybody.
-bool calculateFromScratch(QSqlDatabase &source, QSqlDatabase &full, IKalvetPlugin *plugin, QString *why);
+// mark at the start, and a calculation of everybody (`prepare` as in calculate).
+bool calculateFromScratch(QSqlDatabase &source, QSqlDatabase &full, IKalvetPlugin *plugin, QString *why,
+                          const Prepare &prepare = {});
 
 // A calculation path: it calculates the default connection's database after an edit whose
 // window requests are `marks`.

@@ -528,6 +528,11 @@ bool PersonCalcContext::load()
     qint64 from = person.lastCalc ? tsNextDayStart(person.lastCalc) : 0;
     if (lastAttenDay != 0 && lastAttenDay < from)
         from = lastAttenDay;
+    // A run on an earlier day took that day as today and the days after it as days to come:
+    // the calculation starts from that day again.
+    quint32 lct = 0;
+    if (from != 0 && repo->takenCalcTime(uid, &lct) && lct != 0 && tsDayStart(lct) < todayMidnight())
+        from = qMin<qint64>(from, tsDayStart(lct));
     from = qMax(from, firstAttenDay);
     contractMonthStart = person.begin ? quint32(tsMonthStart(person.begin)) : 0;
     from = qMax<qint64>(from, contractMonthStart);

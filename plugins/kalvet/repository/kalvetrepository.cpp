@@ -2003,7 +2003,7 @@ bool KalvetRepository::beginPersonWrites(uint uid)
     // The person's marks as they stand before his data is read: the last-calculated day, and
     // his marked days taken.
     {
-        const auto q = statement(QStringLiteral("SELECT lastCalc FROM people WHERE uid=?"));
+        const auto q = statement(QStringLiteral("SELECT lastCalc, lct FROM people WHERE uid=?"));
         q->addBindValue(uid);
         if (!q->exec()) {
             qCritical().noquote() << logClass() + "::beginPersonWrites() ERROR:\n" + failure(*q);
@@ -2011,6 +2011,7 @@ bool KalvetRepository::beginPersonWrites(uint uid)
         }
         m_unit.taken = q->next();
         m_unit.takenLastCalc = m_unit.taken ? q->value(0) : QVariant();
+        m_unit.takenLct = m_unit.taken ? q->value(1).toUInt() : 0;
         q->finish();
     }
     if (!takeDayMarks({uid}))
@@ -2038,6 +2039,22 @@ bool KalvetRepository::takenLastCalc(uint uid, uint *lastCalc)
         return false;
     }
     *lastCalc = taken.toUInt();
+    return true;
+}
+
+bool KalvetRepository::takenCalcTime(uint uid, uint *lct)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_batch.open) {
+        const auto it = m_batch.people.constFind(uid);
+        if (it == m_batch.people.cend() || !it->owned)
+            return false;
+        *lct = it->lct;
+    } else if (inUnit(uid) && m_unit.taken) {
+        *lct = m_unit.takenLct;
+    } else {
+        return false;
+    }
     return true;
 }
 
@@ -2199,7 +2216,7 @@ bool KalvetRepository::beginBatch(const QList<PersonRecord> &people)
     {
         const QString name = calcOwnerLock(QStringLiteral("p.uid"));
         const auto q = statement(QStringLiteral("SELECT p.uid, p.calc, IF(IS_USED_LOCK(%1) = CONNECTION_ID(), 2, "
-                                                "GET_LOCK(%1, 0)), p.lastCalc FROM people p WHERE p.uid IN(%2)")
+                                                "GET_LOCK(%1, 0)), p.lastCalc, p.lct FROM people p WHERE p.uid IN(%2)")
                                      .arg(name, placeholders(count)));
         bindIds(*q);
         if (!q->exec()) {
@@ -2213,6 +2230,7 @@ bool KalvetRepository::beginBatch(const QList<PersonRecord> &people)
             p.owned = owner == 1 || owner == 2;
             p.mark = owner == 1 ? 0 : q->value(1).toUInt();
             p.lastCalc = q->value(3);
+            p.lct = q->value(4).toUInt();
             m_batch.people.insert(q->value(0).toUInt(), p);
         }
         q->finish();
@@ -2302,6 +2320,9 @@ bool KalvetRepository::beginBatch(const QList<PersonRecord> &people)
         qint64 base = lastCalc;
         if (it->lastDate > 86400 && it->lastDate < base)
             base = it->lastDate;
+        // A person last calculated on an earlier day is calculated again from that day.
+        if (it->lct != 0 && localDate(it->lct) < QDate::currentDate())
+            base = qMin<qint64>(base, midnightOf(localDate(it->lct)));
         const QDate d = localDate(base - 7 * 86400);
         it->loadFrom = midnightOf(QDate(d.year(), d.month(), 1).addDays(-1));
         ++held;

@@ -59,6 +59,7 @@ public:
     QString getDbVersion() override;
     bool beginPersonWrites(uint uid) override;
     bool takenLastCalc(uint uid, uint *lastCalc) override;
+    bool takenCalcTime(uint uid, uint *lct) override;
     PersonOutcome endPersonWrites(uint uid, bool ok) override;
     bool personWritesFailed() const override;
     QString takeFailure() override;
@@ -234,6 +235,7 @@ private:
         Bounds bounds;
         bool taken = false;  // the person's marks were taken by beginPersonWrites
         QVariant takenLastCalc;  // his last-calculated day then (null: none stored)
+        uint takenLct = 0;       // his last calculation's time then
     } m_unit;
 
     // Several people's units in one transaction (beginBatch to endBatch). The people's owner
@@ -251,6 +253,7 @@ private:
             qint64 loadFrom = -1;  // the person's rows are read for the batch from this day on (-1: not)
             bool changed = false;  // the person's stored rows changed since: they are read anew
             QVariant lastCalc;     // the stored last-calculated day when the batch took him
+            uint lct = 0;          // his last calculation's time then
         };
         // A person's inputs read for the whole batch, from `from` on.
         struct Loads {

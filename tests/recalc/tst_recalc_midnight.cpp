@@ -1,0 +1,121 @@
+// A day calculated as today is calculated again once it is over: the periodic run just before
+// midnight and the one just after it give what a calculation from scratch after midnight gives,
+// in a month, at a month's end and over the days of 23 and 25 hours, also with months ahead.
+#include "engine/kalvet.h"
+#include "globalsettings.h"
+#include "kalvetloader.h"
+#include "recalckit.h"
+#include "repository/kalvetrepository.h"
+#include "schemasetup.h"
+#include "shellconfig.h"
+#include "testdatabase.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+namespace {
+
+// A run of the calculation at `now`: the engine's today and the database session's clock.
+Recalc::Prepare clock(qint64 now)
+{
+    return [now](Kalvet &engine, KalvetRepository &repo, FundsRepository &) {
+        engine.settings.todayMidnight = quint32(QDateTime::fromSecsSinceEpoch(now).date().startOfDay().toSecsSinceEpoch());
+        QSqlQuery q(repo.database());
+        if (!q.exec(QStringLiteral("SET timestamp = %1").arg(now)))
+            qWarning().noquote() << "clock not set:" << q.lastError().text();
+    };
+}
+
+// Anna's day shift on the weekdays of the month of `last` up to `last`.
+bool addShifts(QSqlDatabase &db, const QDate &last, QString *why)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT IGNORE INTO inters_data (uid, iid, type, aid, `date`, created, del, face) "
+                             "VALUES (?, 1, ?, 1, ?, UNIX_TIMESTAMP(), 0, 0)"));
+    for (QDate d(last.year(), last.month(), 1); d <= last; d = d.addDays(1)) {
+        if (d.dayOfWeek() > 5)
+            continue;
+        for (const auto &[type, time] : {std::pair<int, QTime>{1, QTime(5, 55)}, {0, QTime(14, 35)}}) {
+            q.addBindValue(quint32(Recalc::Anna));
+            q.addBindValue(type);
+            q.addBindValue(QDateTime(d, time).toSecsSinceEpoch());
+            if (!q.exec()) {
+                *why = q.lastError().text();
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestRecalcMidnight : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void dayOverIsCalculatedAgain_data();
+    void dayOverIsCalculatedAgain();
+
+private:
+    IKalvetPlugin *plugin = nullptr;
+};
+
+void TestRecalcMidnight::initTestCase()
+{
+    Shell::setPluginRoot(qEnvironmentVariable("TARVO_PLUGIN_DIR"));
+    plugin = KalvetLoader::loadPlugin();
+    QVERIFY(plugin);
+}
+
+void TestRecalcMidnight::dayOverIsCalculatedAgain_data()
+{
+    QTest::addColumn<QString>("monthsAhead");
+    QTest::addColumn<QDate>("day");  // taken as today; the company's passages may go on after it
+    const QList<std::pair<const char *, QDate>> days = {
+        {"a Wednesday in a month", QDate(2026, 12, 16)},
+        {"the year's last day", QDate(2026, 12, 31)},
+        {"the day of 23 hours", QDate(2027, 3, 28)},
+        {"the day of 25 hours, the month's last", QDate(2027, 10, 31)},
+    };
+    for (const char *months : {"0", "1", "2"})
+        for (const auto &[name, day] : days)
+            QTest::addRow("%s months ahead, %s", months, name) << QString::fromLatin1(months) << day;
+}
+
+void TestRecalcMidnight::dayOverIsCalculatedAgain()
+{
+    QFETCH(QString, monthsAhead);
+    QFETCH(QDate, day);
+    const QString name = QStringLiteral("recalc_midnight_%1_%2").arg(monthsAhead, day.toString(QStringLiteral("yyyyMMdd")));
+    TARVO_TEST_DATABASE(db, name);
+    QSqlDatabase full = TestDb::create(name + QStringLiteral("_full"), QStringLiteral("full"));
+    QVERIFY2(full.isOpen(), qPrintable(TestDb::lastError()));
+    GlobalSettings::setDatabase(db);
+    QString why;
+    QVERIFY2(Recalc::createCompany(db, &why), qPrintable(why));
+    QVERIFY2(SchemaSetup::createCurrent(full, &why), qPrintable(why));
+    QVERIFY(TestDb::exec(db, QStringLiteral("REPLACE INTO vars (name, value) VALUES ('attenPlusMonths', '%1')").arg(monthsAhead)));
+    if (day.year() > 2026) {
+        QVERIFY2(addShifts(db, day, &why), qPrintable(why));
+        // Months after a begin inside a month, the days before it come out of a later run
+        // otherwise than out of the first one (a fault of its own): here everybody begins on the 1st.
+        QVERIFY(TestDb::exec(db, QStringLiteral("UPDATE people SET begin = ? WHERE uid = ?"),
+                             {Recalc::day(2026, 11, 1), quint32(Recalc::Cyril)}));
+    }
+
+    // The periodic run a minute before midnight and a minute after it.
+    const qint64 before = QDateTime(day, QTime(23, 59)).toSecsSinceEpoch();
+    const qint64 after = QDateTime(day.addDays(1), QTime(0, 1)).toSecsSinceEpoch();
+    QVERIFY2(Recalc::calculate(db, plugin, &why, clock(before)), qPrintable(why));
+    QVERIFY2(Recalc::calculate(db, plugin, &why, clock(after)), qPrintable(why));
+    QVERIFY2(Recalc::calculateFromScratch(db, full, plugin, &why, clock(after)), qPrintable(why));
+    const QString diff = Recalc::differences(Recalc::results(db), Recalc::results(full));
+    QVERIFY2(diff.isEmpty(),
+             qPrintable(QStringLiteral("after midnight the periodic run differs from a calculation from scratch:\n") + diff));
+}
+
+QTEST_MAIN(TestRecalcMidnight)
+#include "tst_recalc_midnight.moc"
