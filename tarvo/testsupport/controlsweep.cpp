@@ -622,7 +622,9 @@ bool Sweep::seed(QSqlDatabase &db, QString *error)
         "INSERT INTO bas (bid, attrid, secid) VALUES (1, 1, 1), (1, 2, 2), (1, 3, 1), (2, 2, 2)",
         QStringLiteral("INSERT INTO people_attr (uid, attrid, number, expiration) VALUES (1, 1, 'A-1', NULL), (2, 2, 'Z-2', %1)")
             .arg(midnight(today.addYears(1))),
-        "INSERT INTO brape (bid, uid, since) VALUES (1, 1, NULL), (1, 2, NULL)",
+        // The office's two in the first branch, Dana of the warehouse in the second (the first of the
+        // lists, and one of administrator 4's people); Cyril and Emil in none.
+        "INSERT INTO brape (bid, uid, since) VALUES (1, 1, NULL), (1, 2, NULL), (2, 4, NULL)",
         // Administrators with limited rights: 2 and 3 read only; 4 writes on the home, attendance and
         // time-zone screens, for two people of the warehouse only.
         "INSERT INTO admins (aid, login, name, mail, status, perms) VALUES (2, 'veduci', 'Vedúci', 'veduci@example.com', 1, 3), "
