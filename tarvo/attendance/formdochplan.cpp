@@ -678,9 +678,18 @@ bool FormDochPlan::loadPlanCheckSettings(QHash<QString, QVariant> values)
     return changed;
 }
 
+// The server's clock: the change times in people are written with it.
+static uint serverNow()
+{
+    QSqlQuery q;
+    if (q.exec(QStringLiteral("SELECT UNIX_TIMESTAMP()")) && q.next())
+        return q.value(0).toUInt();
+    return uint(QDateTime::currentSecsSinceEpoch());
+}
+
 void FormDochPlan::updateLastTime(uint now)
 {
-    lastTime = now ? now : uint(QDateTime::currentSecsSinceEpoch());
+    lastTime = now ? now : serverNow();
 }
 
 void FormDochPlan::checkLCT(bool forceRefresh)
@@ -695,11 +704,16 @@ void FormDochPlan::checkLCT(bool forceRefresh)
     }
     lctCheckRunning = true;
     bool refresh = false;
+    // Change times have whole seconds: a change in the second of the last load may have come
+    // after it, so that second is looked at again. The stamp is the server's, taken before the
+    // reload, so nothing written during the reload is passed over.
+    uint stamp = 0;
     QSqlQuery q;
-    q.prepare(QStringLiteral("SELECT DISTINCT gid FROM people WHERE status = 1 AND lct > ?"));
+    q.prepare(QStringLiteral("SELECT DISTINCT gid, UNIX_TIMESTAMP() FROM people WHERE status = 1 AND lct >= ?"));
     q.addBindValue(lastTime);
     if (q.exec()) {
         while (q.next()) {
+            stamp = q.value(1).toUInt();
             if (!groupFilter || q.value(0).toUInt() == groupFilter) {
                 refresh = true;
                 break;
@@ -711,8 +725,10 @@ void FormDochPlan::checkLCT(bool forceRefresh)
     if (refresh || forceRefresh) {
         tablePlan->setEnabled(false);
         const QModelIndexList selected = tablePlan->selectionModel()->selectedIndexes();
+        if (!stamp)
+            stamp = serverNow();
         refreshData();
-        updateLastTime(0);
+        updateLastTime(stamp);
         recoverDaysSelection(selected);
         tablePlan->setEnabled(true);
     }

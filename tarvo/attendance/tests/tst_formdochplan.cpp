@@ -1186,6 +1186,38 @@ print(json.dumps({"name": s.title, "rows": rows, "fill1": s.cell(2, 1).fill.fgCo
 
     // A day-row change in the day dialog that leaves the balance as it was still asks for the
     // person's recalculation from that day.
+    // A change written in the same second as the grid's load shows at the next change check: once
+    // after the screen opens, once after a check's own reload. The server's clock is held at the
+    // client's second, as when a calculation ends right after the load.
+    void changeInTheSecondOfTheLoad_data()
+    {
+        QTest::addColumn<bool>("afterCheck");
+        QTest::newRow("after opening") << false;
+        QTest::newRow("after a check's reload") << true;
+    }
+
+    void changeInTheSecondOfTheLoad()
+    {
+        QFETCH(bool, afterCheck);
+        QVERIFY(exec(db, QStringLiteral("SET timestamp = %1").arg(QDateTime::currentSecsSinceEpoch())));
+        std::unique_ptr<FormDochPlan> form(makeForm());
+        const auto shown = [&form]() {
+            return form->planModel->index(form->planModel->rowOfUid(1), PlanModel::PM_COL_PERSON).data().toString();
+        };
+        if (afterCheck) {
+            QVERIFY(exec(db, "UPDATE people SET lct = UNIX_TIMESTAMP() WHERE uid = 1"));
+            form->checkLCT();
+        }
+        const QString before = shown();
+        QVERIFY(exec(db, "UPDATE people SET surname = 'Cibulová', lct = UNIX_TIMESTAMP() WHERE uid = 1"));
+        form->checkLCT();
+        const QString after = shown();
+        QVERIFY(exec(db, "UPDATE people SET surname = 'Adamová', lct = 0 WHERE uid = 1"));
+        QVERIFY(exec(db, "SET timestamp = DEFAULT"));
+        QVERIFY2(before.contains(QStringLiteral("Adamová")), qPrintable(before));
+        QVERIFY2(after.contains(QStringLiteral("Cibulová")), qPrintable(after));
+    }
+
     void dayRowChangeFromTheDayDialog()
     {
         HookedUi ui;
