@@ -116,6 +116,9 @@ const QList<ControlSweep::Accepted> kAcceptedLines{
 
 // Findings accepted on controls, each with its reason.
 const QList<ControlSweep::Accepted> kAcceptedFindings{
+    {"*", "dialog DialogAllDayInter field comboInterrupt does not keep its value", "the all-day interruption dialog "
+     "asks anew each time and loads nothing (it starts on the first type): what it set shows in the day table, which "
+     "is compared with the screen opened afresh"},
     {"FormDochMesPrehlad", "butEditGroup > dialog DialogGroup warning: Kalvet:finalizeAttenRecord(", "the group dialog "
      "saved with the work days of its days list unticked: those days have no shift, so no fund, and the calculation that "
      "follows logs each of them as it does for any day without a fund"},

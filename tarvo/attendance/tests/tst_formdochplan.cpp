@@ -1184,8 +1184,6 @@ print(json.dumps({"name": s.title, "rows": rows, "fill1": s.cell(2, 1).fill.fgCo
         QVERIFY(GlobalSettings::variableSet(QStringLiteral("attenPlusMonths"), 0));
     }
 
-    // A day-row change in the day dialog that leaves the balance as it was still asks for the
-    // person's recalculation from that day.
     // A change written in the same second as the grid's load shows at the next change check: once
     // after the screen opens, once after a check's own reload. The server's clock is held at the
     // client's second, as when a calculation ends right after the load.
@@ -1218,6 +1216,8 @@ print(json.dumps({"name": s.title, "rows": rows, "fill1": s.cell(2, 1).fill.fgCo
         QVERIFY2(after.contains(QStringLiteral("Cibulová")), qPrintable(after));
     }
 
+    // A day-row change in the day dialog that leaves the balance as it was still asks for the
+    // person's recalculation from that day.
     void dayRowChangeFromTheDayDialog()
     {
         HookedUi ui;
