@@ -145,9 +145,9 @@ void UiServices::critical(QWidget *parent, const QString &title, const QString &
 }
 
 bool UiServices::askYesNo(QWidget *parent, const QString &title, const QString &text,
-                          QMessageBox::StandardButton defaultButton)
+                          QMessageBox::StandardButton defaultButton, QMessageBox::Icon icon)
 {
-    return instance()->message(parent, QMessageBox::Question, title, text,
+    return instance()->message(parent, icon, title, text,
                                QMessageBox::Yes | QMessageBox::No, defaultButton)
            == QMessageBox::Yes;
 }
@@ -191,7 +191,7 @@ QMessageBox::StandardButton RecordingUiServices::message(QWidget *, QMessageBox:
                                                          const QString &text, QMessageBox::StandardButtons buttons,
                                                          QMessageBox::StandardButton defaultButton)
 {
-    messages.append({icon, title, text, {}});
+    messages.append({icon, title, text, {}, defaultButton});
     if (!buttonAnswers.isEmpty())
         return buttonAnswers.takeFirst();
     if (defaultButton != QMessageBox::NoButton)

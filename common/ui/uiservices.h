@@ -74,8 +74,10 @@ public:
     static void information(QWidget *parent, const QString &title, const QString &text);
     static void warning(QWidget *parent, const QString &title, const QString &text);
     static void critical(QWidget *parent, const QString &title, const QString &text);
+    // A Yes/No question; `icon` Warning where the answer Yes loses data.
     static bool askYesNo(QWidget *parent, const QString &title, const QString &text,
-                         QMessageBox::StandardButton defaultButton = QMessageBox::No);
+                         QMessageBox::StandardButton defaultButton = QMessageBox::No,
+                         QMessageBox::Icon icon = QMessageBox::Question);
     // Tells where a written file (a PDF, a workbook) was saved; the file is not opened.
     static void fileSaved(QWidget *parent, const QString &title, const QString &path);
 
@@ -97,6 +99,7 @@ public:
         QString title;
         QString text;
         QStringList buttonTexts; // the buttons' own texts, when the message gave them
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     };
 
     RecordingUiServices();

@@ -1,40 +1,119 @@
 #include "dbrestorer.h"
 
+#include "clientoptionfile.h"
 #include "dbbackuper.h"
-#include "serverprograms.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QtDebug>
 
+namespace {
+
+#ifdef TARVO_MIGRATION_TOOL
+constexpr bool MigrationTool = true;
+#else
+constexpr bool MigrationTool = false;
+#endif
+
+} // namespace
+
 DBRestorer::DBRestorer(QObject *parent) : QObject(parent)
 {
+    if (MigrationTool) {
+        host = QStringLiteral("localhost");
+        port = 3306;
+        timeoutMs = 900000;
+    }
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &DBRestorer::restorerTimeout);
+    createProcess();
 }
 
 DBRestorer::~DBRestorer()
 {
-    ServerPrograms::stopClientProcess(m_process, this);
+    m_process->disconnect(this);
+    stopClient();
+}
+
+void DBRestorer::createProcess()
+{
+    m_process = new QProcess(this);
+    connect(m_process, &QProcess::errorOccurred, this, &DBRestorer::restorerError);
+    connect(m_process, &QProcess::finished, this, &DBRestorer::restorerFinished);
+    connect(m_process, &QProcess::readyReadStandardOutput, this, &DBRestorer::restorerReadyRead);
+    connect(m_process, &QProcess::readyReadStandardError, this, &DBRestorer::restorerReadyReadError);
+    connect(m_process, &QProcess::started, this, &DBRestorer::restorerStarted);
+}
+
+void DBRestorer::stopClient()
+{
+    if (m_process->state() == QProcess::NotRunning)
+        return;
+    m_process->kill();
+    m_process->waitForFinished(5000);
+}
+
+void DBRestorer::report(bool ok, const QString &message)
+{
+    m_timer.stop();
+    m_optionFile.reset();
+    emit restoreFinished(ok, message);
 }
 
 void DBRestorer::finish(bool ok, const QString &message)
 {
     if (m_finished)
         return;
-    m_timer.stop();
-    if (m_process) {
-        m_process->deleteLater();
-        m_process = nullptr;
-    }
-    m_optionFile.reset();
     m_finished = true;
-    emit restoreFinished(ok, message);
+    report(ok, message);
+}
+
+bool DBRestorer::isBlankFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    char buffer[65536];
+    for (;;) {
+        const qint64 n = f.read(buffer, sizeof buffer);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        for (qint64 i = 0; i < n; ++i) {
+            switch (buffer[i]) {
+            case ' ': case '\t': case '\n': case '\v': case '\f': case '\r':
+                break;
+            default:
+                return false;
+            }
+        }
+    }
+}
+
+QStringList DBRestorer::clientArguments(const QString &optionFileArgument) const
+{
+    // The option file must come first; a value follows its option as an argument of its own.
+    QStringList args{optionFileArgument};
+    if (MigrationTool)
+        args << QStringLiteral("-h") << host;
+    args << QStringLiteral("-u") << user;
+    if (MigrationTool) {
+        args << QStringLiteral("-P") << QString::number(port);
+        // A port on the command line means TCP to the client; a socket given after it wins.
+        if (!socket.isEmpty())
+            args << QStringLiteral("-S") << socket;
+    }
+    // --sandbox: a dump's client commands (\! shell, \. source, tee) are refused; only SQL runs.
+    args << QStringLiteral("-D") << dbName << QStringLiteral("--sandbox") << QStringLiteral("--batch");
+    return args;
 }
 
 void DBRestorer::doRestore()
 {
     emit restoreStarted();
-    m_errorText.clear();
+    errorText.clear();
     m_finished = false;
     const QFileInfo fi(program);
     if (!fi.isFile())
@@ -54,17 +133,20 @@ void DBRestorer::doRestore()
     m_optionFile = std::make_unique<ClientOptionFile>(host, port, user, password, socket);
     if (!m_optionFile->isValid())
         return finish(false, QStringLiteral("Could not write the connection options!"));
-    // --sandbox: a dump's client commands (\! shell, \. source, tee) are refused; only SQL runs.
-    const QStringList args{m_optionFile->argument(), QStringLiteral("--sandbox"), QStringLiteral("--batch"), dbName};
-    qDebug().noquote() << "DBRestorer - command:" << program << args.join(QLatin1Char(' ')) << "<" << dumpFile;
+    const QStringList args = clientArguments(m_optionFile->argument());
+    QString command = QLatin1Char('"') + QDir::toNativeSeparators(program) + QStringLiteral("\" ")
+        + args.join(QLatin1Char(' ')) + QStringLiteral(" < ") + QDir::toNativeSeparators(dumpFile);
+    if (!password.isEmpty())
+        command.replace(password, QStringLiteral("*****"));
+    qDebug().noquote() << "DBRestorer - command:" << command;
 
-    m_process = new QProcess(this);
+    if (m_process->state() != QProcess::NotRunning) {
+        // The client of an earlier run would not end: it keeps its process, this run gets a new one.
+        m_process->disconnect(this);
+        m_process->deleteLater();
+        createProcess();
+    }
     m_process->setStandardInputFile(dumpFile);
-    connect(m_process, &QProcess::errorOccurred, this, &DBRestorer::restorerError);
-    connect(m_process, &QProcess::finished, this, &DBRestorer::restorerFinished);
-    connect(m_process, &QProcess::readyReadStandardOutput, this, &DBRestorer::restorerReadyRead);
-    connect(m_process, &QProcess::readyReadStandardError, this, &DBRestorer::restorerReadyReadError);
-    connect(m_process, &QProcess::started, this, &DBRestorer::restorerStarted);
     m_process->start(program, args, QIODevice::ReadOnly);
 }
 
@@ -75,28 +157,31 @@ void DBRestorer::restorerStarted()
 
 void DBRestorer::restorerTimeout()
 {
-    ServerPrograms::stopClientProcess(m_process, this);
-    finish(false, QStringLiteral("Restorer timeout!"));
+    if (m_finished)
+        return;
+    // Set first: the end of the stopped client is no second report.
+    m_finished = true;
+    stopClient();
+    report(false, QStringLiteral("Restorer timeout!"));
 }
 
 QString DBRestorer::failureText() const
 {
-    if (!m_errorText.trimmed().isEmpty())
-        return m_errorText.trimmed();
-    return m_process ? m_process->errorString() : QString();
+    const QString text = errorText.trimmed();
+    return text.isEmpty() ? m_process->errorString() : text;
 }
 
 void DBRestorer::restorerError(QProcess::ProcessError error)
 {
     qDebug("DBRestorer::restorerError()");
     // A crash ends the process as well: its end reports it.
-    if (error == QProcess::FailedToStart && m_process)
+    if (error == QProcess::FailedToStart)
         finish(false, failureText());
 }
 
 void DBRestorer::restorerFinished(int exitCode, QProcess::ExitStatus exitStatus)
 {
-    if (!m_process)
+    if (m_finished)
         return;
     restorerReadyReadError();
     if (exitStatus == QProcess::NormalExit && exitCode == 0)
@@ -106,22 +191,25 @@ void DBRestorer::restorerFinished(int exitCode, QProcess::ExitStatus exitStatus)
 
 void DBRestorer::restorerReadyRead()
 {
-    if (!m_process)
+    const QString text = QString::fromLocal8Bit(m_process->readAllStandardOutput());
+    if (MigrationTool) {
+        qDebug().noquote() << "DBRestorer - Output:" << text;
         return;
+    }
     qDebug("DBRestorer::restorerReadyRead()");
-    qDebug().noquote() << "DBRestorer:" << QString::fromLocal8Bit(m_process->readAllStandardOutput());
+    qDebug().noquote() << "DBRestorer:" << text;
 }
 
 void DBRestorer::restorerReadyReadError()
 {
-    if (!m_process)
+    if (m_finished)
         return;
     const QString text = readClientErrorBlock(m_process);
     if (text.isEmpty())
         return;
     // The client may write its message in several pieces: the failure names all of them.
-    m_errorText += text;
-    qWarning().noquote() << "DBRestorer:" << text.trimmed();
+    errorText += text;
+    qWarning().noquote() << (MigrationTool ? "DBRestorer - Error:" : "DBRestorer:") << text.trimmed();
 }
 
 void DBRestorer::restorerStateChanged(QProcess::ProcessState newState)

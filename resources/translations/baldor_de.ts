@@ -174,6 +174,10 @@ Alle Daten in %2 gehen verloren!</translation>
         <translation>Die Zieldatenbank wurde wiederhergestellt.</translation>
     </message>
     <message>
+        <source>The dump file '%1' is empty, the target database is left as it was.</source>
+        <translation>Die Dump-Datei '%1' ist leer, die Zieldatenbank bleibt unverändert.</translation>
+    </message>
+    <message>
         <source>The target database could not be restored:
 %1</source>
         <translation>Die Zieldatenbank konnte nicht wiederhergestellt werden:

@@ -174,6 +174,10 @@ All data in %2 will be lost!</translation>
         <translation>The target database was restored.</translation>
     </message>
     <message>
+        <source>The dump file '%1' is empty, the target database is left as it was.</source>
+        <translation>The dump file '%1' is empty, the target database is left as it was.</translation>
+    </message>
+    <message>
         <source>The target database could not be restored:
 %1</source>
         <translation>The target database could not be restored:

@@ -1801,27 +1801,14 @@ void FormOptions::on_butRestoreDB_clicked()
         && UiServices::askYesNo(this, tr("Obnoviť databázu zo zálohy"),
                                 tr("Pred obnovením databázy zo zálohy sa dôrazne odporúča vykonať zálohu aktuálnej "
                                    "databázy.\nPrajete si vykonať zálohu?"),
-                                QMessageBox::Yes)) {
+                                QMessageBox::Yes, QMessageBox::Warning)) {
         restoreAfterBackup = true;
         on_butBackupDB_clicked();
+        QCoreApplication::processEvents();
         return;
     }
     restoreDB();
 }
-
-namespace {
-
-// A file with nothing but white space (a restore from it would leave an empty database).
-bool blankFile(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    constexpr qint64 kLook = 4096;
-    return f.size() <= kLook && f.read(kLook).trimmed().isEmpty();
-}
-
-} // namespace
 
 void FormOptions::restoreDB(const QString &chosen)
 {
@@ -1840,7 +1827,8 @@ void FormOptions::restoreDB(const QString &chosen)
     if (!UiServices::askYesNo(this, title,
                               tr("Naozaj si prajete obnoviť databázu zo súboru '%1'?\n\nAktuálna databáza bude "
                                  "zmazaná a bude nahradená údajmi zo súboru!")
-                                  .arg(file))) {
+                                  .arg(file),
+                              QMessageBox::No, QMessageBox::Warning)) {
         ui->butRestoreDB->setEnabled(true);
         return;
     }
@@ -1851,11 +1839,12 @@ void FormOptions::restoreDB(const QString &chosen)
         problem = tr("Program '%1' sa nenašiel.").arg(client);
     else if (!QFileInfo(file).isFile() || !QFileInfo(file).isReadable())
         problem = tr("Súbor '%1' sa nedá čítať.").arg(file);
-    else if (blankFile(file))
+    else if (DBRestorer::isBlankFile(file))
         problem = tr("Súbor '%1' je prázdny.").arg(file);
     else if (!QSqlDatabase::database().isOpen())
         problem = tr("Databáza nie je pripojená.");
     if (!problem.isEmpty()) {
+        qWarning().noquote() << problem;
         UiServices::critical(this, title, tr("Obnova databázy zlyhala!\n\nChybová hláška:%1").arg(problem));
         ui->butRestoreDB->setEnabled(true);
         return;

@@ -435,6 +435,12 @@ void BaldorWidget::startImport(const QString &file)
     importFile = file;
     safetyFile.clear();
     importLog()->appendPlainText(QStringLiteral("\nIMPORTING file '%1''...").arg(QFileInfo(file).fileName()));
+    // An empty dump moves nothing, and with the re-creation it would leave the target empty.
+    if (DBRestorer::isBlankFile(file)) {
+        importFinished(false, tr("The dump file '%1' is empty, the target database is left as it was.")
+                                  .arg(QDir::toNativeSeparators(file)));
+        return;
+    }
     if (!ui->cbReCreateDB->isChecked()) {
         runImport();
         return;
@@ -477,20 +483,28 @@ void BaldorWidget::safetyDumpFinished(bool success, const QString &result)
     runImport();
 }
 
-void BaldorWidget::runImport()
+DBRestorer *BaldorWidget::newRestorer(const QSqlDatabase &db, const QString &file)
 {
-    QSqlDatabase &db = target();
     auto *restorer = new DBRestorer(this);
     restorer->program = mysqlPath;
-    restorer->dumpFile = importFile;
-    restorer->host = db.hostName();
-    restorer->port = db.port();
+    restorer->dumpFile = file;
+    // The runner's own host and port where the connection names none.
+    if (!db.hostName().isEmpty())
+        restorer->host = db.hostName();
+    if (db.port() > 0)
+        restorer->port = db.port();
     restorer->socket = socketOf(db);
     restorer->dbName = db.databaseName();
-    // The hosted target always through the schema's own user.
     restorer->user = db.userName();
     restorer->password = db.password();
     restorer->timeoutMs = ChildTimeoutMs;
+    return restorer;
+}
+
+void BaldorWidget::runImport()
+{
+    // The hosted target always through the schema's own user.
+    DBRestorer *restorer = newRestorer(target(), importFile);
     connect(restorer, &DBRestorer::restoreFinished, this, &BaldorWidget::importFinished);
     restorer->doRestore();
 }
@@ -538,17 +552,7 @@ void BaldorWidget::importFinished(bool success, QString result)
             finishOperation(false, true);
             return;
         }
-        auto *restorer = new DBRestorer(this);
-        QSqlDatabase &db = target();
-        restorer->program = mysqlPath;
-        restorer->dumpFile = back;
-        restorer->host = db.hostName();
-        restorer->port = db.port();
-        restorer->socket = socketOf(db);
-        restorer->dbName = db.databaseName();
-        restorer->user = db.userName();
-        restorer->password = db.password();
-        restorer->timeoutMs = ChildTimeoutMs;
+        DBRestorer *restorer = newRestorer(target(), back);
         connect(restorer, &DBRestorer::restoreFinished, this, [this, restorer](bool ok, const QString &text) {
             restorer->deleteLater();
             restoreBackFinished(ok, text);

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+class DBRestorer;
 class QPlainTextEdit;
 class QPushButton;
 class QTemporaryDir;
@@ -71,6 +72,8 @@ private:
     void startImport(const QString &file);
     void safetyDumpFinished(bool success, const QString &result);
     void runImport();
+    // A runner for `file` into the database of `db`.
+    DBRestorer *newRestorer(const QSqlDatabase &db, const QString &file);
     void restoreBackFinished(bool success, const QString &result);
     bool reCreateDatabase(QSqlDatabase &db);
     void storeDatabaseVariables(QSqlDatabase &db);

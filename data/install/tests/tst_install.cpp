@@ -37,6 +37,9 @@ private Q_SLOTS:
     void unitTextQuotesEveryWord();
     void backupChecks_data();
     void backupChecks();
+    void restoreChecks_data();
+    void restoreChecks();
+    void restoreTimeoutStopsTheClient();
     void dumpAndRestoreRoundTrip();
     void defaultDumpKeepsRoutinesAndTriggers();
     void restoreRunsSandboxed();
@@ -137,6 +140,102 @@ void TstInstall::backupChecks()
     QCOMPARE(spy.at(0).at(1).toString(), message);
 }
 
+// Every run that cannot start its client reports once and ends finished; the same runner then
+// takes a second run.
+void TstInstall::restoreChecks_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("message");   // empty: the process's own failure
+    const QString client = ServerPrograms::clientProgram();
+    QTest::newRow("no program") << "/nonexistent/mariadb" << "u" << "d" << "This is not a file '/nonexistent/mariadb'!";
+    QTest::newRow("not executable") << "plain" << "u" << "d" << "This is not a executable file '%1'!";
+    QTest::newRow("no user") << client << "" << "d" << "Username is required!";
+    QTest::newRow("neither user nor database") << client << "" << "" << "Username is required!";
+    QTest::newRow("no database") << client << "u" << "" << "Database name is required!";
+    QTest::newRow("option-like database") << client << "u" << "--force" << "Invalid database name '--force'!";
+    QTest::newRow("cannot be started") << "garbage" << "u" << "d" << "";
+}
+
+void TstInstall::restoreChecks()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, user);
+    QFETCH(QString, database);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString dump = dir.filePath(QStringLiteral("dump.sql"));
+    QFile f(dump);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("SELECT 1;\n");
+    f.close();
+    if (program == QLatin1String("plain") || program == QLatin1String("garbage")) {
+        // An executable file that is no program cannot be started.
+        const bool executable = program == QLatin1String("garbage");
+        program = dir.filePath(program);
+        QFile p(program);
+        QVERIFY(p.open(QIODevice::WriteOnly));
+        p.write(QByteArray("\x01\x02\x03 not a program\n"));
+        p.close();
+        if (executable)
+            QVERIFY(p.setPermissions(p.permissions() | QFileDevice::ExeOwner));
+        message = message.arg(program);
+    }
+    DBRestorer r;
+    QSignalSpy started(&r, &DBRestorer::restoreStarted);
+    QSignalSpy spy(&r, &DBRestorer::restoreFinished);
+    r.program = program;
+    r.user = user;
+    r.dbName = database;
+    r.dumpFile = dump;
+    for (int run = 1; run <= 2; ++run) {
+        r.doRestore();
+        QTRY_VERIFY(r.isFinished());
+        QCoreApplication::processEvents();
+        QCOMPARE(started.count(), run);
+        QCOMPARE(spy.count(), run);
+        QCOMPARE(spy.last().at(0).toBool(), false);
+        if (message.isEmpty())
+            QVERIFY(!spy.last().at(1).toString().isEmpty());
+        else
+            QCOMPARE(spy.last().at(1).toString(), message);
+    }
+}
+
+// A client that does not end in time is reported once and stopped.
+void TstInstall::restoreTimeoutStopsTheClient()
+{
+    QTemporaryDir dir;
+    const QString pidFile = dir.filePath(QStringLiteral("pid"));
+    const QString program = dir.filePath(QStringLiteral("slow-client"));
+    QFile p(program);
+    QVERIFY(p.open(QIODevice::WriteOnly));
+    p.write(QStringLiteral("#!/bin/sh\necho $$ > '%1'\nexec sleep 60\n").arg(pidFile).toUtf8());
+    p.close();
+    QVERIFY(p.setPermissions(p.permissions() | QFileDevice::ExeOwner));
+    DBRestorer r;
+    QCOMPARE(r.timeoutMs, 1800000);
+    r.program = program;
+    r.user = QStringLiteral("u");
+    r.dbName = QStringLiteral("d");
+    r.dumpFile = program;
+    r.timeoutMs = 1000;
+    QSignalSpy spy(&r, &DBRestorer::restoreFinished);
+    r.doRestore();
+    QVERIFY(spy.wait(20000));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toBool(), false);
+    QCOMPARE(spy.at(0).at(1).toString(), QStringLiteral("Restorer timeout!"));
+    QFile pid(pidFile);
+    QVERIFY(pid.open(QIODevice::ReadOnly));
+    const QByteArray number = pid.readAll().trimmed();
+    QVERIFY(!number.isEmpty());
+    QTRY_VERIFY(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(QString::fromLatin1(number))));
+    QCoreApplication::processEvents();
+    QCOMPARE(spy.count(), 1);
+}
+
 // A dump of one database read back into another through the client program.
 void TstInstall::dumpAndRestoreRoundTrip()
 {
@@ -197,7 +296,7 @@ void TstInstall::dumpAndRestoreRoundTrip()
     QCOMPARE(rspy.at(0).at(0).toBool(), false);
     QVERIFY(rspy.at(0).at(1).toString().contains(QLatin1String("Access denied")));
     // The program's error block is kept as read.
-    QCOMPARE(r.errorText().trimmed(), rspy.at(0).at(1).toString());
+    QCOMPARE(r.errorText.trimmed(), rspy.at(0).at(1).toString());
 
     // So is the dump program's.
     b.password = QStringLiteral("wrong");

@@ -219,6 +219,7 @@ private Q_SLOTS:
     void backupDays();
     void backupDaysWholeInEachLanguage();
     void backupAndRestore();
+    void restoreQuestionsWarn();
     void programControls_data();
     void programControls();
     void programLoading();
@@ -616,9 +617,11 @@ void TstFormOptions::backupAndRestore()
     QVERIFY(q.exec(QStringLiteral("UPDATE vars SET value = 'after' WHERE name = 'restore.mark'")));
     QVERIFY(q.exec(QStringLiteral("DELETE FROM people")));
     // A missing file, an empty one or one of white space only: nothing is dropped.
-    for (const auto &[name, create, bytes, says] : {std::make_tuple("missing.sql", false, "", "sa nedá čítať"),
-                                                    std::make_tuple("empty.sql", true, "", "je prázdny"),
-                                                    std::make_tuple("blank.sql", true, " \r\n\n\t", "je prázdny")}) {
+    for (const auto &[name, create, bytes, says] :
+         {std::make_tuple("missing.sql", false, QByteArray(), "sa nedá čítať"),
+          std::make_tuple("empty.sql", true, QByteArray(), "je prázdny"),
+          std::make_tuple("blank.sql", true, QByteArray(" \r\n\n\t"), "je prázdny"),
+          std::make_tuple("long-blank.sql", true, QByteArray(70000, ' ') + "\r\n\t", "je prázdny")}) {
         const QString path = dir.filePath(QString::fromLatin1(name));
         if (create) {
             QFile f(path);
@@ -628,6 +631,8 @@ void TstFormOptions::backupAndRestore()
         modes.clear();
         ui_.fileAnswers << path;
         ui_.buttonAnswers << QMessageBox::Yes;
+        // The refusal is logged as well as shown.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(QString::fromUtf8(says))));
         ui->butRestoreDB->click();   // the backup is recent: no backup question
         QVERIFY2(ui_.messages.last().icon == QMessageBox::Critical, name);
         QVERIFY2(ui_.messages.last().text.startsWith(QStringLiteral("Obnova databázy zlyhala!")), name);
@@ -668,6 +673,45 @@ void TstFormOptions::backupAndRestore()
     QCOMPARE(var(QStringLiteral("restore.mark")).toString(), QStringLiteral("before"));
     QCOMPARE(checksum(), before);
     FormOptions::restartHandler = nullptr;
+}
+
+// The restore asks in warning boxes: whether to back up first (Yes the default), then whether the
+// database is to be replaced (No the default). No, then the confirmation's default, drop nothing.
+void TstFormOptions::restoreQuestionsWarn()
+{
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    MainAdminOnServer admin;
+    QTemporaryDir dir;
+    QSettings ini(dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+    storeConnection(ini, server, m_db.databaseName());
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM vars WHERE name LIKE 'lastBackup.%'")));
+    QVERIFY(q.exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('restore.mark', 'kept')")));
+    const QString file = dir.filePath(QStringLiteral("backup.sql"));
+    QFile dump(file);
+    QVERIFY(dump.open(QIODevice::WriteOnly));
+    dump.write("DELETE FROM vars;\n");
+    dump.close();
+    RecordingUiServices ui_;
+    FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
+    QSignalSpy modes(&form, &FormOptions::databaseModeChanged);
+    ui_.buttonAnswers << QMessageBox::No;   // no backup first
+    ui_.fileAnswers << file;
+    form.form()->butRestoreDB->click();
+    QCOMPARE(ui_.messages.size(), 2);
+    const RecordingUiServices::Message ask = ui_.messages.at(0);
+    const RecordingUiServices::Message confirm = ui_.messages.at(1);
+    QCOMPARE(ask.icon, QMessageBox::Warning);
+    QCOMPARE(ask.defaultButton, QMessageBox::Yes);
+    QCOMPARE(ask.title, QStringLiteral("Obnoviť databázu zo zálohy"));
+    QVERIFY2(ask.text.startsWith(QStringLiteral("Pred obnovením databázy zo zálohy")), qPrintable(ask.text));
+    QCOMPARE(confirm.icon, QMessageBox::Warning);
+    QCOMPARE(confirm.defaultButton, QMessageBox::No);
+    QVERIFY2(confirm.text.contains(QStringLiteral("'%1'").arg(file)), qPrintable(confirm.text));
+    QVERIFY(modes.isEmpty());
+    QVERIFY(form.form()->butRestoreDB->isEnabled());
+    QCOMPARE(var(QStringLiteral("restore.mark")).toString(), QStringLiteral("kept"));
 }
 
 void TstFormOptions::programControls_data()

@@ -1,11 +1,13 @@
 // Baldor against two private MariaDB servers: the test run's one as the local server and one of
 // its own as the hosting server with the schema cdb_t1 reached as user u_t1.
 #include "baldorwidget.h"
+#include "dbrestorer.h"
 #include "schemasetup.h"
 #include "serverprograms.h"
 #include "testdatabase.h"
 #include "uiservices.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMutex>
 #include <QPlainTextEdit>
@@ -50,6 +52,9 @@ private slots:
     void migrateHostedToLocal();
     void versionMismatch();
     void failingImportRestoresTheTarget();
+    void blankDumpKeepsTheTarget_data();
+    void blankDumpKeepsTheTarget();
+    void restorerOfTheTool();
     void plainDumpOwnerOnly();
 
 private:
@@ -127,11 +132,15 @@ void TestBaldor::initTestCase()
     QCOMPARE(localScalar("SELECT value FROM vars WHERE name = 'ver_db'"), hostedScalar("SELECT value FROM vars WHERE name = 'ver_db'"));
 
     // A dump program that writes down its command line and, for the local database while the
-    // file "break" exists, leaves a statement the import refuses at the end of its dump.
+    // file "break" exists, leaves a statement the import refuses at the end of its dump; while
+    // the file "blank" exists, the dump holds only as many blanks as that file says.
     const QString wrapper = work.filePath(QStringLiteral("dump.sh"));
     QFile w(wrapper);
     QVERIFY(w.open(QIODevice::WriteOnly));
     w.write(QStringLiteral("#!/bin/sh\necho \"$@\" >> '%1/commands'\n'%2' \"$@\" || exit $?\nfor a; do last=$a; done\n"
+                           "if [ -f '%1/blank' ] && [ \"$last\" = '%3' ]; then for a; do case $a in --result-file=*)\n"
+                           "  f=${a#--result-file=}; head -c \"$(cat '%1/blank')\" /dev/zero | tr '\\000' ' ' > \"$f\"\n"
+                           "  [ -s \"$f\" ] && printf '\\n\\t\\r\\n' >> \"$f\";; esac; done; exit 0; fi\n"
                            "[ -f '%1/break' ] && [ \"$last\" = '%3' ] || exit 0\n"
                            "for a; do case $a in --result-file=*) echo 'THIS IS NOT SQL;' >> \"${a#--result-file=}\";; esac; done\n")
                 .arg(work.path(), ServerPrograms::dumpProgram(), local.databaseName())
@@ -336,6 +345,92 @@ void TestBaldor::failingImportRestoresTheTarget()
     QVERIFY2(log.contains("Import FAILED") && log.contains("The target database was restored."), qPrintable(log));
     QCOMPARE(hostedScalar("SELECT GROUP_CONCAT(name ORDER BY uid) FROM people"), before);
     QVERIFY(hostedScalar("SELECT COUNT(*) FROM information_schema.ROUTINES WHERE ROUTINE_SCHEMA = 'cdb_t1'").toInt() > 0);
+}
+
+// A dump that comes out empty or blank (of any length) is not imported: the target is neither
+// saved, dropped nor changed.
+void TestBaldor::blankDumpKeepsTheTarget_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("empty") << 0;
+    QTest::newRow("blank, longer than a read") << 100000;
+}
+
+void TestBaldor::blankDumpKeepsTheTarget()
+{
+    QFETCH(int, size);
+    QVERIFY(widget->findChild<QCheckBox *>("cbReCreateDB")->isChecked());
+    const QString people = hostedScalar("SELECT GROUP_CONCAT(name ORDER BY uid) FROM people");
+    const QString tables = hostedScalar("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = 'cdb_t1'");
+    QFile mark(work.filePath(QStringLiteral("blank")));
+    QVERIFY(mark.open(QIODevice::WriteOnly));
+    mark.write(QByteArray::number(size));
+    mark.close();
+    const bool migrated = runMigration(widget->findChild<QPushButton *>("butMigrateLocal"));
+    QFile::remove(mark.fileName());
+    QVERIFY(!migrated);
+    const QString log = widget->findChild<QPlainTextEdit *>("logOstrel")->toPlainText();
+    const QString run = log.mid(log.lastIndexOf(QLatin1String("IMPORTING")));
+    QVERIFY2(run.contains("Import FAILED") && run.contains("is empty, the target database is left as it was."), qPrintable(run));
+    QVERIFY2(!run.contains("Saving the target database"), qPrintable(run));
+    QCOMPARE(hostedScalar("SELECT GROUP_CONCAT(name ORDER BY uid) FROM people"), people);
+    QCOMPARE(hostedScalar("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = 'cdb_t1'"), tables);
+}
+
+// The tool's own runner: its defaults, the connection on the client's command line and its own
+// log lines. The password is in no line, also where the dump's path holds it.
+void TestBaldor::restorerOfTheTool()
+{
+    DBRestorer r;
+    QCOMPARE(r.host, QStringLiteral("localhost"));
+    QCOMPARE(r.port, 3306);
+    QCOMPARE(r.timeoutMs, 900000);
+    r.program = ServerPrograms::clientProgram();
+    r.host = QStringLiteral("127.0.0.1");
+    r.port = hostedPort;
+    r.user = QStringLiteral("u_t1");
+    r.password = hostedPassword;
+    r.dbName = QStringLiteral("cdb_t1");
+    const QString port = QString::number(hostedPort);
+    QCOMPARE(r.clientArguments(QStringLiteral("--defaults-extra-file=F")),
+             (QStringList{"--defaults-extra-file=F", "-h", "127.0.0.1", "-u", "u_t1", "-P", port, "-D", "cdb_t1",
+                          "--sandbox", "--batch"}));
+    r.dumpFile = work.filePath(QStringLiteral("in-%1.sql").arg(hostedPassword));
+    QFile dump(r.dumpFile);
+    QVERIFY(dump.open(QIODevice::WriteOnly));
+    dump.write("SELECT 'tool-output-mark';\nSELECT no_such_column FROM people;\n");
+    dump.close();
+    qsizetype from = 0;
+    {
+        QMutexLocker locker(&g_logLock);
+        from = g_log.size();
+    }
+    QSignalSpy spy(&r, &DBRestorer::restoreFinished);
+    r.doRestore();
+    QVERIFY(spy.wait(60000));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toBool(), false);
+    QVERIFY2(spy.at(0).at(1).toString().contains("no_such_column"), qPrintable(spy.at(0).at(1).toString()));
+    QStringList lines;
+    {
+        QMutexLocker locker(&g_logLock);
+        lines = g_log.mid(from);
+    }
+    const auto line = [&lines](const QString &start) {
+        for (const QString &l : lines)
+            if (l.startsWith(start))
+                return l;
+        return QString();
+    };
+    const QString command = line(QStringLiteral("DBRestorer - command: "));
+    QVERIFY2(command.startsWith(QStringLiteral("DBRestorer - command: \"%1\" --defaults-extra-file=").arg(r.program)),
+             qPrintable(lines.join('\n')));
+    QVERIFY2(command.endsWith(QStringLiteral(" -h 127.0.0.1 -u u_t1 -P %1 -D cdb_t1 --sandbox --batch < %2")
+                                  .arg(port, work.filePath(QStringLiteral("in-*****.sql")))),
+             qPrintable(command));
+    QVERIFY2(line(QStringLiteral("DBRestorer - Output: ")).contains("tool-output-mark"), qPrintable(lines.join('\n')));
+    QVERIFY2(line(QStringLiteral("DBRestorer - Error: ")).contains("no_such_column"), qPrintable(lines.join('\n')));
+    QVERIFY(!lines.join('\n').contains(hostedPassword));
 }
 
 void TestBaldor::plainDumpOwnerOnly()
