@@ -496,7 +496,7 @@ void MemoryCalcRepository::deleteDataUnderTime(quint32 uid, quint32 begin, bool 
             r.shift = r.vouchers = 0;
             r.lunch = 0;
             r.diff = r.saldo = 0;
-            r.ok = 0x41;
+            r.ok = 1;
         }
         ++it;
     }

@@ -524,9 +524,10 @@ void TestKalvetRepository::deleteUnderTimeAtContractBegin()
     QCOMPARE(emptied.value("fond").toUInt(), 0u);
     QCOMPARE(emptied.value("work").toUInt(), 0u);
     QCOMPARE(emptied.value("saldo").toInt(), 0);
-    // Emptied as the calculation writes a day before the begin: evaluated, outside the contract.
-    QCOMPARE(emptied.value("ok").toInt(), 65);
-    QCOMPARE(scalar(m_db, "SELECT ok FROM atten WHERE uid=1 AND `date`=?", {day(2024, 2, 14)}).toInt(), 65);
+    QCOMPARE(emptied.value("ok").toInt(), 1);
+    QCOMPARE(scalar(m_db, "SELECT ok FROM atten WHERE uid=1 AND `date`=?", {day(2024, 2, 14)}).toInt(), 1);
+    // A day already written as outside the contract is left as the calculation wrote it.
+    QCOMPARE(scalar(m_db, "SELECT ok FROM atten WHERE uid=1 AND `date`=?", {day(2024, 2, 3)}).toInt(), 65);
     const QVariantMap kept = row(m_db, "SELECT * FROM atten WHERE uid=1 AND `date`=?", {day(2024, 2, 3)});
     QVERIFY(kept.value("work").isNull());
     QCOMPARE(kept.value("saldo").toInt(), 55);
