@@ -99,6 +99,9 @@ public:
     virtual bool personWritesFailed() const { return false; }
     // The first failure recorded since the last call (empty: none), forgotten by the call.
     virtual QString takeFailure() { return {}; }
+    // The run's today (local midnight): what the repository builds besides the day records
+    // (the monthly records) is built as of that day.
+    virtual void setToday(quint32 todayMidnight) { Q_UNUSED(todayMidnight); }
     // Between people: makes sure the connection works, opening it again when it was lost.
     virtual bool checkConnection() { return true; }
 

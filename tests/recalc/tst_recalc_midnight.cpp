@@ -1,6 +1,7 @@
 // A day calculated as today is calculated again once it is over: the periodic run just before
 // midnight and the one just after it give what a calculation from scratch after midnight gives,
-// in a month, at a month's end and over the days of 23 and 25 hours, also with months ahead.
+// in a month, at a month's end and over the days of 23 and 25 hours, also with months ahead, and
+// months after the begin of an employment inside a month (Cyril's, the 23rd).
 #include "engine/kalvet.h"
 #include "globalsettings.h"
 #include "kalvetloader.h"
@@ -47,6 +48,25 @@ bool addShifts(QSqlDatabase &db, const QDate &last, QString *why)
         }
     }
     return true;
+}
+
+// The months whose balance as of `today` is not that of their last counted day before it (a
+// working day, or a free day with time or a moved balance).
+QString curSaldoFaults(QSqlDatabase &db, qint64 today)
+{
+    QSqlQuery q(db);
+    const QString counted = QStringLiteral(
+        "a.uid = m.uid AND a.month = m.month AND a.ok < 3 AND a.`date` < %1 AND (NOT (a.freeDay OR (a.flags & 1 AND a.fond = 0)) "
+        "OR COALESCE(a.total, 0) <> 0 OR COALESCE(a.saldo_p, 0) <> 0 OR COALESCE(a.saldo_c, 0) <> 0)").arg(today);
+    if (!q.exec(QStringLiteral("SELECT m.uid, m.month, m.curSaldo, COALESCE((SELECT a.saldo FROM atten a WHERE %1 "
+                               "ORDER BY a.`date` DESC LIMIT 1), 0) FROM atten_month m ORDER BY m.uid, m.month").arg(counted)))
+        return q.lastError().text();
+    QStringList faults;
+    while (q.next())
+        if (q.value(2).toLongLong() != q.value(3).toLongLong())
+            faults << QStringLiteral("uid %1 month %2: curSaldo %3, the days give %4")
+                          .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString());
+    return faults.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -100,10 +120,6 @@ void TestRecalcMidnight::dayOverIsCalculatedAgain()
     QVERIFY(TestDb::exec(db, QStringLiteral("REPLACE INTO vars (name, value) VALUES ('attenPlusMonths', '%1')").arg(monthsAhead)));
     if (day.year() > 2026) {
         QVERIFY2(addShifts(db, day, &why), qPrintable(why));
-        // Months after a begin inside a month, the days before it come out of a later run
-        // otherwise than out of the first one (a fault of its own): here everybody begins on the 1st.
-        QVERIFY(TestDb::exec(db, QStringLiteral("UPDATE people SET begin = ? WHERE uid = ?"),
-                             {Recalc::day(2026, 11, 1), quint32(Recalc::Cyril)}));
     }
 
     // The periodic run a minute before midnight and a minute after it.
@@ -115,6 +131,12 @@ void TestRecalcMidnight::dayOverIsCalculatedAgain()
     const QString diff = Recalc::differences(Recalc::results(db), Recalc::results(full));
     QVERIFY2(diff.isEmpty(),
              qPrintable(QStringLiteral("after midnight the periodic run differs from a calculation from scratch:\n") + diff));
+    // The month records take the run's today, not the machine's.
+    const qint64 today = day.addDays(1).startOfDay().toSecsSinceEpoch();
+    for (QSqlDatabase *d : {&db, &full}) {
+        const QString faults = curSaldoFaults(*d, today);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("the balance as of today:\n") + faults));
+    }
 }
 
 QTEST_MAIN(TestRecalcMidnight)

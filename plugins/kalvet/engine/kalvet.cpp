@@ -111,6 +111,7 @@ void Kalvet::calculateAll()
         m_processors.append(new AttenProcessor);
 
     m_calculationEnd = calculationEndFor(m_snapshot.todayMidnight, m_snapshot.attenPlusMonths);
+    m_repository->setToday(m_snapshot.todayMidnight);
 
     QList<PersonRecord> people;
     const quint32 earliest = m_repository->loadPeople4Calculation(m_calculationEnd, m_snapshot.people, people);

@@ -452,7 +452,7 @@ bool AttenMonthCalculator::collectMonths(const QList<MonthKey> &keys, QHash<Mont
         failureLog(q.lastError()).noquote() << QStringLiteral("AttenMonthCalculator::collectAttenMonthData - exec failed with ERROR: %1").arg(err(q));
         return false;
     }
-    const qint64 today = midnightOf(QDate::currentDate());
+    const qint64 today = m_today ? m_today : midnightOf(QDate::currentDate());
     PremiumDays premium;
     if (!readPremiumDays(keys, premium))
         return false;

@@ -39,6 +39,8 @@ public:
         m_settingsHeld = false;
     }
     virtual bool createAttenMonthRecord(uint uid, uint month, bool force);
+    // The day the balance "as of today" is taken at (local midnight); 0: the current date.
+    void setToday(qint64 midnight) { m_today = midnight; }
     virtual void setDB(const QSqlDatabase &db);
     // As setDB; `session` is the connection's current server session id when the caller knows it.
     void setDBSession(const QSqlDatabase &db, qint64 session);
@@ -133,4 +135,5 @@ private:
     quint8 m_saldoMode = 0;
     bool m_groupsPlanEnabled = false;
     QString m_kalvetVersion;
+    qint64 m_today = 0;
 };

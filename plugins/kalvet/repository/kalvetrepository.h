@@ -73,6 +73,7 @@ public:
     int getWeekOvertime(uint uid, const QDate &date) override;
 
     virtual void setLctPeriod(const quint32 &period);
+    void setToday(quint32 todayMidnight) override;
     virtual int createAttenMonthRecords(const QHash<uint, QSet<uint>> &months, bool force);
     void createGroupsMonthRecords(const QHash<uint, QSet<uint>> &months);
     void calculateLastDay();

@@ -509,13 +509,16 @@ void TestKalvetRepository::deleteUnderTimeAtContractBegin()
                                       {"saldo", 55}});
     addDay(m_db, 1, day(2024, 2, 14), {{"fond", 28800}, {"lock", 1}});
     addDay(m_db, 1, day(2024, 2, 15), {{"fond", 28800}, {"work", 100}});
+    // A free day the calculation wrote as outside the contract.
+    addDay(m_db, 1, day(2024, 2, 3), {{"ok", 65}, {"saldo", 55}});
+    exec(m_db, "UPDATE atten SET total = NULL, work = NULL WHERE uid = 1 AND `date` = ?", {day(2024, 2, 3)});
     exec(m_db, "INSERT INTO atten_month (uid, month, status) VALUES (1, 202401, 3), (1, 202402, 0)");
     exec(m_db, "INSERT INTO plan (uid, day, fond) VALUES (1, ?, 1), (1, ?, 1)", {day(2024, 2, 14), day(2024, 2, 15)});
 
     QScopedPointer<KalvetRepository> r(newRepo());
     r->deleteDataUnderTime(1, day(2024, 2, 15), true);
 
-    QCOMPARE(count("SELECT COUNT(*) FROM atten WHERE uid=1"), 3);
+    QCOMPARE(count("SELECT COUNT(*) FROM atten WHERE uid=1"), 4);
     const QVariantMap emptied = row(m_db, "SELECT * FROM atten WHERE uid=1 AND `date`=?", {day(2024, 2, 1)});
     QVERIFY(emptied.value("entry").isNull());
     QCOMPARE(emptied.value("fond").toUInt(), 0u);
@@ -523,6 +526,11 @@ void TestKalvetRepository::deleteUnderTimeAtContractBegin()
     QCOMPARE(emptied.value("saldo").toInt(), 0);
     QCOMPARE(emptied.value("ok").toInt(), 1);
     QCOMPARE(scalar(m_db, "SELECT ok FROM atten WHERE uid=1 AND `date`=?", {day(2024, 2, 14)}).toInt(), 1);
+    // A day already written as outside the contract is left as the calculation wrote it.
+    QCOMPARE(scalar(m_db, "SELECT ok FROM atten WHERE uid=1 AND `date`=?", {day(2024, 2, 3)}).toInt(), 65);
+    const QVariantMap kept = row(m_db, "SELECT * FROM atten WHERE uid=1 AND `date`=?", {day(2024, 2, 3)});
+    QVERIFY(kept.value("work").isNull());
+    QCOMPARE(kept.value("saldo").toInt(), 55);
     QCOMPARE(scalar(m_db, "SELECT work FROM atten WHERE uid=1 AND `date`=?", {day(2024, 2, 15)}).toUInt(), 100u);
     QCOMPARE(count("SELECT COUNT(*) FROM atten_month WHERE uid=1"), 1);
     QCOMPARE(count("SELECT COUNT(*) FROM plan WHERE uid=1"), 1);
