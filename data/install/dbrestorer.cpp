@@ -192,12 +192,8 @@ void DBRestorer::restorerFinished(int exitCode, QProcess::ExitStatus exitStatus)
 void DBRestorer::restorerReadyRead()
 {
     const QString text = QString::fromLocal8Bit(m_process->readAllStandardOutput());
-    if (MigrationTool) {
-        qDebug().noquote() << "DBRestorer - Output:" << text;
-        return;
-    }
     qDebug("DBRestorer::restorerReadyRead()");
-    qDebug().noquote() << "DBRestorer:" << text;
+    qDebug().noquote() << (MigrationTool ? "DBRestorer - Output:" : "DBRestorer:") << text;
 }
 
 void DBRestorer::restorerReadyReadError()

@@ -1835,8 +1835,10 @@ void FormOptions::restoreDB(const QString &chosen)
     // Nothing is dropped unless the client, the file and the connection are there.
     const QString client = ServerPrograms::clientProgram();
     QString problem;
-    if (!QFileInfo(client).isExecutable())
+    if (!QFileInfo(client).isFile() || !QFileInfo(client).isExecutable())
         problem = tr("Program '%1' sa nenašiel.").arg(client);
+    else if (settings->value(QStringLiteral("DB/user"), DBHelper::defaultUser()).toString().isEmpty())
+        problem = QStringLiteral("Username is required!");
     else if (!QFileInfo(file).isFile() || !QFileInfo(file).isReadable())
         problem = tr("Súbor '%1' sa nedá čítať.").arg(file);
     else if (DBRestorer::isBlankFile(file))

@@ -490,7 +490,7 @@ void MemoryCalcRepository::deleteDataUnderTime(quint32 uid, quint32 begin, bool 
             it = days.erase(it);
             continue;
         }
-        if (begin != monthStart && it.key() < begin && !(it->ok & 0x40)) {
+        if (begin != monthStart && it.key() < begin && (it->lock || !(it->ok & 0x40))) {
             AttenRecord &r = *it;
             r.entry = r.leave = r.fond = r.total = r.work = 0;
             r.shift = r.vouchers = 0;

@@ -1192,8 +1192,8 @@ void KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
     const QDate beginDate = localDate(begin);
     const qint64 monthStart = midnightOf(QDate(beginDate.year(), beginDate.month(), 1));
     // Days before the begin are deleted (before its month) or emptied (in its month). A day the
-    // calculation already wrote as outside the contract stays as it is: emptied again, it would
-    // differ from what a calculation of the month writes.
+    // calculation already wrote as outside the contract stays as it is (unless locked): emptied
+    // again, it would differ from what a calculation of the month writes.
     QString check = QStringLiteral("SELECT EXISTS(SELECT 1 FROM atten WHERE uid=? AND `date` < ?) OR "
                                    "EXISTS(SELECT 1 FROM atten_month WHERE uid=? AND month < ?) OR "
                                    "EXISTS(SELECT 1 FROM groups_month WHERE uid=? AND month < ?)");
@@ -1220,7 +1220,7 @@ void KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
     if (monthStart < qint64(begin) && (ok || !atomic))
         cleanUpStep(QStringLiteral("SET `entry` = NULL, `leave` = NULL, `total` = 0, `work` = 0, `shift` = 0, "
                                    "`vouchers` = 0, `lunch` = 0, `diff` = 0, `saldo` = 0, `ok` = 1, `fond` = 0 "
-                                   "WHERE uid = ? AND date >= ? AND date < ? AND (`ok` & 64) = 0"),
+                                   "WHERE uid = ? AND date >= ? AND date < ? AND (`lock` <> 0 OR (`ok` & 64) = 0)"),
                     where, "atten", {uid, qlonglong(monthStart), begin}, &ok);
     if (ok || !atomic)
         cleanUpStep(QStringLiteral("WHERE uid=? AND month < ?"), where, "atten_month",
