@@ -462,6 +462,33 @@ void TestJobsFaults::killedSessionsAreCalculatedAgain()
     QVERIFY(service.stop());
 }
 
+// Another session holds a person's owner lock, as a calculation elsewhere does, until released.
+class OwnerLock
+{
+public:
+    OwnerLock(const QString &dbName, int person)
+        : m_db(TestDb::open(dbName, QStringLiteral("ownerHolder"))), m_q(m_db)
+    {
+        held = m_q.exec(QStringLiteral("SELECT GET_LOCK(CONCAT('tarvo.calc.', LEFT(MD5(DATABASE()), 16), '.', %1), 0)")
+                            .arg(person)) && m_q.next() && m_q.value(0).toInt() == 1;
+    }
+    ~OwnerLock()
+    {
+        release();
+        m_db.close();
+    }
+    bool release()
+    {
+        m_q.finish();
+        return m_q.exec(QStringLiteral("SELECT RELEASE_ALL_LOCKS()"));
+    }
+    bool held = false;
+
+private:
+    QSqlDatabase m_db;
+    QSqlQuery m_q;
+};
+
 // Each of a person's tries loses its session while it waits for his owner lock, so the round
 // leaves him. Before the last loss he is found stored (as by a commit whose answer the lost
 // session did not bring back): the next round, not finding him due, ends the job calculated.
@@ -471,15 +498,8 @@ void TestJobsFaults::personStoredWhileSessionsWereLost()
     if (QTest::currentTestFailed())
         return;
     const int person = 5;
-    QSqlDatabase holder = TestDb::open(db.databaseName(), QStringLiteral("ownerHolder"));
-    QSqlQuery hold(holder);
-    QVERIFY(hold.exec(QStringLiteral("SELECT GET_LOCK(CONCAT('tarvo.calc.', LEFT(MD5(DATABASE()), 16), '.', %1), 0)")
-                          .arg(person)) && hold.next() && hold.value(0).toInt() == 1);
-    auto release = qScopeGuard([&] {
-        hold.finish();
-        hold.exec(QStringLiteral("SELECT RELEASE_ALL_LOCKS()"));
-        holder.close();
-    });
+    OwnerLock hold(db.databaseName(), person);
+    QVERIFY(hold.held);
     VirtoProcess service;
     const quint16 port = VirtoProcess::freePort();
     QVERIFY2(startService(service, port, 1), qPrintable(service.log()));
@@ -518,15 +538,8 @@ void TestJobsFaults::heldPersonStoredByTheNextRound()
     if (QTest::currentTestFailed())
         return;
     const int person = 5;
-    QSqlDatabase holder = TestDb::open(db.databaseName(), QStringLiteral("ownerHolder"));
-    QSqlQuery hold(holder);
-    QVERIFY(hold.exec(QStringLiteral("SELECT GET_LOCK(CONCAT('tarvo.calc.', LEFT(MD5(DATABASE()), 16), '.', %1), 0)")
-                          .arg(person)) && hold.next() && hold.value(0).toInt() == 1);
-    auto release = qScopeGuard([&] {
-        hold.finish();
-        hold.exec(QStringLiteral("SELECT RELEASE_ALL_LOCKS()"));
-        holder.close();
-    });
+    OwnerLock hold(db.databaseName(), person);
+    QVERIFY(hold.held);
     VirtoProcess service;
     const quint16 port = VirtoProcess::freePort();
     QVERIFY2(startService(service, port, 1), qPrintable(service.log()));
@@ -539,8 +552,7 @@ void TestJobsFaults::heldPersonStoredByTheNextRound()
                                                        "WHERE db = DATABASE() AND state = 'User lock'")) > 0, 10000);
         QVERIFY(exec(db, QStringLiteral("KILL CONNECTION %1").arg(waiting)));
     }
-    hold.finish();
-    QVERIFY(hold.exec(QStringLiteral("SELECT RELEASE_ALL_LOCKS()")));
+    QVERIFY(hold.release());
     const QJsonObject ended = waitFinished(port, id);
     QVERIFY(ended.value(QStringLiteral("finished")).toInteger() != 0);
     QVERIFY2(!ended.contains(QStringLiteral("error")) && ended.value(QStringLiteral("peopleFailed")).toInt() == 0,
