@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -429,7 +430,9 @@ void TestBaldor::restorerOfTheTool()
                                   .arg(port, work.filePath(QStringLiteral("in-*****.sql")))),
              qPrintable(command));
     QVERIFY2(line(QStringLiteral("DBRestorer - Output: ")).contains("tool-output-mark"), qPrintable(lines.join('\n')));
-    QVERIFY2(line(QStringLiteral("DBRestorer - Error: ")).contains("no_such_column"), qPrintable(lines.join('\n')));
+    // The client writes its error in pieces, each logged on a line of its own.
+    QVERIFY2(lines.filter(QRegularExpression(QStringLiteral("^DBRestorer - Error: "))).join('\n').contains("no_such_column"),
+             qPrintable(lines.join('\n')));
     QVERIFY(!lines.join('\n').contains(hostedPassword));
 }
 
