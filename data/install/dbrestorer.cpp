@@ -81,14 +81,8 @@ bool DBRestorer::isBlankFile(const QString &path)
             return false;
         if (n == 0)
             return true;
-        for (qint64 i = 0; i < n; ++i) {
-            switch (buffer[i]) {
-            case ' ': case '\t': case '\n': case '\v': case '\f': case '\r':
-                break;
-            default:
-                return false;
-            }
-        }
+        if (!QByteArray::fromRawData(buffer, int(n)).trimmed().isEmpty())
+            return false;
     }
 }
 

@@ -501,41 +501,40 @@ bool BackgroundCalculation::runMarkWrites(QSqlDatabase &db, const MarkWrites &w,
 
 void BackgroundCalculation::writeMarks(const MarkWrites &w)
 {
+    // Behind marks still written in the background these follow them there, in order.
+    if (m_marksPending > 0) {
+        writeMarksLater(w, 0, SqlRetry::Attempts);
+        return;
+    }
+    // Inside the connection's own transaction, or on another driver, the statements stay on it
+    // (one run each in a transaction, see SqlRetry::execShared).
     const bool mariaDb = m_db.driver() && m_db.driver()->dbmsType() == QSqlDriver::MySqlServer;
-    // Inside the connection's own transaction the statements stay on it (one run each, see
-    // SqlRetry::execShared); so do they behind marks still written in the background, in order.
-    if (!mariaDb || m_marksPending > 0 || SqlRetry::inTransaction(m_db)) {
-        if (m_marksPending == 0) {
-            const int attempts = SqlRetry::attemptsFor(m_db);
-            if (runMarkWrites(m_db, w, 0, attempts))
+    if (!mariaDb || SqlRetry::inTransaction(m_db)) {
+        if (runMarkWrites(m_db, w, 0, SqlRetry::attemptsFor(m_db)))
+            sendMarksJob(w);
+        return;
+    }
+    // The window waits briefly for rows a calculation holds; what is left of the writes then
+    // runs in the background on a connection of its own, as often as here.
+    for (int step = 0; step < 2; ++step) {
+        const QString &sql = step == 0 ? w.atten : w.people;
+        if (sql.isEmpty())
+            continue;
+        QSqlError error;
+        if (execMark(m_db, sql, step == 0 ? w.attenValues : w.peopleValues, 1, &error, GuiLockWaitSeconds))
+            continue;
+        if (!SqlRetry::isRetryable(error)) {
+            logMarkFailure(step, sql, error);
+            if (step > 0)
                 sendMarksJob(w);
             return;
         }
-    } else {
-        // The window waits briefly for rows a calculation holds; what is left of the writes
-        // then runs in the background on a connection of its own, as often as here.
-        for (int step = 0; step < 2; ++step) {
-            const QString &sql = step == 0 ? w.atten : w.people;
-            if (sql.isEmpty())
-                continue;
-            QSqlError error;
-            if (execMark(m_db, sql, step == 0 ? w.attenValues : w.peopleValues, 1, &error, GuiLockWaitSeconds))
-                continue;
-            if (!SqlRetry::isRetryable(error)) {
-                logMarkFailure(step, sql, error);
-                if (step > 0)
-                    sendMarksJob(w);
-                return;
-            }
-            qWarning("%s - tried again after error %s: %s", MarksWho, qPrintable(error.nativeErrorCode()),
-                     qPrintable(error.databaseText()));
-            writeMarksLater(w, step, SqlRetry::Attempts - 1);
-            return;
-        }
-        sendMarksJob(w);
+        qWarning("%s - tried again after error %s: %s", MarksWho, qPrintable(error.nativeErrorCode()),
+                 qPrintable(error.databaseText()));
+        writeMarksLater(w, step, SqlRetry::Attempts - 1);
         return;
     }
-    writeMarksLater(w, 0, SqlRetry::Attempts);
+    sendMarksJob(w);
 }
 
 void BackgroundCalculation::writeMarksLater(const MarkWrites &w, int first, int firstAttempts)
