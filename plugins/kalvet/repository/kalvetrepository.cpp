@@ -9,6 +9,8 @@
 #include <QSqlRecord>
 #include <QThread>
 
+#include <limits>
+
 #include "engine/timetexts.h"
 #include "funds/attenmonthcalculator.h"
 #include "localtimecache.h"
@@ -242,7 +244,16 @@ void KalvetRepository::setDatabase(const QSqlDatabase &db, bool clone)
 
 void KalvetRepository::setToday(quint32 todayMidnight)
 {
+    m_today = todayMidnight;
     m_amc->setToday(todayMidnight);
+}
+
+// A run stamps its time (people.lct) no later than the last second of the day it took as today:
+// written after midnight, the stamp still names that day, so the next run calculates it again as
+// a day that is over.
+qint64 KalvetRepository::lctCap() const
+{
+    return m_today ? nextMidnight(m_today) - 1 : qint64(std::numeric_limits<qint32>::max());
 }
 
 void KalvetRepository::setLctPeriod(const quint32 &period)
@@ -323,13 +334,22 @@ uint KalvetRepository::loadPeople4Calculation(uint limit, const QString &uids, Q
     const QList<quint32> filter = parseIdList(uids);
     // A person never calculated (lastCalc 0) has no midnight before it east of UTC: the end
     // test leaves it out, else the statement fails for everybody.
+    // Due once a day: a person whose last run stamped another day than the run's today.
+    const QString notToday = m_today ? QStringLiteral("lct < ? OR lct > ?")
+                                     : QStringLiteral("DATE(FROM_UNIXTIME(lct)) != DATE(NOW())");
+    const auto bindToday = [this](QSqlQuery &q) {
+        if (m_today) {
+            q.addBindValue(m_today);
+            q.addBindValue(lctCap());
+        }
+    };
     QString sql;
     if (m_thinClient) {
         sql = QStringLiteral(
             "SELECT p.uid, p.gid, lastCalc, begin, end, wta, calc, rsBegin, rsEnd, rsText FROM people p "
             "WHERE status=1 AND (end IS NULL OR lastCalc < 86400 OR midnightFromTS(end) > midnightFromTS(lastCalc)) "
-            "AND (lastCalc < ? OR DATE(FROM_UNIXTIME(lct)) != DATE(NOW())) AND (calc < ? OR IS_FREE_LOCK(%1))")
-                  .arg(calcOwnerLock(QStringLiteral("p.uid")));
+            "AND (lastCalc < ? OR %2) AND (calc < ? OR IS_FREE_LOCK(%1))")
+                  .arg(calcOwnerLock(QStringLiteral("p.uid")), notToday);
         if (!filter.isEmpty())
             sql += QStringLiteral(" AND p.uid IN(%1)").arg(placeholders(int(filter.size())));
     } else {
@@ -343,7 +363,7 @@ uint KalvetRepository::loadPeople4Calculation(uint limit, const QString &uids, Q
             "SELECT u.uid, u.gid, MIN(u.lastCalc) lastCalc, u.begin, u.end, u.wta, u.calc, u.rsBegin, "
             "u.rsEnd, u.rsText FROM (SELECT p.uid, p.gid, lastCalc, begin, end, wta, calc, rsBegin, rsEnd, "
             "rsText FROM people p WHERE status=1 AND (end IS NULL OR lastCalc < 86400 OR midnightFromTS(end) > "
-            "midnightFromTS(lastCalc)) AND (lastCalc < ? OR DATE(FROM_UNIXTIME(lct)) != DATE(NOW()))%2 "
+            "midnightFromTS(lastCalc)) AND (lastCalc < ? OR %4)%2 "
             "UNION SELECT a.uid, pe.gid, IF(pe.lastCalc < MIN(a.date), pe.lastCalc, "
             "midnightFromTS(MIN(a.date) - 86400)) lastCalc, pe.begin, pe.end, pe.wta, pe.calc, pe.rsBegin, "
             "pe.rsEnd, pe.rsText FROM `atten` a JOIN `people` pe ON a.uid = pe.uid WHERE a.lock = 0 AND "
@@ -351,11 +371,12 @@ uint KalvetRepository::loadPeople4Calculation(uint limit, const QString &uids, Q
             "a.`date` < ?%3 GROUP BY a.uid) u GROUP BY u.uid HAVING (u.calc < ? OR IS_FREE_LOCK(%1))")
                   .arg(calcOwnerLock(QStringLiteral("u.uid")),
                        chosen.isEmpty() ? QString() : QStringLiteral(" AND p.uid IN(%1)").arg(chosen),
-                       chosen.isEmpty() ? QString() : QStringLiteral(" AND a.uid IN(%1)").arg(chosen));
+                       chosen.isEmpty() ? QString() : QStringLiteral(" AND a.uid IN(%1)").arg(chosen), notToday);
     }
     const auto qStatement = statement(sql);
     QSqlQuery &q = *qStatement;
     q.addBindValue(limit);
+    bindToday(q);
     if (m_thinClient) {
         q.addBindValue(lockLimit);
         for (quint32 id : filter)
@@ -1740,7 +1761,7 @@ void KalvetRepository::setPersonAfterCalc(uint uid, uint lastCalc, int wta)
     // read: it stays.
     const bool taken = inUnit(uid) && m_unit.taken;
     const auto qStatement = statement(
-        QStringLiteral("UPDATE people p SET lastCalc=%1, saldo=%2, wta=?, calc=0, lct=UNIX_TIMESTAMP() WHERE uid=?")
+        QStringLiteral("UPDATE people p SET lastCalc=%1, saldo=%2, wta=?, calc=0, lct=LEAST(UNIX_TIMESTAMP(), ?) WHERE uid=?")
             .arg(taken ? QLatin1String(keptLastCalc) : QLatin1String("?"), QLatin1String(saldoOfPerson)));
     QSqlQuery &q = *qStatement;
     if (taken) {
@@ -1749,6 +1770,7 @@ void KalvetRepository::setPersonAfterCalc(uint uid, uint lastCalc, int wta)
     }
     q.addBindValue(lastCalc);
     q.addBindValue(wta);
+    q.addBindValue(lctCap());
     q.addBindValue(uid);
     if (!q.exec())
         failureLog(q.lastError()).noquote() << logClass() + "::setPersonAfterCalc() ERROR:\n" + failure(q) + "\n" + boundSql(q);
@@ -2328,7 +2350,7 @@ bool KalvetRepository::beginBatch(const QList<PersonRecord> &people)
         if (it->lastDate > 86400 && it->lastDate < base)
             base = it->lastDate;
         // A person last calculated on an earlier day is calculated again from that day.
-        if (it->lct != 0 && localDate(it->lct) < QDate::currentDate())
+        if (it->lct != 0 && localDate(it->lct) < (m_today ? localDate(m_today) : QDate::currentDate()))
             base = qMin<qint64>(base, midnightOf(localDate(it->lct)));
         const QDate d = localDate(base - 7 * 86400);
         it->loadFrom = midnightOf(QDate(d.year(), d.month(), 1).addDays(-1));
@@ -2519,7 +2541,7 @@ bool KalvetRepository::storeBatchPeople()
         const auto q = statement(QStringLiteral("UPDATE people p JOIN (%1) v ON p.uid = v.uid SET p.lastCalc = "
                                                 "IF(p.lastCalc <=> v.taken, v.lastCalc, LEAST(COALESCE(p.lastCalc, 0), "
                                                 "v.lastCalc)), p.saldo = %2, p.wta = v.wta, p.calc = 0, p.lct = "
-                                                "UNIX_TIMESTAMP() WHERE p.uid IN(%3)")
+                                                "LEAST(UNIX_TIMESTAMP(), ?) WHERE p.uid IN(%3)")
                                      .arg(boundRows({QStringLiteral("uid"), QStringLiteral("lastCalc"), QStringLiteral("wta"),
                                                      QStringLiteral("taken")}, count),
                                           QLatin1String(saldoOfPerson),
@@ -2530,8 +2552,9 @@ bool KalvetRepository::storeBatchPeople()
             q->bindValue(4 * i + 1, a.lastCalc);
             q->bindValue(4 * i + 2, a.wta);
             q->bindValue(4 * i + 3, m_batch.people.value(a.uid).lastCalc);
-            q->bindValue(4 * count + i, a.uid);
+            q->bindValue(4 * count + 1 + i, a.uid);
         }
+        q->bindValue(4 * count, lctCap());
         if (!q->exec()) {
             failureLog(q->lastError()).noquote() << logClass() + "::setPersonAfterCalc() ERROR:\n" + failure(*q);
             return false;

@@ -208,6 +208,9 @@ private:
     bool m_hasConnection = false;
     QMutex m_mutex;
     quint32 m_lctPeriod = 86400;
+    // The run's today (setToday, 0: the server's day): its calculation time is stamped inside it.
+    quint32 m_today = 0;
+    qint64 lctCap() const;
     uint m_lastDay = 0;
     bool m_thinClient = false;
     AttenMonthCalculator *m_amc = nullptr;
