@@ -1203,18 +1203,18 @@ void KalvetRepository::deleteDataOverTime(uint uid, uint begin, uint end, bool w
         commitOrRollback(where, ok);
 }
 
-void KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
+bool KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
 {
     if (debugLevel >= 1)
         qDebug("%s::deleteDataUnderTime(uid: %u, begin: %u,  fromPlan: %i", logClassName(), uid, begin, int(withPlans));
     QMutexLocker lock(&m_mutex);
     if (unitBroken())
-        return;
+        return false;
     const QDate beginDate = localDate(begin);
     const qint64 monthStart = midnightOf(QDate(beginDate.year(), beginDate.month(), 1));
-    // Days before the begin are deleted (before its month) or emptied (in its month). A day the
-    // calculation already wrote as outside the contract stays as it is (unless locked): emptied
-    // again, it would differ from what a calculation of the month writes.
+    // Days before the begin are deleted (before its month) or emptied (in its month) as the
+    // calculation writes a day before the begin: outside the contract, with no time and no fund,
+    // whether or not a later run calculates the month again.
     QString check = QStringLiteral("SELECT EXISTS(SELECT 1 FROM atten WHERE uid=? AND `date` < ?) OR "
                                    "EXISTS(SELECT 1 FROM atten_month WHERE uid=? AND month < ?) OR "
                                    "EXISTS(SELECT 1 FROM groups_month WHERE uid=? AND month < ?)");
@@ -1228,9 +1228,9 @@ void KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
         const Bounds &b = m_unit.bounds;
         if (!below(b.minDate, begin) && !below(b.minMonth, monthKey(beginDate))
             && !below(b.minGroupMonth, monthKey(beginDate)) && !(withPlans && below(b.minPlanDay, begin)))
-            return;
+            return false;
     } else if (!anyRowToClean(check, values)) {
-        return;
+        return false;
     }
     const bool tx = beginTransaction("deleteDataUnderTime()");
     const bool atomic = tx || m_unit.open;
@@ -1238,10 +1238,29 @@ void KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
     const char *where = "deleteDataUnderTime()";
 
     cleanUpStep(QStringLiteral("WHERE uid=? AND `date` < ?"), where, "atten", {uid, qlonglong(monthStart)}, &ok);
+    // A day still inside the contract (or marked) there: the begin moved later.
+    bool contractDays = false;
+    if (monthStart < qint64(begin) && (ok || !atomic)) {
+        const auto q = statement(QStringLiteral("SELECT EXISTS(SELECT 1 FROM atten WHERE uid = ? AND `date` >= ? AND "
+                                                "`date` < ? AND `lock` = 0 AND (`ok` < 0 OR (`ok` & 64) = 0))"));
+        q->addBindValue(uid);
+        q->addBindValue(qlonglong(monthStart));
+        q->addBindValue(begin);
+        if (q->exec()) {
+            contractDays = q->next() && q->value(0).toBool();
+        } else {
+            failureLog(q->lastError()).noquote() << logClass() + "::deleteDataUnderTime() [atten] ERROR:\n" + failure(*q);
+            ok = false;
+        }
+        q->finish();
+    }
     if (monthStart < qint64(begin) && (ok || !atomic))
-        cleanUpStep(QStringLiteral("SET `entry` = NULL, `leave` = NULL, `total` = 0, `work` = 0, `shift` = 0, "
-                                   "`vouchers` = 0, `lunch` = 0, `diff` = 0, `saldo` = 0, `ok` = 1, `fond` = 0 "
-                                   "WHERE uid = ? AND date >= ? AND date < ? AND (`lock` <> 0 OR (`ok` & 64) = 0)"),
+        cleanUpStep(QStringLiteral("SET `entry` = NULL, `leave` = NULL, `total` = %1, `work` = %1, `shift` = %1, "
+                                   "`vouchers` = %1, `lunch` = %1, `diff` = %1, `night` = %1, `saldo` = 0, "
+                                   "`saldo_p` = 0, `saldo_c` = 0, `wta` = NULL, `acWta` = 0, `ok` = 65, `fond` = 0, "
+                                   "`expFund` = NULL, `bonus` = NULL, `flags` = 0, `readBegin` = 0, `readEnd` = 0, "
+                                   "`wore` = 0, `checked` = 0, `inters` = '' WHERE uid = ? AND date >= ? AND date < ?")
+                        .arg(QLatin1String("IF(`freeDay`, NULL, 0)")),
                     where, "atten", {uid, qlonglong(monthStart), begin}, &ok);
     if (ok || !atomic)
         cleanUpStep(QStringLiteral("WHERE uid=? AND month < ?"), where, "atten_month",
@@ -1254,6 +1273,7 @@ void KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
         cleanUpStep(QStringLiteral("WHERE uid=? AND `day` < ?"), where, "plan", {uid, begin}, &ok);
     if (tx)
         commitOrRollback(where, ok);
+    return contractDays && ok;
 }
 
 void KalvetRepository::deleteADRsOverContract(const PersonRecord &person)

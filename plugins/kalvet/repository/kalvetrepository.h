@@ -51,7 +51,7 @@ public:
     void deleteADRsOverContract(const PersonRecord &person) override;
     void deleteOldADRs(uint uid, uint from) override;
     void deleteDataOverTime(uint uid, uint begin, uint end, bool withPlans) override;
-    void deleteDataUnderTime(uint uid, uint begin, bool withPlans) override;
+    bool deleteDataUnderTime(uint uid, uint begin, bool withPlans) override;
     uint getPersonCalc(uint uid) override;
     bool setPersonCalc(uint uid, uint mark) override;
     uint getPersonWta(uint uid) override;
