@@ -70,7 +70,9 @@ public:
     virtual void deleteADRsOverContract(const PersonRecord &person) {}
     virtual void deleteOldADRs(quint32 uid, quint32 from) {}
     virtual void deleteDataOverTime(quint32 uid, quint32 begin, quint32 end, bool fromPlan) {}
-    virtual void deleteDataUnderTime(quint32 uid, quint32 begin, bool fromPlan) {}
+    // True when it emptied a day that was inside the contract (the begin moved later): the
+    // begin's month is calculated again.
+    virtual bool deleteDataUnderTime(quint32 uid, quint32 begin, bool fromPlan) { return false; }
 
     // Takes the person's calculation mark for a run starting at `now`; false when another
     // process holds a mark younger than calcLockSeconds. Repositories without a shared

@@ -1,7 +1,8 @@
 // A day calculated as today is calculated again once it is over: the periodic run just before
 // midnight and the one just after it give what a calculation from scratch after midnight gives,
 // in a month, at a month's end and over the days of 23 and 25 hours, also with months ahead, and
-// months after the begin of an employment inside a month (Cyril's, the 23rd).
+// months after the begin of an employment inside a month (Cyril's, the 23rd); also when the run
+// before midnight writes its results after it.
 #include "engine/kalvet.h"
 #include "globalsettings.h"
 #include "kalvetloader.h"
@@ -17,14 +18,40 @@
 
 namespace {
 
-// A run of the calculation at `now`: the engine's today and the database session's clock.
-Recalc::Prepare clock(qint64 now)
+void setClock(QSqlDatabase db, qint64 now)
 {
-    return [now](Kalvet &engine, KalvetRepository &repo, FundsRepository &) {
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SET timestamp = %1").arg(now)))
+        qWarning().noquote() << "clock not set:" << q.lastError().text();
+}
+
+// Moves a session's clock when the engine starts on its people.
+class ClockMover : public QObject
+{
+    Q_OBJECT
+public:
+    ClockMover(QSqlDatabase db, qint64 at, QObject *engine) : QObject(engine), m_db(db), m_at(at)
+    {
+        connect(engine, SIGNAL(startCalculation(int)), this, SLOT(move()));
+    }
+private slots:
+    void move() { setClock(m_db, m_at); }
+
+private:
+    QSqlDatabase m_db;
+    qint64 m_at;
+};
+
+// A run of the calculation at `now`: the engine's today and the database session's clock. With
+// `writes`, the session's clock moves there once the run has chosen its people (a run that
+// passes midnight).
+Recalc::Prepare clock(qint64 now, qint64 writes = 0)
+{
+    return [now, writes](Kalvet &engine, KalvetRepository &repo, FundsRepository &) {
         engine.settings.todayMidnight = quint32(QDateTime::fromSecsSinceEpoch(now).date().startOfDay().toSecsSinceEpoch());
-        QSqlQuery q(repo.database());
-        if (!q.exec(QStringLiteral("SET timestamp = %1").arg(now)))
-            qWarning().noquote() << "clock not set:" << q.lastError().text();
+        setClock(repo.database(), now);
+        if (writes != 0)
+            new ClockMover(repo.database(), writes, &engine);
     };
 }
 
@@ -94,22 +121,27 @@ void TestRecalcMidnight::dayOverIsCalculatedAgain_data()
 {
     QTest::addColumn<QString>("monthsAhead");
     QTest::addColumn<QDate>("day");  // taken as today; the company's passages may go on after it
+    QTest::addColumn<bool>("writesLate");  // the run before midnight writes after it
     const QList<std::pair<const char *, QDate>> days = {
         {"a Wednesday in a month", QDate(2026, 12, 16)},
         {"the year's last day", QDate(2026, 12, 31)},
         {"the day of 23 hours", QDate(2027, 3, 28)},
         {"the day of 25 hours, the month's last", QDate(2027, 10, 31)},
     };
-    for (const char *months : {"0", "1", "2"})
-        for (const auto &[name, day] : days)
-            QTest::addRow("%s months ahead, %s", months, name) << QString::fromLatin1(months) << day;
+    for (const bool late : {false, true})
+        for (const char *months : {"0", "1", "2"})
+            for (const auto &[name, day] : days)
+                QTest::addRow("%s months ahead, %s%s", months, name, late ? ", written after midnight" : "")
+                    << QString::fromLatin1(months) << day << late;
 }
 
 void TestRecalcMidnight::dayOverIsCalculatedAgain()
 {
     QFETCH(QString, monthsAhead);
     QFETCH(QDate, day);
-    const QString name = QStringLiteral("recalc_midnight_%1_%2").arg(monthsAhead, day.toString(QStringLiteral("yyyyMMdd")));
+    QFETCH(bool, writesLate);
+    const QString name = QStringLiteral("recalc_midnight_%1_%2%3")
+                             .arg(monthsAhead, day.toString(QStringLiteral("yyyyMMdd")), writesLate ? QStringLiteral("_late") : QString());
     TARVO_TEST_DATABASE(db, name);
     QSqlDatabase full = TestDb::create(name + QStringLiteral("_full"), QStringLiteral("full"));
     QVERIFY2(full.isOpen(), qPrintable(TestDb::lastError()));
@@ -122,10 +154,12 @@ void TestRecalcMidnight::dayOverIsCalculatedAgain()
         QVERIFY2(addShifts(db, day, &why), qPrintable(why));
     }
 
-    // The periodic run a minute before midnight and a minute after it.
+    // The periodic run a minute before midnight (its writes half a minute after it when late)
+    // and a minute after it.
     const qint64 before = QDateTime(day, QTime(23, 59)).toSecsSinceEpoch();
     const qint64 after = QDateTime(day.addDays(1), QTime(0, 1)).toSecsSinceEpoch();
-    QVERIFY2(Recalc::calculate(db, plugin, &why, clock(before)), qPrintable(why));
+    const qint64 writes = writesLate ? QDateTime(day.addDays(1), QTime(0, 0, 30)).toSecsSinceEpoch() : 0;
+    QVERIFY2(Recalc::calculate(db, plugin, &why, clock(before, writes)), qPrintable(why));
     QVERIFY2(Recalc::calculate(db, plugin, &why, clock(after)), qPrintable(why));
     QVERIFY2(Recalc::calculateFromScratch(db, full, plugin, &why, clock(after)), qPrintable(why));
     const QString diff = Recalc::differences(Recalc::results(db), Recalc::results(full));

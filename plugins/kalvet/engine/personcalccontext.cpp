@@ -6,6 +6,8 @@
 #include <QDebug>
 #include <QStringList>
 
+#include <algorithm>
+
 // ---- local-time day helpers ------------------------------------------------------------
 // Through the cached conversions of common/: the calculation asks for the same few days again
 // and again. In front of them a few days per thread remember their span [midnight, next
@@ -502,11 +504,12 @@ bool PersonCalcContext::load()
     // without the first.
     quint32 first = 0;
     bool firstKnown = false;
+    bool beginMoved = false;  // days of the begin's month inside the contract before were emptied
     if (person.begin != 0) {
         first = repo->getFirstAttenDate(uid);
         firstKnown = !cleaned;
         if (first < person.begin) {
-            repo->deleteDataUnderTime(uid, person.begin, true);
+            beginMoved = repo->deleteDataUnderTime(uid, person.begin, true);
             firstKnown = false;
         }
         else if (repo->getFirstLockedAttenDate(uid) < qint32(tsMonthStart(person.begin))) {
@@ -535,6 +538,9 @@ bool PersonCalcContext::load()
         from = qMin<qint64>(from, tsDayStart(lct));
     from = qMax(from, firstAttenDay);
     contractMonthStart = person.begin ? quint32(tsMonthStart(person.begin)) : 0;
+    // The begin's month is calculated again once its first days are no longer the contract's.
+    if (beginMoved)
+        from = qMin<qint64>(from, contractMonthStart);
     from = qMax<qint64>(from, contractMonthStart);
     fromDay = from;
 
@@ -549,7 +555,12 @@ bool PersonCalcContext::load()
         d.dateTime = cachedLocalDateTime(d.date);
         return d;
     };
-    const auto forcesEarlierStart = [this](const InterruptRecord &r) {
+    // Passages before the employment's first day are not the person's: the days before it stay
+    // empty (and outside the contract), as the clean-up before the begin leaves them.
+    const qint64 beginDay = person.begin ? tsDayStart(person.begin) : 0;
+    const auto forcesEarlierStart = [this, beginDay](const InterruptRecord &r) {
+        if (qint64(r.date) < beginDay)
+            return false;
         const bool w = isWorkLike(r.iid);
         const quint8 al = attributes(r.iid).autoleave;
         return r.type == PassageEntry || (r.type == PassageExit && !w) || (al && !(w && r.type == PassageExit));
@@ -624,6 +635,12 @@ bool PersonCalcContext::load()
         horizon = midnightOf(s.addMonths(settings.attenPlusMonths));
     }
     repo->loadIntersData(uid, quint32(fromDay), quint32(horizon), passages);
+    if (beginDay > fromDay)
+        passages.erase(std::remove_if(passages.begin(), passages.end(),
+                                      [beginDay](const InterruptRecord &p) { return qint64(p.date) < beginDay; }),
+                       passages.end());
+    if (qint64(lastPassageBefore.date) < beginDay && lastPassageBefore.type != PassageNone)
+        lastPassageBefore = defaultPassage;
     // A shift still open at the horizon (a night shift of the last day) is calculated whole: the
     // next day's passages up to its departure from work join it.
     if (!passages.isEmpty() && passages.constLast().type == PassageEntry) {

@@ -604,8 +604,9 @@ void KalvetRepositoryIP::deleteDataOverTime(quint32 uid, quint32 begin, quint32 
         qDebug() << "KalvetRepositoryIP::deleteDataOverTime(" << uid << begin << end << fromPlan << ")";
 }
 
-void KalvetRepositoryIP::deleteDataUnderTime(quint32 uid, quint32 begin, bool fromPlan)
+bool KalvetRepositoryIP::deleteDataUnderTime(quint32 uid, quint32 begin, bool fromPlan)
 {
     if (debugLevel >= 2)
         qDebug() << "KalvetRepositoryIP::deleteDataUnderTime(" << uid << begin << fromPlan << ")";
+    return false;
 }

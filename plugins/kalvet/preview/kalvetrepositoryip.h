@@ -52,7 +52,7 @@ public:
     void deleteADRsOverContract(const PersonRecord &person) override;
     void deleteOldADRs(quint32 uid, quint32 from) override;
     void deleteDataOverTime(quint32 uid, quint32 begin, quint32 end, bool fromPlan) override;
-    void deleteDataUnderTime(quint32 uid, quint32 begin, bool fromPlan) override;
+    bool deleteDataUnderTime(quint32 uid, quint32 begin, bool fromPlan) override;
     // A preview shares nothing with other processes: the mark is always granted.
     bool lockPersonCalc(quint32 uid, quint32 now) override;
 

@@ -481,22 +481,31 @@ void MemoryCalcRepository::deleteDataOverTime(quint32 uid, quint32 begin, quint3
     }
 }
 
-void MemoryCalcRepository::deleteDataUnderTime(quint32 uid, quint32 begin, bool fromPlan)
+bool MemoryCalcRepository::deleteDataUnderTime(quint32 uid, quint32 begin, bool fromPlan)
 {
     const quint32 monthStart = quint32(tsMonthStart(begin));
     QMap<quint32, AttenRecord> &days = m_db->atten[uid];
+    bool contractDays = false;
     for (auto it = days.begin(); it != days.end();) {
         if (it.key() < monthStart) {
             it = days.erase(it);
             continue;
         }
-        if (begin != monthStart && it.key() < begin && (it->lock || !(it->ok & 0x40))) {
+        // As the calculation writes a day before the begin.
+        if (begin != monthStart && it.key() < begin) {
             AttenRecord &r = *it;
+            contractDays = contractDays || (!r.lock && (r.ok < 0 || !(r.ok & 0x40)));
             r.entry = r.leave = r.fond = r.total = r.work = 0;
             r.shift = r.vouchers = 0;
             r.lunch = 0;
-            r.diff = r.saldo = 0;
-            r.ok = 1;
+            r.diff = r.saldo = r.saldo_p = r.saldo_c = r.wta = r.acWta = 0;
+            r.night = r.expFund = r.bonus = 0;
+            r.readBegin = r.readEnd = 0;
+            r.wore = 0;
+            r.flags = 0;
+            r.checked = false;
+            r.inters.clear();
+            r.ok = 0x41;
         }
         ++it;
     }
@@ -509,4 +518,5 @@ void MemoryCalcRepository::deleteDataUnderTime(quint32 uid, quint32 begin, bool 
                 ++it;
         }
     }
+    return contractDays;
 }

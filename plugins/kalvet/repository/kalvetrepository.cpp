@@ -9,6 +9,8 @@
 #include <QSqlRecord>
 #include <QThread>
 
+#include <limits>
+
 #include "engine/timetexts.h"
 #include "funds/attenmonthcalculator.h"
 #include "localtimecache.h"
@@ -242,7 +244,16 @@ void KalvetRepository::setDatabase(const QSqlDatabase &db, bool clone)
 
 void KalvetRepository::setToday(quint32 todayMidnight)
 {
+    m_today = todayMidnight;
     m_amc->setToday(todayMidnight);
+}
+
+// A run stamps its time (people.lct) no later than the last second of the day it took as today:
+// written after midnight, the stamp still names that day, so the next run calculates it again as
+// a day that is over.
+qint64 KalvetRepository::lctCap() const
+{
+    return m_today ? nextMidnight(m_today) - 1 : qint64(std::numeric_limits<qint32>::max());
 }
 
 void KalvetRepository::setLctPeriod(const quint32 &period)
@@ -323,13 +334,22 @@ uint KalvetRepository::loadPeople4Calculation(uint limit, const QString &uids, Q
     const QList<quint32> filter = parseIdList(uids);
     // A person never calculated (lastCalc 0) has no midnight before it east of UTC: the end
     // test leaves it out, else the statement fails for everybody.
+    // Due once a day: a person whose last run stamped another day than the run's today.
+    const QString notToday = m_today ? QStringLiteral("lct < ? OR lct > ?")
+                                     : QStringLiteral("DATE(FROM_UNIXTIME(lct)) != DATE(NOW())");
+    const auto bindToday = [this](QSqlQuery &q) {
+        if (m_today) {
+            q.addBindValue(m_today);
+            q.addBindValue(lctCap());
+        }
+    };
     QString sql;
     if (m_thinClient) {
         sql = QStringLiteral(
             "SELECT p.uid, p.gid, lastCalc, begin, end, wta, calc, rsBegin, rsEnd, rsText FROM people p "
             "WHERE status=1 AND (end IS NULL OR lastCalc < 86400 OR midnightFromTS(end) > midnightFromTS(lastCalc)) "
-            "AND (lastCalc < ? OR DATE(FROM_UNIXTIME(lct)) != DATE(NOW())) AND (calc < ? OR IS_FREE_LOCK(%1))")
-                  .arg(calcOwnerLock(QStringLiteral("p.uid")));
+            "AND (lastCalc < ? OR %2) AND (calc < ? OR IS_FREE_LOCK(%1))")
+                  .arg(calcOwnerLock(QStringLiteral("p.uid")), notToday);
         if (!filter.isEmpty())
             sql += QStringLiteral(" AND p.uid IN(%1)").arg(placeholders(int(filter.size())));
     } else {
@@ -343,7 +363,7 @@ uint KalvetRepository::loadPeople4Calculation(uint limit, const QString &uids, Q
             "SELECT u.uid, u.gid, MIN(u.lastCalc) lastCalc, u.begin, u.end, u.wta, u.calc, u.rsBegin, "
             "u.rsEnd, u.rsText FROM (SELECT p.uid, p.gid, lastCalc, begin, end, wta, calc, rsBegin, rsEnd, "
             "rsText FROM people p WHERE status=1 AND (end IS NULL OR lastCalc < 86400 OR midnightFromTS(end) > "
-            "midnightFromTS(lastCalc)) AND (lastCalc < ? OR DATE(FROM_UNIXTIME(lct)) != DATE(NOW()))%2 "
+            "midnightFromTS(lastCalc)) AND (lastCalc < ? OR %4)%2 "
             "UNION SELECT a.uid, pe.gid, IF(pe.lastCalc < MIN(a.date), pe.lastCalc, "
             "midnightFromTS(MIN(a.date) - 86400)) lastCalc, pe.begin, pe.end, pe.wta, pe.calc, pe.rsBegin, "
             "pe.rsEnd, pe.rsText FROM `atten` a JOIN `people` pe ON a.uid = pe.uid WHERE a.lock = 0 AND "
@@ -351,11 +371,12 @@ uint KalvetRepository::loadPeople4Calculation(uint limit, const QString &uids, Q
             "a.`date` < ?%3 GROUP BY a.uid) u GROUP BY u.uid HAVING (u.calc < ? OR IS_FREE_LOCK(%1))")
                   .arg(calcOwnerLock(QStringLiteral("u.uid")),
                        chosen.isEmpty() ? QString() : QStringLiteral(" AND p.uid IN(%1)").arg(chosen),
-                       chosen.isEmpty() ? QString() : QStringLiteral(" AND a.uid IN(%1)").arg(chosen));
+                       chosen.isEmpty() ? QString() : QStringLiteral(" AND a.uid IN(%1)").arg(chosen), notToday);
     }
     const auto qStatement = statement(sql);
     QSqlQuery &q = *qStatement;
     q.addBindValue(limit);
+    bindToday(q);
     if (m_thinClient) {
         q.addBindValue(lockLimit);
         for (quint32 id : filter)
@@ -1182,18 +1203,18 @@ void KalvetRepository::deleteDataOverTime(uint uid, uint begin, uint end, bool w
         commitOrRollback(where, ok);
 }
 
-void KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
+bool KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
 {
     if (debugLevel >= 1)
         qDebug("%s::deleteDataUnderTime(uid: %u, begin: %u,  fromPlan: %i", logClassName(), uid, begin, int(withPlans));
     QMutexLocker lock(&m_mutex);
     if (unitBroken())
-        return;
+        return false;
     const QDate beginDate = localDate(begin);
     const qint64 monthStart = midnightOf(QDate(beginDate.year(), beginDate.month(), 1));
-    // Days before the begin are deleted (before its month) or emptied (in its month). A day the
-    // calculation already wrote as outside the contract stays as it is (unless locked): emptied
-    // again, it would differ from what a calculation of the month writes.
+    // Days before the begin are deleted (before its month) or emptied (in its month) as the
+    // calculation writes a day before the begin: outside the contract, with no time and no fund,
+    // whether or not a later run calculates the month again.
     QString check = QStringLiteral("SELECT EXISTS(SELECT 1 FROM atten WHERE uid=? AND `date` < ?) OR "
                                    "EXISTS(SELECT 1 FROM atten_month WHERE uid=? AND month < ?) OR "
                                    "EXISTS(SELECT 1 FROM groups_month WHERE uid=? AND month < ?)");
@@ -1207,9 +1228,9 @@ void KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
         const Bounds &b = m_unit.bounds;
         if (!below(b.minDate, begin) && !below(b.minMonth, monthKey(beginDate))
             && !below(b.minGroupMonth, monthKey(beginDate)) && !(withPlans && below(b.minPlanDay, begin)))
-            return;
+            return false;
     } else if (!anyRowToClean(check, values)) {
-        return;
+        return false;
     }
     const bool tx = beginTransaction("deleteDataUnderTime()");
     const bool atomic = tx || m_unit.open;
@@ -1217,10 +1238,29 @@ void KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
     const char *where = "deleteDataUnderTime()";
 
     cleanUpStep(QStringLiteral("WHERE uid=? AND `date` < ?"), where, "atten", {uid, qlonglong(monthStart)}, &ok);
+    // A day still inside the contract (or marked) there: the begin moved later.
+    bool contractDays = false;
+    if (monthStart < qint64(begin) && (ok || !atomic)) {
+        const auto q = statement(QStringLiteral("SELECT EXISTS(SELECT 1 FROM atten WHERE uid = ? AND `date` >= ? AND "
+                                                "`date` < ? AND `lock` = 0 AND (`ok` < 0 OR (`ok` & 64) = 0))"));
+        q->addBindValue(uid);
+        q->addBindValue(qlonglong(monthStart));
+        q->addBindValue(begin);
+        if (q->exec()) {
+            contractDays = q->next() && q->value(0).toBool();
+        } else {
+            failureLog(q->lastError()).noquote() << logClass() + "::deleteDataUnderTime() [atten] ERROR:\n" + failure(*q);
+            ok = false;
+        }
+        q->finish();
+    }
     if (monthStart < qint64(begin) && (ok || !atomic))
-        cleanUpStep(QStringLiteral("SET `entry` = NULL, `leave` = NULL, `total` = 0, `work` = 0, `shift` = 0, "
-                                   "`vouchers` = 0, `lunch` = 0, `diff` = 0, `saldo` = 0, `ok` = 1, `fond` = 0 "
-                                   "WHERE uid = ? AND date >= ? AND date < ? AND (`lock` <> 0 OR (`ok` & 64) = 0)"),
+        cleanUpStep(QStringLiteral("SET `entry` = NULL, `leave` = NULL, `total` = %1, `work` = %1, `shift` = %1, "
+                                   "`vouchers` = %1, `lunch` = %1, `diff` = %1, `night` = %1, `saldo` = 0, "
+                                   "`saldo_p` = 0, `saldo_c` = 0, `wta` = NULL, `acWta` = 0, `ok` = 65, `fond` = 0, "
+                                   "`expFund` = NULL, `bonus` = NULL, `flags` = 0, `readBegin` = 0, `readEnd` = 0, "
+                                   "`wore` = 0, `checked` = 0, `inters` = '' WHERE uid = ? AND date >= ? AND date < ?")
+                        .arg(QLatin1String("IF(`freeDay`, NULL, 0)")),
                     where, "atten", {uid, qlonglong(monthStart), begin}, &ok);
     if (ok || !atomic)
         cleanUpStep(QStringLiteral("WHERE uid=? AND month < ?"), where, "atten_month",
@@ -1233,6 +1273,7 @@ void KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
         cleanUpStep(QStringLiteral("WHERE uid=? AND `day` < ?"), where, "plan", {uid, begin}, &ok);
     if (tx)
         commitOrRollback(where, ok);
+    return contractDays && ok;
 }
 
 void KalvetRepository::deleteADRsOverContract(const PersonRecord &person)
@@ -1740,7 +1781,7 @@ void KalvetRepository::setPersonAfterCalc(uint uid, uint lastCalc, int wta)
     // read: it stays.
     const bool taken = inUnit(uid) && m_unit.taken;
     const auto qStatement = statement(
-        QStringLiteral("UPDATE people p SET lastCalc=%1, saldo=%2, wta=?, calc=0, lct=UNIX_TIMESTAMP() WHERE uid=?")
+        QStringLiteral("UPDATE people p SET lastCalc=%1, saldo=%2, wta=?, calc=0, lct=LEAST(UNIX_TIMESTAMP(), ?) WHERE uid=?")
             .arg(taken ? QLatin1String(keptLastCalc) : QLatin1String("?"), QLatin1String(saldoOfPerson)));
     QSqlQuery &q = *qStatement;
     if (taken) {
@@ -1749,6 +1790,7 @@ void KalvetRepository::setPersonAfterCalc(uint uid, uint lastCalc, int wta)
     }
     q.addBindValue(lastCalc);
     q.addBindValue(wta);
+    q.addBindValue(lctCap());
     q.addBindValue(uid);
     if (!q.exec())
         failureLog(q.lastError()).noquote() << logClass() + "::setPersonAfterCalc() ERROR:\n" + failure(q) + "\n" + boundSql(q);
@@ -2328,7 +2370,7 @@ bool KalvetRepository::beginBatch(const QList<PersonRecord> &people)
         if (it->lastDate > 86400 && it->lastDate < base)
             base = it->lastDate;
         // A person last calculated on an earlier day is calculated again from that day.
-        if (it->lct != 0 && localDate(it->lct) < QDate::currentDate())
+        if (it->lct != 0 && localDate(it->lct) < (m_today ? localDate(m_today) : QDate::currentDate()))
             base = qMin<qint64>(base, midnightOf(localDate(it->lct)));
         const QDate d = localDate(base - 7 * 86400);
         it->loadFrom = midnightOf(QDate(d.year(), d.month(), 1).addDays(-1));
@@ -2519,7 +2561,7 @@ bool KalvetRepository::storeBatchPeople()
         const auto q = statement(QStringLiteral("UPDATE people p JOIN (%1) v ON p.uid = v.uid SET p.lastCalc = "
                                                 "IF(p.lastCalc <=> v.taken, v.lastCalc, LEAST(COALESCE(p.lastCalc, 0), "
                                                 "v.lastCalc)), p.saldo = %2, p.wta = v.wta, p.calc = 0, p.lct = "
-                                                "UNIX_TIMESTAMP() WHERE p.uid IN(%3)")
+                                                "LEAST(UNIX_TIMESTAMP(), ?) WHERE p.uid IN(%3)")
                                      .arg(boundRows({QStringLiteral("uid"), QStringLiteral("lastCalc"), QStringLiteral("wta"),
                                                      QStringLiteral("taken")}, count),
                                           QLatin1String(saldoOfPerson),
@@ -2530,8 +2572,9 @@ bool KalvetRepository::storeBatchPeople()
             q->bindValue(4 * i + 1, a.lastCalc);
             q->bindValue(4 * i + 2, a.wta);
             q->bindValue(4 * i + 3, m_batch.people.value(a.uid).lastCalc);
-            q->bindValue(4 * count + i, a.uid);
+            q->bindValue(4 * count + 1 + i, a.uid);
         }
+        q->bindValue(4 * count, lctCap());
         if (!q->exec()) {
             failureLog(q->lastError()).noquote() << logClass() + "::setPersonAfterCalc() ERROR:\n" + failure(*q);
             return false;

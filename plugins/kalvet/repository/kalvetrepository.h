@@ -51,7 +51,7 @@ public:
     void deleteADRsOverContract(const PersonRecord &person) override;
     void deleteOldADRs(uint uid, uint from) override;
     void deleteDataOverTime(uint uid, uint begin, uint end, bool withPlans) override;
-    void deleteDataUnderTime(uint uid, uint begin, bool withPlans) override;
+    bool deleteDataUnderTime(uint uid, uint begin, bool withPlans) override;
     uint getPersonCalc(uint uid) override;
     bool setPersonCalc(uint uid, uint mark) override;
     uint getPersonWta(uint uid) override;
@@ -208,6 +208,9 @@ private:
     bool m_hasConnection = false;
     QMutex m_mutex;
     quint32 m_lctPeriod = 86400;
+    // The run's today (setToday, 0: the server's day): its calculation time is stamped inside it.
+    quint32 m_today = 0;
+    qint64 lctCap() const;
     uint m_lastDay = 0;
     bool m_thinClient = false;
     AttenMonthCalculator *m_amc = nullptr;

@@ -509,28 +509,37 @@ void TestKalvetRepository::deleteUnderTimeAtContractBegin()
                                       {"saldo", 55}});
     addDay(m_db, 1, day(2024, 2, 14), {{"fond", 28800}, {"lock", 1}});
     addDay(m_db, 1, day(2024, 2, 15), {{"fond", 28800}, {"work", 100}});
-    // A free day the calculation wrote as outside the contract.
-    addDay(m_db, 1, day(2024, 2, 3), {{"ok", 65}, {"saldo", 55}});
+    // A free day written as outside the contract, with a balance and a note of its own.
+    addDay(m_db, 1, day(2024, 2, 3), {{"ok", 65}, {"saldo", 55}, {"freeDay", 1}, {"note", "x"}});
     exec(m_db, "UPDATE atten SET total = NULL, work = NULL WHERE uid = 1 AND `date` = ?", {day(2024, 2, 3)});
     exec(m_db, "INSERT INTO atten_month (uid, month, status) VALUES (1, 202401, 3), (1, 202402, 0)");
     exec(m_db, "INSERT INTO plan (uid, day, fond) VALUES (1, ?, 1), (1, ?, 1)", {day(2024, 2, 14), day(2024, 2, 15)});
 
     QScopedPointer<KalvetRepository> r(newRepo());
-    r->deleteDataUnderTime(1, day(2024, 2, 15), true);
+    // The 1st was inside the contract: the begin's month is to be calculated again.
+    QVERIFY(r->deleteDataUnderTime(1, day(2024, 2, 15), true));
 
     QCOMPARE(count("SELECT COUNT(*) FROM atten WHERE uid=1"), 4);
+    // Emptied as the calculation writes a day before the begin: outside the contract.
     const QVariantMap emptied = row(m_db, "SELECT * FROM atten WHERE uid=1 AND `date`=?", {day(2024, 2, 1)});
     QVERIFY(emptied.value("entry").isNull());
     QCOMPARE(emptied.value("fond").toUInt(), 0u);
     QCOMPARE(emptied.value("work").toUInt(), 0u);
+    QVERIFY(!emptied.value("work").isNull());
     QCOMPARE(emptied.value("saldo").toInt(), 0);
-    QCOMPARE(emptied.value("ok").toInt(), 1);
-    QCOMPARE(scalar(m_db, "SELECT ok FROM atten WHERE uid=1 AND `date`=?", {day(2024, 2, 14)}).toInt(), 1);
-    // A day already written as outside the contract is left as the calculation wrote it.
-    QCOMPARE(scalar(m_db, "SELECT ok FROM atten WHERE uid=1 AND `date`=?", {day(2024, 2, 3)}).toInt(), 65);
-    const QVariantMap kept = row(m_db, "SELECT * FROM atten WHERE uid=1 AND `date`=?", {day(2024, 2, 3)});
-    QVERIFY(kept.value("work").isNull());
-    QCOMPARE(kept.value("saldo").toInt(), 55);
+    QCOMPARE(emptied.value("ok").toInt(), 65);
+    QCOMPARE(scalar(m_db, "SELECT ok FROM atten WHERE uid=1 AND `date`=?", {day(2024, 2, 14)}).toInt(), 65);
+    // A free day outside the contract holds no times (NULL, as written for a free day) and no
+    // balance; its note stays.
+    const QVariantMap free = row(m_db, "SELECT * FROM atten WHERE uid=1 AND `date`=?", {day(2024, 2, 3)});
+    QCOMPARE(free.value("ok").toInt(), 65);
+    QVERIFY(free.value("work").isNull());
+    QVERIFY(free.value("total").isNull());
+    QCOMPARE(free.value("saldo").toInt(), 0);
+    QCOMPARE(free.value("note").toString(), QStringLiteral("x"));
+    // Again: every day there is outside the contract already.
+    QVERIFY(!r->deleteDataUnderTime(1, day(2024, 2, 15), true));
+    QCOMPARE(scalar(m_db, "SELECT ok FROM atten WHERE uid=1 AND `date`=?", {day(2024, 2, 1)}).toInt(), 65);
     QCOMPARE(scalar(m_db, "SELECT work FROM atten WHERE uid=1 AND `date`=?", {day(2024, 2, 15)}).toUInt(), 100u);
     QCOMPARE(count("SELECT COUNT(*) FROM atten_month WHERE uid=1"), 1);
     QCOMPARE(count("SELECT COUNT(*) FROM plan WHERE uid=1"), 1);
