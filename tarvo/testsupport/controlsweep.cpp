@@ -631,11 +631,13 @@ bool Sweep::seed(QSqlDatabase &db, QString *error)
         "(3, 'pozorovatel', 'Pozorovateľ', 'pozor@example.com', 1, 1), (4, 'mzdy', 'Mzdová', 'mzdy@example.com', 2, 323)",
         "INSERT INTO admins_people (aid, uid, request) VALUES (2, 1, 1), (2, 2, 0), (3, 3, 0), (4, 3, 1), (4, 4, 0)",
         "INSERT INTO bradm (bid, aid) VALUES (1, 2)",
-        // Terminals, people on them, time zones and their assignment.
+        // Terminals, people on them, time zones and their assignment. The desktop only queues the
+        // terminals' changes (the service sends them); their addresses are loopback ones all the same,
+        // so that nothing a test does can reach another machine.
         QStringLiteral("INSERT INTO term (tid, mac, ip, name, type, ver, ostrelID, crNum, accNum, status, flags, online, bid) VALUES "
-                       "(1, '00:1a:2b:3c:4d:5e', '10.0.0.20', 'Brána', 'PANEL', '2.4.1', 41, 128, 96, 1, 323, %1, 1), "
-                       "(2, '00:1a:2b:3c:4d:5f', '10.0.0.21', 'Sklad', 'PANEL', '2.4.1', 42, 12, 9, 1, 66, 0, NULL), "
-                       "(3, '00:1a:2b:3c:4d:60', '10.0.0.22', 'Jedáleň', 'PANEL', '2.4.1', 43, 3, 2, 1, 66, 0, NULL)").arg(now),
+                       "(1, '00:1a:2b:3c:4d:5e', '127.0.0.20', 'Brána', 'PANEL', '2.4.1', 41, 128, 96, 1, 323, %1, 1), "
+                       "(2, '00:1a:2b:3c:4d:5f', '127.0.0.21', 'Sklad', 'PANEL', '2.4.1', 42, 12, 9, 1, 66, 0, NULL), "
+                       "(3, '00:1a:2b:3c:4d:60', '127.0.0.22', 'Jedáleň', 'PANEL', '2.4.1', 43, 3, 2, 1, 66, 0, NULL)").arg(now),
         "INSERT INTO people_term (uid, tid, grp) VALUES (1, 1, 0), (2, 1, 0), (3, 2, 0)",
         "INSERT INTO zones (zid, name, from_time, to_time, days, status) VALUES (1, 'Deň', 21600, 64800, 31, 1), "
         "(2, 'Noc', 64800, 86399, 127, 1), (3, 'Víkend', 0, 86399, 96, 1)",

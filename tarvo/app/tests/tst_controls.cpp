@@ -198,10 +198,6 @@ const QList<ControlSweep::Accepted> kSweptOnce{
 const QList<ControlSweep::Accepted> kSkipped{
     {"FormInfo", "butSupport", "starts the remote support program, which the test machine does not have"},
     {"FormInfo", "butUpdateCheck", "starts the updater, which the test machine does not have"},
-    // (the fields of a dialog are still changed; it is not accepted with them changed)
-    {"DialogTimezone", "fields kept", "a changed time zone queues a sync to its terminals, which the window then sends "
-                                      "to the seeded terminals' addresses; none answers on the test machine, and the "
-                                      "sends outlast the triggers after it"},
 };
 
 } // namespace
