@@ -7,6 +7,7 @@
 #include "currentadmin.h"
 #include "databasestart.h"
 #include "dbbackuper.h"
+#include "dbrestorer.h"
 #include "serverprograms.h"
 #include "formdashboard.h"
 #include "formoptions.h"
@@ -652,6 +653,31 @@ bool Sweep::dumpFixture(const QString &file, QString *error)
     return ok && QFileInfo(file).size() > 0;
 }
 
+bool Sweep::loadFixtureDump()
+{
+    TestDb::Server server;
+    if (!TestDb::server(&server))
+        return false;
+    QSqlQuery(QSqlDatabase::database(QStringLiteral("sweep"))).exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1`").arg(m_db));
+    DBRestorer load;
+    load.program = ServerPrograms::clientProgram();
+    load.dumpFile = m_ui->dump;
+    load.dbName = m_db;
+    load.user = server.user;
+    load.password = server.password;
+    load.host = QStringLiteral("127.0.0.1");
+    load.port = server.port;
+    bool done = false, ok = false;
+    QObject::connect(&load, &DBRestorer::restoreFinished, [&](bool success, const QString &result) {
+        done = true;
+        ok = success;
+        if (!success)
+            qInfo().noquote() << "restore: the fixture's dump did not load:" << result;
+    });
+    load.doRestore();
+    return QTest::qWaitFor([&] { return done; }, 60000) && ok;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The company.
 
@@ -857,6 +883,14 @@ bool Sweep::restore()
 {
     ++m_counts.restores;
     QSqlQuery q(QSqlDatabase::database(QStringLiteral("sweep")));
+    // A database left without its tables (a restore that dropped it and loaded nothing) is loaded
+    // from the fixture's dump: its triggers and routines went with it.
+    if (!m_ui->dump.isEmpty() && q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE "
+                                                       "table_schema = DATABASE() AND table_type = 'BASE TABLE'"))
+        && q.next() && q.value(0).toInt() < m_tables.size()) {
+        qInfo().noquote() << "restore: the database lost its tables; loaded from the fixture's dump";
+        loadFixtureDump();
+    }
     const auto sums = [&](const QString &schema) {
         QHash<QString, QString> out;
         QStringList list;

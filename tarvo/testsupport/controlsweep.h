@@ -203,6 +203,8 @@ private:
     bool settle(int timeoutMs = 10000);
     // A dump of the fixture database into `file` by the program's backup.
     bool dumpFixture(const QString &file, QString *error);
+    // Loads that dump into the sweep's database (whose tables are gone).
+    bool loadFixtureDump();
     // False when the control or the selection is not there.
     bool trigger(int state, const Page &page, const Control &control, int mode, Answer answer, bool accept,
                  bool *asked, bool *opened, bool *offeredNo, bool *offeredCancel);
