@@ -1857,7 +1857,14 @@ void FormOptions::restoreDB(const QString &chosen)
     // The file is loaded into a database of its own first: one the client cannot load drops nothing.
     restoreFile = file;
     if (!prepareCheckDatabase(true)) {
-        restorerFinished(false, tr("Databázu sa nepodarilo pripraviť na obnovu."));
+        // Without the right to a second database the file is restored as it always was: drop, then load.
+        qWarning("FormOptions::restoreDB() - no database for the first load; the file is restored without it");
+        if (!dropAndCreateDatabase()) {
+            restorerFinished(false, tr("Databázu sa nepodarilo pripraviť na obnovu."));
+            return;
+        }
+        startRestorer(file, settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString(),
+                      &FormOptions::restorerFinished);
         return;
     }
     startRestorer(file, settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString()
@@ -1894,7 +1901,7 @@ bool FormOptions::prepareCheckDatabase(bool create)
         sql << QStringLiteral("CREATE DATABASE %1").arg(quoted);
     for (const QString &statement : qAsConst(sql)) {
         if (!q.exec(statement)) {
-            qCritical("prepareCheckDatabase() SQL error: %s!", qPrintable(q.lastError().text()));
+            qWarning("prepareCheckDatabase() SQL error: %s!", qPrintable(q.lastError().text()));
             return false;
         }
     }

@@ -678,6 +678,28 @@ void TstFormOptions::backupAndRestore()
     QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.schemata WHERE schema_name = '%1_restorecheck'")
                        .arg(m_db.databaseName())) && q.next());
     QCOMPARE(q.value(0).toInt(), 0);
+
+    // A database whose name leaves no room for the first load's own (as one the user has no right
+    // beside): the file is restored as before, dropped and then loaded.
+    const QString longName = (m_db.databaseName() + QStringLiteral("_restore_without_check_")).leftJustified(60, QLatin1Char('x'));
+    QVERIFY(q.exec(QStringLiteral("CREATE DATABASE `%1`").arg(longName)));
+    ini.setValue(QStringLiteral("DB/dbName"), longName);
+    // (the program as started again after the restore: it asks for a backup first)
+    FormOptions again(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
+    QSignalSpy againModes(&again, &FormOptions::databaseModeChanged);
+    QVERIFY(again.form()->butRestoreDB->isEnabled());
+    ui_.fileAnswers << file;
+    ui_.buttonAnswers << QMessageBox::No << QMessageBox::Yes;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("restored without it")));
+    again.form()->butRestoreDB->click();
+    QTRY_COMPARE_WITH_TIMEOUT(againModes.size(), 2, 120000);
+    QVERIFY2(ui_.messages.last().text.startsWith(QStringLiteral("Obnova databázy bola úspešná.")),
+             qPrintable(ui_.messages.last().text));
+    QVERIFY(q.exec(QStringLiteral("SELECT value FROM `%1`.vars WHERE name = 'restore.mark'").arg(longName)) && q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("before"));
+    QVERIFY(q.exec(QStringLiteral("DROP DATABASE `%1`").arg(longName)));
+    QSqlQuery(QSqlDatabase::database()).exec(QStringLiteral("USE `%1`").arg(m_db.databaseName()));
+    storeConnection(ini, server, m_db.databaseName());
     FormOptions::restartHandler = nullptr;
 }
 
