@@ -1854,19 +1854,82 @@ void FormOptions::restoreDB(const QString &chosen)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QCoreApplication::processEvents();
     emit databaseModeChanged(Tarvo::DatabaseMode::Restore, true);
-    if (!dropAndCreateDatabase()) {
-        restorerFinished(false, tr("Databázu sa nepodarilo pripraviť na obnovu."));
+    // The file is loaded into a database of its own first: one the client cannot load drops nothing.
+    restoreFile = file;
+    if (!prepareCheckDatabase(true)) {
+        // Without the right to a second database the file is restored as it always was: drop, then load.
+        qWarning("FormOptions::restoreDB() - no database for the first load; the file is restored without it");
+        if (!dropAndCreateDatabase()) {
+            restorerFinished(false, tr("Databázu sa nepodarilo pripraviť na obnovu."));
+            return;
+        }
+        startRestorer(file, settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString(),
+                      &FormOptions::restorerFinished);
         return;
     }
+    startRestorer(file, settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString()
+                            + QStringLiteral("_restorecheck"),
+                  &FormOptions::restoreCheckFinished);
+}
+
+void FormOptions::startRestorer(const QString &file, const QString &database,
+                                void (FormOptions::*finished)(bool, const QString &))
+{
     auto *restorer = new DBRestorer(this);
-    connect(restorer, &DBRestorer::restoreFinished, this, &FormOptions::restorerFinished);
-    restorer->program = client;
+    connect(restorer, &DBRestorer::restoreFinished, this, finished);
+    restorer->program = ServerPrograms::clientProgram();
     restorer->dumpFile = file;
-    restorer->dbName = settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString();
+    restorer->dbName = database;
     restorer->user = settings->value(QStringLiteral("DB/user"), DBHelper::defaultUser()).toString();
     restorer->password = settings->value(QStringLiteral("DB/pass"), DBHelper::defaultPassword()).toString();
     connectionOf(&restorer->host, &restorer->port, &restorer->socket);
     restorer->doRestore();
+}
+
+bool FormOptions::prepareCheckDatabase(bool create)
+{
+    const QString name = settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString()
+                         + QStringLiteral("_restorecheck");
+    if (!DBBackuper::isValidDatabaseName(name)) {
+        qWarning("prepareCheckDatabase() invalid database name '%s'!", qPrintable(name));
+        return false;
+    }
+    const QString quoted = QLatin1Char('`') + name + QLatin1Char('`');
+    QSqlQuery q(QSqlDatabase::database());
+    QStringList sql{QStringLiteral("DROP DATABASE IF EXISTS %1").arg(quoted)};
+    if (create)
+        sql << QStringLiteral("CREATE DATABASE %1").arg(quoted);
+    for (const QString &statement : qAsConst(sql)) {
+        if (!q.exec(statement)) {
+            qWarning("prepareCheckDatabase() SQL error: %s!", qPrintable(q.lastError().text()));
+            return false;
+        }
+    }
+    return true;
+}
+
+void FormOptions::restoreCheckFinished(bool success, const QString &result)
+{
+    qDebug() << "FormOptions::restoreCheckFinished(" << success << ") result:" << result;
+    if (auto *restorer = qobject_cast<DBRestorer *>(sender()))
+        restorer->deleteLater();
+    prepareCheckDatabase(false);
+    if (!success) {
+        // Nothing was dropped: no older backup is offered in its place.
+        QApplication::restoreOverrideCursor();
+        emit databaseModeChanged(Tarvo::DatabaseMode::Restore, false);
+        UiServices::critical(this, tr("Obnoviť databázu zo zálohy"), tr("Obnova databázy zlyhala!\n\nChybová hláška:%1").arg(result));
+        qCritical("FormOptions::restorerFinished - result: %s", qPrintable(result));
+        refreshData(PageServer);
+        ui->butRestoreDB->setEnabled(true);
+        return;
+    }
+    if (!dropAndCreateDatabase()) {
+        restorerFinished(false, tr("Databázu sa nepodarilo pripraviť na obnovu."));
+        return;
+    }
+    startRestorer(restoreFile, settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString(),
+                  &FormOptions::restorerFinished);
 }
 
 bool FormOptions::dropAndCreateDatabase()

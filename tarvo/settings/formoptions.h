@@ -195,6 +195,7 @@ public Q_SLOTS:
     void on_butRestoreDB_clicked();
     void restoreDB(const QString &file = QString());
     bool dropAndCreateDatabase();
+    void restoreCheckFinished(bool success, const QString &result);
     void restorerFinished(bool success, const QString &result);
     void on_butBackupPath_clicked();
     void saveBackupPath(const QString &path);
@@ -223,6 +224,11 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The database a restore's file is loaded into first ("<database>_restorecheck"), made afresh
+    // (`create`) or dropped; false when that failed.
+    bool prepareCheckDatabase(bool create);
+    // Runs the client with the file on `database`; `finished` takes its report.
+    void startRestorer(const QString &file, const QString &database, void (FormOptions::*finished)(bool, const QString &));
     void showSmtpPassStored(bool stored);
     Ui::FormOptions *ui;
     QString defaultBackupFolder() const;
@@ -282,6 +288,7 @@ private:
     qint64 lastBackupTime = 0;
     QString lastBackupFile;
     bool lastBackupRetried = false;
+    QString restoreFile; // the file of the restore under way
     bool restoreAfterBackup = false;
     QStandardItemModel *freeDaysModel = nullptr;
     bool renamingBackupDays = false; // the day names follow a change of language

@@ -3,7 +3,12 @@
 #include "fieldsweep.h"
 
 #include "adminauth.h"
+#include "connectionwatch.h"
 #include "currentadmin.h"
+#include "databasestart.h"
+#include "dbbackuper.h"
+#include "dbrestorer.h"
+#include "serverprograms.h"
 #include "formdashboard.h"
 #include "formoptions.h"
 #include "funds/attenmonthcalculator.h"
@@ -38,6 +43,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -324,6 +330,16 @@ QString SweepUi::pathFor(const QString &filter, bool create)
         bytes = validFiles ? QByteArray("\"id\",\"dodavatel\",\"typ\",\"nazov\",\"popis\",\"cena\",\"alergeny\"\r\n"
                                         "\"\",\"Bistro\",\"Polievka\",\"Kapustnica\",\"\",\"1.50\",\"\"\r\n")
                            : QByteArray("nothing of the kind\r\n");
+    } else if (suffix == QLatin1String("sql") && !dump.isEmpty()) {
+        // A database dump: the fixture's, or one that is none.
+        if (validFiles) {
+            QFile::copy(dump, path);
+            ++validDumps;
+            return path;
+        }
+        bytes = "this is no dump of a database;\n";
+        import = false;
+        ++invalidDumps;
     } else if (suffix == QLatin1String("png") || suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")
                || suffix == QLatin1String("bmp")) {
         // A picture.
@@ -356,10 +372,13 @@ QString SweepUi::getOpenFileName(QWidget *parent, const QString &caption, const 
     ++fileDialogs;
     if (answer == Answer::Cancel)
         return QString();
-    const int valid = validImports, invalid = invalidImports, unread = unreadFiles;
+    const int valid = validImports, invalid = invalidImports, unread = unreadFiles, dumps = validDumps,
+              noDumps = invalidDumps;
     const QString path = pathFor(filter, true);
     qInfo().noquote() << "file to read:" << caption << QFileInfo(path).fileName()
-                      << (validImports > valid ? "valid" : invalidImports > invalid ? "invalid" : unreadFiles > unread ? "empty" : "given");
+                      << (validImports > valid || validDumps > dumps ? "valid"
+                          : invalidImports > invalid || invalidDumps > noDumps ? "invalid"
+                          : unreadFiles > unread ? "empty" : "given");
     return path;
 }
 
@@ -513,6 +532,11 @@ bool Sweep::setUp(const QVariantMap &ini, QString *error, quint8 aid)
     if (!WindowTest::writeIni(m_dir.path(), m_db, keys))
         return fail(QStringLiteral("tarvo.ini not written"));
     registerScreens();
+    // A server installation (the program's folder holds "server") whose services are set up: the
+    // test machine has no service manager to set them up at the first start.
+    m_server = ConnectionWatch::checkServerInst();
+    if (m_server)
+        setInstallationUpgradeHook([](QWidget *, bool) { return true; });
     m_window = std::make_unique<TarvoWindow>(m_language);
     WindowTest::prepare(m_window.get());
     m_window->execDialog = [](QDialog *d) { return d->exec(); };
@@ -547,6 +571,9 @@ bool Sweep::setUp(const QVariantMap &ini, QString *error, quint8 aid)
         return fail(QStringLiteral("the calculation did not end"));
     if (curAdmin.aid != aid)
         return fail(QStringLiteral("administrator %1 is not logged in").arg(aid));
+    if (m_window->isServer() != m_server)
+        return fail(m_server ? QStringLiteral("the server installation started as a workstation")
+                             : QStringLiteral("the workstation started as a server installation"));
     if (curAdmin.peopleUids.isEmpty())
         return fail(QStringLiteral("administrator %1 sees nobody of the seed").arg(aid));
     m_limited = aid > 1;
@@ -579,12 +606,76 @@ bool Sweep::setUp(const QVariantMap &ini, QString *error, quint8 aid)
             return fail(t + QStringLiteral(": ") + q.lastError().text());
     }
     m_templateSum = checksum();
+    // The fixture's dump, made by the program's own backup, for the restores' file dialogs.
+    if (m_server) {
+        const QString dump = m_dir.filePath(QStringLiteral("fixture.sql"));
+        QString why;
+        if (!dumpFixture(dump, &why))
+            return fail(QStringLiteral("no dump of the fixture: ") + why);
+        m_ui->dump = dump;
+    }
 
     g_sweep = this;
     g_previous = qInstallMessageHandler(handler);
     m_watch = std::make_unique<Watch>(this);
     qApp->installEventFilter(m_watch.get());
     return true;
+}
+
+bool Sweep::dumpFixture(const QString &file, QString *error)
+{
+    TestDb::Server server;
+    if (!TestDb::server(&server)) {
+        *error = QStringLiteral("no server");
+        return false;
+    }
+    DBBackuper backup;
+    backup.program = ServerPrograms::dumpProgram();
+    backup.outPath = file;
+    backup.dbName = m_db;
+    backup.user = server.user;
+    backup.password = server.password;
+    backup.host = QStringLiteral("127.0.0.1");
+    backup.port = server.port;
+    backup.recordLastBackup = false;
+    backup.debugLevel = 0;
+    bool done = false, ok = false;
+    QObject::connect(&backup, &DBBackuper::backupFinished, [&](bool success, const QString &result) {
+        done = true;
+        ok = success;
+        *error = result;
+    });
+    backup.doBackup();
+    if (!QTest::qWaitFor([&] { return done; }, 60000)) {
+        *error = QStringLiteral("the dump did not end");
+        return false;
+    }
+    return ok && QFileInfo(file).size() > 0;
+}
+
+bool Sweep::loadFixtureDump()
+{
+    TestDb::Server server;
+    if (!TestDb::server(&server))
+        return false;
+    QSqlQuery(QSqlDatabase::database(QStringLiteral("sweep"))).exec(QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1`").arg(m_db));
+    DBRestorer load;
+    load.program = ServerPrograms::clientProgram();
+    load.dumpFile = m_ui->dump;
+    load.dbName = m_db;
+    load.user = server.user;
+    load.password = server.password;
+    load.host = QStringLiteral("127.0.0.1");
+    load.port = server.port;
+    bool done = false, ok = false;
+    QObject::connect(&load, &DBRestorer::restoreFinished, [&](bool success, const QString &result) {
+        done = true;
+        ok = success;
+        if (!success)
+            qInfo().noquote() << "restore: the fixture's dump did not load:" << result;
+    });
+    load.doRestore();
+    return QTest::qWaitFor([&] { return done; }, 60000) && ok;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -794,6 +885,14 @@ bool Sweep::restore()
 {
     ++m_counts.restores;
     QSqlQuery q(QSqlDatabase::database(QStringLiteral("sweep")));
+    // A database left without its tables (a restore that dropped it and loaded nothing) is loaded
+    // from the fixture's dump: its triggers and routines went with it.
+    if (!m_ui->dump.isEmpty() && q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE "
+                                                       "table_schema = DATABASE() AND table_type = 'BASE TABLE'"))
+        && q.next() && q.value(0).toInt() < m_tables.size()) {
+        qInfo().noquote() << "restore: the database lost its tables; loaded from the fixture's dump";
+        loadFixtureDump();
+    }
     const auto sums = [&](const QString &schema) {
         QHash<QString, QString> out;
         QStringList list;
@@ -1120,6 +1219,10 @@ bool Sweep::settle(int timeoutMs)
         QWidget *modal = QApplication::activeModalWidget();
         if (modal && modal != m_inDialog)
             return false;
+        // A program the screen runs (a backup, a restore) reports when it ends.
+        for (const QProcess *p : m_window->findChildren<QProcess *>())
+            if (p->state() != QProcess::NotRunning)
+                return false;
         return !QApplication::activePopupWidget() && deferredWorkDone(m_inDialog ? m_inDialog.data() : m_window.get());
     }, timeoutMs);
 }
@@ -2070,6 +2173,8 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
     // A valid file to read while the trigger's dialogs are accepted, one that is none while they are cancelled.
     m_ui->validFiles = accept;
     m_ui->validImports = m_ui->invalidImports = m_ui->unreadFiles = 0;
+    m_ui->validDumps = m_ui->invalidDumps = 0;
+    const int restartsBefore = m_counts.restarts;
     m_ui->imported.clear();
     m_ui->offeredNo = m_ui->offeredCancel = false;
     m_ui->questions = 0;
@@ -2188,8 +2293,23 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
                 finding(m_screen, where, QStringLiteral("a file to import that is none writes: ") + changedTables().join(QStringLiteral(", ")));
         }
     }
+    // A restore from the fixture's dump leaves the fixture (and the screen shows what it shows
+    // opened afresh); one from a file that is no dump changes nothing.
+    const bool restored = m_counts.restarts > restartsBefore;
+    if (!m_plan && answer == Answer::Yes && m_ui->validDumps > 0 && !restored)
+        finding(m_screen, where, QStringLiteral("the restore of the fixture's dump did not succeed"));
+    if (!m_plan && m_ui->validDumps > 0 && restored && wrote)
+        finding(m_screen, where, QStringLiteral("the restore of the fixture's dump left other data: ")
+                                     + changedTables().join(QStringLiteral(", ")));
+    if (!m_plan && m_ui->invalidDumps > 0 && m_ui->validDumps == 0) {
+        if (wrote)
+            finding(m_screen, where, QStringLiteral("a restore from a file that is no dump changed: ")
+                                         + changedTables().join(QStringLiteral(", ")));
+        if (m_ui->messages.isEmpty())
+            finding(m_screen, where, QStringLiteral("a restore from a file that is no dump: no message says so"));
+    }
     // A write: the screen shows what the screen opened afresh shows.
-    if (wrote) {
+    if (wrote || restored) {
         const QMap<QString, QList<QStringList>> shown = snapshot(f);
         // The rows chosen in each list, to choose them again.
         QList<QPair<QString, QString>> current;

@@ -69,6 +69,10 @@ public:
     int invalidImports = 0; // import files given that are none
     QStringList imported;  // a text of each valid file that the screen shows once it is imported
     int textDialogs = 0; // texts asked for
+    // A database dump given for a valid SQL file to read (none: such a file is empty).
+    QString dump;
+    int validDumps = 0;   // copies of `dump` given
+    int invalidDumps = 0; // SQL files given that are no dump
 
 private:
     QString pathFor(const QString &filter, bool create);
@@ -133,6 +137,8 @@ public:
     void checkRefused(int state);
 
     TarvoWindow *window() const { return m_window.get(); }
+    // The program started as a server installation (its folder holds "server").
+    bool serverInstallation() const { return m_server; }
     QSqlDatabase database() const;
     const Counts &counts() const { return m_counts; }
     QStringList findings;
@@ -195,6 +201,10 @@ private:
     QString limitedWrite();
     QString dialogKey(const QString &cls, const Control &opener) const;
     bool settle(int timeoutMs = 10000);
+    // A dump of the fixture database into `file` by the program's backup.
+    bool dumpFixture(const QString &file, QString *error);
+    // Loads that dump into the sweep's database (whose tables are gone).
+    bool loadFixtureDump();
     // False when the control or the selection is not there.
     bool trigger(int state, const Page &page, const Control &control, int mode, Answer answer, bool accept,
                  bool *asked, bool *opened, bool *offeredNo, bool *offeredCancel);
@@ -253,6 +263,7 @@ private:
     // The administrator the window runs as, restored before every trigger.
     AdminRecord m_admin;
     bool m_limited = false;
+    bool m_server = false; // the program's folder makes it a server installation
     QList<QAction *> m_pluginActions;
     QHash<int, QString> m_pluginClass;
     QSet<QString> m_fieldsDone; // fields and dialogs whose fields were changed

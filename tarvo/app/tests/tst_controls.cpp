@@ -29,6 +29,7 @@ struct Group
     QVariantMap ini;
     bool window = false; // the main window's own entries and the plug-ins' pages
     quint8 aid = 1;      // the administrator logged in
+    bool server = false; // run by the program in a folder with "server" (a server installation; CMakeLists.txt)
 };
 
 // Every registered screen.
@@ -51,8 +52,9 @@ const QList<Group> &groups()
         {"attendance", {GuiHome, GuiMonthlyOverview, GuiPlanning, GuiClosure}, {{QStringLiteral("global/newPamExports"), false}}},
         {"access", {GuiPassages, GuiTerminals, GuiTimeZones, GuiTimeZoneAssignment}, {}},
         {"overviews", {GuiFunds, GuiOverviews}, {}},
-        // The settings with the built-in payroll exports, and with the exports' plug-ins.
-        {"settings", {GuiSettings}, {{QStringLiteral("global/newPamExports"), false}}},
+        // The settings with the built-in payroll exports on a server installation (its backup and
+        // restore), and with the exports' plug-ins on a workstation (the same server page, off).
+        {"settings", {GuiSettings}, {{QStringLiteral("global/newPamExports"), false}}, false, 1, true},
         {"settingsnew", {GuiSettings}, {{QStringLiteral("global/newPamExports"), true}}},
         // The window's menu bar and tool bars, and the catering plug-in's pages.
         {"window", {}, {}, true},
@@ -112,6 +114,14 @@ const QList<ControlSweep::Accepted> kAcceptedLines{
      "so his first month has no day records yet: the month calculation skips it and logs that, as it does for any such month"},
     {"*", "sendRequestMail() - no recipients", "a request of a person whose administrators take no mails: nothing to send, "
                                                "and the log says so"},
+    // A server installation on the test machine: no service manager, no service program beside the program.
+    {"FormOptions", "ServerSetup - services cannot be controlled", "the test machine runs no systemd: the database "
+     "service's install says that it cannot, and the page shows the service not installed"},
+    {"FormOptions", "Virto'' is not valid file!", "the test's server folder holds no service program: its install "
+     "says so, and the page shows the service not installed"},
+    // The restore's file that is no dump (its dialog cancelled is the sweep's way to give one).
+    {"FormOptions", "DBRestorer: ", "a restore from a file that is no dump: the client's refusal, logged line by line"},
+    {"FormOptions", "FormOptions::restorerFinished - result: ", "as above: the failure the form shows, logged"},
 };
 
 // Findings accepted on controls, each with its reason.
@@ -161,10 +171,13 @@ const QList<ControlSweep::Accepted> kAcceptedFindings{
      "(the pair's check sees them move); its name reads as an opener, but it opens no dialog"},
     {"FormDochUzavierka", "writes under limited rights: vars", "the report dialogs keep their last file name and "
      "options in the company's settings, for a read-only administrator too; no attendance changes"},
-    // Fields that are not shown as they were saved.
+};
+
+// Findings accepted on a workstation (a program whose folder holds no "server").
+const QList<ControlSweep::Accepted> kWorkstationFindings{
     {"FormOptions", "field widget/stackedWidget/pageServer/scrollServer/serverContent/widgetServer/groupBox_2/cbAutoUpdateVirto",
-     "the service's automatic updates are shown off on a workstation (the test machine is no server installation) "
-     "whatever is stored; a tick there is stored for the server"},
+     "the service's automatic updates are shown off on a workstation whatever is stored; a tick there is stored for "
+     "the server, whose settings show it"},
 };
 
 // Findings accepted when the company is seeded on a month's first day: nobody has days in the month
@@ -248,6 +261,11 @@ private Q_SLOTS:
                 QSKIP(qPrintable(error));
             QFAIL(qPrintable(error));
         }
+        QVERIFY2(sweep.serverInstallation() == group->server,
+                 group->server ? "the group runs as a server installation: tests/serverinstall/tst_controls"
+                               : "the group runs as a workstation: tests/tst_controls");
+        if (!sweep.serverInstallation())
+            sweep.acceptedFindings += kWorkstationFindings;
         int expected = 0;
         for (int state : group->screens) {
             // (the screens his rights keep him from show that they do)

@@ -45,6 +45,7 @@
 #include <QDateEdit>
 #include <QTimeEdit>
 #include <QSpinBox>
+#include <QScopeGuard>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -220,6 +221,7 @@ private Q_SLOTS:
     void backupDaysWholeInEachLanguage();
     void backupAndRestore();
     void restoreQuestionsWarn();
+    void restoreOfNoDumpDropsNothing();
     void programControls_data();
     void programControls();
     void programLoading();
@@ -672,6 +674,32 @@ void TstFormOptions::backupAndRestore()
     QCOMPARE(restarts, 1);
     QCOMPARE(var(QStringLiteral("restore.mark")).toString(), QStringLiteral("before"));
     QCOMPARE(checksum(), before);
+    // (the database the file was loaded into first is gone)
+    QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.schemata WHERE schema_name = '%1_restorecheck'")
+                       .arg(m_db.databaseName())) && q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
+
+    // A database whose name leaves no room for the first load's own (as one the user has no right
+    // beside): the file is restored as before, dropped and then loaded.
+    const QString longName = (m_db.databaseName() + QStringLiteral("_restore_without_check_")).leftJustified(60, QLatin1Char('x'));
+    QVERIFY(q.exec(QStringLiteral("CREATE DATABASE `%1`").arg(longName)));
+    ini.setValue(QStringLiteral("DB/dbName"), longName);
+    // (the program as started again after the restore: it asks for a backup first)
+    FormOptions again(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
+    QSignalSpy againModes(&again, &FormOptions::databaseModeChanged);
+    QVERIFY(again.form()->butRestoreDB->isEnabled());
+    ui_.fileAnswers << file;
+    ui_.buttonAnswers << QMessageBox::No << QMessageBox::Yes;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("restored without it")));
+    again.form()->butRestoreDB->click();
+    QTRY_COMPARE_WITH_TIMEOUT(againModes.size(), 2, 120000);
+    QVERIFY2(ui_.messages.last().text.startsWith(QStringLiteral("Obnova databázy bola úspešná.")),
+             qPrintable(ui_.messages.last().text));
+    QVERIFY(q.exec(QStringLiteral("SELECT value FROM `%1`.vars WHERE name = 'restore.mark'").arg(longName)) && q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("before"));
+    QVERIFY(q.exec(QStringLiteral("DROP DATABASE `%1`").arg(longName)));
+    QSqlQuery(QSqlDatabase::database()).exec(QStringLiteral("USE `%1`").arg(m_db.databaseName()));
+    storeConnection(ini, server, m_db.databaseName());
     FormOptions::restartHandler = nullptr;
 }
 
@@ -712,6 +740,66 @@ void TstFormOptions::restoreQuestionsWarn()
     QVERIFY(modes.isEmpty());
     QVERIFY(form.form()->butRestoreDB->isEnabled());
     QCOMPARE(var(QStringLiteral("restore.mark")).toString(), QStringLiteral("kept"));
+}
+
+// A file the database client cannot load, confirmed: the database keeps its tables and rows, the
+// failure is shown, and no older backup is offered in its place.
+void TstFormOptions::restoreOfNoDumpDropsNothing()
+{
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    MainAdminOnServer admin;
+    QTemporaryDir dir;
+    QSettings ini(dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat);
+    storeConnection(ini, server, m_db.databaseName());
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('restore.mark', 'kept')")));
+    // A backup just made (no question before the restore) and known by its file.
+    QVERIFY(q.exec(QStringLiteral("REPLACE INTO vars (name, value) VALUES ('lastBackup.time', '%1'), "
+                                  "('lastBackup.file', 'older.sql')").arg(QDateTime::currentSecsSinceEpoch())));
+    int restarts = 0;
+    FormOptions::restartHandler = [&restarts] { ++restarts; };
+    auto resetRestart = qScopeGuard([] { FormOptions::restartHandler = nullptr; });
+    const auto tables = [this] {
+        QSqlQuery c(m_db);
+        c.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = DATABASE()"));
+        return c.next() ? c.value(0).toInt() : -1;
+    };
+    const int before = tables();
+    QVERIFY(before > 10);
+    const auto checkDatabases = [this] {
+        QSqlQuery c(m_db);
+        c.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.schemata WHERE schema_name = '%1_restorecheck'")
+                   .arg(m_db.databaseName()));
+        return c.next() ? c.value(0).toInt() : -1;
+    };
+    for (const auto &[name, bytes] : {std::make_pair("garbage.sql", QByteArray("this is no dump;\n")),
+                                      std::make_pair("half.sql", QByteArray("CREATE TABLE t_half (a INT);\n"
+                                                                            "INSERT INTO t_half VALUES (1);\nnot SQL;\n"))}) {
+        const QString file = dir.filePath(QString::fromLatin1(name));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        RecordingUiServices ui_;
+        FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
+        QSignalSpy modes(&form, &FormOptions::databaseModeChanged);
+        ui_.fileAnswers << file;
+        ui_.buttonAnswers << QMessageBox::Yes << QMessageBox::Ok << QMessageBox::Yes;   // confirm, failure, an older backup
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^DBRestorer")));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^FormOptions::restorerFinished - result:")));
+        form.form()->butRestoreDB->click();
+        QTRY_COMPARE_WITH_TIMEOUT(modes.size(), 2, 60000);
+        QVERIFY2(ui_.messages.last().icon == QMessageBox::Critical, name);
+        QVERIFY2(ui_.messages.last().text.startsWith(QStringLiteral("Obnova databázy zlyhala!")), name);
+        for (const RecordingUiServices::Message &m : qAsConst(ui_.messages))
+            QVERIFY2(m.title != QStringLiteral("Obnoviť databázu z poslednej zálohy"), name);
+        QCOMPARE(tables(), before);
+        QCOMPARE(checkDatabases(), 0);
+        QCOMPARE(var(QStringLiteral("restore.mark")).toString(), QStringLiteral("kept"));
+        QCOMPARE(restarts, 0);
+        QVERIFY(form.form()->butRestoreDB->isEnabled());
+    }
 }
 
 void TstFormOptions::programControls_data()
