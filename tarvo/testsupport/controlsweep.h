@@ -69,6 +69,7 @@ public:
     int invalidImports = 0; // import files given that are none
     QStringList imported;  // a text of each valid file that the screen shows once it is imported
     int textDialogs = 0; // texts asked for
+    QStringList savePaths; // the paths given to write, in order
 
 private:
     QString pathFor(const QString &filter, bool create);
@@ -106,6 +107,9 @@ struct Counts
     int fieldSteps = 0;  // changes, with every item and the way back
     int fieldChecks = 0; // dialogs and settings pages opened afresh and compared with what was accepted
     int newChecks = 0;   // new items accepted, found in the screen's list and opened again for editing
+    int entryPresses = 0;  // buttons pressed after a menu entry that chooses what they do
+    int filesWritten = 0;  // files those presses were to write, found written
+    int previews = 0;      // print previews those presses opened, found with pages
 };
 
 class Sweep
@@ -177,6 +181,8 @@ private:
     // The control as it is now under `root`; false when it is not there, hidden or off.
     bool locate(QWidget *root, const Control &c, QAbstractButton **button, QAction **action, QAbstractItemView **view) const;
     void press(const Control &c, QAbstractButton *button, QAction *action, QAbstractItemView *view, int mode);
+    // The button whose menu entry chose what it does, clicked; each file it was to write is checked.
+    void pressAfterEntry(QAbstractButton *button, QAction *entry);
     Pair pairOf(QWidget *root, QAbstractButton *button, int mode) const;
     QString notMoved(QWidget *root, const Pair &pair) const;
     void closeDialog(QDialog *dialog, bool accept);
@@ -231,6 +237,7 @@ private:
     QStringList m_menuTexts; // the entries of the menu shown, by their way
     QSet<QString> m_menuOpeners; // those of them whose text says they open a dialog
     bool m_inTrigger = false;
+    bool m_afterEntry = false; // a button is pressed after its menu entry
     QSet<QDialog *> m_acceptedDialogs; // during a trigger (compared only, never used)
     bool m_reacted = false; // the last trigger opened a dialog or showed a message
     bool m_quiet = false;  // lines while the screen is opened afresh for a comparison
