@@ -1781,8 +1781,8 @@ void Sweep::pressAfterEntry(QAbstractButton *button, QAction *entry)
 {
     ++m_counts.entryPresses;
     const QString chosen = entry->text();
-    const qsizetype saves = m_ui->savePaths.size(), messages = m_ui->messages.size();
-    const int dialogs = m_dialogsOpened;
+    const qsizetype saves = m_ui->savePaths.size(), messages = m_ui->messages.size(), urls = m_ui->openedUrls.size();
+    const int dialogs = m_dialogsOpened, files = m_ui->fileDialogs, texts = m_ui->textDialogs, previews = m_counts.previews;
     m_afterEntry = true;
     button->click();
     m_afterEntry = false;
@@ -1806,6 +1806,12 @@ void Sweep::pressAfterEntry(QAbstractButton *button, QAction *entry)
     }
     for (qsizetype i = messages; i < m_ui->messages.size(); ++i)
         outcome << m_ui->messages.at(i).text.left(80).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (m_counts.previews > previews)
+        outcome << QStringLiteral("a print preview");
+    // The click answers: a dialog, a file dialog, a message, a file opened or a window.
+    if (m_dialogsOpened == dialogs && m_ui->fileDialogs == files && m_ui->textDialogs == texts
+        && m_ui->messages.size() == messages && m_ui->openedUrls.size() == urls)
+        finding(m_screen, m_where, QStringLiteral("the button pressed after \"%1\" does nothing").arg(chosen));
     qInfo().noquote() << "pressed after the entry:" << m_screen << m_where << "|" << outcome.join(QStringLiteral(" | "));
 }
 
