@@ -382,6 +382,11 @@ QString SweepUi::pathFor(const QString &filter, bool create)
     return path;
 }
 
+QString SweepUi::printPath()
+{
+    return QDir(m_folder).filePath(QStringLiteral("print%1.pdf").arg(++m_files));
+}
+
 QString SweepUi::getOpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {
     RecordingUiServices::getOpenFileName(parent, caption, dir, filter);
@@ -925,16 +930,39 @@ void Sweep::dialogShown(QDialog *dialog)
     QTimer::singleShot(0, dialog, [this, d, accept, preview]() {
         // The dialog as it stands once its deferred loading ran.
         QTest::qWaitFor([d]() { return !d || deferredWorkDone(d); }, 1000);
-        if (preview && d) {
-            const auto *pages = d->findChild<QPrintPreviewWidget *>();
-            if (pages && pages->pageCount() > 0)
-                ++m_counts.previews;
-            else
-                finding(m_screen, m_where, QStringLiteral("the print preview shows no page"));
-        }
+        if (preview && d)
+            printPreview(static_cast<QPrintPreviewDialog *>(d.data()));
         if (d && d->isVisible())
             closeDialog(d, accept);
     });
+}
+
+void Sweep::printPreview(QPrintPreviewDialog *dialog)
+{
+    auto *pages = dialog->findChild<QPrintPreviewWidget *>();
+    if (!pages || pages->pageCount() < 1) {
+        finding(m_screen, m_where, QStringLiteral("the print preview shows no page"));
+        return;
+    }
+    // Printed as its print button prints, to a file in the test's folder: the pages the preview showed.
+    const QString path = m_ui->printPath();
+    dialog->printer()->setOutputFileName(path);
+    pages->print();
+    QString wrong;
+    if (!QTest::qWaitFor([&]() { return (wrong = writtenWrong(path)).isEmpty(); }, 5000)) {
+        finding(m_screen, m_where, QStringLiteral("the print of its preview holds %1").arg(wrong));
+        return;
+    }
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+    int printed = 0;
+    for (QRegularExpressionMatchIterator it = page.globalMatch(QString::fromLatin1(f.readAll())); it.hasNext(); it.next())
+        ++printed;
+    if (printed != pages->pageCount())
+        finding(m_screen, m_where, QStringLiteral("the preview shows %1 pages, its print holds %2").arg(pages->pageCount()).arg(printed));
+    else
+        ++m_counts.previews;
 }
 
 void Sweep::closeDialog(QDialog *dialog, bool accept)

@@ -24,6 +24,7 @@ class QAbstractItemModel;
 class QAbstractItemView;
 class QAction;
 class QDialog;
+class QPrintPreviewDialog;
 class QWidget;
 class TarvoWindow;
 
@@ -70,6 +71,8 @@ public:
     QStringList imported;  // a text of each valid file that the screen shows once it is imported
     int textDialogs = 0; // texts asked for
     QStringList savePaths; // the paths given to write, in order
+    // A file in the test's folder for a print to go to.
+    QString printPath();
 
 private:
     QString pathFor(const QString &filter, bool create);
@@ -109,7 +112,7 @@ struct Counts
     int newChecks = 0;   // new items accepted, found in the screen's list and opened again for editing
     int entryPresses = 0;  // buttons pressed after a menu entry that chooses what they do
     int filesWritten = 0;  // files those presses were to write, found written
-    int previews = 0;      // print previews those presses opened, found with pages
+    int previews = 0;      // print previews those presses opened, found with pages and printed
 };
 
 class Sweep
@@ -186,6 +189,8 @@ private:
     Pair pairOf(QWidget *root, QAbstractButton *button, int mode) const;
     QString notMoved(QWidget *root, const Pair &pair) const;
     void closeDialog(QDialog *dialog, bool accept);
+    // A print preview shows pages, and printed holds as many.
+    void printPreview(QPrintPreviewDialog *dialog);
     void runPlan(QDialog *dialog, Plan &plan);
     // `outer`: the press inside a dialog that opens this one (one level deeper).
     void sweepDialog(int state, const Page &page, const Control &opener, int mode, const QString &cls,
