@@ -44,6 +44,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -191,6 +193,36 @@ bool entryOpensDialog(const QAction *a)
         return true;
     const QString text = a->text().trimmed();
     return (text.endsWith(QLatin1String("..")) || text.endsWith(QChar(0x2026))) && text.size() > 3;
+}
+
+// A checkable entry of an exclusive group in the menu of a button that a person also clicks (a tool
+// button whose arrow alone opens its menu): the entry only chooses what the click then does.
+bool choosesForButton(const QAbstractButton *button, const QAction *entry)
+{
+    const auto *tool = qobject_cast<const QToolButton *>(button);
+    return tool && tool->popupMode() == QToolButton::MenuButtonPopup && tool->isVisible() && tool->isEnabled()
+           && entry->isCheckable() && entry->isChecked() && entry->actionGroup() && entry->actionGroup()->isExclusive();
+}
+
+// What is wrong with the file written at `path`: empty when it is there and holds what its name says.
+QString writtenWrong(const QString &path)
+{
+    QFile f(path);
+    if (!f.exists())
+        return QStringLiteral("nothing written");
+    if (f.size() == 0)
+        return QStringLiteral("an empty file");
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("a file that cannot be read");
+    const QByteArray head = f.read(8);
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("pdf") && !head.startsWith("%PDF-"))
+        return QStringLiteral("no PDF");
+    if (suffix == QLatin1String("xls") && !head.startsWith("\xD0\xCF\x11\xE0"))
+        return QStringLiteral("no XLS workbook");
+    if (suffix == QLatin1String("xlsx") && !head.startsWith("PK\x03\x04"))
+        return QStringLiteral("no XLSX workbook");
+    return QString();
 }
 
 bool internalView(const QWidget *w)
@@ -366,6 +398,11 @@ QString SweepUi::pathFor(const QString &filter, bool create)
     return path;
 }
 
+QString SweepUi::printPath()
+{
+    return QDir(m_folder).filePath(QStringLiteral("print%1.pdf").arg(++m_files));
+}
+
 QString SweepUi::getOpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
 {
     RecordingUiServices::getOpenFileName(parent, caption, dir, filter);
@@ -386,7 +423,10 @@ QString SweepUi::getSaveFileName(QWidget *parent, const QString &caption, const 
 {
     RecordingUiServices::getSaveFileName(parent, caption, dir, filter);
     ++fileDialogs;
-    return answer == Answer::Cancel ? QString() : pathFor(filter, false);
+    if (answer == Answer::Cancel)
+        return QString();
+    savePaths << pathFor(filter, false);
+    return savePaths.constLast();
 }
 
 QString SweepUi::getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir)
@@ -986,12 +1026,44 @@ void Sweep::dialogShown(QDialog *dialog)
         accept = false;
     else if (accept)
         m_acceptedDialogs.insert(dialog);
-    QTimer::singleShot(0, dialog, [this, d, accept]() {
+    // A print preview after an entry chose the printer shows the pages it would print.
+    const bool preview = m_afterEntry && qobject_cast<QPrintPreviewDialog *>(dialog);
+    QTimer::singleShot(0, dialog, [this, d, accept, preview]() {
         // The dialog as it stands once its deferred loading ran.
         QTest::qWaitFor([d]() { return !d || deferredWorkDone(d); }, 1000);
+        if (preview && d)
+            printPreview(static_cast<QPrintPreviewDialog *>(d.data()));
         if (d && d->isVisible())
             closeDialog(d, accept);
     });
+}
+
+void Sweep::printPreview(QPrintPreviewDialog *dialog)
+{
+    auto *pages = dialog->findChild<QPrintPreviewWidget *>();
+    if (!pages || pages->pageCount() < 1) {
+        finding(m_screen, m_where, QStringLiteral("the print preview shows no page"));
+        return;
+    }
+    // Printed as its print button prints, to a file in the test's folder: the pages the preview showed.
+    const QString path = m_ui->printPath();
+    dialog->printer()->setOutputFileName(path);
+    pages->print();
+    QString wrong;
+    if (!QTest::qWaitFor([&]() { return (wrong = writtenWrong(path)).isEmpty(); }, 5000)) {
+        finding(m_screen, m_where, QStringLiteral("the print of its preview holds %1").arg(wrong));
+        return;
+    }
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+    int printed = 0;
+    for (QRegularExpressionMatchIterator it = page.globalMatch(QString::fromLatin1(f.readAll())); it.hasNext(); it.next())
+        ++printed;
+    if (printed != pages->pageCount())
+        finding(m_screen, m_where, QStringLiteral("the preview shows %1 pages, its print holds %2").arg(pages->pageCount()).arg(printed));
+    else
+        ++m_counts.previews;
 }
 
 void Sweep::closeDialog(QDialog *dialog, bool accept)
@@ -1790,10 +1862,10 @@ void Sweep::press(const Control &c, QAbstractButton *button, QAction *action, QA
     case Control::MenuEntry:
     case Control::WindowAction:
         action->trigger();
-        // An entry that only chooses which import the button runs: the button pressed after it.
-        if (c.kind == Control::MenuEntry && button && button->objectName().contains(QLatin1String("mport")) && action->isCheckable()
-            && action->actionGroup() && action->actionGroup()->isExclusive() && button->isEnabled())
-            button->click();
+        // An entry that only chooses what its button does: the button pressed after it, as a person
+        // chooses and then clicks.
+        if (c.kind == Control::MenuEntry && button && choosesForButton(button, action))
+            pressAfterEntry(button, action);
         break;
     case Control::ContextEntry: {
         m_menuPickText = c.text;
@@ -1836,6 +1908,44 @@ void Sweep::press(const Control &c, QAbstractButton *button, QAction *action, QA
         break;
     }
     }
+}
+
+void Sweep::pressAfterEntry(QAbstractButton *button, QAction *entry)
+{
+    ++m_counts.entryPresses;
+    const QString chosen = entry->text();
+    const qsizetype saves = m_ui->savePaths.size(), messages = m_ui->messages.size(), urls = m_ui->openedUrls.size();
+    const int dialogs = m_dialogsOpened, files = m_ui->fileDialogs, texts = m_ui->textDialogs, previews = m_counts.previews;
+    m_afterEntry = true;
+    button->click();
+    m_afterEntry = false;
+    QCoreApplication::processEvents();
+    // A file it was to write is there and is of its kind, unless the press said why not (a warning or a
+    // failure) or a dialog on the way was cancelled.
+    const bool cancelled = !(m_pressing ? m_pressing->nestedAccept : m_accept) && m_dialogsOpened > dialogs;
+    bool told = false;
+    for (qsizetype i = messages; i < m_ui->messages.size(); ++i)
+        told = told || m_ui->messages.at(i).icon == QMessageBox::Warning || m_ui->messages.at(i).icon == QMessageBox::Critical;
+    QStringList outcome;
+    for (const QString &path : m_ui->savePaths.mid(saves)) {
+        QString wrong;
+        QTest::qWaitFor([&]() { return (wrong = writtenWrong(path)).isEmpty(); }, 5000);
+        outcome << QFileInfo(path).fileName() + QLatin1Char(' ') + (wrong.isEmpty() ? QStringLiteral("written") : wrong);
+        if (wrong.isEmpty())
+            ++m_counts.filesWritten;
+        else if (!told && !cancelled)
+            finding(m_screen, m_where, QStringLiteral("\"%1\" chose a file to write, %2 holds %3")
+                                           .arg(chosen, QFileInfo(path).fileName(), wrong));
+    }
+    for (qsizetype i = messages; i < m_ui->messages.size(); ++i)
+        outcome << m_ui->messages.at(i).text.left(80).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (m_counts.previews > previews)
+        outcome << QStringLiteral("a print preview");
+    // The click answers: a dialog, a file dialog, a message, a file opened or a window.
+    if (m_dialogsOpened == dialogs && m_ui->fileDialogs == files && m_ui->textDialogs == texts
+        && m_ui->messages.size() == messages && m_ui->openedUrls.size() == urls)
+        finding(m_screen, m_where, QStringLiteral("the button pressed after \"%1\" does nothing").arg(chosen));
+    qInfo().noquote() << "pressed after the entry:" << m_screen << m_where << "|" << outcome.join(QStringLiteral(" | "));
 }
 
 Sweep::Pair Sweep::pairOf(QWidget *root, QAbstractButton *button, int mode) const

@@ -24,6 +24,7 @@ class QAbstractItemModel;
 class QAbstractItemView;
 class QAction;
 class QDialog;
+class QPrintPreviewDialog;
 class QWidget;
 class TarvoWindow;
 
@@ -73,6 +74,9 @@ public:
     QString dump;
     int validDumps = 0;   // copies of `dump` given
     int invalidDumps = 0; // SQL files given that are no dump
+    QStringList savePaths; // the paths given to write, in order
+    // A file in the test's folder for a print to go to.
+    QString printPath();
 
 private:
     QString pathFor(const QString &filter, bool create);
@@ -110,6 +114,9 @@ struct Counts
     int fieldSteps = 0;  // changes, with every item and the way back
     int fieldChecks = 0; // dialogs and settings pages opened afresh and compared with what was accepted
     int newChecks = 0;   // new items accepted, found in the screen's list and opened again for editing
+    int entryPresses = 0;  // buttons pressed after a menu entry that chooses what they do
+    int filesWritten = 0;  // files those presses were to write, found written
+    int previews = 0;      // print previews those presses opened, found with pages and printed
 };
 
 class Sweep
@@ -183,9 +190,13 @@ private:
     // The control as it is now under `root`; false when it is not there, hidden or off.
     bool locate(QWidget *root, const Control &c, QAbstractButton **button, QAction **action, QAbstractItemView **view) const;
     void press(const Control &c, QAbstractButton *button, QAction *action, QAbstractItemView *view, int mode);
+    // The button whose menu entry chose what it does, clicked; each file it was to write is checked.
+    void pressAfterEntry(QAbstractButton *button, QAction *entry);
     Pair pairOf(QWidget *root, QAbstractButton *button, int mode) const;
     QString notMoved(QWidget *root, const Pair &pair) const;
     void closeDialog(QDialog *dialog, bool accept);
+    // A print preview shows pages, and printed holds as many.
+    void printPreview(QPrintPreviewDialog *dialog);
     void runPlan(QDialog *dialog, Plan &plan);
     // `outer`: the press inside a dialog that opens this one (one level deeper).
     void sweepDialog(int state, const Page &page, const Control &opener, int mode, const QString &cls,
@@ -241,6 +252,7 @@ private:
     QStringList m_menuTexts; // the entries of the menu shown, by their way
     QSet<QString> m_menuOpeners; // those of them whose text says they open a dialog
     bool m_inTrigger = false;
+    bool m_afterEntry = false; // a button is pressed after its menu entry
     QSet<QDialog *> m_acceptedDialogs; // during a trigger (compared only, never used)
     bool m_reacted = false; // the last trigger opened a dialog or showed a message
     bool m_quiet = false;  // lines while the screen is opened afresh for a comparison

@@ -294,6 +294,9 @@ private Q_SLOTS:
         qInfo().noquote() << QStringLiteral("CONTROLS %1 %2 fields: %3 fields, %4 changes, %5 compared afresh, %6 new items "
                                             "compared")
                                  .arg(language(), name).arg(c.fields).arg(c.fieldSteps).arg(c.fieldChecks).arg(c.newChecks);
+        qInfo().noquote() << QStringLiteral("CONTROLS %1 %2 chosen on a menu: %3 buttons pressed after the entry, %4 files "
+                                            "written, %5 print previews printed with their pages")
+                                 .arg(language(), name).arg(c.entryPresses).arg(c.filesWritten).arg(c.previews);
         QStringList seen = sweep.dialogsSeen;
         seen.removeDuplicates();
         qInfo().noquote() << "dialogs:" << seen.join(QLatin1String(", "));
