@@ -43,9 +43,9 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMenu>
-#include <QProcess>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
