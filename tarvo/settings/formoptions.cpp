@@ -1908,12 +1908,26 @@ bool FormOptions::prepareCheckDatabase(bool create)
     return true;
 }
 
-void FormOptions::restoreCheckFinished(bool success, const QString &result)
+void FormOptions::restoreCheckFinished(bool loaded, const QString &loadResult)
 {
-    qDebug() << "FormOptions::restoreCheckFinished(" << success << ") result:" << result;
+    qDebug() << "FormOptions::restoreCheckFinished(" << loaded << ") result:" << loadResult;
     if (auto *restorer = qobject_cast<DBRestorer *>(sender()))
         restorer->deleteLater();
-    prepareCheckDatabase(false);
+    bool success = loaded;
+    QString result = loadResult;
+    if (success) {
+        // A file that loads another database (its own USE) leaves this one without tables.
+        QSqlQuery q(QSqlDatabase::database());
+        q.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = ?"));
+        q.addBindValue(settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString()
+                       + QStringLiteral("_restorecheck"));
+        if (q.exec() && q.next() && q.value(0).toInt() == 0) {
+            success = false;
+            result = tr("Súbor '%1' nevytvoril v databáze žiadnu tabuľku.").arg(restoreFile);
+        }
+    }
+    if (!prepareCheckDatabase(false))
+        qWarning("FormOptions::restoreCheckFinished() - the database of the first load was not dropped");
     if (!success) {
         // Nothing was dropped: no older backup is offered in its place.
         QApplication::restoreOverrideCursor();

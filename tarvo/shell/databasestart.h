@@ -20,7 +20,7 @@ enum CheckDatabaseResult {
 };
 
 // The upgrade of an older installation (or first set-up of a server installation's services).
-// Installed by the program when that part is built; absent, the step is skipped.
+// Set, it runs in place of the program's own upgrade (TARVO_HAS_UPGRADE); a test sets it.
 using InstallationUpgradeHook = std::function<bool(QWidget *parent, bool serverInstallation)>;
 void setInstallationUpgradeHook(InstallationUpgradeHook hook);
 

@@ -67,23 +67,26 @@ void TestRecalcBegin::daysBeforeTheBegin_data()
     QTest::addColumn<QString>("key");  // of the row's databases
     QTest::addColumn<quint32>("uid");
     QTest::addColumn<QList<Step>>("steps");  // saved one after the other, each calculated
+    QTest::addColumn<bool>("refFund");        // the groups give a day outside the contract a fund
     // Anna and Dana are employed from 1 November, Boris too, in the flexible group; Cyril from
     // the 23rd, with his night shifts.
-    QTest::newRow("begin moved later by some days") << QStringLiteral("later") << quint32(Recalc::Anna) << QList<Step>{{day(2026, 11, 11), 0}};
+    QTest::newRow("begin moved later by some days") << QStringLiteral("later") << quint32(Recalc::Anna) << QList<Step>{{day(2026, 11, 11), 0}} << false;
     QTest::newRow("begin moved past a holiday, flexible time")
-        << QStringLiteral("flexi") << quint32(Recalc::Boris) << QList<Step>{{day(2026, 11, 18), 0}};
+        << QStringLiteral("flexi") << quint32(Recalc::Boris) << QList<Step>{{day(2026, 11, 18), 0}} << false;
     QTest::newRow("begin moved later twice") << QStringLiteral("twice") << quint32(Recalc::Dana)
-                                             << QList<Step>{{day(2026, 11, 4), 0}, {day(2026, 11, 16), 0}};
-    QTest::newRow("begin moved later over night shifts") << QStringLiteral("nights") << quint32(Recalc::Cyril) << QList<Step>{{day(2026, 11, 25), 0}};
+                                             << QList<Step>{{day(2026, 11, 4), 0}, {day(2026, 11, 16), 0}} << false;
+    QTest::newRow("begin moved later over night shifts") << QStringLiteral("nights") << quint32(Recalc::Cyril) << QList<Step>{{day(2026, 11, 25), 0}} << false;
     QTest::newRow("begin moved later, recalculated from the next month")
-        << QStringLiteral("nextmonth") << quint32(Recalc::Anna) << QList<Step>{{day(2026, 11, 11), 0, day(2026, 12, 1)}};
+        << QStringLiteral("nextmonth") << quint32(Recalc::Anna) << QList<Step>{{day(2026, 11, 11), 0, day(2026, 12, 1)}} << false;
     QTest::newRow("re-hire in the month of an earlier end")
-        << QStringLiteral("rehire") << quint32(Recalc::Anna) << QList<Step>{{day(2026, 11, 1), day(2026, 11, 13)}, {day(2026, 11, 23), 0}};
+        << QStringLiteral("rehire") << quint32(Recalc::Anna) << QList<Step>{{day(2026, 11, 1), day(2026, 11, 13)}, {day(2026, 11, 23), 0}} << false;
     QTest::newRow("re-hire in the month of an earlier end, recalculated from the next month")
         << QStringLiteral("rehirenext") << quint32(Recalc::Dana)
-        << QList<Step>{{day(2026, 11, 1), day(2026, 11, 13)}, {day(2026, 11, 23), 0, day(2026, 12, 1)}};
+        << QList<Step>{{day(2026, 11, 1), day(2026, 11, 13)}, {day(2026, 11, 23), 0, day(2026, 12, 1)}} << false;
     QTest::newRow("re-hire in the month of an earlier end, flexible time")
-        << QStringLiteral("rehireflexi") << quint32(Recalc::Boris) << QList<Step>{{day(2026, 11, 1), day(2026, 11, 6)}, {day(2026, 11, 16), 0}};
+        << QStringLiteral("rehireflexi") << quint32(Recalc::Boris) << QList<Step>{{day(2026, 11, 1), day(2026, 11, 6)}, {day(2026, 11, 16), 0}} << false;
+    QTest::newRow("begin moved later, groups with a reference fund")
+        << QStringLiteral("reffund") << quint32(Recalc::Anna) << QList<Step>{{day(2026, 11, 11), 0}} << true;
 }
 
 void TestRecalcBegin::daysBeforeTheBegin()
@@ -91,6 +94,7 @@ void TestRecalcBegin::daysBeforeTheBegin()
     QFETCH(QString, key);
     QFETCH(quint32, uid);
     QFETCH(QList<Step>, steps);
+    QFETCH(bool, refFund);
     const QString name = QStringLiteral("recalc_begin_") + key;
     TARVO_TEST_DATABASE(db, name);
     QSqlDatabase full = TestDb::create(name + QStringLiteral("_full"), QStringLiteral("full"));
@@ -98,6 +102,8 @@ void TestRecalcBegin::daysBeforeTheBegin()
     GlobalSettings::setDatabase(db);
     QString why;
     QVERIFY2(Recalc::createCompany(db, &why), qPrintable(why));
+    if (refFund)
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("UPDATE `groups` SET refFund = 1, refFundAllDay = 1, refFundValue = 28800")));
     QVERIFY2(SchemaSetup::createCurrent(full, &why), qPrintable(why));
 
     // The company's days are calculated in December; after each save the window's request, then

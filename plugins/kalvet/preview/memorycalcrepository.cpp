@@ -491,10 +491,10 @@ bool MemoryCalcRepository::deleteDataUnderTime(quint32 uid, quint32 begin, bool 
             it = days.erase(it);
             continue;
         }
-        // As the calculation writes a day before the begin.
-        if (begin != monthStart && it.key() < begin) {
+        // As the calculation writes a day before the begin (a day it wrote so already is left as it is).
+        if (begin != monthStart && it.key() < begin && (it->lock || it->ok < 0 || !(it->ok & 0x40))) {
             AttenRecord &r = *it;
-            contractDays = contractDays || (!r.lock && (r.ok < 0 || !(r.ok & 0x40)));
+            contractDays = contractDays || !r.lock;
             r.entry = r.leave = r.fond = r.total = r.work = 0;
             r.shift = r.vouchers = 0;
             r.lunch = 0;

@@ -316,7 +316,8 @@ void KalvetRepository::calculateLastDay()
         qCritical("%s::calculateLastDay - SQL ERROR:", logClassName());
         qCritical().noquote() << failure(q);
     }
-    QDate d = QDate::currentDate().addMonths(int(months));
+    // (the run's today where it has one)
+    QDate d = (m_today ? localDate(m_today) : QDate::currentDate()).addMonths(int(months));
     d = QDate(d.year(), d.month(), d.daysInMonth());
     m_lastDay = uint(midnightOf(d));
 }
@@ -1259,7 +1260,8 @@ bool KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
                                    "`vouchers` = %1, `lunch` = %1, `diff` = %1, `night` = %1, `saldo` = 0, "
                                    "`saldo_p` = 0, `saldo_c` = 0, `wta` = NULL, `acWta` = 0, `ok` = 65, `fond` = 0, "
                                    "`expFund` = NULL, `bonus` = NULL, `flags` = 0, `readBegin` = 0, `readEnd` = 0, "
-                                   "`wore` = 0, `checked` = 0, `inters` = '' WHERE uid = ? AND date >= ? AND date < ?")
+                                   "`wore` = 0, `checked` = 0, `inters` = '' WHERE uid = ? AND date >= ? AND date < ? "
+                                   "AND (`lock` <> 0 OR `ok` < 0 OR (`ok` & 64) = 0)")
                         .arg(QLatin1String("IF(`freeDay`, NULL, 0)")),
                     where, "atten", {uid, qlonglong(monthStart), begin}, &ok);
     if (ok || !atomic)

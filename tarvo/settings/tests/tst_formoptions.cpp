@@ -773,9 +773,15 @@ void TstFormOptions::restoreOfNoDumpDropsNothing()
                    .arg(m_db.databaseName()));
         return c.next() ? c.value(0).toInt() : -1;
     };
+    // (a dump of another database, with its own USE, loads there and leaves the first load's database empty)
+    const QString other = m_db.databaseName() + QStringLiteral("_other");
+    const QByteArray otherDump = QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1`;\nUSE `%1`;\nCREATE TABLE t_other (a INT);\n")
+                                     .arg(other).toUtf8();
     for (const auto &[name, bytes] : {std::make_pair("garbage.sql", QByteArray("this is no dump;\n")),
                                       std::make_pair("half.sql", QByteArray("CREATE TABLE t_half (a INT);\n"
-                                                                            "INSERT INTO t_half VALUES (1);\nnot SQL;\n"))}) {
+                                                                            "INSERT INTO t_half VALUES (1);\nnot SQL;\n")),
+                                      std::make_pair("other.sql", otherDump)}) {
+        const bool loads = bytes == otherDump;
         const QString file = dir.filePath(QString::fromLatin1(name));
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -786,12 +792,16 @@ void TstFormOptions::restoreOfNoDumpDropsNothing()
         QSignalSpy modes(&form, &FormOptions::databaseModeChanged);
         ui_.fileAnswers << file;
         ui_.buttonAnswers << QMessageBox::Yes << QMessageBox::Ok << QMessageBox::Yes;   // confirm, failure, an older backup
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^DBRestorer")));
+        if (!loads)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^DBRestorer")));
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^FormOptions::restorerFinished - result:")));
         form.form()->butRestoreDB->click();
         QTRY_COMPARE_WITH_TIMEOUT(modes.size(), 2, 60000);
         QVERIFY2(ui_.messages.last().icon == QMessageBox::Critical, name);
         QVERIFY2(ui_.messages.last().text.startsWith(QStringLiteral("Obnova databázy zlyhala!")), name);
+        if (loads)
+            QVERIFY2(ui_.messages.last().text.contains(QStringLiteral("nevytvoril v databáze žiadnu tabuľku")),
+                     qPrintable(ui_.messages.last().text));
         for (const RecordingUiServices::Message &m : qAsConst(ui_.messages))
             QVERIFY2(m.title != QStringLiteral("Obnoviť databázu z poslednej zálohy"), name);
         QCOMPARE(tables(), before);
@@ -800,6 +810,7 @@ void TstFormOptions::restoreOfNoDumpDropsNothing()
         QCOMPARE(restarts, 0);
         QVERIFY(form.form()->butRestoreDB->isEnabled());
     }
+    QVERIFY(q.exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(other)));
 }
 
 void TstFormOptions::programControls_data()
@@ -1546,6 +1557,8 @@ void TstFormOptions::gatewayGroup()
     QVERIFY(setup.setNginxListenPort(testFreePort(), false));
     QVERIFY(setup.setNginxListenPort(testFreePort(), true));
     QVERIFY(setup.instalNginxGateway(testFreePort(), QStringLiteral("Virto")));
+    // (stopped on every way out, a failed check's too)
+    auto stopGateway = qScopeGuard([&setup] { setup.stopNginxGateway(true); });
     QVERIFY(setup.isNginxRunning());
 
     RecordingUiServices ui_;
@@ -1600,6 +1613,7 @@ void TstFormOptions::gatewayGroup()
     QVERIFY(socket.waitForConnected(5000));
     socket.abort();
 
+    stopGateway.dismiss();
     setup.stopNginxGateway(true);
     QVERIFY(NginxGateway(setup.gatewayDir()).waitStopped(10000));
 }
