@@ -509,9 +509,10 @@ void TestKalvetRepository::deleteUnderTimeAtContractBegin()
                                       {"saldo", 55}});
     addDay(m_db, 1, day(2024, 2, 14), {{"fond", 28800}, {"lock", 1}});
     addDay(m_db, 1, day(2024, 2, 15), {{"fond", 28800}, {"work", 100}});
-    // A free day written as outside the contract, with a balance and a note of its own.
-    addDay(m_db, 1, day(2024, 2, 3), {{"ok", 65}, {"saldo", 55}, {"freeDay", 1}, {"note", "x"}});
-    exec(m_db, "UPDATE atten SET total = NULL, work = NULL WHERE uid = 1 AND `date` = ?", {day(2024, 2, 3)});
+    // A free day of the earlier contract, with a balance and a note of its own.
+    addDay(m_db, 1, day(2024, 2, 3), {{"ok", 0}, {"saldo", 55}, {"freeDay", 1}, {"note", "x"}, {"work", 100}});
+    // A day the calculation wrote outside the contract, with the group's reference fund.
+    addDay(m_db, 1, day(2024, 2, 5), {{"ok", 65}, {"expFund", 28800}});
     exec(m_db, "INSERT INTO atten_month (uid, month, status) VALUES (1, 202401, 3), (1, 202402, 0)");
     exec(m_db, "INSERT INTO plan (uid, day, fond) VALUES (1, ?, 1), (1, ?, 1)", {day(2024, 2, 14), day(2024, 2, 15)});
 
@@ -519,7 +520,7 @@ void TestKalvetRepository::deleteUnderTimeAtContractBegin()
     // The 1st was inside the contract: the begin's month is to be calculated again.
     QVERIFY(r->deleteDataUnderTime(1, day(2024, 2, 15), true));
 
-    QCOMPARE(count("SELECT COUNT(*) FROM atten WHERE uid=1"), 4);
+    QCOMPARE(count("SELECT COUNT(*) FROM atten WHERE uid=1"), 5);
     // Emptied as the calculation writes a day before the begin: outside the contract.
     const QVariantMap emptied = row(m_db, "SELECT * FROM atten WHERE uid=1 AND `date`=?", {day(2024, 2, 1)});
     QVERIFY(emptied.value("entry").isNull());
@@ -537,6 +538,7 @@ void TestKalvetRepository::deleteUnderTimeAtContractBegin()
     QVERIFY(free.value("total").isNull());
     QCOMPARE(free.value("saldo").toInt(), 0);
     QCOMPARE(free.value("note").toString(), QStringLiteral("x"));
+    QCOMPARE(scalar(m_db, "SELECT expFund FROM atten WHERE uid=1 AND `date`=?", {day(2024, 2, 5)}).toUInt(), 28800u);
     // Again: every day there is outside the contract already.
     QVERIFY(!r->deleteDataUnderTime(1, day(2024, 2, 15), true));
     QCOMPARE(scalar(m_db, "SELECT ok FROM atten WHERE uid=1 AND `date`=?", {day(2024, 2, 1)}).toInt(), 65);
