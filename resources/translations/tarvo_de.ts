@@ -15951,6 +15951,10 @@ Die aktuelle Datenbank wird gelöscht und durch die Daten aus der Datei ersetzt!
         <translation>Die Datei '%1' ist leer.</translation>
     </message>
     <message>
+        <source>Súbor '%1' obnovuje inú databázu (%2).</source>
+        <translation>Die Datei '%1' stellt eine andere Datenbank wieder her (%2).</translation>
+    </message>
+    <message>
         <source>Súbor '%1' nevytvoril v databáze žiadnu tabuľku.</source>
         <translation>Die Datei '%1' hat in der Datenbank keine Tabelle angelegt.</translation>
     </message>

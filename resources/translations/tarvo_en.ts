@@ -15951,6 +15951,10 @@ The current database will be deleted and replaced by the data from the file!</tr
         <translation>The file '%1' is empty.</translation>
     </message>
     <message>
+        <source>Súbor '%1' obnovuje inú databázu (%2).</source>
+        <translation>The file '%1' restores another database (%2).</translation>
+    </message>
+    <message>
         <source>Súbor '%1' nevytvoril v databáze žiadnu tabuľku.</source>
         <translation>The file '%1' created no table in the database.</translation>
     </message>

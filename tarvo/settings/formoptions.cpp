@@ -49,6 +49,7 @@
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QProcess>
 #include <QSqlDatabase>
@@ -73,6 +74,24 @@ bool ComboBoxEventFilter::eventFilter(QObject *watched, QEvent *event)
 }
 
 namespace {
+
+// The database named by the first USE of an SQL file, read up to its first table; empty for none.
+QString firstUsedDatabase(const QString &path)
+{
+    static const QRegularExpression use(QStringLiteral("^USE\\s+`?([^`;\\s]+)`?\\s*;"), QRegularExpression::CaseInsensitiveOption);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    while (!f.atEnd()) {
+        const QString line = QString::fromUtf8(f.readLine(4096)).trimmed();
+        if (line.startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive))
+            break;
+        const QRegularExpressionMatch m = use.match(line);
+        if (m.hasMatch())
+            return m.captured(1);
+    }
+    return QString();
+}
 
 struct WaitCursor
 {
@@ -1834,6 +1853,9 @@ void FormOptions::restoreDB(const QString &chosen)
     }
     // Nothing is dropped unless the client, the file and the connection are there.
     const QString client = ServerPrograms::clientProgram();
+    // A dump made with --databases names its database (its own USE).
+    const QString live = settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString();
+    const QString named = QFileInfo(file).isFile() ? firstUsedDatabase(file) : QString();
     QString problem;
     if (!QFileInfo(client).isFile() || !QFileInfo(client).isExecutable())
         problem = tr("Program '%1' sa nenašiel.").arg(client);
@@ -1843,6 +1865,8 @@ void FormOptions::restoreDB(const QString &chosen)
         problem = tr("Súbor '%1' sa nedá čítať.").arg(file);
     else if (DBRestorer::isBlankFile(file))
         problem = tr("Súbor '%1' je prázdny.").arg(file);
+    else if (!named.isEmpty() && named != live)
+        problem = tr("Súbor '%1' obnovuje inú databázu (%2).").arg(file, named);
     else if (!QSqlDatabase::database().isOpen())
         problem = tr("Databáza nie je pripojená.");
     if (!problem.isEmpty()) {
@@ -1856,9 +1880,11 @@ void FormOptions::restoreDB(const QString &chosen)
     emit databaseModeChanged(Tarvo::DatabaseMode::Restore, true);
     // The file is loaded into a database of its own first: one the client cannot load drops nothing.
     restoreFile = file;
-    if (!prepareCheckDatabase(true)) {
-        // Without the right to a second database the file is restored as it always was: drop, then load.
-        qWarning("FormOptions::restoreDB() - no database for the first load; the file is restored without it");
+    // A dump of this database by name (its own USE) would load it, not the first load's own; it is
+    // restored as it always was, dropped and then loaded, as is any file without that database's right.
+    if (named == live || !prepareCheckDatabase(true)) {
+        if (named != live)
+            qWarning("FormOptions::restoreDB() - no database for the first load; the file is restored without it");
         if (!dropAndCreateDatabase()) {
             restorerFinished(false, tr("Databázu sa nepodarilo pripraviť na obnovu."));
             return;
@@ -1916,12 +1942,15 @@ void FormOptions::restoreCheckFinished(bool loaded, const QString &loadResult)
     bool success = loaded;
     QString result = loadResult;
     if (success) {
-        // A file that loads another database (its own USE) leaves this one without tables.
+        // A file that creates no table here would leave the database empty.
+        const QString live = settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString();
         QSqlQuery q(QSqlDatabase::database());
         q.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = ?"));
-        q.addBindValue(settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString()
-                       + QStringLiteral("_restorecheck"));
-        if (q.exec() && q.next() && q.value(0).toInt() == 0) {
+        q.addBindValue(live + QStringLiteral("_restorecheck"));
+        if (!q.exec() || !q.next()) {
+            success = false;
+            result = q.lastError().text();
+        } else if (q.value(0).toInt() == 0) {
             success = false;
             result = tr("Súbor '%1' nevytvoril v databáze žiadnu tabuľku.").arg(restoreFile);
         }

@@ -679,6 +679,29 @@ void TstFormOptions::backupAndRestore()
                        .arg(m_db.databaseName())) && q.next());
     QCOMPARE(q.value(0).toInt(), 0);
 
+    // A dump made with --databases of this database (its own CREATE DATABASE and USE): the first
+    // load skips it, and it is restored.
+    const QString named = dir.filePath(QStringLiteral("named.sql"));
+    {
+        QFile in(file), out(named);
+        QVERIFY(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+        out.write(QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1`;\n\nUSE `%1`;\n").arg(m_db.databaseName()).toUtf8());
+        out.write(in.readAll());
+    }
+    QVERIFY(q.exec(QStringLiteral("UPDATE vars SET value = 'named' WHERE name = 'restore.mark'")));
+    {
+        FormOptions named_(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
+        QSignalSpy namedModes(&named_, &FormOptions::databaseModeChanged);
+        ui_.fileAnswers << named;
+        ui_.buttonAnswers << QMessageBox::No << QMessageBox::Yes;   // no backup first, confirm
+        named_.form()->butRestoreDB->click();
+        QTRY_COMPARE_WITH_TIMEOUT(namedModes.size(), 2, 120000);
+        QVERIFY2(ui_.messages.last().text.startsWith(QStringLiteral("Obnova databázy bola úspešná.")),
+                 qPrintable(ui_.messages.last().text));
+        QCOMPARE(var(QStringLiteral("restore.mark")).toString(), QStringLiteral("before"));
+        QCOMPARE(checksum(), before);
+    }
+
     // A database whose name leaves no room for the first load's own (as one the user has no right
     // beside): the file is restored as before, dropped and then loaded.
     const QString longName = (m_db.databaseName() + QStringLiteral("_restore_without_check_")).leftJustified(60, QLatin1Char('x'));
@@ -780,8 +803,8 @@ void TstFormOptions::restoreOfNoDumpDropsNothing()
     for (const auto &[name, bytes] : {std::make_pair("garbage.sql", QByteArray("this is no dump;\n")),
                                       std::make_pair("half.sql", QByteArray("CREATE TABLE t_half (a INT);\n"
                                                                             "INSERT INTO t_half VALUES (1);\nnot SQL;\n")),
-                                      std::make_pair("other.sql", otherDump)}) {
-        const bool loads = bytes == otherDump;
+                                      std::make_pair("notables.sql", QByteArray("SELECT 1;\n"))}) {
+        const bool loads = bytes == QByteArray("SELECT 1;\n");
         const QString file = dir.filePath(QString::fromLatin1(name));
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -810,7 +833,27 @@ void TstFormOptions::restoreOfNoDumpDropsNothing()
         QCOMPARE(restarts, 0);
         QVERIFY(form.form()->butRestoreDB->isEnabled());
     }
-    QVERIFY(q.exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(other)));
+    // Refused before anything is loaded.
+    const QString otherFile = dir.filePath(QStringLiteral("other.sql"));
+    {
+        QFile f(otherFile);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(otherDump);
+    }
+    RecordingUiServices ui_;
+    FormOptions form(&ini, nullptr, nullptr, {{QStringLiteral("pageNo"), 2}});
+    QSignalSpy modes(&form, &FormOptions::databaseModeChanged);
+    ui_.fileAnswers << otherFile;
+    ui_.buttonAnswers << QMessageBox::Yes;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("obnovuje inú databázu")));
+    form.form()->butRestoreDB->click();
+    QVERIFY(modes.isEmpty());
+    QVERIFY2(ui_.messages.last().text.contains(QStringLiteral("obnovuje inú databázu (%1)").arg(other)),
+             qPrintable(ui_.messages.last().text));
+    QCOMPARE(tables(), before);
+    QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.schemata WHERE schema_name = '%1'").arg(other)) && q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
+    QCOMPARE(var(QStringLiteral("restore.mark")).toString(), QStringLiteral("kept"));
 }
 
 void TstFormOptions::programControls_data()
