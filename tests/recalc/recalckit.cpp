@@ -979,4 +979,19 @@ void checkEditDuringRun(QSqlDatabase &db, QSqlDatabase &full, IKalvetPlugin *plu
                                                        "calculation from scratch:\n%1").arg(diff)));
 }
 
+void setSessionClock(QSqlDatabase db, qint64 now)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SET timestamp = %1").arg(now)))
+        qWarning().noquote() << "clock not set:" << q.lastError().text();
+}
+
+Prepare runAt(qint64 now)
+{
+    return [now](Kalvet &engine, KalvetRepository &repo, FundsRepository &) {
+        engine.settings.todayMidnight = quint32(QDateTime::fromSecsSinceEpoch(now).date().startOfDay().toSecsSinceEpoch());
+        setSessionClock(repo.database(), now);
+    };
+}
+
 } // namespace Recalc

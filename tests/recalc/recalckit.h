@@ -84,6 +84,10 @@ QString bookingFaults(QSqlDatabase &db);
 // the funds repository on its signals, the settings from `vars`. `prepare` sees the three on
 // their connection just before the run.
 using Prepare = std::function<void(Kalvet &engine, KalvetRepository &repo, FundsRepository &funds)>;
+// Sets a database session's clock (NOW(), UNIX_TIMESTAMP()) to `now`.
+void setSessionClock(QSqlDatabase db, qint64 now);
+// A run of the calculation at `now`: the engine's today and the database session's clock.
+Prepare runAt(qint64 now);
 bool calculate(QSqlDatabase &db, IKalvetPlugin *plugin, QString *why, const Prepare &prepare = {});
 
 // `full` (with the schema) gets the inputs of `source`, none of its results, every person's

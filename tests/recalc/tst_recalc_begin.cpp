@@ -21,17 +21,6 @@
 
 namespace {
 
-// A run of the calculation at `now`: the engine's today and the database session's clock.
-Recalc::Prepare clock(qint64 now)
-{
-    return [now](Kalvet &engine, KalvetRepository &repo, FundsRepository &) {
-        engine.settings.todayMidnight = quint32(QDateTime::fromSecsSinceEpoch(now).date().startOfDay().toSecsSinceEpoch());
-        QSqlQuery q(repo.database());
-        if (!q.exec(QStringLiteral("SET timestamp = %1").arg(now)))
-            qWarning().noquote() << "clock not set:" << q.lastError().text();
-    };
-}
-
 struct Step {
     qint64 begin;
     qint64 end;
@@ -109,16 +98,16 @@ void TestRecalcBegin::daysBeforeTheBegin()
     // The company's days are calculated in December; after each save the window's request, then
     // the periodic runs of the next days.
     const qint64 edited = Recalc::at(2026, 12, 18, 12, 0);
-    QVERIFY2(Recalc::calculate(db, plugin, &why, clock(edited)), qPrintable(why));
+    QVERIFY2(Recalc::calculate(db, plugin, &why, Recalc::runAt(edited)), qPrintable(why));
     for (const Step &s : qAsConst(steps)) {
         QList<Recalc::Mark> marks;
         QVERIFY2(Recalc::employ(uid, s.begin, s.end, marks, &why, s.markDay), qPrintable(why));
         QVERIFY(Recalc::writeWindowMarks(db, marks));
-        QVERIFY2(Recalc::calculate(db, plugin, &why, clock(edited)), qPrintable(why));
+        QVERIFY2(Recalc::calculate(db, plugin, &why, Recalc::runAt(edited)), qPrintable(why));
     }
     for (const qint64 now : {edited, Recalc::at(2026, 12, 21, 12, 0)}) {
-        QVERIFY2(Recalc::calculate(db, plugin, &why, clock(now)), qPrintable(why));
-        QVERIFY2(Recalc::calculateFromScratch(db, full, plugin, &why, clock(now)), qPrintable(why));
+        QVERIFY2(Recalc::calculate(db, plugin, &why, Recalc::runAt(now)), qPrintable(why));
+        QVERIFY2(Recalc::calculateFromScratch(db, full, plugin, &why, Recalc::runAt(now)), qPrintable(why));
         const QString diff = Recalc::differences(Recalc::results(db), Recalc::results(full));
         QVERIFY2(diff.isEmpty(),
                  qPrintable(QStringLiteral("the run of %1 differs from a calculation from scratch:\n%2")

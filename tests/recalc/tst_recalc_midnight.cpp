@@ -18,13 +18,6 @@
 
 namespace {
 
-void setClock(QSqlDatabase db, qint64 now)
-{
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SET timestamp = %1").arg(now)))
-        qWarning().noquote() << "clock not set:" << q.lastError().text();
-}
-
 // Moves a session's clock when the engine starts on its people.
 class ClockMover : public QObject
 {
@@ -35,7 +28,7 @@ public:
         connect(engine, SIGNAL(startCalculation(int)), this, SLOT(move()));
     }
 private slots:
-    void move() { setClock(m_db, m_at); }
+    void move() { Recalc::setSessionClock(m_db, m_at); }
 
 private:
     QSqlDatabase m_db;
@@ -47,9 +40,8 @@ private:
 // passes midnight).
 Recalc::Prepare clock(qint64 now, qint64 writes = 0)
 {
-    return [now, writes](Kalvet &engine, KalvetRepository &repo, FundsRepository &) {
-        engine.settings.todayMidnight = quint32(QDateTime::fromSecsSinceEpoch(now).date().startOfDay().toSecsSinceEpoch());
-        setClock(repo.database(), now);
+    return [now, writes](Kalvet &engine, KalvetRepository &repo, FundsRepository &funds) {
+        Recalc::runAt(now)(engine, repo, funds);
         if (writes != 0)
             new ClockMover(repo.database(), writes, &engine);
     };
