@@ -75,16 +75,18 @@ bool ComboBoxEventFilter::eventFilter(QObject *watched, QEvent *event)
 
 namespace {
 
-// The database named by the first USE of an SQL file, read up to its first table; empty for none.
+// The database named by the first USE of an SQL file, read up to its first table or row (at most
+// its first megabyte); empty for none.
 QString firstUsedDatabase(const QString &path)
 {
     static const QRegularExpression use(QStringLiteral("^USE\\s+`?([^`;\\s]+)`?\\s*;"), QRegularExpression::CaseInsensitiveOption);
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return QString();
-    while (!f.atEnd()) {
+    while (!f.atEnd() && f.pos() < (1 << 20)) {
         const QString line = QString::fromUtf8(f.readLine(4096)).trimmed();
-        if (line.startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive))
+        if (line.startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive)
+            || line.startsWith(QLatin1String("INSERT INTO"), Qt::CaseInsensitive))
             break;
         const QRegularExpressionMatch m = use.match(line);
         if (m.hasMatch())

@@ -796,7 +796,7 @@ void TstFormOptions::restoreOfNoDumpDropsNothing()
                    .arg(m_db.databaseName()));
         return c.next() ? c.value(0).toInt() : -1;
     };
-    // (a dump of another database, with its own USE, loads there and leaves the first load's database empty)
+    // (a dump of another database, with its own USE: refused before anything is loaded, below)
     const QString other = m_db.databaseName() + QStringLiteral("_other");
     const QByteArray otherDump = QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1`;\nUSE `%1`;\nCREATE TABLE t_other (a INT);\n")
                                      .arg(other).toUtf8();
