@@ -857,15 +857,18 @@ bool FieldSweep::withDialog(int state, const Sweep::Page &page, const Sweep::Con
 void FieldSweep::sweepDialog(int state, const Sweep::Page &page, const Sweep::Control &opener, int mode, const QString &cls,
                              const QString &openerLabel)
 {
-    // Each dialog once for a new row and once for a chosen one, whichever control opens it.
-    const QString key = QStringLiteral("dialog|%1|%2").arg(cls).arg(mode > 0);
+    // (a copy or a clone of the chosen row is a new row too)
+    static const QRegularExpression adds(
+        QStringLiteral("Add|Pridat|Pridaj|New|Novy|Nova|Create|Vytvor|Copy|Clone|Kopir|Klon|pushButton(_[0-9]+)?$"));
+    const bool adder = opener.kind == Sweep::Control::Button && adds.match(openerLabel.section(QLatin1Char('/'), -1)).hasMatch();
+    // Each dialog once for a new row and once for a chosen one, whichever control opens it (an add
+    // button opens it for a new row whatever rows are chosen).
+    const QString key = QStringLiteral("dialog|%1|%2").arg(cls).arg(mode > 0 && !adder);
     // A dialog whose fields were changed already, opened by another button: accepted once more, to
     // see whether it adds a new item (each dialog's new item is checked once).
     const QString newKey = QStringLiteral("new|") + cls;
     const bool again = s.m_fieldsDone.contains(key);
-    static const QRegularExpression adds(QStringLiteral("Add|Pridat|Pridaj|New|Novy|Nova|Create|Vytvor|pushButton(_[0-9]+)?$"));
-    if (again && (s.m_fieldsDone.contains(newKey) || s.m_limited || opener.kind != Sweep::Control::Button
-                  || !adds.match(openerLabel.section(QLatin1Char('/'), -1)).hasMatch()))
+    if (again && (s.m_fieldsDone.contains(newKey) || s.m_limited || !adder))
         return;
     s.m_fieldsDone.insert(key);
     QElapsedTimer took;
@@ -938,13 +941,14 @@ void FieldSweep::sweepDialog(int state, const Sweep::Page &page, const Sweep::Co
         outcome = QStringLiteral("refused the changed fields, or has no accept button")
                   + (m_said.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(m_said.join(QStringLiteral("\" \""))));
     } else if (const QString added = [this] {
-                   // A dialog that added a row opens empty again (a setting stored for the first time is no row).
+                   // A dialog that added a row opens empty again (a setting stored for the first time is no
+                   // row, nor a change queued for the terminals).
                    QSqlQuery q(QSqlDatabase::database(QStringLiteral("sweep")));
                    for (const QString &t : s.changedTables()) {
                        const auto rows = [&q](const QString &table) {
                            return q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)) && q.next() ? q.value(0).toLongLong() : 0;
                        };
-                       if (t != QLatin1String("vars")
+                       if (t != QLatin1String("vars") && t != QLatin1String("term_sync")
                            && rows(QStringLiteral("`%1`.`%2`").arg(s.m_db, t)) > rows(QStringLiteral("`%1`.`%2`").arg(s.m_template, t)))
                            return t;
                    }
