@@ -881,6 +881,7 @@ void FieldSweep::sweepDialog(int state, const Sweep::Page &page, const Sweep::Co
     const bool write = !s.m_limited && !s.accepted(s.skipped, cls, QStringLiteral("fields kept"));
     int changed = 0;
     bool accepted = false;
+    bool edit = false; // opened with the chosen row's values
     QMap<QString, QString> given, before;
     QMap<QString, QList<QStringList>> listed; // the screen's lists as the dialog opened
     QStringList onHiddenPages;                // fields on stack pages not shown when it was accepted
@@ -897,6 +898,7 @@ void FieldSweep::sweepDialog(int state, const Sweep::Page &page, const Sweep::Co
                     break;
             }
         blank = blank || p->property("editState").toString() == QLatin1String("add");
+        edit = mode > 0 && !adder && !blank;
         if (blank && write)
             fillEmpty(p, where);
         if (!p)
@@ -940,7 +942,11 @@ void FieldSweep::sweepDialog(int state, const Sweep::Page &page, const Sweep::Co
     } else if (!accepted) {
         outcome = QStringLiteral("refused the changed fields, or has no accept button")
                   + (m_said.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(m_said.join(QStringLiteral("\" \""))));
-    } else if (const QString added = [this] {
+    } else if (const QString added = [this, edit] {
+                   // (a dialog opened with the chosen row's values that adds rows of its own, such as a
+                   // group's shifts, still shows that row)
+                   if (edit)
+                       return QString();
                    // A dialog that added a row opens empty again (a setting stored for the first time is no
                    // row, nor a change queued for the terminals).
                    QSqlQuery q(QSqlDatabase::database(QStringLiteral("sweep")));
