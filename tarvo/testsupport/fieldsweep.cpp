@@ -862,8 +862,9 @@ void FieldSweep::sweepDialog(int state, const Sweep::Page &page, const Sweep::Co
         QStringLiteral("Add|Pridat|Pridaj|New|Novy|Nova|Create|Vytvor|Copy|Clone|Kopir|Klon|pushButton(_[0-9]+)?$"));
     const bool adder = opener.kind == Sweep::Control::Button && adds.match(openerLabel.section(QLatin1Char('/'), -1)).hasMatch();
     // Each dialog once for a new row and once for a chosen one, whichever control opens it (an add
-    // button opens it for a new row whatever rows are chosen).
-    const QString key = QStringLiteral("dialog|%1|%2").arg(cls).arg(mode > 0 && !adder);
+    // button opens it for a new row whatever rows are chosen, a double click for the row clicked).
+    const bool chosen = (mode > 0 || opener.kind == Sweep::Control::DoubleClick) && !adder;
+    const QString key = QStringLiteral("dialog|%1|%2").arg(cls).arg(chosen);
     // A dialog whose fields were changed already, opened by another button: accepted once more, to
     // see whether it adds a new item (each dialog's new item is checked once).
     const QString newKey = QStringLiteral("new|") + cls;
@@ -898,7 +899,7 @@ void FieldSweep::sweepDialog(int state, const Sweep::Page &page, const Sweep::Co
                     break;
             }
         blank = blank || p->property("editState").toString() == QLatin1String("add");
-        edit = mode > 0 && !adder && !blank;
+        edit = chosen && !blank;
         if (blank && write)
             fillEmpty(p, where);
         if (!p)
