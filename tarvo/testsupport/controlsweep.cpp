@@ -780,7 +780,8 @@ bool Sweep::seed(QSqlDatabase &db, QString *error)
         "INSERT INTO cat_types (typeID, name, position, informative) VALUES (101, 'Polievka', 3, 0), (102, 'Hlavné jedlo', 4, 0)",
         "INSERT INTO cat_foods (foodID, typeID, supplierID, name, description, price) VALUES (101, 101, 101, 'Gulášová', '', 1.20), "
         "(102, 102, 101, 'Rezeň', '', 5.40), (103, 102, 102, 'Šalát', '', 4.10)",
-        "INSERT INTO cat_segments (segmentID, name, start, stop, position) VALUES (101, 'Obed', '11:00:00', '13:00:00', 1)",
+        // (the segment after the plug-in's own one)
+        "INSERT INTO cat_segments (segmentID, name, start, stop, position) VALUES (101, 'Obed', '11:00:00', '13:00:00', 2)",
         // A fund of leave with moves.
         "INSERT INTO funds (fid, unit, iid, type) VALUES (1, 2, 3, 0)",
     };

@@ -857,15 +857,19 @@ bool FieldSweep::withDialog(int state, const Sweep::Page &page, const Sweep::Con
 void FieldSweep::sweepDialog(int state, const Sweep::Page &page, const Sweep::Control &opener, int mode, const QString &cls,
                              const QString &openerLabel)
 {
-    // Each dialog once for a new row and once for a chosen one, whichever control opens it.
-    const QString key = QStringLiteral("dialog|%1|%2").arg(cls).arg(mode > 0);
+    // (a copy or a clone of the chosen row is a new row too)
+    static const QRegularExpression adds(
+        QStringLiteral("Add|Pridat|Pridaj|New|Novy|Nova|Create|Vytvor|Copy|Clone|Kopir|Klon|pushButton(_[0-9]+)?$"));
+    const bool adder = opener.kind == Sweep::Control::Button && adds.match(openerLabel.section(QLatin1Char('/'), -1)).hasMatch();
+    // Each dialog once for a new row and once for a chosen one, whichever control opens it (an add
+    // button opens it for a new row whatever rows are chosen, a double click for the row clicked).
+    const bool chosen = (mode > 0 || opener.kind == Sweep::Control::DoubleClick) && !adder;
+    const QString key = QStringLiteral("dialog|%1|%2").arg(cls).arg(chosen);
     // A dialog whose fields were changed already, opened by another button: accepted once more, to
     // see whether it adds a new item (each dialog's new item is checked once).
     const QString newKey = QStringLiteral("new|") + cls;
     const bool again = s.m_fieldsDone.contains(key);
-    static const QRegularExpression adds(QStringLiteral("Add|Pridat|Pridaj|New|Novy|Nova|Create|Vytvor|pushButton(_[0-9]+)?$"));
-    if (again && (s.m_fieldsDone.contains(newKey) || s.m_limited || opener.kind != Sweep::Control::Button
-                  || !adds.match(openerLabel.section(QLatin1Char('/'), -1)).hasMatch()))
+    if (again && (s.m_fieldsDone.contains(newKey) || s.m_limited || !adder))
         return;
     s.m_fieldsDone.insert(key);
     QElapsedTimer took;
@@ -878,6 +882,7 @@ void FieldSweep::sweepDialog(int state, const Sweep::Page &page, const Sweep::Co
     const bool write = !s.m_limited && !s.accepted(s.skipped, cls, QStringLiteral("fields kept"));
     int changed = 0;
     bool accepted = false;
+    bool edit = false; // opened with the chosen row's values
     QMap<QString, QString> given, before;
     QMap<QString, QList<QStringList>> listed; // the screen's lists as the dialog opened
     QStringList onHiddenPages;                // fields on stack pages not shown when it was accepted
@@ -894,6 +899,7 @@ void FieldSweep::sweepDialog(int state, const Sweep::Page &page, const Sweep::Co
                     break;
             }
         blank = blank || p->property("editState").toString() == QLatin1String("add");
+        edit = chosen && !blank;
         if (blank && write)
             fillEmpty(p, where);
         if (!p)
@@ -937,14 +943,19 @@ void FieldSweep::sweepDialog(int state, const Sweep::Page &page, const Sweep::Co
     } else if (!accepted) {
         outcome = QStringLiteral("refused the changed fields, or has no accept button")
                   + (m_said.isEmpty() ? QString() : QStringLiteral(" (\"%1\")").arg(m_said.join(QStringLiteral("\" \""))));
-    } else if (const QString added = [this] {
-                   // A dialog that added a row opens empty again (a setting stored for the first time is no row).
+    } else if (const QString added = [this, edit] {
+                   // (a dialog opened with the chosen row's values that adds rows of its own, such as a
+                   // group's shifts, still shows that row)
+                   if (edit)
+                       return QString();
+                   // A dialog that added a row opens empty again (a setting stored for the first time is no
+                   // row, nor a change queued for the terminals).
                    QSqlQuery q(QSqlDatabase::database(QStringLiteral("sweep")));
                    for (const QString &t : s.changedTables()) {
                        const auto rows = [&q](const QString &table) {
                            return q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)) && q.next() ? q.value(0).toLongLong() : 0;
                        };
-                       if (t != QLatin1String("vars")
+                       if (t != QLatin1String("vars") && t != QLatin1String("term_sync")
                            && rows(QStringLiteral("`%1`.`%2`").arg(s.m_db, t)) > rows(QStringLiteral("`%1`.`%2`").arg(s.m_template, t)))
                            return t;
                    }

@@ -126,6 +126,12 @@ const QList<ControlSweep::Accepted> kAcceptedLines{
 
 // Findings accepted on controls, each with its reason.
 const QList<ControlSweep::Accepted> kAcceptedFindings{
+    // A closed day of a branch opened again shows 00:00-00:00 until its hours are typed; a day whose begin
+    // and end are both 0 is a closed day, so saved like that it stays closed (hours typed are kept).
+#define REOPENED_DAY(d) {"FormBranches", "dialog DialogBranch field cbWh" #d " does not keep its value: accepted \"[ ]\", " \
+                         "afresh \"[x]\"", "a closed day opened again and saved without hours is stored closed"}
+    REOPENED_DAY(1), REOPENED_DAY(2), REOPENED_DAY(3), REOPENED_DAY(4), REOPENED_DAY(5), REOPENED_DAY(6), REOPENED_DAY(7),
+#undef REOPENED_DAY
     {"*", "dialog DialogAllDayInter field comboInterrupt does not keep its value", "the all-day interruption dialog "
      "asks anew each time and loads nothing (it starts on the first type): what it set shows in the day table, which "
      "is compared with the screen opened afresh"},
