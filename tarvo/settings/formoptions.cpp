@@ -1831,6 +1831,16 @@ void FormOptions::on_butRestoreDB_clicked()
     restoreDB();
 }
 
+QString FormOptions::databaseName() const
+{
+    return settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString();
+}
+
+QString FormOptions::checkDatabaseName() const
+{
+    return databaseName() + QStringLiteral("_restorecheck");
+}
+
 void FormOptions::restoreDB(const QString &chosen)
 {
     const QString title = tr("Obnoviť databázu zo zálohy");
@@ -1856,7 +1866,7 @@ void FormOptions::restoreDB(const QString &chosen)
     // Nothing is dropped unless the client, the file and the connection are there.
     const QString client = ServerPrograms::clientProgram();
     // A dump made with --databases names its database (its own USE).
-    const QString live = settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString();
+    const QString live = databaseName();
     const QString named = QFileInfo(file).isFile() ? firstUsedDatabase(file) : QString();
     QString problem;
     if (!QFileInfo(client).isFile() || !QFileInfo(client).isExecutable())
@@ -1891,13 +1901,10 @@ void FormOptions::restoreDB(const QString &chosen)
             restorerFinished(false, tr("Databázu sa nepodarilo pripraviť na obnovu."));
             return;
         }
-        startRestorer(file, settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString(),
-                      &FormOptions::restorerFinished);
+        startRestorer(file, databaseName(), &FormOptions::restorerFinished);
         return;
     }
-    startRestorer(file, settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString()
-                            + QStringLiteral("_restorecheck"),
-                  &FormOptions::restoreCheckFinished);
+    startRestorer(file, checkDatabaseName(), &FormOptions::restoreCheckFinished);
 }
 
 void FormOptions::startRestorer(const QString &file, const QString &database,
@@ -1916,8 +1923,7 @@ void FormOptions::startRestorer(const QString &file, const QString &database,
 
 bool FormOptions::prepareCheckDatabase(bool create)
 {
-    const QString name = settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString()
-                         + QStringLiteral("_restorecheck");
+    const QString name = checkDatabaseName();
     if (!DBBackuper::isValidDatabaseName(name)) {
         qWarning("prepareCheckDatabase() invalid database name '%s'!", qPrintable(name));
         return false;
@@ -1945,10 +1951,9 @@ void FormOptions::restoreCheckFinished(bool loaded, const QString &loadResult)
     QString result = loadResult;
     if (success) {
         // A file that creates no table here would leave the database empty.
-        const QString live = settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString();
         QSqlQuery q(QSqlDatabase::database());
         q.prepare(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = ?"));
-        q.addBindValue(live + QStringLiteral("_restorecheck"));
+        q.addBindValue(checkDatabaseName());
         if (!q.exec() || !q.next()) {
             success = false;
             result = q.lastError().text();
@@ -1973,15 +1978,14 @@ void FormOptions::restoreCheckFinished(bool loaded, const QString &loadResult)
         restorerFinished(false, tr("Databázu sa nepodarilo pripraviť na obnovu."));
         return;
     }
-    startRestorer(restoreFile, settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString(),
-                  &FormOptions::restorerFinished);
+    startRestorer(restoreFile, databaseName(), &FormOptions::restorerFinished);
 }
 
 bool FormOptions::dropAndCreateDatabase()
 {
     if (Tarvo::debugLevel())
         qDebug("FormOptions::dropAndCreateDatabase()");
-    const QString name = settings->value(QStringLiteral("DB/dbName"), DBHelper::defaultDbName()).toString();
+    const QString name = databaseName();
     if (name.isEmpty()) {
         qWarning("dropAndCreateDatabase() empty database name!");
         return false;

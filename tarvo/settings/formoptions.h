@@ -224,6 +224,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    QString databaseName() const; // the central database's name in the settings
+    QString checkDatabaseName() const; // the database a restore's file is loaded into first
     // The database a restore's file is loaded into first ("<database>_restorecheck"), made afresh
     // (`create`) or dropped; false when that failed.
     bool prepareCheckDatabase(bool create);
