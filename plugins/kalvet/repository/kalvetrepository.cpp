@@ -1214,8 +1214,8 @@ bool KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
     const QDate beginDate = localDate(begin);
     const qint64 monthStart = midnightOf(QDate(beginDate.year(), beginDate.month(), 1));
     // Days before the begin are deleted (before its month) or emptied (in its month) as the
-    // calculation writes a day before the begin: outside the contract, with no time and no fund,
-    // whether or not a later run calculates the month again.
+    // calculation writes a day before the begin: outside the contract, with no time and no fund.
+    // A day it already wrote so stays as it is (unless locked), with its reference fund.
     QString check = QStringLiteral("SELECT EXISTS(SELECT 1 FROM atten WHERE uid=? AND `date` < ?) OR "
                                    "EXISTS(SELECT 1 FROM atten_month WHERE uid=? AND month < ?) OR "
                                    "EXISTS(SELECT 1 FROM groups_month WHERE uid=? AND month < ?)");
