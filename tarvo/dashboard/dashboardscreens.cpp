@@ -41,6 +41,7 @@ void registerDashboardScreens()
         QObject::connect(form, &FormDashboard::commitDB, window, [host] { host->commitDB(); });
         QObject::connect(form, &FormDashboard::sigCalculateFrom, window,
                          [host](uint uid, uint day, bool force) { host->calculateFrom(uid, day, force); });
+        QObject::connect(form, &FormDashboard::forceCalculateAttendance, window, [host] { host->calculateAttendance(); });
         QObject::connect(form, &FormDashboard::sigPauseAutoRefresh, window, [host](bool paused) { host->pauseAutoRefresh(paused); });
         QObject::connect(host->hostSignals(), &ScreenHostSignals::autoRefresh, form, &FormDashboard::Refresh);
         // The end of a calculation run.

@@ -90,6 +90,8 @@ signals:
     void changeLastCalc(LastCalcModes mode, uint id);
     void commitDB();
     void sigCalculateFrom(uint uid, uint day, bool forceCalculate);
+    // A calculation of everyone due; the home screen itself does not ask for one.
+    void forceCalculateAttendance();
     void dataRefreshed();
     void sigPauseAutoRefresh(bool paused);
     void refreshDialogAtten();

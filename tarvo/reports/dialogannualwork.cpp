@@ -25,6 +25,7 @@ DialogAnnualWork::DialogAnnualWork(QWidget *parent, int first) : QDialog(parent)
                                 QStringLiteral("dialogannualwork")};
     s.logGid = false;
     s.logBid = false;
+    s.peopleError = "freeSql ERROR:";
     s.slotOwner = this;
     bar = new ReportBranchPeople(s, this);
     connect(bar, &ReportBranchPeople::filterChanged, this, &DialogAnnualWork::filterChanged);

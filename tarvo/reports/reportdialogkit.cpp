@@ -211,7 +211,8 @@ void ReportBranchPeople::refreshPeople()
     QVariantList binds;
     const QString sql = m_s.query ? m_s.query(m_gid, m_bid, m_groupsPlan, binds)
                                   : ReportDialogs::branchPeopleQuery(m_gid, m_bid, m_groupsPlan, binds);
-    people->setQuery(sql, binds, (m_s.owner + "::refreshPeople() ERROR:").constData());
+    const QByteArray error = m_s.peopleError.isEmpty() ? m_s.owner + "::refreshPeople() ERROR:" : m_s.peopleError;
+    people->setQuery(sql, binds, error.constData());
     people->setHeaders(m_s.headers, m_s.hidden);
 }
 

@@ -108,6 +108,7 @@ public:
         bool logBid = false;     // logs "curBid" for every new branch
         QList<int> hidden{2};    // people columns not shown
         Query query;             // ReportDialogs::branchPeopleQuery when empty
+        QByteArray peopleError;  // the failed people query's log text; "<owner>::refreshPeople() ERROR:" when empty
         // When set, the filter's signals and the selection changes reach this object's slots
         // groupChanged(uint), branchChanged(uint), saveFilter() and checkSaveEnabled(), which
         // hand the work to this helper.

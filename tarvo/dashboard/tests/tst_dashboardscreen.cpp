@@ -19,6 +19,15 @@
 
 #include <memory>
 
+// A window that counts the calculations it is asked for.
+class CountingScreenHost : public QuietScreenHost
+{
+public:
+    using QuietScreenHost::QuietScreenHost;
+    void calculateAttendance() override { ++calculations; }
+    int calculations = 0;
+};
+
 // The home screen from its registration, with a calculation plug-in that makes no month
 // calculator and no funds repository.
 class TestDashboardScreen : public QObject
@@ -50,9 +59,13 @@ void TestDashboardScreen::homeScreenWithoutCalculator()
     const Shell::ScreenFactory factory = Shell::screenFactory(GuiHome);
     QVERIFY(factory);
     QTemporaryDir dir;
-    QuietScreenHost host(dir.filePath(QStringLiteral("tarvo.ini")));
+    CountingScreenHost host(dir.filePath(QStringLiteral("tarvo.ini")));
     std::unique_ptr<QWidget> screen(factory(&host, {}));
-    QVERIFY(qobject_cast<FormDashboard *>(screen.get()));
+    auto *form = qobject_cast<FormDashboard *>(screen.get());
+    QVERIFY(form);
+    // The home screen's request for a calculation reaches the window's.
+    emit form->forceCalculateAttendance();
+    QCOMPARE(host.calculations, 1);
     screen.reset();
     QTRY_COMPARE(DashboardLoader::alive(), 0);
 }

@@ -1,4 +1,5 @@
 #include "globaldefaults.h"
+#include "specialreports.h"
 #include "tarvohelper.h"
 #include "testdatabase.h"
 
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void colors();
     void terminalPictures();
     void nameTables();
+    void firstYearOfReports();
 };
 
 static qint64 midnight(const QDate &d)
@@ -214,6 +216,23 @@ void TestTarvoHelper::nameTables()
     QCOMPARE(pseudoInterruptionIds[0], quint16(1000));
     QCOMPARE(pseudoInterruptionIds[3], quint16(1003));
     QCOMPARE(TarvoGlobals::requiredProgramVersion, QStringLiteral("1.0.04"));
+}
+
+// The first year the annual reports offer: the earliest begin of the people who are not
+// deleted, the year of time 0 when nobody has one, 2000 when the statement fails.
+void TestTarvoHelper::firstYearOfReports()
+{
+    TARVO_TEST_DATABASE(db, "firstyear");
+    QCOMPARE(SpecialReports::firstYear(), 2000);
+    QSqlQuery q(db);
+    QVERIFY(q.exec("CREATE TABLE people (uid INT UNSIGNED NOT NULL PRIMARY KEY, status TINYINT NOT NULL, "
+                   "`begin` INT UNSIGNED NULL)"));
+    QCOMPARE(SpecialReports::firstYear(), QDateTime::fromSecsSinceEpoch(0).date().year());
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO people VALUES (1, 0, %1), (2, 1, %2), (3, 2, %3)")
+                       .arg(midnight(QDate(2009, 5, 1)))
+                       .arg(midnight(QDate(2016, 1, 1)))
+                       .arg(midnight(QDate(2014, 12, 31)))));
+    QCOMPARE(SpecialReports::firstYear(), 2014);
 }
 
 QTEST_MAIN(TestTarvoHelper)
