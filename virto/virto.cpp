@@ -228,12 +228,26 @@ bool Virto::init(QCoreApplication *application)
 
 void Virto::initFaceManager()
 {
-    // Face work is on unless the central database switches it off ("faceMode" 0).
-    // In hosted operation the central connection is not opened: the default applies.
+    // Face work is on unless the central database switches it off ("faceMode" 0). In hosted
+    // operation the central connection stays closed: a connection of its own reads the setting.
     uint faceMode = 1;
     if (!hosted && dbOpen()) {
         TarvoDbSettings vars(tarvoDb);
         faceMode = quint8(vars.variableGet(QStringLiteral("faceMode"), 1).toUInt());
+    } else if (hosted && tarvoDb.isValid()) {
+        const QString name = QStringLiteral("VIRTO.FACEMODE");
+        {
+            QSqlDatabase central = QSqlDatabase::cloneDatabase(tarvoDb, name);
+            if (central.open()) {
+                TarvoDbSettings vars(central);
+                faceMode = quint8(vars.variableGet(QStringLiteral("faceMode"), 1).toUInt());
+                central.close();
+            } else {
+                qWarning().noquote() << "Virto::initFaceManager() - faceMode not read, the central database "
+                                        "cannot be opened:" << central.lastError().text();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
     }
     if (faceMode == 0)
         return;

@@ -229,8 +229,8 @@ void TestFacesService::hostedTenants()
     TARVO_TEST_DATABASE(central, "hosted_central");
     QString error;
     QVERIFY2(SchemaSetup::createCurrent(central, &error), qPrintable(error));
-    // The central database is not the tenants' one: its face setting does not switch their face work off.
-    QVERIFY(QSqlQuery(central).exec(QStringLiteral("INSERT INTO vars (name, value) VALUES ('faceMode', '0')")));
+    // The central database's face setting chooses the face work of every tenant: detection here.
+    QVERIFY(QSqlQuery(central).exec(QStringLiteral("INSERT INTO vars (name, value) VALUES ('faceMode', '1')")));
     QSqlDatabase info = TestDb::create(QStringLiteral("hosted_info"), QStringLiteral("hosted.info"));
     QVERIFY(info.isOpen());
     QVERIFY(QSqlQuery(info).exec(QStringLiteral(
@@ -290,6 +290,14 @@ void TestFacesService::hostedTenants()
     QVERIFY2(!log.contains(server.password) && !log.contains(QLatin1String(server.password.toUtf8().toBase64())),
              "a password was logged");
     QVERIFY(service.stop());
+
+    // Recognition chosen in the central database holds in hosted operation too.
+    QVERIFY(QSqlQuery(central).exec(QStringLiteral("UPDATE vars SET value = '2' WHERE name = 'faceMode'")));
+    VirtoProcess recognizing;
+    QVERIFY2(startService(recognizing, central, QByteArray(), ini), qPrintable(recognizing.log()));
+    QTRY_VERIFY_WITH_TIMEOUT(recognizing.log().contains(QLatin1String("WorkMode changed:")), 60000);
+    QVERIFY2(recognizing.log().contains(QLatin1String("WM_RECOGNIZE")), qPrintable(recognizing.log()));
+    QVERIFY(recognizing.stop());
 }
 
 QTEST_GUILESS_MAIN(TestFacesService)
