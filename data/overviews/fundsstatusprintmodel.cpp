@@ -95,7 +95,7 @@ bool FundsStatusPrintModel::load()
     // Every statement is built from integers alone. People sorted by name, each run of equal
     // names (in the server's collation) sharing one rank.
     if (!run(QStringLiteral("SELECT p.uid, p.pid, p.surname, p.name, DENSE_RANK() OVER (ORDER BY p.surname, p.name) "
-                            "FROM people p LEFT JOIN groups g USING(gid) WHERE p.status = 1 AND %1 "
+                            "FROM people p LEFT JOIN `groups` g USING(gid) WHERE p.status = 1 AND %1 "
                             "AND (p.end IS NULL OR p.end >= %2)%3 ORDER BY 5, p.uid")
                  .arg(idCondition(QStringLiteral("p.uid"), chosen))
                  .arg(t)
@@ -167,10 +167,16 @@ bool FundsStatusPrintModel::load()
         sql += month == last ? QStringLiteral(", MAX(%1)").arg(packed)
                              : QStringLiteral(", MAX(IF(month <= %1, %2, NULL))").arg(month).arg(packed);
     }
-    sql += QStringLiteral(" FROM funds_status FORCE INDEX (uid_fid_month) WHERE %1 AND month <= %2%3 GROUP BY uid, fid")
+    // The balances' index serves the pass; a database still without it is read without the hint.
+    bool indexed = false;
+    {
+        QSqlQuery index(QSqlDatabase::database());
+        indexed = index.exec(QStringLiteral("SHOW INDEX FROM funds_status WHERE Key_name = 'uid_fid_month'")) && index.next();
+    }
+    sql += QStringLiteral(" FROM funds_status%4 WHERE %1 AND month <= %2%3 GROUP BY uid, fid")
                .arg(people)
                .arg(last)
-               .arg(fundFilter);
+               .arg(fundFilter, indexed ? QStringLiteral(" FORCE INDEX (uid_fid_month)") : QString());
     if (!run(sql))
         return false;
     static const int balanceColumn[3] = {0, 2, 3};

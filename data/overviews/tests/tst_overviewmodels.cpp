@@ -48,6 +48,7 @@ private Q_SLOTS:
     void emailsTexts();
     void fundsStatusPrint_data();
     void fundsStatusPrint();
+    void fundsStatusPrintWithoutIndex();
     void fundsStatus_data();
     void fundsStatus();
     void fundsStatusPrintMatchesPlainReading_data();
@@ -291,6 +292,22 @@ void TestOverviewModels::fundsStatusPrint()
         got << cells.join(QLatin1Char('|'));
     }
     QCOMPARE(got, rows);
+}
+
+// A database whose balances lack their index prints the same rows (the seed of the test above).
+void TestOverviewModels::fundsStatusPrintWithoutIndex()
+{
+    QVERIFY(TestDb::exec(m_db, "ALTER TABLE funds_status RENAME INDEX uid_fid_month TO uid_fid_month_renamed"));
+    FundsStatusPrintModel m;
+    m.uid = 1;
+    m.setMonths(202512, 202603, 202612);
+    m.refresh();
+    const QSqlError error = m.lastError();
+    const int rows = m.rowCount();
+    QVERIFY(TestDb::exec(m_db, "ALTER TABLE funds_status RENAME INDEX uid_fid_month_renamed TO uid_fid_month"));
+    QVERIFY2(!error.isValid(), qPrintable(error.text()));
+    QCOMPARE(rows, 3);
+    QCOMPARE(m.index(2, FundsStatusPrintModel::COL_VALUE3).data().toString(), QStringLiteral("17.5"));
 }
 
 void TestOverviewModels::fundsStatus_data()
