@@ -769,6 +769,15 @@ QString WebWorker::lockedDayText(uint day, DayWrite what) const
     return Web::esc(t(text).arg(date)).replace(QLatin1String("\n"), QLatin1String("<br>"));
 }
 
+bool WebWorker::passageReplaced(uint id)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM inters_data WHERE id = ? AND uid = ? AND del = 1"));
+    q.addBindValue(id);
+    q.addBindValue(personUid);
+    return id && q.exec() && q.next() && q.value(0).toInt() > 0;
+}
+
 bool WebWorker::interUsable(uint iid, uint uid)
 {
     QSqlQuery q(db);
@@ -828,7 +837,9 @@ bool WebWorker::processEntranceForm()
     if (entId) {
         const QVariantMap stored = dbGetEntrance(entId);
         if (stored.isEmpty()) {
-            addAlert(t("Neplatné ID prístupu!"), QStringLiteral("error"));
+            addAlert(passageReplaced(entId) ? t("Prístup medzitým zmenil alebo zmazal iný používateľ!")
+                                            : failed + QStringLiteral(" - ") + t("Neplatné ID prístupu!"),
+                     QStringLiteral("error"));
             return false;
         }
         days << uint(tsDayStart(stored.value(QStringLiteral("date")).toUInt()));
@@ -921,7 +932,9 @@ bool WebWorker::processDeleteEntranceForm()
     const uint id = post.value(QStringLiteral("entId")).toUInt();
     const QVariantMap e = id ? dbGetEntrance(id) : QVariantMap();
     if (e.isEmpty()) {
-        addAlert(t("Neplatné ID prístupu!"), QStringLiteral("error"));
+        addAlert(passageReplaced(id) ? t("Prístup medzitým zmenil alebo zmazal iný používateľ!")
+                                     : t("Prístup sa nepodarilo zmazať") + QStringLiteral(" - ") + t("Neplatné ID prístupu!"),
+                 QStringLiteral("error"));
         return false;
     }
     const uint at = uint(tsDayStart(e.value(QStringLiteral("date")).toUInt()));
@@ -947,7 +960,7 @@ bool WebWorker::processDeleteInterForm()
     const uint id = post.value(QStringLiteral("adrId")).toUInt();
     const QVariantMap r = id ? dbGetADR(id) : QVariantMap();
     if (r.isEmpty()) {
-        addAlert(t("Neplatné ID prerušenia!"), QStringLiteral("error"));
+        addAlert(t("Prerušenie sa nepodarilo zmazať") + QStringLiteral(" - ") + t("Neplatné ID prerušenia!"), QStringLiteral("error"));
         return false;
     }
     const uint from = uint(tsDayStart(r.value(QStringLiteral("from")).toUInt()));
@@ -984,7 +997,7 @@ bool WebWorker::processInterForm()
     if (adrId) {
         const QVariantMap stored = dbGetADR(adrId);
         if (stored.isEmpty()) {
-            addAlert(t("Neplatné ID prerušenia!"), QStringLiteral("error"));
+            addAlert(failed + QStringLiteral(" - ") + t("Neplatné ID prerušenia!"), QStringLiteral("error"));
             return false;
         }
         days << uint(tsDayStart(stored.value(QStringLiteral("from")).toUInt()));

@@ -411,7 +411,9 @@ QList<PlanDayCell> WebWorker::planCells(const QString &days, const char *caller,
         bool ok = false;
         const uint uid = name.mid(1).toUInt(&ok);
         // Only the administrator's own people.
-        if (!ok || uid == 0 || !checkCurAdminUid(uid, false)) {
+        if (!ok || uid == 0)
+            continue;
+        if (!checkCurAdminUid(uid, false)) {
             if (foreign)
                 *foreign = true;
             continue;
@@ -420,11 +422,8 @@ QList<PlanDayCell> WebWorker::planCells(const QString &days, const char *caller,
         for (const QJsonValue &v : list) {
             const uint day = v.isString() ? v.toString().toUInt() : uint(qMax(0.0, v.toDouble()));
             // A day is the local midnight that begins it.
-            if (day == 0 || qint64(day) != tsDayStart(day)) {
-                if (foreign)
-                    *foreign = true;
+            if (day == 0 || qint64(day) != tsDayStart(day))
                 continue;
-            }
             PlanDayCell cell;
             cell.uid = uid;
             cell.date = day;

@@ -368,7 +368,7 @@ protected:
     int dbDeletePlanOnce(const QVariantList &uids, const QVariantList &from, const QVariantList &to, QSqlError *ended);
     int dbMakeAllDayEntrance(uint gid, uint iid, uchar shift, const QString &days);
     // The posted day selection: the administrator's own people, days at their local midnight.
-    // `foreign` is set when the selection names a person or day it may not take.
+    // `foreign` is set when the selection names a person the administrator does not look after.
     QList<PlanDayCell> planCells(const QString &days, const char *caller, bool *foreign = nullptr);
     // The one check of every plan write, before anything is written: the right, the people, the
     // unlocked days, and (for `gid`) a group that exists, a shift of it and people of it. A
@@ -431,6 +431,8 @@ protected:
     // The first of `days` the closure locked for `uid` (0 for none); false when it cannot be read.
     bool findLockedDay(uint uid, const QList<uint> &days, uint *locked);
     QString lockedDayText(uint day, DayWrite what) const;
+    // A passage of the person that a correction or a delete has replaced.
+    bool passageReplaced(uint id);
     // An interruption type the person's records may take; an alert says why not.
     bool interUsable(uint iid, uint uid);
     uint postedDay() const;
