@@ -429,6 +429,8 @@ void TestWebDayForms::correctionsAtOnceLeaveOnePassage()
     QSqlQuery mainLogin(db);
     QVERIFY(mainLogin.exec(QStringLiteral("SELECT login FROM admins WHERE aid = 1")) && mainLogin.next());
     QCOMPARE(login(main, mainLogin.value(0).toString(), "Admin-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QList<qint64> live;
+    QStringList outcomes;
     for (int round = 0; round < 6; ++round) {
         QVERIFY(execRetried(db, "DELETE FROM inters_data WHERE uid = 101"));
         QVERIFY(TestDb::exec(db, "INSERT INTO inters_data (uid, iid, type, tid, `date`, created, del) VALUES (101, 1, 1, 0, ?, 0, 0)",
@@ -450,16 +452,17 @@ void TestWebDayForms::correctionsAtOnceLeaveOnePassage()
             QVERIFY(t->wait(30000));
             delete t;
         }
-        QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 101 AND del = 0"), 1);
+        live << TestDb::scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 101 AND del = 0");
         int won = 0;
         int told = 0;
         for (const QString &a : answers) {
             won += a.contains(QStringLiteral("Prístup bol aktualizovaný"));
             told += a.contains(QStringLiteral("Prístup medzitým zmenil alebo zmazal iný používateľ!"));
         }
-        QCOMPARE(won, 1);
-        QCOMPARE(told, 1);
+        outcomes << QStringLiteral("%1 won, %2 told").arg(won).arg(told);
     }
+    QCOMPARE(live, QList<qint64>(6, 1));
+    QCOMPARE(outcomes, QStringList(6, QStringLiteral("1 won, 1 told")));
     QVERIFY(execRetried(db, "DELETE FROM inters_data"));
 }
 
