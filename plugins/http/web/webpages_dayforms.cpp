@@ -672,10 +672,25 @@ void WebWorker::routeDayForms()
         tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
         return;
     }
+    // A locked day (the page's, or that of the passage or record named) offers no form.
+    const bool add = action == QLatin1String("add");
+    QList<uint> days{parts.value(3).toUInt()};
+    if (!add && id) {
+        const uint at = kind == QLatin1String("ent") ? dbGetEntrance(id).value(QStringLiteral("date")).toUInt()
+                                                     : dbGetADR(id).value(QStringLiteral("from")).toUInt();
+        if (at)
+            days << uint(tsDayStart(at));
+    }
+    uint locked = 0;
+    if (!findLockedDay(personUid, days, &locked) || locked) {
+        if (locked)
+            addAlert(lockedDayText(locked, kind == QLatin1String("ent") ? DayWrite::Passage : DayWrite::Record), QStringLiteral("error"));
+        tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
+        return;
+    }
     QVariantMap posted;
     for (auto it = post.constBegin(); it != post.constEnd(); ++it)
         posted.insert(it.key(), it.value());
-    const bool add = action == QLatin1String("add");
     QString body;
     if (kind == QLatin1String("ent")) {
         if (action == QLatin1String("del")) {

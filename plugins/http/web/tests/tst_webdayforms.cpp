@@ -91,6 +91,8 @@ private slots:
     void writesRefusedWriteNothing_data();
     void writesRefusedWriteNothing();
     void correctionsAtOnceLeaveOnePassage();
+    void refusalInThePageLanguage_data();
+    void refusalInThePageLanguage();
     void formsShowNoSlovak();
     void formDatesInThePageLanguage_data();
     void formDatesInThePageLanguage();
@@ -464,6 +466,33 @@ void TestWebDayForms::correctionsAtOnceLeaveOnePassage()
     QCOMPARE(live, QList<qint64>(6, 1));
     QCOMPARE(outcomes, QStringList(6, QStringLiteral("1 won, 1 told")));
     QVERIFY(execRetried(db, "DELETE FROM inters_data"));
+}
+
+void TestWebDayForms::refusalInThePageLanguage_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("en") << QByteArray("en") << "The day " + QDateTime::fromSecsSinceEpoch(lockedDay).toString(QStringLiteral("dd/MM/yyyy"))
+                                                 + " is locked, the access cannot be written!";
+    QTest::newRow("de") << QByteArray("de") << "Der Tag " + QDateTime::fromSecsSinceEpoch(lockedDay).toString(QStringLiteral("dd.MM.yyyy"))
+                                                 + " ist gesperrt, der Zutritt kann nicht geschrieben werden!";
+}
+
+void TestWebDayForms::refusalInThePageLanguage()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QString, refusal);
+    QVERIFY(TestDb::exec(db, "INSERT IGNORE INTO atten (uid, `date`, month, dom, dow, fond, ok) VALUES (101, ?, 0, 1, 1, 28800, 1)", {lockedDay}));
+    QVERIFY(TestDb::exec(db, "UPDATE atten SET `lock` = 3 WHERE uid = 101 AND `date` = ?", {lockedDay}));
+    WebClient c(port);
+    c.acceptLanguage = language + "-" + language.toUpper() + "," + language + ";q=0.9";
+    QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const qint64 before = TestDb::scalar(db, "SELECT COUNT(*) FROM inters_data");
+    const WebResponse r = send(c, dayPath("/add/ent"), {{"formName", "entranceForm"}, {"uid", "101"}, {"entId", "0"}, {"iid", "1"},
+                                                        {"type", "1"}, {"day", QString::number(lockedDay)}, {"time", "07:00"}});
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM inters_data"), before);
+    QVERIFY2(r.text().contains(refusal), qPrintable(r.text().mid(r.text().indexOf("alert-"), 400)));
+    QVERIFY(!r.text().contains(QStringLiteral("uzamknutý")));
 }
 
 void TestWebDayForms::formsShowNoSlovak()
