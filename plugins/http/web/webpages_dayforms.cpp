@@ -1065,7 +1065,10 @@ bool WebWorker::processInterForm()
         // length (centred on noon, no plan written); without that there is no length.
         const QString shiftKey = post.value(QStringLiteral("shift"));
         const qint64 ref = group.refFund && group.refFundAllDay ? group.refFundValue : 0;
-        if (!shiftKey.isEmpty() && !group.shiftRecords.contains(shiftKey)) {
+        // Only a shift the form offers: one of the group's shifts that has a fund.
+        const bool offered = group.shiftRecords.contains(shiftKey) && group.shiftRecords.value(shiftKey).fond > 0
+                             && group.shiftRecords.value(shiftKey).shift <= group.shifts;
+        if (!shiftKey.isEmpty() && !offered) {
             addAlert(failed + QStringLiteral(" - ") + t("Zmena %1 nepatrí do skupiny zamestnanca!").arg(Web::esc(shiftKey)),
                      QStringLiteral("error"));
             return false;

@@ -384,6 +384,10 @@ void TestWebDayForms::writesRefusedWriteNothing_data()
         << "boss" << "Secret-1" << QStringList{"formName=interForm", "uid=101", "adrId=0", "iid=3", "allDay=1", "shift=7_0",
                                                "day=" + today}
         << "Zmena 7_0 nepatrí do skupiny zamestnanca!";
+    QTest::newRow("all-day record of a shift without a fund")
+        << "boss" << "Secret-1" << QStringList{"formName=interForm", "uid=101", "adrId=0", "iid=3", "allDay=1", "shift=1_0",
+                                               "day=" + today, "fundless=1"}
+        << "Zmena 1_0 nepatrí do skupiny zamestnanca!";
 }
 
 void TestWebDayForms::writesRefusedWriteNothing()
@@ -407,6 +411,10 @@ void TestWebDayForms::writesRefusedWriteNothing()
     const qint64 gid = TestDb::scalar(db, "SELECT gid FROM people WHERE uid = 101");
     QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFund = 1, refFundAllDay = 1, refFundValue = 27000 WHERE gid = ?", {gid}));
 
+    // The shift's fund taken away: the form would not offer it.
+    const bool fundless = fields.contains(QStringLiteral("fundless=1"));
+    if (fundless)
+        QVERIFY(TestDb::exec(db, "UPDATE shifts SET fond = 0 WHERE sid = 1"));
     WebClient c(port);
     QCOMPARE(this->login(c, login, password).statusLine, QByteArray("HTTP/1.1 302 Found"));
     Fields posted;
@@ -416,6 +424,7 @@ void TestWebDayForms::writesRefusedWriteNothing()
     const WebResponse r = send(c, dayPath("/add/ent"), posted);
     const QStringList after = written(db);
     QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFund = 0, refFundAllDay = 0, refFundValue = NULL WHERE gid = ?", {gid}));
+    QVERIFY(TestDb::exec(db, "UPDATE shifts SET fond = 28800 WHERE sid = 1"));
     QCOMPARE(after, before);
     QVERIFY2(r.text().contains(reason), qPrintable(r.text().mid(r.text().indexOf("alert-"), 600)));
     for (const char *success : {"bol vytvorený", "bolo vytvorené", "bol aktualizovaný", "bolo aktualizované", "bol zmazaný", "bolo zmazané"})
