@@ -444,8 +444,10 @@ void TestWebDayForms::correctionsAtOnceLeaveOnePassage()
     QStringList outcomes;
     for (int round = 0; round < 6; ++round) {
         QVERIFY(execRetried(db, "DELETE FROM inters_data WHERE uid = 101"));
-        QVERIFY(TestDb::exec(db, "INSERT INTO inters_data (uid, iid, type, tid, `date`, created, del) VALUES (101, 1, 1, 0, ?, 0, 0)",
-                             {day + 36000 + round}));
+        // The service may still be recalculating the person after the last round.
+        const QByteArray insert = "INSERT INTO inters_data (uid, iid, type, tid, `date`, created, del) VALUES (101, 1, 1, 0, "
+                                  + QByteArray::number(day + 36000 + round) + ", 0, 0)";
+        QVERIFY(execRetried(db, insert.constData()));
         const QString id = QString::number(TestDb::scalar(db, "SELECT id FROM inters_data WHERE uid = 101 AND del = 0"));
         QList<WebClient *> clients{&boss, &main};
         QList<Fields> forms;
