@@ -1637,8 +1637,8 @@ Schreiben Sie den Plan, nachdem die Anwesenheit im Anwesenheitsabschluss entsper
         <translation>Die Buchung wurde inzwischen von einem anderen Benutzer geändert oder gelöscht!</translation>
     </message>
     <message>
-        <source>Čas do musí byť neskôr ako čas od!</source>
-        <translation>Die Endzeit muss nach der Anfangszeit liegen!</translation>
+        <source>Čas od a čas do sa nesmú rovnať!</source>
+        <translation>Beginn und Ende dürfen nicht gleich sein!</translation>
     </message>
     <message>
         <source>Zmena %1 nepatrí do skupiny zamestnanca!</source>

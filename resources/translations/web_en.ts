@@ -1637,8 +1637,8 @@ Write the plan once the attendance is unlocked in the closure.</translation>
         <translation>The passage was changed or deleted by another user meanwhile!</translation>
     </message>
     <message>
-        <source>Čas do musí byť neskôr ako čas od!</source>
-        <translation>The end time must be later than the start time!</translation>
+        <source>Čas od a čas do sa nesmú rovnať!</source>
+        <translation>The start and end times must not be equal!</translation>
     </message>
     <message>
         <source>Zmena %1 nepatrí do skupiny zamestnanca!</source>

@@ -1038,11 +1038,14 @@ bool WebWorker::processInterForm()
             addAlert(failed, QStringLiteral("error"));
             return false;
         }
-        // A record of no length or one whose end comes before its start is no record.
-        if (t2 <= t1) {
-            addAlert(failed + QStringLiteral(" - ") + t("Čas do musí byť neskôr ako čas od!"), QStringLiteral("error"));
+        // A record of no length is no record; an end before the start runs over midnight, as
+        // the desktop's manual interval does.
+        if (t2 == t1) {
+            addAlert(failed + QStringLiteral(" - ") + t("Čas od a čas do sa nesmú rovnať!"), QStringLiteral("error"));
             return false;
         }
+        if (t2 < t1)
+            t2 += dayLength;
         adr.insert(QStringLiteral("from"), uint(day + t1));
         adr.insert(QStringLiteral("duration"), uint(t2 - t1));
         end = day + t2;

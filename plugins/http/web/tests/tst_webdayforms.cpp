@@ -258,15 +258,17 @@ void TestWebDayForms::interruptionRecords()
 {
     WebClient c(port);
     QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    // A range over midnight ends on the next day.
     WebResponse r = send(c, dayPath("/add/ad"), {{"formName", "interForm"}, {"uid", "101"}, {"adrId", "0"}, {"iid", "3"},
-                                                 {"allDay", "0"}, {"day", QString::number(day)}, {"time1", "22:00"}, {"time2", "23:30"}});
+                                                 {"allDay", "0"}, {"day", QString::number(day)}, {"time1", "22:00"}, {"time2", "06:00"}});
     QVERIFY2(r.text().contains("Prerušenie bolo vytvorené"), qPrintable(r.text().right(2000)));
     QSqlQuery q(db);
     QVERIFY(q.exec(QStringLiteral("SELECT id, `from`, duration, man FROM atten_data WHERE uid = 101")));
     QVERIFY(q.next());
     const uint id = q.value(0).toUInt();
     QCOMPARE(q.value(1).toLongLong(), day + 79200);
-    QCOMPARE(q.value(2).toLongLong(), 5400);
+    const qint64 next = QDate::currentDate().addDays(-1).startOfDay().toSecsSinceEpoch();
+    QCOMPARE(q.value(2).toLongLong(), next - day - 79200 + 21600);
     QVERIFY(q.value(3).toBool());
     // The type changes, the times stay.
     r = c.get(dayPath("/edit/ad/" + QByteArray::number(id)));
@@ -374,11 +376,7 @@ void TestWebDayForms::writesRefusedWriteNothing_data()
     QTest::newRow("record of no length")
         << "boss" << "Secret-1" << QStringList{"formName=interForm", "uid=101", "adrId=0", "iid=3", "allDay=0", "time1=08:00",
                                                "time2=08:00", "day=" + today}
-        << "Čas do musí byť neskôr ako čas od!";
-    QTest::newRow("record reversed")
-        << "boss" << "Secret-1" << QStringList{"formName=interForm", "uid=101", "adrId=0", "iid=3", "allDay=0", "time1=13:00",
-                                               "time2=12:30", "day=" + today}
-        << "Čas do musí byť neskôr ako čas od!";
+        << "Čas od a čas do sa nesmú rovnať!";
     // The group's all-day reference fund would give the record a length.
     QTest::newRow("all-day record of a shift the group does not have")
         << "boss" << "Secret-1" << QStringList{"formName=interForm", "uid=101", "adrId=0", "iid=3", "allDay=1", "shift=7_0",
