@@ -1600,6 +1600,66 @@ Bestellbare Menge: %2</translation>
         <source>Tabuľka pokračuje vpravo - posuňte ju do strany</source>
         <translation>Die Tabelle geht rechts weiter - seitlich verschieben</translation>
     </message>
+    <message>
+        <source>Deň %1 je uzamknutý, prístup nie je možné zapísať!
+
+Prístup zapíšte po odomknutí dochádzky v uzávierke.</source>
+        <translation>Der Tag %1 ist gesperrt, der Zutritt kann nicht geschrieben werden!
+
+Schreiben Sie den Zutritt, nachdem die Anwesenheit im Anwesenheitsabschluss entsperrt wurde.</translation>
+    </message>
+    <message>
+        <source>Deň %1 je uzamknutý, prerušenie nie je možné zapísať!
+
+Prerušenie zapíšte po odomknutí dochádzky v uzávierke.</source>
+        <translation>Der Tag %1 ist gesperrt, die Unterbrechung kann nicht geschrieben werden!
+
+Schreiben Sie die Unterbrechung, nachdem die Anwesenheit im Anwesenheitsabschluss entsperrt wurde.</translation>
+    </message>
+    <message>
+        <source>Deň %1 je uzamknutý, plán nie je možné zapísať!
+
+Plán zapíšte po odomknutí dochádzky v uzávierke.</source>
+        <translation>Der Tag %1 ist gesperrt, der Plan kann nicht geschrieben werden!
+
+Schreiben Sie den Plan, nachdem die Anwesenheit im Anwesenheitsabschluss entsperrt wurde.</translation>
+    </message>
+    <message>
+        <source>Zápis zlyhal!</source>
+        <translation>Das Schreiben ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Neplatný typ prerušenia!</source>
+        <translation>Ungültige Unterbrechungsart!</translation>
+    </message>
+    <message>
+        <source>Prístup medzitým zmenil alebo zmazal iný používateľ!</source>
+        <translation>Die Buchung wurde inzwischen von einem anderen Benutzer geändert oder gelöscht!</translation>
+    </message>
+    <message>
+        <source>Čas od a čas do sa nesmú rovnať!</source>
+        <translation>Beginn und Ende dürfen nicht gleich sein!</translation>
+    </message>
+    <message>
+        <source>Zmena %1 nepatrí do skupiny zamestnanca!</source>
+        <translation>Die Schicht %1 gehört nicht zur Gruppe des Mitarbeiters!</translation>
+    </message>
+    <message>
+        <source>Skupina neexistuje!</source>
+        <translation>Die Gruppe existiert nicht!</translation>
+    </message>
+    <message>
+        <source>Zmena %1 nepatrí do skupiny %2!</source>
+        <translation>Die Schicht %1 gehört nicht zur Gruppe %2!</translation>
+    </message>
+    <message>
+        <source>Zamestnanec %1 nepatrí do skupiny %2!</source>
+        <translation>Der Mitarbeiter %1 gehört nicht zur Gruppe %2!</translation>
+    </message>
+    <message>
+        <source>Označené dni patria zamestnancovi, ktorého nespravujete!</source>
+        <translation>Die markierten Tage gehören einem Mitarbeiter, den Sie nicht verwalten!</translation>
+    </message>
 </context>
 <context>
     <name>AttenCard</name>

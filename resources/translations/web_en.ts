@@ -1600,6 +1600,66 @@ Quantity still available: %2</translation>
         <source>Tabuľka pokračuje vpravo - posuňte ju do strany</source>
         <translation>The table goes on to the right - scroll it sideways</translation>
     </message>
+    <message>
+        <source>Deň %1 je uzamknutý, prístup nie je možné zapísať!
+
+Prístup zapíšte po odomknutí dochádzky v uzávierke.</source>
+        <translation>The day %1 is locked, the access cannot be written!
+
+Write the access once the attendance is unlocked in the closure.</translation>
+    </message>
+    <message>
+        <source>Deň %1 je uzamknutý, prerušenie nie je možné zapísať!
+
+Prerušenie zapíšte po odomknutí dochádzky v uzávierke.</source>
+        <translation>The day %1 is locked, the interruption cannot be written!
+
+Write the interruption once the attendance is unlocked in the closure.</translation>
+    </message>
+    <message>
+        <source>Deň %1 je uzamknutý, plán nie je možné zapísať!
+
+Plán zapíšte po odomknutí dochádzky v uzávierke.</source>
+        <translation>The day %1 is locked, the plan cannot be written!
+
+Write the plan once the attendance is unlocked in the closure.</translation>
+    </message>
+    <message>
+        <source>Zápis zlyhal!</source>
+        <translation>Writing failed!</translation>
+    </message>
+    <message>
+        <source>Neplatný typ prerušenia!</source>
+        <translation>Invalid interruption type!</translation>
+    </message>
+    <message>
+        <source>Prístup medzitým zmenil alebo zmazal iný používateľ!</source>
+        <translation>The passage was changed or deleted by another user meanwhile!</translation>
+    </message>
+    <message>
+        <source>Čas od a čas do sa nesmú rovnať!</source>
+        <translation>The start and end times must not be equal!</translation>
+    </message>
+    <message>
+        <source>Zmena %1 nepatrí do skupiny zamestnanca!</source>
+        <translation>The shift %1 does not belong to the employee's group!</translation>
+    </message>
+    <message>
+        <source>Skupina neexistuje!</source>
+        <translation>The group does not exist!</translation>
+    </message>
+    <message>
+        <source>Zmena %1 nepatrí do skupiny %2!</source>
+        <translation>The shift %1 does not belong to the group %2!</translation>
+    </message>
+    <message>
+        <source>Zamestnanec %1 nepatrí do skupiny %2!</source>
+        <translation>The employee %1 does not belong to the group %2!</translation>
+    </message>
+    <message>
+        <source>Označené dni patria zamestnancovi, ktorého nespravujete!</source>
+        <translation>The selected days belong to an employee you do not administer!</translation>
+    </message>
 </context>
 <context>
     <name>AttenCard</name>

@@ -214,6 +214,16 @@ QString WebWorker::htmlColorLegend(const QList<QColor> &colours, const QStringLi
     return out + QStringLiteral("</div>\n");
 }
 
+QString WebWorker::htmlColorLegend(const QList<QPair<QString, QColor>> &items) const
+{
+    if (debugLevel)
+        qDebug("WebWorker::htmlColorLegend(%i)", int(items.size()));
+    QString out = QStringLiteral("<div class=\"legend\">");
+    for (const auto &item : items)
+        out += QStringLiteral("<div class=\"item\">%1 %2</div>").arg(htmlColorIcon(item.second.name(), QString()), item.first);
+    return out + QStringLiteral("</div>");
+}
+
 QString WebWorker::htmlOverviewPage(bool card)
 {
     if (debugLevel)

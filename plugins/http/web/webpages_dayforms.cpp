@@ -52,7 +52,9 @@ bool postedId(const QString &text, uint *id)
 
 bool WebWorker::mayEditDay() const
 {
-    return session.isAdmin && (admin.isSystemAdmin() || (admin.status >= 2 && checkCurAdminUid(personUid)));
+    // Status 2 and the attendance bit, for one of the administrator's people.
+    return session.isValid() && session.isAdmin
+           && (admin.isSystemAdmin() || (admin.status >= 2 && (admin.perms & 2) && checkCurAdminUid(personUid)));
 }
 
 QString WebWorker::dayPagePath() const
@@ -266,7 +268,7 @@ bool WebWorker::dbDeleteEntrance(uint id, bool realDelete)
         qDebug("WebWorker::dbDeleteEntrance(%u, realDelete: %s)", id, realDelete ? "YES" : "NO");
     QSqlQuery q(db);
     const QString sql = realDelete ? QStringLiteral("DELETE FROM inters_data WHERE id = :id AND uid = :uid")
-                                   : QStringLiteral("UPDATE inters_data SET del = 1 WHERE id = :id AND uid = :uid");
+                                   : QStringLiteral("UPDATE inters_data SET del = 1 WHERE id = :id AND uid = :uid AND del = 0");
     q.prepare(sql);
     q.bindValue(QStringLiteral(":id"), id);
     q.bindValue(QStringLiteral(":uid"), personUid);
@@ -670,10 +672,25 @@ void WebWorker::routeDayForms()
         tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
         return;
     }
+    // A locked day (the page's, or that of the passage or record named) offers no form.
+    const bool add = action == QLatin1String("add");
+    QList<uint> days{parts.value(3).toUInt()};
+    if (!add && id) {
+        const uint at = kind == QLatin1String("ent") ? dbGetEntrance(id).value(QStringLiteral("date")).toUInt()
+                                                     : dbGetADR(id).value(QStringLiteral("from")).toUInt();
+        if (at)
+            days << uint(tsDayStart(at));
+    }
+    uint locked = 0;
+    if (!findLockedDay(personUid, days, &locked) || locked) {
+        if (locked)
+            addAlert(lockedDayText(locked, kind == QLatin1String("ent") ? DayWrite::Passage : DayWrite::Record), QStringLiteral("error"));
+        tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
+        return;
+    }
     QVariantMap posted;
     for (auto it = post.constBegin(); it != post.constEnd(); ++it)
         posted.insert(it.key(), it.value());
-    const bool add = action == QLatin1String("add");
     QString body;
     if (kind == QLatin1String("ent")) {
         if (action == QLatin1String("del")) {
@@ -705,14 +722,99 @@ void WebWorker::routeDayForms()
 // ---------------------------------------------------------------------------------------------
 // Handlers
 
-bool WebWorker::checkDayPost(const char *wrongPerson, const char *noRight)
+bool WebWorker::checkDayPost(const char *wrongPerson, const char *noRight, const QList<uint> &days, DayWrite what)
 {
+    if (!session.isValid() || !session.isAdmin) {
+        addAlert(t(noRight), QStringLiteral("error"));
+        return false;
+    }
     if (post.value(QStringLiteral("uid")).toUInt() != personUid || personUid == 0) {
         addAlert(t(wrongPerson), QStringLiteral("error"));
         return false;
     }
     if (!mayEditDay()) {
         addAlert(t(noRight), QStringLiteral("error"));
+        return false;
+    }
+    uint locked = 0;
+    if (!findLockedDay(personUid, days, &locked)) {
+        addAlert(t("Zápis zlyhal!"), QStringLiteral("error"));
+        return false;
+    }
+    if (locked) {
+        addAlert(lockedDayText(locked, what), QStringLiteral("error"));
+        return false;
+    }
+    return true;
+}
+
+bool WebWorker::findLockedDay(uint uid, const QList<uint> &days, uint *locked)
+{
+    *locked = 0;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT `lock` FROM atten WHERE uid = ? AND `date` = ? LIMIT 1"));
+    for (const uint d : days) {
+        if (!d)
+            continue;
+        q.addBindValue(uid);
+        q.addBindValue(d);
+        if (!q.exec()) {
+            qCritical().noquote() << "WebWorker::findLockedDay() - SQL ERROR:" << q.lastError().text();
+            return false;
+        }
+        if (q.next() && q.value(0).toInt() != 0) {
+            *locked = d;
+            return true;
+        }
+    }
+    return true;
+}
+
+QString WebWorker::lockedDayText(uint day, DayWrite what) const
+{
+    const char *text = what == DayWrite::Passage
+                           ? QT_TRANSLATE_NOOP("WebWorker", "Deň %1 je uzamknutý, prístup nie je možné zapísať!\n\n"
+                                                            "Prístup zapíšte po odomknutí dochádzky v uzávierke.")
+                       : what == DayWrite::Record
+                           ? QT_TRANSLATE_NOOP("WebWorker", "Deň %1 je uzamknutý, prerušenie nie je možné zapísať!\n\n"
+                                                            "Prerušenie zapíšte po odomknutí dochádzky v uzávierke.")
+                           : QT_TRANSLATE_NOOP("WebWorker", "Deň %1 je uzamknutý, plán nie je možné zapísať!\n\n"
+                                                            "Plán zapíšte po odomknutí dochádzky v uzávierke.");
+    const QString date = QDateTime::fromSecsSinceEpoch(day).toString(dateFormat(language));
+    return Web::esc(t(text).arg(date)).replace(QLatin1String("\n"), QLatin1String("<br>"));
+}
+
+bool WebWorker::passageReplaced(uint id)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM inters_data WHERE id = ? AND uid = ? AND del = 1"));
+    q.addBindValue(id);
+    q.addBindValue(personUid);
+    return id && q.exec() && q.next() && q.value(0).toInt() > 0;
+}
+
+bool WebWorker::interUsable(uint iid, uint uid)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT request FROM inters WHERE iid = ? LIMIT 1"));
+    q.addBindValue(iid);
+    if (!q.exec()) {
+        qCritical().noquote() << "WebWorker::interUsable() - SQL ERROR:" << q.lastError().text();
+        addAlert(t("Zápis zlyhal!"), QStringLiteral("error"));
+        return false;
+    }
+    if (iid == 0 || iid >= 1000 || !q.next()) {
+        addAlert(t("Neplatný typ prerušenia!"), QStringLiteral("error"));
+        return false;
+    }
+    // A person who takes these types only through requests is not offered them.
+    bool onlyRequest = false;
+    if (q.value(0).toInt() > 0 && !admin.isSystemAdmin()) {
+        DbHelperLock lock(db);
+        onlyRequest = DBHelper::getOnlyRequest4Person(uid);
+    }
+    if (onlyRequest) {
+        addAlert(t("Prerušenie nebolo vytvorené - je potrebné oň požiadať cez žiadankový systém!"), QStringLiteral("error"));
         return false;
     }
     return true;
@@ -727,7 +829,9 @@ uint WebWorker::postedDay() const
 
 bool WebWorker::processEntranceForm()
 {
-    if (!checkDayPost("Zápis prístupu zlyhal - neplatné ID zamestnanca!", "Na úpravu tohto prístupu nemáte dostatočné oprávnenia!"))
+    const char *wrongPerson = "Zápis prístupu zlyhal - neplatné ID zamestnanca!";
+    const char *noRight = "Na úpravu tohto prístupu nemáte dostatočné oprávnenia!";
+    if (!checkDayPost(wrongPerson, noRight))
         return false;
     uint entId = 0;
     const bool idOk = postedId(post.value(QStringLiteral("entId")), &entId);
@@ -741,10 +845,27 @@ bool WebWorker::processEntranceForm()
         addAlert(failed, QStringLiteral("error"));
         return false;
     }
+    if (!interUsable(iid, personUid))
+        return false;
+    // A correction takes a live passage of the person; neither its day nor the new one locked.
+    QList<uint> days{day};
+    if (entId) {
+        const QVariantMap stored = dbGetEntrance(entId);
+        if (stored.isEmpty()) {
+            addAlert(passageReplaced(entId) ? t("Prístup medzitým zmenil alebo zmazal iný používateľ!")
+                                            : failed + QStringLiteral(" - ") + t("Neplatné ID prístupu!"),
+                     QStringLiteral("error"));
+            return false;
+        }
+        days << uint(tsDayStart(stored.value(QStringLiteral("date")).toUInt()));
+    }
+    if (!checkDayPost(wrongPerson, noRight, days, DayWrite::Passage))
+        return false;
     const uint date = day + uint(clock);
     // The corrected passage is replaced by the new one in one transaction: both or neither.
     uint newId = 0;
-    for (int attempt = 0; attempt < 3 && !newId; ++attempt) {
+    bool gone = false;
+    for (int attempt = 0; attempt < 3 && !newId && !gone; ++attempt) {
         if (!db.transaction()) {
             qCritical().noquote() << "WebWorker::processEntranceForm() - no transaction:" << db.lastError().text();
             break;
@@ -753,14 +874,23 @@ bool WebWorker::processEntranceForm()
         lastSaveError = QSqlError();
         bool ok = true;
         if (entId) {
-            // Only a live passage of the person is corrected: another id would add a passage and
-            // report it as the correction.
-            // Marking it deleted fails when a deleted twin holds the same key: then it goes for good.
-            if (dbGetEntrance(entId).isEmpty()) {
+            // The row stays locked to the end of the transaction: of two corrections at once the
+            // second finds it replaced and writes nothing.
+            QSqlQuery live(db);
+            live.prepare(QStringLiteral("SELECT id FROM inters_data WHERE id = ? AND uid = ? AND del = 0 FOR UPDATE"));
+            live.addBindValue(entId);
+            live.addBindValue(personUid);
+            if (!live.exec()) {
+                lastSaveError = live.lastError();
+                qCritical().noquote() << "WebWorker::processEntranceForm() - SQL ERROR:" << live.lastError().text();
+                ok = false;
+            } else if (!live.next()) {
+                gone = true;
                 ok = false;
             } else if (!dbDeleteEntrance(entId, false)) {
-                // Any other failure (a deadlock that ended the transaction) is tried again whole: a
-                // row removed outside the transaction would be gone whatever the rest does.
+                // Marking it deleted fails when a deleted twin holds the same key: then it goes for
+                // good. Any other failure (a deadlock that ended the transaction) is tried again
+                // whole: a row removed outside the transaction would be gone whatever the rest does.
                 const bool twin = lastSaveError.text().contains(QLatin1String("Duplicate entry"));
                 if (!twin || !dbDeleteEntrance(entId, true)) {
                     qCritical("WebWorker::processEntranceForm() - can not delete entrance with ID: %u", entId);
@@ -787,13 +917,17 @@ bool WebWorker::processEntranceForm()
         newId = 0;
         db.rollback();
         releaseNotifications(false);
-        if (!isRetryable(error))
+        if (gone || !isRetryable(error))
             break;
         if (attempt == 2) {
             qCritical("WebWorker::processEntranceForm() - failed on the last attempt after: %s", qPrintable(error.text()));
             break;
         }
         qWarning("WebWorker::processEntranceForm() - tried again after: %s", qPrintable(error.text()));
+    }
+    if (gone) {
+        addAlert(t("Prístup medzitým zmenil alebo zmazal iný používateľ!"), QStringLiteral("error"));
+        return false;
     }
     if (!newId) {
         addAlert(failed, QStringLiteral("error"));
@@ -806,39 +940,61 @@ bool WebWorker::processEntranceForm()
 
 bool WebWorker::processDeleteEntranceForm()
 {
-    if (!checkDayPost("Prístup nemôže byť zmazaný - neplatné ID zamestnanca!", "Na zmazanie tohto prístupu nemáte dostatočné oprávnenia!"))
+    const char *wrongPerson = "Prístup nemôže byť zmazaný - neplatné ID zamestnanca!";
+    const char *noRight = "Na zmazanie tohto prístupu nemáte dostatočné oprávnenia!";
+    if (!checkDayPost(wrongPerson, noRight))
         return false;
     const uint id = post.value(QStringLiteral("entId")).toUInt();
-    const QVariantMap e = dbGetEntrance(id);
-    if (!dbDelEntrance(id)) {
-        addAlert(t("Prístup sa nepodarilo zmazať"), QStringLiteral("error"));
+    const QVariantMap e = id ? dbGetEntrance(id) : QVariantMap();
+    if (e.isEmpty()) {
+        addAlert(passageReplaced(id) ? t("Prístup medzitým zmenil alebo zmazal iný používateľ!")
+                                     : t("Prístup sa nepodarilo zmazať") + QStringLiteral(" - ") + t("Neplatné ID prístupu!"),
+                 QStringLiteral("error"));
         return false;
     }
-    const qint64 at = e.value(QStringLiteral("date")).toLongLong();
-    dbSetAttenToUncalculated(personUid, uint(at ? tsDayStart(uint(at)) : postedDay()), nullptr, 3);
+    const uint at = uint(tsDayStart(e.value(QStringLiteral("date")).toUInt()));
+    if (!checkDayPost(wrongPerson, noRight, {at}, DayWrite::Passage))
+        return false;
+    // A second delete of the same passage (or one that lost to a correction) finds no live row.
+    if (!dbDelEntrance(id)) {
+        addAlert(dbGetEntrance(id).isEmpty() ? t("Prístup medzitým zmenil alebo zmazal iný používateľ!") : t("Prístup sa nepodarilo zmazať"),
+                 QStringLiteral("error"));
+        return false;
+    }
+    dbSetAttenToUncalculated(personUid, at, nullptr, 3);
     addAlert(t("Prístup bol zmazaný"), QStringLiteral("info"));
     return true;
 }
 
 bool WebWorker::processDeleteInterForm()
 {
-    if (!checkDayPost("Prerušenie nemôže byť zmazané - neplatné ID zamestnanca!", "Na zmazanie tohto prerušenia nemáte dostatočné oprávnenia!"))
+    const char *wrongPerson = "Prerušenie nemôže byť zmazané - neplatné ID zamestnanca!";
+    const char *noRight = "Na zmazanie tohto prerušenia nemáte dostatočné oprávnenia!";
+    if (!checkDayPost(wrongPerson, noRight))
         return false;
     const uint id = post.value(QStringLiteral("adrId")).toUInt();
-    const QVariantMap r = dbGetADR(id);
+    const QVariantMap r = id ? dbGetADR(id) : QVariantMap();
+    if (r.isEmpty()) {
+        addAlert(t("Prerušenie sa nepodarilo zmazať") + QStringLiteral(" - ") + t("Neplatné ID prerušenia!"), QStringLiteral("error"));
+        return false;
+    }
+    const uint from = uint(tsDayStart(r.value(QStringLiteral("from")).toUInt()));
+    if (!checkDayPost(wrongPerson, noRight, {from}, DayWrite::Record))
+        return false;
     if (!dbDelADR(id)) {
         addAlert(t("Prerušenie sa nepodarilo zmazať"), QStringLiteral("error"));
         return false;
     }
-    const uint from = r.value(QStringLiteral("from")).toUInt();
-    dbSetAttenToUncalculated(personUid, from ? tsDayStart(from) : postedDay(), nullptr, 3);
+    dbSetAttenToUncalculated(personUid, from, nullptr, 3);
     addAlert(t("Prerušenie bolo zmazané"), QStringLiteral("info"));
     return true;
 }
 
 bool WebWorker::processInterForm()
 {
-    if (!checkDayPost("Zápis prerušenia zlyhal - neplatné ID zamestnanca!", "Na úpravu tohto prerušenia nemáte dostatočné oprávnenia!"))
+    const char *wrongPerson = "Zápis prerušenia zlyhal - neplatné ID zamestnanca!";
+    const char *noRight = "Na úpravu tohto prerušenia nemáte dostatočné oprávnenia!";
+    if (!checkDayPost(wrongPerson, noRight))
         return false;
     uint adrId = 0;
     const bool idOk = postedId(post.value(QStringLiteral("adrId")), &adrId);
@@ -849,6 +1005,20 @@ bool WebWorker::processInterForm()
         addAlert(failed, QStringLiteral("error"));
         return false;
     }
+    if (!interUsable(iid, personUid))
+        return false;
+    // A changed record is a live one of the person; neither its day nor the posted one locked.
+    QList<uint> days{day};
+    if (adrId) {
+        const QVariantMap stored = dbGetADR(adrId);
+        if (stored.isEmpty()) {
+            addAlert(failed + QStringLiteral(" - ") + t("Neplatné ID prerušenia!"), QStringLiteral("error"));
+            return false;
+        }
+        days << uint(tsDayStart(stored.value(QStringLiteral("from")).toUInt()));
+    }
+    if (!checkDayPost(wrongPerson, noRight, days, DayWrite::Record))
+        return false;
     QVariantMap adr = {{QStringLiteral("id"), adrId}, {QStringLiteral("iid"), iid}, {QStringLiteral("man"), 1}};
     const bool allDay = post.value(QStringLiteral("allDay")) == QLatin1String("1") || post.value(QStringLiteral("allDay")) == QLatin1String("true");
     const qint64 dayLength = tsNextDayStart(day) - day;
@@ -866,6 +1036,12 @@ bool WebWorker::processInterForm()
         qint64 t2 = postedClock(post.value(QStringLiteral("time2")));
         if (t1 < 0 || t2 < 0) {
             addAlert(failed, QStringLiteral("error"));
+            return false;
+        }
+        // A record of no length is no record; an end before the start runs over midnight, as
+        // the desktop's manual interval does.
+        if (t2 == t1) {
+            addAlert(failed + QStringLiteral(" - ") + t("Čas od a čas do sa nesmú rovnať!"), QStringLiteral("error"));
             return false;
         }
         if (t2 < t1)
@@ -892,6 +1068,14 @@ bool WebWorker::processInterForm()
         // length (centred on noon, no plan written); without that there is no length.
         const QString shiftKey = post.value(QStringLiteral("shift"));
         const qint64 ref = group.refFund && group.refFundAllDay ? group.refFundValue : 0;
+        // Only a shift the form offers: one of the group's shifts that has a fund.
+        const bool offered = group.shiftRecords.contains(shiftKey) && group.shiftRecords.value(shiftKey).fond > 0
+                             && group.shiftRecords.value(shiftKey).shift <= group.shifts;
+        if (!shiftKey.isEmpty() && !offered) {
+            addAlert(failed + QStringLiteral(" - ") + t("Zmena %1 nepatrí do skupiny zamestnanca!").arg(Web::esc(shiftKey)),
+                     QStringLiteral("error"));
+            return false;
+        }
         if (!group.shiftRecords.contains(shiftKey) && ref <= 0) {
             addAlert(t("Nepodarilo sa vypočítať dĺžku celodenného prerušenia"), QStringLiteral("error"));
             return false;

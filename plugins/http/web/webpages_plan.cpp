@@ -333,16 +333,18 @@ QString WebWorker::htmlPlanPage()
                 cls += QStringLiteral(" alCenter");
             const QString text = Web::esc(model.data(idx).toString());
             const QString tip = modelTip(model.data(idx, Qt::ToolTipRole).toString());
+            // The cell's picture (the sections, the person's lock) before its text.
+            const QImage picture = pictureOf(model.data(idx, Qt::DecorationRole));
+            const QString shownText = (picture.isNull() ? QString() : Web::pngTag(picture)) + text;
             if (c < firstDay) {
                 if (!tip.isEmpty())
-                    grid += QStringLiteral("  <td style=\"%1\" class=\"%3\" title=\"%4\">%2</td>\n").arg(style, text, cls, Web::esc(tip));
+                    grid += QStringLiteral("  <td style=\"%1\" class=\"%3\" title=\"%4\">%2</td>\n").arg(style, shownText, cls, Web::esc(tip));
                 else
                     grid += QStringLiteral("  <td style=\"%1\" class=\"%3\">%2</td>\n").arg(style, text, cls);
             } else {
-                const QImage picture = pictureOf(model.data(idx, Qt::DecorationRole));
                 grid += QStringLiteral("  <td id=\"%1\" style=\"%2\" class=\"%3 selectable\">%4</td>\n")
                             .arg(model.data(idx, Qt::UserRole + 1).toUInt())
-                            .arg(style, cls, (picture.isNull() ? QString() : Web::pngTag(picture)) + text);
+                            .arg(style, cls, shownText);
             }
         }
         grid += QStringLiteral("</tr>\n");
@@ -353,13 +355,10 @@ QString WebWorker::htmlPlanPage()
     const auto legend = model.legend();
     QStringList keys = legend.keys();
     keys.sort();
-    if (debugLevel)
-        qDebug("WebWorker::htmlColorLegend(%i)", int(keys.size()));
-    QString legendHtml = QStringLiteral("<div>&nbsp;</div><div class=\"legend\">");
+    QList<QPair<QString, QColor>> items;
     for (const QString &k : keys)
-        legendHtml += QStringLiteral("<div class=\"item\"><span class=\"colorIcon\" style=\"background-color: %1;\"></span> %2</div>")
-                          .arg(legend.value(k).second.name(), Web::esc(modelText(legend.value(k).first)));
-    legendHtml += QStringLiteral("</div>");
+        items.append({Web::esc(modelText(legend.value(k).first)), legend.value(k).second});
+    const QString legendHtml = QStringLiteral("<div>&nbsp;</div>") + htmlColorLegend(items);
 
     // The edit form and its dialogs only for administrators who may write (status 2 and above).
     if (session.isAdmin && admin.status >= 2) {
@@ -389,9 +388,11 @@ GroupRecord WebWorker::loadGroupById(uint gid)
     return DBHelper::loadGroup(gid, false, 0);
 }
 
-QList<PlanDayCell> WebWorker::planCells(const QString &days, const char *caller)
+QList<PlanDayCell> WebWorker::planCells(const QString &days, const char *caller, bool *foreign)
 {
     QList<PlanDayCell> cells;
+    if (foreign)
+        *foreign = false;
     if (days.isEmpty()) {
         qCritical("WebWorker::%s() - NO days!", caller);
         return cells;
@@ -410,8 +411,13 @@ QList<PlanDayCell> WebWorker::planCells(const QString &days, const char *caller)
         bool ok = false;
         const uint uid = name.mid(1).toUInt(&ok);
         // Only the administrator's own people.
-        if (!ok || uid == 0 || !checkCurAdminUid(uid, false))
+        if (!ok || uid == 0)
             continue;
+        if (!checkCurAdminUid(uid, false)) {
+            if (foreign)
+                *foreign = true;
+            continue;
+        }
         const QJsonArray list = it.value().toArray();
         for (const QJsonValue &v : list) {
             const uint day = v.isString() ? v.toString().toUInt() : uint(qMax(0.0, v.toDouble()));
@@ -425,6 +431,56 @@ QList<PlanDayCell> WebWorker::planCells(const QString &days, const char *caller)
         }
     }
     return cells;
+}
+
+bool WebWorker::guardPlanWrite(const QList<PlanDayCell> &cells, bool foreign, uint gid, uint shift)
+{
+    if (!session.isValid() || !mayEditPlan()) {
+        addAlert(t("Na zobrazenie stránky nemáte dostatočné oprávnenia"), QStringLiteral("error"));
+        return false;
+    }
+    // A selection with a person who is not the administrator's is refused whole, never trimmed.
+    if (foreign) {
+        addAlert(t("Označené dni patria zamestnancovi, ktorého nespravujete!"), QStringLiteral("error"));
+        return false;
+    }
+    for (const PlanDayCell &c : cells) {
+        uint locked = 0;
+        if (!findLockedDay(c.uid, {c.date}, &locked)) {
+            addAlert(t("Zápis zlyhal!"), QStringLiteral("error"));
+            return false;
+        }
+        if (locked) {
+            addAlert(lockedDayText(locked, DayWrite::Plan), QStringLiteral("error"));
+            return false;
+        }
+    }
+    if (!gid)
+        return true;
+    const GroupRecord group = loadGroupById(gid);
+    if (group.gid != gid) {
+        addAlert(t("Skupina neexistuje!"), QStringLiteral("error"));
+        return false;
+    }
+    bool hasShift = false;
+    for (const ShiftRecord &s : group.shiftRecords)
+        hasShift = hasShift || (s.shift == shift && s.shift <= group.shifts);
+    if (!hasShift) {
+        addAlert(t("Zmena %1 nepatrí do skupiny %2!").arg(shift).arg(Web::esc(group.name)), QStringLiteral("error"));
+        return false;
+    }
+    // Each person of the group in the month of the day planned.
+    for (const PlanDayCell &c : cells) {
+        const QDate d = QDateTime::fromSecsSinceEpoch(c.date).date();
+        const GroupRecord own = loadPersonGroup(c.uid, groupsPlanEnabled ? uint(d.year() * 100 + d.month()) : 0);
+        if (own.gid != gid) {
+            const QVariantMap p = dbGetPerson(c.uid);
+            addAlert(t("Zamestnanec %1 nepatrí do skupiny %2!").arg(Web::esc(personFullName(p)), Web::esc(group.name)),
+                     QStringLiteral("error"));
+            return false;
+        }
+    }
+    return true;
 }
 
 PlanWriterLog WebWorker::planLog(const char *function) const
@@ -446,16 +502,20 @@ bool WebWorker::processPlanEditForm()
     }
     const QString mode = post.value(QStringLiteral("mode"));
     const QString days = post.value(QStringLiteral("days"));
+    bool foreign = false;
+    const QList<PlanDayCell> cells = planCells(days, "processPlanEditForm", &foreign);
     if (mode == QLatin1String("shift")) {
         const uint gid = post.value(QStringLiteral("gid")).toUInt();
         // The shift the menu named: without one the days would be planned free.
         bool shiftOk = false;
         const uint shiftNumber = post.value(QStringLiteral("shift")).toUInt(&shiftOk);
         // (255 is the desktop's own times of a day, which this form does not send)
-        if (!shiftOk || shiftNumber == 0 || shiftNumber >= 255) {
+        if (!shiftOk || shiftNumber == 0 || shiftNumber >= 255 || gid == 0) {
             addAlert(t("Naplánovanie zmeny zlyhalo!"), QStringLiteral("warning"));
             return false;
         }
+        if (!guardPlanWrite(cells, foreign, gid, shiftNumber))
+            return false;
         const uchar shift = uchar(shiftNumber);
         if (debugLevel > 1)
             qDebug("processPlanEditForm() mode: '%s', gid: %u, shift: %u, days: %s", qPrintable(mode), gid, uint(shift),
@@ -467,6 +527,8 @@ bool WebWorker::processPlanEditForm()
     } else {
         if (debugLevel > 1)
             qDebug("processPlanEditForm() mode: '%s', days: %s", qPrintable(mode), qPrintable(days));
+        if (!guardPlanWrite(cells, foreign, 0, 0))
+            return false;
         if (mode == QLatin1String("delete")) {
             if (dbDeletePlan(days) > 0)
                 addAlert(t("Plán bol zmazaný"), QStringLiteral("info"));
@@ -617,12 +679,27 @@ bool WebWorker::processPlanEntranceForm()
     bool shiftOk = true;
     const QString shiftText = post.value(QStringLiteral("shift"));
     const uint shift = shiftText.isEmpty() ? 0 : shiftText.toUInt(&shiftOk);
-    if (!shiftOk || shift > 255) {
+    const uint gid = post.value(QStringLiteral("gid")).toUInt();
+    const uint iid = post.value(QStringLiteral("iid")).toUInt();
+    if (!shiftOk || shift > 255 || !gid || !iid) {
         addAlert(t("Naplánovanie prerušenia zlyhalo!"), QStringLiteral("warning"));
         return false;
     }
-    const int n = dbMakeAllDayEntrance(post.value(QStringLiteral("gid")).toUInt(), post.value(QStringLiteral("iid")).toUInt(),
-                                       uchar(shift), post.value(QStringLiteral("days")));
+    bool foreign = false;
+    const QList<PlanDayCell> cells = planCells(post.value(QStringLiteral("days")), "processPlanEntranceForm", &foreign);
+    // An interruption type that exists; the records take the group's shift of the number.
+    QSqlQuery type(db);
+    type.prepare(QStringLiteral("SELECT COUNT(*) FROM inters WHERE iid = ?"));
+    type.addBindValue(iid);
+    if (iid >= 1000 || !type.exec() || !type.next() || type.value(0).toInt() == 0) {
+        if (type.lastError().isValid())
+            qCritical().noquote() << "WebWorker::processPlanEntranceForm() - SQL ERROR:" << type.lastError().text();
+        addAlert(t("Neplatný typ prerušenia!"), QStringLiteral("error"));
+        return false;
+    }
+    if (!guardPlanWrite(cells, foreign, gid, shift ? shift : 1))
+        return false;
+    const int n = dbMakeAllDayEntrance(gid, iid, uchar(shift), post.value(QStringLiteral("days")));
     if (n > 0)
         addAlert(t("Prerušenie bolo naplánované"), QStringLiteral("info"));
     else if (n == 0)

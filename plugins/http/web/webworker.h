@@ -270,6 +270,8 @@ protected:
     QString htmlColorIcon(const QString &colour, const QString &label) const;
     QString htmlColorLegend() const;
     QString htmlColorLegend(const QList<QColor> &colours, const QStringList &labels) const;
+    // The legend of (label as HTML, colour) items in their order.
+    QString htmlColorLegend(const QList<QPair<QString, QColor>> &items) const;
     QString htmlDetailPage(uint day);
     // Renders the shown month's attendance card into a PDF of the session and makes the answer
     // a redirect to it; false (an alert added) when it cannot be made.
@@ -366,7 +368,12 @@ protected:
     int dbDeletePlanOnce(const QVariantList &uids, const QVariantList &from, const QVariantList &to, QSqlError *ended);
     int dbMakeAllDayEntrance(uint gid, uint iid, uchar shift, const QString &days);
     // The posted day selection: the administrator's own people, days at their local midnight.
-    QList<PlanDayCell> planCells(const QString &days, const char *caller);
+    // `foreign` is set when the selection names a person the administrator does not look after.
+    QList<PlanDayCell> planCells(const QString &days, const char *caller, bool *foreign = nullptr);
+    // The one check of every plan write, before anything is written: the right, the people, the
+    // unlocked days, and (for `gid`) a group that exists, a shift of it and people of it. A
+    // refusal gets its alert.
+    bool guardPlanWrite(const QList<PlanDayCell> &cells, bool foreign, uint gid, uint shift);
     // The shared plan writer's lines under the web's names and debug level.
     PlanWriterLog planLog(const char *function) const;
     GroupRecord loadGroupById(uint gid);
@@ -416,7 +423,18 @@ protected:
     QString htmlDeleteEntranceForm(uint entId) { return htmlDeleteForm(true, entId); }
     QString htmlDeleteInterForm(uint adrId) { return htmlDeleteForm(false, adrId); }
     QString htmlInterForm(uint adrId, const QVariantMap &posted, bool allDay);
-    bool checkDayPost(const char *wrongPerson, const char *noRight);
+    // The one check of every write of the person's attendance, before anything is written: the
+    // session's right (status, attendance bit), the person and the days not locked by the
+    // closure. A refusal gets its alert.
+    enum class DayWrite { Passage, Record, Plan };
+    bool checkDayPost(const char *wrongPerson, const char *noRight, const QList<uint> &days = {}, DayWrite what = DayWrite::Passage);
+    // The first of `days` the closure locked for `uid` (0 for none); false when it cannot be read.
+    bool findLockedDay(uint uid, const QList<uint> &days, uint *locked);
+    QString lockedDayText(uint day, DayWrite what) const;
+    // A passage of the person that a correction or a delete has replaced.
+    bool passageReplaced(uint id);
+    // An interruption type the person's records may take; an alert says why not.
+    bool interUsable(uint iid, uint uid);
     uint postedDay() const;
     bool processEntranceForm();
     bool processDeleteEntranceForm();

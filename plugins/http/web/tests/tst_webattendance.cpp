@@ -42,6 +42,8 @@ private slots:
     void summaryBlocks();
     void dayDetail_data();
     void dayDetail();
+    void lockedDayOffersNoForm_data();
+    void lockedDayOffersNoForm();
     void homePageShowsWhoIsIn_data();
     void homePageShowsWhoIsIn();
     void legendOfDayStates();
@@ -228,6 +230,39 @@ void TestWebAttendance::dayDetail()
     QVERIFY(inters.contains("style=\"background-color: red\"></span> zaokrúhlenie"));
     QVERIFY(inters.contains("<td class=\"alCenter\">22:00</td><td class=\"alCenter\">02:00</td><td class=\"alRight\">04:00</td>"));
     QVERIFY(table(page, "daysum-info").contains("zaokrúhlenie"));
+}
+
+void TestWebAttendance::lockedDayOffersNoForm_data()
+{
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QByteArray>("form");
+    QTest::addColumn<QString>("refusal");   // empty: the form is offered
+    const QString date = QDateTime::fromSecsSinceEpoch(dayOf(1)).toString(QStringLiteral("d. M. yyyy"));
+    const QString passage = "Deň " + date + " je uzamknutý, prístup nie je možné zapísať!";
+    const QString record = "Deň " + date + " je uzamknutý, prerušenie nie je možné zapísať!";
+    QTest::newRow("open day: passage") << 0 << QByteArray("/add/ent") << QString();
+    QTest::newRow("locked day: passage") << 1 << QByteArray("/add/ent") << passage;
+    QTest::newRow("locked day: record") << 1 << QByteArray("/add/ad") << record;
+    QTest::newRow("locked day: all-day record") << 1 << QByteArray("/add/adf") << record;
+    // The passage's own day counts, whatever day the address names.
+    QTest::newRow("passage of a locked day") << 0 << QByteArray("/edit/ent/803") << passage;
+    QTest::newRow("passage of a locked day deleted") << 0 << QByteArray("/del/ent/803") << passage;
+}
+
+void TestWebAttendance::lockedDayOffersNoForm()
+{
+    QFETCH(int, day);
+    QFETCH(QByteArray, form);
+    QFETCH(QString, refusal);
+    QVERIFY(TestDb::exec(db, "INSERT IGNORE INTO inters_data (id, uid, iid, type, tid, aid, `date`, created, del) VALUES "
+                             "(803, 101, 1, 1, 0, 5, ?, 0, 0)", {dayOf(1) + 28800}));
+    WebClient c(port);
+    QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const QString page = c.get("/tarvo/attendance/detail/" + QByteArray::number(dayOf(day)) + form).text();
+    QVERIFY(TestDb::exec(db, "DELETE FROM inters_data WHERE id = 803"));
+    QCOMPARE(page.contains("name=\"formName\""), refusal.isEmpty());
+    if (!refusal.isEmpty())
+        QVERIFY2(page.contains(refusal), qPrintable(page.mid(page.indexOf("alert-"), 400)));
 }
 
 void TestWebAttendance::homePageShowsWhoIsIn_data()

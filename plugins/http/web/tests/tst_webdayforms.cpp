@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -44,6 +46,33 @@ bool execRetried(QSqlDatabase &db, const char *sql)
     return false;
 }
 
+// The first day of the month before last: a month the closure has locked in the guard's cases.
+const qint64 lockedDay = [] {
+    const QDate d = QDate::currentDate().addMonths(-2);
+    return QDate(d.year(), d.month(), 1).startOfDay().toSecsSinceEpoch();
+}();
+
+// Every passage, every manual record and every plan row: what a refused post must leave as it is.
+QStringList written(QSqlDatabase &db)
+{
+    QStringList rows;
+    for (const char *sql : {"SELECT id, uid, iid, type, `date`, del, aid FROM inters_data ORDER BY id",
+                            "SELECT id, uid, iid, `from`, duration, del, `lock` FROM atten_data WHERE man = 1 ORDER BY id",
+                            "SELECT uid, day, shift, fond, del FROM plan ORDER BY uid, day"}) {
+        QSqlQuery q(db);
+        if (!q.exec(QString::fromLatin1(sql)))
+            return {q.lastError().text()};
+        while (q.next()) {
+            QStringList row;
+            for (int i = 0; i < q.record().count(); ++i)
+                row << q.value(i).toString();
+            rows << row.join(QLatin1Char(','));
+        }
+        rows << QStringLiteral("--");
+    }
+    return rows;
+}
+
 } // namespace
 
 class TestWebDayForms : public QObject
@@ -59,6 +88,11 @@ private slots:
     void passageAddedCorrectedDeleted();
     void interruptionRecords();
     void allDayInterruption();
+    void writesRefusedWriteNothing_data();
+    void writesRefusedWriteNothing();
+    void correctionsAtOnceLeaveOnePassage();
+    void refusalInThePageLanguage_data();
+    void refusalInThePageLanguage();
     void formsShowNoSlovak();
     void formDatesInThePageLanguage_data();
     void formDatesInThePageLanguage();
@@ -280,10 +314,10 @@ void TestWebDayForms::allDayInterruption()
     QCOMPARE(TestDb::scalar(db, "SELECT `from` FROM atten_data WHERE uid = 101 AND iid = 3"), day + 21600);
     QCOMPARE(TestDb::scalar(db, "SELECT duration FROM atten_data WHERE uid = 101 AND iid = 3"), 28800);
     QCOMPARE(TestDb::scalar(db, "SELECT shift * 10 + locked FROM plan WHERE uid = 101 AND day = ?", {day}), 11);
-    // An unknown or empty shift gives no length, unless the group has an all-day reference fund:
-    // a record of that length centred on noon, the day's plan left as it is.
+    // An empty shift gives no length, unless the group has an all-day reference fund: a record of
+    // that length centred on noon, the day's plan left as it is.
     const qint64 gid = TestDb::scalar(db, "SELECT gid FROM people WHERE uid = 101");
-    for (const QString &shift : {QStringLiteral("7_0"), QString()}) {
+    for (const QString &shift : {QString()}) {
         QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFund = 1, refFundAllDay = 0, refFundValue = 27000 WHERE gid = ?", {gid}));
         r = send(c, dayPath("/add/adf"), {{"formName", "interForm"}, {"uid", "101"}, {"adrId", "0"}, {"iid", "3"}, {"allDay", "1"},
                                           {"day", QString::number(day)}, {"shift", shift}});
@@ -298,6 +332,176 @@ void TestWebDayForms::allDayInterruption()
         QCOMPARE(TestDb::scalar(db, "SELECT shift * 10 + locked FROM plan WHERE uid = 101 AND day = ?", {day}), 11);
     }
     QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFund = 0, refFundAllDay = 0, refFundValue = NULL WHERE gid = ?", {gid}));
+}
+
+void TestWebDayForms::writesRefusedWriteNothing_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("reason");
+    const QString today = QString::number(day);
+    const QString locked = QString::number(lockedDay);
+    const QString lockedText = QDateTime::fromSecsSinceEpoch(lockedDay).toString(QStringLiteral("d. M. yyyy"));
+    const QStringList passage{"formName=entranceForm", "uid=101", "entId=0", "iid=1", "type=1", "time=07:00"};
+    const QStringList record{"formName=interForm", "uid=101", "adrId=0", "iid=3", "allDay=0", "time1=08:00", "time2=09:00"};
+    // 902 and 903 are a live passage and record of today's day, 900 and 901 of the locked month.
+    const char *noPassageRight = "Na úpravu tohto prístupu nemáte dostatočné oprávnenia!";
+    QTest::newRow("no attendance bit: passage") << "noperm" << "Noperm-1" << passage + QStringList{"day=" + today} << noPassageRight;
+    QTest::newRow("no attendance bit: record") << "noperm" << "Noperm-1" << record + QStringList{"day=" + today}
+                                               << "Na úpravu tohto prerušenia nemáte dostatočné oprávnenia!";
+    QTest::newRow("no attendance bit: passage deleted")
+        << "noperm" << "Noperm-1" << QStringList{"formName=deleteEntranceForm", "uid=101", "entId=902", "day=" + today}
+        << "Na zmazanie tohto prístupu nemáte dostatočné oprávnenia!";
+    QTest::newRow("no attendance bit: record deleted")
+        << "noperm" << "Noperm-1" << QStringList{"formName=deleteInterForm", "uid=101", "adrId=903", "day=" + today}
+        << "Na zmazanie tohto prerušenia nemáte dostatočné oprávnenia!";
+    const QString passageLocked = "Deň " + lockedText + " je uzamknutý, prístup nie je možné zapísať!";
+    QTest::newRow("locked month: passage") << "boss" << "Secret-1" << passage + QStringList{"day=" + locked} << passageLocked;
+    QTest::newRow("locked month: passage moved out of it")
+        << "boss" << "Secret-1"
+        << QStringList{"formName=entranceForm", "uid=101", "entId=900", "iid=1", "type=1", "time=08:00", "day=" + today} << passageLocked;
+    QTest::newRow("locked month: passage deleted")
+        << "boss" << "Secret-1" << QStringList{"formName=deleteEntranceForm", "uid=101", "entId=900", "day=" + locked} << passageLocked;
+    QTest::newRow("locked month: record") << "boss" << "Secret-1" << record + QStringList{"day=" + locked}
+                                          << "Deň " + lockedText + " je uzamknutý, prerušenie nie je možné zapísať!";
+    QTest::newRow("type that does not exist: record")
+        << "boss" << "Secret-1" << QStringList{"formName=interForm", "uid=101", "adrId=0", "iid=999", "allDay=0", "time1=08:00",
+                                               "time2=09:00", "day=" + today}
+        << "Neplatný typ prerušenia!";
+    QTest::newRow("type that does not exist: passage")
+        << "boss" << "Secret-1"
+        << QStringList{"formName=entranceForm", "uid=101", "entId=0", "iid=999", "type=1", "time=07:00", "day=" + today}
+        << "Neplatný typ prerušenia!";
+    QTest::newRow("record of no length")
+        << "boss" << "Secret-1" << QStringList{"formName=interForm", "uid=101", "adrId=0", "iid=3", "allDay=0", "time1=08:00",
+                                               "time2=08:00", "day=" + today}
+        << "Čas od a čas do sa nesmú rovnať!";
+    // The group's all-day reference fund would give the record a length.
+    QTest::newRow("all-day record of a shift the group does not have")
+        << "boss" << "Secret-1" << QStringList{"formName=interForm", "uid=101", "adrId=0", "iid=3", "allDay=1", "shift=7_0",
+                                               "day=" + today}
+        << "Zmena 7_0 nepatrí do skupiny zamestnanca!";
+    QTest::newRow("all-day record of a shift without a fund")
+        << "boss" << "Secret-1" << QStringList{"formName=interForm", "uid=101", "adrId=0", "iid=3", "allDay=1", "shift=1_0",
+                                               "day=" + today, "fundless=1"}
+        << "Zmena 1_0 nepatrí do skupiny zamestnanca!";
+}
+
+void TestWebDayForms::writesRefusedWriteNothing()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, password);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, reason);
+    // The month before last as the closure leaves it: its days and records locked.
+    const qint64 monthEnd = QDateTime::fromSecsSinceEpoch(lockedDay).date().addMonths(1).startOfDay().toSecsSinceEpoch();
+    QVERIFY(TestDb::exec(db, "INSERT IGNORE INTO atten (uid, `date`, month, dom, dow, fond, ok) VALUES (101, ?, 0, 1, 1, 28800, 1)", {lockedDay}));
+    QVERIFY(TestDb::exec(db, "INSERT IGNORE INTO inters_data (id, uid, iid, type, tid, `date`, created, del) VALUES "
+                             "(900, 101, 1, 1, 0, ?, 0, 0), (902, 101, 1, 0, 0, ?, 0, 0)",
+                         {lockedDay + 25200, day + 54000}));
+    QVERIFY(TestDb::exec(db, "INSERT IGNORE INTO atten_data (id, uid, iid, `from`, duration, man) VALUES "
+                             "(901, 101, 3, ?, 3600, 1), (903, 101, 3, ?, 3600, 1)",
+                         {lockedDay + 36000, day + 57600}));
+    QVERIFY(TestDb::exec(db, "UPDATE atten SET `lock` = 3 WHERE uid IN (101) AND `date` >= ? AND `date` < ?", {lockedDay, monthEnd}));
+    QVERIFY(TestDb::exec(db, "UPDATE atten_data SET `lock` = 3 WHERE del = 0 AND uid IN (101) AND `from` >= ? AND `from` < ?",
+                         {lockedDay, monthEnd}));
+    const qint64 gid = TestDb::scalar(db, "SELECT gid FROM people WHERE uid = 101");
+    QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFund = 1, refFundAllDay = 1, refFundValue = 27000 WHERE gid = ?", {gid}));
+
+    // The shift's fund taken away: the form would not offer it.
+    const bool fundless = fields.contains(QStringLiteral("fundless=1"));
+    if (fundless)
+        QVERIFY(TestDb::exec(db, "UPDATE shifts SET fond = 0 WHERE sid = 1"));
+    WebClient c(port);
+    QCOMPARE(this->login(c, login, password).statusLine, QByteArray("HTTP/1.1 302 Found"));
+    Fields posted;
+    for (const QString &f : fields)
+        posted.append({f.section(QLatin1Char('='), 0, 0), f.section(QLatin1Char('='), 1)});
+    const QStringList before = written(db);
+    const WebResponse r = send(c, dayPath("/add/ent"), posted);
+    const QStringList after = written(db);
+    QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFund = 0, refFundAllDay = 0, refFundValue = NULL WHERE gid = ?", {gid}));
+    QVERIFY(TestDb::exec(db, "UPDATE shifts SET fond = 28800 WHERE sid = 1"));
+    QCOMPARE(after, before);
+    QVERIFY2(r.text().contains(reason), qPrintable(r.text().mid(r.text().indexOf("alert-"), 600)));
+    for (const char *success : {"bol vytvorený", "bolo vytvorené", "bol aktualizovaný", "bolo aktualizované", "bol zmazaný", "bolo zmazané"})
+        QVERIFY2(!r.text().contains(QString::fromUtf8(success)), success);
+}
+
+void TestWebDayForms::correctionsAtOnceLeaveOnePassage()
+{
+    // Two administrators correct the same passage at once: one correction wins, the other is told.
+    WebClient boss(port);
+    WebClient main(port);
+    QCOMPARE(login(boss, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QSqlQuery mainLogin(db);
+    QVERIFY(mainLogin.exec(QStringLiteral("SELECT login FROM admins WHERE aid = 1")) && mainLogin.next());
+    QCOMPARE(login(main, mainLogin.value(0).toString(), "Admin-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QList<qint64> live;
+    QStringList outcomes;
+    for (int round = 0; round < 6; ++round) {
+        QVERIFY(execRetried(db, "DELETE FROM inters_data WHERE uid = 101"));
+        // The service may still be recalculating the person after the last round.
+        const QByteArray insert = "INSERT INTO inters_data (uid, iid, type, tid, `date`, created, del) VALUES (101, 1, 1, 0, "
+                                  + QByteArray::number(day + 36000 + round) + ", 0, 0)";
+        QVERIFY(execRetried(db, insert.constData()));
+        const QString id = QString::number(TestDb::scalar(db, "SELECT id FROM inters_data WHERE uid = 101 AND del = 0"));
+        QList<WebClient *> clients{&boss, &main};
+        QList<Fields> forms;
+        for (int i = 0; i < 2; ++i)
+            forms << Fields{{"csrf", csrfOf(clients.at(i)->get(dayPath()))}, {"formName", "entranceForm"}, {"uid", "101"},
+                            {"entId", id}, {"iid", "1"}, {"type", "1"}, {"day", QString::number(day)},
+                            {"time", i == 0 ? "11:00" : "12:00"}};
+        QString answers[2];
+        QList<QThread *> threads;
+        for (int i = 0; i < 2; ++i)
+            threads << QThread::create([&, i] { answers[i] = clients.at(i)->post(dayPath("/edit/ent/" + id.toLatin1()), forms.at(i)).text(); });
+        for (QThread *t : threads)
+            t->start();
+        for (QThread *t : threads) {
+            QVERIFY(t->wait(30000));
+            delete t;
+        }
+        live << TestDb::scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 101 AND del = 0");
+        int won = 0;
+        int told = 0;
+        for (const QString &a : answers) {
+            won += a.contains(QStringLiteral("Prístup bol aktualizovaný"));
+            told += a.contains(QStringLiteral("Prístup medzitým zmenil alebo zmazal iný používateľ!"));
+        }
+        outcomes << QStringLiteral("%1 won, %2 told").arg(won).arg(told);
+    }
+    QCOMPARE(live, QList<qint64>(6, 1));
+    QCOMPARE(outcomes, QStringList(6, QStringLiteral("1 won, 1 told")));
+    QVERIFY(execRetried(db, "DELETE FROM inters_data"));
+}
+
+void TestWebDayForms::refusalInThePageLanguage_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("en") << QByteArray("en") << "The day " + QDateTime::fromSecsSinceEpoch(lockedDay).toString(QStringLiteral("dd/MM/yyyy"))
+                                                 + " is locked, the access cannot be written!";
+    QTest::newRow("de") << QByteArray("de") << "Der Tag " + QDateTime::fromSecsSinceEpoch(lockedDay).toString(QStringLiteral("dd.MM.yyyy"))
+                                                 + " ist gesperrt, der Zutritt kann nicht geschrieben werden!";
+}
+
+void TestWebDayForms::refusalInThePageLanguage()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QString, refusal);
+    QVERIFY(TestDb::exec(db, "INSERT IGNORE INTO atten (uid, `date`, month, dom, dow, fond, ok) VALUES (101, ?, 0, 1, 1, 28800, 1)", {lockedDay}));
+    QVERIFY(TestDb::exec(db, "UPDATE atten SET `lock` = 3 WHERE uid = 101 AND `date` = ?", {lockedDay}));
+    WebClient c(port);
+    c.acceptLanguage = language + "-" + language.toUpper() + "," + language + ";q=0.9";
+    QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const qint64 before = TestDb::scalar(db, "SELECT COUNT(*) FROM inters_data");
+    const WebResponse r = send(c, dayPath("/add/ent"), {{"formName", "entranceForm"}, {"uid", "101"}, {"entId", "0"}, {"iid", "1"},
+                                                        {"type", "1"}, {"day", QString::number(lockedDay)}, {"time", "07:00"}});
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM inters_data"), before);
+    QVERIFY2(r.text().contains(refusal), qPrintable(r.text().mid(r.text().indexOf("alert-"), 400)));
+    QVERIFY(!r.text().contains(QStringLiteral("uzamknutý")));
 }
 
 void TestWebDayForms::formsShowNoSlovak()

@@ -5,7 +5,9 @@
 #include "webfixture.h"
 
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 
 namespace {
@@ -23,6 +25,33 @@ qint64 dayAt(int offset)
     return QDate::currentDate().addDays(offset).startOfDay().toSecsSinceEpoch();
 }
 
+// The first day of the month before last: a month the closure has locked.
+qint64 lockedDay()
+{
+    const QDate d = QDate::currentDate().addMonths(-2);
+    return QDate(d.year(), d.month(), 1).startOfDay().toSecsSinceEpoch();
+}
+
+// The plan rows and the manual records: what a refused post must leave as it is.
+QStringList written(QSqlDatabase &db)
+{
+    QStringList rows;
+    for (const char *sql : {"SELECT uid, day, shift, fond, fixed_entry, fixed_leave, locked, del FROM plan ORDER BY uid, day",
+                            "SELECT id, uid, iid, `from`, duration, del, `lock` FROM atten_data WHERE man = 1 ORDER BY id"}) {
+        QSqlQuery q(db);
+        if (!q.exec(QString::fromLatin1(sql)))
+            return {q.lastError().text()};
+        while (q.next()) {
+            QStringList row;
+            for (int i = 0; i < q.record().count(); ++i)
+                row << q.value(i).toString();
+            rows << row.join(QLatin1Char(','));
+        }
+        rows << QStringLiteral("--");
+    }
+    return rows;
+}
+
 } // namespace
 
 class TestWebPlan : public QObject
@@ -36,6 +65,9 @@ private slots:
     void shiftsFreeDaysAndDeletion();
     void systemAdministratorBelowStatusTwo();
     void selectionStaysWithinPeople();
+    void writesRefusedWriteNothing_data();
+    void writesRefusedWriteNothing();
+    void fixedColumnsShowTheirPictures();
     void allDayInterruptions();
     void allDayTakesEachDaysShift();
     void pageShowsNoSlovak();
@@ -269,7 +301,15 @@ void TestWebPlan::selectionStaysWithinPeople()
     const QString days = QStringLiteral("{\"u105\": [\"%1\"], \"x5\": [\"%1\"], \"u0\": [\"%1\"], "
                                         "\"u101\": [\"0\", \"abc\", \"%2\", \"%1\"]}")
                              .arg(dayAt(15)).arg(dayAt(16) + 5);
-    const WebResponse r = postPlan(c, {{"formName", "planEditForm"}, {"mode", "free"}, {"days", days}});
+    // A person of another administrator refuses the whole selection; without him the odd entries
+    // are left out.
+    WebResponse r = postPlan(c, {{"formName", "planEditForm"}, {"mode", "free"}, {"days", days}});
+    QVERIFY(r.text().contains("Označené dni patria zamestnancovi, ktorého nespravujete!"));
+    QVERIFY(!r.text().contains("Plánované voľno bolo zapísané"));
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM plan"), 0);
+    QString own = days;
+    own.replace(QStringLiteral("\"u105\""), QStringLiteral("\"x105\""));
+    r = postPlan(c, {{"formName", "planEditForm"}, {"mode", "free"}, {"days", own}});
     QVERIFY(r.text().contains("Plánované voľno bolo zapísané"));
     QCOMPARE(TestDb::scalar(db, "SELECT GROUP_CONCAT(uid) + 0 FROM plan"), 101);
     QCOMPARE(TestDb::scalar(db, "SELECT day FROM plan"), dayAt(15));
@@ -277,6 +317,113 @@ void TestWebPlan::selectionStaysWithinPeople()
     QVERIFY(postPlan(c, {{"formName", "planEditForm"}, {"mode", "free"}, {"days", "{1, 2"}}).text()
                 .contains("Zápis plánovaného voľna zlyhal!"));
     QVERIFY(TestDb::exec(db, "DELETE FROM plan"));
+}
+
+void TestWebPlan::writesRefusedWriteNothing_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("reason");
+    const QString locked = QStringLiteral("{\"u101\": [\"%1\"]}").arg(lockedDay());
+    const QString open = QStringLiteral("{\"u101\": [\"%1\"]}").arg(dayAt(17));
+    const QString lockedText = "Deň " + QDateTime::fromSecsSinceEpoch(lockedDay()).toString(QStringLiteral("d. M. yyyy"))
+                               + " je uzamknutý, plán nie je možné zapísať!";
+    QTest::newRow("locked month: plan deleted") << QStringList{"formName=planEditForm", "mode=delete", "days=" + locked} << lockedText;
+    QTest::newRow("locked month: shift") << QStringList{"formName=planEditForm", "mode=shift", "gid=1", "shift=1", "days=" + locked}
+                                         << lockedText;
+    QTest::newRow("locked month: free day") << QStringList{"formName=planEditForm", "mode=free", "days=" + locked} << lockedText;
+    QTest::newRow("locked month: all-day interruption")
+        << QStringList{"formName=planEntranceForm", "gid=1", "iid=3", "shift=1", "days=" + locked} << lockedText;
+    QTest::newRow("group that does not exist") << QStringList{"formName=planEditForm", "mode=shift", "gid=99", "shift=1", "days=" + open}
+                                               << "Skupina neexistuje!";
+    QTest::newRow("shift the group does not have")
+        << QStringList{"formName=planEditForm", "mode=shift", "gid=1", "shift=5", "days=" + open} << "Zmena 5 nepatrí do skupiny Výroba!";
+    QTest::newRow("person of another group")
+        << QStringList{"formName=planEditForm", "mode=shift", "gid=12", "shift=1", "days=" + open} << "nepatrí do skupiny Sklad!";
+    QTest::newRow("all-day interruption: shift the group does not have")
+        << QStringList{"formName=planEntranceForm", "gid=1", "iid=3", "shift=5", "days=" + open} << "Zmena 5 nepatrí do skupiny Výroba!";
+    QTest::newRow("all-day interruption: person of another group")
+        << QStringList{"formName=planEntranceForm", "gid=12", "iid=3", "shift=1", "days=" + open} << "nepatrí do skupiny Sklad!";
+    QTest::newRow("another administrator's person")
+        << QStringList{"formName=planEditForm", "mode=free",
+                       QStringLiteral("days={\"u101\": [\"%1\"], \"u105\": [\"%1\"]}").arg(dayAt(17))}
+        << "Označené dni patria zamestnancovi, ktorého nespravujete!";
+}
+
+void TestWebPlan::writesRefusedWriteNothing()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QString, reason);
+    // The month before last as the closure leaves it, with a plan and a record; a second group.
+    const qint64 monthEnd = QDateTime::fromSecsSinceEpoch(lockedDay()).date().addMonths(1).startOfDay().toSecsSinceEpoch();
+    QVERIFY(TestDb::exec(db, "INSERT IGNORE INTO atten (uid, `date`, month, dom, dow, fond, ok) VALUES (101, ?, 0, 1, 1, 28800, 1)",
+                         {lockedDay()}));
+    QVERIFY(TestDb::exec(db, "INSERT IGNORE INTO plan (uid, day, fond, fixed_entry, fixed_leave, shift, locked) "
+                             "VALUES (101, ?, 28800, 21600, 50400, 1, 1)", {lockedDay()}));
+    QVERIFY(TestDb::exec(db, "INSERT IGNORE INTO atten_data (id, uid, iid, `from`, duration, man) VALUES (950, 101, 4, ?, 3600, 1)",
+                         {lockedDay() + 36000}));
+    QVERIFY(TestDb::exec(db, "UPDATE atten SET `lock` = 3 WHERE uid IN (101) AND `date` >= ? AND `date` < ?", {lockedDay(), monthEnd}));
+    QVERIFY(TestDb::exec(db, "UPDATE atten_data SET `lock` = 3 WHERE del = 0 AND uid IN (101) AND `from` >= ? AND `from` < ?",
+                         {lockedDay(), monthEnd}));
+    QVERIFY(TestDb::exec(db, "INSERT IGNORE INTO `groups` (gid, name, flexi, shifts) VALUES (12, 'Sklad', 0, 1)"));
+    QVERIFY(TestDb::exec(db, "INSERT IGNORE INTO shifts (sid, shift, gid, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave) "
+                             "VALUES (12, 1, 12, 28800, 25200, 54000, 25200, 54000)"));
+    const auto cleanUp = qScopeGuard([this] {
+        TestDb::exec(db, "DELETE FROM atten_data WHERE id = 950");
+        TestDb::exec(db, "DELETE FROM plan WHERE day = ?", {lockedDay()});
+        TestDb::exec(db, "DELETE FROM atten WHERE `date` = ?", {lockedDay()});
+        TestDb::exec(db, "DELETE FROM shifts WHERE sid = 12");
+        TestDb::exec(db, "DELETE FROM `groups` WHERE gid = 12");
+    });
+
+    WebClient c(port);
+    QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QList<QPair<QString, QString>> posted;
+    for (const QString &f : fields)
+        posted.append({f.section(QLatin1Char('='), 0, 0), f.section(QLatin1Char('='), 1)});
+    const QStringList before = written(db);
+    const WebResponse r = postPlan(c, posted);
+    QCOMPARE(written(db), before);
+    QVERIFY2(r.text().contains(reason), qPrintable(r.text().mid(r.text().indexOf("alert-"), 600)));
+    for (const char *success : {"Zmena bola naplánovaná", "Plánované voľno bolo zapísané", "Plán bol zmazaný", "Prerušenie bolo naplánované"})
+        QVERIFY2(!r.text().contains(QString::fromUtf8(success)), success);
+}
+
+void TestWebPlan::fixedColumnsShowTheirPictures()
+{
+    // A person with a closed day shows the lock, a person with a section its colour strip; the
+    // legend is the page's colour legend.
+    const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    const qint64 firstDay = first.startOfDay().toSecsSinceEpoch();
+    for (const QString &sql : {QStringLiteral("INSERT INTO branches (bid, name, address, note) VALUES (7, 'Sever', '', '')"),
+                               QStringLiteral("INSERT INTO brape (bid, uid) VALUES (7, 101), (7, 104)"),
+                               QStringLiteral("INSERT INTO sections (secid, name, note, color) VALUES (7, 'Linka', '', '#ff0000')"),
+                               QStringLiteral("INSERT INTO sec_branch (secid, bid) VALUES (7, 7)"),
+                               QStringLiteral("INSERT INTO attributes (attrid, name, note, flags) VALUES (7, 'Školenie', '', 0)"),
+                               QStringLiteral("INSERT INTO bas (bid, attrid, secid) VALUES (7, 7, 7)"),
+                               QStringLiteral("INSERT INTO people_attr (uid, attrid, number, expiration) VALUES (104, 7, 'A-1', NULL)")})
+        QVERIFY2(TestDb::exec(db, sql), qPrintable(sql));
+    QVERIFY(TestDb::exec(db, "UPDATE atten SET `lock` = 1 WHERE uid = 101 AND `date` = ?", {firstDay}));
+    WebClient c(port);
+    QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const QString page = c.get("/tarvo/plan").text();
+    QVERIFY(TestDb::exec(db, "UPDATE atten SET `lock` = 0 WHERE uid = 101 AND `date` = ?", {firstDay}));
+    for (const char *table : {"people_attr", "bas", "attributes", "sec_branch", "sections", "brape", "branches"})
+        QVERIFY(TestDb::exec(db, QStringLiteral("DELETE FROM %1").arg(QLatin1String(table))));
+    const auto row = [&page](int uid) {
+        const int at = page.indexOf(QStringLiteral("<tr id=\"%1\"").arg(uid));
+        return at < 0 ? QString() : page.mid(at, page.indexOf(QLatin1String("</tr>"), at) - at);
+    };
+    const QRegularExpression picture(QStringLiteral("<td [^>]*title=\"([^\"]*)\">(<img src=\"data:image/png;base64,[A-Za-z0-9+/=]+\"> )"));
+    // 101: the lock before the name, no section; 104: no lock, the section's strip.
+    QStringList titles101, titles104;
+    for (auto it = picture.globalMatch(row(101)); it.hasNext();)
+        titles101 << it.next().captured(1);
+    for (auto it = picture.globalMatch(row(104)); it.hasNext();)
+        titles104 << it.next().captured(1);
+    QVERIFY2(titles101.size() == 1 && titles101.first().startsWith(QLatin1String("ID: ")), qPrintable(titles101.join('|')));
+    QVERIFY2(titles104 == QStringList{QStringLiteral("Linka")}, qPrintable(titles104.join('|')));
+    QVERIFY(page.contains(QRegularExpression(QStringLiteral("<div>&nbsp;</div><div class=\"legend\">(<div class=\"item\">"
+                                                            "<span class=\"colorIcon\" style=\"background-color: #[0-9a-f]{6}\"></span>  [^<]+</div>)*</div>"))));
 }
 
 void TestWebPlan::allDayInterruptions()
