@@ -544,13 +544,15 @@ void TestWebCatering::guard()
     }
     const QString before = orders(true);
     const QString page = order(c, 3, fields).text();
-    QVERIFY2(page.contains(alert), qPrintable(page.mid(page.indexOf("alert"), 600)));
-    if (after.isEmpty()) {
+    if (after.isEmpty())
         QCOMPARE(orders(true), before);
-        QVERIFY(!page.contains("Zmeny úspešne uložené."));
-        QVERIFY(page.contains("Objednávka nebola uložená, nič sa nezmenilo."));
-    } else {
+    else
         QCOMPARE(orders(), after);
+    const QString said = page.mid(page.indexOf("role=\"alert\""), 600);
+    QVERIFY2(page.contains(alert), qPrintable(said));
+    if (after.isEmpty()) {
+        QVERIFY2(!page.contains("Zmeny úspešne uložené."), qPrintable(said));
+        QVERIFY(page.contains("Objednávka nebola uložená, nič sa nezmenilo."));
     }
 }
 
