@@ -263,6 +263,14 @@ int WebWorker::dbStoreOrderPost(QList<OrderWish> &wishes, QStringList &refusals,
         db.rollback();
         return outcome;
     };
+    // A try again starts from the post alone.
+    for (OrderWish &w : wishes) {
+        OrderWish posted;
+        posted.id = w.id;
+        posted.quantity = w.quantity;
+        posted.valid = w.valid;
+        w = posted;
+    }
     // The setting is read before the locks: no plain read may fix the transaction's view of
     // the orders before the rows are locked.
     dbLoadOrderLimit();
