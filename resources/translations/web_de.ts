@@ -1245,6 +1245,58 @@ Bestellbare Menge: %2</translation>
         <translation>Das Essen &lt;i&gt;%1&lt;/i&gt; wurde nicht gespeichert: die Bestellfrist ist abgelaufen!</translation>
     </message>
     <message>
+        <source>Máte len právo na čítanie: objednávky stravy nemôžete meniť!</source>
+        <translation>Sie haben nur Lesezugriff: Sie können keine Essensbestellungen ändern!</translation>
+    </message>
+    <message>
+        <source>Na zobrazenie tohto modulu nemáte dostatočné oprávnenia!</source>
+        <translation>Sie haben keine ausreichenden Berechtigungen, um dieses Modul anzuzeigen!</translation>
+    </message>
+    <message>
+        <source>Objednávky tohto zamestnanca nespravujete.</source>
+        <translation>Sie verwalten die Bestellungen dieses Mitarbeiters nicht.</translation>
+    </message>
+    <message>
+        <source>Objednávka nebola uložená, nič sa nezmenilo.</source>
+        <translation>Die Bestellung wurde nicht gespeichert, nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa skontrolovať objednávku!</source>
+        <translation>Die Bestellung konnte nicht geprüft werden!</translation>
+    </message>
+    <message>
+        <source>Objednávka nebola uložená: zápis do databázy zlyhal!</source>
+        <translation>Die Bestellung wurde nicht gespeichert: das Schreiben in die Datenbank ist fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Jedlo č. %1 nie je v ponuke!</source>
+        <translation>Das Essen Nr. %1 ist nicht im Angebot!</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nie je v zverejnenej ponuke!</source>
+        <translation>Das Essen &lt;i&gt;%1&lt;/i&gt; ist nicht im veröffentlichten Angebot!</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nie je v ponuke strediska zamestnanca!</source>
+        <translation>Das Essen &lt;i&gt;%1&lt;/i&gt; ist nicht im Angebot der Kostenstelle des Mitarbeiters!</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; je len informatívne, nedá sa objednať!</source>
+        <translation>Das Essen &lt;i&gt;%1&lt;/i&gt; dient nur zur Information und kann nicht bestellt werden!</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; možno objednať najviac v počte 1!</source>
+        <translation>Das Essen &lt;i&gt;%1&lt;/i&gt; kann höchstens einmal bestellt werden!</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nemôže byť objednané: jedlo typu %2 je už objednané!</source>
+        <translation>Das Essen &lt;i&gt;%1&lt;/i&gt; kann nicht bestellt werden: ein Essen der Art %2 ist bereits bestellt!</translation>
+    </message>
+    <message>
+        <source>Nastavenia neboli uložené: neplatná hodnota zobrazenia sekúnd!</source>
+        <translation>Die Einstellungen wurden nicht gespeichert: ungültiger Wert für die Anzeige der Sekunden!</translation>
+    </message>
+    <message>
         <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nebolo uložené: zápis do databázy zlyhal!</source>
         <translation>Das Essen &lt;i&gt;%1&lt;/i&gt; wurde nicht gespeichert: das Schreiben in die Datenbank ist fehlgeschlagen!</translation>
     </message>

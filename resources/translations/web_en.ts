@@ -1245,6 +1245,58 @@ Quantity still available: %2</translation>
         <translation>The meal &lt;i&gt;%1&lt;/i&gt; was not saved: the time for ordering it has passed!</translation>
     </message>
     <message>
+        <source>Máte len právo na čítanie: objednávky stravy nemôžete meniť!</source>
+        <translation>You have read-only access: you cannot change meal orders!</translation>
+    </message>
+    <message>
+        <source>Na zobrazenie tohto modulu nemáte dostatočné oprávnenia!</source>
+        <translation>You do not have sufficient permissions to view this module!</translation>
+    </message>
+    <message>
+        <source>Objednávky tohto zamestnanca nespravujete.</source>
+        <translation>You do not manage this employee's orders.</translation>
+    </message>
+    <message>
+        <source>Objednávka nebola uložená, nič sa nezmenilo.</source>
+        <translation>The order was not saved; nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa skontrolovať objednávku!</source>
+        <translation>The order could not be checked!</translation>
+    </message>
+    <message>
+        <source>Objednávka nebola uložená: zápis do databázy zlyhal!</source>
+        <translation>The order was not saved: writing to the database failed!</translation>
+    </message>
+    <message>
+        <source>Jedlo č. %1 nie je v ponuke!</source>
+        <translation>Meal no. %1 is not on the menu!</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nie je v zverejnenej ponuke!</source>
+        <translation>The meal &lt;i&gt;%1&lt;/i&gt; is not on the published menu!</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nie je v ponuke strediska zamestnanca!</source>
+        <translation>The meal &lt;i&gt;%1&lt;/i&gt; is not on the menu of the employee's branch!</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; je len informatívne, nedá sa objednať!</source>
+        <translation>The meal &lt;i&gt;%1&lt;/i&gt; is for information only and cannot be ordered!</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; možno objednať najviac v počte 1!</source>
+        <translation>The meal &lt;i&gt;%1&lt;/i&gt; can be ordered at most once!</translation>
+    </message>
+    <message>
+        <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nemôže byť objednané: jedlo typu %2 je už objednané!</source>
+        <translation>The meal &lt;i&gt;%1&lt;/i&gt; cannot be ordered: a meal of the type %2 is already ordered!</translation>
+    </message>
+    <message>
+        <source>Nastavenia neboli uložené: neplatná hodnota zobrazenia sekúnd!</source>
+        <translation>The settings were not saved: invalid value for showing seconds!</translation>
+    </message>
+    <message>
         <source>Jedlo &lt;i&gt;%1&lt;/i&gt; nebolo uložené: zápis do databázy zlyhal!</source>
         <translation>The meal &lt;i&gt;%1&lt;/i&gt; was not saved: writing to the database failed!</translation>
     </message>

@@ -21,6 +21,9 @@ const char *const OrderOpen =
 
 constexpr int MaxDayOffset = 3660;
 
+// Bit of admins.perms that opens the catering screens to administrators above 1.
+constexpr quint32 CateringPermission = 1u << 12;
+
 // The menu's day in the page's language; the Slovak page keeps its two-digit day and month.
 QString cateringDateFormat(const QString &language)
 {
@@ -131,7 +134,7 @@ QList<QVariantMap> WebWorker::dbGetDayMenu(const QDate &day, uint branch, uint u
                   "SELECT o.orderableID, t.name typename, f.name, f.description, o.price, s.shortcut, s.name supplierName, "
                   "r.quantity, r.orderID, f.picture, TIME_FORMAT(s.deadline, '%k:%i') deadline, s.daysto, "
                   "CONCAT(m.name, ' (', TIME_FORMAT(m.start, '%k:%i'), ' - ', TIME_FORMAT(m.stop, '%k:%i'), ')') segmentName, "
-                  "GROUP_CONCAT(a.title ORDER BY a.title SEPARATOR ', ') alergens, "
+                  "GROUP_CONCAT(a.title ORDER BY a.title SEPARATOR ', ') alergens, IFNULL(t.informative, 0) informative, "
                   "IF(t.informative = 0 AND %1, TRUE, FALSE) enabled "
                   "FROM cat_orderables o LEFT JOIN cat_foods f ON o.foodID = f.foodID "
                   "LEFT JOIN cat_suppliers s ON f.supplierID = s.supplierID "
@@ -157,6 +160,7 @@ QList<QVariantMap> WebWorker::dbGetDayMenu(const QDate &day, uint branch, uint u
         const int quantity = q.value(QStringLiteral("quantity")).toInt();
         row.insert(QStringLiteral("quantity"), quantity < 1 ? 0 : quantity);
         row.insert(QStringLiteral("enabled"), q.value(QStringLiteral("enabled")).toInt() == 1);
+        row.insert(QStringLiteral("informative"), q.value(QStringLiteral("informative")).toInt() != 0);
         out << row;
     }
     return out;
@@ -174,55 +178,280 @@ QString WebWorker::getFoodName(uint orderableId)
     return q.next() ? q.value(0).toString() : QString();
 }
 
+QString WebWorker::cateringOrderRefusal(uint requested)
+{
+    // The desktop's rule: status 1 only reads; beyond administrators 0 and 1 the catering
+    // screens need permission bit 12.
+    if (sessionToken.isEmpty() || (!session.isAdmin && !session.id) || (session.isAdmin && admin.login.isEmpty()))
+        return t("Na zobrazenie stránky nemáte dostatočné oprávnenia!");
+    if (session.isAdmin) {
+        if (admin.status <= 1)
+            return t("Máte len právo na čítanie: objednávky stravy nemôžete meniť!");
+        if (admin.aid > 1 && !admin.isSystemAdmin() && !(admin.perms & CateringPermission))
+            return t("Na zobrazenie tohto modulu nemáte dostatočné oprávnenia!");
+    }
+    if (!personUid && !requested)
+        return t("Nie je vybraný zamestnanec!");
+    // A person the session may not use is refused, never taken for another one.
+    const bool own = session.isAdmin ? checkCurAdminUid(requested) : requested == session.id;
+    if (!own || requested != personUid)
+        return t("Objednávky tohto zamestnanca nespravujete.");
+    return QString();
+}
+
 bool WebWorker::checkOrderLimits()
 {
-    if (!personUid) {
-        addAlert(t("Nie je vybraný zamestnanec!"), QStringLiteral("error"));
+    // The person the form was made for: its own field, else the page's choice (cookie).
+    uint requested = personUid;
+    bool ok = true;
+    if (post.contains(QStringLiteral("personUid")))
+        requested = post.value(QStringLiteral("personUid")).toUInt(&ok);
+    else if (session.isAdmin && cookies.contains(QStringLiteral("personUid")))
+        requested = cookies.value(QStringLiteral("personUid")).toUInt(&ok);
+    const QString refusal = cateringOrderRefusal(ok ? requested : 0);
+    if (!refusal.isEmpty()) {
+        addAlert(refusal, QStringLiteral("error"));
+        addAlert(t("Objednávka nebola uložená, nič sa nezmenilo."), QStringLiteral("error"));
         return false;
     }
-    // Every item not saved is named with its reason; the others are saved all the same.
-    int items = 0;
-    int saved = 0;
-    // Fields named by a positive number are items (QMap: ascending text order of the names).
+    // Fields named by a positive number are items; a field the person cleared orders nothing.
+    QList<OrderWish> wishes;
     for (auto it = post.constBegin(); it != post.constEnd(); ++it) {
-        bool ok = false;
         const uint id = it.key().toUInt(&ok);
         if (!ok || id == 0)
             continue;
-        ++items;
-        const QString name = Web::esc(getFoodName(id));
-        // A field the person cleared orders nothing, as 0 does.
+        OrderWish w;
+        w.id = id;
         const QString text = it.value().trimmed();
         ok = true;
-        const int quantity = text.isEmpty() ? 0 : text.toInt(&ok);
-        if (!ok || quantity < 0 || quantity > 255) {
-            addAlert(t("Neplatné množstvo jedla %1!").arg(name), QStringLiteral("error"));
-            continue;
+        w.quantity = text.isEmpty() ? 0 : text.toInt(&ok);
+        w.valid = ok && w.quantity >= 0 && w.quantity <= 255;
+        wishes << w;
+    }
+    std::sort(wishes.begin(), wishes.end(), [](const OrderWish &a, const OrderWish &b) { return a.id < b.id; });
+    QStringList refusals;
+    QSqlError error;
+    int outcome = OrderFailed;
+    // A deadlock or lock wait ended the post's transaction: it is tried again whole.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        error = QSqlError();
+        refusals.clear();
+        outcome = dbStoreOrderPost(wishes, refusals, error);
+        if (!isRetryable(error))
+            break;
+        qWarning("dbAddUpdateDeleteOrder - tried again after: %s", qPrintable(error.text()));
+    }
+    if (outcome == OrderWritten) {
+        addAlert(t("Zmeny úspešne uložené."), QStringLiteral("done"));
+        return true;
+    }
+    for (const QString &r : qAsConst(refusals))
+        addAlert(r, QStringLiteral("warning"));
+    if (outcome == OrderLimitCheckFailed)
+        addAlert(t("Nepodarilo sa skontrolovať objednávku!"), QStringLiteral("error"));
+    else if (outcome == OrderFailed)
+        addAlert(t("Objednávka nebola uložená: zápis do databázy zlyhal!"), QStringLiteral("error"));
+    addAlert(t("Objednávka nebola uložená, nič sa nezmenilo."), QStringLiteral("error"));
+    return false;
+}
+
+int WebWorker::dbStoreOrderPost(QList<OrderWish> &wishes, QStringList &refusals, QSqlError &error)
+{
+    const auto fail = [this, &error](const QSqlError &e, int outcome) {
+        qCritical("dbAddUpdateDeleteOrder - SQL ERROR: %s", qPrintable(e.text()));
+        error = e;
+        db.rollback();
+        return outcome;
+    };
+    // A try again starts from the post alone.
+    for (OrderWish &w : wishes) {
+        OrderWish posted;
+        posted.id = w.id;
+        posted.quantity = w.quantity;
+        posted.valid = w.valid;
+        w = posted;
+    }
+    // The setting is read before the locks: no plain read may fix the transaction's view of
+    // the orders before the rows are locked.
+    dbLoadOrderLimit();
+    if (!db.transaction())
+        return fail(db.lastError(), OrderFailed);
+    // The person's row first: two posts for one person run one after the other, so that the
+    // one-of-a-type rule sees the other's orders.
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT uid FROM people WHERE uid = :uid FOR UPDATE"));
+    q.bindValue(QStringLiteral(":uid"), personUid);
+    if (!q.exec())
+        return fail(q.lastError(), OrderLimitCheckFailed);
+    if (!q.next()) {
+        db.rollback();
+        refusals << t("Objednávky tohto zamestnanca nespravujete.");
+        return OrderClosed;
+    }
+    // The items' rows, locked in ascending order.
+    QHash<uint, int> index;
+    QStringList ids;
+    for (int i = 0; i < wishes.size(); ++i) {
+        index.insert(wishes.at(i).id, i);
+        ids << QString::number(wishes.at(i).id);
+    }
+    if (!ids.isEmpty()) {
+        q.prepare(QStringLiteral("SELECT o.orderableID, o.locked, IFNULL(t.informative, 0), IFNULL(o.bid, 0), o.`date`, "
+                                 "IFNULL(o.segmentID, 0), IFNULL(t.name, ''), IFNULL(f.name, ''), IF(%1, TRUE, FALSE) "
+                                 "FROM cat_orderables o LEFT JOIN cat_foods f ON o.foodID = f.foodID "
+                                 "LEFT JOIN cat_suppliers s ON f.supplierID = s.supplierID LEFT JOIN cat_types t ON f.typeID = t.typeID "
+                                 "WHERE o.orderableID IN (%2) ORDER BY o.orderableID FOR UPDATE")
+                      .arg(QLatin1String(OrderOpen), ids.join(QLatin1Char(','))));
+        if (!q.exec())
+            return fail(q.lastError(), OrderLimitCheckFailed);
+        while (q.next()) {
+            OrderWish &w = wishes[index.value(q.value(0).toUInt())];
+            w.exists = true;
+            w.published = q.value(1).toInt() > 0;
+            w.informative = q.value(2).toInt() != 0;
+            w.bid = q.value(3).toUInt();
+            w.date = q.value(4).toDate();
+            w.segment = q.value(5).toUInt();
+            w.type = q.value(6).toString();
+            w.name = q.value(7).toString();
+            w.open = q.value(8).toInt() == 1;
         }
-        const int written = dbAddUpdateDeleteOrder(id, quantity);
-        if (written == OrderWritten) {
-            ++saved;
-        } else if (written == OrderLimitCheckFailed) {
-            addAlert(t("Nepodarilo sa skontrolovať limit pre jedlo %1!").arg(name), QStringLiteral("error"));
-        } else if (written >= OrderOverLimit) {
-            const int orderable = written - OrderOverLimit;
-            if (orderable < 1)
-                addAlert(t("Jedlo <i>%1</i> nemôže byť objednané (vyčerpaný limit)!").arg(name), QStringLiteral("warning"));
-            else
-                addAlert(t("Jedlo <i>%1</i> nemôže byť objednané v požadovanom množstve!\n\nObjednateľné množstvo: %2")
-                             .arg(name, QString::number(orderable)),
-                         QStringLiteral("warning"));
-        } else if (written == OrderClosed) {
-            // The page was loaded before the item's deadline, the form sent after it.
-            addAlert(t("Jedlo <i>%1</i> nebolo uložené: čas na jeho objednanie už uplynul!").arg(name),
-                     QStringLiteral("warning"));
-        } else {
-            addAlert(t("Jedlo <i>%1</i> nebolo uložené: zápis do databázy zlyhal!").arg(name), QStringLiteral("error"));
+        // The person's quantities, read once every row is locked.
+        q.prepare(QStringLiteral("SELECT orderableID, quantity FROM cat_orders WHERE uid = :uid AND orderableID IN (%1)")
+                      .arg(ids.join(QLatin1Char(','))));
+        q.bindValue(QStringLiteral(":uid"), personUid);
+        if (!q.exec())
+            return fail(q.lastError(), OrderLimitCheckFailed);
+        while (q.next())
+            wishes[index.value(q.value(0).toUInt())].held = q.value(1).toInt();
+        // The person's branches; an administrator's own as the desktop counts them (0 and 1
+        // manage all).
+        QSet<uint> persons;
+        QSet<uint> managed;
+        const bool unrestricted = !session.isAdmin || admin.aid <= 1 || admin.isSystemAdmin();
+        q.prepare(QStringLiteral("SELECT bid, 1 FROM brape WHERE uid = :uid UNION ALL SELECT bid, 2 FROM bradm WHERE aid = :aid"));
+        q.bindValue(QStringLiteral(":uid"), personUid);
+        q.bindValue(QStringLiteral(":aid"), unrestricted ? 0 : admin.aid);
+        if (!q.exec())
+            return fail(q.lastError(), OrderLimitCheckFailed);
+        while (q.next())
+            (q.value(1).toInt() == 1 ? persons : managed).insert(q.value(0).toUInt());
+        for (OrderWish &w : wishes) {
+            w.personsBranch = w.bid == 0 || persons.contains(w.bid);
+            w.managedBranch = w.bid == 0 || unrestricted || managed.contains(w.bid);
         }
     }
-    if (saved == items)
-        addAlert(t("Zmeny úspešne uložené."), QStringLiteral("done"));
-    return saved == items;
+    // Every item is checked; the post is written whole or not at all.
+    for (const OrderWish &w : qAsConst(wishes)) {
+        const QString name = Web::esc(w.name);
+        if (!w.exists) {
+            refusals << t("Jedlo č. %1 nie je v ponuke!").arg(w.id);
+            continue;
+        }
+        if (!w.valid) {
+            refusals << t("Neplatné množstvo jedla %1!").arg(name);
+            continue;
+        }
+        // What the person holds may always stay as it is.
+        if (w.quantity == w.held)
+            continue;
+        if (!w.published)
+            refusals << t("Jedlo <i>%1</i> nie je v zverejnenej ponuke!").arg(name);
+        else if (!w.personsBranch || !w.managedBranch)
+            refusals << t("Jedlo <i>%1</i> nie je v ponuke strediska zamestnanca!").arg(name);
+        else if (w.informative)
+            refusals << t("Jedlo <i>%1</i> je len informatívne, nedá sa objednať!").arg(name);
+        else if (!w.open && !session.isAdmin)
+            refusals << t("Jedlo <i>%1</i> nebolo uložené: čas na jeho objednanie už uplynul!").arg(name);
+        else if (orderLimit > 0 && w.quantity > qMax(1, w.held))
+            refusals << t("Jedlo <i>%1</i> možno objednať najviac v počte 1!").arg(name);
+    }
+    // The order limit setting: 1 allows one item of a food type in a segment, above 1 one a day.
+    if (orderLimit > 0 && refusals.isEmpty()) {
+        QSet<QString> dates;
+        for (const OrderWish &w : qAsConst(wishes))
+            if (w.exists && w.quantity > w.held && w.held == 0)
+                dates.insert(w.date.toString(Qt::ISODate));
+        if (!dates.isEmpty()) {
+            // The person's items of those days as they stand, then as the post leaves them.
+            QStringList days;
+            for (const QString &d : qAsConst(dates))
+                days << QStringLiteral("'%1'").arg(d);
+            q.prepare(QStringLiteral("SELECT r.orderableID, r.quantity, IFNULL(o.bid, 0), o.`date`, IFNULL(o.segmentID, 0), IFNULL(t.name, '') "
+                                     "FROM cat_orders r JOIN cat_orderables o ON o.orderableID = r.orderableID "
+                                     "LEFT JOIN cat_foods f ON o.foodID = f.foodID LEFT JOIN cat_types t ON f.typeID = t.typeID "
+                                     "WHERE r.uid = :uid AND r.quantity > 0 AND o.`date` IN (%1)")
+                          .arg(days.join(QLatin1Char(','))));
+            q.bindValue(QStringLiteral(":uid"), personUid);
+            if (!q.exec())
+                return fail(q.lastError(), OrderLimitCheckFailed);
+            const auto group = [this](uint bid, const QDate &date, uint segment, const QString &type) {
+                return QStringLiteral("%1|%2|%3|%4").arg(bid).arg(date.toString(Qt::ISODate)).arg(orderLimit > 1 ? 0 : segment).arg(type);
+            };
+            QHash<uint, QString> ordered; // item -> its group, every item with a quantity after the post
+            while (q.next())
+                ordered.insert(q.value(0).toUInt(), group(q.value(2).toUInt(), q.value(3).toDate(), q.value(4).toUInt(), q.value(5).toString()));
+            for (const OrderWish &w : qAsConst(wishes)) {
+                if (w.quantity > 0)
+                    ordered.insert(w.id, group(w.bid, w.date, w.segment, w.type));
+                else
+                    ordered.remove(w.id);
+            }
+            for (const OrderWish &w : qAsConst(wishes)) {
+                if (!(w.quantity > 0 && w.held == 0))
+                    continue;
+                const QString mine = ordered.value(w.id);
+                for (auto it = ordered.constBegin(); it != ordered.constEnd(); ++it) {
+                    if (it.key() != w.id && it.value() == mine) {
+                        refusals << t("Jedlo <i>%1</i> nemôže byť objednané: jedlo typu %2 je už objednané!")
+                                        .arg(Web::esc(w.name), Web::esc(w.type));
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    // The items' limits, counted with their rows locked.
+    for (const OrderWish &w : qAsConst(wishes)) {
+        if (!refusals.isEmpty())
+            break;
+        // A cancellation or a lowered quantity is never refused: it only gives back what the
+        // person holds, also when the item's limit was lowered below the orders.
+        if (w.quantity <= w.held)
+            continue;
+        int remaining = 0;
+        uint limit = 0;
+        if (!checkOrderableLimit(w.id, personUid, w.quantity, remaining, limit)) {
+            db.rollback();
+            return OrderLimitCheckFailed;
+        }
+        if (limit != 0 && remaining < 0) {
+            const int orderable = qMax(0, w.quantity + remaining);
+            if (orderable < 1)
+                refusals << t("Jedlo <i>%1</i> nemôže byť objednané (vyčerpaný limit)!").arg(Web::esc(w.name));
+            else
+                refusals << t("Jedlo <i>%1</i> nemôže byť objednané v požadovanom množstve!\n\nObjednateľné množstvo: %2")
+                                .arg(Web::esc(w.name), QString::number(orderable));
+        }
+    }
+    if (!refusals.isEmpty()) {
+        db.rollback();
+        return OrderClosed;
+    }
+    for (const OrderWish &w : qAsConst(wishes)) {
+        if (w.quantity == w.held)
+            continue;
+        const int written = dbAddUpdateDeleteOrder(w.id, w.quantity, w.held > 0, error);
+        if (written != OrderWritten)
+            return fail(error, written);
+    }
+    if (!db.commit()) {
+        qCritical("dbAddUpdateDeleteOrder - COMMIT failed: %s", qPrintable(db.lastError().text()));
+        error = db.lastError();
+        db.rollback();
+        return OrderFailed;
+    }
+    return OrderWritten;
 }
 
 bool WebWorker::checkOrderableLimit(uint orderableId, uint uid, int quantity, int &remaining, uint &limit)
@@ -248,101 +477,30 @@ bool WebWorker::checkOrderableLimit(uint orderableId, uint uid, int quantity, in
     return true;
 }
 
-int WebWorker::dbAddUpdateDeleteOrder(uint orderableId, int quantity)
+int WebWorker::dbAddUpdateDeleteOrder(uint orderableId, int quantity, bool exists, QSqlError &error)
 {
-    QSqlError error;
-    const auto fail = [this, &error](const QSqlError &e) {
-        qCritical("dbAddUpdateDeleteOrder - SQL ERROR: %s", qPrintable(e.text()));
-        error = e;
-        db.rollback();
-        return int(OrderFailed);
-    };
-    const auto once = [&]() -> int {
-        if (!db.transaction())
-            return fail(db.lastError());
-        // The item's row is locked for the check and the write: two posts of the same item at once
-        // cannot pass its limit together.
-        QSqlQuery q(db);
-        q.prepare(QStringLiteral("SELECT o.orderableID, IF(%1, TRUE, FALSE) FROM cat_orderables o "
-                                 "LEFT JOIN cat_foods f ON o.foodID = f.foodID LEFT JOIN cat_suppliers s ON f.supplierID = s.supplierID "
-                                 "WHERE o.orderableID = :id FOR UPDATE")
-                      .arg(QLatin1String(OrderOpen)));
-        q.bindValue(QStringLiteral(":id"), orderableId);
-        if (!q.exec()) {
-            qCritical("dbAddUpdateDeleteOrder - SQL ERROR: %s", qPrintable(q.lastError().text()));
-            error = q.lastError();
-            db.rollback();
-            return OrderLimitCheckFailed;
-        }
-        if (!q.next()) {
-            db.rollback();
-            return OrderWritten; // no such item: nothing to write
-        }
-        const bool open = q.value(1).toInt() == 1;
-        if (!open && !session.isAdmin) {
-            db.rollback();
-            return OrderClosed;
-        }
-        // The person's own order of the item, if any (its quantity is replaced).
-        QSqlQuery own(db);
-        own.prepare(QStringLiteral("SELECT quantity FROM cat_orders WHERE uid = :uid AND orderableID = :id"));
-        own.bindValue(QStringLiteral(":uid"), personUid);
-        own.bindValue(QStringLiteral(":id"), orderableId);
-        if (!own.exec())
-            return fail(own.lastError());
-        const bool exists = own.next();
-        const int held = exists ? own.value(0).toInt() : 0;
-        // A cancellation or a lowered quantity is never refused: it only gives back what the
-        // person holds, also when the item's limit was lowered below the orders.
-        if (quantity > held) {
-            int remaining = 0;
-            uint limit = 0;
-            if (!checkOrderableLimit(orderableId, personUid, quantity, remaining, limit)) {
-                db.rollback();
-                return OrderLimitCheckFailed;
-            }
-            if (limit != 0 && remaining < 0) {
-                db.rollback();
-                return OrderOverLimit + qMax(0, quantity + remaining);
-            }
-        }
-        const QString stamp = QStringLiteral("Tarvo:WEB-%1: %2, %3")
-                                  .arg(session.isAdmin ? QStringLiteral("aid") : QStringLiteral("uid"))
-                                  .arg(session.id)
-                                  .arg(QDateTime::currentDateTime().toString(QStringLiteral("d.M.yyyy, H:m:s")));
-        QSqlQuery w(db);
-        if (quantity == 0) {
-            w.prepare(QStringLiteral("DELETE FROM cat_orders WHERE orderableID = :id AND uid = :uid"));
-        } else {
-            w.prepare(exists ? QStringLiteral("UPDATE cat_orders SET quantity = :quantity, ordered = :ordered "
-                                              "WHERE orderableID = :id AND uid = :uid")
-                             : QStringLiteral("INSERT INTO cat_orders (orderableID, uid, quantity, ordered, delivered) "
-                                              "VALUES (:id, :uid, :quantity, :ordered, NULL)"));
-            w.bindValue(QStringLiteral(":quantity"), quantity);
-            w.bindValue(QStringLiteral(":ordered"), stamp);
-        }
-        w.bindValue(QStringLiteral(":id"), orderableId);
-        w.bindValue(QStringLiteral(":uid"), personUid);
-        if (!w.exec())
-            return fail(w.lastError());
-        if (!db.commit()) {
-            qCritical("dbAddUpdateDeleteOrder - COMMIT failed: %s", qPrintable(db.lastError().text()));
-            error = db.lastError();
-            db.rollback();
-            return OrderFailed;
-        }
-        return OrderWritten;
-    };
-    // A deadlock or lock wait ended the item's transaction: it is tried again whole.
-    int outcome = OrderFailed;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        error = QSqlError();
-        outcome = once();
-        if (!isRetryable(error))
-            break;
-        qWarning("dbAddUpdateDeleteOrder - tried again after: %s", qPrintable(error.text()));
+    const QString stamp = QStringLiteral("Tarvo:WEB-%1: %2, %3")
+                              .arg(session.isAdmin ? QStringLiteral("aid") : QStringLiteral("uid"))
+                              .arg(session.id)
+                              .arg(QDateTime::currentDateTime().toString(QStringLiteral("d.M.yyyy, H:m:s")));
+    QSqlQuery w(db);
+    if (quantity == 0) {
+        w.prepare(QStringLiteral("DELETE FROM cat_orders WHERE orderableID = :id AND uid = :uid"));
+    } else {
+        w.prepare(exists ? QStringLiteral("UPDATE cat_orders SET quantity = :quantity, ordered = :ordered "
+                                          "WHERE orderableID = :id AND uid = :uid")
+                         : QStringLiteral("INSERT INTO cat_orders (orderableID, uid, quantity, ordered, delivered) "
+                                          "VALUES (:id, :uid, :quantity, :ordered, NULL)"));
+        w.bindValue(QStringLiteral(":quantity"), quantity);
+        w.bindValue(QStringLiteral(":ordered"), stamp);
     }
-    return outcome;
+    w.bindValue(QStringLiteral(":id"), orderableId);
+    w.bindValue(QStringLiteral(":uid"), personUid);
+    if (!w.exec()) {
+        error = w.lastError();
+        return OrderFailed;
+    }
+    return OrderWritten;
 }
 
 QString WebWorker::htmlInfoButton(uint orderableId) const
@@ -445,12 +603,14 @@ QString WebWorker::htmlCateringPage(int offset, const QList<QPair<uint, QString>
     };
     QString segment = menu.isEmpty() ? QString() : menu.first().value(QStringLiteral("segmentName")).toString();
     out += segmentTitle(segment);
+    // The form names the person it shows: a post is never taken for another one.
     out += QStringLiteral("<form id=\"cateringOrderForm\" method=\"post\"><input type=\"hidden\" name=\"formName\" value=\"orderForm\">"
                           "<input type=\"hidden\" name=\"orderLimit\" id=\"orderLimit\" value=\"%1\">"
+                          "<input type=\"hidden\" name=\"personUid\" value=\"%2\">"
                           "<style>.clearfix:after{content:\"\";display:table;clear:both;} .tableSegment td{white-space:nowrap;} "
                           "input[type=number]::-webkit-inner-spin-button, input[type=number]::-webkit-outer-spin-button{-webkit-appearance:none;margin:0;} "
                           "input[type=number]{-moz-appearance:textfield;text-align:center;}</style>\n")
-               .arg(orderLimit);
+               .arg(orderLimit).arg(personUid);
     bool anyInput = false;
     if (!menu.isEmpty())
         out += tableHead(segment);
@@ -467,7 +627,8 @@ QString WebWorker::htmlCateringPage(int offset, const QList<QPair<uint, QString>
         const QString first = QStringLiteral("<td>%1 %2</td><td>%3</td>")
                                   .arg(htmlInfoButton(id), Web::esc(r.value(QStringLiteral("typename")).toString()),
                                        Web::esc(r.value(QStringLiteral("name")).toString()));
-        if (!session.isAdmin && !enabled) {
+        // An informative item is never ordered; a closed one only by an administrator.
+        if ((!session.isAdmin && !enabled) || r.value(QStringLiteral("informative")).toBool()) {
             out += QStringLiteral("<tr id=\"row%1\" style=\"background-color:#eee; color:#222;\">%2<td class=\"alCenter\">%3</td></tr>\n")
                        .arg(id).arg(first, quantity);
             continue;

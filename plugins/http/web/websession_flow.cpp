@@ -619,20 +619,30 @@ bool WebWorker::processOptionsForm(QString &lng)
     // Only the submitted form, not a stray field of another one.
     if (!post.contains(QStringLiteral("applyOpt")))
         return false;
-    const bool secs = post.value(QStringLiteral("cbOptSec")) == QLatin1String("on");
-    showSecs = secs;
-    addCookie(QStringLiteral("cbOptSec"), secs ? QStringLiteral("on") : QStringLiteral("off"), false, false);
+    // Only what the form offers: the box sends "on" or nothing, the language is one of its
+    // three. Anything else changes nothing.
+    const bool secsPosted = post.contains(QStringLiteral("cbOptSec"));
     const QString raw = post.value(QStringLiteral("lng"));
+    if (!raw.isEmpty() && raw != QLatin1String("SK") && raw != QLatin1String("EN") && raw != QLatin1String("DE")) {
+        addAlert(t("Nastavenie jazyka sa nepodarilo uložiť!"), QStringLiteral("error"));
+        return false;
+    }
+    if (secsPosted && post.value(QStringLiteral("cbOptSec")) != QLatin1String("on")) {
+        addAlert(t("Nastavenia neboli uložené: neplatná hodnota zobrazenia sekúnd!"), QStringLiteral("error"));
+        return false;
+    }
+    showSecs = secsPosted;
+    addCookie(QStringLiteral("cbOptSec"), secsPosted ? QStringLiteral("on") : QStringLiteral("off"), false, false);
     if (!raw.isEmpty()) {
-        const QString code = Web::normaliseLanguage(raw);
-        if (code.isEmpty() || !dbSaveLanguage(code)) {
+        if (!dbSaveLanguage(raw)) {
+            // The seconds are set; the language stays as it was.
             addAlert(t("Nastavenie jazyka sa nepodarilo uložiť!"), QStringLiteral("warning"));
-        } else {
-            session.lng = code;
-            addCookie(QStringLiteral("lng"), code, false, false);
-            // The caller switches to it after this form's alerts.
-            lng = code;
+            return true;
         }
+        session.lng = raw;
+        addCookie(QStringLiteral("lng"), raw, false, false);
+        // The caller switches to it after this form's alerts.
+        lng = raw;
     }
     addAlert(t("Nastavenia boli zmenené"), QStringLiteral("info"));
     return true;

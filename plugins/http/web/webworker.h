@@ -388,12 +388,37 @@ protected:
     void dbLoadOrderLimit();
     QList<QVariantMap> dbGetDayMenu(const QDate &day, uint branch, uint uid);
     QString getFoodName(uint orderableId);
+    // One posted item of the order form and its row as the post's transaction found it.
+    struct OrderWish
+    {
+        uint id = 0;
+        int quantity = 0;
+        bool valid = true;          // a number of 0 to 255
+        bool exists = false;
+        bool published = false;
+        bool informative = false;
+        bool open = false;          // before its deadline
+        bool personsBranch = false; // no branch, or one of the person's
+        bool managedBranch = false; // no branch, or one the administrator manages
+        uint bid = 0;
+        QDate date;
+        uint segment = 0;
+        QString type;
+        QString name;
+        int held = 0;               // the person's quantity before the post
+    };
+    // Why the session may not order for `requested` (empty: it may). The one rights check of
+    // the order form, before anything is read.
+    QString cateringOrderRefusal(uint requested);
+    // The order form: every item checked and written in one transaction, or nothing written.
     bool checkOrderLimits();
+    // OrderWritten, or a refusal (reasons in `refusals`) or failure; rolled back unless written.
+    int dbStoreOrderPost(QList<OrderWish> &wishes, QStringList &refusals, QSqlError &error);
     // The item's limit and what remains of it after the others' orders and `quantity`; false
     // when it cannot be checked. Runs in the write's transaction, the item's row locked.
     bool checkOrderableLimit(uint orderableId, uint uid, int quantity, int &remaining, uint &limit);
-    // OrderWritten, a failure, or OrderOverLimit plus the amount still orderable.
-    int dbAddUpdateDeleteOrder(uint orderableId, int quantity);
+    // Writes the person's quantity of the item inside the caller's transaction (0 deletes).
+    int dbAddUpdateDeleteOrder(uint orderableId, int quantity, bool exists, QSqlError &error);
     QString htmlInfoButton(uint orderableId) const;
     QString htmlCateringPage(int offset, const QList<QPair<uint, QString>> &branches);
 

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -40,11 +41,17 @@ private slots:
     void pagesShowNoSlovak();
     void dayInThePageLanguage_data();
     void dayInThePageLanguage();
+    void guard_data();
+    void guard();
+    void postsAtOnce();
+    void doubleSubmit();
 
 private:
     WebClient loggedIn(const QString &id, const QString &pass);
     WebResponse order(WebClient &c, int offset, const QList<QPair<QString, QString>> &items);
     int quantity(uint orderableId, uint uid);
+    // Every order as "item:uid:quantity", with the stamps when asked for.
+    QString orders(bool stamps = false);
     WebFixture fixture;
     QSqlDatabase db;
     quint16 port = 0;
@@ -72,6 +79,8 @@ void TestWebCatering::initTestCase()
         "INSERT INTO branches (bid, name) VALUES (7, 'Sklad <b>'), (8, 'Cudzia')",
         "INSERT INTO brape (bid, uid) VALUES (7, 101)",
         "INSERT INTO bradm (bid, aid) VALUES (7, 5)",
+        // The catering screens' permission for the branch administrator and the one without people.
+        "UPDATE admins SET perms = perms | 4096 WHERE aid IN (5, 8)",
         "INSERT INTO cat_types (typeID, name, informative) VALUES (101, 'Polievka', 0), (102, 'Hlavné jedlo', 0), (103, 'Info', 1)",
         QStringLiteral("INSERT INTO cat_suppliers (supplierID, name, deadline, daysto) VALUES (101, 'Kuchyňa', '23:59:59', 1), "
                        "(102, 'Neskoro', '23:59:59', 5), (103, 'Novoročná', '23:59:59', %1)").arg(lead),
@@ -80,11 +89,12 @@ void TestWebCatering::initTestCase()
         "INSERT INTO cat_foods (foodID, typeID, supplierID, name, description, price) VALUES "
         "(1, 101, 101, 'Cesnaková', '<script>x()</script>', 1.20), (2, 102, 101, 'Guláš', NULL, 4.50), "
         "(3, 102, 101, 'Rezeň', NULL, 5), (4, 101, 102, 'Neskorá polievka', NULL, 1), (5, 103, 101, 'Oznam', NULL, 0), "
-        "(6, 102, 103, 'Novoročné', NULL, 3), (7, 102, 101, 'Skladové', NULL, 3)",
+        "(6, 102, 103, 'Novoročné', NULL, 3), (7, 102, 101, 'Skladové', NULL, 3), (8, 101, 101, 'Hrachová', NULL, 1.2)",
         QStringLiteral("INSERT INTO cat_orderables (orderableID, foodID, segmentID, bid, `date`, position, price, locked, `limit`) VALUES "
                        "(11, 1, 101, NULL, '%1', 1, 1.2, 1, 0), (12, 2, 101, NULL, '%1', 2, 4.5, 1, 10), "
                        "(13, 3, 102, NULL, '%1', 1, 5, 1, 0), (14, 4, 101, NULL, '%1', 3, 1, 1, 0), (15, 5, 101, NULL, '%1', 4, 0, 1, 0), "
-                       "(16, 6, 101, NULL, '%2', 1, 3, 1, 0), (17, 7, 101, 7, '%1', 1, 3, 1, 0), (18, 3, 101, NULL, '%1', 5, 5, 0, 0)")
+                       "(16, 6, 101, NULL, '%2', 1, 3, 1, 0), (17, 7, 101, 7, '%1', 1, 3, 1, 0), (18, 3, 101, NULL, '%1', 5, 5, 0, 0), "
+                       "(19, 7, 101, 8, '%1', 1, 3, 1, 0), (20, 8, 101, NULL, '%1', 6, 1.2, 1, 0)")
             .arg(day.toString(Qt::ISODate), nextFirst.toString(Qt::ISODate)),
     };
     for (const QString &sql : setup)
@@ -118,6 +128,18 @@ WebResponse TestWebCatering::order(WebClient &c, int offset, const QList<QPair<Q
                                           {"apply", ""}};
     fields += items;
     return c.post(path, fields);
+}
+
+QString TestWebCatering::orders(bool stamps)
+{
+    QStringList out;
+    QSqlQuery q(db);
+    if (!q.exec("SELECT orderableID, uid, quantity, IFNULL(ordered, '') FROM cat_orders ORDER BY orderableID, uid"))
+        return QStringLiteral("failed");
+    while (q.next())
+        out << QStringLiteral("%1:%2:%3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString())
+                   + (stamps ? QLatin1Char(':') + q.value(3).toString() : QString());
+    return out.join(QLatin1Char(','));
 }
 
 int TestWebCatering::quantity(uint orderableId, uint uid)
@@ -229,7 +251,7 @@ void TestWebCatering::limits_data()
     // A cleared field orders nothing: an order there was is cancelled.
     QTest::newRow("empty") << 0 << "11" << "" << -1 << "Zmeny úspešne uložené." << 0;
     QTest::newRow("empty over an order") << 0 << "12" << " " << -1 << "Zmeny úspešne uložené." << 3;
-    QTest::newRow("no such item") << 0 << "999" << "1" << -1 << "Zmeny úspešne uložené." << 0;
+    QTest::newRow("no such item") << 0 << "999" << "1" << -1 << "Jedlo č. 999 nie je v ponuke!" << 0;
     // The limit (10) was lowered below the orders: giving back is never refused, asking more is.
     QTest::newRow("cancel over a lowered limit") << 12 << "12" << "0" << -1 << "Zmeny úspešne uložené." << 3;
     QTest::newRow("lowered quantity over a lowered limit") << 12 << "12" << "1" << 1 << "Zmeny úspešne uložené." << 3;
@@ -300,21 +322,27 @@ void TestWebCatering::deadlines()
 void TestWebCatering::unsavedItemsNamed_data()
 {
     QTest::addColumn<QByteArray>("language");
-    QTest::addColumn<QStringList>("alerts");
+    QTest::addColumn<QString>("closed");
+    QTest::addColumn<QString>("failed");
+    QTest::addColumn<QString>("nothing");
     QTest::newRow("Slovak") << QByteArray("sk-SK,sk;q=0.9")
-                            << QStringList{"Jedlo <i>Neskorá polievka</i> nebolo uložené: čas na jeho objednanie už uplynul!",
-                                           "Jedlo <i>Rezeň</i> nebolo uložené: zápis do databázy zlyhal!"};
+                            << "Jedlo <i>Neskorá polievka</i> nebolo uložené: čas na jeho objednanie už uplynul!"
+                            << "Objednávka nebola uložená: zápis do databázy zlyhal!"
+                            << "Objednávka nebola uložená, nič sa nezmenilo.";
     QTest::newRow("English") << QByteArray("en-GB,en;q=0.9")
-                             << QStringList{"The meal <i>Neskorá polievka</i> was not saved: the time for ordering it has passed!",
-                                            "The meal <i>Rezeň</i> was not saved: writing to the database failed!"};
+                             << "The meal <i>Neskorá polievka</i> was not saved: the time for ordering it has passed!"
+                             << "The order was not saved: writing to the database failed!"
+                             << "The order was not saved; nothing was changed.";
 }
 
 void TestWebCatering::unsavedItemsNamed()
 {
     QFETCH(QByteArray, language);
-    QFETCH(QStringList, alerts);
+    QFETCH(QString, closed);
+    QFETCH(QString, failed);
+    QFETCH(QString, nothing);
     // The write of item 13 fails; item 14's lead time is over, as if it ended after the page was
-    // loaded; item 11 goes through.
+    // loaded; item 11 alone would go through. A post is written whole or not at all.
     QVERIFY(TestDb::exec(db, "CREATE TRIGGER t_refuse_13 BEFORE INSERT ON cat_orders FOR EACH ROW BEGIN "
                              "IF NEW.orderableID = 13 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF; END"));
     auto dropTrigger = qScopeGuard([this] { TestDb::exec(db, "DROP TRIGGER IF EXISTS t_refuse_13"); });
@@ -322,14 +350,16 @@ void TestWebCatering::unsavedItemsNamed()
     c.acceptLanguage = language;
     QCOMPARE(c.post("/tarvo/login", {{"loginID", "1001"}, {"loginPwd", "emp-pass1"}, {"wasLogin", "ok"}}).statusLine,
              QByteArray("HTTP/1.1 302 Found"));
-    const QString page = order(c, 3, {{"11", "1"}, {"13", "2"}, {"14", "1"}}).text();
-    for (const QString &alert : alerts)
-        QVERIFY2(page.contains(alert), qPrintable(alert));
-    // Not every item was saved: no word of success.
+    QString page = order(c, 3, {{"11", "1"}, {"13", "2"}, {"14", "1"}}).text();
+    QVERIFY2(page.contains(closed), qPrintable(closed));
+    QVERIFY(page.contains(nothing));
     QVERIFY(!page.contains("Zmeny úspešne uložené.") && !page.contains("Changes saved."));
-    QCOMPARE(quantity(11, 101), 1);
-    QCOMPARE(quantity(13, 101), -1);
-    QCOMPARE(quantity(14, 101), -1);
+    QCOMPARE(orders(), QString());
+    // The failed write takes the item written before it back.
+    page = order(c, 3, {{"11", "1"}, {"13", "2"}}).text();
+    QVERIFY2(page.contains(failed), qPrintable(failed));
+    QVERIFY(!page.contains("Zmeny úspešne uložené.") && !page.contains("Changes saved."));
+    QCOMPARE(orders(), QString());
 }
 
 void TestWebCatering::branches()
@@ -363,7 +393,7 @@ void TestWebCatering::orderLimitSetting()
     WebClient c = loggedIn("1001", "emp-pass1");
     const QString page = c.get("/tarvo/catering/3").text();
     QVERIFY(page.contains("name=\"orderLimit\" id=\"orderLimit\" value=\"2\""));
-    QCOMPARE(page.count("max=\"1\""), 3);
+    QCOMPARE(page.count("max=\"1\""), 4);
 }
 
 void TestWebCatering::administratorWithoutPeople()
@@ -427,6 +457,167 @@ void TestWebCatering::dayInThePageLanguage()
             QVERIFY2(page.contains(caption), qPrintable(id + QStringLiteral(": ") + caption));
         }
     }
+}
+
+void TestWebCatering::guard_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<int>("person");    // the form's person field and the page's choice; 0 none
+    QTest::addColumn<int>("limit");     // cat_orderLimit; -1 not set
+    QTest::addColumn<QString>("seed");  // orders before: item:uid:quantity
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<QString>("alert");
+    QTest::addColumn<QString>("after"); // the orders after; empty: as before
+    // Who may order.
+    QTest::newRow("read-only administrator") << "reader" << 101 << -1 << "" << "11=1"
+                                             << "Máte len právo na čítanie: objednávky stravy nemôžete meniť!" << "";
+    QTest::newRow("read-only administrator, past the deadline") << "reader" << 101 << -1 << "" << "14=1"
+                                                                << "Máte len právo na čítanie" << "";
+    QTest::newRow("administrator without the catering permission") << "noperm" << 101 << -1 << "11:101:2" << "11=1"
+                                                                   << "Na zobrazenie tohto modulu nemáte dostatočné oprávnenia!" << "";
+    // For whom: refused, never written for another person.
+    QTest::newRow("administrator, a person not his") << "boss" << 105 << -1 << "11:101:2" << "11=1"
+                                                     << "Objednávky tohto zamestnanca nespravujete." << "";
+    QTest::newRow("employee, another person") << "1001" << 104 << -1 << "" << "11=1"
+                                              << "Objednávky tohto zamestnanca nespravujete." << "";
+    QTest::newRow("administrator, his other person") << "boss" << 104 << -1 << "11:101:2" << "11=1"
+                                                     << "Zmeny úspešne uložené." << "11:101:2,11:104:1";
+    // What: items of the person's menu, published, orderable, existing.
+    QTest::newRow("employee, another branch's item") << "1001" << 0 << -1 << "" << "19=1"
+                                                     << "Jedlo <i>Skladové</i> nie je v ponuke strediska zamestnanca!" << "";
+    QTest::newRow("administrator, another branch's item") << "boss" << 101 << -1 << "" << "19=1"
+                                                          << "nie je v ponuke strediska zamestnanca!" << "";
+    QTest::newRow("employee, his branch's item") << "1001" << 0 << -1 << "" << "17=1" << "Zmeny úspešne uložené." << "17:101:1";
+    QTest::newRow("administrator, the person's branch item") << "boss" << 101 << -1 << "" << "17=1"
+                                                             << "Zmeny úspešne uložené." << "17:101:1";
+    QTest::newRow("unpublished item") << "1001" << 0 << -1 << "" << "18=1" << "Jedlo <i>Rezeň</i> nie je v zverejnenej ponuke!" << "";
+    QTest::newRow("informative item") << "1001" << 0 << -1 << "" << "15=1" << "Jedlo <i>Oznam</i> je len informatívne" << "";
+    QTest::newRow("informative item, administrator") << "boss" << 101 << -1 << "" << "15=1" << "je len informatívne" << "";
+    QTest::newRow("no such item beside a good one") << "1001" << 0 << -1 << "" << "11=1&999=1" << "Jedlo č. 999 nie je v ponuke!" << "";
+    QTest::newRow("bad quantity beside a good one") << "1001" << 0 << -1 << "" << "11=1&12=x" << "Neplatné množstvo jedla Guláš!" << "";
+    // The page script's limits: one item of a type a segment (1) or a day (2), one of each.
+    QTest::newRow("two soups of a segment") << "1001" << 0 << 1 << "" << "11=1&20=1"
+                                            << "Jedlo <i>Hrachová</i> nemôže byť objednané: jedlo typu Polievka je už objednané!" << "";
+    QTest::newRow("a second soup beside the held one") << "1001" << 0 << 1 << "11:101:1" << "20=1"
+                                                       << "jedlo typu Polievka je už objednané!" << "";
+    QTest::newRow("two portions") << "1001" << 0 << 1 << "" << "11=2" << "Jedlo <i>Cesnaková</i> možno objednať najviac v počte 1!" << "";
+    QTest::newRow("255 portions") << "1001" << 0 << 1 << "" << "11=255" << "možno objednať najviac v počte 1!" << "";
+    QTest::newRow("two portions, administrator") << "boss" << 101 << 1 << "" << "11=2" << "možno objednať najviac v počte 1!" << "";
+    QTest::newRow("main dishes of two segments, one a day") << "1001" << 0 << 2 << "" << "12=1&13=1"
+                                                            << "jedlo typu Hlavné jedlo je už objednané!" << "";
+    QTest::newRow("soup and main dish") << "1001" << 0 << 1 << "" << "11=1&12=1" << "Zmeny úspešne uložené." << "11:101:1,12:101:1";
+    QTest::newRow("main dishes of two segments, one a segment") << "1001" << 0 << 1 << "" << "12=1&13=1"
+                                                                << "Zmeny úspešne uložené." << "12:101:1,13:101:1";
+    QTest::newRow("one soup for the other") << "1001" << 0 << 1 << "11:101:1" << "11=0&20=1" << "Zmeny úspešne uložené." << "20:101:1";
+    QTest::newRow("two portions held before the limit") << "1001" << 0 << 1 << "11:101:2" << "11=2&12=1"
+                                                        << "Zmeny úspešne uložené." << "11:101:2,12:101:1";
+}
+
+// Each post as an attacker sends it; a refusal leaves the orders exactly as they were.
+void TestWebCatering::guard()
+{
+    QFETCH(QString, login);
+    QFETCH(int, person);
+    QFETCH(int, limit);
+    QFETCH(QString, seed);
+    QFETCH(QString, items);
+    QFETCH(QString, alert);
+    QFETCH(QString, after);
+    static const QMap<QString, QString> passwords = {
+        {"1001", "emp-pass1"}, {"boss", "Secret-1"}, {"reader", "Reader-1"}, {"noperm", "Noperm-1"}};
+    if (limit >= 0)
+        QVERIFY(TestDb::exec(db, "INSERT INTO vars (name, value) VALUES ('cat_orderLimit', ?)", {QString::number(limit)}));
+    for (const QString &row : seed.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList v = row.split(QLatin1Char(':'));
+        QVERIFY(TestDb::exec(db, "INSERT INTO cat_orders (orderableID, uid, quantity, ordered) VALUES (?, ?, ?, 'seeded')",
+                             {v.at(0), v.at(1), v.at(2)}));
+    }
+    WebClient c = loggedIn(login, passwords.value(login));
+    if (person && login != QLatin1String("1001"))
+        c.cookies.insert("personUid", QByteArray::number(person));
+    QList<QPair<QString, QString>> fields;
+    if (person)
+        fields.append({"personUid", QString::number(person)});
+    for (const QString &item : items.split(QLatin1Char('&'))) {
+        const QStringList kv = item.split(QLatin1Char('='));
+        fields.append({kv.at(0), kv.value(1)});
+    }
+    const QString before = orders(true);
+    const QString page = order(c, 3, fields).text();
+    if (after.isEmpty())
+        QCOMPARE(orders(true), before);
+    else
+        QCOMPARE(orders(), after);
+    const QString said = page.mid(page.indexOf("role=\"alert\""), 600);
+    QVERIFY2(page.contains(alert), qPrintable(said));
+    if (after.isEmpty()) {
+        QVERIFY2(!page.contains("Zmeny úspešne uložené."), qPrintable(said));
+        QVERIFY(page.contains("Objednávka nebola uložená, nič sa nezmenilo."));
+    }
+}
+
+// Posts at the same moment end in one result each: an item's limit and the one-of-a-type rule
+// hold across them.
+void TestWebCatering::postsAtOnce()
+{
+    QVERIFY(TestDb::exec(db, "INSERT INTO vars (name, value) VALUES ('cat_orderLimit', '1')"));
+    for (int round = 0; round < 4; ++round) {
+        QVERIFY(TestDb::exec(db, "DELETE FROM cat_orders"));
+        // Item 12 (limit 10) holds 9 of another person: of 101's and 104's one portion each, one
+        // gets it; 101 asks for two soups in two posts, one gets his.
+        QVERIFY(TestDb::exec(db, "INSERT INTO cat_orders (orderableID, uid, quantity) VALUES (12, 105, 9)"));
+        QList<WebClient> clients{loggedIn("1001", "emp-pass1"), loggedIn("1004", "old-pass4"), loggedIn("1001", "emp-pass1"),
+                                 loggedIn("1001", "emp-pass1")};
+        const QList<QList<QPair<QString, QString>>> posts{{{"12", "1"}}, {{"12", "1"}}, {{"11", "1"}}, {{"20", "1"}}};
+        QList<QString> pages(clients.size());
+        QList<QThread *> threads;
+        for (int i = 0; i < clients.size(); ++i) {
+            const QString token = csrfOf(clients[i].get("/tarvo/catering/3"));
+            threads << QThread::create([&clients, &pages, &posts, token, i] {
+                QList<QPair<QString, QString>> fields{{"csrf", token}, {"formName", "orderForm"}, {"apply", ""}};
+                pages[i] = clients[i].post("/tarvo/catering/3", fields + posts.at(i)).text();
+            });
+        }
+        for (QThread *t : qAsConst(threads))
+            t->start();
+        for (QThread *t : qAsConst(threads)) {
+            QVERIFY(t->wait(60000));
+            delete t;
+        }
+        const auto saved = [&pages](int i) { return pages.at(i).contains("Zmeny úspešne uložené."); };
+        const auto told = [&pages](int i) { return pages.at(i).contains("Objednávka nebola uložená, nič sa nezmenilo."); };
+        for (int i = 0; i < pages.size(); ++i)
+            QVERIFY2(saved(i) != told(i), qPrintable(QString::number(i)));
+        QCOMPARE(int(saved(0)) + int(saved(1)), 1);
+        QCOMPARE(TestDb::scalar(db, "SELECT SUM(quantity) FROM cat_orders WHERE orderableID = 12"), 10);
+        QCOMPARE(int(saved(2)) + int(saved(3)), 1);
+        QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM cat_orders WHERE uid = 101 AND orderableID IN (11, 20)"), 1);
+    }
+}
+
+// The same form sent twice (a second click, a reload of the answer) leaves one order as the
+// first post wrote it.
+void TestWebCatering::doubleSubmit()
+{
+    WebClient c = loggedIn("1001", "emp-pass1");
+    const QString token = csrfOf(c.get("/tarvo/catering/3"));
+    const QList<QPair<QString, QString>> form{{"csrf", token}, {"formName", "orderForm"}, {"personUid", "101"}, {"11", "1"},
+                                              {"12", "2"}, {"apply", ""}};
+    QVERIFY(c.post("/tarvo/catering/3", form).text().contains("Zmeny úspešne uložené."));
+    QVERIFY(TestDb::exec(db, "UPDATE cat_orders SET ordered = 'first post'"));
+    const QString first = orders(true);
+    QCOMPARE(first, QString("11:101:1:first post,12:101:2:first post"));
+    QList<QThread *> threads;
+    QList<WebClient> clients{c, c};
+    for (int i = 0; i < 2; ++i)
+        threads << QThread::create([&clients, &form, i] { clients[i].post("/tarvo/catering/3", form); });
+    for (QThread *t : qAsConst(threads))
+        t->start();
+    for (QThread *t : qAsConst(threads)) {
+        QVERIFY(t->wait(60000));
+        delete t;
+    }
+    QCOMPARE(orders(true), first);
 }
 
 QTEST_GUILESS_MAIN(TestWebCatering)

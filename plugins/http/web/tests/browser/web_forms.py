@@ -729,28 +729,42 @@ def refused_post(s, where, action, fields, page=None):
 
 def form_catering(s, item):
     b = s.b
+    # The administrator who may only read sees the menu; every order he posts is refused and
+    # writes nothing.
+    reader = s.role == "reader"
     s.page("/tarvo/catering/2", "catering", "#cateringOrderForm")
     s.variants("catering select", "#selectForm", action=False, skip=("formName",))
     s.page("/tarvo/catering/2", "catering", "#cateringOrderForm")
     catering_select(s)
     s.page("/tarvo/catering/2", "catering", "#cateringOrderForm")
-    # The limit is the page script's: the service takes its own from the settings.
-    s.variants("catering order", "#cateringOrderForm", base={"apply": "", "21": "1"}, skip=("formName",),
-               optional=("21", "22", "23"), free=("orderLimit",), reload=catering_reload, per_item=True)
+    # The limit is the page script's: the service takes its own from the settings. Both soups
+    # are of one type: the base orders the first and gives back the second.
+    s.variants("catering order", "#cateringOrderForm", base={"apply": "", "21": "1", "22": "0"}, skip=("formName",),
+               optional=("21", "22", "23"), free=("orderLimit",), refused=reader,
+               reload=None if reader else catering_reload, per_item=not reader)
     s.page("/tarvo/catering/2", "catering", "#cateringOrderForm")
+    held = [b.d.find_element(By.ID, str(i)).get_attribute("value") or "0" for i in (21, 22, 23)]
     for i in (21, 22, 23):
         while b.d.find_element(By.ID, str(i)).get_attribute("value") not in ("0", ""):
             b.d.find_element(By.CSS_SELECTOR, "#row%d button[onclick^=decrease]" % i).click()
     b.d.find_element(By.CSS_SELECTOR, "#row%d button[onclick^=increase]" % item).click()
     b.d.find_element(By.CSS_SELECTOR, "#row23 button[onclick^=increase]").click()
+    before = TABLES.sums()
     res = s.click_submit("#cateringOrderSubmit")
     s.count("form")
     s.answer_ok("catering order valid", res)
-    wb.check("%s catering: said saved" % s.tag, kinds(res) == "ok", str(res["alerts"]))
+    written = Tables.changed(before, TABLES.sums())
     s.page("/tarvo/catering/2", "catering reload", "#cateringOrderForm")
     values = [b.d.find_element(By.ID, str(i)).get_attribute("value") for i in (21, 22, 23)]
-    want = ["1" if i == item else "0" for i in (21, 22)] + ["1"]
-    wb.check("%s catering: the reload shows the order" % s.tag, values == want, "%s, wanted %s" % (values, want))
+    if reader:
+        wb.check("%s catering: refused with an error" % s.tag, kinds(res) == "error", str(res["alerts"]))
+        wb.check("%s catering: the refused order wrote nothing" % s.tag, not written, str(written))
+        wb.check("%s catering: the reload shows the orders as they were" % s.tag,
+                 [v or "0" for v in values] == held, "%s, held %s" % (values, held))
+    else:
+        wb.check("%s catering: said saved" % s.tag, kinds(res) == "ok", str(res["alerts"]))
+        want = ["1" if i == item else "0" for i in (21, 22)] + ["1"]
+        wb.check("%s catering: the reload shows the order" % s.tag, values == want, "%s, wanted %s" % (values, want))
     s.check_log("catering")
 
 
