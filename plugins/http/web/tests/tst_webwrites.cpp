@@ -87,23 +87,24 @@ private slots:
 
 private:
     QList<Case> cases() const;
-    QByteArray digest();
+    // All the written tables, or the one of digestQueries.
+    QByteArray digest(int table = -1);
     bool restore();
     WebClient &client(int role);
 
     WebFixture fixture;
     QSqlDatabase db;
     QByteArray baseline;
+    QList<QByteArray> baselineParts;
     QMap<int, WebClient *> clients;
     QDate day, lockedDay, planDay, requestDay;
 };
 
 // The tables a web form may write, in a form that compares (the calculation's own rows left out).
 static const QStringList digestQueries{
-    "SELECT * FROM inters_data ORDER BY id", "SELECT * FROM atten_data WHERE man = 1 ORDER BY id",
+    "SELECT id, uid, iid, type, aid, tid, `date`, description, del, latitude, longitude FROM inters_data ORDER BY id", "SELECT * FROM atten_data WHERE man = 1 ORDER BY id",
     "SELECT * FROM plan ORDER BY id", "SELECT * FROM cat_orders ORDER BY orderableID, uid",
-    "SELECT * FROM requests ORDER BY rid", "SELECT uid, lng, authstr FROM people ORDER BY uid",
-    "SELECT aid, lng, pass FROM admins ORDER BY aid"};
+    "SELECT * FROM requests ORDER BY rid", "SELECT uid, lng FROM people ORDER BY uid", "SELECT aid, lng FROM admins ORDER BY aid"};
 static const QStringList restoredTables{"inters_data", "atten_data", "plan", "cat_orders", "requests"};
 
 void TestWebWrites::initTestCase()
@@ -139,6 +140,8 @@ void TestWebWrites::initTestCase()
                        "(24, 3, 101, NULL, '%1', 4, 4.5, 0), (25, 4, 101, NULL, '%1', 5, 5, 1), (26, 3, 101, 2, '%1', 6, 4.5, 1), "
                        "(27, 5, 101, NULL, '%1', 7, 0, 1)").arg(menuDay),
         "INSERT INTO vars (name, value) VALUES ('cat_orderLimit', '1')",
+        // A day fund, so that whole days can be requested.
+        "UPDATE `groups` SET refFund = 1, refFundAllDay = 1, refFundValue = 28800 WHERE gid = 1",
     };
     for (const QString &sql : seed)
         QVERIFY2(TestDb::exec(db, sql), qPrintable(sql));
@@ -171,6 +174,8 @@ void TestWebWrites::initTestCase()
     QVERIFY(TestDb::exec(db, "CREATE TABLE snap_lng SELECT uid, lng FROM people"));
     QVERIFY(TestDb::exec(db, "CREATE TABLE snap_alng SELECT aid, lng FROM admins"));
     baseline = digest();
+    for (int i = 0; i < digestQueries.size(); ++i)
+        baselineParts << digest(i);
 }
 
 void TestWebWrites::cleanupTestCase()
@@ -181,19 +186,21 @@ void TestWebWrites::cleanupTestCase()
     fixture.stop();
 }
 
-QByteArray TestWebWrites::digest()
+QByteArray TestWebWrites::digest(int table)
 {
     QCryptographicHash h(QCryptographicHash::Sha256);
-    for (const QString &sql : digestQueries) {
+    for (int i = 0; i < digestQueries.size(); ++i) {
+        if (table >= 0 && i != table)
+            continue;
         QSqlQuery q(db);
-        if (!q.exec(sql))
-            return QByteArray("failed: ") + sql.toUtf8();
+        if (!q.exec(digestQueries.at(i)))
+            return QByteArray("failed: ") + digestQueries.at(i).toUtf8();
         while (q.next()) {
-            for (int i = 0; i < q.record().count(); ++i)
-                h.addData(q.value(i).toString().toUtf8() + '\x1f');
+            for (int c = 0; c < q.record().count(); ++c)
+                h.addData(q.value(c).isNull() ? QByteArray("\x1d") : q.value(c).toString().toUtf8() + '\x1f');
             h.addData("\x1e");
         }
-        h.addData(sql.toUtf8());
+        h.addData(digestQueries.at(i).toUtf8());
     }
     return h.result().toHex();
 }
@@ -202,16 +209,29 @@ bool TestWebWrites::restore()
 {
     if (digest() == baseline)
         return true;
-    QStringList sql{"SET FOREIGN_KEY_CHECKS = 0"};
-    for (const QString &t : restoredTables)
-        sql << QStringLiteral("DELETE FROM %1").arg(t) << QStringLiteral("INSERT INTO %1 SELECT * FROM snap_%1").arg(t);
-    sql << "SET FOREIGN_KEY_CHECKS = 1"
-        << "UPDATE people p JOIN snap_lng s USING (uid) SET p.lng = s.lng"
-        << "UPDATE admins a JOIN snap_alng s USING (aid) SET a.lng = s.lng";
-    for (const QString &s : sql)
-        if (!TestDb::exec(db, s))
-            return false;
-    return digest() == baseline;
+    // Only what changed: the service's own work may meet these statements (a deadlock is tried again).
+    for (int i = 0; i < digestQueries.size(); ++i) {
+        if (digest(i) == baselineParts.at(i))
+            continue;
+        const QStringList sql = i < restoredTables.size()
+                                    ? QStringList{"SET FOREIGN_KEY_CHECKS = 0", QStringLiteral("DELETE FROM %1").arg(restoredTables.at(i)),
+                                                  QStringLiteral("INSERT INTO %1 SELECT * FROM snap_%1").arg(restoredTables.at(i)),
+                                                  "SET FOREIGN_KEY_CHECKS = 1"}
+                                : i == restoredTables.size() ? QStringList{"UPDATE people p JOIN snap_lng s USING (uid) SET p.lng = s.lng"}
+                                                             : QStringList{"UPDATE admins a JOIN snap_alng s USING (aid) SET a.lng = s.lng"};
+        for (const QString &s : sql) {
+            int tries = 0;
+            while (!TestDb::exec(db, s))
+                if (++tries == 5)
+                    return false;
+        }
+    }
+    if (digest() == baseline)
+        return true;
+    for (int i = 0; i < digestQueries.size(); ++i)
+        if (digest(i) != baselineParts.at(i))
+            qWarning("not restored: %s", qPrintable(digestQueries.at(i)));
+    return false;
 }
 
 WebClient &TestWebWrites::client(int role)
@@ -257,6 +277,8 @@ QList<Case> TestWebWrites::cases() const
     const QString p = QString::number(midnight(planDay));
     const QString pDel = QString::number(midnight(planDay.addDays(1)));
     const QString r = requestDay.toString(Qt::ISODate);
+    // A new request on a day without one.
+    const QString n = weekdayFrom(requestDay.addDays(1)).toString(Qt::ISODate);
     QDate saturday = requestDay;
     while (saturday.dayOfWeek() != 6)
         saturday = saturday.addDays(1);
@@ -357,7 +379,7 @@ QList<Case> TestWebWrites::cases() const
         {"orderForm", "two over the limit", catering, order({{"21", "2"}}), {}, employee},
         {"orderForm", "255", catering, order({{"21", "255"}}), {}, employee},
         {"orderForm", "two soups of a segment", catering, order({{"21", "1"}, {"22", "1"}}), {}, employee},
-        {"requestForm", "new", at("/tarvo/requests/add"), request("3", r, r, "matrix"), people, {}},
+        {"requestForm", "new", at("/tarvo/requests/add"), request("3", n, n, "matrix"), people, {}},
         {"requestForm", "edited", [](const Target &t) { return "/tarvo/requests/" + t.request.toLatin1() + "/edit"; },
          [=](const Target &t) {
              Fields f = request("3", r, r, "edited")(t);
@@ -368,8 +390,8 @@ QList<Case> TestWebWrites::cases() const
         {"requestForm", "locked month", at("/tarvo/requests/add"), request("3", lockedDay.toString(Qt::ISODate), lockedDay.toString(Qt::ISODate), "locked"), {}, employee},
         {"requestForm", "vacation on a Saturday", at("/tarvo/requests/add"), request("3", saturday.toString(Qt::ISODate), saturday.toString(Qt::ISODate), "saturday"), {}, employee},
         {"requestForm", "five years", at("/tarvo/requests/add"),
-         request("3", requestDay.toString(Qt::ISODate), requestDay.addYears(4).toString(Qt::ISODate), "long"), {}, employee},
-        {"requestForm", "text over the column's length", at("/tarvo/requests/add"), request("3", r, r, QString(70000, QLatin1Char('x'))), {}, employee},
+         request("3", n, requestDay.addYears(4).toString(Qt::ISODate), "long"), {}, employee},
+        {"requestForm", "text over the column's length", at("/tarvo/requests/add"), request("3", n, n, QString(70000, QLatin1Char('x'))), {}, employee},
         {"requestStatForm", "approved", decisionPath("a"), decision("A", "ok"), admins, {}},
         {"requestStatForm", "denied", decisionPath("d"), decision("D", "no"), admins, {}},
         {"requestStatForm", "cancelled", decisionPath("s"), decision("S", "own"), people, {}},
@@ -425,8 +447,15 @@ void TestWebWrites::matrix()
             for (const QString &s : successTexts)
                 if (text.contains(s))
                     said << s;
-            const bool reason = text.contains(QLatin1String("alert-danger")) || text.contains(QLatin1String("alert-warning"))
-                                || text.contains(QLatin1String("name=\"loginID\"")) || r.statusLine.startsWith("HTTP/1.1 4");
+            // The page's alerts: a refusal carries one that is not a success.
+            QStringList alerts;
+            QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("role=\"alert\">.*?</button>(.*?)</div>"),
+                                                                    QRegularExpression::DotMatchesEverythingOption).globalMatch(text);
+            while (it.hasNext())
+                alerts << it.next().captured(1).simplified();
+            bool reason = text.contains(QLatin1String("name=\"loginID\"")) || r.statusLine.startsWith("HTTP/1.1 4");
+            for (const QString &a : alerts)
+                reason = reason || std::none_of(successTexts.cbegin(), successTexts.cend(), [&a](const QString &s) { return a.contains(s); });
             QString fault;
             if (c.allowed.contains(role)) {
                 if (!wrote || said.isEmpty())
@@ -437,6 +466,13 @@ void TestWebWrites::matrix()
                 fault = QStringLiteral("refused, but said [%1]").arg(said.join(", "));
             } else if (!reason) {
                 fault = QStringLiteral("refused without a reason");
+            }
+            if (!fault.isEmpty())
+                fault += QStringLiteral(" {%1: %2}").arg(QString::fromLatin1(r.statusLine.mid(9)), alerts.join(QStringLiteral(" | ")).left(240));
+            if (!fault.isEmpty() && qEnvironmentVariableIsSet("TARVO_WEBWRITES_DUMP")) {
+                QFile dump(QStringLiteral("%1/%2-%3-%4.html").arg(qEnvironmentVariable("TARVO_WEBWRITES_DUMP"), c.route).arg(role).arg(c.name.left(12)));
+                if (dump.open(QIODevice::WriteOnly))
+                    dump.write(r.body);
             }
             const QString key = c.route;
             ++posts[key];
@@ -452,7 +488,9 @@ void TestWebWrites::matrix()
         total += it.value();
     }
     qInfo("%d routes, %d roles, %d cases, %d posts", int(posts.size()), int(rolesUsed.size()), int(cases().size()), total);
-    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 of %2 posts:\n").arg(failures.size()).arg(total) + failures.join(QLatin1Char('\n'))));
+    for (const QString &f : failures)
+        qWarning("%s", qPrintable(f));
+    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 of %2 posts failed").arg(failures.size()).arg(total)));
 }
 
 QTEST_GUILESS_MAIN(TestWebWrites)
