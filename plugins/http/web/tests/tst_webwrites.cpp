@@ -9,10 +9,13 @@
 
 #include <QCryptographicHash>
 #include <QDate>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUuid>
 #include <QtTest>
 
 #include <functional>
@@ -84,6 +87,7 @@ private slots:
     void cleanupTestCase();
     void everyRouteHasRows();
     void matrix();
+    void apiWrites();
 
 private:
     QList<Case> cases() const;
@@ -98,6 +102,7 @@ private:
     QList<QByteArray> baselineParts;
     QMap<int, WebClient *> clients;
     QDate day, lockedDay, planDay, requestDay;
+    QByteArray jobKey, adminKey;
 };
 
 // The tables a web form may write, in a form that compares (the calculation's own rows left out).
@@ -115,7 +120,10 @@ void TestWebWrites::initTestCase()
     lockedDay = QDate(QDate::currentDate().addMonths(-2).year(), QDate::currentDate().addMonths(-2).month(), 10);
     planDay = weekdayFrom(QDate::currentDate().addDays(3));
     requestDay = weekdayFrom(planDay.addDays(7));
-    if (!fixture.start(QStringLiteral("web_writes"), &error)) {
+    // The job API's credential and the main administrator's JSON API key.
+    jobKey = QUuid::createUuid().toByteArray(QUuid::Id128);
+    adminKey = QUuid::createUuid().toByteArray(QUuid::Id128);
+    if (!fixture.start(QStringLiteral("web_writes"), &error, "[Account]\nemail=jobs@example.com\ntoken=" + jobKey + "\n")) {
         if (!TestDb::mustHaveDatabase() && error.startsWith(QLatin1String("no test database")))
             QSKIP(qPrintable(error));
         QFAIL(qPrintable(error));
@@ -140,6 +148,7 @@ void TestWebWrites::initTestCase()
                        "(24, 3, 101, NULL, '%1', 4, 4.5, 0), (25, 4, 101, NULL, '%1', 5, 5, 1), (26, 3, 101, 2, '%1', 6, 4.5, 1), "
                        "(27, 5, 101, NULL, '%1', 7, 0, 1)").arg(menuDay),
         "INSERT INTO vars (name, value) VALUES ('cat_orderLimit', '1')",
+        QStringLiteral("UPDATE admins SET apiToken = SHA2('%1', 256) WHERE aid = 1").arg(QString::fromLatin1(adminKey)),
         // A day fund, so that whole days can be requested.
         "UPDATE `groups` SET refFund = 1, refFundAllDay = 1, refFundValue = 28800 WHERE gid = 1",
     };
@@ -491,6 +500,60 @@ void TestWebWrites::matrix()
     for (const QString &f : failures)
         qWarning("%s", qPrintable(f));
     QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 of %2 posts failed").arg(failures.size()).arg(total)));
+}
+
+void TestWebWrites::apiWrites()
+{
+    QVERIFY(restore());
+    // The JSON API writes nothing: any method but GET is refused first, whatever the key.
+    const QList<QByteArray> keys{QByteArray(), "X-TARVO-AID: no-such-key\r\n", "X-TARVO-AID: " + adminKey + "\r\n"};
+    for (const QByteArray &method : {QByteArray("POST"), QByteArray("PUT"), QByteArray("DELETE")}) {
+        for (const QByteArray &path : {QByteArray("/ravlo/attendance/daily/0"), QByteArray("/ravlo/work/monthly/0"),
+                                       QByteArray("/ravlo/report/daily-detailed/0"), QByteArray("/ravlo/info")}) {
+            for (const QByteArray &key : keys) {
+                const QByteArray body = "{\"uid\": 101}";
+                const WebResponse r = WebClient::parse(VirtoProcess::exchange(
+                    fixture.port, method + ' ' + path + " HTTP/1.1\r\nHost: localhost\r\n" + key
+                                      + "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size())
+                                      + "\r\n\r\n" + body));
+                const QByteArray where = method + ' ' + path + " with " + (key.isEmpty() ? "no key" : key.trimmed());
+                QVERIFY2(r.statusLine == "HTTP/1.1 405 Method Not Allowed", where + ": " + r.statusLine);
+                QVERIFY2(r.body.contains("100002"), where + ": " + r.body);
+            }
+        }
+    }
+    QCOMPARE(digest(), baseline);
+
+    // The job API: no job without the credential; a recalculation asked from a day of the locked
+    // month leaves that month as the closure left it.
+    const QByteArray credential = "Authorization: ZELAC " + QByteArray("jobs@example.com").toBase64() + ':' + jobKey + "\r\n";
+    const QByteArray from = QByteArray::number(midnight(lockedDay));
+    QVERIFY(VirtoProcess::get(fixture.port, "/attcal/add/101/3/" + from).startsWith("HTTP/1.1 401"));
+    const QString lockedRows = QStringLiteral("SELECT uid, `date`, fond, work, ok, `lock`, entry, `leave` FROM atten WHERE `lock` > 0 ORDER BY uid, `date`");
+    const auto rows = [this](const QString &sql) {
+        QStringList out;
+        QSqlQuery q(db);
+        if (!q.exec(sql))
+            return QStringList{QStringLiteral("failed")};
+        while (q.next()) {
+            QStringList row;
+            for (int c = 0; c < q.record().count(); ++c)
+                row << q.value(c).toString();
+            out << row.join(QLatin1Char('|'));
+        }
+        return out;
+    };
+    const QString lockedRecords = QStringLiteral("SELECT id, uid, iid, `from`, duration, man, del FROM atten_data WHERE `from` >= %1 AND `from` < %2 ORDER BY id")
+                                      .arg(midnight(QDate(lockedDay.year(), lockedDay.month(), 1)))
+                                      .arg(midnight(QDate(lockedDay.year(), lockedDay.month(), 1).addMonths(1)));
+    const QStringList atten = rows(lockedRows), records = rows(lockedRecords);
+    const QByteArray added = VirtoProcess::addJob(fixture.port, "/attcal/add/101/3/" + from, credential);
+    QVERIFY2(added.startsWith("HTTP/1.1 201"), added.constData());
+    const QByteArray job = QByteArray::number(QJsonDocument::fromJson(WebClient::parse(added).body).object().value("res").toInt());
+    QTRY_VERIFY_WITH_TIMEOUT(QJsonDocument::fromJson(WebClient::parse(VirtoProcess::get(fixture.port, "/attcal/get/" + job, credential)).body)
+                                 .object().value("res").toObject().value("finished").toInteger() != 0, 60000);
+    QCOMPARE(rows(lockedRows), atten);
+    QCOMPARE(rows(lockedRecords), records);
 }
 
 QTEST_GUILESS_MAIN(TestWebWrites)
