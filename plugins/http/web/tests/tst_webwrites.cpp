@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -88,6 +89,7 @@ private slots:
     void everyRouteHasRows();
     void matrix();
     void apiWrites();
+    void concurrentPosts();
 
 private:
     QList<Case> cases() const;
@@ -384,7 +386,7 @@ QList<Case> TestWebWrites::cases() const
         {"orderForm", "unpublished", catering, order({{"24", "1"}}), {}, employee},
         {"orderForm", "item that does not exist", catering, order({{"999", "1"}}), {}, employee},
         {"orderForm", "informative type", catering, order({{"27", "1"}}), {}, employee},
-        {"orderForm", "another branch's menu", catering, order({{"26", "1"}}), {}, employee},
+        {"orderForm", "another branch's menu", catering, order({{"26", "1"}}), {}, {EmployeeOwn, LimitedOwn}},
         {"orderForm", "two over the limit", catering, order({{"21", "2"}}), {}, employee},
         {"orderForm", "255", catering, order({{"21", "255"}}), {}, employee},
         {"orderForm", "two soups of a segment", catering, order({{"21", "1"}, {"22", "1"}}), {}, employee},
@@ -396,7 +398,7 @@ QList<Case> TestWebWrites::cases() const
              f[4].second = "N";
              return f;
          }, people, {}},
-        {"requestForm", "locked month", at("/tarvo/requests/add"), request("3", lockedDay.toString(Qt::ISODate), lockedDay.toString(Qt::ISODate), "locked"), {}, employee},
+        {"requestForm", "locked month", at("/tarvo/requests/add"), request("3", lockedDay.toString(Qt::ISODate), lockedDay.toString(Qt::ISODate), "locked"), {}, {EmployeeOwn, Full}},
         {"requestForm", "vacation on a Saturday", at("/tarvo/requests/add"), request("3", saturday.toString(Qt::ISODate), saturday.toString(Qt::ISODate), "saturday"), {}, employee},
         {"requestForm", "five years", at("/tarvo/requests/add"),
          request("3", n, requestDay.addYears(4).toString(Qt::ISODate), "long"), {}, employee},
@@ -478,6 +480,10 @@ void TestWebWrites::matrix()
             }
             if (!fault.isEmpty())
                 fault += QStringLiteral(" {%1: %2}").arg(QString::fromLatin1(r.statusLine.mid(9)), alerts.join(QStringLiteral(" | ")).left(240));
+            if (qEnvironmentVariableIsSet("TARVO_WEBWRITES_TRACE"))
+                qInfo("%s / %s / %s: %s%s {%s}", qPrintable(c.route), qPrintable(c.name), roleNames[role], wrote ? "wrote" : "unchanged",
+                      qPrintable(said.isEmpty() ? QString() : QStringLiteral(", said ") + said.join(QStringLiteral(", "))),
+                      qPrintable(alerts.join(QStringLiteral(" | ")).left(200)));
             if (!fault.isEmpty() && qEnvironmentVariableIsSet("TARVO_WEBWRITES_DUMP")) {
                 QFile dump(QStringLiteral("%1/%2-%3-%4.html").arg(qEnvironmentVariable("TARVO_WEBWRITES_DUMP"), c.route).arg(role).arg(c.name.left(12)));
                 if (dump.open(QIODevice::WriteOnly))
@@ -554,6 +560,81 @@ void TestWebWrites::apiWrites()
                                  .object().value("res").toObject().value("finished").toInteger() != 0, 60000);
     QCOMPARE(rows(lockedRows), atten);
     QCOMPARE(rows(lockedRecords), records);
+}
+
+// Two posts sent at once, each from its own client with its form token fetched before.
+static QPair<WebResponse, WebResponse> together(WebClient &a, const QByteArray &pathA, const Fields &fieldsA,
+                                                WebClient &b, const QByteArray &pathB, const Fields &fieldsB)
+{
+    Fields fa = fieldsA, fb = fieldsB;
+    fa.prepend({QStringLiteral("csrf"), csrfOf(a.get(pathA))});
+    fb.prepend({QStringLiteral("csrf"), csrfOf(b.get(pathB))});
+    std::atomic<int> ready{0};
+    WebResponse ra, rb;
+    std::thread ta([&] { ++ready; while (ready < 2) {} ra = a.post(pathA, fa); });
+    std::thread tb([&] { ++ready; while (ready < 2) {} rb = b.post(pathB, fb); });
+    ta.join();
+    tb.join();
+    return {ra, rb};
+}
+
+void TestWebWrites::concurrentPosts()
+{
+    const QString d = QString::number(midnight(day));
+    const QByteArray dayPath = "/tarvo/attendance/detail/" + d.toLatin1();
+    const QString r = requestDay.toString(Qt::ISODate);
+    const QString later = weekdayFrom(requestDay.addDays(3)).toString(Qt::ISODate);
+    QStringList failures;
+    for (int round = 0; round < 3; ++round) {
+        // One passage corrected by two administrators: one live passage in its place.
+        QVERIFY(restore());
+        WebClient &boss = client(LimitedOwn), &admin = client(Full);
+        const auto correction = [&](const QString &time) {
+            return Fields{{"formName", "entranceForm"}, {"uid", "101"}, {"entId", "801"}, {"iid", "1"}, {"type", "1"},
+                          {"day", d}, {"time", time}, {"url", QString::fromLatin1(dayPath)}};
+        };
+        together(boss, dayPath + "/edit/ent/801", correction("08:00"), admin, dayPath + "/edit/ent/801", correction("08:15"));
+        const qint64 live = TestDb::scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 101 AND del = 0 AND `date` BETWEEN ? AND ?",
+                                           {midnight(day), midnight(day) + 86399});
+        if (live != 1)
+            failures << QStringLiteral("round %1: one passage corrected twice at once: %2 live passages").arg(round).arg(live);
+
+        // The same request sent twice at once: stored once.
+        QVERIFY(restore());
+        WebClient &employee = client(EmployeeOwn);
+        WebClient twice(fixture.port);
+        twice.cookies = employee.cookies;
+        const Fields filed{{"formName", "requestForm"}, {"url", "/tarvo/requests/"}, {"rid", "0"}, {"aid", "0"}, {"status", ""},
+                           {"type", "1"}, {"uid", "101"}, {"iid", "3"}, {"segment", "0"}, {"dateFrom", later}, {"dateTo", later},
+                           {"reason", "twice"}};
+        together(employee, "/tarvo/requests/add", filed, twice, "/tarvo/requests/add", filed);
+        const qint64 stored = TestDb::scalar(db, "SELECT COUNT(*) FROM requests WHERE reason = 'twice'");
+        if (stored != 1)
+            failures << QStringLiteral("round %1: the same request sent twice at once: stored %2 times").arg(round).arg(stored);
+
+        // An employee's edit and the approval of the same request: the leave booked where the
+        // request ends.
+        QVERIFY(restore());
+        const Fields edit{{"formName", "requestForm"}, {"url", "/tarvo/requests/"}, {"rid", "900"}, {"aid", "0"}, {"status", "N"},
+                          {"type", "1"}, {"uid", "101"}, {"iid", "3"}, {"segment", "0"}, {"dateFrom", later}, {"dateTo", later},
+                          {"reason", "edited"}};
+        const Fields approval{{"formName", "requestStatForm"}, {"url", "/tarvo/requests/900"}, {"rid", "900"},
+                              {"status", "A"}, {"statement", "ok"}, {"emails", ""}};
+        together(employee, "/tarvo/requests/900/edit", edit, boss, "/tarvo/requests/900/a", approval);
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT status, `from` FROM requests WHERE rid = 900")) && q.next());
+        const QString status = q.value(0).toString();
+        const qint64 from = q.value(1).toLongLong();
+        const qint64 booked = TestDb::scalar(db, "SELECT COUNT(*) FROM atten_data WHERE request = 900 AND del = 0");
+        const qint64 bookedThere = TestDb::scalar(db, "SELECT COUNT(*) FROM atten_data WHERE request = 900 AND del = 0 AND `from` BETWEEN ? AND ?",
+                                                  {from, from + 86399});
+        if ((status == QLatin1String("A") && (booked == 0 || bookedThere != booked)) || (status != QLatin1String("A") && booked != 0))
+            failures << QStringLiteral("round %1: edit and approval at once: request %2 from %3, %4 leave rows (%5 on its day)")
+                            .arg(round).arg(status).arg(QDateTime::fromSecsSinceEpoch(from).date().toString(Qt::ISODate)).arg(booked).arg(bookedThere);
+    }
+    for (const QString &f : failures)
+        qWarning("%s", qPrintable(f));
+    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 concurrent rounds failed").arg(failures.size())));
 }
 
 QTEST_GUILESS_MAIN(TestWebWrites)
