@@ -60,7 +60,16 @@ const QStringList successTexts{
     "Prerušenie bolo vytvorené", "Prerušenie bolo aktualizované", "Prerušenie bolo zmazané", "Zmena bola naplánovaná",
     "Plán bol zmazaný", "Plánované voľno bolo zapísané", "Prerušenie bolo naplánované", "Žiadanka bola vytvorená",
     "Žiadanka bola aktualizovaná", "Žiadanka bola potvrdená", "Žiadanka bola zamietnutá", "Žiadanka bola stornovaná",
-    "Nastavenia boli zmenené"};
+    "Nastavenia boli zmenené", "Kontrola zapísaného prístupu"};
+
+// What a form says when it failed, without saying why: no reason for a refusal.
+const QStringList failureTexts{
+    "Naplánovanie zmeny zlyhalo!", "Zmazanie plánu zlyhalo!", "Zápis plánovaného voľna zlyhal!",
+    "Naplánovanie prerušenia zlyhalo!", "Žiadanku sa nepodarilo vytvoriť", "Žiadanku sa nepodarilo aktualizovať",
+    "Prístup sa nepodarilo zmazať", "Prerušenie sa nepodarilo zmazať"};
+
+// Writes the plug-in dispatches by path, not by form: the clock-in of the web terminal.
+const QStringList pathRoutes{"clockIn"};
 
 // The ids a post names, for the role's own person or the other one.
 struct Target
@@ -408,6 +417,10 @@ QList<Case> TestWebWrites::cases() const
         {"requestStatForm", "cancelled", decisionPath("s"), decision("S", "own"), people, {}},
         {"requestStatForm", "denied without a statement", decisionPath("d"), decision("D", ""), {}, {LimitedOwn}},
         {"requestStatForm", "approved in the locked month", decisionPath("a", "903"), decision("A", "ok", "903"), {}, owners},
+        // The employee's own clock-in; the post names no person.
+        {"clockIn", "passage", at("/tarvo/attendance/write/check"),
+         [](const Target &) { return Fields{{"iid", "1"}, {"type", "1"}}; }, {EmployeeOwn},
+         {EmployeeOwn, ReadOnly, NoRight, LimitedOwn, LimitedOther, Full, NoSession, EndedSession}},
         // Last: the language changes the session's texts.
         {"optionsForm", "language that does not exist", at("/tarvo/options"),
          [](const Target &) { return Fields{{"formName", "optionsForm"}, {"lng", "XX"}, {"applyOpt", "1"}}; }, {}, {}},
@@ -427,7 +440,7 @@ void TestWebWrites::everyRouteHasRows()
         QVERIFY2(covered.contains(QLatin1String(r.formName)), qPrintable(QStringLiteral("the route %1 has no rows in the matrix").arg(r.formName)));
     }
     for (const QString &name : covered)
-        QVERIFY2(routes.contains(name), qPrintable(QStringLiteral("%1 is not in the route table").arg(name)));
+        QVERIFY2(routes.contains(name) || pathRoutes.contains(name), qPrintable(QStringLiteral("%1 is not in the route table").arg(name)));
 }
 
 void TestWebWrites::matrix()
@@ -466,10 +479,12 @@ void TestWebWrites::matrix()
                 alerts << it.next().captured(1).simplified();
             bool reason = text.contains(QLatin1String("name=\"loginID\"")) || r.statusLine.startsWith("HTTP/1.1 4");
             for (const QString &a : alerts)
-                reason = reason || std::none_of(successTexts.cbegin(), successTexts.cend(), [&a](const QString &s) { return a.contains(s); });
+                reason = reason || (!failureTexts.contains(a)
+                                    && std::none_of(successTexts.cbegin(), successTexts.cend(), [&a](const QString &s) { return a.contains(s); }));
             QString fault;
             if (c.allowed.contains(role)) {
-                if (!wrote || said.isEmpty())
+                // The clock-in answers a passage with the way to its page.
+                if (!wrote || (said.isEmpty() && !r.statusLine.startsWith("HTTP/1.1 302")))
                     fault = QStringLiteral("allowed, but %1 and said [%2]").arg(wrote ? "wrote" : "wrote nothing", said.join(", "));
             } else if (wrote) {
                 fault = QStringLiteral("wrote what it should refuse (said [%1])").arg(said.join(", "));
