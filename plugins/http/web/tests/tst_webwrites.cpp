@@ -127,7 +127,8 @@ void TestWebWrites::initTestCase()
 {
     QString error;
     day = QDate::currentDate().addDays(-2);
-    // A day of a month closed two months ago; the plan and the requests on working days ahead.
+    // A day of the month before last, which the closure locked; the plan and the requests on
+    // working days ahead.
     lockedDay = QDate(QDate::currentDate().addMonths(-2).year(), QDate::currentDate().addMonths(-2).month(), 10);
     planDay = weekdayFrom(QDate::currentDate().addDays(3));
     requestDay = weekdayFrom(planDay.addDays(7));
@@ -165,12 +166,18 @@ void TestWebWrites::initTestCase()
     };
     for (const QString &sql : seed)
         QVERIFY2(TestDb::exec(db, sql), qPrintable(sql));
-    // The days: open, locked by the closure, and the plan's days.
+    // An open day, and the month the closure locked as it locks one: every day, the month's row
+    // and its records.
+    const QDate lockedFirst(lockedDay.year(), lockedDay.month(), 1);
+    const int lockedMonth = lockedFirst.year() * 100 + lockedFirst.month();
     for (const uint uid : {101u, 105u}) {
-        for (const QDate &d : {day, lockedDay}) {
-            QVERIFY(TestDb::exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, shift, ok, `lock`) VALUES (?, ?, ?, ?, ?, 28800, 1, 1, ?)",
-                                 {uid, midnight(d), d.year() * 100 + d.month(), d.day(), d.dayOfWeek(), d == lockedDay ? 3 : 0}));
-        }
+        QVERIFY(TestDb::exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, shift, ok, `lock`) VALUES (?, ?, ?, ?, ?, 28800, 1, 1, 0)",
+                             {uid, midnight(day), day.year() * 100 + day.month(), day.day(), day.dayOfWeek()}));
+        for (QDate d = lockedFirst; d.month() == lockedFirst.month(); d = d.addDays(1))
+            QVERIFY(TestDb::exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, fond, shift, ok, `lock`) VALUES (?, ?, ?, ?, ?, 28800, 1, 1, 3)",
+                                 {uid, midnight(d), lockedMonth, d.day(), d.dayOfWeek()}));
+        QVERIFY(TestDb::exec(db, "INSERT INTO atten_month (uid, month, gid, status, days, locks) VALUES (?, ?, 1, 3, ?, ?)",
+                             {uid, lockedMonth, lockedFirst.daysInMonth(), 3 * lockedFirst.daysInMonth()}));
     }
     // Each person's passage, record, plan and request on the open day, 101's also on the locked one.
     QVERIFY(TestDb::exec(db, "INSERT INTO inters_data (id, uid, iid, type, tid, `date`, created, del) VALUES "
@@ -179,6 +186,8 @@ void TestWebWrites::initTestCase()
     QVERIFY(TestDb::exec(db, "INSERT INTO atten_data (id, uid, iid, `from`, duration, man) VALUES "
                              "(811, 101, 3, ?, 3600, 1), (812, 105, 3, ?, 3600, 1), (813, 101, 3, ?, 3600, 1)",
                          {midnight(day) + 36000, midnight(day) + 36000, midnight(lockedDay) + 36000}));
+    QVERIFY(TestDb::exec(db, "UPDATE atten_data SET `lock` = 3 WHERE `from` >= ? AND `from` < ?",
+                         {midnight(lockedFirst), midnight(lockedFirst.addMonths(1))}));
     QVERIFY(TestDb::exec(db, "INSERT INTO plan (uid, day, fond, shift, locked, del) VALUES "
                              "(101, ?, 28800, 1, 1, 0), (105, ?, 28800, 1, 1, 0), (101, ?, 28800, 1, 1, 0)",
                          {midnight(planDay.addDays(1)), midnight(planDay.addDays(1)), midnight(lockedDay)}));
