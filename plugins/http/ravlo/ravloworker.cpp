@@ -105,10 +105,13 @@ QByteArray RavloWorker::buildResponse(const QString &method, const QUrl &url, co
 
     const QStringList parts = urlPathParts(url);
     const QString first = parts.isEmpty() ? QString() : parts.first();
-    if (context.aidToken.isEmpty()) {
+    if (method != QLatin1String("GET")) {
+        // Nothing here writes: any other method is refused before the token is looked at.
+        response.setError(Response::RE_BadMethod, method);
+    } else if (context.aidToken.isEmpty()) {
         // The terminal context is not served: no data without an administrator.
         response.setError(Response::RE_MissingAdminToken);
-    } else if (method == QLatin1String("GET") && isTerminalPath(first)) {
+    } else if (isTerminalPath(first)) {
         response.setError(Response::RE_InvalidApiEndpoint, first);
     } else if (useDatabase(context.pragmaToken, response)) {
         context.database = db;

@@ -3,6 +3,7 @@
 
 #include "combomodelpeople.h"
 #include "webcommon.h"
+#include "webroutes.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -103,8 +104,10 @@ void WebWorker::routeCatering()
     const QString form = post.value(QStringLiteral("formName"));
     if (method == QLatin1String("POST") && form == QLatin1String("selectForm"))
         processPersonFilter(branches);
-    else if (method == QLatin1String("POST") && form == QLatin1String("orderForm"))
-        checkOrderLimits();
+    else if (const WebWriteRoute *route = WebRoutes::find(WebWriteRoute::Catering, form); route && method == QLatin1String("POST")) {
+        QString lng = language;
+        route->handler(*this, lng);
+    }
     const QDate day = QDate::currentDate().addDays(offset);
     tplValues.insert(QStringLiteral("title"), t("Strava"));
     tplValues.insert(QStringLiteral("page-description"),

@@ -6,6 +6,7 @@
 #include "tarvodbsettings.h"
 #include "timehelpers.h"
 #include "webcommon.h"
+#include "webroutes.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -99,21 +100,8 @@ void WebWorker::routePage()
     const QString formName = post.value(QStringLiteral("formName"));
     if (!formName.isEmpty()) {
         QString lng = language;
-        bool done = false;
-        if (formName == QLatin1String("entranceForm"))
-            done = processEntranceForm();
-        else if (formName == QLatin1String("deleteEntranceForm"))
-            done = processDeleteEntranceForm();
-        else if (formName == QLatin1String("interForm"))
-            done = processInterForm();
-        else if (formName == QLatin1String("deleteInterForm"))
-            done = processDeleteInterForm();
-        else if (formName == QLatin1String("optionsForm"))
-            done = processOptionsForm(lng);
-        else if (formName == QLatin1String("planEntranceForm"))
-            done = processPlanEntranceForm();
-        else if (formName == QLatin1String("planEditForm"))
-            done = processPlanEditForm();
+        const WebWriteRoute *route = WebRoutes::find(WebWriteRoute::Frame, formName);
+        const bool done = route && route->handler(*this, lng);
         if (lng != language && !changeLanguageTo(lng)) {
             qWarning("WebWorker::buildResponse() - change language to '%s' failed!", qPrintable(lng));
             addAlert(t("Jazyk sa nepodarilo zmeniť na %1!").arg(Web::esc(lng)), QStringLiteral("info"));

@@ -14,6 +14,7 @@
 #include "tarvodbsettings.h"
 #include "timehelpers.h"
 #include "webcommon.h"
+#include "webroutes.h"
 
 #include <QBrush>
 #include <QCoreApplication>
@@ -700,11 +701,9 @@ void WebWorker::routeRequests()
     const QString formName = post.value(QStringLiteral("formName"));
     if (method == QLatin1String("POST") && !formName.isEmpty()) {
         loadGlobalEmail();
-        bool handled = false;
-        if (formName == QLatin1String("requestForm"))
-            handled = processRequestForm();
-        else if (formName == QLatin1String("requestStatForm"))
-            handled = processRequestStatementForm();
+        const WebWriteRoute *route = WebRoutes::find(WebWriteRoute::Requests, formName);
+        QString lng = language;
+        const bool handled = route && route->handler(*this, lng);
         if (handled) {
             // The page named by the form, within this site and tenant.
             QString url = post.value(QStringLiteral("url"));

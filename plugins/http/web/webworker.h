@@ -55,6 +55,7 @@ struct MonthOverviewData
 class WebWorker : public HttpPluginWorker
 {
     Q_OBJECT
+    friend struct WebRouteHandlers;
 public:
     explicit WebWorker(QObject *parent = nullptr);
     ~WebWorker() override;

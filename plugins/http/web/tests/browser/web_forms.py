@@ -1141,10 +1141,9 @@ def api_without_key(s):
         ".then(rs => Promise.all(rs.map(r => r.json().then(j => [r.status, j.code], () => [r.status, null]))))"
         ".then(done, e => done(String(e)));")
     s.count("refused")
-    # A POST with a key the API does not know is refused for the key or for the method.
+    # A POST is refused for its method, whatever key it carries.
     wb.check("%s API: no key, a wrong key and a POST refused" % s.tag,
-             isinstance(res, list) and res[:2] == [[401, 100201], [401, 100202]]
-             and res[2] in ([401, 100202], [405, 100002]), str(res))
+             isinstance(res, list) and res == [[401, 100201], [401, 100202], [405, 100002]], str(res))
     s.check_log("API")
 
 
@@ -1441,21 +1440,20 @@ def api_key(role):
 def ravlo_want(method, path, key, role):
     """What the JSON API answers: (status, code) pairs it may give; code None is data."""
     terminal = path in TERMINAL_PATHS
+    # Nothing there writes: another method than GET is refused before the key is read.
+    if method != "GET":
+        return [(405, 100002)]
     if key == "none":
         return [(401, 100201)]
-    if method == "GET" and terminal:
+    if terminal:
         return [(400, 100101)]
     if key == "wrong":
         return [(401, 100202)]
     if key == "blocked":
         return [(403, 100203)]
-    if terminal:
-        return [(400, 100101)]
     if path == "/ravlo/nosuch":
         return [(400, 100101)]
     right = role != "employee"
-    if method != "GET":
-        return [(405, 100002)] + ([] if right else [(403, 100205)])
     if not right:
         return [(403, 100205)]
     if path in FAR_FILTERS:
