@@ -464,7 +464,7 @@ bool WebWorker::guardPlanWrite(const QList<PlanDayCell> &cells, bool foreign, ui
     }
     bool hasShift = false;
     for (const ShiftRecord &s : group.shiftRecords)
-        hasShift = hasShift || (s.shift == shift && s.shift <= group.shifts);
+        hasShift = hasShift || (s.shift != 0 && s.shift == shift && s.shift <= group.shifts);
     if (!hasShift) {
         addAlert(t("Zmena %1 nepatrí do skupiny %2!").arg(shift).arg(Web::esc(group.name)), QStringLiteral("error"));
         return false;
@@ -509,8 +509,9 @@ bool WebWorker::processPlanEditForm()
         // The shift the menu named: without one the days would be planned free.
         bool shiftOk = false;
         const uint shiftNumber = post.value(QStringLiteral("shift")).toUInt(&shiftOk);
-        // (255 is the desktop's own times of a day, which this form does not send)
-        if (!shiftOk || shiftNumber == 0 || shiftNumber >= 255 || gid == 0) {
+        // A shift the group does not have (0; 255, the desktop's own times of a day, which this
+        // form does not send) is refused by the guard with its reason.
+        if (!shiftOk || gid == 0) {
             addAlert(t("Naplánovanie zmeny zlyhalo!"), QStringLiteral("warning"));
             return false;
         }

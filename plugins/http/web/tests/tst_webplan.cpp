@@ -213,9 +213,9 @@ void TestWebPlan::shiftsFreeDaysAndDeletion()
     QCOMPARE(TestDb::scalar(db, "SELECT break_len * 10 + break_auto FROM plan WHERE uid = 101 AND day = ?", {dayAt(12)}), 18001);
     r = postPlan(c, {{"formName", "planEditForm"}, {"mode", "shift"}, {"gid", "1"}, {"shift", "1"}, {"days", days}});
     QVERIFY(r.text().contains("Zmena bola naplánovaná"));
-    // 255 (the desktop's own times of a day) is no shift this form plans.
+    // 255 (the desktop's own times of a day) is no shift this form plans: the refusal says why.
     r = postPlan(c, {{"formName", "planEditForm"}, {"mode", "shift"}, {"gid", "1"}, {"shift", "255"}, {"days", days}});
-    QVERIFY(r.text().contains("Naplánovanie zmeny zlyhalo!"));
+    QVERIFY2(r.text().contains("Zmena 255 nepatrí do skupiny"), qPrintable(r.text().right(2000)));
     QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM plan WHERE shift = 255"), 0);
 
     // Free days.

@@ -380,7 +380,8 @@ QList<Case> TestWebWrites::cases() const
         {"interForm", "locked month", at(lockedPath + "/add/ad"), inter(l, "3", "12:00", "13:00"), {}, owners},
         {"interForm", "type that does not exist", at(dayPath + "/add/ad"), inter(d, "999", "12:00", "13:00"), {}, owners},
         {"interForm", "zero length", at(dayPath + "/add/ad"), inter(d, "3", "12:00", "12:00"), {}, owners},
-        {"interForm", "reversed", at(dayPath + "/add/ad"), inter(d, "3", "13:00", "12:30"), {}, owners},
+        // An end before the start runs over midnight, as on the desktop.
+        {"interForm", "over midnight", at(dayPath + "/add/ad"), inter(d, "3", "22:00", "06:00"), {Full}, owners},
         {"deleteInterForm", "record deleted", [=](const Target &t) { return dayPath + "/del/ad/" + t.record.toLatin1(); },
          [=](const Target &t) {
              return Fields{{"formName", "deleteInterForm"}, {"uid", t.uid}, {"adrId", t.record}, {"day", d}, {"url", QString::fromLatin1(dayPath)}};
