@@ -1,4 +1,5 @@
 #include "httpserver.h"
+#include "descriptors.h"
 
 #include "datadirhelper.h"
 #include "dbmanager.h"
@@ -912,8 +913,10 @@ QVariantMap HttpServer::info(HttpWorker *thread)
         QSqlDatabase db = QSqlDatabase::database(name, false);
         db.setDatabaseName(QString());
         bool openedHere = false;
-        if (!db.isOpen())
+        if (!db.isOpen()) {
             openedHere = db.open();
+            Descriptors::markCloseOnExec();
+        }
         if (db.isOpen()) {
             QSqlQuery q(db);
             if (q.exec(QStringLiteral("SELECT COUNT(*) FROM  information_schema.`PROCESSLIST`")) && q.next())
@@ -943,6 +946,7 @@ int HttpServer::tenantPeople(const QString &token)
         ownName = QStringLiteral("VIRTO.JobBound.%1").arg(quintptr(QThread::currentThreadId()));
         db = QSqlDatabase::cloneDatabase(source, ownName);
         db.open();
+        Descriptors::markCloseOnExec();
     } else {
         db = dbManager->getDatabase(token);
         // An unknown tenant gets another thread's handle: not ours to use.

@@ -12,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QThread>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -110,7 +111,8 @@ void HttpWorker::listenOn(qintptr listeningDescriptor)
 {
     if (m_listener && m_listener->isListening())
         return;
-    const int own = ::dup(int(listeningDescriptor));
+    // Close-on-exec: no program the service starts keeps the port.
+    const int own = ::fcntl(int(listeningDescriptor), F_DUPFD_CLOEXEC, 3);
     delete m_listener;
     m_listener = new QTcpServer(this);
     // One connection per round of the event loop: the answers and closes of the connections

@@ -1,4 +1,5 @@
 #include "virto.h"
+#include "descriptors.h"
 
 #include "databasemanagerinterface.h"
 #include "datadirhelper.h"
@@ -316,6 +317,8 @@ bool Virto::dbOpen()
     if (tarvoDb.isOpen())
         return true;
     const bool ok = tarvoDb.open();
+    // The client library opens its socket without close-on-exec.
+    Descriptors::markCloseOnExec();
     if (tarvoDb.lastError().isValid())
         qCritical() << "SQL ERROR:" << tarvoDb.lastError().text();
     return ok;
@@ -355,6 +358,14 @@ void Virto::initHttpServer()
             &HttpServerWrapper::acWorkersCountChange, Qt::QueuedConnection);
     connect(httpServer, &HttpServerWrapper::recordCreated, this, &Virto::slotRecordCreated,
             Qt::QueuedConnection);
+    // A service without its HTTP port serves no one: it ends with an error, so that whoever
+    // started it (the service manager) sees it and may start it again.
+    connect(httpServer, &HttpServerWrapper::started, this, [](bool listening, quint16 port) {
+        if (listening)
+            return;
+        qCritical("Virto: no HTTP on port %u - the service ends", unsigned(port));
+        QCoreApplication::exit(1);
+    }, Qt::QueuedConnection);
 }
 
 bool Virto::start()

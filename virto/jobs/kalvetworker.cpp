@@ -1,4 +1,5 @@
 #include "kalvetworker.h"
+#include "descriptors.h"
 
 #include "dbmanager/dbmanager.h"
 #include "engine/kalvet.h"
@@ -480,6 +481,8 @@ bool KalvetWorker::openDatabaseConnection(QSqlDatabase &db)
                    m_number, qPrintable(db.databaseName()));
         if (!db.open() && db.lastError().isValid())
             qCritical() << "Open Database Error:" << db.lastError().text();
+        // The client library opens its socket without close-on-exec.
+        Descriptors::markCloseOnExec();
     }
     return db.isOpen();
 }
