@@ -228,6 +228,18 @@ void HttpWorker::evict(quint32 number)
     dropSocket(socket);
 }
 
+void HttpWorker::giveWay(quint32 number)
+{
+    QTcpSocket *socket = m_byNumber.value(number);
+    const auto it = m_connections.find(socket);
+    if (!socket || it == m_connections.end() || it->answeredMs)
+        return;
+    const HttpServer::PendingRequest &req = it->request;
+    CLIENT_WARNING("HttpServer: body from %s gives way to a small one (%lld of %lld bytes after %lld ms: too slow to end in time)",
+                   qPrintable(clientText(*it)), req.bodyReceived, req.contentLength, nowMs() - it->bodyStartMs);
+    answer(socket, *it, HttpServer::simpleStatus(503, "Service Unavailable"), false, m_server->debugLevel);
+}
+
 void HttpWorker::takeConnection(QTcpSocket *socket, quint32 number, const QString &peer)
 {
     const quint8 debugLevel = m_server->debugLevel;
@@ -431,6 +443,9 @@ void HttpWorker::readSocket(QTcpSocket *socket)
         c.bodyOwner = m_server->bodyOwner(c.client);
         c.largeBody = req.contentLengthValid ? req.contentLength > m_server->smallBodySize
                                              : rest.size() > m_server->smallBodySize;
+        if (c.largeBody && req.takesBody && req.contentLengthValid)
+            m_server->openLargeBody(c.number, this, c.bodyOwner, req.contentLength, receivedMs,
+                                    c.acceptedMs + m_server->requestTimeout);
         if (const int refused = takeBody(c, rest)) {
             refuseBody(socket, c, refused, level);
             return;
@@ -479,7 +494,7 @@ int HttpWorker::takeBody(Connection &c, const QByteArray &bytes)
     if (!req.takesBody || taken <= 0)
         return 0;
     // Only what arrived is held: a declared length reserves nothing.
-    if (const int refused = m_server->chargeBody(c.bodyOwner, taken, c.largeBody))
+    if (const int refused = m_server->chargeBody(c.bodyOwner, taken, c.largeBody, c.number))
         return refused;
     req.bodyReserved += taken;
     req.body += taken < bytes.size() ? bytes.left(int(taken)) : bytes;
@@ -488,7 +503,7 @@ int HttpWorker::takeBody(Connection &c, const QByteArray &bytes)
 
 void HttpWorker::releaseBody(Connection &c)
 {
-    m_server->releaseBody(c.bodyOwner, c.request.bodyReserved, c.bodyOpen, c.largeBody);
+    m_server->releaseBody(c.bodyOwner, c.request.bodyReserved, c.bodyOpen, c.largeBody, c.number);
     c.request.bodyReserved = 0;
     c.bodyOpen = false;
 }
