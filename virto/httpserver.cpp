@@ -1,8 +1,8 @@
 #include "httpserver.h"
-#include "descriptors.h"
 
 #include "datadirhelper.h"
 #include "dbmanager.h"
+#include "descriptors.h"
 #include "envirosettings.h"
 #include "httpplugininterface.h"
 #include "httppluginworker.h"

@@ -48,6 +48,7 @@ void HttpServerWrapper::start()
         qDebug("HttpServerWrapper::start()");
     init();
     m_listenAttempt = 0;
+    m_stopped = false;
     tryListen();
 }
 
@@ -55,6 +56,8 @@ void HttpServerWrapper::tryListen()
 {
     // The port may still be held a moment (a previous run ending): tried a few times, then the
     // service is told that it has no HTTP port.
+    if (m_stopped)
+        return;
     ++m_listenAttempt;
     if (m_server->start()) {
         emit started(true, m_server->listenPort());
@@ -74,6 +77,7 @@ void HttpServerWrapper::stop()
 {
     if (m_debugLevel > 1)
         qDebug("HttpServerWrapper::stop()");
+    m_stopped = true; // no further attempt to listen
     if (m_server)
         m_server->stop();
 }

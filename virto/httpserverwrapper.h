@@ -50,6 +50,7 @@ private:
     quint16 m_port;
     bool m_initialized = false;
     int m_listenAttempt = 0;
+    bool m_stopped = false;
     JobsManager *m_jobsManager;
     DBManager *m_dbManager;
     QSettings *m_settings;

@@ -235,7 +235,7 @@ void HttpWorker::giveWay(quint32 number)
     if (!socket || it == m_connections.end() || it->answeredMs)
         return;
     const HttpServer::PendingRequest &req = it->request;
-    CLIENT_WARNING("HttpServer: body from %s gives way to a small one (%lld of %lld bytes after %lld ms: too slow to end in time)",
+    CLIENT_WARNING("HttpServer: body from %s gives way to a small one (furthest from ending in time: %lld of %lld bytes after %lld ms)",
                    qPrintable(clientText(*it)), req.bodyReceived, req.contentLength, nowMs() - it->bodyStartMs);
     answer(socket, *it, HttpServer::simpleStatus(503, "Service Unavailable"), false, m_server->debugLevel);
 }

@@ -1,8 +1,8 @@
 #include "virto.h"
-#include "descriptors.h"
 
 #include "databasemanagerinterface.h"
 #include "datadirhelper.h"
+#include "descriptors.h"
 #include "dbhelper.h"
 #include "dbmanager.h"
 #include "envirosettings.h"

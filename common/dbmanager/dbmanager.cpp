@@ -1,6 +1,6 @@
 #include "dbmanager.h"
-#include "descriptors.h"
 
+#include "descriptors.h"
 #include "sqlretry.h"
 
 #include <QCryptographicHash>

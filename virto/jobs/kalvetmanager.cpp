@@ -1,8 +1,8 @@
 #include "kalvetmanager.h"
-#include "descriptors.h"
 
 #include "acwmanager.h"
 #include "dbmanager/dbmanager.h"
+#include "descriptors.h"
 #include "sqlretry.h"
 #include "timehelpers.h"
 

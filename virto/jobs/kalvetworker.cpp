@@ -1,7 +1,7 @@
 #include "kalvetworker.h"
-#include "descriptors.h"
 
 #include "dbmanager/dbmanager.h"
+#include "descriptors.h"
 #include "engine/kalvet.h"
 #include "funds/fundsrepository.h"
 #include "ikalvetplugin.h"

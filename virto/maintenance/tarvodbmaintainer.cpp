@@ -1,7 +1,7 @@
 #include "tarvodbmaintainer.h"
-#include "descriptors.h"
 
 #include "attenmonthcalculator.h"
+#include "descriptors.h"
 #include "sqlretry.h"
 #include "tarvodbsettings.h"
 
