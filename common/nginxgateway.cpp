@@ -1,5 +1,7 @@
 #include "nginxgateway.h"
 
+#include "descriptors.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <pwd.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -65,6 +68,7 @@ bool NginxGateway::testConfig(QString *error) const
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.setWorkingDirectory(m_prefix);
+    Descriptors::startWithStandardOnly(p);
     p.start(m_program, arguments({QStringLiteral("-t"), QStringLiteral("-q")}));
     const bool finished = p.waitForStarted(10000) && p.waitForFinished(30000);
     const bool ok = finished && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
@@ -96,6 +100,9 @@ NginxGateway::Result NginxGateway::start(QString *error, int waitMs) const
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.setWorkingDirectory(m_prefix);
+    // The gateway outlives its starter: it takes none of the starter's sockets and files along
+    // (a listening socket it held would keep the port from a restarted service).
+    Descriptors::startWithStandardOnly(p);
     p.start(m_program, arguments());
     if (!p.waitForStarted(10000) || !p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit
         || p.exitCode() != 0) {
@@ -144,4 +151,62 @@ NginxGateway::Result NginxGateway::restart(QString *error, int waitMs) const
         return Result::Failed;
     }
     return start(error, waitMs);
+}
+
+bool NginxGateway::ensureWorkerAccount(QString *error)
+{
+    const QByteArray name = workerAccount().toLatin1();
+    if (::getpwnam(name.constData()))
+        return true;
+    if (::geteuid() != 0) {
+        if (error)
+            *error = QStringLiteral("the account '%1' does not exist and only root can create it").arg(workerAccount());
+        return false;
+    }
+    QString program = QStandardPaths::findExecutable(QStringLiteral("useradd"));
+    if (program.isEmpty())
+        program = QStandardPaths::findExecutable(QStringLiteral("useradd"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+    if (program.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("useradd not found: the account '%1' is not created").arg(workerAccount());
+        return false;
+    }
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    Descriptors::startWithStandardOnly(p);
+    p.start(program, {QStringLiteral("--system"), QStringLiteral("--user-group"), QStringLiteral("--no-create-home"),
+                      QStringLiteral("--home-dir"), QStringLiteral("/nonexistent"), QStringLiteral("--shell"),
+                      QStringLiteral("/usr/sbin/nologin"), QStringLiteral("--comment"),
+                      QStringLiteral("Tarvo TLS gateway"), workerAccount()});
+    const bool finished = p.waitForStarted(10000) && p.waitForFinished(30000);
+    // Another installer may have created it meanwhile.
+    if (::getpwnam(name.constData()))
+        return true;
+    if (error) {
+        const QString out = QString::fromLocal8Bit(p.readAll()).trimmed();
+        *error = QStringLiteral("the account '%1' could not be created: %2")
+                     .arg(workerAccount(), out.isEmpty() ? (finished ? QStringLiteral("useradd failed") : p.errorString()) : out);
+    }
+    if (!finished)
+        p.kill();
+    return false;
+}
+
+QByteArray NginxGateway::configForMachine(const QByteArray &shipped, QString *warning)
+{
+    QString why;
+    if (ensureWorkerAccount(&why))
+        return shipped;
+    if (warning)
+        *warning = why + QStringLiteral("; the gateway's workers run as nginx's default account");
+    QByteArray out;
+    for (const QByteArray &line : shipped.split('\n')) {
+        if (line.trimmed().startsWith("user ") || line.trimmed().startsWith("user\t"))
+            out += "# " + line.trimmed() + "  (" + why.simplified().toUtf8() + ")";
+        else
+            out += line;
+        out += '\n';
+    }
+    out.chop(1);
+    return out;
 }

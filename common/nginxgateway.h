@@ -39,6 +39,16 @@ public:
     // Stops a running gateway, waits for the old master to end and starts it again.
     Result restart(QString *error = nullptr, int waitMs = 10000) const;
 
+    // The account the gateway's workers run under ("user" of the shipped configuration).
+    static QString workerAccount() { return QStringLiteral("tarvo-gateway"); }
+    // Makes sure the workers' account exists: as root it is created (a system account without
+    // login or home). False, with the reason, when it neither exists nor could be created.
+    static bool ensureWorkerAccount(QString *error = nullptr);
+    // The shipped configuration as it is written on this machine: where the workers' account
+    // does not exist and cannot be created, its "user" line is left out (nginx's workers then
+    // run as its default account) and `warning` says so.
+    static QByteArray configForMachine(const QByteArray &shipped, QString *warning = nullptr);
+
 private:
     QString m_prefix;
     QString m_program;

@@ -2,6 +2,7 @@
 
 #include "datadirhelper.h"
 #include "dbmanager.h"
+#include "descriptors.h"
 #include "envirosettings.h"
 #include "httpplugininterface.h"
 #include "httppluginworker.h"
@@ -33,6 +34,7 @@
 #include <cstring>
 #include <malloc.h>
 #include <exception>
+#include <limits>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/types.h>
@@ -260,19 +262,95 @@ bool HttpServer::openBody(const QString &owner)
     return true;
 }
 
-int HttpServer::chargeBody(const QString &owner, qint64 bytes, bool large)
+void HttpServer::openLargeBody(quint32 number, HttpWorker *worker, const QString &owner, qint64 declared,
+                               qint64 startMs, qint64 deadlineMs)
+{
+    QMutexLocker locker(&bodyLock);
+    LargeBody &body = largeBodies[number];
+    body = LargeBody();
+    body.worker = worker;
+    body.owner = owner;
+    body.declared = declared;
+    body.startMs = startMs;
+    body.deadlineMs = deadlineMs;
+}
+
+qint64 HttpServer::lateness(const LargeBody &body, qint64 now) const
+{
+    // Its rate since the newest mark at least a window old (since its start while it is young).
+    const int window = qMin(bodyRateWindow, loadBodyRateWindow);
+    qint64 fromMs = body.startMs, fromBytes = 0;
+    for (const auto &mark : body.marks) {
+        if (now - mark.first < window)
+            break;
+        fromMs = mark.first;
+        fromBytes = mark.second;
+    }
+    const qint64 rate = (body.received - fromBytes) * 1000 / qMax<qint64>(1, now - fromMs);
+    const qint64 leftMs = body.deadlineMs - now;
+    if (rate <= 0)
+        return std::numeric_limits<qint64>::max() / 2 - qMax<qint64>(0, leftMs);
+    return (body.declared - body.received) * 1000 / rate - leftMs;
+}
+
+int HttpServer::chargeBody(const QString &owner, qint64 bytes, bool large, quint32 number)
 {
     if (bytes <= 0)
         return 0;
+    const qint64 now = nowMs();
     QMutexLocker locker(&bodyLock);
+    LargeBody *mine = nullptr;
+    if (large && number) {
+        const auto it = largeBodies.find(number);
+        if (it != largeBodies.end()) {
+            if (it->gaveWay)
+                return 503;
+            mine = &*it;
+        }
+    }
     if (!owner.isEmpty()) {
         const auto it = bodyShares.constFind(owner);
         if ((it == bodyShares.constEnd() ? 0 : it->bytes) + bytes > maxBodyBytesPerAddress)
             return 413;
     }
+    QList<QPair<HttpWorker *, quint32>> gaveWay;
+    if (!large && bodyBytesHeld + bytes > bodyBudget) {
+        lastBudgetRefusal = now;
+        // Room for the small body: the large body furthest from ending in time gives way, then
+        // the next, until it fits.
+        while (bodyBytesHeld + bytes > bodyBudget) {
+            auto victim = largeBodies.end();
+            qint64 worst = std::numeric_limits<qint64>::min();
+            for (auto it = largeBodies.begin(); it != largeBodies.end(); ++it) {
+                if (it->gaveWay || it->held <= 0)
+                    continue;
+                const qint64 late = lateness(*it, now);
+                if (victim == largeBodies.end() || late > worst) {
+                    worst = late;
+                    victim = it;
+                }
+            }
+            if (victim == largeBodies.end())
+                break;
+            bodyBytesHeld -= victim->held;
+            largeBytesHeld -= victim->held;
+            const auto share = bodyShares.find(victim->owner);
+            if (share != bodyShares.end())
+                share->bytes -= victim->held;
+            victim->released = victim->held;
+            victim->held = 0;
+            victim->gaveWay = true;
+            gaveWay.append({victim->worker, victim.key()});
+        }
+    }
+    for (const auto &v : qAsConst(gaveWay)) {
+        HttpWorker *worker = v.first;
+        const quint32 n = v.second;
+        QMetaObject::invokeMethod(worker, [worker, n] { worker->giveWay(n); }, Qt::QueuedConnection);
+    }
     if (bodyBytesHeld + bytes > bodyBudget
         || (large && largeBytesHeld + bytes > bodyBudget - smallBodyReserve)) {
-        lastBudgetRefusal = nowMs();
+        lastBudgetRefusal = now;
         return 503;
     }
     bodyBytesHeld += bytes;
@@ -280,15 +358,35 @@ int HttpServer::chargeBody(const QString &owner, qint64 bytes, bool large)
         largeBytesHeld += bytes;
     if (!owner.isEmpty())
         bodyShares[owner].bytes += bytes;
+    if (mine) {
+        mine->received += bytes;
+        mine->held += bytes;
+        // A mark a second: what arrived by the end of that second.
+        if (mine->marks.isEmpty() || now - mine->marks.constLast().first >= 1000)
+            mine->marks.append({now, mine->received});
+        else
+            mine->marks.last().second = mine->received;
+        const int window = qMin(bodyRateWindow, loadBodyRateWindow);
+        while (mine->marks.size() > 1 && now - mine->marks.at(1).first >= window)
+            mine->marks.removeFirst();
+    }
     return 0;
 }
 
-void HttpServer::releaseBody(const QString &owner, qint64 bytes, bool opened, bool large)
+void HttpServer::releaseBody(const QString &owner, qint64 bytes, bool opened, bool large, quint32 number)
 {
     bytes = qMax<qint64>(0, bytes);
+    QMutexLocker locker(&bodyLock);
+    if (large && number) {
+        const auto it = largeBodies.find(number);
+        if (it != largeBodies.end()) {
+            // What it held when it gave way went back then.
+            bytes = qMax<qint64>(0, bytes - it->released);
+            largeBodies.erase(it);
+        }
+    }
     if (bytes == 0 && !opened)
         return;
-    QMutexLocker locker(&bodyLock);
     bodyBytesHeld -= bytes;
     if (large)
         largeBytesHeld -= bytes;
@@ -912,8 +1010,10 @@ QVariantMap HttpServer::info(HttpWorker *thread)
         QSqlDatabase db = QSqlDatabase::database(name, false);
         db.setDatabaseName(QString());
         bool openedHere = false;
-        if (!db.isOpen())
+        if (!db.isOpen()) {
             openedHere = db.open();
+            Descriptors::markCloseOnExec();
+        }
         if (db.isOpen()) {
             QSqlQuery q(db);
             if (q.exec(QStringLiteral("SELECT COUNT(*) FROM  information_schema.`PROCESSLIST`")) && q.next())
@@ -943,6 +1043,7 @@ int HttpServer::tenantPeople(const QString &token)
         ownName = QStringLiteral("VIRTO.JobBound.%1").arg(quintptr(QThread::currentThreadId()));
         db = QSqlDatabase::cloneDatabase(source, ownName);
         db.open();
+        Descriptors::markCloseOnExec();
     } else {
         db = dbManager->getDatabase(token);
         // An unknown tenant gets another thread's handle: not ours to use.

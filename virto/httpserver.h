@@ -157,8 +157,14 @@ private:
     // 0 when the bytes are taken, else the status to answer: 413 over the address's share, 503
     // over the budget of all connections. A large body (declared over smallBodySize) may not take
     // the reserve kept for small ones: logins and forms get in while large bodies fill the rest.
-    int chargeBody(const QString &owner, qint64 bytes, bool large);
-    void releaseBody(const QString &owner, qint64 bytes, bool opened, bool large);
+    // A small body short of budget makes room: large bodies give way, the one furthest from
+    // ending within requestTimeout at its recent rate first.
+    int chargeBody(const QString &owner, qint64 bytes, bool large, quint32 number = 0);
+    void releaseBody(const QString &owner, qint64 bytes, bool opened, bool large, quint32 number = 0);
+    // A large body of the connection `number` (served by `worker`) that is to come: followed from
+    // its header block (`startMs`) to its end, which must come by `deadlineMs`.
+    void openLargeBody(quint32 number, HttpWorker *worker, const QString &owner, qint64 declared,
+                       qint64 startMs, qint64 deadlineMs);
     // Large bodies hold most of their part of the budget, or a body was refused for the budget
     // a moment ago: a large body that stops sending loses its place sooner.
     bool bodyPressure() const;
@@ -246,7 +252,23 @@ private:
         int bodies = 0;
         qint64 bytes = 0;
     };
+    struct LargeBody
+    {
+        HttpWorker *worker = nullptr;
+        QString owner;
+        qint64 declared = 0;
+        qint64 received = 0;
+        qint64 held = 0;       // of the budget
+        qint64 startMs = 0;
+        qint64 deadlineMs = 0; // when the request's time is up
+        QList<QPair<qint64, qint64>> marks; // (ms, bytes received within the second from then)
+        qint64 released = 0;   // handed back when it gave way
+        bool gaveWay = false;
+    };
+    // How many ms later than its deadline the body ends at its rate over the recent window.
+    qint64 lateness(const LargeBody &body, qint64 now) const;
     mutable QMutex bodyLock;
+    QHash<quint32, LargeBody> largeBodies; // by connection number
     qint64 bodyBytesHeld = 0;
     QHash<QString, BodyShare> bodyShares;
     int idleTimeout = 10000;

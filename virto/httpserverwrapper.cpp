@@ -3,6 +3,7 @@
 #include "httpserver.h"
 
 #include <QDebug>
+#include <QTimer>
 
 HttpServerWrapper::HttpServerWrapper(quint16 port, JobsManager *jobsManager, DBManager *dbManager,
                                      QSettings *settings, QObject *parent)
@@ -46,14 +47,37 @@ void HttpServerWrapper::start()
     if (m_debugLevel > 1)
         qDebug("HttpServerWrapper::start()");
     init();
-    const bool ok = m_server->start();
-    emit started(ok, m_server->listenPort());
+    m_listenAttempt = 0;
+    m_stopped = false;
+    tryListen();
+}
+
+void HttpServerWrapper::tryListen()
+{
+    // The port may still be held a moment (a previous run ending): tried a few times, then the
+    // service is told that it has no HTTP port.
+    if (m_stopped)
+        return;
+    ++m_listenAttempt;
+    if (m_server->start()) {
+        emit started(true, m_server->listenPort());
+        return;
+    }
+    if (m_listenAttempt < kListenAttempts) {
+        qWarning("HttpServer: listen on port %u tried %d of %d times; trying again in %d ms",
+                 unsigned(m_port), m_listenAttempt, kListenAttempts, kListenRetryMs);
+        QTimer::singleShot(kListenRetryMs, this, &HttpServerWrapper::tryListen);
+        return;
+    }
+    qCritical("HttpServer: listen on port %u FAILED %d times: no HTTP", unsigned(m_port), kListenAttempts);
+    emit started(false, m_port);
 }
 
 void HttpServerWrapper::stop()
 {
     if (m_debugLevel > 1)
         qDebug("HttpServerWrapper::stop()");
+    m_stopped = true; // no further attempt to listen
     if (m_server)
         m_server->stop();
 }

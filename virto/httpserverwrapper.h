@@ -22,8 +22,13 @@ public:
     void setTimeZoneNote(const QString &note) { m_timeZoneNote = note; }
     HttpServer *server() const { return m_server; }
 
+    // A failed listen is tried again this many times in all, this far apart.
+    static constexpr int kListenAttempts = 5;
+    static constexpr int kListenRetryMs = 1000;
+
 signals:
     void recordCreated(QString tbl, uint id, QString token, uchar flags);
+    // After the first successful listen, or after the last failed attempt (listening false).
     void started(bool listening, quint16 port);
 
 public slots:
@@ -39,10 +44,13 @@ public slots:
 
 private:
     void init();
+    void tryListen();
 
     HttpServer *m_server = nullptr;
     quint16 m_port;
     bool m_initialized = false;
+    int m_listenAttempt = 0;
+    bool m_stopped = false;
     JobsManager *m_jobsManager;
     DBManager *m_dbManager;
     QSettings *m_settings;

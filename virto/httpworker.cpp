@@ -12,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QThread>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -110,7 +111,8 @@ void HttpWorker::listenOn(qintptr listeningDescriptor)
 {
     if (m_listener && m_listener->isListening())
         return;
-    const int own = ::dup(int(listeningDescriptor));
+    // Close-on-exec: no program the service starts keeps the port.
+    const int own = ::fcntl(int(listeningDescriptor), F_DUPFD_CLOEXEC, 3);
     delete m_listener;
     m_listener = new QTcpServer(this);
     // One connection per round of the event loop: the answers and closes of the connections
@@ -224,6 +226,18 @@ void HttpWorker::evict(quint32 number)
     if (m_server->debugLevel > 1)
         qDebug("HttpServer: connection %u from %s closed to make room", unsigned(number), qPrintable(it->peer));
     dropSocket(socket);
+}
+
+void HttpWorker::giveWay(quint32 number)
+{
+    QTcpSocket *socket = m_byNumber.value(number);
+    const auto it = m_connections.find(socket);
+    if (!socket || it == m_connections.end() || it->answeredMs)
+        return;
+    const HttpServer::PendingRequest &req = it->request;
+    CLIENT_WARNING("HttpServer: body from %s gives way to a small one (furthest from ending in time: %lld of %lld bytes after %lld ms)",
+                   qPrintable(clientText(*it)), req.bodyReceived, req.contentLength, nowMs() - it->bodyStartMs);
+    answer(socket, *it, HttpServer::simpleStatus(503, "Service Unavailable"), false, m_server->debugLevel);
 }
 
 void HttpWorker::takeConnection(QTcpSocket *socket, quint32 number, const QString &peer)
@@ -429,6 +443,9 @@ void HttpWorker::readSocket(QTcpSocket *socket)
         c.bodyOwner = m_server->bodyOwner(c.client);
         c.largeBody = req.contentLengthValid ? req.contentLength > m_server->smallBodySize
                                              : rest.size() > m_server->smallBodySize;
+        if (c.largeBody && req.takesBody && req.contentLengthValid)
+            m_server->openLargeBody(c.number, this, c.bodyOwner, req.contentLength, receivedMs,
+                                    c.acceptedMs + m_server->requestTimeout);
         if (const int refused = takeBody(c, rest)) {
             refuseBody(socket, c, refused, level);
             return;
@@ -477,7 +494,7 @@ int HttpWorker::takeBody(Connection &c, const QByteArray &bytes)
     if (!req.takesBody || taken <= 0)
         return 0;
     // Only what arrived is held: a declared length reserves nothing.
-    if (const int refused = m_server->chargeBody(c.bodyOwner, taken, c.largeBody))
+    if (const int refused = m_server->chargeBody(c.bodyOwner, taken, c.largeBody, c.number))
         return refused;
     req.bodyReserved += taken;
     req.body += taken < bytes.size() ? bytes.left(int(taken)) : bytes;
@@ -486,7 +503,7 @@ int HttpWorker::takeBody(Connection &c, const QByteArray &bytes)
 
 void HttpWorker::releaseBody(Connection &c)
 {
-    m_server->releaseBody(c.bodyOwner, c.request.bodyReserved, c.bodyOpen, c.largeBody);
+    m_server->releaseBody(c.bodyOwner, c.request.bodyReserved, c.bodyOpen, c.largeBody, c.number);
     c.request.bodyReserved = 0;
     c.bodyOpen = false;
 }

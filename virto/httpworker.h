@@ -36,6 +36,8 @@ public slots:
     void resumeReading();
     // The server gave this connection's place to a newer one: closed without an answer.
     void evict(quint32 number);
+    // The connection's large body gave way to a small one: refused with 503.
+    void giveWay(quint32 number);
     void readClient();
     void disconnectClient();
     void displayError(QAbstractSocket::SocketError error);

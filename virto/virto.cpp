@@ -2,6 +2,7 @@
 
 #include "databasemanagerinterface.h"
 #include "datadirhelper.h"
+#include "descriptors.h"
 #include "dbhelper.h"
 #include "dbmanager.h"
 #include "envirosettings.h"
@@ -330,6 +331,8 @@ bool Virto::dbOpen()
     if (tarvoDb.isOpen())
         return true;
     const bool ok = tarvoDb.open();
+    // The client library opens its socket without close-on-exec.
+    Descriptors::markCloseOnExec();
     if (tarvoDb.lastError().isValid())
         qCritical() << "SQL ERROR:" << tarvoDb.lastError().text();
     return ok;
@@ -369,6 +372,14 @@ void Virto::initHttpServer()
             &HttpServerWrapper::acWorkersCountChange, Qt::QueuedConnection);
     connect(httpServer, &HttpServerWrapper::recordCreated, this, &Virto::slotRecordCreated,
             Qt::QueuedConnection);
+    // A service without its HTTP port serves no one: it ends with an error, so that whoever
+    // started it (the service manager) sees it and may start it again.
+    connect(httpServer, &HttpServerWrapper::started, this, [](bool listening, quint16 port) {
+        if (listening)
+            return;
+        qCritical("Virto: no HTTP on port %u - the service ends", unsigned(port));
+        QCoreApplication::exit(1);
+    }, Qt::QueuedConnection);
 }
 
 bool Virto::start()

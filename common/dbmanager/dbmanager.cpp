@@ -1,5 +1,6 @@
 #include "dbmanager.h"
 
+#include "descriptors.h"
 #include "sqlretry.h"
 
 #include <QCryptographicHash>
@@ -73,6 +74,8 @@ QString DBManager::infoConnectionName()
 bool DBManager::ensureOpen(QSqlDatabase &db)
 {
     const bool ok = db.isOpen() || db.open();
+    // The client library opens its socket without close-on-exec.
+    Descriptors::markCloseOnExec();
     if (!ok)
         qWarning() << "DBManager:: database" << db.databaseName() << "can NOT open! ERROR:"
                    << db.lastError().text();
@@ -281,8 +284,10 @@ QSqlDatabase DBManager::getDatabase(const QString &token)
     if (QSqlDatabase::contains(name)) {
         QSqlDatabase db = QSqlDatabase::database(name, false);
         if (db.isValid()) {
-            if (!db.isOpen())
+            if (!db.isOpen()) {
                 db.open();
+                Descriptors::markCloseOnExec();
+            }
             return db;
         }
         // Left by a finished thread whose identifier the system has given to this one.
@@ -306,7 +311,9 @@ QSqlDatabase DBManager::getDatabase(const QString &token)
         if (o.trimmed().startsWith(QLatin1String("UNIX_SOCKET=")))
             options += QLatin1Char(';') + o.trimmed();
     db.setConnectOptions(options);
-    if (db.open())
+    const bool opened = db.open();
+    Descriptors::markCloseOnExec();
+    if (opened)
         return db;
     qWarning() << "DBManager:: database" << schema.name << "(token:" << tokenId(token) << ") NOT OPEN!";
     if (db.lastError().isValid())

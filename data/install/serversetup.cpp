@@ -873,7 +873,12 @@ bool ServerSetup::writeNginxMainConfig()
         return false;
     }
     QSaveFile out(conf + QStringLiteral("/nginx.conf"));
-    if (!out.open(QIODevice::WriteOnly) || out.write(resource.readAll()) < 0 || !out.commit()) {
+    // The workers' account is created here; where it cannot be, the configuration says so.
+    QString warning;
+    const QByteArray text = NginxGateway::configForMachine(resource.readAll(), &warning);
+    if (!warning.isEmpty())
+        qWarning("ServerSetup - the gateway's workers have no account of their own: %s", qPrintable(warning));
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) < 0 || !out.commit()) {
         qCritical("ServerSetup - '%s/nginx.conf' can't be written!", qPrintable(conf));
         return false;
     }

@@ -1,5 +1,7 @@
 #include "connectionwatch.h"
 
+#include "nginxgateway.h"
+
 #include "dialogcountdown.h"
 #include "globalsettings.h"
 #include "processglobals.h"
@@ -262,7 +264,11 @@ void ConnectionWatch::checkSslRedirectPort()
         qWarning("TarvoWindow::checkSslRedirectPort() - open file ':/conf/nginx.conf' FAILED!");
         return;
     }
-    const QByteArray bytes = resource.readAll();
+    QString warning;
+    const QByteArray bytes = NginxGateway::configForMachine(resource.readAll(), &warning);
+    if (!warning.isEmpty())
+        qWarning("TarvoWindow::checkSslRedirectPort() - the gateway's workers have no account of their own: %s",
+                 qPrintable(warning));
     const QString target = dataDir + QStringLiteral("/gateway/conf/nginx.conf");
     QDir().mkpath(QFileInfo(target).absolutePath());
     QFile out(target);

@@ -2,6 +2,7 @@
 
 #include "acwmanager.h"
 #include "dbmanager/dbmanager.h"
+#include "descriptors.h"
 #include "sqlretry.h"
 #include "timehelpers.h"
 
@@ -181,6 +182,8 @@ bool KalvetManager::checkOpenDB(QSqlDatabase &db)
         qDebug("KalvetManager::checkOpenDB(%s) connection: '%s'", qPrintable(db.connectionName()),
                qPrintable(db.databaseName()));
     const bool ok = db.isOpen() || db.open();
+    // The client library opens its socket without close-on-exec.
+    Descriptors::markCloseOnExec();
     if (db.lastError().isValid())
         qCritical() << "KalvetManager::checkOpenDB()" << db.databaseName() << " ERROR:" << db.lastError().text();
     return ok;

@@ -1,6 +1,7 @@
 #include "kalvetworker.h"
 
 #include "dbmanager/dbmanager.h"
+#include "descriptors.h"
 #include "engine/kalvet.h"
 #include "funds/fundsrepository.h"
 #include "ikalvetplugin.h"
@@ -480,6 +481,8 @@ bool KalvetWorker::openDatabaseConnection(QSqlDatabase &db)
                    m_number, qPrintable(db.databaseName()));
         if (!db.open() && db.lastError().isValid())
             qCritical() << "Open Database Error:" << db.lastError().text();
+        // The client library opens its socket without close-on-exec.
+        Descriptors::markCloseOnExec();
     }
     return db.isOpen();
 }

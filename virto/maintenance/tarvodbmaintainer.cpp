@@ -1,6 +1,7 @@
 #include "tarvodbmaintainer.h"
 
 #include "attenmonthcalculator.h"
+#include "descriptors.h"
 #include "sqlretry.h"
 #include "tarvodbsettings.h"
 
@@ -105,7 +106,10 @@ bool TarvoDbMaintainer::openConnection()
     db = QSqlDatabase::database(cName, false);
     if (db.isOpen())
         db.close();
-    return db.open();
+    const bool ok = db.open();
+    // The client library opens its socket without close-on-exec.
+    Descriptors::markCloseOnExec();
+    return ok;
 }
 
 void TarvoDbMaintainer::dropConnection()

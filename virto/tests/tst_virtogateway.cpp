@@ -2,14 +2,20 @@
 // through its pid file.
 #include "virtoprocess.h"
 
+#include "descriptors.h"
+#include "nginxgateway.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QtTest>
 
 #include <csignal>
+#include <pwd.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 class TestVirtoGateway : public QObject
 {
@@ -20,12 +26,16 @@ private slots:
     void startsServesAndStopsGateway();
     void reloadsRunningGateway();
     void gatewayNamesTheClient();
+    void comesBackAfterACrash();
 
 private:
     void prepare(VirtoProcess &service, quint16 httpPort, quint16 tlsPort);
     QByteArray https(quint16 port, const QString &path);
     qint64 gatewayPid(const VirtoProcess &service);
     static bool alive(qint64 pid) { return pid > 0 && ::kill(pid_t(pid), 0) == 0; }
+    static QList<qint64> children(qint64 pid);
+    // What the descriptors above 2 of a process refer to (sockets, pipes, files).
+    static QSet<QString> openFiles(qint64 pid);
     QString nginx = QStringLiteral("/usr/sbin/nginx");
     QTemporaryDir certDir;
 };
@@ -84,6 +94,37 @@ qint64 TestVirtoGateway::gatewayPid(const VirtoProcess &service)
 {
     QFile f(service.dataDir() + QStringLiteral("/gateway/logs/nginx.pid"));
     return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toLongLong() : 0;
+}
+
+QList<qint64> TestVirtoGateway::children(qint64 pid)
+{
+    QList<qint64> found;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &name : entries) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(name));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields.at(1).toLongLong() == pid)
+            found << name.toLongLong();
+    }
+    return found;
+}
+
+QSet<QString> TestVirtoGateway::openFiles(qint64 pid)
+{
+    QSet<QString> files;
+    const QString dir = QStringLiteral("/proc/%1/fd").arg(pid);
+    for (const QString &fd : QDir(dir).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+        if (fd.toInt() > 2) {
+            char target[4096];
+            const ssize_t n = ::readlink(QFile::encodeName(dir + QLatin1Char('/') + fd).constData(), target, sizeof target);
+            // Anonymous inodes (eventfd, epoll) carry no identity in their name.
+            if (n > 0 && !QByteArray(target, int(n)).startsWith("anon_inode:"))
+                files << QString::fromLocal8Bit(target, int(n));
+        }
+    return files;
 }
 
 void TestVirtoGateway::startsServesAndStopsGateway()
@@ -158,8 +199,24 @@ void TestVirtoGateway::gatewayNamesTheClient()
     const QString gw = service.dataDir() + QStringLiteral("/gateway");
     const QString conf = gw + QStringLiteral("/conf/");
     QVERIFY(QDir().mkpath(conf) && QDir().mkpath(gw + QStringLiteral("/logs")) && QDir().mkpath(gw + QStringLiteral("/ssl")));
-    QVERIFY(QFile::copy(qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/data/install/conf/nginx.conf"),
-                        conf + QStringLiteral("nginx.conf")));
+    // Written as the installation writes it: with the workers' account where it exists or can be
+    // created (as root), else without it and with a warning.
+    QFile shipped(qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/data/install/conf/nginx.conf"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QString warning;
+    const QByteArray mainConf = NginxGateway::configForMachine(shipped.readAll(), &warning);
+    const struct passwd *account = ::getpwnam(NginxGateway::workerAccount().toLatin1().constData());
+    QCOMPARE(warning.isEmpty(), account != nullptr);
+    if (::geteuid() == 0)
+        QVERIFY2(account, qPrintable(warning));
+    const uid_t workerUid = account ? account->pw_uid : uid_t(-1);
+    QCOMPARE(mainConf.contains("\nuser  tarvo-gateway;\n"), account != nullptr);
+    // An old key lives on in workers of before a reload for a bounded time only.
+    QVERIFY(mainConf.contains("\nworker_shutdown_timeout  10s;\n"));
+    {
+        QFile out(conf + QStringLiteral("nginx.conf"));
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(mainConf) == mainConf.size());
+    }
     QVERIFY(QFile::copy(QStringLiteral("/etc/nginx/mime.types"), conf + QStringLiteral("mime.types")));
     QVERIFY(QFile::copy(certDir.filePath(QStringLiteral("key.pem")), gw + QStringLiteral("/ssl/cert.key")));
     QVERIFY(QFile::copy(certDir.filePath(QStringLiteral("cert.pem")), gw + QStringLiteral("/ssl/cert.pem")));
@@ -184,6 +241,18 @@ void TestVirtoGateway::gatewayNamesTheClient()
     QVERIFY2(service.start({QStringLiteral("--no-service")}, plugins, httpPort), qPrintable(service.log()));
     QTRY_VERIFY2_WITH_TIMEOUT(alive(gatewayPid(service)), qPrintable(service.log()), 10000);
     const qint64 pid = gatewayPid(service);
+    // Under root the workers run under their own account, not nobody's.
+    if (::geteuid() == 0) {
+        const QList<qint64> workers = children(pid);
+        QVERIFY(!workers.isEmpty());
+        for (const qint64 w : workers) {
+            QFile status(QStringLiteral("/proc/%1/status").arg(w));
+            QVERIFY(status.open(QIODevice::ReadOnly));
+            const QByteArray text = status.readAll();
+            const QByteArray uid = QRegularExpression(QStringLiteral("\nUid:\\s+(\\d+)")).match(QString::fromLatin1(text)).captured(1).toLatin1();
+            QCOMPARE(uid.toUInt(), uint(workerUid));
+        }
+    }
     // The key of this start is the service's and the gateway's alone.
     const QFileInfo key(conf + QStringLiteral("virto_gateway.conf"));
     QVERIFY(key.isFile());
@@ -252,6 +321,60 @@ void TestVirtoGateway::gatewayNamesTheClient()
     QVERIFY2(status == "200", (status + '\n' + (gatewayLog.open(QIODevice::ReadOnly) ? gatewayLog.readAll().right(2000) : QByteArray())).constData());
     QVERIFY(service.stop());
     QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), 10000);
+}
+
+// A service killed beside its running gateway comes back: the gateway holds none of its sockets
+// or files, so the port is free for the next start, which reloads the gateway. A service whose
+// port another program holds ends with an error rather than run without HTTP.
+void TestVirtoGateway::comesBackAfterACrash()
+{
+    VirtoProcess service;
+    const quint16 httpPort = VirtoProcess::freePort();
+    const quint16 tlsPort = VirtoProcess::freePort();
+    prepare(service, httpPort, tlsPort);
+    QString plugins = QFINDTESTDATA("virto-plugins");
+    if (plugins.isEmpty())
+        plugins = QCoreApplication::applicationDirPath() + QStringLiteral("/virto-plugins");
+
+    {
+        QTcpServer holder;
+        QVERIFY(holder.listen(QHostAddress::LocalHost, httpPort));
+        QVERIFY(service.start({QStringLiteral("--no-service")}, plugins));
+        QVERIFY2(service.process().waitForFinished(20000), qPrintable(service.log()));
+        QCOMPARE(service.process().exitStatus(), QProcess::NormalExit);
+        QVERIFY(service.process().exitCode() != 0);
+        QVERIFY2(service.log().contains(QStringLiteral("trying again")), qPrintable(service.log()));
+        QVERIFY2(service.log().contains(QStringLiteral("the service ends")), qPrintable(service.log()));
+    }
+
+    QVERIFY2(service.start({QStringLiteral("--no-service")}, plugins, httpPort), qPrintable(service.log()));
+    QTRY_VERIFY2_WITH_TIMEOUT(alive(gatewayPid(service)), qPrintable(service.log()), 10000);
+    const qint64 master = gatewayPid(service);
+    QTRY_COMPARE_WITH_TIMEOUT(https(tlsPort, QStringLiteral("/ping.html")), QByteArray("OK"), 10000);
+    const qint64 pid = service.process().processId();
+    const QList<quint64> sockets = Descriptors::openSockets(pid);
+    QVERIFY(!sockets.isEmpty());
+    // Its own log files and the gateway's folder aside, the gateway has nothing of the service's.
+    QSet<QString> own = openFiles(pid);
+    const QList<qint64> gateway = QList<qint64>{master} + children(master);
+    QVERIFY(gateway.size() >= 2);
+    for (const qint64 p : gateway) {
+        QSet<QString> shared = openFiles(p) & own;
+        shared.remove(QStringLiteral("/dev/null"));
+        QVERIFY2(shared.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(p).arg(QStringList(shared.values()).join(QLatin1Char(' ')))));
+        for (const quint64 inode : Descriptors::openSockets(p))
+            QVERIFY(!sockets.contains(inode));
+    }
+
+    QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
+    QVERIFY(service.process().waitForFinished(5000));
+    QVERIFY(alive(master));
+    QVERIFY2(service.start({QStringLiteral("--no-service")}, plugins, httpPort), qPrintable(service.log()));
+    QTRY_VERIFY_WITH_TIMEOUT(service.log().contains(QStringLiteral("reloading nginx")), 5000);
+    QCOMPARE(gatewayPid(service), master);
+    QTRY_COMPARE_WITH_TIMEOUT(https(tlsPort, QStringLiteral("/ping.html")), QByteArray("OK"), 10000);
+    QVERIFY(service.stop());
+    QTRY_VERIFY_WITH_TIMEOUT(!alive(master), 10000);
 }
 
 QTEST_GUILESS_MAIN(TestVirtoGateway)

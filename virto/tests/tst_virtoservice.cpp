@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTcpSocket>
@@ -29,6 +30,7 @@ private slots:
     void timeProbeEchoesClientTime();
     void infoPage();
     void dbconnAndJobsPages();
+    void descriptorsAreCloseOnExec();
     void diagnosticsOnlyForLocalClients();
     void routesToPlugin();
     void malformedRequests_data();
@@ -189,6 +191,34 @@ void TestVirtoService::dbconnAndJobsPages()
     // No job yet: the heading only.
     QCOMPARE(jobs.mid(jobs.indexOf("\r\n\r\n")), QByteArray("\r\n\r\n<html><body><h1>Virto HTTP server</h1>\n"
                                                             "Virto Core Version: 7.3.0.0\n<h2>Jobs</h2>\r\n</body></html>\r\n"));
+}
+
+// No program the service starts (the gateway, a dump) inherits its sockets or files: its database
+// connections, listening socket and log files are all close-on-exec.
+void TestVirtoService::descriptorsAreCloseOnExec()
+{
+    QVERIFY(VirtoProcess::get(port, "/dbconn").contains("<li>VIRTO.TARVODB</li>"));
+    const QString dir = QStringLiteral("/proc/%1/fdinfo").arg(service.process().processId());
+    QStringList inherited;
+    int sockets = 0;
+    for (const QString &fd : QDir(dir).entryList(QDir::Files)) {
+        if (fd.toInt() <= 2)
+            continue;
+        QFile info(dir + QLatin1Char('/') + fd);
+        if (!info.open(QIODevice::ReadOnly))
+            continue; // closed meanwhile
+        const QByteArray text = info.readAll();
+        const int at = text.indexOf("flags:");
+        const quint32 flags = text.mid(at + 6, text.indexOf('\n', at) - at - 6).trimmed().toUInt(nullptr, 8);
+        const QString target = QFile::symLinkTarget(QStringLiteral("/proc/%1/fd/%2").arg(service.process().processId()).arg(fd));
+        if (target.contains(QLatin1String("socket:")))
+            ++sockets;
+        if (!(flags & 02000000))
+            inherited << fd + QLatin1Char(' ') + target;
+    }
+    // The listening socket, its copies in the HTTP workers and the database connections.
+    QVERIFY(sockets >= 5);
+    QVERIFY2(inherited.isEmpty(), qPrintable(inherited.join(QStringLiteral("; "))));
 }
 
 void TestVirtoService::diagnosticsOnlyForLocalClients()

@@ -6,6 +6,7 @@
 #include "dbchecker.h"
 #include "dialogcountdown.h"
 #include "globalsettings.h"
+#include "nginxgateway.h"
 #include "processglobals.h"
 #include "schemasetup.h"
 #include "shellconfig.h"
@@ -878,7 +879,8 @@ private slots:
         QVERIFY(virto.contains("set $sslRedirectPort \t8443;\n"));
         QFile resource(QStringLiteral(":/conf/nginx.conf"));
         QVERIFY(resource.open(QIODevice::ReadOnly));
-        QCOMPARE(readFile(conf + QStringLiteral("/nginx.conf")), resource.readAll());
+        // As this machine gets it: with the workers' account, or without it where it cannot be made.
+        QCOMPARE(readFile(conf + QStringLiteral("/nginx.conf")), NginxGateway::configForMachine(resource.readAll()));
         QVERIFY(scalar(m_db, QStringLiteral("SELECT value FROM vars WHERE name = 'checkSslRedirectPort2'")) > 0);
 
         // The written configuration is one nginx accepts, with the gateway's other files.

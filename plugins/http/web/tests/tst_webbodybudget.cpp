@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QHostAddress>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTcpSocket>
@@ -29,6 +30,9 @@ struct Attacker
     QString from;
     qint64 first = 0;
     int trickle = 0;
+    QByteArray path = "/tarvo/attendance/write/check";
+    qint64 declared = 2 * share;
+    qint64 written = 0; // bytes of bodies sent, over all its connections
     std::unique_ptr<QTcpSocket> socket;
     QByteArray answer;
     bool closed = false;
@@ -48,15 +52,39 @@ struct Attacker
             return false;
         // A clock-in takes an upload: its body may be large, here twice the share. `first` 0:
         // the header block alone.
-        s->write("POST /tarvo/attendance/write/check HTTP/1.1\r\nHost: localhost\r\n"
+        s->write("POST " + path + " HTTP/1.1\r\nHost: localhost\r\n"
                  "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
-                 + QByteArray::number(2 * share) + "\r\n\r\n"
+                 + QByteArray::number(declared) + "\r\n\r\n"
                  + (first ? "iid=1&img_data=" + QByteArray(int(first) - 15, 'x') : QByteArray()));
+        written += first;
         return true;
+    }
+    void send(int bytes)
+    {
+        socket->write(QByteArray(bytes, 'x'));
+        written += bytes;
     }
     bool answered() const { return closed || !answer.isEmpty(); }
     QByteArray status() const { return answer.left(answer.indexOf("\r\n")); }
 };
+
+// A normal client's round: a login, the options page and its form. Empty, or what went wrong.
+QString normalRound(quint16 port)
+{
+    WebClient c(port);
+    c.answerTimeoutMs = 10000;
+    c.cookies["lng"] = "EN";
+    WebResponse r = c.post("/tarvo/login", {{"loginID", "boss"}, {"loginPwd", "Secret-1"}, {"wasLogin", "ok"}});
+    if (r.statusLine != "HTTP/1.1 302 Found")
+        return QStringLiteral("login: ") + QString::fromLatin1(r.statusLine);
+    r = c.get("/tarvo/options");
+    const QString csrf = QRegularExpression(QStringLiteral("name=\"csrf\" value=\"([0-9a-f]{64})\""))
+                             .match(r.text()).captured(1);
+    r = c.post("/tarvo/options", {{"csrf", csrf}, {"formName", "optionsForm"}, {"applyOpt", "1"}});
+    if (r.statusLine != "HTTP/1.1 200 OK" || !r.text().contains(QLatin1String("The settings were changed")))
+        return QStringLiteral("form: ") + QString::fromLatin1(r.statusLine);
+    return QString();
+}
 
 } // namespace
 
@@ -70,6 +98,8 @@ private slots:
     void stalledLargeBodyCutSoonerUnderPressure();
     void smallBodiesGetInWhileLargeOnesFillTheBudget_data();
     void smallBodiesGetInWhileLargeOnesFillTheBudget();
+    void tricklingMixLeavesLoginsServed();
+    void largeBodyBehindGivesWayToLogin();
 
 private:
     WebFixture fixture;
@@ -219,7 +249,7 @@ void TestWebBodyBudget::smallBodiesGetInWhileLargeOnesFillTheBudget()
                 a->socket->abort();
                 a->open(port);
             } else if (a->trickle && tick % 4 == 0) {
-                a->socket->write(QByteArray(a->trickle, 'x'));
+                a->send(a->trickle);
             }
         }
     });
@@ -232,27 +262,28 @@ void TestWebBodyBudget::smallBodiesGetInWhileLargeOnesFillTheBudget()
     normal.setInterval(500);
     connect(&normal, &QTimer::timeout, this, [&] {
         ++rounds;
-        WebClient c(port);
-        c.answerTimeoutMs = 10000;
-        c.cookies["lng"] = "EN";
-        WebResponse r = c.post("/tarvo/login", {{"loginID", "boss"}, {"loginPwd", "Secret-1"}, {"wasLogin", "ok"}});
-        if (r.statusLine != "HTTP/1.1 302 Found") {
-            failures << QStringLiteral("%1 login: %2").arg(rounds).arg(QString::fromLatin1(r.statusLine));
-            return;
-        }
-        r = c.get("/tarvo/options");
-        const QString csrf = QRegularExpression(QStringLiteral("name=\"csrf\" value=\"([0-9a-f]{64})\""))
-                                 .match(r.text()).captured(1);
-        r = c.post("/tarvo/options", {{"csrf", csrf}, {"formName", "optionsForm"}, {"applyOpt", "1"}});
-        if (r.statusLine != "HTTP/1.1 200 OK" || !r.text().contains(QLatin1String("The settings were changed")))
-            failures << QStringLiteral("%1 form: %2").arg(rounds).arg(QString::fromLatin1(r.statusLine));
+        const QString failure = normalRound(port);
+        if (!failure.isEmpty())
+            failures << QStringLiteral("%1 %2").arg(rounds).arg(failure);
     });
     normal.start();
     // Until the attackers were cut a good many times over (each round of theirs fills the budget
     // again) and the normal client had at least twelve rounds.
+    QElapsedTimer clock;
+    clock.start();
+    const auto sent = [&attackers] {
+        qint64 sum = 0;
+        for (const auto &a : attackers)
+            sum += a->written;
+        return sum;
+    };
+    const qint64 before = sent();
     QTRY_VERIFY_WITH_TIMEOUT(rounds >= 12 && cut >= 2 * addresses, 60000);
     normal.stop();
     ticks.stop();
+    qInfo("attack: %.2f MiB/s over %.1f s, %d cut or refused; normal client: %d of %d rounds failed",
+          double(sent() - before) / 1024.0 / 1024.0 / (double(clock.elapsed()) / 1000.0),
+          double(clock.elapsed()) / 1000.0, cut, int(failures.size()), rounds);
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
     // The attackers got nothing but refusals: 408 when cut, 413 over their share, 503 over the
     // budget; and the budget was really filled.
@@ -264,6 +295,170 @@ void TestWebBodyBudget::smallBodiesGetInWhileLargeOnesFillTheBudget()
     QVERIFY(attackerAnswers.contains("HTTP/1.1 503 Service Unavailable"));
     for (auto &a : attackers)
         a->socket->abort();
+}
+
+// Large bodies nearly sent and then trickling at 1,500 bytes a second (above the minimum rate,
+// too slow to end within the request's time), and many small login bodies that keep the rest of
+// the budget full to a few bytes: the normal client is served in every round, and the attack's
+// rate and the answers are printed.
+void TestWebBodyBudget::tricklingMixLeavesLoginsServed()
+{
+    std::vector<std::unique_ptr<Attacker>> large, small;
+    // Seven addresses with two clock-ins of half the share each (the large bodies' part of the
+    // budget): all but 100 KiB sent, then 1,500 bytes a second, 68 s for the rest.
+    for (int i = 0; i < 14; ++i) {
+        auto a = std::make_unique<Attacker>();
+        a->from = QStringLiteral("127.0.0.%1").arg(20 + i / 2);
+        a->declared = share / 2;
+        a->first = share / 2 - 100 * 1024;
+        a->trickle = 1500;
+        QVERIFY(a->open(port));
+        large.push_back(std::move(a));
+    }
+    // Six more with eight logins of 64 KiB each: 56 KiB at once, then 32 bytes every 50 ms
+    // (above the minimum rate), so that the budget stays full but for a few bytes.
+    const auto openSmall = [this](Attacker &a) {
+        a.path = "/tarvo/login";
+        a.declared = 64 * 1024;
+        a.first = 56 * 1024;
+        return a.open(port);
+    };
+    for (int i = 0; i < 48; ++i) {
+        auto a = std::make_unique<Attacker>();
+        a->from = QStringLiteral("127.0.0.%1").arg(40 + i / 8);
+        QVERIFY(openSmall(*a));
+        small.push_back(std::move(a));
+    }
+    QMap<QByteArray, int> largeAnswers;
+    QTimer ticks;
+    ticks.setInterval(50);
+    int tick = 0;
+    connect(&ticks, &QTimer::timeout, this, [&] {
+        ++tick;
+        for (auto &a : large) {
+            if (a->answered()) {
+                ++largeAnswers[a->status()];
+                a->socket->abort();
+                a->open(port);
+            } else if (tick % 5 == 0) {
+                a->send(a->trickle / 4);
+            }
+        }
+        for (auto &a : small) {
+            if (a->answered()) {
+                a->socket->abort();
+                openSmall(*a);
+            } else {
+                a->send(32);
+            }
+        }
+    });
+    const auto written = [&] {
+        qint64 sum = 0;
+        for (const auto *group : {&large, &small})
+            for (const auto &a : *group)
+                sum += a->written;
+        return sum;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 before = written();
+    ticks.start();
+
+    // The normal client, every half second: a login, the options page and its form.
+    QStringList failures;
+    int rounds = 0;
+    QTimer normal;
+    normal.setInterval(500);
+    connect(&normal, &QTimer::timeout, this, [&] {
+        ++rounds;
+        const QString failure = normalRound(port);
+        if (!failure.isEmpty())
+            failures << QStringLiteral("%1 %2").arg(rounds).arg(failure);
+    });
+    // Once the attack holds the budget.
+    QTest::qWait(1000);
+    normal.start();
+    QTRY_VERIFY_WITH_TIMEOUT(rounds >= 30, 60000);
+    normal.stop();
+    ticks.stop();
+    const double rate = double(written() - before) / 1024.0 / 1024.0 / (double(clock.elapsed()) / 1000.0);
+    QStringList answers;
+    for (auto it = largeAnswers.cbegin(); it != largeAnswers.cend(); ++it)
+        answers << QStringLiteral("%1 x%2").arg(QString::fromLatin1(it.key())).arg(it.value());
+    qInfo("attack: %.2f MiB/s over %.1f s; normal client: %d of %d rounds refused; large bodies answered: %s",
+          rate, double(clock.elapsed()) / 1000.0, int(failures.size()), rounds, qPrintable(answers.join(QStringLiteral(", "))));
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
+    // The large bodies gave way (503), none was let through.
+    QVERIFY(largeAnswers.value("HTTP/1.1 503 Service Unavailable") > 0);
+    QCOMPARE(largeAnswers.size(), 1);
+    for (const auto *group : {&large, &small})
+        for (const auto &a : *group)
+            a->socket->abort();
+}
+
+// The budget held to its last 8 bytes: large bodies that have gone silent (within their grace
+// period here, 5 s) and small logins that wait for their last bytes (within theirs, 30 s). A
+// normal client's login and form get in: the large bodies, which can no longer end in time, give
+// way, and only as many as the small bodies need. Its own service, for the longer grace periods.
+void TestWebBodyBudget::largeBodyBehindGivesWayToLogin()
+{
+    WebFixture held;
+    QString error;
+    QVERIFY2(held.start(QStringLiteral("web_body_budget_held"), &error,
+                        "bodyBudget=8388608\nbodyGracePeriod=30\nbodyRateWindow=3\n"
+                        "bodyGracePeriodUnderLoad=5\nbodyRateWindowUnderLoad=1\n"),
+             qPrintable(error));
+    constexpr qint64 budget = 8 * share;
+    constexpr int largeFirst = 384 * 1024;
+    std::vector<std::unique_ptr<Attacker>> large, small;
+    // Seven addresses with two clock-ins each: 384 KiB sent of 512 KiB (three quarters of the large
+    // bodies' part: under pressure).
+    for (int i = 0; i < 14; ++i) {
+        auto a = std::make_unique<Attacker>();
+        a->from = QStringLiteral("127.0.0.%1").arg(120 + i / 2);
+        a->declared = share / 2;
+        a->first = largeFirst;
+        QVERIFY(a->open(held.port));
+        large.push_back(std::move(a));
+    }
+    // Logins of 64 KiB, each a byte short, and one that leaves 8 bytes of the budget.
+    qint64 left = budget - 14 * largeFirst;
+    for (int i = 0; left > 8; ++i) {
+        auto a = std::make_unique<Attacker>();
+        a->from = QStringLiteral("127.0.0.%1").arg(140 + i / 8);
+        a->path = "/tarvo/login";
+        a->declared = 64 * 1024;
+        a->first = qMin<qint64>(left - 8, 64 * 1024 - 1);
+        left -= a->first;
+        QVERIFY(a->open(held.port));
+        small.push_back(std::move(a));
+    }
+    // Past the rate window of a large body under pressure: the silent ones are behind.
+    QTest::qWait(1500);
+    for (const auto *group : {&large, &small})
+        for (const auto &a : *group)
+            QVERIFY2(!a->answered(), a->status().constData());
+    const QString first = normalRound(held.port);
+    QVERIFY2(first.isEmpty(), qPrintable(first));
+    const QString second = normalRound(held.port);
+    QVERIFY2(second.isEmpty(), qPrintable(second));
+    const auto gaveWay = [&large] {
+        return std::count_if(large.begin(), large.end(), [](const auto &a) { return a->answered(); });
+    };
+    // A login and a form need a few hundred bytes: one large body makes room for both.
+    QTRY_COMPARE(gaveWay(), 1L);
+    QTest::qWait(200);
+    QCOMPARE(gaveWay(), 1L);
+    for (const auto &a : large)
+        if (a->answered())
+            QCOMPARE(a->status(), QByteArray("HTTP/1.1 503 Service Unavailable"));
+    for (const auto &a : small)
+        QVERIFY2(!a->answered(), a->status().constData());
+    for (const auto *group : {&large, &small})
+        for (const auto &a : *group)
+            a->socket->abort();
+    held.stop();
 }
 
 QTEST_GUILESS_MAIN(TestWebBodyBudget)
