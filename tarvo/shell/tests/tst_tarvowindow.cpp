@@ -726,6 +726,55 @@ private slots:
         QVERIFY(!w->recalcTimer()->isActive());
     }
 
+    // The update flag of a migration run whose program was killed: nobody holds the run's lock, so
+    // a workstation starts, clears the flag and says so; while the run's session lives it refuses.
+    void updateFlagOfAKilledRun()
+    {
+        delete m_window;
+        m_window = nullptr;
+        const QString name = QStringLiteral("shell_staleflag");
+        QSqlDatabase db = TestDb::create(name, name);
+        if (!db.isOpen())
+            QSKIP("no test database");
+        QString error;
+        QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+        QVERIFY(exec(db, QStringLiteral("REPLACE INTO vars (name, value) VALUES ('updateDbInProgress', '1'), "
+                                        "('updateDbInProgress.session', '4711')")));
+        writeIni(TestDb::databaseName(name));
+        const QString lock = QStringLiteral("CONCAT('tarvodb_migrate_', MD5(DATABASE()))");
+
+        // The run still lives (this connection holds its lock): the start is refused.
+        QVERIFY(exec(db, QStringLiteral("SELECT GET_LOCK(%1, 0)").arg(lock)));
+        m_ui->clear();
+        bool quit = false;
+        {
+            QScopedPointer<TarvoWindow> w(startWindow(false, &quit));
+            QVERIFY(w);
+            QVERIFY(quit);
+            QCOMPARE(m_ui->messages.size(), 1);
+            QVERIFY(m_ui->messages.first().text.startsWith(QStringLiteral("Prebieha aktualizácia databázy")));
+        }
+        QVERIFY(exec(db, QStringLiteral("SELECT RELEASE_LOCK(%1)").arg(lock)));
+
+        // Its session gone, the flag blocks nobody.
+        m_ui->clear();
+        quit = false;
+        QStringList status;
+        QScopedPointer<TarvoWindow> w(startWindow(true, &quit, [&status](TarvoWindow *win) {
+            QObject::connect(win, &TarvoWindow::sigStatusMessage, win,
+                             [&status](const QString &text) { status << text; });
+        }));
+        QVERIFY(w);
+        QVERIFY(!quit);
+        QVERIFY(w->startupFinished());
+        for (const auto &m : std::as_const(m_ui->messages))
+            QVERIFY2(!m.text.startsWith(QStringLiteral("Prebieha aktualizácia databázy")), qPrintable(m.text));
+        QVERIFY2(status.contains(QStringLiteral("Príznak prebiehajúcej aktualizácie databázy ostal po prerušenej "
+                                                "aktualizácii - žiadna aktualizácia neprebieha, príznak bol zrušený")),
+                 qPrintable(status.join(QLatin1Char('\n'))));
+        QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM vars WHERE name LIKE 'updateDbInProgress%' AND value <> '0'")), 0);
+    }
+
     // A database with the older calendar and a locked September 2025 is mended at the start:
     // the administrator with full rights who logs in is told once of the day left in the locked
     // month; one without full rights is not.
