@@ -6,6 +6,8 @@
 #include "testdatabase.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -122,6 +124,7 @@ private Q_SLOTS:
     void editedDayAcrossTheUpgrade_data();
     void editedDayAcrossTheUpgrade();
     void closureDecidesPerPersonAndMonth();
+    void oldDumpRestoredGivesTheSame();
 };
 
 void TestDaysOfRest::initTestCase()
@@ -549,6 +552,91 @@ void TestDaysOfRest::closureDecidesPerPersonAndMonth()
     QCOMPARE(told.at(0).date, at(2025, 9, 1));
     QCOMPARE(told.at(0).person, QStringLiteral("Horváth Ján"));
     QCOMPARE(told.at(0).kind, int(DaysOfRest::KeptInLockedMonth));
+}
+
+namespace {
+
+// Runs a client program of the server with an owner-only option file; false with its output.
+bool client(const QString &program, const QStringList &args, const QString &in, const QString &out, QString *why)
+{
+    TestDb::Server server;
+    if (!TestDb::server(&server, why))
+        return false;
+    static QTemporaryDir dir;
+    const QString options = dir.filePath(QStringLiteral("client.cnf"));
+    QFile f(options);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QString text = QStringLiteral("[client]\nuser=%1\npassword=%2\n").arg(server.user, server.password);
+    text += server.socket.isEmpty() ? QStringLiteral("host=%1\nport=%2\n").arg(server.host).arg(server.port)
+                                    : QStringLiteral("socket=%1\n").arg(server.socket);
+    f.write(text.toUtf8());
+    f.close();
+    QProcess p;
+    if (!in.isEmpty())
+        p.setStandardInputFile(in);
+    if (!out.isEmpty())
+        p.setStandardOutputFile(out);
+    p.start(program, QStringList{QStringLiteral("--defaults-extra-file=") + options} + args);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        *why = program + QStringLiteral(": ") + QString::fromUtf8(p.readAllStandardError());
+        return false;
+    }
+    return true;
+}
+
+// What the upgrade decides, without the moments it ran at.
+QStringList upgraded(QSqlDatabase &db)
+{
+    return lines(db, QStringLiteral("SELECT * FROM holidays ORDER BY hid"))
+        + lines(db, QStringLiteral("SELECT * FROM atten ORDER BY id"))
+        + lines(db, QStringLiteral("SELECT * FROM atten_month ORDER BY id"))
+        + lines(db, QStringLiteral("SELECT uid, lastCalc, calc FROM people ORDER BY uid"))
+        + lines(db, QStringLiteral("SELECT migration, `day`, uid, kind, `text`, shown FROM migration_log ORDER BY id"));
+}
+
+} // namespace
+
+// A dump of the older version's database restored into an empty one and upgraded gives what
+// the upgrade in place gives.
+void TestDaysOfRest::oldDumpRestoredGivesTheSame()
+{
+    TARVO_TEST_DATABASE(db, "daysofrest_dumped");
+    QVERIFY(makeOldDatabase(db));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO groups (gid, name, flexi, rid) VALUES (1, 'G1', 0, 1)")));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO people (uid, pid, gid, begin, lastCalc, status, surname, name) "
+                                    "VALUES (1, 1, 1, ?, ?, 1, 'Nováková', 'Eva')"),
+                 {at(2025, 8, 1), at(2025, 12, 31)}));
+    const QString day = QStringLiteral("INSERT INTO atten (uid, `date`, `month`, dom, hid, fond, `work`, diff, saldo, ok, "
+                                       "`lock`, man, freeDay, expFund) VALUES (1, ?, ?, ?, ?, 0, 28800, 28800, 28800, 1, ?, ?, 1, 28800)");
+    QVERIFY(exec(db, day, {at(2025, 9, 1), 202509, 1, hidOf(db, at(2025, 9, 1)), 3, 0}));
+    QVERIFY(exec(db, day, {at(2025, 11, 17), 202511, 17, hidOf(db, at(2025, 11, 17)), 0, 1}));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO atten_month (uid, `month`, gid, `status`, days, locks) "
+                                    "VALUES (1, 202509, 1, 3, 30, 90)")));
+
+    QTemporaryDir dir;
+    const QString dump = dir.filePath(QStringLiteral("old.sql"));
+    QString why;
+    QVERIFY2(client(QStringLiteral("mariadb-dump"),
+                    {QStringLiteral("--routines"), QStringLiteral("--triggers"), QStringLiteral("--single-transaction"),
+                     db.databaseName()},
+                    QString(), dump, &why),
+             qPrintable(why));
+    QSqlDatabase restored = TestDb::create(QStringLiteral("daysofrest_restored"), QStringLiteral("daysofrest_restored"));
+    QVERIFY2(restored.isOpen(), qPrintable(TestDb::lastError()));
+    QVERIFY2(client(QStringLiteral("mariadb"), {restored.databaseName()}, dump, QString(), &why), qPrintable(why));
+
+    QStringList applied;
+    QVERIFY(runMigration(db, &applied));
+    QCOMPARE(applied, QStringList{migration()});
+    QVERIFY(runMigration(restored, &applied));
+    QCOMPARE(applied, QStringList{migration()});
+    const QStringList inPlace = upgraded(db);
+    QCOMPARE(upgraded(restored), inPlace);
+    // The upgrade did its work: the edited day got its fund, the locked one kept its holiday.
+    QCOMPARE(lines(db, QStringLiteral("SELECT `month`, IFNULL(hid, 0) > 0, fond, freeDay, diff FROM atten ORDER BY `date`")),
+             (QStringList{"202509|1|0|1|28800", "202511|0|28800|0|0"}));
 }
 
 QTEST_GUILESS_MAIN(TestDaysOfRest)
