@@ -794,9 +794,14 @@ private slots:
                                         "(?, 'Deň boja za slobodu a demokraciu')"),
                      {sep2025, nov2026}));
         // A person no longer employed, whose September 2025 is locked (not calculated at the start).
-        QVERIFY(exec(db, QStringLiteral("INSERT INTO people (uid, pid, begin, status) VALUES (1, 1, 0, 0)")));
+        QVERIFY(exec(db, QStringLiteral("INSERT INTO people (uid, pid, begin, status, surname, name) "
+                                        "VALUES (1, 1, 0, 0, 'Horváth', 'Ján')")));
         QVERIFY(exec(db, QStringLiteral("INSERT INTO atten_month (uid, `month`, `status`, days, locks) "
                                         "VALUES (1, 202509, 3, 30, 90)")));
+        // Her 17 November 2026 was edited by hand, its fund unknown: listed to check.
+        QVERIFY(exec(db, QStringLiteral("INSERT INTO atten (uid, `date`, `month`, dom, hid, ok, man, freeDay) "
+                                        "SELECT 1, `date`, 202611, 17, hid, 1, 1, 1 FROM holidays WHERE `date` = ?"),
+                     {nov2026}));
         QVERIFY(exec(db, QStringLiteral("DELETE FROM tarvodb_migrations WHERE version = ?"),
                      {QLatin1String(DaysOfRest::migrationName)}));
         writeIni(TestDb::databaseName(name));
@@ -812,10 +817,14 @@ private slots:
             return texts;
         };
         QCOMPARE(told().size(), 1);
-        QVERIFY2(told().first().contains(QStringLiteral(":\n\n01.09.2025  Deň ústavy Slovenskej republiky\n\n")),
+        // The day, the month and the person it is locked for.
+        QVERIFY2(told().first().contains(QStringLiteral(":\n\n01.09.2025  Deň ústavy Slovenskej republiky (09/2025: Horváth Ján)\n\n"
+                                                        "Mesiac každého z nich je v uzávierke uzamknutý pre uvedených zamestnancov")),
+                 qPrintable(told().first()));
+        QVERIFY2(told().first().endsWith(QStringLiteral("skontrolujte ich:\n\n17.11.2026  Horváth Ján (Deň boja za slobodu a demokraciu)")),
                  qPrintable(told().first()));
         QCOMPARE(m_ui->messages.last().icon, QMessageBox::Warning);
-        QCOMPARE(scalar(db, QStringLiteral("SELECT shownBy FROM migration_log")), qint64(curAdmin.aid));
+        QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM migration_log WHERE shownBy = ?"), {curAdmin.aid}), 2);
         m_ui->clear();
         w->showDaysOfRestLeft();
         QVERIFY(told().isEmpty());
@@ -826,7 +835,7 @@ private slots:
         curAdmin.status = 1;
         w->showDaysOfRestLeft();
         QVERIFY(told().isEmpty());
-        QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM migration_log WHERE shown IS NULL")), 1);
+        QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM migration_log WHERE shown IS NULL")), 2);
         curAdmin = admin;
         w->showDaysOfRestLeft();
         QCOMPARE(told().size(), 1);
