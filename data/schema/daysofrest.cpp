@@ -197,9 +197,10 @@ bool mendEditedDay(QSqlDatabase &db, const QSqlQuery &row, bool groupsPlan, bool
     QString sets = QStringLiteral("freeDay = ?, fond = ?");
     QVariantList values{int(nowFree), nowFree ? 0 : nowFund};
     if (change != 0) {
-        const bool calculated = !diff.isNull() && diff.toLongLong() == work.toLongLong() - fund;
+        // The calculation leaves no difference on a free day without work; a typed one is a number.
+        const bool calculated = diff.toLongLong() == work.toLongLong() - fund;
         if (calculated) {
-            sets += QStringLiteral(", diff = diff + ?");
+            sets += QStringLiteral(", diff = IFNULL(diff, 0) + ?");
             values << change;
             if (!saldo.isNull()) {
                 sets += QStringLiteral(", saldo = saldo + ?");
