@@ -95,17 +95,138 @@ QString placeholders(int n)
     return QStringList(QList<QString>(n, QStringLiteral("?"))).join(QLatin1Char(','));
 }
 
+bool logDay(QSqlDatabase &db, qint64 date, uint uid, LogKind kind, const QString &text, QSqlError *error)
+{
+    QSqlQuery log(db);
+    log.prepare(QStringLiteral("INSERT IGNORE INTO migration_log (migration, created, `day`, uid, kind, `text`) "
+                               "VALUES (?, UNIX_TIMESTAMP(), ?, ?, ?, ?)"));
+    log.addBindValue(QLatin1String(migrationName));
+    log.addBindValue(date);
+    log.addBindValue(uid);
+    log.addBindValue(int(kind));
+    log.addBindValue(text);
+    return run(log, error);
+}
+
+// The people of the holiday's region (by their group, or by a day carrying it) for whom the
+// closure locked the month of `day`: a month record in a closure state, or a locked day of the month.
+bool lockedPeople(QSqlDatabase &db, const QVariant &hid, const QDate &day, QList<uint> *uids, QSqlError *error)
+{
+    const QDate first(day.year(), day.month(), 1);
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT x.uid FROM (SELECT uid FROM atten_month WHERE `month` = ? AND `status` <> 0 "
+                             "UNION SELECT uid FROM atten WHERE `date` >= ? AND `date` < ? AND `lock` <> 0) x "
+                             "LEFT JOIN people p ON p.uid = x.uid LEFT JOIN `groups` g ON g.gid = p.gid "
+                             "WHERE x.uid IS NOT NULL AND (IFNULL(g.rid, 1) = 1 "
+                             "OR EXISTS (SELECT 1 FROM atten a WHERE a.uid = x.uid AND a.hid = ?)) ORDER BY x.uid"));
+    q.addBindValue(day.year() * 100 + day.month());
+    q.addBindValue(monthStart(first));
+    q.addBindValue(monthStart(first.addMonths(1)));
+    q.addBindValue(hid);
+    if (!run(q, error))
+        return false;
+    while (q.next())
+        uids->append(q.value(0).toUInt());
+    return true;
+}
+
+// A day edited by hand that carried the withdrawn holiday: its fund and kind of day as the
+// calendar now gives them, the clerk's figures kept. False on a database error; `check` is set
+// when the administrator has to look at the day.
+bool mendEditedDay(QSqlDatabase &db, const QSqlQuery &row, bool groupsPlan, bool *check, QSqlError *error)
+{
+    *check = false;
+    const QVariant id = row.value(0);
+    const uint uid = row.value(1).toUInt();
+    const qint64 date = row.value(2).toLongLong();
+    const qint64 fund = row.value(3).toLongLong();
+    const bool freeDay = row.value(4).toBool();
+    const QVariant work = row.value(5);
+    const QVariant diff = row.value(6);
+    const QVariant saldo = row.value(7);
+    const qint64 expFund = row.value(8).toLongLong();
+    const QDate day = dayOf(date);
+
+    QVariant planFund, planLocked, groupDays;
+    QSqlQuery plan(db);
+    plan.prepare(QStringLiteral("SELECT fond, locked FROM plan WHERE uid = ? AND `day` = ? AND del = 0"));
+    plan.addBindValue(uid);
+    plan.addBindValue(date);
+    if (!run(plan, error))
+        return false;
+    if (plan.next()) {
+        planFund = plan.value(0);
+        planLocked = plan.value(1);
+    }
+    // The group of the day's month where groups follow a plan, the person's group otherwise.
+    const bool ok = groupsPlan
+        ? scalar(db, QStringLiteral("SELECT g.days FROM `groups` g WHERE g.gid = IFNULL((SELECT gm.gid FROM groups_month gm "
+                                    "WHERE gm.uid = ? AND gm.`month` = ?), (SELECT p.gid FROM people p WHERE p.uid = ?))"),
+                 {uid, day.year() * 100 + day.month(), uid}, &groupDays, error)
+        : scalar(db, QStringLiteral("SELECT g.days FROM `groups` g JOIN people p ON p.gid = g.gid WHERE p.uid = ?"), {uid},
+                 &groupDays, error);
+    if (!ok)
+        return false;
+
+    // The kind of day and the fund the calendar gives, 0 when unknown.
+    bool nowFree = false;
+    qint64 nowFund = 0;
+    if (!planFund.isNull()) {
+        nowFree = planFund.toLongLong() == 0;
+        nowFund = planFund.toLongLong();
+        // A plan typed by hand with the holiday's fund: the clerk's fund, no longer right.
+        if (nowFree && planLocked.toInt() != 0) {
+            *check = true;
+            return true;
+        }
+    } else {
+        const uint days = groupDays.isNull() ? 96u : groupDays.toUInt();
+        nowFree = (days & (1u << (day.dayOfWeek() - 1))) != 0;
+        nowFund = nowFree ? 0 : (fund != 0 ? fund : expFund);
+    }
+    if (!nowFree && nowFund == 0) {
+        *check = true; // a working day of unknown fund
+        return true;
+    }
+    if (nowFree == freeDay && (nowFree || fund == nowFund))
+        return true;
+
+    // A difference the calculation left as the worked time of a free day follows the fund;
+    // one typed by hand stays and the day is listed.
+    const qint64 change = fund - (nowFree ? 0 : nowFund);
+    QString sets = QStringLiteral("freeDay = ?, fond = ?");
+    QVariantList values{int(nowFree), nowFree ? 0 : nowFund};
+    if (change != 0) {
+        // The calculation leaves no difference on a free day without work; a typed one is a number.
+        const bool calculated = diff.toLongLong() == work.toLongLong() - fund;
+        if (calculated) {
+            sets += QStringLiteral(", diff = IFNULL(diff, 0) + ?");
+            values << change;
+            if (!saldo.isNull()) {
+                sets += QStringLiteral(", saldo = saldo + ?");
+                values << change;
+            }
+        } else {
+            *check = true;
+        }
+    }
+    QSqlQuery u(db);
+    u.prepare(QStringLiteral("UPDATE atten SET %1 WHERE id = ? AND `lock` = 0").arg(sets));
+    for (const QVariant &v : std::as_const(values))
+        u.addBindValue(v);
+    u.addBindValue(id);
+    return run(u, error);
+}
+
 // One attempt, inside the caller's transaction.
 bool amendOnce(QSqlDatabase &db, Outcome &out, QSqlError *error)
 {
-    // The newest closure lock: a locked, approved, checked or blocked day or month record.
-    QVariant lastLockedDay, lastLockedMonth;
-    if (!scalar(db, QStringLiteral("SELECT MAX(`date`) FROM atten WHERE `lock` <> 0"), {}, &lastLockedDay, error)
-        || !scalar(db, QStringLiteral("SELECT MAX(`month`) FROM atten_month WHERE `status` <> 0"), {},
-                   &lastLockedMonth, error))
+    QVariant plans;
+    if (!scalar(db, QStringLiteral("SELECT value FROM vars WHERE name = 'groupsPlanEnabled'"), {}, &plans, error))
         return false;
-    const qint64 lockedDay = lastLockedDay.isNull() ? -1 : lastLockedDay.toLongLong();
-    const int lockedMonth = lastLockedMonth.isNull() ? -1 : lastLockedMonth.toInt();
+    const QString plansText = plans.toString().trimmed();
+    const bool groupsPlan = !plansText.isEmpty() && plansText != QLatin1String("0")
+        && plansText.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
 
     for (const SeedDay &seed : withdrawnSeedDays()) {
         QSqlQuery q(db);
@@ -124,45 +245,66 @@ bool amendOnce(QSqlDatabase &db, Outcome &out, QSqlError *error)
             continue;
 
         const QDate day = dayOf(seed.date);
-        const int month = day.year() * 100 + day.month();
-        bool locked = lockedDay >= monthStart(day) || lockedMonth >= month;
+        QList<uint> locked;
+        if (!lockedPeople(db, hid, day, &locked, error))
+            return false;
         QVariant lockedUse;
-        if (!locked) {
-            // Not to happen once no later month is locked; a locked day keeps its holiday all the same.
-            if (!scalar(db, QStringLiteral("SELECT COUNT(*) FROM atten WHERE hid = ? AND `lock` <> 0"), {hid},
-                        &lockedUse, error))
-                return false;
-            locked = lockedUse.toInt() > 0;
-        }
-        if (locked) {
-            QSqlQuery log(db);
-            log.prepare(QStringLiteral("INSERT IGNORE INTO migration_log (migration, created, `day`, `text`) "
-                                       "VALUES (?, UNIX_TIMESTAMP(), ?, ?)"));
-            log.addBindValue(QLatin1String(migrationName));
-            log.addBindValue(seed.date);
-            log.addBindValue(seed.name);
-            if (!run(log, error))
-                return false;
-            qWarning().noquote() << "DaysOfRest - left in a locked month:" << day.toString(Qt::ISODate) << seed.name;
+        // A locked day carrying the holiday keeps it whatever its month record says.
+        if (!scalar(db, QStringLiteral("SELECT COUNT(*) FROM atten WHERE hid = ? AND `lock` <> 0"), {hid}, &lockedUse,
+                    error))
+            return false;
+        if (!locked.isEmpty() || lockedUse.toInt() > 0) {
+            if (locked.isEmpty()) {
+                QSqlQuery users(db);
+                users.prepare(QStringLiteral("SELECT DISTINCT uid FROM atten WHERE hid = ? AND `lock` <> 0 "
+                                             "AND uid IS NOT NULL ORDER BY uid"));
+                users.addBindValue(hid);
+                if (!run(users, error))
+                    return false;
+                while (users.next())
+                    locked << users.value(0).toUInt();
+            }
+            for (uint uid : std::as_const(locked)) {
+                if (!logDay(db, seed.date, uid, KeptInLockedMonth, seed.name, error))
+                    return false;
+            }
+            qWarning().noquote() << "DaysOfRest - left in a month locked for" << locked.size() << "person(s):"
+                                 << day.toString(Qt::ISODate) << seed.name;
             out.left << seed.date;
             continue;
         }
 
-        QSqlQuery people(db);
-        people.prepare(QStringLiteral("SELECT DISTINCT uid FROM atten WHERE hid = ? AND uid IS NOT NULL"));
-        people.addBindValue(hid);
-        if (!run(people, error))
-            return false;
-        QVariantList uids;
-        while (people.next())
-            uids << people.value(0);
-
-        // The day is an ordinary one until the calculation has been through it again; a day
-        // edited by hand keeps its values.
         QSqlQuery days(db);
-        days.prepare(QStringLiteral("UPDATE atten SET hid = NULL, ok = IF(man = 0, -1, ok) WHERE hid = ?"));
+        days.prepare(QStringLiteral("SELECT id, uid, `date`, fond, freeDay, IFNULL(`work`, 0), diff, saldo, "
+                                    "IFNULL(expFund, 0), man FROM atten WHERE hid = ? ORDER BY uid FOR UPDATE"));
         days.addBindValue(hid);
         if (!run(days, error))
+            return false;
+        QList<uint> uids;
+        while (days.next()) {
+            const uint uid = days.value(1).toUInt();
+            if (uid != 0 && !uids.contains(uid))
+                uids << uid;
+            if (days.value(9).toInt() == 0)
+                continue;
+            bool check = false;
+            if (!mendEditedDay(db, days, groupsPlan, &check, error))
+                return false;
+            if (check) {
+                if (!logDay(db, seed.date, uid, EditedDayToCheck, seed.name, error))
+                    return false;
+                qWarning().noquote() << "DaysOfRest - a day edited by hand to check:" << uid
+                                     << day.toString(Qt::ISODate);
+                out.toCheck.append({uid, seed.date});
+            }
+        }
+
+        // The day is an ordinary one until the calculation has been through it again; a day
+        // edited by hand keeps its mark.
+        QSqlQuery clear(db);
+        clear.prepare(QStringLiteral("UPDATE atten SET hid = NULL, ok = IF(man = 0, -1, ok) WHERE hid = ?"));
+        clear.addBindValue(hid);
+        if (!run(clear, error))
             return false;
         if (!uids.isEmpty()) {
             // None of these dates follows a clock change: the day before starts 86400 s earlier.
@@ -171,13 +313,13 @@ bool amendOnce(QSqlDatabase &db, Outcome &out, QSqlError *error)
                              .arg(placeholders(int(uids.size()))));
             mark.addBindValue(seed.date - 86400);
             mark.addBindValue(seed.date);
-            for (const QVariant &u : std::as_const(uids))
+            for (uint u : std::as_const(uids))
                 mark.addBindValue(u);
             if (!run(mark, error))
                 return false;
-            for (const QVariant &u : std::as_const(uids)) {
-                if (!out.marked.contains(u.toUInt()))
-                    out.marked << u.toUInt();
+            for (uint u : std::as_const(uids)) {
+                if (!out.marked.contains(u))
+                    out.marked << u;
             }
         }
         QSqlQuery del(db);
@@ -186,6 +328,29 @@ bool amendOnce(QSqlDatabase &db, Outcome &out, QSqlError *error)
         if (!run(del, error))
             return false;
         out.removed << seed.date;
+    }
+    return true;
+}
+
+// A log table made by an earlier build of this migration gets the person and the kind of row.
+bool upgradeLogTable(QSqlDatabase &db, QString *error)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                               "AND TABLE_NAME = 'migration_log' AND COLUMN_NAME = 'uid'"))
+        || !q.next()) {
+        setError(error, q.lastError().text());
+        qCritical().noquote() << "DaysOfRest::upgradeLogTable - SQL ERROR:" << q.lastError().text();
+        return false;
+    }
+    if (q.value(0).toInt() > 0)
+        return true;
+    if (!q.exec(QStringLiteral("ALTER TABLE `migration_log` ADD COLUMN `uid` INT(10) UNSIGNED NOT NULL DEFAULT 0 "
+                               "AFTER `day`, ADD COLUMN `kind` TINYINT(3) UNSIGNED NOT NULL DEFAULT 0 AFTER `uid`, "
+                               "DROP INDEX `migration_day`, ADD UNIQUE INDEX `migration_day` (`migration`, `day`, `uid`)"))) {
+        setError(error, q.lastError().text());
+        qCritical().noquote() << "DaysOfRest::upgradeLogTable - SQL ERROR:" << q.lastError().text();
+        return false;
     }
     return true;
 }
@@ -199,11 +364,13 @@ QString logTableSql()
                           "`migration` VARCHAR(255) NOT NULL, "
                           "`created` INT(10) UNSIGNED NOT NULL DEFAULT 0, "
                           "`day` INT(10) UNSIGNED NOT NULL DEFAULT 0, "
+                          "`uid` INT(10) UNSIGNED NOT NULL DEFAULT 0, "
+                          "`kind` TINYINT(3) UNSIGNED NOT NULL DEFAULT 0, "
                           "`text` VARCHAR(255) NOT NULL DEFAULT '', "
                           "`shown` INT(10) UNSIGNED NULL DEFAULT NULL, "
                           "`shownBy` TINYINT(3) UNSIGNED NULL DEFAULT NULL, "
                           "PRIMARY KEY (`id`), "
-                          "UNIQUE INDEX `migration_day` (`migration`, `day`)"
+                          "UNIQUE INDEX `migration_day` (`migration`, `day`, `uid`)"
                           ") ENGINE = InnoDB DEFAULT CHARACTER SET = utf8");
 }
 
@@ -222,6 +389,8 @@ QDate dayOf(qint64 date)
 
 bool amend(QSqlDatabase &db, Outcome *outcome, QString *error)
 {
+    if (!upgradeLogTable(db, error))
+        return false;
     for (int attempt = 1;; ++attempt) {
         Outcome out;
         if (!db.transaction()) {
@@ -234,8 +403,9 @@ bool amend(QSqlDatabase &db, Outcome *outcome, QString *error)
             if (outcome)
                 *outcome = out;
             if (!out.removed.isEmpty() || !out.left.isEmpty())
-                qInfo("DaysOfRest::amend - %d day(s) removed, %d left in locked months, %d people to recalculate",
-                      int(out.removed.size()), int(out.left.size()), int(out.marked.size()));
+                qInfo("DaysOfRest::amend - %d day(s) removed, %d left in locked months, %d people to recalculate, "
+                      "%d day(s) edited by hand to check",
+                      int(out.removed.size()), int(out.left.size()), int(out.marked.size()), int(out.toCheck.size()));
             return true;
         }
         if (!failure.isValid())
@@ -261,14 +431,17 @@ QList<LeftDay> takeUntoldLeftDays(QSqlDatabase &db, uint aid, bool *ok)
         return {};
     }
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT id, `day`, `text` FROM migration_log WHERE migration = ? AND shown IS NULL "
-                             "ORDER BY `day` FOR UPDATE"));
+    q.prepare(QStringLiteral("SELECT l.id, l.`day`, l.`text`, l.uid, l.kind, CONCAT_WS(' ', p.surname, p.name) "
+                             "FROM migration_log l LEFT JOIN people p ON p.uid = l.uid "
+                             "WHERE l.migration = ? AND l.shown IS NULL ORDER BY l.kind, l.`day`, p.surname, p.name, l.uid "
+                             "FOR UPDATE"));
     q.addBindValue(QLatin1String(migrationName));
     QVariantList ids;
     bool good = q.exec();
     while (good && q.next()) {
         ids << q.value(0);
-        days.append({q.value(1).toLongLong(), q.value(2).toString()});
+        days.append({q.value(1).toLongLong(), q.value(2).toString(), q.value(3).toUInt(), q.value(5).toString(),
+                     q.value(4).toInt()});
     }
     if (good && !ids.isEmpty()) {
         QSqlQuery u(db);

@@ -30,27 +30,50 @@ QList<SeedDay> withdrawnSeedDays();
 // The calendar day of a seed date (read in Europe/Bratislava).
 QDate dayOf(qint64 date);
 
+// What a row of `migration_log` says of a person's day.
+enum LogKind {
+    KeptInLockedMonth = 0, // the day stays a holiday: its month is locked for the person
+    EditedDayToCheck = 1,  // a day edited by hand whose figures the calendar's change may have made wrong
+};
+
+struct PersonDay
+{
+    uint uid = 0;
+    qint64 date = 0;
+    bool operator==(const PersonDay &o) const { return uid == o.uid && date == o.date; }
+};
+
 struct Outcome
 {
-    QList<qint64> removed; // dates whose seed row was deleted
-    QList<qint64> left;    // dates whose seed row stays because their month is locked
-    QList<uint> marked;    // people whose calculation was moved back
+    QList<qint64> removed;      // dates whose seed row was deleted
+    QList<qint64> left;         // dates whose seed row stays because their month is locked for someone
+    QList<uint> marked;         // people whose calculation was moved back
+    QList<PersonDay> toCheck;   // days edited by hand listed for the administrator
 };
 
 // Deletes each withdrawn seed row (date, name, region 1 and country "SK" as the seed wrote them;
-// a row an administrator entered or renamed stays) when neither its month nor any later one
-// holds a closure lock. The calculated days that carried it lose the holiday and are marked, and
-// their people are calculated again from the day before. A seed row in a locked month stays and
-// is logged in `migration_log`. One transaction; a second run changes nothing.
+// a row an administrator entered or renamed stays) unless the closure locked its month for a
+// person: a month record of that month in a closure state, or a locked day in it. A row kept so
+// is logged in `migration_log` once per person whose month is locked. The calculated days that
+// carried a deleted row lose the holiday and are marked, and their people are calculated again
+// from the day before. A day edited by hand keeps the clerk's figures and its `ok`; its fund and
+// kind of day become the calendar's (a working day gets the shift's fund the calculation kept in
+// `expFund`, or the fund of its plan), a difference and balance the calculation had left as they
+// were follow the new fund; a day whose fund cannot be known, whose plan was typed with the
+// holiday's fund, or whose difference was typed by hand is logged for the administrator.
+// One transaction; a second run changes nothing.
 bool amend(QSqlDatabase &db, Outcome *outcome = nullptr, QString *error = nullptr);
 
 struct LeftDay
 {
     qint64 date = 0;
-    QString name;
+    QString name;   // the holiday's name
+    uint uid = 0;   // the person (0 in rows of older versions)
+    QString person; // "surname name"
+    int kind = KeptInLockedMonth;
 };
 
-// The logged days no administrator has been told of yet, by date, recorded as told by `aid`
+// The logged days no administrator has been told of yet, by date and person, recorded as told by `aid`
 // in the same transaction (so that two administrators starting at once are not both told).
 // Empty when there are none; `ok` false on a database error.
 QList<LeftDay> takeUntoldLeftDays(QSqlDatabase &db, uint aid, bool *ok = nullptr);

@@ -45,7 +45,151 @@ void setError(QString *error, const QString &text)
         *error = text;
 }
 
+// The lock TarvoDbMigrator::migrate takes; a session may hold it more than once.
+const char *const lockName = "CONCAT('tarvodb_migrate_', MD5(DATABASE()))";
+
+bool countsAsTrue(const QVariant &value)
+{
+    const QString text = value.toString().trimmed();
+    return !text.isEmpty() && text != QLatin1String("0") && text.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+}
+
+// The flag and the session that set it; false on a database error.
+bool readFlag(QSqlDatabase &db, bool *set, QString *session, QString *error)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT name, value FROM vars WHERE name IN ('updateDbInProgress', ?)"));
+    q.addBindValue(QLatin1String(updateSessionKey));
+    if (!q.exec()) {
+        setError(error, q.lastError().text());
+        qCritical().noquote() << "SchemaSetup::readFlag - SQL ERROR:" << q.lastError().text();
+        return false;
+    }
+    *set = false;
+    session->clear();
+    while (q.next()) {
+        if (q.value(0).toString() == QLatin1String("updateDbInProgress"))
+            *set = countsAsTrue(q.value(1));
+        else
+            *session = q.value(1).toString();
+    }
+    return true;
+}
+
+bool clearFlag(QSqlDatabase &db, QString *error)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("DELETE FROM vars WHERE name = ?"));
+    q.addBindValue(QLatin1String(updateSessionKey));
+    if (!q.exec()) {
+        setError(error, q.lastError().text());
+        qCritical().noquote() << "SchemaSetup::clearFlag - SQL ERROR:" << q.lastError().text();
+        return false;
+    }
+    return setVar(db, QStringLiteral("updateDbInProgress"), 0);
+}
+
+// 1 taken, 0 held by another session, -1 error.
+int takeLock(QSqlDatabase &db, int seconds, QString *error)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT GET_LOCK(%1, ?)").arg(QLatin1String(lockName)));
+    q.addBindValue(seconds);
+    if (!q.exec() || !q.next()) {
+        setError(error, q.lastError().text());
+        qCritical().noquote() << "SchemaSetup::takeLock - SQL ERROR:" << q.lastError().text();
+        return -1;
+    }
+    return q.value(0).toInt() == 1 ? 1 : 0;
+}
+
+void releaseLock(QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT RELEASE_LOCK(%1)").arg(QLatin1String(lockName))))
+        qWarning().noquote() << "SchemaSetup::releaseLock - SQL ERROR:" << q.lastError().text();
+}
+
 } // namespace
+
+UpdateRun::UpdateRun(const QSqlDatabase &db) : m_db(db)
+{
+    const int taken = takeLock(m_db, TarvoDbMigrator::lockTimeoutSeconds(), &m_error);
+    if (taken <= 0) {
+        if (taken == 0)
+            m_error = QStringLiteral("another program is updating the database (lock wait timed out)");
+        return;
+    }
+    bool set = false;
+    QString session;
+    if (!readFlag(m_db, &set, &session, &m_error)) {
+        releaseLock(m_db);
+        return;
+    }
+    // Holding the lock, no other run goes on: a flag with a session is an interrupted run's.
+    if (set && !session.isEmpty()) {
+        m_stale = true;
+        qWarning().noquote() << "SchemaSetup::UpdateRun - the update flag of an interrupted run (session" << session
+                             << ") is taken over";
+    }
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("INSERT INTO vars (name, value) VALUES ('updateDbInProgress', '1'), (?, CONNECTION_ID()) "
+                             "ON DUPLICATE KEY UPDATE value = VALUES(value)"));
+    q.addBindValue(QLatin1String(updateSessionKey));
+    if (!q.exec()) {
+        m_error = q.lastError().text();
+        qCritical().noquote() << "SchemaSetup::UpdateRun - SQL ERROR:" << q.lastError().text();
+        releaseLock(m_db);
+        return;
+    }
+    m_active = true;
+}
+
+UpdateRun::~UpdateRun()
+{
+    finish();
+}
+
+bool UpdateRun::finish()
+{
+    if (!m_active)
+        return true;
+    m_active = false;
+    const bool ok = clearFlag(m_db, &m_error);
+    releaseLock(m_db);
+    return ok;
+}
+
+UpdateFlag checkUpdateFlag(QSqlDatabase &db)
+{
+    bool set = false;
+    QString session;
+    if (!readFlag(db, &set, &session, nullptr))
+        return UpdateFlag::Error;
+    if (!set)
+        return UpdateFlag::Clear;
+    if (session.isEmpty())
+        return UpdateFlag::SetByHand;
+    const int taken = takeLock(db, 0, nullptr);
+    if (taken < 0)
+        return UpdateFlag::Error;
+    if (taken == 0)
+        return UpdateFlag::HeldByRun;
+    // Read again under the lock: the run may have ended meanwhile.
+    UpdateFlag result = UpdateFlag::Clear;
+    if (!readFlag(db, &set, &session, nullptr))
+        result = UpdateFlag::Error;
+    else if (set && session.isEmpty())
+        result = UpdateFlag::SetByHand;
+    else if (set) {
+        result = clearFlag(db, nullptr) ? UpdateFlag::StaleCleared : UpdateFlag::Error;
+        if (result == UpdateFlag::StaleCleared)
+            qWarning().noquote() << "SchemaSetup::checkUpdateFlag - no update runs: the flag left by session" << session
+                                 << "is cleared";
+    }
+    releaseLock(db);
+    return result;
+}
 
 bool runScript(QSqlDatabase &db, const QString &resource, QString *error)
 {
@@ -93,7 +237,7 @@ bool seed(QSqlDatabase &db, const QString &country, QStringList *seedsRun, QStri
     return true;
 }
 
-bool applyPendingMigrations(QSqlDatabase &db, QStringList *applied, QString *error)
+bool applyPendingMigrations(QSqlDatabase &db, QStringList *applied, QString *error, Report *report)
 {
     if (applied)
         applied->clear();
@@ -102,14 +246,37 @@ bool applyPendingMigrations(QSqlDatabase &db, QStringList *applied, QString *err
         setError(error, QStringLiteral("the migration tracker cannot be prepared: ") + db.lastError().text());
         return false;
     }
-    if (pending == 0)
-        return true;
     // The key may not exist before the first migration has created `vars`.
     const bool haveVars = db.tables().contains(QStringLiteral("vars"));
-    if (haveVars)
-        setVar(db, QStringLiteral("updateDbInProgress"), 1);
+    if (pending == 0) {
+        if (haveVars) {
+            const UpdateFlag flag = checkUpdateFlag(db);
+            if (report) {
+                report->staleFlagCleared = flag == UpdateFlag::StaleCleared;
+                report->flagSetByHand = flag == UpdateFlag::SetByHand;
+            }
+        }
+        return true;
+    }
+    if (!haveVars) {
+        // A new database: no other program can be using it yet.
+        const bool ok = TarvoDbMigrator::migrate(db, applied, error);
+        setVar(db, QStringLiteral("updateDbInProgress"), 0);
+        return ok;
+    }
+    UpdateRun run(db);
+    if (!run.isActive()) {
+        setError(error, run.error());
+        return false;
+    }
+    if (report)
+        report->staleFlagCleared = run.clearedStaleFlag();
     const bool ok = TarvoDbMigrator::migrate(db, applied, error);
-    setVar(db, QStringLiteral("updateDbInProgress"), 0);
+    if (!run.finish()) {
+        if (ok)
+            setError(error, QStringLiteral("the update flag cannot be cleared: ") + run.error());
+        return false;
+    }
     return ok;
 }
 
@@ -127,7 +294,7 @@ bool createCurrent(QSqlDatabase &db, Report *report, QString *error)
         return false;
     }
     r.tablesBefore = qMax(0, tableCount(db));
-    if (!applyPendingMigrations(db, &r.migrationsApplied, error))
+    if (!applyPendingMigrations(db, &r.migrationsApplied, error, &r))
         return false;
     r.tablesCreated = qMax(0, tableCount(db) - r.tablesBefore);
     // A database that has just been created gets the rows a new installation starts with.

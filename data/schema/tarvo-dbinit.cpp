@@ -74,6 +74,11 @@ int main(int argc, char *argv[])
         out << "migration applied: " << m << "\n";
     for (const QString &s : std::as_const(report.seedsRun))
         out << "seed data: " << s.mid(6) << "\n";
+    if (report.staleFlagCleared)
+        out << "an interrupted update had left updateDbInProgress set; no update runs, the flag is cleared\n";
+    if (report.flagSetByHand)
+        out << "updateDbInProgress is set with no update running (maintenance mode of the server page); "
+               "left as it is\n";
     if (!ok) {
         err << "tarvo-dbinit: database '" << dbName << "' could not be updated: " << error << "\n";
         return 1;

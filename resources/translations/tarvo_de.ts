@@ -20317,12 +20317,24 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
 
 %1
 
-Patria do mesiacov uzamknutých v uzávierke, preto ostali v zozname sviatkov a ich dochádzka sa neprepočítala.</source>
+Mesiac každého z nich je v uzávierke uzamknutý pre uvedených zamestnancov, preto ostali v zozname sviatkov a uzamknutá dochádzka sa neprepočítala.</source>
         <translation>Nach dem Gesetz Nr. 241/1993 Slg. in der Fassung der Konsolidierungspakete sind diese Tage keine Ruhetage:
 
 %1
 
-Sie liegen in Monaten, die der Abschluss gesperrt hat; deshalb sind sie in der Liste der Feiertage geblieben und ihre Anwesenheit wurde nicht neu berechnet.</translation>
+Der Monat jedes dieser Tage ist für die genannten Mitarbeiter durch den Abschluss gesperrt; deshalb sind sie in der Liste der Feiertage geblieben und die gesperrte Anwesenheit wurde nicht neu berechnet.</translation>
+    </message>
+    <message>
+        <source>Tieto ručne upravené dni pripadli na zrušený deň pracovného pokoja. Ich fond a druh dňa sa teraz riadia kalendárom a ručne zadané hodnoty ostali, no niektoré z nich už nemusia platiť - skontrolujte ich:
+
+%1</source>
+        <translation>Diese von Hand bearbeiteten Tage fielen auf einen gestrichenen Ruhetag. Ihr Fonds und ihre Tagesart folgen jetzt dem Kalender, die von Hand eingegebenen Werte sind geblieben, einige davon stimmen aber womöglich nicht mehr - prüfen Sie sie:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Príznak prebiehajúcej aktualizácie databázy ostal po prerušenej aktualizácii - žiadna aktualizácia neprebieha, príznak bol zrušený</source>
+        <translation>Eine unterbrochene Aktualisierung hatte das Kennzeichen der Datenbankaktualisierung gesetzt gelassen - es läuft keine Aktualisierung, das Kennzeichen wurde gelöscht</translation>
     </message>
     <message>
         <source>Upraviť vzhľad</source>

@@ -20317,12 +20317,24 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
 
 %1
 
-Patria do mesiacov uzamknutých v uzávierke, preto ostali v zozname sviatkov a ich dochádzka sa neprepočítala.</source>
+Mesiac každého z nich je v uzávierke uzamknutý pre uvedených zamestnancov, preto ostali v zozname sviatkov a uzamknutá dochádzka sa neprepočítala.</source>
         <translation>Under Act No. 241/1993 Coll. as amended by the consolidation packages, these days are no days of rest:
 
 %1
 
-They lie in months locked by the closure, so they stayed in the list of holidays and their attendance was not recalculated.</translation>
+The month of each of them is locked by the closure for the employees named, so they stayed in the list of holidays and the locked attendance was not recalculated.</translation>
+    </message>
+    <message>
+        <source>Tieto ručne upravené dni pripadli na zrušený deň pracovného pokoja. Ich fond a druh dňa sa teraz riadia kalendárom a ručne zadané hodnoty ostali, no niektoré z nich už nemusia platiť - skontrolujte ich:
+
+%1</source>
+        <translation>These days edited by hand fell on a withdrawn day of rest. Their fund and kind of day now follow the calendar and the values entered by hand were kept, but some of them may no longer be right - check them:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Príznak prebiehajúcej aktualizácie databázy ostal po prerušenej aktualizácii - žiadna aktualizácia neprebieha, príznak bol zrušený</source>
+        <translation>An interrupted update had left the database update flag set - no update is running, the flag was cleared</translation>
     </message>
     <message>
         <source>Upraviť vzhľad</source>

@@ -1527,6 +1527,8 @@ void FormOptions::on_butApacheStop_clicked()
 void FormOptions::on_cbUpdateInProgress_clicked(bool checked)
 {
     WaitCursor wait;
+    // Set by hand: no migration run's session stands behind it.
+    GlobalSettings::variableDel(QStringLiteral("updateDbInProgress.session"));
     GlobalSettings::variableSet(QStringLiteral("updateDbInProgress"), checked);
 }
 

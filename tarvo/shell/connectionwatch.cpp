@@ -5,6 +5,7 @@
 #include "dialogcountdown.h"
 #include "globalsettings.h"
 #include "processglobals.h"
+#include "schemasetup.h"
 #include "serversetup.h"
 #include "servicecontrol.h"
 #include "shellconfig.h"
@@ -137,8 +138,14 @@ bool ConnectionWatch::runWatchCheck(int *errorNumber)
         emit serviceStateRead(now <= alive + 300 ? 4 : (now <= alive + 900 ? 3 : 2), alive);
     else
         emit serviceStateRead(1, stopped);
-    if (update && !m_isServer && !Shell::forceServer())
-        QTimer::singleShot(0, this, &ConnectionWatch::showUpdateCountdown);
+    if (update && !m_isServer && !Shell::forceServer()) {
+        // A flag whose migration run is gone (killed) ends nobody's work.
+        const SchemaSetup::UpdateFlag flag = SchemaSetup::checkUpdateFlag(m_db);
+        if (flag == SchemaSetup::UpdateFlag::StaleCleared)
+            qWarning("TarvoWindow::checkGoneAway() - the update flag of an interrupted database update was cleared");
+        if (flag != SchemaSetup::UpdateFlag::StaleCleared && flag != SchemaSetup::UpdateFlag::Clear)
+            QTimer::singleShot(0, this, &ConnectionWatch::showUpdateCountdown);
+    }
     return true;
 }
 

@@ -302,11 +302,26 @@ bool DatabaseStart::checkDatabaseMigrate()
     if (Tarvo::debugLevel())
         qDebug("unaplied database migrations: %i", count);
     showStatus(QCoreApplication::translate("TarvoWindow", "Aplikujem databázové migrácie (%1)..").arg(count));
-    setUpdateDbInProgress(true);
-    QCoreApplication::processEvents();
     QString error;
-    const bool ok = count > 0 && TarvoDbMigrator::migrate(m_db, nullptr, &error);
-    setUpdateDbInProgress(false);
+    bool ok = false;
+    if (count > 0) {
+        // The flag is tied to this session's migration lock: a program killed meanwhile leaves
+        // a flag the next start finds unheld.
+        SchemaSetup::UpdateRun run(m_db);
+        if (run.isActive()) {
+            m_updateDbInProgress = true;
+            if (run.clearedStaleFlag())
+                reportStaleUpdateFlag();
+            QCoreApplication::processEvents();
+            ok = TarvoDbMigrator::migrate(m_db, nullptr, &error);
+            if (!run.finish())
+                qWarning("setUpdateDbInProgress() FAILED!");
+            else
+                m_updateDbInProgress = false;
+        } else {
+            error = run.error();
+        }
+    }
     if (!ok) {
         qCritical("TarvoWindow - TarvoDbMigrator::migrate() failed! %s", qPrintable(error));
         showStatus(QCoreApplication::translate("TarvoWindow", "Databázové migrácie sa nepodarilo aplikovať!"), 0, true);
@@ -384,6 +399,14 @@ void DatabaseStart::setUpdateDbInProgress(bool inProgress)
         qWarning("setUpdateDbInProgress() FAILED!");
 }
 
+void DatabaseStart::reportStaleUpdateFlag()
+{
+    qWarning("DatabaseStart - the update flag of an interrupted database update was cleared, no update runs");
+    showStatus(QCoreApplication::translate("TarvoWindow", "Príznak prebiehajúcej aktualizácie databázy ostal po prerušenej "
+                                                          "aktualizácii - žiadna aktualizácia neprebieha, príznak bol zrušený"),
+               30000);
+}
+
 void DatabaseStart::loadGlobalSettings()
 {
     if (Tarvo::debugLevel())
@@ -403,6 +426,14 @@ void DatabaseStart::loadGlobalSettings()
                                       ? values.value(QStringLiteral("kalvet.changeLastCalcMode")).toUInt()
                                       : m_ini->value(QStringLiteral("kalvet/changeLastCalcMode"), 1).toUInt());
     m_updateDbInProgress = countsAsTrue(values.value(QStringLiteral("updateDbInProgress"), false));
+    // A flag whose migration run is gone (killed) blocks nobody.
+    if (m_updateDbInProgress) {
+        const SchemaSetup::UpdateFlag flag = SchemaSetup::checkUpdateFlag(m_db);
+        if (flag == SchemaSetup::UpdateFlag::StaleCleared || flag == SchemaSetup::UpdateFlag::Clear)
+            m_updateDbInProgress = false;
+        if (flag == SchemaSetup::UpdateFlag::StaleCleared)
+            reportStaleUpdateFlag();
+    }
     // Credentials of the service's job API (thin-client operation); never logged.
     ThinClient::setServerToken(m_serverToken);
     ThinClient::setInstallationCredentials(m_ini->value(QStringLiteral("Account/email")).toString(),

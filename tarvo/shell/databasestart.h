@@ -80,6 +80,8 @@ Q_SIGNALS:
 
 private:
     void showStatus(const QString &message, int timeout = 0, bool error = false);
+    // Logs and shows that a flag an interrupted update left was cleared.
+    void reportStaleUpdateFlag();
     QString windowTitle() const;
 
     QSettings *m_ini;

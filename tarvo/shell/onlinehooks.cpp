@@ -247,14 +247,41 @@ void TarvoWindow::showDaysOfRestLeft()
     const QList<DaysOfRest::LeftDay> days = DaysOfRest::takeUntoldLeftDays(db, uint(curAdmin.aid), &ok);
     if (!ok || days.isEmpty())
         return;
-    QStringList lines;
-    for (const DaysOfRest::LeftDay &d : days)
-        lines << QStringLiteral("%1  %2").arg(DaysOfRest::dayOf(d.date).toString(dateFormat()), d.name);
-    UiServices::warning(this, tr("Dni pracovného pokoja"),
-                        tr("Podľa zákona č. 241/1993 Z. z. v znení konsolidačných balíčkov tieto dni nie sú dňami "
-                           "pracovného pokoja:\n\n%1\n\nPatria do mesiacov uzamknutých v uzávierke, preto ostali "
-                           "v zozname sviatkov a ich dochádzka sa neprepočítala.")
-                            .arg(lines.join(QLatin1Char('\n'))));
+    // Kept days by date, with the month and the people it is locked for; edited days one a line.
+    QStringList kept, edited;
+    for (int i = 0; i < days.size();) {
+        const DaysOfRest::LeftDay &d = days.at(i);
+        const QDate day = DaysOfRest::dayOf(d.date);
+        if (d.kind == DaysOfRest::EditedDayToCheck) {
+            edited << QStringLiteral("%1  %2 (%3)").arg(day.toString(dateFormat()), d.person, d.name);
+            ++i;
+            continue;
+        }
+        QStringList people;
+        int j = i;
+        for (; j < days.size() && days.at(j).kind == d.kind && days.at(j).date == d.date; ++j) {
+            if (!days.at(j).person.isEmpty())
+                people << days.at(j).person;
+        }
+        QString line = QStringLiteral("%1  %2").arg(day.toString(dateFormat()), d.name);
+        if (!people.isEmpty())
+            line += QStringLiteral(" (%1: %2)").arg(day.toString(QStringLiteral("MM/yyyy")),
+                                                    people.join(QStringLiteral(", ")));
+        kept << line;
+        i = j;
+    }
+    QStringList parts;
+    if (!kept.isEmpty())
+        parts << tr("Podľa zákona č. 241/1993 Z. z. v znení konsolidačných balíčkov tieto dni nie sú dňami "
+                    "pracovného pokoja:\n\n%1\n\nMesiac každého z nich je v uzávierke uzamknutý pre uvedených "
+                    "zamestnancov, preto ostali v zozname sviatkov a uzamknutá dochádzka sa neprepočítala.")
+                     .arg(kept.join(QLatin1Char('\n')));
+    if (!edited.isEmpty())
+        parts << tr("Tieto ručne upravené dni pripadli na zrušený deň pracovného pokoja. Ich fond a druh dňa sa "
+                    "teraz riadia kalendárom a ručne zadané hodnoty ostali, no niektoré z nich už nemusia platiť "
+                    "- skontrolujte ich:\n\n%1")
+                     .arg(edited.join(QLatin1Char('\n')));
+    UiServices::warning(this, tr("Dni pracovného pokoja"), parts.join(QStringLiteral("\n\n")));
 }
 
 // ---------------------------------------------------------------------------------------------

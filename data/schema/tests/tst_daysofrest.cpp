@@ -6,6 +6,8 @@
 #include "testdatabase.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -119,6 +121,10 @@ private Q_SLOTS:
     void lockedMonths_data();
     void lockedMonths();
     void failedCommitChangesNothing();
+    void editedDayAcrossTheUpgrade_data();
+    void editedDayAcrossTheUpgrade();
+    void closureDecidesPerPersonAndMonth();
+    void oldDumpRestoredGivesTheSame();
 };
 
 void TestDaysOfRest::initTestCase()
@@ -245,9 +251,10 @@ void TestDaysOfRest::migrationMendsTheOpenMonths()
     QVERIFY(runMigration(db, &applied));
     QCOMPARE(applied, QStringList{migration()});
 
-    // The locked September 2025 and everything before it keep their days; the rest is mended.
+    // The locked September 2025 keeps its day; September 2024, which no closure touched, and
+    // the rest are mended.
     QCOMPARE(daysOfRest(db, 2024),
-             (QStringList{"01-01", "01-06", "03-29", "04-01", "05-01", "05-08", "07-05", "08-29", "09-01", "09-15",
+             (QStringList{"01-01", "01-06", "03-29", "04-01", "05-01", "05-08", "07-05", "08-29", "09-15",
                           "11-01", "11-17", "12-24", "12-25", "12-26"}));
     QCOMPARE(daysOfRest(db, 2025),
              (QStringList{"01-01", "01-06", "04-18", "04-21", "05-01", "05-08", "07-05", "08-29", "09-01", "09-15",
@@ -257,7 +264,7 @@ void TestDaysOfRest::migrationMendsTheOpenMonths()
     QCOMPARE(daysOfRest(db, 2027), (QStringList{"01-01", "01-06", "03-26", "03-29", "05-01", "05-08", "07-05",
                                                 "08-29", "09-01", "09-15", "11-01", "12-24", "12-25", "12-26"}));
     QCOMPARE(daysOfRest(db, 2035).size(), 13);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM holidays WHERE rid = 1")), 255 - 25 + 2 + 2);
+    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM holidays WHERE rid = 1")), 255 - 25 + 1 + 2);
     // The administrator's rows as they were.
     QCOMPARE(lines(db, QStringLiteral("SELECT name FROM holidays WHERE `date` IN (?, ?) ORDER BY `date`"),
                    {at(2026, 11, 17), at(2027, 9, 1)}),
@@ -265,7 +272,8 @@ void TestDaysOfRest::migrationMendsTheOpenMonths()
     QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM holidays WHERE rid = 2 AND `date` = ?"), {at(2026, 5, 8)}), 1);
 
     // The calculated days: the locked one keeps its holiday, the open ones lose it and are
-    // marked (the day edited by hand keeps its mark), the others are untouched.
+    // marked (the day edited by hand keeps its mark and, its fund unknown, is listed), the
+    // others are untouched.
     const QString days = QStringLiteral("SELECT uid, dom, `month`, IFNULL(hid, 0) > 0, ok, `lock` FROM atten "
                                         "ORDER BY uid, `date`");
     QCOMPARE(lines(db, days), (QStringList{"1|1|202509|1|1|3", "1|2|202509|0|1|3", "1|17|202511|0|-1|0",
@@ -275,21 +283,24 @@ void TestDaysOfRest::migrationMendsTheOpenMonths()
     QCOMPARE(lines(db, QStringLiteral("SELECT uid, lastCalc FROM people ORDER BY uid")),
              (QStringList{QStringLiteral("1|%1").arg(at(2025, 11, 16)), QStringLiteral("2|%1").arg(at(2026, 12, 30))}));
 
-    // The two days left in the locked period are logged, not told yet.
-    QCOMPARE(lines(db, QStringLiteral("SELECT migration, `day`, `text`, IFNULL(shown, 0), IFNULL(shownBy, 0) "
+    // The day left in the month locked for person 1 and the edited day are logged, not told yet.
+    QCOMPARE(lines(db, QStringLiteral("SELECT migration, `day`, uid, kind, `text`, IFNULL(shown, 0), IFNULL(shownBy, 0) "
                                       "FROM migration_log ORDER BY `day`")),
-             (QStringList{QStringLiteral("%1|%2|Deň ústavy Slovenskej republiky|0|0").arg(migration()).arg(at(2024, 9, 1)),
-                          QStringLiteral("%1|%2|Deň ústavy Slovenskej republiky|0|0").arg(migration()).arg(at(2025, 9, 1))}));
+             (QStringList{QStringLiteral("%1|%2|1|0|Deň ústavy Slovenskej republiky|0|0").arg(migration()).arg(at(2025, 9, 1)),
+                          QStringLiteral("%1|%2|1|1|Sedembolestná Panna Mária|0|0").arg(migration()).arg(at(2026, 9, 15))}));
 
     // Told once: the first call takes them, a later one finds nothing.
     bool ok = false;
     const QList<DaysOfRest::LeftDay> told = DaysOfRest::takeUntoldLeftDays(db, 1, &ok);
     QVERIFY(ok);
     QCOMPARE(told.size(), 2);
-    QCOMPARE(told.at(0).date, at(2024, 9, 1));
-    QCOMPARE(told.at(1).date, at(2025, 9, 1));
-    QCOMPARE(told.at(1).name, QStringLiteral("Deň ústavy Slovenskej republiky"));
-    QCOMPARE(DaysOfRest::dayOf(told.at(1).date), QDate(2025, 9, 1));
+    QCOMPARE(told.at(0).date, at(2025, 9, 1));
+    QCOMPARE(told.at(0).kind, int(DaysOfRest::KeptInLockedMonth));
+    QCOMPARE(told.at(0).uid, 1u);
+    QCOMPARE(told.at(0).name, QStringLiteral("Deň ústavy Slovenskej republiky"));
+    QCOMPARE(DaysOfRest::dayOf(told.at(0).date), QDate(2025, 9, 1));
+    QCOMPARE(told.at(1).date, at(2026, 9, 15));
+    QCOMPARE(told.at(1).kind, int(DaysOfRest::EditedDayToCheck));
     QVERIFY(DaysOfRest::takeUntoldLeftDays(db, 5, &ok).isEmpty());
     QVERIFY(ok);
     QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM migration_log WHERE shownBy = 1 AND shown > 0")), 2);
@@ -310,12 +321,13 @@ void TestDaysOfRest::migrationMendsTheOpenMonths()
     QString error;
     QVERIFY2(DaysOfRest::amend(db, &outcome, &error), qPrintable(error));
     QVERIFY(outcome.removed.isEmpty());
-    QCOMPARE(outcome.left, (QList<qint64>{at(2024, 9, 1), at(2025, 9, 1)}));
+    QCOMPARE(outcome.left, QList<qint64>{at(2025, 9, 1)});
     QVERIFY(outcome.marked.isEmpty());
+    QVERIFY(outcome.toCheck.isEmpty());
     QCOMPARE(snapshot(), before);
 }
 
-// What locks a month: any closure state of a day or of a month record, in that month or later.
+// What locks a month: a closure state of a day or of a month record in that month itself.
 void TestDaysOfRest::lockedMonths_data()
 {
     QTest::addColumn<QString>("setup");
@@ -325,16 +337,11 @@ void TestDaysOfRest::lockedMonths_data()
     const QString month = QStringLiteral("INSERT INTO atten_month (uid, `month`, `status`, days, locks) VALUES (1, ?, ?, 30, 0)");
     QTest::newRow("nothing locked") << QString() << QVariantList() << QList<qint64>();
     QTest::newRow("a checked day of September 2026")
-        << day << QVariantList{at(2026, 9, 30), 202609, 30, 1}
-        << QList<qint64>{at(2024, 9, 1), at(2025, 9, 1), at(2025, 11, 17), at(2026, 5, 8), at(2026, 9, 1), at(2026, 9, 15)};
-    QTest::newRow("a blocked month record of May 2026")
-        << month << QVariantList{202605, 100}
-        << QList<qint64>{at(2024, 9, 1), at(2025, 9, 1), at(2025, 11, 17), at(2026, 5, 8)};
+        << day << QVariantList{at(2026, 9, 30), 202609, 30, 1} << QList<qint64>{at(2026, 9, 1), at(2026, 9, 15)};
+    QTest::newRow("a blocked month record of May 2026") << month << QVariantList{202605, 100} << QList<qint64>{at(2026, 5, 8)};
     QTest::newRow("an open month record of December 2035") << month << QVariantList{203512, 0} << QList<qint64>();
-    // A lock on the last day of August leaves September open.
-    QTest::newRow("a locked 31 August 2026")
-        << day << QVariantList{at(2026, 8, 31), 202608, 31, 3}
-        << QList<qint64>{at(2024, 9, 1), at(2025, 9, 1), at(2025, 11, 17), at(2026, 5, 8)};
+    // A lock on the last day of August leaves September open, and no earlier month is locked by it.
+    QTest::newRow("a locked 31 August 2026") << day << QVariantList{at(2026, 8, 31), 202608, 31, 3} << QList<qint64>();
 }
 
 void TestDaysOfRest::lockedMonths()
@@ -379,8 +386,257 @@ void TestDaysOfRest::failedCommitChangesNothing()
     // Once the server takes commits again, the migration does its work.
     QStringList applied;
     QVERIFY(runMigration(db, &applied));
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM holidays")), 230 + 2);
-    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM migration_log")), 2);
+    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM holidays")), 230 + 1);
+    QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM migration_log")), 1);
+}
+
+namespace {
+
+// Rows of every table, by name.
+QMap<QString, qint64> rowCounts(QSqlDatabase &db)
+{
+    QMap<QString, qint64> out;
+    for (const QString &t : db.tables(QSql::Tables))
+        out.insert(t, scalar(db, QStringLiteral("SELECT COUNT(*) FROM `%1`").arg(t)));
+    return out;
+}
+
+} // namespace
+
+// A person of a group with Saturday and Sunday off worked 8 h on 17 November 2025, a day the old
+// seed still had as a day of rest, and the day was edited by hand: fund 0, a free day, +8:00.
+// Across the upgrade the day's fund and kind of day become the calendar's; the clerk's figures stay,
+// and a figure the new fund makes doubtful lists the day.
+void TestDaysOfRest::editedDayAcrossTheUpgrade_data()
+{
+    QTest::addColumn<int>("groupDays");
+    QTest::addColumn<int>("diff");
+    QTest::addColumn<int>("expFund");
+    QTest::addColumn<QVariantList>("plan"); // fond, locked; empty for none
+    QTest::addColumn<QString>("after");     // hid|fond|freeDay|work|diff|saldo|ok|man
+    QTest::addColumn<bool>("listed");
+    const int h8 = 8 * 3600;
+    QTest::newRow("the calculation's difference") << 96 << h8 << h8 << QVariantList()
+                                                  << QStringLiteral("0|28800|0|28800|0|0|1|1") << false;
+    QTest::newRow("a difference typed by hand") << 96 << 7200 << h8 << QVariantList()
+                                                << QStringLiteral("0|28800|0|28800|7200|7200|1|1") << true;
+    QTest::newRow("a fund nobody knows") << 96 << h8 << 0 << QVariantList()
+                                         << QStringLiteral("0|0|1|28800|28800|28800|1|1") << true;
+    QTest::newRow("a plan typed with the holiday's fund") << 96 << h8 << h8 << QVariantList{0, 1}
+                                                          << QStringLiteral("0|0|1|28800|28800|28800|1|1") << true;
+    QTest::newRow("a planned six-hour day") << 96 << h8 << h8 << QVariantList{6 * 3600, 0}
+                                            << QStringLiteral("0|21600|0|28800|7200|7200|1|1") << false;
+    QTest::newRow("Monday off in the group") << 97 << h8 << h8 << QVariantList()
+                                             << QStringLiteral("0|0|1|28800|28800|28800|1|1") << false;
+}
+
+void TestDaysOfRest::editedDayAcrossTheUpgrade()
+{
+    QFETCH(int, groupDays);
+    QFETCH(int, diff);
+    QFETCH(int, expFund);
+    QFETCH(QVariantList, plan);
+    QFETCH(QString, after);
+    QFETCH(bool, listed);
+    TARVO_TEST_DATABASE(db, "daysofrest_edited");
+    QVERIFY(makeOldDatabase(db));
+    const qint64 nov17 = at(2025, 11, 17);
+    const qint64 hid = hidOf(db, nov17);
+    QVERIFY(hid > 0);
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO groups (gid, name, flexi, rid, days) VALUES (1, 'G1', 0, 1, ?)"),
+                 {groupDays}));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO people (uid, pid, gid, begin, lastCalc, status, surname, name) "
+                                    "VALUES (1, 1, 1, ?, ?, 1, 'Nováková', 'Eva')"),
+                 {at(2025, 8, 1), at(2025, 11, 30)}));
+    // November 2025 as the old version calculated it: 19 working days of 8 h and the holiday.
+    const QString day = QStringLiteral("INSERT INTO atten (uid, `date`, `month`, dom, dow, hid, fond, `work`, diff, saldo, "
+                                       "ok, man, freeDay, expFund) VALUES (1, ?, 202511, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?)");
+    for (int d = 1; d <= 30; ++d) {
+        const QDate date(2025, 11, d);
+        const qint64 ts = at(2025, 11, d);
+        const bool weekend = date.dayOfWeek() >= 6;
+        if (ts == nov17)
+            QVERIFY(exec(db, day, {ts, d, date.dayOfWeek(), hid, 0, 28800, diff, diff, 1, 1, expFund}));
+        else
+            QVERIFY(exec(db, day, {ts, d, date.dayOfWeek(), QVariant(), weekend ? 0 : 28800, weekend ? 0 : 28800, 0,
+                                   0, 0, int(weekend), weekend ? 0 : 28800}));
+    }
+    if (!plan.isEmpty())
+        QVERIFY(exec(db, QStringLiteral("INSERT INTO plan (uid, `day`, fond, locked) VALUES (1, ?, ?, ?)"),
+                     {nov17, plan.at(0), plan.at(1)}));
+    const QString novemberFund = QStringLiteral("SELECT SUM(fond) FROM atten WHERE uid = 1 AND `month` = 202511");
+    const QString edited = QStringLiteral("SELECT IFNULL(hid, 0), fond, freeDay, `work`, diff, saldo, ok, man FROM atten "
+                                          "WHERE uid = 1 AND `date` = ?");
+    const qint64 fundBefore = scalar(db, novemberFund);
+    QCOMPARE(fundBefore, 152 * 3600);
+    const QStringList dayBefore = lines(db, edited, {nov17});
+    const QMap<QString, qint64> before = rowCounts(db);
+
+    QStringList applied;
+    QVERIFY(runMigration(db, &applied));
+    QCOMPARE(applied, QStringList{migration()});
+
+    QCOMPARE(lines(db, edited, {nov17}), QStringList{after});
+    // Every table keeps its rows but the withdrawn seed rows and the log of the days to look at.
+    QMap<QString, qint64> expected = before;
+    expected[QStringLiteral("holidays")] -= 25;
+    expected[QStringLiteral("migration_log")] += listed ? 1 : 0;
+    expected[QStringLiteral("tarvodb_migrations")] += 1;
+    const QMap<QString, qint64> counts = rowCounts(db);
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        QVERIFY2(expected.value(it.key(), -1) == it.value(),
+                 qPrintable(QStringLiteral("%1: %2 rows, %3 expected").arg(it.key()).arg(it.value()).arg(expected.value(it.key(), -1))));
+    QCOMPARE(counts.keys(), expected.keys());
+    QCOMPARE(lines(db, QStringLiteral("SELECT uid, `day`, kind FROM migration_log")),
+             listed ? QStringList{QStringLiteral("1|%1|1").arg(nov17)} : QStringList());
+    QCOMPARE(scalar(db, QStringLiteral("SELECT lastCalc FROM people WHERE uid = 1")), at(2025, 11, 16));
+    if (QByteArray(QTest::currentDataTag()) == "the calculation's difference")
+        QCOMPARE(scalar(db, novemberFund), 160 * 3600);
+    qInfo().noquote() << "edited day before:" << dayBefore.join(QString()) << "after:" << after
+                      << "November fund (h):" << fundBefore / 3600 << "->" << scalar(db, novemberFund) / 3600
+                      << "rows: atten" << before.value(QStringLiteral("atten")) << "->" << counts.value(QStringLiteral("atten"))
+                      << "holidays" << before.value(QStringLiteral("holidays")) << "->"
+                      << counts.value(QStringLiteral("holidays")) << "migration_log"
+                      << before.value(QStringLiteral("migration_log")) << "->" << counts.value(QStringLiteral("migration_log"));
+
+    // A second run changes nothing.
+    const QStringList snapshot = lines(db, QStringLiteral("SELECT * FROM atten ORDER BY id"))
+        + lines(db, QStringLiteral("SELECT * FROM migration_log ORDER BY id"));
+    QVERIFY(exec(db, QStringLiteral("DELETE FROM tarvodb_migrations WHERE version = ?"), {migration()}));
+    QVERIFY(runMigration(db, &applied));
+    QCOMPARE(lines(db, QStringLiteral("SELECT * FROM atten ORDER BY id"))
+                 + lines(db, QStringLiteral("SELECT * FROM migration_log ORDER BY id")),
+             snapshot);
+    QCOMPARE(rowCounts(db), counts);
+}
+
+// The closure locks a person's month, not the database: a company whose data start in August
+// 2025 and whose September 2025 is locked for one person keeps 1 September 2025 for her alone
+// and loses 1 September 2024; a month locked for a person in another region keeps nothing of
+// region 1. The notice names the person and the month.
+void TestDaysOfRest::closureDecidesPerPersonAndMonth()
+{
+    TARVO_TEST_DATABASE(db, "daysofrest_perperson");
+    QVERIFY(makeOldDatabase(db));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO regions (rid, name) VALUES (2, 'Východ')")));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO groups (gid, name, flexi, rid) VALUES (1, 'G1', 0, 1), (2, 'G2', 0, 2)")));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO people (uid, pid, gid, begin, lastCalc, status, surname, name) VALUES "
+                                    "(1, 1, 1, ?, ?, 1, 'Horváth', 'Ján'), (2, 2, 1, ?, ?, 1, 'Kováčová', 'Mária'), "
+                                    "(3, 3, 2, ?, ?, 1, 'Tóth', 'Peter')"),
+                 {at(2025, 8, 1), at(2025, 12, 31), at(2025, 8, 1), at(2025, 12, 31), at(2025, 8, 1), at(2025, 12, 31)}));
+    const qint64 sep2025 = hidOf(db, at(2025, 9, 1));
+    const qint64 nov2025 = hidOf(db, at(2025, 11, 17));
+    const QString day = QStringLiteral("INSERT INTO atten (uid, `date`, `month`, dom, hid, ok, `lock`) VALUES (?, ?, ?, ?, ?, 1, ?)");
+    // Horváth's September is locked; Kováčová's is open; Tóth (region 2) has November locked.
+    QVERIFY(exec(db, day, {1, at(2025, 9, 1), 202509, 1, sep2025, 3}));
+    QVERIFY(exec(db, day, {2, at(2025, 9, 1), 202509, 1, sep2025, 0}));
+    QVERIFY(exec(db, day, {2, at(2025, 11, 17), 202511, 17, nov2025, 0}));
+    QVERIFY(exec(db, day, {3, at(2025, 11, 17), 202511, 17, QVariant(), 3}));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO atten_month (uid, `month`, gid, `status`, days, locks) VALUES "
+                                    "(1, 202509, 1, 3, 30, 90), (3, 202511, 2, 3, 30, 90)")));
+
+    DaysOfRest::Outcome outcome;
+    QString error;
+    QVERIFY2(DaysOfRest::amend(db, &outcome, &error), qPrintable(error));
+    QCOMPARE(outcome.left, QList<qint64>{at(2025, 9, 1)});
+    QVERIFY(outcome.removed.contains(at(2024, 9, 1)));
+    QVERIFY(outcome.removed.contains(at(2025, 11, 17)));
+    QCOMPARE(outcome.marked, QList<uint>{2});
+    QCOMPARE(lines(db, QStringLiteral("SELECT uid, `month`, IFNULL(hid, 0) > 0, ok FROM atten ORDER BY uid, `date`")),
+             (QStringList{"1|202509|1|1", "2|202509|1|1", "2|202511|0|-1", "3|202511|0|1"}));
+
+    bool ok = false;
+    const QList<DaysOfRest::LeftDay> told = DaysOfRest::takeUntoldLeftDays(db, 1, &ok);
+    QVERIFY(ok);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.at(0).date, at(2025, 9, 1));
+    QCOMPARE(told.at(0).person, QStringLiteral("Horváth Ján"));
+    QCOMPARE(told.at(0).kind, int(DaysOfRest::KeptInLockedMonth));
+}
+
+namespace {
+
+// Runs a client program of the server with an owner-only option file; false with its output.
+bool client(const QString &program, const QStringList &args, const QString &in, const QString &out, QString *why)
+{
+    TestDb::Server server;
+    if (!TestDb::server(&server, why))
+        return false;
+    static QTemporaryDir dir;
+    const QString options = dir.filePath(QStringLiteral("client.cnf"));
+    QFile f(options);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QString text = QStringLiteral("[client]\nuser=%1\npassword=%2\n").arg(server.user, server.password);
+    text += server.socket.isEmpty() ? QStringLiteral("host=%1\nport=%2\n").arg(server.host).arg(server.port)
+                                    : QStringLiteral("socket=%1\n").arg(server.socket);
+    f.write(text.toUtf8());
+    f.close();
+    QProcess p;
+    if (!in.isEmpty())
+        p.setStandardInputFile(in);
+    if (!out.isEmpty())
+        p.setStandardOutputFile(out);
+    p.start(program, QStringList{QStringLiteral("--defaults-extra-file=") + options} + args);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        *why = program + QStringLiteral(": ") + QString::fromUtf8(p.readAllStandardError());
+        return false;
+    }
+    return true;
+}
+
+// What the upgrade decides, without the moments it ran at.
+QStringList upgraded(QSqlDatabase &db)
+{
+    return lines(db, QStringLiteral("SELECT * FROM holidays ORDER BY hid"))
+        + lines(db, QStringLiteral("SELECT * FROM atten ORDER BY id"))
+        + lines(db, QStringLiteral("SELECT * FROM atten_month ORDER BY id"))
+        + lines(db, QStringLiteral("SELECT uid, lastCalc, calc FROM people ORDER BY uid"))
+        + lines(db, QStringLiteral("SELECT migration, `day`, uid, kind, `text`, shown FROM migration_log ORDER BY id"));
+}
+
+} // namespace
+
+// A dump of the older version's database restored into an empty one and upgraded gives what
+// the upgrade in place gives.
+void TestDaysOfRest::oldDumpRestoredGivesTheSame()
+{
+    TARVO_TEST_DATABASE(db, "daysofrest_dumped");
+    QVERIFY(makeOldDatabase(db));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO groups (gid, name, flexi, rid) VALUES (1, 'G1', 0, 1)")));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO people (uid, pid, gid, begin, lastCalc, status, surname, name) "
+                                    "VALUES (1, 1, 1, ?, ?, 1, 'Nováková', 'Eva')"),
+                 {at(2025, 8, 1), at(2025, 12, 31)}));
+    const QString day = QStringLiteral("INSERT INTO atten (uid, `date`, `month`, dom, hid, fond, `work`, diff, saldo, ok, "
+                                       "`lock`, man, freeDay, expFund) VALUES (1, ?, ?, ?, ?, 0, 28800, 28800, 28800, 1, ?, ?, 1, 28800)");
+    QVERIFY(exec(db, day, {at(2025, 9, 1), 202509, 1, hidOf(db, at(2025, 9, 1)), 3, 0}));
+    QVERIFY(exec(db, day, {at(2025, 11, 17), 202511, 17, hidOf(db, at(2025, 11, 17)), 0, 1}));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO atten_month (uid, `month`, gid, `status`, days, locks) "
+                                    "VALUES (1, 202509, 1, 3, 30, 90)")));
+
+    QTemporaryDir dir;
+    const QString dump = dir.filePath(QStringLiteral("old.sql"));
+    QString why;
+    QVERIFY2(client(QStringLiteral("mariadb-dump"),
+                    {QStringLiteral("--routines"), QStringLiteral("--triggers"), QStringLiteral("--single-transaction"),
+                     db.databaseName()},
+                    QString(), dump, &why),
+             qPrintable(why));
+    QSqlDatabase restored = TestDb::create(QStringLiteral("daysofrest_restored"), QStringLiteral("daysofrest_restored"));
+    QVERIFY2(restored.isOpen(), qPrintable(TestDb::lastError()));
+    QVERIFY2(client(QStringLiteral("mariadb"), {restored.databaseName()}, dump, QString(), &why), qPrintable(why));
+
+    QStringList applied;
+    QVERIFY(runMigration(db, &applied));
+    QCOMPARE(applied, QStringList{migration()});
+    QVERIFY(runMigration(restored, &applied));
+    QCOMPARE(applied, QStringList{migration()});
+    const QStringList inPlace = upgraded(db);
+    QCOMPARE(upgraded(restored), inPlace);
+    // The upgrade did its work: the edited day got its fund, the locked one kept its holiday.
+    QCOMPARE(lines(db, QStringLiteral("SELECT `month`, IFNULL(hid, 0) > 0, fond, freeDay, diff FROM atten ORDER BY `date`")),
+             (QStringList{"202509|1|0|1|28800", "202511|0|28800|0|0"}));
 }
 
 QTEST_GUILESS_MAIN(TestDaysOfRest)

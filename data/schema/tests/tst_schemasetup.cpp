@@ -5,6 +5,7 @@
 #include "testdatabase.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -50,6 +51,9 @@ private Q_SLOTS:
     void lostTrackerRowIsRecovered();
     void concurrentRunsAreSerialised();
     void updateFlagWhileWaitingForTheLock();
+    void flagOfAKilledDbinit();
+    void flagOfADeadSession_data();
+    void flagOfADeadSession();
     void failedMigrationStopsAndUndoes();
     void unknownTrackerRowsAreKept();
     void putSqlWritesWithoutOverwriting();
@@ -156,7 +160,7 @@ void TestSchemaSetup::columnsMatchTheSchema()
     QStringList live = column(db, "SELECT CONCAT_WS(' ', TABLE_NAME, COLUMN_NAME, REPLACE(COLUMN_TYPE, ' ', '_'), "
                                   "IS_NULLABLE, IFNULL(COLUMN_DEFAULT, '-')) FROM information_schema.COLUMNS "
                                   "WHERE TABLE_SCHEMA = DATABASE() ORDER BY TABLE_NAME, ORDINAL_POSITION");
-    QCOMPARE(live.size(), 600);
+    QCOMPARE(live.size(), 602);
     expected.sort();
     live.sort();
     QStringList missing, unexpected;
@@ -361,13 +365,149 @@ void TestSchemaSetup::updateFlagWhileWaitingForTheLock()
     }
     PendingThread waiting(name);
     waiting.start();
-    QTRY_COMPARE_WITH_TIMEOUT(flag(), QStringLiteral("1"), 20000);
+    // The flag is the lock holder's: one that waits for the lock sets it only once it has it.
+    const auto waitsForTheLock = [&db]() {
+        return scalar(db, "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO LIKE 'SELECT GET_LOCK(%'")
+            .toInt();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(waitsForTheLock(), 1, 20000);
     QVERIFY(!waiting.isFinished());
+    QCOMPARE(flag(), QStringLiteral("0"));
     QVERIFY(q.exec("SELECT RELEASE_LOCK(CONCAT('tarvodb_migrate_', MD5(DATABASE())))"));
     QVERIFY(waiting.wait(30000));
     QVERIFY2(waiting.ok, qPrintable(waiting.error));
     QCOMPARE(waiting.applied, QStringList{"M202403060945_ignore_time_shift"});
     QCOMPARE(flag(), QStringLiteral("0"));
+}
+
+namespace {
+
+QString flagOf(QSqlDatabase &db)
+{
+    return column(db, "SELECT CONCAT(name, '=', value) FROM vars WHERE name LIKE 'updateDbInProgress%' ORDER BY name")
+        .join(QLatin1Char(' '));
+}
+
+bool lockFree(QSqlDatabase &db)
+{
+    return scalar(db, "SELECT IS_FREE_LOCK(CONCAT('tarvodb_migrate_', MD5(DATABASE())))").toInt() == 1;
+}
+
+// Runs tarvo-dbinit on the test database as an administrator would; returns the program.
+QProcess *startDbinit(const QString &dbName, const QString &passwordFile, QObject *parent)
+{
+    TestDb::Server server;
+    TestDb::server(&server);
+    auto *p = new QProcess(parent);
+    p->setProcessChannelMode(QProcess::MergedChannels);
+    QStringList args{"--database", dbName, "--user", server.user, "--password-file", passwordFile};
+    if (!server.socket.isEmpty())
+        args << "--socket" << server.socket;
+    else
+        args << "--host" << server.host << "--port" << QString::number(server.port);
+    p->start(QStringLiteral(TARVO_DBINIT), args);
+    return p;
+}
+
+} // namespace
+
+// tarvo-dbinit killed between setting the flag and its last migration: the server lets its lock go
+// with the session, and the next run finds the flag unheld, says so, migrates and clears it. A
+// desktop start in between finds the flag held while the program lives.
+void TestSchemaSetup::flagOfAKilledDbinit()
+{
+    TARVO_TEST_DATABASE(db, "schema_killed");
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+    const QString name = TestDb::databaseName("schema_killed");
+    TestDb::Server server;
+    QVERIFY(TestDb::server(&server));
+    QTemporaryDir dir;
+    const QString passwordFile = dir.filePath("pass");
+    {
+        QFile f(passwordFile);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        f.write(server.password.toUtf8());
+    }
+    QVERIFY(TestDb::exec(db, QStringLiteral("DELETE FROM tarvodb_migrations WHERE version = ?"), {lastMigration}));
+
+    // The last migration alters `groups`; an open transaction reading it holds the program there.
+    QSqlDatabase reader = QSqlDatabase::cloneDatabase(db, "schema_killed_reader");
+    QVERIFY(reader.open());
+    QVERIFY(reader.transaction());
+    QVERIFY(TestDb::exec(reader, "SELECT COUNT(*) FROM `groups`"));
+    QProcess *dbinit = startDbinit(name, passwordFile, this);
+    QVERIFY(dbinit->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(flagOf(db).startsWith("updateDbInProgress=1 updateDbInProgress.session="), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        scalar(db, "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE INFO LIKE 'ALTER TABLE `groups`%'").toInt(),
+        1, 20000);
+    QCOMPARE(SchemaSetup::checkUpdateFlag(db), SchemaSetup::UpdateFlag::HeldByRun);
+
+    dbinit->kill();
+    QVERIFY(dbinit->waitForFinished());
+    QVERIFY(reader.rollback());
+    reader.close();
+    QTRY_VERIFY_WITH_TIMEOUT(lockFree(db), 20000);
+    QVERIFY(flagOf(db).startsWith("updateDbInProgress=1 "));
+
+    QProcess *again = startDbinit(name, passwordFile, this);
+    QVERIFY(again->waitForFinished(120000));
+    const QString out = QString::fromUtf8(again->readAll());
+    QCOMPARE(again->exitCode(), 0);
+    QVERIFY2(out.contains("an interrupted update had left updateDbInProgress set; no update runs, the flag is cleared"),
+             qPrintable(out));
+    QVERIFY2(out.contains("migration applied: " + lastMigration), qPrintable(out));
+    QVERIFY2(!out.contains("up to date"), qPrintable(out));
+    QCOMPARE(flagOf(db), QStringLiteral("updateDbInProgress=0"));
+    QCOMPARE(TarvoDbMigrator::pendingMigrationCount(db), 0);
+}
+
+// A run whose session died (here: a connection closed without finishing its run) at either
+// moment: before its migrations or after the last one was recorded. A flag set by hand on the
+// server page has no session and stays.
+void TestSchemaSetup::flagOfADeadSession_data()
+{
+    QTest::addColumn<bool>("pending");
+    QTest::addColumn<bool>("byHand");
+    QTest::newRow("before the migrations") << true << false;
+    QTest::newRow("after the last migration") << false << false;
+    QTest::newRow("maintenance mode set by hand") << false << true;
+}
+
+void TestSchemaSetup::flagOfADeadSession()
+{
+    QFETCH(bool, pending);
+    QFETCH(bool, byHand);
+    TARVO_TEST_DATABASE(db, "schema_dead");
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+    if (pending)
+        QVERIFY(TestDb::exec(db, QStringLiteral("DELETE FROM tarvodb_migrations WHERE version = ?"), {lastMigration}));
+    if (byHand) {
+        QVERIFY(TestDb::exec(db, "UPDATE vars SET value = '1' WHERE name = 'updateDbInProgress'"));
+    } else {
+        QSqlDatabase other = QSqlDatabase::cloneDatabase(db, QStringLiteral("schema_dead_") + QTest::currentDataTag());
+        QVERIFY(other.open());
+        // Never finished: the program is gone before it clears the flag.
+        auto *run = new SchemaSetup::UpdateRun(other);
+        QVERIFY(run->isActive());
+        QCOMPARE(SchemaSetup::checkUpdateFlag(db), SchemaSetup::UpdateFlag::HeldByRun);
+        other.close();
+        QTRY_VERIFY_WITH_TIMEOUT(lockFree(db), 20000);
+    }
+    QVERIFY(flagOf(db).startsWith("updateDbInProgress=1"));
+
+    SchemaSetup::Report report;
+    QVERIFY2(SchemaSetup::createCurrent(db, &report, &error), qPrintable(error));
+    QCOMPARE(report.migrationsApplied, pending ? QStringList{lastMigration} : QStringList());
+    QCOMPARE(report.staleFlagCleared, !byHand);
+    QCOMPARE(report.flagSetByHand, byHand);
+    QCOMPARE(report.upToDate(), byHand);
+    QCOMPARE(flagOf(db), byHand ? QStringLiteral("updateDbInProgress=1") : QStringLiteral("updateDbInProgress=0"));
+    QCOMPARE(SchemaSetup::checkUpdateFlag(db), byHand ? SchemaSetup::UpdateFlag::SetByHand : SchemaSetup::UpdateFlag::Clear);
+    QVERIFY(lockFree(db));
 }
 
 void TestSchemaSetup::failedMigrationStopsAndUndoes()

@@ -214,15 +214,25 @@ void TestKalvetEndToEnd::daysOfRestByTheLawMakeTheFund()
     calculate();
     QCOMPARE(funds(), (QList<int>{20 * 28800, 20 * 28800}));
     QCOMPARE(count(holidayDays), 4);
+    // 17 November was then edited by hand: the calculation keeps such a day as it stands.
+    const QString edited = QStringLiteral("SELECT CONCAT_WS('|', IFNULL(hid, 0) > 0, fond, freeDay, man, expFund) "
+                                          "FROM atten WHERE uid = 1 AND `date` = %1").arg(midnightOf(QDate(2026, 11, 17)));
+    QVERIFY(exec(m_db, "UPDATE atten SET man = 1 WHERE uid = 1 AND `date` = ?", {midnightOf(QDate(2026, 11, 17))}));
+    QCOMPARE(scalar(m_db, edited).toString(), QStringLiteral("1|0|1|1|28800"));
 
     DaysOfRest::Outcome outcome;
     QString error;
     QVERIFY2(DaysOfRest::amend(m_db, &outcome, &error), qPrintable(error));
     QCOMPARE(outcome.marked, QList<uint>{1});
+    QVERIFY(outcome.toCheck.isEmpty());
     QCOMPARE(count("SELECT lastCalc FROM people WHERE uid = 1"), int(midnightOf(QDate(2026, 8, 31))));
     calculate();
+    // The edited day, too, is a working day of the shift's fund.
     QCOMPARE(funds(), (QList<int>{22 * 28800, 21 * 28800}));
     QCOMPARE(count(holidayDays), 1);
+    QCOMPARE(scalar(m_db, edited).toString(), QStringLiteral("0|28800|0|1|28800"));
+    // Nothing worked on it: 8 h short, as the other weekdays without passages.
+    QCOMPARE(count("SELECT diff FROM atten WHERE uid = 1 AND `date` = ?", {midnightOf(QDate(2026, 11, 17))}), -28800);
 }
 
 void TestKalvetEndToEnd::groupAccountFollowsTheSystemSetting_data()

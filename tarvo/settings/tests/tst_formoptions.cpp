@@ -1744,8 +1744,11 @@ void TstFormOptions::serviceGroups()
     QVERIFY(!var(QStringLiteral("stopVirto.time")).isValid());
     ui->toolButton->toggle();
     QVERIFY(ui->labMysqlDetail->text().contains(QStringLiteral("path: /usr/sbin/x")));
+    // Maintenance mode set by hand is nobody's migration run: a session left by a killed run goes.
+    QVERIFY(GlobalSettings::variableSet(QStringLiteral("updateDbInProgress.session"), 99));
     ui->cbUpdateInProgress->click();
     QCOMPARE(var(QStringLiteral("updateDbInProgress")).toInt(), 1);
+    QVERIFY(!var(QStringLiteral("updateDbInProgress.session")).isValid());
     ui->cbUpdateInProgress->click();
     QCOMPARE(var(QStringLiteral("updateDbInProgress")).toInt(), 0);
     QVERIFY(screenshot(form, QStringLiteral("settings-server.png"), QSize(1100, 1180)));

@@ -1072,6 +1072,15 @@ private slots:
         QCOMPARE(DialogCountdown::createdCount(), quint8(0));
         Shell::setForceServer(false);
 
+        // A flag whose migration run was killed (its session, and with it the lock, gone) ends
+        // nobody's work: the watch clears it.
+        QVERIFY(exec(m_db, QStringLiteral("REPLACE INTO vars (name, value) VALUES ('updateDbInProgress.session', '4711')")));
+        m_window->checkGoneAway();
+        QCoreApplication::processEvents();
+        QCOMPARE(DialogCountdown::createdCount(), quint8(0));
+        QCOMPARE(scalar(m_db, QStringLiteral("SELECT COUNT(*) FROM vars WHERE name LIKE 'updateDbInProgress%' AND value <> '0'")), 0);
+        QVERIFY(exec(m_db, QStringLiteral("REPLACE INTO vars (name, value) VALUES ('updateDbInProgress', '1')")));
+
         // Postponed: the watch runs again.
         auto answer = [this](bool postpone) {
             auto *poll = new QTimer(this);

@@ -726,6 +726,55 @@ private slots:
         QVERIFY(!w->recalcTimer()->isActive());
     }
 
+    // The update flag of a migration run whose program was killed: nobody holds the run's lock, so
+    // a workstation starts, clears the flag and says so; while the run's session lives it refuses.
+    void updateFlagOfAKilledRun()
+    {
+        delete m_window;
+        m_window = nullptr;
+        const QString name = QStringLiteral("shell_staleflag");
+        QSqlDatabase db = TestDb::create(name, name);
+        if (!db.isOpen())
+            QSKIP("no test database");
+        QString error;
+        QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+        QVERIFY(exec(db, QStringLiteral("REPLACE INTO vars (name, value) VALUES ('updateDbInProgress', '1'), "
+                                        "('updateDbInProgress.session', '4711')")));
+        writeIni(TestDb::databaseName(name));
+        const QString lock = QStringLiteral("CONCAT('tarvodb_migrate_', MD5(DATABASE()))");
+
+        // The run still lives (this connection holds its lock): the start is refused.
+        QVERIFY(exec(db, QStringLiteral("SELECT GET_LOCK(%1, 0)").arg(lock)));
+        m_ui->clear();
+        bool quit = false;
+        {
+            QScopedPointer<TarvoWindow> w(startWindow(false, &quit));
+            QVERIFY(w);
+            QVERIFY(quit);
+            QCOMPARE(m_ui->messages.size(), 1);
+            QVERIFY(m_ui->messages.first().text.startsWith(QStringLiteral("Prebieha aktualizácia databázy")));
+        }
+        QVERIFY(exec(db, QStringLiteral("SELECT RELEASE_LOCK(%1)").arg(lock)));
+
+        // Its session gone, the flag blocks nobody.
+        m_ui->clear();
+        quit = false;
+        QStringList status;
+        QScopedPointer<TarvoWindow> w(startWindow(true, &quit, [&status](TarvoWindow *win) {
+            QObject::connect(win, &TarvoWindow::sigStatusMessage, win,
+                             [&status](const QString &text) { status << text; });
+        }));
+        QVERIFY(w);
+        QVERIFY(!quit);
+        QVERIFY(w->startupFinished());
+        for (const auto &m : std::as_const(m_ui->messages))
+            QVERIFY2(!m.text.startsWith(QStringLiteral("Prebieha aktualizácia databázy")), qPrintable(m.text));
+        QVERIFY2(status.contains(QStringLiteral("Príznak prebiehajúcej aktualizácie databázy ostal po prerušenej "
+                                                "aktualizácii - žiadna aktualizácia neprebieha, príznak bol zrušený")),
+                 qPrintable(status.join(QLatin1Char('\n'))));
+        QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM vars WHERE name LIKE 'updateDbInProgress%' AND value <> '0'")), 0);
+    }
+
     // A database with the older calendar and a locked September 2025 is mended at the start:
     // the administrator with full rights who logs in is told once of the day left in the locked
     // month; one without full rights is not.
@@ -745,9 +794,14 @@ private slots:
                                         "(?, 'Deň boja za slobodu a demokraciu')"),
                      {sep2025, nov2026}));
         // A person no longer employed, whose September 2025 is locked (not calculated at the start).
-        QVERIFY(exec(db, QStringLiteral("INSERT INTO people (uid, pid, begin, status) VALUES (1, 1, 0, 0)")));
+        QVERIFY(exec(db, QStringLiteral("INSERT INTO people (uid, pid, begin, status, surname, name) "
+                                        "VALUES (1, 1, 0, 0, 'Horváth', 'Ján')")));
         QVERIFY(exec(db, QStringLiteral("INSERT INTO atten_month (uid, `month`, `status`, days, locks) "
                                         "VALUES (1, 202509, 3, 30, 90)")));
+        // Her 17 November 2026 was edited by hand, its fund unknown: listed to check.
+        QVERIFY(exec(db, QStringLiteral("INSERT INTO atten (uid, `date`, `month`, dom, hid, ok, man, freeDay) "
+                                        "SELECT 1, `date`, 202611, 17, hid, 1, 1, 1 FROM holidays WHERE `date` = ?"),
+                     {nov2026}));
         QVERIFY(exec(db, QStringLiteral("DELETE FROM tarvodb_migrations WHERE version = ?"),
                      {QLatin1String(DaysOfRest::migrationName)}));
         writeIni(TestDb::databaseName(name));
@@ -763,10 +817,14 @@ private slots:
             return texts;
         };
         QCOMPARE(told().size(), 1);
-        QVERIFY2(told().first().contains(QStringLiteral(":\n\n01.09.2025  Deň ústavy Slovenskej republiky\n\n")),
+        // The day, the month and the person it is locked for.
+        QVERIFY2(told().first().contains(QStringLiteral(":\n\n01.09.2025  Deň ústavy Slovenskej republiky (09/2025: Horváth Ján)\n\n"
+                                                        "Mesiac každého z nich je v uzávierke uzamknutý pre uvedených zamestnancov")),
+                 qPrintable(told().first()));
+        QVERIFY2(told().first().endsWith(QStringLiteral("skontrolujte ich:\n\n17.11.2026  Horváth Ján (Deň boja za slobodu a demokraciu)")),
                  qPrintable(told().first()));
         QCOMPARE(m_ui->messages.last().icon, QMessageBox::Warning);
-        QCOMPARE(scalar(db, QStringLiteral("SELECT shownBy FROM migration_log")), qint64(curAdmin.aid));
+        QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM migration_log WHERE shownBy = ?"), {curAdmin.aid}), 2);
         m_ui->clear();
         w->showDaysOfRestLeft();
         QVERIFY(told().isEmpty());
@@ -777,7 +835,7 @@ private slots:
         curAdmin.status = 1;
         w->showDaysOfRestLeft();
         QVERIFY(told().isEmpty());
-        QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM migration_log WHERE shown IS NULL")), 1);
+        QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM migration_log WHERE shown IS NULL")), 2);
         curAdmin = admin;
         w->showDaysOfRestLeft();
         QCOMPARE(told().size(), 1);
