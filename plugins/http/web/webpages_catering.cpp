@@ -320,13 +320,17 @@ int WebWorker::dbStoreOrderPost(QList<OrderWish> &wishes, QStringList &refusals,
             w.open = q.value(8).toInt() == 1;
         }
         // The person's quantities, read once every row is locked.
-        q.prepare(QStringLiteral("SELECT orderableID, quantity FROM cat_orders WHERE uid = :uid AND orderableID IN (%1)")
+        q.prepare(QStringLiteral("SELECT orderableID, SUM(quantity), COUNT(*) FROM cat_orders WHERE uid = :uid AND orderableID IN (%1) "
+                                 "GROUP BY orderableID")
                       .arg(ids.join(QLatin1Char(','))));
         q.bindValue(QStringLiteral(":uid"), personUid);
         if (!q.exec())
             return fail(q.lastError(), OrderLimitCheckFailed);
-        while (q.next())
-            wishes[index.value(q.value(0).toUInt())].held = q.value(1).toInt();
+        while (q.next()) {
+            OrderWish &held = wishes[index.value(q.value(0).toUInt())];
+            held.held = q.value(1).toInt();
+            held.heldRows = q.value(2).toInt();
+        }
         // The person's branches; an administrator's own as the desktop counts them (0 and 1
         // manage all).
         QSet<uint> persons;
@@ -444,7 +448,7 @@ int WebWorker::dbStoreOrderPost(QList<OrderWish> &wishes, QStringList &refusals,
     for (const OrderWish &w : qAsConst(wishes)) {
         if (w.quantity == w.held)
             continue;
-        const int written = dbAddUpdateDeleteOrder(w.id, w.quantity, w.held > 0, error);
+        const int written = dbAddUpdateDeleteOrder(w.id, w.quantity, w.heldRows, error);
         if (written != OrderWritten)
             return fail(error, written);
     }
@@ -480,13 +484,25 @@ bool WebWorker::checkOrderableLimit(uint orderableId, uint uid, int quantity, in
     return true;
 }
 
-int WebWorker::dbAddUpdateDeleteOrder(uint orderableId, int quantity, bool exists, QSqlError &error)
+// One row of the person's order of the item after the write: the rows held are updated when
+// there is one, replaced by one when there are several (the desktop may have added them).
+int WebWorker::dbAddUpdateDeleteOrder(uint orderableId, int quantity, int rows, QSqlError &error)
 {
+    const bool exists = rows == 1;
     const QString stamp = QStringLiteral("Tarvo:WEB-%1: %2, %3")
                               .arg(session.isAdmin ? QStringLiteral("aid") : QStringLiteral("uid"))
                               .arg(session.id)
                               .arg(QDateTime::currentDateTime().toString(QStringLiteral("d.M.yyyy, H:m:s")));
     QSqlQuery w(db);
+    if (quantity > 0 && rows > 1) {
+        w.prepare(QStringLiteral("DELETE FROM cat_orders WHERE orderableID = :id AND uid = :uid"));
+        w.bindValue(QStringLiteral(":id"), orderableId);
+        w.bindValue(QStringLiteral(":uid"), personUid);
+        if (!w.exec()) {
+            error = w.lastError();
+            return OrderFailed;
+        }
+    }
     if (quantity == 0) {
         w.prepare(QStringLiteral("DELETE FROM cat_orders WHERE orderableID = :id AND uid = :uid"));
     } else {

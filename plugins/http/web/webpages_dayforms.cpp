@@ -1077,6 +1077,7 @@ bool WebWorker::processInterForm()
             return false;
         }
         if (!group.shiftRecords.contains(shiftKey) && ref <= 0) {
+            qCritical("No duration!");
             addAlert(t("Nepodarilo sa vypočítať dĺžku celodenného prerušenia"), QStringLiteral("error"));
             return false;
         }

@@ -433,7 +433,7 @@ QList<PlanDayCell> WebWorker::planCells(const QString &days, const char *caller,
     return cells;
 }
 
-bool WebWorker::guardPlanWrite(const QList<PlanDayCell> &cells, bool foreign, uint gid, uint shift)
+bool WebWorker::guardPlanWrite(const QList<PlanDayCell> &cells, bool foreign, uint gid, uint shift, bool anyShift)
 {
     if (!session.isValid() || !mayEditPlan()) {
         addAlert(t("Na zobrazenie stránky nemáte dostatočné oprávnenia"), QStringLiteral("error"));
@@ -462,7 +462,8 @@ bool WebWorker::guardPlanWrite(const QList<PlanDayCell> &cells, bool foreign, ui
         addAlert(t("Skupina neexistuje!"), QStringLiteral("error"));
         return false;
     }
-    bool hasShift = false;
+    // Without a shift named the records take the days' own plan or the group's reference fund.
+    bool hasShift = anyShift;
     for (const ShiftRecord &s : group.shiftRecords)
         hasShift = hasShift || (s.shift != 0 && s.shift == shift && s.shift <= group.shifts);
     if (!hasShift) {
@@ -698,7 +699,7 @@ bool WebWorker::processPlanEntranceForm()
         addAlert(t("Neplatný typ prerušenia!"), QStringLiteral("error"));
         return false;
     }
-    if (!guardPlanWrite(cells, foreign, gid, shift ? shift : 1))
+    if (!guardPlanWrite(cells, foreign, gid, shift, shift == 0))
         return false;
     const int n = dbMakeAllDayEntrance(gid, iid, uchar(shift), post.value(QStringLiteral("days")));
     if (n > 0)

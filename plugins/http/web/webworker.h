@@ -374,7 +374,7 @@ protected:
     // The one check of every plan write, before anything is written: the right, the people, the
     // unlocked days, and (for `gid`) a group that exists, a shift of it and people of it. A
     // refusal gets its alert.
-    bool guardPlanWrite(const QList<PlanDayCell> &cells, bool foreign, uint gid, uint shift);
+    bool guardPlanWrite(const QList<PlanDayCell> &cells, bool foreign, uint gid, uint shift, bool anyShift = false);
     // The shared plan writer's lines under the web's names and debug level.
     PlanWriterLog planLog(const char *function) const;
     GroupRecord loadGroupById(uint gid);
@@ -407,6 +407,7 @@ protected:
         QString type;
         QString name;
         int held = 0;               // the person's quantity before the post
+        int heldRows = 0;           // the person's order rows of the item (the desktop may keep several)
     };
     // Why the session may not order for `requested` (empty: it may). The one rights check of
     // the order form, before anything is read.
@@ -419,7 +420,7 @@ protected:
     // when it cannot be checked. Runs in the write's transaction, the item's row locked.
     bool checkOrderableLimit(uint orderableId, uint uid, int quantity, int &remaining, uint &limit);
     // Writes the person's quantity of the item inside the caller's transaction (0 deletes).
-    int dbAddUpdateDeleteOrder(uint orderableId, int quantity, bool exists, QSqlError &error);
+    int dbAddUpdateDeleteOrder(uint orderableId, int quantity, int rows, QSqlError &error);
     QString htmlInfoButton(uint orderableId) const;
     QString htmlCateringPage(int offset, const QList<QPair<uint, QString>> &branches);
 

@@ -45,6 +45,7 @@ private slots:
     void guard();
     void postsAtOnce();
     void doubleSubmit();
+    void heldRowsBecomeOne();
 
 private:
     WebClient loggedIn(const QString &id, const QString &pass);
@@ -618,6 +619,20 @@ void TestWebCatering::doubleSubmit()
         delete t;
     }
     QCOMPARE(orders(true), first);
+}
+
+// The rows the person already has of an item (one of quantity 0, or several the desktop added)
+// end as one row of the posted quantity.
+void TestWebCatering::heldRowsBecomeOne()
+{
+    QVERIFY(TestDb::exec(db, "INSERT INTO cat_orders (orderableID, uid, quantity, ordered) VALUES "
+                             "(11, 101, 0, 'zero'), (12, 101, 1, 'one'), (12, 101, 1, 'two')"));
+    WebClient c = loggedIn("1001", "emp-pass1");
+    const QString token = csrfOf(c.get("/tarvo/catering/3"));
+    const WebResponse r = c.post("/tarvo/catering/3", {{"csrf", token}, {"formName", "orderForm"}, {"personUid", "101"},
+                                                       {"11", "1"}, {"12", "1"}, {"apply", ""}});
+    QVERIFY2(r.text().contains("Zmeny úspešne uložené."), qPrintable(r.text().right(1500)));
+    QCOMPARE(orders(), QString("11:101:1,12:101:1"));
 }
 
 QTEST_GUILESS_MAIN(TestWebCatering)
