@@ -750,6 +750,23 @@ void TestRecalcPerson::handFigures_data()
             << ""
             << "";
 
+    // 15. A split day: on Thursday 14 January 07:00-11:00 and 17:00-21:00, the slices outside the
+    // shift accepted as work in the day dialog. Neither part reaches the six hours after which the
+    // break is deducted, and the six hours between them are longer than the break: 8:00 worked,
+    // no break.
+    QTest::newRow("15 split day without a break")
+        << quint32(DayWorker) << jan(1) << jan(14)
+        << Steps{in(DayWorker, 14, "07:00"), out(DayWorker, 14, "11:00"), in(DayWorker, 14, "17:00"),
+                 out(DayWorker, 14, "21:00"), accept(DayWorker, 14, "07:00"), accept(DayWorker, 14, "17:00")}
+        << DayFigures{{jan(14), "work=8:00 diff=0:00 inters=M"}}
+        // Eight working days to the 14th at 8:00, one worked.
+        << "work=8:00 fund=64:00 diff=-56:00 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
+        << ""
+        << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00"
+        << "worked=08:00 vacation=00:00 overtime=00:00"
+        << ""
+        << "";
+
     // 6. Passages corrected in the day dialog and a vacation by an approved request: on Tuesday
     // 12 January an arrival typed as 07:50 is changed to 08:00 and a departure at 12:00 added by
     // mistake is deleted; 25-26 January are a vacation asked for and approved.
