@@ -98,16 +98,21 @@ qint64 tripsBackTheSameDay(const PersonCalcContext &ctx, const AttenRecord &R,
 }
 
 // The time that entitles to the break counts by continuous stretches: the day's records one
-// after another, where a gap at least as long as the break is the break and begins a new
-// stretch. Answers the longest stretch, or -1 when the day's records do not add up to the time
-// the day counted (it is then taken whole).
+// after another, where a gap without any record at least as long as the break is the break and
+// begins a new stretch (an interruption between two parts keeps them one stretch). Answers the
+// longest stretch's entitling time, or -1 when the day's records do not add up to the time the
+// day counted (it is then taken whole).
 qint64 longestEntitlingStretch(const PersonCalcContext &ctx, const AttenRecord &R, qint64 breakLen)
 {
     if (breakLen <= 0)
         return -1;
     QList<const AttenDataRecord *> trips;
     tripsBackTheSameDay(ctx, R, &trips);
-    QList<QPair<qint64, qint64>> pieces; // start, seconds
+    struct Piece {
+        qint64 from, length, entitling;
+        bool operator<(const Piece &o) const { return from < o.from; }
+    };
+    QList<Piece> pieces;
     qint64 counted = 0;
     const auto effectiveIid = [&ctx](const AttenDataRecord &a) {
         if (!a.man)
@@ -119,10 +124,9 @@ qint64 longestEntitlingStretch(const PersonCalcContext &ctx, const AttenRecord &
     const auto take = [&](const AttenDataRecord &a, bool isTrip) {
         if (a.del || a.duration <= 0 || (a.flags & AdrDisplayOnly) || a.bookDay != R.date)
             return;
-        if (!isTrip && !ctx.attributes(effectiveIid(a)).lunch)
-            return;
-        pieces << qMakePair(qint64(a.from), qint64(a.duration));
-        if (!isTrip)
+        const bool lunchAttr = ctx.attributes(effectiveIid(a)).lunch;
+        pieces << Piece{qint64(a.from), qint64(a.duration), (lunchAttr || isTrip) ? qint64(a.duration) : 0};
+        if (lunchAttr)
             counted += a.duration;
     };
     for (const AttenDataRecord *a : qAsConst(ctx.adrList))
@@ -132,15 +136,17 @@ qint64 longestEntitlingStretch(const PersonCalcContext &ctx, const AttenRecord &
             take(*m, false);
     if (counted != R.lunchAttrTime)
         return -1;
-    std::sort(pieces.begin(), pieces.end());
+    std::stable_sort(pieces.begin(), pieces.end());
     qint64 longest = 0;
     qint64 stretch = 0;
     qint64 end = 0;
-    for (const auto &[from, length] : qAsConst(pieces)) {
-        if (stretch > 0 && from - end >= breakLen)
+    bool first = true;
+    for (const Piece &p : qAsConst(pieces)) {
+        if (!first && p.from - end >= breakLen)
             stretch = 0;
-        stretch += length;
-        end = qMax(end, from + length);
+        first = false;
+        stretch += p.entitling;
+        end = qMax(end, p.from + p.length);
         longest = qMax(longest, stretch);
     }
     return longest;
