@@ -4,6 +4,7 @@
 #include "attendatasqlmodel.h"
 #include "datahelpers.h"
 #include "globaldefaults.h"
+#include "standbytime.h"
 #include "texthelpers.h"
 #include "timehelpers.h"
 
@@ -158,16 +159,39 @@ bool AttendanceSqlModel::matchesCategory(int row) const
     }
 }
 
+// A day's standby split at its next midnight: the seconds on the day and those past it.
+QPair<qint64, qint64> AttendanceSqlModel::standbyParts(int row) const
+{
+    const qint64 day = raw(row, ColDay).toLongLong();
+    const qint64 begin = raw(row, ColReadBegin).toLongLong();
+    qint64 end = raw(row, ColReadEnd).toLongLong();
+    // Past midnight the end is stored either before the begin or with a day added.
+    if (end >= 86400 && end - 86400 < begin)
+        end -= 86400;
+    const qint64 length = standbySeconds(day, begin, end);
+    const QDate date = QDateTime::fromSecsSinceEpoch(day).date();
+    const qint64 dayLength = date.addDays(1).startOfDay().toSecsSinceEpoch() - date.startOfDay().toSecsSinceEpoch();
+    const qint64 past = qBound<qint64>(0, begin + length - dayLength, length);
+    return {length - past, past};
+}
+
 QString AttendanceSqlModel::intersText(int row) const
 {
     const QString inters = raw(row, ColInters).toString();
-    const qint64 begin = raw(row, ColReadBegin).toLongLong();
-    const qint64 end = raw(row, ColReadEnd).toLongLong();
-    if (begin == end)
+    // By calendar day: the part of the day before's standby after midnight is this day's.
+    qint64 standby = standbyParts(row).first;
+    if (row > 0) {
+        const int uidColumn = record().indexOf(QStringLiteral("uid"));
+        const QDate date = QDateTime::fromSecsSinceEpoch(raw(row, ColDay).toLongLong()).date();
+        if (raw(row - 1, ColDay).toLongLong() == date.addDays(-1).startOfDay().toSecsSinceEpoch()
+            && (uidColumn < 0 || raw(row - 1, uidColumn) == raw(row, uidColumn)))
+            standby += standbyParts(row - 1).second;
+    }
+    if (standby <= 0)
         return inters;
     const qint64 wore = raw(row, ColWore).toLongLong();
-    const QString part = wore == 0 ? secsToString(end - begin)
-                                   : QStringLiteral("%1 / %2").arg(secsToString(wore), secsToString(end - begin));
+    const QString part = wore == 0 ? secsToString(standby)
+                                   : QStringLiteral("%1 / %2").arg(secsToString(wore), secsToString(standby));
     return QStringLiteral("%1%2[%3 = %4]")
         .arg(inters, inters.isEmpty() ? QString() : QStringLiteral(" "), text(QT_TR_NOOP("POH")), part);
 }

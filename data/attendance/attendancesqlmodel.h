@@ -70,6 +70,7 @@ private:
     QVariant raw(int row, int col) const { return QSqlQueryModel::data(index(row, col), Qt::DisplayRole); }
     bool matchesCategory(int row) const;
     QString intersText(int row) const;
+    QPair<qint64, qint64> standbyParts(int row) const;
     QString text(const char *source) const;
 
     int m_dayCategory = -1;

@@ -56,6 +56,7 @@ void AttendanceSummary::calculateSums()
     qint32 currentSaldo = 0;
     quint8 daysWithFund = 0;
     quint8 fundHolidays = 0;
+    quint8 workedFundHolidays = 0;
     quint8 weekHolidaysToCredit = 0;
     quint8 weekendHolidaysToCredit = 0;
     quint8 holidaysOnRefWorkdays = 0;
@@ -102,6 +103,8 @@ void AttendanceSummary::calculateSums()
             if (fundHoliday) {
                 add("holidaysWorked", qint32(premium));
                 ++fundHolidays;
+                if (work > 0)
+                    ++workedFundHolidays;
                 if (fund == 0 && !flagFree) {
                     if (groupWorkday && holidayInWeekIntoFund)
                         ++weekHolidaysToCredit;
@@ -176,7 +179,8 @@ void AttendanceSummary::calculateSums()
     sums[QStringLiteral("plan_saldo")] = planSaldo;
     const int refWorkdays = countClearedWeekdayBits(freeRefDaysMask);
     sums[QStringLiteral("weekFund")] = qint32(average) * refWorkdays;
-    sums[QStringLiteral("holidays")] = noHolidays ? 0 : qint32(fundHolidays * dayFund);
+    // The holidays not worked: a holiday worked is paid as work.
+    sums[QStringLiteral("holidays")] = noHolidays ? 0 : qint32((fundHolidays - workedFundHolidays) * dayFund);
     qint32 worked = extraWork + sums.value(QStringLiteral("work"));
     if (holidayInWeekIntoFund)
         worked += sums.value(QStringLiteral("holidays"));
@@ -204,7 +208,9 @@ qint64 MonthDays::fundWithHolidays() const
 {
     if (fundHolidays <= 0)
         return monthFund;
-    return monthFund + holidayFund * (fundHolidays - creditedHolidays) / fundHolidays;
+    // The month record's holiday fund holds the holidays not worked; each holiday has its day fund.
+    const qint64 dayFund = notWorkedHolidays > 0 ? holidayFund / notWorkedHolidays : avgDayFund;
+    return monthFund + dayFund * (fundHolidays - creditedHolidays);
 }
 
 bool loadMonthDays(uint uid, uint monthKey, MonthDays *out, const QSqlDatabase &db)
@@ -276,6 +282,8 @@ bool loadMonthDays(uint uid, uint monthKey, MonthDays *out, const QSqlDatabase &
             if (q.value(3).toUInt() != 0 && freeDay && (!groupFree || creditFree)) {
                 ++out->fundHolidays;
                 out->fundHolidayDays.append(q.value(8).toInt());
+                if (work == 0)
+                    ++out->notWorkedHolidays;
                 if (fond == 0 && !(flags & 1) && (groupFree ? creditFree : creditWeekday))
                     ++out->creditedHolidays;
             }

@@ -56,10 +56,11 @@ private:
 struct MonthDays
 {
     qint64 monthFund = 0;     // the month record's fund
-    qint64 holidayFund = 0;   // the fund of the holidays below (`holidays` of the month record)
+    qint64 holidayFund = 0;   // the fund of the holidays below not worked (`holidayFond` of the month record)
     int workingDays = 0;      // days that are not free
     int fundHolidays = 0;     // holidays on the group's working days, and on its free days when it funds them
     QList<int> fundHolidayDays; // their days of the month
+    int notWorkedHolidays = 0; // of those, the ones without work
     int creditedHolidays = 0; // of those, the ones the month fund already holds
     int daysWithFund = 0;
     qint64 avgDayFund = 0;    // the month fund over the days it covers

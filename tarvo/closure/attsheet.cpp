@@ -111,7 +111,6 @@ struct AttenSheet::LoadRun {
     uint monthEnd = 0;
     int monthKey = 0;
     QString letterA;
-    QSet<int> weekdayHolidays;
     QHash<uint, QString> shortcuts;
     QHash<uint, QString> payrollNumbers;
     qint64 totalWork = 0;
@@ -125,6 +124,7 @@ struct AttenSheet::PersonMonth {
     QHash<int, qint64> work, overtime;
     QHash<int, double> fund, refFund;
     QSet<int> employed; // days of the employment (the month record counts no others)
+    QSet<int> fundHolidays; // holidays on the group's working days
 };
 
 int AttenSheet::load(const QList<Person> &people, uint monthBegin, uint monthEnd)
@@ -152,20 +152,10 @@ int AttenSheet::load(const QList<Person> &people, uint monthBegin, uint monthEnd
     return int(people.size());
 }
 
-// The month's weekday holidays, the interruption shortcuts and the payroll numbers.
+// The interruption shortcuts and the payroll numbers.
 void AttenSheet::loadLookups(LoadRun &run) const
 {
     QSqlQuery q;
-    q.prepare(QStringLiteral("SELECT date FROM holidays WHERE date >= ? AND date < ?"));
-    q.addBindValue(run.monthBegin);
-    q.addBindValue(run.monthEnd);
-    q.exec();
-    while (q.next()) {
-        const QDate d = QDateTime::fromSecsSinceEpoch(q.value(0).toLongLong()).date();
-        if (d.dayOfWeek() <= 5)
-            run.weekdayHolidays.insert(d.day());
-    }
-    logError(q);
     q.exec(QStringLiteral("SELECT iid, shortcut FROM inters"));
     while (q.next())
         run.shortcuts.insert(q.value(0).toUInt(), q.value(1).toString());
@@ -200,8 +190,14 @@ AttenSheet::PersonMonth AttenSheet::loadPersonMonth(const LoadRun &run, uint uid
     }
     logError(q);
 
-    q.prepare(QStringLiteral("SELECT  dom, work, inters, fond, saldo, diff, saldo_p, dow, expFund, ok  FROM atten a "
-                             "WHERE uid = ? AND a.date >= ? AND a.date < ? ORDER BY a.date"));
+    // A holiday not worked: a holiday on a working day of the person's group (on its days off too
+    // where the group counts holidays there into the fund), without work; as the month counts it.
+    q.prepare(QStringLiteral("SELECT a.dom, a.work, a.inters, a.fond, a.saldo, a.diff, a.saldo_p, a.dow, a.expFund, a.ok, "
+                             "a.hid > 0 AND (a.freeDay OR (a.flags & 1 AND a.fond = 0)) AND NOT IFNULL(g.noHolidays, 0) "
+                             "AND ((IFNULL(g.days, 96) & (1 << (a.dow - 1))) = 0 OR IFNULL(g.hwFund, 0)) fundHoliday "
+                             "FROM atten a LEFT JOIN people p ON p.uid = a.uid LEFT JOIN groups_month gm ON gm.uid = a.uid "
+                             "AND gm.month = a.month LEFT JOIN `groups` g ON g.gid = IFNULL(gm.gid, p.gid) "
+                             "WHERE a.uid = ? AND a.date >= ? AND a.date < ? ORDER BY a.date"));
     q.addBindValue(uid);
     q.addBindValue(run.monthBegin);
     q.addBindValue(run.monthEnd);
@@ -214,6 +210,8 @@ AttenSheet::PersonMonth AttenSheet::loadPersonMonth(const LoadRun &run, uint uid
         pm.overtime.insert(dom, q.value(6).toLongLong());
         if (!(q.value(9).toInt() & 0x60))
             pm.employed.insert(dom);
+        if (q.value(10).toBool())
+            pm.fundHolidays.insert(dom);
     }
     logError(q);
     return pm;
@@ -296,7 +294,7 @@ void AttenSheet::addDays(LoadRun &run, const PersonMonth &pm, QVariantMap &rec)
         run.dayTotals[d] += w;
         const double dayRef = pm.refFund.value(d, 0.0);
         const QList<Interrupt> list = pm.inters.value(d);
-        if (run.weekdayHolidays.contains(d) && w == 0 && pm.employed.contains(d)) {
+        if (pm.fundHolidays.contains(d) && w == 0 && pm.employed.contains(d)) {
             ++holidaysMissed;
             holidayFund += o.fund2Value > 0 ? double(o.fund2Value) : dayRef;
         }

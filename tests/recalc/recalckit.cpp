@@ -744,19 +744,28 @@ QString bookingFaults(QSqlDatabase &db)
     }
 
     // A day's worked time is the time of the worked intervals booked on it, and the month's is
-    // its days'.
+    // its days'. Of a business trip calculated after the shift, the day's limit of worked time
+    // may leave a part out: such a day's worked time lies between its other worked intervals and
+    // all of them.
     QHash<QString, qint64> worked;  // "uid day" -> seconds
-    q.exec(QStringLiteral("SELECT d.uid, d.`from`, d.duration FROM atten_data d JOIN inters i ON i.iid = d.iid "
+    QHash<QString, qint64> trips;   // "uid day" -> seconds of calculated trips among them
+    q.exec(QStringLiteral("SELECT d.uid, d.`from`, d.duration, d.man = 0 AND i.next = 1 AND i.lunch = 0 AND i.aliasWork = 0 "
+                          "AND d.iid > 1 AND d.iid < 1000 FROM atten_data d JOIN inters i ON i.iid = d.iid "
                           "WHERE d.del = 0 AND d.duration > 0 AND i.work = 1"));
     while (q.next()) {
         const qint64 d = bookedDays.value(q.value(0).toUInt()).dayOf(q.value(1).toLongLong());
         worked[dayKey(q.value(0).toUInt(), d)] += q.value(2).toLongLong();
+        if (q.value(3).toBool())
+            trips[dayKey(q.value(0).toUInt(), d)] += q.value(2).toLongLong();
     }
     int works = 0;
     q.exec(QStringLiteral("SELECT uid, `date`, work FROM atten ORDER BY uid, `date`"));
     while (q.next()) {
-        const qint64 rows = worked.value(dayKey(q.value(0).toUInt(), q.value(1).toLongLong()));
-        if (rows != q.value(2).toLongLong() && ++works <= 6)
+        const QString key = dayKey(q.value(0).toUInt(), q.value(1).toLongLong());
+        const qint64 rows = worked.value(key);
+        const qint64 work = q.value(2).toLongLong();
+        const bool tripCut = trips.value(key) > 0 && work < rows && work >= rows - trips.value(key);
+        if (rows != work && !tripCut && ++works <= 6)
             out << QStringLiteral("person %1 %2: worked %3 s, the worked intervals booked on the day %4 s")
                        .arg(q.value(0).toUInt())
                        .arg(QDateTime::fromSecsSinceEpoch(q.value(1).toLongLong()).date().toString(Qt::ISODate))

@@ -14,6 +14,8 @@
 // where it differs from the card.
 // The web's month summary reads the month record's columns shown here.
 #include "attencard.h"
+#include "attsheet.h"
+#include "attendancesummary.h"
 #include "attendancesqlmodel.h"
 #include "dialogatten.h"
 #include "dialogattendata.h"
@@ -50,6 +52,7 @@
 #include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QtTest>
 
@@ -545,6 +548,9 @@ private slots:
     void handFigures_data();
     void handFigures();
 
+    void holidaysNotWorkedAgree_data();
+    void holidaysNotWorkedAgree();
+
 private:
     friend void HandCases::personCases();
     IKalvetPlugin *plugin = nullptr;
@@ -750,6 +756,23 @@ void TestRecalcPerson::handFigures_data()
             << ""
             << "";
 
+    // 15. A split day: on Thursday 14 January 07:00-11:00 and 17:00-21:00, the slices outside the
+    // shift accepted as work in the day dialog. Neither part reaches the six hours after which the
+    // break is deducted, and the six hours between them are longer than the break: 8:00 worked,
+    // no break.
+    QTest::newRow("15 split day without a break")
+        << quint32(DayWorker) << jan(1) << jan(14)
+        << Steps{in(DayWorker, 14, "07:00"), out(DayWorker, 14, "11:00"), in(DayWorker, 14, "17:00"),
+                 out(DayWorker, 14, "21:00"), accept(DayWorker, 14, "07:00"), accept(DayWorker, 14, "17:00")}
+        << DayFigures{{jan(14), "work=8:00 diff=0:00 inters=M"}}
+        // Eight working days to the 14th at 8:00, one worked.
+        << "work=8:00 fund=64:00 diff=-56:00 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
+        << ""
+        << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00"
+        << "worked=08:00 vacation=00:00 overtime=00:00"
+        << ""
+        << "";
+
     // 6. Passages corrected in the day dialog and a vacation by an approved request: on Tuesday
     // 12 January an arrival typed as 07:50 is changed to 08:00 and a departure at 12:00 added by
     // mistake is deleted; 25-26 January are a vacation asked for and approved.
@@ -787,6 +810,84 @@ void TestRecalcPerson::handFigures()
 {
     QFETCH(Steps, steps);
     HandCases::checkPersonCase(plugin, steps);
+}
+
+// The holidays not worked, one figure wherever it is shown: the overview (and the card and
+// the web, which read the same month record), the card as the print-time preview recalculates
+// it, the monthly export's line and the attendance record's column. 1 and 6 January are
+// holidays on weekdays.
+void TestRecalcPerson::holidaysNotWorkedAgree_data()
+{
+    QTest::addColumn<quint32>("uid");
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<QString>("hours"); // by hand
+    // At work on the 6th: only the 1st is a holiday not worked.
+    QTest::newRow("day worker at work on a holiday")
+        << quint32(DayWorker) << Steps{in(DayWorker, 6, "08:00"), out(DayWorker, 6, "16:30")} << "8:00";
+    // The night group free on Fridays: the 1st is a day off, the 6th a holiday not worked.
+    QTest::newRow("night worker off on a holiday")
+        << quint32(NightWorker) << Steps{groupSetting(2, "days", 96 | 16)} << "7:30";
+}
+
+void TestRecalcPerson::holidaysNotWorkedAgree()
+{
+    QFETCH(quint32, uid);
+    QFETCH(Steps, steps);
+    QFETCH(QString, hours);
+    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_person_holidays"));
+    GlobalSettings::setDatabase(db);
+    QString why;
+    QVERIFY2(HandCases::createPersonCompany(db, jan(1), QDate(), &why), qPrintable(why));
+    QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
+    for (const auto &step : steps) {
+        QList<Mark> marks{{uid, quint32(midnight(jan(1)))}};
+        QVERIFY2(step(marks, &why), qPrintable(why));
+        QVERIFY(Recalc::writeWindowMarks(db, marks));
+        QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
+    }
+
+    QStringList shown;
+    {
+        const QVariantMap filter{{QStringLiteral("person"), uid}, {QStringLiteral("month"), QStringLiteral("01 / 2027")}};
+        FormDochMesPrehlad form(nullptr, nullptr, nullptr, filter);
+        form.init();
+        shown << QStringLiteral("overview ") + hm(timeStringToSecs(form.daysModel->item(4, 1)->text()));
+    }
+    const auto card = [&](FakeAtten *preview) {
+        AttenCard c(nullptr);
+        c.setDatabase(db);
+        AttenCard::Person p;
+        p.uid = uid;
+        c.load(p, 202701, uint(midnight(jan(1))), uint(midnight(QDate(2027, 2, 1))), preview);
+        return hm(c.monthSums.value(QStringLiteral("holidays")));
+    };
+    shown << QStringLiteral("card ") + card(nullptr);
+    FakeAtten preview;
+    shown << QStringLiteral("preview ") + card(&preview);
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("month.xlsx"));
+        QCOMPARE(writeMonthAttenXls(uid, QStringLiteral("0101 - Test"), jan(1), true, file), MonthExportResult::Saved);
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral("-c"), QStringLiteral("import sys, openpyxl\n"
+                                                      "for r in openpyxl.load_workbook(sys.argv[1]).active.iter_rows(values_only=True):\n"
+                                                      "    if len(r) > 7 and isinstance(r[1], str) and r[1].strip() == 'sviatok': print(r[7])"),
+                 file});
+        QVERIFY(p.waitForFinished(60000));
+        const QString line = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+        shown << QStringLiteral("export ") + hm(timeStringToSecs(line));
+    }
+    {
+        AttenSheet sheet;
+        AttenSheet::Person p;
+        p.uid = uid;
+        QCOMPARE(sheet.load({p}, uint(midnight(jan(1))), uint(midnight(QDate(2027, 2, 1)))), 1);
+        const QVariant s = sheet.pages().value(0).value(0).value(QStringLiteral("int1"));
+        shown << QStringLiteral("record ") + hm(qint64(s.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble() * 3600 + 0.5));
+    }
+    QCOMPARE(shown, (QStringList{"overview " + hours, "card " + hours, "preview " + hours, "export " + hours,
+                                 "record " + hours}));
 }
 
 QStringList HandCases::personFigures(QSqlDatabase db, bool manualMark)

@@ -211,23 +211,34 @@ void TestRecalcTrips::tripFromTheDayDialog_data()
         << QStringLiteral("08:00") << 0 << 1;
 
     // Tuesday 07:00-16:00, then on the trip; back at 02:00 and gone at once. The day keeps its
-    // shift (8:00 after the break), the half hour after it not accepted, the trip 16:00-02:00
-    // booked as the trip up to the day's limit of worked time, 12:00 (4:00 of it); the return
-    // makes no work on Wednesday.
+    // shift (8:00 after the break), the half hour after it not accepted, and the trip its whole
+    // length, 16:00-02:00; of it, work only up to the day's limit of worked time, 12:00 (4:00 of
+    // the trip). The return makes no work on Wednesday.
+    const QList<Passage> tripToTwo = {
+        {tue, "07:00", work, 1}, {tue, "16:00", trip, 0}, {wed, "02:00", work, 1}, {wed, "02:00", work, 0}};
     QTest::newRow("trip after the shift, back at 02:00")
-        << false
-        << QList<Passage>{{tue, "07:00", work, 1}, {tue, "16:00", trip, 0}, {wed, "02:00", work, 1}, {wed, "02:00", work, 0}}
-        << DayFigures{{tue, QStringLiteral("work 12:00 diff 04:00 [O 00:30] [SLC 04:00] [! 00:30]")},
+        << false << tripToTwo
+        << DayFigures{{tue, QStringLiteral("work 12:00 diff 04:00 [O 00:30] [SLC 10:00] [! 00:30]")},
                                 {wed, QStringLiteral("work 00:00 diff -08:00")}}
         << QStringLiteral("12:00") << 0 << 1;
 
-    // The same with the limit set to 10:00 in the settings: 2:00 of the trip are booked.
+    // The same with the limit set to 10:00 in the settings: 2:00 of the trip are work.
     QTest::newRow("trip after the shift, back at 02:00, a limit of 10:00")
-        << false
-        << QList<Passage>{{tue, "07:00", work, 1}, {tue, "16:00", trip, 0}, {wed, "02:00", work, 1}, {wed, "02:00", work, 0}}
-        << DayFigures{{tue, QStringLiteral("work 10:00 diff 02:00 [O 00:30] [SLC 02:00] [! 00:30]")},
+        << false << tripToTwo
+        << DayFigures{{tue, QStringLiteral("work 10:00 diff 02:00 [O 00:30] [SLC 10:00] [! 00:30]")},
                                 {wed, QStringLiteral("work 00:00 diff -08:00")}}
         << QStringLiteral("10:00") << 10 * 3600 << 1;
+
+    // The same with Wednesday's own shift after it: the hours at home between the return and the
+    // arrival are no presence, and Wednesday is its shift.
+    const QList<Passage> tripThenShift = tripToTwo + QList<Passage>{{wed, "07:00", work, 1}, {wed, "15:30", work, 0}};
+    const DayFigures tripThenShiftDays = {
+        {tue, QStringLiteral("work 12:00 diff 04:00 [O 00:30] [SLC 10:00] [! 00:30]")},
+        {wed, QStringLiteral("work 08:00 diff 00:00 [O 00:30]")}};
+    QTest::newRow("trip after the shift, back at 02:00, Wednesday's shift after")
+        << false << tripThenShift << tripThenShiftDays << QStringLiteral("20:00") << 0 << 1;
+    QTest::newRow("Wednesday's shift after the trip, a group without shifts")
+        << false << tripThenShift << tripThenShiftDays << QStringLiteral("20:00") << 0 << 0;
 }
 
 void TestRecalcTrips::tripFromTheDayDialog()

@@ -93,9 +93,10 @@ private slots:
             << Settings{true, false}
             << QVariantMap{{"workdaysCount", 1}, {"holidaysCount", 1}, {"monthFund", 28800}, {"holidays", 28800},
                            {"holidaysRefCount", 1}, {"holidaysInWeekRefCnt", 1}};
+        // Worked on, the holiday is in the fund but no holiday not worked.
         QTest::newRow("weekday holiday credited into the fund")
             << QList<Row>{with(freeDay(3, 3600), "hid", 4), day(4, 28800, 0)} << Settings{true, false}
-            << QVariantMap{{"monthFund", 57600}, {"holidays", 28800}, {"holidaysWorked", 3600},
+            << QVariantMap{{"monthFund", 57600}, {"holidays", 0}, {"holidaysWorked", 3600},
                            {"avgDayFund", 28800}, {"saldo", 0}};
         QTest::newRow("Saturday holiday without the weekend setting")
             << QList<Row>{with(freeDay(6, 3600), "hid", 4)} << Settings{}

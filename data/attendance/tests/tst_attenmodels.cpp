@@ -1,5 +1,6 @@
 // Day rows, intervals and sums as the day and month screens show them; checking days and the
 // stored month record.
+#include "attencard.h"
 #include "attendancesqlmodel.h"
 #include "attendatasqlmodel.h"
 #include "attenrepository.h"
@@ -155,6 +156,46 @@ private slots:
         QCOMPARE(model.attenValue(1, QStringLiteral("date")).toLongLong(), midnight(day.addDays(1)));
         QVERIFY(!model.attenValue(3, QStringLiteral("leave")).isValid());
         QVERIFY(!model.attenValue(0, QStringLiteral("nothing")).isValid());
+    }
+
+    // A standby over midnight is shown by calendar day, whichever way its end is stored (before
+    // the begin, or with a day added): 20:00-06:00 gives 4:00 on its day and 6:00 on the next,
+    // and a day with a standby of its own adds the part carried in. The day list, the card and
+    // the cards printed for several people show the same.
+    void standbyOverMidnightByCalendarDay()
+    {
+        addDay(day, "readBegin, readEnd", {72000, 21600});
+        addDay(day.addDays(1), "readBegin, readEnd", {72000, 108000});
+        addDay(day.addDays(2), "inters", {"D"});
+        addDay(day.addDays(3), "readBegin, readEnd, wore", {3600, 10800, 1800});
+        const QStringList expected = {"[POH = 04:00]", "[POH = 10:00]", "D [POH = 06:00]", "[POH = 00:30 / 02:00]"};
+        AttendanceSqlModel model;
+        model.uid = 1;
+        model.dateFrom = int(midnight(day));
+        model.dateTo = int(midnight(day.addDays(4)));
+        model.refresh();
+        QCOMPARE(model.rowCount(), 4);
+        QStringList shown;
+        for (int r = 0; r < model.rowCount(); ++r)
+            shown << model.data(model.index(r, AttendanceSqlModel::ColInters)).toString();
+        QCOMPARE(shown, expected);
+
+        AttenCard::Person person;
+        person.uid = 1;
+        const uint from = uint(midnight(day)), to = uint(midnight(day.addDays(4)));
+        AttenCard card(nullptr);
+        card.setDatabase(db);
+        QVERIFY(card.load(person, 202403, from, to, nullptr) >= 0);
+        AttenCard cards(nullptr);
+        cards.setDatabase(db);
+        QList<QList<QPair<QString, QString>>> inters;
+        QVERIFY(cards.loadStored({person}, 202403, from, to, &inters));
+        for (const AttenCard *c : {&card, &cards}) {
+            QStringList printed;
+            for (const QVariantMap &d : c->dayLists.value(0))
+                printed << d.value(QStringLiteral("inters")).toString();
+            QCOMPARE(printed, expected);
+        }
     }
 
     void dayRowColours()

@@ -68,6 +68,7 @@ struct PersonCalcContext::AdrFold {
     ShiftRecord shift;
     AttenRecord *N = nullptr;
     const InterruptAttributes *attr = nullptr;
+    qint64 counted = -1; // seconds of the record that count on the days, -1: all of them
     qint64 c = 0;      // seconds counted on this day
     qint64 carry = 0;  // seconds carried to the next day
     bool shiftSplit = false;
@@ -207,9 +208,8 @@ void PersonCalcContext::adjustVacationUnits(AdrFold &f)
 }
 
 // A business trip after the shift is work only up to the day's limit of worked time (the
-// automatic break that the day's work will give taken into account); the rest is not booked.
-// A trip entered by hand counts as typed: it is stored as typed, and what sums the stored
-// records must find what the day holds.
+// automatic break that the day's work will give taken into account); the rest is not counted.
+// The trip's record keeps its whole length. A trip entered by hand counts as typed.
 void PersonCalcContext::limitTripAfterShift(AdrFold &f)
 {
     AttenDataRecord &adr = f.adr;
@@ -226,7 +226,7 @@ void PersonCalcContext::limitTripAfterShift(AdrFold &f)
             : 0;
         const qint64 room = qMax<qint64>(0, qint64(settings.workLimit) + pendingBreak - qint64(R.work));
         if (adr.duration > room)
-            adr.duration = qint32(room);
+            f.counted = room;
     }
 }
 
@@ -235,9 +235,9 @@ void PersonCalcContext::splitAtMidnight(AdrFold &f)
 {
     AttenRecord &R = f.R;
     const qint64 nextDay = f.nextDay;
-    f.c = f.adr.duration;
+    f.c = f.counted >= 0 ? qMin<qint64>(f.counted, f.adr.duration) : f.adr.duration;
     f.adrStart = f.adr.from;
-    f.adrEnd = f.adrStart + f.adr.duration;
+    f.adrEnd = f.adrStart + f.c;
     if (group.worked == 1) {
         if (f.adrEnd > nextDay) {
             f.carry = f.c;

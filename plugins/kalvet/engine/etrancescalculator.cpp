@@ -402,7 +402,12 @@ bool EtrancesCalculator::closeDay(const InterruptRecord &cur, const InterruptRec
             ctx.openAdr = -1;
             return false;
         }
-        if (PersonCalcContext::isOpenAdr(A) && !closeOpenAtDayChange(cur, newDay))
+        // Time not accepted from an arrival left again the same minute ended there: the hours
+        // at home until the next day's passage are no presence.
+        if (PersonCalcContext::isOpenAdr(A) && A.iid == InterUnrecognised && prev.type == PassageExit
+            && qint64(prev.date) >= qint64(A.from))
+            ctx.openAdr = -1;
+        else if (PersonCalcContext::isOpenAdr(A) && !closeOpenAtDayChange(cur, newDay))
             return true;
     }
     transitionDays(cur, prev, newDay);

@@ -3,6 +3,8 @@
 #include "engine/kalvet.h"
 #include "engine/personcalccontext.h"
 
+#include <algorithm>
+
 // ---- overtime annulment ----------------------------------------------------------------
 
 void AnnulOvertimePostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
@@ -74,7 +76,8 @@ namespace {
 
 // Seconds of the day's business trips the person came back from to work on the same day: working
 // time inside the day, which entitles to the day's break as the work around it does.
-qint64 tripsBackTheSameDay(const PersonCalcContext &ctx, const AttenRecord &R)
+qint64 tripsBackTheSameDay(const PersonCalcContext &ctx, const AttenRecord &R,
+                           QList<const AttenDataRecord *> *trips = nullptr)
 {
     const qint64 next = tsNextDayStart(R.date);
     qint64 sum = 0;
@@ -86,10 +89,67 @@ qint64 tripsBackTheSameDay(const PersonCalcContext &ctx, const AttenRecord &R)
         for (const InterruptRecord &p : ctx.passages)
             if (p.type == PassageEntry && ctx.isWorkLike(p.iid) && qint64(p.date) >= end && qint64(p.date) < next) {
                 sum += a->duration;
+                if (trips)
+                    trips->append(a);
                 break;
             }
     }
     return sum;
+}
+
+// The time that entitles to the break counts by continuous stretches: the day's records one
+// after another, where a gap without any record at least as long as the break is the break and
+// begins a new stretch (an interruption between two parts keeps them one stretch). Answers the
+// longest stretch's entitling time, or -1 when the day's records do not add up to the time the
+// day counted (it is then taken whole).
+qint64 longestEntitlingStretch(const PersonCalcContext &ctx, const AttenRecord &R, qint64 breakLen)
+{
+    if (breakLen <= 0)
+        return -1;
+    QList<const AttenDataRecord *> trips;
+    tripsBackTheSameDay(ctx, R, &trips);
+    struct Piece {
+        qint64 from, length, entitling;
+        bool operator<(const Piece &o) const { return from < o.from; }
+    };
+    QList<Piece> pieces;
+    qint64 counted = 0;
+    const auto effectiveIid = [&ctx](const AttenDataRecord &a) {
+        if (!a.man)
+            for (const AttenDataRecord *m : qAsConst(ctx.manualAdrs))
+                if (m->manualUsed && m->from == a.from && m->duration == a.duration - a.rounded)
+                    return m->iid;
+        return a.iid;
+    };
+    const auto take = [&](const AttenDataRecord &a, bool isTrip) {
+        if (a.del || a.duration <= 0 || (a.flags & AdrDisplayOnly) || a.bookDay != R.date)
+            return;
+        const bool lunchAttr = ctx.attributes(effectiveIid(a)).lunch;
+        pieces << Piece{qint64(a.from), qint64(a.duration), (lunchAttr || isTrip) ? qint64(a.duration) : 0};
+        if (lunchAttr)
+            counted += a.duration;
+    };
+    for (const AttenDataRecord *a : qAsConst(ctx.adrList))
+        take(*a, trips.contains(a));
+    for (const AttenDataRecord *m : qAsConst(ctx.manualAdrs))
+        if (!m->manualUsed)
+            take(*m, false);
+    if (counted != R.lunchAttrTime)
+        return -1;
+    std::stable_sort(pieces.begin(), pieces.end());
+    qint64 longest = 0;
+    qint64 stretch = 0;
+    qint64 end = 0;
+    bool first = true;
+    for (const Piece &p : qAsConst(pieces)) {
+        if (!first && p.from - end >= breakLen)
+            stretch = 0;
+        first = false;
+        stretch += p.entitling;
+        end = qMax(end, p.from + p.length);
+        longest = qMax(longest, stretch);
+    }
+    return longest;
 }
 
 } // namespace
@@ -234,7 +294,12 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
             reduce(R.night, shift.break_len);
     };
     R.breakFrom = R.breakLength = R.break2From = R.break2Length = 0;
-    const qint64 entitling = R.lunchAttrTime + tripsBackTheSameDay(ctx, R);
+    qint64 entitling = R.lunchAttrTime + tripsBackTheSameDay(ctx, R);
+    if (shift.break_auto != 0 && R.lunch == 0) {
+        const qint64 stretch = longestEntitlingStretch(ctx, R, shift.break_len);
+        if (stretch >= 0)
+            entitling = qMin(entitling, stretch);
+    }
 
     if (shift.break_auto != 0 && R.lunch == 0) {
         if (entitling <= qint64(shift.break_auto)) {

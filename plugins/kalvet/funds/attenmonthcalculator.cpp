@@ -428,7 +428,8 @@ AttenMonthCalculator::MonthRow AttenMonthCalculator::monthRecord(const MonthSums
     rec[M_workDaysVal] = m.workDaysVal;
     rec[M_day6sum] = qint32(m.day6);
     rec[M_day7sum] = qint32(m.day7);
-    rec[M_holidayFond] = m.grpNoHolidays ? 0 : qint32(m.fundHolidays * dayFund);
+    // The holidays not worked: a holiday worked is paid as work.
+    rec[M_holidayFond] = m.grpNoHolidays ? 0 : qint32((m.fundHolidays - m.workedFundHolidays) * dayFund);
     rec[M_holidaySum] = m.holidaySum;
     rec[M_wta] = m.wta;
     rec[M_wtaPlus] = m.wtaPlus;

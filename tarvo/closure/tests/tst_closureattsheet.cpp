@@ -103,6 +103,8 @@ void TestClosureAttSheet::initTestCase()
                    "VALUES (1, ?, 202403, ?, ?, 1, ?, ?, ?, ?)",
              {at(d), d, day.dayOfWeek(), fond, d == 29 ? 28800 : 0, work, d == 1 ? 1800 : 0}));
     }
+    // The holidays' days as the calculation marks them: free, with the holiday's id.
+    QVERIFY(exec(m_db, "UPDATE atten a JOIN holidays h ON h.`date` = a.`date` SET a.hid = h.hid, a.freeDay = 1 WHERE a.uid = 1"));
     QVERIFY(exec(m_db, "INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (1, 8, ?, 7200, 0), (1, 3, ?, 28800, 0), "
                "(1, 2, ?, 1800, 0), (1, 9, ?, 3600, 0), (1, 8, ?, 3600, 1), (1, 1, ?, 3600, 0)",
          {at(1, 8), at(5, 6), at(6, 11), at(7, 14), at(8, 9), at(9, 9)}));
