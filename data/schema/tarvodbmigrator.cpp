@@ -169,6 +169,11 @@ MigrationMap TarvoDbMigrator::buildMigrations()
     // locked months stay and are logged for the administrators.
     add(QLatin1String(DaysOfRest::migrationName),
         {sql(DaysOfRest::logTableSql()), CommandPtr(new DaysOfRest::AmendCommand)});
+    // The calculation stores each day's holiday, Saturday and Sunday hours by calendar day where
+    // they differ from its work (NULL: the day's work), for the month record and the exports.
+    add(QStringLiteral("M202701011300_atten_premiumWork"),
+        {column(QStringLiteral("atten"), plainColumn(QStringLiteral("premiumWork"), QStringLiteral("INT"),
+                                                     Column::Nullable | Column::Unsigned))});
     // The tables' own comments, as the schema names them.
     add(QStringLiteral("M202612311400_table_comments"),
         {sql(QStringLiteral("ALTER TABLE `groups` COMMENT = 'workgroups (departments)'")),
