@@ -23,7 +23,9 @@ inline QByteArray resultDigest(const QSqlDatabase &db)
         {"plan", "uid, day, id"},
         {"people", "uid"},
     };
-    static const QStringList volatileColumns = {"id", "fmid", "created", "edited", "lct", "calc"};
+    // The calendar-day hours have a digest of their own (premiumDigest), so that this one
+    // compares with builds that did not store them.
+    static const QStringList volatileColumns = {"id", "fmid", "created", "edited", "lct", "calc", "premiumWork"};
     QCryptographicHash hash(QCryptographicHash::Md5);
     for (const auto &t : tables) {
         QSqlQuery q(db);
@@ -44,6 +46,20 @@ inline QByteArray resultDigest(const QSqlDatabase &db)
             hash.addData("\n");
         }
     }
+    return hash.result().toHex();
+}
+
+// The stored holiday, Saturday and Sunday hours of the days where they differ from the work,
+// as lines "uid|date|hours" in key order.
+inline QByteArray premiumDigest(const QSqlDatabase &db)
+{
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT uid, `date`, premiumWork FROM atten WHERE premiumWork IS NOT NULL ORDER BY uid, `date`")))
+        return QByteArray("error: atten");
+    while (q.next())
+        hash.addData(q.value(0).toByteArray() + '|' + q.value(1).toByteArray() + '|' + q.value(2).toByteArray() + '\n');
     return hash.result().toHex();
 }
 

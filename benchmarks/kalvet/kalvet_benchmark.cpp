@@ -282,6 +282,18 @@ QByteArray memoryDigest(const MockDB &db)
     return hash.result().toHex();
 }
 
+// The same lines as BenchDigest::premiumDigest, from the in-memory run.
+QByteArray memoryPremiumDigest(const MockDB &db)
+{
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    for (auto person = db.atten.cbegin(); person != db.atten.cend(); ++person)
+        for (const AttenRecord &r : *person)
+            if (r.premiumWork >= 0)
+                hash.addData(QByteArray::number(r.uid) + '|' + QByteArray::number(r.date) + '|'
+                             + QByteArray::number(r.premiumWork) + '\n');
+    return hash.result().toHex();
+}
+
 long peakRssKb()
 {
     rusage usage{};
@@ -362,6 +374,7 @@ int main(int argc, char **argv)
     std::printf("  person-months per second: %.0f\n", people * 1000.0 / ms);
     std::printf("  peak memory: %ld MB (after generating: %ld MB)\n", rssAfter / 1024, rssBefore / 1024);
     std::printf("  result digest: %s\n", memoryDigest(db).constData());
+    std::printf("  premium hours digest: %s\n", memoryPremiumDigest(db).constData());
     if (!withDb)
         return days > 0 ? 0 : 1;
 
@@ -405,6 +418,7 @@ int main(int argc, char **argv)
         std::printf("  CPU: client %.2f s (%.0f %% of the wall time)\n", cpuUsed.client, cpuUsed.client * 1e5 / double(dbMs));
     std::printf("  peak memory: %ld MB\n", peakRssKb() / 1024);
     std::printf("  result digest: %s\n", BenchDigest::resultDigest(sql).constData());
+    std::printf("  premium hours digest: %s (the in-memory run's above)\n", BenchDigest::premiumDigest(sql).constData());
     // The floor of this schema: the same day and attendance rows written with one INSERT … SELECT
     // each into empty tables of the same definition and indexes.
     QSqlQuery floor(sql);

@@ -1,6 +1,5 @@
 #include "attendancemockmodel.h"
 
-#include "funds/premiumhours.h"
 #include "preview/mockdb.h"
 #include "texthelpers.h"
 #include "timehelpers.h"
@@ -76,7 +75,7 @@ QVariant AttendanceMockModel::attenValue(int row, const QString &f) const
     if (f == QLatin1String("inters"))
         return r.inters;
     if (f == QLatin1String("premiumWork"))
-        return uint(premium.value(keys.at(row), r.work));
+        return uint(r.premiumWork >= 0 ? r.premiumWork : r.work);
     if (f == QLatin1String("shiftStr"))
         return r.shift == 0 ? QStringLiteral("-") : planCellText(r.shift, r.flags, r.fond != 0, r.freeDay);
     return QVariant();
@@ -87,39 +86,6 @@ void AttendanceMockModel::trimToRange(uint firstMidnight, uint lastMidnight)
     if (mockDB->attenRecords.isEmpty())
         return;
     keys.clear();
-    // The premium hours by calendar day, while the days around the range are still there.
-    premium.clear();
-    QHash<quint32, QList<PremiumHours::Interval>> worked;
-    for (const AttenDataRecord &a : qAsConst(mockDB->attenDataRecords)) {
-        if (a.duration <= 0 || !mockDB->interruptAttributes.value(quint16(a.iid)).work)
-            continue;
-        qint64 day = tsDayStart(quint32(a.from));
-        if (!a.man && (a.flags & AdrBookedDayBefore))
-            day = tsPrevDayStart(day);
-        worked[a.uid] << PremiumHours::Interval{day, qint64(a.from), qint64(a.from) + a.duration};
-    }
-    for (auto w = worked.cbegin(); w != worked.cend(); ++w) {
-        QHash<qint64, PremiumHours::Day> days;
-        for (const AttenRecord &r : qAsConst(mockDB->attenRecords))
-            if (r.uid == w.key()) {
-                PremiumHours::Day &day = days[r.date];
-                day.work = qint64(r.work);
-                day.byCalendar = (r.flags & AttenSplitAtMidnight) != 0;
-                if (r.breakLength)
-                    day.breaks << PremiumHours::Span{qint64(r.breakFrom), qint64(r.breakFrom) + r.breakLength};
-                if (r.break2Length)
-                    day.breaks << PremiumHours::Span{qint64(r.break2From), qint64(r.break2From) + r.break2Length};
-            }
-        QSet<qint64> carriedInto;
-        for (const AttenRecord &r : qAsConst(mockDB->attenRecords))
-            if (r.uid == w.key() && (r.flags & AttenCarriedFromPrevious))
-                carriedInto.insert(r.date);
-        QList<PremiumHours::Interval> intervals = w.value();
-        PremiumHours::bookOnNextDays(intervals, days, carriedInto);
-        const QHash<qint64, qint64> hours = PremiumHours::byCalendarDay(intervals, days);
-        for (auto h = hours.cbegin(); h != hours.cend(); ++h)
-            premium.insert(QStringLiteral("%1_%2").arg(w.key()).arg(h.key()), h.value());
-    }
     QStringList removed;
     for (auto it = mockDB->attenRecords.constBegin(); it != mockDB->attenRecords.constEnd(); ++it) {
         if (it->date >= firstMidnight && it->date < lastMidnight)

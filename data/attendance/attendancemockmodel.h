@@ -23,7 +23,6 @@ public:
 private:
     MockDB *mockDB;
     QStringList keys;
-    QHash<QString, qint64> premium; // holiday, Saturday and Sunday hours where they differ from work
 };
 
 // Seconds per interruption type (work and lunch left out) of the recalculated intervals.

@@ -83,7 +83,7 @@ void AttendanceSqlModel::refresh()
         "saldo_c, a.date day, a.ok, hid, IF(h.localName IS NULL OR h.localName='', h.name, CONCAT_WS('', h.name, "
         "' (', h.localName, ')')) holiday, a.lock, a.inters, bonus, a.note, a.id, a.freeDay, fond, man, checked, "
         "readBegin, IF(readEnd < readBegin, readEnd + 86400, readEnd) readEnd, flags, wore, manOvertime, acWta, "
-        "overtimeNote%4 FROM atten a LEFT JOIN holidays h USING(hid) WHERE uid%1 AND a.date >= %2 AND a.date < %3 "
+        "overtimeNote%4, COALESCE(premiumWork, work) premiumWork FROM atten a LEFT JOIN holidays h USING(hid) WHERE uid%1 AND a.date >= %2 AND a.date < %3 "
         "ORDER BY %5a.date")
                             .arg(uids.isEmpty() ? QStringLiteral("= %1").arg(uid)
                                                 : QStringLiteral(" IN (%1)").arg(idList(uids)))

@@ -1,54 +1,44 @@
 #include "premiumdays.h"
 
-#include "funds/premiumdayreader.h"
-#include "tarvodbsettings.h"
-
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QtDebug>
 
-#include <memory>
-
 namespace PremiumDays {
-
-namespace {
-
-bool groupsPlanEnabled(const QSqlDatabase &db)
-{
-    const QString v = TarvoDbSettings(db).variableGet(QStringLiteral("groupsPlanEnabled")).toString().trimmed();
-    return v.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || v.toLongLong() != 0;
-}
-
-} // namespace
 
 bool read(const QSqlDatabase &db, const QList<uint> &uids, qint64 begin, qint64 end, Days &days)
 {
     days.clear();
     if (end <= begin)
         return true;
-    const bool groupsPlan = groupsPlanEnabled(db);
-    const PremiumHours::Statements statements = [&db](const QString &sql) {
-        auto q = std::make_shared<QSqlQuery>(db);
-        q->prepare(sql);
-        return q;
-    };
-    // Month by month, as the month record reads them, so that a day has the same hours here.
-    const QDate firstDay = QDateTime::fromSecsSinceEpoch(begin).date();
-    const QDate lastDay = QDateTime::fromSecsSinceEpoch(end - 1).date();
-    for (const uint uid : uids) {
-        if (uid == 0)
-            continue;
-        for (QDate month(firstDay.year(), firstDay.month(), 1); month <= lastDay; month = month.addMonths(1)) {
-            QHash<qint64, qint64> hours;
-            std::shared_ptr<QSqlQuery> failed;
-            if (!PremiumHours::readMonth(statements, groupsPlan, uid, month, hours, &failed)) {
-                qCritical().noquote() << "PremiumDays::read -" << failed->lastError().text();
-                return false;
-            }
-            for (auto it = hours.cbegin(); it != hours.cend(); ++it)
-                if (it.key() >= begin && it.key() < end)
-                    days.insert({uid, it.key()}, it.value());
+    QList<uint> people;
+    for (const uint uid : uids)
+        if (uid != 0)
+            people << uid;
+    // The figures the calculation stored with each day (the days whose hours differ from their
+    // work), for a chunk of people at a time.
+    constexpr int Chunk = 500;
+    for (int first = 0; first < people.size(); first += Chunk) {
+        const QList<uint> chunk = people.mid(first, Chunk);
+        QStringList marks;
+        for (int i = 0; i < chunk.size(); ++i)
+            marks << QStringLiteral("?");
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT uid, `date`, premiumWork FROM atten WHERE uid IN (%1) AND `date` >= ? AND "
+                                 "`date` < ? AND premiumWork IS NOT NULL")
+                      .arg(marks.join(QLatin1Char(','))));
+        for (const uint uid : chunk)
+            q.addBindValue(uid);
+        q.addBindValue(begin);
+        q.addBindValue(end);
+        if (!q.exec()) {
+            qCritical().noquote() << "PremiumDays::read - SQL ERROR:" << q.lastError().text();
+            return false;
         }
+        while (q.next())
+            days.insert({q.value(0).toUInt(), q.value(1).toLongLong()}, q.value(2).toLongLong());
     }
     return true;
 }

@@ -178,6 +178,19 @@ MigrationMap TarvoDbMigrator::buildMigrations()
          sql(QStringLiteral("ALTER TABLE `emails` COMMENT = 'E-mail queue'")),
          sql(QStringLiteral("ALTER TABLE `emails` MODIFY `mid` INT(10) UNSIGNED NOT NULL AUTO_INCREMENT COMMENT 'mail ID'")),
          sql(QStringLiteral("ALTER TABLE `people_pam` COMMENT = 'priradenie zamestnancov k exportom do PaM'"))});
+    // The calculation stores each day's holiday, Saturday and Sunday hours by calendar day where
+    // they differ from its work (NULL: the day's work), for the month record and the exports.
+    add(QStringLiteral("M202701011300_atten_premiumWork"),
+        {column(QStringLiteral("atten"), plainColumn(QStringLiteral("premiumWork"), QStringLiteral("INT"),
+                                                     Column::Nullable | Column::Unsigned)),
+         // Days calculated before have none: the people with work past a midnight outside locked
+         // days are calculated again from there.
+         sql(QStringLiteral(
+             "UPDATE people p JOIN (SELECT d.uid, MIN(d.`from`) first FROM atten_data d JOIN inters i ON i.iid = d.iid "
+             "AND i.work = 1 WHERE d.del = 0 AND d.duration > 0 AND (d.flags & 2 OR DATE(FROM_UNIXTIME(d.`from`)) <> "
+             "DATE(FROM_UNIXTIME(d.`from` + d.duration - 1))) AND NOT EXISTS (SELECT 1 FROM atten a WHERE a.uid = d.uid "
+             "AND a.`lock` <> 0 AND a.`date` > d.`from` - 172800 AND a.`date` < d.`from` + d.duration) GROUP BY d.uid) n "
+             "ON n.uid = p.uid SET p.lastCalc = n.first - 172800 WHERE p.lastCalc > n.first - 172800"))});
     return map;
 }
 

@@ -253,6 +253,9 @@ struct AttenRecord {
     quint32 breakLength = 0;
     quint32 break2From = 0;
     quint32 break2Length = 0;
+    // The holiday, Saturday and Sunday hours of the calendar day where they differ from its
+    // work (see PremiumHours); -1: the day's work.
+    qint64 premiumWork = -1;
 
     // 16-bit checksum of the calculated values; the shift is left out when asked.
     quint16 crc(bool withoutShift = false) const;

@@ -4,6 +4,7 @@
 #include "attendancesqlmodel.h"
 #include "attendatasqlmodel.h"
 #include "attenrepository.h"
+#include "attendancesummary.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
 #include "timehelpers.h"
@@ -266,6 +267,31 @@ private slots:
         month.refresh();
         QCOMPARE(month.rowCount(), 1);
         QCOMPARE(month.data(month.index(0, 1)).toString(), QStringLiteral("01:00"));
+    }
+
+    // The month screen's sums take the Saturday and Sunday hours the calculation stored by
+    // calendar day (a night from Saturday into Sunday); a day without them counts its work.
+    void weekendSumsTakeStoredCalendarDayHours()
+    {
+        const QDate saturday(2024, 3, 16);
+        const QDate sunday = saturday.addDays(1);
+        addDay(saturday, "work, flags, premiumWork", {27000, 0, 7200});
+        addDay(sunday, "work, flags, premiumWork", {0, 0, 19800});
+        addDay(sunday.addDays(7), "work, flags", {3600, 0});
+        AttendanceSqlModel rows;
+        rows.setDatabase(db);
+        rows.uid = 1;
+        rows.dateFrom = int(midnight(QDate(2024, 3, 1)));
+        rows.dateTo = int(midnight(QDate(2024, 4, 1)));
+        rows.refresh();
+        QCOMPARE(rows.rowCount(), 3);
+        AttendanceSummary summary(&rows);
+        summary.setFreeDaysInWeek(0x60, true);
+        summary.calculateSums();
+        QCOMPARE(summary.sums.value("freeDay_6"), 7200);
+        QCOMPARE(summary.sums.value("freeDay_7"), 19800 + 3600);
+        QCOMPARE(summary.sums.value("weekends"), 7200 + 19800 + 3600);
+        QCOMPARE(summary.sums.value("work"), 27000 + 3600);
     }
 
     void autumnClockChangeEnd()

@@ -35,7 +35,7 @@ QVariant scalar(QSqlDatabase &db, const QString &sql)
     return q.value(0);
 }
 
-const QString lastMigration = QStringLiteral("M202612311400_table_comments");
+const QString lastMigration = QStringLiteral("M202701011300_atten_premiumWork");
 
 } // namespace
 
@@ -56,6 +56,7 @@ private Q_SLOTS:
     void flagOfADeadSession();
     void failedMigrationStopsAndUndoes();
     void unknownTrackerRowsAreKept();
+    void premiumColumnRecalculatesNightWork();
     void putSqlWritesWithoutOverwriting();
     void schemaNames_data();
     void schemaNames();
@@ -70,7 +71,7 @@ void TestSchemaSetup::freshDatabase()
     QVERIFY2(SchemaSetup::createCurrent(db, &report, &error), qPrintable(error));
 
     const QStringList names = TarvoDbMigrator::buildMigrations().keys();
-    QCOMPARE(names.size(), 25);
+    QCOMPARE(names.size(), 26);
     QCOMPARE(report.migrationsApplied, names);
     QCOMPARE(column(db, "SELECT version FROM tarvodb_migrations ORDER BY version"), names);
     QCOMPARE(report.tablesCreated, 61); // the tracker was there already
@@ -160,7 +161,7 @@ void TestSchemaSetup::columnsMatchTheSchema()
     QStringList live = column(db, "SELECT CONCAT_WS(' ', TABLE_NAME, COLUMN_NAME, REPLACE(COLUMN_TYPE, ' ', '_'), "
                                   "IS_NULLABLE, IFNULL(COLUMN_DEFAULT, '-')) FROM information_schema.COLUMNS "
                                   "WHERE TABLE_SCHEMA = DATABASE() ORDER BY TABLE_NAME, ORDINAL_POSITION");
-    QCOMPARE(live.size(), 602);
+    QCOMPARE(live.size(), 603);
     expected.sort();
     live.sort();
     QStringList missing, unexpected;
@@ -232,7 +233,7 @@ void TestSchemaSetup::secondRunChangesNothing()
     QCOMPARE(scalar(db, "SELECT value FROM vars WHERE name = 'ver_tarvo'").toString(), QStringLiteral("kept"));
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters").toInt(), 14);
     QCOMPARE(scalar(db, "SELECT pass FROM admins WHERE aid = 1").toString(), QStringLiteral("x"));
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 25);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 26);
 }
 
 void TestSchemaSetup::lostTrackerRowIsRecovered_data()
@@ -311,8 +312,8 @@ void TestSchemaSetup::concurrentRunsAreSerialised()
     QVERIFY2(a.ok, qPrintable(a.error));
     QVERIFY2(b.ok, qPrintable(b.error));
     // One of them did the work, the other found it done.
-    QCOMPARE(a.report.migrationsApplied.size() + b.report.migrationsApplied.size(), 25);
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 25);
+    QCOMPARE(a.report.migrationsApplied.size() + b.report.migrationsApplied.size(), 26);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 26);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM admins").toInt(), 2);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM holidays").toInt(), 230);
 }
@@ -569,7 +570,46 @@ void TestSchemaSetup::unknownTrackerRowsAreKept()
     QCOMPARE(TarvoDbMigrator::pendingMigrationCount(db), 0);
     QVERIFY(TarvoDbMigrator::migrate(db));
     QCOMPARE(TarvoDbMigrator::lastAppliedMigration(db), QStringLiteral("M299901010000_from_a_newer_program"));
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 26);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 27);
+}
+
+// Days calculated before the column have no calendar-day hours: a person with work past a
+// midnight is calculated again from two days before it, unless a locked day holds it.
+void TestSchemaSetup::premiumColumnRecalculatesNightWork()
+{
+    TARVO_TEST_DATABASE(db, "schema_premium");
+    QString error;
+    QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
+    const auto at = [](int day, int hour) { return QDateTime(QDate(2026, 1, day), QTime(hour, 0)).toSecsSinceEpoch(); };
+    const qint64 lastCalc = at(20, 0);
+    QSqlQuery q(db);
+    const auto run = [&q](const QString &sql) {
+        const bool ok = q.exec(sql);
+        if (!ok)
+            qWarning().noquote() << q.lastError().text() << sql;
+        return ok;
+    };
+    QVERIFY(run("DELETE FROM inters WHERE iid IN (1, 2)"));
+    QVERIFY(run("INSERT INTO inters (iid, name, shortcut, work) VALUES (1, 'P', 'P', 1), (2, 'O', 'O', 0)"));
+    for (int uid = 1; uid <= 5; ++uid)
+        QVERIFY(run(QStringLiteral("INSERT INTO people (uid, pid, begin, lastCalc, status) VALUES (%1, %1, 0, %2, 1)")
+                           .arg(uid)
+                           .arg(lastCalc)));
+    // 1: a night 5th-6th; 2: a day's work and a break over midnight; 3: the same night, the 5th
+    // locked; 4: a record of the night's shift booked on the day before; 5: a night after lastCalc.
+    QVERIFY(run(QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, flags) VALUES (1, 1, %1, 28800, 0), "
+                                  "(2, 1, %2, 28800, 0), (2, 2, %1, 28800, 0), (3, 1, %1, 28800, 0), (4, 1, %3, 7200, 2), "
+                                  "(5, 1, %4, 28800, 0)")
+                       .arg(at(5, 22))
+                       .arg(at(5, 8))
+                       .arg(at(8, 2))
+                       .arg(at(25, 22))));
+    QVERIFY(run(QStringLiteral("INSERT INTO atten (uid, `date`, month, `lock`) VALUES (3, %1, 202601, 1)").arg(at(5, 0))));
+    QVERIFY(run("DELETE FROM tarvodb_migrations WHERE version = 'M202701011300_atten_premiumWork'"));
+    QVERIFY2(TarvoDbMigrator::migrate(db, nullptr, &error), qPrintable(error));
+    QCOMPARE(column(db, "SELECT lastCalc FROM people WHERE uid <= 5 ORDER BY uid"),
+             (QStringList{QString::number(at(5, 22) - 172800), QString::number(lastCalc), QString::number(lastCalc),
+                          QString::number(at(8, 2) - 172800), QString::number(lastCalc)}));
 }
 
 void TestSchemaSetup::putSqlWritesWithoutOverwriting()

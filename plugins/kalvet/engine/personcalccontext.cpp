@@ -1,4 +1,5 @@
 #include "engine/personcalccontext.h"
+#include "engine/premiumhours.h"
 
 #include "localtimecache.h"
 
@@ -716,6 +717,54 @@ bool PersonCalcContext::workedOverWholeDay(const AttenDataRecord &manual, qint64
 
 // ---- save ------------------------------------------------------------------------------
 
+void PersonCalcContext::setPremiumWork()
+{
+    QSet<qint64> carriedInto;
+    for (AttenRecord &R : attenRecords) {
+        R.premiumWork = -1;
+        if (R.flags & AttenCarriedFromPrevious)
+            carriedInto.insert(R.date);
+    }
+    // The intervals by the day they are stored for: a calculated one that a shift of the day
+    // before owns counts there.
+    QList<PremiumHours::Interval> worked;
+    worked.reserve(adrList.size());
+    bool elsewhere = false; // some work lies off the day it counts on
+    for (const AttenDataRecord *adr : qAsConst(adrList)) {
+        if (adr->duration <= 0 || (adr->flags & AdrDisplayOnly) || !attributes(quint16(adr->iid)).work)
+            continue;
+        const qint64 own = tsDayStart(adr->from);
+        qint64 day = own;
+        if (!adr->man && adr->bookDay != 0 && qint64(adr->bookDay) < day)
+            day = tsPrevDayStart(day);
+        const qint64 to = qint64(adr->from) + adr->duration;
+        elsewhere = elsewhere || day != own || to > tsNextDayStart(own);
+        worked << PremiumHours::Interval{day, qint64(adr->from), to};
+    }
+    // Every day's hours lie on the day itself: each day's figure is its work.
+    if (!elsewhere && carriedInto.isEmpty())
+        return;
+    QHash<qint64, PremiumHours::Day> days;
+    days.reserve(attenRecords.size());
+    for (const AttenRecord &R : qAsConst(attenRecords)) {
+        PremiumHours::Day &day = days[R.date];
+        day.work = qint64(R.work);
+        day.byCalendar = (R.flags & AttenSplitAtMidnight) != 0;
+        // The automatic breaks deducted without a record, where the break placement put them.
+        if (R.breakLength)
+            day.breaks << PremiumHours::Span{qint64(R.breakFrom), qint64(R.breakFrom) + R.breakLength};
+        if (R.break2Length)
+            day.breaks << PremiumHours::Span{qint64(R.break2From), qint64(R.break2From) + R.break2Length};
+    }
+    PremiumHours::bookOnNextDays(worked, days, carriedInto);
+    const QHash<qint64, qint64> hours = PremiumHours::byCalendarDay(worked, days);
+    for (auto it = hours.cbegin(); it != hours.cend(); ++it) {
+        const auto R = attenRecords.find(quint32(it.key()));
+        if (R != attenRecords.end())
+            R->premiumWork = it.value();
+    }
+}
+
 bool PersonCalcContext::save()
 {
     ICalcRepository *repo = repository;
@@ -767,6 +816,7 @@ bool PersonCalcContext::save()
             return false;
     }
 
+    setPremiumWork();
     if (!repo->saveAttenRecords(attenRecords, &firstWrited))
         return false;
     calcTo = quint32(lastAttenDay);

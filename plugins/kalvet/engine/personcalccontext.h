@@ -173,6 +173,8 @@ public:
     bool load();
     // Writes the results into the unit; false when a save failed.
     bool save();
+    // Sets each day's premiumWork from the intervals and the placed breaks of the run.
+    void setPremiumWork();
 
     quint32 todayMidnight() const { return settings.todayMidnight; }
 };

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "funds/premiumdayreader.h"
 #include "repository/sqlhelpers.h"
 
 using namespace KalvetSql;
@@ -47,11 +46,11 @@ quint32 clampUInt(quint64 v)
 
 // The columns of the day rows that a monthly record adds up.
 enum DayColumn {
-    D_grpHoliday, D_grpHwFund, D_grpNoHolidays, D_grpHAWD, D_refFund, D_grpDays, D_uid, D_gid, D_lock, D_oks, D_checks, D_diff, D_workDaysVal, D_holidaySum, D_editor, D_edited, D_ok, D_fond, D_work, D_hid, D_flags, D_dow, D_freeDay, D_lunch, D_vouchers, D_night, D_total, D_saldo_p, D_saldo_c, D_saldo, D_date, D_readBegin, D_readEnd, D_wore, D_bonus, D_wta, D_manOvertime, D_acWta, D_month, D_holidayFree,
+    D_grpHoliday, D_grpHwFund, D_grpNoHolidays, D_grpHAWD, D_refFund, D_grpDays, D_uid, D_gid, D_lock, D_oks, D_checks, D_diff, D_workDaysVal, D_holidaySum, D_editor, D_edited, D_ok, D_fond, D_work, D_hid, D_flags, D_dow, D_freeDay, D_lunch, D_vouchers, D_night, D_total, D_saldo_p, D_saldo_c, D_saldo, D_date, D_readBegin, D_readEnd, D_wore, D_bonus, D_wta, D_manOvertime, D_acWta, D_month, D_holidayFree, D_premiumWork,
     DayColumnCount
 };
 
-const char *const dayColumnNames[DayColumnCount] = {"grpHoliday", "grpHwFund", "grpNoHolidays", "grpHAWD", "refFund", "grpDays", "uid", "gid", "lock", "oks", "checks", "diff", "workDaysVal", "holidaySum", "editor", "edited", "ok", "fond", "work", "hid", "flags", "dow", "freeDay", "lunch", "vouchers", "night", "total", "saldo_p", "saldo_c", "saldo", "date", "readBegin", "readEnd", "wore", "bonus", "wta", "manOvertime", "acWta", "month", "holidayFree"};
+const char *const dayColumnNames[DayColumnCount] = {"grpHoliday", "grpHwFund", "grpNoHolidays", "grpHAWD", "refFund", "grpDays", "uid", "gid", "lock", "oks", "checks", "diff", "workDaysVal", "holidaySum", "editor", "edited", "ok", "fond", "work", "hid", "flags", "dow", "freeDay", "lunch", "vouchers", "night", "total", "saldo_p", "saldo_c", "saldo", "date", "readBegin", "readEnd", "wore", "bonus", "wta", "manOvertime", "acWta", "month", "holidayFree", "premiumWork"};
 
 // The positions of columns() in a monthly record.
 enum MonthColumn {
@@ -233,7 +232,7 @@ const QString &AttenMonthCalculator::monthRowsSql(int keys) const
         QString sql = QStringLiteral(
             "SELECT STRAIGHT_JOIN a.uid, a.month, a.date, a.dom, a.dow, a.hid, a.fond, a.total, a.work, a.vouchers, a.lunch, a.diff, "
             "a.saldo, a.ok, a.lock, a.man, a.freeDay, a.night, a.checked, a.flags, a.readBegin, a.readEnd, a.wore, "
-            "a.saldo_p, a.saldo_c, a.bonus, a.wta, a.acWta, a.manOvertime, a.edited, a.editor, g.gid, IF((a.ok>0 AND "
+            "a.saldo_p, a.saldo_c, a.bonus, a.wta, a.acWta, a.manOvertime, a.premiumWork, a.edited, a.editor, g.gid, IF((a.ok>0 AND "
             "a.checked) OR a.man, 1, IF(a.ok > 0 AND (a.ok & 1 OR a.date >= midnightFromTs(UNIX_TIMESTAMP())), 1, 0)) "
             "oks, IF(a.ok > 0 AND a.ok & 2 AND a.checked = 0 AND !a.man, 1, 0) checks, IF(a.fond > 0, 1, 0) fondDays, "
             "IF(g.refFund, g.refFundValue, 0) refFund, IF(!a.freeDay, 1, 0) workDays, IF(a.freeDay AND a.hid > 0 AND "
@@ -253,13 +252,13 @@ const QString &AttenMonthCalculator::monthRowsSql(int keys) const
     });
 }
 
-void AttenMonthCalculator::addDay(MonthSums &m, const QSqlQuery &q, const int *at, qint64 today,
-                                  const PremiumDays &premium) const
+void AttenMonthCalculator::addDay(MonthSums &m, const QSqlQuery &q, const int *at, qint64 today) const
 {
     const auto v = [&q, at](DayColumn c) { return q.value(at[c]); };
-    // The holiday, Saturday and Sunday hours of the day: the worked hours that lie on it.
-    const auto own = premium.constFind({v(D_uid).toUInt(), v(D_date).toLongLong()});
-    const quint32 premiumWork = own != premium.constEnd() ? quint32(*own) : v(D_work).toUInt();
+    // The holiday, Saturday and Sunday hours of the day: the worked hours that lie on it, as
+    // the calculation stored them where they differ from its work.
+    const QVariant stored = v(D_premiumWork);
+    const quint32 premiumWork = stored.isNull() ? v(D_work).toUInt() : stored.toUInt();
     if (!m.any) {
         m.any = true;
         m.grpHoliday = v(D_grpHoliday).toInt() != 0;
@@ -454,9 +453,6 @@ bool AttenMonthCalculator::collectMonths(const QList<MonthKey> &keys, QHash<Mont
         return false;
     }
     const qint64 today = m_today ? m_today : midnightOf(QDate::currentDate());
-    PremiumDays premium;
-    if (!readPremiumDays(keys, premium))
-        return false;
     QHash<MonthKey, MonthSums> sums;
     sums.reserve(keys.size());
     records.reserve(keys.size());
@@ -465,32 +461,10 @@ bool AttenMonthCalculator::collectMonths(const QList<MonthKey> &keys, QHash<Mont
     for (int c = 0; c < DayColumnCount; ++c)
         at[c] = columns.indexOf(QLatin1String(dayColumnNames[c]));
     while (q.next())
-        addDay(sums[{q.value(at[D_uid]).toUInt(), q.value(at[D_month]).toUInt()}], q, at, today, premium);
+        addDay(sums[{q.value(at[D_uid]).toUInt(), q.value(at[D_month]).toUInt()}], q, at, today);
     q.finish();
     for (const MonthKey &k : keys)
         records.insert(k, monthRecord(sums.value(k), k.first, k.second));
-    return true;
-}
-
-// The holiday, Saturday and Sunday hours of the days of `keys` that differ from their worked
-// time (PremiumHours): read from the worked intervals around each month and its day rows.
-bool AttenMonthCalculator::readPremiumDays(const QList<MonthKey> &keys, PremiumDays &premium) const
-{
-    premium.clear();
-    const PremiumHours::Statements statements = [this](const QString &sql) { return statement(sql); };
-    for (const MonthKey &k : keys) {
-        const QDate first(int(k.second / 100), int(k.second % 100), 1);
-        if (k.first == 0 || !first.isValid())
-            continue;
-        QHash<qint64, qint64> hours;
-        std::shared_ptr<QSqlQuery> failed;
-        if (!PremiumHours::readMonth(statements, m_groupsPlanEnabled, k.first, first, hours, &failed)) {
-            failureLog(failed->lastError()).noquote() << QStringLiteral("AttenMonthCalculator::readPremiumDays - exec failed with ERROR: %1").arg(err(*failed));
-            return false;
-        }
-        for (auto it = hours.cbegin(); it != hours.cend(); ++it)
-            premium.insert({k.first, it.key()}, it.value());
-    }
     return true;
 }
 

@@ -92,11 +92,7 @@ private:
     bool collectMonths(const QList<MonthKey> &keys, QHash<MonthKey, MonthRow> &records) const;
     const QString &monthRowsSql(int keys) const;
     static void bindMonthKeys(QSqlQuery &q, const QList<MonthKey> &keys, int count, bool previous);
-    // Holiday, Saturday and Sunday hours by person and day, where they differ from the day's
-    // worked time.
-    using PremiumDays = QHash<QPair<uint, qint64>, qint64>;
-    bool readPremiumDays(const QList<MonthKey> &keys, PremiumDays &premium) const;
-    void addDay(MonthSums &sums, const QSqlQuery &q, const int *at, qint64 today, const PremiumDays &premium) const;
+    void addDay(MonthSums &sums, const QSqlQuery &q, const int *at, qint64 today) const;
     MonthRow monthRecord(const MonthSums &sums, uint uid, uint month) const;
     // What each month's account total builds on (as calculateWtaTotal, without the month itself).
     bool readWtaBases(const QList<MonthKey> &keys, QHash<MonthKey, int> &bases) const;

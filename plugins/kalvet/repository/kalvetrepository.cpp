@@ -1330,7 +1330,8 @@ const QStringList &attenColumns()
     static const QStringList columns = {
         "uid", "date", "month", "dom", "dow", "hid", "fond", "entry", "leave", "total", "work",
         "shift", "vouchers", "lunch", "diff", "wta", "saldo", "saldo_p", "saldo_c", "ok", "note", "inters",
-        "freeDay", "night", "man", "readBegin", "readEnd", "flags", "wore", "expFund", "bonus", "checked", "acWta"};
+        "freeDay", "night", "man", "readBegin", "readEnd", "flags", "wore", "expFund", "bonus", "checked", "acWta",
+        "premiumWork"};
     return columns;
 }
 
@@ -1399,7 +1400,7 @@ void KalvetRepository::appendAttenRow(const AttenRecord &r, quint32 month, QList
            << QVariant(bool(r.freeDay)) << (freeNoWork ? QVariant() : QVariant(r.night))
            << QVariant(bool(r.man)) << QVariant(r.readBegin) << QVariant(r.readEnd) << QVariant(int(r.flags))
            << QVariant(r.wore) << nullIfZero(r.expFund) << nullIfZero(r.bonus) << QVariant(bool(r.checked))
-           << QVariant(r.acWta);
+           << QVariant(r.acWta) << (r.premiumWork < 0 ? QVariant() : QVariant(quint32(r.premiumWork)));
 }
 
 int KalvetRepository::upsertAttenRows(QList<QVariant> &values, int rows, bool ladder, int *affected)

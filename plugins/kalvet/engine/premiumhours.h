@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/personcalccontext.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -42,12 +44,12 @@ struct Day
 
 inline qint64 midnight(qint64 t)
 {
-    return QDateTime::fromSecsSinceEpoch(t).date().startOfDay().toSecsSinceEpoch();
+    return tsDayStart(t);
 }
 
 inline qint64 nextMidnight(qint64 day)
 {
-    return QDateTime::fromSecsSinceEpoch(day).date().addDays(1).startOfDay().toSecsSinceEpoch();
+    return tsNextDayStart(day);
 }
 
 // The days whose time the calculation carried whole into the next day (`carriedInto`: the
