@@ -1,6 +1,7 @@
 #include "dbbackuper.h"
 
 #include "clientoptionfile.h"
+#include "descriptors.h"
 #include "globalsettings.h"
 #include "ownerfile.h"
 #include "processglobals.h"
@@ -142,6 +143,7 @@ void DBBackuper::doBackup()
     connect(m_process, &QProcess::readyReadStandardOutput, this, &DBBackuper::backuperReadyRead);
     connect(m_process, &QProcess::readyReadStandardError, this, &DBBackuper::backuperReadyReadError);
     connect(m_process, &QProcess::started, this, &DBBackuper::backuperStarted);
+    Descriptors::startWithStandardOnly(*m_process);
     m_process->start(program, args, QIODevice::ReadOnly);
 }
 

@@ -20317,12 +20317,12 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
 
 %1
 
-Mesiac každého z nich je v uzávierke uzamknutý pre uvedených zamestnancov, preto ostali v zozname sviatkov a uzamknutá dochádzka sa neprepočítala.</source>
+Mesiac každého z nich je v uzávierke uzamknutý pre uvedených zamestnancov, preto ostali v zozname sviatkov pre všetkých zamestnancov, kým sa tieto mesiace neodomknú, a uzamknutá dochádzka sa neprepočítala.</source>
         <translation>Nach dem Gesetz Nr. 241/1993 Slg. in der Fassung der Konsolidierungspakete sind diese Tage keine Ruhetage:
 
 %1
 
-Der Monat jedes dieser Tage ist für die genannten Mitarbeiter durch den Abschluss gesperrt; deshalb sind sie in der Liste der Feiertage geblieben und die gesperrte Anwesenheit wurde nicht neu berechnet.</translation>
+Der Monat jedes dieser Tage ist für die genannten Mitarbeiter durch den Abschluss gesperrt; deshalb sind sie in der Liste der Feiertage geblieben, für alle Mitarbeiter, bis diese Monate entsperrt werden, und die gesperrte Anwesenheit wurde nicht neu berechnet.</translation>
     </message>
     <message>
         <source>Tieto ručne upravené dni pripadli na zrušený deň pracovného pokoja. Ich fond a druh dňa sa teraz riadia kalendárom a ručne zadané hodnoty ostali, no niektoré z nich už nemusia platiť - skontrolujte ich:

@@ -20317,12 +20317,12 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
 
 %1
 
-Mesiac každého z nich je v uzávierke uzamknutý pre uvedených zamestnancov, preto ostali v zozname sviatkov a uzamknutá dochádzka sa neprepočítala.</source>
+Mesiac každého z nich je v uzávierke uzamknutý pre uvedených zamestnancov, preto ostali v zozname sviatkov pre všetkých zamestnancov, kým sa tieto mesiace neodomknú, a uzamknutá dochádzka sa neprepočítala.</source>
         <translation>Under Act No. 241/1993 Coll. as amended by the consolidation packages, these days are no days of rest:
 
 %1
 
-The month of each of them is locked by the closure for the employees named, so they stayed in the list of holidays and the locked attendance was not recalculated.</translation>
+The month of each of them is locked by the closure for the employees named, so they stayed in the list of holidays, for every employee until those months are unlocked, and the locked attendance was not recalculated.</translation>
     </message>
     <message>
         <source>Tieto ručne upravené dni pripadli na zrušený deň pracovného pokoja. Ich fond a druh dňa sa teraz riadia kalendárom a ručne zadané hodnoty ostali, no niektoré z nich už nemusia platiť - skontrolujte ich:

@@ -274,7 +274,8 @@ void TarvoWindow::showDaysOfRestLeft()
     if (!kept.isEmpty())
         parts << tr("Podľa zákona č. 241/1993 Z. z. v znení konsolidačných balíčkov tieto dni nie sú dňami "
                     "pracovného pokoja:\n\n%1\n\nMesiac každého z nich je v uzávierke uzamknutý pre uvedených "
-                    "zamestnancov, preto ostali v zozname sviatkov a uzamknutá dochádzka sa neprepočítala.")
+                    "zamestnancov, preto ostali v zozname sviatkov pre všetkých zamestnancov, kým sa tieto mesiace "
+                    "neodomknú, a uzamknutá dochádzka sa neprepočítala.")
                      .arg(kept.join(QLatin1Char('\n')));
     if (!edited.isEmpty())
         parts << tr("Tieto ručne upravené dni pripadli na zrušený deň pracovného pokoja. Ich fond a druh dňa sa "

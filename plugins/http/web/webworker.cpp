@@ -3,6 +3,7 @@
 #include "builtinaddresses.h"
 #include "combomodelpeople.h"
 #include "dbmanager.h"
+#include "descriptors.h"
 #include "logthrottle.h"
 #include "tarvodbsettings.h"
 #include "webcommon.h"
@@ -159,6 +160,8 @@ bool WebWorker::initDatabase()
         return false;
     }
     dbOpenedHere = true;
+    // The connection's socket stays out of every program the service starts.
+    Descriptors::markCloseOnExec();
     QSqlQuery q(db);
     q.exec(QStringLiteral("SET NAMES utf8mb4"));
     return true;
