@@ -335,8 +335,8 @@ void TestWebRequests::refusedRequests()
     const bool saturday = std::any_of(fields.begin(), fields.end(), [](const auto &p) { return p.second == QLatin1String("__saturday__"); });
     const bool locked = std::any_of(fields.begin(), fields.end(), [](const auto &p) { return p.second == QLatin1String("__locked__"); });
     if (saturday) {
-        // The next Saturday at least three days ahead, free in the group.
-        QDate sat = QDate::currentDate().addDays(3);
+        // A Saturday two months ahead, free in the group, with no other request near it.
+        QDate sat = QDate::currentDate().addDays(60);
         while (sat.dayOfWeek() != 6)
             sat = sat.addDays(1);
         for (auto &p : fields)
@@ -764,7 +764,7 @@ void TestWebRequests::refusedSavesKeepTheDaysWrites()
     const WebResponse r = c.post("/tarvo/requests/add",
                                  {{"csrf", csrfOf(form)}, {"formName", "requestForm"}, {"url", "/tarvo/requests/"},
                                   {"rid", "0"}, {"type", "1"}, {"uid", "101"}, {"iid", "3"}, {"segment", "0"},
-                                  {"dateFrom", day(7)}, {"dateTo", day(7)}, {"reason", "budget stored"}});
+                                  {"dateFrom", day(62)}, {"dateTo", day(62)}, {"reason", "budget stored"}});
     QVERIFY2(r.text().contains("Žiadanka bola vytvorená"), qPrintable(r.text().section("class=\"alert", 1, 2).left(600)));
 }
 
