@@ -1600,6 +1600,30 @@ Bestellbare Menge: %2</translation>
         <source>Tabuľka pokračuje vpravo - posuňte ju do strany</source>
         <translation>Die Tabelle geht rechts weiter - seitlich verschieben</translation>
     </message>
+    <message>
+        <source>Text žiadanky je príliš dlhý (najviac %1 bajtov)!</source>
+        <translation>Der Text des Antrags ist zu lang (höchstens %1 Bytes)!</translation>
+    </message>
+    <message>
+        <source>Celodenná žiadanka môže trvať najviac %1 dní!</source>
+        <translation>Ein ganztägiger Antrag kann höchstens %1 Tage dauern!</translation>
+    </message>
+    <message>
+        <source>Vo dňoch žiadanky nie je fond (voľný deň alebo sviatok) - potvrdenie by nič nezapísalo!</source>
+        <translation>Die Tage des Antrags haben keinen Fonds (freier Tag oder Feiertag) - die Genehmigung würde nichts eintragen!</translation>
+    </message>
+    <message>
+        <source>Vo zvolených dňoch nie je fond (voľný deň) - žiadanka by nič nezapísala!</source>
+        <translation>Die gewählten Tage haben keinen Fonds (freier Tag) - der Antrag würde nichts eintragen!</translation>
+    </message>
+    <message>
+        <source>Deň %1 je uzamknutý, žiadanku nie je možné zmeniť!</source>
+        <translation>Der Tag %1 ist gesperrt, der Antrag kann nicht geändert werden!</translation>
+    </message>
+    <message>
+        <source>Žiadanku nieje možné %1 bez vyjadrenia!</source>
+        <translation>Der Antrag lässt sich ohne Stellungnahme nicht %1!</translation>
+    </message>
 </context>
 <context>
     <name>AttenCard</name>

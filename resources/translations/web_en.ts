@@ -1600,6 +1600,30 @@ Quantity still available: %2</translation>
         <source>Tabuľka pokračuje vpravo - posuňte ju do strany</source>
         <translation>The table goes on to the right - scroll it sideways</translation>
     </message>
+    <message>
+        <source>Text žiadanky je príliš dlhý (najviac %1 bajtov)!</source>
+        <translation>The request's text is too long (at most %1 bytes)!</translation>
+    </message>
+    <message>
+        <source>Celodenná žiadanka môže trvať najviac %1 dní!</source>
+        <translation>A whole-day request can last at most %1 days!</translation>
+    </message>
+    <message>
+        <source>Vo dňoch žiadanky nie je fond (voľný deň alebo sviatok) - potvrdenie by nič nezapísalo!</source>
+        <translation>The request's days have no fund (a free day or a holiday) - approving would record nothing!</translation>
+    </message>
+    <message>
+        <source>Vo zvolených dňoch nie je fond (voľný deň) - žiadanka by nič nezapísala!</source>
+        <translation>The chosen days have no fund (a free day) - the request would record nothing!</translation>
+    </message>
+    <message>
+        <source>Deň %1 je uzamknutý, žiadanku nie je možné zmeniť!</source>
+        <translation>Day %1 is locked, the request cannot be changed!</translation>
+    </message>
+    <message>
+        <source>Žiadanku nieje možné %1 bez vyjadrenia!</source>
+        <translation>It is not possible to %1 the request without a statement!</translation>
+    </message>
 </context>
 <context>
     <name>AttenCard</name>
