@@ -9,6 +9,7 @@
 #include "textdateformat.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QFile>
 #include <QHostInfo>
 #include <QJsonArray>
@@ -577,6 +578,23 @@ bool RequestsRepository::makeAttenDataFromRequest(const RequestRecord &rec, bool
         ++counted;
     }
     return counted > 0;
+}
+
+QString RequestsRepository::nothingToBook(const RequestRecord &rec)
+{
+    if (!(rec.type & 1) || rec.to < rec.from)
+        return QString();
+    QVariantList items;
+    if (makeAttenDataFromRequest(rec, false, &items) && !items.isEmpty())
+        return QString();
+    const QSet<quint32> holidays = dbLoadHolidays(tsDayStart(rec.from), tsDayStart(rec.to));
+    if (!holidays.isEmpty()) {
+        const quint32 key = *std::min_element(holidays.cbegin(), holidays.cend());
+        const QDate date(int(key / 10000), int(key / 100 % 100), int(key % 100));
+        return tr("Deň %1 je sviatok - žiadanka by nič nezapísala!")
+            .arg(tsToDateString(quint32(date.startOfDay().toSecsSinceEpoch())));
+    }
+    return tr("Vo dňoch žiadanky nie je fond (voľný deň) - žiadanka by nič nezapísala!");
 }
 
 qint64 RequestsRepository::halfDayShiftDay(const RequestRecord &rec, const GroupRecord &group)

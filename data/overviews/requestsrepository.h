@@ -96,6 +96,9 @@ public:
     // rows; `hardError` (when given) is set when a write failed.
     bool makeAttenDataFromRequest(const RequestRecord &rec, bool write, QVariantList *preview = nullptr,
                                   bool *hardError = nullptr);
+    // Why an interruption request would book nothing (its days are holidays, free or without a
+    // fund); empty when it books something or is no interruption request.
+    QString nothingToBook(const RequestRecord &rec);
     static bool calculateAllDayInter(qint64 day, qint64 &start, qint64 &duration, const GroupRecord &group,
                                      quint8 durat, const QString &shiftKey, PlanRecord *plan = nullptr,
                                      ShiftRecord *shiftOut = nullptr);

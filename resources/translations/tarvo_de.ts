@@ -19614,6 +19614,14 @@ Antragsdetail: %7</translation>
         <source>Vo dňoch žiadanky nie je fond (voľný deň alebo sviatok) - potvrdenie by nič nezapísalo!</source>
         <translation>Die Tage des Antrags haben keinen Fonds (freier Tag oder Feiertag) - die Genehmigung würde nichts eintragen!</translation>
     </message>
+    <message>
+        <source>Deň %1 je sviatok - žiadanka by nič nezapísala!</source>
+        <translation>Der Tag %1 ist ein Feiertag - der Antrag würde nichts eintragen!</translation>
+    </message>
+    <message>
+        <source>Vo dňoch žiadanky nie je fond (voľný deň) - žiadanka by nič nezapísala!</source>
+        <translation>Die Tage des Antrags haben keinen Fonds (freier Tag) - der Antrag würde nichts eintragen!</translation>
+    </message>
 </context>
 <context>
     <name>RptEngine</name>

@@ -19614,6 +19614,14 @@ Change the request after unlocking the attendance in the closure.</translation>
         <source>Vo dňoch žiadanky nie je fond (voľný deň alebo sviatok) - potvrdenie by nič nezapísalo!</source>
         <translation>The request's days have no fund (a free day or a holiday) - approving would record nothing!</translation>
     </message>
+    <message>
+        <source>Deň %1 je sviatok - žiadanka by nič nezapísala!</source>
+        <translation>Day %1 is a holiday - the request would record nothing!</translation>
+    </message>
+    <message>
+        <source>Vo dňoch žiadanky nie je fond (voľný deň) - žiadanka by nič nezapísala!</source>
+        <translation>The request's days have no fund (a free day) - the request would record nothing!</translation>
+    </message>
 </context>
 <context>
     <name>RptEngine</name>

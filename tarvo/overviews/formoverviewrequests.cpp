@@ -127,6 +127,12 @@ bool FormOverviewRequests::runRequestDialog(DialogRequest *dialog, Flow flow)
     for (;;) {
         if (dialog->exec() != QDialog::Accepted)
             return false;
+        // Days on which the type books nothing (a holiday, a free day): say why and keep the input.
+        const QString nothing = m_repository->nothingToBook(dialog->request());
+        if (!nothing.isEmpty()) {
+            UiServices::warning(this, tr(t[0]), nothing);
+            continue;
+        }
         if (!dialog->fundNoNegative())
             return true;
         const FundCheck::Result check = closer.checkFund(dialog->request(), {tr(t[0]), tr(t[1]), tr(t[2])});

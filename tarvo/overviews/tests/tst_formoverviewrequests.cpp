@@ -38,6 +38,7 @@ private Q_SLOTS:
     void approvalChecksFundBeforeAsking();
     void lockedMonthRefusesDecisions_data();
     void lockedMonthRefusesDecisions();
+    void requestOnAHolidayKeepsTheDialog();
 
 private:
     // On the next modal dialog of type T: runs `edit`, then clicks `button`.
@@ -375,6 +376,37 @@ void TestFormOverviewRequests::lockedMonthRefusesDecisions()
     QCOMPARE(status(rid), state);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM atten_data WHERE request = %1").arg(rid)), rows);
     QCOMPARE(scalar("SELECT SUM(`lock`) FROM atten WHERE uid = 1"), 3);
+}
+
+// A vacation on a holiday books nothing: the dialog says so, opens again with the input kept, and
+// nothing is stored.
+void TestFormOverviewRequests::requestOnAHolidayKeepsTheDialog()
+{
+    const QDate holiday(2026, 7, 21);
+    QVERIFY(TestDb::exec(m_db, QStringLiteral("INSERT INTO holidays (`date`, name, freeDay) VALUES (%1, 'Skúška', 1)")
+                                   .arg(holiday.startOfDay().toSecsSinceEpoch())));
+    QVERIFY(TestDb::exec(m_db, "INSERT IGNORE INTO funds (unit, iid, type, info, noNegative) VALUES (2, 900, 0, 1, 1)"));
+    auto cleanup = qScopeGuard([&] {
+        TestDb::exec(m_db, "DELETE FROM holidays WHERE name = 'Skúška'");
+        TestDb::exec(m_db, "DELETE FROM funds WHERE iid = 900");
+    });
+    RecordingUiServices ui;
+    FormOverviewRequests tab(nullptr);
+    tab.setFilter(period());
+    const qint64 before = scalar("SELECT COUNT(*) FROM requests");
+    QDate shownAgain;
+    onNextDialog<DialogRequest>([this, holiday, &shownAgain](DialogRequest *d) {
+        d->findChild<QDateEdit *>("dateTo")->setDate(holiday);
+        d->findChild<QDateEdit *>("dateFrom")->setDate(holiday);
+        onNextDialog<DialogRequest>([&shownAgain](DialogRequest *again) {
+            shownAgain = again->findChild<QDateEdit *>("dateFrom")->date();
+        }, "butZrusit");
+    }, "butUlozit");
+    tab.findChild<QPushButton *>("butAdd")->click();
+    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Deň %1 je sviatok - žiadanka by nič nezapísala!")
+                                         .arg(tsToDateString(quint32(holiday.startOfDay().toSecsSinceEpoch())))});
+    QCOMPARE(shownAgain, holiday);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM requests"), before);
 }
 
 void TestFormOverviewRequests::approvalChecksFundBeforeAsking()
