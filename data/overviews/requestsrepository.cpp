@@ -159,14 +159,17 @@ int RequestsRepository::writeInTransaction(const RequestRecord &rec, bool update
     QSqlDatabase db = database();
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (!db.transaction()) {
-            qCritical().noquote() << "RequestsRepository::writeInTransaction() - no transaction:" << db.lastError().text();
+            qCritical().noquote() << (update ? "RequestsRepository::updateRequest()" : "RequestsRepository::addRequest()")
+                                  << "- no transaction:" << db.lastError().text();
             m_lastError = writeFailed;
             return -1;
         }
         bool retry = false;
         auto failed = [&](const QSqlQuery &q, const char *what) {
             const QSqlError e = q.lastError();
-            qCritical().noquote() << "RequestsRepository::writeInTransaction()" << what << "SQL ERROR:" << e.text();
+            qCritical().noquote() << (update ? "RequestsRepository::updateRequest() SQL ERROR:"
+                                             : "RequestsRepository::addRequest() SQl ERROR:")
+                                  << e.text() << "\nSQL:" << q.lastQuery() << "\nstep:" << what;
             db.rollback();
             retry = isRetryable(e);
             m_lastError = writeFailed;
@@ -245,8 +248,10 @@ int RequestsRepository::writeInTransaction(const RequestRecord &rec, bool update
             q.bindValue(QStringLiteral(":statement"), rec.statement);
             q.bindValue(QStringLiteral(":rid"), rec.rid);
         } else {
-            q.prepare(QStringLiteral("INSERT INTO requests (uid, type, `from`, `to`, iid, reason, created, shift) "
-                                     "VALUES(:uid, :type, :from, :to, :iid, :reason, UNIX_TIMESTAMP(), :shift)"));
+            q.prepare(QStringLiteral("INSERT INTO requests (uid, type, `from`, `to`, iid, reason, created, shift) VALUES(:uid, "
+                                     ":type, :from, :to, :iid, :reason, UNIX_TIMESTAMP(), :shift) ON DUPLICATE KEY UPDATE "
+                                     "uid=VALUES(uid), type=VALUES(type), `from`=VALUES(`from`), `to`=VALUES(`to`), "
+                                     "iid=VALUES(iid), reason=VALUES(reason), shift=VALUES(shift)"));
         }
         q.bindValue(QStringLiteral(":uid"), rec.uid);
         q.bindValue(QStringLiteral(":type"), rec.type);
@@ -264,7 +269,8 @@ int RequestsRepository::writeInTransaction(const RequestRecord &rec, bool update
         result = update ? q.numRowsAffected() : q.lastInsertId().toInt();
         if (!db.commit()) {
             const QSqlError e = db.lastError();
-            qCritical().noquote() << "RequestsRepository::writeInTransaction() - COMMIT failed:" << e.text();
+            qCritical().noquote() << (update ? "RequestsRepository::updateRequest()" : "RequestsRepository::addRequest()")
+                                  << "- COMMIT failed:" << e.text();
             db.rollback();
             if (isRetryable(e))
                 continue;
