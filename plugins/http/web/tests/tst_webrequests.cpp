@@ -688,16 +688,23 @@ void TestWebRequests::decisionsHoldTheRules_data()
     QTest::addColumn<QString>("letter");
     QTest::addColumn<QString>("statement");
     QTest::addColumn<bool>("lockedDay");
+    QTest::addColumn<QByteArray>("language");
     QTest::addColumn<QString>("alert");
-    const QString lockedText = QStringLiteral("Deň %1 je uzamknutý, žiadanku nie je možné zmeniť!")
-                                   .arg(QDate::currentDate().addDays(4).toString("d. M. yyyy"));
-    QTest::newRow("deny without a statement") << "N" << "D" << "" << false << "Žiadanku nieje možné zamietnuť bez vyjadrenia!";
-    QTest::newRow("cancel with blanks only") << "A" << "S" << "   " << false << "Žiadanku nieje možné stornovať bez vyjadrenia!";
+    const QDate locked = QDate::currentDate().addDays(4);
+    const QString lockedText = QStringLiteral("Deň %1 je uzamknutý, žiadanku nie je možné zmeniť!").arg(locked.toString("d. M. yyyy"));
+    const QByteArray sk = "sk-SK,sk;q=0.9";
+    QTest::newRow("deny without a statement") << "N" << "D" << "" << false << sk << "Žiadanku nieje možné zamietnuť bez vyjadrenia!";
+    QTest::newRow("deny without a statement, English")
+        << "N" << "D" << "" << false << QByteArray("en-EN,en;q=0.9") << "It is not possible to reject the request without a statement!";
+    QTest::newRow("cancel with blanks only") << "A" << "S" << "   " << false << sk << "Žiadanku nieje možné stornovať bez vyjadrenia!";
     QTest::newRow("statement over the column's length")
-        << "N" << "D" << QString(65536, QLatin1Char('y')) << false << "Text žiadanky je príliš dlhý (najviac 65535 bajtov)!";
-    QTest::newRow("approve on a locked day") << "N" << "A" << "" << true << lockedText;
-    QTest::newRow("deny an approved one on a locked day") << "A" << "D" << "nie" << true << lockedText;
-    QTest::newRow("cancel an approved one on a locked day") << "A" << "S" << "nie" << true << lockedText;
+        << "N" << "D" << QString(65536, QLatin1Char('y')) << false << sk << "Text žiadanky je príliš dlhý (najviac 65535 bajtov)!";
+    QTest::newRow("approve on a locked day") << "N" << "A" << "" << true << sk << lockedText;
+    QTest::newRow("deny an approved one on a locked day") << "A" << "D" << "nie" << true << sk << lockedText;
+    QTest::newRow("cancel an approved one on a locked day") << "A" << "S" << "nie" << true << sk << lockedText;
+    QTest::newRow("cancel an approved one on a locked day, German")
+        << "A" << "S" << "nie" << true << QByteArray("de-DE,de;q=0.9")
+        << QStringLiteral("Der Tag %1 ist gesperrt, der Antrag kann nicht geändert werden!").arg(locked.toString("dd.MM.yyyy"));
 }
 
 // A refused decision writes nothing: the request, its leave row and the day stay.
@@ -707,6 +714,7 @@ void TestWebRequests::decisionsHoldTheRules()
     QFETCH(QString, letter);
     QFETCH(QString, statement);
     QFETCH(bool, lockedDay);
+    QFETCH(QByteArray, language);
     QFETCH(QString, alert);
     QVERIFY(TestDb::exec(db, "INSERT INTO requests (rid, uid, iid, type, status, aid, `from`, `to`, reason, created) "
                              "VALUES (960, 101, 3, 1, ?, IF(? = 'A', 5, NULL), UNIX_TIMESTAMP(CURDATE() + INTERVAL 4 DAY), "
@@ -731,6 +739,7 @@ void TestWebRequests::decisionsHoldTheRules()
     };
     const QString before = state();
     WebClient boss(port);
+    boss.acceptLanguage = language;
     QCOMPARE(login(boss, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
     const QByteArray path = "/tarvo/requests/960/" + letter.toLower().toUtf8();
     WebResponse r = boss.get(path);
