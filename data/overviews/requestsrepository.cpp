@@ -9,6 +9,7 @@
 #include "textdateformat.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QFile>
 #include <QHostInfo>
 #include <QJsonArray>
@@ -114,28 +115,7 @@ int RequestsRepository::addRequest(const RequestRecord &rec, bool asAdmin)
     if (debugLevel)
         qDebug().noquote() << QStringLiteral("RequestsRepository::addRequest(uid: %1, type: %2, from: %3, to: %4, iid: %5)")
                                   .arg(rec.uid).arg(int(rec.type)).arg(rec.from).arg(rec.to).arg(rec.iid);
-    const QString sql = QStringLiteral(
-        "INSERT INTO requests (uid, type, `from`, `to`, iid, reason, created, shift) VALUES(:uid, :type, :from, :to, "
-        ":iid, :reason, UNIX_TIMESTAMP(), :shift) ON DUPLICATE KEY UPDATE uid=VALUES(uid), type=VALUES(type), "
-        "`from`=VALUES(`from`), `to`=VALUES(`to`), iid=VALUES(iid), reason=VALUES(reason), shift=VALUES(shift)");
-    QSqlQuery q(database());
-    if (!q.prepare(sql)) {
-        qCritical().noquote() << "RequestsRepository::addRequest() Prepare failed! ERROR:" << q.lastError().text()
-                              << "\nSQL:" << sql;
-        return -1;
-    }
-    q.bindValue(QStringLiteral(":uid"), rec.uid);
-    q.bindValue(QStringLiteral(":type"), rec.type);
-    q.bindValue(QStringLiteral(":from"), rec.from);
-    q.bindValue(QStringLiteral(":to"), rec.to);
-    q.bindValue(QStringLiteral(":iid"), rec.iid);
-    q.bindValue(QStringLiteral(":reason"), rec.reason);
-    q.bindValue(QStringLiteral(":shift"), int(rec.shift));
-    if (!q.exec()) {
-        qCritical().noquote() << "RequestsRepository::addRequest() SQl ERROR:" << q.lastError().text() << "\nSQL:" << sql;
-        return -1;
-    }
-    const int rid = q.lastInsertId().toInt();
+    const int rid = writeInTransaction(rec, false);
     if (rid > 0)
         sendRequestMail(asAdmin, quint32(rid), 0, getRequest(quint32(rid)), asAdmin, false, QString());
     return rid;
@@ -146,33 +126,161 @@ qint8 RequestsRepository::updateRequest(const RequestRecord &rec, bool asAdmin)
     if (debugLevel)
         qDebug().noquote() << QStringLiteral("RequestsRepository::updateRequest(rid: %1, asAdmin: %2)")
                                   .arg(rec.rid).arg(asAdmin ? 1 : 0);
-    const QString sql = QStringLiteral(
-        "UPDATE requests SET status = :status, uid = :uid, `from` = :from, `to` = :to, reason = :reason, aid = :aid, "
-        "statement = :statement, iid=:iid, type=:type, shift=:shift WHERE rid = :rid");
-    QSqlQuery q(database());
-    q.prepare(sql);
-    const QChar status = rec.status.isNull() ? QLatin1Char('N') : rec.status;
-    q.bindValue(QStringLiteral(":status"), QString(status));
-    q.bindValue(QStringLiteral(":uid"), rec.uid);
-    q.bindValue(QStringLiteral(":from"), rec.from);
-    q.bindValue(QStringLiteral(":to"), rec.to);
-    q.bindValue(QStringLiteral(":reason"), rec.reason);
-    q.bindValue(QStringLiteral(":aid"), (status == QLatin1Char('N') || rec.aid == 0)
-                                            ? QVariant(QMetaType(QMetaType::UInt)) : QVariant(rec.aid));
-    q.bindValue(QStringLiteral(":statement"), rec.statement);
-    q.bindValue(QStringLiteral(":iid"), rec.iid);
-    q.bindValue(QStringLiteral(":type"), rec.type);
-    q.bindValue(QStringLiteral(":shift"), int(rec.shift));
-    q.bindValue(QStringLiteral(":rid"), rec.rid);
-    if (!q.exec()) {
-        qCritical().noquote() << "RequestsRepository::updateRequest() SQL ERROR:" << q.lastError().text()
-                              << "\nSQL:" << sql;
-        return -1;
-    }
-    const int changed = q.numRowsAffected();
+    const int changed = writeInTransaction(rec, true);
     if (changed > 0)
         sendRequestMail(asAdmin, rec.rid, 1, getRequest(rec.rid), asAdmin, false, QString());
-    return qint8(qMin(changed, 1));
+    return qint8(qMax(-2, qMin(changed, 1)));
+}
+
+QString RequestsRepository::lockedDayText(qint64 day) const
+{
+    return tr("Deň %1 je uzamknutý, žiadanku nie je možné zmeniť!\n\nŽiadanku zmeňte po odomknutí dochádzky v uzávierke.")
+        .arg(tsToDateString(quint32(day)));
+}
+
+// A new or edited request: its checks and its write under the locks of the person (a second
+// one of the same time) and of the edited row (a decision meanwhile), in one transaction.
+// The rid of a new request, the changed rows of an edit; Refused with lastError(), -1 failed.
+int RequestsRepository::writeInTransaction(const RequestRecord &rec, bool update)
+{
+    m_lastError.clear();
+    m_lastLockedDay = 0;
+    m_overlapRid = 0;
+    const QString writeFailed = tr("Zlyhal zápis do databázy");
+    auto refuse = [this](const QString &text) {
+        m_lastError = text;
+        return Refused;
+    };
+    if (rec.reason.toUtf8().size() > maxTextBytes || rec.statement.toUtf8().size() > maxTextBytes)
+        return refuse(tr("Text žiadanky je príliš dlhý (najviac %1 bajtov)!").arg(maxTextBytes));
+    if ((rec.type >> 4) == 0 && rec.to >= rec.from
+        && QDateTime::fromSecsSinceEpoch(rec.from).date().daysTo(QDateTime::fromSecsSinceEpoch(rec.to).date()) >= maxWholeDays)
+        return refuse(tr("Celodenná žiadanka môže trvať najviac %1 dní!").arg(maxWholeDays));
+    QSqlDatabase db = database();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!db.transaction()) {
+            qCritical().noquote() << (update ? "RequestsRepository::updateRequest()" : "RequestsRepository::addRequest()")
+                                  << "- no transaction:" << db.lastError().text();
+            m_lastError = writeFailed;
+            return -1;
+        }
+        bool retry = false;
+        auto failed = [&](const QSqlQuery &q, const char *what) {
+            const QSqlError e = q.lastError();
+            qCritical().noquote() << (update ? "RequestsRepository::updateRequest() SQL ERROR:"
+                                             : "RequestsRepository::addRequest() SQl ERROR:")
+                                  << e.text() << "\nSQL:" << q.lastQuery() << "\nstep:" << what;
+            db.rollback();
+            retry = isRetryable(e);
+            m_lastError = writeFailed;
+            return -1;
+        };
+        auto refused = [&](const QString &text) {
+            db.rollback();
+            return refuse(text);
+        };
+        QSqlQuery q(db);
+        if (update) {
+            q.prepare(QStringLiteral("SELECT status, uid, `from`, `to` FROM requests WHERE rid = ? FOR UPDATE"));
+            q.addBindValue(rec.rid);
+            if (!q.exec()) {
+                const int r = failed(q, "row lock");
+                if (retry)
+                    continue;
+                return r;
+            }
+            if (!q.next())
+                return refused(tr("Žiadanku sa nepodarilo načítať z databázy!"));
+            // Only a new request is edited: an approval or a denial meanwhile wins.
+            if (q.value(0).toString() != QLatin1String("N"))
+                return refused(tr("Žiadanka je už uzavretá"));
+            const qint64 locked = firstLockedDay(q.value(1).toUInt(), q.value(2).toLongLong(), q.value(3).toLongLong(), rec.rid);
+            if (locked != 0) {
+                db.rollback();
+                m_lastLockedDay = locked;
+                return refuse(locked < 0 ? writeFailed : lockedDayText(locked));
+            }
+        }
+        // The person's row serialises the requests of one person.
+        q.prepare(QStringLiteral("SELECT uid FROM people WHERE uid = ? FOR UPDATE"));
+        q.addBindValue(rec.uid);
+        if (!q.exec()) {
+            const int r = failed(q, "person lock");
+            if (retry)
+                continue;
+            return r;
+        }
+        const qint64 locked = firstLockedDay(rec.uid, rec.from, rec.to);
+        if (locked != 0) {
+            db.rollback();
+            m_lastLockedDay = locked;
+            return refuse(locked < 0 ? writeFailed : lockedDayText(locked));
+        }
+        // One open or approved request of a type for a time: a second one would be booked twice.
+        if (m_refuseOverlap) {
+            q.prepare(QStringLiteral("SELECT rid FROM requests WHERE uid = ? AND iid = ? AND status IN ('N', 'A') "
+                                     "AND `from` < ? AND `to` > ? AND rid <> ? ORDER BY rid LIMIT 1"));
+            q.addBindValue(rec.uid);
+            q.addBindValue(rec.iid);
+            q.addBindValue(qMax(rec.to, rec.from + 1));
+            q.addBindValue(rec.from);
+            q.addBindValue(update ? rec.rid : 0u);
+            if (!q.exec()) {
+                const int r = failed(q, "overlap");
+                if (retry)
+                    continue;
+                return r;
+            }
+            if (q.next()) {
+                m_overlapRid = q.value(0).toUInt();
+                return refused(tr("Na tento čas už existuje žiadanka na rovnaké prerušenie (#%1)!").arg(m_overlapRid));
+            }
+        }
+        int result = 0;
+        if (update) {
+            q.prepare(QStringLiteral("UPDATE requests SET status = :status, uid = :uid, `from` = :from, `to` = :to, "
+                                     "reason = :reason, aid = :aid, statement = :statement, iid=:iid, type=:type, "
+                                     "shift=:shift WHERE rid = :rid"));
+            const QChar status = rec.status.isNull() ? QLatin1Char('N') : rec.status;
+            q.bindValue(QStringLiteral(":status"), QString(status));
+            q.bindValue(QStringLiteral(":aid"), (status == QLatin1Char('N') || rec.aid == 0)
+                                                    ? QVariant(QMetaType(QMetaType::UInt)) : QVariant(rec.aid));
+            q.bindValue(QStringLiteral(":statement"), rec.statement);
+            q.bindValue(QStringLiteral(":rid"), rec.rid);
+        } else {
+            q.prepare(QStringLiteral("INSERT INTO requests (uid, type, `from`, `to`, iid, reason, created, shift) VALUES(:uid, "
+                                     ":type, :from, :to, :iid, :reason, UNIX_TIMESTAMP(), :shift) ON DUPLICATE KEY UPDATE "
+                                     "uid=VALUES(uid), type=VALUES(type), `from`=VALUES(`from`), `to`=VALUES(`to`), "
+                                     "iid=VALUES(iid), reason=VALUES(reason), shift=VALUES(shift)"));
+        }
+        q.bindValue(QStringLiteral(":uid"), rec.uid);
+        q.bindValue(QStringLiteral(":type"), rec.type);
+        q.bindValue(QStringLiteral(":from"), rec.from);
+        q.bindValue(QStringLiteral(":to"), rec.to);
+        q.bindValue(QStringLiteral(":iid"), rec.iid);
+        q.bindValue(QStringLiteral(":reason"), rec.reason);
+        q.bindValue(QStringLiteral(":shift"), int(rec.shift));
+        if (!q.exec()) {
+            const int r = failed(q, update ? "update" : "insert");
+            if (retry)
+                continue;
+            return r;
+        }
+        result = update ? q.numRowsAffected() : q.lastInsertId().toInt();
+        if (!db.commit()) {
+            const QSqlError e = db.lastError();
+            qCritical().noquote() << (update ? "RequestsRepository::updateRequest()" : "RequestsRepository::addRequest()")
+                                  << "- COMMIT failed:" << e.text();
+            db.rollback();
+            if (isRetryable(e))
+                continue;
+            m_lastError = writeFailed;
+            return -1;
+        }
+        return result;
+    }
+    m_lastError = writeFailed;
+    return -1;
 }
 
 void RequestsRepository::setGlobalEmail(const QString &email)
@@ -214,12 +322,40 @@ bool RequestsRepository::isClosedAttendance(quint32 uid, qint64 from, qint64 to)
     return closed > 0;
 }
 
+qint64 RequestsRepository::firstLockedDay(quint32 uid, qint64 from, qint64 to, quint32 rid)
+{
+    QSqlQuery q(database());
+    q.prepare(QStringLiteral("SELECT MIN(`date`) FROM atten WHERE uid = ? AND `date` >= ? AND `date` <= ? AND `lock` > 0"));
+    q.addBindValue(uid);
+    q.addBindValue(tsDayStart(quint32(qMax<qint64>(0, from))));
+    q.addBindValue(qMax<qint64>(0, to));
+    if (!q.exec() || !q.next()) {
+        qCritical().noquote() << "RequestsRepository::firstLockedDay() SQL ERROR:" << q.lastError().text();
+        return -1;
+    }
+    qint64 day = q.value(0).isNull() ? 0 : q.value(0).toLongLong();
+    if (rid) {
+        q.prepare(QStringLiteral("SELECT MIN(`from`) FROM atten_data WHERE request = ? AND `lock` > 0"));
+        q.addBindValue(rid);
+        if (!q.exec() || !q.next()) {
+            qCritical().noquote() << "RequestsRepository::firstLockedDay() SQL ERROR:" << q.lastError().text();
+            return -1;
+        }
+        if (!q.value(0).isNull()) {
+            const qint64 rowDay = tsDayStart(q.value(0).toUInt());
+            day = day ? qMin(day, rowDay) : rowDay;
+        }
+    }
+    return day;
+}
+
 bool RequestsRepository::closeRequest(quint32 rid, quint32 aid, QChar act, const QString &statement, bool asAdmin,
                                       bool useCustomEmails, const QString &customEmails, QString *msg)
 {
     if (debugLevel)
         qDebug().noquote() << QStringLiteral("RequestsRepository::closeRequest(rid: %1, aid: %2, act: %3, asAdmin: %4, customEmails: %5)")
                                   .arg(rid).arg(aid).arg(act).arg(asAdmin ? 1 : 0).arg(customEmails);
+    m_lastLockedDay = 0;
     if (rid == 0)
         return false;
     if (act == QLatin1Char('S') && !asAdmin) {
@@ -271,24 +407,34 @@ bool RequestsRepository::closeInTransaction(quint32 rid, quint32 aid, QChar act,
         *msg = text;
         return false;
     };
-    // Approval acts only on a new request; the affected rows of this one statement decide who
-    // wins when two programs approve the same request at once. Deny and cancel take any status.
-    const bool onlyNew = act == QLatin1Char('A');
-    // A denied request that was approved loses its attendance data, as a cancelled one does. The
-    // status is read locked, so an approval committed meanwhile is seen with its rows.
-    bool wasApproved = false;
-    if (act == QLatin1Char('D') || act == QLatin1Char('S')) {
-        QSqlQuery s(db);
-        if (!s.exec(QStringLiteral("SELECT status FROM requests WHERE rid = %1 FOR UPDATE").arg(rid))) {
-            const QSqlError e = s.lastError();
-            qCritical().noquote() << "RequestsRepository::closeRequest() status read ERROR:" << e.text();
-            return fail(isRetryable(e) ? QStringLiteral("retry") : writeFailed);
-        }
-        wasApproved = s.next() && s.value(0).toString() == QLatin1String("A");
+    // The row is read locked: an edit, a second decision or an approval committed meanwhile is
+    // seen with its rows, and waits for this one. Approval acts only on a new request, deny and
+    // cancel on a new or an approved one.
+    QSqlQuery s(db);
+    if (!s.exec(QStringLiteral("SELECT status FROM requests WHERE rid = %1 FOR UPDATE").arg(rid))) {
+        const QSqlError e = s.lastError();
+        qCritical().noquote() << "RequestsRepository::closeRequest() status read ERROR:" << e.text();
+        return fail(isRetryable(e) ? QStringLiteral("retry") : writeFailed);
+    }
+    if (!s.next())
+        return fail(QString());
+    const QString status = s.value(0).toString();
+    const bool wasApproved = status == QLatin1String("A");
+    if (status != QLatin1String("N") && !(wasApproved && act != QLatin1Char('A')))
+        return fail(tr("Žiadanka je už uzavretá"));
+    rec = getRequest(rid);
+    if (rec.uid == 0 || rec.iid == 0 || rec.from == 0 || rec.to < rec.from) {
+        qWarning().noquote() << QStringLiteral("RequestsRepository::closeRequest() - getRequest(%1) FAILED").arg(rid);
+        return fail(tr("Zlyhalo overenie zápisu do databázy"));
+    }
+    // Nothing changes a locked month: neither its days nor the request's rows in it.
+    const qint64 locked = firstLockedDay(rec.uid, rec.from, rec.to, rid);
+    if (locked != 0) {
+        m_lastLockedDay = locked;
+        return fail(locked < 0 ? writeFailed : lockedDayText(locked));
     }
     const QString sql = QStringLiteral("UPDATE requests SET status = :status, aid = :aid, statement = :statement, "
-                                       "doneTime=UNIX_TIMESTAMP() WHERE rid = :rid%1")
-                            .arg(onlyNew ? QStringLiteral(" AND status = 'N'") : QString());
+                                       "doneTime=UNIX_TIMESTAMP() WHERE rid = :rid");
     QSqlQuery q(database());
     q.prepare(sql);
     q.bindValue(QStringLiteral(":status"), QString(act));
@@ -300,16 +446,7 @@ bool RequestsRepository::closeInTransaction(quint32 rid, quint32 aid, QChar act,
         qCritical().noquote() << "RequestsRepository::closeRequest() SQL 1. ERROR:" << e.text() << "\nSQL:" << sql;
         return fail(isRetryable(e) ? QStringLiteral("retry") : writeFailed);
     }
-    if (q.numRowsAffected() < 1)
-        return fail(onlyNew && getRequest(rid).rid ? tr("Žiadanka je už uzavretá") : QString());
-
     rec = getRequest(rid);
-    if (rec.uid == 0 || rec.iid == 0 || rec.from == 0 || rec.to < rec.from) {
-        qWarning().noquote() << QStringLiteral("RequestsRepository::closeRequest() - getRequest(%1) FAILED").arg(rid);
-        return fail(tr("Zlyhalo overenie zápisu do databázy"));
-    }
-    if (act == QLatin1Char('A') && isClosedAttendance(rec.uid, tsDayStart(rec.from), rec.to))
-        return fail(tr("Dochádzka v časovom rozsahu žiadanky je uzavretá"));
 
     if (rec.type & 1) {
         if (act == QLatin1Char('A')) {
@@ -317,12 +454,11 @@ bool RequestsRepository::closeInTransaction(quint32 rid, quint32 aid, QChar act,
             const bool made = makeAttenDataFromRequest(rec, true, nullptr, &hardError);
             if (hardError)
                 return fail(writeFailed);
-            if (made) {
-                if (dbSetAttenToUncalculated(rec.uid, tsDayStart(rec.from)) < 0)
-                    return fail(writeFailed);
-            } else {
-                qWarning().noquote() << "RequestsRepository::closeRequest() - makeAttenDataFromRequest() is FALSE!";
-            }
+            // An approval that books nothing (a free day, no fund) is no approval.
+            if (!made)
+                return fail(tr("Vo dňoch žiadanky nie je fond (voľný deň alebo sviatok) - potvrdenie by nič nezapísalo!"));
+            if (dbSetAttenToUncalculated(rec.uid, tsDayStart(rec.from)) < 0)
+                return fail(writeFailed);
         } else if (act == QLatin1Char('S') || wasApproved) {
             if (!dbDeleteAttenData(rid) || dbSetAttenToUncalculated(rec.uid, tsDayStart(rec.from)) < 0)
                 return fail(writeFailed);
@@ -448,6 +584,23 @@ bool RequestsRepository::makeAttenDataFromRequest(const RequestRecord &rec, bool
         ++counted;
     }
     return counted > 0;
+}
+
+QString RequestsRepository::nothingToBook(const RequestRecord &rec)
+{
+    if (!(rec.type & 1) || rec.to < rec.from)
+        return QString();
+    QVariantList items;
+    if (makeAttenDataFromRequest(rec, false, &items) && !items.isEmpty())
+        return QString();
+    const QSet<quint32> holidays = dbLoadHolidays(tsDayStart(rec.from), tsDayStart(rec.to));
+    if (!holidays.isEmpty()) {
+        const quint32 key = *std::min_element(holidays.cbegin(), holidays.cend());
+        const QDate date(int(key / 10000), int(key / 100 % 100), int(key % 100));
+        return tr("Deň %1 je sviatok - žiadanka by nič nezapísala!")
+            .arg(tsToDateString(quint32(date.startOfDay().toSecsSinceEpoch())));
+    }
+    return tr("Vo dňoch žiadanky nie je fond (voľný deň) - žiadanka by nič nezapísala!");
 }
 
 qint64 RequestsRepository::halfDayShiftDay(const RequestRecord &rec, const GroupRecord &group)

@@ -73,11 +73,32 @@ public:
     void setMailLanguage(const QTranslator *translator, const QString &dateFormat);
 
     bool isClosedAttendance(quint32 uid, qint64 from, qint64 to);
+    // The first locked day (the closure's lock) of the person from `from`'s day to `to`, or of
+    // the attendance rows of request `rid`: its day start; 0 none, -1 when it could not be read.
+    qint64 firstLockedDay(quint32 uid, qint64 from, qint64 to, quint32 rid = 0);
+    // The longest stored text of a request's reason or statement, in bytes (the TEXT column).
+    static constexpr int maxTextBytes = 65535;
+    // The longest whole-day request, in days.
+    static constexpr int maxWholeDays = 366;
+    // The user's text of the last refused or failed write; empty after a success.
+    QString lastError() const { return m_lastError; }
+    // The locked day that refused the last write (0: none), for a caller with its own texts.
+    qint64 lastLockedDay() const { return m_lastLockedDay; }
+    // The request that refused the last write as overlapping (0: none).
+    quint32 lastOverlapRid() const { return m_overlapRid; }
+    // A new or edited request that overlaps an open or approved one of the same type and person
+    // is refused (the web's rule); the desktop's dialogs leave it to the administrator.
+    void setRefuseOverlap(bool on) { m_refuseOverlap = on; }
+    // Result of addRequest and updateRequest for a refusal the caller can show (lastError).
+    static constexpr int Refused = -2;
 
     // Attendance data of a request, day by day. Write mode stores intervals and locked plan
     // rows; `hardError` (when given) is set when a write failed.
     bool makeAttenDataFromRequest(const RequestRecord &rec, bool write, QVariantList *preview = nullptr,
                                   bool *hardError = nullptr);
+    // Why an interruption request would book nothing (its days are holidays, free or without a
+    // fund); empty when it books something or is no interruption request.
+    QString nothingToBook(const RequestRecord &rec);
     static bool calculateAllDayInter(qint64 day, qint64 &start, qint64 &duration, const GroupRecord &group,
                                      quint8 durat, const QString &shiftKey, PlanRecord *plan = nullptr,
                                      ShiftRecord *shiftOut = nullptr);
@@ -122,6 +143,8 @@ public Q_SLOTS:
 
 private:
     QSet<quint32> loadDayKeys(const QString &sql, qint64 first, const char *caller);
+    int writeInTransaction(const RequestRecord &rec, bool update);
+    QString lockedDayText(qint64 day) const;
     bool closeInTransaction(quint32 rid, quint32 aid, QChar act, const QString &statement, bool asAdmin,
                             RequestRecord &rec, QString *msg);
 
@@ -136,4 +159,8 @@ private:
     bool m_mailLanguageSet = false;
     const QTranslator *m_mailTranslator = nullptr;
     QString m_mailDateFormat;
+    QString m_lastError;
+    qint64 m_lastLockedDay = 0;
+    quint32 m_overlapRid = 0;
+    bool m_refuseOverlap = false;
 };

@@ -19368,6 +19368,18 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
         <source>Žiadanka bola %1.</source>
         <translation>Der Antrag wurde %1.</translation>
     </message>
+    <message>
+        <source>Žiadanku nieje možné %1 - deň %2 je uzamknutý!
+
+Žiadanku uzavrite po odomknutí dochádzky v uzávierke.</source>
+        <translation>Der Antrag lässt sich nicht %1 - der Tag %2 ist gesperrt!
+
+Schließen Sie den Antrag nach dem Entsperren der Anwesenheit im Monatsabschluss ab.</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa overiť, či sú dni žiadanky uzamknuté, žiadanka nebola zmenená!</source>
+        <translation>Es konnte nicht geprüft werden, ob die Tage des Antrags gesperrt sind, der Antrag wurde nicht geändert!</translation>
+    </message>
 </context>
 <context>
     <name>RequestsModel</name>
@@ -19573,6 +19585,42 @@ Notiz:<byte value="xd" />
 %6<byte value="xd" />
 <byte value="xd" />
 Antragsdetail: %7</translation>
+    </message>
+    <message>
+        <source>Deň %1 je uzamknutý, žiadanku nie je možné zmeniť!
+
+Žiadanku zmeňte po odomknutí dochádzky v uzávierke.</source>
+        <translation>Der Tag %1 ist gesperrt, der Antrag kann nicht geändert werden!
+
+Ändern Sie den Antrag nach dem Entsperren der Anwesenheit im Monatsabschluss.</translation>
+    </message>
+    <message>
+        <source>Text žiadanky je príliš dlhý (najviac %1 bajtov)!</source>
+        <translation>Der Text des Antrags ist zu lang (höchstens %1 Bytes)!</translation>
+    </message>
+    <message>
+        <source>Celodenná žiadanka môže trvať najviac %1 dní!</source>
+        <translation>Ein ganztägiger Antrag kann höchstens %1 Tage dauern!</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo načítať z databázy!</source>
+        <translation>Der Antrag konnte nicht aus der Datenbank geladen werden!</translation>
+    </message>
+    <message>
+        <source>Na tento čas už existuje žiadanka na rovnaké prerušenie (#%1)!</source>
+        <translation>Für diese Zeit besteht bereits ein Antrag auf dieselbe Unterbrechung (#%1)!</translation>
+    </message>
+    <message>
+        <source>Vo dňoch žiadanky nie je fond (voľný deň alebo sviatok) - potvrdenie by nič nezapísalo!</source>
+        <translation>Die Tage des Antrags haben keinen Fonds (freier Tag oder Feiertag) - die Genehmigung würde nichts eintragen!</translation>
+    </message>
+    <message>
+        <source>Deň %1 je sviatok - žiadanka by nič nezapísala!</source>
+        <translation>Der Tag %1 ist ein Feiertag - der Antrag würde nichts eintragen!</translation>
+    </message>
+    <message>
+        <source>Vo dňoch žiadanky nie je fond (voľný deň) - žiadanka by nič nezapísala!</source>
+        <translation>Die Tage des Antrags haben keinen Fonds (freier Tag) - der Antrag würde nichts eintragen!</translation>
     </message>
 </context>
 <context>

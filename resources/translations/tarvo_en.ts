@@ -19368,6 +19368,18 @@ This cannot be undone!</translation>
         <source>Žiadanka bola %1.</source>
         <translation>The request was %1.</translation>
     </message>
+    <message>
+        <source>Žiadanku nieje možné %1 - deň %2 je uzamknutý!
+
+Žiadanku uzavrite po odomknutí dochádzky v uzávierke.</source>
+        <translation>It is not possible to %1 the request - day %2 is locked!
+
+Close the request after unlocking the attendance in the closure.</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa overiť, či sú dni žiadanky uzamknuté, žiadanka nebola zmenená!</source>
+        <translation>Could not check whether the request's days are locked, the request was not changed!</translation>
+    </message>
 </context>
 <context>
     <name>RequestsModel</name>
@@ -19573,6 +19585,42 @@ Note:<byte value="xd" />
 %6<byte value="xd" />
 <byte value="xd" />
 Request detail: %7</translation>
+    </message>
+    <message>
+        <source>Deň %1 je uzamknutý, žiadanku nie je možné zmeniť!
+
+Žiadanku zmeňte po odomknutí dochádzky v uzávierke.</source>
+        <translation>Day %1 is locked, the request cannot be changed!
+
+Change the request after unlocking the attendance in the closure.</translation>
+    </message>
+    <message>
+        <source>Text žiadanky je príliš dlhý (najviac %1 bajtov)!</source>
+        <translation>The request's text is too long (at most %1 bytes)!</translation>
+    </message>
+    <message>
+        <source>Celodenná žiadanka môže trvať najviac %1 dní!</source>
+        <translation>A whole-day request can last at most %1 days!</translation>
+    </message>
+    <message>
+        <source>Žiadanku sa nepodarilo načítať z databázy!</source>
+        <translation>The request could not be loaded from the database!</translation>
+    </message>
+    <message>
+        <source>Na tento čas už existuje žiadanka na rovnaké prerušenie (#%1)!</source>
+        <translation>A request for the same interruption already exists for this time (#%1)!</translation>
+    </message>
+    <message>
+        <source>Vo dňoch žiadanky nie je fond (voľný deň alebo sviatok) - potvrdenie by nič nezapísalo!</source>
+        <translation>The request's days have no fund (a free day or a holiday) - approving would record nothing!</translation>
+    </message>
+    <message>
+        <source>Deň %1 je sviatok - žiadanka by nič nezapísala!</source>
+        <translation>Day %1 is a holiday - the request would record nothing!</translation>
+    </message>
+    <message>
+        <source>Vo dňoch žiadanky nie je fond (voľný deň) - žiadanka by nič nezapísala!</source>
+        <translation>The request's days have no fund (a free day) - the request would record nothing!</translation>
     </message>
 </context>
 <context>

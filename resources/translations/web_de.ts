@@ -1711,6 +1711,28 @@ Schreiben Sie den Plan, nachdem die Anwesenheit im Anwesenheitsabschluss entsper
     <message>
         <source>Označené dni patria zamestnancovi, ktorého nespravujete!</source>
         <translation>Die markierten Tage gehören einem Mitarbeiter, den Sie nicht verwalten!</translation>
+        <source>Text žiadanky je príliš dlhý (najviac %1 bajtov)!</source>
+        <translation>Der Text des Antrags ist zu lang (höchstens %1 Bytes)!</translation>
+    </message>
+    <message>
+        <source>Celodenná žiadanka môže trvať najviac %1 dní!</source>
+        <translation>Ein ganztägiger Antrag kann höchstens %1 Tage dauern!</translation>
+    </message>
+    <message>
+        <source>Vo dňoch žiadanky nie je fond (voľný deň alebo sviatok) - potvrdenie by nič nezapísalo!</source>
+        <translation>Die Tage des Antrags haben keinen Fonds (freier Tag oder Feiertag) - die Genehmigung würde nichts eintragen!</translation>
+    </message>
+    <message>
+        <source>Vo zvolených dňoch nie je fond (voľný deň) - žiadanka by nič nezapísala!</source>
+        <translation>Die gewählten Tage haben keinen Fonds (freier Tag) - der Antrag würde nichts eintragen!</translation>
+    </message>
+    <message>
+        <source>Deň %1 je uzamknutý, žiadanku nie je možné zmeniť!</source>
+        <translation>Der Tag %1 ist gesperrt, der Antrag kann nicht geändert werden!</translation>
+    </message>
+    <message>
+        <source>Žiadanku nieje možné %1 bez vyjadrenia!</source>
+        <translation>Der Antrag lässt sich ohne Stellungnahme nicht %1!</translation>
     </message>
 </context>
 <context>

@@ -1711,6 +1711,28 @@ Write the plan once the attendance is unlocked in the closure.</translation>
     <message>
         <source>Označené dni patria zamestnancovi, ktorého nespravujete!</source>
         <translation>The selected days belong to an employee you do not administer!</translation>
+        <source>Text žiadanky je príliš dlhý (najviac %1 bajtov)!</source>
+        <translation>The request's text is too long (at most %1 bytes)!</translation>
+    </message>
+    <message>
+        <source>Celodenná žiadanka môže trvať najviac %1 dní!</source>
+        <translation>A whole-day request can last at most %1 days!</translation>
+    </message>
+    <message>
+        <source>Vo dňoch žiadanky nie je fond (voľný deň alebo sviatok) - potvrdenie by nič nezapísalo!</source>
+        <translation>The request's days have no fund (a free day or a holiday) - approving would record nothing!</translation>
+    </message>
+    <message>
+        <source>Vo zvolených dňoch nie je fond (voľný deň) - žiadanka by nič nezapísala!</source>
+        <translation>The chosen days have no fund (a free day) - the request would record nothing!</translation>
+    </message>
+    <message>
+        <source>Deň %1 je uzamknutý, žiadanku nie je možné zmeniť!</source>
+        <translation>Day %1 is locked, the request cannot be changed!</translation>
+    </message>
+    <message>
+        <source>Žiadanku nieje možné %1 bez vyjadrenia!</source>
+        <translation>It is not possible to %1 the request without a statement!</translation>
     </message>
 </context>
 <context>

@@ -127,6 +127,12 @@ bool FormOverviewRequests::runRequestDialog(DialogRequest *dialog, Flow flow)
     for (;;) {
         if (dialog->exec() != QDialog::Accepted)
             return false;
+        // Days on which the type books nothing (a holiday, a free day): say why and keep the input.
+        const QString nothing = m_repository->nothingToBook(dialog->request());
+        if (!nothing.isEmpty()) {
+            UiServices::warning(this, tr(t[0]), nothing);
+            continue;
+        }
         if (!dialog->fundNoNegative())
             return true;
         const FundCheck::Result check = closer.checkFund(dialog->request(), {tr(t[0]), tr(t[1]), tr(t[2])});
@@ -154,7 +160,9 @@ void FormOverviewRequests::on_butAdd_clicked()
             text += QStringLiteral("\n\n") + tr("Zoznam ju nezobrazuje, lebo nezodpovedá jeho filtru (obdobie, stav alebo zamestnanec).");
         UiServices::information(this, tr("Vytvorenie žiadanky"), text);
     } else {
-        UiServices::critical(this, tr("Vytvorenie žiadanky"), tr("Vytvorenie žaidanky zlyhalo!"));
+        const QString why = m_repository->lastError();
+        UiServices::critical(this, tr("Vytvorenie žiadanky"),
+                             tr("Vytvorenie žaidanky zlyhalo!") + (why.isEmpty() ? QString() : QStringLiteral("\n\n") + why));
     }
 }
 
@@ -171,8 +179,11 @@ void FormOverviewRequests::on_butEdit_clicked()
     dialog.setRequest(rec);
     if (!runRequestDialog(&dialog, Flow::Edit) || !canWrite())
         return;
-    if (m_repository->updateRequest(dialog.request(), true) > 0)
+    const qint8 changed = m_repository->updateRequest(dialog.request(), true);
+    if (changed > 0)
         applyFilter();
+    else if (changed == RequestsRepository::Refused || changed < 0)
+        UiServices::critical(this, tr("Úprava žiadanky"), tr("Žiadanka nebola zmenená!") + QStringLiteral("\n\n") + m_repository->lastError());
     else
         UiServices::warning(this, tr("Úprava žiadanky"), tr("Žiadanka nebola zmenená!"));
 }

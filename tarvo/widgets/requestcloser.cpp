@@ -36,6 +36,18 @@ RequestCloser::Result RequestCloser::close(quint32 rid, QChar act, quint32 aid, 
         UiServices::warning(m_parent, title, tr("Žiadanku nieje možné %1 - už je uzavretá!").arg(lower));
         return Refused;
     }
+    // Nothing changes a locked month: the decision is refused before anything is asked.
+    const qint64 locked = m_requests->firstLockedDay(rec.uid, rec.from, rec.to, rec.rid);
+    if (locked != 0) {
+        if (locked < 0)
+            UiServices::critical(m_parent, title, tr("Nepodarilo sa overiť, či sú dni žiadanky uzamknuté, žiadanka nebola zmenená!"));
+        else
+            UiServices::warning(m_parent, title,
+                                tr("Žiadanku nieje možné %1 - deň %2 je uzamknutý!\n\nŽiadanku uzavrite po odomknutí "
+                                   "dochádzky v uzávierke.")
+                                    .arg(lower, tsToDateString(quint32(locked))));
+        return Refused;
+    }
     const auto confirmed = [&] {
         return UiServices::instance()->message(m_parent, QMessageBox::Warning, title,
                                                tr("Naozaj si prajete %1 žiadanku?\n\nTáto operácia je nevratná!").arg(lower),

@@ -48,6 +48,9 @@ private Q_SLOTS:
     void closeLeavesTheDaysAsPlanned_data();
     void closeLeavesTheDaysAsPlanned();
     void lockedDayRefusesApproval();
+    void lockedMonthKeepsAnApprovedRequest_data();
+    void lockedMonthKeepsAnApprovedRequest();
+    void editWaitsForAnApprovalAndIsRefused();
     void failingWriteRollsBack();
     void concurrentApprovalsSucceedOnce();
     void denyAfterConcurrentApprovalRemovesRows();
@@ -240,7 +243,11 @@ void TestRequestsRepository::halfDayOnAFreeDay()
     QVariantList preview;
     QVERIFY(!repo.makeAttenDataFromRequest(repo.getRequest(leave), false, &preview));
     QVERIFY(preview.isEmpty());
-    QVERIFY(repo.closeRequest(leave, 5, QLatin1Char('A'), QString()));
+    // An approval that would book nothing is refused and leaves the request new.
+    QString refusal;
+    QVERIFY(!repo.closeRequest(leave, 5, QLatin1Char('A'), QString(), true, false, QString(), &refusal));
+    QCOMPARE(refusal, QStringLiteral("Vo dňoch žiadanky nie je fond (voľný deň alebo sviatok) - potvrdenie by nič nezapísalo!"));
+    QCOMPARE(repo.getRequest(leave).status, QChar('N'));
     QCOMPARE(intervals(leave), QStringList());
     QCOMPARE(scalar("SELECT COUNT(*) FROM plan WHERE uid = 1 AND day = ?", {saturday}), qint64(0));
 
@@ -346,14 +353,22 @@ void TestRequestsRepository::closeRules()
     QCOMPARE(msg, QStringLiteral("Žiadanku nieje možné dodatočne stornovať, ak už prebieha, alebo prebehla v minulosti."));
     const quint32 future = newRequest(1, 0x21, now + 7200, now + 9000, 900);
     QVERIFY(repo.closeRequest(future, 0, QLatin1Char('S'), QString(), false));
+    // A closed request is not edited.
+    RequestRecord closed = repo.getRequest(future);
+    closed.status = QLatin1Char('N');
+    closed.reason = QStringLiteral("iný");
+    QCOMPARE(repo.updateRequest(closed), qint8(RequestsRepository::Refused));
+    QCOMPARE(repo.lastError(), QStringLiteral("Žiadanka je už uzavretá"));
+    QCOMPARE(repo.getRequest(future).status, QChar('S'));
 
     // An edit of a new request keeps aid NULL; an unchanged edit changes nothing.
-    RequestRecord rec = repo.getRequest(future);
+    const quint32 open = newRequest(1, 0x21, now + 7200, now + 9000, 900);
+    RequestRecord rec = repo.getRequest(open);
     rec.status = QLatin1Char('N');
     rec.aid = 5;
     rec.reason = QStringLiteral("iný");
     QCOMPARE(repo.updateRequest(rec), qint8(1));
-    QCOMPARE(scalar("SELECT aid IS NULL FROM requests WHERE rid = ?", {future}), qint64(1));
+    QCOMPARE(scalar("SELECT aid IS NULL FROM requests WHERE rid = ?", {open}), qint64(1));
     QCOMPARE(repo.updateRequest(rec), qint8(0));
     QCOMPARE(repo.getRequest(999999).rid, 0u);
 }
@@ -361,18 +376,114 @@ void TestRequestsRepository::closeRules()
 void TestRequestsRepository::lockedDayRefusesApproval()
 {
     const qint64 d = day("2026-06-10");
-    QVERIFY(exec("INSERT INTO atten (uid, `date`, ok, `lock`) VALUES (1, ?, 1, 1)", {d}));
     RequestsRepository repo;
+    QList<quint32> rids;
     for (const auto &range : {std::pair<QString, QString>{"2026-06-09 00:00", "2026-06-11 23:59"},
-                              {"2026-06-10 10:00", "2026-06-10 14:00"}}) {
-        const quint32 rid = newRequest(1, range.first.endsWith("00:00") ? 1 : 0x21, at(range.first),
-                                       at(range.second), 900);
+                              {"2026-06-10 10:00", "2026-06-10 14:00"}})
+        rids << newRequest(1, range.first.endsWith("00:00") ? 1 : 0x21, at(range.first), at(range.second), 900);
+    QVERIFY(exec("INSERT INTO atten (uid, `date`, ok, `lock`) VALUES (1, ?, 1, 1)", {d}));
+    for (const quint32 rid : rids) {
+        QVERIFY(rid > 0);
         QString msg;
         QVERIFY(!repo.closeRequest(rid, 5, QLatin1Char('A'), QString(), true, false, QString(), &msg));
-        QCOMPARE(msg, QStringLiteral("Dochádzka v časovom rozsahu žiadanky je uzavretá"));
+        QVERIFY2(msg.startsWith(QStringLiteral("Deň %1 je uzamknutý").arg(tsToDateString(quint32(d)))), qPrintable(msg));
+        QCOMPARE(repo.lastLockedDay(), d);
         QCOMPARE(repo.getRequest(rid).status, QChar('N'));
         QCOMPARE(intervals(rid), QStringList());
     }
+}
+
+void TestRequestsRepository::lockedMonthKeepsAnApprovedRequest_data()
+{
+    QTest::addColumn<QChar>("act");
+    QTest::addColumn<bool>("rowLocked");
+    // The closure locks the day (atten) and, where it got to them, the request's rows.
+    QTest::newRow("cancel, day locked") << QChar('S') << false;
+    QTest::newRow("cancel, day and row locked") << QChar('S') << true;
+    QTest::newRow("deny, day locked") << QChar('D') << false;
+    QTest::newRow("deny, day and row locked") << QChar('D') << true;
+}
+
+// An approved request of a locked month: a cancel or deny is refused with the day named, and
+// the request, its leave rows and the day stay as the closure left them.
+void TestRequestsRepository::lockedMonthKeepsAnApprovedRequest()
+{
+    QFETCH(QChar, act);
+    QFETCH(bool, rowLocked);
+    const qint64 d = day("2026-01-21");
+    QVERIFY(exec("DELETE FROM atten WHERE uid = 1 AND `date` = ?", {d}));
+    QVERIFY(exec("DELETE FROM requests WHERE uid = 1 AND `from` >= ? AND `from` < ?", {d, d + 86400}));
+    const quint32 rid = newRequest(1, 1, at("2026-01-21 00:00"), at("2026-01-21 23:59"), 900);
+    QVERIFY(rid > 0);
+    RequestsRepository repo;
+    QVERIFY(repo.closeRequest(rid, 5, QLatin1Char('A'), QString()));
+    const QStringList booked = intervals(rid);
+    QCOMPARE(booked.size(), 1);
+    QVERIFY(exec("INSERT INTO atten (uid, `date`, ok, `lock`) VALUES (1, ?, 1, 1)", {d}));
+    if (rowLocked)
+        QVERIFY(exec("UPDATE atten_data SET `lock` = 1 WHERE request = ?", {rid}));
+    const qint64 before = scalar("SELECT COUNT(*) FROM atten_data WHERE uid = 1");
+
+    QString msg;
+    QVERIFY(!repo.closeRequest(rid, 5, act, QStringLiteral("nie"), true, false, QString(), &msg));
+    QVERIFY2(msg.startsWith(QStringLiteral("Deň %1 je uzamknutý").arg(tsToDateString(quint32(d)))), qPrintable(msg));
+    QCOMPARE(repo.getRequest(rid).status, QChar('A'));
+    QCOMPARE(intervals(rid), booked);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM atten_data WHERE uid = 1"), before);
+    QCOMPARE(scalar("SELECT `lock` FROM atten WHERE uid = 1 AND `date` = ?", {d}), qint64(1));
+
+    // An edit of a new request on the locked day is refused as well.
+    QVERIFY(exec("INSERT INTO requests (uid, iid, type, status, `from`, `to`, created) VALUES (1, 902, 33, 'N', ?, ?, 0)",
+                 {at("2026-01-21 10:00"), at("2026-01-21 11:00")}));
+    RequestRecord open = repo.getRequest(quint32(scalar("SELECT MAX(rid) FROM requests")));
+    open.reason = QStringLiteral("zmena");
+    QCOMPARE(repo.updateRequest(open), qint8(RequestsRepository::Refused));
+    QCOMPARE(repo.lastLockedDay(), d);
+    QCOMPARE(scalar("SELECT reason IS NULL FROM requests WHERE rid = ?", {open.rid}), qint64(1));
+    QVERIFY(exec("DELETE FROM requests WHERE rid = ?", {open.rid}));
+}
+
+// An employee's edit that meets an approval still open on another connection waits for it and is
+// refused: the request stays approved on its day with its leave row, never new on the edited day.
+void TestRequestsRepository::editWaitsForAnApprovalAndIsRefused()
+{
+    const quint32 rid = newRequest(1, 1, at("2026-08-17 00:00"), at("2026-08-17 23:59"), 900);
+    QVERIFY(rid > 0);
+    RequestRecord edited = RequestsRepository().getRequest(rid);
+    edited.from = quint32(at("2026-08-18 00:00"));
+    edited.to = quint32(at("2026-08-18 23:59"));
+    QVERIFY(m_db.transaction());
+    QVERIFY(exec("UPDATE requests SET status = 'A', aid = 5 WHERE rid = ?", {rid}));
+    QVERIFY(exec("INSERT INTO atten_data (uid, iid, `from`, duration, del, man, request) VALUES (1, 900, ?, 27000, 0, 1, ?)",
+                 {at("2026-08-17 07:00"), rid}));
+    int result = 99;
+    QString error;
+    QThread *editor = QThread::create([this, edited, &result, &error] {
+        const QString name = QStringLiteral("editor");
+        {
+            QSqlDatabase db = TestDb::open(m_dbName, name);
+            RequestsRepository repo;
+            repo.setDB(db);
+            result = repo.updateRequest(edited, false);
+            error = repo.lastError();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    editor->start();
+    QTRY_VERIFY_WITH_TIMEOUT(scalar("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID <> CONNECTION_ID() "
+                                    "AND (INFO LIKE '%FROM requests%FOR UPDATE' OR INFO LIKE 'UPDATE requests SET%')") > 0
+                                 || editor->isFinished(),
+                             20000);
+    QVERIFY(m_db.commit());
+    QVERIFY(editor->wait(60000));
+    delete editor;
+    QCOMPARE(result, int(RequestsRepository::Refused));
+    QCOMPARE(error, QStringLiteral("Žiadanka je už uzavretá"));
+    const RequestRecord after = RequestsRepository().getRequest(rid);
+    QCOMPARE(after.status, QChar('A'));
+    QCOMPARE(after.from, quint32(at("2026-08-17 00:00")));
+    QCOMPARE(intervals(rid).size(), 1);
 }
 
 void TestRequestsRepository::failingWriteRollsBack()

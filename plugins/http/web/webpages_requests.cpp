@@ -182,6 +182,7 @@ void WebWorker::setupRequestsRepository(RequestsRepository *repo)
         repo->setUrl(base);
     }
     repo->setGlobalEmail(globalEmail);
+    repo->setRefuseOverlap(true);
     repo->setActingAdmin(session.isAdmin ? admin : AdminRecord());
     // Its mails in the page's language, as the desktop's come in the desktop's.
     const bool translated = language != QLatin1String("SK") && loadedLanguage == language;
@@ -1324,6 +1325,16 @@ bool WebWorker::processRequestForm()
         addAlert(t("'Čas - do' musí byť neskôr ako 'Čas - od'!"), QStringLiteral("error"));
         return false;
     }
+    if (segment == 0
+        && QDateTime::fromSecsSinceEpoch(from).date().daysTo(QDateTime::fromSecsSinceEpoch(to).date())
+               >= RequestsRepository::maxWholeDays) {
+        addAlert(t("Celodenná žiadanka môže trvať najviac %1 dní!").arg(RequestsRepository::maxWholeDays), QStringLiteral("error"));
+        return false;
+    }
+    if (post.value(QStringLiteral("reason")).toUtf8().size() > RequestsRepository::maxTextBytes) {
+        addAlert(t("Text žiadanky je príliš dlhý (najviac %1 bajtov)!").arg(RequestsRepository::maxTextBytes), QStringLiteral("error"));
+        return false;
+    }
     quint16 shift = shiftNo;
     if (post.value(QStringLiteral("shiftHalf")).toUInt() > 1)
         shift |= 0x8000;
@@ -1348,8 +1359,8 @@ bool WebWorker::processRequestForm()
             return false;
         }
     }
-    // Whole days that are all public holidays, on which the type books nothing.
-    if (segment == 0 && (kind & 1)) {
+    // Days on which the type books nothing: public holidays, free days, days without a fund.
+    if (kind & 1) {
         RequestsRepository *repo = createRequestsRepository();
         RequestRecord probe;
         probe.rid = rid;
@@ -1368,10 +1379,12 @@ bool WebWorker::processRequestForm()
             q.prepare(QStringLiteral("SELECT COUNT(DISTINCT `date`) FROM holidays WHERE freeDay AND `date` >= ? AND `date` <= ?"));
             q.addBindValue(from);
             q.addBindValue(to);
-            if (q.exec() && q.next() && q.value(0).toLongLong() >= count) {
+            if (segment == 0 && q.exec() && q.next() && q.value(0).toLongLong() >= count) {
                 addAlert(t("Vo zvolených dňoch je sviatok - celodenná žiadanka by nič nezapísala!"), QStringLiteral("error"));
                 return false;
             }
+            addAlert(t("Vo zvolených dňoch nie je fond (voľný deň) - žiadanka by nič nezapísala!"), QStringLiteral("error"));
+            return false;
         }
     }
 
@@ -1395,9 +1408,13 @@ bool WebWorker::processRequestForm()
         return false;
     }
     short fundState = 0;
-    const int saved = dbSaveRequest(request, fundState);
+    QString refusal;
+    const int saved = dbSaveRequest(request, fundState, &refusal);
     if (debugLevel > 1)
         qDebug("WebWorker::processRequestForm() - saved: %i", saved);
+    // Only a stored save uses one of the day's writes.
+    if (saved < 1)
+        WriteBudget::instance().giveBack(tenantToken, postedUid, WriteBudget::Request);
     if (saved >= 1) {
         addAlert(rid ? t("Žiadanka bola aktualizovaná") : t("Žiadanka bola vytvorená"), QStringLiteral("info"));
     } else if (saved == 0) {
@@ -1406,12 +1423,24 @@ bool WebWorker::processRequestForm()
         QString text = rid ? t("Žiadanku sa nepodarilo aktualizovať") : t("Žiadanku sa nepodarilo vytvoriť");
         if (saved == -100 && fundState < 1)
             text += QStringLiteral(" - ") + (fundState < 0 ? t("overenie záporného stavu fondu zlyhalo") : t("stav fondu nemôže byť záporný!"));
+        else if (!refusal.isEmpty())
+            text += QStringLiteral(" - ") + refusal;
         addAlert(Web::esc(text), QStringLiteral("error"));
     }
     return saved >= 0;
 }
 
-int WebWorker::dbSaveRequest(const QVariantHash &request, short &fundState)
+QString WebWorker::requestRefusal(const RequestsRepository &repo, const QString &message)
+{
+    if (repo.lastLockedDay() > 0)
+        return t("Deň %1 je uzamknutý, žiadanku nie je možné zmeniť!")
+            .arg(QDateTime::fromSecsSinceEpoch(repo.lastLockedDay()).date().toString(dateFormat(language)));
+    if (repo.lastOverlapRid())
+        return t("Na tento čas už existuje žiadanka na rovnaké prerušenie (#%1)!").arg(repo.lastOverlapRid());
+    return modelText(message.isEmpty() ? repo.lastError() : message);
+}
+
+int WebWorker::dbSaveRequest(const QVariantHash &request, short &fundState, QString *refusal)
 {
     if (debugLevel)
         qDebug("WebWorker::dbSaveRequest()");
@@ -1425,6 +1454,8 @@ int WebWorker::dbSaveRequest(const QVariantHash &request, short &fundState)
         result = repo->updateRequest(rec, session.isAdmin);
     else
         result = repo->addRequest(rec, session.isAdmin);
+    if (refusal && result < 0 && result != -100)
+        *refusal = requestRefusal(*repo, QString());
     repo->deleteLater();
     return result;
 }
@@ -1455,6 +1486,15 @@ bool WebWorker::processRequestStatementForm()
         addAlert(t("Žiadanku sa nepodarilo %1 (už je uzavretá)!").arg(infinitive), QStringLiteral("warning"));
         return done(true);
     }
+    // A statement is optional only for an approval, as the form asks.
+    if (letter != QLatin1String("A") && statement.trimmed().isEmpty()) {
+        addAlert(t("Žiadanku nieje možné %1 bez vyjadrenia!").arg(infinitive), QStringLiteral("error"));
+        return done(true);
+    }
+    if (statement.toUtf8().size() > RequestsRepository::maxTextBytes) {
+        addAlert(t("Text žiadanky je príliš dlhý (najviac %1 bajtov)!").arg(RequestsRepository::maxTextBytes), QStringLiteral("error"));
+        return done(true);
+    }
     short fundState = 1;
     if (letter == QLatin1String("A") && rec.status == QLatin1Char('N'))
         fundState = requestFundState(repo, rec, "processRequestStatementForm");
@@ -1480,7 +1520,7 @@ bool WebWorker::processRequestStatementForm()
     }
     text = Web::esc(text + QLatin1Char('!'));
     if (!message.isEmpty()) {
-        text += QStringLiteral("<br/>\n") + Web::esc(modelText(message));
+        text += QStringLiteral("<br/>\n") + Web::esc(requestRefusal(*repo, message));
         reason = true;
     }
     addAlert(text, QStringLiteral("error"));

@@ -357,6 +357,15 @@ bool WriteBudget::take(const QString &tenantToken, uint uid, Kind kind, qint64 n
     return true;
 }
 
+void WriteBudget::giveBack(const QString &tenantToken, uint uid, Kind kind)
+{
+    const QString key = QStringLiteral("%1\n%2\n%3").arg(tenantToken).arg(uid).arg(int(kind));
+    QMutexLocker locker(&lock);
+    auto it = writes.find(key);
+    if (it != writes.end() && !it->isEmpty())
+        it->removeLast();
+}
+
 void WriteBudget::clear()
 {
     QMutexLocker locker(&lock);

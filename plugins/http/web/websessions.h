@@ -147,6 +147,8 @@ public:
     // Takes one write of that kind for the person; false (nothing taken) when the last 24
     // hours hold `perDay` of them.
     bool take(const QString &tenantToken, uint uid, Kind kind, qint64 now);
+    // Returns the last write taken for a save that was not stored.
+    void giveBack(const QString &tenantToken, uint uid, Kind kind);
     void clear();
 
 private:

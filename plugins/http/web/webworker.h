@@ -313,7 +313,8 @@ protected:
     QString htmlRequestStatementForm(uint rid, const QString &letter);
     bool processRequestForm();
     bool processRequestStatementForm();
-    int dbSaveRequest(const QVariantHash &request, short &fundState);
+    int dbSaveRequest(const QVariantHash &request, short &fundState, QString *refusal = nullptr);
+    QString requestRefusal(const RequestsRepository &repo, const QString &message);
     // 1 the fund check passed or is not needed, 0 the fund would go negative, -1 no check possible.
     short requestFundState(RequestsRepository *repo, const RequestRecord &rec, const char *caller);
     // The shifts of a person's group (uid 0: the shown person); `selected` is an option's value

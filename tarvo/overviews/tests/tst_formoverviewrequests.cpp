@@ -7,6 +7,7 @@
 #include "requestsrepository.h"
 #include "schemadatabase.h"
 #include "testdatabase.h"
+#include "timehelpers.h"
 #include "uiservices.h"
 #include "workbookdump.h"
 
@@ -35,6 +36,9 @@ private Q_SLOTS:
     void createdRequestOutsideTheList();
     void exportList();
     void approvalChecksFundBeforeAsking();
+    void lockedMonthRefusesDecisions_data();
+    void lockedMonthRefusesDecisions();
+    void requestOnAHolidayKeepsTheDialog();
 
 private:
     // On the next modal dialog of type T: runs `edit`, then clicks `button`.
@@ -319,6 +323,92 @@ void TestFormOverviewRequests::exportList()
 
 // A type whose fund may not go negative: the approval is checked after the close dialog and
 // before the confirmation; without a funds repository the check fails and the request stays new.
+void TestFormOverviewRequests::lockedMonthRefusesDecisions_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("verb");
+    QTest::newRow("cancel an approved one") << "A" << "butStorno" << "stornovať";
+    QTest::newRow("approve") << "N" << "butAccept" << "potvrdiť";
+    QTest::newRow("deny") << "N" << "butDenied" << "zamietnuť";
+}
+
+// Closure locked the request's days: a decision is refused with the day named, before any
+// question, and the request, its leave rows and the day stay.
+void TestFormOverviewRequests::lockedMonthRefusesDecisions()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, button);
+    QFETCH(QString, verb);
+    const quint32 rid = addRequest(6);
+    QVERIFY(rid);
+    const QDate first = QDate(2026, 6, 1).addDays(7 * 6);
+    if (state == QLatin1String("A"))
+        QVERIFY(RequestsRepository().closeRequest(rid, 5, QLatin1Char('A'), QString()));
+    for (int d = 0; d < 3; ++d)
+        QVERIFY(TestDb::exec(m_db, QStringLiteral("INSERT INTO atten (uid, `date`, ok, `lock`) VALUES (1, %1, 1, 1)")
+                                       .arg(first.addDays(d).startOfDay().toSecsSinceEpoch())));
+    auto cleanup = qScopeGuard([&] {
+        TestDb::exec(m_db, "DELETE FROM atten WHERE uid = 1");
+        TestDb::exec(m_db, QStringLiteral("DELETE FROM atten_data WHERE request = %1").arg(rid));
+        TestDb::exec(m_db, QStringLiteral("DELETE FROM requests WHERE rid = %1").arg(rid));
+    });
+    const qint64 rows = scalar(QStringLiteral("SELECT COUNT(*) FROM atten_data WHERE request = %1").arg(rid));
+    RecordingUiServices ui;
+    FormOverviewRequests tab(nullptr);
+    tab.setFilter({{QStringLiteral("person"), 1}, {QStringLiteral("dateFrom"), QStringLiteral("20260701")},
+                   {QStringLiteral("dateTo"), QStringLiteral("20260731")}});
+    tab.findChild<QComboBox *>("comboStatus")->setCurrentIndex(0);
+    tab.on_comboStatus_activated(0);
+    select(tab, rid);
+    // Should a dialog open, it is answered as a person would who goes on.
+    QTimer::singleShot(0, this, [] {
+        if (auto *d = qobject_cast<DialogCloseRequest *>(QApplication::activeModalWidget())) {
+            d->findChild<QPlainTextEdit *>("statementText")->setPlainText(QStringLiteral("x"));
+            d->findChild<QPushButton *>("butPotvrdit")->click();
+        }
+    });
+    ui.buttonAnswers << QMessageBox::Yes << QMessageBox::Yes;
+    tab.findChild<QPushButton *>(button)->click();
+    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Žiadanku nieje možné %1 - deň %2 je uzamknutý!\n\nŽiadanku uzavrite "
+                                                    "po odomknutí dochádzky v uzávierke.")
+                                         .arg(verb, tsToDateString(quint32(first.startOfDay().toSecsSinceEpoch())))});
+    QCOMPARE(status(rid), state);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM atten_data WHERE request = %1").arg(rid)), rows);
+    QCOMPARE(scalar("SELECT SUM(`lock`) FROM atten WHERE uid = 1"), 3);
+}
+
+// A vacation on a holiday books nothing: the dialog says so, opens again with the input kept, and
+// nothing is stored.
+void TestFormOverviewRequests::requestOnAHolidayKeepsTheDialog()
+{
+    const QDate holiday(2026, 7, 21);
+    QVERIFY(TestDb::exec(m_db, QStringLiteral("INSERT INTO holidays (`date`, name, freeDay) VALUES (%1, 'Skúška', 1)")
+                                   .arg(holiday.startOfDay().toSecsSinceEpoch())));
+    QVERIFY(TestDb::exec(m_db, "INSERT IGNORE INTO funds (unit, iid, type, info, noNegative) VALUES (2, 900, 0, 1, 1)"));
+    auto cleanup = qScopeGuard([&] {
+        TestDb::exec(m_db, "DELETE FROM holidays WHERE name = 'Skúška'");
+        TestDb::exec(m_db, "DELETE FROM funds WHERE iid = 900");
+    });
+    RecordingUiServices ui;
+    FormOverviewRequests tab(nullptr);
+    tab.setFilter(period());
+    const qint64 before = scalar("SELECT COUNT(*) FROM requests");
+    QDate shownAgain;
+    onNextDialog<DialogRequest>([this, holiday, &shownAgain](DialogRequest *d) {
+        d->findChild<QDateEdit *>("dateTo")->setDate(holiday);
+        d->findChild<QDateEdit *>("dateFrom")->setDate(holiday);
+        onNextDialog<DialogRequest>([&shownAgain](DialogRequest *again) {
+            shownAgain = again->findChild<QDateEdit *>("dateFrom")->date();
+        }, "butZrusit");
+    }, "butUlozit");
+    tab.findChild<QPushButton *>("butAdd")->click();
+    QCOMPARE(ui.texts(), QStringList{QStringLiteral("Deň %1 je sviatok - žiadanka by nič nezapísala!")
+                                         .arg(tsToDateString(quint32(holiday.startOfDay().toSecsSinceEpoch())))});
+    QCOMPARE(shownAgain, holiday);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM requests"), before);
+}
+
 void TestFormOverviewRequests::approvalChecksFundBeforeAsking()
 {
     QVERIFY(TestDb::exec(m_db, "INSERT INTO inters (iid, name, shortcut, durat, weekend, request) VALUES "

@@ -51,6 +51,10 @@ private slots:
     void segmentsFollowTheTypeAndTheDayFund_data();
     void segmentsFollowTheTypeAndTheDayFund();
     void formShowsTheRequestsPersonAndSegment();
+    void decisionsHoldTheRules_data();
+    void decisionsHoldTheRules();
+    void refusedSavesKeepTheDaysWrites();
+    void doublePostIsStoredOnce();
     void decisionRights_data();
     void decisionRights();
     void closedRequestsStayClosed();
@@ -93,7 +97,9 @@ void TestWebRequests::initTestCase()
     // that needs one adds its own.
     QVERIFY(TestDb::exec(db, "DELETE FROM holidays"));
     QVERIFY(TestDb::exec(db, "UPDATE inters SET request = 33 WHERE iid = 3"));
-    QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFund = 1, refFundAllDay = 1, refFundValue = 28800 WHERE gid = 1"));
+    // Every weekday is a working day, so the tests' days hold on any day; a free Saturday is
+    // set up by the test that needs one.
+    QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFund = 1, refFundAllDay = 1, refFundValue = 28800, days = 0 WHERE gid = 1"));
     QVERIFY(TestDb::exec(db, "UPDATE people SET email = 'jan@firma.sk' WHERE uid = 101"));
     QVERIFY(TestDb::exec(db, "INSERT INTO vars (name, value) VALUES ('globalEmail', 'tarvo@firma.sk') "
                              "ON DUPLICATE KEY UPDATE value = VALUES(value)"));
@@ -286,6 +292,16 @@ void TestWebRequests::refusedRequests_data()
         << with("reason", "__taken__") << "Na tento čas už existuje žiadanka na rovnaké prerušenie (#902)!";
     QTest::newRow("whole day on a public holiday")
         << with("reason", "__holiday__") << "Vo zvolených dňoch je sviatok - celodenná žiadanka by nič nezapísala!";
+    QTest::newRow("vacation on a free Saturday")
+        << with("reason", "__saturday__") << "Vo zvolených dňoch nie je fond (voľný deň) - žiadanka by nič nezapísala!";
+    QTest::newRow("whole days over four years")
+        << with("dateTo", QDate::currentDate().addDays(3).addYears(4).toString(QStringLiteral("yyyy-MM-dd")))
+        << "Celodenná žiadanka môže trvať najviac 366 dní!";
+    QTest::newRow("note over the column's length")
+        << with("reason", QString(65536, QLatin1Char('x'))) << "Text žiadanky je príliš dlhý (najviac 65535 bajtov)!";
+    QTest::newRow("a day of a locked month")
+        << with("reason", "__locked__")
+        << QStringLiteral("Deň %1 je uzamknutý, žiadanku nie je možné zmeniť!").arg(QDate::currentDate().addDays(3).toString("d. M. yyyy"));
     // The form's numbers: a text that is none is refused, never read as 0 (a new request, the
     // kind 0, whole days).
     auto without = [&](const QString &key) {
@@ -316,6 +332,20 @@ void TestWebRequests::refusedRequests()
     // The first request of the day, still new; a public holiday on the day.
     const bool taken = std::any_of(fields.begin(), fields.end(), [](const auto &p) { return p.second == QLatin1String("__taken__"); });
     const bool holiday = std::any_of(fields.begin(), fields.end(), [](const auto &p) { return p.second == QLatin1String("__holiday__"); });
+    const bool saturday = std::any_of(fields.begin(), fields.end(), [](const auto &p) { return p.second == QLatin1String("__saturday__"); });
+    const bool locked = std::any_of(fields.begin(), fields.end(), [](const auto &p) { return p.second == QLatin1String("__locked__"); });
+    if (saturday) {
+        // A Saturday two months ahead, free in the group, with no other request near it.
+        QDate sat = QDate::currentDate().addDays(60);
+        while (sat.dayOfWeek() != 6)
+            sat = sat.addDays(1);
+        for (auto &p : fields)
+            if (p.first == QLatin1String("dateFrom") || p.first == QLatin1String("dateTo"))
+                p.second = sat.toString(QStringLiteral("yyyy-MM-dd"));
+        QVERIFY(TestDb::exec(db, "UPDATE `groups` SET days = 96 WHERE gid = 1"));
+    }
+    if (locked)
+        QVERIFY(TestDb::exec(db, "INSERT INTO atten (uid, `date`, ok, `lock`) VALUES (101, UNIX_TIMESTAMP(CURDATE() + INTERVAL 3 DAY), 1, 1)"));
     if (taken)
         QVERIFY(TestDb::exec(db, "INSERT INTO requests (rid, uid, iid, type, status, `from`, `to`, reason, created) "
                                  "VALUES (902, 101, 3, 1, 'N', UNIX_TIMESTAMP(CURDATE() + INTERVAL 3 DAY), "
@@ -328,13 +358,17 @@ void TestWebRequests::refusedRequests()
             TestDb::exec(db, "DELETE FROM requests WHERE rid = 902");
         if (holiday)
             TestDb::exec(db, "DELETE FROM holidays WHERE name = 'Skúška'");
+        if (saturday)
+            TestDb::exec(db, "UPDATE `groups` SET days = 0 WHERE gid = 1");
+        if (locked)
+            TestDb::exec(db, "DELETE FROM atten WHERE uid = 101");
     });
     WebClient c(port);
     QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
     const qint64 before = TestDb::scalar(db, "SELECT COUNT(*) FROM requests");
     fields.prepend({QStringLiteral("csrf"), csrfOf(c.get("/tarvo/requests/add"))});
     const WebResponse r = c.post("/tarvo/requests/add", fields);
-    QVERIFY2(r.text().contains(alert), qPrintable(r.text().right(2500)));
+    QVERIFY2(r.text().contains(alert), qPrintable(r.text().section("class=\"alert", 1, 2).left(600)));
     QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM requests"), before);
     QCOMPARE(TestDb::scalar(db, "SELECT reason = 'foreign' AND uid = 105 FROM requests WHERE rid = 900"), 1);
 }
@@ -646,6 +680,128 @@ void TestWebRequests::formShowsTheRequestsPersonAndSegment()
     QVERIFY(chosen.startsWith("HTTP/1.1 200 OK") && chosen.contains("06:00 - 14:00"));
     QVERIFY(other.startsWith("HTTP/1.1 404"));
     QVERIFY(foreign.startsWith("HTTP/1.1 404"));
+}
+
+void TestWebRequests::decisionsHoldTheRules_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<bool>("lockedDay");
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("alert");
+    const QDate locked = QDate::currentDate().addDays(4);
+    const QString lockedText = QStringLiteral("Deň %1 je uzamknutý, žiadanku nie je možné zmeniť!").arg(locked.toString("d. M. yyyy"));
+    const QByteArray sk = "sk-SK,sk;q=0.9";
+    QTest::newRow("deny without a statement") << "N" << "D" << "" << false << sk << "Žiadanku nieje možné zamietnuť bez vyjadrenia!";
+    QTest::newRow("deny without a statement, English")
+        << "N" << "D" << "" << false << QByteArray("en-EN,en;q=0.9") << "It is not possible to reject the request without a statement!";
+    QTest::newRow("cancel with blanks only") << "A" << "S" << "   " << false << sk << "Žiadanku nieje možné stornovať bez vyjadrenia!";
+    QTest::newRow("statement over the column's length")
+        << "N" << "D" << QString(65536, QLatin1Char('y')) << false << sk << "Text žiadanky je príliš dlhý (najviac 65535 bajtov)!";
+    QTest::newRow("approve on a locked day") << "N" << "A" << "" << true << sk << lockedText;
+    QTest::newRow("deny an approved one on a locked day") << "A" << "D" << "nie" << true << sk << lockedText;
+    QTest::newRow("cancel an approved one on a locked day") << "A" << "S" << "nie" << true << sk << lockedText;
+    QTest::newRow("cancel an approved one on a locked day, German")
+        << "A" << "S" << "nie" << true << QByteArray("de-DE,de;q=0.9")
+        << QStringLiteral("Der Tag %1 ist gesperrt, der Antrag kann nicht geändert werden!").arg(locked.toString("dd.MM.yyyy"));
+}
+
+// A refused decision writes nothing: the request, its leave row and the day stay.
+void TestWebRequests::decisionsHoldTheRules()
+{
+    QFETCH(QString, status);
+    QFETCH(QString, letter);
+    QFETCH(QString, statement);
+    QFETCH(bool, lockedDay);
+    QFETCH(QByteArray, language);
+    QFETCH(QString, alert);
+    QVERIFY(TestDb::exec(db, "INSERT INTO requests (rid, uid, iid, type, status, aid, `from`, `to`, reason, created) "
+                             "VALUES (960, 101, 3, 1, ?, IF(? = 'A', 5, NULL), UNIX_TIMESTAMP(CURDATE() + INTERVAL 4 DAY), "
+                             "UNIX_TIMESTAMP(CURDATE() + INTERVAL 5 DAY) - 1, 'rules', 0)",
+                         {status, status}));
+    if (status == QLatin1String("A"))
+        QVERIFY(TestDb::exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration, man, del, request) "
+                                 "VALUES (101, 3, UNIX_TIMESTAMP(CURDATE() + INTERVAL 4 DAY) + 21600, 28800, 1, 0, 960)"));
+    if (lockedDay)
+        QVERIFY(TestDb::exec(db, "INSERT INTO atten (uid, `date`, ok, `lock`) VALUES (101, UNIX_TIMESTAMP(CURDATE() + INTERVAL 4 DAY), 1, 1)"));
+    auto cleanup = qScopeGuard([&] {
+        TestDb::exec(db, "DELETE FROM atten_data WHERE uid = 101");
+        TestDb::exec(db, "DELETE FROM atten WHERE uid = 101");
+        TestDb::exec(db, "DELETE FROM requests WHERE rid = 960");
+    });
+    auto state = [&] {
+        return QStringLiteral("%1|%2|%3|%4")
+            .arg(TestDb::scalar(db, "SELECT CONCAT(status, '/', IFNULL(statement, '')) = CONCAT(?, '/') FROM requests WHERE rid = 960", {status}))
+            .arg(TestDb::scalar(db, "SELECT COUNT(*) FROM atten_data WHERE uid = 101 AND del = 0"))
+            .arg(TestDb::scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 101"))
+            .arg(TestDb::scalar(db, "SELECT IFNULL(SUM(`lock`), 0) FROM atten WHERE uid = 101"));
+    };
+    const QString before = state();
+    WebClient boss(port);
+    boss.acceptLanguage = language;
+    QCOMPARE(login(boss, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const QByteArray path = "/tarvo/requests/960/" + letter.toLower().toUtf8();
+    WebResponse r = boss.get(path);
+    r = boss.post(path, {{"csrf", csrfOf(r)}, {"formName", "requestStatForm"}, {"url", "/tarvo/requests/960"},
+                         {"rid", "960"}, {"status", letter}, {"statement", statement}, {"emails", ""}});
+    QVERIFY2(r.text().contains(alert), qPrintable(r.text().right(2500)));
+    QCOMPARE(state(), before);
+}
+
+// A save the repository refuses (a locked day) uses none of the person's daily writes.
+void TestWebRequests::refusedSavesKeepTheDaysWrites()
+{
+    QVERIFY(TestDb::exec(db, "INSERT INTO atten (uid, `date`, ok, `lock`) VALUES (101, UNIX_TIMESTAMP(CURDATE() + INTERVAL 6 DAY), 1, 1)"));
+    auto cleanup = qScopeGuard([&] {
+        TestDb::exec(db, "DELETE FROM atten WHERE uid = 101");
+        TestDb::exec(db, "DELETE FROM requests WHERE uid = 101 AND reason LIKE 'budget%'");
+    });
+    WebClient c(port);
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const qint64 before = TestDb::scalar(db, "SELECT COUNT(*) FROM requests WHERE uid = 101");
+    for (int i = 0; i < 61; ++i) {
+        const WebResponse form = c.get("/tarvo/requests/add");
+        const WebResponse r = c.post("/tarvo/requests/add",
+                                     {{"csrf", csrfOf(form)}, {"formName", "requestForm"}, {"url", "/tarvo/requests/"},
+                                      {"rid", "0"}, {"type", "1"}, {"uid", "101"}, {"iid", "3"}, {"segment", "0"},
+                                      {"dateFrom", day(6)}, {"dateTo", day(6)}, {"reason", "budget"}});
+        QVERIFY2(r.text().contains("je uzamknutý"), qPrintable(QString::number(i) + r.text().right(1500)));
+    }
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM requests WHERE uid = 101"), before);
+    const WebResponse form = c.get("/tarvo/requests/add");
+    const WebResponse r = c.post("/tarvo/requests/add",
+                                 {{"csrf", csrfOf(form)}, {"formName", "requestForm"}, {"url", "/tarvo/requests/"},
+                                  {"rid", "0"}, {"type", "1"}, {"uid", "101"}, {"iid", "3"}, {"segment", "0"},
+                                  {"dateFrom", day(62)}, {"dateTo", day(62)}, {"reason", "budget stored"}});
+    QVERIFY2(r.text().contains("Žiadanka bola vytvorená"), qPrintable(r.text().section("class=\"alert", 1, 2).left(600)));
+}
+
+// The same request posted twice at once by two sessions of the person is stored once.
+void TestWebRequests::doublePostIsStoredOnce()
+{
+    WebClient a(port), b(port);
+    QCOMPARE(login(a, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QCOMPARE(login(b, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    auto cleanup = qScopeGuard([&] { TestDb::exec(db, "DELETE FROM requests WHERE uid = 101 AND reason = 'twice'"); });
+    for (int round = 0; round < 5; ++round) {
+        const QString d = day(20 + round);
+        QList<QPair<QString, QString>> fa = {{"csrf", csrfOf(a.get("/tarvo/requests/add"))}, {"formName", "requestForm"},
+                                             {"url", "/tarvo/requests/"}, {"rid", "0"}, {"type", "1"}, {"uid", "101"},
+                                             {"iid", "3"}, {"segment", "0"}, {"dateFrom", d}, {"dateTo", d}, {"reason", "twice"}};
+        auto fb = fa;
+        fb[0].second = csrfOf(b.get("/tarvo/requests/add"));
+        QThread *ta = QThread::create([&] { a.post("/tarvo/requests/add", fa); });
+        QThread *tb = QThread::create([&] { b.post("/tarvo/requests/add", fb); });
+        ta->start();
+        tb->start();
+        QVERIFY(ta->wait(30000));
+        QVERIFY(tb->wait(30000));
+        delete ta;
+        delete tb;
+        QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM requests WHERE uid = 101 AND reason = 'twice' "
+                                    "AND `from` = UNIX_TIMESTAMP(?)", {d}), 1);
+    }
 }
 
 void TestWebRequests::decisionRights_data()
