@@ -234,14 +234,14 @@ void Virto::initFaceManager()
     uint faceMode = 1;
     if (!hosted && dbOpen()) {
         TarvoDbSettings vars(tarvoDb);
-        faceMode = quint8(vars.variableGet(QStringLiteral("faceMode"), 1).toUInt());
+        faceMode = vars.variableGet(QStringLiteral("faceMode"), 1).toUInt();
     } else if (hosted && tarvoDb.isValid()) {
         const QString name = QStringLiteral("VIRTO.FACEMODE");
         {
             QSqlDatabase central = QSqlDatabase::cloneDatabase(tarvoDb, name);
             if (central.open()) {
                 TarvoDbSettings vars(central);
-                faceMode = quint8(vars.variableGet(QStringLiteral("faceMode"), 1).toUInt());
+                faceMode = vars.variableGet(QStringLiteral("faceMode"), 1).toUInt();
                 central.close();
             } else {
                 qWarning().noquote() << "Virto::initFaceManager() - faceMode not read, the central database "

@@ -26,6 +26,9 @@ void registerAccessScreens()
         return new FormTimezones(host->hostWidget());
     });
     Shell::registerScreen(GuiTimeZoneAssignment, [](ScreenHost *host, const QVariantMap &filter) -> QWidget * {
-        return new FormTZAssign(host->hostWidget(), filter);
+        auto *form = new FormTZAssign(host->hostWidget(), filter);
+        QObject::connect(form, &FormTZAssign::changeLastCalc, host->hostWidget(),
+                         [host](LastCalcModes mode, uint id) { host->changeLastCalc(mode, id); });
+        return form;
     });
 }

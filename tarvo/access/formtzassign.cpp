@@ -236,6 +236,7 @@ void FormTZAssign::on_butPerson_clicked()
     request.parent = this;
     request.arguments = {{QStringLiteral("uid"), m_currentUid},
                          {QStringLiteral("editable"), curAdmin.status >= 2 && ProgramState::writable()}};
+    request.changeLastCalc = [this](LastCalcModes mode, uint id) { emit changeLastCalc(mode, id); };
     QPointer<QDialog> dialog = Dialogs::create(QStringLiteral("DialogClovek"), request);
     if (!dialog)
         return;

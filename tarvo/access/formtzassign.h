@@ -1,5 +1,7 @@
 #pragma once
 
+#include "screenhost.h"
+
 #include <QDialog>
 #include <QModelIndex>
 #include <QVariantMap>
@@ -32,6 +34,8 @@ public:
 
 Q_SIGNALS:
     void filterChanged(const QString &module, const QVariantMap &data);
+    // A change of the person card that the calculation must follow.
+    void changeLastCalc(LastCalcModes mode, uint id);
 
 public Q_SLOTS:
     // Builds the models, the combos and the list; runs once, shortly after construction.

@@ -391,7 +391,8 @@ private:
 
     void writeMonthFigures()
     {
-        sheet->writeNum(4, 6, holidayDayCount, f.redValue);
+        // Holidays not worked, in days as in hours; the prescribed figures keep every fund holiday.
+        sheet->writeNum(4, 6, monthDays.notWorkedHolidays, f.redValue);
         sheet->writeStr(4, 8, secsToString(fundWithHolidays), f.value);
         merged(2, 4, 5, secsToString(monthFund), f.value);
         sheet->writeStr(2, 6, secsToString(holidays), f.redValue);
@@ -421,9 +422,9 @@ private:
                 sheet->writeBlank(row, c, rf);
             sheet->setMerge(row, row, 4, 5);
             sheet->setMerge(row, row, 6, 7);
-            if (fundHolidayDays.contains(d))
-                sheet->writeNum(row, 12, 1, f.holidayMark);
             const DayRow r = days.value(d);
+            if (fundHolidayDays.contains(d) && r.work == 0)
+                sheet->writeNum(row, 12, 1, f.holidayMark);
             if (r.entry > 0)
                 sheet->writeStr(row, 2, secsToString(r.entry), rf);
             if (r.leave > 0)
@@ -496,7 +497,7 @@ private:
             sheet->writeNum(r1, cat.col, cat.share, priv ? f.greenShare : f.redShare);
             sheet->writeStr(r2, cat.col, secsToString(cat.secs), priv ? f.green : f.red);
         }
-        sheet->writeNum(r1, 12, holidayDayCount, f.redShare);
+        sheet->writeNum(r1, 12, monthDays.notWorkedHolidays, f.redShare);
         sheet->writeStr(r2, 12, secsToString(holidays), f.red);
     }
 
