@@ -1029,6 +1029,9 @@ void DialogAtten::on_butApplyManChanges_clicked()
             continue;
         sets << QStringLiteral("a.`%1` = ?").arg(QLatin1String(column.second));
         values << (column.first == 8 ? QVariant(item->text().toUInt()) : QVariant(timeStringToSecs(item->text())));
+        // Typed work counts on the day as typed: the calendar-day hours follow it.
+        if (column.first == 5)
+            sets << QStringLiteral("a.premiumWork = NULL");
     }
     if (sets.isEmpty())
         return;

@@ -1369,6 +1369,7 @@ bool WebWorker::processRequestForm()
         probe.type = quint32((segment << 4) | (kind & 3));
         probe.from = from;
         probe.to = to;
+        probe.shift = shift;
         QVariantList days;
         repo->makeAttenDataFromRequest(probe, false, &days);
         repo->deleteLater();

@@ -6,7 +6,8 @@
 class WebWorker;
 
 // A posted form that writes: the page code that dispatches it, where the page posts it and what
-// it writes. Every write of the web goes through this table.
+// it writes. Every form write goes through this table; the clock-in and the password form are
+// dispatched by their paths.
 struct WebWriteRoute
 {
     enum Site { Frame, Catering, Requests };

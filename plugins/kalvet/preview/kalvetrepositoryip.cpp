@@ -420,6 +420,9 @@ bool KalvetRepositoryIP::saveAttenRecords(const QMap<quint32, AttenRecord> &reco
                 }
                 r.diff -= qint32(cut);
                 r.work -= quint32(cut);
+                // A cut day's calendar-day hours are its work.
+                if (cut != 0)
+                    r.premiumWork = -1;
                 r.leave -= quint32(cut);
                 cutTotal += cut;
                 ++dayCounter;
@@ -467,6 +470,8 @@ bool KalvetRepositoryIP::saveAttenRecords(const QMap<quint32, AttenRecord> &reco
         r.diff += qint32(change);
         r.leave = quint32(qint64(r.leave) + change);
         r.work = quint32(qint64(r.work) + change);
+        if (change != 0)
+            r.premiumWork = -1;
         running += r.diff;
         r.saldo = qint32(running);
         if (r.present)
