@@ -24,8 +24,8 @@ Factory dialogFactory(const QString &className);
 
 // The first day of the month of a month-combo text "MM / yyyy" (invalid when it does not parse).
 QDate monthOf(const QString &comboText);
-// The year of the earliest `begin` of the people whose status is not 0; 2000 when there is none
-// or the query fails.
+// The year of the earliest `begin` of the people whose status is not 0; the year of time 0 when
+// there is none, 2000 when the query fails.
 int firstYear();
 
 } // namespace SpecialReports

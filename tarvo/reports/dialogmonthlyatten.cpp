@@ -204,6 +204,7 @@ void DialogMonthlyAtten::on_butFwd_clicked()
 void DialogMonthlyAtten::on_butBack_clicked()
 {
     const QModelIndexList rows = ui->tableSel->selectionModel()->selectedRows();
+    qDebug() << "selected :::" << rows.size() << intersSelModel->rowCount();
     if (!rows.isEmpty()) {
         QStringList parts = chosenInters.split(QLatin1Char(','));
         const int r = rows.first().row();

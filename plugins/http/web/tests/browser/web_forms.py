@@ -331,9 +331,10 @@ class Session:
                 "alerts": self.alerts(), "text": self.b.text()[:3000], "url": self.b.d.current_url}
 
     def variants(self, name, sel, base=None, free=(), optional=(), skip=(), refused=(), action=True,
-                 once=False, done_url=None, reload=None, per_item=False):
+                 once=False, done_url=None, reload=None, per_item=False, text=()):
         """Posts the form once per field left empty and once per field with a value of the wrong
-        kind. A field in `free` takes any text, one in `optional` may be empty; any other one
+        kind. A field in `free` takes any text, one in `text` any text but none, one in
+        `optional` may be empty; any other one
         given a wrong value must not be taken as if it were right. `refused` lists the whole
         form's posts as refused (a role that may not use it): each answer must say so. A form that
         acts `once` (a decision, a deletion) is posted only with the values it must refuse, so that
@@ -355,7 +356,8 @@ class Session:
         posted = self.b.d.execute_script(VALUES_JS, sel) if reload else {}
         for field, ftype in tried:
             for variant, value in (("empty", ""), ("invalid", INVALID.get(ftype, "9x"))):
-                allowed = field in free or (variant == "empty" and field in optional)
+                allowed = (field in free or (variant == "empty" and field in optional)
+                           or (variant != "empty" and field in text))
                 one_time = reload is not None and variant == "empty" and allowed
                 if once and allowed and not one_time:
                     continue
@@ -394,7 +396,8 @@ class Session:
                                  "%s %s" % (written, res["alerts"]))
                     continue
                 if action and kind == "ok":
-                    allowed = field in free or (variant == "empty" and field in optional)
+                    allowed = (field in free or (variant == "empty" and field in optional)
+                           or (variant != "empty" and field in text))
                     print("ACCEPTED %s %s: %s" % (self.tag, where, res["alerts"]))
                     if not allowed and (name, field, variant) in OPEN:
                         print("OPEN %s %s: %s" % (self.tag, where, OPEN[(name, field, variant)]))
@@ -694,8 +697,11 @@ def form_decision(s, rid, letter, expect_button):
     b = s.b
     s.page("/tarvo/requests/%s/%s" % (rid, letter), "decision " + letter)
     # The acting administrator is the session's, never the form's aid.
+    # A denial and a cancel need a statement (any text); an approval may go without one.
+    approval = letter.lower() == "a"
     s.variants("decision " + letter, "form[name=requestStat]", base={"statement": "variant", "apply": ""},
-               skip=("formName",), free=("statement", "emails", "url", "aid"), once=True,
+               skip=("formName",), free=("emails", "url", "aid") + (("statement",) if approval else ()),
+               text=() if approval else ("statement",), once=True,
                reload=decision_reload(letter, expect_button))
     s.page("/tarvo/requests/%s/%s" % (rid, letter), "decision " + letter)
     b.d.find_element(By.ID, "statement").send_keys("Rozhodnutie %s" % s.lang)
