@@ -129,6 +129,12 @@ public:
     PlanDayCell dayCell(const QModelIndex &index) const;
     QVector<int> dayPlanSums() const { return m_planSums; }
     QHash<QString, QPair<QString, QColor>> legend() const { return m_legend; }
+    // The legend's keys in the order it is shown.
+    static QStringList legendOrder()
+    {
+        return {QStringLiteral("free"), QStringLiteral("holiday"), QStringLiteral("orange"), QStringLiteral("red"),
+                QStringLiteral("unactive"), QStringLiteral("gray"), QStringLiteral("error"), QStringLiteral("regstate")};
+    }
     QString personLabel(uint uid) const;
     uint periodFrom() const { return m_from; }
     uint periodTo() const { return m_to; }

@@ -200,8 +200,8 @@ void FormDochPlan::init()
 
     QList<QPair<QString, QColor>> colors;
     const auto legend = planModel->legend();
-    for (const char *key : {"free", "holiday", "orange", "red", "unactive", "gray", "error", "regstate"})
-        colors << legend.value(QLatin1String(key));
+    for (const QString &key : PlanModel::legendOrder())
+        colors << legend.value(key);
     colorsModel = TarvoHelper::createColorItemModel(colors, this);
     ui->colorsList->setModel(colorsModel);
     ui->colorsList->installEventFilter(new LegendHeight(ui->colorsList));

@@ -351,13 +351,12 @@ QString WebWorker::htmlPlanPage()
     }
     grid += QStringLiteral("</tbody></table>\n");
 
-    // Legend in the model's order of keys.
+    // Legend in the order the desktop shows it.
     const auto legend = model.legend();
-    QStringList keys = legend.keys();
-    keys.sort();
     QList<QPair<QString, QColor>> items;
-    for (const QString &k : keys)
-        items.append({Web::esc(modelText(legend.value(k).first)), legend.value(k).second});
+    for (const QString &k : PlanModel::legendOrder())
+        if (legend.contains(k))
+            items.append({Web::esc(modelText(legend.value(k).first)), legend.value(k).second});
     const QString legendHtml = QStringLiteral("<div>&nbsp;</div>") + htmlColorLegend(items);
 
     // The edit form and its dialogs only for administrators who may write (status 2 and above).
