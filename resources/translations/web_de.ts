@@ -1693,6 +1693,10 @@ Schreiben Sie den Plan, nachdem die Anwesenheit im Anwesenheitsabschluss entsper
         <translation>Beginn und Ende dürfen nicht gleich sein!</translation>
     </message>
     <message>
+        <source>Tento prístup už je zapísaný.</source>
+        <translation>Dieser Durchgang ist bereits erfasst.</translation>
+    </message>
+    <message>
         <source>Zmena %1 nepatrí do skupiny zamestnanca!</source>
         <translation>Die Schicht %1 gehört nicht zur Gruppe des Mitarbeiters!</translation>
     </message>

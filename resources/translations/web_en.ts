@@ -1693,6 +1693,10 @@ Write the plan once the attendance is unlocked in the closure.</translation>
         <translation>The start and end times must not be equal!</translation>
     </message>
     <message>
+        <source>Tento prístup už je zapísaný.</source>
+        <translation>This passage is recorded already.</translation>
+    </message>
+    <message>
         <source>Zmena %1 nepatrí do skupiny zamestnanca!</source>
         <translation>The shift %1 does not belong to the employee's group!</translation>
     </message>

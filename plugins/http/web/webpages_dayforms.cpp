@@ -176,6 +176,7 @@ bool WebWorker::dbSaveEntrance(QVariantMap &e)
         qDebug("WebWorker::dbSaveEntrance(id: %u, iid: %u, type: %u, date: %u, uid: %u, tid: %u, aid: %u)", u("id"), u("iid"),
                u("type"), u("date"), u("uid"), u("tid"), u("aid"));
     lastSaveError = QSqlError();
+    lastSaveKept = false;
     // The columns a passage is written with; the map's keys name them (in key order).
     static const QStringList columns = {QStringLiteral("aid"), QStringLiteral("created"), QStringLiteral("date"),
                                         QStringLiteral("del"), QStringLiteral("description"), QStringLiteral("iid"),
@@ -242,6 +243,7 @@ bool WebWorker::dbSaveEntrance(QVariantMap &e)
             return false;
         }
         uint id = q.lastInsertId().toUInt();
+        lastSaveKept = q.numRowsAffected() == 0;
         if (!id) {
             // The same passage again (a second click within its second) changes no row, and the
             // server names no id: the stored row is the passage.
@@ -932,6 +934,11 @@ bool WebWorker::processEntranceForm()
     if (!newId) {
         addAlert(failed, QStringLiteral("error"));
         return false;
+    }
+    // The same new passage sent again is there already: the second answer says so.
+    if (!entId && lastSaveKept) {
+        addAlert(t("Tento prístup už je zapísaný."), QStringLiteral("info"));
+        return true;
     }
     dbSetAttenToUncalculated(personUid, day, nullptr, 3);
     addAlert(entId ? t("Prístup bol aktualizovaný") : t("Prístup bol vytvorený"), QStringLiteral("info"));

@@ -183,6 +183,7 @@ protected:
     // A deadlock or lock wait timeout: the statement or transaction may be tried again.
     static bool isRetryable(const QSqlError &error);
     QSqlError lastSaveError;        // of the last passage write
+    bool lastSaveKept = false;      // the last new passage was stored already (a second submit)
     // While a transaction is open the notifications of its rows wait for its end.
     struct HeldNotification { QString table; uint id; uchar flags; };
     bool holdNotifications = false;

@@ -218,6 +218,12 @@ void TestWebDayForms::passageAddedCorrectedDeleted()
     QCOMPARE(q.value(3).toUInt(), 5u);
     QCOMPARE(q.value(4).toUInt(), 0u);
     QCOMPARE(q.value(5).toString(), QStringLiteral("Tarvo Web"));
+    // The same form sent again keeps the one passage and says it is there already.
+    r = send(c, dayPath("/add/ent"), {{"formName", "entranceForm"}, {"uid", "101"}, {"entId", "0"}, {"iid", "1"},
+                                      {"type", "1"}, {"day", QString::number(day)}, {"time", "07:30"}});
+    QVERIFY2(r.text().contains("Tento prístup už je zapísaný."), qPrintable(r.text().right(2000)));
+    QVERIFY(!r.text().contains("Prístup bol vytvorený"));
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 101 AND del = 0"), 1);
 
     // The form of the passage; a correction replaces it.
     r = c.get(dayPath("/edit/ent/" + QByteArray::number(first)));
