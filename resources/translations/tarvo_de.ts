@@ -8903,6 +8903,46 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
         <source>bez fondu</source>
         <translation>kein Zeitkonto</translation>
     </message>
+    <message>
+        <source>Zamestnanec nemá v tento deň zmenu, pol dňa sa nedá určiť.</source>
+        <translation>Der Mitarbeiter hat an diesem Tag keine Schicht, der halbe Tag lässt sich nicht bestimmen.</translation>
+    </message>
+    <message>
+        <source>%1 – %2: %3 zmeny %4 – %5 (typ prerušenia: „Celodenné prerušenie trvá“ podľa pracovnej doby).</source>
+        <translation>%1 – %2: %3 der Schicht %4 – %5 (Unterbrechungstyp: „Eine ganztägige Unterbrechung dauert“ nach der Arbeitszeit).</translation>
+    </message>
+    <message>
+        <source>referenčného fondu skupiny</source>
+        <translation>dem Referenzfonds der Gruppe</translation>
+    </message>
+    <message>
+        <source>denného fondu zmeny</source>
+        <translation>dem Tagesfonds der Schicht</translation>
+    </message>
+    <message>
+        <source>%1 – %2: %3 z celodenného prerušenia %4 – %5, ktoré trvá %6 podľa %7 a leží v strede zmeny %8 – %9 (typ prerušenia: „Celodenné prerušenie trvá“).</source>
+        <translation>%1 – %2: %3 der ganztägigen Unterbrechung %4 – %5, die %6 nach %7 dauert und in der Mitte der Schicht %8 – %9 liegt (Unterbrechungstyp: „Eine ganztägige Unterbrechung dauert“).</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je pre toto prerušenie v žiadankách povolené: v nastaveniach Prerušenia má pri „povolené v žiadankách“ dĺžku „%2“.</source>
+        <translation>„%1“ ist für diese Unterbrechung in Anträgen nicht erlaubt: in den Einstellungen Unterbrechungen hat sie bei „in Anträgen erlaubt“ die Länge „%2“.</translation>
+    </message>
+    <message>
+        <source>Dĺžky, ktoré si možno žiadať, určuje pri type prerušenia nastavenie „povolené v žiadankách“ – „dĺžka:“ (Nastavenia → Prerušenia).</source>
+        <translation>Welche Längen beantragt werden können, legt beim Unterbrechungstyp die Einstellung „in Anträgen erlaubt“ – „Länge:“ fest (Einstellungen → Unterbrechungen).</translation>
+    </message>
+    <message>
+        <source>nezobrazuje sa</source>
+        <translation>wird nicht angezeigt</translation>
+    </message>
+    <message>
+        <source>Fond tohto prerušenia nemá zaškrtnuté „Info o zostatku“ (okno Fondy): jeho zostatok sa preto nezobrazuje.</source>
+        <translation>Beim Zeitkonto dieser Unterbrechung ist „Info zum Restbestand“ nicht angehakt (Fenster Zeitkonten), daher wird sein Stand nicht angezeigt.</translation>
+    </message>
+    <message>
+        <source>Zamestnanec nemá pre toto prerušenie fond.</source>
+        <translation>Der Mitarbeiter hat für diese Unterbrechung kein Zeitkonto.</translation>
+    </message>
 </context>
 <context>
     <name>DialogSection</name>

@@ -7089,6 +7089,46 @@ Táto operácia je nevratná!</source>
         <source>bez fondu</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Zamestnanec nemá v tento deň zmenu, pol dňa sa nedá určiť.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 – %2: %3 zmeny %4 – %5 (typ prerušenia: „Celodenné prerušenie trvá“ podľa pracovnej doby).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>referenčného fondu skupiny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>denného fondu zmeny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 – %2: %3 z celodenného prerušenia %4 – %5, ktoré trvá %6 podľa %7 a leží v strede zmeny %8 – %9 (typ prerušenia: „Celodenné prerušenie trvá“).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“ nie je pre toto prerušenie v žiadankách povolené: v nastaveniach Prerušenia má pri „povolené v žiadankách“ dĺžku „%2“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dĺžky, ktoré si možno žiadať, určuje pri type prerušenia nastavenie „povolené v žiadankách“ – „dĺžka:“ (Nastavenia → Prerušenia).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nezobrazuje sa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fond tohto prerušenia nemá zaškrtnuté „Info o zostatku“ (okno Fondy): jeho zostatok sa preto nezobrazuje.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zamestnanec nemá pre toto prerušenie fond.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialogSection</name>
