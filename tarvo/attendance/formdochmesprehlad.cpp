@@ -193,6 +193,13 @@ void FormDochMesPrehlad::fitSummary()
         if (table->minimumHeight() < height)
             table->setMinimumHeight(height);
     }
+    // The standby table as high as its heading and its three rows: the total row stays in view.
+    if (QTableView *standby = ui->tableReadiness; standby->model()) {
+        const int height = standby->horizontalHeader()->sizeHint().height() + standby->verticalHeader()->length()
+                           + 2 * standby->frameWidth();
+        if (standby->minimumHeight() != height || standby->maximumHeight() != height)
+            standby->setFixedHeight(height);
+    }
     const int left = content->minimumSizeHint().width() + chrome;
     const Qt::ScrollBarPolicy sideways = left > width ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     if (ui->scrollArea->horizontalScrollBarPolicy() != sideways)

@@ -64,6 +64,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QTranslator>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "organisationscreens.h"
@@ -526,6 +527,25 @@ private slots:
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE readBegin = 28800 AND readEnd = 115200"), 1);
         form->readinessDel();
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE readBegin <> 0"), 0);
+    }
+
+    // The standby table shows its three rows, the total too, on a 1280 x 800 screen.
+    void standbyTableShowsItsTotal()
+    {
+        QVERIFY(exec(db, "REPLACE INTO vars (name, value) VALUES ('GUI.showReadiness', '1')"));
+        const auto restore = qScopeGuard([this] { exec(db, "DELETE FROM vars WHERE name = 'GUI.showReadiness'"); });
+        RecordingUiServices ui;
+        auto form = makeForm();
+        form->resize(1280, 760);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        auto *standby = form->findChild<QTableView *>(QStringLiteral("tableReadiness"));
+        QVERIFY(standby && standby->isVisible());
+        QCOMPARE(standby->model()->rowCount(), 3);
+        QTRY_VERIFY2(standby->viewport()->rect().contains(standby->visualRect(standby->model()->index(2, 1))),
+                     qPrintable(QStringLiteral("viewport %1, total row at %2")
+                                    .arg(standby->viewport()->height())
+                                    .arg(standby->visualRect(standby->model()->index(2, 1)).bottom())));
     }
 
     // A day that refuses the readiness leaves the other selected days as they were.
