@@ -1851,7 +1851,9 @@ void FormDochMesPrehlad::on_butExportXls_clicked()
                                  .arg(path));
         break;
     case MonthExportResult::Saved:
-        UiServices::information(this, tr("Tarvo - Export dochádzky"), tr("Export mesačnej dochádzky prebehol úspešne. \n "));
+        // The message names the file written.
+        UiServices::information(this, tr("Tarvo - Export dochádzky"),
+                                tr("Export mesačnej dochádzky prebehol úspešne. \n ") + QDir::toNativeSeparators(path));
         break;
     }
 }
