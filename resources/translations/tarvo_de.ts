@@ -532,6 +532,10 @@
         <source>Okrem zobrazenej hodnoty %1 (ktorá bola doplnená, aby bol splnený denný fond) je odpočítaná aj hodnota %2</source>
         <translation>Neben dem angezeigten Wert %1 (der ergänzt wurde, um das Tagessoll zu erfüllen) wird auch der Wert %2 abgezogen</translation>
     </message>
+    <message>
+        <source>Nočné hodiny zmeny z predošlého dňa: skupina delí nočnú prácu podľa kalendárnych dní, odpracovaný čas zmeny je na dni jej začiatku.</source>
+        <translation>Nachtstunden einer Schicht vom Vortag: die Gruppe teilt die Nachtarbeit nach Kalendertagen, die Arbeitszeit der Schicht steht am Tag ihres Beginns.</translation>
+    </message>
 </context>
 <context>
     <name>BrAdmModel</name>
@@ -12046,6 +12050,14 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
         <source>dochadzkova_karta</source>
         <extracomment>file name of the attendance card, without its person, month and extension</extracomment>
         <translation>Anwesenheitskarte</translation>
+    </message>
+    <message>
+        <source>Mesiac ešte prebieha: aktuálne saldo je do %1, celkové predpokladá zvyšné dni podľa plánu.</source>
+        <translation>Der Monat läuft noch: der aktuelle Saldo reicht bis %1, der gesamte nimmt die übrigen Tage nach Plan an.</translation>
+    </message>
+    <message>
+        <source>Mesiac sa dnes začal: aktuálne saldo ešte nemá odpracovaný deň, celkové predpokladá dni mesiaca podľa plánu.</source>
+        <translation>Der Monat hat heute begonnen: der aktuelle Saldo hat noch keinen gearbeiteten Tag, der gesamte nimmt die Tage des Monats nach Plan an.</translation>
     </message>
 </context>
 <context>

@@ -532,6 +532,10 @@
         <source>Okrem zobrazenej hodnoty %1 (ktorá bola doplnená, aby bol splnený denný fond) je odpočítaná aj hodnota %2</source>
         <translation>Besides the value shown, %1 (which was added to meet the daily fund), the value %2 is also deducted</translation>
     </message>
+    <message>
+        <source>Nočné hodiny zmeny z predošlého dňa: skupina delí nočnú prácu podľa kalendárnych dní, odpracovaný čas zmeny je na dni jej začiatku.</source>
+        <translation>Night hours of a shift from the day before: the group splits night work by calendar day, the shift's worked time is on the day it began.</translation>
+    </message>
 </context>
 <context>
     <name>BrAdmModel</name>
@@ -12046,6 +12050,14 @@ Check that the file is not used by another application.</translation>
         <source>dochadzkova_karta</source>
         <extracomment>file name of the attendance card, without its person, month and extension</extracomment>
         <translation>attendance_card</translation>
+    </message>
+    <message>
+        <source>Mesiac ešte prebieha: aktuálne saldo je do %1, celkové predpokladá zvyšné dni podľa plánu.</source>
+        <translation>The month is still running: the current balance runs to %1, the overall one assumes the remaining days as planned.</translation>
+    </message>
+    <message>
+        <source>Mesiac sa dnes začal: aktuálne saldo ešte nemá odpracovaný deň, celkové predpokladá dni mesiaca podľa plánu.</source>
+        <translation>The month began today: the current balance has no day worked yet, the overall one assumes the month's days as planned.</translation>
     </message>
 </context>
 <context>

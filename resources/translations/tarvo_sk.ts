@@ -516,6 +516,10 @@
         <source>Okrem zobrazenej hodnoty %1 (ktorá bola doplnená, aby bol splnený denný fond) je odpočítaná aj hodnota %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nočné hodiny zmeny z predošlého dňa: skupina delí nočnú prácu podľa kalendárnych dní, odpracovaný čas zmeny je na dni jej začiatku.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BrAdmModel</name>
@@ -9943,6 +9947,14 @@ Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
     </message>
     <message>
         <source>Sviatky mesiaca vo voľných dňoch, aj v sobotu a nedeľu; export mesačnej dochádzky a evidencia dochádzky počítajú len sviatky v pracovných dňoch skupiny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mesiac ešte prebieha: aktuálne saldo je do %1, celkové predpokladá zvyšné dni podľa plánu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mesiac sa dnes začal: aktuálne saldo ešte nemá odpracovaný deň, celkové predpokladá dni mesiaca podľa plánu.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
