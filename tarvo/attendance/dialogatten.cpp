@@ -218,7 +218,7 @@ void DialogAtten::fitCalendar()
                      + qMax(200, ui->label_day->sizeHint().width());
     const int frame = 2 * list->frameWidth() + 2;
     const bool compact = bar - wide < days * m_fullPitch + frame;
-    const int narrowButton = ui->butPrevDay->fontMetrics().horizontalAdvance(QStringLiteral(">")) + 24;
+    const int narrowButton = ui->butPrevDay->fontMetrics().horizontalAdvance(QStringLiteral(">")) + 34;
     for (QPushButton *b : {ui->butPrevDay, ui->butNextDay})
         b->setMaximumWidth(compact ? narrowButton : QWIDGETSIZE_MAX);
     ui->label_day->setMinimumWidth(compact ? 0 : 200);

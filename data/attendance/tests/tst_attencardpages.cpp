@@ -426,6 +426,18 @@ private slots:
             QCOMPARE(carried.toString(),
                      k == 0 ? secsToTimeString(-3600 * (today.day() - 1), 2, false) : monthEnd);
         }
+        // The printed card of the locked month: its last day's saldo on the day line and as the
+        // month's saldo (the open month prints it once).
+        AttenCard printed(&owner);
+        AttenCardPages pages(printed, {persons.at(1)}, monthKey, begin, end);
+        RptEngine engine;
+        QVERIFY(engine.loadReport(QStringLiteral(":/reports/attencard.xml")));
+        pages.attach(engine);
+        const QString pdf = dir.filePath(QStringLiteral("locked.pdf"));
+        QVERIFY(engine.printToPdf(pdf));
+        TestPrints::keep(pdf);
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.count(monthEnd) >= 2, qPrintable(text));
     }
 };
 
