@@ -13,6 +13,9 @@
 #include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QPushButton>
+#include <QTranslator>
+#include <QDir>
+#include <QScreen>
 #include <QtTest>
 
 // The request close dialog and the shift choices of a half-day request.
@@ -32,6 +35,8 @@ private Q_SLOTS:
     void requestHalfDayPlannedGroup();
     void halfDaySaysWhereAndWhy_data();
     void halfDaySaysWhereAndWhy();
+    void halfDayInEachLanguage_data();
+    void halfDayInEachLanguage();
     void requestSegmentLimit();
     void requestDetailIsReadOnly();
     void fundBalanceOfTheType();
@@ -386,6 +391,53 @@ void TestRequestDialogs::halfDaySaysWhereAndWhy()
     // Another segment shows no half day.
     dialog.findChild<QComboBox *>("comboSegment")->setCurrentIndex(0);
     QVERIFY(dialog.findChild<QLabel *>("label_halfDay")->text().isEmpty());
+}
+
+void TestRequestDialogs::halfDayInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("sk") << "sk" << QString::fromUtf8("z celodenného prerušenia");
+    QTest::newRow("en") << "en" << QStringLiteral("of the all-day interruption");
+    QTest::newRow("de") << "de" << QString::fromUtf8("der ganztägigen Unterbrechung");
+}
+
+// The half day's explanation and the greyed lengths' reason in the dialog's language; with
+// TARVO_SCREENSHOT_DIR the dialog is saved there.
+void TestRequestDialogs::halfDayInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, word);
+    QTranslator translator;
+    if (language != QLatin1String("sk")) {
+        QVERIFY(translator.load(QStringLiteral("tarvo_%1").arg(language), QStringLiteral(":/translations")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto untranslate = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    TestDb::exec(m_db, "INSERT IGNORE INTO `groups` (gid, name, flexi) VALUES (7, 'Ranná', 0)");
+    TestDb::exec(m_db, "INSERT IGNORE INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, "
+                       "fixed_leave) VALUES (7, 1, 0, 28800, 0, 0, 25200, 55800)");
+    TestDb::exec(m_db, "INSERT IGNORE INTO people (uid, pid, status, gid, surname, name) VALUES (10, 10, 1, 7, 'Nová', 'Anna')");
+    TestDb::exec(m_db, "INSERT IGNORE INTO inters (iid, name, shortcut, durat, weekend, request) VALUES "
+                       "(53, 'Dovolenka fond', 'Q4', 0, 0, 17)");
+    RecordingUiServices ui;
+    DialogRequest dialog;
+    RequestRecord rec = newRequest(53, 1, QDate(2026, 3, 4), QDate(2026, 3, 4), 0x8001);
+    rec.uid = 10;
+    dialog.setRequest(rec);
+    const QString why = dialog.findChild<QLabel *>("label_halfDay")->text();
+    QVERIFY2(why.contains(word), qPrintable(why));
+    auto *segment = dialog.findChild<QComboBox *>("comboSegment");
+    const QString greyed = qobject_cast<QStandardItemModel *>(segment->model())->item(2)->toolTip();
+    QVERIFY2(!greyed.isEmpty(), "the greyed length says why");
+    if (const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QDir().mkpath(dir);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QSize screen = dialog.screen()->size();
+        QVERIFY(dialog.grab().save(QDir(dir).filePath(
+            QStringLiteral("request-halfday-%1-%2x%3.png").arg(language).arg(screen.width()).arg(screen.height()))));
+    }
 }
 
 void TestRequestDialogs::requestSegmentLimit()
