@@ -65,6 +65,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QtTest>
 
 #include "organisationscreens.h"
@@ -546,6 +547,13 @@ private slots:
                      qPrintable(QStringLiteral("viewport %1, total row at %2")
                                     .arg(standby->viewport()->height())
                                     .arg(standby->visualRect(standby->model()->index(2, 1)).bottom())));
+        if (const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            if (auto *area = form->findChild<QScrollArea *>(QStringLiteral("scrollArea")))
+                area->ensureWidgetVisible(standby);
+            QCoreApplication::processEvents();
+            QDir().mkpath(dir);
+            QVERIFY(form->grab().save(QDir(dir).filePath(QStringLiteral("overview-standby.png"))));
+        }
     }
 
     // The balance figures say what each is; in the running month also why "current" and
