@@ -25,6 +25,9 @@ QString T(qint64 secs)
     return secsToTimeString(secs, 2, false);
 }
 
+// A day's lock from a locked month on (a blocked one is 100).
+constexpr int LockedDay = 3;
+
 const char *const DayKeys[] = {"entry", "leave", "total", "work", "night", "lunch", "diff", "saldo"};
 
 } // namespace
@@ -271,7 +274,8 @@ void AttenCard::appendCard(const Person &p, AttendanceSqlModel *rows, int first,
             recalculated.insert(fake->getAttenValue(i, QStringLiteral("date")).toUInt(), i);
     using C = AttendanceSqlModel;
     // Days from today on are not worked out yet: no difference or saldo of theirs is printed,
-    // and the saldo carried is the one as of today.
+    // and the saldo carried is the one as of today. A day locked (or blocked) by the closure is
+    // final whatever its date and prints its figures.
     const qint64 today = currentDayStart();
     bool daysToCome = false;
     QList<QVariantMap> days;
@@ -308,7 +312,8 @@ void AttenCard::appendCard(const Person &p, AttendanceSqlModel *rows, int first,
             d.insert(QStringLiteral("vouchers"), text(C::ColVouchers));
             d.insert(QStringLiteral("inters"), text(C::ColInters));
         }
-        if (rows->attenValue(r, QStringLiteral("day")).toLongLong() >= today) {
+        const int lock = rows->index(r, C::ColLock).data(Qt::EditRole).toInt();
+        if (rows->attenValue(r, QStringLiteral("day")).toLongLong() >= today && lock < LockedDay) {
             daysToCome = true;
             d.insert(QStringLiteral("diff"), QString());
             d.insert(QStringLiteral("saldo"), QString());

@@ -305,6 +305,11 @@ QVariant AttendanceSqlModel::data(const QModelIndex &idx, int role) const
         }
         if (col == ColInters)
             return raw(row, ColNote);
+        // Night hours on a day with nothing worked belong to a shift of the day before, split
+        // by calendar day.
+        if (col == ColNight && raw(row, ColNight).toLongLong() > 0 && raw(row, ColWork).toLongLong() == 0)
+            return text(QT_TR_NOOP("Nočné hodiny zmeny z predošlého dňa: skupina delí nočnú prácu podľa kalendárnych "
+                                   "dní, odpracovaný čas zmeny je na dni jej začiatku."));
         if (col == ColWta) {
             if ((raw(row, ColManOvertime).toUInt() & 8) && raw(row, ColAcWta).toInt() != 0)
                 return tr("Okrem zobrazenej hodnoty %1 (ktorá bola doplnená, aby bol splnený denný fond) je "

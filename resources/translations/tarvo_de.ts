@@ -532,6 +532,10 @@
         <source>Okrem zobrazenej hodnoty %1 (ktorá bola doplnená, aby bol splnený denný fond) je odpočítaná aj hodnota %2</source>
         <translation>Neben dem angezeigten Wert %1 (der ergänzt wurde, um das Tagessoll zu erfüllen) wird auch der Wert %2 abgezogen</translation>
     </message>
+    <message>
+        <source>Nočné hodiny zmeny z predošlého dňa: skupina delí nočnú prácu podľa kalendárnych dní, odpracovaný čas zmeny je na dni jej začiatku.</source>
+        <translation>Nachtstunden einer Schicht vom Vortag: die Gruppe teilt die Nachtarbeit nach Kalendertagen, die Arbeitszeit der Schicht steht am Tag ihres Beginns.</translation>
+    </message>
 </context>
 <context>
     <name>BrAdmModel</name>
@@ -8903,6 +8907,46 @@ Dieser Vorgang kann nicht rückgängig gemacht werden!</translation>
         <source>bez fondu</source>
         <translation>kein Zeitkonto</translation>
     </message>
+    <message>
+        <source>Zamestnanec nemá v tento deň zmenu, pol dňa sa nedá určiť.</source>
+        <translation>Der Mitarbeiter hat an diesem Tag keine Schicht, der halbe Tag lässt sich nicht bestimmen.</translation>
+    </message>
+    <message>
+        <source>%1 – %2: %3 zmeny %4 – %5 (typ prerušenia: „Celodenné prerušenie trvá“ podľa pracovnej doby).</source>
+        <translation>%1 – %2: %3 der Schicht %4 – %5 (Unterbrechungstyp: „Eine ganztägige Unterbrechung dauert“ nach der Arbeitszeit).</translation>
+    </message>
+    <message>
+        <source>referenčného fondu skupiny</source>
+        <translation>dem Referenzfonds der Gruppe</translation>
+    </message>
+    <message>
+        <source>denného fondu zmeny</source>
+        <translation>dem Tagesfonds der Schicht</translation>
+    </message>
+    <message>
+        <source>%1 – %2: %3 z celodenného prerušenia %4 – %5, ktoré trvá %6 podľa %7 a leží v strede zmeny %8 – %9 (typ prerušenia: „Celodenné prerušenie trvá“).</source>
+        <translation>%1 – %2: %3 der ganztägigen Unterbrechung %4 – %5, die %6 nach %7 dauert und in der Mitte der Schicht %8 – %9 liegt (Unterbrechungstyp: „Eine ganztägige Unterbrechung dauert“).</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je pre toto prerušenie v žiadankách povolené: v nastaveniach Prerušenia má pri „povolené v žiadankách“ dĺžku „%2“.</source>
+        <translation>„%1“ ist für diese Unterbrechung in Anträgen nicht erlaubt: in den Einstellungen Unterbrechungen hat sie bei „in Anträgen erlaubt“ die Länge „%2“.</translation>
+    </message>
+    <message>
+        <source>Dĺžky, ktoré si možno žiadať, určuje pri type prerušenia nastavenie „povolené v žiadankách“ – „dĺžka:“ (Nastavenia → Prerušenia).</source>
+        <translation>Welche Längen beantragt werden können, legt beim Unterbrechungstyp die Einstellung „in Anträgen erlaubt“ – „Länge:“ fest (Einstellungen → Unterbrechungen).</translation>
+    </message>
+    <message>
+        <source>nezobrazuje sa</source>
+        <translation>wird nicht angezeigt</translation>
+    </message>
+    <message>
+        <source>Fond tohto prerušenia nemá zaškrtnuté „Info o zostatku“ (okno Fondy): jeho zostatok sa preto nezobrazuje.</source>
+        <translation>Beim Zeitkonto dieser Unterbrechung ist „Info zum Restbestand“ nicht angehakt (Fenster Zeitkonten), daher wird sein Stand nicht angezeigt.</translation>
+    </message>
+    <message>
+        <source>Zamestnanec nemá pre toto prerušenie fond.</source>
+        <translation>Der Mitarbeiter hat für diese Unterbrechung kein Zeitkonto.</translation>
+    </message>
 </context>
 <context>
     <name>DialogSection</name>
@@ -12006,6 +12050,14 @@ Prüfen Sie, ob die Datei von einer anderen Anwendung verwendet wird.</translati
         <source>dochadzkova_karta</source>
         <extracomment>file name of the attendance card, without its person, month and extension</extracomment>
         <translation>Anwesenheitskarte</translation>
+    </message>
+    <message>
+        <source>Mesiac ešte prebieha: aktuálne saldo je do %1, celkové predpokladá zvyšné dni podľa plánu.</source>
+        <translation>Der Monat läuft noch: der aktuelle Saldo reicht bis %1, der gesamte nimmt die übrigen Tage nach Plan an.</translation>
+    </message>
+    <message>
+        <source>Mesiac sa dnes začal: aktuálne saldo ešte nemá odpracovaný deň, celkové predpokladá dni mesiaca podľa plánu.</source>
+        <translation>Der Monat hat heute begonnen: der aktuelle Saldo hat noch keinen gearbeiteten Tag, der gesamte nimmt die Tage des Monats nach Plan an.</translation>
     </message>
 </context>
 <context>

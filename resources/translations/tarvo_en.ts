@@ -532,6 +532,10 @@
         <source>Okrem zobrazenej hodnoty %1 (ktorá bola doplnená, aby bol splnený denný fond) je odpočítaná aj hodnota %2</source>
         <translation>Besides the value shown, %1 (which was added to meet the daily fund), the value %2 is also deducted</translation>
     </message>
+    <message>
+        <source>Nočné hodiny zmeny z predošlého dňa: skupina delí nočnú prácu podľa kalendárnych dní, odpracovaný čas zmeny je na dni jej začiatku.</source>
+        <translation>Night hours of a shift from the day before: the group splits night work by calendar day, the shift's worked time is on the day it began.</translation>
+    </message>
 </context>
 <context>
     <name>BrAdmModel</name>
@@ -8903,6 +8907,46 @@ This cannot be undone!</translation>
         <source>bez fondu</source>
         <translation>no fund</translation>
     </message>
+    <message>
+        <source>Zamestnanec nemá v tento deň zmenu, pol dňa sa nedá určiť.</source>
+        <translation>The employee has no shift on this day, so the half day cannot be placed.</translation>
+    </message>
+    <message>
+        <source>%1 – %2: %3 zmeny %4 – %5 (typ prerušenia: „Celodenné prerušenie trvá“ podľa pracovnej doby).</source>
+        <translation>%1 – %2: %3 of the shift %4 – %5 (interruption type: "An all-day interruption lasts" by the working hours).</translation>
+    </message>
+    <message>
+        <source>referenčného fondu skupiny</source>
+        <translation>the group's reference fund</translation>
+    </message>
+    <message>
+        <source>denného fondu zmeny</source>
+        <translation>the shift's daily fund</translation>
+    </message>
+    <message>
+        <source>%1 – %2: %3 z celodenného prerušenia %4 – %5, ktoré trvá %6 podľa %7 a leží v strede zmeny %8 – %9 (typ prerušenia: „Celodenné prerušenie trvá“).</source>
+        <translation>%1 – %2: %3 of the all-day interruption %4 – %5, which lasts %6 according to %7 and lies in the middle of the shift %8 – %9 (interruption type: "An all-day interruption lasts").</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je pre toto prerušenie v žiadankách povolené: v nastaveniach Prerušenia má pri „povolené v žiadankách“ dĺžku „%2“.</source>
+        <translation>"%1" is not allowed in requests for this interruption: in the Interruptions settings its "allowed in requests" length is "%2".</translation>
+    </message>
+    <message>
+        <source>Dĺžky, ktoré si možno žiadať, určuje pri type prerušenia nastavenie „povolené v žiadankách“ – „dĺžka:“ (Nastavenia → Prerušenia).</source>
+        <translation>The lengths that can be requested are set on the interruption type under "allowed in requests" – "length:" (Settings → Interruptions).</translation>
+    </message>
+    <message>
+        <source>nezobrazuje sa</source>
+        <translation>not shown</translation>
+    </message>
+    <message>
+        <source>Fond tohto prerušenia nemá zaškrtnuté „Info o zostatku“ (okno Fondy): jeho zostatok sa preto nezobrazuje.</source>
+        <translation>The fund of this interruption does not have "Balance info" ticked (Funds window), so its balance is not shown.</translation>
+    </message>
+    <message>
+        <source>Zamestnanec nemá pre toto prerušenie fond.</source>
+        <translation>The employee has no fund for this interruption.</translation>
+    </message>
 </context>
 <context>
     <name>DialogSection</name>
@@ -12006,6 +12050,14 @@ Check that the file is not used by another application.</translation>
         <source>dochadzkova_karta</source>
         <extracomment>file name of the attendance card, without its person, month and extension</extracomment>
         <translation>attendance_card</translation>
+    </message>
+    <message>
+        <source>Mesiac ešte prebieha: aktuálne saldo je do %1, celkové predpokladá zvyšné dni podľa plánu.</source>
+        <translation>The month is still running: the current balance runs to %1, the overall one assumes the remaining days as planned.</translation>
+    </message>
+    <message>
+        <source>Mesiac sa dnes začal: aktuálne saldo ešte nemá odpracovaný deň, celkové predpokladá dni mesiaca podľa plánu.</source>
+        <translation>The month began today: the current balance has no day worked yet, the overall one assumes the month's days as planned.</translation>
     </message>
 </context>
 <context>

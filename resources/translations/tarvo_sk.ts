@@ -516,6 +516,10 @@
         <source>Okrem zobrazenej hodnoty %1 (ktorá bola doplnená, aby bol splnený denný fond) je odpočítaná aj hodnota %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nočné hodiny zmeny z predošlého dňa: skupina delí nočnú prácu podľa kalendárnych dní, odpracovaný čas zmeny je na dni jej začiatku.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BrAdmModel</name>
@@ -7089,6 +7093,46 @@ Táto operácia je nevratná!</source>
         <source>bez fondu</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Zamestnanec nemá v tento deň zmenu, pol dňa sa nedá určiť.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 – %2: %3 zmeny %4 – %5 (typ prerušenia: „Celodenné prerušenie trvá“ podľa pracovnej doby).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>referenčného fondu skupiny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>denného fondu zmeny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 – %2: %3 z celodenného prerušenia %4 – %5, ktoré trvá %6 podľa %7 a leží v strede zmeny %8 – %9 (typ prerušenia: „Celodenné prerušenie trvá“).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>„%1“ nie je pre toto prerušenie v žiadankách povolené: v nastaveniach Prerušenia má pri „povolené v žiadankách“ dĺžku „%2“.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dĺžky, ktoré si možno žiadať, určuje pri type prerušenia nastavenie „povolené v žiadankách“ – „dĺžka:“ (Nastavenia → Prerušenia).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nezobrazuje sa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fond tohto prerušenia nemá zaškrtnuté „Info o zostatku“ (okno Fondy): jeho zostatok sa preto nezobrazuje.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zamestnanec nemá pre toto prerušenie fond.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialogSection</name>
@@ -9903,6 +9947,14 @@ Skontrolujte, či súbor nie je používaný inou aplikáciou.</source>
     </message>
     <message>
         <source>Sviatky mesiaca vo voľných dňoch, aj v sobotu a nedeľu; export mesačnej dochádzky a evidencia dochádzky počítajú len sviatky v pracovných dňoch skupiny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mesiac ešte prebieha: aktuálne saldo je do %1, celkové predpokladá zvyšné dni podľa plánu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mesiac sa dnes začal: aktuálne saldo ešte nemá odpracovaný deň, celkové predpokladá dni mesiaca podľa plánu.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -102,6 +102,7 @@ DialogAtten::DialogAtten(IFundsRepository *fundsRepo, QWidget *parent)
     ui->tableAtten->setItemDelegate(attenDelegate);
     editTriggers = int(ui->tableAtten->editTriggers());
     ui->tableAtten->installEventFilter(this);
+    ui->widget_5->installEventFilter(this);
 
     calendarModel = new QStandardItemModel(this);
     ui->listCalendar->setModel(calendarModel);
@@ -159,6 +160,7 @@ DialogAtten::~DialogAtten()
 void DialogAtten::fitDayRow()
 {
     QTableView *table = ui->tableAtten;
+    fitDayColumns();
     const bool sideways = table->horizontalHeader()->length() > table->viewport()->width()
                           && table->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
     const int height = table->horizontalHeader()->sizeHint().height() + table->verticalHeader()->defaultSectionSize()
@@ -167,10 +169,86 @@ void DialogAtten::fitDayRow()
         table->setFixedHeight(height);
 }
 
+// The day row's columns as wide as their headings and texts; where that is wider than the table,
+// as wide as heading and text alone (the editors' width comes with editing), so that a narrow
+// dialog keeps every column in sight.
+void DialogAtten::fitDayColumns()
+{
+    QTableView *table = ui->tableAtten;
+    QHeaderView *header = table->horizontalHeader();
+    if (!table->model() || table->model()->rowCount() == 0)
+        return;
+    if (m_daySectionMinimum == 0)
+        m_daySectionMinimum = header->minimumSectionSize();
+    header->setMinimumSectionSize(m_daySectionMinimum);
+    table->resizeColumnsToContents();
+    // The table's own width: on its resize the viewport still has the old one.
+    const int room = table->contentsRect().width()
+                     - (table->verticalHeader()->isVisible() ? table->verticalHeader()->width() : 0);
+    if (header->length() <= room)
+        return;
+    header->setMinimumSectionSize(qMin(m_daySectionMinimum, 24));
+    const QFontMetrics metrics(table->font());
+    const int padding = 2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 8;
+    for (int c = 0; c < header->count(); ++c) {
+        if (table->isColumnHidden(c))
+            continue;
+        const QString text = table->model()->index(0, c).data().toString();
+        const int least = qMax(header->sectionSizeHint(c), metrics.horizontalAdvance(text) + padding);
+        if (least < header->sectionSize(c))
+            header->resizeSection(c, least);
+    }
+}
+
+// The month strip shows the whole month where the bar has room for it with smaller days and
+// narrow step buttons; the full size where it fits as it is.
+void DialogAtten::fitCalendar()
+{
+    QListView *list = ui->listCalendar;
+    const int days = calendarModel ? int(calendarModel->rowCount()) : 0;
+    if (days == 0)
+        return;
+    const QMargins m = ui->horizontalLayout_5->contentsMargins();
+    const int spacing = ui->horizontalLayout_5->spacing();
+    const int bar = ui->widget_5->width() - m.left() - m.right() - 3 * spacing;
+    // The pitch of the full-size days, measured while they have it (a new month comes full size).
+    if (calendarModel->item(0)->font().pointSize() == 11 || m_fullPitch == 0)
+        m_fullPitch = list->sizeHintForColumn(0) + 2 * list->spacing();
+    const int wide = ui->butPrevDay->sizeHint().width() + ui->butNextDay->sizeHint().width()
+                     + qMax(200, ui->label_day->sizeHint().width());
+    const int frame = 2 * list->frameWidth() + 2;
+    const bool compact = bar - wide < days * m_fullPitch + frame;
+    const int narrowButton = ui->butPrevDay->fontMetrics().horizontalAdvance(QStringLiteral(">")) + 34;
+    for (QPushButton *b : {ui->butPrevDay, ui->butNextDay})
+        b->setMaximumWidth(compact ? narrowButton : QWIDGETSIZE_MAX);
+    ui->label_day->setMinimumWidth(compact ? 0 : 200);
+    // The days shrink with their font, down to 8 points (below it the strip scrolls).
+    const int room = bar - 2 * narrowButton - ui->label_day->sizeHint().width() - frame - 2 * m_fullPitch;
+    const int size = compact ? qBound(8, 11 * room / qMax(1, days * m_fullPitch), 10) : 11;
+    if (calendarModel->item(0)->font().pointSize() != size) {
+        for (int r = 0; r < days; ++r) {
+            QFont f = calendarModel->item(r)->font();
+            f.setPointSize(size);
+            calendarModel->item(r)->setFont(f);
+        }
+        const int pitch = list->sizeHintForColumn(0) + 2 * list->spacing();
+        list->setMinimumWidth(qMin(days, 14) * pitch + 2 * list->frameWidth() + 2);
+        list->doItemsLayout();
+        // The chosen day in sight again, the month's start where all of it fits.
+        QTimer::singleShot(0, list, [list] {
+            list->horizontalScrollBar()->setValue(0);
+            if (list->currentIndex().isValid())
+                list->scrollTo(list->currentIndex(), QAbstractItemView::EnsureVisible);
+        });
+    }
+}
+
 bool DialogAtten::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->tableAtten && event->type() == QEvent::Resize)
         fitDayRow();
+    if (watched == ui->widget_5 && event->type() == QEvent::Resize)
+        fitCalendar();
     return QDialog::eventFilter(watched, event);
 }
 
@@ -686,6 +764,7 @@ void DialogAtten::refreshDays()
     const int pitch = list->sizeHintForColumn(0) + 2 * list->spacing();
     list->setMinimumWidth(qMin(calendarModel->rowCount(), 14) * pitch + 2 * list->frameWidth() + 2);
     list->setSizePolicy(QSizePolicy::Expanding, list->sizePolicy().verticalPolicy());
+    fitCalendar();
     list->updateGeometry();
     QTimer::singleShot(0, list, [list] {
         if (list->currentIndex().isValid())

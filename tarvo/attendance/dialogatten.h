@@ -129,6 +129,12 @@ private:
     // The day table as high as its header and row, and its scroll bar when the row is wider
     // than the table.
     void fitDayRow();
+    // Narrower day columns where the row is wider than its table.
+    void fitDayColumns();
+    // Smaller days and step buttons where the month does not fit its bar.
+    void fitCalendar();
+    int m_fullPitch = 0;
+    int m_daySectionMinimum = 0;
     // The dialog within the free area of its screen.
     void fitToScreen();
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -193,6 +193,13 @@ void FormDochMesPrehlad::fitSummary()
         if (table->minimumHeight() < height)
             table->setMinimumHeight(height);
     }
+    // The standby table as high as its heading and its three rows: the total row stays in view.
+    if (QTableView *standby = ui->tableReadiness; standby->model()) {
+        const int height = standby->horizontalHeader()->sizeHint().height() + standby->verticalHeader()->length()
+                           + 2 * standby->frameWidth();
+        if (standby->minimumHeight() != height || standby->maximumHeight() != height)
+            standby->setFixedHeight(height);
+    }
     const int left = content->minimumSizeHint().width() + chrome;
     const Qt::ScrollBarPolicy sideways = left > width ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     if (ui->scrollArea->horizontalScrollBarPolicy() != sideways)
@@ -795,6 +802,25 @@ void FormDochMesPrehlad::showSaldo(const AttendanceSums &sums)
         saldoModel->setItem(0, 3, valueItem(secsToString(sumOf(sums, "saldo_c"))));
     }
     saldoModel->setItem(0, last, valueItem(secsToString(sumOf(sums, "saldo"))));
+    // Each figure says what it is, as its heading; in a running month also why "current" and
+    // "overall" differ.
+    const qint64 today = currentDayStart();
+    const bool running = attenModel->dateFrom <= today && today < attenModel->dateTo;
+    const QString runningText =
+        running ? QStringLiteral("\n")
+                      + (today > attenModel->dateFrom
+                             ? tr("Mesiac ešte prebieha: aktuálne saldo je do %1, celkové predpokladá zvyšné dni podľa plánu.")
+                                   .arg(QLocale().toString(QDateTime::fromSecsSinceEpoch(tsPrevDayStart(today)).date(),
+                                                           QLocale::ShortFormat))
+                             : tr("Mesiac sa dnes začal: aktuálne saldo ešte nemá odpracovaný deň, celkové predpokladá "
+                                  "dni mesiaca podľa plánu."))
+                : QString();
+    for (int c = 0; c <= last; ++c) {
+        QStandardItem *item = saldoModel->item(0, c);
+        const QString tip = saldoModel->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString();
+        if (item && !tip.isEmpty())
+            item->setToolTip(tip + (c == 1 || c == last ? runningText : QString()));
+    }
     for (int c = 0; c < last; ++c)
         ui->tableSaldo->resizeColumnToContents(c);
 }
@@ -1844,7 +1870,9 @@ void FormDochMesPrehlad::on_butExportXls_clicked()
                                  .arg(path));
         break;
     case MonthExportResult::Saved:
-        UiServices::information(this, tr("Tarvo - Export dochádzky"), tr("Export mesačnej dochádzky prebehol úspešne. \n "));
+        // The message names the file written.
+        UiServices::information(this, tr("Tarvo - Export dochádzky"),
+                                tr("Export mesačnej dochádzky prebehol úspešne. \n ") + QDir::toNativeSeparators(path));
         break;
     }
 }

@@ -254,10 +254,11 @@ void AttenSheet::addMonthFigures(LoadRun &run, uint uid, QVariantMap &rec) const
     const double overtimeTotal = mSaldoC + mSaldoP + qMax(0.0, mSaldo);
     run.extraOvertime = qint64(double(run.extraOvertime) + (saldoP ? mSaldoP : overtimeTotal));
     const double worked = o.extraOvertime ? mWork - overtimeTotal : mWork;
-    // The days worked, counted as the monthly statement counts them.
+    // The days worked, counted as the monthly statement counts them, to two decimals as the
+    // other figures: the workbook's cells and its column sum are the printed values.
     MonthDays monthDays;
     loadMonthDays(uid, uint(run.monthKey), &monthDays);
-    rec.insert(QStringLiteral("workSumD"), monthDays.workedDays);
+    rec.insert(QStringLiteral("workSumD"), round2(monthDays.workedDays));
     if (decimal) {
         rec.insert(QStringLiteral("saldo"), overtimeTotal / 3600.0);
         rec.insert(QStringLiteral("monthSaldoP"), mSaldoP / 3600.0);

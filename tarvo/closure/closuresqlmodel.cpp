@@ -152,7 +152,11 @@ void ClosureSqlModel::retranslate()
 
 int ClosureSqlModel::listState(qint64 locks, qint64 days)
 {
-    return days == 0 ? ClosureStates::Blocked : int(locks / days);
+    if (days <= 0)
+        return ClosureStates::Blocked;
+    if (locks > 0 && locks <= ClosureStates::Locked * days)
+        return int((locks + days - 1) / days);
+    return int(locks / days);
 }
 
 QString ClosureSqlModel::stateText(int state)
@@ -261,11 +265,12 @@ QVariant ClosureSqlModel::data(const QModelIndex &index, int role) const
     case Qt::DecorationRole:
         if (col == ClosureCol::Locks) {
             const RowTest t = rowTest(index.row());
-            if (t.locks < t.days)
+            const int state = listState(t.locks, t.days);
+            if (state == ClosureStates::Open)
                 return QVariant();
             if (t.limitExceeded)
                 return m_closure;
-            switch (listState(t.locks, t.days)) {
+            switch (state) {
             case 1: return m_finalized;
             case 2: return m_checked;
             case 3: return m_locked;

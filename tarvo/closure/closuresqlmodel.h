@@ -37,7 +37,9 @@ public:
 
     // State text of a value of `locks` ÷ `days` ("???" for an unknown one).
     static QString stateText(int state);
-    // locks ÷ days; a month without days counts as blocked.
+    // locks ÷ days; a month without days counts as blocked. A recalculated month sums its days'
+    // locks, and days the closure leaves unlocked (outside the contract) count 0: up to three
+    // times `days` the state is rounded up, as the closure's own state changes read it.
     static int listState(qint64 locks, qint64 days);
 
 public slots:

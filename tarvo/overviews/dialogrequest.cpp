@@ -70,9 +70,14 @@ DialogRequest::DialogRequest(QWidget *parent) : QDialog(parent), ui(new Ui::Dial
     ui->comboStatus->setEnabled(curAdmin.aid == 0);
     ui->stackOfSegments->setCurrentIndex(0);
 
+    m_fundTip = ui->label_fundStatus->toolTip();
     connect(ui->comboPerson, &QComboBox::currentIndexChanged, this, &DialogRequest::reloadFundStatus);
     connect(ui->comboInter, &QComboBox::currentIndexChanged, this, &DialogRequest::reloadFundStatus);
     reloadFundStatus();
+
+    for (QComboBox *combo : {ui->comboShift, ui->comboShiftPart, ui->comboInter, ui->comboSegment, ui->comboPerson})
+        connect(combo, &QComboBox::currentIndexChanged, this, &DialogRequest::showHalfDay);
+    connect(ui->dateDay1, &QDateEdit::dateChanged, this, &DialogRequest::showHalfDay);
 }
 
 DialogRequest::~DialogRequest()
@@ -175,8 +180,20 @@ void DialogRequest::on_comboInter_currentIndexChanged(int index)
 
 void DialogRequest::disableSegments(int treshold)
 {
-    for (int r = 0; r < m_segments->rowCount(); ++r)
-        m_segments->item(r)->setEnabled(r <= treshold);
+    // A length the type does not allow says which setting of the type allows it.
+    const QString allowed = m_segments->item(qBound(0, treshold, int(m_segments->rowCount()) - 1))->text();
+    for (int r = 0; r < m_segments->rowCount(); ++r) {
+        QStandardItem *item = m_segments->item(r);
+        item->setEnabled(r <= treshold);
+        item->setToolTip(r <= treshold ? QString()
+                                       : tr("„%1“ nie je pre toto prerušenie v žiadankách povolené: v nastaveniach "
+                                            "Prerušenia má pri „povolené v žiadankách“ dĺžku „%2“.")
+                                             .arg(item->text(), allowed));
+    }
+    ui->comboSegment->setToolTip(treshold + 1 < m_segments->rowCount()
+                                     ? tr("Dĺžky, ktoré si možno žiadať, určuje pri type prerušenia nastavenie "
+                                          "„povolené v žiadankách“ – „dĺžka:“ (Nastavenia → Prerušenia).")
+                                     : QString());
 }
 
 void DialogRequest::on_comboSegment_currentIndexChanged(int index)
@@ -216,8 +233,14 @@ void DialogRequest::reloadFundStatus()
     m_fundStatus->refresh();
     QColor colour;
     const QString text = m_fundStatus->valueText(&colour);
-    // A type without a shown fund says so rather than leaving the caption without a value.
-    ui->label_fundStatus->setText(text.isEmpty() ? tr("bez fondu") : text);
+    // A type without a shown fund says so rather than leaving the caption without a value; a
+    // fund kept but not shown says which setting shows it.
+    const bool hidden = text.isEmpty() && m_fundStatus->rowCount() > 0;
+    ui->label_fundStatus->setText(text.isEmpty() ? (hidden ? tr("nezobrazuje sa") : tr("bez fondu")) : text);
+    ui->label_fundStatus->setToolTip(hidden ? tr("Fond tohto prerušenia nemá zaškrtnuté „Info o zostatku“ (okno "
+                                                 "Fondy): jeho zostatok sa preto nezobrazuje.")
+                                     : text.isEmpty() ? tr("Zamestnanec nemá pre toto prerušenie fond.")
+                                                      : m_fundTip);
     ui->label_fundStatus->setEnabled(!text.isEmpty());
     ui->label_fundStatus->setStyleSheet(text.isEmpty() ? QString()
                                                        : QStringLiteral("QLabel{color: %1;}\n")
@@ -227,34 +250,78 @@ void DialogRequest::reloadFundStatus()
                        && m_fundStatus->record(0).value(FundsStatusModel::ColNoNegative).toBool();
 }
 
-void DialogRequest::calculateHalfDayInterrupt()
+DialogRequest::HalfDay DialogRequest::halfDay() const
 {
+    HalfDay h;
     const qint64 day = localMidnight(ui->dateDay1->date());
     const qint64 dayLength = tsNextDayStart(day) - day;
-    const quint8 durat = quint8(interValue("durat").toUInt());
+    h.durat = quint8(interValue("durat").toUInt());
     const quint32 reference = personGroup().reference;
 
-    const QSqlRecord row = m_shifts->record(ui->comboShift->currentIndex());
+    const int shiftRow = ui->comboShift->currentIndex();
+    h.hasShift = shiftRow >= 0 && shiftRow < m_shifts->rowCount();
+    const QSqlRecord row = m_shifts->record(shiftRow);
     PlanRecord shift;
     shift.fond = row.value(QStringLiteral("fond")).toUInt();
     shift.fixed_entry = row.value(QStringLiteral("fixed_entry")).toUInt();
     shift.fixed_leave = row.value(QStringLiteral("fixed_leave")).toUInt();
-    quint16 number = quint16(row.value(QStringLiteral("shift")).toUInt());
-    if (number == 0)
-        number = 1;
+    h.shift = quint16(row.value(QStringLiteral("shift")).toUInt());
+    if (h.shift == 0)
+        h.shift = 1;
     if (shift.fixed_leave < shift.fixed_entry)
         shift.fixed_leave += quint32(dayLength);
 
-    const uint length = TarvoHelper::breakLength(shift, durat, reference);
-    qint64 start = durat == 1 ? qint64(shift.fixed_entry) : qint64(TarvoHelper::breakBegin(shift, length));
+    const uint length = TarvoHelper::breakLength(shift, h.durat, reference);
+    h.byReference = h.durat != 1 && h.durat != 2 && (shift.fond == 0 || reference != 0);
+    qint64 start = h.durat == 1 ? qint64(shift.fixed_entry) : qint64(TarvoHelper::breakBegin(shift, length));
     start += day;
-    m_rec.shift = number;
+    h.wholeFrom = start;
+    h.wholeTo = start + length;
+    h.shiftFrom = day + shift.fixed_entry;
+    h.shiftTo = day + shift.fixed_leave;
     if (ui->comboShiftPart->currentIndex() == 1) {
-        m_rec.shift |= 0x8000;
+        h.shift |= 0x8000;
         start += length / 2;
     }
-    m_rec.from = quint32(start);
-    m_rec.to = quint32(start + length / 2);
+    h.from = start;
+    h.to = start + length / 2;
+    return h;
+}
+
+void DialogRequest::calculateHalfDayInterrupt()
+{
+    const HalfDay h = halfDay();
+    m_rec.shift = h.shift;
+    m_rec.from = quint32(h.from);
+    m_rec.to = quint32(h.to);
+}
+
+// Where the half day lies and why there: the whole-day length the type sets, placed in the shift.
+void DialogRequest::showHalfDay()
+{
+    if (ui->comboSegment->currentIndex() != 1) {
+        ui->label_halfDay->clear();
+        return;
+    }
+    const HalfDay h = halfDay();
+    if (!h.hasShift) {
+        ui->label_halfDay->setText(tr("Zamestnanec nemá v tento deň zmenu, pol dňa sa nedá určiť."));
+        return;
+    }
+    const auto clock = [](qint64 t) { return QDateTime::fromSecsSinceEpoch(t).toString(QStringLiteral("HH:mm")); };
+    const QString part = ui->comboShiftPart->currentText();
+    if (h.durat == 1 && h.shiftTo > h.shiftFrom) {
+        ui->label_halfDay->setText(tr("%1 – %2: %3 zmeny %4 – %5 (typ prerušenia: „Celodenné prerušenie trvá“ "
+                                      "podľa pracovnej doby).")
+                                       .arg(clock(h.from), clock(h.to), part, clock(h.shiftFrom), clock(h.shiftTo)));
+        return;
+    }
+    const QString source = h.byReference ? tr("referenčného fondu skupiny") : tr("denného fondu zmeny");
+    ui->label_halfDay->setText(tr("%1 – %2: %3 z celodenného prerušenia %4 – %5, ktoré trvá %6 podľa %7 a leží v strede "
+                                  "zmeny %8 – %9 (typ prerušenia: „Celodenné prerušenie trvá“).")
+                                   .arg(clock(h.from), clock(h.to), part, clock(h.wholeFrom), clock(h.wholeTo),
+                                        secsToString(h.wholeTo - h.wholeFrom), source, clock(h.shiftFrom),
+                                        clock(h.shiftTo)));
 }
 
 void DialogRequest::on_butUlozit_clicked()

@@ -32,10 +32,21 @@ private slots:
     void on_comboInter_currentIndexChanged(int index);
     void calculateHalfDayInterrupt();
     void reloadFundStatus();
+    void showHalfDay();
 
 private:
     struct PersonGroup { uint gid = 0; bool perWeekday = false; quint32 reference = 0; };
     PersonGroup personGroup() const;
+    // The half day of the chosen shift and part, and the whole day it is half of (Unix times).
+    struct HalfDay
+    {
+        qint64 from = 0, to = 0, wholeFrom = 0, wholeTo = 0, shiftFrom = 0, shiftTo = 0;
+        quint16 shift = 0;
+        quint8 durat = 0;
+        bool byReference = false;
+        bool hasShift = false;
+    };
+    HalfDay halfDay() const;
     uint currentUid() const;
     QVariant interValue(const char *column) const;
 
@@ -47,4 +58,5 @@ private:
     QStandardItemModel *m_segments;
     FundsStatusModel *m_fundStatus;
     bool m_fundNoNegative = false;
+    QString m_fundTip;
 };

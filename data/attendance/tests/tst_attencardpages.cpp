@@ -360,6 +360,85 @@ private slots:
         QVERIFY(card.load(people.at(1), 202403, begin, end, nullptr) > 0);
         QCOMPARE(value("carriedSaldo"), card.dayLists.first().last().value("saldo").toString());
     }
+    // A month locked in the closure is final: its card prints every day's difference and saldo,
+    // days to come included, the same by the closure's batch read and by the web's one-person
+    // read; an open copy of the same month differs only in the days to come it leaves blank.
+    void lockedMonthPrintsEveryDay()
+    {
+        const QDate today = QDate::currentDate();
+        const QDate first(today.year(), today.month(), 1);
+        const int monthKey = first.year() * 100 + first.month();
+        const uint begin = uint(midnight(first)), end = uint(midnight(first.addMonths(1)));
+        // 6 open, 7 locked (3), 8 blocked by a later closure (100).
+        const QList<QPair<uint, int>> people{{6, 0}, {7, 3}, {8, 100}};
+        for (const auto &[uid, lock] : people) {
+            QVERIFY(exec(db, "INSERT INTO people (uid, pid, name, surname, status) VALUES (?, ?, 'Meno', 'Zamknutý', 1)",
+                         {uid, 100 + uid}));
+            for (QDate d = first; d < first.addMonths(1); d = d.addDays(1))
+                QVERIFY(exec(db, "INSERT INTO atten (uid, `date`, month, dom, dow, ok, fond, work, diff, saldo, `lock`) "
+                                 "VALUES (?, ?, ?, ?, ?, 1, 28800, 25200, -3600, ?, ?)",
+                             {uid, midnight(d), monthKey, d.day(), d.dayOfWeek(), -3600 * d.day(), lock}));
+            QVERIFY(exec(db, "INSERT INTO atten_month (uid, month, status, days, fond, curSaldo, totalSaldo, saldo) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                         {uid, monthKey, lock, first.daysInMonth(), 28800 * first.daysInMonth(), -3600 * (today.day() - 1),
+                          -3600 * first.daysInMonth(), -3600 * first.daysInMonth()}));
+        }
+        QObject owner;
+        QList<AttenCard::Person> persons;
+        for (const auto &entry : people) {
+            AttenCard::Person p;
+            p.uid = entry.first;
+            p.pid = 100 + entry.first;
+            persons << p;
+        }
+        AttenCard batch(&owner);
+        QList<QList<QPair<QString, QString>>> inters;
+        QVERIFY(batch.loadStored(persons, monthKey, begin, end, &inters));
+        QCOMPARE(batch.dayLists.size(), 3);
+        const QString monthEnd = secsToTimeString(-3600 * first.daysInMonth(), 2, false);
+        for (int k = 0; k < persons.size(); ++k) {
+            AttenCard single(&owner);
+            QCOMPARE(single.load(persons.at(k), monthKey, begin, end, nullptr), first.daysInMonth());
+            QCOMPARE(single.dayLists.first(), batch.dayLists.at(k));
+            const QList<QVariantMap> open = batch.dayLists.at(0), days = batch.dayLists.at(k);
+            for (int i = 0; i < days.size(); ++i) {
+                const QString at = QStringLiteral("uid %1 day %2").arg(persons.at(k).uid).arg(i + 1);
+                const bool toCome = first.addDays(i) >= today;
+                for (const char *key : {"diff", "saldo"}) {
+                    const QString v = days.at(i).value(QLatin1String(key)).toString();
+                    if (k == 0 && toCome)
+                        QVERIFY2(v.isEmpty(), qPrintable(at));
+                    else
+                        QVERIFY2(!v.isEmpty(), qPrintable(at));
+                }
+                QVERIFY2(k == 0 || days.at(i).value("saldo").toString() == secsToTimeString(-3600 * (i + 1), 2, false),
+                         qPrintable(at));
+                // Everything else as on the open card.
+                QVariantMap a = days.at(i), b = open.at(i);
+                for (const char *key : {"diff", "saldo"}) {
+                    a.remove(QLatin1String(key));
+                    b.remove(QLatin1String(key));
+                }
+                QVERIFY2(a == b, qPrintable(at));
+            }
+            QVariant carried;
+            single.value(0, QStringLiteral("carriedSaldo"), carried, 0);
+            QCOMPARE(carried.toString(),
+                     k == 0 ? secsToTimeString(-3600 * (today.day() - 1), 2, false) : monthEnd);
+        }
+        // The printed card of the locked month: its last day's saldo on the day line and as the
+        // month's saldo (the open month prints it once).
+        AttenCard printed(&owner);
+        AttenCardPages pages(printed, {persons.at(1)}, monthKey, begin, end);
+        RptEngine engine;
+        QVERIFY(engine.loadReport(QStringLiteral(":/reports/attencard.xml")));
+        pages.attach(engine);
+        const QString pdf = dir.filePath(QStringLiteral("locked.pdf"));
+        QVERIFY(engine.printToPdf(pdf));
+        TestPrints::keep(pdf);
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.count(monthEnd) >= 2, qPrintable(text));
+    }
 };
 
 QTEST_MAIN(TestAttenCardPages)

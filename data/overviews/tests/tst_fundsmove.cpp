@@ -247,6 +247,16 @@ void TestFundsMove::addMoves()
     QCOMPARE(scalar("SELECT COUNT(*) FROM funds_move WHERE fid = 12 AND type = 1"), qint64(3));
     checkBalance(2, 12, move.day);
     checkBalance(3, 12, move.day);
+
+    // A month locked in the closure refuses a move also on a day the closure left unlocked (a
+    // day to come): nothing stands unlocked, without its padlock, in a locked month.
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO atten_month (uid, month, status, days, locks) VALUES (2, 202602, 3, 28, 84)"));
+    move.uid = 2;
+    move.day = quint32(day(2026, 2, 20));
+    QVERIFY(!FundsMoveWriter::addMoves(repo.get(), {move}).isEmpty());
+    QCOMPARE(scalar("SELECT COUNT(*) FROM funds_move WHERE uid = 2"), qint64(1));
+    move.day = quint32(day(2026, 3, 2));
+    QCOMPARE(FundsMoveWriter::addMoves(repo.get(), {move}), QString());
 }
 
 void TestFundsMove::editRebuildsBalances()

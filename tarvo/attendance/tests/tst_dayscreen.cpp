@@ -13,12 +13,16 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QListView>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTableView>
+#include <QScopeGuard>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace JobsCompany;
@@ -87,16 +91,27 @@ private slots:
     void fitsTheScreen_data()
     {
         QTest::addColumn<bool>("request");
-        QTest::newRow("plain day") << false;
-        QTest::newRow("day with a request") << true;
+        QTest::addColumn<QString>("language");
+        QTest::newRow("plain day") << false << QString();
+        QTest::newRow("day with a request") << true << QString();
+        QTest::newRow("plain day, German") << false << QStringLiteral("de");
+        QTest::newRow("day with a request, English") << true << QStringLiteral("en");
     }
 
     void fitsTheScreen()
     {
         QFETCH(bool, request);
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral("tarvo_%1").arg(language), QStringLiteral(":/translations")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto untranslate = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
         if (request)
             QVERIFY(exec(db, "INSERT INTO requests (uid, iid, status, `from`, `to`, created) VALUES (1, 3, 'N', ?, ?, 0)",
                          {m() + 9 * 3600, m() + 11 * 3600}));
+        const auto noRequests = qScopeGuard([this] { exec(db, "DELETE FROM requests"); });
         QMainWindow main;
         const QRect free = main.screen()->availableGeometry();
         main.setGeometry(free);
@@ -115,13 +130,25 @@ private slots:
         if (const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR"); !dir.isEmpty()) {
             QDir().mkpath(dir);
             const QSize screen = main.screen()->size();
-            dialog.screen()->grabWindow(0).save(QDir(dir).filePath(QStringLiteral("day-%1x%2-%3.png")
+            dialog.screen()->grabWindow(0).save(QDir(dir).filePath(QStringLiteral("day-%1x%2-%3%4.png")
                                                                       .arg(screen.width()).arg(screen.height())
-                                                                      .arg(request ? QStringLiteral("request") : QStringLiteral("plain"))));
+                                                                      .arg(request ? QStringLiteral("request") : QStringLiteral("plain"),
+                                                                           language.isEmpty() ? QString() : QLatin1Char('-') + language)));
         }
         auto *area = dialog.findChild<QScrollArea *>(QStringLiteral("scrollArea"));
         QVERIFY(area);
         const Ui::DialogAtten *ui = dialog.form();
+        // Every column of the day row and every day of the month in sight, in each language.
+        QTableView *dayRow = ui->tableAtten;
+        QTRY_VERIFY2(dayRow->horizontalHeader()->length() <= dayRow->viewport()->width(),
+                     qPrintable(QStringLiteral("columns %1 in %2").arg(dayRow->horizontalHeader()->length())
+                                    .arg(dayRow->viewport()->width())));
+        QListView *strip = ui->listCalendar;
+        for (int d : {0, strip->model()->rowCount() - 1})
+            QTRY_VERIFY2(strip->viewport()->rect().contains(strip->visualRect(strip->model()->index(d, 0))),
+                         qPrintable(QStringLiteral("day %1 at %2 in %3").arg(d + 1)
+                                        .arg(rectText(strip->visualRect(strip->model()->index(d, 0))),
+                                             rectText(strip->viewport()->rect()))));
         for (QPushButton *b : {ui->butPrevDay, ui->butNextDay, ui->butEditGroup, ui->butApplyManChanges, ui->butForceCalculate,
                                ui->butAddEnt, ui->butEditEnt, ui->butAddInt, ui->butAccept, ui->butChangeInt,
                                ui->butAddFullDayInter, ui->butEditNote}) {
@@ -133,8 +160,6 @@ private slots:
             QVERIFY2(seen.contains(onScreen) && free.contains(onScreen),
                      qPrintable(QStringLiteral("%1 at %2, the dialog shows %3").arg(b->objectName(), rectText(onScreen), rectText(seen))));
         }
-        if (request)
-            QVERIFY(exec(db, "DELETE FROM requests"));
     }
 
     // The passage dialogs the day dialog opens are drawn while they are open, and so is the interval's

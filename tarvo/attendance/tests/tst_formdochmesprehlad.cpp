@@ -64,6 +64,8 @@
 #include <QTableView>
 #include <QTimer>
 #include <QTranslator>
+#include <QScopeGuard>
+#include <QScrollArea>
 #include <QtTest>
 
 #include "organisationscreens.h"
@@ -526,6 +528,56 @@ private slots:
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE readBegin = 28800 AND readEnd = 115200"), 1);
         form->readinessDel();
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE readBegin <> 0"), 0);
+    }
+
+    // The standby table shows its three rows, the total too, on a 1280 x 800 screen.
+    void standbyTableShowsItsTotal()
+    {
+        QVERIFY(exec(db, "REPLACE INTO vars (name, value) VALUES ('GUI.showReadiness', '1')"));
+        const auto restore = qScopeGuard([this] { exec(db, "DELETE FROM vars WHERE name = 'GUI.showReadiness'"); });
+        RecordingUiServices ui;
+        auto form = makeForm();
+        form->resize(1280, 760);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        auto *standby = form->findChild<QTableView *>(QStringLiteral("tableReadiness"));
+        QVERIFY(standby && standby->isVisible());
+        QCOMPARE(standby->model()->rowCount(), 3);
+        QTRY_VERIFY2(standby->viewport()->rect().contains(standby->visualRect(standby->model()->index(2, 1))),
+                     qPrintable(QStringLiteral("viewport %1, total row at %2")
+                                    .arg(standby->viewport()->height())
+                                    .arg(standby->visualRect(standby->model()->index(2, 1)).bottom())));
+        if (const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            if (auto *area = form->findChild<QScrollArea *>(QStringLiteral("scrollArea")))
+                area->ensureWidgetVisible(standby);
+            QCoreApplication::processEvents();
+            QDir().mkpath(dir);
+            QVERIFY(form->grab().save(QDir(dir).filePath(QStringLiteral("overview-standby.png"))));
+        }
+    }
+
+    // The balance figures say what each is; in the running month also why "current" and
+    // "overall" differ.
+    void saldoFiguresSayWhatTheyAre()
+    {
+        RecordingUiServices ui;
+        const QDate today = QDate::currentDate();
+        QVariantMap running = marchOfEva;
+        running.insert(QStringLiteral("month"), today.toString(QStringLiteral("MM / yyyy")));
+        for (const QVariantMap &filter : {marchOfEva, running}) {
+            auto form = makeForm(filter);
+            auto *saldo = form->findChild<QTableView *>(QStringLiteral("tableSaldo"));
+            QAbstractItemModel *m = saldo->model();
+            const int last = m->columnCount() - 1;
+            const bool isRunning = filter.value(QStringLiteral("month")) != marchOfEva.value(QStringLiteral("month"));
+            for (int c : {0, 1, last}) {
+                const QString heading = m->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString();
+                const QString tip = m->index(0, c).data(Qt::ToolTipRole).toString();
+                QVERIFY(!heading.isEmpty());
+                QVERIFY2(tip.startsWith(heading), qPrintable(tip));
+                QCOMPARE(tip.contains(QLatin1Char('\n')), isRunning && c != 0);
+            }
+        }
     }
 
     // A day that refuses the readiness leaves the other selected days as they were.

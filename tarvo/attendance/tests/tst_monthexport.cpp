@@ -444,7 +444,8 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("form.xls"));
         ui.fileAnswers << file;
         form.on_butExportXls_clicked();
-        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Export mesačnej dochádzky prebehol úspešne. \n ")});
+        // The message names the file.
+        QCOMPARE(ui.texts(), QStringList{QStringLiteral("Export mesačnej dochádzky prebehol úspešne. \n ") + file});
         QCOMPARE(counted(), 1);
         QFile written(file);
         QVERIFY(written.open(QIODevice::ReadOnly));

@@ -160,9 +160,10 @@ void TestClosureAttSheet::records_data()
                                           {"d7", "08:00 X 01:00 "},
                                           {"d30", ""},
                                           {"workSumH", "139:00"},
-                                          // Days worked: 17 whole days and 7:30 of 8:00, unrounded
-                                          // (the month record's 19 working days are not worked days).
-                                          {"workSumD", 17.9375},
+                                          // Days worked: 17 whole days and 7:30 of 8:00 (17.9375), to
+                                          // two decimals as the other figures (the month record's 19
+                                          // working days are not worked days).
+                                          {"workSumD", 17.94},
                                           {"saldo", "01:30"},
                                           {"monthSaldoP", "00:30"},
                                           {"int1", "8.00"},
@@ -429,7 +430,7 @@ void TestClosureAttSheet::printAndWorkbooks()
         QCOMPARE(valueOf(sheet, 10, 3).toString(), QStringLiteral("139:00"));
         QCOMPARE(valueOf(sheet, 10, 4).toString(), QStringLiteral("07:30 L 02:00 NCAS 00:30"));
         QCOMPARE(valueOf(sheet, 10, 35).toString(), QStringLiteral("00:30"));
-        QCOMPARE(valueOf(sheet, 10, 36).toDouble(), 17.9375);
+        QCOMPARE(valueOf(sheet, 10, 36).toDouble(), 17.94);
         QCOMPARE(valueOf(sheet, 10, 38).toDouble(), 2.0);
         QCOMPARE(valueOf(sheet, 10, 40).toDouble(), 8.0);
         QCOMPARE(valueOf(sheet, 10, 45).toDouble(), 19.5);
@@ -580,7 +581,8 @@ void TestClosureAttSheet::workedDaysFollowTheHours()
     for (int i = 0; i < 4; ++i) {
         const qint64 hours = timeStringToSecs(valueOf(ws, 10 + i, 3).toString());
         QCOMPARE(hours, workers[i].wholeDays * 28800 + workers[i].lastDay);
-        QCOMPARE(round2(valueOf(ws, 10 + i, 36).toDouble()), round2(double(hours) / 28800.0));
+        // The cell holds the printed value.
+        QCOMPARE(valueOf(ws, 10 + i, 36).toDouble(), round2(double(hours) / 28800.0));
         QVariant printed;
         sheet.value(i, QStringLiteral("workSumD"), printed, 0);
         QCOMPARE(printed.toString(), QLocale().toString(round2(double(hours) / 28800.0), 'f', 2));

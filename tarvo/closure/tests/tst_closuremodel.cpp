@@ -37,6 +37,11 @@ const QList<Row> Rows{
     {8, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0},                   // no days
     {9, 10, 0, 30, 30, 0, 0, -7200, 0, 720000, 0},       // negative; no reference fund
     {10, 11, 0, 30, 30, 0, 0, 0, 360000, 367200, 0},     // over the reference fund
+    // Recalculated after the closure: the month sums its days' locks, the six days after the
+    // leaver's end stayed unlocked.
+    {11, 21, 75, 31, 31, 0, 0, 0, 0, 0, 0},              // locked, 25 of 31 days
+    {12, 22, 93, 31, 31, 0, 0, 0, 0, 0, 0},              // locked, every day
+    {13, 23, 25, 31, 31, 0, 0, 0, 0, 0, 0},              // checked, 25 of 31 days
 };
 
 int rowOf(const QAbstractItemModel &m, uint uid)
@@ -110,6 +115,10 @@ void TestClosureModel::rows_data()
     QTest::newRow("over fund, flag off") << false << 10u << "0011" << "otvorené" << "OK" << "" << false << true;
     QTest::newRow("over fund, flag on") << true << 10u << "0011" << "otvorené" << "prekročený fond o 02:00" << "#794394"
                                         << false << true;
+    QTest::newRow("locked, days outside the contract") << false << 11u << "0021" << "zamknuté" << "OK" << "" << true << true;
+    QTest::newRow("locked") << false << 12u << "0022" << "zamknuté" << "OK" << "" << true << true;
+    QTest::newRow("checked, days outside the contract") << false << 13u << "0023" << "skontrolované" << "OK" << ""
+                                                       << true << true;
 }
 
 void TestClosureModel::rows()
@@ -160,6 +169,12 @@ void TestClosureModel::rows()
         QVERIFY2(standing * 2 >= drawn.width() * drawn.height(),
                  qPrintable(QStringLiteral("%1 of %2 pixels").arg(standing).arg(drawn.width() * drawn.height())));
     }
+    // A month locked with days outside the contract shows the padlock of a month locked whole.
+    if (uid == 11 || uid == 13) {
+        const int whole = rowOf(model, uid == 11 ? 12 : 4);
+        QCOMPARE(model.index(r, ClosureCol::Locks).data(Qt::DecorationRole).value<QPixmap>().toImage(),
+                 model.index(whole, ClosureCol::Locks).data(Qt::DecorationRole).value<QPixmap>().toImage());
+    }
     // The edit role keeps the stored values.
     QCOMPARE(model.index(r, ClosureCol::Pid).data(Qt::EditRole).toUInt(), Rows.at(int(uid) - 1).pid);
 }
@@ -170,16 +185,16 @@ void TestClosureModel::filters_data()
     QTest::addColumn<uint>("depart");
     QTest::addColumn<bool>("invert");
     QTest::addColumn<QList<uint>>("uids");
-    QTest::newRow("all") << 0 << 0u << false << QList<uint>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    QTest::newRow("all") << 0 << 0u << false << QList<uint>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
     QTest::newRow("open") << 1 << 0u << false << QList<uint>{1, 3, 8, 9, 10};
-    QTest::newRow("checked") << 2 << 0u << false << QList<uint>{4};
+    QTest::newRow("checked") << 2 << 0u << false << QList<uint>{4, 13};
     QTest::newRow("approved") << 3 << 0u << false << QList<uint>{2};
-    QTest::newRow("locked") << 4 << 0u << false << QList<uint>{5};
-    QTest::newRow("closed") << 5 << 0u << false << QList<uint>{2, 4, 5, 6, 7, 8};
+    QTest::newRow("locked") << 4 << 0u << false << QList<uint>{5, 11, 12};
+    QTest::newRow("closed") << 5 << 0u << false << QList<uint>{2, 4, 5, 6, 7, 8, 11, 12, 13};
     QTest::newRow("department") << 0 << 2u << false << QList<uint>{3, 4};
-    QTest::newRow("other departments") << 0 << 2u << true << QList<uint>{1, 2, 5, 6, 7, 8, 9, 10};
+    QTest::newRow("other departments") << 0 << 2u << true << QList<uint>{1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13};
     QTest::newRow("open in department") << 1 << 1u << false << QList<uint>{1};
-    QTest::newRow("invert without department") << 4 << 0u << true << QList<uint>{5};
+    QTest::newRow("invert without department") << 4 << 0u << true << QList<uint>{5, 11, 12};
 }
 
 void TestClosureModel::filters()

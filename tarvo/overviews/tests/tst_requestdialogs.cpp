@@ -13,6 +13,9 @@
 #include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QPushButton>
+#include <QTranslator>
+#include <QDir>
+#include <QScreen>
 #include <QtTest>
 
 // The request close dialog and the shift choices of a half-day request.
@@ -30,6 +33,10 @@ private Q_SLOTS:
     void requestHalfDay_data();
     void requestHalfDay();
     void requestHalfDayPlannedGroup();
+    void halfDaySaysWhereAndWhy_data();
+    void halfDaySaysWhereAndWhy();
+    void halfDayInEachLanguage_data();
+    void halfDayInEachLanguage();
     void requestSegmentLimit();
     void requestDetailIsReadOnly();
     void fundBalanceOfTheType();
@@ -339,6 +346,100 @@ void TestRequestDialogs::requestHalfDayPlannedGroup()
     QCOMPARE(dialog.request().to, at(day, 12));
 }
 
+void TestRequestDialogs::halfDaySaysWhereAndWhy_data()
+{
+    QTest::addColumn<int>("part");
+    QTest::addColumn<int>("fromHour");
+    QTest::addColumn<int>("fromMinute");
+    QTest::addColumn<int>("toHour");
+    QTest::addColumn<QString>("span");
+    QTest::newRow("first half") << 0 << 7 << 15 << 11 << "07:15 – 11:15";
+    QTest::newRow("second half") << 1 << 11 << 15 << 15 << "11:15 – 15:15";
+}
+
+// A shift of 07:00-15:30 with a fund of 8:00: the whole day is the fund centred in the shift,
+// 07:15-15:15, and the dialog says so beside the half it saves.
+void TestRequestDialogs::halfDaySaysWhereAndWhy()
+{
+    QFETCH(int, part);
+    QFETCH(int, fromHour);
+    QFETCH(int, fromMinute);
+    QFETCH(int, toHour);
+    QFETCH(QString, span);
+    TestDb::exec(m_db, "INSERT IGNORE INTO `groups` (gid, name, flexi) VALUES (7, 'Ranná', 0)");
+    TestDb::exec(m_db, "INSERT IGNORE INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, "
+                       "fixed_leave) VALUES (7, 1, 0, 28800, 0, 0, 25200, 55800)");
+    TestDb::exec(m_db, "INSERT IGNORE INTO people (uid, pid, status, gid, surname, name) VALUES (10, 10, 1, 7, 'Nová', 'Anna')");
+    TestDb::exec(m_db, "INSERT IGNORE INTO inters (iid, name, shortcut, durat, weekend, request) VALUES "
+                       "(53, 'Dovolenka fond', 'Q4', 0, 0, 17)");
+    RecordingUiServices ui;
+    const QDate day(2026, 3, 4);
+    DialogRequest dialog;
+    RequestRecord rec = newRequest(53, 1, day, day, 1);
+    rec.uid = 10;
+    dialog.setRequest(rec);
+    dialog.findChild<QComboBox *>("comboShiftPart")->setCurrentIndex(part);
+    const QString why = dialog.findChild<QLabel *>("label_halfDay")->text();
+    QVERIFY2(why.startsWith(span), qPrintable(why));
+    for (const char *part : {"07:15 – 15:15", "08:00", "07:00 – 15:30", "Celodenné prerušenie trvá"})
+        QVERIFY2(why.contains(QString::fromUtf8(part)), qPrintable(why));
+    // The request saved is the half the dialog names.
+    dialog.findChild<QPushButton *>("butUlozit")->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.request().from, at(day, fromHour, fromMinute));
+    QCOMPARE(dialog.request().to, at(day, toHour, fromMinute));
+    // Another segment shows no half day.
+    dialog.findChild<QComboBox *>("comboSegment")->setCurrentIndex(0);
+    QVERIFY(dialog.findChild<QLabel *>("label_halfDay")->text().isEmpty());
+}
+
+void TestRequestDialogs::halfDayInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("sk") << "sk" << QString::fromUtf8("z celodenného prerušenia");
+    QTest::newRow("en") << "en" << QStringLiteral("of the all-day interruption");
+    QTest::newRow("de") << "de" << QString::fromUtf8("der ganztägigen Unterbrechung");
+}
+
+// The half day's explanation and the greyed lengths' reason in the dialog's language; with
+// TARVO_SCREENSHOT_DIR the dialog is saved there.
+void TestRequestDialogs::halfDayInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, word);
+    QTranslator translator;
+    if (language != QLatin1String("sk")) {
+        QVERIFY(translator.load(QStringLiteral("tarvo_%1").arg(language), QStringLiteral(":/translations")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto untranslate = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    TestDb::exec(m_db, "INSERT IGNORE INTO `groups` (gid, name, flexi) VALUES (7, 'Ranná', 0)");
+    TestDb::exec(m_db, "INSERT IGNORE INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, "
+                       "fixed_leave) VALUES (7, 1, 0, 28800, 0, 0, 25200, 55800)");
+    TestDb::exec(m_db, "INSERT IGNORE INTO people (uid, pid, status, gid, surname, name) VALUES (10, 10, 1, 7, 'Nová', 'Anna')");
+    TestDb::exec(m_db, "INSERT IGNORE INTO inters (iid, name, shortcut, durat, weekend, request) VALUES "
+                       "(53, 'Dovolenka fond', 'Q4', 0, 0, 17)");
+    RecordingUiServices ui;
+    DialogRequest dialog;
+    RequestRecord rec = newRequest(53, 1, QDate(2026, 3, 4), QDate(2026, 3, 4), 0x8001);
+    rec.uid = 10;
+    dialog.setRequest(rec);
+    const QString why = dialog.findChild<QLabel *>("label_halfDay")->text();
+    QVERIFY2(why.contains(word), qPrintable(why));
+    auto *segment = dialog.findChild<QComboBox *>("comboSegment");
+    const QString greyed = qobject_cast<QStandardItemModel *>(segment->model())->item(2)->toolTip();
+    QVERIFY2(!greyed.isEmpty(), "the greyed length says why");
+    if (const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QDir().mkpath(dir);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QSize screen = dialog.screen()->size();
+        QVERIFY(dialog.grab().save(QDir(dir).filePath(
+            QStringLiteral("request-halfday-%1-%2x%3.png").arg(language).arg(screen.width()).arg(screen.height()))));
+    }
+}
+
 void TestRequestDialogs::requestSegmentLimit()
 {
     DialogRequest dialog;
@@ -354,6 +455,18 @@ void TestRequestDialogs::requestSegmentLimit()
     QVERIFY(segments->item(0)->isEnabled());
     QVERIFY(!segments->item(1)->isEnabled());
     QVERIFY(!segments->item(2)->isEnabled());
+    // The greyed lengths name the setting that allows them.
+    for (int r : {1, 2}) {
+        const QString tip = segments->item(r)->toolTip();
+        QVERIFY2(tip.contains(QStringLiteral("„povolené v žiadankách“")) && tip.contains(QStringLiteral("„celý deň“")),
+                 qPrintable(tip));
+    }
+    QVERIFY(segment->toolTip().contains(QStringLiteral("Prerušenia")));
+    // A type that allows every length greys none and explains none.
+    inter->setCurrentIndex(inter->findText(QStringLiteral("[Q1] Dovolenka")));
+    QVERIFY(segments->item(2)->isEnabled());
+    QVERIFY(segments->item(1)->toolTip().isEmpty());
+    QVERIFY(segment->toolTip().isEmpty());
 }
 
 // The fund balance of the chosen type; a type without a shown fund says so.
@@ -371,6 +484,14 @@ void TestRequestDialogs::fundBalanceOfTheType()
     inter->setCurrentIndex(inter->findText(QStringLiteral("[Q2] Lekár")));
     QCOMPARE(balance->text(), QStringLiteral("bez fondu"));
     QVERIFY(!caption->isEnabled());
+    QVERIFY(!balance->toolTip().isEmpty());
+    // A fund the person holds but without its balance shown: the dialog names the setting.
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO funds (fid, unit, iid, type, info) VALUES (41, 2, 51, 0, 0)"));
+    QVERIFY(TestDb::exec(m_db, "INSERT INTO funds_status (month, value, fid, uid) VALUES (200001, 2000, 41, 9)"));
+    inter->setCurrentIndex(inter->findText(QStringLiteral("[Q1] Dovolenka")));
+    inter->setCurrentIndex(inter->findText(QStringLiteral("[Q2] Lekár")));
+    QCOMPARE(balance->text(), QStringLiteral("nezobrazuje sa"));
+    QVERIFY2(balance->toolTip().contains(QStringLiteral("„Info o zostatku“")), qPrintable(balance->toolTip()));
     QVERIFY(TestDb::exec(m_db, "DELETE FROM funds_status"));
     QVERIFY(TestDb::exec(m_db, "DELETE FROM funds"));
 }
