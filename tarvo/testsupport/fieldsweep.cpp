@@ -163,8 +163,21 @@ public:
                 windows << w;
             return false;
         }
-        if (qobject_cast<QProgressDialog *>(d) || d == target)
+        if (qobject_cast<QProgressDialog *>(d))
             return false;
+        // The dialog shown again once answered (a refusal that keeps its input): it is closed, as a
+        // person gives up there.
+        if (d == target) {
+            if (acted) {
+                reopened << QString::fromLatin1(d->metaObject()->className());
+                QPointer<QDialog> again(d);
+                QTimer::singleShot(0, d, [again]() {
+                    if (again && again->isVisible())
+                        again->reject();
+                });
+            }
+            return false;
+        }
         const QString cls = QString::fromLatin1(d->metaObject()->className());
         QPointer<QDialog> p(d);
         if (act && !seen && !cls.startsWith(QLatin1Char('Q'))) {
@@ -174,6 +187,7 @@ public:
                 (void)QTest::qWaitFor([p]() { return !p || WindowTest::deferredWorkDone(p); }, 1000);
                 if (p && p->isVisible())
                     act(p);
+                acted = true;
             });
         } else {
             nested << cls;
@@ -186,6 +200,8 @@ public:
     }
     std::function<void(QDialog *)> act;
     bool seen = false;
+    bool acted = false;
+    QStringList reopened;
     QPointer<QDialog> target;
     QStringList nested;
     QList<QPointer<QWidget>> windows;
@@ -849,6 +865,8 @@ bool FieldSweep::withDialog(int state, const Sweep::Page &page, const Sweep::Con
     QCoreApplication::processEvents();
     s.settle(15000);
     watch.finish();
+    if (!watch.reopened.isEmpty())
+        qInfo().noquote() << where << "opened again after its answer (its input kept), closed";
     s.closeStrays(s.m_screen, where);
     report(where);
     return watch.seen;

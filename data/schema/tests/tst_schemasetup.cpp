@@ -431,11 +431,20 @@ void TestSchemaSetup::flagOfAKilledDbinit()
         f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         f.write(server.password.toUtf8());
     }
-    QVERIFY(TestDb::exec(db, QStringLiteral("DELETE FROM tarvodb_migrations WHERE version = ?"), {lastMigration}));
-
-    // The last migration alters `groups`; an open transaction reading it holds the program there.
+    // The table comments alter `groups` (a column already there alters nothing): with them and
+    // the last migration pending, an open transaction reading `groups` holds the program there.
+    const QString commentsMigration = QStringLiteral("M202612311400_table_comments");
+    QVERIFY(TestDb::exec(db, QStringLiteral("DELETE FROM tarvodb_migrations WHERE version IN (?, ?)"),
+                         {commentsMigration, lastMigration}));
     QSqlDatabase reader = QSqlDatabase::cloneDatabase(db, "schema_killed_reader");
     QVERIFY(reader.open());
+    // On any way out the reader lets `groups` go, or dropping the test database waits for it.
+    const auto release = qScopeGuard([&reader] {
+        if (reader.isOpen()) {
+            reader.rollback();
+            reader.close();
+        }
+    });
     QVERIFY(reader.transaction());
     QVERIFY(TestDb::exec(reader, "SELECT COUNT(*) FROM `groups`"));
     QProcess *dbinit = startDbinit(name, passwordFile, this);
@@ -459,6 +468,7 @@ void TestSchemaSetup::flagOfAKilledDbinit()
     QCOMPARE(again->exitCode(), 0);
     QVERIFY2(out.contains("an interrupted update had left updateDbInProgress set; no update runs, the flag is cleared"),
              qPrintable(out));
+    QVERIFY2(out.contains("migration applied: " + commentsMigration), qPrintable(out));
     QVERIFY2(out.contains("migration applied: " + lastMigration), qPrintable(out));
     QVERIFY2(!out.contains("up to date"), qPrintable(out));
     QCOMPARE(flagOf(db), QStringLiteral("updateDbInProgress=0"));

@@ -1238,7 +1238,8 @@ bool WebWorker::processRequestForm()
     const uint storedUid = stored.value(QStringLiteral("uid")).toUInt();
     bool allowed;
     if (session.isAdmin) {
-        auto handles = [&](uint uid) { return handlesRequestsOf(uid) || uid == personUid; };
+        // The requests right for the person, as a decision needs it.
+        auto handles = [&](uint uid) { return handlesRequestsOf(uid); };
         allowed = admin.status > 1 && postedUid != 0 && handles(postedUid) && (!rid || handles(storedUid));
     } else {
         allowed = postedUid == personUid && personUid != 0 && (!rid || storedUid == personUid);
