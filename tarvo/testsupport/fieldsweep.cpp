@@ -865,7 +865,8 @@ bool FieldSweep::withDialog(int state, const Sweep::Page &page, const Sweep::Con
     QCoreApplication::processEvents();
     s.settle(15000);
     watch.finish();
-    if (!watch.reopened.isEmpty())
+    m_reopened = !watch.reopened.isEmpty();
+    if (m_reopened)
         qInfo().noquote() << where << "opened again after its answer (its input kept), closed";
     s.closeStrays(s.m_screen, where);
     report(where);
@@ -953,6 +954,9 @@ void FieldSweep::sweepDialog(int state, const Sweep::Page &page, const Sweep::Co
         if (p && p->isVisible())
             p->reject();
     });
+    // A dialog shown again after its answer refused it (keeping the input to mend).
+    if (m_reopened)
+        accepted = false;
     QString outcome;
     if (!opened) {
         outcome = QStringLiteral("did not open");

@@ -73,6 +73,7 @@ private:
     Sweep &s;
     QMap<QString, QStringList> m_rows; // the cells of the row chosen in each view when the dialog first opened
     bool m_ambiguous = false;          // another row has the same cells
+    bool m_reopened = false;           // the last dialog came back after its answer (a refusal keeping its input)
     QStringList m_said;                // the messages shown since the dialog was accepted
 };
 
