@@ -94,6 +94,7 @@ private Q_SLOTS:
     void items();
     void standbyOverClockChange();
     void records();
+    void stagingReadFailuresNameTheirTable();
     void exportTable();
     void skippedMessage();
     void outputFile();
@@ -502,6 +503,39 @@ void TstPamFramework::standbyOverClockChange()
          {day.startOfDay().toSecsSinceEpoch()});
     QCOMPARE(f->getItemSummary(QSqlQuery(f->ldb), 8, 1), hours);
     QCOMPARE(f->getItemDaily(QSqlQuery(f->ldb), 9, 1), (QMap<int, double>{{31, hours}}));
+}
+
+namespace {
+QStringList capturedWarnings;
+void captureWarning(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtWarningMsg)
+        capturedWarnings << text;
+}
+} // namespace
+
+// A failed read of the settings or of the day records names the table it read.
+void TstPamFramework::stagingReadFailuresNameTheirTable()
+{
+    auto f = staged(QDate(2024, 3, 1));
+    f->beginDay = uint(QDate(2024, 3, 1).startOfDay().toSecsSinceEpoch());
+    f->endDay = uint(QDate(2024, 4, 1).startOfDay().toSecsSinceEpoch());
+    f->selPeople = QStringLiteral("1");
+    exec(m_db, "RENAME TABLE vars TO vars_away, atten TO atten_away");
+    capturedWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureWarning);
+    f->loadDataToSQLiteTables({});
+    qInstallMessageHandler(previous);
+    exec(m_db, "RENAME TABLE vars_away TO vars, atten_away TO atten");
+    const auto logged = [](const QString &part) {
+        return std::count_if(capturedWarnings.cbegin(), capturedWarnings.cend(),
+                             [&part](const QString &w) { return w.contains(part); });
+    };
+    QCOMPARE(logged(QStringLiteral("ERROR (SELECT name, value FROM [vars] ...)")), 1);
+    // The period's days and the days around it.
+    QCOMPARE(logged(QStringLiteral("ERROR (SELECT ... FROM atten ...)")), 2);
+    // The interruption records are read from their own table and say so.
+    QCOMPARE(logged(QStringLiteral("ERROR (SELECT ... FROM atten_data ...)")), 0);
 }
 
 void TstPamFramework::records()
