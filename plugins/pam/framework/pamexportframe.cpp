@@ -198,7 +198,7 @@ int PamExportFrame::makeExport(const QVariantHash &in, QVariantHash *out)
     testWorkPath = in.value(QStringLiteral("testWorkPath")).toString();
     if (testWorkPath.isEmpty())
         testWorkPath = QCoreApplication::applicationDirPath();
-    if (!testWorkPath.endsWith(QLatin1Char('/')) && !testWorkPath.endsWith(QLatin1Char('"')))
+    if (!testWorkPath.endsWith(QLatin1Char('/')))
         testWorkPath += QLatin1Char('/');
     initExportVariables(in);
     if (logsOptions())

@@ -268,6 +268,19 @@ void TstPamFramework::frameRefusals()
                  qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.name), out.value(QStringLiteral("errorString")).toString())));
         QVERIFY(!f.filesWritten);
     }
+    // A work folder outside the runner's folder is refused, named with the "/" the run appends.
+    for (const auto &[given, named] : {std::pair{"/elsewhere\"", "/elsewhere\"/"}, std::pair{"/elsewhere/", "/elsewhere/"}}) {
+        QVariantHash in = base;
+        in.insert(QStringLiteral("mode"), QStringLiteral("test"));
+        in.insert(QStringLiteral("dbName"), QStringLiteral("x.db"));
+        in.insert(QStringLiteral("testWorkPath"), QString::fromUtf8(given));
+        FrameUnderTest f;
+        f.setProperty(PamExportFrame::testFolderProperty, m_dir.path());
+        QVariantHash out;
+        QCOMPARE(f.makeExport(in, &out), -1);
+        QCOMPARE(out.value(QStringLiteral("errorString")).toString(),
+                 QStringLiteral("Testovací režim: pracovný priečinok '%1' nie je v testovacom priečinku!").arg(QString::fromUtf8(named)));
+    }
     // A payroll id holding the separator.
     exec(m_db, "UPDATE people SET pamId = 'A;17' WHERE uid = 1");
     {
