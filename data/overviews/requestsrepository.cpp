@@ -292,9 +292,8 @@ void RequestsRepository::setGlobalEmail(const QString &email)
         return;
     }
     m_globalEmail.clear();
-    if (debugLevel)
-        qDebug("RequestsRepository::setGlobalEmail('%s') - email is not valid, using default email %s",
-               qPrintable(email), qPrintable(TarvoGlobals::emailSender));
+    qDebug("RequestsRepository::setGlobalEmail('%s') - email is not valid, using default email %s", qPrintable(email),
+           qPrintable(TarvoGlobals::emailSender));
 }
 
 QString RequestsRepository::globalEmail() const

@@ -1,5 +1,6 @@
 #include "peopleimporter.h"
 
+#include "branchesrepository.h"
 #include "globaldefaults.h"
 #include "peoplelinks.h"
 #include "peoplerepository.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -84,26 +86,52 @@ PeopleImporter::Outcome PeopleImporter::write(const QList<QStringList> &rows, co
     QSqlQuery local;
     QSqlQuery &names = query ? *query : local;
     auto tr = [](const char *t) { return QCoreApplication::translate("DialogImportPeople", t); };
+    PeopleRepository repo;
+    TermSyncRepository sync;
+    // One transaction for the speed of a large import; a failing row only loses its own statement.
+    // New people's payroll selection and branch links are written together at the end. A deadlock
+    // or lock wait timeout rolls the whole transaction back: nothing is written then.
+    bool lost = false;
+    const auto lostTransaction = [&lost](const QSqlError &e) {
+        const QString code = e.nativeErrorCode();
+        if (code == QLatin1String("1213") || code == QLatin1String("1205"))
+            lost = true;
+        return lost;
+    };
+    const bool committed = PeopleLinks::inTransaction([&](QSqlDatabase) {
+    // The new names belong to the import: a rolled-back import leaves none of them behind.
     // A new group carries a new group's values, so the insert passes in strict mode.
     for (const QString &g : newGroups) {
         if (!insertName(names, QStringLiteral("INSERT INTO `groups` (name, type, shifts, flexi, voucher_val, voucher2_val, holiday, "
                                        "created, creator, night_begin, night_end, days, checkUnrecog, bonusBegin, bonusEnd, "
                                        "harmonogram) VALUES (?, 0, 1, 0, 14401, 43201, 1, UNIX_TIMESTAMP(), ?, 79200, 21600, "
                                        "96, 1800, 50400, 79200, '')"),
-                        {g, m_aid}, "groups"))
+                        {g, m_aid}, "groups")) {
+            if (lostTransaction(names.lastError()))
+                return false;
             out.notCreated << tr("skupina %1").arg(g);
+        }
     }
-    for (const QString &b : newBranches)
-        if (!insertName(names, QStringLiteral("INSERT INTO branches (name) VALUES (?)"), {b}, "branches"))
+    for (const QString &b : newBranches) {
+        if (!insertName(names, QStringLiteral("INSERT INTO branches (name) VALUES (?)"), {b}, "branches")) {
+            if (lostTransaction(names.lastError()))
+                return false;
             out.notCreated << tr("stredisko %1").arg(b);
-    for (const QString &d : newDeparts)
-        if (!insertName(names, QStringLiteral("INSERT INTO departs (name) VALUES (?)"), {d}, "departs"))
+        }
+    }
+    for (const QString &d : newDeparts) {
+        if (!insertName(names, QStringLiteral("INSERT INTO departs (name) VALUES (?)"), {d}, "departs")) {
+            if (lostTransaction(names.lastError()))
+                return false;
             out.notCreated << tr("zaradenie %1").arg(d);
+        }
+    }
 
     const QHash<QString, uint> groups = lookup(names, QStringLiteral("SELECT name, gid FROM `groups`"), "groups");
     const QHash<QString, uint> branches = lookup(names, QStringLiteral("SELECT name, bid FROM branches"), "branches");
     const QHash<QString, uint> departs = lookup(names, QStringLiteral("SELECT name, did FROM departs"), "departs");
     const QHash<QString, uint> existing = lookup(names, QStringLiteral("SELECT pid, uid FROM people"), "people");
+    const QHash<QString, uint> homes = lookup(names, QStringLiteral("SELECT uid, IFNULL(bid, 0) FROM people"), "people");
     QSet<uint> mine;
     if (m_aid >= 2) {
         QSqlQuery q;
@@ -122,19 +150,8 @@ PeopleImporter::Outcome PeopleImporter::write(const QList<QStringList> &rows, co
             it = known.insert(text, convert(text));
         return it.value();
     };
-    PeopleRepository repo;
-    TermSyncRepository sync;
-    // One transaction for the speed of a large import; a failing row only loses its own statement.
-    // New people's payroll selection and branch links are written together at the end. A deadlock
-    // or lock wait timeout rolls the whole transaction back: nothing is written then.
-    bool lost = false;
-    const auto lostTransaction = [&lost](const QSqlError &e) {
-        const QString code = e.nativeErrorCode();
-        if (code == QLatin1String("1213") || code == QLatin1String("1205"))
-            lost = true;
-        return lost;
-    };
-    const bool committed = PeopleLinks::inTransaction([&](QSqlDatabase) {
+    // People whose home branch changes leave the old one (its terminals and administrators follow).
+    QMap<uint, QList<quint32>> leaving;
     repo.startBatch();
     for (const QStringList &r : rows) {
         bool ok = false;
@@ -212,12 +229,31 @@ PeopleImporter::Outcome PeopleImporter::write(const QList<QStringList> &rows, co
         ++out.written;
         if (q.numRowsAffected() > 0)
             sync.addTermSyncPerson(uid, QLatin1Char('U'), QStringLiteral("people"));
-        if (p.bid)
+        if (p.bid) {
+            const uint oldBid = homes.value(QString::number(uid), 0);
+            if (oldBid && oldBid != p.bid)
+                leaving[oldBid] << uid;
             repo.addPersonIntoBranch(uid, p.bid);
+        }
     }
-    if (!lost)
-        repo.finishBatch();
-    return !lost;
+    if (lost)
+        return false;
+    // Before the new links are written, so nothing the new branch gives is taken away. A failed
+    // step may have done half of its work: the import is rolled back.
+    if (!leaving.isEmpty()) {
+        BranchesRepository branchLinks(nullptr, true, true);
+        for (auto it = leaving.constBegin(); it != leaving.constEnd(); ++it) {
+            if (!branchLinks.delPeopleFromBranch(ushort(it.key()), PeopleLinks::joinIds(it.value()))) {
+                qWarning().noquote() << QStringLiteral("DialogImportPeople::on_butImport_clicked() - Can't remove people %1 "
+                                                       "from branch %2!")
+                                            .arg(PeopleLinks::joinIds(it.value()))
+                                            .arg(it.key());
+                return false;
+            }
+        }
+    }
+    repo.finishBatch();
+    return true;
     });
     // Written is what the commit kept.
     if (!committed) {

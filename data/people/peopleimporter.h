@@ -17,7 +17,7 @@ public:
         int written = 0;
         QStringList notCreated; // groups, branches and departments that could not be created
         QStringList refused;    // personal numbers of people the administrator may not change
-        bool failed = false;    // the people's transaction was rolled back: nobody was written
+        bool failed = false;    // the import was rolled back: no person and no new name was written
     };
 
     explicit PeopleImporter(quint32 aid) : m_aid(aid) {}

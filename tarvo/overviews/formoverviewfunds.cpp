@@ -424,13 +424,19 @@ void FormOverviewFunds::repairFundsStatus()
                                   .arg(fundText, QLocale().toString(from, QLocale::ShortFormat), peopleText)))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool ok = false;
+    // A person without moves rebuilds nothing and is no failure; one failed person fails the rebuild.
+    bool rebuilt = false;
+    bool failed = false;
     if (people.isEmpty()) {
-        ok = m_repo->recalculateFundStatuses(0, fid, monthNumber(from));
+        rebuilt = m_repo->recalculateFundStatuses(0, fid, monthNumber(from));
+        failed = m_repo->lastRebuildFailed();
     } else {
-        for (uint person : qAsConst(people))
-            ok = m_repo->recalculateFundStatuses(person, fid, monthNumber(from)) || ok;
+        for (uint person : qAsConst(people)) {
+            rebuilt = m_repo->recalculateFundStatuses(person, fid, monthNumber(from)) || rebuilt;
+            failed = m_repo->lastRebuildFailed() || failed;
+        }
     }
+    const bool ok = rebuilt && !failed;
     QApplication::restoreOverrideCursor();
     if (ok) {
         UiServices::information(this, title, tr("Stavy fondov boli prepočítané"));

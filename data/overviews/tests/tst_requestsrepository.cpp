@@ -651,6 +651,10 @@ void TestRequestsRepository::globalEmailIsTheFallbackSender()
     for (const auto &c : cases) {
         QVERIFY(exec("DELETE FROM emails"));
         RequestsRepository repo;
+        // The fallback is logged at every debug level.
+        if (c.first != c.second)
+            QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("RequestsRepository::setGlobalEmail('%1') - email is not "
+                                                                       "valid, using default email %2").arg(c.first, c.second)));
         repo.setGlobalEmail(c.first);
         QCOMPARE(repo.globalEmail(), c.second);
         QVERIFY(repo.addRequest(rec, false) > 0);

@@ -1256,7 +1256,10 @@ bool FundsRepository::recalculateFundStatuses(uint uid, uint fid, uint fromMonth
     if (m_debugLevel >= 1)
         qDebug("FundsRepository::recalculateFundStatuses(uid: %u, fid: %u, from: %u)", uid, fid, fromMonth);
     const qint64 start = midnightOf(monthFirstDay(fromMonth));
-    const auto logError = [](const QSqlQuery &q) {
+    const quint64 errorsBefore = m_sqlErrors;
+    m_rebuildFailed = false;
+    const auto logError = [this](const QSqlQuery &q) {
+        m_rebuildFailed = true;
         qCritical("FundsRepository::recalculateFundStatuses() - SQL ERROR [%s]: %s\nSQL: '%s'",
                   qPrintable(q.lastError().nativeErrorCode()), qPrintable(q.lastError().text()),
                   qPrintable(q.lastQuery()));
@@ -1317,6 +1320,9 @@ bool FundsRepository::recalculateFundStatuses(uint uid, uint fid, uint fromMonth
     QSqlQuery unlock(m_db);
     if (!unlock.exec(QStringLiteral("UNLOCK TABLES")))
         logError(unlock);
+    // The reads and status writes of the rebuild count their failures in m_sqlErrors.
+    if (m_sqlErrors != errorsBefore)
+        m_rebuildFailed = true;
     return total > 0;
 }
 

@@ -45,7 +45,10 @@ public:
     Q_INVOKABLE virtual void updateAllFundsStatuses(qint64 day);
     virtual int deleteGreatherFundStatuses(uint uid, uint fid, uint month);
     virtual int deleteAllFundStatuses(uint uid, uint month);
+    // False when nothing was rebuilt (no moves from that month) or a statement failed;
+    // lastRebuildFailed() tells the two apart for the last call.
     virtual bool recalculateFundStatuses(uint uid, uint fid, uint fromMonth);
+    bool lastRebuildFailed() const { return m_rebuildFailed; }
     virtual void setUseMutex(bool use);
     // The calculation's batch runs inside the caller's transaction (one person's unit of writes
     // on this same connection): it neither starts nor ends one, and a failure is reported with
@@ -185,6 +188,7 @@ private:
     QMutex m_mutex;
     // Failed statements so far; the batch compares it to see whether anything failed.
     quint64 m_sqlErrors = 0;
+    bool m_rebuildFailed = false;  // the last recalculateFundStatuses met a failed statement
     QSqlError m_lastSqlError;  // the last failed statement
     bool m_inOuter = false;
 

@@ -25,7 +25,10 @@ QString hoursField(double hours)
 
 } // namespace
 
-Dorvex::Dorvex(QObject *parent) : PamTextExport(parent) {}
+Dorvex::Dorvex(QObject *parent) : PamTextExport(parent)
+{
+    registerStagingConnection(QStringLiteral("SQLiteConnectionDorvex"));
+}
 
 QVariantHash Dorvex::getOptionsData() const
 {

@@ -78,6 +78,16 @@ QString PamExportFrame::connectionName(const char *base) const
     return QStringLiteral("%1.%2").arg(QLatin1String(base)).arg(quintptr(this), 0, 16);
 }
 
+void PamExportFrame::registerStagingConnection(const QString &name)
+{
+    m_registeredStaging = name;
+    if (QSqlDatabase::contains(name))
+        ldb = QSqlDatabase::database(name, false);
+    else if (QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
+        ldb = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    ldb.setDatabaseName(QStringLiteral(":memory:"));
+}
+
 void PamExportFrame::setDatabase(const QSqlDatabase &connection)
 {
     db = connection;
@@ -198,7 +208,7 @@ int PamExportFrame::makeExport(const QVariantHash &in, QVariantHash *out)
     testWorkPath = in.value(QStringLiteral("testWorkPath")).toString();
     if (testWorkPath.isEmpty())
         testWorkPath = QCoreApplication::applicationDirPath();
-    if (!testWorkPath.endsWith(QLatin1Char('/')) && !testWorkPath.endsWith(QLatin1Char('"')))
+    if (!testWorkPath.endsWith(QLatin1Char('/')))
         testWorkPath += QLatin1Char('/');
     initExportVariables(in);
     if (logsOptions())
@@ -290,13 +300,19 @@ void PamExportFrame::showProgress(int maximum)
 
 bool PamExportFrame::openStaging(const QString &databaseName)
 {
-    const QString name = connectionName(stagingConnection);
     m_inserts.clear();
     lquery = QSqlQuery();
-    ldb = QSqlDatabase();
-    if (QSqlDatabase::contains(name))
-        QSqlDatabase::removeDatabase(name);
-    ldb = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    if (!m_registeredStaging.isEmpty()) {
+        // Closing drops the last run's in-memory tables: every run starts empty.
+        ldb = QSqlDatabase::database(m_registeredStaging, false);
+        ldb.close();
+    } else {
+        const QString name = connectionName(stagingConnection);
+        ldb = QSqlDatabase();
+        if (QSqlDatabase::contains(name))
+            QSqlDatabase::removeDatabase(name);
+        ldb = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    }
     ldb.setDatabaseName(databaseName);
     const bool ok = ldb.open();
     if (!ok)

@@ -64,6 +64,10 @@ public:
 
     // Opens a fresh in-memory staging database (the normal run's first step after the check).
     bool openStaging(const QString &databaseName = QStringLiteral(":memory:"));
+    // Registers the staging database under `name` for the life of the process (not opened): the
+    // runs then use it instead of a connection of this object's own. A connection of that name
+    // already registered (an earlier object of the same plug-in) is taken over, not replaced.
+    void registerStagingConnection(const QString &name);
 
     // --- Readers of the staging database ----------------------------------------------------
     int getPidByUid(int uid);
@@ -204,6 +208,7 @@ public:
     QString exportError;
 
 private:
+    QString m_registeredStaging;  // set by registerStagingConnection
     QHash<QString, QSqlQuery> m_inserts;
     // The run's progress dialog (normal runs only), gone when makeExport returns.
     std::unique_ptr<QProgressDialog> m_progress;

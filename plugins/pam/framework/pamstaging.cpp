@@ -259,7 +259,7 @@ void PamExportFrame::stageSettings(StagingLoad &s, const QVariantHash &in)
     QSqlQuery q(s.c);
     if (!q.exec(QStringLiteral("SELECT name, value FROM vars WHERE name='advancedOvertime' OR name= "
                                "'groupsPlanEnabled' OR name= 'exportUseXLSX'"))) {
-        qWarning().noquote() << logHead("loadDatatoSQLiteTables() ERROR (SELECT name, value FROM [lvars] ...)")
+        qWarning().noquote() << logHead("loadDatatoSQLiteTables() ERROR (SELECT name, value FROM [vars] ...)")
                              << q.lastError().text();
         return;
     }
@@ -338,7 +338,7 @@ void PamExportFrame::stageDays(StagingLoad &s)
             .arg(s.inList, variant.lockColumns ? QStringLiteral(", a.lock, a.flags & 1, a.total") : QString()),
         {beginDay, endDay}, s.ids, {});
     if (q.lastError().isValid())
-        qWarning().noquote() << logHead("loadDataToSQLiteTables() ERROR (SELECT ... FROM atten_data ...)") << q.lastError().text();
+        qWarning().noquote() << logHead("loadDataToSQLiteTables() ERROR (SELECT ... FROM atten ...)") << q.lastError().text();
     QSqlQuery ins(ldb), fund(ldb);
     ins.prepare(QStringLiteral("INSERT INTO latten (uid, datum, dom, dow, hid, fond, work, shift, vouchers, lunch, "
                                "diff, saldo, saldo_p, saldo_c, freeDay, night, readBegin, readEnd, wore, expFund, "
@@ -407,7 +407,7 @@ void PamExportFrame::stageAround(StagingLoad &s)
                                      .arg(s.inList),
                                  {before, beginDay, endDay, after}, s.ids, {});
     if (q.lastError().isValid())
-        qWarning().noquote() << logHead("loadDataToSQLiteTables() ERROR (SELECT ... FROM atten_data ...)") << q.lastError().text();
+        qWarning().noquote() << logHead("loadDataToSQLiteTables() ERROR (SELECT ... FROM atten ...)") << q.lastError().text();
     QSqlQuery fund(ldb);
     fund.prepare(QStringLiteral("UPDATE OR IGNORE latten_data_around SET fund=? WHERE uid=? AND dom=? AND month=?"));
     while (q.next()) {

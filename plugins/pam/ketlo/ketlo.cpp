@@ -24,7 +24,10 @@ const char *const itemNames[] = {
 
 } // namespace
 
-Ketlo::Ketlo(QObject *parent) : PamTextExport(parent) {}
+Ketlo::Ketlo(QObject *parent) : PamTextExport(parent)
+{
+    registerStagingConnection(QStringLiteral("SQLiteConnectionKetlo"));
+}
 
 QVariantHash Ketlo::getOptionsData() const
 {

@@ -27,7 +27,10 @@ const QString sickCode = QStringLiteral("380");
 
 } // namespace
 
-Reroz::Reroz(QObject *parent) : PamTextExport(parent) {}
+Reroz::Reroz(QObject *parent) : PamTextExport(parent)
+{
+    registerStagingConnection(QStringLiteral("SQLiteConnectionReroz"));
+}
 
 QVariantHash Reroz::getOptionsData() const
 {

@@ -94,6 +94,7 @@ private Q_SLOTS:
     void items();
     void standbyOverClockChange();
     void records();
+    void stagingReadFailuresNameTheirTable();
     void exportTable();
     void skippedMessage();
     void outputFile();
@@ -266,6 +267,19 @@ void TstPamFramework::frameRefusals()
         QVERIFY2(out.value(QStringLiteral("errorString")).toString().contains(c.error),
                  qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.name), out.value(QStringLiteral("errorString")).toString())));
         QVERIFY(!f.filesWritten);
+    }
+    // A work folder outside the runner's folder is refused, named with the "/" the run appends.
+    for (const auto &[given, named] : {std::pair{"/elsewhere\"", "/elsewhere\"/"}, std::pair{"/elsewhere/", "/elsewhere/"}}) {
+        QVariantHash in = base;
+        in.insert(QStringLiteral("mode"), QStringLiteral("test"));
+        in.insert(QStringLiteral("dbName"), QStringLiteral("x.db"));
+        in.insert(QStringLiteral("testWorkPath"), QString::fromUtf8(given));
+        FrameUnderTest f;
+        f.setProperty(PamExportFrame::testFolderProperty, m_dir.path());
+        QVariantHash out;
+        QCOMPARE(f.makeExport(in, &out), -1);
+        QCOMPARE(out.value(QStringLiteral("errorString")).toString(),
+                 QStringLiteral("Testovací režim: pracovný priečinok '%1' nie je v testovacom priečinku!").arg(QString::fromUtf8(named)));
     }
     // A payroll id holding the separator.
     exec(m_db, "UPDATE people SET pamId = 'A;17' WHERE uid = 1");
@@ -502,6 +516,39 @@ void TstPamFramework::standbyOverClockChange()
          {day.startOfDay().toSecsSinceEpoch()});
     QCOMPARE(f->getItemSummary(QSqlQuery(f->ldb), 8, 1), hours);
     QCOMPARE(f->getItemDaily(QSqlQuery(f->ldb), 9, 1), (QMap<int, double>{{31, hours}}));
+}
+
+namespace {
+QStringList capturedWarnings;
+void captureWarning(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtWarningMsg)
+        capturedWarnings << text;
+}
+} // namespace
+
+// A failed read of the settings or of the day records names the table it read.
+void TstPamFramework::stagingReadFailuresNameTheirTable()
+{
+    auto f = staged(QDate(2024, 3, 1));
+    f->beginDay = uint(QDate(2024, 3, 1).startOfDay().toSecsSinceEpoch());
+    f->endDay = uint(QDate(2024, 4, 1).startOfDay().toSecsSinceEpoch());
+    f->selPeople = QStringLiteral("1");
+    exec(m_db, "RENAME TABLE vars TO vars_away, atten TO atten_away");
+    capturedWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureWarning);
+    f->loadDataToSQLiteTables({});
+    qInstallMessageHandler(previous);
+    exec(m_db, "RENAME TABLE vars_away TO vars, atten_away TO atten");
+    const auto logged = [](const QString &part) {
+        return std::count_if(capturedWarnings.cbegin(), capturedWarnings.cend(),
+                             [&part](const QString &w) { return w.contains(part); });
+    };
+    QCOMPARE(logged(QStringLiteral("ERROR (SELECT name, value FROM [vars] ...)")), 1);
+    // The period's days and the days around it.
+    QCOMPARE(logged(QStringLiteral("ERROR (SELECT ... FROM atten ...)")), 2);
+    // The interruption records are read from their own table and say so.
+    QCOMPARE(logged(QStringLiteral("ERROR (SELECT ... FROM atten_data ...)")), 0);
 }
 
 void TstPamFramework::records()

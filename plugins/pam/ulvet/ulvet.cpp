@@ -19,7 +19,10 @@ struct BookDeleter
 
 } // namespace
 
-Ulvet::Ulvet(QObject *parent) : PamTextExport(parent) {}
+Ulvet::Ulvet(QObject *parent) : PamTextExport(parent)
+{
+    registerStagingConnection(QStringLiteral("SQLiteConnectionUlvet"));
+}
 
 QVariantHash Ulvet::getOptionsData() const
 {

@@ -37,6 +37,8 @@
 
 Q_DECLARE_METATYPE(LastCalcModes)
 
+#include "dialogregistry.h"
+#include "organisationscreens.h"
 #include "orgtestdb.h"
 
 using OrgTestDb::exec;
@@ -111,6 +113,8 @@ private slots:
 
     void newGroupStoresDefaults();
     void editedGroupConvertsAndRecalculatesOnce();
+    void shiftChangeMarksPeople_data();
+    void shiftChangeMarksPeople();
     void cloneCopiesShifts();
     void daysOffReadBack();
     void groupWithoutShiftsLoadsAsSaved();
@@ -544,6 +548,65 @@ void TestGroups::editedGroupConvertsAndRecalculatesOnce()
     QCOMPARE(text(QStringLiteral("SELECT CONCAT_WS(',', shifts, flexi, breakLimit, night, annulDaily, checkUnrecog) "
                                  "FROM groups WHERE gid = ?"), {gid}),
              QStringLiteral("0,1,0,2,0,0"));
+}
+
+void TestGroups::shiftChangeMarksPeople_data()
+{
+    QTest::addColumn<bool>("registry"); // opened as other screens open it, or as the groups form does
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("marks");
+    for (bool registry : {false, true}) {
+        const char *way = registry ? "registry" : "groups form";
+        QTest::addRow("%s: entry", way) << registry << int(ShiftsModel::ColFixedEntry) << QVariant(7 * 3600) << true;
+        QTest::addRow("%s: leave", way) << registry << int(ShiftsModel::ColFixedLeave) << QVariant(15 * 3600) << true;
+        QTest::addRow("%s: fund", way) << registry << int(ShiftsModel::ColFond) << QVariant(6 * 3600) << true;
+        QTest::addRow("%s: break", way) << registry << int(ShiftsModel::ColBreakLen) << QVariant(1800) << true;
+        QTest::addRow("%s: unchanged", way) << registry << -1 << QVariant() << false;
+    }
+}
+
+// A change of a shift's times, fund or break moves the recalculation of the group's people back,
+// whichever screen opened the dialog; a save that changes nothing does not.
+void TestGroups::shiftChangeMarksPeople()
+{
+    QFETCH(bool, registry);
+    QFETCH(int, column);
+    QFETCH(QVariant, value);
+    QFETCH(bool, marks);
+    const int gid = addGroup(QStringLiteral("Zmeny"), {{"shifts", 1}});
+    QVERIFY(gid > 0);
+    QVERIFY(addShift(gid, 1, 0, 8 * 3600));
+    QList<uint> marked;
+    const auto mark = [&marked](LastCalcModes mode, uint id) {
+        if (mode == LastCalcGroup)
+            marked << id;
+    };
+    QDialog *dialog = nullptr;
+    if (registry) {
+        registerOrganisationDialogs();
+        Dialogs::Request request;
+        request.arguments = {{QStringLiteral("gid"), gid}, {QStringLiteral("editState"), QStringLiteral("edit")}};
+        request.changeLastCalc = mark;
+        dialog = Dialogs::create(QStringLiteral("DialogGroup"), request);
+    } else {
+        auto *dlg = new DialogGroup;
+        connect(dlg, &DialogGroup::changeLastCalc, dlg, mark);
+        dlg->initGUI(gid, false);
+        dialog = dlg;
+    }
+    QVERIFY(dialog);
+    auto *dlg = qobject_cast<DialogGroup *>(dialog);
+    QVERIFY(dlg);
+    QVERIFY(!dlg->needRecalculate());
+    if (column >= 0)
+        edit(*dlg->shiftsWidget()->model(), 0, column, value);
+    dlg->form()->butUlozit->click();
+    QCOMPARE(dlg->result(), int(QDialog::Accepted));
+    QCOMPARE(marked, marks ? QList<uint>{uint(gid)} : QList<uint>{});
+    // The monthly overview and the day dialog read these after the run.
+    QCOMPARE(dialog->property("dataSaved").toBool() && dialog->property("needRecalculate").toBool(), marks);
+    delete dialog;
 }
 
 // The days off a user clicks in the dialog's list are the ones stored in groups.days, and a

@@ -75,6 +75,7 @@ private Q_SLOTS:
     void withoutWriteRights();
     void safeModeBlocksAdding();
     void repairRebuildsOnlyOwnPeople();
+    void repairFailsWhenOnePersonFails();
     void printAndExport();
 
 private:
@@ -521,6 +522,32 @@ void TestFormOverviewFunds::repairRebuildsOnlyOwnPeople()
     ui.clear();
     ui.buttonAnswers << QMessageBox::Yes;
     emit shortcut->activated();
+    QCOMPARE(ui.texts().last(), QStringLiteral("Prepočítanie stavov fondov zlyhalo!"));
+}
+
+// A rebuild over several people succeeds when a person without moves rebuilds nothing, and
+// fails when the balances of one person cannot be written.
+void TestFormOverviewFunds::repairFailsWhenOnePersonFails()
+{
+    QVERIFY(addMove(1, 2, day(2026, 3, 11), 1, -5400));
+    QVERIFY(addMove(2, 2, day(2026, 3, 12), 1, 600));
+    curAdmin.aid = 5;
+    curAdmin.peopleUids = QStringLiteral("1,2,3");
+    RecordingUiServices ui;
+    FormOverviewFunds tab(m_repo.get());
+    tab.setFilter(march());
+    auto *shortcut = tab.findChild<QShortcut *>();
+    QVERIFY(shortcut);
+    ui.buttonAnswers << QMessageBox::Yes;
+    emit shortcut->activated();
+    QCOMPARE(ui.texts().last(), QStringLiteral("Stavy fondov boli prepočítané"));
+
+    QVERIFY(TestDb::exec(m_db, "CREATE TRIGGER funds_status_refused BEFORE INSERT ON funds_status FOR EACH ROW "
+                               "BEGIN IF NEW.uid = 2 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'; END IF; END"));
+    ui.clear();
+    ui.buttonAnswers << QMessageBox::Yes;
+    emit shortcut->activated();
+    QVERIFY(TestDb::exec(m_db, "DROP TRIGGER funds_status_refused"));
     QCOMPARE(ui.texts().last(), QStringLiteral("Prepočítanie stavov fondov zlyhalo!"));
 }
 

@@ -156,6 +156,7 @@ private Q_SLOTS:
     void restrictedImport();
     void importMarksForRecalculation();
     void importLostToDeadlockWritesNothing();
+    void importMovesHomeBranch();
     void importLinksAndPayroll_data();
     void importLinksAndPayroll();
     void exportReadBack_data();
@@ -477,7 +478,7 @@ void TestPeopleWorkbook::importMarksForRecalculation()
 }
 
 // A deadlock beside another writer rolls the import's transaction back: nobody is reported as
-// written, and nobody was.
+// written, nobody was, and the new group, branch and department are gone with it.
 void TestPeopleWorkbook::importLostToDeadlockWritesNothing()
 {
     QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin) VALUES "
@@ -519,13 +520,43 @@ void TestPeopleWorkbook::importLostToDeadlockWritesNothing()
     });
     QTRY_VERIFY_WITH_TIMEOUT(stage.load() >= 1, 20000);
     const PeopleImporter::Outcome out
-        = PeopleImporter(1).write({importLine("10", "Zmenený"), importLine("11", "Zmenený")}, {}, {}, {});
+        = PeopleImporter(1).write({importLine("10", "Zmenený", "Nová"), importLine("11", "Zmenený")}, {QStringLiteral("Nová")},
+                                  {QStringLiteral("Nové stredisko")}, {QStringLiteral("Nové zaradenie")});
     other.join();
     QVERIFY2(otherError.isEmpty(), qPrintable(otherError));
     QVERIFY(out.failed);
     QCOMPARE(out.written, 0);
     QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(name ORDER BY pid) FROM people WHERE pid IN (10, 11)")),
              QStringLiteral("Prvý,Druhý"));
+    QCOMPARE(text(QStringLiteral("SELECT (SELECT COUNT(*) FROM `groups` WHERE name = 'Nová') + (SELECT COUNT(*) FROM branches) "
+                                 "+ (SELECT COUNT(*) FROM departs)")),
+             QStringLiteral("0"));
+}
+
+// A person moved to another home branch leaves the old one and its terminal; an administrator of
+// both branches keeps him; a person whose branch cell is empty keeps his links.
+void TestPeopleWorkbook::importMovesHomeBranch()
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO branches (bid, name) VALUES (1, 'Sever'), (2, 'Juh')")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO term (tid, mac, name, status, bid, flags) VALUES (1, 'm1', 'T1', 1, 1, 0), "
+                                "(2, 'm2', 'T2', 1, 2, 0)")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO admins (aid, login, mail, status, perms) VALUES (3, 'oba', 'o@example.com', 2, 8)")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO bradm (bid, aid) VALUES (1, 3), (2, 3)")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname, status, begin, bid) VALUES "
+                                "(1, 10, 'Presunutý', 'P', 1, 0, 1), (2, 11, 'Zostáva', 'Z', 1, 0, 1)")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO brape (bid, uid) VALUES (1, 1), (1, 2)")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO people_term (tid, uid) VALUES (1, 1), (1, 2)")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO admins_people (aid, uid) VALUES (3, 1), (3, 2)")));
+    QStringList moved = importLine("10", "Presunutý");
+    moved[ColBranch] = QStringLiteral("Juh");
+    const PeopleImporter::Outcome out = PeopleImporter(1).write({moved, importLine("11", "Zostáva")}, {}, {}, {});
+    QVERIFY(!out.failed);
+    QCOMPARE(out.written, 2);
+    const QString links = QStringLiteral("SELECT GROUP_CONCAT(CONCAT(p.pid, ':', x.%1) ORDER BY p.pid, x.%1) FROM %2 x "
+                                         "JOIN people p USING(uid)");
+    QCOMPARE(text(links.arg("bid", "brape")), QStringLiteral("10:2,11:1"));
+    QCOMPARE(text(links.arg("tid", "people_term")), QStringLiteral("10:2,11:1"));
+    QCOMPARE(text(links.arg("aid", "admins_people")), QStringLiteral("10:3,11:3"));
 }
 
 void TestPeopleWorkbook::importLinksAndPayroll_data()

@@ -670,6 +670,9 @@ private slots:
             QCOMPARE(m_ui->messages.last().text, QStringLiteral("Naozaj chcete zmazať čas 10:00 - 1 dní pred výdajom.?"));
             QCOMPARE(entries(times), (QStringList{"00:00 - 0 dní pred výdajom.", "08:15 - 0 dní pred výdajom."}));
             QCOMPARE(scalar(m_db, "SELECT COUNT(*) FROM cat_promailsdelay WHERE proMailDelayID = 50"), 0);
+            // Each of the four reloads replaced the list's model; the old selection models go with the old models.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCOMPARE(times->findChildren<QItemSelectionModel *>().size(), 1);
             // Cancelling the supplier dialog does not undo them.
             dialog->findChild<QPushButton *>(QStringLiteral("pushButtonCancel"))->click();
         }));

@@ -169,11 +169,15 @@ void checkInlineRun(PamExportInterface *plugin, const QVariantHash &input, bool 
     QCOMPARE(maxima.first(), 0);
     QCOMPARE(maxima.last(), 3);
 
-    // The staging database the run left behind (its connection is named after the object).
+    // The staging database the run left behind: the one the plug-in registered under its own
+    // name, else the connection named after the object.
     auto *object = dynamic_cast<QObject *>(plugin);
     QVERIFY(object);
+    const QString registered = QStringLiteral("SQLiteConnection") + plugin->getType();
     QSqlDatabase staging = QSqlDatabase::database(
-        QStringLiteral("SQLiteConnectionParvi.%1").arg(quintptr(object), 0, 16), false);
+        QSqlDatabase::contains(registered) ? registered
+                                           : QStringLiteral("SQLiteConnectionParvi.%1").arg(quintptr(object), 0, 16),
+        false);
     QVERIFY(staging.isOpen());
     QStringList tables;
     QSqlQuery q(staging);

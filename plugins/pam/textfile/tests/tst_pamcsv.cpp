@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPluginLoader>
+#include <QSqlDatabase>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QTemporaryDir>
@@ -112,6 +113,11 @@ void TstPamCsv::identity()
     auto *pam = qobject_cast<PamExportInterface *>(root);
     auto *ver = qobject_cast<VerInfoInterface *>(root);
     QVERIFY(pam && ver);
+    // The staging database is registered under the plug-in's own name when it is built, not opened.
+    const QString staging = QStringLiteral("SQLiteConnection") + plugin;
+    QVERIFY2(QSqlDatabase::contains(staging), qPrintable(QSqlDatabase::connectionNames().join(QLatin1Char(' '))));
+    QCOMPARE(QSqlDatabase::database(staging, false).databaseName(), QStringLiteral(":memory:"));
+    QCOMPARE(QSqlDatabase::database(staging, false).driverName(), QStringLiteral("QSQLITE"));
     QCOMPARE(pam->getType(), plugin);
     QCOMPARE(pam->getVersion(), version);
     QCOMPARE(ver->getVerInfo().value(QStringLiteral("ostrelType")), QStringLiteral("PLG.PAM.") + plugin.toUpper());

@@ -410,6 +410,15 @@ void TstPamBuiltinText::runRules_data()
         << row + "(3, 15, UNIX_TIMESTAMP('2024-03-30 08:00'), 28800, 0), (3, 15, UNIX_TIMESTAMP('2024-03-31 08:00'), 14400, 0), "
                  "(3, 15, UNIX_TIMESTAMP('2024-03-31 12:00'), 14400, 0), (3, 15, UNIX_TIMESTAMP('2024-04-01 08:00'), 28800, 0)"
         << "DS032024.txt" << QStringList{} << QStringList{"2024|3|N-3|PN|16.00|30032024|31032024|X"};
+    // A work row on a day without stored work writes no record, but it ends the sick-leave run.
+    QTest::newRow("Varnel: a work row without work ends a run")
+        << "Varnel" << "103" << "1=P,15=PN"
+        << "UPDATE atten SET work = 0 WHERE uid = 3;DELETE FROM atten_data WHERE uid = 3 AND `from` >= "
+           "UNIX_TIMESTAMP('2024-03-01') AND `from` < UNIX_TIMESTAMP('2024-04-01');" +
+               row + "(3, 15, UNIX_TIMESTAMP('2024-03-04 08:00'), 28800, 0), (3, 15, UNIX_TIMESTAMP('2024-03-05 08:00'), 14400, 0), "
+                 "(3, 1, UNIX_TIMESTAMP('2024-03-05 12:00'), 14400, 0), (3, 15, UNIX_TIMESTAMP('2024-03-06 08:00'), 28800, 0)"
+        << "DS032024.txt" << QStringList{}
+        << QStringList{"2024|3|N-3|PN|12.00|04032024|05032024|", "2024|3|N-3|PN|8.00|06032024|06032024|"};
     // Sickness categories count days: the 4th has two rows, so the 6th is the third day (380).
     const QString noWork = QStringLiteral("UPDATE atten SET work = 0 WHERE uid = 3;DELETE FROM atten_data WHERE uid = 3 AND "
                                           "`from` >= UNIX_TIMESTAMP('2024-02-01') AND `from` < UNIX_TIMESTAMP('2024-04-01');");

@@ -95,10 +95,11 @@ void Writer::exportPerson(int uid)
                                      QStringLiteral("ad.uid"), uid, QStringLiteral("ad.from"))) {
         qWarning().noquote() << x.query.lastError().text();
     } else {
+        // Every row, also a work row on a day without stored work: it writes nothing (no work that
+        // day) but still ends a sick-leave or family-care run.
         while (x.query.next())
-            if (x.counted(uid, x.query.value(1).toUInt(), x.query.value(2).toLongLong()))
-                rows.append({x.query.value(1).toInt(), QDateTime::fromSecsSinceEpoch(x.query.value(2).toLongLong()).date(),
-                             x.query.value(3).toDouble()});
+            rows.append({x.query.value(1).toInt(), QDateTime::fromSecsSinceEpoch(x.query.value(2).toLongLong()).date(),
+                         x.query.value(3).toDouble()});
     }
 
     Run run;
