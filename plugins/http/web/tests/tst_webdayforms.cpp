@@ -55,22 +55,9 @@ const qint64 lockedDay = [] {
 // Every passage, every manual record and every plan row: what a refused post must leave as it is.
 QStringList written(QSqlDatabase &db)
 {
-    QStringList rows;
-    for (const char *sql : {"SELECT id, uid, iid, type, `date`, del, aid FROM inters_data ORDER BY id",
-                            "SELECT id, uid, iid, `from`, duration, del, `lock` FROM atten_data WHERE man = 1 ORDER BY id",
-                            "SELECT uid, day, shift, fond, del FROM plan ORDER BY uid, day"}) {
-        QSqlQuery q(db);
-        if (!q.exec(QString::fromLatin1(sql)))
-            return {q.lastError().text()};
-        while (q.next()) {
-            QStringList row;
-            for (int i = 0; i < q.record().count(); ++i)
-                row << q.value(i).toString();
-            rows << row.join(QLatin1Char(','));
-        }
-        rows << QStringLiteral("--");
-    }
-    return rows;
+    return tableRows(db, {"SELECT id, uid, iid, type, `date`, del, aid FROM inters_data ORDER BY id",
+                          "SELECT id, uid, iid, `from`, duration, del, `lock` FROM atten_data WHERE man = 1 ORDER BY id",
+                          "SELECT uid, day, shift, fond, del FROM plan ORDER BY uid, day"});
 }
 
 } // namespace

@@ -35,21 +35,8 @@ qint64 lockedDay()
 // The plan rows and the manual records: what a refused post must leave as it is.
 QStringList written(QSqlDatabase &db)
 {
-    QStringList rows;
-    for (const char *sql : {"SELECT uid, day, shift, fond, fixed_entry, fixed_leave, locked, del FROM plan ORDER BY uid, day",
-                            "SELECT id, uid, iid, `from`, duration, del, `lock` FROM atten_data WHERE man = 1 ORDER BY id"}) {
-        QSqlQuery q(db);
-        if (!q.exec(QString::fromLatin1(sql)))
-            return {q.lastError().text()};
-        while (q.next()) {
-            QStringList row;
-            for (int i = 0; i < q.record().count(); ++i)
-                row << q.value(i).toString();
-            rows << row.join(QLatin1Char(','));
-        }
-        rows << QStringLiteral("--");
-    }
-    return rows;
+    return tableRows(db, {"SELECT uid, day, shift, fond, fixed_entry, fixed_leave, locked, del FROM plan ORDER BY uid, day",
+                          "SELECT id, uid, iid, `from`, duration, del, `lock` FROM atten_data WHERE man = 1 ORDER BY id"});
 }
 
 } // namespace

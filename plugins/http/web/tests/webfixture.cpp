@@ -5,6 +5,9 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 bool WebFixture::start(const QString &name, QString *error, const QByteArray &virtoIniExtra)
 {
@@ -162,4 +165,22 @@ bool WebFixture::seedCompany(QString *error)
         if (!run(sql))
             return false;
     return true;
+}
+
+QStringList tableRows(QSqlDatabase &db, const QList<const char *> &statements)
+{
+    QStringList rows;
+    for (const char *sql : statements) {
+        QSqlQuery q(db);
+        if (!q.exec(QString::fromLatin1(sql)))
+            return {q.lastError().text()};
+        while (q.next()) {
+            QStringList row;
+            for (int i = 0; i < q.record().count(); ++i)
+                row << q.value(i).toString();
+            rows << row.join(QLatin1Char(','));
+        }
+        rows << QStringLiteral("--");
+    }
+    return rows;
 }

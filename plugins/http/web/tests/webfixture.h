@@ -33,3 +33,7 @@ public:
     // Statements run on the new database before the service starts (settings it reads once).
     QStringList setupBeforeStart;
 };
+
+// The rows the statements read, each row its values joined by commas, "--" after each statement;
+// a failed statement gives its error alone. What a refused post must leave as it is.
+QStringList tableRows(QSqlDatabase &db, const QList<const char *> &statements);
