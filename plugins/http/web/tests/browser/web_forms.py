@@ -581,10 +581,18 @@ def request_reload(s, res, posted):
     return bad
 
 
+def catering_page():
+    """The catering page of the seeded menu's day. The page counts its days from today, which a
+    run that passes midnight has moved on since the seed."""
+    import datetime
+    day = datetime.date.fromisoformat(TABLES.query("SELECT `date` FROM cat_orderables WHERE orderableID = 21")[0])
+    return "/tarvo/catering/%d" % (day - datetime.date.today()).days
+
+
 def catering_reload(s, res, posted):
     """The order page shows each item's count as posted (an empty count is none)."""
     items = ("21", "22", "23")
-    page = s.peek("/tarvo/catering/2", None, items)
+    page = s.peek(catering_page(), None, items)
     bad = shown_page(page)
     want = [posted.get(i) or "0" for i in items]
     got = [page["values"].get(i) or "0" for i in items]
@@ -729,15 +737,15 @@ def refused_post(s, where, action, fields, page=None):
 
 def form_catering(s, item):
     b = s.b
-    s.page("/tarvo/catering/2", "catering", "#cateringOrderForm")
+    s.page(catering_page(), "catering", "#cateringOrderForm")
     s.variants("catering select", "#selectForm", action=False, skip=("formName",))
-    s.page("/tarvo/catering/2", "catering", "#cateringOrderForm")
+    s.page(catering_page(), "catering", "#cateringOrderForm")
     catering_select(s)
-    s.page("/tarvo/catering/2", "catering", "#cateringOrderForm")
+    s.page(catering_page(), "catering", "#cateringOrderForm")
     # The limit is the page script's: the service takes its own from the settings.
     s.variants("catering order", "#cateringOrderForm", base={"apply": "", "21": "1"}, skip=("formName",),
                optional=("21", "22", "23"), free=("orderLimit",), reload=catering_reload, per_item=True)
-    s.page("/tarvo/catering/2", "catering", "#cateringOrderForm")
+    s.page(catering_page(), "catering", "#cateringOrderForm")
     for i in (21, 22, 23):
         while b.d.find_element(By.ID, str(i)).get_attribute("value") not in ("0", ""):
             b.d.find_element(By.CSS_SELECTOR, "#row%d button[onclick^=decrease]" % i).click()
@@ -747,7 +755,7 @@ def form_catering(s, item):
     s.count("form")
     s.answer_ok("catering order valid", res)
     wb.check("%s catering: said saved" % s.tag, kinds(res) == "ok", str(res["alerts"]))
-    s.page("/tarvo/catering/2", "catering reload", "#cateringOrderForm")
+    s.page(catering_page(), "catering reload", "#cateringOrderForm")
     values = [b.d.find_element(By.ID, str(i)).get_attribute("value") for i in (21, 22, 23)]
     want = ["1" if i == item else "0" for i in (21, 22)] + ["1"]
     wb.check("%s catering: the reload shows the order" % s.tag, values == want, "%s, wanted %s" % (values, want))
@@ -774,7 +782,7 @@ def catering_select(s):
         branch = b.d.execute_script("return document.getElementById('branchSel').value;")
         res = submitted(lambda: b.d.execute_script("document.getElementById('selectForm').submit();"))
         s.answer_ok("catering select valid", res, action=False)
-        s.page("/tarvo/catering/2", "catering select reload", "#cateringOrderForm")
+        s.page(catering_page(), "catering select reload", "#cateringOrderForm")
         wb.check("%s catering select: the reload keeps the branch and the menu" % s.tag,
                  b.d.execute_script("return document.getElementById('branchSel').value;") == branch
                  and b.d.find_elements(By.ID, "21") != [], branch)
@@ -786,7 +794,7 @@ def catering_select(s):
     uid, name = other[-1]
     res = submitted(lambda: wb.Select(b.d.find_element(By.ID, "personSel")).select_by_value(uid))
     s.answer_ok("catering select valid", res, action=False)
-    s.page("/tarvo/catering/2", "catering select reload", "#cateringOrderForm")
+    s.page(catering_page(), "catering select reload", "#cateringOrderForm")
     shown = b.d.execute_script("return document.getElementById('personSel').value;")
     wb.check("%s catering select: the reload shows the person" % s.tag,
              shown == uid and name.split()[0] in b.d.find_element(By.CSS_SELECTOR, "body").text, "%s %s" % (shown, name))
@@ -1211,7 +1219,7 @@ def choose_person(s, uid, word):
     person of the administrator's (the month's has those with attendance in the month); `word`
     is in its name."""
     b = s.b
-    s.page("/tarvo/catering/2", "catering", "#personSel")
+    s.page(catering_page(), "catering", "#personSel")
     if b.d.execute_script("return document.getElementById('personSel').value;") != uid:
         old = b.d.find_element(By.TAG_NAME, "body")
         wb.Select(b.d.find_element(By.ID, "personSel")).select_by_value(uid)
