@@ -87,14 +87,21 @@ if [ -n "$run_dir" ]; then
   work=$(cd "$run_dir" && pwd)
   # ctest's files of the build folder, with the database server's folder and the kept prints
   # moved into DIR (the tests themselves stay where they were built).
-  rel=${work#"$build"/}
   sed_path() { printf '%s' "$1" | sed 's/[][\\/.*^$#]/\\&/g'; }
   from=$(sed_path "$build")
   to=$(sed_path "$work")
-  (cd "$build" && find . -name CTestTestfile.cmake) | while read -r f; do
-    case "$f" in "./$rel"/*) continue ;; esac
-    mkdir -p "$work/$(dirname "$f")"
-    sed -e "s#$from/testdb#$to/testdb#g" -e "s#$from/prints/#$to/prints/#g" "$build/$f" >"$work/$f"
+  # The folders ctest reads, from the top one down its subdirs() entries.
+  folders=(.)
+  while [ ${#folders[@]} -gt 0 ]; do
+    f=${folders[0]}
+    folders=("${folders[@]:1}")
+    [ -f "$build/$f/CTestTestfile.cmake" ] || continue
+    mkdir -p "$work/$f"
+    sed -e "s#$from/testdb#$to/testdb#g" -e "s#$from/prints/#$to/prints/#g" \
+      "$build/$f/CTestTestfile.cmake" >"$work/$f/CTestTestfile.cmake"
+    while read -r sub; do
+      folders+=("$f/$sub")
+    done < <(sed -n 's/^subdirs("\([^"/][^"]*\)")$/\1/p' "$build/$f/CTestTestfile.cmake")
   done
 fi
 

@@ -192,6 +192,8 @@ const QList<ControlSweep::Accepted> kFirstDayFindings{
     {"FormDochMesPrehlad", "widget_3/butEditPerson [", "the person's edit does nothing while no person is shown"},
     {"FormDochMesPrehlad", "widget/butDetail [as opened] meant to open a dialog, opens none", "the day's detail does "
      "nothing while no person is shown"},
+    {"FormDochMesPrehlad", "widget_3/butEditGroup [as opened] meant to open a dialog, opens none", "the group's edit "
+     "does nothing while no person (and so no group) is shown"},
     {"FormDochUzavierka", "butSumRepMN menu \"do XLS\" [as opened, nothing selected] the button pressed after \"do XLS\" "
      "does nothing", "a month nobody has days in lists nobody in the closure: the summary has nobody to write"},
     {"FormDochMesPrehlad", "Export dochádzky  nie je možné vytvoriť", "the month's export of no person finds no month "

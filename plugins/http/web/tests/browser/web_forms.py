@@ -511,6 +511,7 @@ def form_month(s):
         wb.check("%s month: every person is shown" % s.tag, res["frame"] and "Other" in res["text"], res["text"][:300])
         s.page("/tarvo/attendance/read", "attendance", "#month-overview")
     if s.role in ("admin", "limited"):
+        moved = seed_month_shown(s)
         wb.Select(b.d.find_element(By.ID, "personSel")).select_by_value("104")
         wb.WebDriverWait(b.d, 10).until(lambda d: "Changer" in d.find_element(By.ID, "person-info").text)
         s.count("form")
@@ -518,6 +519,11 @@ def form_month(s):
         wb.check("%s month: the reload keeps the person" % s.tag, "Changer" in b.d.find_element(By.ID, "person-info").text)
         wb.Select(b.d.find_element(By.ID, "personSel")).select_by_value("101")
         wb.WebDriverWait(b.d, 10).until(lambda d: "alert(1)" in d.find_element(By.ID, "person-info").text)
+        if moved:
+            old = b.d.find_element(By.TAG_NAME, "body")
+            wb.Select(b.d.find_element(By.ID, "monthSel")).select_by_index(0)
+            wb.WebDriverWait(b.d, 20).until(lambda d: wb._stale(old))
+            wb.wait_ready(b.d)
     options = b.d.find_elements(By.CSS_SELECTOR, "#monthSel option")
     if len(options) > 1:
         old = b.d.find_element(By.TAG_NAME, "body")
@@ -531,6 +537,22 @@ def form_month(s):
         wb.Select(b.d.find_element(By.ID, "monthSel")).select_by_index(0)
         wb.WebDriverWait(b.d, 20).until(lambda d: wb._stale(old))
     s.check_log("month")
+
+
+def seed_month_shown(s):
+    """The attendance page on the month of the seed: it offers the people with days in the month
+    it shows, and a run that passed midnight into the next month shows that one first."""
+    b = s.b
+    month = TABLES.query("SELECT MAX(month) FROM atten WHERE uid = 104")[0]
+    text = "%s / %s" % (month[4:6], month[:4])
+    sel = wb.Select(b.d.find_element(By.ID, "monthSel"))
+    if sel.first_selected_option.text.strip() == text:
+        return False
+    old = b.d.find_element(By.TAG_NAME, "body")
+    sel.select_by_visible_text(text)
+    wb.WebDriverWait(b.d, 20).until(lambda d: wb._stale(old))
+    wb.wait_ready(b.d)
+    return True
 
 
 def month_days(s):
