@@ -196,6 +196,10 @@ const QList<ControlSweep::Accepted> kFirstDayFindings{
      "does nothing while no person (and so no group) is shown"},
     {"FormDochUzavierka", "butSumRepMN menu \"do XLS\" [as opened, nothing selected] the button pressed after \"do XLS\" "
      "does nothing", "a month nobody has days in lists nobody in the closure: the summary has nobody to write"},
+    {"FormDochUzavierka", "butSumRepMN menu \"to XLS\" [as opened, nothing selected] the button pressed after \"to XLS\" "
+     "does nothing", "as above, in English"},
+    {"FormDochUzavierka", "butSumRepMN menu \"als XLS\" [as opened, nothing selected] the button pressed after \"als XLS\" "
+     "does nothing", "as above, in German"},
     {"FormDochMesPrehlad", "Export dochádzky  nie je možné vytvoriť", "the month's export of no person finds no month "
      "record, so no working fund, and says that it cannot be made"},
     {"FormDochMesPrehlad", "The attendance export cannot be created", "as above, in English"},
