@@ -2463,9 +2463,28 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
         for (QAbstractItemView *v : views(f))
             if (v->currentIndex().isValid())
                 current.append({describe(v, f), v->currentIndex().siblingAtColumn(0).data().toString()});
+        // A screen opened the day before shows the month it showed then: opened afresh today, it
+        // is given the same choices (its months count from today's).
+        const QDate shownOn = m_openedOn;
+        QList<QPair<QString, QString>> choices;
+        for (QComboBox *c : f->findChildren<QComboBox *>())
+            if (c->isVisible())
+                choices.append({describe(c, f), c->currentText()});
         m_quiet = true;
         if (open(state) && showPage(form(), page)) {
             QWidget *again = form();
+            if (shownOn != QDate::currentDate()) {
+                for (const auto &[path, text] : qAsConst(choices))
+                    for (QComboBox *c : again->findChildren<QComboBox *>()) {
+                        const int index = c->findText(text);
+                        if (describe(c, again) != path || c->currentText() == text || index < 0)
+                            continue;
+                        c->setCurrentIndex(index);
+                        emit c->activated(index);
+                        emit c->textActivated(text);
+                        settle(3000);
+                    }
+            }
             for (const auto &[path, text] : qAsConst(current)) {
                 for (QAbstractItemView *v : views(again)) {
                     if (describe(v, again) != path)

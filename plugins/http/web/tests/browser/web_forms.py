@@ -263,6 +263,18 @@ class Session:
         self.b = wb.Browser("%s-%s" % (role, lang.lower()), lang.lower())
         self.log = Log(ARGS.log)
         self.tag = "%s %s" % (role, lang)
+        # The month the plan's pages show while a plan form runs (its first day), or None.
+        self.plan_month = None
+
+    def keep_plan_month(self, path):
+        """The plan's pages count their months from today's (the cookie's row 0): a run that passes
+        midnight into the next month keeps the month whose cells the form read."""
+        if self.plan_month is None or not path.startswith("/tarvo/plan"):
+            return
+        import datetime
+        today = datetime.date.today()
+        row = (today.year - self.plan_month.year) * 12 + today.month - self.plan_month.month
+        self.b.d.add_cookie({"name": "monthIdx", "value": str(row), "path": "/"})
 
     def close(self):
         self.b.close()
@@ -277,6 +289,7 @@ class Session:
 
     def page(self, path, where=None, wait_for=None):
         """Opens a page; it has its frame and no server error."""
+        self.keep_plan_month(path)
         self.b.go(path)
         wb.wait_ready(self.b.d)
         if wait_for:
@@ -308,6 +321,7 @@ class Session:
 
     def peek(self, path, sel=None, ids=()):
         """A page read as a reload shows it, without leaving the current one."""
+        self.keep_plan_month(path)
         return self.b.d.execute_async_script(PEEK_JS, self.b.base + path, sel, list(ids))
 
     def fetch(self, sel, over, action=None):
@@ -1038,6 +1052,16 @@ def form_plan(s, cell_index):
     b = s.b
     s.page("/tarvo/plan", "plan", "table#plan")
     s.variants("plan filter", "#planfilterform", action=False)
+    import datetime
+    s.plan_month = datetime.date.today().replace(day=1)
+    try:
+        return plan_form(s, cell_index)
+    finally:
+        s.plan_month = None
+
+
+def plan_form(s, cell_index):
+    b = s.b
     s.page("/tarvo/plan", "plan", "table#plan")
     cells = b.d.find_elements(By.CSS_SELECTOR, "table#plan tr[id='101'] td.selectable")
     day = cells[cell_index].get_attribute("id")
@@ -1088,6 +1112,15 @@ def plan_cell(s, day):
 
 def form_plan_group(s, cell_index):
     """The plan of one group: its shifts and the all-day interruption of the selected days."""
+    import datetime
+    s.plan_month = datetime.date.today().replace(day=1)
+    try:
+        return plan_group_form(s, cell_index)
+    finally:
+        s.plan_month = None
+
+
+def plan_group_form(s, cell_index):
     b = s.b
     s.page("/tarvo/plan", "plan", "table#plan")
     old = b.d.find_element(By.TAG_NAME, "body")
