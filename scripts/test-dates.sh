@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Runs the whole suite with the calendar moved to the edges of the year, the month and the day:
 # every test, and the tests' database server, under libfaketime (Debian package faketime).
-#   test-dates.sh [--list] [--date "YYYY-MM-DD HH:MM"]... [-- CTEST-ARGS...]
+#   test-dates.sh [--list] [--date "YYYY-MM-DD HH:MM"]... [--run-dir DIR] [-- CTEST-ARGS...]
 # (TARVO_BUILD_DIR chooses the build folder, TARVO_JOBS the parallel tests, TARVO_NO_BUILD=1 skips
-# the build.)
+# the build.) --run-dir runs the build folder's tests, unbuilt, from DIR: the database server,
+# ctest's files, the logs and the kept prints are DIR's, so that the run goes beside another run
+# of the same build folder. --quick is the suite's own date check (ctest's test_dates_quick): the
+# web forms of the employee and the attendance screens' control sweep in Slovak, at the two dates
+# of `test-dates.py --quick`, from build/test-dates-quick; without libfaketime it fails in CI
+# (CI=true or 1) and is skipped (exit 77) elsewhere.
 # Without --date it runs every date of scripts/test-dates.py. A date the zone skips (the hour
 # summer time leaves out) is reported and passed over; one of the repeated autumn hour is its
 # second pass (CET), "... 02:30 CEST" names the first. Only the calendar moves: waits,
@@ -12,17 +17,41 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TARVO_BUILD_DIR:-$root/build}
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
+
+# Started under libfaketime (the quick check inside a date run): the offsets below are taken
+# from the real clock.
+if [ -n "${FAKETIME:-}" ]; then
+  preload=""
+  IFS=: read -r -a libs <<<"${LD_PRELOAD:-}"
+  for l in "${libs[@]}"; do
+    case "$l" in *faketime*|*testdates-sleep*|"") ;; *) preload=${preload:+$preload:}$l ;; esac
+  done
+  exec env -u FAKETIME -u FAKETIME_DONT_FAKE_MONOTONIC -u FAKETIME_FORCE_MONOTONIC_FIX \
+    LD_PRELOAD="$preload" bash "$0" "$@"
+fi
 
 dates=()
 list_only=0
+run_dir=""
+quick=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --date) dates+=("$2"); shift 2 ;;
     --list) list_only=1; shift ;;
+    --run-dir) run_dir=$2; shift 2 ;;
+    --quick) quick=1; shift ;;
     --) shift; break ;;
     *) break ;;
   esac
 done
+if [ $quick -eq 1 ]; then
+  mapfile -t dates < <(python3 "$root/scripts/test-dates.py" --quick)
+  run_dir=${run_dir:-$build/test-dates-quick}
+  export TARVO_JOBS=${TARVO_DATES_JOBS:-2}
+  set -- -R '^(tst_webforms_employee|tst_controls_attendance_sk)$' "$@"
+fi
 if [ ${#dates[@]} -eq 0 ]; then
   mapfile -t dates < <(python3 "$root/scripts/test-dates.py")
 fi
@@ -32,7 +61,7 @@ if [ $list_only -eq 1 ]; then
 fi
 
 # TARVO_NO_BUILD=1: run what the build folder holds (a build made just before).
-if [ "${TARVO_NO_BUILD:-}" != 1 ]; then
+if [ "${TARVO_NO_BUILD:-}" != 1 ] && [ -z "$run_dir" ]; then
   "$root/scripts/install-deps.sh"
   "$root/scripts/build.sh"
 fi
@@ -43,22 +72,52 @@ for f in /usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1 /usr/lib/*/faketime
 done
 if [ -z "$lib" ]; then
   echo "test-dates: libfaketime not found (Debian package faketime)" >&2
+  ci=$(printf '%s' "${CI:-}" | tr '[:upper:]' '[:lower:]')
+  if [ $quick -eq 1 ] && [ "$ci" != true ] && [ "$ci" != 1 ]; then exit 77; fi
   exit 2
+fi
+
+work=$build
+if [ -n "$run_dir" ]; then
+  if [ ! -f "$build/CTestTestfile.cmake" ]; then
+    echo "test-dates: no tests built in $build" >&2
+    exit 2
+  fi
+  mkdir -p "$run_dir"
+  work=$(cd "$run_dir" && pwd)
+  # ctest's files of the build folder, with the database server's folder and the kept prints
+  # moved into DIR (the tests themselves stay where they were built).
+  sed_path() { printf '%s' "$1" | sed 's/[][\\/.*^$#]/\\&/g'; }
+  from=$(sed_path "$build")
+  to=$(sed_path "$work")
+  # The folders ctest reads, from the top one down its subdirs() entries.
+  folders=(.)
+  while [ ${#folders[@]} -gt 0 ]; do
+    f=${folders[0]}
+    folders=("${folders[@]:1}")
+    [ -f "$build/$f/CTestTestfile.cmake" ] || continue
+    mkdir -p "$work/$f"
+    sed -e "s#$from/testdb#$to/testdb#g" -e "s#$from/prints/#$to/prints/#g" \
+      "$build/$f/CTestTestfile.cmake" >"$work/$f/CTestTestfile.cmake"
+    while read -r sub; do
+      folders+=("$f/$sub")
+    done < <(sed -n 's/^subdirs("\([^"/][^"]*\)")$/\1/p' "$build/$f/CTestTestfile.cmake")
+  done
 fi
 
 # libfaketime with the monotonic clock left real breaks absolute sleeps on that clock (Python's
 # time.sleep): a small library of ours, preloaded first, hands them to the kernel.
-sleepfix="$build/libtestdates-sleep.so"
+sleepfix="$work/libtestdates-sleep.so"
 if [ ! -f "$sleepfix" ] || [ "$root/scripts/test-dates-sleep.c" -nt "$sleepfix" ]; then
   cc -shared -fPIC -O2 -o "$sleepfix" "$root/scripts/test-dates-sleep.c" -ldl
 fi
 
-testdb="$build/testdb"
-# One run a build folder: each date replaces the folder's test database server. (The tests do not
+testdb="$work/testdb"
+# One run a folder: each date replaces the folder's test database server. (The tests do not
 # inherit the lock: a process they leave behind would hold it.)
-exec 9>"$build/.test-dates.lock"
+exec 9>"$work/.test-dates.lock"
 if ! flock -n 9; then
-  echo "test-dates: another run uses $build" >&2
+  echo "test-dates: another run uses $work" >&2
   exit 2
 fi
 stop_db() {
@@ -72,7 +131,7 @@ trap 'exit 143' TERM
 
 summary=()
 failed_any=0
-cd "$build"
+cd "$work"
 for d in "${dates[@]}"; do
   # One offset for every process of the run (ctest, the tests, the database server), so they
   # agree on the clock; each date gets a new database server, started under that clock.
@@ -87,7 +146,7 @@ for d in "${dates[@]}"; do
   stop_db
   rm -rf "$testdb"
   echo "=== test-dates: $d (Europe/Bratislava), offset ${offset}s"
-  log="$build/test-dates-$(echo "$d" | tr ' :' '_-').log"
+  log="$work/test-dates-$(echo "$d" | tr ' :' '_-').log"
   rc=0
   env LD_PRELOAD="$sleepfix:$lib${LD_PRELOAD:+:$LD_PRELOAD}" FAKETIME="$(printf '%+d' "$offset")" \
       FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_FORCE_MONOTONIC_FIX=0 \
@@ -101,6 +160,8 @@ for d in "${dates[@]}"; do
       failures=$(cut -d: -f2 Testing/Temporary/LastTestsFailed.log | tr '\n' ' ')
     fi
     [ -n "$failures" ] || failures="(ctest exit $rc, see $log)"
+    # The suite's own check shows why where the suite's output is all there is.
+    if [ $quick -eq 1 ]; then grep -E '^(FAIL|FINDING|QINFO.*FINDING)|\*\*\*Failed|Timeout' "$log" | tail -n 60 || true; fi
   fi
   line="$d: $(grep -E '^[0-9]+% tests passed' "$log" || echo "no result")${failures:+ FAILED: $failures}"
   echo "$line"

@@ -1300,8 +1300,41 @@ bool Sweep::settle(int timeoutMs)
     }, timeoutMs);
 }
 
+// The screens keep their month as a row of their month list, whose row 0 is the month of today:
+// once the calendar has passed into another month while the sweep runs, the rows are moved on,
+// so that a screen opened again shows the month it showed.
+void Sweep::keepFilterMonths()
+{
+    const QDate today = QDate::currentDate();
+    const QDate month(today.year(), today.month(), 1);
+    if (!m_filtersMonth.isValid() || m_filtersMonth == month) {
+        m_filtersMonth = month;
+        return;
+    }
+    const int passed = (month.year() - m_filtersMonth.year()) * 12 + month.month() - m_filtersMonth.month();
+    m_filtersMonth = month;
+    const auto moved = [passed](QVariantMap filters) {
+        for (auto it = filters.begin(); it != filters.end(); ++it) {
+            QVariantMap module = it.value().toMap();
+            const QVariant row = module.value(QStringLiteral("month"));
+            // (a jump from another screen gives the month as its text)
+            if (!row.isValid() || row.typeId() == QMetaType::QString)
+                continue;
+            module.insert(QStringLiteral("month"), row.toInt() + passed);
+            it.value() = module;
+        }
+        return filters;
+    };
+    m_startFilters = moved(m_startFilters);
+    const QVariantMap now = moved(m_window->filters());
+    for (auto it = now.cbegin(); it != now.cend(); ++it)
+        m_window->setFilter(it.key(), it.value().toMap());
+}
+
 bool Sweep::open(int state)
 {
+    keepFilterMonths();
+    m_openedOn = QDate::currentDate();
     // Another screen first, so that the screen is built afresh.
     const int other = state == GuiInfo ? GuiHolidays : GuiInfo;
     m_window->setGuiState(GUIStates(other));
@@ -1737,6 +1770,8 @@ bool Sweep::accepted(const QList<Accepted> &list, const QString &screen, const Q
 void Sweep::finding(const QString &screen, const QString &control, const QString &text)
 {
     if (accepted(acceptedFindings, screen, control + QLatin1Char(' ') + text))
+        return;
+    if (m_openedOn.day() == 1 && accepted(firstDayFindings, screen, control + QLatin1Char(' ') + text))
         return;
     const QString line = QStringLiteral("[%1] %2: %3: %4").arg(m_language, screen, control, text);
     if (!findings.contains(line))
@@ -2228,6 +2263,7 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
         fresh = true;
     }
     curAdmin = m_admin;
+    keepFilterMonths();
     // The month and person as the screen was first opened, as the database is: a month an earlier
     // control chose (the overview's previous one, closed and locked) does not carry over.
     if (m_window->filters() != m_startFilters) {
@@ -2427,9 +2463,28 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
         for (QAbstractItemView *v : views(f))
             if (v->currentIndex().isValid())
                 current.append({describe(v, f), v->currentIndex().siblingAtColumn(0).data().toString()});
+        // A screen opened the day before shows the month it showed then: opened afresh today, it
+        // is given the same choices (its months count from today's).
+        const QDate shownOn = m_openedOn;
+        QList<QPair<QString, QString>> choices;
+        for (QComboBox *c : f->findChildren<QComboBox *>())
+            if (c->isVisible())
+                choices.append({describe(c, f), c->currentText()});
         m_quiet = true;
         if (open(state) && showPage(form(), page)) {
             QWidget *again = form();
+            if (shownOn != QDate::currentDate()) {
+                for (const auto &[path, text] : qAsConst(choices))
+                    for (QComboBox *c : again->findChildren<QComboBox *>()) {
+                        const int index = c->findText(text);
+                        if (describe(c, again) != path || c->currentText() == text || index < 0)
+                            continue;
+                        c->setCurrentIndex(index);
+                        emit c->activated(index);
+                        emit c->textActivated(text);
+                        settle(3000);
+                    }
+            }
             for (const auto &[path, text] : qAsConst(current)) {
                 for (QAbstractItemView *v : views(again)) {
                     if (describe(v, again) != path)

@@ -152,6 +152,9 @@ public:
     // Lines accepted in the log and findings accepted on controls.
     QList<Accepted> acceptedLines;
     QList<Accepted> acceptedFindings;
+    // Findings accepted on a screen opened on a month's first day (nobody has days in the month
+    // yet, also when the sweep began the day before).
+    QList<Accepted> firstDayFindings;
     // Controls not triggered (by path part), each with its reason.
     QList<Accepted> skipped;
     // Stacks whose pages a person does not choose on the screen (by name), each with its reason.
@@ -258,6 +261,11 @@ private:
     bool m_quiet = false;  // lines while the screen is opened afresh for a comparison
     bool m_reopen = false; // the screen is opened afresh before the next trigger
     QVariantMap m_startFilters; // the screens' filters as the screen swept was first opened
+    // The month the filters' month rows count from (row 0 is the month of today), and the day the
+    // screen was last opened on.
+    QDate m_filtersMonth;
+    QDate m_openedOn;
+    void keepFilterMonths();
     QString m_screen;
     // Controls inside dialogs.
     Plan *m_plan = nullptr;

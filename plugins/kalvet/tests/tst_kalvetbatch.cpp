@@ -4,6 +4,7 @@
 #include "engine/kalvet.h"
 #include "repository/kalvetrepository.h"
 #include "tst_kalvetrepository_db.h"
+#include "testwait.h"
 
 #include <QScopeGuard>
 #include <QThread>
@@ -358,15 +359,17 @@ void TestKalvetBatch::batchEndedByADeadlockRunsAgain()
             return;
         queued = true;
         other->start();
-        QTRY_VERIFY(otherId != 0);
+        // The other session's rows and its wait take what a loaded machine gives them.
+        QTRY_VERIFY_WITH_TIMEOUT(otherId != 0, TestWait::functionTimeoutMs());
         QVERIFY2(otherId > 0, qPrintable(otherError));
-        QTRY_COMPARE(scalar(m_db, "SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = 'LOCK WAIT' "
-                                  "AND trx_mysql_thread_id = ?", {qint64(otherId)}).toInt(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(scalar(m_db, "SELECT COUNT(*) FROM information_schema.INNODB_TRX WHERE trx_state = 'LOCK WAIT' "
+                                               "AND trx_mysql_thread_id = ?", {qint64(otherId)}).toInt(), 1,
+                                  TestWait::functionTimeoutMs());
     });
     {
         KdTest::LogCapture log;
         engine.calculateAll();
-        QVERIFY(other->wait(60000));
+        QVERIFY(other->wait(QDeadlineTimer(TestWait::functionTimeoutMs())));
         QCOMPARE(log.find(QtCriticalMsg, QString()), QString());
         QVERIFY(log.find(QtWarningMsg, QStringLiteral("KalvetRepository::setPersonAfterCalc() ERROR:\nDeadlock found")) != QString());
         QVERIFY(log.find(QtWarningMsg, QStringLiteral("Kalvet: a batch of 6 people is not stored - tried again after: Deadlock found"))

@@ -186,10 +186,20 @@ const QList<ControlSweep::Accepted> kWorkstationFindings{
      "the server, whose settings show it"},
 };
 
-// Findings accepted when the company is seeded on a month's first day: nobody has days in the month
-// yet, so the monthly overview lists nobody and has no month record to show.
+// Findings accepted on a screen opened on a month's first day: nobody has days in the month yet, so
+// the monthly overview lists nobody and has no month record to show.
 const QList<ControlSweep::Accepted> kFirstDayFindings{
     {"FormDochMesPrehlad", "widget_3/butEditPerson [", "the person's edit does nothing while no person is shown"},
+    {"FormDochMesPrehlad", "widget/butDetail [as opened] meant to open a dialog, opens none", "the day's detail does "
+     "nothing while no person is shown"},
+    {"FormDochMesPrehlad", "widget_3/butEditGroup [as opened] meant to open a dialog, opens none", "the group's edit "
+     "does nothing while no person (and so no group) is shown"},
+    {"FormDochUzavierka", "butSumRepMN menu \"do XLS\" [as opened, nothing selected] the button pressed after \"do XLS\" "
+     "does nothing", "a month nobody has days in lists nobody in the closure: the summary has nobody to write"},
+    {"FormDochUzavierka", "butSumRepMN menu \"to XLS\" [as opened, nothing selected] the button pressed after \"to XLS\" "
+     "does nothing", "as above, in English"},
+    {"FormDochUzavierka", "butSumRepMN menu \"als XLS\" [as opened, nothing selected] the button pressed after \"als XLS\" "
+     "does nothing", "as above, in German"},
     {"FormDochMesPrehlad", "Export dochádzky  nie je možné vytvoriť", "the month's export of no person finds no month "
      "record, so no working fund, and says that it cannot be made"},
     {"FormDochMesPrehlad", "The attendance export cannot be created", "as above, in English"},
@@ -254,9 +264,9 @@ private Q_SLOTS:
         ControlSweep::Sweep sweep(language());
         sweep.acceptedLines = kAcceptedLines;
         sweep.acceptedFindings = kAcceptedFindings;
-        // (the seed's days are the days before today)
-        if (QDate::currentDate().day() == 1)
-            sweep.acceptedFindings += kFirstDayFindings;
+        // (the seed's days are the days before today; a screen opened on a month's first day,
+        // also after the sweep has passed midnight, shows a month nobody has days in)
+        sweep.firstDayFindings = kFirstDayFindings;
         sweep.skipped = kSkipped;
         sweep.unreachable = kUnreachable;
         QString error;

@@ -4,6 +4,7 @@
 #include "company.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
+#include "testwait.h"
 #include "virtoprocess.h"
 
 #include "resultdigest.h"
@@ -508,7 +509,8 @@ void TestJobsFaults::personStoredWhileSessionsWereLost()
     for (int loss = 1; loss <= 3; ++loss) {
         qint64 waiting = 0;
         QTRY_VERIFY_WITH_TIMEOUT((waiting = scalar(db, "SELECT COALESCE(MAX(id), 0) FROM information_schema.processlist "
-                                                       "WHERE db = DATABASE() AND state = 'User lock'")) > 0, 10000);
+                                                       "WHERE db = DATABASE() AND state = 'User lock'")) > 0,
+                                 TestWait::functionTimeoutMs());
         if (loss == 3)
             QVERIFY(exec(db, "UPDATE people SET lastCalc = UNIX_TIMESTAMP() + 1100 * 86400, lct = UNIX_TIMESTAMP() "
                              "WHERE uid = ?", {person}));
@@ -549,7 +551,8 @@ void TestJobsFaults::heldPersonStoredByTheNextRound()
     for (int loss = 1; loss <= 3; ++loss) {
         qint64 waiting = 0;
         QTRY_VERIFY_WITH_TIMEOUT((waiting = scalar(db, "SELECT COALESCE(MAX(id), 0) FROM information_schema.processlist "
-                                                       "WHERE db = DATABASE() AND state = 'User lock'")) > 0, 10000);
+                                                       "WHERE db = DATABASE() AND state = 'User lock'")) > 0,
+                                 TestWait::functionTimeoutMs());
         QVERIFY(exec(db, QStringLiteral("KILL CONNECTION %1").arg(waiting)));
     }
     QVERIFY(hold.release());
@@ -595,7 +598,8 @@ void TestJobsFaults::killBetweenDaysAndFundBatch()
     QVERIFY(blocker.rollback());
 
     QCOMPARE(scalar(db, "SELECT lastCalc FROM people WHERE uid=?", {person}), firstLastCalc);
-    QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM atten WHERE uid=?", {person}), qint64(0), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM atten WHERE uid=?", {person}), qint64(0),
+                              TestWait::functionTimeoutMs());
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE uid=?", {person}), qint64(0));
     blocker.close();
     waitForOtherSessionsToEnd();

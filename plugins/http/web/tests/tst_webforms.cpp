@@ -68,16 +68,19 @@ void TestWebForms::initTestCase()
     QVERIFY(TestDb::server(&server));
     dbOptions = std::make_unique<ClientOptionFile>(server.host, server.port, server.user, server.password);
     QVERIFY(dbOptions->isValid());
-    // The month's other days as the service keeps them, so that each can be planned.
+    // The month's other days as the service keeps them, so that each can be planned; on a month's
+    // last day the next month's too, which a run that passes midnight plans in.
     const QDate first(QDate::currentDate().year(), QDate::currentDate().month(), 1);
-    for (QDate d = first; d.month() == first.month(); d = d.addDays(1))
+    const QDate seeded = QDate::currentDate().addDays(1).day() == 1 ? first.addMonths(2) : first.addMonths(1);
+    for (QDate d = first; d < seeded; d = d.addDays(1))
         QVERIFY(TestDb::exec(fixture.db, "INSERT IGNORE INTO atten (uid, `date`, month, dom, dow, fond, shift, ok) "
                                          "VALUES (101, ?, ?, ?, ?, 28800, 1, 0)",
-                             {d.startOfDay().toSecsSinceEpoch(), first.year() * 100 + first.month(), d.day(), d.dayOfWeek()}));
-    // A request of the employee for the deciding forms, on a working day of next month (the
-    // fixture closes days of this month's end).
+                             {d.startOfDay().toSecsSinceEpoch(), d.year() * 100 + d.month(), d.day(), d.dayOfWeek()}));
+    // A request of the employee for the deciding forms, on a Monday of next month (the fixture
+    // closes days of this month's end): the script files its own requests on Tuesdays to
+    // Thursdays, which never meet it.
     QDate day = first.addMonths(1).addDays(7);
-    while (day.dayOfWeek() > 5 || (day.month() == 1 && day.day() <= 6) || (day.month() == 12 && day.day() >= 24))
+    while (day.dayOfWeek() != 1 || (day.month() == 1 && day.day() <= 6) || (day.month() == 12 && day.day() >= 24))
         day = day.addDays(1);
     QVERIFY(TestDb::exec(fixture.db, "INSERT INTO requests (rid, uid, iid, type, `from`, `to`, status, reason, created) "
                                      "VALUES (900, 101, 3, 1, ?, ?, 'N', 'seeded', UNIX_TIMESTAMP())",

@@ -4,6 +4,7 @@
 #include "maintenanceinterface.h"
 #include "schemasetup.h"
 #include "testdatabase.h"
+#include "testwait.h"
 #include "verinfointerface.h"
 #include "virtoprocess.h"
 
@@ -488,13 +489,15 @@ void TestBackup::serviceDumpsOnItsSchedule()
     const quint16 port = VirtoProcess::freePort();
     QVERIFY2(service.start({QString::number(port), "--no-service"}, plugins.path(), port), qPrintable(service.log()));
     // The first check comes a minute after the start.
-    QTRY_VERIFY_WITH_TIMEOUT(!vars("maintenance.backup.done").isEmpty(), 150000);
+    QTRY_VERIFY_WITH_TIMEOUT(!vars("maintenance.backup.done").isEmpty(), TestWait::functionTimeoutMs());
     const QString file = vars("maintenance.backup.file");
     QVERIFY(QFile::exists(folder + QLatin1Char('/') + file));
     QCOMPARE(mode(folder + QLatin1Char('/') + file), 0600u);
+    // The dump is booked before the old ones are rotated away; the run ends after that.
+    QTRY_VERIFY2_WITH_TIMEOUT(service.log().contains("Virto::maintenancePluginFinished"), qPrintable(service.log().right(3000)),
+                              TestWait::functionTimeoutMs());
     service.stop();
     const QString log = service.log();
-    QVERIFY2(log.contains("Virto::maintenancePluginFinished"), qPrintable(log.right(3000)));
     QVERIFY(!log.contains(server.password));
     QVERIFY(!log.contains("does not belong to the calling thread"));
 }

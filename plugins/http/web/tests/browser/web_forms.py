@@ -263,6 +263,18 @@ class Session:
         self.b = wb.Browser("%s-%s" % (role, lang.lower()), lang.lower())
         self.log = Log(ARGS.log)
         self.tag = "%s %s" % (role, lang)
+        # The month the plan's pages show while a plan form runs (its first day), or None.
+        self.plan_month = None
+
+    def keep_plan_month(self, path):
+        """The plan's pages count their months from today's (the cookie's row 0): a run that passes
+        midnight into the next month keeps the month whose cells the form read."""
+        if self.plan_month is None or not path.startswith("/tarvo/plan"):
+            return
+        import datetime
+        today = datetime.date.today()
+        row = (today.year - self.plan_month.year) * 12 + today.month - self.plan_month.month
+        self.b.d.add_cookie({"name": "monthIdx", "value": str(row), "path": "/"})
 
     def close(self):
         self.b.close()
@@ -277,6 +289,7 @@ class Session:
 
     def page(self, path, where=None, wait_for=None):
         """Opens a page; it has its frame and no server error."""
+        self.keep_plan_month(path)
         self.b.go(path)
         wb.wait_ready(self.b.d)
         if wait_for:
@@ -308,6 +321,7 @@ class Session:
 
     def peek(self, path, sel=None, ids=()):
         """A page read as a reload shows it, without leaving the current one."""
+        self.keep_plan_month(path)
         return self.b.d.execute_async_script(PEEK_JS, self.b.base + path, sel, list(ids))
 
     def fetch(self, sel, over, action=None):
@@ -514,6 +528,7 @@ def form_month(s):
         wb.check("%s month: every person is shown" % s.tag, res["frame"] and "Other" in res["text"], res["text"][:300])
         s.page("/tarvo/attendance/read", "attendance", "#month-overview")
     if s.role in ("admin", "limited"):
+        moved = seed_month_shown(s)
         wb.Select(b.d.find_element(By.ID, "personSel")).select_by_value("104")
         wb.WebDriverWait(b.d, 10).until(lambda d: "Changer" in d.find_element(By.ID, "person-info").text)
         s.count("form")
@@ -521,6 +536,11 @@ def form_month(s):
         wb.check("%s month: the reload keeps the person" % s.tag, "Changer" in b.d.find_element(By.ID, "person-info").text)
         wb.Select(b.d.find_element(By.ID, "personSel")).select_by_value("101")
         wb.WebDriverWait(b.d, 10).until(lambda d: "alert(1)" in d.find_element(By.ID, "person-info").text)
+        if moved:
+            old = b.d.find_element(By.TAG_NAME, "body")
+            wb.Select(b.d.find_element(By.ID, "monthSel")).select_by_index(0)
+            wb.WebDriverWait(b.d, 20).until(lambda d: wb._stale(old))
+            wb.wait_ready(b.d)
     options = b.d.find_elements(By.CSS_SELECTOR, "#monthSel option")
     if len(options) > 1:
         old = b.d.find_element(By.TAG_NAME, "body")
@@ -534,6 +554,22 @@ def form_month(s):
         wb.Select(b.d.find_element(By.ID, "monthSel")).select_by_index(0)
         wb.WebDriverWait(b.d, 20).until(lambda d: wb._stale(old))
     s.check_log("month")
+
+
+def seed_month_shown(s):
+    """The attendance page on the month of the seed: it offers the people with days in the month
+    it shows, and a run that passed midnight into the next month shows that one first."""
+    b = s.b
+    month = TABLES.query("SELECT MAX(month) FROM atten WHERE uid = 104")[0]
+    text = "%s / %s" % (month[4:6], month[:4])
+    sel = wb.Select(b.d.find_element(By.ID, "monthSel"))
+    if sel.first_selected_option.text.strip() == text:
+        return False
+    old = b.d.find_element(By.TAG_NAME, "body")
+    sel.select_by_visible_text(text)
+    wb.WebDriverWait(b.d, 20).until(lambda d: wb._stale(old))
+    wb.wait_ready(b.d)
+    return True
 
 
 def month_days(s):
@@ -584,10 +620,18 @@ def request_reload(s, res, posted):
     return bad
 
 
+def catering_page():
+    """The catering page of the seeded menu's day. The page counts its days from today, which a
+    run that passes midnight has moved on since the seed."""
+    import datetime
+    day = datetime.date.fromisoformat(TABLES.query("SELECT `date` FROM cat_orderables WHERE orderableID = 21")[0])
+    return "/tarvo/catering/%d" % (day - datetime.date.today()).days
+
+
 def catering_reload(s, res, posted):
     """The order page shows each item's count as posted (an empty count is none)."""
     items = ("21", "22", "23")
-    page = s.peek("/tarvo/catering/2", None, items)
+    page = s.peek(catering_page(), None, items)
     bad = shown_page(page)
     want = [posted.get(i) or "0" for i in items]
     got = [page["values"].get(i) or "0" for i in items]
@@ -738,17 +782,17 @@ def form_catering(s, item):
     # The administrator who may only read sees the menu; every order he posts is refused and
     # writes nothing.
     reader = s.role == "reader"
-    s.page("/tarvo/catering/2", "catering", "#cateringOrderForm")
+    s.page(catering_page(), "catering", "#cateringOrderForm")
     s.variants("catering select", "#selectForm", action=False, skip=("formName",))
-    s.page("/tarvo/catering/2", "catering", "#cateringOrderForm")
+    s.page(catering_page(), "catering", "#cateringOrderForm")
     catering_select(s)
-    s.page("/tarvo/catering/2", "catering", "#cateringOrderForm")
+    s.page(catering_page(), "catering", "#cateringOrderForm")
     # The limit is the page script's: the service takes its own from the settings. Both soups
     # are of one type: the base orders the first and gives back the second.
     s.variants("catering order", "#cateringOrderForm", base={"apply": "", "21": "1", "22": "0"}, skip=("formName",),
                optional=("21", "22", "23"), free=("orderLimit",), refused=reader,
                reload=None if reader else catering_reload, per_item=not reader)
-    s.page("/tarvo/catering/2", "catering", "#cateringOrderForm")
+    s.page(catering_page(), "catering", "#cateringOrderForm")
     held = [b.d.find_element(By.ID, str(i)).get_attribute("value") or "0" for i in (21, 22, 23)]
     for i in (21, 22, 23):
         while b.d.find_element(By.ID, str(i)).get_attribute("value") not in ("0", ""):
@@ -760,7 +804,7 @@ def form_catering(s, item):
     s.count("form")
     s.answer_ok("catering order valid", res)
     written = Tables.changed(before, TABLES.sums())
-    s.page("/tarvo/catering/2", "catering reload", "#cateringOrderForm")
+    s.page(catering_page(), "catering reload", "#cateringOrderForm")
     values = [b.d.find_element(By.ID, str(i)).get_attribute("value") for i in (21, 22, 23)]
     if reader:
         wb.check("%s catering: refused with an error" % s.tag, kinds(res) == "error", str(res["alerts"]))
@@ -794,7 +838,7 @@ def catering_select(s):
         branch = b.d.execute_script("return document.getElementById('branchSel').value;")
         res = submitted(lambda: b.d.execute_script("document.getElementById('selectForm').submit();"))
         s.answer_ok("catering select valid", res, action=False)
-        s.page("/tarvo/catering/2", "catering select reload", "#cateringOrderForm")
+        s.page(catering_page(), "catering select reload", "#cateringOrderForm")
         wb.check("%s catering select: the reload keeps the branch and the menu" % s.tag,
                  b.d.execute_script("return document.getElementById('branchSel').value;") == branch
                  and b.d.find_elements(By.ID, "21") != [], branch)
@@ -806,7 +850,7 @@ def catering_select(s):
     uid, name = other[-1]
     res = submitted(lambda: wb.Select(b.d.find_element(By.ID, "personSel")).select_by_value(uid))
     s.answer_ok("catering select valid", res, action=False)
-    s.page("/tarvo/catering/2", "catering select reload", "#cateringOrderForm")
+    s.page(catering_page(), "catering select reload", "#cateringOrderForm")
     shown = b.d.execute_script("return document.getElementById('personSel').value;")
     wb.check("%s catering select: the reload shows the person" % s.tag,
              shown == uid and name.split()[0] in b.d.find_element(By.CSS_SELECTOR, "body").text, "%s %s" % (shown, name))
@@ -1028,6 +1072,16 @@ def form_plan(s, cell_index):
     b = s.b
     s.page("/tarvo/plan", "plan", "table#plan")
     s.variants("plan filter", "#planfilterform", action=False)
+    import datetime
+    s.plan_month = datetime.date.today().replace(day=1)
+    try:
+        return plan_form(s, cell_index)
+    finally:
+        s.plan_month = None
+
+
+def plan_form(s, cell_index):
+    b = s.b
     s.page("/tarvo/plan", "plan", "table#plan")
     cells = b.d.find_elements(By.CSS_SELECTOR, "table#plan tr[id='101'] td.selectable")
     day = cells[cell_index].get_attribute("id")
@@ -1078,6 +1132,15 @@ def plan_cell(s, day):
 
 def form_plan_group(s, cell_index):
     """The plan of one group: its shifts and the all-day interruption of the selected days."""
+    import datetime
+    s.plan_month = datetime.date.today().replace(day=1)
+    try:
+        return plan_group_form(s, cell_index)
+    finally:
+        s.plan_month = None
+
+
+def plan_group_form(s, cell_index):
     b = s.b
     s.page("/tarvo/plan", "plan", "table#plan")
     old = b.d.find_element(By.TAG_NAME, "body")
@@ -1230,7 +1293,7 @@ def choose_person(s, uid, word):
     person of the administrator's (the month's has those with attendance in the month); `word`
     is in its name."""
     b = s.b
-    s.page("/tarvo/catering/2", "catering", "#personSel")
+    s.page(catering_page(), "catering", "#personSel")
     if b.d.execute_script("return document.getElementById('personSel').value;") != uid:
         old = b.d.find_element(By.TAG_NAME, "body")
         wb.Select(b.d.find_element(By.ID, "personSel")).select_by_value(uid)
