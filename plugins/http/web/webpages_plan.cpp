@@ -300,6 +300,11 @@ QString WebWorker::htmlPlanPage()
             const QDate d = QDateTime::fromSecsSinceEpoch(model.dayTimestamps().value(c - firstDay)).date();
             head = Web::esc(pageLocale().toString(d, QStringLiteral("d.\nddd")));
             tip = pageLocale().toString(d, QLocale::LongFormat);
+            // The model's tip names a holiday after its date: kept.
+            const QString modelDayTip = modelTip(model.headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString());
+            const int named = modelDayTip.indexOf(QLatin1String(" - "));
+            if (named >= 0)
+                tip += modelDayTip.mid(named);
         }
         head.replace(QLatin1String("\n"), QLatin1String("</br>"));
         grid += QStringLiteral("<td title=\"%1\" class=\"%3\">%2</td>\n").arg(Web::esc(tip), head, cls);
