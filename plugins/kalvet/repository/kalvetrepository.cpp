@@ -266,7 +266,7 @@ QString KalvetRepository::getDbVersion()
     if (debugLevel >= 2)
         qDebug("%s::getDbVersion()", logClassName());
     QString result = QStringLiteral("00.00.00");
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     m_thinClient = false;
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("SELECT name, value FROM vars WHERE name IN('ver_db', 'T-TARVO')"))) {
@@ -325,7 +325,7 @@ void KalvetRepository::calculateLastDay()
 uint KalvetRepository::loadPeople4Calculation(uint limit, const QString &uids, QList<PersonRecord> &people)
 {
     people.clear();
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     uint result = uint(nextMidnight(limit));
     calculateLastDay();
     m_monthSettingsRead = false;
@@ -545,7 +545,7 @@ void KalvetRepository::loadInterruptAttributes(QMap<quint16, InterruptAttributes
     if (debugLevel >= 2)
         qDebug("%s::loadInterruptAttributes()", logClassName());
     attrs.clear();
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("SELECT * FROM inters"))) {
         qCritical().noquote() << logClass() + "::loadInterruptAttributes() ERROR:\n" + failure(q);
@@ -584,7 +584,7 @@ void KalvetRepository::loadHolidays(uint from, QMap<uint, HolidayRecord> &holida
     if (debugLevel >= 2)
         qDebug("%s::loadHolidays(%u, %u)", logClassName(), from, rid);
     holidays.clear();
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     const auto qStatement = statement(QStringLiteral("SELECT * FROM holidays h WHERE h.date >= ? AND rid = ?"));
     QSqlQuery &q = *qStatement;
     q.addBindValue(from);
@@ -611,7 +611,7 @@ void KalvetRepository::loadRPPRecords(QList<RPPRecord> &rules)
 {
     if (debugLevel >= 2)
         qDebug("%s::loadRPPRecords()", logClassName());
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     rules.clear();
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("SELECT * FROM rpp"))) {
@@ -642,7 +642,7 @@ void KalvetRepository::loadFundsIids(QList<quint16> &iids)
     if (debugLevel >= 2)
         qDebug("%s::loadFundsIids()", logClassName());
     iids.clear();
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("SELECT iid FROM funds"))) {
         qCritical().noquote() << logClass() + "::loadFundsIids() ERROR:\n" + failure(q);
@@ -656,7 +656,7 @@ uint KalvetRepository::getPersonCalc(uint uid)
 {
     if (debugLevel >= 2)
         qDebug("%s::getPersonCalc(%u)", logClassName(), uid);
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     if (m_batch.open && m_batch.people.contains(uid))
         return m_batch.people.value(uid).mark;
     // A mark without a living owner is no mark.
@@ -676,7 +676,7 @@ uint KalvetRepository::getPersonWta(uint uid)
 {
     if (debugLevel >= 2)
         qDebug("%s::getPersonWta(%u)", logClassName(), uid);
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     const auto qStatement = statement(QStringLiteral("SELECT wta FROM people WHERE uid=?"));
     QSqlQuery &q = *qStatement;
     q.addBindValue(uid);
@@ -691,7 +691,7 @@ int KalvetRepository::getWta(uint uid, uint day)
 {
     if (debugLevel >= 2)
         qDebug("%s::getWta(%u, %u)", logClassName(), uid, day);
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     const quint32 month = previousMonth(monthKeyOf(day));
     const auto mStatement
         = statement(QStringLiteral("SELECT wtaTotal FROM atten_month WHERE uid = ? AND month = ? AND wtaTotal IS NOT "
@@ -744,7 +744,7 @@ void KalvetRepository::loadPlannedGroupIds(QList<quint32> &gids)
     if (debugLevel >= 2)
         qDebug("%s::loadPlannedGroupIds()", logClassName());
     gids.clear();
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("SELECT DISTINCT gid FROM groups_plan WHERE gid IS NOT NULL AND gid != 0 ORDER BY gid"))) {
         qCritical().noquote() << logClass() + "::loadPlannedGroupIds() ERROR:\n" + failure(q);
@@ -758,7 +758,7 @@ void KalvetRepository::loadIntersData(uint uid, uint from, uint to, QList<Interr
 {
     if (debugLevel >= 2)
         qDebug("%s::loadIntersData(%u, %u, %u)", logClassName(), uid, from, to);
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     inters.clear();
     if (const Batch::Loads *loads = batchLoads(uid, from)) {
         for (const InterruptRecord &r : loads->passages)
@@ -786,7 +786,7 @@ InterruptRecord KalvetRepository::lastCalcInter(uint uid, uint before, const Int
 {
     if (debugLevel >= 2)
         qDebug("%s::lastCalcInter(%u, %u)", logClassName(), uid, before);
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     if (const Batch::Loads *loads = batchLoads(uid, before)) {
         // The latest of the read passages before the day (of equal times the first), else the
         // last one before them.
@@ -832,7 +832,7 @@ void KalvetRepository::loadManADR(uint uid, uint from, QList<AttenDataRecord> &a
 {
     if (debugLevel >= 2)
         qDebug("%s::loadManADR(%u, %u)", logClassName(), uid, from);
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     adrs.clear();
     if (const Batch::Loads *loads = batchLoads(uid, from)) {
         for (const AttenDataRecord &r : loads->manual)
@@ -865,7 +865,7 @@ void KalvetRepository::loadAttenRecords(uint uid, uint from, QMap<uint, AttenRec
     if (debugLevel >= 2)
         qDebug("%s::loadAttenRecords(%u, %u)", logClassName(), uid, from);
     records.clear();
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     if (const Batch::Loads *loads = batchLoads(uid, from)) {
         for (auto it = loads->days.lowerBound(from); it != loads->days.cend(); ++it)
             records.insert(it.key(), it.value());
@@ -894,7 +894,7 @@ void KalvetRepository::loadPlans(uint uid, uint from, QMap<uint, PlanRecord> &pl
     if (debugLevel >= 2)
         qDebug("%s::loadPlans(%u, %u)", logClassName(), uid, from);
     plans.clear();
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     if (const Batch::Loads *loads = batchLoads(uid, from)) {
         for (auto it = loads->plans.lowerBound(uint(localMidnight(from))); it != loads->plans.cend(); ++it)
             plans.insert(it.key(), it.value());
@@ -921,7 +921,7 @@ int KalvetRepository::getLastSaldo(uint uid, uint day)
         qDebug("%s::getLastSaldo(%u, %u)", logClassName(), uid, day);
     int result = 0;
     {
-        QMutexLocker lock(&m_mutex);
+        QMutexLocker lock(lockable());
         if (const Batch::Loads *loads = batchLoads(uid, day)) {
             auto it = loads->saldos.lowerBound(day);
             if (it != loads->saldos.cbegin())
@@ -1136,7 +1136,7 @@ void KalvetRepository::deleteBadAttenRecords(uint uid, uint from)
 {
     if (debugLevel >= 2)
         qDebug("%s::deleteBadAttenRecords(%u, %u)", logClassName(), uid, from);
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     if (unitBroken())
         return;
     // Logged as a bare "SQL ERROR:", as deleteADRsOverContract.
@@ -1148,7 +1148,7 @@ void KalvetRepository::deleteOldADRs(uint uid, uint from)
 {
     if (debugLevel >= 2)
         qDebug("%s::deleteOldADRs(%u, %u)", logClassName(), uid, from);
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     if (unitBroken())
         return;
     // Inside the person's unit the old rows go when the new ones are written (saveADRList),
@@ -1166,7 +1166,7 @@ void KalvetRepository::deleteDataOverTime(uint uid, uint begin, uint end, bool w
     if (debugLevel >= 1)
         qDebug("%s::deleteDataOverTime(uid: %u, begin: %u, end: %u, fromPlan: %i", logClassName(), uid, begin, end,
                int(withPlans));
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     if (unitBroken())
         return;
     const qlonglong adrFrom = nextMidnight(end);
@@ -1208,7 +1208,7 @@ bool KalvetRepository::deleteDataUnderTime(uint uid, uint begin, bool withPlans)
 {
     if (debugLevel >= 1)
         qDebug("%s::deleteDataUnderTime(uid: %u, begin: %u,  fromPlan: %i", logClassName(), uid, begin, int(withPlans));
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     if (unitBroken())
         return false;
     const QDate beginDate = localDate(begin);
@@ -1282,7 +1282,7 @@ void KalvetRepository::deleteADRsOverContract(const PersonRecord &person)
 {
     if (debugLevel >= 2)
         qDebug().noquote() << logClass() + "::deleteADRsOverContract(" + personRecordText(person) + ")";
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     if (unitBroken())
         return;
     if (inUnit(person.uid) && m_unit.boundsKnown) {
@@ -1436,7 +1436,7 @@ bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, 
         return false;
     forgetUnitDates();
 
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     if (unitBroken()) {
         if (firstWrited)
             *firstWrited = QDate();
@@ -1496,7 +1496,8 @@ bool KalvetRepository::saveAttenRecords(const QMap<uint, AttenRecord> &records, 
         qDebug().noquote() << logClass() + "::saveAttenRecords() - affected rows:" << affected
                            << " errors:" << errors;
     }
-    lock.unlock();
+    if (useMutex)
+        lock.unlock();
 
     // A month record that cannot be written fails the save too, so that the person stays marked.
     bool monthsStored = true;
@@ -1513,7 +1514,7 @@ void KalvetRepository::savePlans(const QMap<uint, PlanRecord> &plans)
         qDebug("%s::savePlans()", logClassName());
     if (plans.isEmpty())
         return;
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     for (const PlanRecord &p : plans) {
         if (unitBroken())
             return;
@@ -1557,7 +1558,7 @@ void KalvetRepository::saveADRList(const QList<AttenDataRecord> &adrs)
         if (!r.man)
             rows[r.uid] << &r;
     }
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     if (unitBroken())
         return;
     // The unit's person gets the replacement prepared by deleteOldADRs, also without new rows.
@@ -1572,7 +1573,7 @@ void KalvetRepository::saveADRList(const QList<AttenDataRecord> &adrs)
 
 bool KalvetRepository::setManualADRsGaveWay(const QList<AttenDataRecord> &adrs, bool gaveWay)
 {
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     if (unitBroken())
         return false;
     for (const AttenDataRecord &r : adrs) {
@@ -1772,7 +1773,7 @@ void KalvetRepository::setPersonAfterCalc(uint uid, uint lastCalc, int wta)
 {
     if (debugLevel >= 2)
         qDebug("%s::setPersonAfterCalc(%u, %u, %i)", logClassName(), uid, lastCalc, wta);
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     if (unitBroken())
         return;
     // In a batch the people rows are written after the day rows, at its end.
@@ -1835,7 +1836,7 @@ bool KalvetRepository::setPersonCalc(uint uid, uint mark)
 {
     if (debugLevel >= 2)
         qDebug("%s::setPersonCalc(%u, %u)", logClassName(), uid, mark);
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     if (!mark && unitBroken())
         return false;  // the end of the unit clears the mark
     // In a batch the owner locks are taken at its begin. The mark itself would be seen by no
@@ -1885,7 +1886,7 @@ bool KalvetRepository::setPersonWta(uint uid, int wta)
 {
     if (debugLevel >= 2)
         qDebug("%s::setPersonWta(%u, %u)", logClassName(), uid, uint(wta));
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     QSqlQuery q(m_db);
     q.prepare(QStringLiteral("UPDATE people SET wta=? WHERE uid=?"));
     q.addBindValue(wta);
@@ -2019,7 +2020,7 @@ QString KalvetRepository::failure(const QSqlError &e)
 
 void KalvetRepository::failPersonWrites(uint uid, int nativeError, const QString &cause)
 {
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     // The fund batches of a batch of people are written at its end, after their units: a
     // failure there fails the batch (a conflict runs it again whole).
     if (!inUnit(uid) && !(m_batch.open && !m_unit.open && m_batch.people.contains(uid)))
@@ -2034,7 +2035,7 @@ void KalvetRepository::failPersonWrites(uint uid, int nativeError, const QString
 
 bool KalvetRepository::beginPersonWrites(uint uid)
 {
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     m_unit = Unit();
     m_unit.open = true;
     m_unit.uid = uid;
@@ -2078,7 +2079,7 @@ bool KalvetRepository::beginPersonWrites(uint uid)
 
 bool KalvetRepository::takenLastCalc(uint uid, uint *lastCalc)
 {
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     QVariant taken;
     if (m_batch.open) {
         const auto it = m_batch.people.constFind(uid);
@@ -2096,7 +2097,7 @@ bool KalvetRepository::takenLastCalc(uint uid, uint *lastCalc)
 
 bool KalvetRepository::takenCalcTime(uint uid, uint *lct)
 {
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     if (m_batch.open) {
         const auto it = m_batch.people.constFind(uid);
         if (it == m_batch.people.cend() || !it->owned)
@@ -2147,7 +2148,7 @@ bool KalvetRepository::takeDayMarks(const QList<uint> &uids)
 
 PersonOutcome KalvetRepository::endPersonWrites(uint uid, bool ok)
 {
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     if (!inUnit(uid))
         return ok ? PersonOutcome::Stored : PersonOutcome::Failed;
     if (ok && !m_unit.failed && m_unit.adrPending) {
@@ -2192,13 +2193,13 @@ bool KalvetRepository::personWritesFailed() const
 
 QString KalvetRepository::takeFailure()
 {
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     return std::exchange(m_failure, QString());
 }
 
 bool KalvetRepository::checkConnection()
 {
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     if (!m_connectionLost && m_db.isOpen())
         return true;
     // The session is gone with its prepared statements; a new one starts clean.
@@ -2250,7 +2251,7 @@ bool KalvetRepository::beginBatch(const QList<PersonRecord> &people)
     QList<uint> uids;
     for (const PersonRecord &p : people)
         uids << p.uid;
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     m_lastBatchFailure = PersonOutcome::Failed;
     if (uids.isEmpty() || m_unit.open || m_batch.open || !m_db.isOpen())
         return false;
@@ -2505,7 +2506,7 @@ void KalvetRepository::readBatchLoads()
 
 bool KalvetRepository::endBatch(bool ok)
 {
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(lockable());
     if (!m_batch.open)
         return false;
     ok = ok && !m_batch.failed && !m_unit.open;
@@ -2515,12 +2516,14 @@ bool KalvetRepository::endBatch(bool ok)
     if (ok && !m_batch.adrs.isEmpty())
         ok = insertADRs(m_batch.adrs);
     const QHash<uint, QSet<uint>> months = m_batch.months;
-    lock.unlock();
+    if (useMutex)
+        lock.unlock();
     if (ok && !months.isEmpty()) {
         createGroupsMonthRecords(months);
         createAttenMonthRecords(months, false);
     }
-    lock.relock();
+    if (useMutex)
+        lock.relock();
     ok = ok && !m_batch.failed && storeBatchPeople();
     if (ok && !m_db.commit()) {
         failureLog(m_db.lastError()).noquote() << logClass() + "::endBatch() - COMMIT failed:" << failure(m_db.lastError());
