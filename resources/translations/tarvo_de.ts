@@ -3353,6 +3353,10 @@ Vor der Konfiguration von Bereichen und Attributen müssen der Kostenstelle auf 
         <translation>Die Anwesenheit wird ab %1 berechnet: Arbeitstage bis %2 ohne Kommen fehlen im Soll (negativer Saldo).</translation>
     </message>
     <message>
+        <source>Zamestnanec nastúpi %1: zoznam aktívnych zamestnancov ho ukáže od toho dňa, dovtedy je medzi neaktívnymi.</source>
+        <translation>Der Mitarbeiter tritt am %1 ein: Die Liste der aktiven Mitarbeiter zeigt ihn ab diesem Tag, bis dahin steht er bei den inaktiven.</translation>
+    </message>
+    <message>
         <source>Plán priradenia skupín sa zapína v Nastaveniach: „Skupina pre výpočet dochádzky podľa:“ – „plán priradenia“.</source>
         <translation>Der Gruppenplan wird in den Einstellungen eingeschaltet: „Gruppe für die Anwesenheitsberechnung nach:“ – „Zuordnungsplan“.</translation>
     </message>
