@@ -765,6 +765,10 @@ Die Anwesenheit muss schrittweise ab dem letzten abgeschlossenen Monat geöffnet
         <translation>Der Anwesenheitsstatus der markierten Mitarbeiter (%1) wird auf %2 geändert; möchten Sie das wirklich?</translation>
     </message>
     <message>
+        <source>Mesiac sa ešte neskončil: zamknú sa aj dni, ktoré ešte neprebehli (%1, do %2).</source>
+        <translation>Der Monat ist noch nicht zu Ende: auch die noch kommenden Tage werden gesperrt (%1, bis %2).</translation>
+    </message>
+    <message>
         <source>Zmena stavu dochádzky na %1 nieje možná u zamestnancov (neprepočítaná dochádzka):
 %2</source>
         <translation>Der Anwesenheitsstatus kann bei diesen Mitarbeitern nicht auf %1 geändert werden (Anwesenheit nicht neu berechnet):

@@ -765,6 +765,10 @@ The attendance must be opened step by step from the last closed month.</translat
         <translation>The attendance state of the selected employees (%1) will be changed to %2; do you really want this?</translation>
     </message>
     <message>
+        <source>Mesiac sa ešte neskončil: zamknú sa aj dni, ktoré ešte neprebehli (%1, do %2).</source>
+        <translation>The month has not ended yet: the days still to come are locked too (%1, up to %2).</translation>
+    </message>
+    <message>
         <source>Zmena stavu dochádzky na %1 nieje možná u zamestnancov (neprepočítaná dochádzka):
 %2</source>
         <translation>The attendance state cannot be changed to %1 for these employees (attendance not recalculated):
