@@ -769,6 +769,10 @@ Die Anwesenheit muss schrittweise ab dem letzten abgeschlossenen Monat geöffnet
         <translation>Der Anwesenheitsstatus der markierten Mitarbeiter (%1) wird auf %2 geändert; möchten Sie das wirklich?</translation>
     </message>
     <message>
+        <source>Mesiac sa ešte neskončil: zamknú sa aj dni, ktoré ešte neprebehli (%1, do %2).</source>
+        <translation>Der Monat ist noch nicht zu Ende: auch die noch kommenden Tage werden gesperrt (%1, bis %2).</translation>
+    </message>
+    <message>
         <source>Zmena stavu dochádzky na %1 nieje možná u zamestnancov (neprepočítaná dochádzka):
 %2</source>
         <translation>Der Anwesenheitsstatus kann bei diesen Mitarbeitern nicht auf %1 geändert werden (Anwesenheit nicht neu berechnet):
@@ -3355,6 +3359,10 @@ Vor der Konfiguration von Bereichen und Attributen müssen der Kostenstelle auf 
     <message>
         <source>Dochádzka sa vypočíta od %1: pracovné dni do %2 bez príchodov budú mať chýbajúci fond (záporné saldo).</source>
         <translation>Die Anwesenheit wird ab %1 berechnet: Arbeitstage bis %2 ohne Kommen fehlen im Soll (negativer Saldo).</translation>
+    </message>
+    <message>
+        <source>Zamestnanec nastúpi %1: zoznam aktívnych zamestnancov ho ukáže od toho dňa, dovtedy je medzi neaktívnymi.</source>
+        <translation>Der Mitarbeiter tritt am %1 ein: Die Liste der aktiven Mitarbeiter zeigt ihn ab diesem Tag, bis dahin steht er bei den inaktiven.</translation>
     </message>
     <message>
         <source>Plán priradenia skupín sa zapína v Nastaveniach: „Skupina pre výpočet dochádzky podľa:“ – „plán priradenia“.</source>

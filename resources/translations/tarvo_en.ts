@@ -769,6 +769,10 @@ The attendance must be opened step by step from the last closed month.</translat
         <translation>The attendance state of the selected employees (%1) will be changed to %2; do you really want this?</translation>
     </message>
     <message>
+        <source>Mesiac sa ešte neskončil: zamknú sa aj dni, ktoré ešte neprebehli (%1, do %2).</source>
+        <translation>The month has not ended yet: the days still to come are locked too (%1, up to %2).</translation>
+    </message>
+    <message>
         <source>Zmena stavu dochádzky na %1 nieje možná u zamestnancov (neprepočítaná dochádzka):
 %2</source>
         <translation>The attendance state cannot be changed to %1 for these employees (attendance not recalculated):
@@ -3355,6 +3359,10 @@ Before configuring sections and attributes, assign the required sections to the 
     <message>
         <source>Dochádzka sa vypočíta od %1: pracovné dni do %2 bez príchodov budú mať chýbajúci fond (záporné saldo).</source>
         <translation>Attendance is calculated from %1: working days up to %2 without arrivals will miss their fund (a negative balance).</translation>
+    </message>
+    <message>
+        <source>Zamestnanec nastúpi %1: zoznam aktívnych zamestnancov ho ukáže od toho dňa, dovtedy je medzi neaktívnymi.</source>
+        <translation>The employee starts on %1: the list of active employees shows him from that day; until then he is among the inactive ones.</translation>
     </message>
     <message>
         <source>Plán priradenia skupín sa zapína v Nastaveniach: „Skupina pre výpočet dochádzky podľa:“ – „plán priradenia“.</source>

@@ -531,18 +531,24 @@ void DialogClovek::dateChanged()
     needRecalculate = true;
 }
 
-// What a first day before today does, said before saving.
+// What a first day before or after today does, said before saving, with the dates as the
+// date fields show them.
 void DialogClovek::showBeginNote()
 {
     const QDate begin = ui->datePpOd->date();
     const bool changed = !m_uid || qint64(dayStart(begin)) != qint64(m_loadedBegin);
-    const bool early = changed && begin < m_today;
-    ui->labBeginNote->setVisible(early);
-    ui->labBeginNote->setText(early ? tr("Dochádzka sa vypočíta od %1: pracovné dni do %2 bez príchodov budú mať "
-                                         "chýbajúci fond (záporné saldo).")
-                                          .arg(begin.toString(QStringLiteral("dd.MM.yyyy")),
-                                               m_today.addDays(-1).toString(QStringLiteral("dd.MM.yyyy")))
-                                    : QString());
+    const QString format = ui->datePpOd->displayFormat();
+    QString note;
+    if (changed && begin < m_today)
+        note = tr("Dochádzka sa vypočíta od %1: pracovné dni do %2 bez príchodov budú mať "
+                  "chýbajúci fond (záporné saldo).")
+                   .arg(begin.toString(format), m_today.addDays(-1).toString(format));
+    else if (changed && begin > m_today)
+        note = tr("Zamestnanec nastúpi %1: zoznam aktívnych zamestnancov ho ukáže od toho dňa, dovtedy je "
+                  "medzi neaktívnymi.")
+                   .arg(begin.toString(format));
+    ui->labBeginNote->setVisible(!note.isEmpty());
+    ui->labBeginNote->setText(note);
 }
 
 void DialogClovek::setGroupID(const QModelIndex &index)

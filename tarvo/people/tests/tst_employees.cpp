@@ -893,6 +893,21 @@ void TestEmployees::newPersonsFirstDay()
 {
     PeopleRepository repo;
     const QDate today(2026, 12, 31);
+    // The note writes its dates as the date fields show them, in the program's language.
+    const QLocale before;
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    {
+        DialogClovek english(&repo);
+        english.setToday(today);
+        english.setPerson(0, true);
+        english.form()->datePpOd->setDate(QDate(2026, 12, 1));
+        QCOMPARE(english.form()->datePpOd->text(), QStringLiteral("01/12/2026"));
+        QVERIFY2(english.form()->labBeginNote->text().contains(QLatin1String(" 01/12/2026: "))
+                     && english.form()->labBeginNote->text().contains(QLatin1String(" 30/12/2026 ")),
+                 qPrintable(english.form()->labBeginNote->text()));
+    }
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
     DialogClovek d(&repo);
     d.setToday(today);
     d.setPerson(0, true);
@@ -902,9 +917,15 @@ void TestEmployees::newPersonsFirstDay()
     d.form()->datePpOd->setDate(QDate(2026, 12, 1));
     QVERIFY(!d.form()->labBeginNote->isHidden());
     QCOMPARE(d.form()->labBeginNote->text(),
-             QStringLiteral("Dochádzka sa vypočíta od 01.12.2026: pracovné dni do 30.12.2026 bez príchodov budú mať "
+             QStringLiteral("Dochádzka sa vypočíta od 1. 12. 2026: pracovné dni do 30. 12. 2026 bez príchodov budú mať "
                             "chýbajúci fond (záporné saldo)."));
-    d.form()->datePpOd->setDate(QDate(2027, 1, 1));
+    // A later first day says where the person is listed until then.
+    d.form()->datePpOd->setDate(QDate(2027, 1, 18));
+    QVERIFY(!d.form()->labBeginNote->isHidden());
+    QCOMPARE(d.form()->labBeginNote->text(),
+             QStringLiteral("Zamestnanec nastúpi 18. 1. 2027: zoznam aktívnych zamestnancov ho ukáže od toho dňa, dovtedy je "
+                            "medzi neaktívnymi."));
+    d.form()->datePpOd->setDate(today);
     QVERIFY(d.form()->labBeginNote->isHidden());
     QVERIFY(!d.form()->tabWidget->isTabEnabled(2));
     QVERIFY(d.form()->tabWidget->tabToolTip(2).contains(QStringLiteral("„plán priradenia“")));
