@@ -51,6 +51,17 @@ QString tuples(const QList<PZTRecord> &list, QVariantList *binds)
     return t.join(QStringLiteral(", "));
 }
 
+// Starts the write's transaction; a failed start is logged and nothing is written.
+bool begin(const char *op)
+{
+    QSqlDatabase db = QSqlDatabase::database();
+    if (db.transaction())
+        return true;
+    qCritical().noquote() << QStringLiteral("TimezoneRepository::%1() - SQL ERROR: \"%2\"")
+                                 .arg(QLatin1String(op), db.lastError().text());
+    return false;
+}
+
 // Commits when `ok`, else rolls back; returns `ok` and the commit's result.
 bool finish(const char *op, bool ok)
 {
@@ -108,7 +119,8 @@ bool TimezoneRepository::deleteTimezone(uint zid)
 
 bool TimezoneRepository::addPZT(const PZTRecord &a)
 {
-    QSqlDatabase::database().transaction();
+    if (!begin("addPZT"))
+        return false;
     const int n = exec("addPZT",
                        QStringLiteral("INSERT INTO pzt (uid, zid, tid, syn) VALUES (?, ?, ?, ?) "
                                       "ON DUPLICATE KEY UPDATE syn = VALUES(syn)"),
@@ -130,7 +142,8 @@ int TimezoneRepository::addPZT(const QList<PZTRecord> &input)
     if (list.isEmpty())
         return 0;
     QSqlDatabase db = QSqlDatabase::database();
-    db.transaction();
+    if (!begin("addPZT"))
+        return -1;
     bool ok = true;
     int existing = 0;
     {
@@ -200,7 +213,8 @@ int TimezoneRepository::delPZT(const QList<PZTRecord> &input)
     const QList<PZTRecord> list = distinct(input);
     if (list.isEmpty())
         return 0;
-    QSqlDatabase::database().transaction();
+    if (!begin("delPZT"))
+        return -1;
     QVariantList binds;
     const QString sql = QStringLiteral("DELETE FROM pzt WHERE (uid, zid, tid) IN (%1)").arg(tuples(list, &binds));
     const int n = exec("delPZT", sql, binds);

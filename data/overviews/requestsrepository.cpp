@@ -357,6 +357,11 @@ bool RequestsRepository::closeRequest(quint32 rid, quint32 aid, QChar act, const
     m_lastLockedDay = 0;
     if (rid == 0)
         return false;
+    if (statement.toUtf8().size() > maxTextBytes) {
+        if (msg)
+            *msg = tr("Text žiadanky je príliš dlhý (najviac %1 bajtov)!").arg(maxTextBytes);
+        return false;
+    }
     if (act == QLatin1Char('S') && !asAdmin) {
         const RequestRecord rec = getRequest(rid);
         if (QDateTime::currentSecsSinceEpoch() > qint64(rec.from)) {

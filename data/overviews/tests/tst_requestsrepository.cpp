@@ -316,6 +316,11 @@ void TestRequestsRepository::closeRules()
     QCOMPARE(msg, QStringLiteral("untouched"));
 
     const quint32 rid = newRequest(1, 1, at("2026-04-14 00:00"), at("2026-04-14 23:59"), 900);
+    // A statement the column cannot hold is refused whole, with the reason.
+    QVERIFY(!repo.closeRequest(rid, 5, QLatin1Char('A'), QString(65536, QLatin1Char('x')), true, false, QString(), &msg));
+    QCOMPARE(msg, QStringLiteral("Text žiadanky je príliš dlhý (najviac 65535 bajtov)!"));
+    QCOMPARE(repo.getRequest(rid).status, QChar('N'));
+    QVERIFY(intervals(rid).isEmpty());
     QVERIFY(repo.closeRequest(rid, 5, QLatin1Char('A'), QStringLiteral("áno"), true, false, QString(), &msg));
     QCOMPARE(intervals(rid).size(), 1);
     // No second approval.

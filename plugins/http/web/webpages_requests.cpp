@@ -672,9 +672,9 @@ short WebWorker::requestFundState(RequestsRepository *repo, const RequestRecord 
         if (!DBHelper::getNoNegaive4Inter(rec.iid))
             return 1;
     }
-    if (!repo->makeAttenDataFromRequest(rec, false, &items))
-        return -1;
-    // Nothing would be written, so no fund can go below zero.
+    // A preview only reads: false means no day books anything.
+    repo->makeAttenDataFromRequest(rec, false, &items);
+    // Nothing would be written, so no fund can go below zero: the close says why it books nothing.
     if (items.isEmpty())
         return 1;
     IKalvetPlugin *plugin = webKalvetPlugin();

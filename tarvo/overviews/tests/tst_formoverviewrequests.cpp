@@ -39,6 +39,7 @@ private Q_SLOTS:
     void lockedMonthRefusesDecisions_data();
     void lockedMonthRefusesDecisions();
     void requestOnAHolidayKeepsTheDialog();
+    void approvalThatBooksNothingSaysWhy();
 
 private:
     // On the next modal dialog of type T: runs `edit`, then clicks `button`.
@@ -424,6 +425,36 @@ void TestFormOverviewRequests::approvalChecksFundBeforeAsking()
     tab.findChild<QPushButton *>("butAccept")->click();
     QCOMPARE(ui.texts(), QStringList{"Overenie záporného stavu fondu zlyhalo - žiadanka nebola potvrdená!"});
     QCOMPARE(ui.messages.first().title, QStringLiteral("Potvrdenie žiadanky"));
+    QCOMPARE(status(rid), QStringLiteral("N"));
+}
+
+// A request whose days became holidays after it was filed: the approval is refused for what it is,
+// not as a failed fund check.
+void TestFormOverviewRequests::approvalThatBooksNothingSaysWhy()
+{
+    QVERIFY(TestDb::exec(m_db, "INSERT IGNORE INTO funds (unit, iid, type, info, noNegative) VALUES (2, 900, 0, 1, 1)"));
+    const quint32 rid = addRequest(9);
+    QVERIFY(rid);
+    const QDate first = QDate(2026, 6, 1).addDays(7 * 9);
+    for (int d = 0; d < 3; ++d)
+        QVERIFY(TestDb::exec(m_db, QStringLiteral("INSERT INTO holidays (`date`, name, freeDay) VALUES (%1, 'Skúška', 1)")
+                                       .arg(first.addDays(d).startOfDay().toSecsSinceEpoch())));
+    auto cleanup = qScopeGuard([&] {
+        TestDb::exec(m_db, "DELETE FROM holidays WHERE name = 'Skúška'");
+        TestDb::exec(m_db, "DELETE FROM funds WHERE iid = 900");
+    });
+    RecordingUiServices ui;
+    ui.buttonAnswers << QMessageBox::Yes;
+    FormOverviewRequests tab(nullptr);
+    tab.setFilter(period());
+    select(tab, rid);
+    onNextDialog<DialogCloseRequest>([](DialogCloseRequest *) {}, "butPotvrdit");
+    tab.findChild<QPushButton *>("butAccept")->click();
+    QVERIFY(!ui.texts().isEmpty());
+    QVERIFY2(ui.texts().last().contains(
+                 QStringLiteral("Vo dňoch žiadanky nie je fond (voľný deň alebo sviatok) - potvrdenie by nič nezapísalo!")),
+             qPrintable(ui.texts().join(QLatin1Char('|'))));
+    QVERIFY(!ui.texts().join(QLatin1Char('|')).contains(QStringLiteral("Overenie záporného stavu fondu zlyhalo")));
     QCOMPARE(status(rid), QStringLiteral("N"));
 }
 

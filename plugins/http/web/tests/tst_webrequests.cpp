@@ -690,21 +690,27 @@ void TestWebRequests::decisionsHoldTheRules_data()
     QTest::addColumn<bool>("lockedDay");
     QTest::addColumn<QByteArray>("language");
     QTest::addColumn<QString>("alert");
+    QTest::addColumn<bool>("holiday");
     const QDate locked = QDate::currentDate().addDays(4);
     const QString lockedText = QStringLiteral("Deň %1 je uzamknutý, žiadanku nie je možné zmeniť!").arg(locked.toString("d. M. yyyy"));
     const QByteArray sk = "sk-SK,sk;q=0.9";
-    QTest::newRow("deny without a statement") << "N" << "D" << "" << false << sk << "Žiadanku nieje možné zamietnuť bez vyjadrenia!";
+    QTest::newRow("deny without a statement") << "N" << "D" << "" << false << sk << "Žiadanku nieje možné zamietnuť bez vyjadrenia!" << false;
     QTest::newRow("deny without a statement, English")
-        << "N" << "D" << "" << false << QByteArray("en-EN,en;q=0.9") << "It is not possible to reject the request without a statement!";
-    QTest::newRow("cancel with blanks only") << "A" << "S" << "   " << false << sk << "Žiadanku nieje možné stornovať bez vyjadrenia!";
+        << "N" << "D" << "" << false << QByteArray("en-EN,en;q=0.9") << "It is not possible to reject the request without a statement!" << false;
+    QTest::newRow("cancel with blanks only") << "A" << "S" << "   " << false << sk << "Žiadanku nieje možné stornovať bez vyjadrenia!" << false;
     QTest::newRow("statement over the column's length")
-        << "N" << "D" << QString(65536, QLatin1Char('y')) << false << sk << "Text žiadanky je príliš dlhý (najviac 65535 bajtov)!";
-    QTest::newRow("approve on a locked day") << "N" << "A" << "" << true << sk << lockedText;
-    QTest::newRow("deny an approved one on a locked day") << "A" << "D" << "nie" << true << sk << lockedText;
-    QTest::newRow("cancel an approved one on a locked day") << "A" << "S" << "nie" << true << sk << lockedText;
+        << "N" << "D" << QString(65536, QLatin1Char('y')) << false << sk << "Text žiadanky je príliš dlhý (najviac 65535 bajtov)!" << false;
+    QTest::newRow("approve on a locked day") << "N" << "A" << "" << true << sk << lockedText << false;
+    QTest::newRow("deny an approved one on a locked day") << "A" << "D" << "nie" << true << sk << lockedText << false;
+    QTest::newRow("cancel an approved one on a locked day") << "A" << "S" << "nie" << true << sk << lockedText << false;
     QTest::newRow("cancel an approved one on a locked day, German")
         << "A" << "S" << "nie" << true << QByteArray("de-DE,de;q=0.9")
-        << QStringLiteral("Der Tag %1 ist gesperrt, der Antrag kann nicht geändert werden!").arg(locked.toString("dd.MM.yyyy"));
+        << QStringLiteral("Der Tag %1 ist gesperrt, der Antrag kann nicht geändert werden!").arg(locked.toString("dd.MM.yyyy")) << false;
+    // A vacation whose day became a holiday after it was filed: refused for what it is, not as a
+    // failed fund check.
+    QTest::newRow("approve one that books nothing")
+        << "N" << "A" << "" << false << sk
+        << "Vo dňoch žiadanky nie je fond (voľný deň alebo sviatok) - potvrdenie by nič nezapísalo!" << true;
 }
 
 // A refused decision writes nothing: the request, its leave row and the day stay.
@@ -716,6 +722,11 @@ void TestWebRequests::decisionsHoldTheRules()
     QFETCH(bool, lockedDay);
     QFETCH(QByteArray, language);
     QFETCH(QString, alert);
+    QFETCH(bool, holiday);
+    if (holiday) {
+        QVERIFY(TestDb::exec(db, "INSERT INTO holidays (`date`, name, freeDay) VALUES (UNIX_TIMESTAMP(CURDATE() + INTERVAL 4 DAY), 'Skúška', 1)"));
+        QVERIFY(TestDb::exec(db, "INSERT IGNORE INTO funds (unit, iid, type, info, noNegative) VALUES (2, 3, 0, 1, 1)"));
+    }
     QVERIFY(TestDb::exec(db, "INSERT INTO requests (rid, uid, iid, type, status, aid, `from`, `to`, reason, created) "
                              "VALUES (960, 101, 3, 1, ?, IF(? = 'A', 5, NULL), UNIX_TIMESTAMP(CURDATE() + INTERVAL 4 DAY), "
                              "UNIX_TIMESTAMP(CURDATE() + INTERVAL 5 DAY) - 1, 'rules', 0)",
@@ -729,6 +740,9 @@ void TestWebRequests::decisionsHoldTheRules()
         TestDb::exec(db, "DELETE FROM atten_data WHERE uid = 101");
         TestDb::exec(db, "DELETE FROM atten WHERE uid = 101");
         TestDb::exec(db, "DELETE FROM requests WHERE rid = 960");
+        TestDb::exec(db, "DELETE FROM holidays WHERE name = 'Skúška'");
+        if (holiday)
+            TestDb::exec(db, "DELETE FROM funds WHERE iid = 3 AND unit = 2 AND noNegative = 1");
     });
     auto state = [&] {
         return QStringLiteral("%1|%2|%3|%4")
