@@ -52,7 +52,7 @@ void DialogOvertime::setValues(int saldo, int paid, int cancelled, int wta, cons
     ui->editNote->setPlainText(note);
 }
 
-void DialogOvertime::setWtaEnabled(bool enabled)
+void DialogOvertime::setAdvancedOvertime(bool enabled)
 {
     const bool on = enabled || m_value[Wta] != 0;
     ui->labelWta->setEnabled(on);

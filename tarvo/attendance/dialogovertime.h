@@ -20,7 +20,7 @@ public:
     uchar debugLevel = 0;
 
     void setValues(int saldo, int paid, int cancelled, int wta, const QString &note);
-    void setWtaEnabled(bool enabled);
+    void setAdvancedOvertime(bool enabled);
     int saldo() const { return m_value[Saldo]; }
     int paid() const { return m_value[Paid]; }
     int cancelled() const { return m_value[Cancelled]; }

@@ -1913,7 +1913,7 @@ void FormDochMesPrehlad::changeOvertime()
     auto *dialog = new DialogOvertime(this);
     dialog->debugLevel = static_cast<uchar>(qMin<int>(Tarvo::debugLevel(), 255));
     dialog->setValues(daySaldo, daySaldoP, daySaldoC, dayWta, dayOvertimeNote);
-    dialog->setWtaEnabled(wtaEnabled);
+    dialog->setAdvancedOvertime(wtaEnabled);
     if (execDialog(dialog) != QDialog::Accepted) {
         dialog->deleteLater();
         return;

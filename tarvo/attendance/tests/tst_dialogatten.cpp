@@ -550,7 +550,7 @@ private slots:
         back.on_editWTA_textEdited(QStringLiteral("00:00"));
         back.on_editWTA_editingFinished();
         QCOMPARE(back.changedMask(), 0);
-        back.setWtaEnabled(false);
+        back.setAdvancedOvertime(false);
         QVERIFY(!back.form()->editWTA->isEnabled());
     }
 
