@@ -163,7 +163,7 @@ void TarvoWindow::showSendMerkoDialog(const QString &description)
     const QPixmap picture = grab(rect());
     if (m_ini->contains(QStringLiteral("merko/host")))
         MerkoClient::setDefaultAddress(QStringLiteral("https"), m_ini->value(QStringLiteral("merko/host")).toString(),
-                                       m_ini->value(QStringLiteral("merko/port"), 80).toInt());
+                                       m_ini->value(QStringLiteral("merko/port"), 443).toInt());
     auto *manager = new MerkoManager(this);
     LogParser::setProgramFileLog(ProgramLog::fileLog());
     // The installation's online account; the token goes only into the request's header.
