@@ -1,9 +1,11 @@
 #include "holidaysrepository.h"
 
 #include "processglobals.h"
+#include "sqlretry.h"
 #include "timehelpers.h"
 
 #include <QSet>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -83,50 +85,157 @@ qint64 HolidaysRepository::useCount(int hid, QString *error) const
     return q.value(QStringLiteral("used")).toLongLong();
 }
 
-HolidaysRepository::Result HolidaysRepository::save(HolidayRecord &rec)
+namespace {
+
+// The values of a holiday the calculation reads.
+struct HolidayKey
 {
-    m_lastError.clear();
-    QSqlQuery q;
-    if (rec.hid < 0)
-        q.prepare(QStringLiteral("INSERT INTO holidays (date, name, localName, freeDay, rid) VALUES (?, ?, ?, ?, ?)"));
-    else
-        q.prepare(QStringLiteral("UPDATE holidays SET date = ?, name = ?, localName = ?, freeDay = ?, rid = ? "
-                                 "WHERE hid = ?"));
-    q.addBindValue(rec.date.toSecsSinceEpoch());
-    q.addBindValue(rec.name);
-    q.addBindValue(rec.localName.isNull() ? QString(QLatin1String("")) : rec.localName);
-    q.addBindValue(rec.freeDay ? 1 : 0);
-    q.addBindValue(rec.rid);
-    if (rec.hid >= 0)
-        q.addBindValue(rec.hid);
-    if (!q.exec()) {
-        m_lastError = q.lastError().text();
-        qCritical("DialogHoliday::on_butUlozit_clicked() -  SQL ERROR: %s", qPrintable(m_lastError));
-        if (Tarvo::debugLevel())
-            qDebug().noquote() << "SQL:" << q.lastQuery();
+    qint64 date = 0;
+    bool freeDay = true;
+    uint rid = 1;
+};
+
+bool exec(QSqlQuery &q, QSqlError *error)
+{
+    if (q.exec())
+        return true;
+    *error = q.lastError();
+    return false;
+}
+
+// The row of `hid`, locked for the rest of the transaction; false with no error when it is gone.
+bool lockRow(const QSqlDatabase &db, int hid, HolidayKey *out, QSqlError *error)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT date, freeDay, rid FROM holidays WHERE hid = ? FOR UPDATE"));
+    q.addBindValue(hid);
+    if (!exec(q, error) || !q.next())
+        return false;
+    out->date = q.value(0).toLongLong();
+    out->freeDay = q.value(1).toBool();
+    out->rid = q.value(2).toUInt();
+    return true;
+}
+
+// Moves the last calculated day back to the day before `earliest` for the people whose
+// calculation reads the holidays of the regions `rids`: everyone while regions are off (the
+// calculation then reads region 1 for all), else the people whose own or planned group lies in
+// one of them. Locked days stay as they are: the calculation skips them.
+bool markPeople(const QSqlDatabase &db, qint64 earliest, const QList<uint> &rids, QSqlError *error)
+{
+    QSqlQuery vars(db);
+    vars.prepare(QStringLiteral("SELECT value FROM vars WHERE name = ?"));
+    vars.addBindValue(QStringLiteral("enableRegions"));
+    if (!exec(vars, error))
+        return false;
+    const bool regions = vars.next() && vars.value(0).toBool();
+    const qint64 mark = tsPrevDayStart(earliest);
+    QSqlQuery q(db);
+    QString sql = QStringLiteral("UPDATE people SET lastCalc = ? WHERE lastCalc > ?");
+    QStringList marks;
+    for (int i = 0; i < rids.size(); ++i)
+        marks << QStringLiteral("?");
+    const QString in = marks.join(QLatin1Char(','));
+    if (regions)
+        sql += QStringLiteral(" AND (gid IN (SELECT g.gid FROM `groups` g WHERE g.rid IN (%1)) OR uid IN (SELECT gp.uid "
+                              "FROM groups_plan gp JOIN `groups` g ON g.gid = gp.gid WHERE g.rid IN (%1)))")
+                   .arg(in);
+    q.prepare(sql);
+    q.addBindValue(mark);
+    q.addBindValue(mark);
+    if (regions) {
+        for (int pass = 0; pass < 2; ++pass)
+            for (uint rid : rids)
+                q.addBindValue(rid);
+    }
+    if (!exec(q, error))
+        return false;
+    if (Tarvo::debugLevel())
+        qDebug().noquote() << "HolidaysRepository - people marked for recalculation from" << mark << ":"
+                           << q.numRowsAffected();
+    return true;
+}
+
+} // namespace
+
+// A failed step rolls back; a deadlock or lock wait runs the whole unit again.
+template<typename Unit>
+HolidaysRepository::Result HolidaysRepository::inTransaction(const char *who, Unit unit)
+{
+    QSqlDatabase db = QSqlDatabase::database();
+    for (int attempt = 1;; ++attempt) {
+        m_lastError.clear();
+        QSqlError error;
+        Result result = Result::Failed;
+        if (!db.transaction()) {
+            error = db.lastError();
+        } else {
+            result = unit(db, &error);
+            if (result == Result::Ok && !error.isValid() && !db.commit())
+                error = db.lastError();
+            if (result != Result::Ok || error.isValid())
+                db.rollback();
+        }
+        if (!error.isValid())
+            return result;
+        if (attempt < SqlRetry::Attempts && SqlRetry::isRetryable(error)) {
+            qWarning("%s - tried again after error %s: %s", who, qPrintable(error.nativeErrorCode()),
+                     qPrintable(error.databaseText()));
+            continue;
+        }
+        m_lastError = error.text();
+        qCritical("%s -  SQL ERROR: %s", who, qPrintable(m_lastError));
         return m_lastError.toLower().contains(QLatin1String("duplicate")) ? Result::Duplicate : Result::Failed;
     }
-    if (rec.hid < 0) {
-        rec.hid = q.lastInsertId().toInt();
-        return Result::Ok;
-    }
-    // The server counts changed rows: none is also an unchanged save. The row must still be there.
-    if (q.numRowsAffected() == 0) {
-        QSqlQuery exists;
-        exists.prepare(QStringLiteral("SELECT COUNT(*) FROM holidays WHERE hid = ?"));
-        exists.addBindValue(rec.hid);
-        if (!exists.exec() || !exists.next()) {
-            m_lastError = exists.lastError().text();
-            qCritical("DialogHoliday::on_butUlozit_clicked() -  SQL ERROR: %s", qPrintable(m_lastError));
+}
+
+HolidaysRepository::Result HolidaysRepository::save(HolidayRecord &rec)
+{
+    const char *who = "DialogHoliday::on_butUlozit_clicked()";
+    int newHid = rec.hid;
+    const Result result = inTransaction(who, [&](const QSqlDatabase &db, QSqlError *error) {
+        HolidayKey old;
+        if (rec.hid >= 0 && !lockRow(db, rec.hid, &old, error)) {
+            if (!error->isValid()) {
+                m_lastError = QStringLiteral("holiday %1 not found").arg(rec.hid);
+                qWarning("%s - %s", who, qPrintable(m_lastError));
+            }
             return Result::Failed;
         }
-        if (exists.value(0).toLongLong() == 0) {
-            m_lastError = QStringLiteral("holiday %1 not found").arg(rec.hid);
-            qWarning("DialogHoliday::on_butUlozit_clicked() - %s", qPrintable(m_lastError));
+        QSqlQuery q(db);
+        if (rec.hid < 0)
+            q.prepare(QStringLiteral("INSERT INTO holidays (date, name, localName, freeDay, rid) VALUES (?, ?, ?, ?, ?)"));
+        else
+            q.prepare(QStringLiteral("UPDATE holidays SET date = ?, name = ?, localName = ?, freeDay = ?, rid = ? "
+                                     "WHERE hid = ?"));
+        q.addBindValue(rec.date.toSecsSinceEpoch());
+        q.addBindValue(rec.name);
+        q.addBindValue(rec.localName.isNull() ? QString(QLatin1String("")) : rec.localName);
+        q.addBindValue(rec.freeDay ? 1 : 0);
+        q.addBindValue(rec.rid);
+        if (rec.hid >= 0)
+            q.addBindValue(rec.hid);
+        if (!exec(q, error)) {
+            if (Tarvo::debugLevel())
+                qDebug().noquote() << "SQL:" << q.lastQuery();
             return Result::Failed;
         }
-    }
-    return Result::Ok;
+        const qint64 date = rec.date.toSecsSinceEpoch();
+        if (rec.hid < 0) {
+            newHid = q.lastInsertId().toInt();
+            return markPeople(db, date, {rec.rid}, error) ? Result::Ok : Result::Failed;
+        }
+        // Only a change the calculation reads marks anyone: not the names.
+        if (old.date == date && old.freeDay == rec.freeDay && old.rid == rec.rid)
+            return Result::Ok;
+        QList<uint> rids{old.rid};
+        if (rec.rid != old.rid)
+            rids << rec.rid;
+        return markPeople(db, qMin(old.date, date), rids, error) ? Result::Ok : Result::Failed;
+    });
+    if (result == Result::Ok)
+        rec.hid = newHid;
+    return result;
 }
 
 HolidaysRepository::Result HolidaysRepository::remove(int hid)
@@ -139,13 +248,18 @@ HolidaysRepository::Result HolidaysRepository::remove(int hid)
         qDebug().noquote() << "DialogHoliday::on_butZmazat_clicked() - check hid dependency failed:" << error;
     if (used != 0)
         return Result::Used;
-    QSqlQuery q;
-    q.prepare(QStringLiteral("DELETE FROM holidays WHERE hid = ?"));
-    q.addBindValue(hid);
-    if (!q.exec()) {
-        m_lastError = q.lastError().text();
+    const Result result = inTransaction("DialogHoliday::on_butZmazat_clicked()", [&](const QSqlDatabase &db, QSqlError *err) {
+        HolidayKey old;
+        if (!lockRow(db, hid, &old, err))
+            return err->isValid() ? Result::Failed : Result::Ok; // already gone
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("DELETE FROM holidays WHERE hid = ?"));
+        q.addBindValue(hid);
+        if (!exec(q, err))
+            return Result::Failed;
+        return markPeople(db, old.date, {old.rid}, err) ? Result::Ok : Result::Failed;
+    });
+    if (result == Result::Failed)
         qWarning("DialogHoliday::on_butZmazat_clicked() :: error DELETE FROM holidays");
-        return Result::Failed;
-    }
-    return Result::Ok;
+    return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QSqlError>
 #include <QSqlQueryModel>
 #include <QString>
 
@@ -41,12 +42,17 @@ public:
     bool load(int hid, HolidayRecord *out) const;
     // Day records (`atten`) that point to the holiday; -1 on an error (its text in `error`).
     qint64 useCount(int hid, QString *error = nullptr) const;
-    // A new holiday (hid < 0) takes its id from the database and gets it back in `rec.hid`.
+    // A new holiday (hid < 0) takes its id from the database and gets it back in `rec.hid`. A new
+    // holiday, or a change of date, free day or region, marks the people it applies to for
+    // recalculation in the same transaction (a deleted one too).
     Result save(HolidayRecord &rec);
     // Refused (Used) while a day record points to the holiday or the count cannot be read.
     Result remove(int hid);
     QString lastError() const { return m_lastError; }
 
 private:
+    template<typename Unit>
+    Result inTransaction(const char *who, Unit unit);
+
     QString m_lastError;
 };

@@ -1,3 +1,4 @@
+#include "holidaysrepository.h"
 #include "intersrepository.h"
 #include "readpprepo.h"
 #include "schemasetup.h"
@@ -6,6 +7,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -69,6 +72,7 @@ private slots:
     void ruleWindows_data();
     void ruleWindows();
     void ruleRoundTripAndResults();
+    void holidayChangesMarkTheirPeople();
 
 private:
     QStringList m_factory;
@@ -344,4 +348,103 @@ void TestCodebookRepos::ruleRoundTripAndResults()
 }
 
 QTEST_GUILESS_MAIN(TestCodebookRepos)
+namespace {
+
+qint64 day(int y, int m, int d)
+{
+    return QDate(y, m, d).startOfDay().toSecsSinceEpoch();
+}
+
+// The last calculated day of people 1-4, as dates.
+QStringList lastCalcs()
+{
+    QStringList out;
+    QSqlQuery q(QStringLiteral("SELECT lastCalc FROM people WHERE uid BETWEEN 1 AND 4 ORDER BY uid"));
+    while (q.next())
+        out << QDateTime::fromSecsSinceEpoch(q.value(0).toLongLong()).date().toString(Qt::ISODate);
+    return out;
+}
+
+void calculateAllTo(int y, int m, int d)
+{
+    QVERIFY(exec(QStringLiteral("UPDATE people SET lastCalc = ? WHERE uid BETWEEN 1 AND 3"), {day(y, m, d)}));
+}
+
+} // namespace
+
+// Region 2 is the east: person 1 in a western group, 2 in an eastern one, 3 western but planned
+// into the east, 4 calculated only to early January. Every write the calculation reads moves the
+// last calculated day back to the day before the earliest date touched, for the holiday's people.
+void TestCodebookRepos::holidayChangesMarkTheirPeople()
+{
+    for (const char *t : {"atten", "holidays", "groups_plan"})
+        QVERIFY(exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t))));
+    QVERIFY(exec(QStringLiteral("DELETE FROM people WHERE uid BETWEEN 1 AND 4")));
+    QVERIFY(exec(QStringLiteral("DELETE FROM `groups` WHERE gid IN (71, 72)")));
+    QVERIFY(exec(QStringLiteral("DELETE FROM vars WHERE name = 'enableRegions'")));
+    QVERIFY(exec(QStringLiteral("INSERT IGNORE INTO regions (rid, name) VALUES (2, 'Východ')")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO `groups` (gid, name, flexi, rid) VALUES (71, 'Západ', 0, 1), (72, 'Východ', 0, 2)")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO people (uid, pid, status, gid) VALUES (1, 1, 1, 71), (2, 2, 1, 72), "
+                                "(3, 3, 1, 71), (4, 4, 1, 72)")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO groups_plan (gid, uid, since) VALUES (72, 3, 202503)")));
+    QVERIFY(exec(QStringLiteral("UPDATE people SET lastCalc = ? WHERE uid = 4"), {day(2025, 1, 10)}));
+    const QString all = QStringLiteral("2025-12-31");
+    const QString early = QStringLiteral("2025-01-10");
+
+    // Regions off: the calculation reads region 1 for everyone.
+    calculateAllTo(2025, 12, 31);
+    HolidaysRepository repo;
+    HolidayRecord rec;
+    rec.date = QDate(2025, 5, 8).startOfDay();
+    rec.name = QStringLiteral("Deň víťazstva");
+    QCOMPARE(repo.save(rec), HolidaysRepository::Result::Ok);
+    QVERIFY(rec.hid > 0);
+    QCOMPARE(lastCalcs(), QStringList({"2025-05-07", "2025-05-07", "2025-05-07", early}));
+
+    QVERIFY(exec(QStringLiteral("INSERT INTO vars (name, value) VALUES ('enableRegions', '1')")));
+    struct Step
+    {
+        const char *what;
+        std::function<HolidaysRepository::Result()> write;
+        QStringList expected;
+    };
+    const QList<Step> steps = {
+        {"moved into the east: both regions from the old date",
+         [&] { rec.rid = 2; rec.date = QDate(2025, 6, 10).startOfDay(); return repo.save(rec); },
+         {"2025-05-07", "2025-05-07", "2025-05-07", early}},
+        {"renamed: nothing the calculation reads", [&] { rec.name = QStringLiteral("Iný názov"); return repo.save(rec); },
+         {all, all, all, early}},
+        {"moved earlier: the east from the new date",
+         [&] { rec.date = QDate(2025, 4, 1).startOfDay(); return repo.save(rec); },
+         {all, "2025-03-31", "2025-03-31", early}},
+        {"no longer a free day", [&] { rec.freeDay = false; return repo.save(rec); },
+         {all, "2025-03-31", "2025-03-31", early}},
+        {"deleted", [&] { return repo.remove(rec.hid); }, {all, "2025-03-31", "2025-03-31", early}},
+        {"a new one in the east", [&] {
+             HolidayRecord east;
+             east.date = QDate(2025, 11, 2).startOfDay();
+             east.name = QStringLiteral("Miestny");
+             east.rid = 2;
+             return repo.save(east);
+         },
+         {all, "2025-11-01", "2025-11-01", early}},
+    };
+    for (const Step &s : steps) {
+        calculateAllTo(2025, 12, 31);
+        QCOMPARE(s.write(), HolidaysRepository::Result::Ok);
+        QVERIFY2(lastCalcs() == s.expected, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(s.what),
+                                                                                       lastCalcs().join(QLatin1Char(' ')))));
+    }
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM holidays WHERE hid = ?"), {rec.hid}), 0);
+
+    // A refused write moves no one: a second holiday on a taken day of the region.
+    calculateAllTo(2025, 12, 31);
+    HolidayRecord taken;
+    taken.date = QDate(2025, 11, 2).startOfDay();
+    taken.name = QStringLiteral("Druhý");
+    taken.rid = 2;
+    QCOMPARE(repo.save(taken), HolidaysRepository::Result::Duplicate);
+    QCOMPARE(lastCalcs(), QStringList({all, all, all, early}));
+}
+
 #include "tst_codebookrepos.moc"

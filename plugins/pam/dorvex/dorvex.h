@@ -38,4 +38,5 @@ protected:
     int idColumn() const override { return 3; }
     // With nothing written the texts say why, without the dropped people.
     bool namesDroppedWithoutFile() const override { return false; }
+    bool writesFileWithoutLines() const override { return true; }
 };

@@ -208,11 +208,26 @@ QString PamInlineExport::dayText(int dom, const QString &format) const
     return day.isValid() ? day.toString(format) : QString();
 }
 
+bool PamInlineExport::saveFile(const QString &path, const QByteArray &content, QVariantHash &out)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
+        qCritical().noquote() << "Vystupny subor sa nepodarilo otvorit!" << file.fileName() << file.errorString();
+        file.cancelWriting();
+        out.insert(QStringLiteral("errorString"), openFailedText());
+        return false;
+    }
+    return true;
+}
+
 int PamInlineExport::createFiles(const QVariantHash &in, QVariantHash &out)
 {
     const QString name = outputFileName(in);
-    // Nobody left: nothing to write, the previous file stays.
+    const QString path = PamOutputFile::filePath(in.value(QStringLiteral("exportPath")).toString(), name);
+    // Nobody left: the previous file stays, unless the format empties it.
     if (selectedUids.isEmpty()) {
+        if (writesFileWithoutLines() && !saveFile(path, QByteArray(), out))
+            return -1;
         out.insert(QStringLiteral("doneString"), emptyListText() + (namesDroppedWithoutFile() ? droppedText() : QString()));
         return 0;
     }
@@ -231,16 +246,17 @@ int PamInlineExport::createFiles(const QVariantHash &in, QVariantHash &out)
     for (const QString &n : notes)
         done += QStringLiteral("\n") + n;
     if (count <= 0) {
+        if (writesFileWithoutLines()) {
+            if (!saveFile(path, content, out))
+                return -1;
+            out.insert(QStringLiteral("peopleCount"), int(selectedUids.size()));
+            out.insert(QStringLiteral("fileName"), name);
+        }
         out.insert(QStringLiteral("doneString"), namesDroppedWithoutFile() ? noDataText() + done : noDataText());
         return 0;
     }
-    QSaveFile file(PamOutputFile::filePath(in.value(QStringLiteral("exportPath")).toString(), name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-        qCritical().noquote() << "Vystupny subor sa nepodarilo otvorit!" << file.fileName() << file.errorString();
-        file.cancelWriting();
-        out.insert(QStringLiteral("errorString"), openFailedText());
+    if (!saveFile(path, content, out))
         return -1;
-    }
     out.insert(QStringLiteral("doneString"), done);
     out.insert(QStringLiteral("peopleCount"), int(selectedUids.size()));
     out.insert(QStringLiteral("fileName"), name);

@@ -67,6 +67,11 @@ protected:
     int createFiles(const QVariantHash &in, QVariantHash &out) override;
     // Whether a run that writes nothing still names the people it dropped.
     virtual bool namesDroppedWithoutFile() const { return true; }
+    // Whether a run with nobody to export or no line still writes its file (empty, or its header
+    // alone for no line), so that an older file of the same name does not pass for this run's.
+    virtual bool writesFileWithoutLines() const { return false; }
+    // Writes `content` whole in place of the file at `path`; false with "errorString" set.
+    static bool saveFile(const QString &path, const QByteArray &content, QVariantHash &out);
     // The writer's name in its log lines ("runExport()").
     virtual QString writerName() const { return QStringLiteral("runExport()"); }
 };

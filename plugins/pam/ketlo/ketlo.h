@@ -29,4 +29,5 @@ protected:
     QString lineOf(const QSqlQuery &row) const override;
     // With nothing written the texts say why, without the dropped people.
     bool namesDroppedWithoutFile() const override { return false; }
+    bool writesFileWithoutLines() const override { return true; }
 };

@@ -117,11 +117,6 @@ void Ulvet::applySettings(const QMap<QString, QVariant> &stored)
 int Ulvet::createFiles(const QVariantHash &in, QVariantHash &out)
 {
     const QString name = outputFileName(in);
-    if (selectedUids.isEmpty()) {
-        out.insert(QStringLiteral("doneString"), emptyListText());
-        return 0;
-    }
-
     std::unique_ptr<sheets::Book, BookDeleter> book(m_xlsx ? sheets::xlCreateXMLBookA() : sheets::xlCreateBookA());
     book->setRgbMode(true);
     if (book->setLocale(QStringLiteral("UTF-8")))
@@ -166,6 +161,19 @@ int Ulvet::createFiles(const QVariantHash &in, QVariantHash &out)
     for (int d = 1; d <= days; ++d)
         sheet->writeStr(0, d + 3, QStringLiteral("%1.").arg(d), header);
     const auto dayFormat = [&](int d) { return QDate(exportDate.year(), exportDate.month(), d).dayOfWeek() > 5 ? weekend : plain; };
+    const QString path = PamOutputFile::filePath(in.value(QStringLiteral("exportPath")).toString(), name);
+    const auto save = [&]() {
+        if (book->save(path))
+            return true;
+        qCritical().noquote() << "Vystupny subor sa nepodarilo otvorit!" << path << book->errorMessage();
+        out.insert(QStringLiteral("errorString"), openFailedText());
+        return false;
+    };
+    // Nobody to export, or nothing to show: the header alone replaces an older workbook.
+    if (selectedUids.isEmpty()) {
+        out.insert(QStringLiteral("doneString"), emptyListText());
+        return save() ? 0 : -1;
+    }
 
     QSqlQuery ids(ldb);
     if (!ids.exec(QStringLiteral("SELECT item2 FROM export GROUP BY item2 ORDER BY MIN(item1), item2"))) {
@@ -207,14 +215,12 @@ int Ulvet::createFiles(const QVariantHash &in, QVariantHash &out)
     const QString done = droppedText();
     if (count <= 0) {
         out.insert(QStringLiteral("doneString"), noDataText());
-        return 0;
+        out.insert(QStringLiteral("peopleCount"), rows);
+        out.insert(QStringLiteral("fileName"), name);
+        return save() ? 0 : -1;
     }
-    const QString path = PamOutputFile::filePath(in.value(QStringLiteral("exportPath")).toString(), name);
-    if (!book->save(path)) {
-        qCritical().noquote() << "Vystupny subor sa nepodarilo otvorit!" << path << book->errorMessage();
-        out.insert(QStringLiteral("errorString"), openFailedText());
+    if (!save())
         return -1;
-    }
     out.insert(QStringLiteral("doneString"), done);
     out.insert(QStringLiteral("peopleCount"), rows);
     out.insert(QStringLiteral("fileName"), name);

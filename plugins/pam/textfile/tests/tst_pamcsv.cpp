@@ -211,9 +211,12 @@ void TstPamCsv::outcomes_data()
         const QByteArray p(plugin);
         QTest::newRow(p + " unwritable folder") << plugin << "unwritable" << -1 << openFailed << "" << true;
         QTest::newRow(p + " cancel after two people") << plugin << "cancel" << 0 << "" << cancelled << true;
-        QTest::newRow(p + " all people skipped") << plugin << "skipped" << 0 << "" << empty << true;
+        QTest::newRow(p + " all people skipped") << plugin << "skipped" << 0 << "" << empty << false;
         QTest::newRow(p + " failed people check") << plugin << "check" << -1 << check << "" << true;
     }
+    // No code configured: nothing to export for anybody (Dorvex still writes everybody's line).
+    for (const char *plugin : {"Ketlo", "Reroz", "Ulvet"})
+        QTest::newRow(QByteArray(plugin) + " no data") << plugin << "nodata" << 0 << "" << "neexistujú žiadne data" << false;
     QTest::newRow("Ketlo semicolon in a name") << "Ketlo" << "name" << -1 << "'Šťastný; st. Ľubomír'" << "" << true;
     QTest::newRow("Dorvex semicolon in a name") << "Dorvex" << "name" << -1 << "'Šťastný; st. Ľubomír'" << "" << true;
     QTest::newRow("Reroz comma in a code") << "Reroz" << "code" << -1 << "'3,80'" << "" << true;
@@ -245,6 +248,9 @@ void TstPamCsv::outcomes()
         setup.cancelAtSecondStep();
     } else if (kind == QLatin1String("skipped")) {
         in.insert(QStringLiteral("selPeople"), QStringLiteral("4,5"));
+    } else if (kind == QLatin1String("nodata")) {
+        in.insert(QStringLiteral("items"), QVariantList());
+        inters.clear();
     } else if (kind == QLatin1String("check")) {
         exec(m_db, "RENAME TABLE atten_month TO atten_month_away");
         setup.undoWith("RENAME TABLE atten_month_away TO atten_month");
@@ -285,6 +291,31 @@ void TstPamCsv::outcomes()
     if (oldKept) {
         QCOMPARE(readAll(path), old);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{fileOf(plugin)});
+        return;
+    }
+    if (kind == QLatin1String("skipped") || kind == QLatin1String("nodata")) {
+        // The older file is replaced: an empty file, the workbook with its header row alone.
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{fileOf(plugin)});
+        if (plugin == QLatin1String("Ulvet")) {
+            const QStringList cells = pythonRead(QStringLiteral("readbook.py"), {path});
+            QCOMPARE(cells.value(0), QStringLiteral("Tarvo export"));
+            QCOMPARE(cells.size(), 1 + 4 + 31);
+            QCOMPARE(cells.value(1), QStringLiteral("0,0,Stredisko,F0F0F0"));
+            QCOMPARE(cells.last(), QStringLiteral("0,34,31.,F0F0F0"));
+        } else {
+            QCOMPARE(readAll(path), QByteArray());
+        }
+        // Nobody to export sets neither count nor name; no data sets both.
+        const bool noData = kind == QLatin1String("nodata");
+        QCOMPARE(out.contains(QStringLiteral("fileName")), noData);
+        QCOMPARE(out.contains(QStringLiteral("peopleCount")), noData);
+        if (noData) {
+            QCOMPARE(out.value(QStringLiteral("fileName")).toString(), fileOf(plugin));
+            QCOMPARE(out.value(QStringLiteral("peopleCount")).toInt(), plugin == QLatin1String("Ulvet") ? 0 : 3);
+            QCOMPARE(out.value(QStringLiteral("doneString")).toString(),
+                     QStringLiteral("Export neprebehol, pretože neexistujú žiadne data pre export! \nPrekontrolujte prosím "
+                                    "nastavenia a spustite export znovu."));
+        }
         return;
     }
     if (kind == QLatin1String("twocodes")) {
