@@ -97,6 +97,13 @@ int TestVirtoCycle::dueMessages() const
 
 void TestVirtoCycle::cycleWritesHeartbeatAndDailyMaintenanceOnce()
 {
+    // The day must not change under the cycles below: a run begun in a day's last minutes
+    // starts after midnight's minute.
+    const auto nearMidnight = [] {
+        const QTime now = QTime::currentTime();
+        return now >= QTime(23, 59) || now < QTime(0, 1);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!nearMidnight(), 150000);
     QSqlQuery(db).exec(QStringLiteral("DELETE FROM vars WHERE name IN ('VIRTO.alive', 'maintenance.last')"));
     // Midnight: today's time has always passed, whatever the hour the test runs at.
     writeIni("[global]\ndebugLevel=1\n[HTTP]\nsslProxy=false\n[Virto]\nmaintenanceTime=0\n");

@@ -361,6 +361,10 @@ void TestVirtoGateway::comesBackAfterACrash()
     for (const qint64 p : gateway) {
         QSet<QString> shared = openFiles(p) & own;
         shared.remove(QStringLiteral("/dev/null"));
+        // The date runs' clock library keeps a shared-memory file open in every process.
+        for (const QString &f : QSet<QString>(shared))
+            if (f.startsWith(QLatin1String("/dev/shm/faketime_shm_")))
+                shared.remove(f);
         QVERIFY2(shared.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(p).arg(QStringList(shared.values()).join(QLatin1Char(' ')))));
         for (const quint64 inode : Descriptors::openSockets(p))
             QVERIFY(!sockets.contains(inode));

@@ -389,9 +389,12 @@ void TestWebBodyBudget::tricklingMixLeavesLoginsServed()
     qInfo("attack: %.2f MiB/s over %.1f s; normal client: %d of %d rounds refused; large bodies answered: %s",
           rate, double(clock.elapsed()) / 1000.0, int(failures.size()), rounds, qPrintable(answers.join(QStringLiteral(", "))));
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
-    // The large bodies gave way (503), none was let through.
+    // The large bodies gave way (503), none was let through: on a loaded machine a trickle that
+    // stalled past its grace is timed out (408), also a refusal.
     QVERIFY(largeAnswers.value("HTTP/1.1 503 Service Unavailable") > 0);
-    QCOMPARE(largeAnswers.size(), 1);
+    for (auto it = largeAnswers.cbegin(); it != largeAnswers.cend(); ++it)
+        QVERIFY2(it.key() == "HTTP/1.1 503 Service Unavailable" || it.key() == "HTTP/1.1 408 Request Timeout",
+                 it.key().constData());
     for (const auto *group : {&large, &small})
         for (const auto &a : *group)
             a->socket->abort();
