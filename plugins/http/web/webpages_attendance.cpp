@@ -254,7 +254,7 @@ QString WebWorker::htmlOverviewPage(bool card)
         {t("Saldo"), QStringLiteral("class=\"alCenter\"")}, {t("Prerušenia"), QStringLiteral("class=\"alLeft\"")}};
     for (const auto &h : heads)
         table += QStringLiteral("<th %1>%2</th>").arg(h.second, h.first);
-    table += QStringLiteral("<th class=\"no-js\"></th></tr></thead>\n<tbody>\n");
+    table += QStringLiteral("</tr></thead>\n<tbody>\n");
 
     AttendanceSqlModel model;
     data.dayModel = &model;
