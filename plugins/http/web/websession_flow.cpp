@@ -71,7 +71,7 @@ QByteArray WebWorker::handleLogin()
         QString token;
         do
             token = QString::fromLatin1(generateToken(record.id));
-        while (!SessionStore::instance().add(token, record));
+        while (!SessionStore::instance().add(token, record, now));
         if (debugLevel > 1)
             qDebug("token: <%d hexadecimal digits>", int(token.size()));
         addCookie(QStringLiteral("token"), token);

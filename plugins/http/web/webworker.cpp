@@ -831,13 +831,13 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
     currentPath = parts.join(QLatin1Char('/'));
     tenantToken = pathTenant;
 
-    // The session of the cookie; in hosted operation its tenant must be the path's.
+    // The session of the cookie; in hosted operation its tenant must be the path's. Its idle
+    // limit of this request is checked once this request's tenant settings are read.
     const QString cookieToken = cookies.value(QStringLiteral("token"));
     if (!cookieToken.isEmpty()) {
-        const qint64 idle = qint64(qMax(1, settingsIdleMinutes)) * 60;
         SessionRecord found;
         staleToken = true;
-        if (SessionStore::instance().find(cookieToken, idle, &found)) {
+        if (SessionStore::instance().peek(cookieToken, &found, nowSecs())) {
             staleToken = false;
             if (pathTenant.isEmpty() && !found.tenantToken.isEmpty() && singleDatabase == false)
                 tenantToken = found.tenantToken;
@@ -875,6 +875,16 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
     if (singleDatabase || !tenantToken.isEmpty())
         dbSetTerminal();
     settingsIdleMinutes = settings->variableGet(QStringLiteral("webSessionIdleMinutes"), 60).toInt();
+    if (!sessionToken.isEmpty()) {
+        SessionRecord fresh;
+        if (SessionStore::instance().find(sessionToken, qint64(qMax(1, settingsIdleMinutes)) * 60, &fresh, nowSecs())) {
+            session = fresh;
+        } else {
+            session = SessionRecord();
+            sessionToken.clear();
+            staleToken = true;
+        }
+    }
 
     if (!body.isEmpty() && Web::isFormContentType(reqHeaders.value(QStringLiteral("content-type"))))
         post = Web::parseForm(body);

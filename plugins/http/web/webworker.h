@@ -197,7 +197,8 @@ protected:
     bool dbLoadTerminalID();
     bool dbCheckPerson(uint uid);
     bool dbCheckInter(uint iid);
-    qint64 nowSecs() const;
+    // Unix seconds; the clock of sessions, limits and stamps.
+    virtual qint64 nowSecs() const;
 
     // --- login, sessions, administrator (websession_flow.cpp) --------------------------------
     QByteArray handleLogin();
