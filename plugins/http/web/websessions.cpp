@@ -252,10 +252,10 @@ void LoginLimiter::end(const QString &tenantToken, const QString &login, qint64 
         if (it != failures.end()) {
             if (it->running > 0)
                 --it->running;
+            // A success leaves the failures to expire by the window: the owner's login does
+            // not wipe what someone else tried.
             if (failure)
                 recordFailure(*it, now);
-            else
-                it->times.clear();
             if (it->times.isEmpty() && it->running == 0)
                 failures.erase(it);
         } else if (failure) {
