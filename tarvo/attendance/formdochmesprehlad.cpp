@@ -256,6 +256,8 @@ void FormDochMesPrehlad::init()
         return;
     initDone = true;
     const bool trace = Tarvo::debugLevel() > 1;
+    // The constructor's wait cursor and layout are shown first.
+    QCoreApplication::processEvents();
 
     createDayTableModels();
     if (trace)
@@ -289,6 +291,7 @@ void FormDochMesPrehlad::init()
         qDebug("FDMP-init: after interSumModel");
 
     selectFilterMonth();
+    QCoreApplication::processEvents();
     buildPopupMenu();
     if (trace)
         qDebug("FDMP-init: after popupMenu");
@@ -336,6 +339,7 @@ void FormDochMesPrehlad::readViewSettings(qint8 *plusMonths, bool *hidePseudoInt
     acardViewWta = vars.value(QStringLiteral("acardViewWta"), false).toBool();
     showReadiness = vars.value(QStringLiteral("GUI.showReadiness"), false).toBool();
     *hidePseudoInters = vars.value(QStringLiteral("hidePseudoInters"), false).toBool();
+    // A missing key reads as on, as the settings page shows it on a first start.
     exportUseXLSX = vars.value(QStringLiteral("exportUseXLSX"), true).toBool();
     attenCardBranch = vars.value(QStringLiteral("attenCardBranch"), false).toBool();
     ui->tableReadiness->setVisible(showReadiness);

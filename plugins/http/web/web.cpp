@@ -43,7 +43,7 @@ HttpPluginWorker *WEB::getNewWorker(QObject *parent)
 {
     // A worker's rows are announced through the plug-in, as those of its own worker are.
     auto *w = new WebWorker(parent);
-    w->cloudWord = cloudWord;
+    w->cloudPrefix = cloudWord;
     connect(w, &WebWorker::recordCreated, this, &WEB::recordCreated);
     return w;
 }
@@ -52,7 +52,7 @@ HttpPluginWorker *WEB::getWorker()
 {
     if (!worker) {
         worker = new WebWorker(this);
-        worker->cloudWord = cloudWord;
+        worker->cloudPrefix = cloudWord;
         connect(worker, &WebWorker::recordCreated, this, &WEB::recordCreated);
     }
     return worker;

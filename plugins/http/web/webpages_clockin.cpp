@@ -76,6 +76,8 @@ void WebWorker::routeClockIn()
             redirectTo = QStringLiteral("/tarvo/attendance/write/check/%1").arg(id);
             return;
         }
+        // Only a stored passage uses one of the day's writes.
+        WriteBudget::instance().giveBack(tenantToken, personUid, WriteBudget::Passage);
         addAlert(t("Prístup sa nepodarilo zapísať!"), QStringLiteral("error"));
         tplValues.insert(QStringLiteral("page-description"), t("Zapíšte prístup"));
         tplValues.insert(QStringLiteral("body"), htmlEntrance(iid));

@@ -544,7 +544,7 @@ QString WebWorker::htmlEntranceForm(uint entId, const QVariantMap &posted)
     }
     QString out = QStringLiteral("<div class=\"col-md-4 col-sm-6 col-xs-12 col-form\">\n<h2 class=\"title-style-2\">%1<span class=\"title-under\"></span></h2>\n"
                                  "<form name=\"entrance\" id=\"entranceForm\" method=\"post\" action=\"%2/%3\">\n")
-                      .arg(entId ? t("Upraviť prístup") : t("Pridať prístup"), pathPrefix, Web::esc(currentPath));
+                      .arg(entId ? t("Upraviť prístup") : t("Pridať prístup"), pathPrefix, Web::esc(path));
     out += labelled(t("Prerušenie"), htmlInterSelect(iid, false, false, nullptr, QString(), 0));
     out += labelled(t("Typ"), htmlEntranceTypeSelect(type));
     out += QStringLiteral("<div class=\"row\"><div class=\"col-sm-4 form-group\"><label>%1:</label></div><div class=\"col-sm-4 form-group\">"
@@ -577,7 +577,7 @@ QString WebWorker::htmlDeleteForm(bool entrance, uint id)
     }
     QString out = QStringLiteral("<div class=\"col-md-6 col-xs-12 col-form\">\n<h2 class=\"title-style-2\">%1<span class=\"title-under\"></span></h2>\n"
                                  "<form name=\"deleteEntrance\" id=\"deleteForm\" method=\"post\" action=\"%2/%3\">\n")
-                      .arg(entrance ? t("Zmazať prístup?") : t("Zmazať prerušenie?"), pathPrefix, Web::esc(currentPath));
+                      .arg(entrance ? t("Zmazať prístup?") : t("Zmazať prerušenie?"), pathPrefix, Web::esc(path));
     out += QStringLiteral("<div class=\"row\"><div class=\"col-md-12 form-group\"><label>%1</label></div></div>\n")
                .arg((entrance ? t("Naozaj si prajete odstrániť prístup '%1' ?") : t("Naozaj si prajete odstrániť prerušenie '%1' ?")).arg(Web::esc(text)));
     out += QStringLiteral("<input type=\"hidden\" name=\"formName\" value=\"%1\"><input type=\"hidden\" name=\"url\" value=\"%2\">"
@@ -629,7 +629,7 @@ QString WebWorker::htmlInterForm(uint adrId, const QVariantMap &posted, bool all
     const QString heading = adrId ? t("Upraviť prerušenie") : allDay ? t("Pridať celodenné prerušenie") : t("Pridať prerušenie");
     QString out = QStringLiteral("<div class=\"col-md-6 col-sm-8 col-xs-12 col-form\">\n<h2 class=\"title-style-2\">%1<span class=\"title-under\"></span></h2>\n"
                                  "<form name=\"inter\" id=\"interForm\" method=\"post\" action=\"%2/%3\">\n")
-                      .arg(heading, pathPrefix, Web::esc(currentPath));
+                      .arg(heading, pathPrefix, Web::esc(path));
     out += labelled(t("Prerušenie"), htmlInterSelect(iid, false, false, nullptr, QString(), personUid));
     if (!adrId && !allDay) {
         out += QStringLiteral("<div class=\"row\"><div class=\"col-sm-4 form-group\"><label>%1:</label></div>"

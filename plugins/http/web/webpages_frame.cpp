@@ -59,7 +59,7 @@ void WebWorker::routePage()
                                     : code == QLatin1String("ended") ? QStringLiteral("warning") : QStringLiteral("info"));
         QString returnPath;
         if (!(twoSegments && (page == QLatin1String("login") || page == QLatin1String("logout"))) && !parts.isEmpty())
-            returnPath = QLatin1Char('/') + currentPath;
+            returnPath = QLatin1Char('/') + path;
         if (twoSegments && page == QLatin1String("login"))
             returnPath = QUrlQuery(requestUrl).queryItemValue(QStringLiteral("r"), QUrl::FullyDecoded);
         tplValues.insert(QStringLiteral("title"), t("prihlásenie"));
@@ -109,7 +109,7 @@ void WebWorker::routePage()
         const QString url = Web::localPath(post.value(QStringLiteral("url")), QString());
         if (done && !url.isEmpty()) {
             splitUrlPath(url, parts);
-            currentPath = parts.join(QLatin1Char('/'));
+            path = parts.join(QLatin1Char('/'));
         }
     }
 
@@ -127,7 +127,7 @@ void WebWorker::routePage()
         return;
     }
     if (parts.size() == 1) {
-        addAlert(t("Požadovaná stránka '%1' nebola nájdená!").arg(Web::esc(QLatin1Char('/') + currentPath)), QStringLiteral("error"));
+        addAlert(t("Požadovaná stránka '%1' nebola nájdená!").arg(Web::esc(QLatin1Char('/') + path)), QStringLiteral("error"));
         statusCode = 404;
         routeHomePage();
         return;
@@ -148,7 +148,7 @@ void WebWorker::routePage()
     if (shownTwo && (shown == QLatin1String("login") || shown == QLatin1String("logout")))
         return;
     // Any other page is not found: said so in its status too.
-    addAlert(t("Požadovaná stránka '%1' nebola nájdená!").arg(Web::esc(QLatin1Char('/') + currentPath)), QStringLiteral("error"));
+    addAlert(t("Požadovaná stránka '%1' nebola nájdená!").arg(Web::esc(QLatin1Char('/') + path)), QStringLiteral("error"));
     statusCode = 404;
     tplValues.insert(QStringLiteral("title"), t("Stránka neexistuje!"));
     tplValues.insert(QStringLiteral("body"), htmlErrorBox(404));
@@ -277,7 +277,7 @@ QString WebWorker::htmlUserButtons() const
                           "<a class=\"btn btn-info\" href=\"%1/tarvo/password\">%2</a>"
                           "<a class=\"btn btn-default\" href=\"%1/tarvo/options?redir=%3\" title=\"%4\"><i class=\"fa fa-cog\"></i></a>"
                           "<a class=\"btn btn-default\" id=\"logoutLink\" href=\"%1/tarvo/logout?%5\">%6</a></div>")
-        .arg(pathPrefix, t("Zmeniť heslo"), Web::esc(QString::fromLatin1(QUrl::toPercentEncoding(QLatin1Char('/') + currentPath, "/"))),
+        .arg(pathPrefix, t("Zmeniť heslo"), Web::esc(QString::fromLatin1(QUrl::toPercentEncoding(QLatin1Char('/') + path, "/"))),
              t("Nastavenia"), csrfQuery(), t("Odhlásiť"));
 }
 

@@ -155,7 +155,7 @@ QString WebWorker::htmlPlanEditForm() const
                           "    <input type=\"hidden\" name=\"shift\" value=\"\">\n"
                           "    <input type=\"hidden\" name=\"gid\" value=\"%8\">\n"
                           "</form>\n")
-        .arg(pathPrefix, Web::esc(currentPath))
+        .arg(pathPrefix, Web::esc(path))
         .arg(groupId);
 }
 
@@ -175,7 +175,7 @@ QString WebWorker::htmlPlanEntranceModal(const QString &shiftOptions)
     const QString title = t("Naplánovať prerušenie");
     QString body = QStringLiteral("<h3 class=\"title-style-1 text-center\">%1<span class=\"title-under\"></span>  </h3>\n").arg(title);
     body += QStringLiteral("<form id=\"planEntranceForm\" name=\"planEntrance\" method=\"post\" action=\"%1/%2\">\n")
-                .arg(pathPrefix, Web::esc(currentPath));
+                .arg(pathPrefix, Web::esc(path));
     body += QStringLiteral("<div class=\"row\"><div class=\"col-sm-4 form-group\"><label>%1:</label></div><div class=\"col-sm-8 form-group\">%2</div></div>\n")
                 .arg(t("Prerušenie"), htmlInterSelect(0, false, false, nullptr, QString(), 0));
     body += QStringLiteral("<div class=\"row\"><div class=\"col-sm-4 form-group\"><label>%1:</label></div><div class=\"col-sm-8 form-group\">"

@@ -712,7 +712,7 @@ void WebWorker::routeRequests()
                 url = url.mid(pathPrefix.size());
             url = Web::localPath(url, QStringLiteral("/tarvo/requests"));
             splitUrlPath(url.section(QLatin1Char('?'), 0, 0), parts);
-            currentPath = parts.join(QLatin1Char('/'));
+            path = parts.join(QLatin1Char('/'));
             post.clear();
         }
     }
@@ -1012,7 +1012,7 @@ QString WebWorker::htmlRequestForm(const QString &ridText, const QString &action
                               "<input type=\"hidden\" name=\"aid\" value=\"%5\">\n"
                               "<input type=\"hidden\" name=\"status\" value=\"%6\">\n"
                               "<input type=\"hidden\" name=\"type\" id=\"formDataType\" value=\"0\">\n")
-                   .arg(pathPrefix, Web::esc(currentPath),
+                   .arg(pathPrefix, Web::esc(path),
                         Web::esc(pathPrefix + QStringLiteral("/tarvo/requests/") + (edit ? ridText : QString())))
                    .arg(rid).arg(aid).arg(Web::esc(status));
     }
@@ -1181,7 +1181,7 @@ QString WebWorker::htmlRequestStatementForm(uint rid, const QString &letter)
                                  "<input type=\"hidden\" name=\"url\" value=\"%4\">\n"
                                  "<input type=\"hidden\" name=\"rid\" value=\"%5\">\n"
                                  "<input type=\"hidden\" name=\"status\" value=\"%6\">\n")
-                      .arg(t("%1 žiadanku").arg(verb), pathPrefix, Web::esc(currentPath),
+                      .arg(t("%1 žiadanku").arg(verb), pathPrefix, Web::esc(path),
                            Web::esc(pathPrefix + QStringLiteral("/tarvo/requests/") + QString::number(rid)))
                       .arg(rid).arg(letter);
     if (session.isAdmin)

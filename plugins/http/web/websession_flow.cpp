@@ -56,10 +56,15 @@ QByteArray WebWorker::handleLogin()
         // Administrators always need a password.
         found = dbAdminLogin(loginText, password, &record);
     }
-    // The end is the last day of the employment: over from the midnight after it.
+    // The end is the last day of the employment: over from the midnight after it. The right
+    // password of an ended employee is no failure: refused with its reason, not counted.
     if (found && !record.isAdmin && record.employmentEnd != 0 && now >= tsNextDayStart(record.employmentEnd)) {
+        attempt.succeeded();
         addAlert(t("Mimo pracovný pomer!"), QStringLiteral("warning"));
-        found = false;
+        tplValues.insert(QStringLiteral("title"), t("prihlásenie"));
+        tplValues.insert(QStringLiteral("page-description"), t("Pre vstup do dochádzkového systému sa vyžaduje prihlásenie"));
+        tplValues.insert(QStringLiteral("body"), htmlLoginForm(loginText, returnPath));
+        return renderPage();
     }
     if (found && record.isValid()) {
         attempt.succeeded();
@@ -71,7 +76,7 @@ QByteArray WebWorker::handleLogin()
         QString token;
         do
             token = QString::fromLatin1(generateToken(record.id));
-        while (!SessionStore::instance().add(token, record));
+        while (!SessionStore::instance().add(token, record, now));
         if (debugLevel > 1)
             qDebug("token: <%d hexadecimal digits>", int(token.size()));
         addCookie(QStringLiteral("token"), token);

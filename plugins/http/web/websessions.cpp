@@ -23,11 +23,11 @@ void SessionStore::dropFiles(const QStringList &tokens)
         TempFileStore::instance().prune(token);
 }
 
-bool SessionStore::add(const QString &token, SessionRecord record)
+bool SessionStore::add(const QString &token, SessionRecord record, qint64 now)
 {
     QStringList ended;
     record.csrf = Web::randomHex(32);
-    record.lastSeen = QDateTime::currentSecsSinceEpoch();
+    record.lastSeen = now > 0 ? now : QDateTime::currentSecsSinceEpoch();
     {
         QMutexLocker locker(&sessionsLock);
         if (token.size() != 64 || sessions.contains(token))
@@ -51,11 +51,12 @@ bool SessionStore::add(const QString &token, SessionRecord record)
     return true;
 }
 
-bool SessionStore::find(const QString &token, qint64 idleSecs, SessionRecord *out)
+bool SessionStore::find(const QString &token, qint64 idleSecs, SessionRecord *out, qint64 now)
 {
     if (token.size() != 64)
         return false;
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (now <= 0)
+        now = QDateTime::currentSecsSinceEpoch();
     {
         QMutexLocker locker(&sessionsLock);
         auto it = sessions.find(token);
@@ -65,6 +66,27 @@ bool SessionStore::find(const QString &token, qint64 idleSecs, SessionRecord *ou
             it->lastSeen = now;
             it->seenOrder = ++requests;
             it->idleSecs = idleSecs;
+            *out = *it;
+            return true;
+        }
+        sessions.erase(it);
+    }
+    dropFiles({token});
+    return false;
+}
+
+bool SessionStore::peek(const QString &token, SessionRecord *out, qint64 now)
+{
+    if (token.size() != 64)
+        return false;
+    if (now <= 0)
+        now = QDateTime::currentSecsSinceEpoch();
+    {
+        QMutexLocker locker(&sessionsLock);
+        auto it = sessions.find(token);
+        if (it == sessions.end())
+            return false;
+        if (!(it->idleSecs > 0 && now - it->lastSeen > it->idleSecs)) {
             *out = *it;
             return true;
         }
@@ -230,10 +252,10 @@ void LoginLimiter::end(const QString &tenantToken, const QString &login, qint64 
         if (it != failures.end()) {
             if (it->running > 0)
                 --it->running;
+            // A success leaves the failures to expire by the window: the owner's login does
+            // not wipe what someone else tried.
             if (failure)
                 recordFailure(*it, now);
-            else
-                it->times.clear();
             if (it->times.isEmpty() && it->running == 0)
                 failures.erase(it);
         } else if (failure) {

@@ -42,11 +42,15 @@ public:
     // seen least recently.
     static constexpr int maxPerUser = 20;
 
+    // `now` in the calls below is Unix seconds; 0 stands for the current time.
     // Adds a session under `token` (WebWorker::generateToken); false when the token is taken.
-    bool add(const QString &token, SessionRecord record);
+    bool add(const QString &token, SessionRecord record, qint64 now = 0);
     // The session of `token` when it exists and was seen within `idleSecs` (0: no limit);
-    // an expired one is removed. Refreshes lastSeen.
-    bool find(const QString &token, qint64 idleSecs, SessionRecord *out);
+    // an expired one is removed. Refreshes lastSeen and keeps `idleSecs` as its limit.
+    bool find(const QString &token, qint64 idleSecs, SessionRecord *out, qint64 now = 0);
+    // The session of `token` when it exists and is within the limit of its last request; an
+    // expired one is removed. Refreshes nothing: the request's own limit is checked by find().
+    bool peek(const QString &token, SessionRecord *out, qint64 now = 0);
     bool remove(const QString &token);
     // Remembers the catering day that the session last asked for.
     void setCateringDayOffset(const QString &token, int offset);

@@ -309,7 +309,7 @@ void WebWorker::resetRequest()
     cookies.clear();
     reqHeaders.clear();
     parts.clear();
-    currentPath.clear();
+    path.clear();
     pathPrefix.clear();
     tenantToken.clear();
     sessionToken.clear();
@@ -731,26 +731,26 @@ QByteArray WebWorker::getTempFile(const QString &name)
 QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &url,
                                     const QStringList &headerLines, const QByteArray &body)
 {
-    const QString path = url.path(QUrl::FullyDecoded);
+    const QString decodedPath = url.path(QUrl::FullyDecoded);
     if (debugLevel > 1) {
         // The query stays out of the log: it may carry a form token.
         qDebug("WebWorker::buildResponse(%s, %s, %d, %d)", qPrintable(requestMethod),
                qPrintable(url.toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)), int(headerLines.size()),
                int(body.size()));
-        qDebug("PATH: %s", qPrintable(path));
+        qDebug("PATH: %s", qPrintable(decodedPath));
     } else if (debugLevel) {
         qDebug("WebWorker::buildResponse()");
     }
 
     // Static files: before any tenant, database or session work (the session's generated files
     // are served below, to their session only).
-    if (isFileName(path) && !path.startsWith(QLatin1String("/tarvo/tmpf/"), Qt::CaseInsensitive))
-        return getFileHtml(path);
+    if (isFileName(decodedPath) && !decodedPath.startsWith(QLatin1String("/tarvo/tmpf/"), Qt::CaseInsensitive))
+        return getFileHtml(decodedPath);
 
     resetRequest();
     method = requestMethod.toUpper();
     requestUrl = url;
-    parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    parts = decodedPath.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (debugLevel > 1)
         qDebug() << "pathParts:" << parts;
 
@@ -814,9 +814,9 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
 
     // Tenant prefix /cdb/<name>.
     QString pathTenant;
-    if (parts.size() >= 2 && parts.at(0) == cloudWord) {
+    if (parts.size() >= 2 && parts.at(0) == cloudPrefix) {
         static const QRegularExpression nameRe(QStringLiteral("^[A-Za-z0-9_]{1,60}$"));
-        const QString name = cloudWord + QLatin1Char('_') + parts.at(1);
+        const QString name = cloudPrefix + QLatin1Char('_') + parts.at(1);
         if (dbManager && nameRe.match(parts.at(1)).hasMatch())
             pathTenant = dbManager->tokenForName(name);
         if (pathTenant.isEmpty()) {
@@ -828,16 +828,16 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
         pathPrefix = QLatin1Char('/') + parts.at(0) + QLatin1Char('/') + parts.at(1);
         parts = parts.mid(2);
     }
-    currentPath = parts.join(QLatin1Char('/'));
+    path = parts.join(QLatin1Char('/'));
     tenantToken = pathTenant;
 
-    // The session of the cookie; in hosted operation its tenant must be the path's.
+    // The session of the cookie; in hosted operation its tenant must be the path's. Its idle
+    // limit of this request is checked once this request's tenant settings are read.
     const QString cookieToken = cookies.value(QStringLiteral("token"));
     if (!cookieToken.isEmpty()) {
-        const qint64 idle = qint64(qMax(1, settingsIdleMinutes)) * 60;
         SessionRecord found;
         staleToken = true;
-        if (SessionStore::instance().find(cookieToken, idle, &found)) {
+        if (SessionStore::instance().peek(cookieToken, &found, nowSecs())) {
             staleToken = false;
             if (pathTenant.isEmpty() && !found.tenantToken.isEmpty() && singleDatabase == false)
                 tenantToken = found.tenantToken;
@@ -857,7 +857,7 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
             language = QString();
             changeLanguageTo(Web::normaliseLanguage(cookies.value(QStringLiteral("lng"))).isEmpty()
                                  ? QStringLiteral("EN") : cookies.value(QStringLiteral("lng")));
-            addAlert(t("Požadovaná stránka '%1' nebola nájdená!").arg(Web::esc(path)), QStringLiteral("error"));
+            addAlert(t("Požadovaná stránka '%1' nebola nájdená!").arg(Web::esc(decodedPath)), QStringLiteral("error"));
             return renderErrorPage(404);
         }
     }
@@ -875,6 +875,16 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
     if (singleDatabase || !tenantToken.isEmpty())
         dbSetTerminal();
     settingsIdleMinutes = settings->variableGet(QStringLiteral("webSessionIdleMinutes"), 60).toInt();
+    if (!sessionToken.isEmpty()) {
+        SessionRecord fresh;
+        if (SessionStore::instance().find(sessionToken, qint64(qMax(1, settingsIdleMinutes)) * 60, &fresh, nowSecs())) {
+            session = fresh;
+        } else {
+            session = SessionRecord();
+            sessionToken.clear();
+            staleToken = true;
+        }
+    }
 
     if (!body.isEmpty() && Web::isFormContentType(reqHeaders.value(QStringLiteral("content-type"))))
         post = Web::parseForm(body);
@@ -904,7 +914,7 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
         static LogThrottle refusedLines(30);
         int leftOut = 0;
         if (refusedLines.allow(&leftOut))
-            qWarning("WebWorker: POST without the session's form token refused (%s)%s", qPrintable(path.left(200)),
+            qWarning("WebWorker: POST without the session's form token refused (%s)%s", qPrintable(decodedPath.left(200)),
                      leftOut > 0 ? qPrintable(QStringLiteral(" - %1 more before it not logged").arg(leftOut)) : "");
         addAlert(t("Formulár nie je platný, načítajte stránku znova."), QStringLiteral("error"));
         buildMenuLinks();

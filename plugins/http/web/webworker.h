@@ -67,7 +67,7 @@ public:
     bool useText() override { return false; }
 
     DBManager *databaseManager() const { return dbManager; }
-    QString cloudWord = QStringLiteral("cdb");
+    QString cloudPrefix = QStringLiteral("cdb");
     static QString version() { return QStringLiteral(WEB_VERSION); }
     // The date form of a page in its language (SK, EN, DE).
     static QString dateFormat(const QString &language);
@@ -98,7 +98,7 @@ protected:
     bool staleToken = false;        // the token cookie names no session (expired or ended)
     QString pathPrefix;             // "/cdb/<name>" in hosted operation, else empty
     QStringList parts;              // page segments after the tenant prefix
-    QString currentPath;            // parts joined with "/"
+    QString path;                   // parts joined with "/"
     QString tenantToken;
     QMap<QString, QString> reqHeaders; // lower-case names
     QMap<QString, QString> cookies;
@@ -106,7 +106,7 @@ protected:
     QList<QPair<QString, QString>> responseHeaders;
     QMap<QString, QString> tplValues;
     QList<Alert> alerts;
-    quint16 statusCode = 200;
+    short statusCode = 200;
     QString statusText;
     SessionRecord session;
     QString sessionToken;
@@ -128,6 +128,7 @@ protected:
 
     // --- long-lived -------------------------------------------------------------------------
     std::unique_ptr<TarvoDbSettings> settings;
+    // Under the plug-in's own ":/web" resources, where the static files are served from too.
     QString tplRoot = QStringLiteral(":/web/tpl");
     QString theme = QStringLiteral("sadaka");
     uint attenPlusMonths = 0;       // vars attenPlusMonths: months after the current one offered
@@ -197,7 +198,8 @@ protected:
     bool dbLoadTerminalID();
     bool dbCheckPerson(uint uid);
     bool dbCheckInter(uint iid);
-    qint64 nowSecs() const;
+    // Unix seconds; the clock of sessions, limits and stamps.
+    virtual qint64 nowSecs() const;
 
     // --- login, sessions, administrator (websession_flow.cpp) --------------------------------
     QByteArray handleLogin();

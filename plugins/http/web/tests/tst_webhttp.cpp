@@ -43,6 +43,8 @@ private slots:
     void loginFailures_data();
     void loginFailures();
     void limiterIsProcessWide();
+    void limiterKeepsFailuresOverAnOwnersLogin();
+    void endedEmploymentIsNoFailure();
     void returnPaths_data();
     void returnPaths();
     void passwordChange();
@@ -222,6 +224,40 @@ void TestWebHttp::limiterIsProcessWide()
     // Another login is not affected.
     r = login(c, "boss", "Secret-1");
     QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
+}
+
+// The owner's own login between someone's guesses leaves them counted.
+void TestWebHttp::limiterKeepsFailuresOverAnOwnersLogin()
+{
+    QVERIFY(TestDb::exec(db, "INSERT INTO admins (login, name, pass, status, perms) VALUES ('owner', 'Owner', PASSWORD('Owner-1'), 2, 3)"));
+    for (int i = 0; i < 2; ++i) {
+        WebClient c(port);
+        QVERIFY(login(c, "owner", "guess").text().contains("Prihlasovacie údaje sú nesprávne!"));
+    }
+    WebClient own(port);
+    QCOMPARE(login(own, "owner", "Owner-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    WebClient c(port);
+    QVERIFY(login(c, "owner", "guess").text().contains("Prihlasovacie údaje sú nesprávne!"));
+    QCOMPARE(login(c, "owner", "Owner-1").statusLine, QByteArray("HTTP/1.1 429 Too Many Requests"));
+}
+
+// An ended employee's right password is refused with its reason, as often as he tries, and is
+// neither counted nor logged as a refused login; a wrong one still counts.
+void TestWebHttp::endedEmploymentIsNoFailure()
+{
+    for (int i = 0; i < 4; ++i) {
+        WebClient c(port);
+        const WebResponse r = login(c, "1002", "emp-pass2");
+        QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+        QVERIFY(r.setCookie("token").isEmpty());
+        QVERIFY(r.text().contains("Mimo pracovný pomer!"));
+        QVERIFY(!r.text().contains("Prihlasovacie údaje sú nesprávne!"));
+    }
+    QVERIFY(!fixture.service.log().contains("login refused for 1002"));
+    WebClient c(port);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(login(c, "1002", "wrong").text().contains("Prihlasovacie údaje sú nesprávne!"));
+    QCOMPARE(login(c, "1002", "emp-pass2").statusLine, QByteArray("HTTP/1.1 429 Too Many Requests"));
 }
 
 void TestWebHttp::limiterCountsThePersonNotTheSpelling()

@@ -54,6 +54,7 @@ private slots:
     void decisionsHoldTheRules_data();
     void decisionsHoldTheRules();
     void refusedSavesKeepTheDaysWrites();
+    void failedClockInsKeepTheDaysWrites();
     void doublePostIsStoredOnce();
     void decisionRights_data();
     void decisionRights();
@@ -789,6 +790,30 @@ void TestWebRequests::refusedSavesKeepTheDaysWrites()
                                   {"rid", "0"}, {"type", "1"}, {"uid", "101"}, {"iid", "3"}, {"segment", "0"},
                                   {"dateFrom", day(62)}, {"dateTo", day(62)}, {"reason", "budget stored"}});
     QVERIFY2(r.text().contains("Žiadanka bola vytvorená"), qPrintable(r.text().section("class=\"alert", 1, 2).left(600)));
+}
+
+void TestWebRequests::failedClockInsKeepTheDaysWrites()
+{
+    QVERIFY(TestDb::exec(db, "CREATE TRIGGER clockin_fails BEFORE INSERT ON inters_data FOR EACH ROW "
+                             "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'refused'"));
+    auto cleanup = qScopeGuard([&] {
+        TestDb::exec(db, "DROP TRIGGER IF EXISTS clockin_fails");
+        TestDb::exec(db, "DELETE FROM inters_data WHERE uid = 101");
+    });
+    WebClient c(port);
+    QCOMPARE(login(c, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const qint64 before = TestDb::scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 101");
+    for (int i = 0; i < 61; ++i) {
+        const WebResponse form = c.get("/tarvo/attendance/write/1");
+        const WebResponse r = c.post("/tarvo/attendance/write/check", {{"csrf", csrfOf(form)}, {"iid", "1"}, {"type", "1"}});
+        QVERIFY2(r.text().contains("Prístup sa nepodarilo zapísať!"), qPrintable(QString::number(i) + r.text().right(1500)));
+    }
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 101"), before);
+    QVERIFY(TestDb::exec(db, "DROP TRIGGER clockin_fails"));
+    const WebResponse form = c.get("/tarvo/attendance/write/1");
+    const WebResponse r = c.post("/tarvo/attendance/write/check", {{"csrf", csrfOf(form)}, {"iid", "1"}, {"type", "1"}});
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 101"), before + 1);
 }
 
 // The same request posted twice at once by two sessions of the person is stored once.
