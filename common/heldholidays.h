@@ -9,11 +9,15 @@
 namespace HeldHolidays {
 
 // SQL condition: the holiday row of alias `h` holds for the person whose uid is the SQL
-// expression `uid` (a column, or a number).
+// expression `uid` (a column of another alias than hk, hm and hl, a "?", or a number).
 QString forPersonSql(const QString &h, const QString &uid);
 QString forPersonSql(const QString &h, quint32 uid);
 
 // SQL condition for a reader of no person (a calendar shared by everyone): the row is in force.
 QString inForceSql(const QString &h);
+
+// A query of the withdrawn holidays that hold, as rows (uid, date) of the days in [?, ?): for a
+// reader of many people beside inForceSql.
+QString heldWithdrawnSql();
 
 } // namespace HeldHolidays
