@@ -161,7 +161,7 @@ void TestSchemaSetup::columnsMatchTheSchema()
     QStringList live = column(db, "SELECT CONCAT_WS(' ', TABLE_NAME, COLUMN_NAME, REPLACE(COLUMN_TYPE, ' ', '_'), "
                                   "IS_NULLABLE, IFNULL(COLUMN_DEFAULT, '-')) FROM information_schema.COLUMNS "
                                   "WHERE TABLE_SCHEMA = DATABASE() ORDER BY TABLE_NAME, ORDINAL_POSITION");
-    QCOMPARE(live.size(), 603);
+    QCOMPARE(live.size(), 604);
     expected.sort();
     live.sort();
     QStringList missing, unexpected;
