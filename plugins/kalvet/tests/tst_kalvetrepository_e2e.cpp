@@ -5,6 +5,7 @@
 #include "engine/kalvet.h"
 #include "funds/attenmonthcalculator.h"
 #include "funds/fundsrepository.h"
+#include "heldholidays.h"
 #include "repository/kalvetrepository.h"
 #include "repository/sqlhelpers.h"
 #include "tarvodbmigrator.h"
@@ -315,6 +316,13 @@ void TestKalvetEndToEnd::withdrawnDayStaysForTheLockedMonthAlone()
     QCOMPARE(rows(firstDay, {2, seed.date}), QStringList{"0|28800|0"});
     QCOMPARE(count(monthFund, {2}), 21 * 28800);
     QCOMPARE(count(monthFund, {1}), 20 * 28800);
+    // The readers of one person and of many hold the day as the calculation does.
+    for (uint uid : {1u, 2u})
+        QCOMPARE(count("SELECT COUNT(*) FROM holidays h WHERE h.`date` = ? AND " + HeldHolidays::forPersonSql("h", uid),
+                       {seed.date}),
+                 count("SELECT COUNT(*) FROM atten WHERE uid = ? AND `date` = ? AND hid IS NOT NULL", {uid, seed.date}));
+    QCOMPARE(rows(HeldHolidays::heldWithdrawnSql(), {midnightOf(QDate(2025, 9, 1)), midnightOf(QDate(2025, 10, 1))}),
+             QStringList{QStringLiteral("1|%1").arg(seed.date)});
     // The notice: the day, for Horváth, in her locked September.
     bool ok = false;
     const QList<DaysOfRest::LeftDay> told = DaysOfRest::takeUntoldLeftDays(m_db, 1, &ok);
