@@ -1,4 +1,5 @@
 #include "planmodel.h"
+#include "heldholidays.h"
 
 #include "datahelpers.h"
 #include "globaldefaults.h"
@@ -246,9 +247,10 @@ void PlanModel::loadHolidays(uint from, uint to)
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("SELECT h.date, IF(h.localName IS NULL OR h.localName='', h.name, "
                                "CONCAT_WS('', h.name, ' (', h.localName, ')')) holiday FROM holidays h "
-                               "WHERE h.date >= %1 AND h.date < %2 ")
+                               "WHERE h.date >= %1 AND h.date < %2 AND %3")
                     .arg(from)
-                    .arg(to))) {
+                    .arg(to)
+                    .arg(HeldHolidays::inForceSql(QStringLiteral("h"))))) {
         qCritical() << "PlanModel::loadHolidays():" << q.lastError().text();
         return;
     }

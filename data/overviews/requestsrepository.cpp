@@ -3,6 +3,7 @@
 
 #include "currentadmin.h"
 #include "dbloaders.h"
+#include "heldholidays.h"
 #include "globaldefaults.h"
 #include "mailrepository.h"
 #include "texthelpers.h"
@@ -507,7 +508,7 @@ bool RequestsRepository::makeAttenDataFromRequest(const RequestRecord &rec, bool
     const qint64 lastDay = segment == 0 ? last : firstDay;
     const QSet<quint32> freeDays = dbLoadPV(firstDay, lastDay, rec.uid, true);
     const QHash<quint32, PlanRecord> plans = dbLoadPlans(rec.uid, firstDay, lastDay);
-    const QSet<quint32> holidays = dbLoadHolidays(firstDay, lastDay);
+    const QSet<quint32> holidays = dbLoadHolidays(firstDay, lastDay, rec.uid);
     if (last < first)
         return false;
 
@@ -597,7 +598,7 @@ QString RequestsRepository::nothingToBook(const RequestRecord &rec)
     QVariantList items;
     if (makeAttenDataFromRequest(rec, false, &items) && !items.isEmpty())
         return QString();
-    const QSet<quint32> holidays = dbLoadHolidays(tsDayStart(rec.from), tsDayStart(rec.to));
+    const QSet<quint32> holidays = dbLoadHolidays(tsDayStart(rec.from), tsDayStart(rec.to), rec.uid);
     if (!holidays.isEmpty()) {
         const quint32 key = *std::min_element(holidays.cbegin(), holidays.cend());
         const QDate date(int(key / 10000), int(key / 100 % 100), int(key % 100));
@@ -747,10 +748,10 @@ QSet<quint32> RequestsRepository::dbLoadPV(qint64 first, qint64 last, quint32 ui
                        first, "dbLoadPV");
 }
 
-QSet<quint32> RequestsRepository::dbLoadHolidays(qint64 first, qint64 last)
+QSet<quint32> RequestsRepository::dbLoadHolidays(qint64 first, qint64 last, quint32 uid)
 {
-    return loadDayKeys(QStringLiteral("SELECT h.date FROM holidays h WHERE h.freeDay AND h.date >= %1 AND h.date <= %2")
-                           .arg(first).arg(last),
+    return loadDayKeys(QStringLiteral("SELECT h.date FROM holidays h WHERE h.freeDay AND h.date >= %1 AND h.date <= %2 AND %3")
+                           .arg(first).arg(last).arg(HeldHolidays::forPersonSql(QStringLiteral("h"), uid)),
                        first, "dbLoadHolidays");
 }
 

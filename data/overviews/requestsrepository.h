@@ -107,7 +107,9 @@ public:
     qint64 halfDayShiftDay(const RequestRecord &rec, const GroupRecord &group);
     QHash<quint32, PlanRecord> dbLoadPlans(quint32 uid, qint64 first, qint64 last);
     QSet<quint32> dbLoadPV(qint64 first, qint64 last, quint32 uid, bool zeroFund);
-    QSet<quint32> dbLoadHolidays(qint64 first, qint64 last);
+    // The free-day holidays that hold for the person (a withdrawn one only in a month the
+    // closure locked for the person).
+    QSet<quint32> dbLoadHolidays(qint64 first, qint64 last, quint32 uid);
     bool dbGetInterAttrDurat(quint32 iid, quint8 &durat, bool &weekend);
     bool dbSaveADR(QVariantMap &adr);
     bool dbAddPlan(quint32 uid, quint32 day, const PlanRecord &plan);

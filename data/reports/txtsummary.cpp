@@ -1,4 +1,5 @@
 #include "txtsummary.h"
+#include "heldholidays.h"
 
 #include "texthelpers.h"
 
@@ -125,12 +126,21 @@ QStringList TxtSummary::findOpenPeople(const QDate &today)
 
 void TxtSummary::stage()
 {
-    // Holidays of every region by local date.
+    // Holidays of every region by local date; a withdrawn one only for the people it holds for.
     QHash<QDate, bool> holidays;
+    QSet<QPair<uint, QDate>> held;
     QSqlQuery central;
-    if (central.exec(QStringLiteral("SELECT h.date, hid FROM holidays h")))
+    if (central.exec(QStringLiteral("SELECT h.date, hid FROM holidays h WHERE ") + HeldHolidays::inForceSql(QStringLiteral("h"))))
         while (central.next())
             holidays.insert(QDateTime::fromSecsSinceEpoch(central.value(0).toLongLong()).date(), central.value(1).toInt() > 0);
+    else
+        qWarning("%s ERROR (SELECT ... FROM holidays ...) %s", Log, qPrintable(central.lastError().text()));
+    central.prepare(HeldHolidays::heldWithdrawnSql());
+    central.addBindValue(m_begin);
+    central.addBindValue(m_end);
+    if (central.exec())
+        while (central.next())
+            held.insert({central.value(0).toUInt(), QDateTime::fromSecsSinceEpoch(central.value(1).toLongLong()).date()});
     else
         qWarning("%s ERROR (SELECT ... FROM holidays ...) %s", Log, qPrintable(central.lastError().text()));
 
@@ -207,7 +217,7 @@ void TxtSummary::stage()
             s.addBindValue(central.value(1).toUInt());
             s.addBindValue(from);
             s.addBindValue(date.dayOfWeek());
-            s.addBindValue(holidays.value(date, false) ? 1 : 0);
+            s.addBindValue(holidays.value(date, false) || held.contains({central.value(0).toUInt(), date}) ? 1 : 0);
             stagingExec(s, "INSERT INTO [latten_data]");
         }
     } else {

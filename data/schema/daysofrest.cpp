@@ -8,6 +8,8 @@
 #include <QTimeZone>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace DaysOfRest {
 
 namespace {
@@ -218,8 +220,78 @@ bool mendEditedDay(QSqlDatabase &db, const QSqlQuery &row, bool groupsPlan, bool
     return run(u, error);
 }
 
-// One attempt, inside the caller's transaction.
-bool amendOnce(QSqlDatabase &db, Outcome &out, QSqlError *error)
+// The calculated days that carried the withdrawn holiday `hid`, but those of the people in
+// `keep`, become ordinary days: a day edited by hand keeps the clerk's figures and gets the
+// calendar's fund and kind of day (or is listed), the others are marked, and their people are
+// calculated again from the day before.
+bool releaseDays(QSqlDatabase &db, const QVariant &hid, const SeedDay &seed, bool groupsPlan, const QList<uint> &keep,
+                 Outcome &out, QSqlError *error)
+{
+    QString others;
+    if (!keep.isEmpty())
+        others = QStringLiteral(" AND (uid IS NULL OR uid NOT IN (%1))").arg(placeholders(int(keep.size())));
+    const auto bindKeep = [&keep](QSqlQuery &q) {
+        for (uint u : keep)
+            q.addBindValue(u);
+    };
+    const QDate day = dayOf(seed.date);
+    QSqlQuery days(db);
+    days.prepare(QStringLiteral("SELECT id, uid, `date`, fond, freeDay, IFNULL(`work`, 0), diff, saldo, "
+                                "IFNULL(expFund, 0), man FROM atten WHERE hid = ?%1 ORDER BY uid FOR UPDATE")
+                     .arg(others));
+    days.addBindValue(hid);
+    bindKeep(days);
+    if (!run(days, error))
+        return false;
+    QList<uint> uids;
+    while (days.next()) {
+        const uint uid = days.value(1).toUInt();
+        if (uid != 0 && !uids.contains(uid))
+            uids << uid;
+        if (days.value(9).toInt() == 0)
+            continue;
+        bool check = false;
+        if (!mendEditedDay(db, days, groupsPlan, &check, error))
+            return false;
+        if (check) {
+            if (!logDay(db, seed.date, uid, EditedDayToCheck, seed.name, error))
+                return false;
+            qWarning().noquote() << "DaysOfRest - a day edited by hand to check:" << uid << day.toString(Qt::ISODate);
+            out.toCheck.append({uid, seed.date});
+        }
+    }
+
+    // The day is an ordinary one until the calculation has been through it again; a day
+    // edited by hand keeps its mark.
+    QSqlQuery clear(db);
+    clear.prepare(QStringLiteral("UPDATE atten SET hid = NULL, ok = IF(man = 0, -1, ok) WHERE hid = ?%1").arg(others));
+    clear.addBindValue(hid);
+    bindKeep(clear);
+    if (!run(clear, error))
+        return false;
+    if (!uids.isEmpty()) {
+        // None of these dates follows a clock change: the day before starts 86400 s earlier.
+        QSqlQuery mark(db);
+        mark.prepare(QStringLiteral("UPDATE people SET lastCalc = ? WHERE lastCalc >= ? AND uid IN (%1)")
+                         .arg(placeholders(int(uids.size()))));
+        mark.addBindValue(seed.date - 86400);
+        mark.addBindValue(seed.date);
+        for (uint u : std::as_const(uids))
+            mark.addBindValue(u);
+        if (!run(mark, error))
+            return false;
+        for (uint u : std::as_const(uids)) {
+            if (!out.marked.contains(u))
+                out.marked << u;
+        }
+    }
+    return true;
+}
+
+// One attempt, inside the caller's transaction. With `perPerson` (the holidays table has its
+// `withdrawn` column) a row kept for the people whose month is locked is marked withdrawn, and
+// it is an ordinary day for everyone else.
+bool amendOnce(QSqlDatabase &db, bool perPerson, Outcome &out, QSqlError *error)
 {
     QVariant plans;
     if (!scalar(db, QStringLiteral("SELECT value FROM vars WHERE name = 'groupsPlanEnabled'"), {}, &plans, error))
@@ -248,22 +320,19 @@ bool amendOnce(QSqlDatabase &db, Outcome &out, QSqlError *error)
         QList<uint> locked;
         if (!lockedPeople(db, hid, day, &locked, error))
             return false;
-        QVariant lockedUse;
         // A locked day carrying the holiday keeps it whatever its month record says.
-        if (!scalar(db, QStringLiteral("SELECT COUNT(*) FROM atten WHERE hid = ? AND `lock` <> 0"), {hid}, &lockedUse,
-                    error))
+        QSqlQuery users(db);
+        users.prepare(QStringLiteral("SELECT DISTINCT uid FROM atten WHERE hid = ? AND `lock` <> 0 "
+                                     "AND uid IS NOT NULL ORDER BY uid"));
+        users.addBindValue(hid);
+        if (!run(users, error))
             return false;
-        if (!locked.isEmpty() || lockedUse.toInt() > 0) {
-            if (locked.isEmpty()) {
-                QSqlQuery users(db);
-                users.prepare(QStringLiteral("SELECT DISTINCT uid FROM atten WHERE hid = ? AND `lock` <> 0 "
-                                             "AND uid IS NOT NULL ORDER BY uid"));
-                users.addBindValue(hid);
-                if (!run(users, error))
-                    return false;
-                while (users.next())
-                    locked << users.value(0).toUInt();
-            }
+        while (users.next()) {
+            if (!locked.contains(users.value(0).toUInt()))
+                locked << users.value(0).toUInt();
+        }
+        if (!locked.isEmpty()) {
+            std::sort(locked.begin(), locked.end());
             for (uint uid : std::as_const(locked)) {
                 if (!logDay(db, seed.date, uid, KeptInLockedMonth, seed.name, error))
                     return false;
@@ -271,57 +340,31 @@ bool amendOnce(QSqlDatabase &db, Outcome &out, QSqlError *error)
             qWarning().noquote() << "DaysOfRest - left in a month locked for" << locked.size() << "person(s):"
                                  << day.toString(Qt::ISODate) << seed.name;
             out.left << seed.date;
+            if (!perPerson)
+                continue;
+            QSqlQuery mark(db);
+            mark.prepare(QStringLiteral("UPDATE holidays SET withdrawn = 1 WHERE hid = ? AND withdrawn = 0"));
+            mark.addBindValue(hid);
+            if (!run(mark, error))
+                return false;
+            if (mark.numRowsAffected() > 0) {
+                // Told before as a holiday for everyone: told again as it is now.
+                QSqlQuery retell(db);
+                retell.prepare(QStringLiteral("UPDATE migration_log SET shown = NULL, shownBy = NULL WHERE migration = ? "
+                                              "AND `day` = ? AND kind = ?"));
+                retell.addBindValue(QLatin1String(migrationName));
+                retell.addBindValue(seed.date);
+                retell.addBindValue(int(KeptInLockedMonth));
+                if (!run(retell, error))
+                    return false;
+            }
+            if (!releaseDays(db, hid, seed, groupsPlan, locked, out, error))
+                return false;
             continue;
         }
 
-        QSqlQuery days(db);
-        days.prepare(QStringLiteral("SELECT id, uid, `date`, fond, freeDay, IFNULL(`work`, 0), diff, saldo, "
-                                    "IFNULL(expFund, 0), man FROM atten WHERE hid = ? ORDER BY uid FOR UPDATE"));
-        days.addBindValue(hid);
-        if (!run(days, error))
+        if (!releaseDays(db, hid, seed, groupsPlan, {}, out, error))
             return false;
-        QList<uint> uids;
-        while (days.next()) {
-            const uint uid = days.value(1).toUInt();
-            if (uid != 0 && !uids.contains(uid))
-                uids << uid;
-            if (days.value(9).toInt() == 0)
-                continue;
-            bool check = false;
-            if (!mendEditedDay(db, days, groupsPlan, &check, error))
-                return false;
-            if (check) {
-                if (!logDay(db, seed.date, uid, EditedDayToCheck, seed.name, error))
-                    return false;
-                qWarning().noquote() << "DaysOfRest - a day edited by hand to check:" << uid
-                                     << day.toString(Qt::ISODate);
-                out.toCheck.append({uid, seed.date});
-            }
-        }
-
-        // The day is an ordinary one until the calculation has been through it again; a day
-        // edited by hand keeps its mark.
-        QSqlQuery clear(db);
-        clear.prepare(QStringLiteral("UPDATE atten SET hid = NULL, ok = IF(man = 0, -1, ok) WHERE hid = ?"));
-        clear.addBindValue(hid);
-        if (!run(clear, error))
-            return false;
-        if (!uids.isEmpty()) {
-            // None of these dates follows a clock change: the day before starts 86400 s earlier.
-            QSqlQuery mark(db);
-            mark.prepare(QStringLiteral("UPDATE people SET lastCalc = ? WHERE lastCalc >= ? AND uid IN (%1)")
-                             .arg(placeholders(int(uids.size()))));
-            mark.addBindValue(seed.date - 86400);
-            mark.addBindValue(seed.date);
-            for (uint u : std::as_const(uids))
-                mark.addBindValue(u);
-            if (!run(mark, error))
-                return false;
-            for (uint u : std::as_const(uids)) {
-                if (!out.marked.contains(u))
-                    out.marked << u;
-            }
-        }
         QSqlQuery del(db);
         del.prepare(QStringLiteral("DELETE FROM holidays WHERE hid = ?"));
         del.addBindValue(hid);
@@ -329,6 +372,21 @@ bool amendOnce(QSqlDatabase &db, Outcome &out, QSqlError *error)
             return false;
         out.removed << seed.date;
     }
+    return true;
+}
+
+// Whether the holidays table has its `withdrawn` column (added by a later migration).
+bool hasWithdrawnColumn(QSqlDatabase &db, bool *has, QString *error)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                               "AND TABLE_NAME = 'holidays' AND COLUMN_NAME = 'withdrawn'"))
+        || !q.next()) {
+        setError(error, q.lastError().text());
+        qCritical().noquote() << "DaysOfRest::hasWithdrawnColumn - SQL ERROR:" << q.lastError().text();
+        return false;
+    }
+    *has = q.value(0).toInt() > 0;
     return true;
 }
 
@@ -391,6 +449,9 @@ bool amend(QSqlDatabase &db, Outcome *outcome, QString *error)
 {
     if (!upgradeLogTable(db, error))
         return false;
+    bool perPerson = false;
+    if (!hasWithdrawnColumn(db, &perPerson, error))
+        return false;
     for (int attempt = 1;; ++attempt) {
         Outcome out;
         if (!db.transaction()) {
@@ -399,7 +460,7 @@ bool amend(QSqlDatabase &db, Outcome *outcome, QString *error)
             return false;
         }
         QSqlError failure;
-        if (amendOnce(db, out, &failure) && db.commit()) {
+        if (amendOnce(db, perPerson, out, &failure) && db.commit()) {
             if (outcome)
                 *outcome = out;
             if (!out.removed.isEmpty() || !out.left.isEmpty())

@@ -13,6 +13,8 @@ namespace DaysOfRest {
 
 // The migration that repairs an existing database.
 constexpr const char *migrationName = "M202612311200_days_of_rest_by_law";
+// The later one that holds a kept row for the people whose month is locked alone.
+constexpr const char *perPersonMigrationName = "M202701011400_holidays_withdrawn";
 
 // Its log of the days it left; one row per date.
 QString logTableSql();
@@ -54,9 +56,10 @@ struct Outcome
 // Deletes each withdrawn seed row (date, name, region 1 and country "SK" as the seed wrote them;
 // a row an administrator entered or renamed stays) unless the closure locked its month for a
 // person: a month record of that month in a closure state, or a locked day in it. A row kept so
-// is logged in `migration_log` once per person whose month is locked. The calculated days that
-// carried a deleted row lose the holiday and are marked, and their people are calculated again
-// from the day before. A day edited by hand keeps the clerk's figures and its `ok`; its fund and
+// is logged in `migration_log` once per person whose month is locked and, once the holidays
+// table has its `withdrawn` column, marked withdrawn: it stays a holiday for those people alone.
+// The calculated days of everyone else that carried a deleted or withdrawn row lose the holiday
+// and are marked, and their people are calculated again from the day before. A day edited by hand keeps the clerk's figures and its `ok`; its fund and
 // kind of day become the calendar's (a working day gets the shift's fund the calculation kept in
 // `expFund`, or the fund of its plan), a difference and balance the calculation had left as they
 // were follow the new fund; a day whose fund cannot be known, whose plan was typed with the

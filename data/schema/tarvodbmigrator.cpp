@@ -191,6 +191,11 @@ MigrationMap TarvoDbMigrator::buildMigrations()
              "DATE(FROM_UNIXTIME(d.`from` + d.duration - 1))) AND NOT EXISTS (SELECT 1 FROM atten a WHERE a.uid = d.uid "
              "AND a.`lock` <> 0 AND a.`date` > d.`from` - 172800 AND a.`date` < d.`from` + d.duration) GROUP BY d.uid) n "
              "ON n.uid = p.uid SET p.lastCalc = n.first - 172800 WHERE p.lastCalc > n.first - 172800"))});
+    // A withdrawn day of rest kept for the people whose month is locked is a holiday for them
+    // alone: its row is marked, everyone else's days of it become ordinary days again.
+    add(QLatin1String(DaysOfRest::perPersonMigrationName),
+        {column(QStringLiteral("holidays"), Column::boolean(QStringLiteral("withdrawn"), false)),
+         CommandPtr(new DaysOfRest::AmendCommand)});
     return map;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
 
@@ -24,6 +25,13 @@ public:
     virtual void loadInterruptAttributes(QMap<quint16, InterruptAttributes> &attributes) = 0;
     virtual void loadPlans(quint32 uid, quint32 from, QMap<quint32, PlanRecord> &plans) = 0;
     virtual void loadHolidays(quint32 from, QMap<quint32, HolidayRecord> &holidays, quint32 rid) = 0;
+    // The dates of withdrawn holidays that still hold for the person: days of months the
+    // closure locked for the person. None where nothing is withdrawn.
+    virtual QSet<quint32> loadHeldWithdrawnDays(quint32 uid)
+    {
+        Q_UNUSED(uid);
+        return {};
+    }
     virtual void loadManADR(quint32 uid, quint32 from, QList<AttenDataRecord> &adrs) = 0;
     virtual void loadAttenRecords(quint32 uid, quint32 from, QMap<quint32, AttenRecord> &records) = 0;
     virtual void loadRPPRecords(QList<RPPRecord> &rules) = 0;

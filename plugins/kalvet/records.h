@@ -149,6 +149,9 @@ struct HolidayRecord {
     QString localName;
     bool freeDay = false;
     quint32 rid = 0;
+    // A day of rest the law took away: a holiday only for the people whose month of it the
+    // closure locked (ICalcRepository::loadHeldWithdrawnDays).
+    bool withdrawn = false;
 };
 
 // Passage direction of InterruptRecord::type.

@@ -20425,12 +20425,12 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
 
 %1
 
-Mesiac každého z nich je v uzávierke uzamknutý pre uvedených zamestnancov, preto ostali v zozname sviatkov pre všetkých zamestnancov, kým sa tieto mesiace neodomknú, a uzamknutá dochádzka sa neprepočítala.</source>
+Sviatkom ostávajú len uvedeným zamestnancom v uvedenom mesiaci, ktorý majú v uzávierke uzamknutý; ich uzamknutá dochádzka sa neprepočítala. Pre ostatných zamestnancov sú to bežné dni a ich dochádzka sa prepočíta podľa zákona. Keď sa taký mesiac odomkne a prepočíta, deň bude bežným dňom aj pre nich.</source>
         <translation>Nach dem Gesetz Nr. 241/1993 Slg. in der Fassung der Konsolidierungspakete sind diese Tage keine Ruhetage:
 
 %1
 
-Der Monat jedes dieser Tage ist für die genannten Mitarbeiter durch den Abschluss gesperrt; deshalb sind sie in der Liste der Feiertage geblieben, für alle Mitarbeiter, bis diese Monate entsperrt werden, und die gesperrte Anwesenheit wurde nicht neu berechnet.</translation>
+Sie bleiben nur für die genannten Mitarbeiter im angegebenen Monat Feiertage, den der Abschluss für sie gesperrt hat; ihre gesperrte Anwesenheit wurde nicht neu berechnet. Für alle anderen Mitarbeiter sind es gewöhnliche Tage, und ihre Anwesenheit wird nach dem Gesetz neu berechnet. Sobald ein solcher Monat entsperrt und neu berechnet wird, ist der Tag auch für sie ein gewöhnlicher Tag.</translation>
     </message>
     <message>
         <source>Tieto ručne upravené dni pripadli na zrušený deň pracovného pokoja. Ich fond a druh dňa sa teraz riadia kalendárom a ručne zadané hodnoty ostali, no niektoré z nich už nemusia platiť - skontrolujte ich:

@@ -20425,12 +20425,12 @@ QProgressBar::chunk { background-color: rgb(0,150,211); }</translation>
 
 %1
 
-Mesiac každého z nich je v uzávierke uzamknutý pre uvedených zamestnancov, preto ostali v zozname sviatkov pre všetkých zamestnancov, kým sa tieto mesiace neodomknú, a uzamknutá dochádzka sa neprepočítala.</source>
+Sviatkom ostávajú len uvedeným zamestnancom v uvedenom mesiaci, ktorý majú v uzávierke uzamknutý; ich uzamknutá dochádzka sa neprepočítala. Pre ostatných zamestnancov sú to bežné dni a ich dochádzka sa prepočíta podľa zákona. Keď sa taký mesiac odomkne a prepočíta, deň bude bežným dňom aj pre nich.</source>
         <translation>Under Act No. 241/1993 Coll. as amended by the consolidation packages, these days are no days of rest:
 
 %1
 
-The month of each of them is locked by the closure for the employees named, so they stayed in the list of holidays, for every employee until those months are unlocked, and the locked attendance was not recalculated.</translation>
+They stay holidays only for the employees named, in the month shown, which the closure has locked for them; their locked attendance was not recalculated. For every other employee they are ordinary days, and their attendance is recalculated by the law. Once such a month is unlocked and recalculated, the day is an ordinary day for them too.</translation>
     </message>
     <message>
         <source>Tieto ručne upravené dni pripadli na zrušený deň pracovného pokoja. Ich fond a druh dňa sa teraz riadia kalendárom a ručne zadané hodnoty ostali, no niektoré z nich už nemusia platiť - skontrolujte ich:

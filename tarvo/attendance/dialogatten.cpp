@@ -1,4 +1,5 @@
 #include "dialogatten.h"
+#include "heldholidays.h"
 #include "dialogcustomshift.h"
 #include "ui_dialogatten.h"
 
@@ -1182,7 +1183,8 @@ void DialogAtten::on_butAddFullDayInter_clicked()
     if (plan.id == 0) {
         const int dow = QDateTime::fromSecsSinceEpoch(day).date().dayOfWeek();
         QSqlQuery holiday;
-        holiday.prepare(QStringLiteral("SELECT 1 FROM holidays WHERE freeDay AND `date` = ?"));
+        holiday.prepare(QStringLiteral("SELECT 1 FROM holidays h WHERE h.freeDay AND h.`date` = ? AND ")
+                        + HeldHolidays::forPersonSql(QStringLiteral("h"), quint32(uid)));
         holiday.addBindValue(day);
         freeDay = (dow > 0 && (group.days & (1u << (dow - 1)))) || (holiday.exec() && holiday.next());
     }

@@ -1,4 +1,5 @@
 #include "formdochmesprehlad.h"
+#include "heldholidays.h"
 #include "flowlayout.h"
 #include "ui_formdochmesprehlad.h"
 
@@ -2080,7 +2081,8 @@ void FormDochMesPrehlad::makeAllDayInterrupt()
             last = qMax(last, d.day);
         }
         QSqlQuery q;
-        q.prepare(QStringLiteral("SELECT `date` FROM holidays WHERE freeDay AND `date` >= ? AND `date` <= ?"));
+        q.prepare(QStringLiteral("SELECT h.`date` FROM holidays h WHERE h.freeDay AND h.`date` >= ? AND h.`date` <= ? AND ")
+                  + HeldHolidays::forPersonSql(QStringLiteral("h"), quint32(uid)));
         q.addBindValue(first);
         q.addBindValue(last);
         if (q.exec()) {

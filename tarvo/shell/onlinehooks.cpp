@@ -273,9 +273,10 @@ void TarvoWindow::showDaysOfRestLeft()
     QStringList parts;
     if (!kept.isEmpty())
         parts << tr("Podľa zákona č. 241/1993 Z. z. v znení konsolidačných balíčkov tieto dni nie sú dňami "
-                    "pracovného pokoja:\n\n%1\n\nMesiac každého z nich je v uzávierke uzamknutý pre uvedených "
-                    "zamestnancov, preto ostali v zozname sviatkov pre všetkých zamestnancov, kým sa tieto mesiace "
-                    "neodomknú, a uzamknutá dochádzka sa neprepočítala.")
+                    "pracovného pokoja:\n\n%1\n\nSviatkom ostávajú len uvedeným zamestnancom v uvedenom mesiaci, "
+                    "ktorý majú v uzávierke uzamknutý; ich uzamknutá dochádzka sa neprepočítala. Pre ostatných "
+                    "zamestnancov sú to bežné dni a ich dochádzka sa prepočíta podľa zákona. Keď sa taký mesiac "
+                    "odomkne a prepočíta, deň bude bežným dňom aj pre nich.")
                      .arg(kept.join(QLatin1Char('\n')));
     if (!edited.isEmpty())
         parts << tr("Tieto ručne upravené dni pripadli na zrušený deň pracovného pokoja. Ich fond a druh dňa sa "

@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void approveAndCancel();
     void closeRules();
     void halfDayOnAFreeDay();
+    void withdrawnHolidayHoldsForTheLockedMonthAlone();
     void closeLeavesTheDaysAsPlanned_data();
     void closeLeavesTheDaysAsPlanned();
     void lockedDayRefusesApproval();
@@ -266,6 +268,43 @@ void TestRequestsRepository::halfDayOnAFreeDay()
     QCOMPARE(scalar("SELECT COUNT(*) FROM plan WHERE uid = 2 AND day = ? AND locked = 1 AND fond = 28800", {friday}),
              qint64(1));
     QCOMPARE(scalar("SELECT COUNT(*) FROM plan WHERE uid = 2 AND day = ?", {saturday}), qint64(0));
+}
+
+// A day of rest the law took away stays a holiday only for the person whose month of it the
+// closure locked: a whole-day leave on it books the day for everyone else.
+void TestRequestsRepository::withdrawnHolidayHoldsForTheLockedMonthAlone()
+{
+    const qint64 friday = day("2026-05-08");
+    QVERIFY(exec("INSERT INTO holidays (date, name, freeDay, withdrawn) VALUES (?, 'Deň víťazstva nad fašizmom', 1, 1)",
+                 {friday}));
+    // Person 3's May 2026 is checked in the closure; person 1's is open. Both are of group 3.
+    QVERIFY(exec("INSERT INTO atten (uid, `date`, `month`, dom, hid) SELECT 3, `date`, 202605, 8, hid FROM holidays "
+                 "WHERE `date` = ?", {friday}));
+    QVERIFY(exec("INSERT INTO atten_month (uid, `month`, `status`, days, locks) VALUES (3, 202605, 1, 31, 31)"));
+    const auto cleanUp = qScopeGuard([this, friday]() {
+        exec("DELETE FROM atten_month WHERE uid = 3 AND `month` = 202605");
+        exec("DELETE FROM atten WHERE uid = 3 AND `date` = ?", {friday});
+        exec("DELETE FROM holidays WHERE `date` = ?", {friday});
+    });
+    RequestsRepository repo;
+    const auto leave = [friday](quint32 uid) {
+        RequestRecord rec;
+        rec.uid = uid;
+        rec.type = 1;
+        rec.from = quint32(friday);
+        rec.to = quint32(at("2026-05-08 23:59"));
+        rec.iid = 900;
+        return rec;
+    };
+    QVariantList preview;
+    QVERIFY(repo.makeAttenDataFromRequest(leave(1), false, &preview));
+    QCOMPARE(preview.size(), 1);
+    QCOMPARE(repo.nothingToBook(leave(1)), QString());
+    preview.clear();
+    QVERIFY(!repo.makeAttenDataFromRequest(leave(3), false, &preview));
+    QVERIFY(preview.isEmpty());
+    QCOMPARE(repo.nothingToBook(leave(3)), QStringLiteral("Deň %1 je sviatok - žiadanka by nič nezapísala!")
+                                               .arg(tsToDateString(quint32(friday))));
 }
 
 void TestRequestsRepository::closeLeavesTheDaysAsPlanned_data()

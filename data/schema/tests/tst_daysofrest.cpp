@@ -511,9 +511,10 @@ void TestDaysOfRest::editedDayAcrossTheUpgrade()
 }
 
 // The closure locks a person's month, not the database: a company whose data start in August
-// 2025 and whose September 2025 is locked for one person keeps 1 September 2025 for her alone
-// and loses 1 September 2024; a month locked for a person in another region keeps nothing of
-// region 1. The notice names the person and the month.
+// 2025 and whose September 2025 is locked for one person keeps 1 September 2025 for him alone
+// (the row stays, withdrawn, and the other person's day of it is an ordinary day again) and loses
+// 1 September 2024; a month locked for a person in another region keeps nothing of region 1. The
+// notice names the person and the month.
 void TestDaysOfRest::closureDecidesPerPersonAndMonth()
 {
     TARVO_TEST_DATABASE(db, "daysofrest_perperson");
@@ -543,7 +544,8 @@ void TestDaysOfRest::closureDecidesPerPersonAndMonth()
     QVERIFY(outcome.removed.contains(at(2025, 11, 17)));
     QCOMPARE(outcome.marked, QList<uint>{2});
     QCOMPARE(lines(db, QStringLiteral("SELECT uid, `month`, IFNULL(hid, 0) > 0, ok FROM atten ORDER BY uid, `date`")),
-             (QStringList{"1|202509|1|1", "2|202509|1|1", "2|202511|0|-1", "3|202511|0|1"}));
+             (QStringList{"1|202509|1|1", "2|202509|0|-1", "2|202511|0|-1", "3|202511|0|1"}));
+    QCOMPARE(scalar(db, QStringLiteral("SELECT withdrawn FROM holidays WHERE hid = ?"), {sep2025}), 1);
 
     bool ok = false;
     const QList<DaysOfRest::LeftDay> told = DaysOfRest::takeUntoldLeftDays(db, 1, &ok);

@@ -35,7 +35,7 @@ QVariant scalar(QSqlDatabase &db, const QString &sql)
     return q.value(0);
 }
 
-const QString lastMigration = QStringLiteral("M202701011300_atten_premiumWork");
+const QString lastMigration = QStringLiteral("M202701011400_holidays_withdrawn");
 
 } // namespace
 
@@ -71,7 +71,7 @@ void TestSchemaSetup::freshDatabase()
     QVERIFY2(SchemaSetup::createCurrent(db, &report, &error), qPrintable(error));
 
     const QStringList names = TarvoDbMigrator::buildMigrations().keys();
-    QCOMPARE(names.size(), 26);
+    QCOMPARE(names.size(), 27);
     QCOMPARE(report.migrationsApplied, names);
     QCOMPARE(column(db, "SELECT version FROM tarvodb_migrations ORDER BY version"), names);
     QCOMPARE(report.tablesCreated, 61); // the tracker was there already
@@ -161,7 +161,7 @@ void TestSchemaSetup::columnsMatchTheSchema()
     QStringList live = column(db, "SELECT CONCAT_WS(' ', TABLE_NAME, COLUMN_NAME, REPLACE(COLUMN_TYPE, ' ', '_'), "
                                   "IS_NULLABLE, IFNULL(COLUMN_DEFAULT, '-')) FROM information_schema.COLUMNS "
                                   "WHERE TABLE_SCHEMA = DATABASE() ORDER BY TABLE_NAME, ORDINAL_POSITION");
-    QCOMPARE(live.size(), 603);
+    QCOMPARE(live.size(), 604);
     expected.sort();
     live.sort();
     QStringList missing, unexpected;
@@ -233,7 +233,7 @@ void TestSchemaSetup::secondRunChangesNothing()
     QCOMPARE(scalar(db, "SELECT value FROM vars WHERE name = 'ver_tarvo'").toString(), QStringLiteral("kept"));
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM inters").toInt(), 14);
     QCOMPARE(scalar(db, "SELECT pass FROM admins WHERE aid = 1").toString(), QStringLiteral("x"));
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 26);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 27);
 }
 
 void TestSchemaSetup::lostTrackerRowIsRecovered_data()
@@ -312,8 +312,8 @@ void TestSchemaSetup::concurrentRunsAreSerialised()
     QVERIFY2(a.ok, qPrintable(a.error));
     QVERIFY2(b.ok, qPrintable(b.error));
     // One of them did the work, the other found it done.
-    QCOMPARE(a.report.migrationsApplied.size() + b.report.migrationsApplied.size(), 26);
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 26);
+    QCOMPARE(a.report.migrationsApplied.size() + b.report.migrationsApplied.size(), 27);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 27);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM admins").toInt(), 2);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM holidays").toInt(), 230);
 }
@@ -580,7 +580,7 @@ void TestSchemaSetup::unknownTrackerRowsAreKept()
     QCOMPARE(TarvoDbMigrator::pendingMigrationCount(db), 0);
     QVERIFY(TarvoDbMigrator::migrate(db));
     QCOMPARE(TarvoDbMigrator::lastAppliedMigration(db), QStringLiteral("M299901010000_from_a_newer_program"));
-    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 27);
+    QCOMPARE(scalar(db, "SELECT COUNT(*) FROM tarvodb_migrations").toInt(), 28);
 }
 
 // Days calculated before the column have no calendar-day hours: a person with work past a

@@ -6,6 +6,7 @@
 #include "combomodelpeople.h"
 #include "dbhelper.h"
 #include "dbloaders.h"
+#include "heldholidays.h"
 #include "funds/fundsrepository.h"
 #include "ikalvetplugin.h"
 #include "fundsstatusmodel.h"
@@ -1378,9 +1379,12 @@ bool WebWorker::processRequestForm()
             const QDate first = QDateTime::fromSecsSinceEpoch(from).date();
             const qint64 count = first.daysTo(QDateTime::fromSecsSinceEpoch(to).date()) + 1;
             QSqlQuery q(db);
-            q.prepare(QStringLiteral("SELECT COUNT(DISTINCT `date`) FROM holidays WHERE freeDay AND `date` >= ? AND `date` <= ?"));
+            q.prepare(QStringLiteral("SELECT COUNT(DISTINCT h.`date`) FROM holidays h WHERE h.freeDay AND h.`date` >= ? "
+                                     "AND h.`date` <= ? AND ")
+                      + HeldHolidays::forPersonSql(QStringLiteral("h"), QStringLiteral("?")));
             q.addBindValue(from);
             q.addBindValue(to);
+            q.addBindValue(postedUid);
             if (segment == 0 && q.exec() && q.next() && q.value(0).toLongLong() >= count) {
                 addAlert(t("Vo zvolených dňoch je sviatok - celodenná žiadanka by nič nezapísala!"), QStringLiteral("error"));
                 return false;

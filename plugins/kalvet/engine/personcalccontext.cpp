@@ -356,9 +356,31 @@ void PersonCalcContext::selectGroup(qint64 day)
             RegionHolidays loaded;
             loaded.from = from;
             repository->loadHolidays(from, loaded.days, group.rid);
+            siftWithdrawn(loaded.days);
             it = regionHolidays.insert(group.rid, loaded);
         }
         holidays = it->days;
+    } else if (!holidaysSifted) {
+        siftWithdrawn(holidays);
+        holidaysSifted = true;
+    }
+}
+
+void PersonCalcContext::siftWithdrawn(QMap<quint32, HolidayRecord> &days)
+{
+    const bool any = std::any_of(days.cbegin(), days.cend(), [](const HolidayRecord &h) { return h.withdrawn; });
+    if (!any)
+        return;
+    if (!heldWithdrawnLoaded) {
+        if (repository)
+            heldWithdrawn = repository->loadHeldWithdrawnDays(person.uid);
+        heldWithdrawnLoaded = true;
+    }
+    for (auto it = days.begin(); it != days.end();) {
+        if (it->withdrawn && !heldWithdrawn.contains(it.key()))
+            it = days.erase(it);
+        else
+            ++it;
     }
 }
 

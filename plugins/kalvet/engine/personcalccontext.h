@@ -136,6 +136,11 @@ public:
         QMap<quint32, HolidayRecord> days;
     };
     QHash<quint32, RegionHolidays> regionHolidays; // by region
+    // Takes out the withdrawn holidays that do not hold for the person.
+    void siftWithdrawn(QMap<quint32, HolidayRecord> &days);
+    QSet<quint32> heldWithdrawn; // the withdrawn holidays' dates that do
+    bool heldWithdrawnLoaded = false;
+    bool holidaysSifted = false; // `holidays` as the engine copied it in, without regions
 
     // ADR operations
     int addAdr(quint32 uid, quint32 iid, qint64 from, qint64 duration, quint32 sourcePassageId);

@@ -491,6 +491,11 @@ void KalvetRepositoryIP::loadHolidays(quint32 from, QMap<quint32, HolidayRecord>
     m_reader ? m_reader->loadHolidays(from, holidays, rid) : MemoryCalcRepository::loadHolidays(from, holidays, rid);
 }
 
+QSet<quint32> KalvetRepositoryIP::loadHeldWithdrawnDays(quint32 uid)
+{
+    return m_reader ? m_reader->loadHeldWithdrawnDays(uid) : MemoryCalcRepository::loadHeldWithdrawnDays(uid);
+}
+
 void KalvetRepositoryIP::loadManADR(quint32 uid, quint32 from, QList<AttenDataRecord> &adrs)
 {
     m_reader ? m_reader->loadManADR(uid, from, adrs) : MemoryCalcRepository::loadManADR(uid, from, adrs);

@@ -1,5 +1,7 @@
 #include "kalvetrepository.h"
 
+#include "heldholidays.h"
+
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QLocale>
@@ -603,8 +605,28 @@ void KalvetRepository::loadHolidays(uint from, QMap<uint, HolidayRecord> &holida
         h.localName = qc.value("localName").toString();
         h.freeDay = flag(qc, "freeDay");
         h.rid = u32(qc, "rid");
+        h.withdrawn = flag(qc, "withdrawn");
         holidays.insert(h.date, h);
     }
+}
+
+QSet<quint32> KalvetRepository::loadHeldWithdrawnDays(quint32 uid)
+{
+    if (debugLevel >= 2)
+        qDebug("%s::loadHeldWithdrawnDays(%u)", logClassName(), uid);
+    QMutexLocker lock(lockable());
+    const auto qStatement = statement(QStringLiteral("SELECT h.`date` FROM holidays h WHERE h.withdrawn <> 0 AND ")
+                                      + HeldHolidays::forPersonSql(QStringLiteral("h"), QStringLiteral("?")));
+    QSqlQuery &q = *qStatement;
+    q.addBindValue(uid);
+    QSet<quint32> days;
+    if (!q.exec()) {
+        qCritical().noquote() << logClass() + "::loadHeldWithdrawnDays() ERROR:\n" + failure(q);
+        return days;
+    }
+    while (q.next())
+        days.insert(q.value(0).toUInt());
+    return days;
 }
 
 void KalvetRepository::loadRPPRecords(QList<RPPRecord> &rules)

@@ -34,6 +34,7 @@ public:
     void loadInterruptAttributes(QMap<quint16, InterruptAttributes> &attrs) override;
     void loadPlans(uint uid, uint from, QMap<uint, PlanRecord> &plans) override;
     void loadHolidays(uint from, QMap<uint, HolidayRecord> &holidays, uint rid) override;
+    QSet<quint32> loadHeldWithdrawnDays(quint32 uid) override;
     void loadManADR(uint uid, uint from, QList<AttenDataRecord> &adrs) override;
     void loadAttenRecords(uint uid, uint from, QMap<uint, AttenRecord> &records) override;
     InterruptRecord lastCalcInter(uint uid, uint before, const InterruptRecord &fallback) override;

@@ -5,8 +5,10 @@
 #include "engine/kalvet.h"
 #include "funds/attenmonthcalculator.h"
 #include "funds/fundsrepository.h"
+#include "heldholidays.h"
 #include "repository/kalvetrepository.h"
 #include "repository/sqlhelpers.h"
+#include "tarvodbmigrator.h"
 #include "tst_kalvetrepository_db.h"
 
 using namespace KdTest;
@@ -23,6 +25,7 @@ private slots:
     void fullRecalculation();
     void seededHolidaysLeaveTheFund();
     void daysOfRestByTheLawMakeTheFund();
+    void withdrawnDayStaysForTheLockedMonthAlone();
     void groupAccountFollowsTheSystemSetting_data();
     void groupAccountFollowsTheSystemSetting();
     void checkMarkKeptWhileDayUnchanged_data();
@@ -233,6 +236,116 @@ void TestKalvetEndToEnd::daysOfRestByTheLawMakeTheFund()
     QCOMPARE(scalar(m_db, edited).toString(), QStringLiteral("0|28800|0|1|28800"));
     // Nothing worked on it: 8 h short, as the other weekdays without passages.
     QCOMPARE(count("SELECT diff FROM atten WHERE uid = 1 AND `date` = ?", {midnightOf(QDate(2026, 11, 17))}), -28800);
+}
+
+// Two people of one group (region 1) were calculated under the older calendar, in which 1 September
+// 2025 (a Monday) was a day of rest; September 2025 is then locked for Horváth alone. After the
+// upgrade and a recalculation her locked day and month are as they were, while Kováčová's 1 September
+// is a working day of the shift's fund and her month has the law's 21 working days (15 September is
+// a day of rest). The notice names Horváth and her month; a second run changes nothing.
+void TestKalvetEndToEnd::withdrawnDayStaysForTheLockedMonthAlone()
+{
+    reset(m_db);
+    setVar(m_db, "ver_db", "22.03.21");
+    DaysOfRest::SeedDay seed;
+    for (const DaysOfRest::SeedDay &d : DaysOfRest::withdrawnSeedDays())
+        if (DaysOfRest::dayOf(d.date) == QDate(2025, 9, 1))
+            seed = d;
+    QCOMPARE(qint64(midnightOf(QDate(2025, 9, 1))), seed.date);
+    QVERIFY(exec(m_db, "INSERT INTO holidays (`date`, name, rid, country) VALUES (?, ?, 1, 'SK')", {seed.date, seed.name}));
+    const auto cleanUp = qScopeGuard([this, &seed]() {
+        reset(m_db);
+        exec(m_db, "DELETE FROM migration_log");
+        exec(m_db, "DELETE FROM holidays WHERE `date` = ? AND rid = 1", {seed.date});
+    });
+    addGroup(m_db, 1);
+    exec(m_db, "INSERT INTO shifts (gid, shift, dow, fond, flexi_entry, flexi_leave, fixed_entry, fixed_leave, "
+               "break_auto, break_len) VALUES (1, 1, 0, 28800, 0, 0, 28800, 59400, 21600, 1800)");
+    addPerson(m_db, 1, 1, day(2025, 9, 1), 0, midnightOf(QDate(2025, 8, 31)));
+    addPerson(m_db, 2, 1, day(2025, 9, 1), 0, midnightOf(QDate(2025, 8, 31)));
+    QVERIFY(exec(m_db, "UPDATE people SET surname = IF(uid = 1, 'Horváth', 'Kováčová'), name = IF(uid = 1, 'Eva', 'Mária')"));
+    int run = 0;
+    const auto calculate = [this, &run]() {
+        Kalvet engine;
+        auto *repo = qobject_cast<KalvetRepository *>(engine.ownRepository());
+        QSqlDatabase host = TestDb::open(m_db.databaseName(), QStringLiteral("host_withdrawn_%1").arg(++run));
+        repo->setDatabase(host, true);
+        engine.settings.todayMidnight = uint(midnightOf(QDate(2025, 10, 1)));
+        engine.calculateAll();
+    };
+    const auto rows = [this](const QString &sql, const QVariantList &binds = {}) {
+        QSqlQuery q(m_db);
+        q.prepare(sql);
+        for (const QVariant &v : binds)
+            q.addBindValue(v);
+        QStringList out;
+        if (!q.exec())
+            return QStringList{q.lastError().text()};
+        while (q.next()) {
+            QStringList cells;
+            for (int i = 0; i < q.record().count(); ++i)
+                cells << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    };
+    const QString lockedDay = QStringLiteral("SELECT * FROM atten WHERE uid = 1 AND month = 202509 ORDER BY `date`");
+    const QString lockedMonth = QStringLiteral("SELECT * FROM atten_month WHERE uid = 1 AND month = 202509");
+    const QString firstDay = QStringLiteral("SELECT IFNULL(hid, 0) > 0, fond, freeDay FROM atten WHERE uid = ? AND `date` = ?");
+    const QString monthFund = QStringLiteral("SELECT fond FROM atten_month WHERE uid = ? AND month = 202509");
+
+    calculate();
+    QCOMPARE(rows(firstDay, {1, seed.date}), QStringList{"1|0|1"});
+    QCOMPARE(rows(firstDay, {2, seed.date}), QStringList{"1|0|1"});
+    QCOMPARE(count(monthFund, {2}), 20 * 28800);
+    // The closure locks September for Horváth alone.
+    QVERIFY(exec(m_db, "UPDATE atten SET `lock` = 3 WHERE uid = 1 AND month = 202509"));
+    QVERIFY(exec(m_db, "UPDATE atten_month SET `status` = 3, locks = 3 * days WHERE uid = 1 AND month = 202509"));
+    const QStringList lockedBefore = rows(lockedDay) + rows(lockedMonth);
+    QVERIFY(lockedBefore.size() == 31);
+
+    // The database as the version before this one left it, then upgraded in place.
+    QVERIFY(exec(m_db, "ALTER TABLE holidays DROP COLUMN IF EXISTS withdrawn"));
+    QVERIFY(exec(m_db, "DELETE FROM tarvodb_migrations WHERE version IN ('M202612311200_days_of_rest_by_law', "
+                       "'M202701011400_holidays_withdrawn')"));
+    QString error;
+    QVERIFY2(TarvoDbMigrator::migrate(m_db, nullptr, &error), qPrintable(error));
+    calculate();
+
+    QCOMPARE(rows(lockedDay) + rows(lockedMonth), lockedBefore);
+    QCOMPARE(rows(firstDay, {2, seed.date}), QStringList{"0|28800|0"});
+    QCOMPARE(count(monthFund, {2}), 21 * 28800);
+    QCOMPARE(count(monthFund, {1}), 20 * 28800);
+    // The readers of one person and of many hold the day as the calculation does.
+    for (uint uid : {1u, 2u})
+        QCOMPARE(count("SELECT COUNT(*) FROM holidays h WHERE h.`date` = ? AND " + HeldHolidays::forPersonSql("h", uid),
+                       {seed.date}),
+                 count("SELECT COUNT(*) FROM atten WHERE uid = ? AND `date` = ? AND hid IS NOT NULL", {uid, seed.date}));
+    QCOMPARE(rows(HeldHolidays::heldWithdrawnSql(), {midnightOf(QDate(2025, 9, 1)), midnightOf(QDate(2025, 10, 1))}),
+             QStringList{QStringLiteral("1|%1").arg(seed.date)});
+    // The notice: the day, for Horváth, in her locked September.
+    bool ok = false;
+    const QList<DaysOfRest::LeftDay> told = DaysOfRest::takeUntoldLeftDays(m_db, 1, &ok);
+    QVERIFY(ok);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(DaysOfRest::dayOf(told.at(0).date), QDate(2025, 9, 1));
+    QCOMPARE(told.at(0).person, QStringLiteral("Horváth Eva"));
+    QCOMPARE(told.at(0).kind, int(DaysOfRest::KeptInLockedMonth));
+
+    // A second run of the upgrade and the calculation changes nothing.
+    const auto everything = [&rows]() {
+        return rows(QStringLiteral("SELECT * FROM holidays ORDER BY hid"))
+            + rows(QStringLiteral("SELECT * FROM atten ORDER BY id"))
+            + rows(QStringLiteral("SELECT * FROM atten_month ORDER BY id"))
+            + rows(QStringLiteral("SELECT uid, lastCalc FROM people ORDER BY uid"))
+            + rows(QStringLiteral("SELECT migration, `day`, uid, kind, `text`, shown FROM migration_log ORDER BY id"));
+    };
+    const QStringList upgraded = everything();
+    QVERIFY(exec(m_db, "DELETE FROM tarvodb_migrations WHERE version IN ('M202612311200_days_of_rest_by_law', "
+                       "'M202701011400_holidays_withdrawn')"));
+    QVERIFY2(TarvoDbMigrator::migrate(m_db, nullptr, &error), qPrintable(error));
+    calculate();
+    QCOMPARE(everything(), upgraded);
 }
 
 void TestKalvetEndToEnd::groupAccountFollowsTheSystemSetting_data()

@@ -2,6 +2,7 @@
 // database into SQLite tables that the record writers read.
 
 #include "pamexportframe.h"
+#include "heldholidays.h"
 #include "premiumdays.h"
 
 #include "texthelpers.h"
@@ -109,6 +110,7 @@ struct PamExportFrame::StagingLoad
     QHash<uint, QPair<uint, QString>> history;
     QHash<uint, int> refFunds;
     QHash<QDate, bool> periodHolidays;
+    QSet<QPair<uint, QDate>> heldHolidays; // withdrawn days of rest that hold for a person
 
     void sqliteError(const QString &what, const QSqlQuery &q) const
     {
@@ -236,7 +238,9 @@ void PamExportFrame::stagePeople(StagingLoad &s)
 void PamExportFrame::stageHolidays(StagingLoad &s)
 {
     QSqlQuery q(s.c);
-    q.prepare(QStringLiteral("SELECT h.date, hid FROM holidays h WHERE (h.date >= ? AND h.date < ?) "));
+    // A withdrawn day of rest is the period's holiday only for the people it holds for.
+    q.prepare(QStringLiteral("SELECT h.date, hid FROM holidays h WHERE (h.date >= ? AND h.date < ?) AND ")
+              + HeldHolidays::inForceSql(QStringLiteral("h")));
     q.addBindValue(beginDay);
     q.addBindValue(endDay);
     if (!q.exec())
@@ -251,6 +255,15 @@ void PamExportFrame::stageHolidays(StagingLoad &s)
         if (!ins.exec())
             s.sqliteError(QStringLiteral("INSERT INTO [lholidays]"), ins);
     }
+    QSqlQuery held(s.c);
+    held.prepare(HeldHolidays::heldWithdrawnSql());
+    held.addBindValue(beginDay);
+    held.addBindValue(endDay);
+    if (!held.exec())
+        qWarning().noquote() << logHead("loadDatatoSQLiteTables() ERROR (SELECT ... FROM [holidays] withdrawn)")
+                             << held.lastError().text();
+    while (held.next())
+        s.heldHolidays.insert({held.value(0).toUInt(), localDate(held.value(1).toLongLong())});
 }
 
 // Settings and the export setting's maps.
@@ -318,7 +331,7 @@ void PamExportFrame::stageInterruptions(StagingLoad &s, const char *table, const
         ins.addBindValue(from);
         ins.addBindValue(d.dayOfWeek());
         if (withHoliday)
-            ins.addBindValue(s.periodHolidays.value(d) ? 1 : 0);
+            ins.addBindValue(s.periodHolidays.value(d) || s.heldHolidays.contains({q.value(0).toUInt(), d}) ? 1 : 0);
         if (withLock)
             ins.addBindValue(q.value(4).toInt());
         if (!ins.exec())

@@ -2,6 +2,7 @@
 // group's reference fund, the scans of a person's interruptions around the month, and the
 // line summarising of two targets.
 #include "deprecatedpamexportsexec.h"
+#include "heldholidays.h"
 #include "globalsettings.h"
 #include "interrows.h"
 #include "itemvalues.h"
@@ -180,7 +181,8 @@ QList<QVariantMap> DeprecatedPamExportsExec::getSpanOfInt(int startDay, QDateTim
     // Holidays of the scanned days; the next month's first day is not one of them.
     QList<int> holidays;
     QSqlQuery h(GlobalSettings::database());
-    h.prepare(QStringLiteral("SELECT date FROM holidays WHERE date >= ? AND date < ?"));
+    h.prepare(QStringLiteral("SELECT h.date FROM holidays h WHERE h.date >= ? AND h.date < ? AND ")
+              + HeldHolidays::forPersonSql(QStringLiteral("h"), quint32(uid)));
     h.addBindValue(spanStart);
     h.addBindValue(spanEnd);
     if (h.exec()) {
@@ -226,7 +228,8 @@ QList<int> DeprecatedPamExportsExec::holidayDays(qint64 from, qint64 to, bool *o
     *ok = true;
     if (!m_holidaysRead) {
         QSqlQuery h(GlobalSettings::database());
-        h.prepare(QStringLiteral("SELECT date FROM holidays WHERE date >= ? AND date < ?"));
+        h.prepare(QStringLiteral("SELECT h.date FROM holidays h WHERE h.date >= ? AND h.date < ? AND ")
+                  + HeldHolidays::inForceSql(QStringLiteral("h")));
         h.addBindValue(beginD);
         h.addBindValue(endD);
         if (!h.exec()) {

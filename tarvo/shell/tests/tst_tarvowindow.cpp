@@ -819,7 +819,8 @@ private slots:
         QCOMPARE(told().size(), 1);
         // The day, the month and the person it is locked for.
         QVERIFY2(told().first().contains(QStringLiteral(":\n\n01.09.2025  Deň ústavy Slovenskej republiky (09/2025: Horváth Ján)\n\n"
-                                                        "Mesiac každého z nich je v uzávierke uzamknutý pre uvedených zamestnancov")),
+                                                        "Sviatkom ostávajú len uvedeným zamestnancom v uvedenom mesiaci, ktorý majú "
+                                                        "v uzávierke uzamknutý")),
                  qPrintable(told().first()));
         QVERIFY2(told().first().endsWith(QStringLiteral("skontrolujte ich:\n\n17.11.2026  Horváth Ján (Deň boja za slobodu a demokraciu)")),
                  qPrintable(told().first()));

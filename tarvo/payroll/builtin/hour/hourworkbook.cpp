@@ -1,4 +1,5 @@
 #include "hourexport.h"
+#include "heldholidays.h"
 
 #include "deprecatedpamexportsexec.h"
 #include "globalsettings.h"
@@ -127,7 +128,7 @@ void setUpSheet(Sheet *sheet)
 void writeDayHeadings(Sheet *sheet, const HourFormats &f, QSqlQuery &q, const QDate &date, int lastDay, int dateOd)
 {
     QSet<int> holidays;
-    if (select(q, QStringLiteral("SELECT date FROM holidays WHERE date BETWEEN ? AND ?"),
+    if (select(q, QStringLiteral("SELECT h.date FROM holidays h WHERE h.date BETWEEN ? AND ? AND ") + HeldHolidays::inForceSql(QStringLiteral("h")),
                {tsMonthStart(quint32(dateOd)), tsMonthLastDay(quint32(dateOd))})) {
         while (q.next())
             holidays.insert(QDateTime::fromSecsSinceEpoch(q.value(0).toLongLong()).date().day());

@@ -1,4 +1,5 @@
 #include "spinitems.h"
+#include "heldholidays.h"
 
 #include "deprecatedpamexportsexec.h"
 #include "globalsettings.h"
@@ -44,7 +45,10 @@ const Item &spinItem(int keyCode, bool advanced)
 QList<int> holidayDays(DeprecatedPamExportsExec &x)
 {
     QList<int> holidays;
-    if (x.exec(QStringLiteral("SELECT date FROM holidays WHERE date >= %1 AND date < %2").arg(x.beginD).arg(x.endD))) {
+    if (x.exec(QStringLiteral("SELECT h.date FROM holidays h WHERE h.date >= %1 AND h.date < %2 AND %3")
+                   .arg(x.beginD)
+                   .arg(x.endD)
+                   .arg(HeldHolidays::inForceSql(QStringLiteral("h"))))) {
         while (x.query.next())
             holidays << QDateTime::fromSecsSinceEpoch(x.query.value(0).toLongLong()).date().day();
     } else {
