@@ -564,9 +564,8 @@ QString WebWorker::htmlDetailPage(uint day)
         qCritical().noquote() << "WebWorker::htmlDetailPage() SQL ERROR:" << q.lastError().text();
     QString passages = QStringLiteral("<div class=\"col-md-4 col-xs-12 col-form\"><h2 class=\"title-style-2\">%1</h2>\n"
                                       "<div class=\"table-scroll\"><table id=\"entrances-info\" class=\"%2\"><thead><tr><th>%3</th>"
-                                      "<th class=\"alCenter\">%4</th><th>%5</th>%6</tr></thead><tbody>\n")
-                           .arg(t("Prístupy z terminálov"), tableClass, t("Prístup"), t("Čas"), t("Vložil"),
-                                editable ? QStringLiteral("<th class=\"no-js\"></th>") : QString());
+                                      "<th class=\"alCenter\">%4</th><th>%5</th></tr></thead><tbody>\n")
+                           .arg(t("Prístupy z terminálov"), tableClass, t("Prístup"), t("Čas"), t("Vložil"));
     while (q.next()) {
         const qint64 at = q.value(1).toLongLong();
         const QString prerus = q.value(0).toString() + QLatin1Char(' ') + (q.value(4).toInt() == 0 ? t("odchod") : t("príchod"));
@@ -596,9 +595,8 @@ QString WebWorker::htmlDetailPage(uint day)
     };
     QString inters = QStringLiteral("<div class=\"col-md-4 col-xs-12 col-form\"><h2 class=\"title-style-2\">%1</h2>\n"
                                     "<div class=\"table-scroll\"><table id=\"inters-info\" class=\"%2\"><thead><tr><th>%3</th>"
-                                    "<th class=\"alCenter\">%4</th><th class=\"alCenter\">%5</th><th>%6</th>%7</tr></thead><tbody>\n")
-                         .arg(t("Vypočítané prerušenia"), tableClass, t("Prerušenie"), t("Od"), t("Do"), t("Trvanie"),
-                              editable ? QStringLiteral("<th class=\"no-js\"></th>") : QString());
+                                    "<th class=\"alCenter\">%4</th><th class=\"alCenter\">%5</th><th>%6</th></tr></thead><tbody>\n")
+                         .arg(t("Vypočítané prerušenia"), tableClass, t("Prerušenie"), t("Od"), t("Do"), t("Trvanie"));
     while (a.next()) {
         const uint iid = a.value(5).toUInt();
         const bool pseudo = iid > 999;

@@ -417,6 +417,6 @@ bool WebWorker::withdrawEntranceOnce(uint id, QString *error)
         return false;
     }
     releaseNotifications(true);
-    emit recordCreated(QStringLiteral("atten_data"), id, tenantToken, 2);
+    emit recordCreated(QStringLiteral("inters_data"), id, tenantToken, 2);
     return true;
 }

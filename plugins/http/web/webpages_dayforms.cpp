@@ -2,6 +2,8 @@
 // administrator responsible for the person.
 #include "webworker.h"
 
+#include <algorithm>
+
 #include "dbhelper.h"
 #include "dbloaders.h"
 #include "funds/fundsrepository.h"
@@ -313,7 +315,7 @@ bool WebWorker::dbDelEntrance(uint id)
         qCritical().noquote() << "WebWorker::dbDelEntrance() - SQL ERROR:" << q.lastError().text();
     }
     if (ok)
-        notifyRecord(QStringLiteral("atten_data"), id, 2);
+        notifyRecord(QStringLiteral("inters_data"), id, 2);
     return ok;
 }
 
@@ -940,7 +942,8 @@ bool WebWorker::processEntranceForm()
         addAlert(t("Tento prístup už je zapísaný."), QStringLiteral("info"));
         return true;
     }
-    dbSetAttenToUncalculated(personUid, day, nullptr, 3);
+    // A passage moved to a later day leaves its old day to recalculate too.
+    dbSetAttenToUncalculated(personUid, *std::min_element(days.cbegin(), days.cend()), nullptr, 3);
     addAlert(entId ? t("Prístup bol aktualizovaný") : t("Prístup bol vytvorený"), QStringLiteral("info"));
     return true;
 }
@@ -1155,7 +1158,7 @@ bool WebWorker::processInterForm()
     }
     if (allDay && dayPlan.shift != 0)
         dbAddPlan(personUid, day, dayPlan);
-    dbSetAttenToUncalculated(personUid, day, nullptr, 3);
+    dbSetAttenToUncalculated(personUid, *std::min_element(days.cbegin(), days.cend()), nullptr, 3);
     addAlert(adrId ? t("Prerušenie bolo aktualizované") : t("Prerušenie bolo vytvorené"), QStringLiteral("info"));
     return true;
 }

@@ -801,7 +801,7 @@ QString WebWorker::htmlRequestsPage()
     QString table = QStringLiteral("<table id=\"requests\" class=\"grid fullWidth clickable\">\n<thead><tr>");
     for (int c : columns)
         table += QStringLiteral("<td>%1</td>").arg(Web::esc(modelText(model.headerData(c, Qt::Horizontal).toString())));
-    table += QStringLiteral("<td class=\"no-js\"></td></tr></thead>\n<tbody>\n");
+    table += QStringLiteral("</tr></thead>\n<tbody>\n");
     for (int row = 0; query && row < model.rowCount(); ++row) {
         const QModelIndex first = model.index(row, 0);
         QString style;

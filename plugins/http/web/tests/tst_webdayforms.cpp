@@ -223,6 +223,21 @@ void TestWebDayForms::passageAddedCorrectedDeleted()
     QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 101 AND del = 0 AND `date` = ? AND description IS NULL",
                             {day + 28800}), 1);
 
+    // A passage moved to the next day leaves its old day to recalculate too.
+    {
+        const uint moved = uint(TestDb::scalar(db, "SELECT id FROM inters_data WHERE uid = 101 AND del = 0"));
+        const qint64 next = QDate::currentDate().addDays(-1).startOfDay().toSecsSinceEpoch();
+        QVERIFY(TestDb::exec(db, "DELETE FROM atten WHERE uid = 101"));
+        QVERIFY(TestDb::exec(db, "INSERT INTO atten (uid, `date`, ok) VALUES (101, ?, 1), (101, ?, 1)", {day, next}));
+        r = send(c, dayPath("/edit/ent/" + QByteArray::number(moved)),
+                 {{"formName", "entranceForm"}, {"uid", "101"}, {"entId", QString::number(moved)}, {"iid", "1"}, {"type", "1"},
+                  {"day", QString::number(next)}, {"time", "08:00"}});
+        QVERIFY2(r.text().contains("Prístup bol aktualizovaný"), qPrintable(r.text().right(2000)));
+        QCOMPARE(TestDb::scalar(db, "SELECT ok FROM atten WHERE uid = 101 AND `date` = ?", {day}), -1);
+        QCOMPARE(TestDb::scalar(db, "SELECT ok FROM atten WHERE uid = 101 AND `date` = ?", {next}), -1);
+        QVERIFY(TestDb::exec(db, "DELETE FROM atten WHERE uid = 101"));
+    }
+
     // Another person's passage is neither replaced nor given a twin, a forged uid is refused.
     QVERIFY(TestDb::exec(db, "INSERT INTO inters_data (id, uid, iid, type, tid, `date`, created, del) VALUES (700, 105, 1, 1, 0, ?, 0, 0)",
                          {day + 3600}));
