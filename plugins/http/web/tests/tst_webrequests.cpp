@@ -1021,11 +1021,11 @@ void TestWebRequests::clockInShowsTodaysEntry()
     const uint id = r.header("Location").mid(30).toUInt();
     const qint64 at = TestDb::scalar(db, "SELECT `date` FROM inters_data WHERE id = ?", {id});
     const qint64 today = QDate::currentDate().startOfDay().toSecsSinceEpoch();
-    QVERIFY(QTest::qWaitFor([&] { return TestDb::scalar(db, "SELECT lct >= ? FROM people WHERE uid = 104", {at}) == 1; }, 60000));
     // The day's entry is the arrival's clock time: on a day of 23 or 25 hours, after the change it
-    // differs from the seconds since midnight by the change.
-    QCOMPARE(TestDb::scalar(db, "SELECT entry FROM atten WHERE uid = 104 AND `date` = ?", {today}),
-             qint64(QTime(0, 0).secsTo(QDateTime::fromSecsSinceEpoch(at).time())));
+    // differs from the seconds since midnight by the change. (A run that began before the
+    // passage, for another person's, may end after it: the wait is for the day itself.)
+    const qint64 arrival = QTime(0, 0).secsTo(QDateTime::fromSecsSinceEpoch(at).time());
+    QTRY_COMPARE_WITH_TIMEOUT(TestDb::scalar(db, "SELECT entry FROM atten WHERE uid = 104 AND `date` = ?", {today}), arrival, 60000);
     // The overview's row of today shows it.
     r = c.get("/tarvo/attendance/read");
     // (a holiday's tool tip runs over two lines)
