@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QScopeGuard>
 #include <QTimer>
@@ -94,8 +95,10 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::newRow("plain day") << false << QString();
         QTest::newRow("day with a request") << true << QString();
-        QTest::newRow("plain day, German") << false << QStringLiteral("de");
+        QTest::newRow("plain day, English") << false << QStringLiteral("en");
         QTest::newRow("day with a request, English") << true << QStringLiteral("en");
+        QTest::newRow("plain day, German") << false << QStringLiteral("de");
+        QTest::newRow("day with a request, German") << true << QStringLiteral("de");
     }
 
     void fitsTheScreen()
@@ -149,6 +152,32 @@ private slots:
                          qPrintable(QStringLiteral("day %1 at %2 in %3").arg(d + 1)
                                         .arg(rectText(strip->visualRect(strip->model()->index(d, 0))),
                                              rectText(strip->viewport()->rect()))));
+        // The tables below the chart show every column whole: the passages, intervals and sums
+        // all of theirs side by side, the requests each of theirs when scrolled to; the dialog
+        // itself does not scroll sideways for them.
+        for (QTableView *table : {ui->tableInters, ui->tableAttenData, ui->tableDaySum, ui->tableRequests}) {
+            if (!table->isVisible())
+                continue;
+            QHeaderView *header = table->horizontalHeader();
+            int widest = 0;
+            for (int c = 0; c < table->model()->columnCount(); ++c) {
+                if (table->isColumnHidden(c))
+                    continue;
+                int need = header->sectionSizeHint(c);
+                for (int r = 0; r < table->model()->rowCount(); ++r)
+                    need = qMax(need, table->sizeHintForIndex(table->model()->index(r, c)).width());
+                QVERIFY2(table->columnWidth(c) >= need,
+                         qPrintable(QStringLiteral("%1 column \"%2\": %3 < %4").arg(table->objectName(),
+                                        table->model()->headerData(c, Qt::Horizontal).toString())
+                                        .arg(table->columnWidth(c)).arg(need)));
+                widest = qMax(widest, table->columnWidth(c));
+            }
+            const int shown = table == ui->tableRequests ? widest : header->length();
+            QTRY_VERIFY2(shown <= table->viewport()->width(),
+                         qPrintable(QStringLiteral("%1: columns %2 in %3").arg(table->objectName()).arg(shown)
+                                        .arg(table->viewport()->width())));
+        }
+        QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
         for (QPushButton *b : {ui->butPrevDay, ui->butNextDay, ui->butEditGroup, ui->butApplyManChanges, ui->butForceCalculate,
                                ui->butAddEnt, ui->butEditEnt, ui->butAddInt, ui->butAccept, ui->butChangeInt,
                                ui->butAddFullDayInter, ui->butEditNote}) {
