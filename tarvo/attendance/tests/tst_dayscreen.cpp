@@ -129,15 +129,21 @@ private slots:
         QCOMPARE(dialog.width(), qMin(free.width() - 20, 1500));
         QVERIFY2(free.contains(dialog.frameGeometry()),
                  qPrintable(QStringLiteral("%1 on %2").arg(rectText(dialog.frameGeometry()), rectText(free))));
-        // TARVO_SCREENSHOT_DIR=<dir>: the screen as it shows the dialog.
-        if (const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        // TARVO_SCREENSHOT_DIR=<dir>: the screen as it shows the dialog (and at the end of the
+        // test scrolled to its last button, "-end").
+        const auto shoot = [&](const QString &suffix) {
+            const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
+            if (dir.isEmpty())
+                return;
             QDir().mkpath(dir);
             const QSize screen = main.screen()->size();
-            dialog.screen()->grabWindow(0).save(QDir(dir).filePath(QStringLiteral("day-%1x%2-%3%4.png")
+            dialog.screen()->grabWindow(0).save(QDir(dir).filePath(QStringLiteral("day-%1x%2-%3%4%5.png")
                                                                       .arg(screen.width()).arg(screen.height())
                                                                       .arg(request ? QStringLiteral("request") : QStringLiteral("plain"),
-                                                                           language.isEmpty() ? QString() : QLatin1Char('-') + language)));
-        }
+                                                                           language.isEmpty() ? QString() : QLatin1Char('-') + language,
+                                                                           suffix)));
+        };
+        shoot(QString());
         auto *area = dialog.findChild<QScrollArea *>(QStringLiteral("scrollArea"));
         QVERIFY(area);
         const Ui::DialogAtten *ui = dialog.form();
@@ -152,6 +158,17 @@ private slots:
                          qPrintable(QStringLiteral("day %1 at %2 in %3").arg(d + 1)
                                         .arg(rectText(strip->visualRect(strip->model()->index(d, 0))),
                                              rectText(strip->viewport()->rect()))));
+        // Each day's number whole: within its day, and where the strip elides, within the room
+        // the style's margins leave.
+        const int margins = strip->textElideMode() == Qt::ElideNone
+                                ? 0 : 2 * (strip->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, strip) + 1);
+        for (int d = 0; d < strip->model()->rowCount(); ++d) {
+            const QModelIndex index = strip->model()->index(d, 0);
+            const int need = QFontMetrics(index.data(Qt::FontRole).value<QFont>()).horizontalAdvance(index.data().toString())
+                             + margins;
+            QVERIFY2(need <= strip->visualRect(index).width(),
+                     qPrintable(QStringLiteral("day %1: %2 px in %3").arg(d + 1).arg(need).arg(strip->visualRect(index).width())));
+        }
         // The tables below the chart show every column whole: the passages, intervals and sums
         // all of theirs side by side, the requests each of theirs when scrolled to; the dialog
         // itself does not scroll sideways for them.
@@ -189,6 +206,7 @@ private slots:
             QVERIFY2(seen.contains(onScreen) && free.contains(onScreen),
                      qPrintable(QStringLiteral("%1 at %2, the dialog shows %3").arg(b->objectName(), rectText(onScreen), rectText(seen))));
         }
+        shoot(QStringLiteral("-end"));
     }
 
     // The passage dialogs the day dialog opens are drawn while they are open, and so is the interval's
