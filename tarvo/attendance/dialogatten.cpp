@@ -153,6 +153,7 @@ DialogAtten::DialogAtten(IFundsRepository *fundsRepo, QWidget *parent)
     m_panelsWrap = new QHBoxLayout;
     ui->verticalLayout_7->addLayout(m_panelsWrap);
     ui->scrollArea->installEventFilter(this);
+    ui->scrollArea->verticalScrollBar()->installEventFilter(this);
     for (QTableView *t : {ui->tableInters, ui->tableAttenData, ui->tableDaySum, ui->tableRequests})
         t->verticalScrollBar()->installEventFilter(this);
 }
@@ -292,8 +293,9 @@ void DialogAtten::fitPanels()
         return;
     m_fittingPanels = true;
     const QMargins m = ui->verticalLayout_7->contentsMargins();
+    QScrollBar *bar = ui->scrollArea->verticalScrollBar();
     const int room = ui->scrollArea->width() - 2 * ui->scrollArea->frameWidth() - m.left() - m.right()
-                     - ui->scrollArea->verticalScrollBar()->sizeHint().width();
+                     - (bar->isVisibleTo(ui->scrollArea) ? bar->sizeHint().width() : 0);
     const auto chrome = [](const QWidget *panel) {
         const QMargins frame = panel->contentsMargins();
         const QMargins inner = panel->layout() ? panel->layout()->contentsMargins() : QMargins();

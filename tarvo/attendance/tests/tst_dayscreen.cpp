@@ -86,6 +86,11 @@ private slots:
         QVERIFY(exec(db, "INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (1, 1, 1, ?, 0), (1, 1, 0, ?, 0)",
                      {m() + 28500, m() + 59000}));
         QVERIFY(exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration) VALUES (1, 1, ?, 30500)", {m() + 28500}));
+        // The next day: fourteen passages, more than the table shows without scrolling.
+        const qint64 next = midnight(day.addDays(1));
+        for (int i = 0; i < 14; ++i)
+            QVERIFY(exec(db, "INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (1, 1, ?, ?, 0)",
+                         {1 - i % 2, next + (7 + i) * 3600}));
     }
 
     // Opened from a main window that fills the screen, as the overview and planning open it.
@@ -93,18 +98,21 @@ private slots:
     {
         QTest::addColumn<bool>("request");
         QTest::addColumn<QString>("language");
-        QTest::newRow("plain day") << false << QString();
-        QTest::newRow("day with a request") << true << QString();
-        QTest::newRow("plain day, English") << false << QStringLiteral("en");
-        QTest::newRow("day with a request, English") << true << QStringLiteral("en");
-        QTest::newRow("plain day, German") << false << QStringLiteral("de");
-        QTest::newRow("day with a request, German") << true << QStringLiteral("de");
+        QTest::addColumn<int>("days");
+        QTest::newRow("plain day") << false << QString() << 0;
+        QTest::newRow("day with a request") << true << QString() << 0;
+        QTest::newRow("plain day, English") << false << QStringLiteral("en") << 0;
+        QTest::newRow("day with a request, English") << true << QStringLiteral("en") << 0;
+        QTest::newRow("plain day, German") << false << QStringLiteral("de") << 0;
+        QTest::newRow("day with a request, German") << true << QStringLiteral("de") << 0;
+        QTest::newRow("day of many passages, German") << false << QStringLiteral("de") << 1;
     }
 
     void fitsTheScreen()
     {
         QFETCH(bool, request);
         QFETCH(QString, language);
+        QFETCH(int, days);
         QTranslator translator;
         if (!language.isEmpty()) {
             QVERIFY(translator.load(QStringLiteral("tarvo_%1").arg(language), QStringLiteral(":/translations")));
@@ -121,7 +129,7 @@ private slots:
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         DialogAtten dialog(nullptr, &main);
-        dialog.setPersonDay(uint(m()), 1, 0, 0);
+        dialog.setPersonDay(uint(midnight(day.addDays(days))), 1, 0, 0);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.form()->panelRequests->isVisible(), request);
@@ -140,7 +148,8 @@ private slots:
             dialog.screen()->grabWindow(0).save(QDir(dir).filePath(QStringLiteral("day-%1x%2-%3%4%5.png")
                                                                       .arg(screen.width()).arg(screen.height())
                                                                       .arg(request ? QStringLiteral("request") : QStringLiteral("plain"),
-                                                                           language.isEmpty() ? QString() : QLatin1Char('-') + language,
+                                                                           (language.isEmpty() ? QString() : QLatin1Char('-') + language)
+                                                                               + (days ? QStringLiteral("-busy") : QString()),
                                                                            suffix)));
         };
         shoot(QString());
@@ -172,6 +181,8 @@ private slots:
         // The tables below the chart show every column whole: the passages, intervals and sums
         // all of theirs side by side, the requests each of theirs when scrolled to; the dialog
         // itself does not scroll sideways for them.
+        if (days)
+            QTRY_VERIFY(ui->tableInters->verticalScrollBar()->isVisible());
         for (QTableView *table : {ui->tableInters, ui->tableAttenData, ui->tableDaySum, ui->tableRequests}) {
             if (!table->isVisible())
                 continue;
@@ -195,6 +206,11 @@ private slots:
                                         .arg(table->viewport()->width())));
         }
         QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+        // Where the screen has the room, the panels stand side by side in one row.
+        if (free.width() >= 1280)
+            for (QWidget *panel : {ui->widget_7, ui->widget_8, ui->panelRequests, ui->widget_9})
+                if (!panel->isHidden())
+                    QCOMPARE(panel->y(), ui->widget_6->y());
         for (QPushButton *b : {ui->butPrevDay, ui->butNextDay, ui->butEditGroup, ui->butApplyManChanges, ui->butForceCalculate,
                                ui->butAddEnt, ui->butEditEnt, ui->butAddInt, ui->butAccept, ui->butChangeInt,
                                ui->butAddFullDayInter, ui->butEditNote}) {
