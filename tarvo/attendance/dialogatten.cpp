@@ -106,6 +106,8 @@ DialogAtten::DialogAtten(IFundsRepository *fundsRepo, QWidget *parent)
 
     calendarModel = new QStandardItemModel(this);
     ui->listCalendar->setModel(calendarModel);
+    // A day's number is drawn whole, also over the margin of a small day.
+    ui->listCalendar->setTextElideMode(Qt::ElideNone);
     connect(ui->listCalendar, &QListView::clicked, this, &DialogAtten::selectDay);
 
     entranceModel = new EntranceSqlModel(1000, this);
@@ -231,7 +233,7 @@ void DialogAtten::fitCalendar()
     // The days shrink with their font, down to 8 points (below it the strip scrolls), to the
     // largest size at which the month fits the strip's room.
     const int before = calendarModel->item(0)->font().pointSize();
-    // Smaller days also keep less room around their number (drawn whole over the item's margin).
+    // Smaller days also keep less room around their number.
     const auto setSize = [&](int points) {
         if (calendarModel->item(0)->font().pointSize() == points)
             return;
@@ -257,7 +259,6 @@ void DialogAtten::fitCalendar()
         }
     }
     setSize(size);
-    list->setTextElideMode(Qt::ElideNone);
     if (before != size) {
         const int pitch = list->sizeHintForColumn(0) + 2 * list->spacing();
         list->setMinimumWidth(qMin(days, 14) * pitch + 2 * list->frameWidth() + 2);

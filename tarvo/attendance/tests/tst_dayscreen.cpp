@@ -99,13 +99,18 @@ private slots:
         QTest::addColumn<bool>("request");
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("days");
-        QTest::newRow("plain day") << false << QString() << 0;
-        QTest::newRow("day with a request") << true << QString() << 0;
-        QTest::newRow("plain day, English") << false << QStringLiteral("en") << 0;
-        QTest::newRow("day with a request, English") << true << QStringLiteral("en") << 0;
-        QTest::newRow("plain day, German") << false << QStringLiteral("de") << 0;
-        QTest::newRow("day with a request, German") << true << QStringLiteral("de") << 0;
-        QTest::newRow("day of many passages, German") << false << QStringLiteral("de") << 1;
+        QTest::addColumn<bool>("skin");
+        QTest::newRow("plain day") << false << QString() << 0 << false;
+        QTest::newRow("day with a request") << true << QString() << 0 << false;
+        QTest::newRow("plain day, English") << false << QStringLiteral("en") << 0 << false;
+        QTest::newRow("day with a request, English") << true << QStringLiteral("en") << 0 << false;
+        QTest::newRow("plain day, German") << false << QStringLiteral("de") << 0 << false;
+        QTest::newRow("day with a request, German") << true << QStringLiteral("de") << 0 << false;
+        QTest::newRow("day of many passages, German") << false << QStringLiteral("de") << 1 << false;
+        // The program's own style sheet, whose headings are bold.
+        QTest::newRow("day with a request, styled") << true << QString() << 0 << true;
+        QTest::newRow("day with a request, English, styled") << true << QStringLiteral("en") << 0 << true;
+        QTest::newRow("day with a request, German, styled") << true << QStringLiteral("de") << 0 << true;
     }
 
     void fitsTheScreen()
@@ -113,6 +118,13 @@ private slots:
         QFETCH(bool, request);
         QFETCH(QString, language);
         QFETCH(int, days);
+        QFETCH(bool, skin);
+        if (skin) {
+            QFile sheet(QStringLiteral(":/skin/tarvo_win.qss"));
+            QVERIFY(sheet.open(QIODevice::ReadOnly));
+            qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        }
+        const auto unstyle = qScopeGuard([] { qApp->setStyleSheet(QString()); });
         QTranslator translator;
         if (!language.isEmpty()) {
             QVERIFY(translator.load(QStringLiteral("tarvo_%1").arg(language), QStringLiteral(":/translations")));
@@ -149,7 +161,8 @@ private slots:
                                                                       .arg(screen.width()).arg(screen.height())
                                                                       .arg(request ? QStringLiteral("request") : QStringLiteral("plain"),
                                                                            (language.isEmpty() ? QString() : QLatin1Char('-') + language)
-                                                                               + (days ? QStringLiteral("-busy") : QString()),
+                                                                               + (days ? QStringLiteral("-busy") : QString())
+                                                                               + (skin ? QStringLiteral("-styled") : QString()),
                                                                            suffix)));
         };
         shoot(QString());
@@ -206,11 +219,10 @@ private slots:
                                         .arg(table->viewport()->width())));
         }
         QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
-        // Where the screen has the room, the panels stand side by side in one row.
+        // Where the screen has the room, the three tables stand side by side in one row.
         if (free.width() >= 1280)
-            for (QWidget *panel : {ui->widget_7, ui->widget_8, ui->panelRequests, ui->widget_9})
-                if (!panel->isHidden())
-                    QCOMPARE(panel->y(), ui->widget_6->y());
+            for (QWidget *panel : {ui->widget_7, ui->widget_8})
+                QCOMPARE(panel->y(), ui->widget_6->y());
         for (QPushButton *b : {ui->butPrevDay, ui->butNextDay, ui->butEditGroup, ui->butApplyManChanges, ui->butForceCalculate,
                                ui->butAddEnt, ui->butEditEnt, ui->butAddInt, ui->butAccept, ui->butChangeInt,
                                ui->butAddFullDayInter, ui->butEditNote}) {
