@@ -107,6 +107,8 @@ DialogAtten::DialogAtten(IFundsRepository *fundsRepo, QWidget *parent)
 
     calendarModel = new QStandardItemModel(this);
     ui->listCalendar->setModel(calendarModel);
+    // A day's number is drawn whole, also over the margin of a small day.
+    ui->listCalendar->setTextElideMode(Qt::ElideNone);
     connect(ui->listCalendar, &QListView::clicked, this, &DialogAtten::selectDay);
 
     entranceModel = new EntranceSqlModel(1000, this);
@@ -151,6 +153,12 @@ DialogAtten::DialogAtten(IFundsRepository *fundsRepo, QWidget *parent)
     ui->panelRequests->setVisible(false);
     auto *refresh = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(refresh, &QShortcut::activated, this, &DialogAtten::refreshData);
+    m_panelsWrap = new QHBoxLayout;
+    ui->verticalLayout_7->addLayout(m_panelsWrap);
+    ui->scrollArea->installEventFilter(this);
+    ui->scrollArea->verticalScrollBar()->installEventFilter(this);
+    for (QTableView *t : {ui->tableInters, ui->tableAttenData, ui->tableDaySum, ui->tableRequests})
+        t->verticalScrollBar()->installEventFilter(this);
 }
 
 DialogAtten::~DialogAtten()
@@ -223,15 +231,36 @@ void DialogAtten::fitCalendar()
     for (QPushButton *b : {ui->butPrevDay, ui->butNextDay})
         b->setMaximumWidth(compact ? narrowButton : QWIDGETSIZE_MAX);
     ui->label_day->setMinimumWidth(compact ? 0 : 200);
-    // The days shrink with their font, down to 8 points (below it the strip scrolls).
-    const int room = bar - 2 * narrowButton - ui->label_day->sizeHint().width() - frame - 2 * m_fullPitch;
-    const int size = compact ? qBound(8, 11 * room / qMax(1, days * m_fullPitch), 10) : 11;
-    if (calendarModel->item(0)->font().pointSize() != size) {
+    // The days shrink with their font, down to 8 points (below it the strip scrolls), to the
+    // largest size at which the month fits the strip's room.
+    const int before = calendarModel->item(0)->font().pointSize();
+    // Smaller days also keep less room around their number.
+    const auto setSize = [&](int points) {
+        if (calendarModel->item(0)->font().pointSize() == points)
+            return;
         for (int r = 0; r < days; ++r) {
             QFont f = calendarModel->item(r)->font();
-            f.setPointSize(size);
+            f.setPointSize(points);
             calendarModel->item(r)->setFont(f);
+            calendarModel->item(r)->setData(QVariant(), Qt::SizeHintRole);
         }
+        if (points < 11) {
+            const QSize hint(list->sizeHintForColumn(0) - 2, list->sizeHintForRow(0));
+            for (int r = 0; r < days; ++r)
+                calendarModel->item(r)->setData(hint, Qt::SizeHintRole);
+        }
+    };
+    int size = 11;
+    if (compact) {
+        const int room = bar - 2 * narrowButton - ui->label_day->sizeHint().width() - frame;
+        for (size = 10; size > 8; --size) {
+            setSize(size);
+            if (days * (list->sizeHintForColumn(0) + 2 * list->spacing()) <= room)
+                break;
+        }
+    }
+    setSize(size);
+    if (before != size) {
         const int pitch = list->sizeHintForColumn(0) + 2 * list->spacing();
         list->setMinimumWidth(qMin(days, 14) * pitch + 2 * list->frameWidth() + 2);
         list->doItemsLayout();
@@ -244,8 +273,101 @@ void DialogAtten::fitCalendar()
     }
 }
 
+namespace {
+
+// The width of a table's view for the given width of its columns: row numbers, frame and the
+// vertical scroll bar while it shows one.
+int tableWidthFor(const QTableView *t, int columns)
+{
+    int w = columns + 2 * t->frameWidth();
+    if (!t->verticalHeader()->isHidden())
+        w += t->verticalHeader()->sizeHint().width();
+    if (t->verticalScrollBar()->isVisibleTo(t))
+        w += t->verticalScrollBar()->sizeHint().width();
+    return w;
+}
+
+} // namespace
+
+void DialogAtten::fitPanels()
+{
+    if (m_fittingPanels || !m_panelsWrap)
+        return;
+    m_fittingPanels = true;
+    const QMargins m = ui->verticalLayout_7->contentsMargins();
+    QScrollBar *bar = ui->scrollArea->verticalScrollBar();
+    const int room = ui->scrollArea->width() - 2 * ui->scrollArea->frameWidth() - m.left() - m.right()
+                     - (bar->isVisibleTo(ui->scrollArea) ? bar->sizeHint().width() : 0);
+    const auto chrome = [](const QWidget *panel) {
+        const QMargins frame = panel->contentsMargins();
+        const QMargins inner = panel->layout() ? panel->layout()->contentsMargins() : QMargins();
+        return frame.left() + frame.right() + inner.left() + inner.right();
+    };
+    // Passages, intervals and sums show all their columns; the requests at least their widest
+    // one and scroll to the others. Wider than the dialog, a table scrolls within it.
+    const std::pair<QTableView *, QWidget *> tables[] = {{ui->tableInters, ui->widget_6},
+                                                         {ui->tableAttenData, ui->widget_7},
+                                                         {ui->tableDaySum, ui->widget_8},
+                                                         {ui->tableRequests, ui->panelRequests}};
+    for (const auto &[table, panel] : tables) {
+        const QHeaderView *header = table->horizontalHeader();
+        int columns = 0;
+        if (table == ui->tableRequests) {
+            for (int c = 0; c < header->count(); ++c)
+                if (!header->isSectionHidden(c))
+                    columns = qMax(columns, header->sectionSize(c));
+        } else {
+            columns = header->length();
+        }
+        const int width = qMin(tableWidthFor(table, columns), qMax(0, room - chrome(panel)));
+        if (table->minimumWidth() != width)
+            table->setMinimumWidth(width);
+        // Three rows in sight where the dialog scrolls.
+        if (table != ui->tableRequests) {
+            const int height = header->sizeHint().height() + 3 * table->verticalHeader()->defaultSectionSize()
+                               + 2 * table->frameWidth()
+                               + (header->length() > table->viewport()->width() ? table->horizontalScrollBar()->sizeHint().height() : 0);
+            if (table->minimumHeight() != height)
+                table->setMinimumHeight(height);
+        }
+    }
+    // The panels in their order: those beyond the dialog's width in the second row.
+    QHBoxLayout *first = ui->horizontalLayout_bottom;
+    const std::pair<QWidget *, int> panels[] = {
+        {ui->widget_6, 3}, {ui->widget_7, 3}, {ui->widget_8, 2}, {ui->panelRequests, 3}, {ui->widget_9, 1}};
+    QList<QHBoxLayout *> rows;
+    int used = 0;
+    bool wrap = false;
+    for (const auto &[panel, stretch] : panels) {
+        if (!panel->isHidden()) {
+            const int add = (used ? qMax(0, first->spacing()) : 0) + panel->minimumSizeHint().width();
+            if (used && used + add > room)
+                wrap = true;
+            if (!wrap)
+                used += add;
+        }
+        rows << (wrap ? m_panelsWrap : first);
+    }
+    bool moved = false;
+    for (int i = 0; i < rows.size(); ++i)
+        moved = moved || rows.at(i)->indexOf(panels[i].first) < 0;
+    if (moved) {
+        for (const auto &[panel, stretch] : panels) {
+            first->removeWidget(panel);
+            m_panelsWrap->removeWidget(panel);
+        }
+        for (int i = 0; i < rows.size(); ++i)
+            rows.at(i)->addWidget(panels[i].first, panels[i].second);
+    }
+    m_fittingPanels = false;
+}
+
 bool DialogAtten::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui->scrollArea && event->type() == QEvent::Resize)
+        fitPanels();
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && qobject_cast<QScrollBar *>(watched))
+        fitPanels();
     if (watched == ui->tableAtten && event->type() == QEvent::Resize)
         fitDayRow();
     if (watched == ui->widget_5 && event->type() == QEvent::Resize)
@@ -340,6 +462,7 @@ void DialogAtten::setPersonDay(uint aDay, uint aUid, uint contractBegin, uint co
     for (int c : {2, 3, 4})
         ui->tableDaySum->setColumnHidden(c, true);
     ui->tableDaySum->resizeColumnsToContents();
+    fitPanels();
     autoCalcDisabled = GlobalSettings::variableGet(QStringLiteral("AutoCalcInterval"), -1).toInt() == -1;
 
     chartMenu = new QMenu(this);
@@ -679,6 +802,7 @@ void DialogAtten::refreshModels()
     if (chart)
         chart->chart()->setInterrupts(passages, day);
     restrictGUI();
+    fitPanels();
 }
 
 void DialogAtten::refreshDays()
@@ -1499,6 +1623,7 @@ void DialogAtten::refreshRequests()
     const int rows = requestsModel->rowCount();
     if (!rows) {
         ui->panelRequests->setVisible(false);
+        fitPanels();
         return;
     }
     for (int c = 1; c < columns - 1; ++c)
@@ -1540,6 +1665,7 @@ void DialogAtten::refreshRequests()
     table->setMaximumHeight(qMax(shown * 22 + 18, needed));
     table->setMinimumHeight(qMin(table->maximumHeight(), needed));
     ui->panelRequests->setVisible(true);
+    fitPanels();
 }
 
 void DialogAtten::selectRequest(const QModelIndex &index)

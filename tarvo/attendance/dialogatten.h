@@ -14,6 +14,7 @@ class AttenDelegate;
 class EntranceSqlModel;
 class IFundsRepository;
 class InterSumModel;
+class QHBoxLayout;
 class QMenu;
 class RequestsModel;
 class RequestsRepository;
@@ -137,6 +138,11 @@ private:
     int m_daySectionMinimum = 0;
     // The dialog within the free area of its screen.
     void fitToScreen();
+    // The tables below the chart as wide as their shown columns; the panels that do not fit the
+    // dialog's width beside them go on in a second row.
+    void fitPanels();
+    QHBoxLayout *m_panelsWrap = nullptr;
+    bool m_fittingPanels = false;
     bool eventFilter(QObject *watched, QEvent *event) override;
     QVariant dayValue(const char *field) const;
     // Approves ('A'), denies ('D') or cancels ('S') the selected request.

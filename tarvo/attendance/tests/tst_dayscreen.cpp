@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QScopeGuard>
 #include <QTimer>
@@ -85,6 +86,11 @@ private slots:
         QVERIFY(exec(db, "INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (1, 1, 1, ?, 0), (1, 1, 0, ?, 0)",
                      {m() + 28500, m() + 59000}));
         QVERIFY(exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration) VALUES (1, 1, ?, 30500)", {m() + 28500}));
+        // The next day: fourteen passages, more than the table shows without scrolling.
+        const qint64 next = midnight(day.addDays(1));
+        for (int i = 0; i < 14; ++i)
+            QVERIFY(exec(db, "INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (1, 1, ?, ?, 0)",
+                         {1 - i % 2, next + (7 + i) * 3600}));
     }
 
     // Opened from a main window that fills the screen, as the overview and planning open it.
@@ -92,16 +98,33 @@ private slots:
     {
         QTest::addColumn<bool>("request");
         QTest::addColumn<QString>("language");
-        QTest::newRow("plain day") << false << QString();
-        QTest::newRow("day with a request") << true << QString();
-        QTest::newRow("plain day, German") << false << QStringLiteral("de");
-        QTest::newRow("day with a request, English") << true << QStringLiteral("en");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<bool>("skin");
+        QTest::newRow("plain day") << false << QString() << 0 << false;
+        QTest::newRow("day with a request") << true << QString() << 0 << false;
+        QTest::newRow("plain day, English") << false << QStringLiteral("en") << 0 << false;
+        QTest::newRow("day with a request, English") << true << QStringLiteral("en") << 0 << false;
+        QTest::newRow("plain day, German") << false << QStringLiteral("de") << 0 << false;
+        QTest::newRow("day with a request, German") << true << QStringLiteral("de") << 0 << false;
+        QTest::newRow("day of many passages, German") << false << QStringLiteral("de") << 1 << false;
+        // The program's own style sheet, whose headings are bold.
+        QTest::newRow("day with a request, styled") << true << QString() << 0 << true;
+        QTest::newRow("day with a request, English, styled") << true << QStringLiteral("en") << 0 << true;
+        QTest::newRow("day with a request, German, styled") << true << QStringLiteral("de") << 0 << true;
     }
 
     void fitsTheScreen()
     {
         QFETCH(bool, request);
         QFETCH(QString, language);
+        QFETCH(int, days);
+        QFETCH(bool, skin);
+        if (skin) {
+            QFile sheet(QStringLiteral(":/skin/tarvo_win.qss"));
+            QVERIFY(sheet.open(QIODevice::ReadOnly));
+            qApp->setStyleSheet(QString::fromUtf8(sheet.readAll()));
+        }
+        const auto unstyle = qScopeGuard([] { qApp->setStyleSheet(QString()); });
         QTranslator translator;
         if (!language.isEmpty()) {
             QVERIFY(translator.load(QStringLiteral("tarvo_%1").arg(language), QStringLiteral(":/translations")));
@@ -118,7 +141,7 @@ private slots:
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         DialogAtten dialog(nullptr, &main);
-        dialog.setPersonDay(uint(m()), 1, 0, 0);
+        dialog.setPersonDay(uint(midnight(day.addDays(days))), 1, 0, 0);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.form()->panelRequests->isVisible(), request);
@@ -126,15 +149,23 @@ private slots:
         QCOMPARE(dialog.width(), qMin(free.width() - 20, 1500));
         QVERIFY2(free.contains(dialog.frameGeometry()),
                  qPrintable(QStringLiteral("%1 on %2").arg(rectText(dialog.frameGeometry()), rectText(free))));
-        // TARVO_SCREENSHOT_DIR=<dir>: the screen as it shows the dialog.
-        if (const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        // TARVO_SCREENSHOT_DIR=<dir>: the screen as it shows the dialog (and at the end of the
+        // test scrolled to its last button, "-end").
+        const auto shoot = [&](const QString &suffix) {
+            const QString dir = qEnvironmentVariable("TARVO_SCREENSHOT_DIR");
+            if (dir.isEmpty())
+                return;
             QDir().mkpath(dir);
             const QSize screen = main.screen()->size();
-            dialog.screen()->grabWindow(0).save(QDir(dir).filePath(QStringLiteral("day-%1x%2-%3%4.png")
+            dialog.screen()->grabWindow(0).save(QDir(dir).filePath(QStringLiteral("day-%1x%2-%3%4%5.png")
                                                                       .arg(screen.width()).arg(screen.height())
                                                                       .arg(request ? QStringLiteral("request") : QStringLiteral("plain"),
-                                                                           language.isEmpty() ? QString() : QLatin1Char('-') + language)));
-        }
+                                                                           (language.isEmpty() ? QString() : QLatin1Char('-') + language)
+                                                                               + (days ? QStringLiteral("-busy") : QString())
+                                                                               + (skin ? QStringLiteral("-styled") : QString()),
+                                                                           suffix)));
+        };
+        shoot(QString());
         auto *area = dialog.findChild<QScrollArea *>(QStringLiteral("scrollArea"));
         QVERIFY(area);
         const Ui::DialogAtten *ui = dialog.form();
@@ -149,6 +180,49 @@ private slots:
                          qPrintable(QStringLiteral("day %1 at %2 in %3").arg(d + 1)
                                         .arg(rectText(strip->visualRect(strip->model()->index(d, 0))),
                                              rectText(strip->viewport()->rect()))));
+        // Each day's number whole: within its day, and where the strip elides, within the room
+        // the style's margins leave.
+        const int margins = strip->textElideMode() == Qt::ElideNone
+                                ? 0 : 2 * (strip->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, strip) + 1);
+        for (int d = 0; d < strip->model()->rowCount(); ++d) {
+            const QModelIndex index = strip->model()->index(d, 0);
+            const int need = QFontMetrics(index.data(Qt::FontRole).value<QFont>()).horizontalAdvance(index.data().toString())
+                             + margins;
+            QVERIFY2(need <= strip->visualRect(index).width(),
+                     qPrintable(QStringLiteral("day %1: %2 px in %3").arg(d + 1).arg(need).arg(strip->visualRect(index).width())));
+        }
+        // The tables below the chart show every column whole: the passages, intervals and sums
+        // all of theirs side by side, the requests each of theirs when scrolled to; the dialog
+        // itself does not scroll sideways for them.
+        if (days)
+            QTRY_VERIFY(ui->tableInters->verticalScrollBar()->isVisible());
+        for (QTableView *table : {ui->tableInters, ui->tableAttenData, ui->tableDaySum, ui->tableRequests}) {
+            if (!table->isVisible())
+                continue;
+            QHeaderView *header = table->horizontalHeader();
+            int widest = 0;
+            for (int c = 0; c < table->model()->columnCount(); ++c) {
+                if (table->isColumnHidden(c))
+                    continue;
+                int need = header->sectionSizeHint(c);
+                for (int r = 0; r < table->model()->rowCount(); ++r)
+                    need = qMax(need, table->sizeHintForIndex(table->model()->index(r, c)).width());
+                QVERIFY2(table->columnWidth(c) >= need,
+                         qPrintable(QStringLiteral("%1 column \"%2\": %3 < %4").arg(table->objectName(),
+                                        table->model()->headerData(c, Qt::Horizontal).toString())
+                                        .arg(table->columnWidth(c)).arg(need)));
+                widest = qMax(widest, table->columnWidth(c));
+            }
+            const int shown = table == ui->tableRequests ? widest : header->length();
+            QTRY_VERIFY2(shown <= table->viewport()->width(),
+                         qPrintable(QStringLiteral("%1: columns %2 in %3").arg(table->objectName()).arg(shown)
+                                        .arg(table->viewport()->width())));
+        }
+        QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+        // Where the screen has the room, the three tables stand side by side in one row.
+        if (free.width() >= 1280)
+            for (QWidget *panel : {ui->widget_7, ui->widget_8})
+                QCOMPARE(panel->y(), ui->widget_6->y());
         for (QPushButton *b : {ui->butPrevDay, ui->butNextDay, ui->butEditGroup, ui->butApplyManChanges, ui->butForceCalculate,
                                ui->butAddEnt, ui->butEditEnt, ui->butAddInt, ui->butAccept, ui->butChangeInt,
                                ui->butAddFullDayInter, ui->butEditNote}) {
@@ -160,6 +234,7 @@ private slots:
             QVERIFY2(seen.contains(onScreen) && free.contains(onScreen),
                      qPrintable(QStringLiteral("%1 at %2, the dialog shows %3").arg(b->objectName(), rectText(onScreen), rectText(seen))));
         }
+        shoot(QStringLiteral("-end"));
     }
 
     // The passage dialogs the day dialog opens are drawn while they are open, and so is the interval's
