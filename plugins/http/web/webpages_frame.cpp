@@ -147,11 +147,7 @@ void WebWorker::routePage()
     // The login and logout pages of a running session: the page frame with the default body.
     if (shownTwo && (shown == QLatin1String("login") || shown == QLatin1String("logout")))
         return;
-    // Any other page is not found: said so in its status too.
-    addAlert(t("Požadovaná stránka '%1' nebola nájdená!").arg(Web::esc(QLatin1Char('/') + path)), QStringLiteral("error"));
-    statusCode = 404;
-    tplValues.insert(QStringLiteral("title"), t("Stránka neexistuje!"));
-    tplValues.insert(QStringLiteral("body"), htmlErrorBox(404));
+    // Any other page of a running session: the page frame with the default body.
 }
 
 void WebWorker::routeHomePage()

@@ -474,8 +474,12 @@ void TestWebHttp::scriptPayloadShownAsText()
     WebResponse r = c.get("/tarvo");
     QVERIFY(r.text().contains("Ján &lt;script&gt;alert(1)&lt;/script&gt;"));
     QVERIFY(!r.text().contains("<script>alert(1)</script>"));
-    // A path is shown escaped in the not-found alert.
+    // An unknown page of the session is the page frame; a path outside the application is shown
+    // escaped in the not-found alert.
     r = c.get("/tarvo/%3Cimg%20src=x%20onerror=alert(1)%3E");
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+    QVERIFY(!r.text().contains("<img src=x"));
+    r = c.get("/%3Cimg%20src=x%20onerror=alert(1)%3E");
     QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 404 Not Found"));
     QVERIFY(r.text().contains("&lt;img src=x onerror=alert(1)&gt;"));
     QVERIFY(!r.text().contains("<img src=x"));
