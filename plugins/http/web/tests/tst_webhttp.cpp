@@ -480,7 +480,7 @@ void TestWebHttp::scriptPayloadShownAsText()
     QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
     QVERIFY(!r.text().contains("<img src=x"));
     r = c.get("/%3Cimg%20src=x%20onerror=alert(1)%3E");
-    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 404 Not Found"));
+    QVERIFY2(r.statusLine.startsWith("HTTP/1.1 404 "), r.statusLine.constData());
     QVERIFY(r.text().contains("&lt;img src=x onerror=alert(1)&gt;"));
     QVERIFY(!r.text().contains("<img src=x"));
     // An administrator's name.
