@@ -479,10 +479,9 @@ void TestWebHttp::scriptPayloadShownAsText()
     r = c.get("/tarvo/%3Cimg%20src=x%20onerror=alert(1)%3E");
     QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
     QVERIFY(!r.text().contains("<img src=x"));
-    r = c.get("/%3Cimg%20src=x%20onerror=alert(1)%3E");
+    r = c.get("/a%26%22b");
     QVERIFY2(r.statusLine.startsWith("HTTP/1.1 404 "), r.statusLine.constData());
-    QVERIFY(r.text().contains("&lt;img src=x onerror=alert(1)&gt;"));
-    QVERIFY(!r.text().contains("<img src=x"));
+    QVERIFY2(r.text().contains("'/a&amp;&quot;b'"), qPrintable(r.text().right(3000)));
     // An administrator's name.
     WebClient a(port);
     QCOMPARE(login(a, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
