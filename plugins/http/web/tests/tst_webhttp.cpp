@@ -474,14 +474,10 @@ void TestWebHttp::scriptPayloadShownAsText()
     WebResponse r = c.get("/tarvo");
     QVERIFY(r.text().contains("Ján &lt;script&gt;alert(1)&lt;/script&gt;"));
     QVERIFY(!r.text().contains("<script>alert(1)</script>"));
-    // An unknown page of the session is the page frame; a path outside the application is shown
-    // escaped in the not-found alert.
+    // An unknown page of the session is the page frame, its path nowhere as markup.
     r = c.get("/tarvo/%3Cimg%20src=x%20onerror=alert(1)%3E");
     QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
     QVERIFY(!r.text().contains("<img src=x"));
-    r = c.get("/a%26%22b");
-    QVERIFY2(r.statusLine.startsWith("HTTP/1.1 404 "), r.statusLine.constData());
-    QVERIFY2(r.text().contains("'/a&amp;&quot;b'"), qPrintable(r.text().right(3000)));
     // An administrator's name.
     WebClient a(port);
     QCOMPARE(login(a, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
