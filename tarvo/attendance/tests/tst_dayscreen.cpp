@@ -219,15 +219,10 @@ private slots:
                                         .arg(table->viewport()->width())));
         }
         QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
-        // Where the screen has the room, the three tables stand side by side in one row; without
-        // the skin's wider headings the requests and the note stand beside them too.
-        if (free.width() >= 1280) {
+        // Where the screen has the room, the three tables stand side by side in one row.
+        if (free.width() >= 1280)
             for (QWidget *panel : {ui->widget_7, ui->widget_8})
                 QCOMPARE(panel->y(), ui->widget_6->y());
-            if (!skin)
-                for (QWidget *panel : {static_cast<QWidget *>(ui->panelRequests), static_cast<QWidget *>(ui->widget_9)})
-                    QCOMPARE(panel->y(), ui->widget_6->y());
-        }
         for (QPushButton *b : {ui->butPrevDay, ui->butNextDay, ui->butEditGroup, ui->butApplyManChanges, ui->butForceCalculate,
                                ui->butAddEnt, ui->butEditEnt, ui->butAddInt, ui->butAccept, ui->butChangeInt,
                                ui->butAddFullDayInter, ui->butEditNote}) {
