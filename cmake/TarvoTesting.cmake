@@ -1,7 +1,7 @@
 # Test helpers.
 #
 # tarvo_add_test(<name> SOURCES <files...> [LIBS <targets...>] [DB] [DST] [GUI] [XVFB]
-#                [ENV <VAR=value...>] [TIMEOUT <s>] [COST <s>] [FUNCTIONS <group...>])
+#                [ENV <VAR=value...>] [TIMEOUT <s>] [COST <s>] [FUNCTIONS <group...> [COSTS <s...>]])
 #   Builds a Qt Test program and registers it with CTest.
 #   DB   the test uses the private MariaDB server of the run (fixture TarvoDb).
 #   DST  the test also runs a second time as <name>_utc under UTC; the default zone of
@@ -13,7 +13,8 @@
 #        a fresh build folder that has no times of an earlier run yet.
 #   FUNCTIONS one entry <name>_<first function> per group instead of one for the program; a group
 #        is a function name or several joined by commas, run by Qt Test's command-line selection
-#        (<name>_functions fails when a function of the program is in no group).
+#        (<name>_functions fails when a function of the program is in no group); COSTS gives
+#        each group's entry its cost, in the order of the groups.
 
 set(TARVO_TEST_DB_DIR ${CMAKE_BINARY_DIR}/testdb)
 set(TARVO_TEST_TZ "Europe/Bratislava")
@@ -37,7 +38,7 @@ set_tests_properties(test_dates_quick PROPERTIES ENVIRONMENT "TARVO_BUILD_DIR=${
 add_test(NAME folder_includes COMMAND sh ${CMAKE_SOURCE_DIR}/scripts/folder-includes.sh)
 
 function(tarvo_add_test name)
-  cmake_parse_arguments(T "DB;DST;GUI;XVFB" "TIMEOUT;COST" "SOURCES;LIBS;ENV;FUNCTIONS" ${ARGN})
+  cmake_parse_arguments(T "DB;DST;GUI;XVFB" "TIMEOUT;COST" "SOURCES;LIBS;ENV;FUNCTIONS;COSTS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   if(T_DB)
@@ -68,13 +69,20 @@ function(tarvo_add_test name)
   if(T_DST)
     list(APPEND variants "${name}_utc|UTC")
   endif()
-  set(entries "|")
+  set(entries "|${T_COST}|")
   if(T_FUNCTIONS)
     set(entries "")
+    set(index 0)
     foreach(group IN LISTS T_FUNCTIONS)
       string(REPLACE "," ";" functions "${group}")
       list(GET functions 0 first)
-      list(APPEND entries "_${first}|${group}")
+      set(cost "${T_COST}")
+      list(LENGTH T_COSTS costs)
+      if(index LESS costs)
+        list(GET T_COSTS ${index} cost)
+      endif()
+      list(APPEND entries "_${first}|${cost}|${group}")
+      math(EXPR index "${index} + 1")
     endforeach()
   endif()
   if(T_FUNCTIONS)
@@ -91,7 +99,8 @@ function(tarvo_add_test name)
     foreach(e IN LISTS entries)
       string(REPLACE "|" ";" eparts "${e}")
       list(GET eparts 0 suffix)
-      list(GET eparts 1 functions)
+      list(GET eparts 1 cost)
+      list(GET eparts 2 functions)
       string(REPLACE "," ";" functions "${functions}")
       set(tname ${vname}${suffix})
       add_test(NAME ${tname} COMMAND ${command} ${functions})
@@ -100,8 +109,8 @@ function(tarvo_add_test name)
       set_tests_properties(${tname} PROPERTIES ENVIRONMENT
                            "${env};TZ=${tz};TARVO_PRINTS_KEEP=${CMAKE_BINARY_DIR}/prints/${tname}"
                            TIMEOUT ${T_TIMEOUT})
-      if(T_COST)
-        set_tests_properties(${tname} PROPERTIES COST ${T_COST})
+      if(cost)
+        set_tests_properties(${tname} PROPERTIES COST ${cost})
       endif()
       if(T_DB)
         set_tests_properties(${tname} PROPERTIES FIXTURES_REQUIRED TarvoDb)
