@@ -1,7 +1,7 @@
 # Test helpers.
 #
 # tarvo_add_test(<name> SOURCES <files...> [LIBS <targets...>] [DB] [DST] [GUI] [XVFB]
-#                [ENV <VAR=value...>] [TIMEOUT <s>])
+#                [ENV <VAR=value...>] [TIMEOUT <s>] [COST <s>] [FUNCTIONS <group...> [COSTS <s...>]])
 #   Builds a Qt Test program and registers it with CTest.
 #   DB   the test uses the private MariaDB server of the run (fixture TarvoDb).
 #   DST  the test also runs a second time as <name>_utc under UTC; the default zone of
@@ -9,6 +9,12 @@
 #   GUI  the test runs with the offscreen platform.
 #   XVFB the test runs on a real X server: xvfb-run starts Xvfb with one 1280 x 800 screen, the
 #        test uses the xcb platform, English and no desktop settings of the machine.
+#   COST the entry's usual run time in seconds: ctest starts the costliest entries first, also on
+#        a fresh build folder that has no times of an earlier run yet.
+#   FUNCTIONS one entry <name>_<first function> per group instead of one for the program; a group
+#        is a function name or several joined by commas, run by Qt Test's command-line selection
+#        (<name>_functions fails when a function of the program is in no group); COSTS gives
+#        each group's entry its cost, in the order of the groups.
 
 set(TARVO_TEST_DB_DIR ${CMAKE_BINARY_DIR}/testdb)
 set(TARVO_TEST_TZ "Europe/Bratislava")
@@ -32,7 +38,7 @@ set_tests_properties(test_dates_quick PROPERTIES ENVIRONMENT "TARVO_BUILD_DIR=${
 add_test(NAME folder_includes COMMAND sh ${CMAKE_SOURCE_DIR}/scripts/folder-includes.sh)
 
 function(tarvo_add_test name)
-  cmake_parse_arguments(T "DB;DST;GUI;XVFB" "TIMEOUT" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "DB;DST;GUI;XVFB" "TIMEOUT;COST" "SOURCES;LIBS;ENV;FUNCTIONS;COSTS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   if(T_DB)
@@ -63,18 +69,52 @@ function(tarvo_add_test name)
   if(T_DST)
     list(APPEND variants "${name}_utc|UTC")
   endif()
+  set(entries "|${T_COST}|")
+  if(T_FUNCTIONS)
+    set(entries "")
+    set(index 0)
+    foreach(group IN LISTS T_FUNCTIONS)
+      string(REPLACE "," ";" functions "${group}")
+      list(GET functions 0 first)
+      set(cost "${T_COST}")
+      list(LENGTH T_COSTS costs)
+      if(index LESS costs)
+        list(GET T_COSTS ${index} cost)
+      endif()
+      list(APPEND entries "_${first}|${cost}|${group}")
+      math(EXPR index "${index} + 1")
+    endforeach()
+  endif()
+  if(T_FUNCTIONS)
+    string(REPLACE ";" "," all "${T_FUNCTIONS}")
+    add_test(NAME ${name}_functions
+             COMMAND ${CMAKE_COMMAND} "-DPROGRAM=$<TARGET_FILE:${name}>" "-DFUNCTIONS=${all}"
+                     -P ${CMAKE_SOURCE_DIR}/cmake/TestFunctions.cmake)
+    set_tests_properties(${name}_functions PROPERTIES ENVIRONMENT "${env};QT_QPA_PLATFORM=offscreen")
+  endif()
   foreach(v IN LISTS variants)
     string(REPLACE "|" ";" parts "${v}")
-    list(GET parts 0 tname)
+    list(GET parts 0 vname)
     list(GET parts 1 tz)
-    add_test(NAME ${tname} COMMAND ${command})
-    # Workbooks and PDFs the test reads back are kept there (the comparison of both workbook
-    # kinds, the print check under benchmarks/).
-    set_tests_properties(${tname} PROPERTIES ENVIRONMENT
-                         "${env};TZ=${tz};TARVO_PRINTS_KEEP=${CMAKE_BINARY_DIR}/prints/${tname}"
-                         TIMEOUT ${T_TIMEOUT})
-    if(T_DB)
-      set_tests_properties(${tname} PROPERTIES FIXTURES_REQUIRED TarvoDb)
-    endif()
+    foreach(e IN LISTS entries)
+      string(REPLACE "|" ";" eparts "${e}")
+      list(GET eparts 0 suffix)
+      list(GET eparts 1 cost)
+      list(GET eparts 2 functions)
+      string(REPLACE "," ";" functions "${functions}")
+      set(tname ${vname}${suffix})
+      add_test(NAME ${tname} COMMAND ${command} ${functions})
+      # Workbooks and PDFs the test reads back are kept there (the comparison of both workbook
+      # kinds, the print check under benchmarks/).
+      set_tests_properties(${tname} PROPERTIES ENVIRONMENT
+                           "${env};TZ=${tz};TARVO_PRINTS_KEEP=${CMAKE_BINARY_DIR}/prints/${tname}"
+                           TIMEOUT ${T_TIMEOUT})
+      if(cost)
+        set_tests_properties(${tname} PROPERTIES COST ${cost})
+      endif()
+      if(T_DB)
+        set_tests_properties(${tname} PROPERTIES FIXTURES_REQUIRED TarvoDb)
+      endif()
+    endforeach()
   endforeach()
 endfunction()

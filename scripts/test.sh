@@ -25,4 +25,8 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 trap 'exit 129' HUP
 cd "$build"
-ctest --output-on-failure --parallel "${TARVO_JOBS:-$(nproc)}" --timeout 900 "$@"
+# Most entries wait on the database, a service's timer or a browser rather than compute: on a
+# machine of up to four cores twice as many entries as cores run side by side.
+cores=$(nproc)
+jobs=$(( cores <= 4 ? 2 * cores : cores ))
+ctest --output-on-failure --parallel "${TARVO_JOBS:-$jobs}" --timeout 900 "$@"

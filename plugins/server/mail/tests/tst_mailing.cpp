@@ -65,6 +65,15 @@ private:
     QJsonObject received(const QString &server, const QString &to);
     QList<QJsonObject> apiRequests(const QString &kind);
     QByteArray attachmentData() const;
+    // The rows of the address form check: tenant, row tag, sender, recipient.
+    struct AddressRow {
+        QString token;
+        QString tag;
+        QString from;
+        QString to;
+    };
+    static QList<AddressRow> addressRows();
+    QMap<QString, int> addressMails; // row tag -> its mail
 
     QTemporaryDir dir;
     Server server;
@@ -350,14 +359,13 @@ void TestMailing::smtpOutcomes()
     QVERIFY(received("tls", "badmethod@example.sk").isEmpty());
 }
 
-void TestMailing::addressFormCheckedBeforeConnecting_data()
+QList<TestMailing::AddressRow> TestMailing::addressRows()
 {
-    QTest::addColumn<QString>("token");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
+    QList<AddressRow> rows;
     for (const char *token : {"t1", "api"}) {
-        const auto row = [token](const char *name, const QString &from, const QString &to) {
-            QTest::addRow("%s: %s", token, name) << QString::fromLatin1(token) << from << to;
+        const auto row = [&rows, token](const char *name, const QString &from, const QString &to) {
+            rows.append({QString::fromLatin1(token), QStringLiteral("%1: %2").arg(QLatin1String(token), QLatin1String(name)),
+                         from, to});
         };
         row("SMTP parameter after '>'", "boss@firma.sk", "ok@x.sk> NOTIFY=NEVER ORCPT=rfc822;evil@y.sk");
         row("two addresses", "boss@firma.sk", "<a@x.sk>,<b@y.sk>");
@@ -368,6 +376,16 @@ void TestMailing::addressFormCheckedBeforeConnecting_data()
         row("sender with a comma", "boss@firma.sk,evil@y.sk", "ok@x.sk");
         row("sender with '>'", "boss@firma.sk> SIZE=1", "ok@x.sk");
     }
+    return rows;
+}
+
+void TestMailing::addressFormCheckedBeforeConnecting_data()
+{
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    for (const AddressRow &r : addressRows())
+        QTest::newRow(qPrintable(r.tag)) << r.token << r.from << r.to;
 }
 
 void TestMailing::addressFormCheckedBeforeConnecting()
@@ -375,8 +393,14 @@ void TestMailing::addressFormCheckedBeforeConnecting()
     QFETCH(QString, token);
     QFETCH(QString, from);
     QFETCH(QString, to);
+    // Every row's mail is queued with the first row, so that one round of the queue takes them
+    // all instead of a round a row.
+    if (addressMails.isEmpty())
+        for (const AddressRow &r : addressRows())
+            addressMails.insert(r.tag, queue(tenant(r.token).db, r.from, r.to, QStringLiteral("form")));
     auto &db = tenant(token).db;
-    const int mid = queue(db, from, to, QStringLiteral("form"));
+    const int mid = addressMails.value(QString::fromUtf8(QTest::currentDataTag()));
+    QVERIFY(mid > 0);
     QTRY_COMPARE_WITH_TIMEOUT(status(db, mid), QStringLiteral("B 0 done"), 60000);
     // Neither the SMTP server nor the API saw it.
     QFile rcpt(dir.filePath("starttls/rcpt.log"));

@@ -12,14 +12,13 @@ import os
 import shutil
 import sys
 import tempfile
-import time
 import traceback
 
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
-from selenium.common.exceptions import StaleElementReferenceException, WebDriverException
+from selenium.common.exceptions import StaleElementReferenceException, TimeoutException, WebDriverException
 from selenium.webdriver.support.ui import Select
 from selenium.webdriver.support.ui import WebDriverWait as _Wait
 
@@ -34,6 +33,13 @@ def WebDriverWait(driver, timeout):
 
 def wait_ready(driver):
     _Wait(driver, 15).until(lambda d: d.execute_script("return document.readyState") == "complete")
+
+
+def wait_settled(driver):
+    # Until no animation or transition of the page that comes to an end is running.
+    WebDriverWait(driver, 10).until(lambda d: d.execute_script(
+        "return document.getAnimations().every(a => a.playState !== 'running'"
+        " || a.effect.getComputedTiming().endTime === Infinity);"))
 PASSED = 0
 FAILED = 0
 
@@ -55,6 +61,15 @@ def make_driver(profile, lang="sk"):
     d = webdriver.Chrome(service=service, options=opts)
     d.set_page_load_timeout(30)
     return d
+
+
+def _changes(driver, element_id, text, timeout):
+    # True once the element's text is no longer `text`, false when it stays so for `timeout` s.
+    try:
+        WebDriverWait(driver, timeout).until(lambda d: d.find_element(By.ID, element_id).text != text)
+        return True
+    except TimeoutException:
+        return False
 
 
 def _stale(element):
@@ -223,8 +238,7 @@ def scenario_clockin(b_emp, b_adm):
     WebDriverWait(b.d, 15).until(lambda d: d.execute_script(
         "var v = document.querySelector('#capture video'); return v && v.videoWidth > 0;"))
     first = b.d.find_element(By.ID, "clock2").text
-    time.sleep(1.2)
-    check("the clock runs", b.d.find_element(By.ID, "clock2").text != first)
+    check("the clock runs", _changes(b.d, "clock2", first, 5))
     b.shot("07-write-form")
     b.d.find_element(By.ID, "write-entry2").click()
     WebDriverWait(b.d, 20).until(lambda d: "/tarvo/attendance/write/check/" in d.current_url)
@@ -444,7 +458,7 @@ def gallery_page(b, lang, size, name, path, wait_for=None):
     if wait_for:
         WebDriverWait(b.d, 10).until(lambda d: d.find_elements(By.CSS_SELECTOR, wait_for))
     # Let the theme's fade-in finish before the picture.
-    time.sleep(0.4)
+    wait_settled(b.d)
     over = b.d.execute_script("return document.documentElement.scrollWidth - document.documentElement.clientWidth;")
     check("%s %s %s: not wider than the viewport" % (name, lang, size), over <= 0, "by %s px" % over)
     # Tables that do not scroll stay inside their column.
@@ -621,7 +635,7 @@ def scenario_gallery(b_emp, b_adm):
                     b_adm.d.find_element(By.CSS_SELECTOR, ".navbar-toggle").click()
                     WebDriverWait(b_adm.d, 10).until(
                         lambda d: d.execute_script("return document.querySelector('#navbar').offsetHeight > 40;"))
-                    time.sleep(0.4)
+                    wait_settled(b_adm.d)
                     spans = b_adm.d.execute_script(
                         "return document.querySelector('#navbar').getBoundingClientRect().width"
                         " >= document.querySelector('.navbar-main .container').getBoundingClientRect().width - 31;")
