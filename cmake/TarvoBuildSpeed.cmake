@@ -9,9 +9,9 @@
 set(TARVO_TEST_OPTIMIZE "-Og" CACHE STRING
     "Optimisation of test code in optimised builds (empty: the build type's)")
 
-# Precompiled headers shared between targets: every target whose C++ sources are all of one kind
+# Precompiled headers shared between targets: every Qt target whose C++ sources are all of one kind
 # (product or test) reuses the header of a small target of the same type built with the same Qt
-# modules, Qt definitions and options; a group gets one once it has TARVO_PCH_MIN_SOURCES sources.
+# definitions and options; a group gets one once it has TARVO_PCH_MIN_SOURCES sources.
 # ccache reuses them with sloppiness pch_defines,time_macros (scripts/build.sh sets it).
 option(TARVO_PCH "Precompiled Qt headers shared between targets of the same flags" ON)
 set(TARVO_PCH_MIN_SOURCES 6 CACHE STRING "Fewest C++ sources of a group that gets a precompiled header")
@@ -65,9 +65,11 @@ function(_tarvo_collect_targets dir out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# The small target that precompiles the headers of a group: same type, modules, definitions and
-# options as the group's targets, so that the compiler accepts its header for theirs.
-function(_tarvo_pch_target name type mods defs opts)
+# The small target that precompiles the headers of a group: same type, Qt definitions and options
+# as the group's targets. It defines only what every Qt target defines (it links Qt Core alone and
+# finds the other modules' headers by their folders): GCC accepts a precompiled header where the
+# using source defines more, as long as the header does not read it (the modules' QT_*_LIB).
+function(_tarvo_pch_target name type defs opts)
   set(dummy ${CMAKE_BINARY_DIR}/pch/${name}.cpp)
   if(type STREQUAL "EXECUTABLE")
     file(CONFIGURE OUTPUT ${dummy} CONTENT "int main() { return 0; }\n")
@@ -78,25 +80,20 @@ function(_tarvo_pch_target name type mods defs opts)
   endif()
   set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
                         RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/pch
-                        LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/pch
                         ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/pch)
-  set(headers <QtCore/QtCore>)
+  target_link_libraries(${name} PRIVATE Qt6::Core)
   foreach(m IN ITEMS Gui Widgets Sql Network)
-    if(m IN_LIST mods)
-      list(APPEND headers <Qt${m}/Qt${m}>)
-    endif()
+    target_include_directories(${name} SYSTEM PRIVATE
+                               $<TARGET_PROPERTY:Qt6::${m},INTERFACE_INCLUDE_DIRECTORIES>)
   endforeach()
-  # Qt Test defines the test's own folders, which differ from target to target and which the
-  # precompiled headers do not read: only its module definition is taken over.
-  if("Test" IN_LIST mods)
-    list(APPEND defs QT_TESTLIB_LIB)
-  endif()
-  list(REMOVE_ITEM mods Test TestPrivate)
-  list(TRANSFORM mods PREPEND "Qt6::")
-  target_link_libraries(${name} PRIVATE ${mods})
   target_compile_definitions(${name} PRIVATE ${defs})
   target_compile_options(${name} PRIVATE ${opts})
-  target_precompile_headers(${name} PRIVATE ${headers})
+  # QtSql's module header without its delegate header, which reads QT_WIDGETS_LIB.
+  target_precompile_headers(${name} PRIVATE <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>
+                            <QtSql/QSqlDatabase> <QtSql/QSqlDriver> <QtSql/QSqlError>
+                            <QtSql/QSqlField> <QtSql/QSqlIndex> <QtSql/QSqlQuery>
+                            <QtSql/QSqlQueryModel> <QtSql/QSqlRecord> <QtSql/QSqlResult>
+                            <QtSql/QSqlTableModel> <QtNetwork/QtNetwork>)
 endfunction()
 
 function(tarvo_build_speedups)
@@ -181,12 +178,11 @@ function(tarvo_build_speedups)
     if(NOT type STREQUAL "EXECUTABLE")
       set(type STATIC_LIBRARY)
     endif()
-    string(SHA1 key "${kind}|${type}|${mods}|${defs}|${opts}")
+    string(SHA1 key "${kind}|${type}|${defs}|${opts}")
     string(SUBSTRING ${key} 0 10 key)
     if(NOT key IN_LIST groups)
       list(APPEND groups ${key})
       set(g_${key}_type ${type})
-      set(g_${key}_mods ${mods})
       set(g_${key}_defs ${defs})
       set(g_${key}_opts ${opts})
       set(g_${key}_targets)
@@ -200,7 +196,7 @@ function(tarvo_build_speedups)
       continue()
     endif()
     set(name tarvo_pch_${key})
-    _tarvo_pch_target(${name} ${g_${key}_type} "${g_${key}_mods}" "${g_${key}_defs}" "${g_${key}_opts}")
+    _tarvo_pch_target(${name} ${g_${key}_type} "${g_${key}_defs}" "${g_${key}_opts}")
     foreach(tgt IN LISTS g_${key}_targets)
       target_precompile_headers(${tgt} REUSE_FROM ${name})
     endforeach()
