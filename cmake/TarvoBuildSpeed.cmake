@@ -9,11 +9,13 @@
 set(TARVO_TEST_OPTIMIZE "-Og" CACHE STRING
     "Optimisation of test code in optimised builds (empty: the build type's)")
 
-# Precompiled headers shared between targets: every Qt target whose C++ sources are all of one kind
-# (product or test) reuses the header of a small target of the same type built with the same Qt
-# definitions and options; a group gets one once it has TARVO_PCH_MIN_SOURCES sources.
-# ccache reuses them with sloppiness pch_defines,time_macros (scripts/build.sh sets it).
-option(TARVO_PCH "Precompiled Qt headers shared between targets of the same flags" ON)
+# Precompiled headers for test code: the sources of a Qt test target use the header of a small
+# target of the same type built with the same Qt definitions and options (one for the test
+# programs, one for the test libraries); a group gets one once it has TARVO_PCH_MIN_SOURCES
+# sources. Half of a test source's remaining time went to reading the Qt headers. The product's
+# sources gained nothing measurable under ccache and keep their flags. ccache reuses the headers
+# with sloppiness pch_defines,time_macros (scripts/build.sh sets it).
+option(TARVO_PCH "Precompiled Qt headers for test code" ON)
 set(TARVO_PCH_MIN_SOURCES 6 CACHE STRING "Fewest C++ sources of a group that gets a precompiled header")
 
 # The Qt modules a target uses, with those of everything it links.
@@ -141,19 +143,14 @@ function(tarvo_build_speedups)
       endif()
       continue()
     endif()
-    if(test_count GREATER 0)
-      # Test code only: the whole target, its moc and resource sources too, so that the
-      # precompiled header is built with the flags of every source that uses it.
-      if(test_opt)
-        target_compile_options(${tgt} PRIVATE "${test_opt}")
-      endif()
-      set(kind test)
-      set(count ${test_count})
-    else()
-      set(kind product)
-      set(count ${product_count})
+    if(test_count EQUAL 0)
+      continue()
     endif()
-    if(NOT TARVO_PCH OR count EQUAL 0)
+    # Test code only: the whole target, its moc and resource sources too.
+    if(test_opt)
+      target_compile_options(${tgt} PRIVATE "${test_opt}")
+    endif()
+    if(NOT TARVO_PCH)
       continue()
     endif()
     get_target_property(own_pch ${tgt} PRECOMPILE_HEADERS)
@@ -178,7 +175,7 @@ function(tarvo_build_speedups)
     if(NOT type STREQUAL "EXECUTABLE")
       set(type STATIC_LIBRARY)
     endif()
-    string(SHA1 key "${kind}|${type}|${defs}|${opts}")
+    string(SHA1 key "${type}|${defs}|${opts}")
     string(SUBSTRING ${key} 0 10 key)
     if(NOT key IN_LIST groups)
       list(APPEND groups ${key})
@@ -189,7 +186,8 @@ function(tarvo_build_speedups)
       set(g_${key}_count 0)
     endif()
     list(APPEND g_${key}_targets ${tgt})
-    math(EXPR g_${key}_count "${g_${key}_count} + ${count}")
+    set(srcs_${tgt} ${test_srcs})
+    math(EXPR g_${key}_count "${g_${key}_count} + ${test_count}")
   endforeach()
   foreach(key IN LISTS groups)
     if(g_${key}_count LESS TARVO_PCH_MIN_SOURCES)
@@ -197,8 +195,15 @@ function(tarvo_build_speedups)
     endif()
     set(name tarvo_pch_${key})
     _tarvo_pch_target(${name} ${g_${key}_type} "${g_${key}_defs}" "${g_${key}_opts}")
+    # Only the target's own sources use it: an empty moc collection or a resource file loaded a
+    # precompiled header for nothing (a second instead of a fiftieth).
+    set(header ${CMAKE_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx)
     foreach(tgt IN LISTS g_${key}_targets)
-      target_precompile_headers(${tgt} REUSE_FROM ${name})
+      add_dependencies(${tgt} ${name})
+      foreach(src IN LISTS srcs_${tgt})
+        set_property(SOURCE "${src}" TARGET_DIRECTORY ${tgt} APPEND PROPERTY COMPILE_OPTIONS
+                     -Winvalid-pch -include ${header})
+      endforeach()
     endforeach()
   endforeach()
 endfunction()
