@@ -198,6 +198,7 @@ function(tarvo_build_speedups)
     _tarvo_pch_target(${name} ${g_${key}_type} "${g_${key}_defs}" "${g_${key}_opts}")
     # Only the target's own sources use it: an empty moc collection or a resource file loaded a
     # precompiled header for nothing (a second instead of a fiftieth).
+    # Where CMake writes a target's precompiled header (the .gch lies beside it).
     set(header ${CMAKE_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx)
     foreach(tgt IN LISTS g_${key}_targets)
       add_dependencies(${tgt} ${name})
