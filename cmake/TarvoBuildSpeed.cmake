@@ -9,6 +9,12 @@
 set(TARVO_TEST_OPTIMIZE "-Og" CACHE STRING
     "Optimisation of test code in optimised builds (empty: the build type's)")
 
+# Test programs and test plug-ins are linked with lld where it is installed (a third of the time
+# of the default linker); the product's programs and plug-ins keep the default one.
+option(TARVO_TEST_LLD "Link test programs with lld when it is present" ON)
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" TARVO_HAVE_LLD)
+
 # Precompiled headers for test code: the sources of a Qt test target use the header of a small
 # target of the same type built with the same Qt definitions and options (one for the test
 # programs, one for the test libraries); a group gets one once it has TARVO_PCH_MIN_SOURCES
@@ -149,6 +155,9 @@ function(tarvo_build_speedups)
     # Test code only: the whole target, its moc and resource sources too.
     if(test_opt)
       target_compile_options(${tgt} PRIVATE "${test_opt}")
+    endif()
+    if(TARVO_TEST_LLD AND TARVO_HAVE_LLD AND NOT type STREQUAL "STATIC_LIBRARY")
+      target_link_options(${tgt} PRIVATE -fuse-ld=lld)
     endif()
     # The sources name GCC's header directly (-include next to its .gch).
     if(NOT TARVO_PCH OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
