@@ -7,7 +7,7 @@ PACKAGES=(
   qt6-declarative-dev qt6-5compat-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libgl-dev mariadb-server mariadb-client libopencv-dev libopencv-contrib-dev opencv-data
   libqrencode-dev libxlsxwriter-dev libfreexl-dev nginx openssl curl xvfb xauth poppler-utils
-  fonts-dejavu-core fonts-liberation2 breeze-icon-theme ccache cmake ninja-build pkg-config g++ tzdata python3
+  fonts-dejavu-core fonts-liberation2 breeze-icon-theme ccache cmake ninja-build pkg-config g++ lld tzdata python3
   python3-openpyxl
   python3-xlrd
   python3-xlwt
