@@ -25,6 +25,7 @@
 
 #include <QAbstractAnimation>
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -56,6 +57,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTimerEvent>
 #include <QToolButton>
 #include <QMenuBar>
 #include <QToolBar>
@@ -99,6 +101,32 @@ void handler(QtMsgType type, const QMessageLogContext &context, const QString &t
 }
 
 using WindowTest::deferredWorkDone;
+
+// A screen defers its start to a short single-shot timer (a form's init after 100 ms). Once the
+// events of its showing are processed, the one due first runs at once instead of after its delay:
+// true when one ran.
+bool runDueTimer()
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    QObject *first = nullptr;
+    int firstId = 0, firstLeft = 0;
+    for (QObject *o : dispatcher->children())
+        if (o->inherits("QSingleShotTimer"))
+            for (const QAbstractEventDispatcher::TimerInfo &t : dispatcher->registeredTimers(o))
+                if (t.interval <= 200) {
+                    const int left = dispatcher->remainingTime(t.timerId);
+                    if (!first || left < firstLeft) {
+                        first = o;
+                        firstId = t.timerId;
+                        firstLeft = left;
+                    }
+                }
+    if (!first)
+        return false;
+    QTimerEvent due(firstId);
+    QCoreApplication::sendEvent(first, &due);
+    return true;
+}
 
 // Openers that open a dialog only in some states (a filter menu, rows of several days, the route's own page).
 const QRegularExpression kNotAlwaysOpener(QStringLiteral("Multi|Filter|PamSettings$"));
@@ -1373,7 +1401,7 @@ bool Sweep::open(int state)
             return false;
         const bool there = state >= kPluginPage ? form() && form() != before : int(m_window->currentGuiState()) == state;
         return there && form() && form()->isVisible() && workDone(m_window.get());
-    }, 10000);
+    }, 10000, runDueTimer);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (shown && state >= kPluginPage)
         m_pluginClass.insert(state, QString::fromLatin1(form()->metaObject()->className()));

@@ -14,8 +14,19 @@ namespace ControlSweep {
 // which costs a sweep of a thousand triggers minutes of waiting for work that has long ended. The
 // wake-up timer is no single-shot timer of the dispatcher's, so that a wait for the deferred work
 // (WindowTest::deferredWorkDone) does not see itself.
+// `idle`, when given, runs each time the events are processed and `done` does not hold yet; when it
+// returns true (it started something) the wait looks again at once.
+template <typename Done, typename Idle>
+bool waitFor(Done done, int timeoutMs, Idle idle);
+
 template <typename Done>
 bool waitFor(Done done, int timeoutMs = 5000)
+{
+    return waitFor(done, timeoutMs, [] { return false; });
+}
+
+template <typename Done, typename Idle>
+bool waitFor(Done done, int timeoutMs, Idle idle)
 {
     // (no event processed when it already holds: that could undo it)
     if (done())
@@ -29,6 +40,8 @@ bool waitFor(Done done, int timeoutMs = 5000)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         if (done())
             return true;
+        if (idle())
+            continue;
         const qint64 remaining = deadline.remainingTime();
         if (remaining <= 0)
             break;
