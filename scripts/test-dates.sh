@@ -7,8 +7,9 @@
 # ctest's files, the logs and the kept prints are DIR's, so that the run goes beside another run
 # of the same build folder. --quick is the suite's own date check (ctest's test_dates_quick): the
 # web forms of the employee and the attendance screens' control sweep in Slovak, at the two dates
-# of `test-dates.py --quick`, from build/test-dates-quick; without libfaketime it fails in CI
-# (CI=true or 1) and is skipped (exit 77) elsewhere.
+# of `test-dates.py --quick`, side by side, each from a folder of its own in
+# build/test-dates-quick (TARVO_DATES_SERIAL=1: one after the other); without libfaketime it
+# fails in CI (CI=true or 1) and is skipped (exit 77) elsewhere.
 # Without --date it runs every date of scripts/test-dates.py. A date the zone skips (the hour
 # summer time leaves out) is reported and passed over; one of the repeated autumn hour is its
 # second pass (CET), "... 02:30 CEST" names the first. Only the calendar moves: waits,
@@ -46,10 +47,16 @@ while [ $# -gt 0 ]; do
     *) break ;;
   esac
 done
+quick_split=0
 if [ $quick -eq 1 ]; then
-  mapfile -t dates < <(python3 "$root/scripts/test-dates.py" --quick)
+  # (a run of the quick check for one date, started by the quick check itself, is given it)
+  if [ ${#dates[@]} -eq 0 ]; then
+    mapfile -t dates < <(python3 "$root/scripts/test-dates.py" --quick)
+    [ ${#dates[@]} -gt 1 ] && [ "${TARVO_DATES_SERIAL:-}" != 1 ] && quick_split=1
+  fi
   run_dir=${run_dir:-$build/test-dates-quick}
   export TARVO_JOBS=${TARVO_DATES_JOBS:-2}
+  quick_args=("$@")
   set -- -R '^(tst_webforms_employee|tst_controls_attendance_sk)$' "$@"
 fi
 if [ ${#dates[@]} -eq 0 ]; then
@@ -75,6 +82,32 @@ if [ -z "$lib" ]; then
   ci=$(printf '%s' "${CI:-}" | tr '[:upper:]' '[:lower:]')
   if [ $quick -eq 1 ] && [ "$ci" != true ] && [ "$ci" != 1 ]; then exit 77; fi
   exit 2
+fi
+
+# The quick check's dates side by side: each a run of its own from a folder of its own
+# (DIR/1, DIR/2: its database server, ctest's files and logs), their outputs printed in turn.
+if [ $quick_split -eq 1 ]; then
+  mkdir -p "$run_dir"
+  pids=()
+  stop_dates() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    wait || true
+  }
+  trap 'stop_dates; exit 130' INT
+  trap 'stop_dates; exit 143' TERM
+  for i in "${!dates[@]}"; do
+    bash "$0" --quick --date "${dates[$i]}" --run-dir "$run_dir/$((i + 1))" -- "${quick_args[@]}" \
+      >"$run_dir/date-$((i + 1)).out" 2>&1 &
+    pids+=($!)
+  done
+  failed=0
+  for i in "${!pids[@]}"; do
+    rc=0
+    wait "${pids[$i]}" || rc=$?
+    cat "$run_dir/date-$((i + 1)).out"
+    [ $rc -eq 0 ] || failed=1
+  done
+  exit $failed
 fi
 
 work=$build

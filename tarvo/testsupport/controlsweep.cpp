@@ -20,9 +20,12 @@
 #include "tarvowindow.h"
 #include "testdatabase.h"
 #include "deferredwork.h"
+#include "sweepwait.h"
 #include "windowtest.h"
 
+#include <QAbstractAnimation>
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -54,6 +57,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
+#include <QTimerEvent>
 #include <QToolButton>
 #include <QMenuBar>
 #include <QToolBar>
@@ -62,6 +66,7 @@
 #include <QFileInfo>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <algorithm>
 #include <functional>
 #include <QScopeGuard>
 #include <QtTest>
@@ -96,6 +101,32 @@ void handler(QtMsgType type, const QMessageLogContext &context, const QString &t
 }
 
 using WindowTest::deferredWorkDone;
+
+// A screen defers its start to a short single-shot timer (a form's init after 100 ms). Once the
+// events of its showing are processed, the one due first runs at once instead of after its delay:
+// true when one ran.
+bool runDueTimer()
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    QObject *first = nullptr;
+    int firstId = 0, firstLeft = 0;
+    for (QObject *o : dispatcher->children())
+        if (o->inherits("QSingleShotTimer"))
+            for (const QAbstractEventDispatcher::TimerInfo &t : dispatcher->registeredTimers(o))
+                if (t.interval <= 200) {
+                    const int left = dispatcher->remainingTime(t.timerId);
+                    if (!first || left < firstLeft) {
+                        first = o;
+                        firstId = t.timerId;
+                        firstLeft = left;
+                    }
+                }
+    if (!first)
+        return false;
+    QTimerEvent due(firstId);
+    QCoreApplication::sendEvent(first, &due);
+    return true;
+}
 
 // Openers that open a dialog only in some states (a filter menu, rows of several days, the route's own page).
 const QRegularExpression kNotAlwaysOpener(QStringLiteral("Multi|Filter|PamSettings$"));
@@ -587,7 +618,7 @@ bool Sweep::setUp(const QVariantMap &ini, QString *error, quint8 aid)
     curAdmin.perms = 0xffff;
     // No calculation runs behind the triggers: what they write is theirs.
     m_window->pauseAutoCalc(true);
-    if (!QTest::qWaitFor([this] { return !m_window->kalvetActive(); }, 60000))
+    if (!waitFor([this] { return !m_window->kalvetActive(); }, 60000))
         return fail(QStringLiteral("the calculation did not end"));
 
     QSqlDatabase wdb = m_window->database();
@@ -607,8 +638,11 @@ bool Sweep::setUp(const QVariantMap &ini, QString *error, quint8 aid)
         curAdmin.perms = 0xffff;
     }
     m_window->pauseAutoCalc(true);
-    if (!QTest::qWaitFor([this] { return !m_window->kalvetActive(); }, 60000))
+    if (!waitFor([this] { return !m_window->kalvetActive(); }, 60000))
         return fail(QStringLiteral("the calculation did not end"));
+    // The start ends with timers of the window's own (the sidebar shown and enabled, the
+    // calculation's bar hidden): the sweep begins on the window as it then stands.
+    waitFor([this] { return deferredWorkDone(m_window.get(), 1500); }, 10000);
     if (curAdmin.aid != aid)
         return fail(QStringLiteral("administrator %1 is not logged in").arg(aid));
     if (m_window->isServer() != m_server)
@@ -686,7 +720,7 @@ bool Sweep::dumpFixture(const QString &file, QString *error)
         *error = result;
     });
     backup.doBackup();
-    if (!QTest::qWaitFor([&] { return done; }, 60000)) {
+    if (!waitFor([&] { return done; }, 60000)) {
         *error = QStringLiteral("the dump did not end");
         return false;
     }
@@ -715,7 +749,7 @@ bool Sweep::loadFixtureDump()
             qInfo().noquote() << "restore: the fixture's dump did not load:" << result;
     });
     load.doRestore();
-    return QTest::qWaitFor([&] { return done; }, 60000) && ok;
+    return waitFor([&] { return done; }, 60000) && ok;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1031,7 +1065,7 @@ void Sweep::dialogShown(QDialog *dialog)
     const bool preview = m_afterEntry && qobject_cast<QPrintPreviewDialog *>(dialog);
     QTimer::singleShot(0, dialog, [this, d, accept, preview]() {
         // The dialog as it stands once its deferred loading ran.
-        QTest::qWaitFor([d]() { return !d || deferredWorkDone(d); }, 1000);
+        waitFor([d]() { return !d || deferredWorkDone(d); }, 1000);
         if (preview && d)
             printPreview(static_cast<QPrintPreviewDialog *>(d.data()));
         if (d && d->isVisible())
@@ -1051,7 +1085,7 @@ void Sweep::printPreview(QPrintPreviewDialog *dialog)
     dialog->printer()->setOutputFileName(path);
     pages->print();
     QString wrong;
-    if (!QTest::qWaitFor([&]() { return (wrong = writtenWrong(path)).isEmpty(); }, 5000)) {
+    if (!waitFor([&]() { return (wrong = writtenWrong(path)).isEmpty(); }, 5000)) {
         finding(m_screen, m_where, QStringLiteral("the print of its preview holds %1").arg(wrong));
         return;
     }
@@ -1101,7 +1135,7 @@ void Sweep::closeDialog(QDialog *dialog, bool accept)
 void Sweep::runPlan(QDialog *dialog, Plan &plan)
 {
     QPointer<QDialog> d(dialog);
-    QTest::qWaitFor([d]() { return !d || deferredWorkDone(d); }, 1000);
+    waitFor([d]() { return !d || deferredWorkDone(d); }, 1000);
     if (!d || !d->isVisible())
         return;
     const QPointer<QWidget> outerDialog = m_inDialog;
@@ -1174,7 +1208,7 @@ void Sweep::runPlan(QDialog *dialog, Plan &plan)
         QCoreApplication::processEvents();
         // Whatever it opened inside is closed by the watch (a press may close the dialog itself,
         // which leaves the dialog holding it modal).
-        QTest::qWaitFor([d]() {
+        waitFor([d]() {
             QWidget *modal = QApplication::activeModalWidget();
             return !d || !d->isVisible() || (!QApplication::activePopupWidget() && (!modal || modal == d));
         }, 15000);
@@ -1282,9 +1316,22 @@ QWidget *Sweep::form() const
     return m_window->centralWidget();
 }
 
+bool Sweep::workDone(QWidget *root) const
+{
+    // The calculation's bar stays 1.5 s after the calculation has ended, busy (an animation without
+    // end) when the run reported no count of people: it is work only while the calculation runs.
+    const bool calculating = m_window->kalvetActive();
+    const QList<QAbstractAnimation *> animations = root->findChildren<QAbstractAnimation *>();
+    for (const QAbstractAnimation *a : animations)
+        if (a->state() == QAbstractAnimation::Running
+            && (calculating || !a->parent() || a->parent()->objectName() != QLatin1String("calcProgress")))
+            return false;
+    return deferredWorkDone();
+}
+
 bool Sweep::settle(int timeoutMs)
 {
-    return QTest::qWaitFor([this]() {
+    return waitFor([this]() {
         // The home screen loads its panels in a thread of its own.
         if (auto *home = qobject_cast<FormDashboard *>(form()); home && home->isLoading())
             return false;
@@ -1296,7 +1343,7 @@ bool Sweep::settle(int timeoutMs)
         for (const QProcess *p : m_window->findChildren<QProcess *>())
             if (p->state() != QProcess::NotRunning)
                 return false;
-        return !QApplication::activePopupWidget() && deferredWorkDone(m_inDialog ? m_inDialog.data() : m_window.get());
+        return !QApplication::activePopupWidget() && workDone(m_inDialog ? m_inDialog.data() : m_window.get());
     }, timeoutMs);
 }
 
@@ -1349,12 +1396,12 @@ bool Sweep::open(int state)
     } else {
         m_window->setGuiState(GUIStates(state));
     }
-    const bool shown = QTest::qWaitFor([this, state, before]() {
+    const bool shown = waitFor([this, state, before]() {
         if (auto *home = qobject_cast<FormDashboard *>(form()); home && (!home->isInitialized() || home->isLoading()))
             return false;
         const bool there = state >= kPluginPage ? form() && form() != before : int(m_window->currentGuiState()) == state;
-        return there && form() && form()->isVisible() && deferredWorkDone(m_window.get());
-    }, 10000);
+        return there && form() && form()->isVisible() && workDone(m_window.get());
+    }, 10000, runDueTimer);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (shown && state >= kPluginPage)
         m_pluginClass.insert(state, QString::fromLatin1(form()->metaObject()->className()));
@@ -1767,11 +1814,15 @@ bool Sweep::accepted(const QList<Accepted> &list, const QString &screen, const Q
     return false;
 }
 
+bool Sweep::findingAccepted(const QString &screen, const QString &control, const QString &text) const
+{
+    const QString what = control + QLatin1Char(' ') + text;
+    return accepted(acceptedFindings, screen, what) || (m_openedOn.day() == 1 && accepted(firstDayFindings, screen, what));
+}
+
 void Sweep::finding(const QString &screen, const QString &control, const QString &text)
 {
-    if (accepted(acceptedFindings, screen, control + QLatin1Char(' ') + text))
-        return;
-    if (m_openedOn.day() == 1 && accepted(firstDayFindings, screen, control + QLatin1Char(' ') + text))
+    if (findingAccepted(screen, control, text))
         return;
     const QString line = QStringLiteral("[%1] %2: %3: %4").arg(m_language, screen, control, text);
     if (!findings.contains(line))
@@ -1965,7 +2016,7 @@ void Sweep::pressAfterEntry(QAbstractButton *button, QAction *entry)
     QStringList outcome;
     for (const QString &path : m_ui->savePaths.mid(saves)) {
         QString wrong;
-        QTest::qWaitFor([&]() { return (wrong = writtenWrong(path)).isEmpty(); }, 5000);
+        waitFor([&]() { return (wrong = writtenWrong(path)).isEmpty(); }, 5000);
         outcome << QFileInfo(path).fileName() + QLatin1Char(' ') + (wrong.isEmpty() ? QStringLiteral("written") : wrong);
         if (wrong.isEmpty())
             ++m_counts.filesWritten;
@@ -2025,7 +2076,7 @@ QString Sweep::notMoved(QWidget *root, const Pair &pair) const
         if (v->objectName() == pair.target)
             tgt = v;
     }
-    const bool moved = QTest::qWaitFor([&]() {
+    const bool moved = waitFor([&]() {
         return src && tgt && src->model()->rowCount() == pair.sourceRows - pair.moving
                && tgt->model()->rowCount() == pair.targetRows + pair.moving;
     }, 2000);
@@ -2159,7 +2210,7 @@ QString Sweep::assignmentNotUndone(QWidget *f, const QString &cls, const QList<Q
         std::sort(b.begin(), b.end());
         return a == b;
     };
-    if (QTest::qWaitFor(same, 3000))
+    if (waitFor(same, 3000))
         return QString();
     QStringList texts;
     for (const RecordingUiServices::Message &msg : qAsConst(m_ui->messages))
@@ -2346,7 +2397,7 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
     // A recalculation the control started runs to its end, and the screen takes its results as it
     // does when a calculation ends.
     if (m_window->kalvetActive()) {
-        if (!QTest::qWaitFor([this] { return !m_window->kalvetActive(); }, 60000))
+        if (!waitFor([this] { return !m_window->kalvetActive(); }, 60000))
             finding(m_screen, control.label(), QStringLiteral("the recalculation it started still runs after 60 s"));
         QCoreApplication::processEvents();
         settle(15000);
@@ -2429,7 +2480,7 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
                                 return true;
                     return false;
                 };
-                if (!QTest::qWaitFor(shows, 3000))
+                if (!waitFor(shows, 3000))
                     finding(m_screen, where, QStringLiteral("the imported \"%1\" is not shown").arg(text));
             }
         }
@@ -2499,25 +2550,29 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
                     settle(3000);
                 }
             }
-            // The lists the screen loads after it is shown, given their time.
-            const auto differs = [&shown](const QMap<QString, QList<QStringList>> &now) {
-                for (auto it = now.cbegin(); it != now.cend(); ++it)
-                    if (shown.contains(it.key()) && shown.value(it.key()) != it.value())
-                        return true;
-                return false;
+            // The differences of each list from the one shown after the write.
+            const auto differences = [&](const QMap<QString, QList<QStringList>> &afresh) {
+                QStringList out;
+                for (auto it = afresh.cbegin(); it != afresh.cend(); ++it) {
+                    if (!shown.contains(it.key()) || shown.value(it.key()) == it.value())
+                        continue;
+                    QAbstractItemModel *m = nullptr;
+                    for (QAbstractItemView *v : again->findChildren<QAbstractItemView *>())
+                        if (describe(v, again) == it.key())
+                            m = v->model();
+                    out += compared(it.key(), shown.value(it.key()), it.value(), m);
+                }
+                return out;
             };
-            QTest::qWaitFor([&]() { return !differs(snapshot(again)); }, 2000);
-            const QMap<QString, QList<QStringList>> afresh = snapshot(again);
-            for (auto it = afresh.cbegin(); it != afresh.cend(); ++it) {
-                if (!shown.contains(it.key()) || shown.value(it.key()) == it.value())
-                    continue;
-                QAbstractItemModel *m = nullptr;
-                for (QAbstractItemView *v : again->findChildren<QAbstractItemView *>())
-                    if (describe(v, again) == it.key())
-                        m = v->model();
-                for (const QString &d : compared(it.key(), shown.value(it.key()), it.value(), m))
-                    finding(m_screen, where, d);
-            }
+            // The lists the screen loads after it is shown, given their time: until no difference
+            // is left but those accepted (a wait for the lists to be the same would run to its end
+            // wherever an accepted difference stays).
+            waitFor([&]() {
+                const QStringList left = differences(snapshot(again));
+                return std::all_of(left.cbegin(), left.cend(), [&](const QString &d) { return findingAccepted(m_screen, where, d); });
+            }, 2000);
+            for (const QString &d : differences(snapshot(again)))
+                finding(m_screen, where, d);
         }
         m_quiet = false;
         m_lines.clear();

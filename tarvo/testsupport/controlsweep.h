@@ -215,6 +215,8 @@ private:
     QString limitedWrite();
     QString dialogKey(const QString &cls, const Control &opener) const;
     bool settle(int timeoutMs = 10000);
+    // No deferred work of the window or dialog `root` is left (WindowTest::deferredWorkDone).
+    bool workDone(QWidget *root) const;
     // A dump of the fixture database into `file` by the program's backup.
     bool dumpFixture(const QString &file, QString *error);
     // Loads that dump into the sweep's database (whose tables are gone).
@@ -232,6 +234,8 @@ private:
     QString checksum();
     bool restore();
     void finding(const QString &screen, const QString &control, const QString &text);
+    // A finding accepted on that control (it is not one).
+    bool findingAccepted(const QString &screen, const QString &control, const QString &text) const;
     bool accepted(const QList<Accepted> &list, const QString &screen, const QString &text) const;
     void closeStrays(const QString &screen, const QString &control);
 

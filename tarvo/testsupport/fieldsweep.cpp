@@ -3,6 +3,7 @@
 
 #include "currentadmin.h"
 #include "deferredwork.h"
+#include "sweepwait.h"
 #include "formoptions.h"
 #include "tarvowindow.h"
 
@@ -184,7 +185,7 @@ public:
             seen = true;
             target = d;
             QTimer::singleShot(0, d, [this, p]() {
-                (void)QTest::qWaitFor([p]() { return !p || WindowTest::deferredWorkDone(p); }, 1000);
+                (void)waitFor([p]() { return !p || WindowTest::deferredWorkDone(p); }, 1000);
                 if (p && p->isVisible())
                     act(p);
                 acted = true;
@@ -665,7 +666,7 @@ QString FieldSweep::newItem(int state, const Sweep::Page &page, const Sweep::Con
     };
     // (lists that load after the screen shows are given their time; a filter the screen keeps from
     // before, such as another person, is reset as a person resets it to find the new item)
-    bool found = QTest::qWaitFor(look, 3000) || bestScore >= 0;
+    bool found = waitFor(look, 3000) || bestScore >= 0;
     if (!found) {
         static const QRegularExpression reset(QStringLiteral("Reset"), QRegularExpression::CaseInsensitiveOption);
         for (QAbstractButton *b : f->findChildren<QAbstractButton *>())
@@ -675,7 +676,7 @@ QString FieldSweep::newItem(int state, const Sweep::Page &page, const Sweep::Con
                     if (press)
                         press->click();
                 });
-                found = QTest::qWaitFor(look, 3000) || bestScore >= 0;
+                found = waitFor(look, 3000) || bestScore >= 0;
             }
     }
     // A list that shows the rows of the row chosen in another (the foods of a type): each of that
