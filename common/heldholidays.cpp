@@ -16,10 +16,15 @@ QString lockedMonthOf(const QString &a)
 
 } // namespace
 
+QString lockedMonthSql(const QString &a)
+{
+    return lockedMonthOf(a);
+}
+
 QString forPersonSql(const QString &h, const QString &uid)
 {
     return QStringLiteral("(%1.withdrawn = 0 OR EXISTS (SELECT 1 FROM atten hk WHERE hk.uid = %2 AND hk.`date` = %1.`date` "
-                          "AND %3))")
+                          "AND hk.hid = %1.hid AND %3))")
         .arg(h, uid, lockedMonthOf(QStringLiteral("hk")));
 }
 
@@ -36,7 +41,7 @@ QString inForceSql(const QString &h)
 QString heldWithdrawnSql()
 {
     return QStringLiteral("SELECT ha.uid, h.`date` FROM holidays h JOIN atten ha ON ha.`date` = h.`date` "
-                          "WHERE h.withdrawn <> 0 AND h.`date` >= ? AND h.`date` < ? AND %1")
+                          "WHERE h.withdrawn <> 0 AND ha.hid = h.hid AND h.`date` >= ? AND h.`date` < ? AND %1")
         .arg(lockedMonthOf(QStringLiteral("ha")));
 }
 

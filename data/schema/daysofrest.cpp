@@ -1,5 +1,6 @@
 #include "daysofrest.h"
 
+#include "heldholidays.h"
 #include "sqlretry.h"
 
 #include <QDateTime>
@@ -60,11 +61,6 @@ QTimeZone seedZone()
     return zone.isValid() ? zone : QTimeZone::systemTimeZone();
 }
 
-qint64 monthStart(const QDate &day)
-{
-    return QDateTime(QDate(day.year(), day.month(), 1), QTime(0, 0), seedZone()).toSecsSinceEpoch();
-}
-
 void setError(QString *error, const QString &text)
 {
     if (error)
@@ -110,26 +106,38 @@ bool logDay(QSqlDatabase &db, qint64 date, uint uid, LogKind kind, const QString
     return run(log, error);
 }
 
-// The people of the holiday's region (by their group, or by a day carrying it) for whom the
-// closure locked the month of `day`: a month record in a closure state, or a locked day of the month.
-bool lockedPeople(QSqlDatabase &db, const QVariant &hid, const QDate &day, QList<uint> *uids, QSqlError *error)
+// The people who keep the holiday `hid`: their day of it carries it and lies in a month the
+// closure locked for them (the day locked, a month record in a closure state, or a locked day of
+// the month).
+bool lockedPeople(QSqlDatabase &db, const QVariant &hid, QList<uint> *uids, QSqlError *error)
 {
-    const QDate first(day.year(), day.month(), 1);
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT x.uid FROM (SELECT uid FROM atten_month WHERE `month` = ? AND `status` <> 0 "
-                             "UNION SELECT uid FROM atten WHERE `date` >= ? AND `date` < ? AND `lock` <> 0) x "
-                             "LEFT JOIN people p ON p.uid = x.uid LEFT JOIN `groups` g ON g.gid = p.gid "
-                             "WHERE x.uid IS NOT NULL AND (IFNULL(g.rid, 1) = 1 "
-                             "OR EXISTS (SELECT 1 FROM atten a WHERE a.uid = x.uid AND a.hid = ?)) ORDER BY x.uid"));
-    q.addBindValue(day.year() * 100 + day.month());
-    q.addBindValue(monthStart(first));
-    q.addBindValue(monthStart(first.addMonths(1)));
+    q.prepare(QStringLiteral("SELECT DISTINCT a.uid FROM atten a WHERE a.hid = ? AND a.uid IS NOT NULL AND %1 "
+                             "ORDER BY a.uid")
+                  .arg(HeldHolidays::lockedMonthSql(QStringLiteral("a"))));
     q.addBindValue(hid);
     if (!run(q, error))
         return false;
     while (q.next())
         uids->append(q.value(0).toUInt());
     return true;
+}
+
+// The notice of a date names the people in `keep` alone: rows of other people (logged by an
+// earlier build, or by a run whose locks have changed since) go.
+bool dropStaleNotice(QSqlDatabase &db, qint64 date, const QList<uint> &keep, QSqlError *error)
+{
+    QString others;
+    if (!keep.isEmpty())
+        others = QStringLiteral(" AND uid NOT IN (%1)").arg(placeholders(int(keep.size())));
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("DELETE FROM migration_log WHERE migration = ? AND `day` = ? AND kind = ?%1").arg(others));
+    q.addBindValue(QLatin1String(migrationName));
+    q.addBindValue(date);
+    q.addBindValue(int(KeptInLockedMonth));
+    for (uint u : keep)
+        q.addBindValue(u);
+    return run(q, error);
 }
 
 // A day edited by hand that carried the withdrawn holiday: its fund and kind of day as the
@@ -313,24 +321,18 @@ bool amendOnce(QSqlDatabase &db, bool perPerson, Outcome &out, QSqlError *error)
             if (q.value(1).toString() == seed.name)
                 hid = q.value(0);
         }
-        if (hid.isNull())
+        if (hid.isNull()) {
+            if (!dropStaleNotice(db, seed.date, {}, error))
+                return false;
             continue;
+        }
 
         const QDate day = dayOf(seed.date);
         QList<uint> locked;
-        if (!lockedPeople(db, hid, day, &locked, error))
+        if (!lockedPeople(db, hid, &locked, error))
             return false;
-        // A locked day carrying the holiday keeps it whatever its month record says.
-        QSqlQuery users(db);
-        users.prepare(QStringLiteral("SELECT DISTINCT uid FROM atten WHERE hid = ? AND `lock` <> 0 "
-                                     "AND uid IS NOT NULL ORDER BY uid"));
-        users.addBindValue(hid);
-        if (!run(users, error))
+        if (!dropStaleNotice(db, seed.date, locked, error))
             return false;
-        while (users.next()) {
-            if (!locked.contains(users.value(0).toUInt()))
-                locked << users.value(0).toUInt();
-        }
         if (!locked.isEmpty()) {
             std::sort(locked.begin(), locked.end());
             for (uint uid : std::as_const(locked)) {

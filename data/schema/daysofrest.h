@@ -54,10 +54,11 @@ struct Outcome
 };
 
 // Deletes each withdrawn seed row (date, name, region 1 and country "SK" as the seed wrote them;
-// a row an administrator entered or renamed stays) unless the closure locked its month for a
-// person: a month record of that month in a closure state, or a locked day in it. A row kept so
-// is logged in `migration_log` once per person whose month is locked and, once the holidays
-// table has its `withdrawn` column, marked withdrawn: it stays a holiday for those people alone.
+// a row an administrator entered or renamed stays) unless a person's day of it carries it in a
+// month the closure locked for that person: the day locked, a month record of that month in a
+// closure state, or a locked day in it. A row kept so is logged in `migration_log` once per such
+// person (rows of that date naming anyone else go) and, once the holidays table has its
+// `withdrawn` column, marked withdrawn: it stays a holiday for those people alone.
 // The calculated days of everyone else that carried a deleted or withdrawn row lose the holiday
 // and are marked, and their people are calculated again from the day before. A day edited by hand keeps the clerk's figures and its `ok`; its fund and
 // kind of day become the calendar's (a working day gets the shift's fund the calculation kept in

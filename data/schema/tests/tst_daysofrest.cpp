@@ -124,6 +124,7 @@ private Q_SLOTS:
     void editedDayAcrossTheUpgrade_data();
     void editedDayAcrossTheUpgrade();
     void closureDecidesPerPersonAndMonth();
+    void noticeNamesThePeopleWhoKeepTheDay();
     void oldDumpRestoredGivesTheSame();
 };
 
@@ -333,15 +334,23 @@ void TestDaysOfRest::lockedMonths_data()
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QVariantList>("binds");
     QTest::addColumn<QList<qint64>>("left");
+    // Whether the person has a calculated day of each withdrawn date that carries it.
+    QTest::addColumn<bool>("carried");
     const QString day = QStringLiteral("INSERT INTO atten (uid, `date`, `month`, dom, `lock`) VALUES (1, ?, ?, ?, ?)");
     const QString month = QStringLiteral("INSERT INTO atten_month (uid, `month`, `status`, days, locks) VALUES (1, ?, ?, 30, 0)");
-    QTest::newRow("nothing locked") << QString() << QVariantList() << QList<qint64>();
+    QTest::newRow("nothing locked") << QString() << QVariantList() << QList<qint64>() << true;
     QTest::newRow("a checked day of September 2026")
-        << day << QVariantList{at(2026, 9, 30), 202609, 30, 1} << QList<qint64>{at(2026, 9, 1), at(2026, 9, 15)};
-    QTest::newRow("a blocked month record of May 2026") << month << QVariantList{202605, 100} << QList<qint64>{at(2026, 5, 8)};
-    QTest::newRow("an open month record of December 2035") << month << QVariantList{203512, 0} << QList<qint64>();
+        << day << QVariantList{at(2026, 9, 30), 202609, 30, 1} << QList<qint64>{at(2026, 9, 1), at(2026, 9, 15)} << true;
+    QTest::newRow("a blocked month record of May 2026")
+        << month << QVariantList{202605, 100} << QList<qint64>{at(2026, 5, 8)} << true;
+    QTest::newRow("an open month record of December 2035") << month << QVariantList{203512, 0} << QList<qint64>() << true;
     // A lock on the last day of August leaves September open, and no earlier month is locked by it.
-    QTest::newRow("a locked 31 August 2026") << day << QVariantList{at(2026, 8, 31), 202608, 31, 3} << QList<qint64>();
+    QTest::newRow("a locked 31 August 2026") << day << QVariantList{at(2026, 8, 31), 202608, 31, 3} << QList<qint64>() << true;
+    // A locked month with no day that refers to the holiday keeps nothing.
+    QTest::newRow("a blocked month record of May 2026, no day carrying the 8th")
+        << month << QVariantList{202605, 100} << QList<qint64>() << false;
+    QTest::newRow("a checked day of September 2026, no day carrying the 1st or 15th")
+        << day << QVariantList{at(2026, 9, 30), 202609, 30, 1} << QList<qint64>() << false;
 }
 
 void TestDaysOfRest::lockedMonths()
@@ -349,9 +358,16 @@ void TestDaysOfRest::lockedMonths()
     QFETCH(QString, setup);
     QFETCH(QVariantList, binds);
     QFETCH(QList<qint64>, left);
+    QFETCH(bool, carried);
     TARVO_TEST_DATABASE(db, "daysofrest_locks");
     QVERIFY(makeOldDatabase(db));
     QVERIFY(exec(db, QStringLiteral("INSERT INTO people (uid, pid, begin, status) VALUES (1, 1, 0, 1)")));
+    for (const DaysOfRest::SeedDay &seed : DaysOfRest::withdrawnSeedDays()) {
+        const QDate d = DaysOfRest::dayOf(seed.date);
+        if (carried)
+            QVERIFY(exec(db, QStringLiteral("INSERT INTO atten (uid, `date`, `month`, dom, hid, ok) VALUES (1, ?, ?, ?, ?, 1)"),
+                         {seed.date, d.year() * 100 + d.month(), d.day(), hidOf(db, seed.date)}));
+    }
     if (!setup.isEmpty())
         QVERIFY(exec(db, setup, binds));
     DaysOfRest::Outcome outcome;
@@ -372,6 +388,8 @@ void TestDaysOfRest::failedCommitChangesNothing()
     QVERIFY(exec(db, QStringLiteral("INSERT INTO people (uid, pid, begin, status) VALUES (1, 1, 0, 1)")));
     QVERIFY(exec(db, QStringLiteral("INSERT INTO atten (uid, `date`, `month`, dom, `lock`) VALUES (1, ?, 202509, 2, 3)"),
                  {at(2025, 9, 2)}));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO atten (uid, `date`, `month`, dom, hid) VALUES (1, ?, 202509, 1, ?)"),
+                 {at(2025, 9, 1), hidOf(db, at(2025, 9, 1))}));
     const qint64 holidays = scalar(db, QStringLiteral("SELECT COUNT(*) FROM holidays"));
     QString error;
     {
@@ -554,6 +572,47 @@ void TestDaysOfRest::closureDecidesPerPersonAndMonth()
     QCOMPARE(told.at(0).date, at(2025, 9, 1));
     QCOMPARE(told.at(0).person, QStringLiteral("Horváth Ján"));
     QCOMPARE(told.at(0).kind, int(DaysOfRest::KeptInLockedMonth));
+}
+
+// The notice names the people who keep the day and no one else: not a person whose month
+// record is closed but who has no day of it, not the rows an earlier build logged (a person
+// whose month was open, a row without a person), not a day the run deletes.
+void TestDaysOfRest::noticeNamesThePeopleWhoKeepTheDay()
+{
+    TARVO_TEST_DATABASE(db, "daysofrest_notice");
+    QVERIFY(makeOldDatabase(db));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO groups (gid, name, flexi, rid) VALUES (1, 'G1', 0, 1)")));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO people (uid, pid, gid, begin, lastCalc, status, surname, name) VALUES "
+                                    "(1, 1, 1, ?, ?, 1, 'Horváth', 'Ján'), (2, 2, 1, ?, ?, 1, 'Kováčová', 'Mária'), "
+                                    "(3, 3, 1, ?, ?, 1, 'Tóth', 'Peter')"),
+                 {at(2025, 8, 1), at(2025, 12, 31), at(2025, 8, 1), at(2025, 12, 31), at(2025, 8, 1), at(2025, 12, 31)}));
+    const qint64 sep = at(2025, 9, 1);
+    const qint64 nov = at(2025, 11, 17);
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO atten (uid, `date`, `month`, dom, hid, ok, `lock`) VALUES "
+                                    "(1, ?, 202509, 1, ?, 1, 3), (3, ?, 202511, 17, ?, 1, 0)"),
+                 {sep, hidOf(db, sep), nov, hidOf(db, nov)}));
+    // Kováčová's September record is closed; she has no day of the 1st.
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO atten_month (uid, `month`, gid, `status`, days, locks) VALUES "
+                                    "(1, 202509, 1, 3, 30, 90), (2, 202509, 1, 3, 30, 90)")));
+    const QString log = QStringLiteral("INSERT INTO migration_log (migration, created, `day`, uid, kind, `text`, shown) "
+                                       "VALUES (?, 1, ?, ?, 0, 'x', ?)");
+    QVERIFY(exec(db, log, {migration(), sep, 0, QVariant()}));
+    QVERIFY(exec(db, log, {migration(), sep, 3, 1767225600}));
+    QVERIFY(exec(db, log, {migration(), nov, 3, QVariant()}));
+
+    DaysOfRest::Outcome outcome;
+    QString error;
+    QVERIFY2(DaysOfRest::amend(db, &outcome, &error), qPrintable(error));
+    QCOMPARE(outcome.left, QList<qint64>{sep});
+    QVERIFY(outcome.removed.contains(nov));
+    bool ok = false;
+    QStringList told;
+    for (const DaysOfRest::LeftDay &d : DaysOfRest::takeUntoldLeftDays(db, 1, &ok))
+        told << QStringLiteral("%1 %2 %3").arg(DaysOfRest::dayOf(d.date).toString(Qt::ISODate), d.person).arg(d.kind);
+    QVERIFY(ok);
+    QCOMPARE(told, QStringList{"2025-09-01 Horváth Ján 0"});
+    QCOMPARE(lines(db, QStringLiteral("SELECT `day`, uid FROM migration_log ORDER BY id")),
+             QStringList{QStringLiteral("%1|1").arg(sep)});
 }
 
 namespace {

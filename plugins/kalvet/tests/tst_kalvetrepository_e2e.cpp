@@ -317,12 +317,17 @@ void TestKalvetEndToEnd::withdrawnDayStaysForTheLockedMonthAlone()
     QCOMPARE(count(monthFund, {2}), 21 * 28800);
     QCOMPARE(count(monthFund, {1}), 20 * 28800);
     // The readers of one person and of many hold the day as the calculation does.
-    for (uint uid : {1u, 2u})
-        QCOMPARE(count("SELECT COUNT(*) FROM holidays h WHERE h.`date` = ? AND " + HeldHolidays::forPersonSql("h", uid),
-                       {seed.date}),
-                 count("SELECT COUNT(*) FROM atten WHERE uid = ? AND `date` = ? AND hid IS NOT NULL", {uid, seed.date}));
-    QCOMPARE(rows(HeldHolidays::heldWithdrawnSql(), {midnightOf(QDate(2025, 9, 1)), midnightOf(QDate(2025, 10, 1))}),
-             QStringList{QStringLiteral("1|%1").arg(seed.date)});
+    const auto readersAgree = [this, &rows, &seed](const QStringList &held) {
+        for (uint uid : {1u, 2u})
+            QCOMPARE(count("SELECT COUNT(*) FROM holidays h WHERE h.`date` = ? AND " + HeldHolidays::forPersonSql("h", uid),
+                           {seed.date}),
+                     count("SELECT COUNT(*) FROM atten WHERE uid = ? AND `date` = ? AND hid IS NOT NULL", {uid, seed.date}));
+        QCOMPARE(rows(HeldHolidays::heldWithdrawnSql(), {midnightOf(QDate(2025, 9, 1)), midnightOf(QDate(2025, 10, 1))}),
+                 held);
+    };
+    readersAgree({QStringLiteral("1|%1").arg(seed.date)});
+    if (QTest::currentTestFailed())
+        return;
     // The notice: the day, for Horváth, in her locked September.
     bool ok = false;
     const QList<DaysOfRest::LeftDay> told = DaysOfRest::takeUntoldLeftDays(m_db, 1, &ok);
@@ -346,6 +351,25 @@ void TestKalvetEndToEnd::withdrawnDayStaysForTheLockedMonthAlone()
     QVERIFY2(TarvoDbMigrator::migrate(m_db, nullptr, &error), qPrintable(error));
     calculate();
     QCOMPARE(everything(), upgraded);
+
+    // Kováčová's September locked after the upgrade: her day stays an ordinary one.
+    QVERIFY(exec(m_db, "UPDATE atten SET `lock` = 3 WHERE uid = 2 AND month = 202509"));
+    QVERIFY(exec(m_db, "UPDATE atten_month SET `status` = 3, locks = 3 * days WHERE uid = 2 AND month = 202509"));
+    calculate();
+    QCOMPARE(rows(firstDay, {2, seed.date}), QStringList{"0|28800|0"});
+    readersAgree({QStringLiteral("1|%1").arg(seed.date)});
+    if (QTest::currentTestFailed())
+        return;
+    // Horváth's September opened again and recalculated: an ordinary day for her too, and it
+    // stays so when the month is locked again.
+    QVERIFY(exec(m_db, "UPDATE atten SET `lock` = 0 WHERE uid = 1 AND month = 202509"));
+    QVERIFY(exec(m_db, "UPDATE atten_month SET `status` = 0, locks = 0 WHERE uid = 1 AND month = 202509"));
+    QVERIFY(exec(m_db, "UPDATE people SET lastCalc = ? WHERE uid = 1", {midnightOf(QDate(2025, 8, 31))}));
+    calculate();
+    QCOMPARE(rows(firstDay, {1, seed.date}), QStringList{"0|28800|0"});
+    QCOMPARE(count(monthFund, {1}), 21 * 28800);
+    QVERIFY(exec(m_db, "UPDATE atten SET `lock` = 3 WHERE uid = 1 AND month = 202509"));
+    readersAgree({});
 }
 
 void TestKalvetEndToEnd::groupAccountFollowsTheSystemSetting_data()

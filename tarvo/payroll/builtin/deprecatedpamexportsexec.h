@@ -109,8 +109,8 @@ public:
     // the rows of its type from row k on, one span record a day (the durations of a day's rows
     // summed); sick leave and family care go on over days without rows, the other types need
     // the next calendar day; a row of another type ends the run. `taken`, when given, marks the
-    // rows the run holds (sized as `rows`).
-    QList<QVariantMap> runFrom(const QList<InterRow> &rows, int k, QVector<bool> *taken = nullptr);
+    // rows the run holds (sized as `rows`). The holidays are those of `uid`, the rows' person.
+    QList<QVariantMap> runFrom(const QList<InterRow> &rows, int k, uint uid, QVector<bool> *taken = nullptr);
 
     // Local days of [beginD, endD) (built at the first call of a writer).
     const LocalDays &periodDays();
@@ -205,11 +205,12 @@ private:
     LocalDays m_days;
     qint64 m_periodFrom = -1;
     qint64 m_periodTo = -1;
-    QList<qint64> m_holidays;
-    bool m_holidaysRead = false;
+    // Person -> midnights of the period's holidays that hold for the person.
+    QHash<uint, QList<qint64>> m_holidays;
     // Person -> midnights of the days whose stored work is above 0.
     QHash<int, QSet<qint64>> m_workDays;
     bool m_workDaysRead = false;
-    // Days of month of the period's holidays in [from, to); false in `ok` when they cannot be read.
-    QList<int> holidayDays(qint64 from, qint64 to, bool *ok);
+    // Days of month of the period's holidays of `uid` in [from, to); false in `ok` when they
+    // cannot be read.
+    QList<int> holidayDays(qint64 from, qint64 to, uint uid, bool *ok);
 };

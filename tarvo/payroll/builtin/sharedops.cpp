@@ -216,20 +216,20 @@ const LocalDays &DeprecatedPamExportsExec::periodDays()
         m_days = LocalDays(beginD, endD);
         m_periodFrom = beginD;
         m_periodTo = endD;
-        m_holidaysRead = false;
         m_holidays.clear();
     }
     return m_days;
 }
 
-QList<int> DeprecatedPamExportsExec::holidayDays(qint64 from, qint64 to, bool *ok)
+QList<int> DeprecatedPamExportsExec::holidayDays(qint64 from, qint64 to, uint uid, bool *ok)
 {
     const LocalDays &days = periodDays();
     *ok = true;
-    if (!m_holidaysRead) {
+    auto known = m_holidays.constFind(uid);
+    if (known == m_holidays.constEnd()) {
         QSqlQuery h(GlobalSettings::database());
         h.prepare(QStringLiteral("SELECT h.date FROM holidays h WHERE h.date >= ? AND h.date < ? AND ")
-                  + HeldHolidays::inForceSql(QStringLiteral("h")));
+                  + HeldHolidays::forPersonSql(QStringLiteral("h"), quint32(uid)));
         h.addBindValue(beginD);
         h.addBindValue(endD);
         if (!h.exec()) {
@@ -237,12 +237,13 @@ QList<int> DeprecatedPamExportsExec::holidayDays(qint64 from, qint64 to, bool *o
             *ok = false;
             return {};
         }
+        QList<qint64> dates;
         while (h.next())
-            m_holidays << h.value(0).toLongLong();
-        m_holidaysRead = true;
+            dates << h.value(0).toLongLong();
+        known = m_holidays.insert(uid, dates);
     }
     QList<int> holidays;
-    for (qint64 date : qAsConst(m_holidays))
+    for (qint64 date : *known)
         if (date >= from && date < to)
             holidays << days.date(date).day();
     return holidays;
@@ -256,7 +257,7 @@ QList<QVariantMap> DeprecatedPamExportsExec::getSpanOfInt(int startDay, const QD
     if (spanStart < beginD || spanEnd > endD)
         return getSpanOfInt(startDay, QDateTime(dat, QTime(12, 0)), uid, iid);
     bool ok = false;
-    const QList<int> holidays = holidayDays(spanStart, spanEnd, &ok);
+    const QList<int> holidays = holidayDays(spanStart, spanEnd, uid, &ok);
     if (!ok)
         return getSpanOfInt(startDay, QDateTime(dat, QTime(12, 0)), uid, iid);
     auto before = [](const InterRow &r, qint64 from) { return r.from < from; };
@@ -266,7 +267,7 @@ QList<QVariantMap> DeprecatedPamExportsExec::getSpanOfInt(int startDay, const QD
     return scanRun(first, last, iid, everyDay, holidays, days);
 }
 
-QList<QVariantMap> DeprecatedPamExportsExec::runFrom(const QList<InterRow> &rows, int k, QVector<bool> *taken)
+QList<QVariantMap> DeprecatedPamExportsExec::runFrom(const QList<InterRow> &rows, int k, uint uid, QVector<bool> *taken)
 {
     if (k < 0 || k >= rows.size())
         return {};
@@ -274,7 +275,7 @@ QList<QVariantMap> DeprecatedPamExportsExec::runFrom(const QList<InterRow> &rows
     const QDate day = days.date(rows.at(k).from);
     const qint64 monthEnd = days.midnight(QDate(day.year(), day.month(), 1).addMonths(1));
     bool ok = false;
-    const QList<int> holidays = holidayDays(days.midnight(day), monthEnd, &ok);
+    const QList<int> holidays = holidayDays(days.midnight(day), monthEnd, uid, &ok);
     auto before = [](const InterRow &r, qint64 from) { return r.from < from; };
     const InterRow *base = rows.constData();
     const InterRow *first = base + k;
@@ -333,7 +334,6 @@ void DeprecatedPamExportsExec::forgetPeriodData()
     m_workDaysRead = false;
     m_periodFrom = m_periodTo = -1;
     m_days = LocalDays();
-    m_holidaysRead = false;
     m_holidays.clear();
     itemRows.clear();
     itemRowsPeople.clear();

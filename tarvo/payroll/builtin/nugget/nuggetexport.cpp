@@ -60,7 +60,7 @@ void Writer::exportPerson(int uid)
             continue;
         }
         const QVector<bool> before = taken;
-        const QList<QVariantMap> run = x.runFrom(rows, k, &taken);
+        const QList<QVariantMap> run = x.runFrom(rows, k, uint(uid), &taken);
         const double firstDay = run.isEmpty() ? row.duration : run.first().value(QStringLiteral("dur")).toDouble();
         if (run.size() > 1 && firstDay >= fondByDay.value(d)) {
             const int first = runDay(run, 0);

@@ -127,7 +127,7 @@ void Writer::exportPerson(int uid)
         const QString code = interCode(int(row.iid));
         const QString rowBegin = stamp(days, row.from);
         const QVector<bool> takenBefore = taken;
-        const QList<QVariantMap> run = x.runFrom(rows, k, &taken);
+        const QList<QVariantMap> run = x.runFrom(rows, k, uint(uid), &taken);
         const int n = int(run.size());
         if (n == 0)
             continue;

@@ -61,7 +61,7 @@ void Writer::exportPerson(int uid)
         const QString firstDate = date.toString(QStringLiteral("dd.MM.yyyy"));
         if (int(row.iid) == x.pnInter || int(row.iid) == x.ocrInter) {
             const int prev = day == 1 ? x.getPrevMonthInter(row.at(), uint(uid), row.iid) : 0;
-            const QList<QVariantMap> span = x.runFrom(rows, k, &taken);
+            const QList<QVariantMap> span = x.runFrom(rows, k, uint(uid), &taken);
             if (span.isEmpty())
                 continue;
             const int size = int(span.size());
@@ -79,7 +79,7 @@ void Writer::exportPerson(int uid)
         }
         if (code.isEmpty())
             continue;
-        const QList<QVariantMap> span = x.runFrom(rows, k, &taken);
+        const QList<QVariantMap> span = x.runFrom(rows, k, uint(uid), &taken);
         if (span.isEmpty())
             continue;
         const int lastDay = runDay(span, int(span.size()) - 1);

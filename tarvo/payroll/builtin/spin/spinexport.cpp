@@ -100,7 +100,8 @@ void Writer::prepare()
     } else {
         qWarning().noquote() << "DeprecatedPamExportsExec::runExportSpin()" << x.query.lastError().text();
     }
-    m_holidays = holidayDays(x);
+    for (int uid : std::as_const(x.selectedUids))
+        m_holidays.insert(uid, holidayDays(x, uid));
     m_items = itemDays(x, 0, 8, x.selectedUids);
 }
 
@@ -191,7 +192,7 @@ void Writer::exportPerson(int uid)
         }
     }
     for (int keyCode = 0; keyCode < m_items.size(); ++keyCode)
-        appendItemLines(x, keyCode, m_items.at(keyCode).value(uid), m_holidays, pid);
+        appendItemLines(x, keyCode, m_items.at(keyCode).value(uid), m_holidays.value(uid), pid);
 }
 
 bool Writer::writeFile(const QString &path, QString *error, QStringList *)

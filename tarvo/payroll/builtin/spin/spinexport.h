@@ -43,7 +43,7 @@ private:
     QHash<int, double> m_referenceHours; // people whose group has a reference day
     QHash<int, QList<InterRow>> m_rows;
     QList<PeopleItems::Days> m_items; // per keyCode
-    QList<int> m_holidays;
+    QHash<int, QList<int>> m_holidays; // per person
 };
 
 } // namespace SpinExport

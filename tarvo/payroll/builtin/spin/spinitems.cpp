@@ -42,13 +42,13 @@ const Item &spinItem(int keyCode, bool advanced)
 
 } // namespace
 
-QList<int> holidayDays(DeprecatedPamExportsExec &x)
+QList<int> holidayDays(DeprecatedPamExportsExec &x, int uid)
 {
     QList<int> holidays;
     if (x.exec(QStringLiteral("SELECT h.date FROM holidays h WHERE h.date >= %1 AND h.date < %2 AND %3")
                    .arg(x.beginD)
                    .arg(x.endD)
-                   .arg(HeldHolidays::inForceSql(QStringLiteral("h"))))) {
+                   .arg(HeldHolidays::forPersonSql(QStringLiteral("h"), quint32(uid))))) {
         while (x.query.next())
             holidays << QDateTime::fromSecsSinceEpoch(x.query.value(0).toLongLong()).date().day();
     } else {
@@ -89,7 +89,7 @@ void appendItemLines(DeprecatedPamExportsExec &x, int keyCode, const QList<Peopl
 void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, const QString &curPid)
 {
     // Holidays of the period, read on every call.
-    const QList<int> holidays = holidayDays(x);
+    const QList<int> holidays = holidayDays(x, selUid);
     appendItemLines(x, keyCode, itemDays(x, keyCode, keyCode, {selUid}).value(0).value(selUid), holidays, curPid);
 }
 

@@ -9,8 +9,8 @@ class DeprecatedPamExportsExec;
 // The Spin target's computed items: tab-separated lines of the writer's intermediate list.
 namespace SpinExport {
 
-// Days of month of the period's holidays.
-QList<int> holidayDays(DeprecatedPamExportsExec &x);
+// Days of month of the period's holidays of person `uid`.
+QList<int> holidayDays(DeprecatedPamExportsExec &x, int uid);
 
 // The days of items `first` to `last` (by keyCode) of each of `uids`, read with one statement;
 // an item without a code has none.

@@ -133,6 +133,7 @@ private Q_SLOTS:
     void localDays();
     void partBItems_data();
     void partBItems();
+    void spinMarksTheHolidayOfThePerson();
     void summarising_data();
     void summarising();
 
@@ -611,6 +612,23 @@ void TstPamBuiltin::sharedOperations()
     QVERIFY(exec(m_db, QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (1, 3, ?, 0, 0)"),
                  {sat + 8 * 3600}));
     const QString withSaturday = days(x.getSpanOfInt(1, march, 1, 3));
+    // The Saturday's holiday withdrawn by the law and held for Šťastný alone, whose locked day
+    // still carries it: every path reads it for him, and for nobody else.
+    QVariantList satDay;
+    {
+        QSqlQuery q(m_db);
+        q.prepare(QStringLiteral("SELECT hid, `lock` FROM atten WHERE uid = 1 AND `date` = ?"));
+        q.addBindValue(sat);
+        QVERIFY(q.exec());
+        if (q.next())
+            satDay = {q.value(0), q.value(1)};
+    }
+    QVERIFY(exec(m_db, QStringLiteral("UPDATE holidays SET withdrawn = 1 WHERE hid = 90")));
+    QVERIFY(exec(m_db, satDay.isEmpty()
+                           ? QStringLiteral("INSERT INTO atten (uid, `date`, `month`, dom, hid, `lock`) VALUES (1, ?, 202403, 16, 90, 3)")
+                           : QStringLiteral("UPDATE atten SET hid = 90, `lock` = 3 WHERE uid = 1 AND `date` = ?"),
+                 {sat}));
+    QCOMPARE(days(x.getSpanOfInt(1, march, 1, 3)), withSaturday);
 
     // Runs found in a person's rows already read agree with runs read from the database: for the
     // month, for a period from the 10th (earlier days are read) and for two months, where a run
@@ -646,6 +664,11 @@ void TstPamBuiltin::sharedOperations()
                  QStringLiteral("30:28800:1 31:28800:1"));
     }
     QVERIFY(exec(m_db, QStringLiteral("DELETE FROM atten_data WHERE uid = 5 AND iid = 14")));
+    if (satDay.isEmpty())
+        QVERIFY(exec(m_db, QStringLiteral("DELETE FROM atten WHERE uid = 1 AND `date` = ?"), {sat}));
+    else
+        QVERIFY(exec(m_db, QStringLiteral("UPDATE atten SET hid = ?, `lock` = ? WHERE uid = 1 AND `date` = ?"),
+                     {satDay.value(0), satDay.value(1), sat}));
 
     QVERIFY(exec(m_db, QStringLiteral("DELETE FROM atten_data WHERE `from` = ?"), {sat + 8 * 3600}));
     QVERIFY(exec(m_db, QStringLiteral("DELETE FROM holidays WHERE hid = 90")));
@@ -669,7 +692,7 @@ void TstPamBuiltin::sharedOperations()
         while (after < rows.size() && rows.at(after).from != tuesday + 16 * 3600 + 1800)
             ++after;
         QVector<bool> taken(rows.size(), false);
-        QCOMPARE(days(y.runFrom(rows, after, &taken)), QStringLiteral("12:1800:1 13:30600:1 14:28800:1 15:28800:1"));
+        QCOMPARE(days(y.runFrom(rows, after, 1, &taken)), QStringLiteral("12:1800:1 13:30600:1 14:28800:1 15:28800:1"));
         QCOMPARE(int(std::count(taken.cbegin(), taken.cend(), true)), 5);
     }
     QVERIFY(exec(m_db, QStringLiteral("DELETE FROM atten_data WHERE uid = 1 AND duration = 1800 AND `from` >= ? AND `from` < ?"),
@@ -763,6 +786,46 @@ void TstPamBuiltin::partBItems()
     x.itemCodes.clear();
     x.getVozorIpseCode(keyCode, 2, pid);
     QVERIFY(x.exportList.isEmpty());
+}
+
+// Spin marks a weekend day's line 0 where the day is the person's holiday: a day of rest the law
+// withdrew counts only while the person's locked day of it carries it.
+void TstPamBuiltin::spinMarksTheHolidayOfThePerson()
+{
+    const qint64 sunday = QDate(2024, 3, 24).startOfDay().toSecsSinceEpoch();
+    QVERIFY(exec(m_db, QStringLiteral("INSERT INTO holidays (hid, `date`, name, localName, freeDay, country, rid, withdrawn) "
+                                      "VALUES (91, ?, 'x', 'x', 1, 'SK', 1, 1)"),
+                 {sunday}));
+    QVariantList before;
+    {
+        QSqlQuery q(m_db);
+        q.prepare(QStringLiteral("SELECT hid, `lock` FROM atten WHERE uid = 2 AND `date` = ?"));
+        q.addBindValue(sunday);
+        QVERIFY(q.exec() && q.next());
+        before = {q.value(0), q.value(1)};
+    }
+    const auto restore = qScopeGuard([this, &before, sunday]() {
+        exec(m_db, QStringLiteral("UPDATE atten SET hid = ?, `lock` = ? WHERE uid = 2 AND `date` = ?"),
+             {before.value(0), before.value(1), sunday});
+        exec(m_db, QStringLiteral("DELETE FROM holidays WHERE hid = 91"));
+    });
+    const struct
+    {
+        QVariant hid;
+        int lock;
+        QString mark;
+    } cases[] = {{91, 3, "0"}, {QVariant(), 3, "1"}};
+    for (const auto &c : cases) {
+        QVERIFY(exec(m_db, QStringLiteral("UPDATE atten SET hid = ?, `lock` = ? WHERE uid = 2 AND `date` = ?"),
+                     {c.hid, c.lock, sunday}));
+        DeprecatedPamExportsExec x;
+        x.beginD = int(m_month.beginDay);
+        x.endD = int(m_month.endDay);
+        x.uid2pidMap.insert(2, QStringLiteral("102"));
+        x.itemCodes.insert(QStringLiteral("exportPam.Spin.QtwIpse.3"), QStringLiteral("P"));
+        x.getSpinIpseCode(3, 2, QStringLiteral("102"));
+        QCOMPARE(x.exportList.value(1), QStringLiteral("102\tP\t24.03.2024\t24.03.2024\t1\t%1\t7.50\t0\t0\t0\t0").arg(c.mark));
+    }
 }
 
 void TstPamBuiltin::summarising_data()
