@@ -212,8 +212,13 @@ function(tarvo_build_speedups)
     foreach(tgt IN LISTS g_${key}_targets)
       add_dependencies(${tgt} ${name})
       foreach(src IN LISTS srcs_${tgt})
-        set_property(SOURCE "${src}" TARGET_DIRECTORY ${tgt} APPEND PROPERTY COMPILE_OPTIONS
-                     -Winvalid-pch -include ${header})
+        # A source shared by targets of one folder holds one set of options: a second -include
+        # made ccache take the header for a second input and compile without the cache.
+        get_property(cur SOURCE "${src}" TARGET_DIRECTORY ${tgt} PROPERTY COMPILE_OPTIONS)
+        if(NOT "-include" IN_LIST cur)
+          set_property(SOURCE "${src}" TARGET_DIRECTORY ${tgt} APPEND PROPERTY COMPILE_OPTIONS
+                       -Winvalid-pch -include ${header})
+        endif()
       endforeach()
     endforeach()
   endforeach()
