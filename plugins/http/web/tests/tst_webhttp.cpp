@@ -218,7 +218,7 @@ void TestWebHttp::limiterIsProcessWide()
     }
     WebClient c(port);
     WebResponse r = login(c, "LIMITED", "Limit-1");
-    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 429 Too Many Requests"));
+    QVERIFY(r.loginBlocked());
     QVERIFY(r.setCookie("token").isEmpty());
     QVERIFY(r.text().contains("Bol dosiahnutý limit neplatných pokusov o prihlásenie - prístup je blokovaný na 15min!"));
     // Another login is not affected.
@@ -238,7 +238,7 @@ void TestWebHttp::limiterKeepsFailuresOverAnOwnersLogin()
     QCOMPARE(login(own, "owner", "Owner-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
     WebClient c(port);
     QVERIFY(login(c, "owner", "guess").text().contains("Prihlasovacie údaje sú nesprávne!"));
-    QCOMPARE(login(c, "owner", "Owner-1").statusLine, QByteArray("HTTP/1.1 429 Too Many Requests"));
+    QVERIFY(login(c, "owner", "Owner-1").loginBlocked());
 }
 
 // An ended employee's right password is refused with its reason, as often as he tries, and is
@@ -257,7 +257,7 @@ void TestWebHttp::endedEmploymentIsNoFailure()
     WebClient c(port);
     for (int i = 0; i < 3; ++i)
         QVERIFY(login(c, "1002", "wrong").text().contains("Prihlasovacie údaje sú nesprávne!"));
-    QCOMPARE(login(c, "1002", "emp-pass2").statusLine, QByteArray("HTTP/1.1 429 Too Many Requests"));
+    QVERIFY(login(c, "1002", "emp-pass2").loginBlocked());
 }
 
 void TestWebHttp::limiterCountsThePersonNotTheSpelling()
@@ -272,7 +272,7 @@ void TestWebHttp::limiterCountsThePersonNotTheSpelling()
     for (const char *spelling : {"1005", "001005"}) {
         WebClient c(port);
         const WebResponse r = login(c, spelling, "other-pass5");
-        QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 429 Too Many Requests"));
+        QVERIFY(r.loginBlocked());
         QVERIFY(r.setCookie("token").isEmpty());
     }
 }
@@ -309,13 +309,13 @@ void TestWebHttp::parallelGuessesGetTheLimitsChecks()
     for (const WebResponse &r : burst(QList<QByteArray>(48, request))) {
         if (r.statusLine == "HTTP/1.1 200 OK" && r.text().contains("Prihlasovacie údaje sú nesprávne!"))
             ++checked;
-        else if (r.statusLine == "HTTP/1.1 429 Too Many Requests")
+        else if (r.loginBlocked())
             ++blocked;
     }
     QCOMPARE(checked, checks);
     QCOMPARE(blocked, 48 - checks);
     // The right password waits for the window too.
-    QCOMPARE(this->login(c, login, password).statusLine, QByteArray("HTTP/1.1 429 Too Many Requests"));
+    QVERIFY(this->login(c, login, password).loginBlocked());
 }
 
 // A second click within the same second stores nothing new and names the stored passage.

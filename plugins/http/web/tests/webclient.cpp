@@ -23,6 +23,13 @@ QList<QByteArray> WebResponse::all(const QByteArray &name) const
     return out;
 }
 
+bool WebResponse::loginBlocked() const
+{
+    return statusLine == "HTTP/1.1 200 OK" && setCookie("token").isEmpty()
+        && text().contains(QStringLiteral("Bol dosiahnutý limit neplatných pokusov o prihlásenie - prístup je blokovaný na 15min!"))
+        && text().contains(QStringLiteral("name=\"loginID\""));
+}
+
 QByteArray WebResponse::setCookie(const QByteArray &cookie) const
 {
     for (const QByteArray &c : all("Set-Cookie")) {

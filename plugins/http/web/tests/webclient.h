@@ -21,6 +21,8 @@ struct WebResponse
     // The value a Set-Cookie line gives the cookie.
     QByteArray cookieValue(const QByteArray &cookie) const;
     QString text() const { return QString::fromUtf8(body); }
+    // A login the limiter refused: the login page again with the block's alert and no session.
+    bool loginBlocked() const;
 };
 
 // A browser without a script engine: it keeps the cookies the service sets.
