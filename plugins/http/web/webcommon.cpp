@@ -230,6 +230,14 @@ QString jsDateArguments(const QDateTime &time)
         .arg(t.msec());
 }
 
+QString clockScript(QString script, const QDateTime &now)
+{
+    // The moment, not the local time: in the hour repeated in autumn a local time is ambiguous.
+    script.replace(QLatin1String("[#begin-date-js#]"), QString::number(now.toMSecsSinceEpoch()));
+    script.replace(QLatin1String("[#server-offset-js#]"), QString::number(qint64(now.offsetFromUtc()) * 1000));
+    return script;
+}
+
 QString pngTag(const QImage &image)
 {
     QByteArray png;

@@ -72,6 +72,11 @@ QString duration(qint64 secs, bool withSeconds = false);
 // plain numbers, the month counted from 0 (no leading zeros: "050" would be read as octal).
 QString jsDateArguments(const QDateTime &time);
 
+// The clock script with its start filled in: the moment of `now` in milliseconds since the
+// epoch, and its offset from UTC in milliseconds, so that the script shows the wall clock of
+// `now`'s zone on a device in any zone.
+QString clockScript(QString script, const QDateTime &now);
+
 // A picture as an inline PNG image tag followed by a blank.
 QString pngTag(const QImage &image);
 

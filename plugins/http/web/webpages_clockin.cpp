@@ -150,11 +150,7 @@ QString WebWorker::getClockJS() const
 {
     if (debugLevel > 1)
         qDebug("WebWorker::getClockJS()");
-    QString js = readResourceText(QStringLiteral(":/web/files/clock.min.js"));
-    // The moment, not the local time: in the hour repeated in autumn the browser would take its
-    // first pass.
-    js.replace(QLatin1String("[#begin-date-js#]"), QString::number(QDateTime::currentMSecsSinceEpoch()));
-    return js;
+    return Web::clockScript(readResourceText(QStringLiteral(":/web/files/clock.min.js")), QDateTime::currentDateTime());
 }
 
 QString WebWorker::htmlEntrance(uint iid)

@@ -4,6 +4,8 @@
 #include "webworker.h"
 
 #include <QFileInfo>
+#include <QJSEngine>
+#include <QTimeZone>
 #include <QSemaphore>
 #include <QThread>
 #include <QtTest>
@@ -50,6 +52,8 @@ private slots:
     void oneFilePerSession();
     void clockStart_data();
     void clockStart();
+    void clockShowsTheServersTime_data();
+    void clockShowsTheServersTime();
     void logThrottle();
     void writeBudget();
     void failedLanguageLoadIsForgotten();
@@ -473,6 +477,46 @@ void TestWebCommon::clockStart()
     QFETCH(QDateTime, time);
     QFETCH(QString, arguments);
     QCOMPARE(Web::jsDateArguments(time), arguments);
+}
+
+void TestWebCommon::clockShowsTheServersTime_data()
+{
+    QTest::addColumn<QDateTime>("server");
+    QTest::addColumn<QString>("shown");
+    // Zones other than the test's own (Bratislava or UTC), which stands for the device's.
+    QTest::newRow("Tokyo") << QDateTime(QDate(2026, 7, 15), QTime(8, 30, 0), QTimeZone("Asia/Tokyo")) << "08:30:01";
+    QTest::newRow("New York, summer") << QDateTime(QDate(2026, 7, 15), QTime(23, 59, 59), QTimeZone("America/New_York"))
+                                      << "00:00:00";
+    // The hour repeated in autumn: its second pass, an hour after the first.
+    QTest::newRow("repeated hour") << QDateTime(QDate(2026, 10, 25), QTime(1, 30), Qt::UTC).toTimeZone(QTimeZone("Europe/London"))
+                                   << "01:30:01";
+    QTest::newRow("Kathmandu, quarter hour") << QDateTime(QDate(2027, 1, 1), QTime(0, 0), QTimeZone("Asia/Kathmandu")) << "00:00:01";
+}
+
+// The served script and its readable form, run as a browser runs them, show the server's wall
+// clock a tick later, whatever the zone they run in.
+void TestWebCommon::clockShowsTheServersTime()
+{
+    QFETCH(QDateTime, server);
+    QFETCH(QString, shown);
+    QVERIFY(server.isValid());
+    for (const char *file : {":/web/files/clock.min.js", ":/web/files/clock.js"}) {
+        QFile f(QString::fromLatin1(file));
+        QVERIFY2(f.open(QIODevice::ReadOnly), file);
+        const QString script = Web::clockScript(QString::fromUtf8(f.readAll()), server);
+        QVERIFY(!script.contains("[#"));
+        QJSEngine js;
+        const QJSValue setUp = js.evaluate(QStringLiteral(
+            "var shown = []; var tick = null;"
+            "function setInterval(f, ms) { tick = f; return 7; }"
+            "function jQuery(ready) { ready(function (sel) { return { text: function (t) { shown.push(sel + ' ' + t); } }; }); }"));
+        QVERIFY(!setUp.isError());
+        const QJSValue run = js.evaluate(script);
+        QVERIFY2(!run.isError(), qPrintable(run.toString()));
+        QCOMPARE(js.evaluate(QStringLiteral("clockIntervalID")).toInt(), 7);
+        QVERIFY(!js.evaluate(QStringLiteral("tick()")).isError());
+        QCOMPARE(js.evaluate(QStringLiteral("shown.join('|')")).toString(), ".clock " + shown);
+    }
 }
 
 void TestWebCommon::logThrottle()

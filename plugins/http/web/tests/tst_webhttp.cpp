@@ -916,6 +916,12 @@ void TestWebHttp::clockIn()
     const QRegularExpressionMatch seed = QRegularExpression(QStringLiteral("new Date\\((\\d+)\\)")).match(r.text());
     QVERIFY2(seed.hasMatch(), qPrintable(r.text()));
     QVERIFY(qAbs(seed.captured(1).toLongLong() - QDateTime::currentMSecsSinceEpoch()) < 60000);
+    // With the service's offset from UTC at that moment (the service runs in the test's zone):
+    // a device in another zone shows the service's clock.
+    const QRegularExpressionMatch offset = QRegularExpression(QStringLiteral("new Date\\(\\d+\\),o=(-?\\d+);")).match(r.text());
+    QVERIFY2(offset.hasMatch(), qPrintable(r.text()));
+    QCOMPARE(offset.captured(1).toLongLong(),
+             qint64(QDateTime::fromMSecsSinceEpoch(seed.captured(1).toLongLong()).offsetFromUtc()) * 1000);
     const QString number = QStringLiteral("(0|[1-9]\\d*)");
     const QString args = QStringLiteral("\\d{4},(\\d|1[01]),([1-9]|[12]\\d|3[01])(,%1){4}").arg(number);
     QVERIFY(r.text().contains(QRegularExpression(QStringLiteral("<p id=\"begin-date-js\" class=\"hidden\">%1</p>").arg(args))));
@@ -956,7 +962,6 @@ void TestWebHttp::clockIn()
                                                  {"img_data", "data:image/jpeg;base64," + QString::fromLatin1(small.toBase64())}});
     QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
     QCOMPARE(TestDb::scalar(db, "SELECT photo = ? FROM inters_data WHERE id = ?", {small, r.header("Location").mid(30).toUInt()}), 1);
-
     // Withdrawal: only with the form token, only the own web passage.
     r = c.get("/tarvo/attendance/write/del/" + QByteArray::number(id));
     QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 403 Forbidden"));
