@@ -66,6 +66,21 @@ QMap<QString, QString> parseForm(const QByteArray &body)
     return out;
 }
 
+QByteArray rawFormValue(const QByteArray &body, const QByteArray &name)
+{
+    const auto decoded = [](QByteArray b) {
+        b.replace('+', ' ');
+        return QByteArray::fromPercentEncoding(b);
+    };
+    QByteArray out;
+    for (const QByteArray &item : body.split('&')) {
+        const QList<QByteArray> kv = item.split('=');
+        if (kv.size() == 2 && decoded(kv.at(0)) == name)
+            out = decoded(kv.at(1));
+    }
+    return out;
+}
+
 QMap<QString, QString> parseCookies(const QString &header)
 {
     QMap<QString, QString> out;

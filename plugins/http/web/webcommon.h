@@ -29,6 +29,10 @@ bool isFormContentType(const QString &contentType);
 // exactly one "=" are ignored.
 QMap<QString, QString> parseForm(const QByteArray &body);
 
+// The bytes of one field of a form body as they were posted (decoded, not read as text), with
+// parseForm's rules for repeated names and malformed items; empty when the field is absent.
+QByteArray rawFormValue(const QByteArray &body, const QByteArray &name);
+
 // "a=1; b=2" -> {a: "1", b: "2"}; later items win.
 QMap<QString, QString> parseCookies(const QString &header);
 

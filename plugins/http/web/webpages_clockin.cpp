@@ -71,7 +71,7 @@ void WebWorker::routeClockIn()
         }
         const uint id = dbAddEntrance(iid, type, post.value(QStringLiteral("latitude")).toDouble(),
                                       post.value(QStringLiteral("longitude")).toDouble(),
-                                      post.value(QStringLiteral("img_data")).toLatin1());
+                                      Web::rawFormValue(formBody, "img_data"));
         if (id) {
             redirectTo = QStringLiteral("/tarvo/attendance/write/check/%1").arg(id);
             return;

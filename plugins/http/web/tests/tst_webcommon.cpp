@@ -32,6 +32,7 @@ private slots:
     void decodeFormValue_data();
     void decodeFormValue();
     void passwordsKeepEveryCharacter();
+    void rawFieldsFollowTheFormsRules();
     void formContentType_data();
     void formContentType();
     void mailOrLogin_data();
@@ -102,6 +103,19 @@ void TestWebCommon::passwordsKeepEveryCharacter()
     QCOMPARE(form.value("newPass"), QStringLiteral("<x>1"));
     QCOMPARE(form.value("pass"), QStringLiteral("p<q>"));
     QCOMPARE(form.value("reason"), QStringLiteral("ac"));
+}
+
+// A field read as bytes is the field parseForm finds (the last of a name, malformed items
+// skipped), with its bytes as sent.
+void TestWebCommon::rawFieldsFollowTheFormsRules()
+{
+    const QByteArray body = "img_data=first&x=1=2&img%5Fdata=a+b%2Bc&bad&other=y&img_data=data%3Aimage%2Fjpeg%3Bbase64%2CAB%2B%2F";
+    QCOMPARE(Web::rawFormValue(body, "img_data"), Web::parseForm(body).value("img_data").toUtf8());
+    QCOMPARE(Web::rawFormValue(body, "other"), QByteArray("y"));
+    QVERIFY(Web::rawFormValue(body, "x").isEmpty());
+    QVERIFY(Web::rawFormValue(body, "missing").isEmpty());
+    QCOMPARE(Web::rawFormValue("p=%00%3Cb%3E%FF%FE", "p"), QByteArray("\0<b>\xff\xfe", 6));
+    QCOMPARE(Web::rawFormValue("img%5Fdata=a+b%2Bc", "img_data"), QByteArray("a b+c"));
 }
 
 // An administrator's login is looked up by mail when it reads as one.

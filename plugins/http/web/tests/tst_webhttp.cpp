@@ -962,6 +962,14 @@ void TestWebHttp::clockIn()
                                                  {"img_data", "data:image/jpeg;base64," + QString::fromLatin1(small.toBase64())}});
     QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
     QCOMPARE(TestDb::scalar(db, "SELECT photo = ? FROM inters_data WHERE id = ?", {small, r.header("Location").mid(30).toUInt()}), 1);
+    // Bytes without the data-URL marker are the photo itself: stored as posted, NUL bytes, bytes
+    // that are no UTF-8 and "<...>" runs included.
+    QByteArray raw = small;
+    raw.append(QByteArray("\0<b>\xff\xfe", 6));
+    r = c.postBytes("/tarvo/attendance/write/check", {{"csrf", csrf.toLatin1()}, {"iid", "1"}, {"type", "1"}, {"img_data", raw}});
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QCOMPARE(TestDb::scalar(db, "SELECT photo = ? FROM inters_data WHERE id = ?", {raw, r.header("Location").mid(30).toUInt()}), 1);
+
     // Withdrawal: only with the form token, only the own web passage.
     r = c.get("/tarvo/attendance/write/del/" + QByteArray::number(id));
     QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 403 Forbidden"));

@@ -43,7 +43,7 @@ bool loggedIn(WebWorker &w, const QByteArray &token)
 
 QString pageOf(WebWorker &w, const QByteArray &token, const QString &lng)
 {
-    return QString::fromUtf8(w.buildResponse(QStringLiteral("GET"), QUrl(QStringLiteral("/tarvo/attendance/read")),
+    return QString::fromUtf8(w.buildResponse(QStringLiteral("GET"), QUrl(QStringLiteral("/tarvo")),
                                              {QStringLiteral("Host: localhost"),
                                               QStringLiteral("Cookie: lng=%1; token=%2").arg(lng, QString::fromLatin1(token))},
                                              QByteArray()));

@@ -99,6 +99,17 @@ WebResponse WebClient::get(const QByteArray &path, const QByteArray &extraHeader
                 + cookieHeader(cookies) + extraHeaders + "\r\n");
 }
 
+WebResponse WebClient::postBytes(const QByteArray &path, const QList<QPair<QByteArray, QByteArray>> &fields)
+{
+    QList<QByteArray> items;
+    for (const auto &f : fields)
+        items << QUrl::toPercentEncoding(QString::fromLatin1(f.first)) + '=' + f.second.toPercentEncoding();
+    const QByteArray body = items.join('&');
+    return send("POST " + path + " HTTP/1.1\r\nHost: " + host + "\r\nAccept-Language: " + acceptLanguage + "\r\n"
+                + cookieHeader(cookies) + "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+                + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+}
+
 WebResponse WebClient::post(const QByteArray &path, const QList<QPair<QString, QString>> &fields,
                             const QByteArray &contentType, const QByteArray &extraHeaders)
 {

@@ -35,6 +35,8 @@ public:
     WebResponse post(const QByteArray &path, const QList<QPair<QString, QString>> &fields,
                      const QByteArray &contentType = "application/x-www-form-urlencoded",
                      const QByteArray &extraHeaders = QByteArray());
+    // A form of byte values, each sent percent-encoded as it stands.
+    WebResponse postBytes(const QByteArray &path, const QList<QPair<QByteArray, QByteArray>> &fields);
     static WebResponse parse(const QByteArray &raw);
 
     QMap<QByteArray, QByteArray> cookies;
