@@ -66,6 +66,21 @@ QMap<QString, QString> parseForm(const QByteArray &body)
     return out;
 }
 
+QByteArray rawFormValue(const QByteArray &body, const QByteArray &name)
+{
+    const auto decoded = [](QByteArray b) {
+        b.replace('+', ' ');
+        return QByteArray::fromPercentEncoding(b);
+    };
+    QByteArray out;
+    for (const QByteArray &item : body.split('&')) {
+        const QList<QByteArray> kv = item.split('=');
+        if (kv.size() == 2 && decoded(kv.at(0)) == name)
+            out = decoded(kv.at(1));
+    }
+    return out;
+}
+
 QMap<QString, QString> parseCookies(const QString &header)
 {
     QMap<QString, QString> out;
@@ -228,6 +243,14 @@ QString jsDateArguments(const QDateTime &time)
         .arg(t.minute())
         .arg(t.second())
         .arg(t.msec());
+}
+
+QString clockScript(QString script, const QDateTime &now)
+{
+    // The moment, not the local time: in the hour repeated in autumn a local time is ambiguous.
+    script.replace(QLatin1String("[#begin-date-js#]"), QString::number(now.toMSecsSinceEpoch()));
+    script.replace(QLatin1String("[#server-offset-js#]"), QString::number(qint64(now.offsetFromUtc()) * 1000));
+    return script;
 }
 
 QString pngTag(const QImage &image)

@@ -29,6 +29,10 @@ bool isFormContentType(const QString &contentType);
 // exactly one "=" are ignored.
 QMap<QString, QString> parseForm(const QByteArray &body);
 
+// The bytes of one field of a form body as they were posted (decoded, not read as text), with
+// parseForm's rules for repeated names and malformed items; empty when the field is absent.
+QByteArray rawFormValue(const QByteArray &body, const QByteArray &name);
+
 // "a=1; b=2" -> {a: "1", b: "2"}; later items win.
 QMap<QString, QString> parseCookies(const QString &header);
 
@@ -71,6 +75,11 @@ QString duration(qint64 secs, bool withSeconds = false);
 // The arguments of a JavaScript Date for `time`: "year,month,day,hours,minutes,seconds,ms" as
 // plain numbers, the month counted from 0 (no leading zeros: "050" would be read as octal).
 QString jsDateArguments(const QDateTime &time);
+
+// The clock script with its start filled in: the moment of `now` in milliseconds since the
+// epoch, and its offset from UTC in milliseconds, so that the script shows the wall clock of
+// `now`'s zone on a device in any zone.
+QString clockScript(QString script, const QDateTime &now);
 
 // A picture as an inline PNG image tag followed by a blank.
 QString pngTag(const QImage &image);

@@ -71,7 +71,7 @@ void WebWorker::routeClockIn()
         }
         const uint id = dbAddEntrance(iid, type, post.value(QStringLiteral("latitude")).toDouble(),
                                       post.value(QStringLiteral("longitude")).toDouble(),
-                                      post.value(QStringLiteral("img_data")).toLatin1());
+                                      Web::rawFormValue(formBody, "img_data"));
         if (id) {
             redirectTo = QStringLiteral("/tarvo/attendance/write/check/%1").arg(id);
             return;
@@ -150,11 +150,7 @@ QString WebWorker::getClockJS() const
 {
     if (debugLevel > 1)
         qDebug("WebWorker::getClockJS()");
-    QString js = readResourceText(QStringLiteral(":/web/files/clock.min.js"));
-    // The moment, not the local time: in the hour repeated in autumn the browser would take its
-    // first pass.
-    js.replace(QLatin1String("[#begin-date-js#]"), QString::number(QDateTime::currentMSecsSinceEpoch()));
-    return js;
+    return Web::clockScript(readResourceText(QStringLiteral(":/web/files/clock.min.js")), QDateTime::currentDateTime());
 }
 
 QString WebWorker::htmlEntrance(uint iid)

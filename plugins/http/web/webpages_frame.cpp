@@ -52,7 +52,11 @@ void WebWorker::routePage()
         // The login page, for any path.
         if (staleToken && method == QLatin1String("GET"))
             addCookie(QStringLiteral("token"), QString(), true);
-        const QString code = QUrlQuery(requestUrl).queryItemValue(QStringLiteral("m"));
+        QString code = QUrlQuery(requestUrl).queryItemValue(QStringLiteral("m"));
+        // A session that ended for idleness says so on its next page.
+        if (staleToken && SessionStore::instance().takeIdleEnd(cookies.value(QStringLiteral("token")), nowSecs())
+            && code.isEmpty())
+            code = QStringLiteral("expired");
         const QString msg = loginMessage(code);
         if (!msg.isEmpty())
             addAlert(Web::esc(msg), code == QLatin1String("pass") ? QStringLiteral("done")

@@ -33,8 +33,6 @@ QByteArray WebWorker::handleLogin()
     const auto refuse = [&] {
         addAlert(t("Bol dosiahnutý limit neplatných pokusov o prihlásenie - prístup je blokovaný na %1min!, ")
                      .arg(LoginLimiter::invalidLoginsBlockMinutes), QStringLiteral("error"));
-        statusCode = 429;
-        statusText.clear();
         tplValues.insert(QStringLiteral("title"), t("prihlásenie"));
         tplValues.insert(QStringLiteral("page-description"), t("Pre vstup do dochádzkového systému sa vyžaduje prihlásenie"));
         tplValues.insert(QStringLiteral("body"), htmlLoginForm(loginText, returnPath));

@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
+#include <algorithm>
+#include <iterator>
+
 SessionStore &SessionStore::instance()
 {
     static SessionStore store;
@@ -46,6 +49,7 @@ bool SessionStore::add(const QString &token, SessionRecord record, qint64 now)
         }
         record.seenOrder = ++requests;
         sessions.insert(token, record);
+        idleEnds.remove(token);
     }
     dropFiles(ended);
     return true;
@@ -70,6 +74,7 @@ bool SessionStore::find(const QString &token, qint64 idleSecs, SessionRecord *ou
             return true;
         }
         sessions.erase(it);
+        noteIdleEnd(token, now);
     }
     dropFiles({token});
     return false;
@@ -91,6 +96,7 @@ bool SessionStore::peek(const QString &token, SessionRecord *out, qint64 now)
             return true;
         }
         sessions.erase(it);
+        noteIdleEnd(token, now);
     }
     dropFiles({token});
     return false;
@@ -142,6 +148,7 @@ int SessionStore::prune(qint64 now)
         for (auto it = sessions.begin(); it != sessions.end();) {
             if (it->idleSecs > 0 && now - it->lastSeen > it->idleSecs) {
                 ended << it.key();
+                noteIdleEnd(it.key(), now);
                 it = sessions.erase(it);
             } else {
                 ++it;
@@ -150,6 +157,38 @@ int SessionStore::prune(qint64 now)
     }
     dropFiles(ended);
     return int(ended.size());
+}
+
+void SessionStore::noteIdleEnd(const QString &token, qint64 now)
+{
+    if (idleEnds.size() >= maxIdleEnds) {
+        for (auto it = idleEnds.begin(); it != idleEnds.end();)
+            it = now - it.value() > idleEndKeepSecs ? idleEnds.erase(it) : std::next(it);
+        // Still full: the oldest half goes; those users only miss the reason.
+        if (idleEnds.size() >= maxIdleEnds) {
+            QList<qint64> times = idleEnds.values();
+            std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+            const qint64 median = times.at(times.size() / 2);
+            for (auto it = idleEnds.begin(); it != idleEnds.end();)
+                it = it.value() <= median ? idleEnds.erase(it) : std::next(it);
+        }
+    }
+    idleEnds.insert(token, now);
+}
+
+bool SessionStore::takeIdleEnd(const QString &token, qint64 now)
+{
+    if (token.isEmpty())
+        return false;
+    if (now <= 0)
+        now = QDateTime::currentSecsSinceEpoch();
+    QMutexLocker locker(&sessionsLock);
+    const auto it = idleEnds.constFind(token);
+    if (it == idleEnds.cend())
+        return false;
+    const bool recent = now - it.value() <= idleEndKeepSecs;
+    idleEnds.erase(it);
+    return recent;
 }
 
 int SessionStore::count()
@@ -162,6 +201,7 @@ void SessionStore::clear()
 {
     QMutexLocker locker(&sessionsLock);
     sessions.clear();
+    idleEnds.clear();
 }
 
 LoginLimiter &LoginLimiter::instance()

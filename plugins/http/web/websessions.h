@@ -59,13 +59,23 @@ public:
     int removeUser(const QString &tenantToken, bool isAdmin, uint id, const QString &except = QString());
     // Ends the sessions idle beyond the limit of their last request; returns the count.
     int prune(qint64 now);
+    // True once for a token whose session ended for idleness within `idleEndKeepSecs`, so
+    // that its next page can say why the user must log in again.
+    bool takeIdleEnd(const QString &token, qint64 now = 0);
     int count();
     void clear();
 
+    // Tokens of idle-ended sessions remembered at most, and for how long.
+    static constexpr int maxIdleEnds = 10000;
+    static constexpr qint64 idleEndKeepSecs = 7 * 24 * 3600;
+
 private:
     static void dropFiles(const QStringList &tokens);
+    // Under sessionsLock.
+    void noteIdleEnd(const QString &token, qint64 now);
     QMutex sessionsLock;
     QHash<QString, SessionRecord> sessions;
+    QHash<QString, qint64> idleEnds; // token -> Unix seconds its session ended for idleness
     quint64 requests = 0;
 };
 

@@ -306,6 +306,7 @@ void WebWorker::resetRequest()
     // A worker serves the requests of many users: no alert outlives its own request.
     alerts.clear();
     post.clear();
+    formBody.clear();
     cookies.clear();
     reqHeaders.clear();
     parts.clear();
@@ -886,8 +887,10 @@ QByteArray WebWorker::buildResponse(const QString &requestMethod, const QUrl &ur
         }
     }
 
-    if (!body.isEmpty() && Web::isFormContentType(reqHeaders.value(QStringLiteral("content-type"))))
+    if (!body.isEmpty() && Web::isFormContentType(reqHeaders.value(QStringLiteral("content-type")))) {
         post = Web::parseForm(body);
+        formBody = body;
+    }
 
     // Language: the cookie, the user's stored one, the browser's; English when none.
     QString lng = Web::normaliseLanguage(cookies.value(QStringLiteral("lng")));

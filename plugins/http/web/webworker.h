@@ -103,6 +103,7 @@ protected:
     QMap<QString, QString> reqHeaders; // lower-case names
     QMap<QString, QString> cookies;
     QMap<QString, QString> post;
+    QByteArray formBody;            // the form body of `post`, for fields that are bytes
     QList<QPair<QString, QString>> responseHeaders;
     QMap<QString, QString> tplValues;
     QList<Alert> alerts;

@@ -4,6 +4,8 @@
 #include "webworker.h"
 
 #include <QFileInfo>
+#include <QJSEngine>
+#include <QTimeZone>
 #include <QSemaphore>
 #include <QThread>
 #include <QtTest>
@@ -30,6 +32,7 @@ private slots:
     void decodeFormValue_data();
     void decodeFormValue();
     void passwordsKeepEveryCharacter();
+    void rawFieldsFollowTheFormsRules();
     void formContentType_data();
     void formContentType();
     void mailOrLogin_data();
@@ -50,6 +53,8 @@ private slots:
     void oneFilePerSession();
     void clockStart_data();
     void clockStart();
+    void clockShowsTheServersTime_data();
+    void clockShowsTheServersTime();
     void logThrottle();
     void writeBudget();
     void failedLanguageLoadIsForgotten();
@@ -98,6 +103,19 @@ void TestWebCommon::passwordsKeepEveryCharacter()
     QCOMPARE(form.value("newPass"), QStringLiteral("<x>1"));
     QCOMPARE(form.value("pass"), QStringLiteral("p<q>"));
     QCOMPARE(form.value("reason"), QStringLiteral("ac"));
+}
+
+// A field read as bytes is the field parseForm finds (the last of a name, malformed items
+// skipped), with its bytes as sent.
+void TestWebCommon::rawFieldsFollowTheFormsRules()
+{
+    const QByteArray body = "img_data=first&x=1=2&img%5Fdata=a+b%2Bc&bad&other=y&img_data=data%3Aimage%2Fjpeg%3Bbase64%2CAB%2B%2F";
+    QCOMPARE(Web::rawFormValue(body, "img_data"), Web::parseForm(body).value("img_data").toUtf8());
+    QCOMPARE(Web::rawFormValue(body, "other"), QByteArray("y"));
+    QVERIFY(Web::rawFormValue(body, "x").isEmpty());
+    QVERIFY(Web::rawFormValue(body, "missing").isEmpty());
+    QCOMPARE(Web::rawFormValue("p=%00%3Cb%3E%FF%FE", "p"), QByteArray("\0<b>\xff\xfe", 6));
+    QCOMPARE(Web::rawFormValue("img%5Fdata=a+b%2Bc", "img_data"), QByteArray("a b+c"));
 }
 
 // An administrator's login is looked up by mail when it reads as one.
@@ -473,6 +491,46 @@ void TestWebCommon::clockStart()
     QFETCH(QDateTime, time);
     QFETCH(QString, arguments);
     QCOMPARE(Web::jsDateArguments(time), arguments);
+}
+
+void TestWebCommon::clockShowsTheServersTime_data()
+{
+    QTest::addColumn<QDateTime>("server");
+    QTest::addColumn<QString>("shown");
+    // Zones other than the test's own (Bratislava or UTC), which stands for the device's.
+    QTest::newRow("Tokyo") << QDateTime(QDate(2026, 7, 15), QTime(8, 30, 0), QTimeZone("Asia/Tokyo")) << "08:30:01";
+    QTest::newRow("New York, summer") << QDateTime(QDate(2026, 7, 15), QTime(23, 59, 59), QTimeZone("America/New_York"))
+                                      << "00:00:00";
+    // The hour repeated in autumn: its second pass, an hour after the first.
+    QTest::newRow("repeated hour") << QDateTime(QDate(2026, 10, 25), QTime(1, 30), Qt::UTC).toTimeZone(QTimeZone("Europe/London"))
+                                   << "01:30:01";
+    QTest::newRow("Kathmandu, quarter hour") << QDateTime(QDate(2027, 1, 1), QTime(0, 0), QTimeZone("Asia/Kathmandu")) << "00:00:01";
+}
+
+// The served script and its readable form, run as a browser runs them, show the server's wall
+// clock a tick later, whatever the zone they run in.
+void TestWebCommon::clockShowsTheServersTime()
+{
+    QFETCH(QDateTime, server);
+    QFETCH(QString, shown);
+    QVERIFY(server.isValid());
+    for (const char *file : {":/web/files/clock.min.js", ":/web/files/clock.js"}) {
+        QFile f(QString::fromLatin1(file));
+        QVERIFY2(f.open(QIODevice::ReadOnly), file);
+        const QString script = Web::clockScript(QString::fromUtf8(f.readAll()), server);
+        QVERIFY(!script.contains("[#"));
+        QJSEngine js;
+        const QJSValue setUp = js.evaluate(QStringLiteral(
+            "var shown = []; var tick = null;"
+            "function setInterval(f, ms) { tick = f; return 7; }"
+            "function jQuery(ready) { ready(function (sel) { return { text: function (t) { shown.push(sel + ' ' + t); } }; }); }"));
+        QVERIFY(!setUp.isError());
+        const QJSValue run = js.evaluate(script);
+        QVERIFY2(!run.isError(), qPrintable(run.toString()));
+        QCOMPARE(js.evaluate(QStringLiteral("clockIntervalID")).toInt(), 7);
+        QVERIFY(!js.evaluate(QStringLiteral("tick()")).isError());
+        QCOMPARE(js.evaluate(QStringLiteral("shown.join('|')")).toString(), ".clock " + shown);
+    }
 }
 
 void TestWebCommon::logThrottle()

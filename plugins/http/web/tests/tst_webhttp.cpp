@@ -218,7 +218,7 @@ void TestWebHttp::limiterIsProcessWide()
     }
     WebClient c(port);
     WebResponse r = login(c, "LIMITED", "Limit-1");
-    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 429 Too Many Requests"));
+    QVERIFY(r.loginBlocked());
     QVERIFY(r.setCookie("token").isEmpty());
     QVERIFY(r.text().contains("Bol dosiahnutý limit neplatných pokusov o prihlásenie - prístup je blokovaný na 15min!"));
     // Another login is not affected.
@@ -238,7 +238,7 @@ void TestWebHttp::limiterKeepsFailuresOverAnOwnersLogin()
     QCOMPARE(login(own, "owner", "Owner-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
     WebClient c(port);
     QVERIFY(login(c, "owner", "guess").text().contains("Prihlasovacie údaje sú nesprávne!"));
-    QCOMPARE(login(c, "owner", "Owner-1").statusLine, QByteArray("HTTP/1.1 429 Too Many Requests"));
+    QVERIFY(login(c, "owner", "Owner-1").loginBlocked());
 }
 
 // An ended employee's right password is refused with its reason, as often as he tries, and is
@@ -257,7 +257,7 @@ void TestWebHttp::endedEmploymentIsNoFailure()
     WebClient c(port);
     for (int i = 0; i < 3; ++i)
         QVERIFY(login(c, "1002", "wrong").text().contains("Prihlasovacie údaje sú nesprávne!"));
-    QCOMPARE(login(c, "1002", "emp-pass2").statusLine, QByteArray("HTTP/1.1 429 Too Many Requests"));
+    QVERIFY(login(c, "1002", "emp-pass2").loginBlocked());
 }
 
 void TestWebHttp::limiterCountsThePersonNotTheSpelling()
@@ -272,7 +272,7 @@ void TestWebHttp::limiterCountsThePersonNotTheSpelling()
     for (const char *spelling : {"1005", "001005"}) {
         WebClient c(port);
         const WebResponse r = login(c, spelling, "other-pass5");
-        QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 429 Too Many Requests"));
+        QVERIFY(r.loginBlocked());
         QVERIFY(r.setCookie("token").isEmpty());
     }
 }
@@ -309,13 +309,13 @@ void TestWebHttp::parallelGuessesGetTheLimitsChecks()
     for (const WebResponse &r : burst(QList<QByteArray>(48, request))) {
         if (r.statusLine == "HTTP/1.1 200 OK" && r.text().contains("Prihlasovacie údaje sú nesprávne!"))
             ++checked;
-        else if (r.statusLine == "HTTP/1.1 429 Too Many Requests")
+        else if (r.loginBlocked())
             ++blocked;
     }
     QCOMPARE(checked, checks);
     QCOMPARE(blocked, 48 - checks);
     // The right password waits for the window too.
-    QCOMPARE(this->login(c, login, password).statusLine, QByteArray("HTTP/1.1 429 Too Many Requests"));
+    QVERIFY(this->login(c, login, password).loginBlocked());
 }
 
 // A second click within the same second stores nothing new and names the stored passage.
@@ -915,6 +915,12 @@ void TestWebHttp::clockIn()
     const QRegularExpressionMatch seed = QRegularExpression(QStringLiteral("new Date\\((\\d+)\\)")).match(r.text());
     QVERIFY2(seed.hasMatch(), qPrintable(r.text()));
     QVERIFY(qAbs(seed.captured(1).toLongLong() - QDateTime::currentMSecsSinceEpoch()) < 60000);
+    // With the service's offset from UTC at that moment (the service runs in the test's zone):
+    // a device in another zone shows the service's clock.
+    const QRegularExpressionMatch offset = QRegularExpression(QStringLiteral("new Date\\(\\d+\\),o=(-?\\d+);")).match(r.text());
+    QVERIFY2(offset.hasMatch(), qPrintable(r.text()));
+    QCOMPARE(offset.captured(1).toLongLong(),
+             qint64(QDateTime::fromMSecsSinceEpoch(seed.captured(1).toLongLong()).offsetFromUtc()) * 1000);
     const QString number = QStringLiteral("(0|[1-9]\\d*)");
     const QString args = QStringLiteral("\\d{4},(\\d|1[01]),([1-9]|[12]\\d|3[01])(,%1){4}").arg(number);
     QVERIFY(r.text().contains(QRegularExpression(QStringLiteral("<p id=\"begin-date-js\" class=\"hidden\">%1</p>").arg(args))));
@@ -955,6 +961,13 @@ void TestWebHttp::clockIn()
                                                  {"img_data", "data:image/jpeg;base64," + QString::fromLatin1(small.toBase64())}});
     QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
     QCOMPARE(TestDb::scalar(db, "SELECT photo = ? FROM inters_data WHERE id = ?", {small, r.header("Location").mid(30).toUInt()}), 1);
+    // Bytes without the data-URL marker are the photo itself: stored as posted, NUL bytes, bytes
+    // that are no UTF-8 and "<...>" runs included.
+    QByteArray raw = small;
+    raw.append(QByteArray("\0<b>\xff\xfe", 6));
+    r = c.postBytes("/tarvo/attendance/write/check", {{"csrf", csrf.toLatin1()}, {"iid", "1"}, {"type", "1"}, {"img_data", raw}});
+    QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 302 Found"));
+    QCOMPARE(TestDb::scalar(db, "SELECT photo = ? FROM inters_data WHERE id = ?", {raw, r.header("Location").mid(30).toUInt()}), 1);
 
     // Withdrawal: only with the form token, only the own web passage.
     r = c.get("/tarvo/attendance/write/del/" + QByteArray::number(id));

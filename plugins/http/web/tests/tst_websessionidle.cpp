@@ -41,6 +41,14 @@ bool loggedIn(WebWorker &w, const QByteArray &token)
     return answer.contains("Idle Boss") && !answer.contains("name=\"loginID\"");
 }
 
+QString pageOf(WebWorker &w, const QByteArray &token, const QString &lng)
+{
+    return QString::fromUtf8(w.buildResponse(QStringLiteral("GET"), QUrl(QStringLiteral("/tarvo")),
+                                             {QStringLiteral("Host: localhost"),
+                                              QStringLiteral("Cookie: lng=%1; token=%2").arg(lng, QString::fromLatin1(token))},
+                                             QByteArray()));
+}
+
 } // namespace
 
 class TestWebSessionIdle : public QObject
@@ -49,6 +57,8 @@ class TestWebSessionIdle : public QObject
 private slots:
     void initTestCase();
     void limitOfThisRequest();
+    void idleEndIsSaid_data();
+    void idleEndIsSaid();
 
 private:
     bool setIdleMinutes(int minutes);
@@ -107,6 +117,50 @@ void TestWebSessionIdle::limitOfThisRequest()
     first.now += 600;
     QVERIFY(!loggedIn(first, other));
     QVERIFY(!loggedIn(first, kept));
+}
+
+void TestWebSessionIdle::idleEndIsSaid_data()
+{
+    QTest::addColumn<QString>("lng");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("SK") << "SK" << "Prihlásenie vypršalo, prihláste sa znova.";
+    QTest::newRow("EN") << "EN" << "The login has expired, please log in again.";
+    QTest::newRow("DE") << "DE" << "Die Anmeldung ist abgelaufen, bitte melden Sie sich erneut an.";
+}
+
+// The page after an idle end says why the login form is back, once; other ends and unknown
+// tokens show the form without it.
+void TestWebSessionIdle::idleEndIsSaid()
+{
+    QFETCH(QString, lng);
+    QFETCH(QString, said);
+    SessionStore::instance().clear();
+    QVERIFY(setIdleMinutes(1));
+    ClockedWorker w;
+    w.setDatabaseManager(&manager);
+    const QByteArray onPage = loginRequest(w, QStringLiteral("Secret-1"));
+    const QByteArray swept = loginRequest(w, QStringLiteral("Secret-1"));
+    const QByteArray loggedOut = loginRequest(w, QStringLiteral("Secret-1"));
+    QVERIFY(!onPage.isEmpty() && !swept.isEmpty() && !loggedOut.isEmpty());
+    QVERIFY(!pageOf(w, onPage, lng).contains(said));
+    QVERIFY(SessionStore::instance().remove(QString::fromLatin1(loggedOut)));
+
+    w.now += 61;
+    // Found idle by the request itself.
+    QString page = pageOf(w, onPage, lng);
+    QVERIFY2(page.contains(said) && page.contains("name=\"loginID\""), qPrintable(page.left(3000)));
+    QVERIFY(page.contains("token=; Path=/"));
+    QVERIFY(!pageOf(w, onPage, lng).contains(said));
+    // Ended by the sweep before its next request.
+    QCOMPARE(SessionStore::instance().prune(w.now), 1);
+    page = pageOf(w, swept, lng);
+    QVERIFY(page.contains(said) && page.contains("name=\"loginID\""));
+    // Logged out, or never a session.
+    for (const QByteArray &token : {loggedOut, QByteArray(64, 'a')}) {
+        page = pageOf(w, token, lng);
+        QVERIFY(page.contains("name=\"loginID\""));
+        QVERIFY(!page.contains(said));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWebSessionIdle)

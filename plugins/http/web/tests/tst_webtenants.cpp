@@ -151,7 +151,7 @@ void TestWebTenants::limiterCountsPerTenant()
         QVERIFY(login(c, prefix[0], "boss", "wrong").text().contains("Prihlasovacie údaje sú nesprávne!"));
     }
     WebClient c(port);
-    QCOMPARE(login(c, prefix[0], "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 429 Too Many Requests"));
+    QVERIFY(login(c, prefix[0], "boss", "Secret-1").loginBlocked());
     QCOMPARE(login(c, prefix[1], "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
 }
 

@@ -23,6 +23,13 @@ QList<QByteArray> WebResponse::all(const QByteArray &name) const
     return out;
 }
 
+bool WebResponse::loginBlocked() const
+{
+    return statusLine == "HTTP/1.1 200 OK" && setCookie("token").isEmpty()
+        && text().contains(QStringLiteral("Bol dosiahnutý limit neplatných pokusov o prihlásenie - prístup je blokovaný na 15min!"))
+        && text().contains(QStringLiteral("name=\"loginID\""));
+}
+
 QByteArray WebResponse::setCookie(const QByteArray &cookie) const
 {
     for (const QByteArray &c : all("Set-Cookie")) {
@@ -90,6 +97,17 @@ WebResponse WebClient::get(const QByteArray &path, const QByteArray &extraHeader
 {
     return send("GET " + path + " HTTP/1.1\r\nHost: " + host + "\r\nAccept-Language: " + acceptLanguage + "\r\n"
                 + cookieHeader(cookies) + extraHeaders + "\r\n");
+}
+
+WebResponse WebClient::postBytes(const QByteArray &path, const QList<QPair<QByteArray, QByteArray>> &fields)
+{
+    QList<QByteArray> items;
+    for (const auto &f : fields)
+        items << QUrl::toPercentEncoding(QString::fromLatin1(f.first)) + '=' + f.second.toPercentEncoding();
+    const QByteArray body = items.join('&');
+    return send("POST " + path + " HTTP/1.1\r\nHost: " + host + "\r\nAccept-Language: " + acceptLanguage + "\r\n"
+                + cookieHeader(cookies) + "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: "
+                + QByteArray::number(body.size()) + "\r\n\r\n" + body);
 }
 
 WebResponse WebClient::post(const QByteArray &path, const QList<QPair<QString, QString>> &fields,

@@ -21,6 +21,8 @@ struct WebResponse
     // The value a Set-Cookie line gives the cookie.
     QByteArray cookieValue(const QByteArray &cookie) const;
     QString text() const { return QString::fromUtf8(body); }
+    // A login the limiter refused: the login page again with the block's alert and no session.
+    bool loginBlocked() const;
 };
 
 // A browser without a script engine: it keeps the cookies the service sets.
@@ -33,6 +35,8 @@ public:
     WebResponse post(const QByteArray &path, const QList<QPair<QString, QString>> &fields,
                      const QByteArray &contentType = "application/x-www-form-urlencoded",
                      const QByteArray &extraHeaders = QByteArray());
+    // A form of byte values, each sent percent-encoded as it stands.
+    WebResponse postBytes(const QByteArray &path, const QList<QPair<QByteArray, QByteArray>> &fields);
     static WebResponse parse(const QByteArray &raw);
 
     QMap<QByteArray, QByteArray> cookies;

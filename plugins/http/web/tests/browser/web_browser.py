@@ -8,6 +8,7 @@ Prints one line per check and "N passed, N failed" at the end; exits non-zero on
 Screenshots go to DIR.
 """
 import argparse
+import datetime
 import os
 import shutil
 import sys
@@ -239,6 +240,27 @@ def scenario_clockin(b_emp, b_adm):
         "var v = document.querySelector('#capture video'); return v && v.videoWidth > 0;"))
     first = b.d.find_element(By.ID, "clock2").text
     check("the clock runs", _changes(b.d, "clock2", first, 5))
+    # A device in another zone (UTC+14, never the test's) shows the server's clock, not its own.
+    b.d.execute_cdp_cmd("Emulation.setTimezoneOverride", {"timezoneId": "Pacific/Kiritimati"})
+    b.go("/tarvo/attendance/write/1")
+    WebDriverWait(b.d, 15).until(lambda d: d.find_element(By.ID, "write-entry2").is_enabled())
+    # The page's own figure first, then the script's ticks.
+    rendered = b.d.find_element(By.ID, "clock2").text
+    WebDriverWait(b.d, 5).until(lambda d: d.find_element(By.ID, "clock2").text != rendered)
+    shown = b.d.find_element(By.ID, "clock2").text
+    device = b.d.execute_script("var d = new Date(); return d.getHours() * 60 + d.getMinutes();")
+    b.d.execute_cdp_cmd("Emulation.setTimezoneOverride", {"timezoneId": ""})
+    # The service runs in this script's zone.
+    server = datetime.datetime.now()
+    try:
+        h, m, sec = (int(x) for x in shown.split(":"))
+        apart = abs((h * 3600 + m * 60 + sec) - (server.hour * 3600 + server.minute * 60 + server.second))
+        apart = min(apart, 86400 - apart)
+    except ValueError:
+        apart = None
+    check("the clock shows the server's time on a device in another zone",
+          apart is not None and apart <= 5 and device != server.hour * 60 + server.minute,
+          "%s shown, %s on the server, device minute %s" % (shown, server.strftime("%H:%M:%S"), device))
     b.shot("07-write-form")
     b.d.find_element(By.ID, "write-entry2").click()
     WebDriverWait(b.d, 20).until(lambda d: "/tarvo/attendance/write/check/" in d.current_url)
