@@ -773,6 +773,34 @@ void TestRecalcPerson::handFigures_data()
         << ""
         << "";
 
+    // 16. The same split day with the person gone privately ("Súkromne") between the parts: a
+    // private absence is no work, so the six hours away are the break as well: 8:00 worked. (The
+    // absence is recorded to the planned end, the half hour after it not accepted.)
+    QTest::newRow("16 split day by a private absence")
+        << quint32(DayWorker) << jan(1) << jan(14)
+        << Steps{in(DayWorker, 14, "07:00"), out(DayWorker, 14, "11:00", 6), in(DayWorker, 14, "17:00"),
+                 out(DayWorker, 14, "21:00"), accept(DayWorker, 14, "07:00"), accept(DayWorker, 14, "17:00")}
+        << DayFigures{{jan(14), "work=8:00 diff=0:00 inters=M [SU 05:30] [! 00:30]"}}
+        << "work=8:00 fund=64:00 diff=-56:00 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
+        << "SU=5:30"
+        << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Súkromne=05:30 neuznané=00:30"
+        << "worked=08:00 vacation=00:00 overtime=00:00"
+        << ""
+        << "";
+    // 17. A private absence shorter than the break keeps the work one stretch: on Thursday
+    // 08:00-11:00 and 11:20-16:30, 8:10 at work, the break deducted, 7:40.
+    QTest::newRow("17 short private absence keeps the break")
+        << quint32(DayWorker) << jan(1) << jan(14)
+        << Steps{in(DayWorker, 14, "08:00"), out(DayWorker, 14, "11:00", 6), in(DayWorker, 14, "11:20"),
+                 out(DayWorker, 14, "16:30")}
+        << DayFigures{{jan(14), "work=7:40 diff=-0:20 inters=[SU 00:20]"}}
+        << "work=7:40 fund=64:00 diff=-56:20 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
+        << "SU=0:20"
+        << "work=7:40 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Súkromne=00:20"
+        << "worked=07:40 vacation=00:00 overtime=00:00"
+        << ""
+        << "";
+
     // 6. Passages corrected in the day dialog and a vacation by an approved request: on Tuesday
     // 12 January an arrival typed as 07:50 is changed to 08:00 and a departure at 12:00 added by
     // mistake is deleted; 25-26 January are a vacation asked for and approved.
