@@ -37,6 +37,7 @@
 #include "ui_dialogalldayinter.h"
 #include "ui_dialogattendata.h"
 #include "ui_dialogatteneditent.h"
+#include "ui_dialogreadiness.h"
 #include "uiservices.h"
 #include "currentadmin.h"
 #include "programstate.h"
@@ -551,6 +552,8 @@ private slots:
     void holidaysNotWorkedAgree_data();
     void holidaysNotWorkedAgree();
 
+    void standbyByCalendarDayAgrees();
+
 private:
     friend void HandCases::personCases();
     IKalvetPlugin *plugin = nullptr;
@@ -916,6 +919,97 @@ void TestRecalcPerson::holidaysNotWorkedAgree()
     }
     QCOMPARE(shown, (QStringList{"overview " + hours, "card " + hours, "preview " + hours, "export " + hours,
                                  "record " + hours}));
+}
+
+// A standby over the month's change, set in the monthly overview on Sunday 31 January 20:00-06:00,
+// with the day worker called in 23:00-02:00: by calendar day 4:00 of it (1:00 worked) on the
+// 31st and January, 6:00 (2:00 worked) on 1 February and February, in the day list, the card,
+// the month record (which the web reads too) and the overview's standby table.
+void TestRecalcPerson::standbyByCalendarDayAgrees()
+{
+    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_person_standby"));
+    GlobalSettings::setDatabase(db);
+    QString why;
+    QVERIFY2(HandCases::createPersonCompany(db, jan(1), QDate(), &why), qPrintable(why));
+    QVERIFY(exec(db, QStringLiteral("REPLACE INTO vars (name, value) VALUES ('GUI.showReadiness', '1')")));
+    QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
+    const auto overview = [](int month) {
+        const QVariantMap filter{{QStringLiteral("person"), quint32(DayWorker)},
+                                 {QStringLiteral("month"), QStringLiteral("%1 / 2027").arg(month, 2, 10, QLatin1Char('0'))}};
+        auto form = std::make_unique<FormDochMesPrehlad>(nullptr, nullptr, nullptr, filter);
+        form->init();
+        return form;
+    };
+    {
+        auto form = overview(1);
+        QList<Mark> marks;
+        QObject::connect(form.get(), &FormDochMesPrehlad::sigCalculateFrom, form.get(),
+                         [&marks](uint uid, uint day, bool) { marks << Mark{uid, day}; });
+        form->execDialog = [](QDialog *d) {
+            auto *dialog = qobject_cast<DialogReadiness *>(d);
+            dialog->on_editBegin_textEdited(QStringLiteral("20:00"));
+            dialog->on_editBegin_editingFinished();
+            dialog->on_editEnd_textEdited(QStringLiteral("6:00"));
+            dialog->form()->butOK->click();
+            return d->result();
+        };
+        auto *view = form->findChild<QTableView *>(QStringLiteral("tableDoch"));
+        const QModelIndex last = form->attenModel->index(30, 0);
+        view->selectionModel()->select(last, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        form->selectAttenRow(last);
+        RecordingUiServices ui;
+        ui.buttonAnswers << QMessageBox::Yes;
+        form->readinessAdd();
+        QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM atten WHERE uid = 1 AND readBegin = 72000 AND readEnd = 21600 "
+                                           "AND `date` = ?"),
+                        {midnight(jan(31))}),
+                 qint64(1));
+        QVERIFY(!marks.isEmpty());
+        QVERIFY(Recalc::writeWindowMarks(db, marks));
+        QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
+    }
+    for (const Step &step : {in(DayWorker, 31, "23:00"), outFeb(DayWorker, 1, "02:00")}) {
+        QList<Mark> marks;
+        QVERIFY2(step(marks, &why), qPrintable(why));
+        QVERIFY(Recalc::writeWindowMarks(db, marks));
+        QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
+    }
+
+    QStringList shown;
+    for (const auto &[month, dom] : {std::pair{1, 31}, std::pair{2, 1}}) {
+        const QDate first(2027, month, 1);
+        const uint from = uint(midnight(first)), to = uint(midnight(first.addMonths(1)));
+        const QString head = first.toString(QStringLiteral("MM "));
+        AttendanceSqlModel list;
+        list.uid = DayWorker;
+        list.dateFrom = int(from);
+        list.dateTo = int(to);
+        list.refresh();
+        shown << head + QStringLiteral("list ") + list.data(list.index(dom - 1, AttendanceSqlModel::ColInters)).toString();
+        AttenCard card(nullptr);
+        card.setDatabase(db);
+        AttenCard::Person person;
+        person.uid = DayWorker;
+        QVERIFY(card.load(person, uint(2027 * 100 + month), from, to, nullptr) >= 0);
+        shown << head + QStringLiteral("card %1 %2 of %3")
+                            .arg(card.dayLists.value(0).value(dom - 1).value(QStringLiteral("inters")).toString(),
+                                 hm(card.monthSums.value(QStringLiteral("wore"))),
+                                 hm(card.monthSums.value(QStringLiteral("readiness"))));
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT readWorked, readiness FROM atten_month WHERE uid = ? AND month = ?"));
+        q.addBindValue(quint32(DayWorker));
+        q.addBindValue(2027 * 100 + month);
+        QVERIFY(q.exec() && q.next());
+        shown << head + QStringLiteral("month %1 of %2").arg(hm(q.value(0).toLongLong()), hm(q.value(1).toLongLong()));
+        auto form = overview(month);
+        shown << head + QStringLiteral("overview %1 + %2 = %3")
+                            .arg(form->readinessModel->item(0, 1)->text(), form->readinessModel->item(1, 1)->text(),
+                                 form->readinessModel->item(2, 1)->text());
+    }
+    QCOMPARE(shown, (QStringList{"01 list [POH = 01:00 / 04:00]", "01 card [POH = 01:00 / 04:00] 1:00 of 4:00",
+                                 "01 month 1:00 of 4:00", "01 overview 01:00 + 03:00 = 04:00",
+                                 "02 list [POH = 02:00 / 06:00]", "02 card [POH = 02:00 / 06:00] 2:00 of 6:00",
+                                 "02 month 2:00 of 6:00", "02 overview 02:00 + 04:00 = 06:00"}));
 }
 
 QStringList HandCases::personFigures(QSqlDatabase db, bool manualMark)
