@@ -5,7 +5,6 @@
 #include <QStringList>
 #include <QtDebug>
 
-#include <tuple>
 
 namespace {
 
@@ -28,84 +27,92 @@ bool failed(QSqlQuery &q, QString *error)
 
 } // namespace
 
-bool standbyByCalendarDay(const QSqlDatabase &db, const QList<quint32> &uids, qint64 from, qint64 to,
-                          StandbyDays *days, QString *error)
+StandbyDays standbyByCalendarDay(const QList<StandbyRow> &rows, const QList<StandbyWork> &work, qint64 from, qint64 to)
 {
-    days->clear();
+    StandbyDays days;
+    for (const StandbyRow &r : rows) {
+        const StandbyParts parts = standbyParts(r.day, r.begin, r.end);
+        // (Worked standby on a day without a standby of its own stays that day's.)
+        if (parts.own + parts.past <= 0 && r.wore == 0)
+            continue;
+        const qint64 next = QDateTime::fromSecsSinceEpoch(r.day).date().addDays(1).startOfDay().toSecsSinceEpoch();
+        qint64 past = 0;
+        if (parts.past > 0 && r.wore > 0) {
+            const qint64 start = r.day + r.begin;
+            const qint64 end = next + parts.past;
+            for (const StandbyWork &w : work)
+                if (w.uid == r.uid && w.from >= start && w.to <= end)
+                    past += qMax<qint64>(0, w.to - qMax(w.from, next));
+            past = qMin(past, r.wore);
+        }
+        if (r.day >= from && r.day < to) {
+            StandbyDay &d = days[{r.uid, r.day}];
+            d.standby += parts.own;
+            d.worked += r.wore - past;
+        }
+        if (parts.past > 0 && next >= from && next < to) {
+            StandbyDay &n = days[{r.uid, next}];
+            n.standby += parts.past;
+            n.worked += past;
+        }
+    }
+    return days;
+}
+
+bool loadStandby(const QSqlDatabase &db, const QList<quint32> &uids, qint64 from, qint64 to, QList<StandbyRow> *rows,
+                 QList<StandbyWork> *work, QString *error)
+{
+    rows->clear();
+    work->clear();
     if (uids.isEmpty() || to <= from)
         return true;
-    struct Row {
-        quint32 uid;
-        qint64 day, next, begin, end, wore;
-        StandbyParts parts;
-    };
-    QList<Row> rows;
-    const qint64 dayBefore = QDateTime::fromSecsSinceEpoch(from).date().addDays(-1).startOfDay().toSecsSinceEpoch();
+    bool anyPast = false;
     {
         QSqlQuery q(db);
         q.prepare(QStringLiteral("SELECT uid, `date`, readBegin, readEnd, wore FROM atten WHERE uid IN (%1) AND "
                                  "`date` >= ? AND `date` < ? AND (readBegin <> readEnd OR wore <> 0) ORDER BY uid, `date`")
                       .arg(idList(uids)));
-        q.addBindValue(dayBefore);
+        q.addBindValue(from);
         q.addBindValue(to);
         if (!q.exec())
             return failed(q, error);
         while (q.next()) {
-            Row r;
+            StandbyRow r;
             r.uid = q.value(0).toUInt();
             r.day = q.value(1).toLongLong();
-            r.next = QDateTime::fromSecsSinceEpoch(r.day).date().addDays(1).startOfDay().toSecsSinceEpoch();
             r.begin = q.value(2).toLongLong();
             r.end = q.value(3).toLongLong();
             r.wore = q.value(4).toLongLong();
-            r.parts = standbyParts(r.day, r.begin, r.end);
-            // (Worked standby on a day without a standby of its own stays that day's.)
-            if (r.parts.own + r.parts.past > 0 || r.wore != 0)
-                rows << r;
+            anyPast = anyPast || (r.wore > 0 && standbyParts(r.day, r.begin, r.end).past > 0);
+            *rows << r;
         }
     }
-    // The work inside a standby past its midnight, for the standby that reaches past it with work.
-    QHash<QPair<quint32, qint64>, qint64> workedPast;
-    bool anyPast = false;
-    for (const Row &r : qAsConst(rows))
-        anyPast = anyPast || (r.parts.past > 0 && r.wore > 0);
+    // The work records, where a worked standby reaches past midnight.
     if (anyPast) {
         QSqlQuery q(db);
         q.prepare(QStringLiteral("SELECT d.uid, d.`from`, d.duration FROM atten_data d JOIN inters i ON i.iid = d.iid "
                                  "WHERE d.uid IN (%1) AND d.del = 0 AND i.work = 1 AND d.iid < 1000 AND d.duration > 0 "
                                  "AND d.`from` >= ? AND d.`from` < ? ORDER BY d.uid, d.`from`")
                       .arg(idList(uids)));
-        q.addBindValue(dayBefore);
+        q.addBindValue(from);
         q.addBindValue(QDateTime::fromSecsSinceEpoch(to).date().addDays(1).startOfDay().toSecsSinceEpoch());
         if (!q.exec())
             return failed(q, error);
-        QList<std::tuple<quint32, qint64, qint64>> work;
         while (q.next())
-            work.append({q.value(0).toUInt(), q.value(1).toLongLong(), q.value(1).toLongLong() + q.value(2).toLongLong()});
-        for (const Row &r : qAsConst(rows)) {
-            if (r.parts.past <= 0 || r.wore <= 0)
-                continue;
-            const qint64 start = r.day + r.begin;
-            const qint64 end = r.next + r.parts.past;
-            qint64 past = 0;
-            for (const auto &[uid, a, b] : work)
-                if (uid == r.uid && a >= start && b <= end)
-                    past += qMax<qint64>(0, b - qMax(a, r.next));
-            workedPast.insert({r.uid, r.day}, qMin(past, r.wore));
-        }
+            work->append({q.value(0).toUInt(), q.value(1).toLongLong(), q.value(1).toLongLong() + q.value(2).toLongLong()});
     }
-    for (const Row &r : qAsConst(rows)) {
-        const qint64 past = workedPast.value({r.uid, r.day});
-        if (r.day >= from) {
-            StandbyDay &d = (*days)[{r.uid, r.day}];
-            d.standby += r.parts.own;
-            d.worked += r.wore - past;
-        }
-        if (r.parts.past > 0 && r.next >= from && r.next < to) {
-            StandbyDay &n = (*days)[{r.uid, r.next}];
-            n.standby += r.parts.past;
-            n.worked += past;
-        }
-    }
+    return true;
+}
+
+bool standbyByCalendarDay(const QSqlDatabase &db, const QList<quint32> &uids, qint64 from, qint64 to,
+                          StandbyDays *days, QString *error)
+{
+    days->clear();
+    QList<StandbyRow> rows;
+    QList<StandbyWork> work;
+    const qint64 dayBefore = QDateTime::fromSecsSinceEpoch(from).date().addDays(-1).startOfDay().toSecsSinceEpoch();
+    if (!loadStandby(db, uids, dayBefore, to, &rows, &work, error))
+        return false;
+    *days = standbyByCalendarDay(rows, work, from, to);
     return true;
 }

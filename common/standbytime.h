@@ -48,6 +48,26 @@ struct StandbyDay {
 };
 using StandbyDays = QHash<QPair<quint32, qint64>, StandbyDay>; // (uid, day's midnight)
 
+// A day row's standby and a work record, as the split by calendar day reads them.
+struct StandbyRow {
+    quint32 uid = 0;
+    qint64 day = 0; // midnight
+    qint64 begin = 0, end = 0, wore = 0;
+};
+struct StandbyWork {
+    quint32 uid = 0;
+    qint64 from = 0, to = 0;
+};
+// The split of `rows` (the day before `from` among them, for its night) by calendar day for the
+// days from `from` to before `to`; the worked standby past midnight is the work of `work` that
+// lies inside the standby after it.
+StandbyDays standbyByCalendarDay(const QList<StandbyRow> &rows, const QList<StandbyWork> &work, qint64 from, qint64 to);
+
+// The day rows of `uids` with a standby or worked standby from `from` to before `to` (midnights),
+// and the work records that may lie inside their standby. False with `error` when a statement fails.
+bool loadStandby(const QSqlDatabase &db, const QList<quint32> &uids, qint64 from, qint64 to, QList<StandbyRow> *rows,
+                 QList<StandbyWork> *work, QString *error = nullptr);
+
 // The standby of `uids` by calendar day for the days from `from` to before `to` (midnights), read
 // from the day rows (the day before `from` too) and, for the worked part past midnight, from the
 // work records inside each standby. False with `error` when a statement fails.

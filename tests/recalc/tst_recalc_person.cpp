@@ -788,7 +788,8 @@ void TestRecalcPerson::handFigures_data()
         << "SU=5:30"
         << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Súkromne=05:30 neuznané=00:30"
         << "worked=08:00 vacation=00:00 overtime=00:00"
-        << ""
+        // The print under the report limits leaves out the time not accepted.
+        << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Súkromne=05:30"
         << "";
     // 17. A private absence shorter than the break keeps the work one stretch: on Thursday
     // 08:00-11:00 and 11:20-16:30, 8:10 at work, the break deducted, 7:40.
@@ -923,8 +924,9 @@ void TestRecalcPerson::holidaysNotWorkedAgree()
 
 // A standby over the month's change, set in the monthly overview on Sunday 31 January 20:00-06:00,
 // with the day worker called in 23:00-02:00: by calendar day 4:00 of it (1:00 worked) on the
-// 31st and January, 6:00 (2:00 worked) on 1 February and February, in the day list, the card,
-// the month record (which the web reads too) and the overview's standby table.
+// 31st and January, 6:00 (2:00 worked) on 1 February and February, in the day list, the card (also
+// as the print-time preview recalculates it), the month record (which the web reads too) and the
+// overview's standby table.
 void TestRecalcPerson::standbyByCalendarDayAgrees()
 {
     TARVO_TEST_DATABASE(db, QStringLiteral("recalc_person_standby"));
@@ -995,6 +997,13 @@ void TestRecalcPerson::standbyByCalendarDayAgrees()
                             .arg(card.dayLists.value(0).value(dom - 1).value(QStringLiteral("inters")).toString(),
                                  hm(card.monthSums.value(QStringLiteral("wore"))),
                                  hm(card.monthSums.value(QStringLiteral("readiness"))));
+        FakeAtten preview;
+        AttenCard printed(nullptr);
+        printed.setDatabase(db);
+        QVERIFY(printed.load(person, uint(2027 * 100 + month), from, to, &preview) >= 0);
+        shown << head + QStringLiteral("preview %1 of %2")
+                            .arg(hm(printed.monthSums.value(QStringLiteral("wore"))),
+                                 hm(printed.monthSums.value(QStringLiteral("readiness"))));
         QSqlQuery q(db);
         q.prepare(QStringLiteral("SELECT readWorked, readiness FROM atten_month WHERE uid = ? AND month = ?"));
         q.addBindValue(quint32(DayWorker));
@@ -1007,9 +1016,9 @@ void TestRecalcPerson::standbyByCalendarDayAgrees()
                                  form->readinessModel->item(2, 1)->text());
     }
     QCOMPARE(shown, (QStringList{"01 list [POH = 01:00 / 04:00]", "01 card [POH = 01:00 / 04:00] 1:00 of 4:00",
-                                 "01 month 1:00 of 4:00", "01 overview 01:00 + 03:00 = 04:00",
+                                 "01 preview 1:00 of 4:00", "01 month 1:00 of 4:00", "01 overview 01:00 + 03:00 = 04:00",
                                  "02 list [POH = 02:00 / 06:00]", "02 card [POH = 02:00 / 06:00] 2:00 of 6:00",
-                                 "02 month 2:00 of 6:00", "02 overview 02:00 + 04:00 = 06:00"}));
+                                 "02 preview 2:00 of 6:00", "02 month 2:00 of 6:00", "02 overview 02:00 + 04:00 = 06:00"}));
 }
 
 QStringList HandCases::personFigures(QSqlDatabase db, bool manualMark)
