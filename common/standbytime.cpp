@@ -19,7 +19,7 @@ QString idList(const QList<quint32> &uids)
 bool failed(QSqlQuery &q, QString *error)
 {
     const QString text = q.lastError().text();
-    qWarning().noquote() << "standbyByCalendarDay(): SQL ERROR:" << text;
+    qWarning().noquote() << "loadStandby(): SQL ERROR:" << text;
     if (error)
         *error = text;
     return false;

@@ -791,6 +791,21 @@ void TestRecalcPerson::handFigures_data()
         // The print under the report limits leaves out the time not accepted.
         << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Súkromne=05:30"
         << "";
+    // 18. A doctor's visit between two parts is no work either: on Thursday 08:00-12:00 at work,
+    // 12:00-13:00 at the doctor's, 13:00-16:30 at work. Neither part reaches six hours: 7:30
+    // worked, no break, and the visit's hour counts to the fund.
+    QTest::newRow("18 doctor's visit between two parts")
+        << quint32(DayWorker) << jan(1) << jan(14)
+        << Steps{in(DayWorker, 14, "08:00"), out(DayWorker, 14, "12:00", 8), in(DayWorker, 14, "13:00"),
+                 out(DayWorker, 14, "16:30")}
+        << DayFigures{{jan(14), "work=7:30 diff=0:30 inters=[L 01:00]"}}
+        << "work=7:30 fund=64:00 diff=-55:30 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
+        << "L=1:00"
+        << "work=7:30 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Lekár=01:00"
+        << "worked=07:30 vacation=00:00 overtime=00:00"
+        // The print without overtime keeps the day to its fund (the visit's hour in it).
+        << "work=7:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Lekár=01:00"
+        << "";
     // 17. A private absence shorter than the break keeps the work one stretch: on Thursday
     // 08:00-11:00 and 11:20-16:30, 8:10 at work, the break deducted, 7:40.
     QTest::newRow("17 short private absence keeps the break")
