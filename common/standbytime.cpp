@@ -60,7 +60,7 @@ StandbyDays standbyByCalendarDay(const QList<StandbyRow> &rows, const QList<Stan
 }
 
 bool loadStandby(const QSqlDatabase &db, const QList<quint32> &uids, qint64 from, qint64 to, QList<StandbyRow> *rows,
-                 QList<StandbyWork> *work, QString *error)
+                 QList<StandbyWork> *work, QString *error, bool countedOnly)
 {
     rows->clear();
     work->clear();
@@ -70,8 +70,8 @@ bool loadStandby(const QSqlDatabase &db, const QList<quint32> &uids, qint64 from
     {
         QSqlQuery q(db);
         q.prepare(QStringLiteral("SELECT uid, `date`, readBegin, readEnd, wore FROM atten WHERE uid IN (%1) AND "
-                                 "`date` >= ? AND `date` < ? AND (readBegin <> readEnd OR wore <> 0) ORDER BY uid, `date`")
-                      .arg(idList(uids)));
+                                 "`date` >= ? AND `date` < ? AND (readBegin <> readEnd OR wore <> 0)%2 ORDER BY uid, `date`")
+                      .arg(idList(uids), countedOnly ? QStringLiteral(" AND ok < 3") : QString()));
         q.addBindValue(from);
         q.addBindValue(to);
         if (!q.exec())
@@ -105,13 +105,13 @@ bool loadStandby(const QSqlDatabase &db, const QList<quint32> &uids, qint64 from
 }
 
 bool standbyByCalendarDay(const QSqlDatabase &db, const QList<quint32> &uids, qint64 from, qint64 to,
-                          StandbyDays *days, QString *error)
+                          StandbyDays *days, QString *error, bool countedOnly)
 {
     days->clear();
     QList<StandbyRow> rows;
     QList<StandbyWork> work;
     const qint64 dayBefore = QDateTime::fromSecsSinceEpoch(from).date().addDays(-1).startOfDay().toSecsSinceEpoch();
-    if (!loadStandby(db, uids, dayBefore, to, &rows, &work, error))
+    if (!loadStandby(db, uids, dayBefore, to, &rows, &work, error, countedOnly))
         return false;
     *days = standbyByCalendarDay(rows, work, from, to);
     return true;

@@ -65,11 +65,12 @@ StandbyDays standbyByCalendarDay(const QList<StandbyRow> &rows, const QList<Stan
 
 // The day rows of `uids` with a standby or worked standby from `from` to before `to` (midnights),
 // and the work records that may lie inside their standby. False with `error` when a statement fails.
+// With `countedOnly` the days a month record counts (ok < 3) alone.
 bool loadStandby(const QSqlDatabase &db, const QList<quint32> &uids, qint64 from, qint64 to, QList<StandbyRow> *rows,
-                 QList<StandbyWork> *work, QString *error = nullptr);
+                 QList<StandbyWork> *work, QString *error = nullptr, bool countedOnly = false);
 
 // The standby of `uids` by calendar day for the days from `from` to before `to` (midnights), read
 // from the day rows (the day before `from` too) and, for the worked part past midnight, from the
 // work records inside each standby. False with `error` when a statement fails.
 bool standbyByCalendarDay(const QSqlDatabase &db, const QList<quint32> &uids, qint64 from, qint64 to,
-                          StandbyDays *days, QString *error = nullptr);
+                          StandbyDays *days, QString *error = nullptr, bool countedOnly = false);

@@ -458,7 +458,8 @@ bool AttenMonthCalculator::collectMonths(const QList<MonthKey> &keys, QHash<Mont
         const QDate first(int(it.key() / 100), int(it.key() % 100), 1);
         StandbyDays days;
         QString error;
-        if (!standbyByCalendarDay(m_db, it.value(), midnightOf(first), midnightOf(first.addMonths(1)), &days, &error)) {
+        if (!standbyByCalendarDay(m_db, it.value(), midnightOf(first), midnightOf(first.addMonths(1)), &days, &error,
+                                  true)) {
             failureLog(QSqlError()).noquote() << QStringLiteral("AttenMonthCalculator::collectMonths - SQL ERROR: %1").arg(error);
             return false;
         }
