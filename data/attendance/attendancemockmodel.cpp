@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QLocale>
+#include <QSet>
 
 int AttendanceMockModel::attenCount() const
 {
@@ -74,6 +75,12 @@ QVariant AttendanceMockModel::attenValue(int row, const QString &f) const
         return r.checked;
     if (f == QLatin1String("inters"))
         return r.inters;
+    if (f == QLatin1String("wore"))
+        return uint(r.wore);
+    if (f == QLatin1String("standbyDay"))
+        return int(standby.value({r.uid, qint64(r.date)}).standby);
+    if (f == QLatin1String("woreDay"))
+        return int(standby.value({r.uid, qint64(r.date)}).worked);
     if (f == QLatin1String("premiumWork"))
         return uint(r.premiumWork >= 0 ? r.premiumWork : r.work);
     if (f == QLatin1String("shiftStr"))
@@ -81,10 +88,42 @@ QVariant AttendanceMockModel::attenValue(int row, const QString &f) const
     return QVariant();
 }
 
-void AttendanceMockModel::trimToRange(uint firstMidnight, uint lastMidnight)
+void AttendanceMockModel::trimToRange(uint firstMidnight, uint lastMidnight, const QList<StandbyRow> &before,
+                                      const QList<StandbyWork> &beforeWork)
 {
+    standby.clear();
     if (mockDB->attenRecords.isEmpty())
         return;
+    // The standby by calendar day, the night of the day before the range included.
+    QList<StandbyRow> rows;
+    QSet<QPair<quint32, qint64>> held;
+    for (const AttenRecord &r : qAsConst(mockDB->attenRecords)) {
+        held.insert({r.uid, qint64(r.date)});
+        if (r.readBegin != r.readEnd || r.wore != 0)
+            rows.append({r.uid, qint64(r.date), qint64(r.readBegin), qint64(r.readEnd), qint64(r.wore)});
+    }
+    QList<StandbyWork> work;
+    QSet<QPair<quint32, QPair<qint64, qint64>>> spans;
+    const auto addWork = [&work, &spans](const StandbyWork &w) {
+        if (!spans.contains({w.uid, {w.from, w.to}})) {
+            spans.insert({w.uid, {w.from, w.to}});
+            work.append(w);
+        }
+    };
+    for (const AttenDataRecord &a : qAsConst(mockDB->attenDataRecords)) {
+        const auto attr = mockDB->interruptAttributes.constFind(quint16(a.iid));
+        if (!a.del && a.duration > 0 && a.iid < 1000 && attr != mockDB->interruptAttributes.constEnd() && attr->work)
+            addWork({a.uid, qint64(a.from), qint64(a.from) + a.duration});
+    }
+    // (The stored records the recalculated ones repeat count once.)
+    for (const StandbyRow &r : before)
+        if (!held.contains({r.uid, r.day})) {
+            rows.append(r);
+            for (const StandbyWork &w : beforeWork)
+                if (w.uid == r.uid)
+                    addWork(w);
+        }
+    standby = standbyByCalendarDay(rows, work, firstMidnight, lastMidnight);
     keys.clear();
     QStringList removed;
     for (auto it = mockDB->attenRecords.constBegin(); it != mockDB->attenRecords.constEnd(); ++it) {

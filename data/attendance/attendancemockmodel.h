@@ -1,6 +1,7 @@
 #pragma once
 
 #include "iattendancesummarymodel.h"
+#include "standbytime.h"
 
 #include <QHash>
 #include <QList>
@@ -17,12 +18,16 @@ public:
 
     int attenCount() const override;
     QVariant attenValue(int row, const QString &fieldName) const override;
-    // Keeps the days in [firstMidnight, lastMidnight) and removes the others from the store.
-    void trimToRange(uint firstMidnight, uint lastMidnight);
+    // Keeps the days in [firstMidnight, lastMidnight) and removes the others from the store. The
+    // standby by calendar day reads the days and records of the store, and of `before` and
+    // `beforeWork` (the stored day before the range) the days the store does not hold.
+    void trimToRange(uint firstMidnight, uint lastMidnight, const QList<StandbyRow> &before = {},
+                     const QList<StandbyWork> &beforeWork = {});
 
 private:
     MockDB *mockDB;
     QStringList keys;
+    StandbyDays standby; // by calendar day, worked out before the trim
 };
 
 // Seconds per interruption type (work and lunch left out) of the recalculated intervals.

@@ -91,9 +91,15 @@ void AttendanceSqlModel::refresh()
                             .arg(dateTo)
                             .arg(uids.isEmpty() ? QString() : QStringLiteral(", a.uid"),
                                  uids.isEmpty() ? QString() : QStringLiteral("a.uid, "));
-    setQuery(sql, m_db.isValid() ? m_db : QSqlDatabase::database());
+    const QSqlDatabase db = m_db.isValid() ? m_db : QSqlDatabase::database();
+    setQuery(sql, db);
     if (lastError().isValid())
         qCritical().noquote() << "AttendanceSqlModel::refresh():" << lastError().text();
+    QList<quint32> people;
+    for (uint u : uids.isEmpty() ? QList<uint>{uid} : uids)
+        people << quint32(u);
+    if (!standbyByCalendarDay(db, people, dateFrom, dateTo, &m_standby))
+        m_standby.clear();
     endResetModel();
     retranslate();
     emit refreshed();
@@ -124,6 +130,11 @@ QVariant AttendanceSqlModel::attenValue(int row, const QString &fieldName) const
 {
     if (row < 0 || row >= rowCount())
         return QVariant();
+    // The standby and the worked standby by calendar day.
+    if (fieldName == QLatin1String("standbyDay"))
+        return standbyOf(row).standby;
+    if (fieldName == QLatin1String("woreDay"))
+        return standbyOf(row).worked;
     const int col = record().indexOf(fieldName == QLatin1String("date") ? QStringLiteral("day") : fieldName);
     return col < 0 ? QVariant() : raw(row, col);
 }
@@ -159,39 +170,31 @@ bool AttendanceSqlModel::matchesCategory(int row) const
     }
 }
 
-// A day's standby split at its next midnight: the seconds on the day and those past it.
-QPair<qint64, qint64> AttendanceSqlModel::standbyParts(int row) const
+// The row's person.
+uint AttendanceSqlModel::rowUid(int row) const
 {
-    const qint64 day = raw(row, ColDay).toLongLong();
-    const qint64 begin = raw(row, ColReadBegin).toLongLong();
-    qint64 end = raw(row, ColReadEnd).toLongLong();
-    // Past midnight the end is stored either before the begin or with a day added.
-    if (end >= 86400 && end - 86400 < begin)
-        end -= 86400;
-    const qint64 length = standbySeconds(day, begin, end);
-    const QDate date = QDateTime::fromSecsSinceEpoch(day).date();
-    const qint64 dayLength = date.addDays(1).startOfDay().toSecsSinceEpoch() - date.startOfDay().toSecsSinceEpoch();
-    const qint64 past = qBound<qint64>(0, begin + length - dayLength, length);
-    return {length - past, past};
+    if (uids.isEmpty())
+        return uid;
+    const int uidColumn = record().indexOf(QStringLiteral("uid"));
+    return uidColumn < 0 ? uid : raw(row, uidColumn).toUInt();
+}
+
+StandbyDay AttendanceSqlModel::standbyOf(int row) const
+{
+    return m_standby.value({quint32(rowUid(row)), raw(row, ColDay).toLongLong()});
 }
 
 QString AttendanceSqlModel::intersText(int row) const
 {
     const QString inters = raw(row, ColInters).toString();
-    // By calendar day: the part of the day before's standby after midnight is this day's.
-    qint64 standby = standbyParts(row).first;
-    if (row > 0) {
-        const int uidColumn = record().indexOf(QStringLiteral("uid"));
-        const QDate date = QDateTime::fromSecsSinceEpoch(raw(row, ColDay).toLongLong()).date();
-        if (raw(row - 1, ColDay).toLongLong() == date.addDays(-1).startOfDay().toSecsSinceEpoch()
-            && (uidColumn < 0 || raw(row - 1, uidColumn) == raw(row, uidColumn)))
-            standby += standbyParts(row - 1).second;
-    }
-    if (standby <= 0)
+    // By calendar day: the part of the day before's standby after midnight is this day's, the
+    // worked standby likewise.
+    const StandbyDay standby = standbyOf(row);
+    if (standby.standby <= 0)
         return inters;
-    const qint64 wore = raw(row, ColWore).toLongLong();
-    const QString part = wore == 0 ? secsToString(standby)
-                                   : QStringLiteral("%1 / %2").arg(secsToString(wore), secsToString(standby));
+    const qint64 wore = standby.worked;
+    const QString part = wore == 0 ? secsToString(standby.standby)
+                                   : QStringLiteral("%1 / %2").arg(secsToString(wore), secsToString(standby.standby));
     return QStringLiteral("%1%2[%3 = %4]")
         .arg(inters, inters.isEmpty() ? QString() : QStringLiteral(" "), text(QT_TR_NOOP("POH")), part);
 }

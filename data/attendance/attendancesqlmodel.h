@@ -1,6 +1,7 @@
 #pragma once
 
 #include "iattendancesummarymodel.h"
+#include "standbytime.h"
 
 #include <QIcon>
 #include <QSqlDatabase>
@@ -70,9 +71,11 @@ private:
     QVariant raw(int row, int col) const { return QSqlQueryModel::data(index(row, col), Qt::DisplayRole); }
     bool matchesCategory(int row) const;
     QString intersText(int row) const;
-    QPair<qint64, qint64> standbyParts(int row) const;
+    uint rowUid(int row) const;
+    StandbyDay standbyOf(int row) const;
     QString text(const char *source) const;
 
+    StandbyDays m_standby;
     int m_dayCategory = -1;
     uint m_today = 0;
     uint m_begin = 0;

@@ -138,15 +138,20 @@ void AttendanceSummary::calculateSums()
         }
         add("saldo_p", v("saldo_p").toInt());
         add("saldo_c", v("saldo_c").toInt());
-        {
+        // The standby by calendar day where the model knows it, else on the day it begins.
+        const QVariant standbyDay = v("standbyDay");
+        if (standbyDay.isValid()) {
+            add("readiness", standbyDay.toInt());
+            add("wore", v("woreDay").toInt());
+        } else {
             // The list shows a standby past midnight with a day added to its end.
             const qint64 begin = v("readBegin").toLongLong();
             qint64 end = v("readEnd").toLongLong();
             if (end >= 86400 && end - 86400 < begin)
                 end -= 86400;
             add("readiness", qint32(standbySeconds(v("date").toLongLong(), begin, end)));
+            add("wore", v("wore").toInt());
         }
-        add("wore", v("wore").toInt());
         add("bonus", v("bonus").toInt());
         const qint32 wta = v("wta").toInt();
         add("wta", wta);

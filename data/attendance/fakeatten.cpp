@@ -107,7 +107,13 @@ bool FakeAtten::recalc(QString uids, uint firstMidnight, uint lastMidnight)
     disconnect(watch);
     if (level > 1)
         qDebug() << "*** Atten rows before trim:" << mockDB->attenRecords.size();
-    attenModel->trimToRange(firstMidnight, lastMidnight);
+    // The night of the day before the range, as stored, for the standby by calendar day.
+    QList<StandbyRow> before;
+    QList<StandbyWork> beforeWork;
+    if (uid != 0
+        && !loadStandby(GlobalSettings::database(), {uid}, tsPrevDayStart(firstMidnight), firstMidnight, &before, &beforeWork))
+        before.clear();
+    attenModel->trimToRange(firstMidnight, lastMidnight, before, beforeWork);
     if (level > 1) {
         qDebug() << "*** Atten rows after trim:" << mockDB->attenRecords.size();
         qDebug().noquote() << "Date & dow   " << "Entry" << "Leave" << "Total" << "Work" << "Shift" << "Vouchers"

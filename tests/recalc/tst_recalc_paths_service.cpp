@@ -621,7 +621,7 @@ void TestRecalcPathsService::webClockInPath()
     QVERIFY(prepare(db));
     QVERIFY(exec(db, QStringLiteral("INSERT INTO term (tid, mac, name, type, status, ip) VALUES (50, 'T:R:V:W:E:B', 'Tarvo Web', 'WEB', 1, '0.0.0.0')")));
     QVERIFY(exec(db, QStringLiteral("INSERT INTO people_term (uid, tid) VALUES (?, 50)"), {uid}));
-    QVERIFY(exec(db, QStringLiteral("INSERT INTO inters_term (iid, tid) VALUES (1, 50), (4, 50), (5, 50), (15, 50)")));
+    QVERIFY(exec(db, QStringLiteral("INSERT INTO inters_term (iid, tid) VALUES (1, 50), (4, 50), (5, 50), (6, 50), (8, 50), (15, 50)")));
     {
         Service s;
         startJobs(s, db);

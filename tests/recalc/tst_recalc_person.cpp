@@ -37,6 +37,7 @@
 #include "ui_dialogalldayinter.h"
 #include "ui_dialogattendata.h"
 #include "ui_dialogatteneditent.h"
+#include "ui_dialogreadiness.h"
 #include "uiservices.h"
 #include "currentadmin.h"
 #include "programstate.h"
@@ -551,6 +552,8 @@ private slots:
     void holidaysNotWorkedAgree_data();
     void holidaysNotWorkedAgree();
 
+    void standbyByCalendarDayAgrees();
+
 private:
     friend void HandCases::personCases();
     IKalvetPlugin *plugin = nullptr;
@@ -773,6 +776,50 @@ void TestRecalcPerson::handFigures_data()
         << ""
         << "";
 
+    // 16. The same split day with the person gone privately ("Súkromne") between the parts: a
+    // private absence is no work, so the six hours away are the break as well: 8:00 worked. (The
+    // absence is recorded to the planned end, the half hour after it not accepted.)
+    QTest::newRow("16 split day by a private absence")
+        << quint32(DayWorker) << jan(1) << jan(14)
+        << Steps{in(DayWorker, 14, "07:00"), out(DayWorker, 14, "11:00", 6), in(DayWorker, 14, "17:00"),
+                 out(DayWorker, 14, "21:00"), accept(DayWorker, 14, "07:00"), accept(DayWorker, 14, "17:00")}
+        << DayFigures{{jan(14), "work=8:00 diff=0:00 inters=M [SU 05:30] [! 00:30]"}}
+        << "work=8:00 fund=64:00 diff=-56:00 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
+        << "SU=5:30"
+        << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Súkromne=05:30 neuznané=00:30"
+        << "worked=08:00 vacation=00:00 overtime=00:00"
+        // The print under the report limits leaves out the time not accepted.
+        << "work=8:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Súkromne=05:30"
+        << "";
+    // 18. A doctor's visit between two parts is no work either: on Thursday 08:00-12:00 at work,
+    // 12:00-13:00 at the doctor's, 13:00-16:30 at work. Neither part reaches six hours: 7:30
+    // worked, no break, and the visit's hour counts to the fund.
+    QTest::newRow("18 doctor's visit between two parts")
+        << quint32(DayWorker) << jan(1) << jan(14)
+        << Steps{in(DayWorker, 14, "08:00"), out(DayWorker, 14, "12:00", 8), in(DayWorker, 14, "13:00"),
+                 out(DayWorker, 14, "16:30")}
+        << DayFigures{{jan(14), "work=7:30 diff=0:30 inters=[L 01:00]"}}
+        << "work=7:30 fund=64:00 diff=-55:30 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
+        << "L=1:00"
+        << "work=7:30 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Lekár=01:00"
+        << "worked=07:30 vacation=00:00 overtime=00:00"
+        // The print without overtime keeps the day to its fund (the visit's hour in it).
+        << "work=7:00 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Lekár=01:00"
+        << "";
+    // 17. A private absence shorter than the break keeps the work one stretch: on Thursday
+    // 08:00-11:00 and 11:20-16:30, 8:10 at work, the break deducted, 7:40.
+    QTest::newRow("17 short private absence keeps the break")
+        << quint32(DayWorker) << jan(1) << jan(14)
+        << Steps{in(DayWorker, 14, "08:00"), out(DayWorker, 14, "11:00", 6), in(DayWorker, 14, "11:20"),
+                 out(DayWorker, 14, "16:30")}
+        << DayFigures{{jan(14), "work=7:40 diff=-0:20 inters=[SU 00:20]"}}
+        << "work=7:40 fund=64:00 diff=-56:20 holidays=0:00 sat=0:00 sun=0:00 night=0:00"
+        << "SU=0:20"
+        << "work=7:40 holidaysWorked=0:00 freeDay_6=0:00 freeDay_7=0:00 night=0:00 Súkromne=00:20"
+        << "worked=07:40 vacation=00:00 overtime=00:00"
+        << ""
+        << "";
+
     // 6. Passages corrected in the day dialog and a vacation by an approved request: on Tuesday
     // 12 January an arrival typed as 07:50 is changed to 08:00 and a departure at 12:00 added by
     // mistake is deleted; 25-26 January are a vacation asked for and approved.
@@ -888,6 +935,105 @@ void TestRecalcPerson::holidaysNotWorkedAgree()
     }
     QCOMPARE(shown, (QStringList{"overview " + hours, "card " + hours, "preview " + hours, "export " + hours,
                                  "record " + hours}));
+}
+
+// A standby over the month's change, set in the monthly overview on Sunday 31 January 20:00-06:00,
+// with the day worker called in 23:00-02:00: by calendar day 4:00 of it (1:00 worked) on the
+// 31st and January, 6:00 (2:00 worked) on 1 February and February, in the day list, the card (also
+// as the print-time preview recalculates it), the month record (which the web reads too) and the
+// overview's standby table.
+void TestRecalcPerson::standbyByCalendarDayAgrees()
+{
+    TARVO_TEST_DATABASE(db, QStringLiteral("recalc_person_standby"));
+    GlobalSettings::setDatabase(db);
+    QString why;
+    QVERIFY2(HandCases::createPersonCompany(db, jan(1), QDate(), &why), qPrintable(why));
+    QVERIFY(exec(db, QStringLiteral("REPLACE INTO vars (name, value) VALUES ('GUI.showReadiness', '1')")));
+    QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
+    const auto overview = [](int month) {
+        const QVariantMap filter{{QStringLiteral("person"), quint32(DayWorker)},
+                                 {QStringLiteral("month"), QStringLiteral("%1 / 2027").arg(month, 2, 10, QLatin1Char('0'))}};
+        auto form = std::make_unique<FormDochMesPrehlad>(nullptr, nullptr, nullptr, filter);
+        form->init();
+        return form;
+    };
+    {
+        auto form = overview(1);
+        QList<Mark> marks;
+        QObject::connect(form.get(), &FormDochMesPrehlad::sigCalculateFrom, form.get(),
+                         [&marks](uint uid, uint day, bool) { marks << Mark{uid, day}; });
+        form->execDialog = [](QDialog *d) {
+            auto *dialog = qobject_cast<DialogReadiness *>(d);
+            dialog->on_editBegin_textEdited(QStringLiteral("20:00"));
+            dialog->on_editBegin_editingFinished();
+            dialog->on_editEnd_textEdited(QStringLiteral("6:00"));
+            dialog->form()->butOK->click();
+            return d->result();
+        };
+        auto *view = form->findChild<QTableView *>(QStringLiteral("tableDoch"));
+        const QModelIndex last = form->attenModel->index(30, 0);
+        view->selectionModel()->select(last, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        form->selectAttenRow(last);
+        RecordingUiServices ui;
+        ui.buttonAnswers << QMessageBox::Yes;
+        form->readinessAdd();
+        QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM atten WHERE uid = 1 AND readBegin = 72000 AND readEnd = 21600 "
+                                           "AND `date` = ?"),
+                        {midnight(jan(31))}),
+                 qint64(1));
+        QVERIFY(!marks.isEmpty());
+        QVERIFY(Recalc::writeWindowMarks(db, marks));
+        QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
+    }
+    for (const Step &step : {in(DayWorker, 31, "23:00"), outFeb(DayWorker, 1, "02:00")}) {
+        QList<Mark> marks;
+        QVERIFY2(step(marks, &why), qPrintable(why));
+        QVERIFY(Recalc::writeWindowMarks(db, marks));
+        QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
+    }
+
+    QStringList shown;
+    for (const auto &[month, dom] : {std::pair{1, 31}, std::pair{2, 1}}) {
+        const QDate first(2027, month, 1);
+        const uint from = uint(midnight(first)), to = uint(midnight(first.addMonths(1)));
+        const QString head = first.toString(QStringLiteral("MM "));
+        AttendanceSqlModel list;
+        list.uid = DayWorker;
+        list.dateFrom = int(from);
+        list.dateTo = int(to);
+        list.refresh();
+        shown << head + QStringLiteral("list ") + list.data(list.index(dom - 1, AttendanceSqlModel::ColInters)).toString();
+        AttenCard card(nullptr);
+        card.setDatabase(db);
+        AttenCard::Person person;
+        person.uid = DayWorker;
+        QVERIFY(card.load(person, uint(2027 * 100 + month), from, to, nullptr) >= 0);
+        shown << head + QStringLiteral("card %1 %2 of %3")
+                            .arg(card.dayLists.value(0).value(dom - 1).value(QStringLiteral("inters")).toString(),
+                                 hm(card.monthSums.value(QStringLiteral("wore"))),
+                                 hm(card.monthSums.value(QStringLiteral("readiness"))));
+        FakeAtten preview;
+        AttenCard printed(nullptr);
+        printed.setDatabase(db);
+        QVERIFY(printed.load(person, uint(2027 * 100 + month), from, to, &preview) >= 0);
+        shown << head + QStringLiteral("preview %1 of %2")
+                            .arg(hm(printed.monthSums.value(QStringLiteral("wore"))),
+                                 hm(printed.monthSums.value(QStringLiteral("readiness"))));
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT readWorked, readiness FROM atten_month WHERE uid = ? AND month = ?"));
+        q.addBindValue(quint32(DayWorker));
+        q.addBindValue(2027 * 100 + month);
+        QVERIFY(q.exec() && q.next());
+        shown << head + QStringLiteral("month %1 of %2").arg(hm(q.value(0).toLongLong()), hm(q.value(1).toLongLong()));
+        auto form = overview(month);
+        shown << head + QStringLiteral("overview %1 + %2 = %3")
+                            .arg(form->readinessModel->item(0, 1)->text(), form->readinessModel->item(1, 1)->text(),
+                                 form->readinessModel->item(2, 1)->text());
+    }
+    QCOMPARE(shown, (QStringList{"01 list [POH = 01:00 / 04:00]", "01 card [POH = 01:00 / 04:00] 1:00 of 4:00",
+                                 "01 preview 1:00 of 4:00", "01 month 1:00 of 4:00", "01 overview 01:00 + 03:00 = 04:00",
+                                 "02 list [POH = 02:00 / 06:00]", "02 card [POH = 02:00 / 06:00] 2:00 of 6:00",
+                                 "02 preview 2:00 of 6:00", "02 month 2:00 of 6:00", "02 overview 02:00 + 04:00 = 06:00"}));
 }
 
 QStringList HandCases::personFigures(QSqlDatabase db, bool manualMark)

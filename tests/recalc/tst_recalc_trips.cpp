@@ -239,6 +239,27 @@ void TestRecalcTrips::tripFromTheDayDialog_data()
         << false << tripThenShift << tripThenShiftDays << QStringLiteral("20:00") << 0 << 1;
     QTest::newRow("Wednesday's shift after the trip, a group without shifts")
         << false << tripThenShift << tripThenShiftDays << QStringLiteral("20:00") << 0 << 0;
+
+    // Tuesday 07:00 at work, 12:00 away on the trip, back on Wednesday at 02:00 and gone at once,
+    // Wednesday's shift after it. The trip keeps its whole length, 12:00-02:00; the shift gives
+    // 8:30, 5:00 worked and 3:30 on the trip, without a break (as Friday's trip, a trip not back
+    // the same day gives none); of the trip after the planned end, work only up to the day's
+    // limit, 12:00 (another 3:30). No presence on Wednesday before its shift.
+    const QList<Passage> duringShift = {{tue, "07:00", work, 1}, {tue, "12:00", trip, 0}, {wed, "02:00", work, 1},
+                                        {wed, "02:00", work, 0}, {wed, "07:00", work, 1}, {wed, "15:30", work, 0}};
+    const DayFigures duringShiftDays = {
+        {tue, QStringLiteral("work 12:00 diff 04:00 [SLC 14:00]")},
+        {wed, QStringLiteral("work 08:00 diff 00:00 [O 00:30]")}};
+    QTest::newRow("trip left during the shift, back at 02:00, Wednesday's shift after")
+        << false << duringShift << duringShiftDays << QStringLiteral("20:00") << 0 << 1;
+    QTest::newRow("trip left during the shift, a group without shifts")
+        << false << duringShift << duringShiftDays << QStringLiteral("20:00") << 0 << 0;
+    // The same with the limit set to 10:00: 2:00 of the trip after the planned end are work.
+    QTest::newRow("trip left during the shift, a limit of 10:00")
+        << false << duringShift
+        << DayFigures{{tue, QStringLiteral("work 10:00 diff 02:00 [SLC 14:00]")},
+                      {wed, QStringLiteral("work 08:00 diff 00:00 [O 00:30]")}}
+        << QStringLiteral("18:00") << 10 * 3600 << 1;
 }
 
 void TestRecalcTrips::tripFromTheDayDialog()

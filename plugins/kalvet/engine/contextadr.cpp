@@ -207,9 +207,10 @@ void PersonCalcContext::adjustVacationUnits(AdrFold &f)
     }
 }
 
-// A business trip after the shift is work only up to the day's limit of worked time (the
-// automatic break that the day's work will give taken into account); the rest is not counted.
-// The trip's record keeps its whole length. A trip entered by hand counts as typed.
+// A business trip after the shift, or its part after the planned end, is work only up to the
+// day's limit of worked time (the automatic break that the day's work will give taken into
+// account); the rest is not counted. The part inside the shift always counts. The trip's record
+// keeps its whole length. A trip entered by hand counts as typed.
 void PersonCalcContext::limitTripAfterShift(AdrFold &f)
 {
     AttenDataRecord &adr = f.adr;
@@ -219,12 +220,14 @@ void PersonCalcContext::limitTripAfterShift(AdrFold &f)
         return;
     const PlanRecord plan = unwrapPlan(plans.value(quint32(f.day)), quint32(f.dayLength));
     const qint64 plannedEnd = qMax(plan.fixed_leave, plan.flexi_leave);
-    if (plan.fixed_entry < plan.fixed_leave && qint64(adr.from) >= f.day + plannedEnd) {
+    const qint64 endPlanned = f.day + plannedEnd;
+    if (plan.fixed_entry < plan.fixed_leave && qint64(adr.from) + adr.duration > endPlanned) {
+        const qint64 inShift = qMax<qint64>(0, endPlanned - qint64(adr.from));
         const qint64 pendingBreak = shift.break_len != 0 && shift.break_auto != 0 && R.lunch == 0
                 && qint64(shift.break_auto) < R.lunchAttrTime
             ? qint64(shift.break_len)
             : 0;
-        const qint64 room = qMax<qint64>(0, qint64(settings.workLimit) + pendingBreak - qint64(R.work));
+        const qint64 room = qMax<qint64>(inShift, qint64(settings.workLimit) + pendingBreak - qint64(R.work));
         if (adr.duration > room)
             f.counted = room;
     }

@@ -173,7 +173,10 @@ void EtrancesCalculator::closeUnfinishedAdr(const InterruptRecord &cur)
     }
     const int index = ctx.openAdr;
     const qint64 t = cur.date;
-    if (workDay && plannedEnd < t && qint64(adr(index).from) < plannedEnd) {
+    // A business trip back only after midnight keeps its whole length; how much of it after the
+    // planned end is work is the day's limit of worked time (see limitTripAfterShift).
+    const bool tripBackNextDay = isTrip(adr(index).iid) && t >= tsNextDayStart(ctx.fromDay);
+    if (workDay && plannedEnd < t && qint64(adr(index).from) < plannedEnd && !tripBackNextDay) {
         addFold(InterUnrecognised, plannedEnd, t - plannedEnd, ctx.fromDay);
         adr(index).duration = qint32(plannedEnd - adr(index).from);
         if (ctx.attributes(cur.iid).saldo && qint64(rec().leave) < plannedEnd - ctx.fromDay)

@@ -98,8 +98,9 @@ qint64 tripsBackTheSameDay(const PersonCalcContext &ctx, const AttenRecord &R,
 }
 
 // The time that entitles to the break counts by continuous stretches: the day's records one
-// after another, where a gap without any record at least as long as the break is the break and
-// begins a new stretch (an interruption between two parts keeps them one stretch). Answers the
+// after another, where a gap without work at least as long as the break is the break and begins
+// a new stretch. An absence (a private exit, a doctor's visit, a leave) is no work and leaves a
+// gap; presence and work of any kind keep the parts one stretch. Answers the
 // longest stretch's entitling time, or -1 when the day's records do not add up to the time the
 // day counted (it is then taken whole).
 qint64 longestEntitlingStretch(const PersonCalcContext &ctx, const AttenRecord &R, qint64 breakLen)
@@ -110,6 +111,7 @@ qint64 longestEntitlingStretch(const PersonCalcContext &ctx, const AttenRecord &
     tripsBackTheSameDay(ctx, R, &trips);
     struct Piece {
         qint64 from, length, entitling;
+        bool bridges; // keeps the parts around it one stretch
         bool operator<(const Piece &o) const { return from < o.from; }
     };
     QList<Piece> pieces;
@@ -124,8 +126,11 @@ qint64 longestEntitlingStretch(const PersonCalcContext &ctx, const AttenRecord &
     const auto take = [&](const AttenDataRecord &a, bool isTrip) {
         if (a.del || a.duration <= 0 || (a.flags & AdrDisplayOnly) || a.bookDay != R.date)
             return;
-        const bool lunchAttr = ctx.attributes(effectiveIid(a)).lunch;
-        pieces << Piece{qint64(a.from), qint64(a.duration), (lunchAttr || isTrip) ? qint64(a.duration) : 0};
+        const quint32 iid = effectiveIid(a);
+        const bool lunchAttr = ctx.attributes(iid).lunch;
+        const bool absence = !lunchAttr && !isTrip && iid < InterUnrecognised && !ctx.isWorkLike(iid)
+            && !ctx.attributes(iid).work;
+        pieces << Piece{qint64(a.from), qint64(a.duration), (lunchAttr || isTrip) ? qint64(a.duration) : 0, !absence};
         if (lunchAttr)
             counted += a.duration;
     };
@@ -142,6 +147,8 @@ qint64 longestEntitlingStretch(const PersonCalcContext &ctx, const AttenRecord &
     qint64 end = 0;
     bool first = true;
     for (const Piece &p : qAsConst(pieces)) {
+        if (!p.bridges)
+            continue;
         if (!first && p.from - end >= breakLen)
             stretch = 0;
         first = false;

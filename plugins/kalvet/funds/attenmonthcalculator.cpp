@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "repository/sqlhelpers.h"
+#include "standbytime.h"
 
 using namespace KalvetSql;
 
@@ -20,21 +21,6 @@ bool varTruth(const QVariant &v)
 {
     const QString s = v.toString().trimmed();
     return s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || s.toLongLong() != 0;
-}
-
-// Seconds of a day's standby, stored as offsets from the day's midnight. An end before the
-// begin wraps at midnight: it lies on the next day, after this day's own length (23 or 25
-// hours on a clock change), as the calculation places the window. Equal offsets are no standby.
-quint64 standbySeconds(qint64 date, quint32 begin, quint32 end)
-{
-    if (end > begin)
-        return end - begin;
-    if (end == begin)
-        return 0;
-    const QDateTime midnight = QDateTime::fromSecsSinceEpoch(date);
-    const qint64 length = midnight.date().addDays(1).startOfDay().toSecsSinceEpoch() - date;
-    const qint64 secs = length + qint64(end) - qint64(begin);
-    return secs > 0 ? quint64(secs) : 0;
 }
 
 // The largest value of an unsigned INT column.
@@ -348,8 +334,6 @@ void AttenMonthCalculator::addDay(MonthSums &m, const QSqlQuery &q, const int *a
     }
     m.saldoP += sp;
     m.saldoC += sc;
-    m.readiness += standbySeconds(v(D_date).toLongLong(), v(D_readBegin).toUInt(), v(D_readEnd).toUInt());
-    m.readWorked += v(D_wore).toULongLong();
     m.bonus += v(D_bonus).toUInt();
 
     const qint32 dayWta = v(D_wta).toInt() + ((v(D_manOvertime).toUInt() & 8) ? v(D_acWta).toInt() : 0);
@@ -463,6 +447,33 @@ bool AttenMonthCalculator::collectMonths(const QList<MonthKey> &keys, QHash<Mont
     while (q.next())
         addDay(sums[{q.value(at[D_uid]).toUInt(), q.value(at[D_month]).toUInt()}], q, at, today);
     q.finish();
+    // The standby by calendar day: a month counts its own days' part of it, the part of the night
+    // before its first day that lies on that day included, and not the part of its last night
+    // that lies on the next month.
+    QHash<uint, QList<quint32>> peopleOfMonth;
+    for (const MonthKey &k : keys)
+        if (k.first != 0 && sums.contains(k))
+            peopleOfMonth[k.second] << k.first;
+    for (auto it = peopleOfMonth.cbegin(); it != peopleOfMonth.cend(); ++it) {
+        const QDate first(int(it.key() / 100), int(it.key() % 100), 1);
+        StandbyDays days;
+        QString error;
+        if (!standbyByCalendarDay(m_db, it.value(), midnightOf(first), midnightOf(first.addMonths(1)), &days, &error,
+                                  true)) {
+            failureLog(QSqlError()).noquote() << QStringLiteral("AttenMonthCalculator::collectMonths - SQL ERROR: %1").arg(error);
+            return false;
+        }
+        for (quint32 uid : it.value()) {
+            MonthSums &m = sums[{uid, it.key()}];
+            m.readiness = 0;
+            m.readWorked = 0;
+        }
+        for (auto d = days.cbegin(); d != days.cend(); ++d) {
+            MonthSums &m = sums[{d.key().first, it.key()}];
+            m.readiness += quint64(qMax<qint64>(0, d.value().standby));
+            m.readWorked += quint64(qMax<qint64>(0, d.value().worked));
+        }
+    }
     for (const MonthKey &k : keys)
         records.insert(k, monthRecord(sums.value(k), k.first, k.second));
     return true;

@@ -189,7 +189,8 @@ void TestAttenMonth::standbyAcrossMidnight_data()
     QTest::newRow("22:00-30:00") << QDate(2024, 2, 2) << 79200u << 108000u << 28800u;
     QTest::newRow("to midnight") << QDate(2024, 2, 2) << 79200u << 0u << 7200u;
     QTest::newRow("night before spring change") << QDate(2024, 3, 30) << 79200u << 21600u << 28800u;
-    QTest::newRow("23-hour day") << QDate(2024, 3, 31) << 79200u << 21600u << 25200u;
+    // The month's last day: only the hour before midnight is March's (the standby is 7 hours).
+    QTest::newRow("23-hour day") << QDate(2024, 3, 31) << 79200u << 21600u << 3600u;
     QTest::newRow("25-hour day") << QDate(2024, 10, 27) << 79200u << 21600u << 32400u;
     QTest::newRow("empty") << QDate(2024, 2, 2) << 0u << 0u << 0u;
     QTest::newRow("begin equals end") << QDate(2024, 2, 2) << 3600u << 3600u << 0u;

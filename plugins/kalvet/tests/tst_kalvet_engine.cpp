@@ -265,10 +265,11 @@ void TestKalvetEngine::displayOnlyBreakNeverDisplacesRealRecord()
     db.groups[1].days = 0x7C;
     firstShift(db).break_auto = hm(6);
     firstShift(db).break_len = 1800;
-    // A doctor's visit starts exactly where the display-only break would be shown.
+    // A doctor's visit starts exactly where the display-only break would be shown (shorter than
+    // the break, it keeps the work one stretch).
     in(db, "2026-03-02 08:00");
     out(db, "2026-03-02 14:00", Doctor);
-    in(db, "2026-03-02 15:00", Doctor);
+    in(db, "2026-03-02 14:20", Doctor);
     out(db, "2026-03-02 17:00");
     KalvetSettings settings;
     settings.viewBreakInterval = true;
@@ -276,11 +277,11 @@ void TestKalvetEngine::displayOnlyBreakNeverDisplacesRealRecord()
     bool doctorKept = false;
     for (const AttenDataRecord &a : db.attenData.value(1))
         if (a.from == quint32(at("2026-03-02 14:00")))
-            doctorKept = a.iid == Doctor && a.duration == 3600;
+            doctorKept = a.iid == Doctor && a.duration == 1200;
     QVERIFY(doctorKept);
     const AttenRecord r = db.atten.value(1).value(day("2026-03-02"));
     QCOMPARE(r.lunch, 1800u);
-    QVERIFY2(r.inters.contains(QStringLiteral("[L 01:00]")), qPrintable(r.inters));
+    QVERIFY2(r.inters.contains(QStringLiteral("[L 00:20]")), qPrintable(r.inters));
 }
 
 void TestKalvetEngine::calculationEnd_data()

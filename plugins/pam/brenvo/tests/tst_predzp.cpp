@@ -71,6 +71,7 @@ private Q_SLOTS:
     void identity();
     void goldenFile_data();
     void goldenFile();
+    void splitDayWithoutAbsence();
     void outcomes_data();
     void outcomes();
     void records_data();
@@ -185,6 +186,45 @@ void TstPredzp::goldenFile()
     QCOMPARE(lines.first(), QStringLiteral("TabPredzp 2024 3 %1").arg(answer.value(QStringLiteral("result")).toInt()));
     QCOMPARE(lines.size() - 1, answer.value(QStringLiteral("result")).toInt());
     QVERIFY2(lines.contains(QStringLiteral("000A17 L 4.00 20240306 00:00:00:000 1")), qPrintable(read));
+}
+
+// A split day, 06:00-10:00 and 16:00-20:00 in a group of 07:00-15:30 with both slices accepted,
+// is calculated by the calculation plug-in: the six hours between the parts are the break, the
+// day is 8:00. The file holds the month's work and no absence ("214", the negative balance) at
+// all: every day of the month is balanced.
+void TstPredzp::splitDayWithoutAbsence()
+{
+    QSqlDatabase db = TestDb::create(QStringLiteral("predzp_split"), QStringLiteral("predzp_split"));
+    QVERIFY2(db.isOpen(), qPrintable(TestDb::lastError()));
+    QString err;
+    QVERIFY2(SchemaSetup::createCurrent(db, &err), qPrintable(err));
+    PamFixture::Month month;
+    QVERIFY2(PamFixture::load(db, &month, &err, QStringLiteral("fixture-splitday.json")), qPrintable(err));
+    const qint64 day = QDate(2024, 2, 13).startOfDay().toSecsSinceEpoch();
+    QCOMPARE(TestDb::scalar(db, "SELECT work FROM atten WHERE uid=1 AND date=?", {day}), qint64(28800));
+    QCOMPARE(TestDb::scalar(db, "SELECT diff FROM atten WHERE uid=1 AND date=?", {day}), qint64(0));
+
+    const QString folder = m_dir.filePath(QStringLiteral("split"));
+    QVERIFY(QDir().mkpath(folder));
+    QVariantHash in = PamFixture::exportInput(month, folder, QStringLiteral("1"));
+    QVariantList items;
+    for (const QString &code : load(QStringLiteral("Brenvo"))->getOptionsData().value(QStringLiteral("itemsDefaults")).toStringList())
+        items << code;
+    in.insert(QStringLiteral("items"), items);
+    const QString input = m_dir.filePath(QStringLiteral("split.json"));
+    writeFile(input, QJsonDocument(QJsonObject::fromVariantHash(in)).toJson());
+    QProcess p;
+    p.start(qEnvironmentVariable("PAM_RUNNER"),
+            {pluginPath(QStringLiteral("Brenvo")), input, QStringLiteral("--db"), db.databaseName()});
+    QVERIFY(p.waitForFinished(120000));
+    const QByteArray stderrText = p.readAllStandardError();
+    QVERIFY2(p.exitCode() == 0, stderrText.right(2000).constData());
+    const QJsonObject answer = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    const QString name = answer.value(QStringLiteral("output")).toObject().value(QStringLiteral("fileName")).toString();
+    QVERIFY2(!name.isEmpty(), stderrText.right(2000).constData());
+    // 21 working days of 8:00.
+    QCOMPARE(pythonRead(QDir(folder).filePath(name)).trimmed(),
+             QStringLiteral("TabPredzp 2024 2 1\n000A17 W1 168.00 20240201 00:00:00:000 1"));
 }
 
 void TstPredzp::outcomes_data()
