@@ -228,13 +228,16 @@ void TestWebDayForms::passageAddedCorrectedDeleted()
         const uint moved = uint(TestDb::scalar(db, "SELECT id FROM inters_data WHERE uid = 101 AND del = 0"));
         const qint64 next = QDate::currentDate().addDays(-1).startOfDay().toSecsSinceEpoch();
         QVERIFY(TestDb::exec(db, "DELETE FROM atten WHERE uid = 101"));
-        QVERIFY(TestDb::exec(db, "INSERT INTO atten (uid, `date`, ok) VALUES (101, ?, 1), (101, ?, 1)", {day, next}));
+        // A calculated day of a figure no calculation gives: marked (ok below 0) or calculated
+        // since, it was taken up again.
+        QVERIFY(TestDb::exec(db, "INSERT INTO atten (uid, `date`, ok, work) VALUES (101, ?, 1, 12345), (101, ?, 1, 12345)",
+                             {day, next}));
         r = send(c, dayPath("/edit/ent/" + QByteArray::number(moved)),
                  {{"formName", "entranceForm"}, {"uid", "101"}, {"entId", QString::number(moved)}, {"iid", "1"}, {"type", "1"},
                   {"day", QString::number(next)}, {"time", "08:00"}});
         QVERIFY2(r.text().contains("Prístup bol aktualizovaný"), qPrintable(r.text().right(2000)));
-        QCOMPARE(TestDb::scalar(db, "SELECT ok FROM atten WHERE uid = 101 AND `date` = ?", {day}), -1);
-        QCOMPARE(TestDb::scalar(db, "SELECT ok FROM atten WHERE uid = 101 AND `date` = ?", {next}), -1);
+        for (const qint64 d : {day, next})
+            QCOMPARE(TestDb::scalar(db, "SELECT ok < 0 OR work <> 12345 FROM atten WHERE uid = 101 AND `date` = ?", {d}), 1);
         QVERIFY(TestDb::exec(db, "DELETE FROM atten WHERE uid = 101"));
     }
 
