@@ -257,8 +257,12 @@ void FormDochMesPrehlad::init()
         return;
     initDone = true;
     const bool trace = Tarvo::debugLevel() > 1;
-    // The constructor's wait cursor and layout are shown first.
+    // The constructor's wait cursor and layout are shown first. The window may replace the
+    // screen meanwhile: then nothing more is done with it.
+    const QPointer<FormDochMesPrehlad> self(this);
     QCoreApplication::processEvents();
+    if (!self)
+        return;
 
     createDayTableModels();
     if (trace)
@@ -293,6 +297,8 @@ void FormDochMesPrehlad::init()
 
     selectFilterMonth();
     QCoreApplication::processEvents();
+    if (!self)
+        return;
     buildPopupMenu();
     if (trace)
         qDebug("FDMP-init: after popupMenu");
