@@ -679,18 +679,13 @@ void TestJobsFaults::passageDuringAnotherRunIsCalculated()
         return;
     const int person = 5;
     const qint64 yesterday = midnight(QDate::currentDate().addDays(-1));
-    QVERIFY(exec(db, "DELETE FROM inters_data WHERE uid = ? AND `date` >= ?", {person, yesterday}));
+    // Yesterday's arrival, as stored while the other run holds him.
+    const uint passage = uint(scalar(db, "SELECT id FROM inters_data WHERE uid = ? AND type = 1 AND `date` >= ? AND `date` < ?",
+                                     {person, yesterday, yesterday + 86400}));
+    QVERIFY(passage > 0);
     OwnerLock hold(db.databaseName(), person);
     QVERIFY(hold.held);
     QVERIFY(exec(db, "UPDATE people SET calc = UNIX_TIMESTAMP() WHERE uid = ?", {person}));
-    QSqlQuery q(db);
-    q.prepare("INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (?, 1, 1, ?, 0)");
-    q.addBindValue(person);
-    q.addBindValue(yesterday + 8 * 3600 - 300);
-    QVERIFY(q.exec());
-    const uint passage = q.lastInsertId().toUInt();
-    QVERIFY(exec(db, "INSERT INTO inters_data (uid, iid, type, `date`, created) VALUES (?, 1, 0, ?, 0)",
-                 {person, yesterday + 16 * 3600 + 1800}));
     VirtoProcess service;
     const quint16 port = VirtoProcess::freePort();
     QVERIFY2(startService(service, port, 1), qPrintable(service.log()));
