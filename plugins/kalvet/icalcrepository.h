@@ -47,6 +47,13 @@ public:
     virtual qint32 getFirstLockedAttenDate(quint32 uid) = 0;
     virtual quint32 getLastAttenDate(quint32 uid) = 0;
     virtual quint32 getPersonCalc(quint32 uid) = 0;
+    // Waits until no other session holds the person (his run has stored him); false while he
+    // is still held. A store of one process holds nobody.
+    virtual bool waitUntilLetGo(quint32 uid)
+    {
+        Q_UNUSED(uid);
+        return true;
+    }
     virtual quint32 getPersonWta(quint32 uid) = 0;
     virtual QString getDbVersion() = 0;
     virtual qint32 getWta(quint32 uid, quint32 day) = 0;

@@ -797,11 +797,26 @@ bool KalvetWorker::prepareData()
     for (RunJob &r : runJobs)
         r.uids.clear();
     QMap<qint64, QStringList> marks;  // day -> people whose mark moves back to it
+    // A passage's person held by a run of another worker is marked once that run has stored
+    // him: a run that read his passages before this one keeps its earlier last-calculated day,
+    // the mark would not move it, and the run's end would take the passage as calculated.
+    QList<QStringList> lists;
+    QSet<quint32> passagePeople;
+    for (const RunJob &r : qAsConst(runJobs)) {
+        lists << getJobUids(calcDb, r.job);
+        if (r.job.calcType == 5)
+            for (const QString &uid : qAsConst(lists.last()))
+                passagePeople.insert(uid.toUInt());
+    }
+    for (quint32 uid : qAsConst(passagePeople))
+        if (!repository->waitUntilLetGo(uid))
+            qWarning("KalvetWorker::prepareData() #%u - person %u of a passage is still held by another run",
+                     m_number, uid);
     for (int i = 0; i < runJobs.size(); ++i) {
         RunJob &r = runJobs[i];
         if (r.job.calcType == 5)
             markPassage(calcDb, r.job);
-        QStringList list = getJobUids(calcDb, r.job);
+        QStringList list = lists.at(i);
         if (r.job.parts > 1) {
             bool ok = true;
             list = partOfJob(calcDb, r.job, list, &ok);

@@ -1844,6 +1844,21 @@ KalvetRepository::CalcOwner KalvetRepository::takeCalcOwner(uint uid)
     return answer == 2 ? CalcOwner::Held : answer == 1 ? CalcOwner::Taken : CalcOwner::Other;
 }
 
+bool KalvetRepository::waitUntilLetGo(uint uid)
+{
+    QMutexLocker lock(lockable());
+    switch (takeCalcOwner(uid)) {
+    case CalcOwner::Taken:
+        releaseCalcOwner(uid);
+        return true;
+    case CalcOwner::Held:
+        return true;  // (this session's own: not released here)
+    case CalcOwner::Other:
+        break;
+    }
+    return false;
+}
+
 void KalvetRepository::releaseCalcOwner(uint uid)
 {
     const auto qStatement = statement(QStringLiteral("SELECT RELEASE_LOCK(%1)").arg(calcOwnerLock(QStringLiteral("?"))));

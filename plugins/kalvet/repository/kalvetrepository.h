@@ -58,6 +58,8 @@ public:
     void deleteDataOverTime(uint uid, uint begin, uint end, bool withPlans) override;
     bool deleteDataUnderTime(uint uid, uint begin, bool withPlans) override;
     uint getPersonCalc(uint uid) override;
+    // (waits as long as taking a person does)
+    bool waitUntilLetGo(uint uid) override;
     bool setPersonCalc(uint uid, uint mark) override;
     uint getPersonWta(uint uid) override;
     bool setPersonWta(uint uid, int wta) override;

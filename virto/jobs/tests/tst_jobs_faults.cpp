@@ -44,6 +44,7 @@ private slots:
     void killBetweenDaysAndFundBatch();
     void killedServiceAtRandomPoints();
     void staleMarkOfTheSameSecond();
+    void passageDuringAnotherRunIsCalculated();
     void databaseRestartedDuringRun();
 
 private:
@@ -665,6 +666,47 @@ void TestJobsFaults::staleMarkOfTheSameSecond()
     QCOMPARE(scalar(db, "SELECT calc FROM people WHERE uid=1"), qint64(0));
     QVERIFY(scalar(db, "SELECT lastCalc FROM people WHERE uid=1") > firstLastCalc);
     QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten WHERE uid=1 AND entry IS NOT NULL"), qint64(Days));
+    QVERIFY(service.stop());
+}
+
+// A passage stored while another run holds its person, a run that read his passages before
+// it and took an earlier last-calculated day (so the passage's mark moves nothing): once that
+// run has stored him with its later day, the passage's job still calculates the passage's day.
+void TestJobsFaults::passageDuringAnotherRunIsCalculated()
+{
+    resetResults();
+    if (QTest::currentTestFailed())
+        return;
+    const int person = 5;
+    const qint64 yesterday = midnight(QDate::currentDate().addDays(-1));
+    // Yesterday's arrival, as stored while the other run holds him.
+    const uint passage = uint(scalar(db, "SELECT id FROM inters_data WHERE uid = ? AND type = 1 AND `date` >= ? AND `date` < ?",
+                                     {person, yesterday, yesterday + 86400}));
+    QVERIFY(passage > 0);
+    OwnerLock hold(db.databaseName(), person);
+    QVERIFY(hold.held);
+    QVERIFY(exec(db, "UPDATE people SET calc = UNIX_TIMESTAMP() WHERE uid = ?", {person}));
+    VirtoProcess service;
+    const quint16 port = VirtoProcess::freePort();
+    QVERIFY2(startService(service, port, 1), qPrintable(service.log()));
+    const uint id = uint(add(port, "/attcal/add/" + QByteArray::number(passage) + "/5").value(QStringLiteral("res")).toInt());
+    QVERIFY(id > 0);
+    // The job's worker waits for the person (or the job is over already), then the other run
+    // stores him.
+    QTRY_VERIFY_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM information_schema.processlist WHERE db = DATABASE() "
+                                        "AND state = 'User lock'") > 0
+                                 || call(port, "/attcal/get/" + QByteArray::number(id)).value(QStringLiteral("res")).toObject()
+                                            .value(QStringLiteral("finished")).toInteger() != 0,
+                             TestWait::functionTimeoutMs());
+    QVERIFY(exec(db, "UPDATE people SET lastCalc = ?, lct = UNIX_TIMESTAMP(), calc = 0 WHERE uid = ?",
+                 {midnight(QDate::currentDate().addMonths(1)), person}));
+    QVERIFY(hold.release());
+    const QJsonObject job = waitFinished(port, id);
+    QVERIFY(job.value(QStringLiteral("finished")).toInteger() != 0);
+    QVERIFY(!job.contains(QStringLiteral("error")));
+    QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM atten WHERE uid = ? AND `date` = ? AND entry IS NOT NULL",
+                                     {person, yesterday}),
+                              qint64(1), TestWait::functionTimeoutMs());
     QVERIFY(service.stop());
 }
 
