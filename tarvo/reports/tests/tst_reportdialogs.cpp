@@ -125,6 +125,7 @@ private slots:
     void customerExportSettings();
     void branchFilterOfTheMonthDialogs();
     void remainingKeys();
+    void xlsxWhileTheSettingIsNotStored();
 
 private:
     QSqlDatabase m_db;
@@ -752,6 +753,29 @@ void TestReportDialogs::remainingKeys()
         QCOMPARE(d.result(), int(QDialog::Accepted));
     }
     QCOMPARE(storedVar(m_db, "dailyOvertimePdf.lastDir"), m_dir.path());
+}
+
+// The settings page shows XLSX ticked while "exportUseXLSX" is not stored; the daily report and
+// the customer export suggest an XLSX file then too.
+void TestReportDialogs::xlsxWhileTheSettingIsNotStored()
+{
+    const QString kept = storedVar(m_db, "exportUseXLSX");
+    QVERIFY(TestDb::exec(m_db, "DELETE FROM vars WHERE name = 'exportUseXLSX'"));
+    RecordingUiServices ui;
+    {
+        DialogDailyAtten d(nullptr, QDate(2024, 3, 1));
+        d.form()->butSelExportDir->click();
+    }
+    {
+        DialogAttenDBDovrak d(QDate(2024, 3, 1), nullptr);
+        d.form()->butSelExportDir->click();
+    }
+    if (kept != QLatin1String("<none>"))
+        ClosureTestKit::setVars(m_db, {{"exportUseXLSX", kept}});
+    QCOMPARE(ui.saveStartPaths.size(), 2);
+    QVERIFY2(ui.saveStartPaths.at(0).endsWith(QStringLiteral("DennyReport_032024.xlsx")), qPrintable(ui.saveStartPaths.at(0)));
+    QVERIFY2(ui.saveStartPaths.at(1).endsWith(QStringLiteral("dochadzka_import pre mzdy_032024.xlsx")),
+             qPrintable(ui.saveStartPaths.at(1)));
 }
 
 QTEST_MAIN(TestReportDialogs)
