@@ -365,7 +365,8 @@ private:
                 hoursCell(itemColumn(k), first(s, QStringLiteral("SELECT SUM(duration) FROM expdata WHERE iid = ? AND uid = ?"),
                                                {byShortcut.value(st.shortcuts.at(k), 0), p.uid})
                                              .toDouble());
-            // Overtime, weekend, holiday, night and agreement hours come from the monthly record only.
+            // Overtime, weekend, holiday, night and agreement hours come from the monthly record only:
+            // without one, the first day row's work would stand for the month's agreement hours.
             const auto monthValue = [&](const char *column) {
                 return first(s, QStringLiteral("SELECT %1 FROM expdata WHERE uid = ?%2").arg(QLatin1String(column), monthly), {p.uid})
                     .toDouble();

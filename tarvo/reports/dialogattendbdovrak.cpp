@@ -30,8 +30,8 @@ DialogAttenDBDovrak::DialogAttenDBDovrak(const QDate &m, QWidget *parent) : QDia
     ReportBranchPeople::Setup s{ui->widget_2, nullptr, ui->tableFreePeople, ui->butSave,
                                 {{0, tr("ID")}, {1, tr("Priezvisko")}, {2, tr("Meno")}, {4, tr("Skupina")}},
                                 "DialogAttenDBDovrak", QStringLiteral("attenDBDovrak."), QStringLiteral("attenDBDovrak")};
-    // Begin and end (Unix times) only decide who was employed in the month; they are not shown.
-    s.hidden = {3, 5, 6, 7, 8};
+    // Begin and end stay shown under their field names, as stored.
+    s.hidden = {3, 5, 6};
     s.query = [this](uint gid, uint bid, bool groupsPlan, QVariantList &binds) { return peopleQuery(gid, bid, groupsPlan, binds); };
     s.logGid = true;
     s.slotOwner = this;

@@ -52,7 +52,8 @@ void TestCustomerExport::initTestCase()
              {14, 1, 1, at(2024, 3, 2), 0},          // starts after the first day
              {15, 1, 1, since, day(2024, 3, 31) - 1}, // ends before the last day
              {16, 6, 1, since, 0},                    // an agreement worker with an unexcused absence
-             {17, 1, 1, since, 0}};                   // no monthly record
+             {17, 1, 1, since, 0},                    // no monthly record
+             {18, 6, 1, since, 0}};                   // an agreement worker without a monthly record
     for (const Who &w : m_who)
         QVERIFY(TestDb::exec(db, "INSERT INTO people (uid, pid, name, surname, status, gid, did, type, begin, end) "
                                  "VALUES (?, ?, 'N', ?, 1, 1, ?, ?, ?, ?)",
@@ -67,6 +68,8 @@ void TestCustomerExport::initTestCase()
     QVERIFY(addDay(db, 10, QDate(2024, 3, 7), {{"fond", 28800}}));
     QVERIFY(addDay(db, 13, QDate(2024, 3, 4), {{"fond", 28800}, {"work", 28800}}));
     QVERIFY(addDay(db, 17, QDate(2024, 3, 4), {{"fond", 28800}, {"work", 28800}, {"diff", 3600}}));
+    QVERIFY(addDay(db, 18, QDate(2024, 3, 4), {{"fond", 28800}, {"work", 28800}}));
+    QVERIFY(addDay(db, 18, QDate(2024, 3, 5), {{"fond", 28800}, {"work", 28800}}));
     for (int d : {11, 12})
         QVERIFY(addDay(db, 11, QDate(2024, 3, d), {{"fond", 28800}}));
     for (int d : {11, 12, 13})
@@ -126,9 +129,9 @@ void TestCustomerExport::workbook_data()
 {
     QTest::addColumn<QString>("ext");
     QTest::addColumn<int>("department");
-    QTest::addColumn<QList<int>>("bonus");  // column W of persons 10 to 17 (0: blank)
-    QTest::newRow("xlsx department 1") << "xlsx" << 1 << QList<int>{50, 20, 0, 0, 0, 0, 0, 50};
-    QTest::newRow("xls every department") << "xls" << 0 << QList<int>{50, 20, 0, 50, 0, 0, 0, 50};
+    QTest::addColumn<QList<int>>("bonus");  // column W of persons 10 to 18 (0: blank)
+    QTest::newRow("xlsx department 1") << "xlsx" << 1 << QList<int>{50, 20, 0, 0, 0, 0, 0, 50, 50};
+    QTest::newRow("xls every department") << "xls" << 0 << QList<int>{50, 20, 0, 50, 0, 0, 0, 50, 50};
 }
 
 void TestCustomerExport::workbook()
@@ -190,6 +193,9 @@ void TestCustomerExport::workbook()
     QVERIFY(empty(s, 14, 6));
     QVERIFY(empty(s, 15, 5));              // no monthly record: no overtime from a day
     QVERIFY(empty(s, 15, 36));
+    // An agreement worker without a monthly record: his first day's 8 h are not the month's hours.
+    QVERIFY2(empty(s, 16, 37), qPrintable(text(s, 16, 37)));
+    QCOMPARE(number(s, 16, 28), 2.0);      // his days still give the transport allowance
     for (int i = 0; i < bonus.size(); ++i) {
         const bool blank = empty(s, 8 + i, 22);
         QVERIFY2(bonus.at(i) == 0 ? blank : (!blank && number(s, 8 + i, 22) == bonus.at(i)),

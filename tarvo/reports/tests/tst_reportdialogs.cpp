@@ -125,6 +125,7 @@ private slots:
     void customerExportSettings();
     void branchFilterOfTheMonthDialogs();
     void remainingKeys();
+    void xlsxWhileTheSettingIsNotStored();
 
 private:
     QSqlDatabase m_db;
@@ -175,7 +176,8 @@ void TestReportDialogs::launchersOpenTheirDialogs()
     QVERIFY2(ui.messages.isEmpty(), qPrintable(ui.texts().join('|')));
 }
 
-// Every people list shows only columns with a heading of their own, and no raw Unix time.
+// Every people list shows only columns with a heading of their own, and no raw Unix time; the
+// customer export alone shows begin and end as stored, under their field names.
 void TestReportDialogs::peopleListsShowNamedValues()
 {
     const QRegularExpression rawTime(QStringLiteral("^\\d{9,}$"));
@@ -186,8 +188,22 @@ void TestReportDialogs::peopleListsShowNamedValues()
         if (!people || !people->model() || people->model()->rowCount() == 0)
             continue;
         const QAbstractItemModel *m = people->model();
+        const bool storedTimes = name == QLatin1String("DialogAttenDBDovrak");
+        if (storedTimes) {
+            for (int r = 0; r < m->rowCount(); ++r) {
+                QSqlQuery q(m_db);
+                q.prepare(QStringLiteral("SELECT `begin`, `end` FROM people WHERE uid = ?"));
+                q.addBindValue(m->index(r, 3).data());
+                QVERIFY(q.exec() && q.next());
+                for (int c : {7, 8}) {
+                    QVERIFY2(!people->isColumnHidden(c), qPrintable(QStringLiteral("column %1 hidden").arg(c)));
+                    QCOMPARE(m->headerData(c, Qt::Horizontal).toString(), QLatin1String(c == 7 ? "begin" : "end"));
+                    QCOMPARE(m->index(r, c).data().toString(), q.value(c - 7).toString());
+                }
+            }
+        }
         for (int c = 0; c < m->columnCount(); ++c) {
-            if (people->isColumnHidden(c))
+            if (people->isColumnHidden(c) || (storedTimes && (c == 7 || c == 8)))
                 continue;
             const QString heading = m->headerData(c, Qt::Horizontal).toString();
             QVERIFY2(heading != QString::number(c + 1) && heading != heading.toLower(),
@@ -737,6 +753,29 @@ void TestReportDialogs::remainingKeys()
         QCOMPARE(d.result(), int(QDialog::Accepted));
     }
     QCOMPARE(storedVar(m_db, "dailyOvertimePdf.lastDir"), m_dir.path());
+}
+
+// The settings page shows XLSX ticked while "exportUseXLSX" is not stored; the daily report and
+// the customer export suggest an XLSX file then too.
+void TestReportDialogs::xlsxWhileTheSettingIsNotStored()
+{
+    const QString kept = storedVar(m_db, "exportUseXLSX");
+    QVERIFY(TestDb::exec(m_db, "DELETE FROM vars WHERE name = 'exportUseXLSX'"));
+    RecordingUiServices ui;
+    {
+        DialogDailyAtten d(nullptr, QDate(2024, 3, 1));
+        d.form()->butSelExportDir->click();
+    }
+    {
+        DialogAttenDBDovrak d(QDate(2024, 3, 1), nullptr);
+        d.form()->butSelExportDir->click();
+    }
+    if (kept != QLatin1String("<none>"))
+        ClosureTestKit::setVars(m_db, {{"exportUseXLSX", kept}});
+    QCOMPARE(ui.saveStartPaths.size(), 2);
+    QVERIFY2(ui.saveStartPaths.at(0).endsWith(QStringLiteral("DennyReport_032024.xlsx")), qPrintable(ui.saveStartPaths.at(0)));
+    QVERIFY2(ui.saveStartPaths.at(1).endsWith(QStringLiteral("dochadzka_import pre mzdy_032024.xlsx")),
+             qPrintable(ui.saveStartPaths.at(1)));
 }
 
 QTEST_MAIN(TestReportDialogs)
