@@ -8,7 +8,6 @@
 #include "pamtargets.h"
 #include "qiitems.h"
 
-#include <QLocale>
 #include <QSqlError>
 #include <QtDebug>
 
@@ -17,13 +16,6 @@ namespace QiExport {
 namespace {
 
 const char *const Who = "DeprecatedPamExportsExec::runExportQi() ERROR";
-
-// "MMMM yyyy" with the Slovak month name, whatever the process locale.
-QString period(const QDate &d)
-{
-    static const QLocale slovak(QLocale::Slovak, QLocale::Slovakia);
-    return slovak.standaloneMonthName(d.month(), QLocale::LongFormat) + QLatin1Char(' ') + QString::number(d.year());
-}
 
 QString stamp(const QDateTime &t)
 {
@@ -114,7 +106,7 @@ void Writer::exportPerson(int uid)
         const QDate date = days.date(row.from);
         auto add = [&](const QString &c, const QString &begin, const QString &end, double quantity, double hours) {
             x.exportList << QStringLiteral("%1\t%2\t%3\t\t\t\t%4\t%5\t%6\t%7\t\t\t\t6")
-                                .arg(x.field(pid), period(date), x.field(c), begin, end, ItemValues::fixed2(quantity),
+                                .arg(x.field(pid), periodText(date), x.field(c), begin, end, ItemValues::fixed2(quantity),
                                      ItemValues::fixed2(hours));
         };
         // An alternative code that is not set stops the export: the record would go to no code.

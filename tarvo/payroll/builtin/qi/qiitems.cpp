@@ -14,14 +14,12 @@ namespace QiExport {
 
 using ItemValues::Item;
 
-namespace {
-
-// "MMMM yyyy" with the Slovak month name, as the workstations the file is made for write it.
-QString monthText(const QDate &d)
+QString periodText(const QDate &d)
 {
-    static const QLocale slovak(QLocale::Slovak, QLocale::Slovakia);
-    return slovak.standaloneMonthName(d.month(), QLocale::LongFormat) + QLatin1Char(' ') + QString::number(d.year());
+    return QLocale::system().monthName(d.month(), QLocale::LongFormat) + QLatin1Char(' ') + QString::number(d.year());
 }
+
+namespace {
 
 QString stamp(const QDateTime &t)
 {
@@ -91,12 +89,12 @@ void appendItemLines(DeprecatedPamExportsExec &x, int keyCode, const QString &cu
         const uint dom = uint(day.day());
         const uint fund = fundMap.value(dom);
         const QHash<QString, QDateTime> be = mapBeginEnd.value(dom);
-        addLine(x, curPid, code, monthText(day), stamp(be.value(QStringLiteral("begin"))), stamp(be.value(QStringLiteral("end"))),
+        addLine(x, curPid, code, periodText(day), stamp(be.value(QStringLiteral("begin"))), stamp(be.value(QStringLiteral("end"))),
                 fund ? secs / double(fund) : 0.0, hours);
     }
     if ((keyCode == 0 || keyCode == 6) && sum > 0) {
         const QDate last(when.year(), when.month(), when.daysInMonth());
-        addLine(x, curPid, code, monthText(when), stamp(QDateTime(when, QTime(0, 0))), stamp(QDateTime(last, QTime(23, 59, 59))),
+        addLine(x, curPid, code, periodText(when), stamp(QDateTime(when, QTime(0, 0))), stamp(QDateTime(last, QTime(23, 59, 59))),
                 sum, sum);
     }
 }
@@ -125,7 +123,7 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, const QString &
         if (hours <= 0)
             continue;
         const QDate day = QDateTime::fromSecsSinceEpoch(x.query.value(3).toLongLong()).date();
-        addLine(x, curPid, code, monthText(day), stamp(QDateTime(day, QTime(0, 0))), stamp(QDateTime(day, QTime(23, 59, 59))),
+        addLine(x, curPid, code, periodText(day), stamp(QDateTime(day, QTime(0, 0))), stamp(QDateTime(day, QTime(23, 59, 59))),
                 1.0, hours);
     }
 }

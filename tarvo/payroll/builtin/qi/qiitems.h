@@ -12,6 +12,9 @@ class DeprecatedPamExportsExec;
 
 namespace QiExport {
 
+// A Qi line's month, "MMMM yyyy": the system locale's long month name and the year.
+QString periodText(const QDate &d);
+
 // The days of items 0 to 6 of each of `uids`, read with one statement; an item without a code
 // has none.
 QList<PeopleItems::Days> itemDays(DeprecatedPamExportsExec &x, const QList<int> &uids);

@@ -743,8 +743,8 @@ void TstPamBuiltin::partBItems_data()
                                 << QStringList{"102\tP\t21.03.2024\t21.03.2024\t1\t1\t1.50\t0\t0\t0\t0",
                                                "102\tP\t24.03.2024\t24.03.2024\t1\t1\t7.50\t0\t0\t0\t0"};
     QTest::newRow("Qi night day lines") << "Qi" << 3
-                                        << QStringList{"102\tmarec 2024\tP\t\t\t\t\t\t0.00\t1.50\t\t\t\t6",
-                                                       "102\tmarec 2024\tP\t\t\t\t\t\t0.00\t7.50\t\t\t\t6"};
+                                        << QStringList{"102\tMarch 2024\tP\t\t\t\t\t\t0.00\t1.50\t\t\t\t6",
+                                                       "102\tMarch 2024\tP\t\t\t\t\t\t0.00\t7.50\t\t\t\t6"};
 }
 
 void TstPamBuiltin::partBItems()

@@ -360,7 +360,7 @@ void TstPamBuiltinBooks::longSickLeave_data()
     // on the 20th after the one on the 18th is a run of its own; the vacation on a day without
     // fund counts 0 days.
     auto qi = [](const QString &code, const QString &begin, const QString &end, const QString &days, const QString &hours) {
-        return QStringLiteral("106\tmarec 2024\t%1\t\t\t\t2024-03-%2.000\t2024-03-%3.000\t%4\t%5\t\t\t\t6")
+        return QStringLiteral("106\tMarch 2024\t%1\t\t\t\t2024-03-%2.000\t2024-03-%3.000\t%4\t%5\t\t\t\t6")
             .arg(code, begin, end, days, hours);
     };
     QTest::newRow("Qi") << "Qi" << "106" << QStringList{"QtwAlter.0=100", "QtwAlter.1=150", "QtwAlter.2=140"} << "mzdsl.txt"

@@ -390,7 +390,7 @@ void TstPamBuiltinItems::holidayCompensation_data()
         << QStringList{"160,NS,7.00"};
     QTest::newRow("planned group decides") << "Lumera" << "" << "holiday=1" << holidays << QStringList{"160,NS,8.00"};
     QTest::newRow("Qi holiday line") << "Qi" << "holiday=1" << "" << holidays
-                                     << QStringList{"160\tmarec 2024\tNS\t\t\t\t2024-03-29 00:00:00.000\t2024-03-29 23:59:59.000\t1.00\t8.00\t\t\t\t6"};
+                                     << QStringList{"160\tMarch 2024\tNS\t\t\t\t2024-03-29 00:00:00.000\t2024-03-29 23:59:59.000\t1.00\t8.00\t\t\t\t6"};
 }
 
 void TstPamBuiltinItems::holidayCompensation()

@@ -403,8 +403,8 @@ void TstPamBuiltinText::runRules_data()
         << away + row + "(3, 4, UNIX_TIMESTAMP('2024-03-04 08:00'), 28800, 0), (3, 4, UNIX_TIMESTAMP('2024-03-05 08:00'), 28800, 0), "
                  "(3, 4, UNIX_TIMESTAMP('2024-03-06 07:00'), 21600, 0), (3, 4, UNIX_TIMESTAMP('2024-03-08 08:00'), 7200, 0)"
         << "mzdsl.txt" << QStringList{}
-        << QStringList{"N-3\tmarec 2024\tSC\t\t\t\t2024-03-04 08:00:00.000\t2024-03-06 13:00:00.000\t3.00\t22.00\t\t\t\t6",
-                       "N-3\tmarec 2024\tSC\t\t\t\t2024-03-08 08:00:00.000\t2024-03-08 10:00:00.000\t0.25\t2.00\t\t\t\t6"};
+        << QStringList{"N-3\tMarch 2024\tSC\t\t\t\t2024-03-04 08:00:00.000\t2024-03-06 13:00:00.000\t3.00\t22.00\t\t\t\t6",
+                       "N-3\tMarch 2024\tSC\t\t\t\t2024-03-08 08:00:00.000\t2024-03-08 10:00:00.000\t0.25\t2.00\t\t\t\t6"};
     QTest::newRow("Varnel: a split last day stays in the run")
         << "Varnel" << "103" << "15=PN"
         << row + "(3, 15, UNIX_TIMESTAMP('2024-03-30 08:00'), 28800, 0), (3, 15, UNIX_TIMESTAMP('2024-03-31 08:00'), 14400, 0), "
