@@ -798,6 +798,10 @@ private slots:
                                         "VALUES (1, 1, 0, 0, 'Horváth', 'Ján')")));
         QVERIFY(exec(db, QStringLiteral("INSERT INTO atten_month (uid, `month`, `status`, days, locks) "
                                         "VALUES (1, 202509, 3, 30, 90)")));
+        // Her locked 1 September 2025 carries the holiday.
+        QVERIFY(exec(db, QStringLiteral("INSERT INTO atten (uid, `date`, `month`, dom, hid, ok, `lock`, freeDay) "
+                                        "SELECT 1, `date`, 202509, 1, hid, 1, 3, 1 FROM holidays WHERE `date` = ?"),
+                     {sep2025}));
         // Her 17 November 2026 was edited by hand, its fund unknown: listed to check.
         QVERIFY(exec(db, QStringLiteral("INSERT INTO atten (uid, `date`, `month`, dom, hid, ok, man, freeDay) "
                                         "SELECT 1, `date`, 202611, 17, hid, 1, 1, 1 FROM holidays WHERE `date` = ?"),
