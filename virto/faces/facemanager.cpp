@@ -393,25 +393,10 @@ void FaceManager::setRecognizeReady(bool isReady)
         QTimer::singleShot(0, this, &FaceManager::doStart);
 }
 
-bool FaceManager::recognitionEnabled()
-{
-    // Face crops are stored only in recognition mode and only for a database whose own setting
-    // asks for it ("faceMode" other than 0 and 1; 1 when missing or unreadable).
-    if (workMode != WM_RECOGNIZE)
-        return false;
-    const uint mode = settings.variableGet(QStringLiteral("faceMode"), 1).toUInt();
-    return mode != 0 && mode != 1;
-}
-
 void FaceManager::checkFaces()
 {
     if (debugLevel > 0)
         qDebug("FaceManager::checkFaces()");
-    if (!recognitionEnabled()) {
-        qWarning("FaceManager::checkFaces() - recognition is off for '%s', no faces are stored",
-                 qPrintable(databaseName));
-        return;
-    }
     if (running) {
         qWarning("FaceManager::checkFaces() - worker is running, can't check fases!");
         QTimer::singleShot(60000, this, &FaceManager::checkFaces);
@@ -432,8 +417,7 @@ void FaceManager::checkTrain()
     if (workMode == WM_RECOGNIZE && !recognizeReady && !running && workerState == FaceWorker::WS_READY
         && retrainInterval > 0) {
         const qint64 last = settings.variableGet(QStringLiteral("VIRTO.face.lastMaintenance"), 0).toLongLong();
-        if ((QDateTime::currentSecsSinceEpoch() >= last + qint64(retrainInterval) * 3600 || nowHM == trainHM)
-            && recognitionEnabled()) {
+        if (QDateTime::currentSecsSinceEpoch() >= last + qint64(retrainInterval) * 3600 || nowHM == trainHM) {
             startWorker(FaceWorker::RM_FACES);
         }
         return;
@@ -450,7 +434,5 @@ void FaceManager::checkTrain()
             qInfo("FaceManager::checkTrain() - retrain not need, last train ago: %lli sec.", nowSecs - lastTrain);
         return;
     }
-    if (nowHM == trainHM && !recognitionEnabled())
-        return;
     startWorker(nowHM == trainHM ? FaceWorker::RM_FACES : FaceWorker::RM_TRAIN);
 }

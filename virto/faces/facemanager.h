@@ -78,7 +78,6 @@ public slots:
 private:
     void switchTo(const QString &name);
     void startWorker(FaceWorker::RunMode mode);
-    bool recognitionEnabled();
     QList<uint> nullRecords();
     void append(const QString &db, const QList<uint> &ids, bool unique);
 

@@ -132,7 +132,7 @@ void TarvoDbMaintainer::doMaintenance_p()
     QMap<QString, QString> settings;
     {
         QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("SELECT name, value FROM vars WHERE name LIKE 'maintenance.%' OR name = 'faceMode'"))) {
+        if (!q.exec(QStringLiteral("SELECT name, value FROM vars WHERE name LIKE 'maintenance.%'"))) {
             qCritical("TarvoDbMaintainer::doMaintenance() - SQL ERROR:");
             qCritical() << q.lastError().text();
             return;
@@ -155,11 +155,6 @@ void TarvoDbMaintainer::doMaintenance_p()
     const uint deleteDelay = number("maintenance.delete.anonymized.delay", 60);
     if (deleteDelay != 0)
         deleteAnonymizedPeople(deleteDelay);
-    // Face crops are biometric data: kept only while the database's own setting asks for
-    // recognition ("faceMode" other than 0 and 1; 1 when missing).
-    const uint faceMode = number("faceMode", 1);
-    if (faceMode == 0 || faceMode == 1)
-        removeFaceCrops();
 
     if (attenMonthCalculator) {
         attenMonthCalculator->setDebugLevel(debugLevel);
@@ -417,19 +412,6 @@ void TarvoDbMaintainer::calculateAbsentWtaTotals()
         qInfo("TarvoDbMaintainer ::: Calculated missing [atten_month].wtaTotal: %i", result);
     saveResults(vars, {{base + QStringLiteral(".res"), result},
                        {base + QStringLiteral(".end"), QDateTime::currentSecsSinceEpoch()}});
-}
-
-void TarvoDbMaintainer::removeFaceCrops()
-{
-    QSqlQuery q(db);
-    if (!SqlRetry::exec(q, QStringLiteral("DELETE FROM faces"), "TarvoDbMaintainer::removeFaceCrops()")) {
-        qCritical() << "TarvoDbMaintainer ::: [remove face crops] SQL Error:" << q.lastError().text();
-        return;
-    }
-    // Biometric data removed is always logged, whatever the debug level.
-    if (q.numRowsAffected() > 0 || debugLevel > 1)
-        qInfo("TarvoDbMaintainer ::: recognition is off, removed face crops: %i (db: '%s')", q.numRowsAffected(),
-              qPrintable(dbName));
 }
 
 void TarvoDbMaintainer::deleteMonthsOutsideContract()

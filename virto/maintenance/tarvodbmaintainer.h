@@ -47,7 +47,6 @@ private:
     void anonymizePeople(uint delay);
     void anonymizeAdmins(uint delay);
     void deleteAnonymizedPeople(uint delay);
-    void removeFaceCrops();
     void fixHolidays();
     void createAbsentMonthRecords();
     void calculateAbsentWtaTotals();

@@ -165,8 +165,7 @@ void TestFaceManager::recognitionOnlyWithOwnDatabasesFaces()
     // Person 1 is someone else in each database.
     QVERIFY(QSqlQuery(a).exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname) VALUES (1, 1, 'Grace', 'Hopper')")));
     QVERIFY(QSqlQuery(b).exec(QStringLiteral("INSERT INTO people (uid, pid, name, surname) VALUES (1, 1, 'Eileen', 'Collins')")));
-    for (QSqlDatabase *db : {&a, &b})
-        QVERIFY(QSqlQuery(*db).exec(QStringLiteral("INSERT INTO vars (name, value) VALUES ('faceMode', '2')")));
+    // The work mode is the service's choice; neither database carries a face setting of its own.
     const QImage hopper = QImage::fromData(photo("hopper.jpg"), "JPG");
     const QImage collins = QImage::fromData(photo("collins.jpg"), "JPG");
     QVERIFY(!hopper.isNull() && !collins.isNull());

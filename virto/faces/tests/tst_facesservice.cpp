@@ -256,7 +256,7 @@ void TestFacesService::hostedTenants()
                                                   "(1, 101, 'Hopper', 'Grace', 'plain')")));
         portrait[t] = addPassage(db, 1, jpeg(t == 0 ? hopper : rescaled(hopper, 0.9)));
         QVERIFY(portrait[t] > 0);
-        // A crop left from recognition, which this tenant's settings do not enable.
+        // A crop left from recognition; the maintenance leaves training faces alone.
         QVERIFY(QSqlQuery(db).exec(QStringLiteral("INSERT INTO faces (uid, refId, data) VALUES (1, %1, 'crop')")
                                        .arg(portrait[t])));
     }
@@ -280,9 +280,10 @@ void TestFacesService::hostedTenants()
     // The first timer tick maintains both tenants and stamps them.
     for (QSqlDatabase &db : tenants) {
         QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM people WHERE pass IS NOT NULL"), 0, 90000);
-        QTRY_COMPARE_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM faces"), 0, 90000);
     }
     QTRY_COMPARE_WITH_TIMEOUT(scalar(info, "SELECT COUNT(*) FROM `schemas` WHERE maintenance IS NOT NULL"), 2, 90000);
+    for (QSqlDatabase &db : tenants)
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM faces"), 1);
     const QString log = service.log();
     // Tenants are named by their token's id, never by the token.
     QVERIFY(log.contains(DBManager::tokenId(QStringLiteral("tokA"))));

@@ -25,8 +25,8 @@ private Q_SLOTS:
     void settingsSwitchOff();
     void twoDatabases();
     void unreachableDatabase();
-    void faceCropsOnlyWhileRecognitionOn_data();
-    void faceCropsOnlyWhileRecognitionOn();
+    void faceCropsKeptWhateverFaceMode_data();
+    void faceCropsKeptWhateverFaceMode();
     void monthRecordRepairsRunOnce();
 
 private:
@@ -310,17 +310,18 @@ void TestMaintainer::unreachableDatabase()
     QVERIFY(!QSqlDatabase::contains(finished.first().at(2).toString()));
 }
 
-void TestMaintainer::faceCropsOnlyWhileRecognitionOn_data()
+void TestMaintainer::faceCropsKeptWhateverFaceMode_data()
 {
     QTest::addColumn<QString>("faceMode"); // empty: not set
     QTest::addColumn<int>("kept");
-    QTest::newRow("not set (detection)") << "" << 0;
-    QTest::newRow("off") << "0" << 0;
-    QTest::newRow("detection") << "1" << 0;
+    // Training faces leave only with their passage or person, never with the face setting.
+    QTest::newRow("not set (detection)") << "" << 2;
+    QTest::newRow("off") << "0" << 2;
+    QTest::newRow("detection") << "1" << 2;
     QTest::newRow("recognition") << "2" << 2;
 }
 
-void TestMaintainer::faceCropsOnlyWhileRecognitionOn()
+void TestMaintainer::faceCropsKeptWhateverFaceMode()
 {
     QFETCH(QString, faceMode);
     QFETCH(int, kept);
