@@ -65,6 +65,12 @@ function(tarvo_add_test name)
   if(NOT T_TIMEOUT OR T_TIMEOUT LESS 900)
     set(T_TIMEOUT 900)
   endif()
+  # A test function may take what the entry may (Qt Test's own default, 300 s, ends a browser
+  # run or a long table on a loaded machine of two cores), less a margin for the clean-up.
+  if(NOT "${env}" MATCHES "QTEST_FUNCTION_TIMEOUT=")
+    math(EXPR function_ms "(${T_TIMEOUT} - 30) * 1000")
+    list(APPEND env "QTEST_FUNCTION_TIMEOUT=${function_ms}")
+  endif()
   set(variants "${name}|${TARVO_TEST_TZ}")
   if(T_DST)
     list(APPEND variants "${name}_utc|UTC")
