@@ -71,7 +71,7 @@ bool loadStandby(const QSqlDatabase &db, const QList<quint32> &uids, qint64 from
         QSqlQuery q(db);
         q.prepare(QStringLiteral("SELECT uid, `date`, readBegin, readEnd, wore FROM atten WHERE uid IN (%1) AND "
                                  "`date` >= ? AND `date` < ? AND (readBegin <> readEnd OR wore <> 0)%2 ORDER BY uid, `date`")
-                      .arg(idList(uids), countedOnly ? QStringLiteral(" AND ok < 3") : QString()));
+                      .arg(idList(uids), countedOnly ? QStringLiteral(" AND ok < 3 AND ok & 96 = 0") : QString()));
         q.addBindValue(from);
         q.addBindValue(to);
         if (!q.exec())

@@ -65,7 +65,7 @@ StandbyDays standbyByCalendarDay(const QList<StandbyRow> &rows, const QList<Stan
 
 // The day rows of `uids` with a standby or worked standby from `from` to before `to` (midnights),
 // and the work records that may lie inside their standby. False with `error` when a statement fails.
-// With `countedOnly` the days a month record counts (ok < 3) alone.
+// With `countedOnly` the days a month record counts (ok < 3, none of 32 and 64) alone.
 bool loadStandby(const QSqlDatabase &db, const QList<quint32> &uids, qint64 from, qint64 to, QList<StandbyRow> *rows,
                  QList<StandbyWork> *work, QString *error = nullptr, bool countedOnly = false);
 
