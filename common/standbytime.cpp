@@ -25,6 +25,19 @@ bool failed(QSqlQuery &q, QString *error)
     return false;
 }
 
+QString ruleSql(StandbyDayRule rule)
+{
+    switch (rule) {
+    case StandbyCountedDays:
+        return QStringLiteral(" AND ok < 3 AND ok & 96 = 0");
+    case StandbyValidDays:
+        return QStringLiteral(" AND ok > 0");
+    case StandbyAnyDay:
+        break;
+    }
+    return QString();
+}
+
 } // namespace
 
 StandbyDays standbyByCalendarDay(const QList<StandbyRow> &rows, const QList<StandbyWork> &work, qint64 from, qint64 to)
@@ -60,7 +73,7 @@ StandbyDays standbyByCalendarDay(const QList<StandbyRow> &rows, const QList<Stan
 }
 
 bool loadStandby(const QSqlDatabase &db, const QList<quint32> &uids, qint64 from, qint64 to, QList<StandbyRow> *rows,
-                 QList<StandbyWork> *work, QString *error, bool countedOnly)
+                 QList<StandbyWork> *work, QString *error, StandbyDayRule rule)
 {
     rows->clear();
     work->clear();
@@ -71,7 +84,7 @@ bool loadStandby(const QSqlDatabase &db, const QList<quint32> &uids, qint64 from
         QSqlQuery q(db);
         q.prepare(QStringLiteral("SELECT uid, `date`, readBegin, readEnd, wore FROM atten WHERE uid IN (%1) AND "
                                  "`date` >= ? AND `date` < ? AND (readBegin <> readEnd OR wore <> 0)%2 ORDER BY uid, `date`")
-                      .arg(idList(uids), countedOnly ? QStringLiteral(" AND ok < 3") : QString()));
+                      .arg(idList(uids), ruleSql(rule)));
         q.addBindValue(from);
         q.addBindValue(to);
         if (!q.exec())
@@ -105,13 +118,13 @@ bool loadStandby(const QSqlDatabase &db, const QList<quint32> &uids, qint64 from
 }
 
 bool standbyByCalendarDay(const QSqlDatabase &db, const QList<quint32> &uids, qint64 from, qint64 to,
-                          StandbyDays *days, QString *error, bool countedOnly)
+                          StandbyDays *days, QString *error, StandbyDayRule rule)
 {
     days->clear();
     QList<StandbyRow> rows;
     QList<StandbyWork> work;
     const qint64 dayBefore = QDateTime::fromSecsSinceEpoch(from).date().addDays(-1).startOfDay().toSecsSinceEpoch();
-    if (!loadStandby(db, uids, dayBefore, to, &rows, &work, error, countedOnly))
+    if (!loadStandby(db, uids, dayBefore, to, &rows, &work, error, rule))
         return false;
     *days = standbyByCalendarDay(rows, work, from, to);
     return true;

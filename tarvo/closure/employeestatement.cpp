@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QMap>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlQuery>
@@ -272,28 +273,57 @@ void fill(StatementSheet &sheet, const Formats &f, uint uid, const QString &pid,
         }
     }
 
-    // Readiness: the worked part as whole hours, otherwise by the time of its begin.
-    if (run(q, QStringLiteral("SELECT at.date, readBegin, readEnd, wore FROM atten at WHERE (at.date >= ? AND "
-                              "at.date < ?) AND (readBegin > 0) AND (ok > 0) AND (at.uid = ?)"),
-            {monthBegin, monthEnd, uid})) {
-        while (q.next()) {
-            const int r = QDateTime::fromSecsSinceEpoch(q.value(0).toLongLong()).date().day() + 6;
-            const qint64 b = q.value(1).toLongLong();
-            const qint64 e = q.value(2).toLongLong();
-            const double d = double(standbySeconds(q.value(0).toLongLong(), b, e)) / 3600;
-            const qint64 worked = q.value(3).toLongLong() / 3600;
-            int col = -1;
-            if (worked > 0)
-                col = 9;
-            else if (b > 54000 && b < 72000)
-                col = 12;
-            else if (b > 79200 && b < 111600)
-                col = 15;
-            if (col < 0)
-                continue;
-            sheet.text(r, col, timeText(b), f.cellSmall);
-            sheet.text(r, col + 1, timeText(e), f.cellSmall);
-            sheet.number(r, col + 2, worked > 0 ? double(worked) : d);
+    // Readiness by calendar day: each day's part of a standby on that day's row, the worked part
+    // as whole hours, otherwise in the band of the standby's begin. A part past midnight runs
+    // from 00:00.
+    QList<StandbyRow> rows;
+    QList<StandbyWork> work;
+    const qint64 dayBefore = QDateTime::fromSecsSinceEpoch(monthBegin).date().addDays(-1).startOfDay().toSecsSinceEpoch();
+    QString error;
+    if (!loadStandby(GlobalSettings::database(), {uid}, dayBefore, monthEnd, &rows, &work, &error, StandbyValidDays)) {
+        qWarning().noquote() << "EmployeeStatement::fill(): SQL ERROR:" << error;
+    } else {
+        struct Cell {
+            qint64 from = 0, to = 0;
+            double hours = 0;
+        };
+        QMap<QPair<int, int>, Cell> cells; // (row, column)
+        for (const StandbyRow &s : rows) {
+            const StandbyParts parts = standbyParts(s.day, s.begin, s.end);
+            const StandbyDays days = standbyByCalendarDay({s}, work, monthBegin, monthEnd);
+            for (auto it = days.cbegin(); it != days.cend(); ++it) {
+                const bool own = it.key().second == s.day;
+                const qint64 standby = it.value().standby;
+                const qint64 worked = it.value().worked / 3600;
+                if (standby <= 0 && worked <= 0)
+                    continue;
+                int col = -1;
+                if (worked > 0)
+                    col = 9;
+                else if (s.begin > 54000 && s.begin < 72000)
+                    col = 12;
+                else if (s.begin > 79200 && s.begin < 111600)
+                    col = 15;
+                if (col < 0)
+                    continue;
+                const int r = QDateTime::fromSecsSinceEpoch(it.key().second).date().day() + 6;
+                const qint64 from = own ? s.begin : 0;
+                const qint64 to = own ? (parts.past > 0 ? 86400 : s.end) : parts.past;
+                const double hours = worked > 0 ? double(worked) : double(standby) / 3600;
+                auto c = cells.find({r, col});
+                if (c == cells.end()) {
+                    cells.insert({r, col}, {from, to, hours});
+                } else {
+                    c->from = qMin(c->from, from);
+                    c->to = qMax(c->to, to);
+                    c->hours += hours;
+                }
+            }
+        }
+        for (auto c = cells.cbegin(); c != cells.cend(); ++c) {
+            sheet.text(c.key().first, c.key().second, timeText(c->from), f.cellSmall);
+            sheet.text(c.key().first, c.key().second + 1, timeText(c->to), f.cellSmall);
+            sheet.number(c.key().first, c.key().second + 2, c->hours);
         }
     }
 

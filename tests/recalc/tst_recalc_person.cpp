@@ -21,7 +21,9 @@
 #include "dialogattendata.h"
 #include "dialogatteneditent.h"
 #include "fakeatten.h"
+#include "deprecatedpamexportsexec.h"
 #include "dialogalldayinter.h"
+#include "employeestatement.h"
 #include "formdochmesprehlad.h"
 #include "globalsettings.h"
 #include "handcases.h"
@@ -941,7 +943,7 @@ void TestRecalcPerson::holidaysNotWorkedAgree()
 // with the day worker called in 23:00-02:00: by calendar day 4:00 of it (1:00 worked) on the
 // 31st and January, 6:00 (2:00 worked) on 1 February and February, in the day list, the card (also
 // as the print-time preview recalculates it), the month record (which the web reads too) and the
-// overview's standby table.
+// overview's standby table, a payroll file and the employee statement.
 void TestRecalcPerson::standbyByCalendarDayAgrees()
 {
     TARVO_TEST_DATABASE(db, QStringLiteral("recalc_person_standby"));
@@ -1029,11 +1031,32 @@ void TestRecalcPerson::standbyByCalendarDayAgrees()
         shown << head + QStringLiteral("overview %1 + %2 = %3")
                             .arg(form->readinessModel->item(0, 1)->text(), form->readinessModel->item(1, 1)->text(),
                                  form->readinessModel->item(2, 1)->text());
+        // A payroll file's standby lines and the employee statement's row of the day.
+        DeprecatedPamExportsExec x;
+        x.beginD = int(from);
+        x.endD = int(to);
+        x.uid2pidMap.insert(DayWorker, QStringLiteral("1"));
+        x.itemCodes.insert(QStringLiteral("exportPam.HOUR.QtwIpse.8"), QStringLiteral("POH"));
+        x.getHourIpseCode(8, int(DayWorker));
+        shown << head + QStringLiteral("payroll ") + x.exportList.join(QLatin1Char(' '));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("statement.xlsx"));
+        QVERIFY(EmployeeStatement::write(file, {DayWorker}, from, to, true));
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral("-c"), QStringLiteral("import sys, openpyxl\n"
+                                                      "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                                                      "print(' '.join(str(ws.cell(row=int(sys.argv[2]), column=c).value) for c in (10, 11, 12)))"),
+                 file, QString::number(dom + 7)});
+        QVERIFY(p.waitForFinished(60000));
+        shown << head + QStringLiteral("statement ") + QString::fromUtf8(p.readAllStandardOutput()).trimmed();
     }
     QCOMPARE(shown, (QStringList{"01 list [POH = 01:00 / 04:00]", "01 card [POH = 01:00 / 04:00] 1:00 of 4:00",
                                  "01 preview 1:00 of 4:00", "01 month 1:00 of 4:00", "01 overview 01:00 + 03:00 = 04:00",
+                                 "01 payroll 1;31012027;POH;4.00", "01 statement 20:00:00 24:00:00 1",
                                  "02 list [POH = 02:00 / 06:00]", "02 card [POH = 02:00 / 06:00] 2:00 of 6:00",
-                                 "02 preview 2:00 of 6:00", "02 month 2:00 of 6:00", "02 overview 02:00 + 04:00 = 06:00"}));
+                                 "02 preview 2:00 of 6:00", "02 month 2:00 of 6:00", "02 overview 02:00 + 04:00 = 06:00",
+                                 "02 payroll 1;01022027;POH;6.00", "02 statement 00:00:00 06:00:00 2"}));
 }
 
 QStringList HandCases::personFigures(QSqlDatabase db, bool manualMark)

@@ -459,7 +459,7 @@ bool AttenMonthCalculator::collectMonths(const QList<MonthKey> &keys, QHash<Mont
         StandbyDays days;
         QString error;
         if (!standbyByCalendarDay(m_db, it.value(), midnightOf(first), midnightOf(first.addMonths(1)), &days, &error,
-                                  true)) {
+                                  StandbyCountedDays)) {
             failureLog(QSqlError()).noquote() << QStringLiteral("AttenMonthCalculator::collectMonths - SQL ERROR: %1").arg(error);
             return false;
         }

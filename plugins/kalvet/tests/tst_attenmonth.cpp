@@ -20,6 +20,7 @@ private slots:
     void closedMonthOnlyWhenForced();
     void standbyAcrossMidnight_data();
     void standbyAcrossMidnight();
+    void standbyOnlyOnCountedDays();
     void workListAndRefusals();
     void settingsUnreadable();
     void absentMonths();
@@ -213,6 +214,22 @@ void TestAttenMonth::standbyAcrossMidnight()
     const QVariantMap r = row(m_db, "SELECT readiness, readWorked FROM atten_month WHERE uid=1 AND month=?", {month});
     QCOMPARE(r.value("readiness").toUInt(), readiness + 1800);
     QCOMPARE(r.value("readWorked").toUInt(), 1800u);
+}
+
+// The standby counts on the days the month's other sums count: a day marked for recalculation
+// (its night into the month's first day too) adds neither standby nor work.
+void TestAttenMonth::standbyOnlyOnCountedDays()
+{
+    addGroup(m_db, 1);
+    addPerson(m_db, 1, 1, day(2023, 1, 1));
+    addDay(m_db, 1, day(2024, 1, 31), {{"readBegin", 79200}, {"readEnd", 21600}, {"ok", -1}});
+    addDay(m_db, 1, day(2024, 2, 5), {{"readBegin", 3600}, {"readEnd", 5400}, {"work", 100}, {"ok", 1}});
+    addDay(m_db, 1, day(2024, 2, 6), {{"readBegin", 3600}, {"readEnd", 10800}, {"wore", 1800}, {"work", 200}, {"ok", -1}});
+    QVERIFY2(m_calc->createAttenMonthRecord(1, 202402, false), qPrintable(m_calc->lastError().text()));
+    const QVariantMap r = row(m_db, "SELECT readiness, readWorked, `work` FROM atten_month WHERE uid=1 AND month=202402");
+    QCOMPARE(r.value("work").toUInt(), 100u);
+    QCOMPARE(r.value("readiness").toUInt(), 1800u);
+    QCOMPARE(r.value("readWorked").toUInt(), 0u);
 }
 
 void TestAttenMonth::workListAndRefusals()

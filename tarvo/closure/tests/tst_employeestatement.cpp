@@ -158,15 +158,16 @@ void TestEmployeeStatement::workbook()
         {5, 17, "počet hodín"}, {6, 0, "prevod z min. mesiaca"}, {6, 18, "Druh"}, {7, 0, "1"}, {37, 0, "31"},
         {7, 18, "11"}, {16, 18, "68"}, {38, 0, "Celkom:"}, {39, 0, "Prevod do nasl. mes."}, {39, 15, "druh"},
         {42, 0, "Podpis vedúceho pracovníka"},
-        // Days: a Monday, night over midnight, night in the morning, readiness by its begin.
+        // Days: a Monday, night over midnight, night in the morning, readiness by its begin; the
+        // night's readiness of the 9th on its calendar days (the 10th's own from 21:00 not shown).
         {10, 1, "06:00:00"}, {10, 2, "14:30:00"}, {11, 6, "22:00:00"}, {11, 7, "06:00:00"}, {12, 6, "04:00:00"},
-        {12, 7, "06:00:00"}, {14, 12, "16:00:00"}, {14, 13, "20:00:00"}, {15, 15, "23:00:00"}, {15, 16, "06:00:00"},
-        {17, 9, "16:00:00"}, {17, 10, "20:00:00"}};
+        {12, 7, "06:00:00"}, {14, 12, "16:00:00"}, {14, 13, "20:00:00"}, {15, 15, "23:00:00"}, {15, 16, "24:00:00"},
+        {16, 15, "00:00:00"}, {16, 16, "06:00:00"}, {17, 9, "16:00:00"}, {17, 10, "20:00:00"}};
     for (const auto &[r, c, want] : texts)
         QVERIFY2(text(r, c) == want, qPrintable(QStringLiteral("(%1,%2) %3 != %4").arg(r).arg(c).arg(text(r, c), want)));
     const QList<std::tuple<int, int, double>> numbers{
         {3, 4, 40}, {3, 10, 160}, {6, 3, 3}, {39, 3, 4},
-        {8, 3, 8}, {8, 4, 8}, {10, 3, 8}, {11, 8, 8}, {12, 8, 2}, {13, 8, 1}, {14, 14, 4}, {15, 17, 7}, {17, 11, 1},
+        {8, 3, 8}, {8, 4, 8}, {10, 3, 8}, {11, 8, 8}, {12, 8, 2}, {13, 8, 1}, {14, 14, 4}, {15, 17, 1}, {16, 17, 6}, {17, 11, 1},
         {35, 3, 4}, {35, 4, 4},
         // Codes 11 (positive differences without holidays), 36 (weekends), 38 (weekday holidays), 50 (night).
         {7, 19, 1}, {9, 19, 8}, {10, 19, 4}, {12, 19, 11}};
@@ -174,7 +175,7 @@ void TestEmployeeStatement::workbook()
         QVERIFY2(qFuzzyCompare(num(r, c), want), qPrintable(QStringLiteral("(%1,%2) %3 != %4").arg(r).arg(c).arg(num(r, c)).arg(want)));
     // Only I on a day without arrival and departure; no readiness from 21:00; no code 15 or amount.
     QVERIFY(empty(13, 6));
-    QVERIFY(empty(16, 12) && empty(16, 15));
+    QVERIFY(empty(16, 12));
     QVERIFY(empty(8, 19) && empty(7, 20));
     QVERIFY(empty(11, 4));
 

@@ -5,6 +5,7 @@
 #include "globalsettings.h"
 #include "premiumdays.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -217,6 +218,39 @@ QHash<qint64, qint64> premiumDaysOf(DeprecatedPamExportsExec &x, int uid, bool *
     return out;
 }
 
+// The person's standby seconds by calendar day over the running period's valid days (the night
+// before its first day included, its last night's part past the period left out); `ok` (when
+// given) false when they could not be read.
+QMap<qint64, qint64> standbyDaysOf(DeprecatedPamExportsExec &x, int uid, bool *ok = nullptr)
+{
+    QList<quint32> uids;
+    const bool selected = x.selectedUids.contains(uid);
+    for (int id : selected ? x.selectedUids : QList<int>{uid})
+        uids << quint32(id);
+    const auto read = [&](QHash<int, QList<QVariantList>> &rows) {
+        StandbyDays days;
+        QString error;
+        if (!standbyByCalendarDay(GlobalSettings::database(), uids, x.beginD, x.endD, &days, &error, StandbyValidDays))
+            return false;
+        for (auto it = days.cbegin(); it != days.cend(); ++it)
+            rows[int(it.key().first)] << QVariantList{it.key().second, it.value().standby};
+        return true;
+    };
+    QHash<int, QList<QVariantList>> own;
+    const QHash<int, QList<QVariantList>> *rows = &own;
+    if (selected)
+        rows = cachedRows(x, QStringLiteral("standby days"), read);
+    else if (!read(own))
+        rows = nullptr;
+    QMap<qint64, qint64> out;
+    if (ok)
+        *ok = rows != nullptr;
+    if (rows)
+        for (const QVariantList &r : rows->value(uid))
+            out.insert(r.value(0).toLongLong(), r.value(1).toLongLong());
+    return out;
+}
+
 } // namespace
 
 bool selectItem(DeprecatedPamExportsExec &x, const Item &item, int uid, const QString &order)
@@ -245,7 +279,29 @@ bool selectItem(DeprecatedPamExportsExec &x, const Item &item, int uid, const QS
         serve(x, rows);
         return true;
     }
-    const QString columns = item.kind == Item::Standby ? QStringLiteral("readBegin, readEnd") : QString::fromLatin1(item.column);
+    if (item.kind == Item::Standby) {
+        // The days of the condition and the calendar days with standby, in date order: uid,
+        // date, the day's standby seconds by calendar day.
+        const Item days{item.condition, "0"};
+        if (!selectItem(x, days, uid, order))
+            return false;
+        QMap<qint64, qint64> standby;
+        while (x.query.next())
+            standby.insert(x.query.value(1).toLongLong(), 0);
+        bool read = false;
+        const QMap<qint64, qint64> calendar = standbyDaysOf(x, uid, &read);
+        if (!read)
+            return false;
+        for (auto it = calendar.cbegin(); it != calendar.cend(); ++it)
+            if (it.value() > 0 || standby.contains(it.key()))
+                standby.insert(it.key(), qMax<qint64>(0, it.value()));
+        QList<QVariantList> rows;
+        for (auto it = standby.cbegin(); it != standby.cend(); ++it)
+            rows << QVariantList{uid, it.key(), it.value()};
+        serve(x, rows);
+        return true;
+    }
+    const QString columns = QString::fromLatin1(item.column);
     const QString sql = QStringLiteral("SELECT uid, at.date, %1 FROM atten at WHERE (at.date >= %2 AND at.date < %3) AND (%4) "
                                        "AND (ok > 0) AND (%UID)")
                             .arg(columns)
@@ -267,7 +323,7 @@ double itemSeconds(DeprecatedPamExportsExec &x, const Item &item)
 {
     switch (item.kind) {
     case Item::Standby:
-        return double(standbySpan(x.query.value(1).toLongLong(), qint64(x.query.value(2).toDouble()), qint64(x.query.value(3).toDouble())));
+        return x.query.value(2).toDouble();
     case Item::Absolute:
         return qAbs(x.query.value(2).toDouble());
     case Item::Plain:

@@ -39,8 +39,9 @@ class DeprecatedPamExportsExec;
 
 namespace ItemValues {
 
-// One computed item read from `atten`: the value column (or the standby pair) and the
-// item's own condition. A Premium item (holiday, Saturday or Sunday hours) reads its column
+// One computed item read from `atten`: the value column and the item's own condition. A Standby
+// item reads the days of its condition and the valid days with standby by calendar day: rows
+// uid, date, the day's standby seconds by calendar day. A Premium item (holiday, Saturday or Sunday hours) reads its column
 // "work" (further columns may follow) as the day's worked hours on its calendar day
 // (PremiumDays) and keeps the days where they are above 0.
 struct Item
@@ -66,7 +67,7 @@ bool selectTotalsForPerson(DeprecatedPamExportsExec &x, const QString &sql, cons
 // Runs the item's statement for the person's valid days of the period; false (logged) when it
 // fails. Rows: uid, date, then the value column(s).
 bool selectItem(DeprecatedPamExportsExec &x, const Item &item, int uid, const QString &order = QString());
-// The value of the current row of `x.query` in seconds (standby: the span).
+// The value of the current row of `x.query` in seconds.
 double itemSeconds(DeprecatedPamExportsExec &x, const Item &item);
 
 } // namespace ItemValues

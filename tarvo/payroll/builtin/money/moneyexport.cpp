@@ -42,8 +42,10 @@ QVariantList items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
                        QString::fromLatin1(item.condition));
     }
     // The period's sums are one statement of the person's; the others are read for all selected people.
-    const bool premium = !(keyCode == 4 || keyCode == 5) && AbraExport::item(keyCode).kind == Item::Premium;
-    const bool read = premium ? ItemValues::selectItem(x, AbraExport::item(keyCode), selUid)
+    // Premium hours and standby by calendar day come from the item reader.
+    const bool byItem = !(keyCode == 4 || keyCode == 5)
+        && (AbraExport::item(keyCode).kind == Item::Premium || AbraExport::item(keyCode).kind == Item::Standby);
+    const bool read = byItem ? ItemValues::selectItem(x, AbraExport::item(keyCode), selUid)
                     : (keyCode == 4 || keyCode == 5) && x.advancedOvertime
                           ? x.exec(sql.arg(x.beginD).arg(x.endD).arg(selUid))
                           : ItemValues::selectForPerson(x, sql.arg(x.beginD).arg(x.endD).replace(QLatin1String("at.uid=%3"), QLatin1String("%UID"))
@@ -59,7 +61,7 @@ QVariantList items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
         r.insert(QStringLiteral("date"), x.query.value(1).toLongLong());
         double hours;
         if (keyCode == 8)
-            hours = double(ItemValues::standbyWholeHours(x.query.value(1).toLongLong(), x.query.value(2).toDouble(), x.query.value(3).toDouble()));
+            hours = double(x.query.value(2).toLongLong() / 3600);
         else if (keyCode == 0)
             hours = qAbs(x.query.value(2).toDouble()) / 3600.0;
         else

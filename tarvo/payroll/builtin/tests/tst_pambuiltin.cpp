@@ -311,27 +311,27 @@ void TstPamBuiltin::goldenFiles_data()
     QTest::newRow("Taloma") << QStringLiteral("Taloma") << (nine + QStringList{"ODP"}) << std
                             << QStringLiteral("AM202403.csv") << QStringLiteral(",") << false << done(39);
     QTest::newRow("HOUR") << QStringLiteral("HOUR") << nine << std << QStringLiteral("tarvo032024.csv")
-                          << QStringLiteral(";") << false << done(52);
+                          << QStringLiteral(";") << false << done(53);
     QTest::newRow("Abra") << QStringLiteral("Abra") << nine << std << QStringLiteral("abratest032024.txt")
-                          << QStringLiteral("|") << false << done(52);
+                          << QStringLiteral("|") << false << done(53);
     QTest::newRow("Cora") << QStringLiteral("Cora") << nine << std << QStringLiteral("PM202403.txt")
-                          << QStringLiteral("|") << false << done(52);
+                          << QStringLiteral("|") << false << done(53);
     QTest::newRow("Zudiv") << QStringLiteral("Zudiv") << nine << std << QStringLiteral("dochadzka_2024_03.txt")
-                           << QStringLiteral(",") << true << done(53);
+                           << QStringLiteral(",") << true << done(54);
     QTest::newRow("Ketlo") << QStringLiteral("Ketlo") << nine << (std + QStringList{"1=PR"}) << QStringLiteral("dochadzka_2024_03.txt")
                            << QStringLiteral(";") << false
                            << done(14) + QStringLiteral("\nZnaky, ktoré kódová stránka Windows-1250 nepozná, boli "
                                                         "nahradené znakom \"?\" (Ødegård Søren).");
     QTest::newRow("Tessal") << QStringLiteral("Tessal") << nine << std << QStringLiteral("ds032024.txt")
-                            << QStringLiteral("|") << false << done(32);
+                            << QStringLiteral("|") << false << done(33);
     QTest::newRow("Krotel") << QStringLiteral("Krotel") << nine << std << QStringLiteral("oddox.txt")
-                            << QString() << false << done(41);
+                            << QString() << false << done(42);
     QTest::newRow("Vema") << QStringLiteral("Vema")
                           << QStringList{"1,25,", "1,50,", "1,20,", "1,30,", "1,100,", "1,40,", "1,41,"}
                           << QStringList{"3=4,,95", "8=3,,60", "15=7,,100"} << QStringLiteral("dmeszm.csv")
                           << QStringLiteral(",") << false << done(11);
     QTest::newRow("KLEMTA") << QStringLiteral("KLEMTA") << nine << std << QStringLiteral("Klemta-202403.XML")
-                            << QStringLiteral("xml") << false << done(52);
+                            << QStringLiteral("xml") << false << done(53);
     QTest::newRow("Money") << QStringLiteral("Money") << QStringList{"5", "SO", "NE", "NOC", "N25", "N100", "SV", "Z2", "POH"}
                            << QStringList{"3=7", "8=SP", "15=8", "1=X"} << QStringLiteral("Dochadzka-202403.XML")
                            << QStringLiteral("xml") << false << QStringLiteral("Export prebehol úspešne.");
@@ -723,22 +723,23 @@ void TstPamBuiltin::localDays()
 }
 
 // Item functions of targets whose writers come later, on Ďurčová's month (uid 2, payroll id
-// 102): standby 22:00 to 06:00 on the 26th and 08:00 to 09:30 on the 30th, night work 1.5 h on
+// 102): standby 22:00 to 06:00 on the 26th (2 h on it, 6 h on the 27th) and 08:00 to 09:30 on the 30th, night work 1.5 h on
 // the 21st (work until 23:30) and 8 h on Sunday the 24th.
 void TstPamBuiltin::partBItems_data()
 {
     QTest::addColumn<QString>("target");
     QTest::addColumn<int>("keyCode");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("Vozor standby minutes") << "Vozor" << 8 << QStringList{"102|P|480|26", "102|P|90|30"};
-    QTest::newRow("Vessla standby h:mm") << "Vessla" << 8 << QStringList{"102;26.03.2024;P;8:00", "102;30.03.2024;P;1:00"};
-    QTest::newRow("Kodas standby") << "Kodas" << 8 << QStringList{"102;P;8.00;26;26", "102;P;1.00;30;30"};
+    QTest::newRow("Vozor standby minutes") << "Vozor" << 8 << QStringList{"102|P|120|26", "102|P|360|27", "102|P|90|30"};
+    QTest::newRow("Vessla standby h:mm") << "Vessla" << 8 << QStringList{"102;26.03.2024;P;2:00", "102;27.03.2024;P;6:00", "102;30.03.2024;P;1:00"};
+    QTest::newRow("Kodas standby") << "Kodas" << 8 << QStringList{"102;P;2.00;26;26", "102;P;6.00;27;27", "102;P;1.00;30;30"};
     QTest::newRow("Sotrak night total") << "Sotrak" << 3 << QStringList{"1;32024;102;0;P;9.00;0;0"};
-    QTest::newRow("Lumera standby") << "Lumera" << 8 << QStringList{"102,P,8.00", "102,P,1.00"};
-    QTest::newRow("Optimal standby") << "Optimal" << 9 << QStringList{"102;;P;;8.00;;0;;;;2024;03;", "102;;P;;1.00;;0;;;;2024;03;"};
+    QTest::newRow("Lumera standby") << "Lumera" << 8 << QStringList{"102,P,2.00", "102,P,6.00", "102,P,1.00"};
+    QTest::newRow("Optimal standby") << "Optimal" << 9 << QStringList{"102;;P;;2.00;;0;;;;2024;03;", "102;;P;;6.00;;0;;;;2024;03;", "102;;P;;1.00;;0;;;;2024;03;"};
     QTest::newRow("Nugget standby sum") << "Nugget" << 7 << QStringList{"1;32024;102;0;P;9.00;0;0"};
     QTest::newRow("Elall standby") << "Elall" << 8
-                                   << QStringList{"   102  P26.03.202426.03.2024 0.0  8.00", "   102  P30.03.202430.03.2024 0.0  1.00"};
+                                   << QStringList{"   102  P26.03.202426.03.2024 0.0  2.00", "   102  P27.03.202427.03.2024 0.0  6.00",
+                                                  "   102  P30.03.202430.03.2024 0.0  1.00"};
     QTest::newRow("Spin night") << "Spin" << 3
                                 << QStringList{"102\tP\t21.03.2024\t21.03.2024\t1\t1\t1.50\t0\t0\t0\t0",
                                                "102\tP\t24.03.2024\t24.03.2024\t1\t1\t7.50\t0\t0\t0\t0"};

@@ -239,10 +239,10 @@ void TstPamBuiltinBooks::goldenFiles_data()
 
     const QStringList std{"3=D", "8=L", "15=PN", "14=OCR"};
     const QStringList nine{"ABS", "SO", "NE", "NOC", "N25", "N10", "SV", "Z2", "POH"};
-    QTest::newRow("Elall") << "Elall" << std << nine << QStringList{} << QStringList{"Dochadzka_202403.txt"} << "fixed" << done(45);
+    QTest::newRow("Elall") << "Elall" << std << nine << QStringList{} << QStringList{"Dochadzka_202403.txt"} << "fixed" << done(46);
     QTest::newRow("Datac") << "Datac" << (std + QStringList{"1=PR"}) << nine.mid(0, 8)
                            << QStringList{"QtwAlter.0=DOV", "QtwAlter.1=LEK", "QtwAlter.3=NPV"} << QStringList{"2024_03.csv"}
-                           << ";" << done(41) + QStringLiteral("\nZnaky, ktoré kódová stránka Windows-1250 nepozná, boli nahradené znakom \"?\" (Ødegård Søren).");
+                           << ";" << done(42) + QStringLiteral("\nZnaky, ktoré kódová stránka Windows-1250 nepozná, boli nahradené znakom \"?\" (Ødegård Søren).");
     QTest::newRow("Nugget") << "Nugget" << (std + QStringList{"1=PR"}) << nine.mid(0, 8) << QStringList{}
                             << QStringList{"LS010PC.CSV"} << ";" << done(60);
     QTest::newRow("Klemtaw") << "Klemtaw" << std << nine << QStringList{"isDay05=false"} << QStringList{"MZDZMIMP.TXT"} << ","

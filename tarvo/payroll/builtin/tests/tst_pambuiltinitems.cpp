@@ -234,10 +234,12 @@ void TstPamBuiltinItems::itemOutcomes_data()
         << QStringList{"160;1;31;N;1.00;3"};
     QTest::newRow("Prolmy negative net overtime") << "Prolmy" << 3 << "N" << "" << QStringList{"4:diff=3600", "5:diff=-7200"}
                                                   << QStringList{};
+    // A night's standby on its calendar days: 2 hours on the 15th, 6 on the 16th.
     QTest::newRow("Datac standby whole hours") << "Datac" << 7 << "POH" << ""
                                                << QStringList{"14:readBegin=28800,readEnd=59400", "15:" + standbyNight}
                                                << QStringList{"160;Test Osoba;POH;8.00;;202403;14.03.2024;14.03.2024",
-                                                              "160;Test Osoba;POH;8.00;;202403;15.03.2024;15.03.2024"};
+                                                              "160;Test Osoba;POH;2.00;;202403;15.03.2024;15.03.2024",
+                                                              "160;Test Osoba;POH;6.00;;202403;16.03.2024;16.03.2024"};
     QTest::newRow("Sap standby outside work")
         << "Sap" << 6 << "PM" << "" << QStringList{"14:readBegin=72000,readEnd=82800,wore=3600", "15:readBegin=3600,readEnd=3600,wore=1800"}
         << QStringList{"160,Test Osoba,PM,14.03.2024,14.03.2024,2.00", "160,Test Osoba,PM,15.03.2024,15.03.2024,0.50"};
@@ -613,7 +615,7 @@ void TstPamBuiltinItems::parviGolden()
     }
     QCOMPARE(written, golden);
     // Novák has an unclosed day: the driver's warning, then the data file and the workbook.
-    QCOMPARE(ui.texts().mid(1), (QStringList{QStringLiteral("Export prebehol úspešne. \nPočet zapísaných záznamov: 94"),
+    QCOMPARE(ui.texts().mid(1), (QStringList{QStringLiteral("Export prebehol úspešne. \nPočet zapísaných záznamov: 95"),
                                              QStringLiteral("Export stravných lístkov do XLS prebehol úspešne. \n ")}));
     QCOMPARE(ui.messages.at(1).title, QStringLiteral("Tarvo PaM Export PARVI"));
     QCOMPARE(ui.messages.at(2).title, QStringLiteral("Tarvo - Export stravných lístkov"));
@@ -626,7 +628,7 @@ void TstPamBuiltinItems::parviGolden()
                                     "lines = d.decode('cp1250').split('\\r\\n')[:-1]\n"
                                     "print(len(lines), sorted(set(len(l) for l in lines)))\n"),
                      data}),
-             QStringLiteral("94 [74]"));
+             QStringLiteral("95 [74]"));
 
     const QString book = out.filePath(xlsx ? QStringLiteral("stravne.xlsx") : QStringLiteral("stravne.xls"));
     TestPrints::keep(book);

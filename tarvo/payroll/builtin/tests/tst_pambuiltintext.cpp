@@ -143,11 +143,11 @@ void TstPamBuiltinText::goldenFiles_data()
     const QString std = Std.join(QLatin1Char(','));
     const QString nine = Nine.join(QLatin1Char(','));
     QTest::newRow("Kodas") << QStringList{"Kodas|" + AllPeople + "|" + std + "|" + nine} << QStringList{"dochadzka032024.txt"}
-                           << ";" << QStringList{done(18)};
+                           << ";" << QStringList{done(19)};
     QTest::newRow("Reroz") << QStringList{"Reroz|" + AllPeople + "|1=P," + std + "|" + nine}
-                           << QStringList{"dochadzka032024.txt"} << "," << QStringList{done(73)};
+                           << QStringList{"dochadzka032024.txt"} << "," << QStringList{done(74)};
     QTest::newRow("Varnel") << QStringList{"Varnel|" + AllPeople + "|1=P," + std + "|" + nine} << QStringList{"DS032024.txt"}
-                            << "|" << QStringList{done(78)};
+                            << "|" << QStringList{done(79)};
     QTest::newRow("Txt") << QStringList{"Txt|" + AllPeople + "||"} << QStringList{"sumar_032024.txt"} << "|"
                          << QStringList{done(4) + QStringLiteral("\nZnaky, ktoré kódová stránka Windows-1250 nepozná, boli nahradené znakom \"?\" (Ødegård Søren).")};
     // The three clones at once, each with its own people, codes and file.
@@ -156,12 +156,12 @@ void TstPamBuiltinText::goldenFiles_data()
                              << QStringList{"DOCH-202403.csv", "DOCH2-202403.csv", "DOCH3-202403.csv"} << ";"
                              << QStringList{done(26), done(6), done(3)};
     QTest::newRow("Vozor") << QStringList{"Vozor|" + AllPeople + "|" + std + "|" + nine}
-                           << QStringList{"dochadzka_202403.txt"} << "|" << QStringList{done(36)};
+                           << QStringList{"dochadzka_202403.txt"} << "|" << QStringList{done(37)};
     QTest::newRow("Prolmy") << QStringList{"Prolmy|" + AllPeople + "|1=P," + std + "|ABS,SO,NE,N25"}
                             << QStringList{"DOCH_202403.csv"} << ";" << QStringList{done(10)};
     QTest::newRow("Perm") << QStringList{"Perm|101,103|1=P|"} << QStringList{"doch032024.txt"} << ";" << QStringList{done(41)};
     QTest::newRow("Vessla") << QStringList{"Vessla|" + AllPeople + "|" + std + "|" + nine}
-                            << QStringList{"vessla202403.csv"} << ";" << QStringList{done(36)};
+                            << QStringList{"vessla202403.csv"} << ";" << QStringList{done(37)};
 }
 
 void TstPamBuiltinText::goldenFiles()
