@@ -185,14 +185,15 @@ void TestRecalcTrips::tripFromTheDayDialog_data()
                                                                 << QStringLiteral("08:05") << 0 << 1;
     QTest::newRow("the same, Saturday without a shift") << true << friToSat << friToSatDays << QStringLiteral("08:05") << 0 << 1;
     QTest::newRow("the same, a group without shifts") << false << friToSat << friToSatDays << QStringLiteral("08:05") << 0 << 0;
-    // Back the same afternoon, after the planned end: at work or away 07:00-15:30, the shift, whose
-    // break after six hours (13:00-13:30) lies on the trip: 3:00 worked and 5:00 on the trip, as
-    // when back on a later day; the time after the planned end is not accepted.
+    // Back the same afternoon, after the planned end: the trip keeps its whole length, 10:00-16:00,
+    // with the shift's break after six hours (13:00-13:30) lying on it: 3:00 worked and 5:30 on the
+    // trip, its half hour after the planned end work within the day's limit. Only the five minutes
+    // at the desk after the shift are not accepted.
     QTest::newRow("trip back on Friday afternoon")
         << false << QList<Passage>{{fri, "07:00", work, 1}, {fri, "10:00", trip, 0}, {fri, "16:00", work, 1}, {fri, "16:05", work, 0}}
-        << DayFigures{{fri, QStringLiteral("work 08:00 diff 00:00 [O 00:30] [SLC 05:00] [! 00:35]")},
+        << DayFigures{{fri, QStringLiteral("work 08:30 diff 00:30 [O 00:30] [SLC 05:30] [! 00:05]")},
                       {sat, QStringLiteral("work 00:00 diff 00:00")}}
-        << QStringLiteral("08:00") << 0 << 1;
+        << QStringLiteral("08:30") << 0 << 1;
     // Back at 14:00 and at work to the planned end: the day is the shift, 8:00 after the break
     // that lies on the trip (3:00 + 1:30 worked, 3:30 on the trip), as a day at the desk.
     QTest::newRow("trip back at 14:00, at work to the end")
@@ -254,6 +255,16 @@ void TestRecalcTrips::tripFromTheDayDialog_data()
         << false << duringShift << duringShiftDays << QStringLiteral("20:00") << 0 << 1;
     QTest::newRow("trip left during the shift, a group without shifts")
         << false << duringShift << duringShiftDays << QStringLiteral("20:00") << 0 << 0;
+    // Back the same evening at 23:30: the trip keeps its whole length, 12:00-23:30, as when back
+    // after midnight, with the day's break on it (back to the desk the same day); of it after the
+    // planned end, work up to the day's limit, 12:00, and no time not accepted.
+    const QList<Passage> backSameEvening = {{tue, "07:00", work, 1}, {tue, "12:00", trip, 0}, {tue, "23:30", work, 1},
+                                            {tue, "23:30", work, 0}, {wed, "07:00", work, 1}, {wed, "15:30", work, 0}};
+    QTest::newRow("trip left during the shift, back at 23:30, Wednesday's shift after")
+        << false << backSameEvening
+        << DayFigures{{tue, QStringLiteral("work 12:00 diff 04:00 [O 00:30] [SLC 11:00]")},
+                      {wed, QStringLiteral("work 08:00 diff 00:00 [O 00:30]")}}
+        << QStringLiteral("20:00") << 0 << 1;
     // The same with the limit set to 10:00: 2:00 of the trip after the planned end are work.
     QTest::newRow("trip left during the shift, a limit of 10:00")
         << false << duringShift

@@ -173,10 +173,11 @@ void EtrancesCalculator::closeUnfinishedAdr(const InterruptRecord &cur)
     }
     const int index = ctx.openAdr;
     const qint64 t = cur.date;
-    // A business trip back only after midnight keeps its whole length; how much of it after the
-    // planned end is work is the day's limit of worked time (see limitTripAfterShift).
-    const bool tripBackNextDay = isTrip(adr(index).iid) && t >= tsNextDayStart(ctx.fromDay);
-    if (workDay && plannedEnd < t && qint64(adr(index).from) < plannedEnd && !tripBackNextDay) {
+    // A business trip keeps its whole length, back the same evening or after midnight; how much
+    // of it after the planned end is work is the day's limit of worked time (see
+    // limitTripAfterShift).
+    const bool trip = isTrip(adr(index).iid);
+    if (workDay && plannedEnd < t && qint64(adr(index).from) < plannedEnd && !trip) {
         addFold(InterUnrecognised, plannedEnd, t - plannedEnd, ctx.fromDay);
         adr(index).duration = qint32(plannedEnd - adr(index).from);
         if (ctx.attributes(cur.iid).saldo && qint64(rec().leave) < plannedEnd - ctx.fromDay)

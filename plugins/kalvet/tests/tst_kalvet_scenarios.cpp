@@ -160,13 +160,12 @@ void TestKalvetScenarios::dayRecords_data()
     // Starting later, both intervals stand: the day is to be reviewed.
     QTest::newRow("work inside a vacation") << "work inside a vacation" << "2024-02-20"
                                             << "total=30600 work=1800 diff=1800 ok=2 flags=64" << "M [D 08:00] ";
-    // A business trip belongs to the day it left on, back the same day or after midnight. Back
-    // the same day: the trip up to the planned end, the time after it not accepted. Back after
-    // midnight: the trip keeps its whole length (13:00-01:00), of it after the planned end work
-    // up to the day's limit of 12 hours; the minute after the return is not accepted.
+    // A business trip belongs to the day it left on and keeps its whole length, back the same
+    // evening (13:00-20:00) or after midnight (13:00-01:00); of it after the planned end, work up
+    // to the day's limit of 12 hours. The minute after the return is not accepted.
     QTest::newRow("business trip back the same day") << "business trip back the same day" << "2024-12-16"
-                                                     << "entry=28800 leave=57600 total=43260 work=28800 diff=0 ok=2"
-                                                     << "[SLC 03:00] [! 04:01] ";
+                                                     << "entry=28800 leave=57600 total=43260 work=43200 diff=14400 ok=2"
+                                                     << "[SLC 07:00] [! 00:01] ";
     QTest::newRow("business trip over midnight") << "business trip over midnight" << "2024-12-16"
                                                  << "entry=28800 leave=57600 total=43260 work=43200 diff=14400 ok=2"
                                                  << "[SLC 12:00] [! 00:01] ";
