@@ -134,7 +134,7 @@ private slots:
                          "(1, 8, 1, ?, 0)",
                      {tenth + 11 * 3600, tenth + 12 * 3600 + 1800}));
         QVERIFY(exec(db, "UPDATE inters SET name = 'Súkromne' WHERE iid = 8"));
-        QVERIFY(exec(db, "UPDATE inters_data SET `date` = `date` + 2100 WHERE uid = 1 AND type = 1 AND `date` "
+        QVERIFY(exec(db, "UPDATE inters_data SET `date` = `date` + 5700 WHERE uid = 1 AND type = 1 AND `date` "
                          "BETWEEN ? AND ?",
                      {midnight(late), midnight(late.addDays(1))}));
 
