@@ -29,4 +29,16 @@ cd "$build"
 # machine of up to four cores twice as many entries as cores run side by side.
 cores=$(nproc)
 jobs=$(( cores <= 4 ? 2 * cores : cores ))
-ctest --output-on-failure --parallel "${TARVO_JOBS:-$jobs}" --timeout 900 "$@"
+status=0
+ctest --output-on-failure --parallel "${TARVO_JOBS:-$jobs}" --timeout 900 "$@" || status=$?
+# A failed test's output may be long (a table of cases with its debug lines): its failures again,
+# at the end where a shortened log still shows them.
+if [ "$status" -ne 0 ] && [ -f Testing/Temporary/LastTestsFailed.log ] && [ -f Testing/Temporary/LastTest.log ]; then
+  echo "test.sh: what the failed tests reported:"
+  awk -F: 'NR == FNR { if ($2 != "") failed[$2] = 1; next }
+           /^[0-9]+\/[0-9]+ Test: / { name = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", name); n = 0; next }
+           (name in failed) && /^(FAIL!|XPASS|QFATAL|   Loc:|   Actual|   Expected)|\*\*\*Timeout|Segmentation|Subprocess aborted/ {
+             if (n++ < 12) print "  " name ": " $0 }' \
+    Testing/Temporary/LastTestsFailed.log Testing/Temporary/LastTest.log || true
+fi
+exit "$status"
