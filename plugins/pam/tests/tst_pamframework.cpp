@@ -464,6 +464,8 @@ void TstPamFramework::items_data()
     // Whole hours of each calendar day: 2 + 6 + 1.
     QTest::newRow("standby on every day") << QStringList{night.arg(0), "9,6,0,0,0,0,0,28800,34200,0,0,0"} << false << 8
                                           << false << "9" << QStringList{};
+    QTest::newRow("standby from midnight") << QStringList{"5,2,0,0,0,0,0,0,21600,0,0,0"} << false << 8 << false << "6"
+                                           << QStringList{};
     QTest::newRow("vouchers") << QStringList{"4,1,0,0,0,0,0,0,0,0,19.5,0"} << false << 9 << false << "19.5" << QStringList{};
     QTest::newRow("contribution instead of vouchers") << QStringList{"4,1,0,0,0,0,0,0,0,0,19.5,0"} << false << 10 << false
                                                       << "0" << QStringList{};
