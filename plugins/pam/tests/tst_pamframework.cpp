@@ -583,8 +583,7 @@ void TstPamFramework::standbyOverMonthEnd()
         f->endDay = uint(to);
         f->loadDataToSQLiteTables({});
         QSqlQuery q(f->ldb);
-        const QString month = m.first.toString(QStringLiteral("MMMM"));
-        QVERIFY2(f->getItemSummary(q, 8, int(uid)) == hours, qPrintable(month));
+        QCOMPARE(f->getItemSummary(q, 8, int(uid)), hours);
         QCOMPARE(f->getItemDaily(q, 8, int(uid)), notWorked);
         QCOMPARE(f->getItemDaily(q, 10, int(uid)), worked);
         QCOMPARE(hours, m.hours);
