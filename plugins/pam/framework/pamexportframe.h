@@ -89,11 +89,11 @@ public:
     // The person's standby by calendar day over the period (the night before its first day
     // included, the part of its last night past the period left out): each calendar day's midnight
     // with its standby and worked standby in seconds, read from the staged day rows that meet
-    // `condition` ("AND ..." on the day table) and the staged work records. `method` names the
-    // reader in a failure's log line; `ok` false when they could not be read.
+    // `condition` ("AND ..." on the day table) and the staged work records; nothing (logged under
+    // `method`) when they cannot be read.
     QMap<qint64, StandbyDay> standbyDays(uint uid, const QString &condition = QString(),
-                                         const char *method = "standbyDays()", bool *ok = nullptr);
-    // Its day of month.
+                                         const char *method = "standbyDays()");
+    // The day of month and of week of a midnight.
     static int dayOfMonth(qint64 midnight) { return QDateTime::fromSecsSinceEpoch(midnight).date().day(); }
     static int dayOfWeek(qint64 midnight) { return QDateTime::fromSecsSinceEpoch(midnight).date().dayOfWeek(); }
 

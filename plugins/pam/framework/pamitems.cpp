@@ -16,11 +16,9 @@ struct ItemSql
 
 } // namespace
 
-QMap<qint64, StandbyDay> PamExportFrame::standbyDays(uint uid, const QString &condition, const char *method, bool *ok)
+QMap<qint64, StandbyDay> PamExportFrame::standbyDays(uint uid, const QString &condition, const char *method)
 {
     QMap<qint64, StandbyDay> out;
-    if (ok)
-        *ok = false;
     // The run's period, or the export month where the days were staged without one.
     const QDate first(exportDate.year(), exportDate.month(), 1);
     const qint64 from = beginDay > 0 ? qint64(beginDay) : first.startOfDay().toSecsSinceEpoch();
@@ -68,8 +66,6 @@ QMap<qint64, StandbyDay> PamExportFrame::standbyDays(uint uid, const QString &co
     const StandbyDays days = standbyByCalendarDay(rows, work, from, to);
     for (auto it = days.cbegin(); it != days.cend(); ++it)
         out.insert(it.key().second, it.value());
-    if (ok)
-        *ok = true;
     return out;
 }
 
