@@ -2,9 +2,11 @@
 
 #include "pamexportinterface.h"
 #include "pamoutputfile.h"
+#include "standbytime.h"
 #include "verinfointerface.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QMap>
 #include <QObject>
@@ -83,6 +85,17 @@ public:
     // --- Item values ------------------------------------------------------------------------
     double getItemSummary(QSqlQuery query, int item, int uid);
     QMap<int, double> getItemDaily(QSqlQuery query, int item, int uid);
+
+    // The person's standby by calendar day over the period (the night before its first day
+    // included, the part of its last night past the period left out): each calendar day's midnight
+    // with its standby and worked standby in seconds, read from the staged day rows that meet
+    // `condition` ("AND ..." on the day table) and the staged work records; nothing (logged under
+    // `method`) when they cannot be read.
+    QMap<qint64, StandbyDay> standbyDays(uint uid, const QString &condition = QString(),
+                                         const char *method = "standbyDays()");
+    // The day of month and of week of a midnight.
+    static int dayOfMonth(qint64 midnight) { return QDateTime::fromSecsSinceEpoch(midnight).date().day(); }
+    static int dayOfWeek(qint64 midnight) { return QDateTime::fromSecsSinceEpoch(midnight).date().dayOfWeek(); }
 
     // --- Common records ---------------------------------------------------------------------
     // `logName` names the step in a failure's log line.
@@ -225,7 +238,8 @@ private:
     void stageSettings(StagingLoad &s, const QVariantHash &in);
     void stageInterruptions(StagingLoad &s, const char *table, const QString &select, const QVariantList &before,
                             const QVariantList &after, bool withHoliday);
-    void stageDays(StagingLoad &s);
+    void stageDays(StagingLoad &s, const char *table, qint64 from, qint64 to);
+    void stageStandby(StagingLoad &s);
     void stageAround(StagingLoad &s);
     void stageShifts(StagingLoad &s);
 };

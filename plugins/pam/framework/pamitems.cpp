@@ -16,6 +16,59 @@ struct ItemSql
 
 } // namespace
 
+QMap<qint64, StandbyDay> PamExportFrame::standbyDays(uint uid, const QString &condition, const char *method)
+{
+    QMap<qint64, StandbyDay> out;
+    // The run's period, or the export month where the days were staged without one.
+    const QDate first(exportDate.year(), exportDate.month(), 1);
+    const qint64 from = beginDay > 0 ? qint64(beginDay) : first.startOfDay().toSecsSinceEpoch();
+    const qint64 to = endDay > 0 ? qint64(endDay) : first.addMonths(1).startOfDay().toSecsSinceEpoch();
+    // A staging database prepared before the day before and the work records were staged has
+    // only the period's days.
+    const QStringList tables = ldb.tables();
+    QList<StandbyRow> rows;
+    for (const char *table : {"latten_before", "latten"}) {
+        if (qstrcmp(table, "latten") != 0 && !tables.contains(QLatin1String(table)))
+            continue;
+        QSqlQuery &q = staged(QStringLiteral("SELECT datum, dom, readBegin, readEnd, wore FROM %1 WHERE uid=? %2 ORDER BY dom")
+                                  .arg(QLatin1String(table), condition));
+        q.addBindValue(uid);
+        if (!q.exec()) {
+            qWarning().noquote() << (logHead(method) + QStringLiteral(" ::: SQLite ERROR: (SELECT readBegin, readEnd FROM %1 ) :: "))
+                                        .arg(QLatin1String(table))
+                                        + q.lastError().text();
+            return out;
+        }
+        while (q.next()) {
+            StandbyRow r;
+            r.uid = uid;
+            // A day staged without its date is the period's day of its number.
+            r.day = q.value(0).toLongLong() > 0 ? q.value(0).toLongLong()
+                                                : first.addDays(q.value(1).toInt() - 1).startOfDay().toSecsSinceEpoch();
+            r.begin = q.value(2).toLongLong();
+            r.end = q.value(3).toLongLong();
+            r.wore = q.value(4).toLongLong();
+            rows << r;
+        }
+    }
+    QList<StandbyWork> work;
+    if (tables.contains(QLatin1String("lstandbywork"))) {
+        QSqlQuery &q = staged(QStringLiteral("SELECT since, until FROM lstandbywork WHERE uid=? ORDER BY since"));
+        q.addBindValue(uid);
+        if (!q.exec()) {
+            qWarning().noquote() << logHead(method) + QStringLiteral(" ::: SQLite ERROR: (SELECT since, until FROM lstandbywork ) :: ")
+                                        + q.lastError().text();
+            return out;
+        }
+        while (q.next())
+            work.append({quint32(uid), q.value(0).toLongLong(), q.value(1).toLongLong()});
+    }
+    const StandbyDays days = standbyByCalendarDay(rows, work, from, to);
+    for (auto it = days.cbegin(); it != days.cend(); ++it)
+        out.insert(it.key().second, it.value());
+    return out;
+}
+
 double PamExportFrame::getItemSummary(QSqlQuery, int item, int uid)
 {
     static const ItemSql fixed[] = {
@@ -27,10 +80,17 @@ double PamExportFrame::getItemSummary(QSqlQuery, int item, int uid)
         {nullptr, nullptr}, // 5: by the overtime flag
         {"SUM(premium)", "AND premium > 0 AND hid > 0"},
         {"SUM(bonus)", "AND bonus > 0 AND shift = 2"},
-        {"readBegin, readEnd, datum", "AND readBegin > 0"},
+        {nullptr, nullptr}, // 8: standby by calendar day
         {"SUM(vouchers)", "AND vouchers > 0 AND tom = 0"},
         {"SUM(vouchers)", "AND vouchers > 0 AND tom = 1"},
     };
+    if (item == 8) {
+        // Standby by calendar day, each day in whole hours.
+        qint64 hours = 0;
+        for (const StandbyDay &d : standbyDays(uint(uid), QString(), "getItemsummary()"))
+            hours += d.standby / 3600;
+        return double(hours);
+    }
     QString column, condition;
     if (item == 4 || item == 5) {
         column = advancedOvertime ? QStringLiteral("SUM(saldo_p)") : QStringLiteral("SUM(diff)");
@@ -49,24 +109,16 @@ double PamExportFrame::getItemSummary(QSqlQuery, int item, int uid)
                                     + query.lastError().text();
         return 0;
     }
+    if (!query.next())
+        return 0;
+    const double first = query.value(0).toDouble();
     double value = 0;
-    if (item == 8) {
-        // Every day with readiness counts, each in whole hours.
-        qint64 hours = 0;
-        while (query.next())
-            hours += standbySeconds(query.value(2).toLongLong(), query.value(0).toLongLong(), query.value(1).toLongLong()) / 3600;
-        value = double(hours);
-    } else {
-        if (!query.next())
-            return 0;
-        const double first = query.value(0).toDouble();
-        if (item == 9 || item == 10)
-            value = first;
-        else if (item == 0)
-            value = first < 0 ? -first / 3600.0 : 0;
-        else
-            value = first / 3600.0;
-    }
+    if (item == 9 || item == 10)
+        value = first;
+    else if (item == 0)
+        value = first < 0 ? -first / 3600.0 : 0;
+    else
+        value = first / 3600.0;
     return value > 0 ? value : 0;
 }
 
@@ -81,10 +133,10 @@ QMap<int, double> PamExportFrame::getItemDaily(QSqlQuery, int item, int uid)
         {nullptr, nullptr},
         {nullptr, nullptr},
         {"premium", "AND premium > 0 AND hid > 0"},
-        {"readBegin, readEnd, wore, datum", "AND readBegin > 0 AND dow < 6"},
-        {"readBegin, readEnd, wore, datum", "AND readBegin > 0 AND dow >= 6"},
-        {"wore", "AND wore > 0 AND dow < 6"},
-        {"wore", "AND wore > 0 AND dow >= 6"},
+        {nullptr, nullptr}, // 8 to 11: standby by calendar day
+        {nullptr, nullptr},
+        {nullptr, nullptr},
+        {nullptr, nullptr},
     };
     QString column, condition;
     if (item >= 3 && item <= 6) {
@@ -97,6 +149,20 @@ QMap<int, double> PamExportFrame::getItemDaily(QSqlQuery, int item, int uid)
         condition = QLatin1String(fixed[item].condition);
     }
     QMap<int, double> out;
+    if (item >= 8 && item <= 11) {
+        // Standby by calendar day: not worked (8, 9) and worked (10, 11), on weekdays and at the
+        // weekend of the day it falls on.
+        const bool weekend = item == 9 || item == 11;
+        const QMap<qint64, StandbyDay> days = standbyDays(uint(uid), QString(), "getItemDaily()");
+        for (auto it = days.cbegin(); it != days.cend(); ++it) {
+            if ((dayOfWeek(it.key()) >= 6) != weekend)
+                continue;
+            const qint64 seconds = item <= 9 ? it.value().standby - it.value().worked : it.value().worked;
+            if (seconds > 0)
+                out.insert(dayOfMonth(it.key()), seconds / 3600.0);
+        }
+        return out;
+    }
     QSqlQuery &query = staged(QStringLiteral("SELECT %1, dom FROM latten WHERE uid=? %2 ORDER BY dom").arg(column, condition));
     query.addBindValue(uid);
     if (!query.exec()) {
@@ -104,17 +170,10 @@ QMap<int, double> PamExportFrame::getItemDaily(QSqlQuery, int item, int uid)
                                     + query.lastError().text();
         return out;
     }
-    const bool readiness = item == 8 || item == 9;
     while (query.next()) {
-        const int dom = query.value(readiness ? 4 : 1).toInt();
-        double value = 0;
-        if (readiness)
-            value = standbySeconds(query.value(3).toLongLong(), query.value(0).toLongLong(), query.value(1).toLongLong()) / 3600.0
-                - query.value(2).toDouble() / 3600.0;
-        else
-            value = query.value(0).toDouble() / 3600.0;
+        const double value = query.value(0).toDouble() / 3600.0;
         if (value > 0)
-            out.insert(dom, value);
+            out.insert(query.value(1).toInt(), value);
     }
     return out;
 }

@@ -4,6 +4,7 @@
 #include "pamexportframe.h"
 #include "heldholidays.h"
 #include "premiumdays.h"
+#include "standbytime.h"
 
 #include "texthelpers.h"
 
@@ -30,6 +31,14 @@ const Table stagingTables[] = {
                "INT, fond INT, work INT, shift INT, vouchers REAL, tom INT, lunch INT, diff INT, saldo INT, saldo_p "
                "INT, saldo_c INT, freeDay INT, night INT, readBegin INT, readEnd INT, wore INT, expFund INT, bonus INT, "
                "wta INT, ok INT, overtimeNote TEXT, premium INT", ", lock INT, flags INT, total INT"},
+    // The day before the period, for its night's standby past midnight (the columns of latten).
+    {"latten_before", "CREATE TABLE IF NOT EXISTS latten_before (id INTEGER PRIMARY KEY, uid INT, datum INT, dom INT, "
+                      "dow INT, hid INT, fond INT, work INT, shift INT, vouchers REAL, tom INT, lunch INT, diff INT, "
+                      "saldo INT, saldo_p INT, saldo_c INT, freeDay INT, night INT, readBegin INT, readEnd INT, wore INT, "
+                      "expFund INT, bonus INT, wta INT, ok INT, overtimeNote TEXT, premium INT",
+     ", lock INT, flags INT, total INT"},
+    // The work records inside a worked standby past midnight: [since, until).
+    {"lstandbywork", "CREATE TABLE IF NOT EXISTS lstandbywork (id INTEGER PRIMARY KEY, uid INT, since INT, until INT", ""},
     {"lpeople", "CREATE TABLE IF NOT EXISTS lpeople (id INTEGER PRIMARY KEY, uid INT, pid INT, pamId TEXT, gid INT, "
                 "bid INT, did INT, refFund INT, fullName TEXT,  grpName TEXT,  branchName TEXT,  depName TEXT",
                 ", irrTime INT, hwFund INT, rFund INT, holiday INT"},
@@ -56,6 +65,7 @@ const struct
     {"latten_data_around", "CREATE INDEX IF NOT EXISTS latten_data_around_day ON latten_data_around (uid, month, dom)"},
     {"latten_data_around", "CREATE INDEX IF NOT EXISTS latten_data_around_type ON latten_data_around (uid, iid)"},
     {"latten", "CREATE INDEX IF NOT EXISTS latten_person ON latten (uid, dom)"},
+    {"lstandbywork", "CREATE INDEX IF NOT EXISTS lstandbywork_person ON lstandbywork (uid, since)"},
     {"lpeople", "CREATE INDEX IF NOT EXISTS lpeople_person ON lpeople (uid)"},
     {"linters_data", "CREATE INDEX IF NOT EXISTS linters_data_person ON linters_data (uid, date)"},
 };
@@ -159,7 +169,8 @@ void PamExportFrame::loadDataToSQLiteTables(const QVariantHash &in)
                            .arg(s.inList, s.variant.lockColumns ? QStringLiteral(", ad.lock") : QString(),
                                 s.variant.workRecords ? QString() : QStringLiteral(" AND iid > 1")),
                        {beginDay, endDay}, {}, true);
-    stageDays(s);
+    stageDays(s, "latten", beginDay, endDay);
+    stageStandby(s);
     // Spans of the export month.
     spansCalc(lquery, false);
     if (s.variant.around)
@@ -339,9 +350,11 @@ void PamExportFrame::stageInterruptions(StagingLoad &s, const char *table, const
     }
 }
 
-// Day records of the period, with the day's fund and worked time on their data rows.
-void PamExportFrame::stageDays(StagingLoad &s)
+// Day records of [from, to) into `table`; those of the period ("latten") with the day's fund and
+// worked time on their data rows.
+void PamExportFrame::stageDays(StagingLoad &s, const char *table, qint64 from, qint64 to)
 {
+    const bool period = qstrcmp(table, "latten") == 0;
     const StagingVariant &variant = s.variant;
     QSqlQuery q = s.centralQuery(
         QStringLiteral("SELECT a.uid, a.date, dom, dow, hid, fond, work, shift, vouchers, lunch, diff, a.saldo, "
@@ -349,22 +362,22 @@ void PamExportFrame::stageDays(StagingLoad &s)
                        "overtimeNote, p.tom%2 FROM atten a LEFT JOIN people p ON p.uid = a.uid WHERE (a.date >= ? AND "
                        "a.date < ?) AND a.uid IN (%1) ORDER BY a.dom")
             .arg(s.inList, variant.lockColumns ? QStringLiteral(", a.lock, a.flags & 1, a.total") : QString()),
-        {beginDay, endDay}, s.ids, {});
+        {from, to}, s.ids, {});
     if (q.lastError().isValid())
         qWarning().noquote() << logHead("loadDataToSQLiteTables() ERROR (SELECT ... FROM atten ...)") << q.lastError().text();
     QSqlQuery ins(ldb), fund(ldb);
-    ins.prepare(QStringLiteral("INSERT INTO latten (uid, datum, dom, dow, hid, fond, work, shift, vouchers, lunch, "
+    ins.prepare(QStringLiteral("INSERT INTO %2 (uid, datum, dom, dow, hid, fond, work, shift, vouchers, lunch, "
                                "diff, saldo, saldo_p, saldo_c, freeDay, night, readBegin, readEnd, wore, expFund, "
                                "bonus, wta, ok, overtimeNote, tom, premium%1) VALUES "
-                               "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?%2)")
-                    .arg(variant.lockColumns ? QStringLiteral(", lock, flags, total") : QString(),
+                               "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?%3)")
+                    .arg(variant.lockColumns ? QStringLiteral(", lock, flags, total") : QString(), QLatin1String(table),
                          variant.lockColumns ? QStringLiteral(",?,?,?") : QString()));
     // The day's fund on all its rows and the day's worked time on its work rows, in one pass.
     fund.prepare(QStringLiteral("UPDATE OR IGNORE latten_data SET fund=?, duration=CASE WHEN iid=1 THEN ? ELSE "
                                 "duration END WHERE uid=? AND dom=? AND month=?"));
     // The holiday, Saturday and Sunday hours of each day: the hours worked on that calendar day.
     PremiumDays::Days premium;
-    if (!PremiumDays::read(s.c, s.ids, beginDay, endDay, premium))
+    if (!PremiumDays::read(s.c, s.ids, from, to, premium))
         qWarning().noquote() << logHead("loadDataToSQLiteTables() ERROR (the hours of the days by calendar day)");
     while (q.next()) {
         const uint uid = q.value(0).toUInt();
@@ -388,7 +401,9 @@ void PamExportFrame::stageDays(StagingLoad &s)
             for (int i = 25; i < 28; ++i)
                 ins.addBindValue(q.value(i).toLongLong());
         if (!ins.exec())
-            s.sqliteError(QStringLiteral("INSERT INTO [latten]"), ins);
+            s.sqliteError(QStringLiteral("INSERT INTO [%1]").arg(QLatin1String(table)), ins);
+        if (!period)
+            continue;
         const QDate d = localDate(q.value(1).toLongLong());
         const int dom = q.value(2).toInt();
         fund.addBindValue(fond >= 1 ? fond : expFund);
@@ -398,6 +413,34 @@ void PamExportFrame::stageDays(StagingLoad &s)
         fund.addBindValue(d.month());
         if (!fund.exec())
             s.sqliteError(QStringLiteral("UPDATE OR IGNORE [latten_data] - pri plneni [latten] - fond"), fund);
+    }
+}
+
+// What the standby by calendar day reads beside the period's days: the day before the period (its
+// night's part past midnight is the first day's) and the work records inside a worked standby
+// past midnight.
+void PamExportFrame::stageStandby(StagingLoad &s)
+{
+    const qint64 dayBefore = localDate(beginDay).addDays(-1).startOfDay().toSecsSinceEpoch();
+    stageDays(s, "latten_before", dayBefore, beginDay);
+    QList<quint32> uids;
+    for (uint uid : s.ids)
+        uids << quint32(uid);
+    QList<StandbyRow> rows;
+    QList<StandbyWork> work;
+    QString error;
+    if (!loadStandby(s.c, uids, dayBefore, endDay, &rows, &work, &error)) {
+        qWarning().noquote() << logHead("loadDataToSQLiteTables() ERROR (the work records of the standby)") << error;
+        return;
+    }
+    QSqlQuery ins(ldb);
+    ins.prepare(QStringLiteral("INSERT INTO lstandbywork (uid, since, until) VALUES (?,?,?)"));
+    for (const StandbyWork &w : work) {
+        ins.addBindValue(w.uid);
+        ins.addBindValue(w.from);
+        ins.addBindValue(w.to);
+        if (!ins.exec())
+            s.sqliteError(QStringLiteral("INSERT INTO [lstandbywork]"), ins);
     }
 }
 

@@ -116,7 +116,7 @@ QMap<int, double> PamInlineExport::getItemDaily(int item, uint uid, double unit)
         {nullptr, nullptr},
         {"premium", "AND premium > 0 AND hid > 0"},
         {"bonus", "AND bonus > 0 AND shift = 2"},
-        {"readBegin, readEnd, datum", "AND readBegin > 0"},
+        {nullptr, nullptr}, // 8: standby by calendar day
         {"vouchers", "AND vouchers > 0 AND tom = 0"},
         {"vouchers", "AND vouchers > 0 AND tom = 1"},
     };
@@ -131,7 +131,14 @@ QMap<int, double> PamInlineExport::getItemDaily(int item, uint uid, double unit)
         column = QLatin1String(fixed[item].column);
         condition = QLatin1String(fixed[item].condition);
     }
-    const int domColumn = item == 8 ? 3 : 1;
+    if (item == 8) {
+        // Whole units of standby, by calendar day.
+        const QMap<qint64, StandbyDay> days = standbyDays(uid, QString(), "getItemDaily()");
+        for (auto it = days.cbegin(); it != days.cend(); ++it)
+            if (const qint64 units = it.value().standby / qint64(unit); units > 0)
+                out.insert(dayOfMonth(it.key()), double(units));
+        return out;
+    }
     QSqlQuery &q = staged(QStringLiteral("SELECT %1, dom FROM latten WHERE uid=? %2 ORDER BY dom").arg(column, condition));
     q.addBindValue(uid);
     if (!q.exec()) {
@@ -141,11 +148,7 @@ QMap<int, double> PamInlineExport::getItemDaily(int item, uint uid, double unit)
     }
     while (q.next()) {
         double value = 0;
-        if (item == 8) {
-            // Whole units of standby.
-            const qint64 secs = standbySeconds(q.value(2).toLongLong(), q.value(0).toLongLong(), q.value(1).toLongLong());
-            value = double(secs / qint64(unit));
-        } else if (item == 9 || item == 10) {
+        if (item == 9 || item == 10) {
             value = q.value(0).toDouble();
         } else if (item == 0) {
             value = -q.value(0).toDouble() / unit;
@@ -153,7 +156,7 @@ QMap<int, double> PamInlineExport::getItemDaily(int item, uint uid, double unit)
             value = q.value(0).toDouble() / unit;
         }
         if (value > 0)
-            out.insert(q.value(domColumn).toInt(), value);
+            out.insert(q.value(1).toInt(), value);
     }
     return out;
 }

@@ -230,7 +230,7 @@ double Lumera::getItemSummary(int item, uint uid)
         {QStringLiteral("SUM(premium)"), QStringLiteral("AND premium > 0 AND hid > 0"), ItemKind::Hours},
         {},
         {QStringLiteral("SUM(bonus)"), QStringLiteral("AND bonus > 0 AND shift = 2"), ItemKind::Hours},
-        {QStringLiteral("readBegin, readEnd"), QStringLiteral("AND readBegin > 0"), ItemKind::Span},
+        {QStringLiteral("readBegin, readEnd"), QString(), ItemKind::Span},
         {QStringLiteral("SUM(vouchers)"), QStringLiteral("AND vouchers > 0 AND tom = 0"), ItemKind::Count},
         {QStringLiteral("SUM(vouchers)"), QStringLiteral("AND vouchers > 0 AND tom = 1"), ItemKind::Count},
     };

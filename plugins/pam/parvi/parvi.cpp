@@ -133,7 +133,7 @@ QMap<int, double> Parvi::getItemDaily(int item, uint uid)
          ItemKind::Hours},
         {QStringLiteral("premium"), QStringLiteral("AND premium > 0 AND hid > 0 AND ok > 0"), ItemKind::Hours},
         {QStringLiteral("bonus"), QStringLiteral("AND bonus > 0 AND ok > 0"), ItemKind::Hours},
-        {QStringLiteral("readBegin, readEnd"), QStringLiteral("AND readBegin > 0"), ItemKind::Span},
+        {QStringLiteral("readBegin, readEnd"), QString(), ItemKind::Span},
     };
     if (item < 0 || item > 8)
         return {};

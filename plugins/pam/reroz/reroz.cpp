@@ -99,7 +99,7 @@ QMap<int, double> Reroz::getItemDaily(QSqlQuery, int item, uint uid)
         {"bonus", "AND bonus > 0"},
         {"premium", "AND premium > 0 AND dow = 6"},
         {"premium", "AND premium > 0 AND dow = 7"},
-        {"readBegin, readEnd", "AND readBegin > 0"},
+        {nullptr, nullptr}, // 8: standby by calendar day
         {"vouchers", "AND vouchers > 0 AND tom = 0"},
         {"vouchers", "AND vouchers > 0 AND tom = 1"},
     };
@@ -112,6 +112,14 @@ QMap<int, double> Reroz::getItemDaily(QSqlQuery, int item, uint uid)
         column = advancedOvertime ? QStringLiteral("saldo_p") : QStringLiteral("diff");
         condition = advancedOvertime ? QStringLiteral("AND saldo_p > 0 ") : QStringLiteral("AND diff > 0");
     }
+    if (item == 8) {
+        // Standby by calendar day, each day in whole hours.
+        const QMap<qint64, StandbyDay> days = standbyDays(uid, QString(), "getItemsummary()");
+        for (auto it = days.cbegin(); it != days.cend(); ++it)
+            if (const qint64 hours = it.value().standby / 3600; hours > 0)
+                out.insert(dayOfMonth(it.key()), double(hours));
+        return out;
+    }
     QSqlQuery &q = staged(QStringLiteral("SELECT %1, dom FROM latten WHERE uid=? %2 ORDER BY dom").arg(column, condition));
     q.addBindValue(uid);
     if (!q.exec()) {
@@ -121,12 +129,8 @@ QMap<int, double> Reroz::getItemDaily(QSqlQuery, int item, uint uid)
     }
     while (q.next()) {
         double value = 0;
-        int dom = q.value(1).toInt();
-        if (item == 8) {
-            const qint64 b = q.value(0).toLongLong(), e = q.value(1).toLongLong();
-            value = double((b < e ? e - b : (b > e ? e + 86400 - b : 0)) / 3600);
-            dom = q.value(2).toInt();
-        } else if (item >= 9) {
+        const int dom = q.value(1).toInt();
+        if (item >= 9) {
             value = q.value(0).toDouble();
         } else {
             value = std::abs(q.value(0).toDouble()) / 3600.0;

@@ -71,8 +71,8 @@ double valueOf(const QSqlQuery &q, PamStagedExport::ItemKind kind)
     }
     case PamStagedExport::ItemKind::Count:
         return q.value(0).toDouble();
-    case PamStagedExport::ItemKind::Span:
-        return double(PamStagedExport::spanHours(q.value(0).toLongLong(), q.value(1).toLongLong()));
+    case PamStagedExport::ItemKind::Span: // read by calendar day
+        break;
     }
     return 0;
 }
@@ -82,6 +82,14 @@ double valueOf(const QSqlQuery &q, PamStagedExport::ItemKind kind)
 QMap<int, double> PamStagedExport::readDaily(const ItemRead &item, uint uid, bool keepNegative, const char *method)
 {
     QMap<int, double> values;
+    if (item.kind == ItemKind::Span) {
+        // Standby by calendar day, each day in whole hours.
+        const QMap<qint64, StandbyDay> days = standbyDays(uid, item.condition, method);
+        for (auto it = days.cbegin(); it != days.cend(); ++it)
+            if (const qint64 hours = it.value().standby / 3600; hours > 0)
+                values.insert(dayOfMonth(it.key()), double(hours));
+        return values;
+    }
     QSqlQuery &q = staged(QStringLiteral("SELECT %1, dom FROM latten WHERE uid=? %2 ORDER BY dom").arg(item.column, item.condition));
     q.addBindValue(uid);
     if (!q.exec()) {
@@ -89,17 +97,22 @@ QMap<int, double> PamStagedExport::readDaily(const ItemRead &item, uint uid, boo
                                     + q.lastError().text();
         return values;
     }
-    const int domColumn = item.kind == ItemKind::Span ? 2 : 1;
     while (q.next()) {
         const double v = keepNegative && item.kind == ItemKind::Hours ? q.value(0).toDouble() / 3600.0 : valueOf(q, item.kind);
         if (v > 0 || (keepNegative && v != 0))
-            values.insert(q.value(domColumn).toInt(), v);
+            values.insert(q.value(1).toInt(), v);
     }
     return values;
 }
 
 double PamStagedExport::readMonthly(const ItemRead &item, uint uid, const QString &extra)
 {
+    if (item.kind == ItemKind::Span) {
+        qint64 hours = 0;
+        for (const StandbyDay &d : standbyDays(uid, item.condition + extra, "getItemsummary()"))
+            hours += d.standby / 3600;
+        return double(hours);
+    }
     QSqlQuery &q = staged(QStringLiteral("SELECT %1, dom FROM latten WHERE uid=? %2%3 ORDER BY dom")
                               .arg(item.column, item.condition, extra));
     q.addBindValue(uid);

@@ -30,7 +30,8 @@ public:
         Hours,         // seconds / 3600
         NegativeHours, // a negative value as positive hours; 0 or more gives nothing
         Count,         // the value as it is (meal vouchers)
-        Span,          // readBegin, readEnd: whole hours, across midnight when the end is earlier
+        Span,          // standby by calendar day, each day in whole hours; the column is not read, the
+                       // condition picks the day rows
     };
     struct ItemRead
     {

@@ -4,6 +4,7 @@
 #include "pammaps.h"
 #include "pamoutputfile.h"
 #include "premiumdays.h"
+#include "standbytime.h"
 #include "tarvodbsettings.h"
 #include "talomaoptwidget.h"
 #include "texthelpers.h"
@@ -266,12 +267,20 @@ int Taloma::runExport(const QVariantHash &in, QVariantHash &out)
                   cDow = r.indexOf(QStringLiteral("dow")), cNight = r.indexOf(QStringLiteral("night")),
                   cSaldoP = r.indexOf(QStringLiteral("saldo_p")), cSaldoC = r.indexOf(QStringLiteral("saldo_c")),
                   cHid = r.indexOf(QStringLiteral("hid")), cDiff = r.indexOf(QStringLiteral("diff")),
-                  cShift = r.indexOf(QStringLiteral("shift")), cReadBegin = r.indexOf(QStringLiteral("readBegin")),
-                  cReadEnd = r.indexOf(QStringLiteral("readEnd"));
+                  cShift = r.indexOf(QStringLiteral("shift"));
         // The Saturday, Sunday and holiday hours of each day: the hours worked on that calendar day.
         PremiumDays::Days premium;
         if (!PremiumDays::read(central(), admitted, m_begin, m_end, premium))
             qWarning() << "Taloma: the hours of the days by calendar day could not be read";
+        // Standby by calendar day: a night's standby on the days it falls on.
+        QList<quint32> uids;
+        for (uint uid : admitted)
+            uids << quint32(uid);
+        StandbyDays standby;
+        QString standbyError;
+        if (!standbyByCalendarDay(central(), uids, m_begin, m_end, &standby, &standbyError, StandbyValidDays))
+            qWarning() << "Taloma: the standby by calendar day could not be read:" << standbyError;
+        QSet<QPair<quint32, qint64>> standbyWritten;
         QSet<uint> monthWorkWritten;
         while (q.next()) {
             const uint uid = q.value(cUid).toUInt();
@@ -301,14 +310,26 @@ int Taloma::runExport(const QVariantHash &in, QVariantHash &out)
             }
             add(6, onDay > 0 && hid > 0, onDay / 3600.0, day);
             add(7, work > 0 && shift == 2, work / 3600.0, day);
-            const qint64 b = qint64(num(cReadBegin)), e = qint64(num(cReadEnd));
-            const qint64 d = e > b ? e - b : (e < b ? e + 86400 - b : 0);
+            const QPair<quint32, qint64> key{quint32(uid), q.value(cDate).toLongLong()};
+            const qint64 d = standby.value(key).standby;
+            standbyWritten.insert(key);
             add(8, d > 0, d / 3600.0, day);
             if (monthWork.value(uid) > 0 && !monthWorkWritten.contains(uid)) {
                 monthWorkWritten.insert(uid);
                 add(9, true, monthWork.value(uid), QDate(day.year(), day.month(), 1));
             }
         }
+        // The part past midnight on a day without a valid day row of its own, after the person's days.
+        QList<QPair<quint32, qint64>> rest;
+        for (auto it = standby.cbegin(); it != standby.cend(); ++it)
+            if (it.value().standby > 0 && !standbyWritten.contains(it.key()))
+                rest << it.key();
+        std::sort(rest.begin(), rest.end());
+        const QString standbyCode = items.value(QStringLiteral("8")).toString();
+        for (const auto &key : std::as_const(rest))
+            if (!standbyCode.isEmpty())
+                computed[key.first].append({standbyCode, QDateTime::fromSecsSinceEpoch(key.second).date(),
+                                            standby.value(key).standby / 3600.0});
     }
 
     // People by uid; interruptions first, then the computed items.

@@ -207,7 +207,7 @@ QMap<int, double> Tessal::getItemDaily(int item, uint uid)
         {QStringLiteral("expFund"), QStringLiteral("AND work = 0 AND hid > 0"), ItemKind::Hours},
         {QStringLiteral("premium"), QStringLiteral("AND premium > 0 AND hid > 0"), ItemKind::Hours},
         {QStringLiteral("bonus"), QStringLiteral("AND bonus > 0 "), ItemKind::Hours},
-        {QStringLiteral("readBegin, readEnd"), QStringLiteral("AND readBegin > 0"), ItemKind::Span},
+        {QStringLiteral("readBegin, readEnd"), QString(), ItemKind::Span},
     };
     if (item < 0 || item > 8 || item == 4)
         return {};

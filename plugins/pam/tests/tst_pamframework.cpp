@@ -4,6 +4,7 @@
 #include "pamfixture.h"
 #include "pamoutputfile.h"
 #include "schemasetup.h"
+#include "standbytime.h"
 #include "testdatabase.h"
 
 #include <QApplication>
@@ -93,6 +94,7 @@ private Q_SLOTS:
     void items_data();
     void items();
     void standbyOverClockChange();
+    void standbyOverMonthEnd();
     void records();
     void stagingReadFailuresNameTheirTable();
     void exportTable();
@@ -205,7 +207,7 @@ void TstPamFramework::fixtureItems()
         {2, 3, 9.0},  // 1.5 + 7.5 night hours
         {2, 4, 6720.0 / 3600}, // 13 days of 4 minutes and Thursday's hour
         {2, 5, 7.5},
-        {2, 8, 9},    // standby: 8 whole hours on the 26th and 1 on the 30th, every day counted
+        {2, 8, 9},    // standby: 2 + 6 whole hours on the 26th and 27th and 1 on the 30th, every day counted
         {2, 9, 0},
         {2, 10, 15},  // the contribution instead of vouchers, 15 days
     };
@@ -216,7 +218,7 @@ void TstPamFramework::fixtureItems()
     QCOMPARE(f.getItemDaily(q, 2, 2), (QMap<int, double>{{21, 1.5}, {24, 7.5}}));
     QCOMPARE(f.getItemDaily(q, 0, 2), (QMap<int, double>{{23, 2}}));
     QCOMPARE(f.getItemDaily(q, 1, 2), (QMap<int, double>{{24, 5.5}}));
-    QCOMPARE(f.getItemDaily(q, 8, 2), (QMap<int, double>{{26, 8}}));
+    QCOMPARE(f.getItemDaily(q, 8, 2), (QMap<int, double>{{26, 2}, {27, 6}}));
     QCOMPARE(f.getItemDaily(q, 9, 2), (QMap<int, double>{{30, 1.5}}));
     QVERIFY(f.getItemDaily(q, 7, 1).isEmpty());
 }
@@ -448,28 +450,36 @@ void TstPamFramework::items_data()
     QTest::addColumn<int>("item");
     QTest::addColumn<bool>("daily");
     QTest::addColumn<QString>("expected"); // the summary's value, or the daily map "dom=value ..."
+    // Work records inside the standby, "dom,from,to" (seconds from that day's midnight).
+    QTest::addColumn<QStringList>("work");
+    // Monday 4th 22:00 to Tuesday 06:00: 2 hours on the 4th, 6 on the 5th.
     const QString night = QStringLiteral("4,1,0,0,0,0,0,79200,21600,%1,0,0");
     QTest::newRow("missing hours") << QStringList{"4,1,0,0,-3600,0,0,0,0,0,0,0", "5,2,0,0,-1800,0,0,0,0,0,0,0"} << false
-                                   << 0 << false << "1.5";
-    QTest::newRow("no missing hours") << QStringList{"4,1,0,0,3600,0,0,0,0,0,0,0"} << false << 0 << false << "0";
+                                   << 0 << false << "1.5" << QStringList{};
+    QTest::newRow("no missing hours") << QStringList{"4,1,0,0,3600,0,0,0,0,0,0,0"} << false << 0 << false << "0" << QStringList{};
     QTest::newRow("weekday overtime below zero") << QStringList{"4,1,0,0,1800,0,0,0,0,0,0,0", "5,2,0,0,-3600,0,0,0,0,0,0,0"}
-                                                 << false << 4 << false << "0";
+                                                 << false << 4 << false << "0" << QStringList{};
     QTest::newRow("weekday overtime paid") << QStringList{"4,1,0,0,-3600,5400,0,0,0,0,0,0", "9,6,0,0,0,3600,0,0,0,0,0,0"}
-                                           << true << 4 << false << "1.5";
+                                           << true << 4 << false << "1.5" << QStringList{};
+    // Whole hours of each calendar day: 2 + 6 + 1.
     QTest::newRow("standby on every day") << QStringList{night.arg(0), "9,6,0,0,0,0,0,28800,34200,0,0,0"} << false << 8
-                                          << false << "9";
-    QTest::newRow("vouchers") << QStringList{"4,1,0,0,0,0,0,0,0,0,19.5,0"} << false << 9 << false << "19.5";
+                                          << false << "9" << QStringList{};
+    QTest::newRow("standby from midnight") << QStringList{"5,2,0,0,0,0,0,0,21600,0,0,0"} << false << 8 << false << "6"
+                                           << QStringList{};
+    QTest::newRow("vouchers") << QStringList{"4,1,0,0,0,0,0,0,0,0,19.5,0"} << false << 9 << false << "19.5" << QStringList{};
     QTest::newRow("contribution instead of vouchers") << QStringList{"4,1,0,0,0,0,0,0,0,0,19.5,0"} << false << 10 << false
-                                                      << "0";
+                                                      << "0" << QStringList{};
     QTest::newRow("holiday work") << QStringList{"29,5,1,27000,0,0,0,0,0,0,0,0", "28,4,0,28800,0,0,0,0,0,0,0,0"} << false
-                                  << 6 << false << "7.5";
-    QTest::newRow("unknown item") << QStringList{"4,1,0,28800,0,0,0,0,0,0,0,0"} << false << 11 << false << "0";
-    QTest::newRow("daily standby not worked") << QStringList{night.arg(3600)} << false << 8 << true << "4=7";
-    QTest::newRow("daily standby all worked") << QStringList{night.arg(28800)} << false << 8 << true << "";
+                                  << 6 << false << "7.5" << QStringList{};
+    QTest::newRow("unknown item") << QStringList{"4,1,0,28800,0,0,0,0,0,0,0,0"} << false << 11 << false << "0" << QStringList{};
+    QTest::newRow("daily standby not worked") << QStringList{night.arg(3600)} << false << 8 << true << "4=2 5=5"
+                                              << QStringList{"5,18000,21600"};
+    QTest::newRow("daily standby all worked") << QStringList{night.arg(28800)} << false << 8 << true << ""
+                                              << QStringList{"4,79200,86400", "5,0,21600"};
     QTest::newRow("daily Saturday overtime")
         << QStringList{"9,6,0,0,3600,0,0,0,0,0,0,0", "10,7,0,0,7200,0,0,0,0,0,0,0", "11,1,0,0,-60,0,0,0,0,0,0,0"} << false
-        << 4 << true << "9=1";
-    QTest::newRow("daily unknown item") << QStringList{"4,1,0,28800,0,0,0,0,0,0,0,0"} << false << 12 << true << "";
+        << 4 << true << "9=1" << QStringList{};
+    QTest::newRow("daily unknown item") << QStringList{"4,1,0,28800,0,0,0,0,0,0,0,0"} << false << 12 << true << "" << QStringList{};
 }
 
 void TstPamFramework::items()
@@ -479,8 +489,15 @@ void TstPamFramework::items()
     QFETCH(int, item);
     QFETCH(bool, daily);
     QFETCH(QString, expected);
+    QFETCH(QStringList, work);
     auto f = staged(QDate(2024, 3, 1));
     f->advancedOvertime = advanced;
+    for (const QString &w : work) {
+        const QStringList v = w.split(QLatin1Char(','));
+        const qint64 midnight = QDate(2024, 3, v.at(0).toInt()).startOfDay().toSecsSinceEpoch();
+        exec(f->ldb, "INSERT INTO lstandbywork (uid, since, until) VALUES (1, ?, ?)",
+             {midnight + v.at(1).toLongLong(), midnight + v.at(2).toLongLong()});
+    }
     QSqlQuery ins(f->ldb);
     ins.prepare(QStringLiteral("INSERT INTO latten (uid, dom, dow, hid, work, diff, saldo_p, night, readBegin, readEnd, "
                                "wore, vouchers, tom) VALUES (1,?,?,?,?,?,?,?,?,?,?,?,?)"));
@@ -506,16 +523,76 @@ void TstPamFramework::items()
 }
 
 // Standby from 22:00 on the day of the change to summer time (23 hours where the zone has it)
-// ends 7 hours later, else 8.
+// ends 7 hours later, else 8: the 6 hours after midnight belong to 1 April, the month after.
 void TstPamFramework::standbyOverClockChange()
 {
     const QDate day(2024, 3, 31);
     const double hours = day.startOfDay().secsTo(day.addDays(1).startOfDay()) == 82800 ? 7 : 8;
+    const char *insert = "INSERT INTO %1 (uid, datum, dom, dow, readBegin, readEnd, wore) VALUES (1, ?, 31, 7, 79200, 21600, 0)";
     auto f = staged(QDate(2024, 3, 1));
-    exec(f->ldb, "INSERT INTO latten (uid, datum, dom, dow, readBegin, readEnd, wore) VALUES (1, ?, 31, 7, 79200, 21600, 0)",
-         {day.startOfDay().toSecsSinceEpoch()});
-    QCOMPARE(f->getItemSummary(QSqlQuery(f->ldb), 8, 1), hours);
-    QCOMPARE(f->getItemDaily(QSqlQuery(f->ldb), 9, 1), (QMap<int, double>{{31, hours}}));
+    exec(f->ldb, QString::fromLatin1(insert).arg(QStringLiteral("latten")), {day.startOfDay().toSecsSinceEpoch()});
+    QCOMPARE(f->getItemSummary(QSqlQuery(f->ldb), 8, 1), hours - 6);
+    QCOMPARE(f->getItemDaily(QSqlQuery(f->ldb), 9, 1), (QMap<int, double>{{31, hours - 6}}));
+    // April: the night before its first day, a Monday.
+    auto april = staged(QDate(2024, 4, 1));
+    exec(april->ldb, QString::fromLatin1(insert).arg(QStringLiteral("latten_before")), {day.startOfDay().toSecsSinceEpoch()});
+    QCOMPARE(april->getItemSummary(QSqlQuery(april->ldb), 8, 1), 6.0);
+    QCOMPARE(april->getItemDaily(QSqlQuery(april->ldb), 8, 1), (QMap<int, double>{{1, 6}}));
+    QVERIFY(april->getItemDaily(QSqlQuery(april->ldb), 9, 1).isEmpty());
+}
+
+// Standby from Wednesday 31 January 20:00 to Thursday 06:00, its last hour worked: the staged
+// items of January and of February give what the standby by calendar day gives, 4 hours on the
+// 31st and 6 (one worked) on 1 February.
+void TstPamFramework::standbyOverMonthEnd()
+{
+    const uint uid = 9;
+    const qint64 jan31 = QDate(2024, 1, 31).startOfDay().toSecsSinceEpoch();
+    const qint64 feb1 = QDate(2024, 2, 1).startOfDay().toSecsSinceEpoch();
+    QVERIFY(exec(m_db, "INSERT INTO people (uid, pid, surname, name, tom, begin, status) VALUES (?, 909, 'Pohotový', 'Peter', 0, ?, 1)",
+                 {uid, QDate(2023, 1, 1).startOfDay().toSecsSinceEpoch()}));
+    QVERIFY(exec(m_db, "INSERT INTO atten (uid, `date`, month, dom, dow, readBegin, readEnd, wore, ok) VALUES "
+                       "(?, ?, 202401, 31, 3, 72000, 21600, 3600, 1), (?, ?, 202402, 1, 4, 0, 0, 0, 1)",
+                 {uid, jan31, uid, feb1}));
+    QVERIFY(exec(m_db, "INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (?, 1, ?, 3600, 1)",
+                 {uid, feb1 + 5 * 3600}));
+    struct Month
+    {
+        QDate first;
+        double hours;        // by hand
+        QMap<int, double> notWorked, worked;
+    };
+    for (const Month &m : {Month{QDate(2024, 1, 1), 4, {{31, 4}}, {}}, Month{QDate(2024, 2, 1), 6, {{1, 5}}, {{1, 1}}}}) {
+        const qint64 from = m.first.startOfDay().toSecsSinceEpoch(), to = m.first.addMonths(1).startOfDay().toSecsSinceEpoch();
+        StandbyDays days;
+        QString error;
+        QVERIFY2(standbyByCalendarDay(m_db, {uid}, from, to, &days, &error), qPrintable(error));
+        double hours = 0;
+        QMap<int, double> notWorked, worked;
+        for (auto it = days.cbegin(); it != days.cend(); ++it) {
+            const int dom = QDateTime::fromSecsSinceEpoch(it.key().second).date().day();
+            hours += double(it.value().standby / 3600);
+            if (it.value().standby > it.value().worked)
+                notWorked.insert(dom, (it.value().standby - it.value().worked) / 3600.0);
+            if (it.value().worked > 0)
+                worked.insert(dom, it.value().worked / 3600.0);
+        }
+        auto f = staged(m.first);
+        f->selPeople = QString::number(uid);
+        f->beginDay = uint(from);
+        f->endDay = uint(to);
+        f->loadDataToSQLiteTables({});
+        QSqlQuery q(f->ldb);
+        QCOMPARE(f->getItemSummary(q, 8, int(uid)), hours);
+        QCOMPARE(f->getItemDaily(q, 8, int(uid)), notWorked);
+        QCOMPARE(f->getItemDaily(q, 10, int(uid)), worked);
+        QCOMPARE(hours, m.hours);
+        QCOMPARE(notWorked, m.notWorked);
+        QCOMPARE(worked, m.worked);
+    }
+    exec(m_db, "DELETE FROM atten WHERE uid = ?", {uid});
+    exec(m_db, "DELETE FROM atten_data WHERE uid = ?", {uid});
+    exec(m_db, "DELETE FROM people WHERE uid = ?", {uid});
 }
 
 namespace {
@@ -545,8 +622,8 @@ void TstPamFramework::stagingReadFailuresNameTheirTable()
                              [&part](const QString &w) { return w.contains(part); });
     };
     QCOMPARE(logged(QStringLiteral("ERROR (SELECT name, value FROM [vars] ...)")), 1);
-    // The period's days and the days around it.
-    QCOMPARE(logged(QStringLiteral("ERROR (SELECT ... FROM atten ...)")), 2);
+    // The period's days, the day before it and the days around it.
+    QCOMPARE(logged(QStringLiteral("ERROR (SELECT ... FROM atten ...)")), 3);
     // The interruption records are read from their own table and say so.
     QCOMPARE(logged(QStringLiteral("ERROR (SELECT ... FROM atten_data ...)")), 0);
 }

@@ -184,7 +184,8 @@ void checkInlineRun(PamExportInterface *plugin, const QVariantHash &input, bool 
     QVERIFY(q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")));
     while (q.next())
         tables << q.value(0).toString();
-    QStringList expected{"export", "latten", "latten_data", "lholidays", "lintersSpans", "lpeople", "lvars"};
+    QStringList expected{"export", "latten", "latten_before", "latten_data", "lholidays", "lintersSpans", "lpeople",
+                         "lstandbywork", "lvars"};
     if (around)
         expected << QStringLiteral("latten_data_around") << QStringLiteral("lintersSpansAround");
     expected.sort();
