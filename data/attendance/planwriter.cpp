@@ -476,6 +476,7 @@ AllDayInterResult PlanWriter::makeAllDayInterOnce(const QList<PlanDayCell> &cell
         db.rollback();
         return result;
     }
+    const int affected = qMax(0, w.numRowsAffected());
     if (!db.commit()) {
         *ended = db.lastError();
         if (!SqlRetry::isRetryable(*ended))
@@ -484,6 +485,7 @@ AllDayInterResult PlanWriter::makeAllDayInterOnce(const QList<PlanDayCell> &cell
         return result;
     }
     result.written = int(rows.size());
+    result.affected = affected;
     if (!setLastCalcMulti(earliest, db, log))
         qWarning("%s setLastCalcMulti return FALSE!", logLine(name, "").constData());
     return result;

@@ -522,8 +522,14 @@ private slots:
         const qint64 other = scalar(db, "SELECT MIN(iid) FROM inters WHERE iid > 1 AND iid <> 60");
         QVERIFY(exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (2, ?, ?, 600, 1)",
                      {other, midnight(QDate(2024, 3, 27)) + 36000}));
+        // A work record at the first day's planned start is no interruption: the new record
+        // takes its place, and the server counts that row twice.
+        QVERIFY(exec(db, "INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (2, 1, ?, 600, 0)",
+                     {midnight(QDate(2024, 3, 25)) + 21600}));
         r = PlanWriter::makeAllDayInter(cells, one, group, 60, 1, false, true, &funds, 202403);
         QCOMPARE(r.written, 2);
+        QCOMPARE(r.affected, 3);
+        QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE uid = 2 AND `from` = ?", {midnight(QDate(2024, 3, 25)) + 21600}), 1);
         // durat 1: the shift's fixed span from its fixed entry; the plan written for the shift.
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE iid = 60 AND man = 1 AND duration = 28800 AND "
                             "`from` IN (?, ?)",
@@ -550,6 +556,7 @@ private slots:
         QVERIFY(plain.shiftRecords.isEmpty());
         r = PlanWriter::makeAllDayInter(cells, ShiftRecord(), plain, 60, 1, false, true, &funds, 202403);
         QCOMPARE(r.written, 3);
+        QCOMPARE(r.affected, 3);
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM atten_data WHERE iid = 60 AND duration = 28800"), 3);
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 2 AND day >= ?", {midnight(QDate(2024, 3, 25))}), 0);
         QVERIFY(exec(db, "UPDATE `groups` SET shifts = 2 WHERE gid = 1"));

@@ -10,14 +10,13 @@ bool WebWorker::routeAppPage(const QString &page)
             return true;
         const QString sub = parts.value(2);
         if (sub == QLatin1String("detail") && parts.size() >= 4) {
-            bool ok = false;
-            const uint day = parts.value(3).toUInt(&ok);
             tplValues.insert(QStringLiteral("title"), t("Detail dňa"));
             if (parts.size() >= 6) {
                 routeDayForms();
                 return true;
             }
-            tplValues.insert(QStringLiteral("body"), ok ? htmlDetailPage(day) : htmlErrorBox(404));
+            // A day that is no number is day 0: the page only reads, and only the person shown.
+            tplValues.insert(QStringLiteral("body"), htmlDetailPage(parts.value(3).toUInt()));
             return true;
         }
         if (sub == QLatin1String("write")) {

@@ -25,10 +25,13 @@ constexpr int lowestQuality = 10;
 void WebWorker::routeClockIn()
 {
     tplValues.insert(QStringLiteral("title"), t("Zápis dochádzky"));
-    // Only an employee writes his own passages through the web terminal.
+    // Only an employee writes his own passages through the web terminal: a passage written here
+    // is stored as the person's own (no administrator, his photo), which an administrator's
+    // browser must not fake.
     if (session.isAdmin) {
-        addAlert(t("Neplatná požiadavka!"), QStringLiteral("error"));
-        tplValues.insert(QStringLiteral("body"), htmlErrorBox(404));
+        tplValues.insert(QStringLiteral("page-description"), t("Neoprávnený prístup"));
+        addAlert(t("Na zobrazenie tejto stránky nemáte dostatočné oprávnenia!"), QStringLiteral("error"));
+        tplValues.insert(QStringLiteral("body"), htmlErrorBox(403));
         return;
     }
     if (!terminalId && !dbLoadTerminalID()) {

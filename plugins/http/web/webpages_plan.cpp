@@ -771,10 +771,11 @@ int WebWorker::dbMakeAllDayEntrance(uint gid, uint iid, uchar shift, const QStri
                  QStringLiteral("error"));
         return -1;
     }
-    if (result.written > 0) {
-        if (marked)
-            emit recordCreated(QStringLiteral("~setLastCalcMulti"), 0, tenantToken, 2);
-        return result.written;
-    }
-    return result.skipped > 0 ? -1 : 0;
+    // The marks follow every stored write: the plan rows of the days changed with it.
+    if (result.written > 0 && marked)
+        emit recordCreated(QStringLiteral("~setLastCalcMulti"), 0, tenantToken, 2);
+    // The rows the server counts as changed (2 for a record overwritten at the same start).
+    if (result.affected > 0)
+        return result.affected;
+    return result.skipped > 0 && result.written == 0 ? -1 : 0;
 }

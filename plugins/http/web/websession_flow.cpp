@@ -130,7 +130,7 @@ qint64 WebWorker::overInvalidLoginsLimit(const QString &login) const
         qDebug() << "WebWorker::overInvalidLoginsLimit() - times:"
                  << LoginLimiter::instance().failureTimes(tenantToken, login, now);
     }
-    return LoginLimiter::instance().blockedUntil(tenantToken, login, now);
+    return LoginLimiter::instance().blockedSince(tenantToken, login, now);
 }
 
 QString WebWorker::limiterLogin(const QString &loginText, uint pid)

@@ -243,6 +243,21 @@ qint64 LoginLimiter::blockedUntil(const QString &tenantToken, const QString &log
     return blockedTime(it->times);
 }
 
+qint64 LoginLimiter::blockedSince(const QString &tenantToken, const QString &login, qint64 now)
+{
+    QMutexLocker locker(&lock);
+    auto it = failures.find(key(tenantToken, login));
+    if (it == failures.end())
+        return 0;
+    prune(it->times, now);
+    if (it->times.isEmpty() && it->running == 0) {
+        failures.erase(it);
+        return 0;
+    }
+    // A clock that starts at 0 still answers "blocked".
+    return blockedTime(it->times) ? qMax<qint64>(1, it->times.first()) : 0;
+}
+
 QList<qint64> LoginLimiter::failureTimes(const QString &tenantToken, const QString &login, qint64 now)
 {
     QMutexLocker locker(&lock);

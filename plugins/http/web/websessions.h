@@ -123,6 +123,8 @@ public:
 
     // 0 when the login may be tried, else the Unix time at which it may be tried again.
     qint64 blockedUntil(const QString &tenantToken, const QString &login, qint64 now);
+    // 0 when the login may be tried, else the time of its earliest failure within the window.
+    qint64 blockedSince(const QString &tenantToken, const QString &login, qint64 now);
     // The times of the login's failures within the window, oldest first.
     QList<qint64> failureTimes(const QString &tenantToken, const QString &login, qint64 now);
     void addFailure(const QString &tenantToken, const QString &login, qint64 now);

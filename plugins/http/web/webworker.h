@@ -207,7 +207,8 @@ protected:
     // A new session token: 64 hexadecimal digits of 32 random bytes, not to be guessed from the
     // id or the time.
     QByteArray generateToken(uint id) const;
-    // 0 when the login may be tried, else the time from which it may be tried again.
+    // 0 when the login may be tried, else the time of its earliest failure within the block
+    // window.
     qint64 overInvalidLoginsLimit(const QString &login) const;
     // The name under which failed logins of this text are counted: the person or administrator
     // it finds ("#pid:", "#aid:"), else "?" and the text.

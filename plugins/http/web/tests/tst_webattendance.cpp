@@ -42,6 +42,8 @@ private slots:
     void summaryBlocks();
     void dayDetail_data();
     void dayDetail();
+    void dayThatIsNoNumber_data();
+    void dayThatIsNoNumber();
     void lockedDayOffersNoForm_data();
     void lockedDayOffersNoForm();
     void homePageShowsWhoIsIn_data();
@@ -230,6 +232,41 @@ void TestWebAttendance::dayDetail()
     QVERIFY(inters.contains("style=\"background-color: red\"></span> zaokrúhlenie"));
     QVERIFY(inters.contains("<td class=\"alCenter\">22:00</td><td class=\"alCenter\">02:00</td><td class=\"alRight\">04:00</td>"));
     QVERIFY(table(page, "daysum-info").contains("zaokrúhlenie"));
+}
+
+void TestWebAttendance::dayThatIsNoNumber_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("employee") << "1001" << "emp-pass1";
+    QTest::newRow("administrator") << "boss" << "Secret-1";
+}
+
+// A day in the address that is no number shows day 0 like "0" does: nobody's records, and
+// nothing written.
+void TestWebAttendance::dayThatIsNoNumber()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, password);
+    WebClient c(port);
+    QCOMPARE(this->login(c, login, password).statusLine, QByteArray("HTTP/1.1 302 Found"));
+    const QString counts = QStringLiteral("SELECT (SELECT COUNT(*) FROM inters_data) * 1000 + (SELECT COUNT(*) FROM atten_data)");
+    const qint64 before = TestDb::scalar(db, counts);
+    const QString zero = c.get("/tarvo/attendance/detail/0").text();
+    for (const QByteArray day : {QByteArray("abc"), QByteArray("12x"), QByteArray("-5")}) {
+        const WebResponse r = c.get("/tarvo/attendance/detail/" + day);
+        QCOMPARE(r.statusLine, QByteArray("HTTP/1.1 200 OK"));
+        const QString page = r.text();
+        QVERIFY2(!page.contains("err-box"), day.constData());
+        QVERIFY(page.contains("Detail dňa"));
+        for (const char *id : {"month-overview-detail", "entrances-info", "inters-info", "daysum-info"}) {
+            QVERIFY2(!table(page, id).isEmpty(), id);
+            QCOMPARE(table(page, id), table(zero, id));
+        }
+        QVERIFY(!table(page, "month-overview-detail").contains("<tr id="));
+        QVERIFY(!table(page, "entrances-info").contains("Tarvo Web"));
+    }
+    QCOMPARE(TestDb::scalar(db, counts), before);
 }
 
 void TestWebAttendance::lockedDayOffersNoForm_data()

@@ -306,6 +306,11 @@ void TestWebCatering::deadlines()
     if (login == "boss") {
         QVERIFY(page.contains(QStringLiteral("<tr id=\"row%1\" style=\"background-color:#e99; color:#222;\">").arg(item)));
         QVERIFY(page.contains("id=\"personSel\""));
+        // An informative item stays read-only for an administrator too.
+        if (!boundary) {
+            QVERIFY(page.contains("<tr id=\"row15\" style=\"background-color:#eee; color:#222;\">"));
+            QVERIFY(!page.contains("name=\"15\""));
+        }
     } else {
         QVERIFY2(page.contains(QStringLiteral("<tr id=\"row%1\" style=\"background-color:#eee; color:#222;\">").arg(item)),
                  qPrintable(page));

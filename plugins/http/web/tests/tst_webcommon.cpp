@@ -21,6 +21,15 @@ public:
     using WebWorker::translationsFolder;
 };
 
+// The worker's limiter check on a clock the test sets.
+class LimiterProbe : public WebWorker
+{
+public:
+    qint64 now = 0;
+    qint64 nowSecs() const override { return now; }
+    using WebWorker::overInvalidLoginsLimit;
+};
+
 } // namespace
 
 class TestWebCommon : public QObject
@@ -270,6 +279,19 @@ void TestWebCommon::limiter()
     l.addFailure(QString(), QStringLiteral("u"), t0 + 1);
     l.addFailure(QString(), QStringLiteral("u"), t0 + 1200);
     QCOMPARE(l.blockedUntil(QString(), QStringLiteral("u"), t0 + 1201), qint64(0));
+
+    // The worker's check answers the earliest failure within the window while it blocks.
+    LimiterProbe w;
+    const QString login = QStringLiteral("#aid:7");
+    for (const qint64 at : {t0, t0 + 300, t0 + 600, t0 + 700})
+        l.addFailure(QString(), login, at);
+    const QList<QPair<qint64, qint64>> answers{{t0 + 720, t0}, {t0 + 900, t0}, {t0 + 901, t0 + 300},
+                                                {t0 + 1200, t0 + 300}, {t0 + 1201, 0}};
+    for (const auto &[at, since] : answers) {
+        w.now = at;
+        QCOMPARE(w.overInvalidLoginsLimit(login), since);
+        QCOMPARE(l.blockedUntil(QString(), login, at) != 0, since != 0);
+    }
 }
 
 // Guesses at one login that arrive together: as many checks as the limit has left, and the

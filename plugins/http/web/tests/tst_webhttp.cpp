@@ -1004,7 +1004,7 @@ void TestWebHttp::clockInRefusals_data()
     QTest::newRow("no interruption") << "1001" << "emp-pass1" << "abc" << "1" << "Neplatné prerušenie!";
     QTest::newRow("direction 2") << "1001" << "emp-pass1" << "1" << "2" << "Neplatný typ prístupu!";
     QTest::newRow("person not on the terminal") << "1005" << "other-pass5" << "1" << "1" << "nemá povolený zápis dochádzky cez Tarvo Web!";
-    QTest::newRow("administrator") << "boss" << "Secret-1" << "1" << "1" << "Neplatná požiadavka!";
+    QTest::newRow("administrator") << "boss" << "Secret-1" << "1" << "1" << "Na zobrazenie tejto stránky nemáte dostatočné oprávnenia!";
 }
 
 void TestWebHttp::clockInRefusals()
