@@ -13,6 +13,8 @@
 #include <QSqlRecord>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace {
 
 
@@ -273,9 +275,10 @@ void fill(StatementSheet &sheet, const Formats &f, uint uid, const QString &pid,
         }
     }
 
-    // Readiness by calendar day: each day's part of a standby on that day's row, the worked part
-    // as whole hours, otherwise in the band of the standby's begin. A part past midnight runs
-    // from 00:00.
+    // Readiness by calendar day: each day's part of a standby on that day's row, a part past
+    // midnight from 00:00. A standby with at least one whole hour worked is active, its days
+    // showing the whole hours each completes (counted from its begin, so that they add up to the
+    // standby's own); any other lies in the band of its begin with its hours.
     QList<StandbyRow> rows;
     QList<StandbyWork> work;
     const qint64 dayBefore = QDateTime::fromSecsSinceEpoch(monthBegin).date().addDays(-1).startOfDay().toSecsSinceEpoch();
@@ -284,45 +287,64 @@ void fill(StatementSheet &sheet, const Formats &f, uint uid, const QString &pid,
         qWarning().noquote() << "EmployeeStatement::fill(): SQL ERROR:" << error;
     } else {
         struct Cell {
-            qint64 from = 0, to = 0;
+            QList<QPair<qint64, qint64>> parts; // from, to
             double hours = 0;
         };
         QMap<QPair<int, int>, Cell> cells; // (row, column)
         for (const StandbyRow &s : rows) {
+            const qint64 wholeHours = s.wore / 3600;
+            int col = -1;
+            if (wholeHours > 0)
+                col = 9;
+            else if (s.begin > 54000 && s.begin < 72000)
+                col = 12;
+            else if (s.begin > 79200 && s.begin < 111600)
+                col = 15;
+            if (col < 0)
+                continue;
             const StandbyParts parts = standbyParts(s.day, s.begin, s.end);
-            const StandbyDays days = standbyByCalendarDay({s}, work, monthBegin, monthEnd);
+            const qint64 next = QDateTime::fromSecsSinceEpoch(s.day).date().addDays(1).startOfDay().toSecsSinceEpoch();
+            // Both days, whichever month they lie in: the next day's share depends on the first's.
+            const StandbyDays days = standbyByCalendarDay({s}, work, s.day, next + 1);
+            const qint64 ownHours = days.value({s.uid, s.day}).worked / 3600;
             for (auto it = days.cbegin(); it != days.cend(); ++it) {
-                const bool own = it.key().second == s.day;
-                const qint64 standby = it.value().standby;
-                const qint64 worked = it.value().worked / 3600;
-                if (standby <= 0 && worked <= 0)
+                const qint64 day = it.key().second;
+                if (day < qint64(monthBegin) || day >= qint64(monthEnd))
                     continue;
-                int col = -1;
-                if (worked > 0)
-                    col = 9;
-                else if (s.begin > 54000 && s.begin < 72000)
-                    col = 12;
-                else if (s.begin > 79200 && s.begin < 111600)
-                    col = 15;
-                if (col < 0)
+                const bool own = day == s.day;
+                if (it.value().standby <= 0 && it.value().worked <= 0)
                     continue;
-                const int r = QDateTime::fromSecsSinceEpoch(it.key().second).date().day() + 6;
+                const int r = QDateTime::fromSecsSinceEpoch(day).date().day() + 6;
                 const qint64 from = own ? s.begin : 0;
                 const qint64 to = own ? (parts.past > 0 ? 86400 : s.end) : parts.past;
-                const double hours = worked > 0 ? double(worked) : double(standby) / 3600;
-                auto c = cells.find({r, col});
-                if (c == cells.end()) {
-                    cells.insert({r, col}, {from, to, hours});
-                } else {
-                    c->from = qMin(c->from, from);
-                    c->to = qMax(c->to, to);
-                    c->hours += hours;
-                }
+                Cell &c = cells[{r, col}];
+                c.parts << qMakePair(from, to);
+                if (col == 9)
+                    c.hours += double(own ? ownHours : wholeHours - ownHours);
+                else
+                    c.hours += double(it.value().standby) / 3600;
             }
         }
-        for (auto c = cells.cbegin(); c != cells.cend(); ++c) {
-            sheet.text(c.key().first, c.key().second, timeText(c->from), f.cellSmall);
-            sheet.text(c.key().first, c.key().second + 1, timeText(c->to), f.cellSmall);
+        // A day's parts in time order: one that meets the part before runs on with it, parts
+        // apart are listed line by line.
+        for (auto c = cells.begin(); c != cells.end(); ++c) {
+            std::sort(c->parts.begin(), c->parts.end());
+            QStringList from, to;
+            qint64 spanFrom = c->parts.first().first, spanTo = c->parts.first().second;
+            for (int i = 1; i <= c->parts.size(); ++i) {
+                if (i < c->parts.size() && c->parts.at(i).first <= spanTo) {
+                    spanTo = qMax(spanTo, c->parts.at(i).second);
+                    continue;
+                }
+                from << timeText(spanFrom);
+                to << timeText(spanTo);
+                if (i < c->parts.size()) {
+                    spanFrom = c->parts.at(i).first;
+                    spanTo = c->parts.at(i).second;
+                }
+            }
+            sheet.text(c.key().first, c.key().second, from.join(QLatin1Char('\n')), f.cellSmall);
+            sheet.text(c.key().first, c.key().second + 1, to.join(QLatin1Char('\n')), f.cellSmall);
             sheet.number(c.key().first, c.key().second + 2, c->hours);
         }
     }

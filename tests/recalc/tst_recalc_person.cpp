@@ -554,6 +554,7 @@ private slots:
     void holidaysNotWorkedAgree_data();
     void holidaysNotWorkedAgree();
 
+    void standbyByCalendarDayAgrees_data();
     void standbyByCalendarDayAgrees();
 
 private:
@@ -939,13 +940,43 @@ void TestRecalcPerson::holidaysNotWorkedAgree()
                                  "record " + hours}));
 }
 
-// A standby over the month's change, set in the monthly overview on Sunday 31 January 20:00-06:00,
-// with the day worker called in 23:00-02:00: by calendar day 4:00 of it (1:00 worked) on the
-// 31st and January, 6:00 (2:00 worked) on 1 February and February, in the day list, the card (also
-// as the print-time preview recalculates it), the month record (which the web reads too) and the
-// overview's standby table, a payroll file and the employee statement.
+// A standby over the month's change, set in the monthly overview on Sunday 31 January, with the
+// day worker called in during it: by calendar day in the day list, the card (also as the
+// print-time preview recalculates it), the month record (which the web reads too), the overview's
+// standby table, a payroll file (whole hours) and the employee statement, on the 31st and 1 February.
+void TestRecalcPerson::standbyByCalendarDayAgrees_data()
+{
+    QTest::addColumn<QString>("begin");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("calledIn");
+    QTest::addColumn<QString>("calledOut");
+    QTest::addColumn<QStringList>("shown");
+    // 20:00-06:00, called in 23:00-02:00: 4:00 (1:00 worked) on the 31st, 6:00 (2:00) on the 1st.
+    QTest::newRow("20:00-06:00") << "20:00" << "6:00" << "23:00" << "02:00"
+                                 << QStringList{"01 list [POH = 01:00 / 04:00]", "01 card [POH = 01:00 / 04:00] 1:00 of 4:00",
+                                                "01 preview 1:00 of 4:00", "01 month 1:00 of 4:00", "01 overview 01:00 + 03:00 = 04:00",
+                                                "01 payroll 1;31012027;POH;4.00", "01 statement 20:00:00 24:00:00 1",
+                                                "02 list [POH = 02:00 / 06:00]", "02 card [POH = 02:00 / 06:00] 2:00 of 6:00",
+                                                "02 preview 2:00 of 6:00", "02 month 2:00 of 6:00", "02 overview 02:00 + 04:00 = 06:00",
+                                                "02 payroll 1;01022027;POH;6.00", "02 statement 00:00:00 06:00:00 2"};
+    // 22:30-06:30, called in 23:15-00:45: 1:30 (0:45) and 6:30 (0:45). The night's whole 8 hours
+    // in the payroll file as 1 + 7, its 1:30 worked as the statement's whole hour on the 1st.
+    QTest::newRow("22:30-06:30") << "22:30" << "6:30" << "23:15" << "00:45"
+                                 << QStringList{"01 list [POH = 00:45 / 01:30]", "01 card [POH = 00:45 / 01:30] 0:45 of 1:30",
+                                                "01 preview 0:45 of 1:30", "01 month 0:45 of 1:30", "01 overview 00:45 + 00:45 = 01:30",
+                                                "01 payroll 1;31012027;POH;1.00", "01 statement 22:30:00 24:00:00 0",
+                                                "02 list [POH = 00:45 / 06:30]", "02 card [POH = 00:45 / 06:30] 0:45 of 6:30",
+                                                "02 preview 0:45 of 6:30", "02 month 0:45 of 6:30", "02 overview 00:45 + 05:45 = 06:30",
+                                                "02 payroll 1;01022027;POH;7.00", "02 statement 00:00:00 06:30:00 1"};
+}
+
 void TestRecalcPerson::standbyByCalendarDayAgrees()
 {
+    QFETCH(QString, begin);
+    QFETCH(QString, end);
+    QFETCH(QString, calledIn);
+    QFETCH(QString, calledOut);
+    QFETCH(QStringList, shown);
     TARVO_TEST_DATABASE(db, QStringLiteral("recalc_person_standby"));
     GlobalSettings::setDatabase(db);
     QString why;
@@ -964,11 +995,11 @@ void TestRecalcPerson::standbyByCalendarDayAgrees()
         QList<Mark> marks;
         QObject::connect(form.get(), &FormDochMesPrehlad::sigCalculateFrom, form.get(),
                          [&marks](uint uid, uint day, bool) { marks << Mark{uid, day}; });
-        form->execDialog = [](QDialog *d) {
+        form->execDialog = [&](QDialog *d) {
             auto *dialog = qobject_cast<DialogReadiness *>(d);
-            dialog->on_editBegin_textEdited(QStringLiteral("20:00"));
+            dialog->on_editBegin_textEdited(begin);
             dialog->on_editBegin_editingFinished();
-            dialog->on_editEnd_textEdited(QStringLiteral("6:00"));
+            dialog->on_editEnd_textEdited(end);
             dialog->form()->butOK->click();
             return d->result();
         };
@@ -979,22 +1010,24 @@ void TestRecalcPerson::standbyByCalendarDayAgrees()
         RecordingUiServices ui;
         ui.buttonAnswers << QMessageBox::Yes;
         form->readinessAdd();
-        QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM atten WHERE uid = 1 AND readBegin = 72000 AND readEnd = 21600 "
+        QCOMPARE(scalar(db, QStringLiteral("SELECT COUNT(*) FROM atten WHERE uid = 1 AND readBegin = ? AND readEnd = ? "
                                            "AND `date` = ?"),
-                        {midnight(jan(31))}),
+                        {QTime(0, 0).secsTo(QTime::fromString(begin, QStringLiteral("H:mm"))),
+                         QTime(0, 0).secsTo(QTime::fromString(end, QStringLiteral("H:mm"))), midnight(jan(31))}),
                  qint64(1));
         QVERIFY(!marks.isEmpty());
         QVERIFY(Recalc::writeWindowMarks(db, marks));
         QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
     }
-    for (const Step &step : {in(DayWorker, 31, "23:00"), outFeb(DayWorker, 1, "02:00")}) {
+    const QByteArray inAt = calledIn.toLatin1(), outAt = calledOut.toLatin1();
+    for (const Step &step : {in(DayWorker, 31, inAt.constData()), outFeb(DayWorker, 1, outAt.constData())}) {
         QList<Mark> marks;
         QVERIFY2(step(marks, &why), qPrintable(why));
         QVERIFY(Recalc::writeWindowMarks(db, marks));
         QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
     }
 
-    QStringList shown;
+    QStringList figures;
     for (const auto &[month, dom] : {std::pair{1, 31}, std::pair{2, 1}}) {
         const QDate first(2027, month, 1);
         const uint from = uint(midnight(first)), to = uint(midnight(first.addMonths(1)));
@@ -1004,13 +1037,13 @@ void TestRecalcPerson::standbyByCalendarDayAgrees()
         list.dateFrom = int(from);
         list.dateTo = int(to);
         list.refresh();
-        shown << head + QStringLiteral("list ") + list.data(list.index(dom - 1, AttendanceSqlModel::ColInters)).toString();
+        figures << head + QStringLiteral("list ") + list.data(list.index(dom - 1, AttendanceSqlModel::ColInters)).toString();
         AttenCard card(nullptr);
         card.setDatabase(db);
         AttenCard::Person person;
         person.uid = DayWorker;
         QVERIFY(card.load(person, uint(2027 * 100 + month), from, to, nullptr) >= 0);
-        shown << head + QStringLiteral("card %1 %2 of %3")
+        figures << head + QStringLiteral("card %1 %2 of %3")
                             .arg(card.dayLists.value(0).value(dom - 1).value(QStringLiteral("inters")).toString(),
                                  hm(card.monthSums.value(QStringLiteral("wore"))),
                                  hm(card.monthSums.value(QStringLiteral("readiness"))));
@@ -1018,7 +1051,7 @@ void TestRecalcPerson::standbyByCalendarDayAgrees()
         AttenCard printed(nullptr);
         printed.setDatabase(db);
         QVERIFY(printed.load(person, uint(2027 * 100 + month), from, to, &preview) >= 0);
-        shown << head + QStringLiteral("preview %1 of %2")
+        figures << head + QStringLiteral("preview %1 of %2")
                             .arg(hm(printed.monthSums.value(QStringLiteral("wore"))),
                                  hm(printed.monthSums.value(QStringLiteral("readiness"))));
         QSqlQuery q(db);
@@ -1026,9 +1059,9 @@ void TestRecalcPerson::standbyByCalendarDayAgrees()
         q.addBindValue(quint32(DayWorker));
         q.addBindValue(2027 * 100 + month);
         QVERIFY(q.exec() && q.next());
-        shown << head + QStringLiteral("month %1 of %2").arg(hm(q.value(0).toLongLong()), hm(q.value(1).toLongLong()));
+        figures << head + QStringLiteral("month %1 of %2").arg(hm(q.value(0).toLongLong()), hm(q.value(1).toLongLong()));
         auto form = overview(month);
-        shown << head + QStringLiteral("overview %1 + %2 = %3")
+        figures << head + QStringLiteral("overview %1 + %2 = %3")
                             .arg(form->readinessModel->item(0, 1)->text(), form->readinessModel->item(1, 1)->text(),
                                  form->readinessModel->item(2, 1)->text());
         // A payroll file's standby lines and the employee statement's row of the day.
@@ -1038,7 +1071,7 @@ void TestRecalcPerson::standbyByCalendarDayAgrees()
         x.uid2pidMap.insert(DayWorker, QStringLiteral("1"));
         x.itemCodes.insert(QStringLiteral("exportPam.HOUR.QtwIpse.8"), QStringLiteral("POH"));
         x.getHourIpseCode(8, int(DayWorker));
-        shown << head + QStringLiteral("payroll ") + x.exportList.join(QLatin1Char(' '));
+        figures << head + QStringLiteral("payroll ") + x.exportList.join(QLatin1Char(' '));
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("statement.xlsx"));
         QVERIFY(EmployeeStatement::write(file, {DayWorker}, from, to, true));
@@ -1049,14 +1082,9 @@ void TestRecalcPerson::standbyByCalendarDayAgrees()
                                                       "print(' '.join(str(ws.cell(row=int(sys.argv[2]), column=c).value) for c in (10, 11, 12)))"),
                  file, QString::number(dom + 7)});
         QVERIFY(p.waitForFinished(60000));
-        shown << head + QStringLiteral("statement ") + QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+        figures << head + QStringLiteral("statement ") + QString::fromUtf8(p.readAllStandardOutput()).trimmed();
     }
-    QCOMPARE(shown, (QStringList{"01 list [POH = 01:00 / 04:00]", "01 card [POH = 01:00 / 04:00] 1:00 of 4:00",
-                                 "01 preview 1:00 of 4:00", "01 month 1:00 of 4:00", "01 overview 01:00 + 03:00 = 04:00",
-                                 "01 payroll 1;31012027;POH;4.00", "01 statement 20:00:00 24:00:00 1",
-                                 "02 list [POH = 02:00 / 06:00]", "02 card [POH = 02:00 / 06:00] 2:00 of 6:00",
-                                 "02 preview 2:00 of 6:00", "02 month 2:00 of 6:00", "02 overview 02:00 + 04:00 = 06:00",
-                                 "02 payroll 1;01022027;POH;6.00", "02 statement 00:00:00 06:00:00 2"}));
+    QCOMPARE(figures, shown);
 }
 
 QStringList HandCases::personFigures(QSqlDatabase db, bool manualMark)

@@ -60,6 +60,7 @@ private slots:
     void workbook_data();
     void workbook();
     void sheetNamesAndOvertime();
+    void readinessByCalendarDay();
     void fromTheForm();
 
 private:
@@ -227,6 +228,52 @@ void TestEmployeeStatement::sheetNamesAndOvertime()
     QVERIFY(!EmployeeStatement::write(m_out.filePath("missing/x.xls"), {1}, Begin, End, false, {}, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!QFile::exists(m_out.filePath("missing/x.xls")));
+}
+
+// Žilka's readiness over midnight on its calendar days: three nights 23:00-06:00 (the middle days
+// hold one night's morning and the next one's evening, apart), a night from 22:30 with 1:30 worked
+// over midnight (45 minutes each side) and one from 23:00 with 2 hours worked after midnight, its
+// morning running on into the next day's readiness from 06:00 with an hour worked.
+void TestEmployeeStatement::readinessByCalendarDay()
+{
+    exec(m_db, "INSERT INTO inters (iid, name, shortcut, work, locked) VALUES (1, 'Práca', 'P', 1, 0) "
+               "ON DUPLICATE KEY UPDATE work = 1");
+    exec(m_db, "DELETE FROM atten_data WHERE uid = 2");
+    // day, readBegin, readEnd, wore
+    const QList<QList<qint64>> days{{12, 82800, 21600, 0},   {13, 82800, 21600, 0}, {14, 82800, 21600, 0},
+                                    {20, 81000, 23400, 5400}, {25, 82800, 21600, 7200}, {26, 21600, 36000, 3600}};
+    for (const QList<qint64> &d : days)
+        exec(m_db, "INSERT INTO atten (uid, `date`, month, dom, dow, readBegin, readEnd, wore, ok) VALUES (2, ?, 202403, ?, ?, ?, ?, ?, 1)",
+             {day(int(d[0])), d[0], QDateTime::fromSecsSinceEpoch(day(int(d[0]))).date().dayOfWeek(), d[1], d[2], d[3]});
+    for (const QPair<qint64, qint64> &w : QList<QPair<qint64, qint64>>{{day(20) + 83700, 2700}, {day(21), 2700},
+                                                                       {day(26) + 7200, 7200}, {day(26) + 25200, 3600}})
+        exec(m_db, "INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (2, 1, ?, ?, 0)", {w.first, w.second});
+
+    const QString file = m_out.filePath("readiness.xlsx");
+    QVERIFY(EmployeeStatement::write(file, {2}, Begin, End, true));
+    const QJsonObject cells = dumpWorkbook(file).value("sheets").toArray().first().toObject().value("cells").toObject();
+    // Row of a day: J K L (active) and P Q R (inactive from 22:00), "-" where empty.
+    const auto row = [&cells](int d) {
+        QStringList out;
+        for (int c : {9, 10, 11, 15, 16, 17}) {
+            const QJsonValue v = cells.value(QStringLiteral("%1,%2").arg(d + 6).arg(c)).toObject().value("value");
+            out << (v.isDouble() ? QString::number(v.toDouble()) : v.toString().isEmpty() ? QStringLiteral("-") : v.toString());
+        }
+        return out.join(QLatin1String(" | "));
+    };
+    QStringList shown;
+    for (int d : {12, 13, 14, 15, 20, 21, 25, 26, 27})
+        shown << QStringLiteral("%1: ").arg(d) + row(d);
+    QCOMPARE(shown, (QStringList{"12: - | - | - | 23:00:00 | 24:00:00 | 1",
+                                 "13: - | - | - | 00:00:00\n23:00:00 | 06:00:00\n24:00:00 | 7",
+                                 "14: - | - | - | 00:00:00\n23:00:00 | 06:00:00\n24:00:00 | 7",
+                                 "15: - | - | - | 00:00:00 | 06:00:00 | 6",
+                                 // 0:45 + 0:45 is the night's whole hour, on the day that completes it.
+                                 "20: 22:30:00 | 24:00:00 | 0 | - | - | -",
+                                 "21: 00:00:00 | 06:30:00 | 1 | - | - | -",
+                                 "25: 23:00:00 | 24:00:00 | 0 | - | - | -",
+                                 "26: 00:00:00 | 10:00:00 | 3 | - | - | -",
+                                 "27: - | - | - | - | - | -"}));
 }
 
 void TestEmployeeStatement::fromTheForm()

@@ -218,22 +218,38 @@ QHash<qint64, qint64> premiumDaysOf(DeprecatedPamExportsExec &x, int uid, bool *
     return out;
 }
 
-// The person's standby seconds by calendar day over the running period's valid days (the night
-// before its first day included, its last night's part past the period left out); `ok` (when
-// given) false when they could not be read.
-QMap<qint64, qint64> standbyDaysOf(DeprecatedPamExportsExec &x, int uid, bool *ok = nullptr)
+// The person's standby by calendar day over the running period's valid days (the night before
+// its first day included, its last night's part past the period left out): the day's seconds
+// and its whole hours, where the days of one standby add up to the whole hours of its span (each
+// day gets the hours its part completes, counted from the standby's begin). `ok` (when given)
+// false when they could not be read.
+QMap<qint64, QPair<qint64, qint64>> standbyDaysOf(DeprecatedPamExportsExec &x, int uid, bool *ok = nullptr)
 {
     QList<quint32> uids;
     const bool selected = x.selectedUids.contains(uid);
     for (int id : selected ? x.selectedUids : QList<int>{uid})
         uids << quint32(id);
     const auto read = [&](QHash<int, QList<QVariantList>> &rows) {
-        StandbyDays days;
+        QList<StandbyRow> standby;
+        QList<StandbyWork> work;
         QString error;
-        if (!standbyByCalendarDay(GlobalSettings::database(), uids, x.beginD, x.endD, &days, &error, StandbyValidDays))
+        const qint64 dayBefore = QDateTime::fromSecsSinceEpoch(x.beginD).date().addDays(-1).startOfDay().toSecsSinceEpoch();
+        if (!loadStandby(GlobalSettings::database(), uids, dayBefore, x.endD, &standby, &work, &error, StandbyValidDays))
             return false;
+        QMap<QPair<quint32, qint64>, QPair<qint64, qint64>> days;
+        for (const StandbyRow &s : standby) {
+            const StandbyParts parts = standbyParts(s.day, s.begin, s.end);
+            const qint64 ownHours = parts.own / 3600;
+            const qint64 allHours = (parts.own + parts.past) / 3600;
+            const StandbyDays split = standbyByCalendarDay({s}, work, x.beginD, x.endD);
+            for (auto it = split.cbegin(); it != split.cend(); ++it) {
+                QPair<qint64, qint64> &d = days[it.key()];
+                d.first += it.value().standby;
+                d.second += it.key().second == s.day ? ownHours : allHours - ownHours;
+            }
+        }
         for (auto it = days.cbegin(); it != days.cend(); ++it)
-            rows[int(it.key().first)] << QVariantList{it.key().second, it.value().standby};
+            rows[int(it.key().first)] << QVariantList{it.key().second, it.value().first, it.value().second};
         return true;
     };
     QHash<int, QList<QVariantList>> own;
@@ -242,12 +258,12 @@ QMap<qint64, qint64> standbyDaysOf(DeprecatedPamExportsExec &x, int uid, bool *o
         rows = cachedRows(x, QStringLiteral("standby days"), read);
     else if (!read(own))
         rows = nullptr;
-    QMap<qint64, qint64> out;
+    QMap<qint64, QPair<qint64, qint64>> out;
     if (ok)
         *ok = rows != nullptr;
     if (rows)
         for (const QVariantList &r : rows->value(uid))
-            out.insert(r.value(0).toLongLong(), r.value(1).toLongLong());
+            out.insert(r.value(0).toLongLong(), {r.value(1).toLongLong(), r.value(2).toLongLong()});
     return out;
 }
 
@@ -281,23 +297,23 @@ bool selectItem(DeprecatedPamExportsExec &x, const Item &item, int uid, const QS
     }
     if (item.kind == Item::Standby) {
         // The days of the condition and the calendar days with standby, in date order: uid,
-        // date, the day's standby seconds by calendar day.
+        // date, the day's standby seconds and whole hours by calendar day.
         const Item days{item.condition, "0"};
         if (!selectItem(x, days, uid, order))
             return false;
-        QMap<qint64, qint64> standby;
+        QMap<qint64, QPair<qint64, qint64>> standby;
         while (x.query.next())
-            standby.insert(x.query.value(1).toLongLong(), 0);
+            standby.insert(x.query.value(1).toLongLong(), {0, 0});
         bool read = false;
-        const QMap<qint64, qint64> calendar = standbyDaysOf(x, uid, &read);
+        const QMap<qint64, QPair<qint64, qint64>> calendar = standbyDaysOf(x, uid, &read);
         if (!read)
             return false;
         for (auto it = calendar.cbegin(); it != calendar.cend(); ++it)
-            if (it.value() > 0 || standby.contains(it.key()))
-                standby.insert(it.key(), qMax<qint64>(0, it.value()));
+            if (it.value().first > 0 || standby.contains(it.key()))
+                standby.insert(it.key(), {qMax<qint64>(0, it.value().first), qMax<qint64>(0, it.value().second)});
         QList<QVariantList> rows;
         for (auto it = standby.cbegin(); it != standby.cend(); ++it)
-            rows << QVariantList{uid, it.key(), it.value()};
+            rows << QVariantList{uid, it.key(), it.value().first, it.value().second};
         serve(x, rows);
         return true;
     }
@@ -331,6 +347,13 @@ double itemSeconds(DeprecatedPamExportsExec &x, const Item &item)
         break;
     }
     return x.query.value(2).toDouble();
+}
+
+double hoursOf(DeprecatedPamExportsExec &x, const Item &item)
+{
+    if (item.kind == Item::Standby)
+        return x.query.value(3).toDouble();
+    return itemSeconds(x, item) / 3600.0;
 }
 
 } // namespace ItemValues

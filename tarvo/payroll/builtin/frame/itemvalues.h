@@ -41,7 +41,8 @@ namespace ItemValues {
 
 // One computed item read from `atten`: the value column and the item's own condition. A Standby
 // item reads the days of its condition and the valid days with standby by calendar day: rows
-// uid, date, the day's standby seconds by calendar day. A Premium item (holiday, Saturday or Sunday hours) reads its column
+// uid, date, the day's standby seconds, and its whole hours (the days of one standby adding up to
+// the whole hours of its span). A Premium item (holiday, Saturday or Sunday hours) reads its column
 // "work" (further columns may follow) as the day's worked hours on its calendar day
 // (PremiumDays) and keeps the days where they are above 0.
 struct Item
@@ -69,5 +70,8 @@ bool selectTotalsForPerson(DeprecatedPamExportsExec &x, const QString &sql, cons
 bool selectItem(DeprecatedPamExportsExec &x, const Item &item, int uid, const QString &order = QString());
 // The value of the current row of `x.query` in seconds.
 double itemSeconds(DeprecatedPamExportsExec &x, const Item &item);
+// The value of the current row of `x.query` in hours: a Standby item's whole hours, any other
+// item's seconds / 3600.
+double hoursOf(DeprecatedPamExportsExec &x, const Item &item);
 
 } // namespace ItemValues

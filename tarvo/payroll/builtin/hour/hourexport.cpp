@@ -64,8 +64,7 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
     if (!ItemValues::selectItem(x, item, selUid))
         return;
     while (x.query.next()) {
-        const double secs = ItemValues::itemSeconds(x, item);
-        const double hours = item.kind == Item::Standby ? double(qint64(secs) / 3600) : secs / 3600.0;
+        const double hours = ItemValues::hoursOf(x, item);
         if (hours > 0)
             x.exportList << line(x, x.uid2pidMap.value(x.query.value(0).toUInt()), x.query.value(1).toLongLong(), code,
                                  hours);
@@ -90,10 +89,8 @@ double txtItem(DeprecatedPamExportsExec &x, int keyCode, int selUid)
     if (!ItemValues::selectItem(x, item, selUid))
         return 0;
     double result = 0;
-    while (x.query.next()) {
-        const double secs = ItemValues::itemSeconds(x, item);
-        result += item.kind == Item::Standby ? double(qint64(secs) / 3600) : secs / 3600.0;
-    }
+    while (x.query.next())
+        result += ItemValues::hoursOf(x, item);
     return result;
 }
 

@@ -61,7 +61,7 @@ QVariantList items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
         r.insert(QStringLiteral("date"), x.query.value(1).toLongLong());
         double hours;
         if (keyCode == 8)
-            hours = double(x.query.value(2).toLongLong() / 3600);
+            hours = x.query.value(3).toDouble(); // whole hours, a standby's days adding up
         else if (keyCode == 0)
             hours = qAbs(x.query.value(2).toDouble()) / 3600.0;
         else

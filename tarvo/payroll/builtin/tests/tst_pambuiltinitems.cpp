@@ -227,6 +227,16 @@ void TstPamBuiltinItems::itemOutcomes_data()
                                             << QStringList{"160;04032024;ABS;0.50", "160;05032024;ABS;0.50"};
     // The Txt summary's sum (written "sum=hours") of the same days.
     QTest::newRow("Txt shortfall per day") << "Txt" << 0 << "" << "" << shortDays << QStringList{"sum=1.00"};
+    // Two nights' standby 22:30-06:30 in whole hours: each night's days add up to its 8 hours
+    // (1 + 7), the middle day holding the one's morning and the other's evening.
+    const QStringList standbyHalfPast{"14:readBegin=81000,readEnd=23400", "15:readBegin=81000,readEnd=23400"};
+    QTest::newRow("HOUR standby's days add up to its whole hours")
+        << "HOUR" << 8 << "POH" << "" << standbyHalfPast
+        << QStringList{"160;14032024;POH;1.00", "160;15032024;POH;8.00", "160;16032024;POH;7.00"};
+    QTest::newRow("Txt standby's days add up to its whole hours") << "Txt" << 7 << "" << "" << standbyHalfPast
+                                                                 << QStringList{"sum=16.00"};
+    QTest::newRow("Money standby's days add up to its whole hours")
+        << "Money" << 8 << "POH" << "" << standbyHalfPast << QStringList{"160;14032024;1.00", "160;15032024;8.00", "160;16032024;7.00"};
     QTest::newRow("Prolmy absence per day") << "Prolmy" << 0 << "A" << "" << QStringList{"5:diff=-3600", "6:diff=-1800"}
                                             << QStringList{"160;5;5;A;1.00;1", "160;6;6;A;0.50;1"};
     QTest::newRow("Prolmy overtime net of every day")
@@ -328,7 +338,14 @@ void TstPamBuiltinItems::itemOutcomes()
         x.getVesslaIpseCode(keyCode, Uid);
     else if (target == QLatin1String("HOUR"))
         x.getHourIpseCode(keyCode, Uid);
-    else if (target == QLatin1String("Txt"))
+    else if (target == QLatin1String("Money")) {
+        for (const QVariant &v : x.getMoneyIpseCode(keyCode, Uid)) {
+            const QVariantMap r = v.toMap();
+            x.exportList << QStringLiteral("%1;%2;%3").arg(r.value("pid").toString(),
+                                                         ItemValues::day(r.value("date").toLongLong(), QStringLiteral("ddMMyyyy")),
+                                                         ItemValues::fixed2(r.value("durat").toDouble()));
+        }
+    } else if (target == QLatin1String("Txt"))
         x.exportList << QStringLiteral("sum=") + ItemValues::fixed2(x.getTxtIpseCode(keyCode, Uid));
     else if (target == QLatin1String("Reroz"))
         x.getRerozIpseCode(keyCode, Uid);
