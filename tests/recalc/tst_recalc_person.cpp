@@ -955,10 +955,12 @@ void TestRecalcPerson::standbyByCalendarDayAgrees_data()
     QTest::newRow("20:00-06:00") << "20:00" << "6:00" << "23:00" << "02:00"
                                  << QStringList{"01 list [POH = 01:00 / 04:00]", "01 card [POH = 01:00 / 04:00] 1:00 of 4:00",
                                                 "01 preview 1:00 of 4:00", "01 month 1:00 of 4:00", "01 overview 01:00 + 03:00 = 04:00",
-                                                "01 payroll 1;31012027;POH;4.00", "01 statement 20:00:00 24:00:00 1",
+                                                "01 payroll 1;31012027;POH;4.00", "01 taloma 1,POH,31.01.2027,4.00", "01 klemtaw ZTXTD,     1,POH  ,31,31,  0,  0.5,   4.00,", "01 vema 1,1,1,1,0,61,,,,010127,,,3.00,,,;", "01 sap 1,Day,NPOH,31.01.2027,31.01.2027,3.00", "01 sotrak 1;12027;1;0;POH;4.00;0;0", "01 lumera 1,POH,4.00", "01 spin 1|POH|31.01.2027|31.01.2027|1|1|4.00|0|0|0|0", "01 ulvet POH 3",
+                                                "01 statement 20:00:00 24:00:00 1",
                                                 "02 list [POH = 02:00 / 06:00]", "02 card [POH = 02:00 / 06:00] 2:00 of 6:00",
                                                 "02 preview 2:00 of 6:00", "02 month 2:00 of 6:00", "02 overview 02:00 + 04:00 = 06:00",
-                                                "02 payroll 1;01022027;POH;6.00", "02 statement 00:00:00 06:00:00 2"};
+                                                "02 payroll 1;01022027;POH;6.00", "02 taloma 1,POH,01.02.2027,6.00", "02 klemtaw ZTXTD,     1,POH  ,01,01,  0,  0.8,   6.00,", "02 vema 1,1,1,1,0,60,,,,010227,,,4.00,,,;", "02 sap 1,Day,NPOH,01.02.2027,01.02.2027,4.00", "02 sotrak 1;22027;1;0;POH;6.00;0;0", "02 lumera 1,POH,6.00", "02 spin 1|POH|01.02.2027|01.02.2027|1|1|6.00|0|0|0|0", "02 ulvet POH 4",
+                                                "02 statement 00:00:00 06:00:00 2"};
     // 22:30-06:30, called in 23:15-00:45: 1:30 (0:45) and 6:30 (0:45). The night's whole 8 hours
     // in the payroll file as 1 + 7, its 1:30 worked as the statement's whole hour on the 1st.
     QTest::newRow("22:30-06:30") << "22:30" << "6:30" << "23:15" << "00:45"
@@ -1072,6 +1074,37 @@ void TestRecalcPerson::standbyByCalendarDayAgrees()
         x.itemCodes.insert(QStringLiteral("exportPam.HOUR.QtwIpse.8"), QStringLiteral("POH"));
         x.getHourIpseCode(8, int(DayWorker));
         figures << head + QStringLiteral("payroll ") + x.exportList.join(QLatin1Char(' '));
+        // The payroll writers that read the standby's worked part or days of their own.
+        DeprecatedPamExportsExec w;
+        w.beginD = int(from);
+        w.endD = int(to);
+        w.periodDate = first;
+        w.periodMonth = month;
+        w.periodYear = QStringLiteral("2027");
+        w.uid2pidMap.insert(DayWorker, QStringLiteral("1"));
+        w.dayFunds.insert(dom, 24.0);
+        for (const auto &[key, code] : {std::pair{"Taloma.QtwIpse.8", "POH"}, {"Klemtaw.QtwIpse.8", "POH"}, {"Ulvet.QtwIpse.4", "POH"},
+                                        {"Vema.QtwIpse.5", "1,60,"}, {"Vema.QtwIpse.6", "1,61,"}, {"Sap.QtwIpse.6", "NPOH"},
+                                        {"Sotrak.QtwIpse.8", "POH"}, {"Lumera.QtwIpse.8", "POH"}, {"Spin.QtwIpse.8", "POH"}})
+            w.itemCodes.insert(QStringLiteral("exportPam.") + QLatin1String(key), QLatin1String(code));
+        const auto lines = [&](const char *name, const std::function<void()> &call) {
+            w.exportList.clear();
+            call();
+            figures << head + QLatin1String(name) + QLatin1Char(' ') + w.exportList.join(QLatin1Char(' ')).replace(QLatin1Char('\t'), QLatin1Char('|'));
+        };
+        lines("taloma", [&] { w.getTalomaIpseCode(8, int(DayWorker)); });
+        lines("klemtaw", [&] { w.getKlemtawIpseCode(8, int(DayWorker), QString(), false); });
+        lines("vema", [&] {
+            w.getVemaIpseCode(5, int(DayWorker), 1, QStringLiteral("1"));
+            w.getVemaIpseCode(6, int(DayWorker), 1, QStringLiteral("1"));
+        });
+        lines("sap", [&] { w.getSapIpseCode(6, int(DayWorker), QStringLiteral("1"), QStringLiteral("Day")); });
+        lines("sotrak", [&] { w.getSotrakIpseCode(8, int(DayWorker), QStringLiteral("1"), 0); });
+        lines("lumera", [&] { w.getLumeraIpseCode(8, int(DayWorker), QStringLiteral("1"), first, 0); });
+        lines("spin", [&] { w.getSpinIpseCode(8, int(DayWorker), QStringLiteral("1")); });
+        QVariantMap ulvet;
+        w.getUlvetIpseCode(4, int(DayWorker), ulvet);
+        figures << head + QStringLiteral("ulvet ") + ulvet.value(QStringLiteral("d%1").arg(dom)).toString();
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("statement.xlsx"));
         QVERIFY(EmployeeStatement::write(file, {DayWorker}, from, to, true));

@@ -3,6 +3,7 @@
 #include "deprecatedpamexportsexec.h"
 #include "globalsettings.h"
 #include "premiumdays.h"
+#include "standbyitems.h"
 
 #include <QSqlError>
 #include <QtDebug>
@@ -18,15 +19,25 @@ QList<Days> read(DeprecatedPamExportsExec &x, const QList<const Item *> &items, 
     QList<int> firstColumn; // of each item: its condition, then its value column(s)
     for (const Item *item : items) {
         firstColumn << int(columns.size()) + 2;
-        if (!item)
+        if (!item || item->kind == Item::Standby)
             continue;
-        columns << QStringLiteral("(%1)").arg(QString::fromLatin1(item->condition));
-        if (item->kind == Item::Standby)
-            columns << QStringLiteral("readBegin") << QStringLiteral("readEnd");
-        else
-            columns << QString::fromLatin1(item->column);
+        columns << QStringLiteral("(%1)").arg(QString::fromLatin1(item->condition)) << QString::fromLatin1(item->column);
     }
-    if (columns.isEmpty() || uids.isEmpty())
+    if (uids.isEmpty())
+        return out;
+    // Standby by calendar day.
+    for (int i = 0; i < items.size(); ++i) {
+        if (!items.at(i) || items.at(i)->kind != Item::Standby)
+            continue;
+        StandbyItems::Days days;
+        if (!StandbyItems::read(x, uids, {QString(), QString(), QString::fromLatin1(items.at(i)->condition)}, &days))
+            return QList<Days>(items.size()); // (logged)
+        for (auto it = days.cbegin(); it != days.cend(); ++it)
+            for (const StandbyItems::Day &d : it.value())
+                if (d.standby > 0 || d.listed)
+                    out[i][it.key()] << Day{d.date, double(d.standby), double(d.worked)};
+    }
+    if (columns.isEmpty())
         return out;
     // The hours worked on each calendar day, which a night shift from the day before gives a
     // day without work of its own.
@@ -38,7 +49,7 @@ QList<Days> read(DeprecatedPamExportsExec &x, const QList<const Item *> &items, 
     for (int uid : uids)
         people << uint(uid);
     if (anyPremium && !PremiumDays::read(GlobalSettings::database(), people, x.beginD, x.endD, premium))
-        return out;
+        return QList<Days>(items.size());
     QStringList ids;
     for (int uid : uids)
         ids << QString::number(uid);
@@ -52,7 +63,7 @@ QList<Days> read(DeprecatedPamExportsExec &x, const QList<const Item *> &items, 
             qWarning().noquote() << who << x.query.lastError().text();
         else
             qWarning().noquote() << x.query.lastError().text();
-        return out;
+        return QList<Days>(items.size());
     }
     while (x.query.next()) {
         const int uid = x.query.value(0).toInt();
@@ -60,12 +71,10 @@ QList<Days> read(DeprecatedPamExportsExec &x, const QList<const Item *> &items, 
         for (int i = 0; i < items.size(); ++i) {
             const Item *item = items.at(i);
             const int c = firstColumn.at(i);
-            if (!item || x.query.value(c).toInt() == 0)
+            if (!item || item->kind == Item::Standby || x.query.value(c).toInt() == 0)
                 continue;
             double seconds = x.query.value(c + 1).toDouble();
-            if (item->kind == Item::Standby)
-                seconds = double(ItemValues::standbySpan(date, qint64(seconds), qint64(x.query.value(c + 2).toDouble())));
-            else if (item->kind == Item::Absolute)
+            if (item->kind == Item::Absolute)
                 seconds = qAbs(seconds);
             else if (item->kind == Item::Premium) {
                 seconds = double(PremiumDays::hours(premium, uint(uid), date, qint64(seconds)));

@@ -8,13 +8,15 @@
 class DeprecatedPamExportsExec;
 
 // Computed items of many people read with one statement: the valid days (ok > 0) of the period
-// are read once, with every item's condition as a column of its own.
+// are read once, with every item's condition as a column of its own. A standby item gives the
+// calendar days with standby and the days of its condition.
 namespace PeopleItems {
 
 struct Day
 {
     qint64 date = 0;
-    double seconds = 0; // the item's value (standby: the span; absolute items without sign)
+    double seconds = 0; // the item's value (standby: the day's by calendar day; absolute items without sign)
+    double worked = 0;  // standby: the day's worked standby
 };
 using Days = QHash<int, QList<Day>>; // uid -> the days meeting the item's condition, in date order
 

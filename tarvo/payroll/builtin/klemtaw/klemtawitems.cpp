@@ -4,6 +4,7 @@
 #include "itemvalues.h"
 #include "pamtargets.h"
 
+#include <QSqlError>
 #include <QtDebug>
 
 #include <cmath>
@@ -47,26 +48,45 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, const QString &
     if (code.isEmpty())
         return;
     const Item &it = item(keyCode, x.advancedOvertime);
-    Item withFund = it;
-    const QString columns = it.kind == Item::Standby ? QStringLiteral("readBegin, readEnd, fond, expFund")
-                                                     : QString::fromLatin1(it.column) + QStringLiteral(", 0, fond, expFund");
-    const QByteArray cols = columns.toLatin1();
-    withFund.column = cols.constData();
-    if (it.kind != Item::Premium)
-        withFund.kind = Item::Plain; // the columns above, read below by position
-    if (!ItemValues::selectItem(x, withFund, selUid))
-        return;
+    // Standby by calendar day, each day with its own fund.
+    QHash<qint64, QPair<double, double>> funds;
+    if (it.kind == Item::Standby) {
+        if (!ItemValues::selectForPerson(x, QStringLiteral("SELECT uid, at.date, fond, expFund FROM atten at WHERE (at.date >= %1 AND "
+                                                           "at.date < %2) AND (%UID)")
+                                                .arg(x.beginD)
+                                                .arg(x.endD),
+                                         QStringLiteral("at.uid"), selUid, QStringLiteral("at.date"))) {
+            qWarning().noquote() << x.query.lastError().text();
+            return;
+        }
+        while (x.query.next())
+            funds.insert(x.query.value(1).toLongLong(), {x.query.value(2).toDouble(), x.query.value(3).toDouble()});
+        if (!ItemValues::selectItem(x, it, selUid))
+            return;
+    } else {
+        Item withFund = it;
+        const QByteArray cols = (QString::fromLatin1(it.column) + QStringLiteral(", 0, fond, expFund")).toLatin1();
+        withFund.column = cols.constData();
+        if (it.kind != Item::Premium)
+            withFund.kind = Item::Plain; // the columns above, read below by position
+        if (!ItemValues::selectItem(x, withFund, selUid))
+            return;
+    }
     const QString pid = x.uid2pidMap.value(uint(selUid)).rightJustified(6, QLatin1Char(' '));
     while (x.query.next()) {
         double hours;
-        if (it.kind == Item::Standby)
-            hours = double(ItemValues::standbyWholeHours(x.query.value(1).toLongLong(), x.query.value(2).toDouble(), x.query.value(3).toDouble()));
-        else if (it.kind == Item::Absolute)
-            hours = qAbs(x.query.value(2).toDouble()) / 3600.0;
-        else
-            hours = x.query.value(2).toDouble() / 3600.0;
-        const double fond = x.query.value(4).toDouble();
-        const double fund = (fond > 0 ? fond : x.query.value(5).toDouble()) / 3600.0;
+        double fond, expFund;
+        if (it.kind == Item::Standby) {
+            hours = double(x.query.value(2).toLongLong() / 3600);
+            const QPair<double, double> day = funds.value(x.query.value(1).toLongLong());
+            fond = day.first;
+            expFund = day.second;
+        } else {
+            hours = it.kind == Item::Absolute ? qAbs(x.query.value(2).toDouble()) / 3600.0 : x.query.value(2).toDouble() / 3600.0;
+            fond = x.query.value(4).toDouble();
+            expFund = x.query.value(5).toDouble();
+        }
+        const double fund = (fond > 0 ? fond : expFund) / 3600.0;
         double days = 0;
         if (fund > 0) {
             days = hours / fund;

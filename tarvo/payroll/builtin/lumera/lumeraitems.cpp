@@ -4,6 +4,7 @@
 #include "itemvalues.h"
 #include "pamtargets.h"
 #include "simpleitems.h"
+#include "standbyitems.h"
 
 #include <QSqlError>
 #include <QtDebug>
@@ -95,6 +96,13 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, const QString &
     static const Item paid4{"saldo_p > 0 AND fond > 0 AND hid IS NULL", "saldo_p"};
     static const Item paid5{"saldo_p > 0 AND fond = 0 AND hid IS NULL", "saldo_p"};
     const Item &item = x.advancedOvertime && keyCode == 4 ? paid4 : x.advancedOvertime && keyCode == 5 ? paid5 : items[keyCode];
+    if (item.kind == Item::Standby) {
+        // Whole hours of standby by calendar day, on the days at the lock level (a failed read is logged).
+        const QList<StandbyItems::Day> days = StandbyItems::personDays(x, selUid, {QString(), QStringLiteral("ok > 0") + lock, QString()});
+        for (const StandbyItems::Day &d : days)
+            line(double(d.standby / 3600));
+        return;
+    }
     const QByteArray condition = QByteArray(item.condition) + lock.toLatin1();
     const Item locked{condition.constData(), item.column, item.kind};
     if (!ItemValues::selectItem(x, locked, selUid)) {
@@ -106,8 +114,6 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, const QString &
         const double secs = ItemValues::itemSeconds(x, item);
         if (keyCode == 10)
             line(x.query.value(2).toDouble());
-        else if (item.kind == Item::Standby)
-            line(double(qint64(secs) / 3600));
         else
             line(secs / 3600.0);
     }

@@ -4,6 +4,7 @@
 #include "itemvalues.h"
 #include "pamtargets.h"
 #include "simpleitems.h"
+#include "standbyitems.h"
 
 #include <QtDebug>
 
@@ -17,11 +18,9 @@ const Item Items[] = {
     {"dow = 6", "work", Item::Premium},
     {"dow = 7", "work", Item::Premium},
     {"diff < 0", "diff", Item::Absolute},
-    {"shift = 2 AND wore > 0", "wore"},
+    {"shift = 2 AND wore > 0", "wore"}, // read by calendar day in itemDays
     {"readBegin > 0", nullptr, Item::Standby},
 };
-// The worked time of item 6's days.
-const Item StandbyWore{"readBegin > 0", "wore"};
 
 QString itemCode(const DeprecatedPamExportsExec &x, int keyCode)
 {
@@ -34,9 +33,16 @@ QList<PeopleItems::Days> itemDays(DeprecatedPamExportsExec &x, const QList<int> 
 {
     QList<const Item *> items;
     for (int keyCode = 2; keyCode <= 6; ++keyCode)
-        items << (itemCode(x, keyCode).isEmpty() ? nullptr : &Items[keyCode - 2]);
-    items << (items.last() ? &StandbyWore : nullptr);
-    return PeopleItems::read(x, items, uids);
+        items << (itemCode(x, keyCode).isEmpty() || keyCode == 5 ? nullptr : &Items[keyCode - 2]);
+    QList<PeopleItems::Days> days = PeopleItems::read(x, items, uids);
+    // The worked standby of the second shift's standby, by calendar day.
+    StandbyItems::Days worked;
+    if (!itemCode(x, 5).isEmpty() && StandbyItems::read(x, uids, {QStringLiteral("shift = 2"), QString(), QString()}, &worked))
+        for (auto it = worked.cbegin(); it != worked.cend(); ++it)
+            for (const StandbyItems::Day &d : it.value())
+                if (d.worked > 0)
+                    days[3][it.key()] << PeopleItems::Day{d.date, double(d.worked)};
+    return days;
 }
 
 void appendItemLines(DeprecatedPamExportsExec &x, int keyCode, int uid, const QString &curPid, const QString &allname,
@@ -48,13 +54,10 @@ void appendItemLines(DeprecatedPamExportsExec &x, int keyCode, int uid, const QS
     const QString code = itemCode(x, keyCode);
     if (code.isEmpty())
         return;
-    const QList<PeopleItems::Day> itemDays = days.value(keyCode - 2).value(uid);
-    const QList<PeopleItems::Day> wore = days.value(5).value(uid);
-    for (int i = 0; i < itemDays.size(); ++i) {
-        const PeopleItems::Day &d = itemDays.at(i);
+    for (const PeopleItems::Day &d : days.value(keyCode - 2).value(uid)) {
         double hours;
         if (keyCode == 6) {
-            hours = qAbs(d.seconds / 3600.0 - wore.value(i).seconds / 3600.0);
+            hours = qAbs(d.seconds / 3600.0 - d.worked / 3600.0);
             qDebug() << "poh. neodprac: " << hours;
         } else {
             hours = d.seconds / 3600.0;

@@ -2,6 +2,7 @@
 #include "itemvalues.h"
 #include "pamtargets.h"
 #include "simpleitems.h"
+#include "standbyitems.h"
 
 namespace SotrakExport {
 
@@ -23,19 +24,33 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, const QString &
         {"hid > 0", "work", Item::Premium},
         {"shift = 2 AND work > 0", "work"},
         {"readBegin > 0", "0"},
-        {"readBegin > 0", "readBegin"},
+        {"readBegin > 0", nullptr, Item::Standby}, // by calendar day, below
         {"1", "work"},
         {"1", "vouchers"},
     };
     static const Item paid{"saldo_p > 0", "saldo_p"};
     const Item &item = x.advancedOvertime && keyCode == 4 ? paid : items[keyCode];
-    const QByteArray condition = QByteArray(item.condition) + QStringLiteral(" AND `lock` >= %1").arg(int(closType)).toLatin1();
-    if (!ItemValues::selectItem(x, Item{condition.constData(), item.column, item.kind}, selUid))
-        return;
+    const QString lock = QStringLiteral("`lock` >= %1").arg(int(closType));
     // One line with the month's total.
     double total = 0;
     QDate day;
-    while (x.query.next()) {
+    if (keyCode == 8) {
+        // Standby hours by calendar day, on the days at the lock level.
+        bool read = false;
+        const QList<StandbyItems::Day> days =
+            StandbyItems::personDays(x, selUid, {QString(), QStringLiteral("ok > 0 AND ") + lock, QString()}, &read);
+        if (!read)
+            return;
+        for (const StandbyItems::Day &d : days) {
+            total += d.standby / 3600.0;
+            day = QDateTime::fromSecsSinceEpoch(d.date).date();
+        }
+    } else {
+        const QByteArray condition = QByteArray(item.condition) + QByteArray(" AND ") + lock.toLatin1();
+        if (!ItemValues::selectItem(x, Item{condition.constData(), item.column, item.kind}, selUid))
+            return;
+    }
+    while (keyCode != 8 && x.query.next()) {
         total += keyCode == 10 ? x.query.value(2).toDouble() : ItemValues::itemSeconds(x, item) / 3600.0;
         day = QDateTime::fromSecsSinceEpoch(x.query.value(1).toLongLong()).date();
     }

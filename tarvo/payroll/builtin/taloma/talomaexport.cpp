@@ -51,8 +51,7 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
         sql = "SELECT uid, at.date, work FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (shift = 2) AND (work > 0) AND (ok > 0)  AND (%UID)";
         break;
     case 8:
-        sql = "SELECT uid, at.date, readBegin, readEnd FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (readBegin > 0) AND (ok > 0)  AND (%UID)";
-        break;
+        break; // below
     case 9:
         // The date of the person's first day, as the person's own statement reads it.
         sql = "SELECT uid, MIN(at.date), SUM(at.work) FROM atten at WHERE (at.date >=  %1  AND at.date < %2) AND (ok > 0)  AND (%UID)";
@@ -62,9 +61,12 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
     static const ItemValues::Item premium[] = {{"dow = 6", "work", ItemValues::Item::Premium},
                                                {"dow = 7", "work", ItemValues::Item::Premium},
                                                {"hid > 0", "work", ItemValues::Item::Premium}};
+    // Standby by calendar day.
+    static const ItemValues::Item standby{"readBegin > 0", nullptr, ItemValues::Item::Standby};
     // Read for all selected people: the month's sum grouped, the others row by row.
     const bool read = keyCode == 1 || keyCode == 2 || keyCode == 6
                           ? ItemValues::selectItem(x, premium[keyCode == 6 ? 2 : keyCode - 1], selUid)
+                      : keyCode == 8 ? ItemValues::selectItem(x, standby, selUid)
                       : keyCode == 9 ? ItemValues::selectTotalsForPerson(x, sql.arg(x.beginD).arg(x.endD), QStringLiteral("at.uid"), selUid)
                                    : ItemValues::selectForPerson(x, sql.arg(x.beginD).arg(x.endD), QStringLiteral("at.uid"),
                                                                  selUid, QStringLiteral("at.date"));
@@ -77,7 +79,7 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
         if (keyCode == 0)
             hours = qAbs(x.query.value(2).toDouble()) / 3600.0;
         else if (keyCode == 8)
-            hours = double(ItemValues::standbyWholeHours(x.query.value(1).toLongLong(), x.query.value(2).toDouble(), x.query.value(3).toDouble()));
+            hours = double(x.query.value(2).toLongLong() / 3600);
         else
             hours = x.query.value(2).toDouble() / 3600.0;
         if (hours <= 0)

@@ -309,7 +309,7 @@ void TstPamBuiltin::goldenFiles_data()
     const QStringList std{"3=D", "8=L", "15=PN"};
     const QStringList nine{"ABS", "SO", "NE", "NOC", "N25", "N100", "SV", "Z2", "POH"};
     QTest::newRow("Taloma") << QStringLiteral("Taloma") << (nine + QStringList{"ODP"}) << std
-                            << QStringLiteral("AM202403.csv") << QStringLiteral(",") << false << done(39);
+                            << QStringLiteral("AM202403.csv") << QStringLiteral(",") << false << done(40);
     QTest::newRow("HOUR") << QStringLiteral("HOUR") << nine << std << QStringLiteral("tarvo032024.csv")
                           << QStringLiteral(";") << false << done(53);
     QTest::newRow("Abra") << QStringLiteral("Abra") << nine << std << QStringLiteral("abratest032024.txt")

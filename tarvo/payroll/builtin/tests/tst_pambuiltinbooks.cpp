@@ -246,19 +246,19 @@ void TstPamBuiltinBooks::goldenFiles_data()
     QTest::newRow("Nugget") << "Nugget" << (std + QStringList{"1=PR"}) << nine.mid(0, 8) << QStringList{}
                             << QStringList{"LS010PC.CSV"} << ";" << done(60);
     QTest::newRow("Klemtaw") << "Klemtaw" << std << nine << QStringList{"isDay05=false"} << QStringList{"MZDZMIMP.TXT"} << ","
-                             << done(26);
+                             << done(27);
     QTest::newRow("Sotrak") << "Sotrak" << std << (nine.mid(0, 7) + QStringList{"X7", "POH", "ODP", "SL"}) << QStringList{}
                             << QStringList{"03_2024_Sotrak_PAM.txt"} << "|" << done(13);
     QTest::newRow("Qi") << "Qi" << std << QStringList{"", "SO", "NE", "NOC", "N25", "SV", "SL", "NAH"}
                         << QStringList{"QtwAlter.0=100", "QtwAlter.1=150", "QtwAlter.2=140"} << QStringList{"mzdsl.txt"} << "\t"
                         << done(30);
     QTest::newRow("Spin") << "Spin" << (std + QStringList{"1=PR"}) << nine << QStringList{} << QStringList{"doch032024.xml"}
-                          << "xmlcrlf" << done(75);
+                          << "xmlcrlf" << done(76);
     QTest::newRow("Ifs") << "Ifs" << std << (nine + QStringList{"POH"}) << QStringList{}
                          << QStringList{"MesacnyVykaz2024-03_A17.xml", "MesacnyVykaz2024-03_102.xml", "MesacnyVykaz2024-03_N-3.xml"}
                          << "xml" << QStringLiteral("Export prebehol úspešne. \nPočet zapísaných xml súborov: 3");
     QTest::newRow("Sap") << "Sap" << std << QStringList{"PN10", "OCR10", "SO", "NE", "ABS", "POH", "NPOH"} << QStringList{}
-                         << QStringList{"03_2024_SAP.xlsx", "03_2024_SAP.xls"} << "book" << done(8);
+                         << QStringList{"03_2024_SAP.xlsx", "03_2024_SAP.xls"} << "book" << done(9);
     QTest::newRow("Lumera") << "Lumera" << std << (nine + QStringList{"PRC", "STR", "SVK"}) << QStringList{}
                             << QStringList{"03_2024_Lumera_PAM.xlsx", "03_2024_Lumera_PAM.xls"} << "book" << done(19);
     QTest::newRow("Ulvet") << "Ulvet" << std << QStringList{"ABS", "SO", "NE", "Z2", "POH"} << QStringList{}

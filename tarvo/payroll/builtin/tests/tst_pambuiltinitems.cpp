@@ -130,6 +130,7 @@ private Q_SLOTS:
     void cleanup();
     void itemOutcomes_data();
     void itemOutcomes();
+    void standbyWorkedPart();
     void holidayCompensation_data();
     void holidayCompensation();
     void hourWorkbook_data();
@@ -195,7 +196,7 @@ void TstPamBuiltinItems::itemOutcomes_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<int>("keyCode");
     QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("options"); // "adv" advancedOvertime, "days05", "advSetting" the vars key at 1
+    QTest::addColumn<QString>("options"); // "adv" advancedOvertime, "days05", "advSetting" the vars key at 1, "lock2" lock level 2
     QTest::addColumn<QStringList>("days");
     QTest::addColumn<QStringList>("lines");
 
@@ -289,17 +290,33 @@ void TstPamBuiltinItems::itemOutcomes_data()
     QTest::newRow("Vema paid overtime by the setting")
         << "Vema" << 3 << "1,30," << "advSetting" << QStringList{"4:diff=3600,saldo_p=1800", "5:diff=3600,saldo_p=0"}
         << QStringList{"160,2,1,1,0,30,,,,010324,,,0.50,,,;"};
-    // Standby through the night counts 8 hours on a working day, not 16.
+    // Standby through the night counts 8 hours on working days, not 16; by calendar day the night
+    // from a working day into a day off gives the day off its part.
     QTest::newRow("Vema standby past midnight on a working day")
-        << "Vema" << 5 << "1,60," << "" << QStringList{"14:freeDay=0," + standbyNight, "16:freeDay=1," + standbyNight}
+        << "Vema" << 5 << "1,60," << ""
+        << QStringList{"14:freeDay=0," + standbyNight, "15:freeDay=0", "16:freeDay=1," + standbyNight, "17:freeDay=1"}
         << QStringList{"160,2,1,1,0,60,,,,010324,,,8.00,,,;"};
-    // 31 March has 23 hours in the tests' zone: 22:00 to 06:00 is 7 hours.
+    QTest::newRow("Vema standby into a day off")
+        << "Vema" << 6 << "1,61," << "" << QStringList{"15:freeDay=0," + standbyNight, "16:freeDay=1"}
+        << QStringList{"160,2,1,1,0,61,,,,010324,,,6.00,,,;"};
+    // 31 March has 23 hours in the tests' zone: of 22:00 to 06:00 (7 hours) 1 hour lies on the
+    // 31st; the rest is April's.
     QTest::newRow("Vema standby over the spring clock change")
         << "Vema" << 5 << "1,60," << "" << QStringList{"31:freeDay=0," + standbyNight}
-        << QStringList{"160,2,1,1,0,60,,,,010324,,,7.00,,,;"};
+        << QStringList{"160,2,1,1,0,60,,,,010324,,,1.00,,,;"};
     QTest::newRow("Vema standby on a day off less its active time")
-        << "Vema" << 6 << "1,61," << "" << QStringList{"14:freeDay=0," + standbyNight, "16:freeDay=1,wore=3600," + standbyNight}
+        << "Vema" << 6 << "1,61," << ""
+        << QStringList{"14:freeDay=0," + standbyNight, "15:freeDay=0", "16:freeDay=1,wore=3600," + standbyNight, "17:freeDay=1"}
         << QStringList{"160,2,1,1,0,61,,,,010324,,,7.00,,,;"};
+    // Standby on the days at the lock level only, by calendar day: 2 hours of the locked 14th's
+    // night (its 6 hours on the open 15th left out), nothing of the open 20th; a standby from 00:00
+    // counts.
+    const QStringList lockedDays{"14:lock=2," + standbyNight, "15:lock=0", "20:lock=0,readBegin=28800,readEnd=36000",
+                                 "22:lock=2,readBegin=0,readEnd=5400"};
+    QTest::newRow("Lumera standby at the lock level") << "Lumera" << 8 << "POH" << "lock2" << lockedDays
+                                                      << QStringList{"160,POH,2.00", "160,POH,1.00"};
+    QTest::newRow("Sotrak standby hours at the lock level") << "Sotrak" << 8 << "POH" << "lock2" << lockedDays
+                                                            << QStringList{"1;32024;160;0;POH;3.50;0;0"};
 }
 
 void TstPamBuiltinItems::itemOutcomes()
@@ -363,6 +380,10 @@ void TstPamBuiltinItems::itemOutcomes()
         x.getParviIpseCode(keyCode, Uid);
     else if (target == QLatin1String("Vema"))
         x.getVemaIpseCode(keyCode, Uid, 2, pid);
+    else if (target == QLatin1String("Lumera"))
+        x.getLumeraIpseCode(keyCode, Uid, pid, m_month.first, options == QLatin1String("lock2") ? 2 : 0);
+    else if (target == QLatin1String("Sotrak"))
+        x.getSotrakIpseCode(keyCode, Uid, pid, options == QLatin1String("lock2") ? 2 : 0);
     else if (target == QLatin1String("Ulvet")) {
         // The writer's day funds: the days' own funds in hours.
         for (const QString &d : days) {
@@ -380,6 +401,37 @@ void TstPamBuiltinItems::itemOutcomes()
     x.exportList.sort();
     lines.sort();
     QCOMPARE(x.exportList, lines);
+}
+
+// The worked part of a night's standby by calendar day, as the day list shows it: a second
+// shift's standby 22:00 to 06:00 on the 14th with work 23:00 to 02:00 gives 1 hour worked of 2 on
+// the 14th and 2 of 6 on the 15th; the first shift's standby on the 20th is no second shift's.
+void TstPamBuiltinItems::standbyWorkedPart()
+{
+    QVERIFY(insertDays(m_db, {"14:shift=2,readBegin=79200,readEnd=21600,wore=10800", "15:shift=1",
+                              "20:shift=1,readBegin=28800,readEnd=36000,wore=3600"}));
+    QVERIFY(exec(m_db, QStringLiteral("INSERT INTO atten_data (uid, iid, `from`, duration, del) VALUES (?, 1, ?, 10800, 0), "
+                                      "(?, 1, ?, 3600, 0)"),
+                 {Uid, march(14, QTime(23, 0)), Uid, march(20, QTime(8, 0))}));
+    DeprecatedPamExportsExec x;
+    x.beginD = int(m_month.beginDay);
+    x.endD = int(m_month.endDay);
+    x.uid2pidMap.insert(Uid, QStringLiteral("160"));
+    x.dayFunds = {{14, 8.0}, {15, 8.0}, {20, 8.0}};
+    for (const auto &[key, code] : {std::pair{"Sap.QtwIpse.5", "POH"}, {"Sap.QtwIpse.6", "NPOH"}, {"Ulvet.QtwIpse.3", "Z2"},
+                                    {"Ulvet.QtwIpse.4", "POH"}})
+        x.itemCodes.insert(QStringLiteral("exportPam.") + QLatin1String(key), QLatin1String(code));
+    x.getSapIpseCode(5, Uid, QStringLiteral("160"), QStringLiteral("Test Osoba"));
+    x.getSapIpseCode(6, Uid, QStringLiteral("160"), QStringLiteral("Test Osoba"));
+    QVariantMap ulvet;
+    x.getUlvetIpseCode(3, Uid, ulvet);
+    x.getUlvetIpseCode(4, Uid, ulvet);
+    for (auto it = ulvet.cbegin(); it != ulvet.cend(); ++it)
+        x.exportList << it.key() + QLatin1Char('=') + it.value().toString();
+    QCOMPARE(x.exportList, (QStringList{"160,Test Osoba,POH,14.03.2024,14.03.2024,1.00", "160,Test Osoba,POH,15.03.2024,15.03.2024,2.00",
+                                        "160,Test Osoba,NPOH,14.03.2024,14.03.2024,1.00", "160,Test Osoba,NPOH,15.03.2024,15.03.2024,4.00",
+                                        "160,Test Osoba,NPOH,20.03.2024,20.03.2024,1.00", "d14=Z2 1, POH 1", "d15=Z2 2, POH 4",
+                                        "d20=POH 1"}));
 }
 
 // Lumera item 11 and Qi item 7 of the test person: holidays on Friday 29 and Saturday 30 March

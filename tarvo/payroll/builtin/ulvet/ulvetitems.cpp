@@ -2,6 +2,7 @@
 #include "itemvalues.h"
 #include "pamtargets.h"
 #include "simpleitems.h"
+#include "standbyitems.h"
 
 namespace UlvetExport {
 
@@ -14,32 +15,40 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, QVariantMap &da
     const QString code = x.itemCodes.value(PamTargets::ipseKey(QStringLiteral("Ulvet"), keyCode)).toString();
     if (code.isEmpty())
         return;
-    static const Item items[] = {
-        {"diff < 0", "diff", Item::Absolute},
-        {"dow = 6", "work", Item::Premium},
-        {"dow = 7", "work", Item::Premium},
-        {"shift = 2 AND wore > 0", "wore"},
-        {"readBegin > 0", "readBegin, readEnd, wore"},
-    };
-    const Item &item = items[keyCode];
-    if (!ItemValues::selectItem(x, item, selUid))
-        return;
-    while (x.query.next()) {
-        double hours;
-        if (keyCode == 4) {
-            const double span = double(ItemValues::standbySpan(x.query.value(1).toLongLong(), qint64(x.query.value(2).toDouble()), qint64(x.query.value(3).toDouble())));
-            hours = qAbs(span / 3600.0 - x.query.value(4).toDouble() / 3600.0);
-        } else {
-            hours = ItemValues::itemSeconds(x, item) / 3600.0;
-        }
-        const int d = QDateTime::fromSecsSinceEpoch(x.query.value(1).toLongLong()).date().day();
+    // The item's day entries: each joins its day's entries, hiding none of them.
+    auto enter = [&](qint64 date, double hours) {
+        const int d = QDateTime::fromSecsSinceEpoch(date).date().day();
         const double fund = x.dayFunds.value(d, 0);
-        // The item joins the day's entries: it hides none of them.
         const QString key = QStringLiteral("d%1").arg(d);
         const QString entry = fund > hours ? QStringLiteral("%1 %2").arg(code, QString::number(hours, 'g', 6)) : code;
         const QString cell = data.value(key).toString();
         data.insert(key, cell.isEmpty() ? entry : cell + QStringLiteral(", ") + entry);
+    };
+    if (keyCode >= 3) {
+        // Standby by calendar day: 3 its worked part (of the second shift's standby), 4 the rest (a
+        // failed read is logged).
+        const QList<StandbyItems::Day> days =
+            StandbyItems::personDays(x, selUid,
+                                     keyCode == 3 ? StandbyItems::Rule{QStringLiteral("shift = 2"), QString(), QString()}
+                                                  : StandbyItems::Rule{QString(), QString(), QStringLiteral("readBegin > 0")});
+        for (const StandbyItems::Day &d : days) {
+            if (keyCode == 3 && d.worked > 0)
+                enter(d.date, d.worked / 3600.0);
+            else if (keyCode == 4 && (d.standby > 0 || d.listed))
+                enter(d.date, qAbs(d.standby / 3600.0 - d.worked / 3600.0));
+        }
+        return;
     }
+    static const Item items[] = {
+        {"diff < 0", "diff", Item::Absolute},
+        {"dow = 6", "work", Item::Premium},
+        {"dow = 7", "work", Item::Premium},
+    };
+    const Item &item = items[keyCode];
+    if (!ItemValues::selectItem(x, item, selUid))
+        return;
+    while (x.query.next())
+        enter(x.query.value(1).toLongLong(), ItemValues::itemSeconds(x, item) / 3600.0);
 }
 
 } // namespace UlvetExport

@@ -4,6 +4,7 @@
 #include "globalsettings.h"
 #include "itemvalues.h"
 #include "pamtargets.h"
+#include "standbyitems.h"
 #include "texthelpers.h"
 
 #include <QSqlError>
@@ -53,22 +54,27 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, int cicin, cons
             return;
         break;
     case 4: item = {"hid > 0", "work", Item::Premium}; break;
-    // Standby minus active time; a standby past midnight wraps.
-    case 5: item = {"readBegin > 0 AND freeDay = 0", "readBegin, readEnd, wore"}; break;
-    case 6: item = {"readBegin > 0 AND freeDay = 1", "readBegin, readEnd, wore"}; break;
+    case 5:
+    case 6:
+        break; // below
     }
-    if (!ItemValues::selectItem(x, item, selUid))
-        return;
     const QStringList p = parts(code);
     const QDate first = QDateTime::fromSecsSinceEpoch(x.beginD).date();
     double sum = 0;
-    while (x.query.next()) {
-        double secs;
-        if (keyCode >= 5)
-            secs = double(ItemValues::standbySpan(x.query.value(1).toLongLong(), qint64(x.query.value(2).toDouble()), qint64(x.query.value(3).toDouble()))) -
-                   x.query.value(4).toDouble();
-        else
-            secs = x.query.value(2).toDouble();
+    if (keyCode >= 5) {
+        // Standby less its active time by calendar day, on the working days (5) or the days off (6).
+        bool read = false;
+        const QList<StandbyItems::Day> days = StandbyItems::personDays(
+            x, selUid, {QString(), keyCode == 5 ? QStringLiteral("freeDay = 0") : QStringLiteral("freeDay = 1"), QString()}, &read);
+        if (!read)
+            return;
+        for (const StandbyItems::Day &d : days)
+            sum += double(d.standby - d.worked) / 3600.0;
+    } else if (!ItemValues::selectItem(x, item, selUid)) {
+        return;
+    }
+    while (keyCode < 5 && x.query.next()) {
+        const double secs = x.query.value(2).toDouble();
         const double hours = qAbs(secs / 3600.0);
         if (keyCode == 4) {
             if (hours > 0)
