@@ -675,11 +675,14 @@ QString bookingFaults(QSqlDatabase &db)
                        .arg(q.value(4).toUInt());
     }
     // The bit is the calculation's: records entered by hand are booked by the span they lie in.
-    q.exec(QStringLiteral("SELECT uid, `from`, iid, flags, duration FROM atten_data WHERE del = 0 AND duration > 0 "
-                          "AND man = 0 ORDER BY uid, `from`"));
+    q.exec(QStringLiteral("SELECT d.uid, d.`from`, d.iid, d.flags, d.duration, COALESCE(i.work = 1 AND i.next = 1 "
+                          "AND i.autoleave = 0 AND i.aliasWork = 0 AND d.iid > 1 AND d.iid < 1000, 0) FROM atten_data d "
+                          "LEFT JOIN inters i ON i.iid = d.iid WHERE d.del = 0 AND d.duration > 0 AND d.man = 0 "
+                          "ORDER BY d.uid, d.`from`"));
     int intervals = 0;
     quint32 chainUid = 0;
     QHash<qint64, qint64> bookedEnd;  // day -> the end of the latest interval booked on it
+    QHash<qint64, qint64> tripEnd;    // day -> the end of the latest business trip booked on it
     while (q.next()) {
         const quint32 uid = q.value(0).toUInt();
         const qint64 from = q.value(1).toLongLong();
@@ -689,13 +692,20 @@ QString bookingFaults(QSqlDatabase &db)
         if (uid != chainUid) {
             chainUid = uid;
             bookedEnd.clear();
+            tripEnd.clear();
         }
         // Time not accepted after the shift starts where the accepted leave is, or where the
-        // day's intervals end past midnight; work starting there is a new arrival's.
+        // day's intervals end past midnight; work starting there is a new arrival's, and so is
+        // what starts at the return from a business trip.
         const qint64 end = qMax(before.end, bookedEnd.value(dayBefore));
-        const bool inShiftBefore = before.worked && (from < end || (from == end && q.value(2).toUInt() != 1));
-        qint64 &last = bookedEnd[inShiftBefore ? dayBefore : own];
+        const bool afterTrip = from == tripEnd.value(dayBefore) && from > before.end;
+        const bool inShiftBefore =
+            before.worked && (from < end || (from == end && q.value(2).toUInt() != 1 && !afterTrip));
+        const qint64 bookedOn = inShiftBefore ? dayBefore : own;
+        qint64 &last = bookedEnd[bookedOn];
         last = qMax(last, from + q.value(4).toLongLong());
+        if (q.value(5).toBool())
+            tripEnd[bookedOn] = qMax(tripEnd.value(bookedOn), from + q.value(4).toLongLong());
         const bool booked = q.value(3).toUInt() & 0x02;
         if (inShiftBefore != booked && ++intervals <= 6)
             out << QStringLiteral("person %1: interval of %2 at %3 %4 the day before")
@@ -745,11 +755,11 @@ QString bookingFaults(QSqlDatabase &db)
 
     // A day's worked time is the time of the worked intervals booked on it, and the month's is
     // its days'. Of a business trip calculated after the shift, the day's limit of worked time
-    // may leave a part out: such a day's worked time lies between its other worked intervals and
-    // all of them.
+    // may leave a part out, and a break the trip's type entitles to lies on it without cutting
+    // it: such a day's worked time lies between its other worked intervals and all of them.
     QHash<QString, qint64> worked;  // "uid day" -> seconds
     QHash<QString, qint64> trips;   // "uid day" -> seconds of calculated trips among them
-    q.exec(QStringLiteral("SELECT d.uid, d.`from`, d.duration, d.man = 0 AND i.next = 1 AND i.lunch = 0 AND i.aliasWork = 0 "
+    q.exec(QStringLiteral("SELECT d.uid, d.`from`, d.duration, d.man = 0 AND i.next = 1 AND i.autoleave = 0 AND i.aliasWork = 0 "
                           "AND d.iid > 1 AND d.iid < 1000 FROM atten_data d JOIN inters i ON i.iid = d.iid "
                           "WHERE d.del = 0 AND d.duration > 0 AND i.work = 1"));
     while (q.next()) {

@@ -79,18 +79,22 @@ struct Passage {
 // Expected by hand: date → "work W diff D inters".
 using DayFigures = QMap<QDate, QString>;
 
-// A day row as the overview shows it.
-QString dayRow(QSqlDatabase db, quint32 uid, const QDate &date)
+// A day row as the overview shows it; with `review`, followed by "review" when the day is marked
+// for checking.
+QString dayRow(QSqlDatabase db, quint32 uid, const QDate &date, bool review)
 {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT work, diff, inters FROM atten WHERE uid = ? AND `date` = ?"));
+    q.prepare(QStringLiteral("SELECT work, diff, inters, ok FROM atten WHERE uid = ? AND `date` = ?"));
     q.addBindValue(uid);
     q.addBindValue(midnight(date));
     if (!q.exec() || !q.next())
         return QStringLiteral("no row");
-    return QStringLiteral("work %1 diff %2 %3")
-        .arg(hm(q.value(0).toLongLong()), hm(q.value(1).toLongLong()), q.value(2).toString())
-        .trimmed();
+    QString row = QStringLiteral("work %1 diff %2 %3")
+                      .arg(hm(q.value(0).toLongLong()), hm(q.value(1).toLongLong()), q.value(2).toString())
+                      .trimmed();
+    if (review && q.value(3).toInt() == 2)
+        row += QStringLiteral(" review");
+    return row;
 }
 
 // The month's worked time.
@@ -170,6 +174,7 @@ void TestRecalcTrips::tripFromTheDayDialog_data()
     QTest::addColumn<QString>("month"); // January's worked time
     QTest::addColumn<int>("acceptLimit"); // the day's limit of worked time in seconds, 0: as installed
     QTest::addColumn<int>("groupShifts"); // the group's "shifts": 1 recognised, 0 none
+    QTest::addColumn<bool>("tripLunch"); // "nárok na obed" ticked on the business trip's type
 
     const quint32 work = 1;
     const quint32 trip = 4; // "Služobná cesta"
@@ -182,24 +187,31 @@ void TestRecalcTrips::tripFromTheDayDialog_data()
     const DayFigures friToSatDays = {{fri, QStringLiteral("work 08:00 diff 00:00 [SLC 05:00]")},
                                                {sat, QStringLiteral("work 00:05 diff 00:05")}};
     QTest::newRow("trip from Friday back on Saturday afternoon") << false << friToSat << friToSatDays
-                                                                << QStringLiteral("08:05") << 0 << 1;
-    QTest::newRow("the same, Saturday without a shift") << true << friToSat << friToSatDays << QStringLiteral("08:05") << 0 << 1;
-    QTest::newRow("the same, a group without shifts") << false << friToSat << friToSatDays << QStringLiteral("08:05") << 0 << 0;
+                                                                << QStringLiteral("08:05") << 0 << 1 << false;
+    QTest::newRow("the same, Saturday without a shift") << true << friToSat << friToSatDays << QStringLiteral("08:05") << 0 << 1 << false;
+    QTest::newRow("the same, a group without shifts") << false << friToSat << friToSatDays << QStringLiteral("08:05") << 0 << 0 << false;
     // Back the same afternoon, after the planned end: the trip keeps its whole length, 10:00-16:00,
-    // with the shift's break after six hours (13:00-13:30) lying on it: 3:00 worked and 5:30 on the
-    // trip, its half hour after the planned end work within the day's limit. Only the five minutes
-    // at the desk after the shift are not accepted.
+    // its half hour after the planned end work within the day's limit. The trip's type gives no
+    // right to a break, and the 3:00 at the desk before it do not reach the six hours: 3:00 worked
+    // and 6:00 on the trip, no break. Only the five minutes at the desk after the shift are not
+    // accepted.
     QTest::newRow("trip back on Friday afternoon")
         << false << QList<Passage>{{fri, "07:00", work, 1}, {fri, "10:00", trip, 0}, {fri, "16:00", work, 1}, {fri, "16:05", work, 0}}
-        << DayFigures{{fri, QStringLiteral("work 08:30 diff 00:30 [O 00:30] [SLC 05:30] [! 00:05]")},
+        << DayFigures{{fri, QStringLiteral("work 09:00 diff 01:00 [SLC 06:00] [! 00:05]")},
                       {sat, QStringLiteral("work 00:00 diff 00:00")}}
-        << QStringLiteral("08:30") << 0 << 1;
-    // Back at 14:00 and at work to the planned end: the day is the shift, 8:00 after the break
-    // that lies on the trip (3:00 + 1:30 worked, 3:30 on the trip), as a day at the desk.
+        << QStringLiteral("09:00") << 0 << 1 << false;
+    // Back at 14:00 and at work to the planned end: 3:00 + 1:30 at the desk give no break, the
+    // trip keeps its 4:00.
+    const QList<Passage> backAtTwo = {{fri, "07:00", work, 1}, {fri, "10:00", trip, 0}, {fri, "14:00", work, 1}, {fri, "15:30", work, 0}};
     QTest::newRow("trip back at 14:00, at work to the end")
-        << false << QList<Passage>{{fri, "07:00", work, 1}, {fri, "10:00", trip, 0}, {fri, "14:00", work, 1}, {fri, "15:30", work, 0}}
-        << DayFigures{{fri, QStringLiteral("work 08:00 diff 00:00 [O 00:30] [SLC 03:30]")}}
-        << QStringLiteral("08:00") << 0 << 1;
+        << false << backAtTwo << DayFigures{{fri, QStringLiteral("work 08:30 diff 00:30 [SLC 04:00]")}}
+        << QStringLiteral("08:30") << 0 << 1 << false;
+    // The trip's type with "nárok na obed" ticked: its 4:00 entitle with the work around it, and
+    // the break after six hours (13:00) lies on the trip, which keeps its record whole; the two
+    // records overlap and the day is to be checked.
+    QTest::newRow("trip back at 14:00, the trip's type entitles to the break")
+        << false << backAtTwo << DayFigures{{fri, QStringLiteral("work 08:00 diff 00:00 [O 00:30] [SLC 04:00] review")}}
+        << QStringLiteral("08:00") << 0 << 1 << true;
 
     const QDate tue(2027, 1, 12), wed(2027, 1, 13);
     // An errand ("Služobne") begun after the shift is no trip: the hour away is time not accepted,
@@ -209,7 +221,7 @@ void TestRecalcTrips::tripFromTheDayDialog_data()
         << false
         << QList<Passage>{{tue, "07:00", work, 1}, {tue, "16:00", errand, 0}, {tue, "17:00", work, 1}, {tue, "17:05", work, 0}}
         << DayFigures{{tue, QStringLiteral("work 08:00 diff 00:00 [O 00:30] [! 01:35]")}}
-        << QStringLiteral("08:00") << 0 << 1;
+        << QStringLiteral("08:00") << 0 << 1 << false;
 
     // Tuesday 07:00-16:00, then on the trip; back at 02:00 and gone at once. The day keeps its
     // shift (8:00 after the break), the half hour after it not accepted, and the trip its whole
@@ -221,14 +233,14 @@ void TestRecalcTrips::tripFromTheDayDialog_data()
         << false << tripToTwo
         << DayFigures{{tue, QStringLiteral("work 12:00 diff 04:00 [O 00:30] [SLC 10:00] [! 00:30]")},
                                 {wed, QStringLiteral("work 00:00 diff -08:00")}}
-        << QStringLiteral("12:00") << 0 << 1;
+        << QStringLiteral("12:00") << 0 << 1 << false;
 
     // The same with the limit set to 10:00 in the settings: 2:00 of the trip are work.
     QTest::newRow("trip after the shift, back at 02:00, a limit of 10:00")
         << false << tripToTwo
         << DayFigures{{tue, QStringLiteral("work 10:00 diff 02:00 [O 00:30] [SLC 10:00] [! 00:30]")},
                                 {wed, QStringLiteral("work 00:00 diff -08:00")}}
-        << QStringLiteral("10:00") << 10 * 3600 << 1;
+        << QStringLiteral("10:00") << 10 * 3600 << 1 << false;
 
     // The same with Wednesday's own shift after it: the hours at home between the return and the
     // arrival are no presence, and Wednesday is its shift.
@@ -237,9 +249,9 @@ void TestRecalcTrips::tripFromTheDayDialog_data()
         {tue, QStringLiteral("work 12:00 diff 04:00 [O 00:30] [SLC 10:00] [! 00:30]")},
         {wed, QStringLiteral("work 08:00 diff 00:00 [O 00:30]")}};
     QTest::newRow("trip after the shift, back at 02:00, Wednesday's shift after")
-        << false << tripThenShift << tripThenShiftDays << QStringLiteral("20:00") << 0 << 1;
+        << false << tripThenShift << tripThenShiftDays << QStringLiteral("20:00") << 0 << 1 << false;
     QTest::newRow("Wednesday's shift after the trip, a group without shifts")
-        << false << tripThenShift << tripThenShiftDays << QStringLiteral("20:00") << 0 << 0;
+        << false << tripThenShift << tripThenShiftDays << QStringLiteral("20:00") << 0 << 0 << false;
 
     // Tuesday 07:00 at work, 12:00 away on the trip, back on Wednesday at 02:00 and gone at once,
     // Wednesday's shift after it. The trip keeps its whole length, 12:00-02:00; the shift gives
@@ -252,25 +264,44 @@ void TestRecalcTrips::tripFromTheDayDialog_data()
         {tue, QStringLiteral("work 12:00 diff 04:00 [SLC 14:00]")},
         {wed, QStringLiteral("work 08:00 diff 00:00 [O 00:30]")}};
     QTest::newRow("trip left during the shift, back at 02:00, Wednesday's shift after")
-        << false << duringShift << duringShiftDays << QStringLiteral("20:00") << 0 << 1;
+        << false << duringShift << duringShiftDays << QStringLiteral("20:00") << 0 << 1 << false;
     QTest::newRow("trip left during the shift, a group without shifts")
-        << false << duringShift << duringShiftDays << QStringLiteral("20:00") << 0 << 0;
+        << false << duringShift << duringShiftDays << QStringLiteral("20:00") << 0 << 0 << false;
     // Back the same evening at 23:30: the trip keeps its whole length, 12:00-23:30, as when back
-    // after midnight, with the day's break on it (back to the desk the same day); of it after the
-    // planned end, work up to the day's limit, 12:00, and no time not accepted.
+    // after midnight, and gives no break (5:00 at the desk); of it after the planned end, work up
+    // to the day's limit, 12:00, and no time not accepted.
     const QList<Passage> backSameEvening = {{tue, "07:00", work, 1}, {tue, "12:00", trip, 0}, {tue, "23:30", work, 1},
                                             {tue, "23:30", work, 0}, {wed, "07:00", work, 1}, {wed, "15:30", work, 0}};
     QTest::newRow("trip left during the shift, back at 23:30, Wednesday's shift after")
         << false << backSameEvening
-        << DayFigures{{tue, QStringLiteral("work 12:00 diff 04:00 [O 00:30] [SLC 11:00]")},
+        << DayFigures{{tue, QStringLiteral("work 12:00 diff 04:00 [SLC 11:30]")},
                       {wed, QStringLiteral("work 08:00 diff 00:00 [O 00:30]")}}
-        << QStringLiteral("20:00") << 0 << 1;
+        << QStringLiteral("20:00") << 0 << 1 << false;
+    // The same with "nárok na obed" ticked on the trip's type: still a trip, whole, within the
+    // day's limit, and now entitling: the break is deducted (the limit counts it), and lies on
+    // the trip without cutting it (the day is to be checked).
+    QTest::newRow("back at 23:30, the trip's type entitles to the break")
+        << false << backSameEvening
+        << DayFigures{{tue, QStringLiteral("work 12:00 diff 04:00 [O 00:30] [SLC 11:30] review")},
+                      {wed, QStringLiteral("work 08:00 diff 00:00 [O 00:30]")}}
+        << QStringLiteral("20:00") << 0 << 1 << true;
+    // Back at 06:30, before Wednesday's shift, and at work on into it: the trip keeps its whole
+    // length, 12:00-06:30, as when back at 02:00 and home first; Wednesday is its shift, the half
+    // hour before it not accepted.
+    const QList<Passage> backIntoShift = {{tue, "07:00", work, 1}, {tue, "12:00", trip, 0}, {wed, "06:30", work, 1},
+                                          {wed, "15:30", work, 0}};
+    const DayFigures backIntoShiftDays = {{tue, QStringLiteral("work 12:00 diff 04:00 [SLC 18:30]")},
+                                          {wed, QStringLiteral("work 08:00 diff 00:00 [O 00:30] [! 00:30]")}};
+    QTest::newRow("trip left during the shift, back at 06:30 working on into the shift")
+        << false << backIntoShift << backIntoShiftDays << QStringLiteral("20:00") << 0 << 1 << false;
+    QTest::newRow("back at 06:30 working on into the shift, a group without shifts")
+        << false << backIntoShift << backIntoShiftDays << QStringLiteral("20:00") << 0 << 0 << false;
     // The same with the limit set to 10:00: 2:00 of the trip after the planned end are work.
     QTest::newRow("trip left during the shift, a limit of 10:00")
         << false << duringShift
         << DayFigures{{tue, QStringLiteral("work 10:00 diff 02:00 [SLC 14:00]")},
                       {wed, QStringLiteral("work 08:00 diff 00:00 [O 00:30]")}}
-        << QStringLiteral("18:00") << 10 * 3600 << 1;
+        << QStringLiteral("18:00") << 10 * 3600 << 1 << false;
 }
 
 void TestRecalcTrips::tripFromTheDayDialog()
@@ -285,6 +316,7 @@ bool HandCases::createTripCompany(QSqlDatabase &db, QString *why)
     QFETCH(bool, weekdayShifts);
     QFETCH(int, acceptLimit);
     QFETCH(int, groupShifts);
+    QFETCH(bool, tripLunch);
     const auto run = [&](const QString &sql, const QVariantList &binds = {}) {
         if (exec(db, sql, binds))
             return true;
@@ -312,6 +344,8 @@ bool HandCases::createTripCompany(QSqlDatabase &db, QString *why)
             return false;
         }
     }
+    if (tripLunch && !run(QStringLiteral("UPDATE inters SET lunch = 1 WHERE iid = 4")))
+        return false;
     const qint64 begin = midnight(tripBegin());
     return run(QStringLiteral("INSERT INTO people (uid, pid, name, surname, gid, `begin`, lastCalc, status) "
                               "VALUES (1, 101, 'Anna', 'Nova', 1, ?, ?, 1)"),
@@ -325,7 +359,7 @@ QStringList HandCases::tripFigures(QSqlDatabase db)
     QFETCH(QString, month);
     QStringList wrong;
     for (auto it = days.cbegin(); it != days.cend(); ++it) {
-        const QString got = dayRow(db, 1, it.key());
+        const QString got = dayRow(db, 1, it.key(), it.value().endsWith(QLatin1String(" review")));
         if (got != it.value())
             wrong << QStringLiteral("%1: %2, by hand %3").arg(it.key().toString(Qt::ISODate), got, it.value());
     }

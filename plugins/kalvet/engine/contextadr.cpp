@@ -223,17 +223,11 @@ void PersonCalcContext::limitTripAfterShift(AdrFold &f)
     const qint64 endPlanned = f.day + plannedEnd;
     if (plan.fixed_entry < plan.fixed_leave && qint64(adr.from) + adr.duration > endPlanned) {
         const qint64 inShift = qMax<qint64>(0, endPlanned - qint64(adr.from));
-        // A trip back to work on the same day entitles to the break as the work around it does.
-        const qint64 tripEnd = qint64(adr.from) + adr.duration;
-        bool backTheSameDay = false;
-        if (tripEnd <= f.nextDay)
-            for (const InterruptRecord &p : qAsConst(passages))
-                if (p.type == PassageEntry && isWorkLike(p.iid) && qint64(p.date) >= tripEnd
-                    && qint64(p.date) < f.nextDay) {
-                    backTheSameDay = true;
-                    break;
-                }
-        const qint64 entitling = R.lunchAttrTime + (backTheSameDay ? qint64(adr.duration) : 0);
+        // Only time with the break attribute entitles to the break: the trip's counted part when
+        // its type has it.
+        const qint64 withoutBreak =
+            qMin<qint64>(adr.duration, qMax<qint64>(inShift, qint64(settings.workLimit) - qint64(R.work)));
+        const qint64 entitling = R.lunchAttrTime + (f.attr->lunch ? withoutBreak : 0);
         const qint64 pendingBreak = shift.break_len != 0 && shift.break_auto != 0 && R.lunch == 0
                 && qint64(shift.break_auto) < entitling
             ? qint64(shift.break_len)

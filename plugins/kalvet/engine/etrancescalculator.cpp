@@ -369,15 +369,22 @@ bool EtrancesCalculator::backAfterMidnight(const InterruptRecord &cur, const Int
         || ctx.isWorkLike(A.iid) || qint64(A.from) < ctx.fromDay || qint64(A.from) >= nextDay
         || tsDayStart(cur.date) != nextDay)
         return false;
-    // Both passages before the next day's planned start. A next day without a window (a free
-    // day) takes the trip day's start: back in the afternoon is back on that day.
+    // Both passages before the next day's planned start.
+    const qint64 start = nextDayWorkStart();
+    return qint64(cur.date) < start && qint64(next.date) < start;
+}
+
+qint64 EtrancesCalculator::nextDayWorkStart()
+{
+    PersonCalcContext &ctx = *m_ctx;
+    const qint64 nextDay = tsNextDayStart(ctx.fromDay);
+    // Back in the afternoon of a free day is back on the day before.
     ctx.fillPlans(ctx.passages, nextDay, nextDay);
     const PlanRecord p = ctx.plans.value(quint32(nextDay));
     const bool flexi = ctx.group.flexi && p.flexi_entry < p.flexi_leave;
-    const qint64 start = (!flexi && p.fixed_entry >= p.fixed_leave)
+    return (!flexi && p.fixed_entry >= p.fixed_leave)
         ? (workDay ? nextDay + (plannedStart - ctx.fromDay) : tsNextDayStart(nextDay))
         : nextDay + (flexi ? qMin(p.fixed_entry, p.flexi_entry) : p.fixed_entry);
-    return qint64(cur.date) < start && qint64(next.date) < start;
 }
 
 bool EtrancesCalculator::closeDay(const InterruptRecord &cur, const InterruptRecord &prev)
@@ -460,13 +467,17 @@ bool EtrancesCalculator::closeOpenAtDayChange(const InterruptRecord &cur, qint64
         N.entry = quint32(qint64(A.from) - newDay);
         return true;
     }
-    // A business trip left on this day and not back before the next one covers the rest of its
-    // own day (the rest of the day's fund, or to midnight when it left after the planned end or on
-    // a free day); the days between are the continuing-interruption rule's.
+    // A business trip left on this day ends at the return when the person is back after midnight
+    // before the next day's work, whether he goes home first or works on. Not back before the
+    // next day's work, it covers the rest of its own day (the rest of the day's fund, or to
+    // midnight when it left after the planned end or on a free day); the days between are the
+    // continuing-interruption rule's.
     if (PersonCalcContext::isOpenAdr(A) && isTrip(A.iid) && qint64(A.from) >= ctx.fromDay
         && qint64(A.from) < tsNextDayStart(ctx.fromDay)) {
         qint64 end = tsNextDayStart(ctx.fromDay);
-        if (workDay && qint64(A.from) < plannedEnd)
+        if (cur.type == PassageEntry && tsDayStart(cur.date) == end && qint64(cur.date) < nextDayWorkStart())
+            end = cur.date;
+        else if (workDay && qint64(A.from) < plannedEnd)
             end = qMin(end, qint64(A.from) + fundRest(ctx.fromDay, A.iid));
         A.duration = qint32(end - qint64(A.from));
         fold(ctx.openAdr, ctx.fromDay);

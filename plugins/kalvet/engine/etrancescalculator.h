@@ -24,6 +24,9 @@ private:
     qint64 dayBoundaryOf(qint64 t) const;
     bool closeDay(const InterruptRecord &cur, const InterruptRecord &prev);
     bool backAfterMidnight(const InterruptRecord &cur, const InterruptRecord &next);
+    // Where the work of the day after the current one begins; a day without a window (a free day)
+    // takes the current day's start.
+    qint64 nextDayWorkStart();
     // A business trip: working time that continues over the days until the return.
     bool isTrip(quint32 iid) const;
     // The rest of the day's fund after the time counted so far, for an interruption of `iid`.

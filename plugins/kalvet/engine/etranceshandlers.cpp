@@ -83,10 +83,14 @@ void EtrancesCalculator::leaveCalculation(qint64 d, qint64 x, const InterruptRec
         // only; the days between are filled by the continuing-interruption rule. (Time not
         // accepted after a return past midnight ends at the exit, as on the day itself.)
         // A business trip covers the rest of the day's fund (to midnight when it left after the
-        // planned end or on a free day), as at the day change of a group with shifts.
+        // planned end or on a free day), as at the day change of a group with shifts; back after
+        // midnight before the next day's work, it ends at the return.
         AttenDataRecord &a = adr(A);
         qint64 end = planned ? qMax<qint64>(leaveBase, a.from) : d + dl;
-        if (isTrip(a.iid))
+        if (isTrip(a.iid) && d == ctx.fromDay && cur.type == PassageEntry && x < tsNextDayStart(d + dl)
+            && x < nextDayWorkStart())
+            end = x;
+        else if (isTrip(a.iid))
             end = planned && qint64(a.from) < leaveBase ? qMin<qint64>(d + dl, qint64(a.from) + fundRest(d, a.iid)) : d + dl;
         a.duration = qint32(qMax<qint64>(0, end - a.from));
         fold(A, d, inReadiness);

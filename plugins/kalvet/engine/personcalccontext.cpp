@@ -158,7 +158,7 @@ PersonCalcContext::~PersonCalcContext()
 bool PersonCalcContext::isTrip(quint32 iid) const
 {
     const InterruptAttributes &a = attributes(iid);
-    return iid < InterUnrecognised && iid != lunchIid && !isWorkLike(iid) && a.work && a.next && !a.lunch;
+    return iid < InterUnrecognised && iid != lunchIid && !isWorkLike(iid) && a.work && a.next && a.autoleave == 0;
 }
 
 bool PersonCalcContext::isWorkLike(quint32 iid) const

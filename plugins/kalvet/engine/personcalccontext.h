@@ -92,7 +92,8 @@ public:
     // Lookups
     bool isWorkLike(quint32 iid) const;
     // A business trip: an interruption counted as work that runs over days and, unlike an errand,
-    // entitles to no break.
+    // is not closed at the planned end (no automatic leave). Whether it entitles to the break is
+    // its own `lunch` attribute, as for any other interruption.
     bool isTrip(quint32 iid) const;
     // The attributes of an interruption (empty ones when unknown); valid for the whole run.
     const InterruptAttributes &attributes(quint32 iid) const;

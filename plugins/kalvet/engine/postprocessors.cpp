@@ -74,29 +74,6 @@ void AttenLeavePostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
 
 namespace {
 
-// Seconds of the day's business trips the person came back from to work on the same day: working
-// time inside the day, which entitles to the day's break as the work around it does.
-qint64 tripsBackTheSameDay(const PersonCalcContext &ctx, const AttenRecord &R,
-                           QList<const AttenDataRecord *> *trips = nullptr)
-{
-    const qint64 next = tsNextDayStart(R.date);
-    qint64 sum = 0;
-    for (const AttenDataRecord *a : qAsConst(ctx.adrList)) {
-        const qint64 end = qint64(a->from) + a->duration;
-        if (a->man || a->duration <= 0 || (a->flags & AdrDisplayOnly) || !ctx.isTrip(a->iid) || a->from < R.date
-            || end > next)
-            continue;
-        for (const InterruptRecord &p : ctx.passages)
-            if (p.type == PassageEntry && ctx.isWorkLike(p.iid) && qint64(p.date) >= end && qint64(p.date) < next) {
-                sum += a->duration;
-                if (trips)
-                    trips->append(a);
-                break;
-            }
-    }
-    return sum;
-}
-
 // The time that entitles to the break counts by continuous stretches: the day's records one
 // after another, where a gap without work at least as long as the break is the break and begins
 // a new stretch. An absence (a private exit, a doctor's visit, a leave) is no work and leaves a
@@ -107,8 +84,6 @@ qint64 longestEntitlingStretch(const PersonCalcContext &ctx, const AttenRecord &
 {
     if (breakLen <= 0)
         return -1;
-    QList<const AttenDataRecord *> trips;
-    tripsBackTheSameDay(ctx, R, &trips);
     struct Piece {
         qint64 from, length, entitling;
         bool bridges; // keeps the parts around it one stretch
@@ -123,22 +98,21 @@ qint64 longestEntitlingStretch(const PersonCalcContext &ctx, const AttenRecord &
                     return m->iid;
         return a.iid;
     };
-    const auto take = [&](const AttenDataRecord &a, bool isTrip) {
+    const auto take = [&](const AttenDataRecord &a) {
         if (a.del || a.duration <= 0 || (a.flags & AdrDisplayOnly) || a.bookDay != R.date)
             return;
         const quint32 iid = effectiveIid(a);
         const bool lunchAttr = ctx.attributes(iid).lunch;
-        const bool absence = !lunchAttr && !isTrip && iid < InterUnrecognised && !ctx.isWorkLike(iid)
-            && !ctx.attributes(iid).work;
-        pieces << Piece{qint64(a.from), qint64(a.duration), (lunchAttr || isTrip) ? qint64(a.duration) : 0, !absence};
+        const bool absence = !lunchAttr && iid < InterUnrecognised && !ctx.isWorkLike(iid) && !ctx.attributes(iid).work;
+        pieces << Piece{qint64(a.from), qint64(a.duration), lunchAttr ? qint64(a.duration) : 0, !absence};
         if (lunchAttr)
             counted += a.duration;
     };
     for (const AttenDataRecord *a : qAsConst(ctx.adrList))
-        take(*a, trips.contains(a));
+        take(*a);
     for (const AttenDataRecord *m : qAsConst(ctx.manualAdrs))
         if (!m->manualUsed)
-            take(*m, false);
+            take(*m);
     if (counted != R.lunchAttrTime)
         return -1;
     std::stable_sort(pieces.begin(), pieces.end());
@@ -178,7 +152,7 @@ void AutoBreakPostprocessor::insertBreak(PersonCalcContext &ctx, const AttenReco
         AttenDataRecord *a = ctx.adrList[i];
         const qint64 aFrom = a->from;
         const qint64 aEnd = aFrom + a->duration;
-        if (a->duration <= 0 || (a->flags & AdrDisplayOnly) || !(ctx.isWorkLike(a->iid) || ctx.isTrip(a->iid))
+        if (a->duration <= 0 || (a->flags & AdrDisplayOnly) || !ctx.isWorkLike(a->iid)
             || aEnd <= begin || aFrom >= end)
             continue;
         *cutFrom = aFrom;
@@ -220,7 +194,7 @@ void AutoBreakPostprocessor::breakSpan(PersonCalcContext &ctx, qint64 begin, qin
     for (const AttenDataRecord *a : qAsConst(ctx.adrList)) {
         const qint64 aFrom = a->from;
         const qint64 aEnd = aFrom + a->duration;
-        if (a->duration <= 0 || (a->flags & AdrDisplayOnly) || !(ctx.isWorkLike(a->iid) || ctx.isTrip(a->iid))
+        if (a->duration <= 0 || (a->flags & AdrDisplayOnly) || !ctx.isWorkLike(a->iid)
             || aEnd <= begin || aFrom >= end)
             continue;
         *cutFrom = aFrom;
@@ -301,7 +275,7 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
             reduce(R.night, shift.break_len);
     };
     R.breakFrom = R.breakLength = R.break2From = R.break2Length = 0;
-    qint64 entitling = R.lunchAttrTime + tripsBackTheSameDay(ctx, R);
+    qint64 entitling = R.lunchAttrTime;
     if (shift.break_auto != 0 && R.lunch == 0) {
         const qint64 stretch = longestEntitlingStretch(ctx, R, shift.break_len);
         if (stretch >= 0)
