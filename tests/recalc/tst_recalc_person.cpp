@@ -962,14 +962,16 @@ void TestRecalcPerson::standbyByCalendarDayAgrees_data()
                                                 "02 payroll 1;01022027;POH;6.00", "02 taloma 1,POH,01.02.2027,6.00", "02 klemtaw ZTXTD,     1,POH  ,01,01,  0,  0.8,   6.00,", "02 vema 1,1,1,1,0,60,,,,010227,,,4.00,,,;", "02 sap 1,Day,NPOH,01.02.2027,01.02.2027,4.00", "02 sotrak 1;22027;1;0;POH;6.00;0;0", "02 lumera 1,POH,6.00", "02 spin 1|POH|01.02.2027|01.02.2027|1|1|6.00|0|0|0|0", "02 ulvet POH 4",
                                                 "02 statement 00:00:00 06:00:00 2"};
     // 22:30-06:30, called in 23:15-00:45: 1:30 (0:45) and 6:30 (0:45). The night's whole 8 hours
-    // in the payroll file as 1 + 7, its 1:30 worked as the statement's whole hour on the 1st.
+    // in the payroll files of whole hours as 1 + 7, its 1:30 worked as the statement's whole hour on the 1st.
     QTest::newRow("22:30-06:30") << "22:30" << "6:30" << "23:15" << "00:45"
                                  << QStringList{"01 list [POH = 00:45 / 01:30]", "01 card [POH = 00:45 / 01:30] 0:45 of 1:30",
                                                 "01 preview 0:45 of 1:30", "01 month 0:45 of 1:30", "01 overview 00:45 + 00:45 = 01:30",
-                                                "01 payroll 1;31012027;POH;1.00", "01 statement 22:30:00 24:00:00 0",
+                                                "01 payroll 1;31012027;POH;1.00", "01 taloma 1,POH,31.01.2027,1.00", "01 klemtaw ZTXTD,     1,POH  ,31,31,  0,  0.1,   1.00,", "01 vema 1,1,1,1,0,61,,,,010127,,,0.75,,,;", "01 sap 1,Day,NPOH,31.01.2027,31.01.2027,0.75", "01 sotrak 1;12027;1;0;POH;1.50;0;0", "01 lumera 1,POH,1.00", "01 spin 1|POH|31.01.2027|31.01.2027|1|1|1.50|0|0|0|0", "01 ulvet POH 0.75",
+                                                "01 statement 22:30:00 24:00:00 0",
                                                 "02 list [POH = 00:45 / 06:30]", "02 card [POH = 00:45 / 06:30] 0:45 of 6:30",
                                                 "02 preview 0:45 of 6:30", "02 month 0:45 of 6:30", "02 overview 00:45 + 05:45 = 06:30",
-                                                "02 payroll 1;01022027;POH;7.00", "02 statement 00:00:00 06:30:00 1"};
+                                                "02 payroll 1;01022027;POH;7.00", "02 taloma 1,POH,01.02.2027,7.00", "02 klemtaw ZTXTD,     1,POH  ,01,01,  0,  0.9,   7.00,", "02 vema 1,1,1,1,0,60,,,,010227,,,5.75,,,;", "02 sap 1,Day,NPOH,01.02.2027,01.02.2027,5.75", "02 sotrak 1;22027;1;0;POH;6.50;0;0", "02 lumera 1,POH,7.00", "02 spin 1|POH|01.02.2027|01.02.2027|1|1|6.50|0|0|0|0", "02 ulvet POH 5.75",
+                                                "02 statement 00:00:00 06:30:00 1"};
 }
 
 void TestRecalcPerson::standbyByCalendarDayAgrees()

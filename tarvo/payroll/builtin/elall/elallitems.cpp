@@ -30,8 +30,7 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
     if (!ItemValues::selectItem(x, item, selUid))
         return;
     while (x.query.next()) {
-        const double secs = ItemValues::itemSeconds(x, item);
-        const double hours = item.kind == Item::Standby ? double(qint64(secs) / 3600) : secs / 3600.0;
+        const double hours = ItemValues::hoursOf(x, item);
         const QString d = ItemValues::day(x.query.value(1).toLongLong(), QStringLiteral("dd.MM.yyyy"));
         x.exportList << x.uid2pidMap.value(x.query.value(0).toUInt()).rightJustified(6, QLatin1Char(' ')) +
                             code.rightJustified(3, QLatin1Char(' ')) + d + d + QStringLiteral(" 0.0") +

@@ -69,6 +69,16 @@ bool read(DeprecatedPamExportsExec &x, const QList<int> &uids, const Rule &rule,
                    rows.end());
     }
     const StandbyDays split = standbyByCalendarDay(rows, work, from, to);
+    // Whole hours per standby: its first day floor(own part), the next the rest of floor(span).
+    QMap<DayKey, qint64> hours;
+    for (const StandbyRow &r : std::as_const(rows)) {
+        const StandbyParts parts = standbyParts(r.day, r.begin, r.end);
+        const qint64 ownHours = parts.own / 3600;
+        const qint64 allHours = (parts.own + parts.past) / 3600;
+        const StandbyDays one = standbyByCalendarDay({r}, work, from, to);
+        for (auto it = one.cbegin(); it != one.cend(); ++it)
+            hours[it.key()] += it.key().second == r.day ? ownHours : allHours - ownHours;
+    }
     QSet<DayKey> targets;
     if (!rule.target.isEmpty() && !selectDays(db, people, from, to, rule.target, &targets))
         return false;
@@ -86,7 +96,8 @@ bool read(DeprecatedPamExportsExec &x, const QList<int> &uids, const Rule &rule,
             continue;
         if (!rule.target.isEmpty() && !targets.contains(it.key()))
             continue;
-        ordered.insert(it.key(), Day{it.key().second, qMax<qint64>(0, it.value().standby), qMax<qint64>(0, it.value().worked)});
+        ordered.insert(it.key(), Day{it.key().second, qMax<qint64>(0, it.value().standby), qMax<qint64>(0, it.value().worked), false,
+                                     qMax<qint64>(0, hours.value(it.key()))});
     }
     for (const DayKey &key : std::as_const(listed)) {
         Day &d = ordered[key];
@@ -122,13 +133,14 @@ QList<Day> personDays(DeprecatedPamExportsExec &x, int uid, const Rule &rule, bo
                 QHash<int, QList<QVariantList>> rows;
                 for (auto it = days.cbegin(); it != days.cend(); ++it)
                     for (const Day &d : it.value())
-                        rows[it.key()] << QVariantList{d.date, d.standby, d.worked, d.listed};
+                        rows[it.key()] << QVariantList{d.date, d.standby, d.worked, d.listed, d.hours};
                 cached = x.itemRows.insert(key, rows);
             }
         }
         if (read_)
             for (const QVariantList &r : cached.value().value(uid))
-                out << Day{r.value(0).toLongLong(), r.value(1).toLongLong(), r.value(2).toLongLong(), r.value(3).toBool()};
+                out << Day{r.value(0).toLongLong(), r.value(1).toLongLong(), r.value(2).toLongLong(), r.value(3).toBool(),
+                           r.value(4).toLongLong()};
     }
     if (ok)
         *ok = read_;

@@ -16,6 +16,8 @@ struct Day
     qint64 standby = 0;  // seconds of standby on the day
     qint64 worked = 0;   // seconds of it worked
     bool listed = false; // a day of the rule's `listed`
+    // Whole hours on the day: each standby's days add up to the whole hours of its span.
+    qint64 hours = 0;
 };
 using Days = QHash<int, QList<Day>>; // uid -> the days, in date order
 

@@ -77,7 +77,7 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, const QString &
         double hours;
         double fond, expFund;
         if (it.kind == Item::Standby) {
-            hours = double(x.query.value(2).toLongLong() / 3600);
+            hours = x.query.value(3).toDouble(); // whole hours
             const QPair<double, double> day = funds.value(x.query.value(1).toLongLong());
             fond = day.first;
             expFund = day.second;

@@ -100,7 +100,7 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid, const QString &
         // Whole hours of standby by calendar day, on the days at the lock level (a failed read is logged).
         const QList<StandbyItems::Day> days = StandbyItems::personDays(x, selUid, {QString(), QStringLiteral("ok > 0") + lock, QString()});
         for (const StandbyItems::Day &d : days)
-            line(double(d.standby / 3600));
+            line(double(d.hours));
         return;
     }
     const QByteArray condition = QByteArray(item.condition) + lock.toLatin1();

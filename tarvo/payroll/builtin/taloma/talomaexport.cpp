@@ -79,7 +79,7 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
         if (keyCode == 0)
             hours = qAbs(x.query.value(2).toDouble()) / 3600.0;
         else if (keyCode == 8)
-            hours = double(x.query.value(2).toLongLong() / 3600);
+            hours = x.query.value(3).toDouble(); // whole hours
         else
             hours = x.query.value(2).toDouble() / 3600.0;
         if (hours <= 0)

@@ -70,8 +70,7 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
             if (inters.contains(QLatin1String("PN")) || inters.contains(QLatin1String("OCR")))
                 return;
         }
-        const double secs = ItemValues::itemSeconds(x, item);
-        const double hours = item.kind == Item::Standby ? double(qint64(secs) / 3600) : secs / 3600.0;
+        const double hours = ItemValues::hoursOf(x, item);
         if (hours <= 0)
             continue;
         const QString day = ItemValues::day(x.query.value(1).toLongLong(), QStringLiteral("ddMMyyyy"));

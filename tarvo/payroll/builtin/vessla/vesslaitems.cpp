@@ -37,7 +37,7 @@ void items(DeprecatedPamExportsExec &x, int keyCode, int selUid)
     while (x.query.next()) {
         qint64 secs = qint64(ItemValues::itemSeconds(x, item));
         if (item.kind == Item::Standby)
-            secs = secs / 3600 * 3600;
+            secs = qint64(ItemValues::hoursOf(x, item)) * 3600;
         x.exportList << QStringLiteral("%1;%2;%3;%4")
                             .arg(x.field(x.uid2pidMap.value(x.query.value(0).toUInt())),
                                  ItemValues::day(x.query.value(1).toLongLong(), QStringLiteral("dd.MM.yyyy")), x.field(code),

@@ -76,8 +76,7 @@ const Item &item(int keyCode)
 
 double itemHours(DeprecatedPamExportsExec &x, const Item &item)
 {
-    const double secs = ItemValues::itemSeconds(x, item);
-    return item.kind == Item::Standby ? double(qint64(secs) / 3600) : secs / 3600.0;
+    return ItemValues::hoursOf(x, item);
 }
 
 QString fullName(const QVariant &surname, const QVariant &name, const QVariant &title, const QVariant &title2)
