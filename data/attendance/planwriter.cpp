@@ -436,6 +436,7 @@ AllDayInterResult PlanWriter::makeAllDayInterOnce(const QList<PlanDayCell> &cell
                                         {QStringLiteral("fond"), plan.fond}};
     }
     result.skipped = int(skipped.size());
+    result.appended = int(rows.size());
     if (rows.isEmpty()) {
         db.rollback();
         return result;

@@ -22,6 +22,7 @@ struct AllDayInterResult
     int written = 0;               // atten_data rows; 0 when nothing was stored
     int affected = 0;              // rows the insert changed as the server counts them (2 an overwritten one)
     int skipped = 0;               // people of request-only branches left out
+    int appended = 0;              // rows made for the insert (also when it then failed)
     bool fundCheckFailed = false;  // the fund state could not be verified
     QSet<uint> negative;           // people whose fund would go negative
 };

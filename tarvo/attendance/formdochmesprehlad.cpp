@@ -935,7 +935,7 @@ void FormDochMesPrehlad::offerMonthRecord(uint month, bool forceRefresh, bool se
     } else if (UiServices::askYesNo(this, windowTitle(),
                                     tr("Mesačné výsledky dochádzky nie sú zapísané v databáze,\nmám "
                                        "vygenerovať mesačné výsledky z dennej dochádzky?"),
-                                    QMessageBox::Yes)) {
+                                    QMessageBox::Yes, QMessageBox::Warning)) {
         if (monthCalculator->createAttenMonthRecord(uid, month, false)) {
             UiServices::information(this, windowTitle(), tr("Mesačné výsledky dochádzky boli vygenerované"));
             refreshData(forceRefresh, setDayActive);

@@ -679,13 +679,26 @@ QString bookingFaults(QSqlDatabase &db)
                           "AND i.autoleave = 0 AND i.aliasWork = 0 AND d.iid > 1 AND d.iid < 1000, 0) FROM atten_data d "
                           "LEFT JOIN inters i ON i.iid = d.iid WHERE d.del = 0 AND d.duration > 0 AND d.man = 0 "
                           "ORDER BY d.uid, d.`from`"));
+    struct Interval {
+        quint32 uid;
+        qint64 from;
+        uint iid;
+        uint flags;
+        qint64 duration;
+        bool trip;
+    };
+    QVector<Interval> all;
+    while (q.next())
+        all.append({q.value(0).toUInt(), q.value(1).toLongLong(), q.value(2).toUInt(), q.value(3).toUInt(),
+                    q.value(4).toLongLong(), q.value(5).toBool()});
     int intervals = 0;
     quint32 chainUid = 0;
     QHash<qint64, qint64> bookedEnd;  // day -> the end of the latest interval booked on it
     QHash<qint64, qint64> tripEnd;    // day -> the end of the latest business trip booked on it
-    while (q.next()) {
-        const quint32 uid = q.value(0).toUInt();
-        const qint64 from = q.value(1).toLongLong();
+    for (int i = 0; i < all.size(); ++i) {
+        const Interval &v = all.at(i);
+        const quint32 uid = v.uid;
+        const qint64 from = v.from;
         const qint64 own = tsDayStart(quint32(from));
         const qint64 dayBefore = tsPrevDayStart(own);
         const Day before = days.value(uid).value(dayBefore);
@@ -696,21 +709,22 @@ QString bookingFaults(QSqlDatabase &db)
         }
         // Time not accepted after the shift starts where the accepted leave is, or where the
         // day's intervals end past midnight; work starting there is a new arrival's, and so is
-        // what starts at the return from a business trip.
+        // what starts at the return from a business trip when the person works on from there
+        // (a return that leaves again at once stays with the trip's day).
         const qint64 end = qMax(before.end, bookedEnd.value(dayBefore));
-        const bool afterTrip = from == tripEnd.value(dayBefore) && from > before.end;
-        const bool inShiftBefore =
-            before.worked && (from < end || (from == end && q.value(2).toUInt() != 1 && !afterTrip));
+        const bool worksOn = i + 1 < all.size() && all.at(i + 1).uid == uid && all.at(i + 1).from == from + v.duration;
+        const bool afterTrip = from == tripEnd.value(dayBefore) && from > before.end && worksOn;
+        const bool inShiftBefore = before.worked && (from < end || (from == end && v.iid != 1 && !afterTrip));
         const qint64 bookedOn = inShiftBefore ? dayBefore : own;
         qint64 &last = bookedEnd[bookedOn];
-        last = qMax(last, from + q.value(4).toLongLong());
-        if (q.value(5).toBool())
-            tripEnd[bookedOn] = qMax(tripEnd.value(bookedOn), from + q.value(4).toLongLong());
-        const bool booked = q.value(3).toUInt() & 0x02;
+        last = qMax(last, from + v.duration);
+        if (v.trip)
+            tripEnd[bookedOn] = qMax(tripEnd.value(bookedOn), from + v.duration);
+        const bool booked = v.flags & 0x02;
         if (inShiftBefore != booked && ++intervals <= 6)
             out << QStringLiteral("person %1: interval of %2 at %3 %4 the day before")
                        .arg(uid)
-                       .arg(q.value(2).toUInt())
+                       .arg(v.iid)
                        .arg(QDateTime::fromSecsSinceEpoch(from).toString(QStringLiteral("yyyy-MM-dd hh:mm")),
                             booked ? QStringLiteral("booked on") : QStringLiteral("within the shift of, but not booked on"));
     }

@@ -514,7 +514,10 @@ private slots:
                          "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'test'"));
         funds.balance = 5;
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("SQL Error on write"));
-        QCOMPARE(PlanWriter::makeAllDayInter(cells, one, group, 60, 1, false, true, &funds, 202403).written, 0);
+        r = PlanWriter::makeAllDayInter(cells, one, group, 60, 1, false, true, &funds, 202403);
+        QCOMPARE(r.written, 0);
+        // Its rows were made: a caller says the write failed, not that nothing was to be written.
+        QCOMPARE(r.appended, 3);
         QCOMPARE(scalar(db, "SELECT COUNT(*) FROM plan WHERE uid = 2 AND day >= ?", {midnight(QDate(2024, 3, 25))}), 0);
         QVERIFY(exec(db, "DROP TRIGGER atten_data_fail"));
 
@@ -546,6 +549,7 @@ private slots:
         r = PlanWriter::makeAllDayInter(request, one, group, 60, 1, true, false, &funds, 202403);
         QCOMPARE(r.skipped, 1);
         QCOMPARE(r.written, 0);
+        QCOMPARE(r.appended, 0);
         QVERIFY(exec(db, "DELETE FROM atten_data"));
         QVERIFY(exec(db, "DELETE FROM plan WHERE uid = 2 AND day >= ?", {midnight(QDate(2024, 3, 25))}));
 

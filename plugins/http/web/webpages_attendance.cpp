@@ -481,7 +481,7 @@ QString WebWorker::htmlDetailPage(uint day)
     // lists cover 24 hours from the path's time itself.
     const QDate date = QDateTime::fromSecsSinceEpoch(day).date();
     const uint nextDay = uint(date.addDays(1).startOfDay().toSecsSinceEpoch());
-    const uint prevDay = uint(date.addDays(-1).startOfDay().toSecsSinceEpoch());
+    const uint prevDay = uint(qMax<qint64>(0, date.addDays(-1).startOfDay().toSecsSinceEpoch()));
     const uint listEnd = day + 86400;
     const QString fullName = Web::esc(personFullName(person));
     tplValues.insert(QStringLiteral("page-description"), Web::esc(localeOf(language).toString(date, QStringLiteral("ddd d. MMMM yyyy"))));

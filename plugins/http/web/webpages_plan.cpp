@@ -777,5 +777,7 @@ int WebWorker::dbMakeAllDayEntrance(uint gid, uint iid, uchar shift, const QStri
     // The rows the server counts as changed (2 for a record overwritten at the same start).
     if (result.affected > 0)
         return result.affected;
-    return result.skipped > 0 && result.written == 0 ? -1 : 0;
+    // Everyone refused, no row to insert: -1 (the refusal is said); rows whose insert failed, or
+    // nothing to plan: 0, which the form reports as a failure.
+    return result.skipped > 0 && result.appended == 0 ? -1 : 0;
 }
