@@ -37,8 +37,10 @@ if [ "$status" -ne 0 ] && [ -f Testing/Temporary/LastTestsFailed.log ] && [ -f T
   echo "test.sh: what the failed tests reported:"
   awk -F: 'NR == FNR { if ($2 != "") failed[$2] = 1; next }
            /^[0-9]+\/[0-9]+ Test: / { name = $0; sub(/^[0-9]+\/[0-9]+ Test: /, "", name); n = 0; next }
+           (name in failed) && more && !/^(Q[A-Z]+ +:|PASS|SKIP|FAIL!|XPASS|   Loc:|   Actual|   Expected)/ { if (n++ < 16) print "  " name ": " $0 }
+           { more = 0 }
            (name in failed) && /^(FAIL!|XPASS|QFATAL|   Loc:|   Actual|   Expected)|\*\*\*Timeout|Segmentation|Subprocess aborted/ {
-             if (n++ < 12) print "  " name ": " $0 }' \
+             if (n++ < 16) print "  " name ": " $0; more = /^FAIL!/ }' \
     Testing/Temporary/LastTestsFailed.log Testing/Temporary/LastTest.log || true
 fi
 exit "$status"
