@@ -29,10 +29,11 @@ set_tests_properties(tarvo_db_stop PROPERTIES FIXTURES_CLEANUP TarvoDb)
 
 # The web forms and a control sweep at a month's last minute and a holiday's first, whatever day
 # the suite runs on: scripts/test-dates.sh --quick, with a database server and ctest files of its
-# own (build/test-dates-quick) beside the run, on the tests as built.
+# own (build/test-dates-quick) beside the run, on the tests as built. Its two dates take two of
+# the run's slots: with more it waits on a small machine until every other entry is done.
 add_test(NAME test_dates_quick COMMAND ${CMAKE_SOURCE_DIR}/scripts/test-dates.sh --quick)
 set_tests_properties(test_dates_quick PROPERTIES ENVIRONMENT "TARVO_BUILD_DIR=${CMAKE_BINARY_DIR}"
-                     SKIP_RETURN_CODE 77 PROCESSORS 4 TIMEOUT 1800 COST 160)
+                     SKIP_RETURN_CODE 77 PROCESSORS 2 TIMEOUT 1800 COST 160)
 
 # The floors of the source tree: no include runs back up (docs/architecture.md).
 add_test(NAME folder_includes COMMAND sh ${CMAKE_SOURCE_DIR}/scripts/folder-includes.sh)
