@@ -37,6 +37,7 @@
 #include "uiservices.h"
 #include "wrappedlist.h"
 
+#include <QScopedValueRollback>
 #include <QDir>
 #include <QActionGroup>
 #include <QApplication>
@@ -242,6 +243,9 @@ void FormDochMesPrehlad::fitFilterBar()
 
 FormDochMesPrehlad::~FormDochMesPrehlad()
 {
+    // A screen replaced before its start ended takes the start's wait cursor with it.
+    if (startCursor)
+        QGuiApplication::restoreOverrideCursor();
     delete m_card;
     delete ui;
 }
@@ -322,7 +326,10 @@ void FormDochMesPrehlad::init()
     buildColorsLegend();
     if (trace)
         qDebug("FDMP-init: after colorsModel");
-    QGuiApplication::restoreOverrideCursor();
+    if (startCursor) {
+        startCursor = false;
+        QGuiApplication::restoreOverrideCursor();
+    }
 }
 
 void FormDochMesPrehlad::createDayTableModels()
@@ -584,7 +591,8 @@ void FormDochMesPrehlad::ctxMenu(const QPoint &pos)
 
 void FormDochMesPrehlad::refreshData(bool forceRefresh, bool setDayActive)
 {
-    if (!initDone)
+    // Not before the start has made the models (F5 or a language change while it processes events).
+    if (!initDone || !fundsModel || !popupMenu)
         return;
     if (Tarvo::debugLevel())
         qDebug("FormDochMesPrehlad::refreshData()");
@@ -689,13 +697,13 @@ void FormDochMesPrehlad::takePerson(uint newUid, uint monthGid, bool personChang
         actResetOvertime->setEnabled(group.wta || advancedOvertime);
 }
 
-// The person's own values (the choice list carries only name and uid).
+// The person's own values, read again on each refresh (they change in the person's dialog).
 void FormDochMesPrehlad::loadPersonValues(bool personChanged, QString *pid, QString *name)
 {
     if (!uid)
         return;
     QSqlQuery q;
-    q.prepare(QStringLiteral("SELECT pid, CONCAT_WS(' ', surname, name) fullName, begin, end, lct, rsBegin, "
+    q.prepare(QStringLiteral("SELECT pid, CONCAT_WS(' ', NULLIF(title, ''), name, surname, NULLIF(title2, '')) fullName, begin, end, lct, rsBegin, "
                              "rsEnd, rsText FROM people WHERE uid = ?"));
     q.addBindValue(uid);
     if (q.exec() && q.next()) {
@@ -932,12 +940,16 @@ void FormDochMesPrehlad::offerMonthRecord(uint month, bool forceRefresh, bool se
 {
     if (!monthCalculator) {
         UiServices::warning(this, windowTitle(), tr("Mesačné výsledky dochádzky nie sú zapísané v databáze!"));
+    } else if (offeringMonthRecord) {
+        // The refresh after a generation asks no second time; the next refresh may.
+        return;
     } else if (UiServices::askYesNo(this, windowTitle(),
                                     tr("Mesačné výsledky dochádzky nie sú zapísané v databáze,\nmám "
                                        "vygenerovať mesačné výsledky z dennej dochádzky?"),
                                     QMessageBox::Yes, QMessageBox::Warning)) {
         if (monthCalculator->createAttenMonthRecord(uid, month, false)) {
             UiServices::information(this, windowTitle(), tr("Mesačné výsledky dochádzky boli vygenerované"));
+            const QScopedValueRollback<bool> once(offeringMonthRecord, true);
             refreshData(forceRefresh, setDayActive);
         } else
             UiServices::critical(this, windowTitle(),
@@ -962,7 +974,8 @@ void FormDochMesPrehlad::populateShiftsMenu(uchar dow)
 {
     if (Tarvo::debugLevel())
         qDebug() << "FormDochMesPrehlad::populateShiftsMenu(" << int(dow) << ")";
-    TarvoHelper::fillShiftMenu(group, shiftsMenu, this, SLOT(shiftsMenuClicked()), dow, true);
+    if (shiftsMenu)
+        TarvoHelper::fillShiftMenu(group, shiftsMenu, this, SLOT(shiftsMenuClicked()), dow, true);
 }
 
 void FormDochMesPrehlad::checkLCT()
@@ -1155,7 +1168,8 @@ void FormDochMesPrehlad::selectAttenRow(const QModelIndex &index)
     activeDay = r.value(QStringLiteral("day")).toUInt();
     activeShift = static_cast<uchar>(r.value(QStringLiteral("shift")).toUInt());
     monthNumber = static_cast<uint>(tsToMonthNumber(activeDay));
-    popupMenu->setEnabled(popupAllowed() && !r.value(QStringLiteral("lock")).toBool());
+    if (popupMenu)
+        popupMenu->setEnabled(popupAllowed() && !r.value(QStringLiteral("lock")).toBool());
     if (group.type != 0)
         populateShiftsMenu(static_cast<uchar>(r.value(QStringLiteral("dow")).toUInt()));
     daySaldo = r.value(QStringLiteral("saldo")).toInt();
@@ -1163,11 +1177,14 @@ void FormDochMesPrehlad::selectAttenRow(const QModelIndex &index)
     daySaldoC = r.value(QStringLiteral("saldo_c")).toInt();
     dayWta = r.value(QStringLiteral("wta")).toInt();
     dayOvertimeNote = r.value(QStringLiteral("overtimeNote")).toString();
+    const QString code = shiftCodeFromText(r.value(QStringLiteral("inters")).toString());
+    finalizeIid = continuingInters.value(code, 0);
+    // A row made current while the start still builds its menu.
+    if (!popupMenu)
+        return;
     actChangeOvertime->setEnabled(advancedOvertime);
     for (QAction *a : shiftsMenu->actions())
         a->setChecked(a->property("shift").toUInt() == activeShift);
-    const QString code = shiftCodeFromText(r.value(QStringLiteral("inters")).toString());
-    finalizeIid = continuingInters.value(code, 0);
     actFinalizeInter->setEnabled(r.value(QStringLiteral("ok")).toInt() == 1 && finalizeIid != 0
                                  && r.value(QStringLiteral("diff")).toInt() == 0);
 }
@@ -1832,6 +1849,7 @@ void FormDochMesPrehlad::changeEvent(QEvent *event)
 
 void FormDochMesPrehlad::closeEvent(QCloseEvent *event)
 {
+    startCursor = false;
     QGuiApplication::restoreOverrideCursor();
     QWidget::closeEvent(event);
 }

@@ -111,6 +111,10 @@ public:
     bool centerChartToShift = true;
     bool showBonus = false;
     bool initDone = false;
+    // The constructor's wait cursor, until the start ends.
+    bool startCursor = true;
+    // A month record just generated: its refresh does not offer it again.
+    bool offeringMonthRecord = false;
 
     // Runs the form's modal dialogs; by default exec(). Tests replace it.
     std::function<int(QDialog *)> execDialog;

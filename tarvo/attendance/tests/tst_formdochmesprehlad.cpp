@@ -250,6 +250,24 @@ private slots:
                               d == QDate(2024, 3, 30) ? 1 : 0}));
     }
 
+    // A screen the window replaces before its start ends leaves no wait cursor behind, and a
+    // refresh asked before the start (F5) does nothing; a started screen's cursor is its own.
+    void replacedBeforeItsStart()
+    {
+        QVERIFY(!QGuiApplication::overrideCursor());
+        {
+            FormDochMesPrehlad early(nullptr, nullptr, nullptr, marchOfEva);
+            QVERIFY(QGuiApplication::overrideCursor());
+            early.refreshData(true, true);
+        }
+        QVERIFY(!QGuiApplication::overrideCursor());
+        {
+            auto form = makeForm();
+            QVERIFY(!QGuiApplication::overrideCursor());
+        }
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+
     // At the newest month ">" is off and its tool tip says why: the next month comes on its
     // first day, or with the days created ahead (in each language).
     void nextMonthButtonSaysWhy()
@@ -285,7 +303,7 @@ private slots:
         QCOMPARE(form->monthNumber, 202403u);
         QCOMPARE(form->attenModel->rowCount(), 31);
         QCOMPARE(form->findChild<QLabel *>(QStringLiteral("label_ID"))->text(), QStringLiteral("0007"));
-        QCOMPARE(form->findChild<QLabel *>(QStringLiteral("label_meno"))->text(), QStringLiteral("Adamová Eva"));
+        QCOMPARE(form->findChild<QLabel *>(QStringLiteral("label_meno"))->text(), QStringLiteral("Eva Adamová"));
         QVERIFY(!table(form.get())->currentIndex().isValid());
         QVERIFY(form->findChild<QWidget *>(QStringLiteral("butDetail"))->isEnabled());
 
