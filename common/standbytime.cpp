@@ -53,9 +53,10 @@ StandbyDays standbyByCalendarDay(const QList<StandbyRow> &rows, const QList<Stan
         if (parts.past > 0 && r.wore > 0) {
             const qint64 start = r.day + r.begin;
             const qint64 end = next + parts.past;
+            // A work record reaching out of the standby counts with its part inside it.
             for (const StandbyWork &w : work)
-                if (w.uid == r.uid && w.from >= start && w.to <= end)
-                    past += qMax<qint64>(0, w.to - qMax(w.from, next));
+                if (w.uid == r.uid)
+                    past += qMax<qint64>(0, qMin(w.to, end) - qMax(qMax(w.from, start), next));
             past = qMin(past, r.wore);
         }
         if (r.day >= from && r.day < to) {
@@ -70,6 +71,20 @@ StandbyDays standbyByCalendarDay(const QList<StandbyRow> &rows, const QList<Stan
         }
     }
     return days;
+}
+
+StandbyHours standbyWholeHours(const QList<StandbyRow> &rows, qint64 from, qint64 to)
+{
+    StandbyHours hours;
+    for (const StandbyRow &r : rows) {
+        const StandbyParts parts = standbyParts(r.day, r.begin, r.end);
+        const qint64 ownHours = parts.own / 3600;
+        const qint64 allHours = (parts.own + parts.past) / 3600;
+        const StandbyDays one = standbyByCalendarDay({r}, {}, from, to);
+        for (auto it = one.cbegin(); it != one.cend(); ++it)
+            hours[it.key()] += it.key().second == r.day ? ownHours : allHours - ownHours;
+    }
+    return hours;
 }
 
 bool loadStandby(const QSqlDatabase &db, const QList<quint32> &uids, qint64 from, qint64 to, QList<StandbyRow> *rows,

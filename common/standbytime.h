@@ -60,8 +60,15 @@ struct StandbyWork {
 };
 // The split of `rows` (the day before `from` among them, for its night) by calendar day for the
 // days from `from` to before `to`; the worked standby past midnight is the work of `work` that
-// lies inside the standby after it.
+// lies inside the standby after it (a record reaching out of it with its part inside).
 StandbyDays standbyByCalendarDay(const QList<StandbyRow> &rows, const QList<StandbyWork> &work, qint64 from, qint64 to);
+
+// Whole hours of standby by calendar day for the days from `from` to before `to`: each standby's
+// first day gets the whole hours of its own part, the next day the rest of the whole hours of its
+// span (22:30-06:30 gives 1 + 7), so the days of one standby add up to the whole hours of its span.
+// A day appears where the split of `rows` gives it.
+using StandbyHours = QHash<QPair<quint32, qint64>, qint64>; // (uid, day's midnight)
+StandbyHours standbyWholeHours(const QList<StandbyRow> &rows, qint64 from, qint64 to);
 
 // Which day rows a split reads: every day, the days a month record counts (ok < 3, none of 32
 // and 64), or the valid days a payroll file books (ok > 0).

@@ -315,8 +315,9 @@ void fill(StatementSheet &sheet, const Formats &f, uint uid, const QString &pid,
                 if (it.value().standby <= 0 && it.value().worked <= 0)
                     continue;
                 const int r = QDateTime::fromSecsSinceEpoch(day).date().day() + 6;
-                const qint64 from = own ? s.begin : 0;
-                const qint64 to = own ? (parts.past > 0 ? 86400 : s.end) : parts.past;
+                // A standby stored past the day's length begins after midnight.
+                const qint64 from = own ? s.begin : qMax<qint64>(0, s.begin - (next - s.day));
+                const qint64 to = own ? (parts.past > 0 ? 86400 : s.end) : from + parts.past;
                 Cell &c = cells[{r, col}];
                 c.parts << qMakePair(from, to);
                 if (col == 9)

@@ -955,22 +955,31 @@ void TestRecalcPerson::standbyByCalendarDayAgrees_data()
     QTest::newRow("20:00-06:00") << "20:00" << "6:00" << "23:00" << "02:00"
                                  << QStringList{"01 list [POH = 01:00 / 04:00]", "01 card [POH = 01:00 / 04:00] 1:00 of 4:00",
                                                 "01 preview 1:00 of 4:00", "01 month 1:00 of 4:00", "01 overview 01:00 + 03:00 = 04:00",
-                                                "01 payroll 1;31012027;POH;4.00", "01 taloma 1,POH,31.01.2027,4.00", "01 klemtaw ZTXTD,     1,POH  ,31,31,  0,  0.5,   4.00,", "01 vema 1,1,1,1,0,61,,,,010127,,,3.00,,,;", "01 sap 1,Day,NPOH,31.01.2027,31.01.2027,3.00", "01 sotrak 1;12027;1;0;POH;4.00;0;0", "01 lumera 1,POH,4.00", "01 spin 1|POH|31.01.2027|31.01.2027|1|1|4.00|0|0|0|0", "01 ulvet POH 3",
+                                                "01 payroll 1;31012027;POH;4.00", "01 taloma 1,POH,31.01.2027,4.00", "01 klemtaw ZTXTD,     1,POH  ,31,31,  0,  0.5,   4.00,", "01 vema 1,1,1,1,0,61,,,,010127,,,3.00,,,;", "01 sap 1,Day,NPOH,31.01.2027,31.01.2027,3.00", "01 sotrak 1;12027;1;0;POH;4.00;0;0", "01 lumera 1,POH,4.00", "01 spin 1|POH|31.01.2027|31.01.2027|1|1|4.00|0|0|0|0",
+                                                "01 optimal 1;;POH;;4.00;;0;;;;2027;01;", "01 ifs 2027-01-31;POH;4.00", "01 nugget 1;12027;1;0;POH;4.00;0;0", "01 datac 1;Name;POH;4.00;;202701;31.01.2027;31.01.2027", "01 kodas 1;POH;4.00;31;31", "01 reroz 1,POH,4.00,31.01.2027", "01 abra 2027|1|1|POH|4.00|31012027|31012027", "01 tessal 2027|1|1|POH|4|31012027|31012027", "01 zudiv \"1\",0,\"2027\",\"Name\",\"POH\",\"Pohotovosť\",4.00,240.00,,,,2027-01-31,2027-01-31,\"1\",\"G\",,,", "01 elall      1POH31.01.202731.01.2027 0.0  4.00", "01 vessla 1;31.01.2027;POH;4:00",
+                                                "01 ulvet POH 3",
                                                 "01 statement 20:00:00 24:00:00 1",
                                                 "02 list [POH = 02:00 / 06:00]", "02 card [POH = 02:00 / 06:00] 2:00 of 6:00",
                                                 "02 preview 2:00 of 6:00", "02 month 2:00 of 6:00", "02 overview 02:00 + 04:00 = 06:00",
-                                                "02 payroll 1;01022027;POH;6.00", "02 taloma 1,POH,01.02.2027,6.00", "02 klemtaw ZTXTD,     1,POH  ,01,01,  0,  0.8,   6.00,", "02 vema 1,1,1,1,0,60,,,,010227,,,4.00,,,;", "02 sap 1,Day,NPOH,01.02.2027,01.02.2027,4.00", "02 sotrak 1;22027;1;0;POH;6.00;0;0", "02 lumera 1,POH,6.00", "02 spin 1|POH|01.02.2027|01.02.2027|1|1|6.00|0|0|0|0", "02 ulvet POH 4",
+                                                "02 payroll 1;01022027;POH;6.00", "02 taloma 1,POH,01.02.2027,6.00", "02 klemtaw ZTXTD,     1,POH  ,01,01,  0,  0.8,   6.00,", "02 vema 1,1,1,1,0,60,,,,010227,,,4.00,,,;", "02 sap 1,Day,NPOH,01.02.2027,01.02.2027,4.00", "02 sotrak 1;22027;1;0;POH;6.00;0;0", "02 lumera 1,POH,6.00", "02 spin 1|POH|01.02.2027|01.02.2027|1|1|6.00|0|0|0|0",
+                                                "02 optimal 1;;POH;;6.00;;0;;;;2027;02;", "02 ifs 2027-02-01;POH;6.00", "02 nugget 1;22027;1;0;POH;6.00;0;0", "02 datac 1;Name;POH;6.00;;202702;01.02.2027;01.02.2027", "02 kodas 1;POH;6.00;01;01", "02 reroz 1,POH,6.00,01.02.2027", "02 abra 2027|2|1|POH|6.00|01022027|01022027", "02 tessal 2027|2|1|POH|6|01022027|01022027", "02 zudiv \"1\",0,\"2027\",\"Name\",\"POH\",\"Pohotovosť\",6.00,360.00,,,,2027-02-01,2027-02-01,\"1\",\"G\",,,", "02 elall      1POH01.02.202701.02.2027 0.0  6.00", "02 vessla 1;01.02.2027;POH;6:00",
+                                                "02 ulvet POH 4",
                                                 "02 statement 00:00:00 06:00:00 2"};
     // 22:30-06:30, called in 23:15-00:45: 1:30 (0:45) and 6:30 (0:45). The night's whole 8 hours
-    // in the payroll files of whole hours as 1 + 7, its 1:30 worked as the statement's whole hour on the 1st.
+    // in the payroll files of whole hours as 1 + 7 (each day floored on its own would give 1 + 6),
+    // its 1:30 worked as the statement's whole hour on the 1st.
     QTest::newRow("22:30-06:30") << "22:30" << "6:30" << "23:15" << "00:45"
                                  << QStringList{"01 list [POH = 00:45 / 01:30]", "01 card [POH = 00:45 / 01:30] 0:45 of 1:30",
                                                 "01 preview 0:45 of 1:30", "01 month 0:45 of 1:30", "01 overview 00:45 + 00:45 = 01:30",
-                                                "01 payroll 1;31012027;POH;1.00", "01 taloma 1,POH,31.01.2027,1.00", "01 klemtaw ZTXTD,     1,POH  ,31,31,  0,  0.1,   1.00,", "01 vema 1,1,1,1,0,61,,,,010127,,,0.75,,,;", "01 sap 1,Day,NPOH,31.01.2027,31.01.2027,0.75", "01 sotrak 1;12027;1;0;POH;1.50;0;0", "01 lumera 1,POH,1.00", "01 spin 1|POH|31.01.2027|31.01.2027|1|1|1.50|0|0|0|0", "01 ulvet POH 0.75",
+                                                "01 payroll 1;31012027;POH;1.00", "01 taloma 1,POH,31.01.2027,1.00", "01 klemtaw ZTXTD,     1,POH  ,31,31,  0,  0.1,   1.00,", "01 vema 1,1,1,1,0,61,,,,010127,,,0.75,,,;", "01 sap 1,Day,NPOH,31.01.2027,31.01.2027,0.75", "01 sotrak 1;12027;1;0;POH;1.50;0;0", "01 lumera 1,POH,1.00", "01 spin 1|POH|31.01.2027|31.01.2027|1|1|1.50|0|0|0|0",
+                                                "01 optimal 1;;POH;;1.00;;0;;;;2027;01;", "01 ifs 2027-01-31;POH;1.00", "01 nugget 1;12027;1;0;POH;1.00;0;0", "01 datac 1;Name;POH;1.00;;202701;31.01.2027;31.01.2027", "01 kodas 1;POH;1.00;31;31", "01 reroz 1,POH,1.00,31.01.2027", "01 abra 2027|1|1|POH|1.00|31012027|31012027", "01 tessal 2027|1|1|POH|1|31012027|31012027", "01 zudiv \"1\",0,\"2027\",\"Name\",\"POH\",\"Pohotovosť\",1.00,60.00,,,,2027-01-31,2027-01-31,\"1\",\"G\",,,", "01 elall      1POH31.01.202731.01.2027 0.0  1.00", "01 vessla 1;31.01.2027;POH;1:00",
+                                                "01 ulvet POH 0.75",
                                                 "01 statement 22:30:00 24:00:00 0",
                                                 "02 list [POH = 00:45 / 06:30]", "02 card [POH = 00:45 / 06:30] 0:45 of 6:30",
                                                 "02 preview 0:45 of 6:30", "02 month 0:45 of 6:30", "02 overview 00:45 + 05:45 = 06:30",
-                                                "02 payroll 1;01022027;POH;7.00", "02 taloma 1,POH,01.02.2027,7.00", "02 klemtaw ZTXTD,     1,POH  ,01,01,  0,  0.9,   7.00,", "02 vema 1,1,1,1,0,60,,,,010227,,,5.75,,,;", "02 sap 1,Day,NPOH,01.02.2027,01.02.2027,5.75", "02 sotrak 1;22027;1;0;POH;6.50;0;0", "02 lumera 1,POH,7.00", "02 spin 1|POH|01.02.2027|01.02.2027|1|1|6.50|0|0|0|0", "02 ulvet POH 5.75",
+                                                "02 payroll 1;01022027;POH;7.00", "02 taloma 1,POH,01.02.2027,7.00", "02 klemtaw ZTXTD,     1,POH  ,01,01,  0,  0.9,   7.00,", "02 vema 1,1,1,1,0,60,,,,010227,,,5.75,,,;", "02 sap 1,Day,NPOH,01.02.2027,01.02.2027,5.75", "02 sotrak 1;22027;1;0;POH;6.50;0;0", "02 lumera 1,POH,7.00", "02 spin 1|POH|01.02.2027|01.02.2027|1|1|6.50|0|0|0|0",
+                                                "02 optimal 1;;POH;;7.00;;0;;;;2027;02;", "02 ifs 2027-02-01;POH;7.00", "02 nugget 1;22027;1;0;POH;7.00;0;0", "02 datac 1;Name;POH;7.00;;202702;01.02.2027;01.02.2027", "02 kodas 1;POH;7.00;01;01", "02 reroz 1,POH,7.00,01.02.2027", "02 abra 2027|2|1|POH|7.00|01022027|01022027", "02 tessal 2027|2|1|POH|7|01022027|01022027", "02 zudiv \"1\",0,\"2027\",\"Name\",\"POH\",\"Pohotovosť\",7.00,420.00,,,,2027-02-01,2027-02-01,\"1\",\"G\",,,", "02 elall      1POH01.02.202701.02.2027 0.0  7.00", "02 vessla 1;01.02.2027;POH;7:00",
+                                                "02 ulvet POH 5.75",
                                                 "02 statement 00:00:00 06:30:00 1"};
 }
 
@@ -1087,7 +1096,11 @@ void TestRecalcPerson::standbyByCalendarDayAgrees()
         w.dayFunds.insert(dom, 24.0);
         for (const auto &[key, code] : {std::pair{"Taloma.QtwIpse.8", "POH"}, {"Klemtaw.QtwIpse.8", "POH"}, {"Ulvet.QtwIpse.4", "POH"},
                                         {"Vema.QtwIpse.5", "1,60,"}, {"Vema.QtwIpse.6", "1,61,"}, {"Sap.QtwIpse.6", "NPOH"},
-                                        {"Sotrak.QtwIpse.8", "POH"}, {"Lumera.QtwIpse.8", "POH"}, {"Spin.QtwIpse.8", "POH"}})
+                                        {"Sotrak.QtwIpse.8", "POH"}, {"Lumera.QtwIpse.8", "POH"}, {"Spin.QtwIpse.8", "POH"},
+                                        {"Optimal.QtwIpse.9", "POH"}, {"Ifs.QtwIpse.9", "POH"}, {"Nugget.QtwIpse.7", "POH"},
+                                        {"Datac.QtwIpse.7", "POH"}, {"Kodas.QtwIpse.8", "POH"}, {"Reroz.QtwIpse.8", "POH"},
+                                        {"Abra.QtwIpse.8", "POH"}, {"Tessal.QtwIpse.8", "POH"}, {"Zudiv.QtwIpse.8", "POH"},
+                                        {"Elall.QtwIpse.8", "POH"}, {"Vessla.QtwIpse.8", "POH"}})
             w.itemCodes.insert(QStringLiteral("exportPam.") + QLatin1String(key), QLatin1String(code));
         const auto lines = [&](const char *name, const std::function<void()> &call) {
             w.exportList.clear();
@@ -1104,6 +1117,19 @@ void TestRecalcPerson::standbyByCalendarDayAgrees()
         lines("sotrak", [&] { w.getSotrakIpseCode(8, int(DayWorker), QStringLiteral("1"), 0); });
         lines("lumera", [&] { w.getLumeraIpseCode(8, int(DayWorker), QStringLiteral("1"), first, 0); });
         lines("spin", [&] { w.getSpinIpseCode(8, int(DayWorker), QStringLiteral("1")); });
+        lines("optimal", [&] { w.getOptimalIpseCode(9, int(DayWorker), 1, QStringLiteral("exportPam.Optimal.")); });
+        lines("ifs", [&] { w.getIfsIpseCode(9, int(DayWorker)); });
+        lines("nugget", [&] { w.getNuggetIpseCode(7, int(DayWorker), QStringLiteral("1")); });
+        lines("datac", [&] { w.getDatacIpseCode(7, int(DayWorker), QStringLiteral("1"), QStringLiteral("Name")); });
+        lines("kodas", [&] { w.getKodasIpseCode(8, int(DayWorker)); });
+        lines("reroz", [&] { w.getRerozIpseCode(8, int(DayWorker)); });
+        lines("abra", [&] { w.getAbraIpseCode(8, int(DayWorker)); });
+        lines("tessal", [&] { w.getTessalIpseCode(8, int(DayWorker)); });
+        lines("zudiv", [&] {
+            w.getZudivIpseCode(8, int(DayWorker), 1, QStringLiteral("Name"), QStringLiteral("2027"), QStringLiteral("1"), QStringLiteral("G"));
+        });
+        lines("elall", [&] { w.getElallIpseCode(8, int(DayWorker)); });
+        lines("vessla", [&] { w.getVesslaIpseCode(8, int(DayWorker)); });
         QVariantMap ulvet;
         w.getUlvetIpseCode(4, int(DayWorker), ulvet);
         figures << head + QStringLiteral("ulvet ") + ulvet.value(QStringLiteral("d%1").arg(dom)).toString();

@@ -90,9 +90,10 @@ public:
     // included, the part of its last night past the period left out): each calendar day's midnight
     // with its standby and worked standby in seconds, read from the staged day rows that meet
     // `condition` ("AND ..." on the day table) and the staged work records; nothing (logged under
-    // `method`) when they cannot be read.
+    // `method`) when they cannot be read. `hours` (when given) gets each such day's whole hours,
+    // the days of one standby adding up to the whole hours of its span.
     QMap<qint64, StandbyDay> standbyDays(uint uid, const QString &condition = QString(),
-                                         const char *method = "standbyDays()");
+                                         const char *method = "standbyDays()", QMap<qint64, qint64> *hours = nullptr);
     // The day of month and of week of a midnight.
     static int dayOfMonth(qint64 midnight) { return QDateTime::fromSecsSinceEpoch(midnight).date().day(); }
     static int dayOfWeek(qint64 midnight) { return QDateTime::fromSecsSinceEpoch(midnight).date().dayOfWeek(); }

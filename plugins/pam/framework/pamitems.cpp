@@ -16,9 +16,12 @@ struct ItemSql
 
 } // namespace
 
-QMap<qint64, StandbyDay> PamExportFrame::standbyDays(uint uid, const QString &condition, const char *method)
+QMap<qint64, StandbyDay> PamExportFrame::standbyDays(uint uid, const QString &condition, const char *method,
+                                                     QMap<qint64, qint64> *hours)
 {
     QMap<qint64, StandbyDay> out;
+    if (hours)
+        hours->clear();
     // The run's period, or the export month where the days were staged without one.
     const QDate first(exportDate.year(), exportDate.month(), 1);
     const qint64 from = beginDay > 0 ? qint64(beginDay) : first.startOfDay().toSecsSinceEpoch();
@@ -66,6 +69,11 @@ QMap<qint64, StandbyDay> PamExportFrame::standbyDays(uint uid, const QString &co
     const StandbyDays days = standbyByCalendarDay(rows, work, from, to);
     for (auto it = days.cbegin(); it != days.cend(); ++it)
         out.insert(it.key().second, it.value());
+    if (hours) {
+        const StandbyHours whole = standbyWholeHours(rows, from, to);
+        for (auto it = whole.cbegin(); it != whole.cend(); ++it)
+            hours->insert(it.key().second, it.value());
+    }
     return out;
 }
 
@@ -86,9 +94,11 @@ double PamExportFrame::getItemSummary(QSqlQuery, int item, int uid)
     };
     if (item == 8) {
         // Standby by calendar day, each day in whole hours.
+        QMap<qint64, qint64> days;
+        standbyDays(uint(uid), QString(), "getItemsummary()", &days);
         qint64 hours = 0;
-        for (const StandbyDay &d : standbyDays(uint(uid), QString(), "getItemsummary()"))
-            hours += d.standby / 3600;
+        for (const qint64 h : std::as_const(days))
+            hours += h;
         return double(hours);
     }
     QString column, condition;

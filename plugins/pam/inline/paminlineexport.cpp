@@ -132,10 +132,12 @@ QMap<int, double> PamInlineExport::getItemDaily(int item, uint uid, double unit)
         condition = QLatin1String(fixed[item].condition);
     }
     if (item == 8) {
-        // Whole units of standby, by calendar day.
-        const QMap<qint64, StandbyDay> days = standbyDays(uid, QString(), "getItemDaily()");
+        // Whole units of standby, by calendar day; whole hours so that one standby's days add up
+        // to its span's.
+        QMap<qint64, qint64> hours;
+        const QMap<qint64, StandbyDay> days = standbyDays(uid, QString(), "getItemDaily()", &hours);
         for (auto it = days.cbegin(); it != days.cend(); ++it)
-            if (const qint64 units = it.value().standby / qint64(unit); units > 0)
+            if (const qint64 units = qint64(unit) == 3600 ? hours.value(it.key()) : it.value().standby / qint64(unit); units > 0)
                 out.insert(dayOfMonth(it.key()), double(units));
         return out;
     }

@@ -114,9 +114,10 @@ QMap<int, double> Reroz::getItemDaily(QSqlQuery, int item, uint uid)
     }
     if (item == 8) {
         // Standby by calendar day, each day in whole hours.
-        const QMap<qint64, StandbyDay> days = standbyDays(uid, QString(), "getItemsummary()");
+        QMap<qint64, qint64> days;
+        standbyDays(uid, QString(), "getItemsummary()", &days);
         for (auto it = days.cbegin(); it != days.cend(); ++it)
-            if (const qint64 hours = it.value().standby / 3600; hours > 0)
+            if (const qint64 hours = it.value(); hours > 0)
                 out.insert(dayOfMonth(it.key()), double(hours));
         return out;
     }

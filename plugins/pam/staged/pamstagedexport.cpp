@@ -84,9 +84,10 @@ QMap<int, double> PamStagedExport::readDaily(const ItemRead &item, uint uid, boo
     QMap<int, double> values;
     if (item.kind == ItemKind::Span) {
         // Standby by calendar day, each day in whole hours.
-        const QMap<qint64, StandbyDay> days = standbyDays(uid, item.condition, method);
+        QMap<qint64, qint64> days;
+        standbyDays(uid, item.condition, method, &days);
         for (auto it = days.cbegin(); it != days.cend(); ++it)
-            if (const qint64 hours = it.value().standby / 3600; hours > 0)
+            if (const qint64 hours = it.value(); hours > 0)
                 values.insert(dayOfMonth(it.key()), double(hours));
         return values;
     }
@@ -108,9 +109,11 @@ QMap<int, double> PamStagedExport::readDaily(const ItemRead &item, uint uid, boo
 double PamStagedExport::readMonthly(const ItemRead &item, uint uid, const QString &extra)
 {
     if (item.kind == ItemKind::Span) {
+        QMap<qint64, qint64> days;
+        standbyDays(uid, item.condition + extra, "getItemsummary()", &days);
         qint64 hours = 0;
-        for (const StandbyDay &d : standbyDays(uid, item.condition + extra, "getItemsummary()"))
-            hours += d.standby / 3600;
+        for (const qint64 h : std::as_const(days))
+            hours += h;
         return double(hours);
     }
     QSqlQuery &q = staged(QStringLiteral("SELECT %1, dom FROM latten WHERE uid=? %2%3 ORDER BY dom")

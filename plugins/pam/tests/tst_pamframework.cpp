@@ -551,44 +551,65 @@ void TstPamFramework::standbyOverMonthEnd()
     const qint64 feb1 = QDate(2024, 2, 1).startOfDay().toSecsSinceEpoch();
     QVERIFY(exec(m_db, "INSERT INTO people (uid, pid, surname, name, tom, begin, status) VALUES (?, 909, 'Pohotový', 'Peter', 0, ?, 1)",
                  {uid, QDate(2023, 1, 1).startOfDay().toSecsSinceEpoch()}));
-    QVERIFY(exec(m_db, "INSERT INTO atten (uid, `date`, month, dom, dow, readBegin, readEnd, wore, ok) VALUES "
-                       "(?, ?, 202401, 31, 3, 72000, 21600, 3600, 1), (?, ?, 202402, 1, 4, 0, 0, 0, 1)",
-                 {uid, jan31, uid, feb1}));
-    QVERIFY(exec(m_db, "INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (?, 1, ?, 3600, 1)",
-                 {uid, feb1 + 5 * 3600}));
     struct Month
     {
         QDate first;
-        double hours;        // by hand
+        double hours; // whole hours, by hand
         QMap<int, double> notWorked, worked;
     };
-    for (const Month &m : {Month{QDate(2024, 1, 1), 4, {{31, 4}}, {}}, Month{QDate(2024, 2, 1), 6, {{1, 5}}, {{1, 1}}}}) {
-        const qint64 from = m.first.startOfDay().toSecsSinceEpoch(), to = m.first.addMonths(1).startOfDay().toSecsSinceEpoch();
-        StandbyDays days;
-        QString error;
-        QVERIFY2(standbyByCalendarDay(m_db, {uid}, from, to, &days, &error), qPrintable(error));
-        double hours = 0;
-        QMap<int, double> notWorked, worked;
-        for (auto it = days.cbegin(); it != days.cend(); ++it) {
-            const int dom = QDateTime::fromSecsSinceEpoch(it.key().second).date().day();
-            hours += double(it.value().standby / 3600);
-            if (it.value().standby > it.value().worked)
-                notWorked.insert(dom, (it.value().standby - it.value().worked) / 3600.0);
-            if (it.value().worked > 0)
-                worked.insert(dom, it.value().worked / 3600.0);
+    struct Case
+    {
+        const char *name;
+        qint64 begin, end, wore, workFrom, workTo; // work on 1 February, seconds after midnight
+        QList<Month> months;
+    };
+    const QList<Case> cases{
+        // 20:00-06:00, called in 05:00-06:00: 4 + 6 whole hours.
+        {"20:00-06:00", 72000, 21600, 3600, 5 * 3600, 6 * 3600,
+         {{QDate(2024, 1, 1), 4, {{31, 4}}, {}}, {QDate(2024, 2, 1), 6, {{1, 5}}, {{1, 1}}}}},
+        // 22:30-06:30: the night's 8 whole hours as 1 + 7 (1:30 and 6:30 each floored would be 1 + 6).
+        {"22:30-06:30", 81000, 23400, 0, 0, 0, {{QDate(2024, 1, 1), 1, {{31, 1.5}}, {}}, {QDate(2024, 2, 1), 7, {{1, 6.5}}, {}}}},
+        // 22:00-06:00, called in 05:00-07:00: its 05:00-06:00 is the 1st's worked standby.
+        {"22:00-06:00 called in past its end", 79200, 21600, 3600, 5 * 3600, 7 * 3600,
+         {{QDate(2024, 1, 1), 2, {{31, 2}}, {}}, {QDate(2024, 2, 1), 6, {{1, 5}}, {{1, 1}}}}},
+    };
+    for (const Case &c : cases) {
+        QVERIFY(exec(m_db, "DELETE FROM atten WHERE uid = ?", {uid}));
+        QVERIFY(exec(m_db, "DELETE FROM atten_data WHERE uid = ?", {uid}));
+        QVERIFY(exec(m_db, "INSERT INTO atten (uid, `date`, month, dom, dow, readBegin, readEnd, wore, ok) VALUES "
+                           "(?, ?, 202401, 31, 3, ?, ?, ?, 1), (?, ?, 202402, 1, 4, 0, 0, 0, 1)",
+                     {uid, jan31, c.begin, c.end, c.wore, uid, feb1}));
+        if (c.workTo > c.workFrom)
+            QVERIFY(exec(m_db, "INSERT INTO atten_data (uid, iid, `from`, duration, man) VALUES (?, 1, ?, ?, 1)",
+                         {uid, feb1 + c.workFrom, c.workTo - c.workFrom}));
+        for (const Month &m : c.months) {
+            const qint64 from = m.first.startOfDay().toSecsSinceEpoch(), to = m.first.addMonths(1).startOfDay().toSecsSinceEpoch();
+            StandbyDays days;
+            QString error;
+            QVERIFY2(standbyByCalendarDay(m_db, {uid}, from, to, &days, &error), qPrintable(error));
+            QMap<int, double> notWorked, worked;
+            for (auto it = days.cbegin(); it != days.cend(); ++it) {
+                const int dom = QDateTime::fromSecsSinceEpoch(it.key().second).date().day();
+                if (it.value().standby > it.value().worked)
+                    notWorked.insert(dom, (it.value().standby - it.value().worked) / 3600.0);
+                if (it.value().worked > 0)
+                    worked.insert(dom, it.value().worked / 3600.0);
+            }
+            auto f = staged(m.first);
+            f->selPeople = QString::number(uid);
+            f->beginDay = uint(from);
+            f->endDay = uint(to);
+            f->loadDataToSQLiteTables({});
+            QSqlQuery q(f->ldb);
+            const QByteArray where = QByteArray(c.name) + ", " + m.first.toString(Qt::ISODate).toLatin1();
+            QVERIFY2(f->getItemSummary(q, 8, int(uid)) == m.hours,
+                     qPrintable(QStringLiteral("%1: %2 whole hours, by hand %3")
+                                    .arg(QLatin1String(where)).arg(f->getItemSummary(q, 8, int(uid))).arg(m.hours)));
+            QCOMPARE(f->getItemDaily(q, 8, int(uid)), notWorked);
+            QCOMPARE(f->getItemDaily(q, 10, int(uid)), worked);
+            QVERIFY2(notWorked == m.notWorked, where.constData());
+            QVERIFY2(worked == m.worked, where.constData());
         }
-        auto f = staged(m.first);
-        f->selPeople = QString::number(uid);
-        f->beginDay = uint(from);
-        f->endDay = uint(to);
-        f->loadDataToSQLiteTables({});
-        QSqlQuery q(f->ldb);
-        QCOMPARE(f->getItemSummary(q, 8, int(uid)), hours);
-        QCOMPARE(f->getItemDaily(q, 8, int(uid)), notWorked);
-        QCOMPARE(f->getItemDaily(q, 10, int(uid)), worked);
-        QCOMPARE(hours, m.hours);
-        QCOMPARE(notWorked, m.notWorked);
-        QCOMPARE(worked, m.worked);
     }
     exec(m_db, "DELETE FROM atten WHERE uid = ?", {uid});
     exec(m_db, "DELETE FROM atten_data WHERE uid = ?", {uid});

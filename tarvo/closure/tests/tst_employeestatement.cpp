@@ -241,7 +241,8 @@ void TestEmployeeStatement::readinessByCalendarDay()
     exec(m_db, "DELETE FROM atten_data WHERE uid = 2");
     // day, readBegin, readEnd, wore
     const QList<QList<qint64>> days{{12, 82800, 21600, 0},   {13, 82800, 21600, 0}, {14, 82800, 21600, 0},
-                                    {20, 81000, 23400, 5400}, {25, 82800, 21600, 7200}, {26, 21600, 36000, 3600}};
+                                    {20, 81000, 23400, 5400}, {25, 82800, 21600, 7200}, {26, 21600, 36000, 3600},
+                                    {28, 90000, 100800, 0}}; // the 28th's standby from 01:00 to 04:00 after its midnight
     for (const QList<qint64> &d : days)
         exec(m_db, "INSERT INTO atten (uid, `date`, month, dom, dow, readBegin, readEnd, wore, ok) VALUES (2, ?, 202403, ?, ?, ?, ?, ?, 1)",
              {day(int(d[0])), d[0], QDateTime::fromSecsSinceEpoch(day(int(d[0]))).date().dayOfWeek(), d[1], d[2], d[3]});
@@ -262,7 +263,7 @@ void TestEmployeeStatement::readinessByCalendarDay()
         return out.join(QLatin1String(" | "));
     };
     QStringList shown;
-    for (int d : {12, 13, 14, 15, 20, 21, 25, 26, 27})
+    for (int d : {12, 13, 14, 15, 20, 21, 25, 26, 27, 28, 29})
         shown << QStringLiteral("%1: ").arg(d) + row(d);
     QCOMPARE(shown, (QStringList{"12: - | - | - | 23:00:00 | 24:00:00 | 1",
                                  "13: - | - | - | 00:00:00\n23:00:00 | 06:00:00\n24:00:00 | 7",
@@ -273,7 +274,9 @@ void TestEmployeeStatement::readinessByCalendarDay()
                                  "21: 00:00:00 | 06:30:00 | 1 | - | - | -",
                                  "25: 23:00:00 | 24:00:00 | 0 | - | - | -",
                                  "26: 00:00:00 | 10:00:00 | 3 | - | - | -",
-                                 "27: - | - | - | - | - | -"}));
+                                 "27: - | - | - | - | - | -",
+                                 "28: - | - | - | - | - | -",
+                                 "29: - | - | - | 01:00:00 | 04:00:00 | 3"}));
 }
 
 void TestEmployeeStatement::fromTheForm()

@@ -237,17 +237,10 @@ QMap<qint64, QPair<qint64, qint64>> standbyDaysOf(DeprecatedPamExportsExec &x, i
         if (!loadStandby(GlobalSettings::database(), uids, dayBefore, x.endD, &standby, &work, &error, StandbyValidDays))
             return false;
         QMap<QPair<quint32, qint64>, QPair<qint64, qint64>> days;
-        for (const StandbyRow &s : standby) {
-            const StandbyParts parts = standbyParts(s.day, s.begin, s.end);
-            const qint64 ownHours = parts.own / 3600;
-            const qint64 allHours = (parts.own + parts.past) / 3600;
-            const StandbyDays split = standbyByCalendarDay({s}, work, x.beginD, x.endD);
-            for (auto it = split.cbegin(); it != split.cend(); ++it) {
-                QPair<qint64, qint64> &d = days[it.key()];
-                d.first += it.value().standby;
-                d.second += it.key().second == s.day ? ownHours : allHours - ownHours;
-            }
-        }
+        const StandbyDays split = standbyByCalendarDay(standby, work, x.beginD, x.endD);
+        const StandbyHours hours = standbyWholeHours(standby, x.beginD, x.endD);
+        for (auto it = split.cbegin(); it != split.cend(); ++it)
+            days[it.key()] = {it.value().standby, hours.value(it.key())};
         for (auto it = days.cbegin(); it != days.cend(); ++it)
             rows[int(it.key().first)] << QVariantList{it.key().second, it.value().first, it.value().second};
         return true;

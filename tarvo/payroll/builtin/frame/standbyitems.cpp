@@ -69,16 +69,7 @@ bool read(DeprecatedPamExportsExec &x, const QList<int> &uids, const Rule &rule,
                    rows.end());
     }
     const StandbyDays split = standbyByCalendarDay(rows, work, from, to);
-    // Whole hours per standby: its first day floor(own part), the next the rest of floor(span).
-    QMap<DayKey, qint64> hours;
-    for (const StandbyRow &r : std::as_const(rows)) {
-        const StandbyParts parts = standbyParts(r.day, r.begin, r.end);
-        const qint64 ownHours = parts.own / 3600;
-        const qint64 allHours = (parts.own + parts.past) / 3600;
-        const StandbyDays one = standbyByCalendarDay({r}, work, from, to);
-        for (auto it = one.cbegin(); it != one.cend(); ++it)
-            hours[it.key()] += it.key().second == r.day ? ownHours : allHours - ownHours;
-    }
+    const StandbyHours hours = standbyWholeHours(rows, from, to);
     QSet<DayKey> targets;
     if (!rule.target.isEmpty() && !selectDays(db, people, from, to, rule.target, &targets))
         return false;

@@ -36,8 +36,8 @@ void appendItemLines(DeprecatedPamExportsExec &x, int keyCode, const QList<Peopl
         return;
     const Item &item = optimalItem(keyCode, x.advancedOvertime);
     for (const PeopleItems::Day &d : days) {
-        // Standby in whole hours.
-        const double h = item.kind == Item::Standby ? double(qint64(d.seconds) / 3600) : d.seconds / 3600.0;
+        // Standby in whole hours by calendar day.
+        const double h = item.kind == Item::Standby ? d.hours : d.seconds / 3600.0;
         if (h > 0)
             x.exportList << QStringLiteral("%1;%2;%3")
                                 .arg(ItemValues::day(d.date, QStringLiteral("yyyy-MM-dd")), x.field(code), ItemValues::fixed2(h));

@@ -35,7 +35,7 @@ QList<Days> read(DeprecatedPamExportsExec &x, const QList<const Item *> &items, 
         for (auto it = days.cbegin(); it != days.cend(); ++it)
             for (const StandbyItems::Day &d : it.value())
                 if (d.standby > 0 || d.listed)
-                    out[i][it.key()] << Day{d.date, double(d.standby), double(d.worked)};
+                    out[i][it.key()] << Day{d.date, double(d.standby), double(d.worked), double(d.hours)};
     }
     if (columns.isEmpty())
         return out;

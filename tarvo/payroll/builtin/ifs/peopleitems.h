@@ -17,6 +17,7 @@ struct Day
     qint64 date = 0;
     double seconds = 0; // the item's value (standby: the day's by calendar day; absolute items without sign)
     double worked = 0;  // standby: the day's worked standby
+    double hours = 0;   // standby: the day's whole hours (one standby's days add up to its span's)
 };
 using Days = QHash<int, QList<Day>>; // uid -> the days meeting the item's condition, in date order
 

@@ -26,10 +26,10 @@ inline const Item *item(int keyCode, bool advanced)
     return keyCode == 4 && advanced ? &paid : &items[keyCode];
 }
 
+// Standby in whole hours by calendar day, the days of one standby adding up to its span's.
 inline double hours(DeprecatedPamExportsExec &x, const Item &item)
 {
-    const double secs = ItemValues::itemSeconds(x, item);
-    return item.kind == Item::Standby ? double(qint64(secs) / 3600) : secs / 3600.0;
+    return ItemValues::hoursOf(x, item);
 }
 
 } // namespace NuggetDatac
