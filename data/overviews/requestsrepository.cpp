@@ -373,8 +373,8 @@ bool RequestsRepository::closeRequest(quint32 rid, quint32 aid, QChar act, const
     }
     RequestRecord rec;
     bool done = false;
-    // A deadlock between two writers is retried once; every other failure ends the close.
-    for (int attempt = 0; attempt < 2 && !done; ++attempt) {
+    // A deadlock between two writers is retried twice; every other failure ends the close.
+    for (int attempt = 0; attempt < 3 && !done; ++attempt) {
         QString error;
         done = closeInTransaction(rid, aid, act, statement, asAdmin, rec, &error);
         if (done)
@@ -384,7 +384,7 @@ bool RequestsRepository::closeRequest(quint32 rid, quint32 aid, QChar act, const
                 *msg = error;
             return false;
         }
-        if (attempt == 1 && msg)
+        if (attempt == 2 && msg)
             *msg = tr("Zlyhal zápis do databázy");
     }
     if (!done)
@@ -401,6 +401,9 @@ bool RequestsRepository::closeInTransaction(quint32 rid, quint32 aid, QChar act,
 {
     Q_UNUSED(asAdmin)
     const QString writeFailed = tr("Zlyhal zápis do databázy");
+    m_lastWriteError = QSqlError();
+    // A write of the rows met a deadlock or a lock wait beside the calculation: the close runs again.
+    const auto rowsFailed = [&] { return isRetryable(m_lastWriteError) ? QStringLiteral("retry") : writeFailed; };
     QSqlDatabase db = database();
     if (!db.transaction()) {
         qCritical().noquote() << "RequestsRepository::closeRequest() - no transaction:" << db.lastError().text();
@@ -458,15 +461,15 @@ bool RequestsRepository::closeInTransaction(quint32 rid, quint32 aid, QChar act,
             bool hardError = false;
             const bool made = makeAttenDataFromRequest(rec, true, nullptr, &hardError);
             if (hardError)
-                return fail(writeFailed);
+                return fail(rowsFailed());
             // An approval that books nothing (a free day, no fund) is no approval.
             if (!made)
                 return fail(tr("Vo dňoch žiadanky nie je fond (voľný deň alebo sviatok) - potvrdenie by nič nezapísalo!"));
             if (dbSetAttenToUncalculated(rec.uid, tsDayStart(rec.from)) < 0)
-                return fail(writeFailed);
+                return fail(rowsFailed());
         } else if (act == QLatin1Char('S') || wasApproved) {
             if (!dbDeleteAttenData(rid) || dbSetAttenToUncalculated(rec.uid, tsDayStart(rec.from)) < 0)
-                return fail(writeFailed);
+                return fail(rowsFailed());
         }
     }
     if (!db.commit()) {
@@ -804,6 +807,7 @@ bool RequestsRepository::dbSaveADR(QVariantMap &adr)
     q.bindValue(QStringLiteral(":request"), adr.contains(QStringLiteral("request")) ? adr.value(QStringLiteral("request"))
                                                                                     : QVariant(QMetaType(QMetaType::UInt)));
     if (!q.exec()) {
+        m_lastWriteError = q.lastError();
         qCritical().noquote() << "RequestsRepository::dbSaveADR() SQl ERROR:" << q.lastError().text() << "\nSQL:" << sql;
         return false;
     }
@@ -829,6 +833,7 @@ bool RequestsRepository::dbAddPlan(quint32 uid, quint32 day, const PlanRecord &p
                             .arg(uid).arg(day).arg(plan.fond).arg(plan.flexi_entry).arg(plan.fixed_entry)
                             .arg(plan.flexi_leave).arg(plan.fixed_leave).arg(plan.shift);
     if (!q.exec(sql)) {
+        m_lastWriteError = q.lastError();
         qCritical().noquote() << "RequestsRepository::dbAddPlan() - SQL ERROR:" << q.lastError().text();
         return false;
     }
@@ -842,6 +847,7 @@ bool RequestsRepository::dbDeleteAttenData(quint32 rid)
     const QString sql = QStringLiteral("DELETE FROM atten_data WHERE request = %1 AND !`lock`").arg(rid);
     QSqlQuery q(database());
     if (!q.exec(sql)) {
+        m_lastWriteError = q.lastError();
         qCritical().noquote() << "RequestsRepository::dbDeleteAttenData() SQl ERROR:" << q.lastError().text()
                               << "\nSQL:" << sql;
         return false;
@@ -860,6 +866,7 @@ int RequestsRepository::dbSetAttenToUncalculated(quint32 uid, quint32 day)
     QSqlQuery q(database());
     QString sql = QStringLiteral("UPDATE `atten` SET ok=-1 WHERE `lock`=0 AND uid = %1 AND `date` >= %2").arg(uid).arg(day);
     if (!q.exec(sql)) {
+        m_lastWriteError = q.lastError();
         qCritical().noquote() << "RequestsRepository::dbSetAttenToUncalculated() SQl ERROR:" << q.lastError().text()
                               << "\nSQL:" << sql;
         return -1;
@@ -871,6 +878,7 @@ int RequestsRepository::dbSetAttenToUncalculated(quint32 uid, quint32 day)
         mark = tsPrevDayStart(today);
     sql = QStringLiteral("UPDATE `people` SET lastCalc=%2 WHERE uid = %1 AND lastCalc > %2").arg(uid).arg(mark);
     if (!q.exec(sql)) {
+        m_lastWriteError = q.lastError();
         qCritical().noquote() << "RequestsRepository::dbSetAttenToUncalculated() SQl ERROR:" << q.lastError().text()
                               << "\nSQL:" << sql;
         return -2;

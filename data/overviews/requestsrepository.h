@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -163,6 +164,8 @@ private:
     QString m_mailDateFormat;
     QString m_lastError;
     qint64 m_lastLockedDay = 0;
+    // The last failed write of a close's rows (a deadlock is tried again).
+    QSqlError m_lastWriteError;
     quint32 m_overlapRid = 0;
     bool m_refuseOverlap = false;
 };

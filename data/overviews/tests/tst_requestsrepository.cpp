@@ -53,6 +53,7 @@ private Q_SLOTS:
     void lockedMonthKeepsAnApprovedRequest_data();
     void lockedMonthKeepsAnApprovedRequest();
     void editWaitsForAnApprovalAndIsRefused();
+    void approvalOutlastsALockWait();
     void failingWriteRollsBack();
     void concurrentApprovalsSucceedOnce();
     void denyAfterConcurrentApprovalRemovesRows();
@@ -527,6 +528,45 @@ void TestRequestsRepository::editWaitsForAnApprovalAndIsRefused()
     const RequestRecord after = RequestsRepository().getRequest(rid);
     QCOMPARE(after.status, QChar('A'));
     QCOMPARE(after.from, quint32(at("2026-08-17 00:00")));
+    QCOMPARE(intervals(rid).size(), 1);
+}
+
+// An approval whose rows meet the person's row locked elsewhere (the calculation) past the lock
+// wait is run again, and is stored once the row is free: not refused as a failed write.
+void TestRequestsRepository::approvalOutlastsALockWait()
+{
+    const quint32 rid = newRequest(1, 1, at("2026-08-24 00:00"), at("2026-08-24 23:59"), 900);
+    QVERIFY(rid > 0);
+    QVERIFY(m_db.transaction());
+    QVERIFY(scalar("SELECT COUNT(*) FROM people WHERE uid = 1 FOR UPDATE") == 1);
+    bool done = false;
+    QString msg;
+    QThread *approver = QThread::create([this, rid, &done, &msg] {
+        const QString name = QStringLiteral("approver");
+        {
+            QSqlDatabase db = TestDb::open(m_dbName, name);
+            QSqlQuery(db).exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+            RequestsRepository repo;
+            repo.setDB(db);
+            done = repo.closeRequest(rid, 5, QLatin1Char('A'), QString(), true, false, QString(), &msg);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
+    const auto waiting = [this] {
+        return scalar("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID <> CONNECTION_ID() "
+                      "AND (INFO LIKE 'INSERT INTO atten_data%' OR INFO LIKE 'UPDATE `people` SET lastCalc%')") > 0;
+    };
+    approver->start();
+    // The first wait ends in the lock wait timeout, the close runs again and waits once more.
+    QTRY_VERIFY_WITH_TIMEOUT(waiting() || approver->isFinished(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!waiting() || approver->isFinished(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(waiting() || approver->isFinished(), 30000);
+    QVERIFY(m_db.commit());
+    QVERIFY(approver->wait(60000));
+    delete approver;
+    QVERIFY2(done, qPrintable(msg));
+    QCOMPARE(RequestsRepository().getRequest(rid).status, QChar('A'));
     QCOMPARE(intervals(rid).size(), 1);
 }
 
