@@ -16,6 +16,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <atomic>
 #include <QtTest>
 
 extern "C" {
@@ -537,15 +539,20 @@ void TestRequestsRepository::approvalOutlastsALockWait()
 {
     const quint32 rid = newRequest(1, 1, at("2026-08-24 00:00"), at("2026-08-24 23:59"), 900);
     QVERIFY(rid > 0);
+    // The person's calculation mark as the later tests expect it.
+    const qint64 lastCalc = scalar("SELECT lastCalc FROM people WHERE uid = 1");
+    const auto restore = qScopeGuard([&] { exec("UPDATE people SET lastCalc = ? WHERE uid = 1", {lastCalc}); });
     QVERIFY(m_db.transaction());
     QVERIFY(scalar("SELECT COUNT(*) FROM people WHERE uid = 1 FOR UPDATE") == 1);
     bool done = false;
     QString msg;
-    QThread *approver = QThread::create([this, rid, &done, &msg] {
+    std::atomic<qint64> session{0};
+    QThread *approver = QThread::create([this, rid, &done, &msg, &session] {
         const QString name = QStringLiteral("approver");
         {
             QSqlDatabase db = TestDb::open(m_dbName, name);
             QSqlQuery(db).exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1"));
+            session = TestDb::scalar(db, QStringLiteral("SELECT CONNECTION_ID()"));
             RequestsRepository repo;
             repo.setDB(db);
             done = repo.closeRequest(rid, 5, QLatin1Char('A'), QString(), true, false, QString(), &msg);
@@ -553,15 +560,17 @@ void TestRequestsRepository::approvalOutlastsALockWait()
         }
         QSqlDatabase::removeDatabase(name);
     });
-    const auto waiting = [this] {
-        return scalar("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID <> CONNECTION_ID() "
-                      "AND (INFO LIKE 'INSERT INTO atten_data%' OR INFO LIKE 'UPDATE `people` SET lastCalc%')") > 0;
+    // How long the approver's write has waited for the lock, in ms (-1: it waits for none).
+    const auto waitedMs = [this, &session] {
+        return session ? scalar("SELECT COALESCE(CAST(MAX(TIME_MS) AS SIGNED), -1) FROM information_schema.PROCESSLIST "
+                                "WHERE ID = ? AND INFO LIKE 'INSERT INTO atten_data%'",
+                                {qint64(session)})
+                       : -1;
     };
     approver->start();
-    // The first wait ends in the lock wait timeout, the close runs again and waits once more.
-    QTRY_VERIFY_WITH_TIMEOUT(waiting() || approver->isFinished(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(!waiting() || approver->isFinished(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(waiting() || approver->isFinished(), 30000);
+    // The first wait runs into the lock wait timeout (1 s); the close runs again and waits anew.
+    QTRY_VERIFY_WITH_TIMEOUT(waitedMs() >= 600 || approver->isFinished(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT([&] { const qint64 w = waitedMs(); return w >= 0 && w < 400; }() || approver->isFinished(), 30000);
     QVERIFY(m_db.commit());
     QVERIFY(approver->wait(60000));
     delete approver;
