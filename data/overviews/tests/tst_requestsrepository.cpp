@@ -539,9 +539,14 @@ void TestRequestsRepository::approvalOutlastsALockWait()
 {
     const quint32 rid = newRequest(1, 1, at("2026-08-24 00:00"), at("2026-08-24 23:59"), 900);
     QVERIFY(rid > 0);
-    // The person's calculation mark as the later tests expect it.
+    // The person's calculation mark and plan as the later tests expect them.
     const qint64 lastCalc = scalar("SELECT lastCalc FROM people WHERE uid = 1");
-    const auto restore = qScopeGuard([&] { exec("UPDATE people SET lastCalc = ? WHERE uid = 1", {lastCalc}); });
+    const auto restore = qScopeGuard([&] {
+        exec("UPDATE people SET lastCalc = ? WHERE uid = 1", {lastCalc});
+        exec("DELETE FROM plan WHERE uid = 1 AND day = ?", {day("2026-08-24")});
+        exec("DELETE FROM atten_data WHERE request = ?", {rid});
+        exec("DELETE FROM requests WHERE rid = ?", {rid});
+    });
     QVERIFY(m_db.transaction());
     QVERIFY(scalar("SELECT COUNT(*) FROM people WHERE uid = 1 FOR UPDATE") == 1);
     bool done = false;
