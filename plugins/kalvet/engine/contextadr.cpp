@@ -207,8 +207,8 @@ void PersonCalcContext::adjustVacationUnits(AdrFold &f)
     }
 }
 
-// A business trip after the shift, or its part after the planned end, is work only up to the
-// day's limit of worked time (the automatic break that the day's work will give taken into
+// A business trip after the shift, or its part after the planned end (on a day without a shift
+// all of it), is work only up to the day's limit of worked time (the automatic break that the day's work will give taken into
 // account); the rest is not counted. The part inside the shift always counts. The trip's record
 // keeps its whole length. A trip entered by hand counts as typed.
 void PersonCalcContext::limitTripAfterShift(AdrFold &f)
@@ -221,8 +221,10 @@ void PersonCalcContext::limitTripAfterShift(AdrFold &f)
     const PlanRecord plan = unwrapPlan(plans.value(quint32(f.day)), quint32(f.dayLength));
     const qint64 plannedEnd = qMax(plan.fixed_leave, plan.flexi_leave);
     const qint64 endPlanned = f.day + plannedEnd;
-    if (plan.fixed_entry < plan.fixed_leave && qint64(adr.from) + adr.duration > endPlanned) {
-        const qint64 inShift = qMax<qint64>(0, endPlanned - qint64(adr.from));
+    // A day without a window (a free day) has no shift: the whole trip is beyond it.
+    const bool window = plan.fixed_entry < plan.fixed_leave;
+    if (!window || qint64(adr.from) + adr.duration > endPlanned) {
+        const qint64 inShift = window ? qMax<qint64>(0, endPlanned - qint64(adr.from)) : 0;
         // Only time with the break attribute entitles to the break: the trip's counted part when
         // its type has it.
         const qint64 withoutBreak =

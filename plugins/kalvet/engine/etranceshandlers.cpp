@@ -88,7 +88,7 @@ void EtrancesCalculator::leaveCalculation(qint64 d, qint64 x, const InterruptRec
         AttenDataRecord &a = adr(A);
         qint64 end = planned ? qMax<qint64>(leaveBase, a.from) : d + dl;
         if (isTrip(a.iid) && d == ctx.fromDay && cur.type == PassageEntry && x < tsNextDayStart(d + dl)
-            && x < nextDayWorkStart())
+            && tripBackBeforeWork(a, x))
             end = x;
         else if (isTrip(a.iid))
             end = planned && qint64(a.from) < leaveBase ? qMin<qint64>(d + dl, qint64(a.from) + fundRest(d, a.iid)) : d + dl;
@@ -306,6 +306,9 @@ void EtrancesCalculator::workEntry(const InterruptRecord &cur, const InterruptRe
                 ctx.openAdr = open(workIidOf(cur), firstLimit);
             }
         }
+        // An arrival opens the day's work again: its exit is the day's leave (back before the
+        // day's work from a trip, the return had recorded one).
+        leaveRecorded = false;
         done = true;
     } else if (workDay && pos > plannedEnd) {
         if (insideReadiness(pos)) {
