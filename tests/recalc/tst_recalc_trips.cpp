@@ -288,6 +288,17 @@ void TestRecalcTrips::tripFromTheDayDialog_data()
         << DayFigures{{tue, QStringLiteral("work 12:00 diff 04:00 [O 00:30] [SLC 11:30] review")},
                       {wed, QStringLiteral("work 08:00 diff 00:00 [O 00:30]")}}
         << QStringLiteral("20:00") << 0 << 1 << true;
+    // Tuesday at the desk 07:00-10:00 and 11:00-15:30, then on the trip with "nárok na obed"
+    // ticked on its type, back on Wednesday at 02:00 and gone at once; the limit set to 8:00. The
+    // hour away is the break: 3:00, then 4:30 and the half hour of the trip the limit counts, and
+    // neither stretch reaches the six hours. No break, 8:00 worked, the trip whole.
+    QTest::newRow("trip after a split day within a limit of 8:00, the trip's type entitles to the break")
+        << false
+        << QList<Passage>{{tue, "07:00", work, 1}, {tue, "10:00", work, 0}, {tue, "11:00", work, 1},
+                          {tue, "15:30", trip, 0}, {wed, "02:00", work, 1}, {wed, "02:00", work, 0}}
+        << DayFigures{{tue, QStringLiteral("work 08:00 diff 00:00 [SLC 10:30]")},
+                      {wed, QStringLiteral("work 00:00 diff -08:00")}}
+        << QStringLiteral("08:00") << 8 * 3600 << 1 << true;
     // Back at 06:30, before Wednesday's shift, and at work on into it: the trip keeps its whole
     // length, 12:00-06:30, as when back at 02:00 and home first; Wednesday is its shift, the half
     // hour before it not accepted.

@@ -85,6 +85,7 @@ void PersonCalcContext::foldAdrIntoDay(AttenDataRecord &adr, AttenRecord &R, boo
     AdrFold f(adr, R, checkManual, inReadiness, day, nextDay);
     // Every interval of a shift belongs to the day the shift is booked on.
     adr.bookDay = R.date;
+    adr.counted = -1;
 
     if (checkManual)
         matchManualAdr(f);
@@ -99,6 +100,8 @@ void PersonCalcContext::foldAdrIntoDay(AttenDataRecord &adr, AttenRecord &R, boo
     roundAdr(f);
     adjustVacationUnits(f);
     limitTripAfterShift(f);
+    if (f.counted >= 0)
+        adr.counted = qint32(f.counted);
     splitAtMidnight(f);
     R.total += quint32(f.c);
     if (f.attr->work)
@@ -229,9 +232,17 @@ void PersonCalcContext::limitTripAfterShift(AdrFold &f)
         // its type has it.
         const qint64 withoutBreak =
             qMin<qint64>(adr.duration, qMax<qint64>(inShift, qint64(settings.workLimit) - qint64(R.work)));
-        const qint64 entitling = R.lunchAttrTime + (f.attr->lunch ? withoutBreak : 0);
-        const qint64 pendingBreak = shift.break_len != 0 && shift.break_auto != 0 && R.lunch == 0
-                && qint64(shift.break_auto) < entitling
+        qint64 entitling = R.lunchAttrTime + (f.attr->lunch ? withoutBreak : 0);
+        const bool autoBreak = shift.break_len != 0 && shift.break_auto != 0 && R.lunch == 0;
+        if (autoBreak) {
+            // By continuous stretches, as the break is given.
+            adr.counted = qint32(withoutBreak);
+            const qint64 stretch = longestEntitlingStretch(*this, R, shift.break_len, entitling);
+            adr.counted = -1;
+            if (stretch >= 0)
+                entitling = qMin(entitling, stretch);
+        }
+        const qint64 pendingBreak = autoBreak && qint64(shift.break_auto) < entitling
             ? qint64(shift.break_len)
             : 0;
         const qint64 room = qMax<qint64>(inShift, qint64(settings.workLimit) + pendingBreak - qint64(R.work));
