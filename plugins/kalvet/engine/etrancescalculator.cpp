@@ -437,7 +437,8 @@ bool EtrancesCalculator::closeOpenAtDayChange(const InterruptRecord &cur, qint64
             return true;
         }
         leaveCalculation(ctx.fromDay, cur.date, cur, insideReadiness(cur.date));
-        leaveRecorded = true;
+        // Back with an arrival, the new day's leave is its later exit's.
+        leaveRecorded = cur.type == PassageExit;
         ctx.dayRecord(newDay).leave =
             quint32(qMax<qint64>(0, roundDown(qint64(cur.date) + adjust - newDay, g.round_leave)));
         return true;

@@ -306,9 +306,6 @@ void EtrancesCalculator::workEntry(const InterruptRecord &cur, const InterruptRe
                 ctx.openAdr = open(workIidOf(cur), firstLimit);
             }
         }
-        // An arrival opens the day's work again: its exit is the day's leave (back before the
-        // day's work from a trip, the return had recorded one).
-        leaveRecorded = false;
         done = true;
     } else if (workDay && pos > plannedEnd) {
         if (insideReadiness(pos)) {
