@@ -473,8 +473,8 @@ bool EtrancesCalculator::closeOpenAtDayChange(const InterruptRecord &cur, qint64
         return true;
     }
     // A business trip left on this day ends at the return when the person is back after midnight
-    // before the next day's work and within a day of leaving, whether he goes home first or works on. Not back before the
-    // next day's work, it covers the rest of its own day (the rest of the day's fund, or to
+    // before the next day's work and within a day of leaving, whether he goes home first or works
+    // on. Not back by then, it covers the rest of its own day (the rest of the day's fund, or to
     // midnight when it left after the planned end or on a free day); the days between are the
     // continuing-interruption rule's.
     if (PersonCalcContext::isOpenAdr(A) && isTrip(A.iid) && qint64(A.from) >= ctx.fromDay
