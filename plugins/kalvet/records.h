@@ -295,6 +295,8 @@ struct AttenDataRecord {
     // In memory only: the day record the interval was counted into, the day of the shift it
     // belongs to (0: the day it starts on).
     quint32 bookDay = 0;
+    // In memory only: the seconds of it the day counted (-1: all of it).
+    qint32 counted = -1;
 };
 
 // AdrBookedDayBefore: the interval belongs to the shift of the day before the day it starts on

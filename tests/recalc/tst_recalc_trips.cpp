@@ -76,15 +76,16 @@ struct Passage {
     int direction; // 1 arrival, 0 departure
 };
 
-// Expected by hand: date → "work W diff D inters".
+// Expected by hand: date → "work W diff D inters", or "in E out L work W diff D inters" where the
+// day's entry and leave count.
 using DayFigures = QMap<QDate, QString>;
 
-// A day row as the overview shows it; with `review`, followed by "review" when the day is marked
-// for checking.
-QString dayRow(QSqlDatabase db, quint32 uid, const QDate &date, bool review)
+// A day row as the overview shows it; with `times`, led by the day's entry and leave; with
+// `review`, followed by "review" when the day is marked for checking.
+QString dayRow(QSqlDatabase db, quint32 uid, const QDate &date, bool times, bool review)
 {
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT work, diff, inters, ok FROM atten WHERE uid = ? AND `date` = ?"));
+    q.prepare(QStringLiteral("SELECT work, diff, inters, ok, entry, `leave` FROM atten WHERE uid = ? AND `date` = ?"));
     q.addBindValue(uid);
     q.addBindValue(midnight(date));
     if (!q.exec() || !q.next())
@@ -92,6 +93,8 @@ QString dayRow(QSqlDatabase db, quint32 uid, const QDate &date, bool review)
     QString row = QStringLiteral("work %1 diff %2 %3")
                       .arg(hm(q.value(0).toLongLong()), hm(q.value(1).toLongLong()), q.value(2).toString())
                       .trimmed();
+    if (times)
+        row.prepend(QStringLiteral("in %1 out %2 ").arg(hm(q.value(4).toLongLong()), hm(q.value(5).toLongLong())));
     if (review && q.value(3).toInt() == 2)
         row += QStringLiteral(" review");
     return row;
@@ -285,13 +288,24 @@ void TestRecalcTrips::tripFromTheDayDialog_data()
         << DayFigures{{tue, QStringLiteral("work 12:00 diff 04:00 [O 00:30] [SLC 11:30] review")},
                       {wed, QStringLiteral("work 08:00 diff 00:00 [O 00:30]")}}
         << QStringLiteral("20:00") << 0 << 1 << true;
+    // Tuesday at the desk 07:00-10:00 and 11:00-15:30, then on the trip with "nárok na obed"
+    // ticked on its type, back on Wednesday at 02:00 and gone at once; the limit set to 8:00. The
+    // hour away is the break: 3:00, then 4:30 and the half hour of the trip the limit counts, and
+    // neither stretch reaches the six hours. No break, 8:00 worked, the trip whole.
+    QTest::newRow("trip after a split day within a limit of 8:00, the trip's type entitles to the break")
+        << false
+        << QList<Passage>{{tue, "07:00", work, 1}, {tue, "10:00", work, 0}, {tue, "11:00", work, 1},
+                          {tue, "15:30", trip, 0}, {wed, "02:00", work, 1}, {wed, "02:00", work, 0}}
+        << DayFigures{{tue, QStringLiteral("work 08:00 diff 00:00 [SLC 10:30]")},
+                      {wed, QStringLiteral("work 00:00 diff -08:00")}}
+        << QStringLiteral("08:00") << 8 * 3600 << 1 << true;
     // Back at 06:30, before Wednesday's shift, and at work on into it: the trip keeps its whole
     // length, 12:00-06:30, as when back at 02:00 and home first; Wednesday is its shift, the half
     // hour before it not accepted.
     const QList<Passage> backIntoShift = {{tue, "07:00", work, 1}, {tue, "12:00", trip, 0}, {wed, "06:30", work, 1},
                                           {wed, "15:30", work, 0}};
     const DayFigures backIntoShiftDays = {{tue, QStringLiteral("work 12:00 diff 04:00 [SLC 18:30]")},
-                                          {wed, QStringLiteral("work 08:00 diff 00:00 [O 00:30] [! 00:30]")}};
+                                          {wed, QStringLiteral("in 07:00 out 15:30 work 08:00 diff 00:00 [O 00:30] [! 00:30]")}};
     QTest::newRow("trip left during the shift, back at 06:30 working on into the shift")
         << false << backIntoShift << backIntoShiftDays << QStringLiteral("20:00") << 0 << 1 << false;
     QTest::newRow("back at 06:30 working on into the shift, a group without shifts")
@@ -302,6 +316,21 @@ void TestRecalcTrips::tripFromTheDayDialog_data()
         << DayFigures{{tue, QStringLiteral("work 10:00 diff 02:00 [SLC 14:00]")},
                       {wed, QStringLiteral("work 08:00 diff 00:00 [O 00:30]")}}
         << QStringLiteral("18:00") << 10 * 3600 << 1 << false;
+
+    // Saturday, without a shift, 08:00 in and 10:00 away on the trip, back on Sunday at 20:00 and
+    // gone at once: no record is longer than a day. Back more than a day after leaving, the trip
+    // covers the rest of its own day, 10:00-24:00, as when back after the next day's start; on a
+    // day without a shift its work is capped by the day's limit too: 2:00 at the desk and 10:00
+    // of the trip.
+    const QDate sun(2027, 1, 24);
+    const QList<Passage> weekendTrip = {
+        {sat, "08:00", work, 1}, {sat, "10:00", trip, 0}, {sun, "20:00", work, 1}, {sun, "20:00", work, 0}};
+    const DayFigures weekendTripDays = {{sat, QStringLiteral("work 12:00 diff 12:00 [SLC 14:00]")},
+                                        {sun, QStringLiteral("work 00:00 diff 00:00")}};
+    QTest::newRow("trip on a Saturday without a shift, back on Sunday evening")
+        << true << weekendTrip << weekendTripDays << QStringLiteral("12:00") << 0 << 1 << false;
+    QTest::newRow("trip on a Saturday back on Sunday evening, a group without shifts")
+        << true << weekendTrip << weekendTripDays << QStringLiteral("12:00") << 0 << 0 << false;
 }
 
 void TestRecalcTrips::tripFromTheDayDialog()
@@ -359,7 +388,8 @@ QStringList HandCases::tripFigures(QSqlDatabase db)
     QFETCH(QString, month);
     QStringList wrong;
     for (auto it = days.cbegin(); it != days.cend(); ++it) {
-        const QString got = dayRow(db, 1, it.key(), it.value().endsWith(QLatin1String(" review")));
+        const QString got = dayRow(db, 1, it.key(), it.value().startsWith(QLatin1String("in ")),
+                                   it.value().endsWith(QLatin1String(" review")));
         if (got != it.value())
             wrong << QStringLiteral("%1: %2, by hand %3").arg(it.key().toString(Qt::ISODate), got, it.value());
     }

@@ -85,6 +85,7 @@ void PersonCalcContext::foldAdrIntoDay(AttenDataRecord &adr, AttenRecord &R, boo
     AdrFold f(adr, R, checkManual, inReadiness, day, nextDay);
     // Every interval of a shift belongs to the day the shift is booked on.
     adr.bookDay = R.date;
+    adr.counted = -1;
 
     if (checkManual)
         matchManualAdr(f);
@@ -99,6 +100,8 @@ void PersonCalcContext::foldAdrIntoDay(AttenDataRecord &adr, AttenRecord &R, boo
     roundAdr(f);
     adjustVacationUnits(f);
     limitTripAfterShift(f);
+    if (f.counted >= 0)
+        adr.counted = qint32(f.counted);
     splitAtMidnight(f);
     R.total += quint32(f.c);
     if (f.attr->work)
@@ -207,8 +210,8 @@ void PersonCalcContext::adjustVacationUnits(AdrFold &f)
     }
 }
 
-// A business trip after the shift, or its part after the planned end, is work only up to the
-// day's limit of worked time (the automatic break that the day's work will give taken into
+// A business trip after the shift, or its part after the planned end (on a day without a shift
+// all of it), is work only up to the day's limit of worked time (the automatic break that the day's work will give taken into
 // account); the rest is not counted. The part inside the shift always counts. The trip's record
 // keeps its whole length. A trip entered by hand counts as typed.
 void PersonCalcContext::limitTripAfterShift(AdrFold &f)
@@ -221,15 +224,25 @@ void PersonCalcContext::limitTripAfterShift(AdrFold &f)
     const PlanRecord plan = unwrapPlan(plans.value(quint32(f.day)), quint32(f.dayLength));
     const qint64 plannedEnd = qMax(plan.fixed_leave, plan.flexi_leave);
     const qint64 endPlanned = f.day + plannedEnd;
-    if (plan.fixed_entry < plan.fixed_leave && qint64(adr.from) + adr.duration > endPlanned) {
-        const qint64 inShift = qMax<qint64>(0, endPlanned - qint64(adr.from));
+    // A day without a window (a free day) has no shift: the whole trip is beyond it.
+    const bool window = plan.fixed_entry < plan.fixed_leave;
+    if (!window || qint64(adr.from) + adr.duration > endPlanned) {
+        const qint64 inShift = window ? qMax<qint64>(0, endPlanned - qint64(adr.from)) : 0;
         // Only time with the break attribute entitles to the break: the trip's counted part when
         // its type has it.
         const qint64 withoutBreak =
             qMin<qint64>(adr.duration, qMax<qint64>(inShift, qint64(settings.workLimit) - qint64(R.work)));
-        const qint64 entitling = R.lunchAttrTime + (f.attr->lunch ? withoutBreak : 0);
-        const qint64 pendingBreak = shift.break_len != 0 && shift.break_auto != 0 && R.lunch == 0
-                && qint64(shift.break_auto) < entitling
+        qint64 entitling = R.lunchAttrTime + (f.attr->lunch ? withoutBreak : 0);
+        const bool autoBreak = shift.break_len != 0 && shift.break_auto != 0 && R.lunch == 0;
+        if (autoBreak) {
+            // By continuous stretches, as the break is given.
+            adr.counted = qint32(withoutBreak);
+            const qint64 stretch = longestEntitlingStretch(*this, R, shift.break_len, entitling);
+            adr.counted = -1;
+            if (stretch >= 0)
+                entitling = qMin(entitling, stretch);
+        }
+        const qint64 pendingBreak = autoBreak && qint64(shift.break_auto) < entitling
             ? qint64(shift.break_len)
             : 0;
         const qint64 room = qMax<qint64>(inShift, qint64(settings.workLimit) + pendingBreak - qint64(R.work));

@@ -370,8 +370,12 @@ bool EtrancesCalculator::backAfterMidnight(const InterruptRecord &cur, const Int
         || tsDayStart(cur.date) != nextDay)
         return false;
     // Both passages before the next day's planned start.
-    const qint64 start = nextDayWorkStart();
-    return qint64(cur.date) < start && qint64(next.date) < start;
+    return tripBackBeforeWork(A, cur.date) && tripBackBeforeWork(A, next.date);
+}
+
+bool EtrancesCalculator::tripBackBeforeWork(const AttenDataRecord &a, qint64 t)
+{
+    return t < nextDayWorkStart() && t - qint64(a.from) <= dayLengthOf(a.from);
 }
 
 qint64 EtrancesCalculator::nextDayWorkStart()
@@ -433,7 +437,8 @@ bool EtrancesCalculator::closeOpenAtDayChange(const InterruptRecord &cur, qint64
             return true;
         }
         leaveCalculation(ctx.fromDay, cur.date, cur, insideReadiness(cur.date));
-        leaveRecorded = true;
+        // Back with an arrival, the new day's leave is its later exit's.
+        leaveRecorded = cur.type == PassageExit;
         ctx.dayRecord(newDay).leave =
             quint32(qMax<qint64>(0, roundDown(qint64(cur.date) + adjust - newDay, g.round_leave)));
         return true;
@@ -468,14 +473,14 @@ bool EtrancesCalculator::closeOpenAtDayChange(const InterruptRecord &cur, qint64
         return true;
     }
     // A business trip left on this day ends at the return when the person is back after midnight
-    // before the next day's work, whether he goes home first or works on. Not back before the
-    // next day's work, it covers the rest of its own day (the rest of the day's fund, or to
+    // before the next day's work and within a day of leaving, whether he goes home first or works
+    // on. Not back by then, it covers the rest of its own day (the rest of the day's fund, or to
     // midnight when it left after the planned end or on a free day); the days between are the
     // continuing-interruption rule's.
     if (PersonCalcContext::isOpenAdr(A) && isTrip(A.iid) && qint64(A.from) >= ctx.fromDay
         && qint64(A.from) < tsNextDayStart(ctx.fromDay)) {
         qint64 end = tsNextDayStart(ctx.fromDay);
-        if (cur.type == PassageEntry && tsDayStart(cur.date) == end && qint64(cur.date) < nextDayWorkStart())
+        if (cur.type == PassageEntry && tsDayStart(cur.date) == end && tripBackBeforeWork(A, cur.date))
             end = cur.date;
         else if (workDay && qint64(A.from) < plannedEnd)
             end = qMin(end, qint64(A.from) + fundRest(ctx.fromDay, A.iid));

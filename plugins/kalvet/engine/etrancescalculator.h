@@ -27,6 +27,9 @@ private:
     // Where the work of the day after the current one begins; a day without a window (a free day)
     // takes the current day's start.
     qint64 nextDayWorkStart();
+    // Back at `t` from the trip `a` after midnight: before the next day's work and no more than a
+    // day after the trip began (no record is longer than a day).
+    bool tripBackBeforeWork(const AttenDataRecord &a, qint64 t);
     // A business trip: working time that continues over the days until the return.
     bool isTrip(quint32 iid) const;
     // The rest of the day's fund after the time counted so far, for an interruption of `iid`.

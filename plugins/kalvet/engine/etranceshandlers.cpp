@@ -88,7 +88,7 @@ void EtrancesCalculator::leaveCalculation(qint64 d, qint64 x, const InterruptRec
         AttenDataRecord &a = adr(A);
         qint64 end = planned ? qMax<qint64>(leaveBase, a.from) : d + dl;
         if (isTrip(a.iid) && d == ctx.fromDay && cur.type == PassageEntry && x < tsNextDayStart(d + dl)
-            && x < nextDayWorkStart())
+            && tripBackBeforeWork(a, x))
             end = x;
         else if (isTrip(a.iid))
             end = planned && qint64(a.from) < leaveBase ? qMin<qint64>(d + dl, qint64(a.from) + fundRest(d, a.iid)) : d + dl;

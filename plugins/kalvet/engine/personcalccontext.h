@@ -206,6 +206,11 @@ private:
 // The key of a group's shift in GroupRecord::shiftRecords: shift number and day of week.
 const QString &shiftKey(int number, int dow);
 
+// The time of the day `R` that entitles to its break, by continuous stretches: the longest
+// stretch's, or -1 when the day's records do not add up to `lunchAttrTime`.
+qint64 longestEntitlingStretch(const PersonCalcContext &ctx, const AttenRecord &R, qint64 breakLen,
+                               qint64 lunchAttrTime);
+
 // Local-time day helpers.
 qint64 tsDayStart(qint64 t);
 qint64 tsNextDayStart(qint64 t);

@@ -72,15 +72,15 @@ void AttenLeavePostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
 
 // ---- automatic break -------------------------------------------------------------------
 
-namespace {
-
 // The time that entitles to the break counts by continuous stretches: the day's records one
 // after another, where a gap without work at least as long as the break is the break and begins
 // a new stretch. An absence (a private exit, a doctor's visit, a leave) is no work and leaves a
-// gap; presence and work of any kind keep the parts one stretch. Answers the
-// longest stretch's entitling time, or -1 when the day's records do not add up to the time the
-// day counted (it is then taken whole).
-qint64 longestEntitlingStretch(const PersonCalcContext &ctx, const AttenRecord &R, qint64 breakLen)
+// gap; presence and work of any kind keep the parts one stretch. A record the day counts only in
+// part (a trip beyond the day's limit) entitles with that part. Answers the longest stretch's
+// entitling time, or -1 when the day's records do not add up to the time the day counted (it is
+// then taken whole).
+qint64 longestEntitlingStretch(const PersonCalcContext &ctx, const AttenRecord &R, qint64 breakLen,
+                               qint64 lunchAttrTime)
 {
     if (breakLen <= 0)
         return -1;
@@ -104,16 +104,17 @@ qint64 longestEntitlingStretch(const PersonCalcContext &ctx, const AttenRecord &
         const quint32 iid = effectiveIid(a);
         const bool lunchAttr = ctx.attributes(iid).lunch;
         const bool absence = !lunchAttr && iid < InterUnrecognised && !ctx.isWorkLike(iid) && !ctx.attributes(iid).work;
-        pieces << Piece{qint64(a.from), qint64(a.duration), lunchAttr ? qint64(a.duration) : 0, !absence};
+        const qint64 part = a.counted >= 0 ? qMin<qint64>(a.counted, a.duration) : qint64(a.duration);
+        pieces << Piece{qint64(a.from), qint64(a.duration), lunchAttr ? part : 0, !absence};
         if (lunchAttr)
-            counted += a.duration;
+            counted += part;
     };
     for (const AttenDataRecord *a : qAsConst(ctx.adrList))
         take(*a);
     for (const AttenDataRecord *m : qAsConst(ctx.manualAdrs))
         if (!m->manualUsed)
             take(*m);
-    if (counted != R.lunchAttrTime)
+    if (counted != lunchAttrTime)
         return -1;
     std::stable_sort(pieces.begin(), pieces.end());
     qint64 longest = 0;
@@ -132,8 +133,6 @@ qint64 longestEntitlingStretch(const PersonCalcContext &ctx, const AttenRecord &
     }
     return longest;
 }
-
-} // namespace
 
 void AutoBreakPostprocessor::insertBreak(PersonCalcContext &ctx, const AttenRecord &R, qint64 begin, qint64 length,
                                          qint64 *cutFrom, qint64 *cutEnd)
@@ -277,7 +276,7 @@ void AutoBreakPostprocessor::process(AttenRecord &R, PersonCalcContext &ctx)
     R.breakFrom = R.breakLength = R.break2From = R.break2Length = 0;
     qint64 entitling = R.lunchAttrTime;
     if (shift.break_auto != 0 && R.lunch == 0) {
-        const qint64 stretch = longestEntitlingStretch(ctx, R, shift.break_len);
+        const qint64 stretch = longestEntitlingStretch(ctx, R, shift.break_len, R.lunchAttrTime);
         if (stretch >= 0)
             entitling = qMin(entitling, stretch);
     }
