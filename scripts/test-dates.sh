@@ -131,7 +131,7 @@ if [ -n "$run_dir" ]; then
     folders=("${folders[@]:1}")
     [ -f "$build/$f/CTestTestfile.cmake" ] || continue
     mkdir -p "$work/$f"
-    sed -e "s#$from/testdb#$to/testdb#g" -e "s#$from/prints/#$to/prints/#g" \
+    sed -e "s#$from/testdb#$to/testdb#g" -e "s#$from/prints\([/\"]\)#$to/prints\1#g" \
       "$build/$f/CTestTestfile.cmake" >"$work/$f/CTestTestfile.cmake"
     while read -r sub; do
       folders+=("$f/$sub")
