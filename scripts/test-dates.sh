@@ -8,8 +8,9 @@
 # of the same build folder. --quick is the suite's own date check (ctest's test_dates_quick): the
 # web forms of the employee and the attendance screens' control sweep in Slovak, at the two dates
 # of `test-dates.py --quick`, side by side, each from a folder of its own in
-# build/test-dates-quick (TARVO_DATES_SERIAL=1: one after the other); without libfaketime it
-# fails in CI (CI=true or 1) and is skipped (exit 77) elsewhere.
+# build/test-dates-quick (TARVO_DATES_SERIAL=1: one after the other), or in DIR/test-dates-quick
+# when the suite runs from --run-dir DIR; without libfaketime it fails in CI (CI=true or 1) and is
+# skipped (exit 77) elsewhere.
 # Without --date it runs every date of scripts/test-dates.py. A date the zone skips (the hour
 # summer time leaves out) is reported and passed over; one of the repeated autumn hour is its
 # second pass (CET), "... 02:30 CEST" names the first. Only the calendar moves: waits,
@@ -54,7 +55,7 @@ if [ $quick -eq 1 ]; then
     mapfile -t dates < <(python3 "$root/scripts/test-dates.py" --quick)
     [ ${#dates[@]} -gt 1 ] && [ "${TARVO_DATES_SERIAL:-}" != 1 ] && quick_split=1
   fi
-  run_dir=${run_dir:-$build/test-dates-quick}
+  run_dir=${run_dir:-${TARVO_DATES_QUICK_DIR:-$build/test-dates-quick}}
   export TARVO_JOBS=${TARVO_DATES_JOBS:-2}
   quick_args=("$@")
   set -- -R '^(tst_webforms_employee|tst_controls_attendance_sk)$' "$@"
@@ -130,7 +131,7 @@ if [ -n "$run_dir" ]; then
     folders=("${folders[@]:1}")
     [ -f "$build/$f/CTestTestfile.cmake" ] || continue
     mkdir -p "$work/$f"
-    sed -e "s#$from/testdb#$to/testdb#g" -e "s#$from/prints/#$to/prints/#g" \
+    sed -e "s#$from/testdb#$to/testdb#g" -e "s#$from/prints\([/\"]\)#$to/prints\1#g" \
       "$build/$f/CTestTestfile.cmake" >"$work/$f/CTestTestfile.cmake"
     while read -r sub; do
       folders+=("$f/$sub")
@@ -181,8 +182,11 @@ for d in "${dates[@]}"; do
   echo "=== test-dates: $d (Europe/Bratislava), offset ${offset}s"
   log="$work/test-dates-$(echo "$d" | tr ' :' '_-').log"
   rc=0
+  # (the quick check inside the run keeps its folders in the run's folder: two runs of one build
+  # folder side by side each have their own)
   env LD_PRELOAD="$sleepfix:$lib${LD_PRELOAD:+:$LD_PRELOAD}" FAKETIME="$(printf '%+d' "$offset")" \
       FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_FORCE_MONOTONIC_FIX=0 \
+      TARVO_DATES_QUICK_DIR="$work/test-dates-quick" \
       ctest --output-on-failure --parallel "${TARVO_JOBS:-$(nproc)}" --timeout 900 "$@" \
       >"$log" 2>&1 9>&- || rc=$?
   stop_db

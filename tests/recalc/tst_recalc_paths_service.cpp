@@ -633,11 +633,13 @@ void TestRecalcPathsService::webClockInPath()
     for (const Entry &e : qAsConst(entries)) {
         const qint64 target = midnight(e.date) + timeStringToSecs(e.time);
         bool stored = false;
+        int late = 0;
         for (int attempt = 0; attempt < 5 && !stored; ++attempt) {
-            // The service's clock a second or two before the moment; the clock-in is posted once
-            // its clock has reached it, within the moment's second.
+            // The service's clock a second or two before the moment, two seconds more for each
+            // attempt that came too late (a service started and logged into on a loaded machine);
+            // the clock-in is posted once its clock has reached the moment, within its second.
             const qint64 startMs = QDateTime::currentMSecsSinceEpoch();
-            const qint64 delta = target - startMs / 1000 - 1;
+            const qint64 delta = target - startMs / 1000 - 1 - 2 * late;
             const qint64 postAtMs = (target - delta) * 1000 + 30;
             VirtoProcess service;
             const quint16 port = VirtoProcess::freePort();
@@ -656,6 +658,7 @@ void TestRecalcPathsService::webClockInPath()
             const qint64 wait = postAtMs - QDateTime::currentMSecsSinceEpoch();
             if (wait < 0) {
                 stopMoved(service);
+                ++late;
                 continue; // too slow for the moment's second: once more
             }
             QTest::qWait(int(wait));
@@ -669,7 +672,8 @@ void TestRecalcPathsService::webClockInPath()
                                       {uid, target - 5, target + 5}) == 0,
                      "the clock-in missed its moment");
         }
-        QVERIFY2(stored, qPrintable(QStringLiteral("no clock-in at ") + e.date.toString(Qt::ISODate) + QLatin1Char(' ') + e.time));
+        QVERIFY2(stored, qPrintable(QStringLiteral("no clock-in at %1 %2 (%3 of 5 attempts too late for its second)")
+                                        .arg(e.date.toString(Qt::ISODate), e.time).arg(late)));
     }
     Service s;
     startJobs(s, db);
