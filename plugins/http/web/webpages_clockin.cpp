@@ -267,7 +267,8 @@ uint WebWorker::dbAddEntrance(uint iid, uint type, double latitude, double longi
     // lock timeout rolls the statement back, and it is tried again.
     bool done = dbSaveEntrance(entrance);
     for (int attempt = 1; !done && attempt < 4 && isRetryable(lastSaveError); ++attempt) {
-        qWarning("WebWorker::dbAddEntrance() - tried again after error %s", qPrintable(lastSaveError.nativeErrorCode()));
+        qWarning("WebWorker::dbAddEntrance() - tried again after error %s: %s", qPrintable(lastSaveError.nativeErrorCode()),
+                 qPrintable(lastSaveError.databaseText()));
         done = dbSaveEntrance(entrance);
     }
     if (!done && isRetryable(lastSaveError))

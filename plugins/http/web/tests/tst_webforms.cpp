@@ -176,6 +176,8 @@ void TestWebForms::forms()
          "a statement of the calculation met the test's restore of the rows; the batch or person is run again"},
         {"W: +Kalvet: a batch of \\d+ people is not stored \\((Deadlock found|Lock wait timeout)",
          "as above, three times: the batch's people are calculated one by one"},
+        {"W: +FaceRepo::getPhotoById\\(\\) - Cannot select row \\d+ !\\s*$",
+         "the test's restore deletes a clock-in's passage after the face check listed its photo"},
         {"W: +RequestsRepository::sendRequestMail\\(\\) - no recipients, email not add\\s*$",
          "a decision posted without addresses queues no mail and says so"},
         {"W: +KalvetManager: JOB \\d+ already started!\\s*$",

@@ -823,8 +823,21 @@ void TestWebRequests::doublePostIsStoredOnce()
     QCOMPARE(login(a, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
     QCOMPARE(login(b, "1001", "emp-pass1").statusLine, QByteArray("HTTP/1.1 302 Found"));
     auto cleanup = qScopeGuard([&] { TestDb::exec(db, "DELETE FROM requests WHERE uid = 101 AND reason = 'twice'"); });
+    // Five days from the 20th on that no other request of the employee covers (the approval test
+    // files one two weeks ahead, which meets the 20th on some weekdays).
+    const auto covered = [&](int offset) {
+        return TestDb::scalar(db, "SELECT COUNT(*) FROM requests WHERE uid = 101 AND `from` < UNIX_TIMESTAMP(?) + 86400 "
+                                  "AND `to` >= UNIX_TIMESTAMP(?)",
+                              {day(offset), day(offset)}) != 0;
+    };
+    int first = 20;
+    for (int k = 0; k < 5 && first < 400; ++k)
+        if (covered(first + k)) {
+            first += k + 1;
+            k = -1;
+        }
     for (int round = 0; round < 5; ++round) {
-        const QString d = day(20 + round);
+        const QString d = day(first + round);
         QList<QPair<QString, QString>> fa = {{"csrf", csrfOf(a.get("/tarvo/requests/add"))}, {"formName", "requestForm"},
                                              {"url", "/tarvo/requests/"}, {"rid", "0"}, {"type", "1"}, {"uid", "101"},
                                              {"iid", "3"}, {"segment", "0"}, {"dateFrom", d}, {"dateTo", d}, {"reason", "twice"}};
