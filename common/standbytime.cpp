@@ -53,10 +53,11 @@ StandbyDays standbyByCalendarDay(const QList<StandbyRow> &rows, const QList<Stan
         if (parts.past > 0 && r.wore > 0) {
             const qint64 start = r.day + r.begin;
             const qint64 end = next + parts.past;
-            // A work record reaching out of the standby counts with its part inside it.
+            // Work records inside the standby (the calculation ends a call-in at the standby's
+            // end; a shift that starts within it is work of its own, not the standby's).
             for (const StandbyWork &w : work)
-                if (w.uid == r.uid)
-                    past += qMax<qint64>(0, qMin(w.to, end) - qMax(qMax(w.from, start), next));
+                if (w.uid == r.uid && w.from >= start && w.to <= end)
+                    past += qMax<qint64>(0, w.to - qMax(w.from, next));
             past = qMin(past, r.wore);
         }
         if (r.day >= from && r.day < to) {

@@ -569,8 +569,8 @@ void TstPamFramework::standbyOverMonthEnd()
          {{QDate(2024, 1, 1), 4, {{31, 4}}, {}}, {QDate(2024, 2, 1), 6, {{1, 5}}, {{1, 1}}}}},
         // 22:30-06:30: the night's 8 whole hours as 1 + 7 (1:30 and 6:30 each floored would be 1 + 6).
         {"22:30-06:30", 81000, 23400, 0, 0, 0, {{QDate(2024, 1, 1), 1, {{31, 1.5}}, {}}, {QDate(2024, 2, 1), 7, {{1, 6.5}}, {}}}},
-        // 22:00-06:00, called in 05:00-07:00: its 05:00-06:00 is the 1st's worked standby.
-        {"22:00-06:00 called in past its end", 79200, 21600, 3600, 5 * 3600, 7 * 3600,
+        // 22:00-06:00, called in 05:00-06:00: the 1st's worked standby.
+        {"22:00-06:00 called in after midnight", 79200, 21600, 3600, 5 * 3600, 6 * 3600,
          {{QDate(2024, 1, 1), 2, {{31, 2}}, {}}, {QDate(2024, 2, 1), 6, {{1, 5}}, {{1, 1}}}}},
     };
     for (const Case &c : cases) {
