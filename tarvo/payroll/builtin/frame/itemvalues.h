@@ -8,19 +8,6 @@
 // Values and texts shared by the item functions and writers.
 namespace ItemValues {
 
-// Seconds of standby from `begin` to `end` (seconds after the midnight `day`); over midnight
-// when the end is earlier, by the day's own length (23 or 25 hours on a clock change).
-inline qint64 standbySpan(qint64 day, qint64 begin, qint64 end)
-{
-    return standbySeconds(day, begin, end);
-}
-
-// Whole hours of standby, the remainder dropped.
-inline qint64 standbyWholeHours(qint64 day, double begin, double end)
-{
-    return standbySpan(day, qint64(begin), qint64(end)) / 3600;
-}
-
 // Two decimals with a point, whatever the locale.
 inline QString fixed2(double value)
 {
