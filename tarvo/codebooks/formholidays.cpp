@@ -64,7 +64,7 @@ void FormHolidays::refresh()
         currentHid = -1;
         ui->butUpravit->setEnabled(false);
         for (QLabel *label : {ui->label_ID, ui->label_datum, ui->label_region, ui->label_nazov, ui->label_localName})
-            label->clear();
+            label->setText(QStringLiteral("?"));
         ui->cbFreeDay->setChecked(false);
     }
     for (int c : {1, 2, 4})

@@ -471,8 +471,10 @@ void TestCodebookForms::holidayGoneMeanwhile()
     QCOMPARE(form.model()->rowCount(), 1);
     QVERIFY(form.currentHid != 22);
     QVERIFY(form.form()->label_nazov->text() != QStringLiteral("Sedembolestná"));
-    if (form.currentHid < 0)
+    if (form.currentHid < 0) {
         QVERIFY(!form.form()->butUpravit->isEnabled());
+        QCOMPARE(form.form()->label_nazov->text(), QStringLiteral("?"));
+    }
     // Nothing opens on the deleted id.
     bool opened = false;
     QTimer::singleShot(0, this, [&opened]() {
