@@ -134,7 +134,8 @@ bool TestOrvane::history(int id, int idDoch, int pr, int typ, const QString &dat
 }
 
 // The foreign table emptied and filled again below the position: its rows arrive, one imported
-// before stays a single row.
+// before stays a single row. (The waits are bounded by the test's own time: a loaded machine of
+// two cores took over 40 s for a poll.)
 void TestOrvane::emptiedTableReadFromItsStart()
 {
     QCOMPARE(lastID(), 8);
@@ -145,14 +146,14 @@ void TestOrvane::emptiedTableReadFromItsStart()
     QVERIFY(history(2, 501, 0, 0, "20240304073000", "term1"));
     QVERIFY(history(3, 503, 2, 1, "20240304161500", "term2"));
     QVERIFY(foreign.commit());
-    QTRY_COMPARE_WITH_TIMEOUT(lastID(), 3, 40000);
+    QTRY_COMPARE_WITH_TIMEOUT(lastID(), 3, 240000);
     QCOMPARE(scalar(central, "SELECT COUNT(*) FROM inters_data"), 9);
     QCOMPARE(scalar(central, "SELECT COUNT(*) FROM inters_data WHERE date = ?",
                     {QDateTime(QDate(2024, 3, 1), QTime(7, 30)).toSecsSinceEpoch()}), 1);
     QCOMPARE(scalar(central, "SELECT COUNT(*) FROM inters_data WHERE date IN (?, ?)",
                     {QDateTime(QDate(2024, 3, 4), QTime(7, 30)).toSecsSinceEpoch(),
                      QDateTime(QDate(2024, 3, 4), QTime(16, 15)).toSecsSinceEpoch()}), 2);
-    QTRY_COMPARE_WITH_TIMEOUT(service.log().count("the highest id of history is 3, below the import position 8"), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(service.log().count("the highest id of history is 3, below the import position 8"), 1, 240000);
 }
 
 // The foreign rows carry local times without an offset. Across the hour repeated on 26 October
@@ -175,7 +176,7 @@ void TestOrvane::repeatedHourKeepsTheRowsOrder()
     for (const Row &r : rows)
         QVERIFY(exec(foreign, "INSERT INTO history VALUES (?, 501, 0, 0, ?, 'term1', 'x', ?)", {id++, r.datum, r.added}));
     QVERIFY(foreign.commit());
-    QTRY_COMPARE_WITH_TIMEOUT(lastID(), 8, 40000);
+    QTRY_COMPARE_WITH_TIMEOUT(lastID(), 8, 240000);
     QCOMPARE(scalar(central, "SELECT COUNT(*) FROM inters_data"), before + 1 + rows.size());
     const QString spring = QStringLiteral("term1 {Quenlo [history].id:4} ");
     const qint64 springDay = QDateTime(QDate(2025, 3, 30), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
@@ -233,7 +234,7 @@ void TestOrvane::waitPolls(int more)
 
 void TestOrvane::peopleAndPassagesArrive()
 {
-    QTRY_COMPARE_WITH_TIMEOUT(lastID(), 5, 40000);
+    QTRY_COMPARE_WITH_TIMEOUT(lastID(), 5, 240000);
     QCOMPARE(scalar(central, "SELECT COUNT(*) FROM inters_data"), 4);
     // New people: the one in `clovek` with card and employment, the unknown one without.
     QSqlQuery p(central);
@@ -276,7 +277,7 @@ void TestOrvane::secondPollAddsNothing()
 {
     waitPolls(2);
     // A poll that starts while one still runs ends at once: the answer comes with a whole one.
-    QTRY_VERIFY_WITH_TIMEOUT(service.log().contains("QuenloClient::mTimeOut() ::: No new records"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(service.log().contains("QuenloClient::mTimeOut() ::: No new records"), 240000);
     QCOMPARE(scalar(central, "SELECT COUNT(*) FROM inters_data"), 4);
     QCOMPARE(scalar(central, "SELECT COUNT(*) FROM people WHERE pid IN (501, 502)"), 2);
     QCOMPARE(lastID(), 5);
@@ -286,12 +287,12 @@ void TestOrvane::countMismatchWritesNothing()
 {
     QVERIFY(exec(foreign, "INSERT INTO prerusenia (id) VALUES (999)"));
     QVERIFY(history(6, 501, 0, 0, "20240302073000", "term1"));
-    QTRY_VERIFY_WITH_TIMEOUT(service.log().contains("Interupts number mismatch"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(service.log().contains("Interupts number mismatch"), 240000);
     QCOMPARE(scalar(central, "SELECT COUNT(*) FROM inters_data"), 4);
     QCOMPARE(lastID(), 5);
     // Once the counts agree the row arrives.
     QVERIFY(exec(foreign, "DELETE FROM prerusenia WHERE id = 999"));
-    QTRY_COMPARE_WITH_TIMEOUT(lastID(), 6, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(lastID(), 6, 240000);
     QCOMPARE(scalar(central, "SELECT COUNT(*) FROM inters_data"), 5);
 }
 
@@ -301,13 +302,13 @@ void TestOrvane::failingPassageStopsBatchAndIsRetried()
     const qint64 errorsBefore = service.log().count("MySQL ERROR in \"INSERT INTO inters_data");
     QVERIFY(history(7, 502, inters, 0, "20240303073000", "term2"));
     QVERIFY(history(8, 501, 0, 1, "20240303160000", "term1"));
-    QTRY_VERIFY_WITH_TIMEOUT(service.log().count("MySQL ERROR in \"INSERT INTO inters_data") >= errorsBefore + 2, 40000);
+    QTRY_VERIFY_WITH_TIMEOUT(service.log().count("MySQL ERROR in \"INSERT INTO inters_data") >= errorsBefore + 2, 240000);
     QCOMPARE(lastID(), 6);
     QCOMPARE(scalar(central, "SELECT COUNT(*) FROM inters_data"), 5);
     QVERIFY(service.log().contains("Estimated cause: id_doch=502 -> pid=502"));
     // Mended at the source, the next poll writes both.
     QVERIFY(exec(foreign, "UPDATE history SET pr = 1 WHERE id = 7"));
-    QTRY_COMPARE_WITH_TIMEOUT(lastID(), 8, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(lastID(), 8, 240000);
     QCOMPARE(scalar(central, "SELECT COUNT(*) FROM inters_data"), 7);
 }
 
