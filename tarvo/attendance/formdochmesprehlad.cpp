@@ -1098,7 +1098,7 @@ void FormDochMesPrehlad::refreshPeople(bool refreshAfter)
         qDebug("FormDochMesPrehlad::refreshPeople()");
     const int oldRow = ui->comboPerson->currentIndex();
     const uint oldUid = oldRow >= 0 ? peopleModel->uidAt(oldRow) : 0;
-    peopleModel->setBranch(bid, false);
+    peopleModel->setBranch(bid, true);
     peopleModel->setGroup(gid);
     peopleModel->refresh(false);
     uidRows.clear();
