@@ -229,33 +229,31 @@ qint64 LoginLimiter::blockedTime(const QList<qint64> &times)
     return times.at(times.size() - maxInvalidLogins) + windowSecs + 1;
 }
 
-qint64 LoginLimiter::blockedUntil(const QString &tenantToken, const QString &login, qint64 now)
+QList<qint64> LoginLimiter::liveFailures(const QString &tenantToken, const QString &login, qint64 now)
 {
-    QMutexLocker locker(&lock);
     auto it = failures.find(key(tenantToken, login));
     if (it == failures.end())
-        return 0;
+        return {};
     prune(it->times, now);
     if (it->times.isEmpty() && it->running == 0) {
         failures.erase(it);
-        return 0;
+        return {};
     }
-    return blockedTime(it->times);
+    return it->times;
+}
+
+qint64 LoginLimiter::blockedUntil(const QString &tenantToken, const QString &login, qint64 now)
+{
+    QMutexLocker locker(&lock);
+    return blockedTime(liveFailures(tenantToken, login, now));
 }
 
 qint64 LoginLimiter::blockedSince(const QString &tenantToken, const QString &login, qint64 now)
 {
     QMutexLocker locker(&lock);
-    auto it = failures.find(key(tenantToken, login));
-    if (it == failures.end())
-        return 0;
-    prune(it->times, now);
-    if (it->times.isEmpty() && it->running == 0) {
-        failures.erase(it);
-        return 0;
-    }
+    const QList<qint64> times = liveFailures(tenantToken, login, now);
     // A clock that starts at 0 still answers "blocked".
-    return blockedTime(it->times) ? qMax<qint64>(1, it->times.first()) : 0;
+    return blockedTime(times) ? qMax<qint64>(1, times.first()) : 0;
 }
 
 QList<qint64> LoginLimiter::failureTimes(const QString &tenantToken, const QString &login, qint64 now)

@@ -137,6 +137,8 @@ private:
     static QString key(const QString &tenantToken, const QString &login);
     static void prune(QList<qint64> &times, qint64 now);
     static qint64 blockedTime(const QList<qint64> &times);
+    // The failures of a login still inside the window (the lock held); a login without any is dropped.
+    QList<qint64> liveFailures(const QString &tenantToken, const QString &login, qint64 now);
     qint64 begin(const QString &tenantToken, const QString &login, qint64 now);
     void end(const QString &tenantToken, const QString &login, qint64 now, bool failure);
     void recordFailure(Entry &entry, qint64 now);
