@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the whole suite with the calendar moved to the edges of the year, the month and the day:
 # every test, and the tests' database server, under libfaketime (Debian package faketime).
-#   test-dates.sh [--list] [--date "YYYY-MM-DD HH:MM"]... [--run-dir DIR] [-- CTEST-ARGS...]
+#   test-dates.sh [--list] [--date "YYYY-MM-DD HH:MM"]... [--run-dir DIR] [--quick] [-- CTEST-ARGS...]
 # (TARVO_BUILD_DIR chooses the build folder, TARVO_JOBS the parallel tests, TARVO_NO_BUILD=1 skips
 # the build.) --run-dir runs the build folder's tests, unbuilt, from DIR: the database server,
 # ctest's files, the logs and the kept prints are DIR's, so that the run goes beside another run
@@ -45,7 +45,8 @@ while [ $# -gt 0 ]; do
     --run-dir) run_dir=$2; shift 2 ;;
     --quick) quick=1; shift ;;
     --) shift; break ;;
-    *) break ;;
+    -h|--help) sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) echo "test-dates.sh: unknown argument '$1' (ctest's arguments follow --; --help)" >&2; exit 2 ;;
   esac
 done
 quick_split=0
