@@ -16,6 +16,7 @@ class TestDatabaseHarness : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void freshDatabase();
+    void strayTriggerBackupDoesNotBlockTheNextCreate();
     void timeZonePinned();
     void serverEnvOfAFolderWithASpace();
 };
@@ -40,6 +41,30 @@ void TestDatabaseHarness::freshDatabase()
     // A second create() starts empty again.
     db.close();
     TARVO_TEST_DATABASE(db2, "harness");
+    QSqlQuery q2(db2);
+    QVERIFY(q2.exec("SHOW TABLES"));
+    QVERIFY(!q2.next());
+}
+
+// The server leaves a trigger file's backup in a database's folder now and then; its drop then
+// fails with errno 39 and every later create() of that name failed.
+void TestDatabaseHarness::strayTriggerBackupDoesNotBlockTheNextCreate()
+{
+    TARVO_TEST_DATABASE(db, "harness_stray");
+    QSqlQuery q(db);
+    QVERIFY(q.exec("CREATE TABLE inters_data (id INT)"));
+    QVERIFY(q.exec("SELECT @@datadir"));
+    QVERIFY(q.next());
+    const QString folder = QDir(q.value(0).toString()).filePath(TestDb::databaseName("harness_stray"));
+    QFile stray(QDir(folder).filePath(QStringLiteral("inters_data.TRG-")));
+    QVERIFY(stray.open(QIODevice::WriteOnly));
+    stray.write("TYPE=TRIGGERS\n");
+    stray.close();
+    db.close();
+
+    QSqlDatabase db2 = TestDb::create(QStringLiteral("harness_stray"));
+    QVERIFY2(db2.isOpen(), qPrintable(TestDb::lastError()));
+    QVERIFY(!stray.exists());
     QSqlQuery q2(db2);
     QVERIFY(q2.exec("SHOW TABLES"));
     QVERIFY(!q2.next());

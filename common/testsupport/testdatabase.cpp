@@ -2,6 +2,7 @@
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QMutex>
@@ -55,6 +56,30 @@ QSqlDatabase connect(const Server &s, const QString &database, const QString &co
     return db;
 }
 
+// A database the server could not drop because its folder kept a file of an interrupted trigger
+// write (errno 39, seen now and then under load): the stray backups are removed and the drop
+// tried again. Only the private test server's own folder is touched, and only such files.
+bool dropDatabase(QSqlQuery &q, const QString &dbName)
+{
+    const QString drop = QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(dbName);
+    if (q.exec(drop))
+        return true;
+    if (q.lastError().nativeErrorCode() != QLatin1String("1010") || !q.exec(QStringLiteral("SELECT @@datadir"))
+        || !q.next())
+        return false;
+    QDir dir(QDir(q.value(0).toString()).filePath(dbName));
+    const QStringList stray = dir.entryList({QStringLiteral("*.TRG-"), QStringLiteral("*.TRN-"),
+                                             QStringLiteral("*.TRG~"), QStringLiteral("*.TRN~")},
+                                            QDir::Files | QDir::Hidden);
+    if (stray.isEmpty())
+        return q.exec(drop);
+    for (const QString &f : stray)
+        dir.remove(f);
+    qWarning("TestDb: %s kept %s after a drop; removed and dropped again", qPrintable(dbName),
+             qPrintable(stray.join(QStringLiteral(", "))));
+    return q.exec(drop);
+}
+
 void dropCreated()
 {
     Server s;
@@ -64,8 +89,10 @@ void dropCreated()
     {
         QSqlDatabase db = connect(s, QString(), conn);
         if (db.isOpen()) {
-            for (const QString &name : qAsConst(g_created))
-                QSqlQuery(db).exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(name));
+            for (const QString &name : qAsConst(g_created)) {
+                QSqlQuery q(db);
+                dropDatabase(q, name);
+            }
         }
     }
     QSqlDatabase::removeDatabase(conn);
@@ -138,7 +165,7 @@ QSqlDatabase create(const QString &name, const QString &connectionName)
         QSqlDatabase admin = connect(s, QString(), adminConn);
         if (admin.isOpen()) {
             QSqlQuery q(admin);
-            ok = q.exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(dbName))
+            ok = dropDatabase(q, dbName)
                  && q.exec(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4 "
                                           "COLLATE utf8mb4_unicode_ci").arg(dbName));
             if (!ok)
