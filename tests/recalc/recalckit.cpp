@@ -895,9 +895,16 @@ void checkEditsOf(bool planned, QSqlDatabase &db, QSqlDatabase &full, IKalvetPlu
     for (const Edit &e : qAsConst(list)) {
         QList<Mark> marks;
         QVERIFY2(e.apply(marks, &why), qPrintable(e.name + QStringLiteral(": ") + why));
+        const qint64 today = currentDayStart();
         if (!e.onAsk || !marks.isEmpty())
             QVERIFY2(path(marks, &why), qPrintable(e.name + QStringLiteral(": ") + why));
         QVERIFY2(calculateFromScratch(db, full, plugin, &why), qPrintable(e.name + QStringLiteral(": ") + why));
+        if (currentDayStart() != today) {
+            // A day began meanwhile: the balances stored before midnight end a day earlier. The
+            // next run takes everybody once on the new day, and so does the run from scratch.
+            QVERIFY2(path({}, &why), qPrintable(e.name + QStringLiteral(" (next day): ") + why));
+            QVERIFY2(calculateFromScratch(db, full, plugin, &why), qPrintable(e.name + QStringLiteral(" (next day): ") + why));
+        }
         const Results got = results(db);
         if (&e == &list.constFirst() || &e == &list.constLast()) {
             QStringList sizes;

@@ -1033,7 +1033,11 @@ void TestRecalcPerson::standbyByCalendarDayAgrees()
         QVERIFY2(Recalc::calculate(db, plugin, &why), qPrintable(why));
     }
     const QByteArray inAt = calledIn.toLatin1(), outAt = calledOut.toLatin1();
-    for (const Step &step : {in(DayWorker, 31, inAt.constData()), outFeb(DayWorker, 1, outAt.constData())}) {
+    // Monday 1 February is worked as planned: once it lies in the past, a working day without
+    // presence is left open (not valid), and the payroll files that take only valid days skip it.
+    const QDate monday(2027, 2, 1);
+    for (const Step &step : {in(DayWorker, 31, inAt.constData()), outFeb(DayWorker, 1, outAt.constData()),
+                             passage(DayWorker, monday, "08:00", 1, 1), passage(DayWorker, monday, "16:30", 1, 0)}) {
         QList<Mark> marks;
         QVERIFY2(step(marks, &why), qPrintable(why));
         QVERIFY(Recalc::writeWindowMarks(db, marks));

@@ -65,27 +65,51 @@ void TestRecalcService::withJobs(QSqlDatabase &db, int workers, const std::funct
             *why = QStringLiteral("marks not written");
             return false;
         }
+        const QDeadlineTimer deadline(300000);
+        // Waits for the jobs from `first` on; false (with the cause) when one is left or failed.
+        const auto finish = [&](uint first) {
+            const auto finished = [&]() {
+                for (uint id = first; id <= jobs.getLastJobId(); ++id)
+                    if (jobs.getJob(id).jobId == id && jobs.getJob(id).finished == 0)
+                        return false;
+                return true;
+            };
+            if (!QTest::qWaitFor(finished, int(qMax<qint64>(0, deadline.remainingTime())))) {
+                *why = QStringLiteral("jobs not finished");
+                return false;
+            }
+            for (uint id = first; id <= jobs.getLastJobId(); ++id) {
+                const KalvetJob job = jobs.getJob(id);
+                if (!job.error.isEmpty()) {
+                    *why = QStringLiteral("job %1: %2").arg(id).arg(job.error);
+                    return false;
+                }
+            }
+            return true;
+        };
+        uint first = jobs.getLastJobId() + 1;
         for (const Recalc::Mark &m : marks)
             jobs.addJob(3, m.uid, uint(Recalc::windowMarkDay(m)), QString());
         manager.checkAll();
-        const auto finished = [&jobs]() {
-            for (uint id = 1; id <= uint(jobs.getJobsCount()); ++id)
-                if (jobs.getJob(id).finished == 0)
-                    return false;
-            return true;
-        };
-        if (!QTest::qWaitFor(finished, 120000)) {
-            *why = QStringLiteral("jobs not finished");
+        if (!finish(first))
             return false;
-        }
-        for (uint id = 1; id <= uint(jobs.getJobsCount()); ++id) {
-            const KalvetJob job = jobs.getJob(id);
-            if (!job.error.isEmpty()) {
-                *why = QStringLiteral("job %1: %2").arg(id).arg(job.error);
+        // The service's periodic check runs again until it finds nobody due: a person whose
+        // last calculated day it moved back while a job stored him is calculated by its next run.
+        forever {
+            first = jobs.getLastJobId() + 1;
+            manager.checkAll();
+            if (!finish(first))
+                return false;
+            quint32 calculated = 0;
+            for (uint id = first; id <= jobs.getLastJobId(); ++id)
+                calculated += jobs.getJob(id).peopleCount;
+            if (calculated == 0)
+                return true;
+            if (deadline.hasExpired()) {
+                *why = QStringLiteral("people still due after the service's checks");
                 return false;
             }
         }
-        return true;
     };
     test(path);
 }
