@@ -13,6 +13,7 @@ import os
 import shutil
 import sys
 import tempfile
+import time
 import traceback
 
 from selenium import webdriver
@@ -23,17 +24,71 @@ from selenium.common.exceptions import StaleElementReferenceException, TimeoutEx
 from selenium.webdriver.support.ui import Select
 from selenium.webdriver.support.ui import WebDriverWait as _Wait
 
+from selenium.webdriver.remote.webdriver import WebDriver as _RemoteDriver
+
 ARGS = None
+
+# Wall seconds per kind of work (driver commands, waits, database queries), printed at the end.
+TIMES = {}
+
+
+def timed(kind, started):
+    t = TIMES.setdefault(kind, [0, 0.0])
+    t[0] += 1
+    t[1] += time.monotonic() - started
+
+
+_execute = _RemoteDriver.execute
+
+
+def _timed_execute(self, command, params=None):
+    started = time.monotonic()
+    try:
+        return _execute(self, command, params)
+    finally:
+        timed("driver " + command, started)
+
+
+_RemoteDriver.execute = _timed_execute
+
+
+def print_times():
+    cpu = os.times()
+    print("TIMES python %.1f s user, %.1f s sys; waited-for children %.1f s user, %.1f s sys"
+          % (cpu.user, cpu.system, cpu.children_user, cpu.children_system))
+    for kind, (n, secs) in sorted(TIMES.items(), key=lambda kv: -kv[1][1]):
+        print("TIMES %-40s %6d calls %8.1f s" % (kind, n, secs))
+
+
+# How often a wait reads its condition again: a condition met a moment after the first reading
+# is seen then, not half a second later.
+POLL = 0.05
+
+
+class _TimedWait(_Wait):
+    def until(self, method, message=""):
+        started = time.monotonic()
+        reads = [0]
+
+        def counted(driver):
+            reads[0] += 1
+            return method(driver)
+        try:
+            return _Wait.until(self, counted, message)
+        finally:
+            timed("wait", started)
+            TIMES.setdefault("wait: conditions read again", [0, 0.0])[0] += reads[0] - 1
 
 
 def WebDriverWait(driver, timeout):
     # A page that is being replaced while a condition reads it is read again (Chromium reports
     # it as a stale element or as a node that no longer belongs to the document).
-    return _Wait(driver, timeout, ignored_exceptions=(StaleElementReferenceException, WebDriverException))
+    return _TimedWait(driver, timeout, poll_frequency=POLL,
+                      ignored_exceptions=(StaleElementReferenceException, WebDriverException))
 
 
 def wait_ready(driver):
-    _Wait(driver, 15).until(lambda d: d.execute_script("return document.readyState") == "complete")
+    _TimedWait(driver, 15, poll_frequency=POLL).until(lambda d: d.execute_script("return document.readyState") == "complete")
 
 
 def wait_settled(driver):
@@ -85,13 +140,17 @@ class Browser:
     def __init__(self, name, lang="sk"):
         self.name = name
         self.profile = tempfile.mkdtemp(prefix="web-browser-")
+        started = time.monotonic()
         self.d = make_driver(self.profile, lang)
+        timed("browser start", started)
         self.base = "http://127.0.0.1:%d" % ARGS.port
         self.console = []  # the browser's console entries read so far
 
     def close(self):
         try:
+            started = time.monotonic()
             self.d.quit()
+            timed("browser quit", started)
         finally:
             shutil.rmtree(self.profile, ignore_errors=True)
 
@@ -105,6 +164,10 @@ class Browser:
 
     def text(self):
         return self.d.find_element(By.TAG_NAME, "body").text
+
+    def lazy_text(self, limit=None):
+        """The page's text read when it is asked for (a failure's detail), not before."""
+        return lambda: self.text()[:limit]
 
     def submit(self, by, selector):
         """Clicks a control that posts its form and waits for the answer's page and its alert
@@ -137,12 +200,19 @@ class Browser:
 
 
 def check(name, cond, detail=""):
+    """`detail` may be a function: it is called only for a failure (reading a page's text costs
+    the browser a rendering pass)."""
     global PASSED, FAILED
     if cond:
         PASSED += 1
         print("PASS   : %s" % name)
     else:
         FAILED += 1
+        if callable(detail):
+            try:
+                detail = detail()
+            except Exception as e:  # the page went meanwhile
+                detail = "(%s)" % e
         print("FAIL!  : %s %s" % (name, detail))
 
 
@@ -703,6 +773,7 @@ def main():
     finally:
         emp.close()
         adm.close()
+    print_times()
     print("%d passed, %d failed" % (PASSED, FAILED))
     return 1 if FAILED else 0
 
