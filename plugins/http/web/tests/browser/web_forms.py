@@ -221,6 +221,7 @@ class Tables:
 
     def __init__(self, options, db):
         self.client = Client(["mariadb", "--defaults-extra-file=" + options, "-N", "-B", db])
+        self.copies = False
         cols = {}
         for line in self.query("SELECT table_name, column_name FROM information_schema.columns WHERE table_schema = "
                                "DATABASE() ORDER BY table_name, ordinal_position"):
@@ -270,10 +271,17 @@ class Tables:
         return dict((l.split("\t")[0], tuple(l.split("\t")[1:])) for l in self.query(self.sql, "sums"))
 
     def save(self):
-        """Copies the watched rows aside; returns their checksums."""
-        self.query([q for t, (where, _) in WATCHED.items()
-                    for q in ("DROP TABLE IF EXISTS `wf_saved_%s`" % t,
-                              "CREATE TABLE `wf_saved_%s` AS SELECT * FROM `%s` WHERE %s" % (t, t, where))], "save")
+        """Copies the watched rows aside; returns their checksums. The copies are made once and
+        refilled later (rows, not a table's files, each time)."""
+        if self.copies:
+            sql = [q for t, (where, _) in WATCHED.items()
+                   for q in ("DELETE FROM `wf_saved_%s`" % t, "INSERT INTO `wf_saved_%s` SELECT * FROM `%s` WHERE %s" % (t, t, where))]
+        else:
+            sql = [q for t, (where, _) in WATCHED.items()
+                   for q in ("DROP TABLE IF EXISTS `wf_saved_%s`" % t,
+                             "CREATE TABLE `wf_saved_%s` AS SELECT * FROM `%s` WHERE %s" % (t, t, where))]
+        self.query(sql, "save")
+        self.copies = True
         return self.sums()
 
     def restore(self, tables):
