@@ -13,6 +13,7 @@ import os
 import shutil
 import sys
 import tempfile
+import time
 import traceback
 
 from selenium import webdriver
@@ -23,17 +24,71 @@ from selenium.common.exceptions import StaleElementReferenceException, TimeoutEx
 from selenium.webdriver.support.ui import Select
 from selenium.webdriver.support.ui import WebDriverWait as _Wait
 
+from selenium.webdriver.remote.webdriver import WebDriver as _RemoteDriver
+
 ARGS = None
+
+# Wall seconds per kind of work (driver commands, waits, database queries), printed at the end.
+TIMES = {}
+
+
+def timed(kind, started):
+    t = TIMES.setdefault(kind, [0, 0.0])
+    t[0] += 1
+    t[1] += time.monotonic() - started
+
+
+_execute = _RemoteDriver.execute
+
+
+def _timed_execute(self, command, params=None):
+    started = time.monotonic()
+    try:
+        return _execute(self, command, params)
+    finally:
+        timed("driver " + command, started)
+
+
+_RemoteDriver.execute = _timed_execute
+
+
+def print_times():
+    cpu = os.times()
+    print("TIMES python %.1f s user, %.1f s sys; waited-for children %.1f s user, %.1f s sys"
+          % (cpu.user, cpu.system, cpu.children_user, cpu.children_system))
+    for kind, (n, secs) in sorted(TIMES.items(), key=lambda kv: -kv[1][1]):
+        print("TIMES %-40s %6d calls %8.1f s" % (kind, n, secs))
+
+
+# How often a wait reads its condition again: a condition met a moment after the first reading
+# is seen then, not half a second later.
+POLL = 0.05
+
+
+class _TimedWait(_Wait):
+    def until(self, method, message=""):
+        started = time.monotonic()
+        reads = [0]
+
+        def counted(driver):
+            reads[0] += 1
+            return method(driver)
+        try:
+            return _Wait.until(self, counted, message)
+        finally:
+            timed("wait", started)
+            TIMES.setdefault("wait: conditions read again", [0, 0.0])[0] += reads[0] - 1
 
 
 def WebDriverWait(driver, timeout):
     # A page that is being replaced while a condition reads it is read again (Chromium reports
     # it as a stale element or as a node that no longer belongs to the document).
-    return _Wait(driver, timeout, ignored_exceptions=(StaleElementReferenceException, WebDriverException))
+    return _TimedWait(driver, timeout, poll_frequency=POLL,
+                      ignored_exceptions=(StaleElementReferenceException, WebDriverException))
 
 
 def wait_ready(driver):
-    _Wait(driver, 15).until(lambda d: d.execute_script("return document.readyState") == "complete")
+    _TimedWait(driver, 15, poll_frequency=POLL).until(lambda d: d.execute_script("return document.readyState") == "complete")
 
 
 def wait_settled(driver):
@@ -85,13 +140,17 @@ class Browser:
     def __init__(self, name, lang="sk"):
         self.name = name
         self.profile = tempfile.mkdtemp(prefix="web-browser-")
+        started = time.monotonic()
         self.d = make_driver(self.profile, lang)
+        timed("browser start", started)
         self.base = "http://127.0.0.1:%d" % ARGS.port
         self.console = []  # the browser's console entries read so far
 
     def close(self):
         try:
+            started = time.monotonic()
             self.d.quit()
+            timed("browser quit", started)
         finally:
             shutil.rmtree(self.profile, ignore_errors=True)
 
@@ -105,6 +164,10 @@ class Browser:
 
     def text(self):
         return self.d.find_element(By.TAG_NAME, "body").text
+
+    def lazy_text(self, limit=None):
+        """The page's text read when it is asked for (a failure's detail), not before."""
+        return lambda: self.text()[:limit]
 
     def submit(self, by, selector):
         """Clicks a control that posts its form and waits for the answer's page and its alert
@@ -137,12 +200,19 @@ class Browser:
 
 
 def check(name, cond, detail=""):
+    """`detail` may be a function: it is called only for a failure (reading a page's text costs
+    the browser a rendering pass)."""
     global PASSED, FAILED
     if cond:
         PASSED += 1
         print("PASS   : %s" % name)
     else:
         FAILED += 1
+        if callable(detail):
+            try:
+                detail = detail()
+            except Exception as e:  # the page went meanwhile
+                detail = "(%s)" % e
         print("FAIL!  : %s %s" % (name, detail))
 
 
@@ -152,7 +222,7 @@ def scenario_login(b_emp, b_adm):
     check("login page shown", b.d.find_elements(By.ID, "loginID") != [])
     b.shot("01-login")
     b.login(ARGS.employee, ARGS.employee_pass)
-    check("employee home", "Prezeranie dochádzky" in b.text(), b.text()[:200])
+    check("employee home", "Prezeranie dochádzky" in b.text(), lambda: b.text()[:200])
     check("employee menu has clock-in", "Zápis dochádzky" in b.text())
     b.shot("02-home")
     check("token cookie is HttpOnly",
@@ -163,7 +233,7 @@ def scenario_login(b_emp, b_adm):
     a = b_adm
     a.login(ARGS.admin, ARGS.admin_pass)
     check("administrator home shows who is in", "Prítomní zamestnanci" in a.text()
-          and len(a.d.find_elements(By.ID, "present-info")) == 2, a.text()[:200])
+          and len(a.d.find_elements(By.ID, "present-info")) == 2, lambda: a.text()[:200])
     a.shot("02-home")
     a.go("/tarvo/options")
     a.d.find_element(By.CSS_SELECTOR, "input[name=lng][value=EN]").click()
@@ -171,13 +241,13 @@ def scenario_login(b_emp, b_adm):
     WebDriverWait(a.d, 10).until(lambda d: "Settings" in d.find_element(By.TAG_NAME, "body").text)
     # The confirmation speaks the language of the page the form was sent from.
     check("options switch to English", "Nastavenia boli zmenené" in a.text() and "Show seconds" in a.text(),
-          a.text()[:300])
+          lambda: a.text()[:300])
     a.shot("03-options-en")
     a.go("/tarvo/options")
     a.d.find_element(By.CSS_SELECTOR, "input[name=lng][value=SK]").click()
     a.d.find_element(By.ID, "applyOpt").click()
     WebDriverWait(a.d, 10).until(lambda d: "The settings were changed" in d.find_element(By.TAG_NAME, "body").text)
-    check("options switch back to Slovak", "Zobraziť sekundy" in a.text(), a.text()[:300])
+    check("options switch back to Slovak", "Zobraziť sekundy" in a.text(), lambda: a.text()[:300])
     check("no console errors (administrator)", not a.console_errors(), str(a.console_errors()))
     a.d.find_element(By.ID, "logoutLink").click()
     WebDriverWait(a.d, 10).until(lambda d: d.find_elements(By.ID, "loginID"))
@@ -265,7 +335,7 @@ def scenario_clockin(b_emp, b_adm):
     b.d.find_element(By.ID, "write-entry2").click()
     WebDriverWait(b.d, 20).until(lambda d: "/tarvo/attendance/write/check/" in d.current_url)
     check("photo shown on the check panel", b.d.find_elements(By.ID, "entrance-photo") != [])
-    check("position shown on the check panel", "48.148598" in b.text(), b.text()[:400])
+    check("position shown on the check panel", "48.148598" in b.text(), lambda: b.text()[:400])
     b.shot("08-write-check")
     check("no console errors (clock-in)", not b.console_errors(), str(b.console_errors()))
     print("ENTRANCE " + b.d.current_url.rsplit("/", 1)[-1])
@@ -318,7 +388,7 @@ def scenario_requests(b_emp, b_adm):
     b.d.find_element(By.NAME, "reason").send_keys("Lekár <b>a</b> úrad")
     b.shot("09-request-form")
     b.submit(By.ID, "requestSave")
-    check("request created", "Žiadanka bola vytvorená" in b.text(), b.text()[:400])
+    check("request created", "Žiadanka bola vytvorená" in b.text(), lambda: b.text()[:400])
     rows = b.d.find_elements(By.CSS_SELECTOR, "table#requests tbody tr")
     check("the list shows the new request", len(rows) >= 1, str(len(rows)))
     check("the reason loses its tags", "Lekár a úrad" in b.text() and "<b>" not in b.text())
@@ -364,7 +434,7 @@ def scenario_requests(b_emp, b_adm):
     a.d.find_element(By.ID, "emails").send_keys(", hr@firma.sk")
     a.shot("12-request-approve")
     a.submit(By.ID, "decisionApply")
-    check("request approved", "Žiadanka bola potvrdená" in a.text(), a.text()[:400])
+    check("request approved", "Žiadanka bola potvrdená" in a.text(), lambda: a.text()[:400])
     check("approved detail offers only cancelling", not a.d.find_elements(By.ID, "requestApprove")
           and a.d.find_elements(By.ID, "requestCancel") != [])
     a.shot("13-request-approved")
@@ -420,7 +490,7 @@ def scenario_dayforms(b_emp, b_adm):
     Select(a.d.find_element(By.CSS_SELECTOR, "#interForm select[name=iid]")).select_by_value("3")
     a.shot("17-inter-form")
     a.submit(By.ID, "formApply")
-    check("interruption added", "Prerušenie bolo vytvorené" in a.text(), a.text()[:400])
+    check("interruption added", "Prerušenie bolo vytvorené" in a.text(), lambda: a.text()[:400])
     rows = a.d.find_elements(By.CSS_SELECTOR, "#inters-info tbody tr")
     check("the record is listed", len(rows) >= 1, str(len(rows)))
     check("pencil links hidden by the script",
@@ -432,7 +502,7 @@ def scenario_dayforms(b_emp, b_adm):
     wait_ready(a.d)
     Select(a.d.find_element(By.CSS_SELECTOR, "#interForm select[name=iid]")).select_by_value("4")
     a.submit(By.ID, "formApply")
-    check("interruption corrected", "Prerušenie bolo aktualizované" in a.text(), a.text()[:400])
+    check("interruption corrected", "Prerušenie bolo aktualizované" in a.text(), lambda: a.text()[:400])
     a.shot("18-inter-corrected")
     check("no console errors (day forms)", not a.console_errors(), str(a.console_errors()))
     print("INTER " + record)
@@ -455,7 +525,7 @@ def scenario_catering(b_emp, b_adm):
     plus(23).click()
     b.shot("19-catering")
     b.submit(By.ID, "cateringOrderSubmit")
-    check("order saved", "Zmeny úspešne uložené." in b.text(), b.text()[:400])
+    check("order saved", "Zmeny úspešne uložené." in b.text(), lambda: b.text()[:400])
     check("the saved quantities are shown", value(21) == "1" and value(23) == "1" and value(22) == "0")
     b.shot("20-catering-saved")
     check("no console errors (catering)", not b.console_errors(), str(b.console_errors()))
@@ -594,7 +664,7 @@ def scenario_gallery(b_emp, b_adm):
         rid = b_emp.d.execute_script(
             "const r = Array.from(document.querySelectorAll('table#requests tbody tr'))"
             ".find(r => r.textContent.indexOf('gallery whole day') >= 0); return r ? r.id : '';")
-        check("gallery: the whole day is listed", bool(rid), b_emp.text()[:400])
+        check("gallery: the whole day is listed", bool(rid), lambda: b_emp.text()[:400])
         for lang in ("SK", "EN", "DE"):
             for b in (guest, b_emp, b_adm, limited):
                 b.go("/tarvo/files/style.css")
@@ -703,6 +773,7 @@ def main():
     finally:
         emp.close()
         adm.close()
+    print_times()
     print("%d passed, %d failed" % (PASSED, FAILED))
     return 1 if FAILED else 0
 

@@ -17,6 +17,7 @@ import base64
 import json
 import os
 import re
+import select
 import subprocess
 import sys
 import time
@@ -149,12 +150,78 @@ WATCHED = {
 }
 
 
+class Client:
+    """One `mariadb` client program on a pipe for every statement of the run: one start and one
+    login, not one per statement. Each statement is followed by a marker whose row ends its
+    output; an error line of the program (merged into its output) is the statement's failure."""
+
+    ERROR = re.compile(r"^ERROR \d+ \(\w+\)( at line \d+)?: ")
+
+    def __init__(self, args):
+        self.args = args
+        self.proc = None
+        self.serial = 0
+        self.buf = b""
+
+    def start(self):
+        # --force: a failed statement ends neither the program nor the connection.
+        self.proc = subprocess.Popen(self.args[:2] + ["--force", "--unbuffered"] + self.args[2:], stdin=subprocess.PIPE,
+                                     stdout=subprocess.PIPE, stderr=subprocess.STDOUT, bufsize=0)
+        self.buf = b""
+
+    def close(self):
+        if self.proc:
+            try:
+                self.proc.stdin.close()
+                self.proc.wait(timeout=10)
+            except (OSError, subprocess.TimeoutExpired):
+                self.proc.kill()
+                self.proc.wait()
+            self.proc = None
+
+    def line(self, deadline):
+        while b"\n" not in self.buf:
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([self.proc.stdout], [], [], left)[0]:
+                raise RuntimeError("mariadb: no answer in 30 s")
+            data = os.read(self.proc.stdout.fileno(), 65536)
+            if not data:
+                raise RuntimeError("mariadb: the client ended (%s)" % self.proc.poll())
+            self.buf += data
+        line, self.buf = self.buf.split(b"\n", 1)
+        return line.decode("utf-8", "replace")
+
+    def run(self, statement):
+        """The statement's rows, and its error line or None."""
+        if self.proc is None or self.proc.poll() is not None:
+            self.start()
+        self.serial += 1
+        marker = "wf-done-%d" % self.serial
+        try:
+            self.proc.stdin.write(("%s;\nSELECT '%s';\n" % (statement.strip().rstrip(";"), marker)).encode("utf-8"))
+            deadline = time.monotonic() + 30
+            rows, error = [], None
+            while True:
+                line = self.line(deadline)
+                if line == marker:
+                    return rows, error
+                if self.ERROR.match(line) and error is None:
+                    error = line
+                elif line:
+                    rows.append(line)
+        except (OSError, RuntimeError):
+            # A client that hangs or died is not asked again: the next statement starts a new one.
+            self.close()
+            raise
+
+
 class Tables:
     """Checksums of the watched tables through the client program, to compare before and after
     a post."""
 
     def __init__(self, options, db):
-        self.args = ["mariadb", "--defaults-extra-file=" + options, "-N", "-B", db]
+        self.client = Client(["mariadb", "--defaults-extra-file=" + options, "-N", "-B", db])
+        self.copies = False
         cols = {}
         for line in self.query("SELECT table_name, column_name FROM information_schema.columns WHERE table_schema = "
                                "DATABASE() ORDER BY table_name, ordinal_position"):
@@ -173,24 +240,48 @@ class Tables:
                          % (table, listed, table, where))
         self.sql = " UNION ALL ".join(parts)
 
-    def query(self, sql):
+    def close(self):
+        self.client.close()
+
+    def query(self, sql, kind="query"):
+        """The rows of `sql`, one statement or several (a list), run in turn until one fails."""
+        started = time.monotonic()
+        try:
+            return self._query([sql] if isinstance(sql, str) else sql)
+        finally:
+            wb.timed("db " + kind, started)
+
+    def _query(self, statements):
         # The restore meets the service's calculation: a deadlock or lock wait is tried again
         # (each of its statements may run twice).
         for attempt in range(5):
-            out = subprocess.run(self.args, input=sql, capture_output=True, text=True, timeout=30)
-            if out.returncode == 0:
-                return [l for l in out.stdout.splitlines() if l]
-            if "ERROR 1213" not in out.stderr and "ERROR 1205" not in out.stderr:
+            rows, error = [], None
+            for statement in statements:
+                got, error = self.client.run(statement)
+                if error:
+                    break
+                rows += got
+            if not error:
+                return rows
+            if "ERROR 1213" not in error and "ERROR 1205" not in error:
                 break
-        raise RuntimeError("mariadb: %s" % out.stderr.strip())
+        raise RuntimeError("mariadb: %s" % error)
 
     def sums(self):
-        return dict((l.split("\t")[0], tuple(l.split("\t")[1:])) for l in self.query(self.sql))
+        return dict((l.split("\t")[0], tuple(l.split("\t")[1:])) for l in self.query(self.sql, "sums"))
 
     def save(self):
-        """Copies the watched rows aside; returns their checksums."""
-        self.query(";\n".join("DROP TABLE IF EXISTS `wf_saved_%s`; CREATE TABLE `wf_saved_%s` AS SELECT * FROM `%s` WHERE %s"
-                              % (t, t, t, where) for t, (where, _) in WATCHED.items()))
+        """Copies the watched rows aside; returns their checksums. The copies are made once and
+        refilled later (rows, not a table's files, each time)."""
+        if self.copies:
+            sql = [q for t, (where, _) in WATCHED.items()
+                   for q in ("DELETE FROM `wf_saved_%s`" % t, "INSERT INTO `wf_saved_%s` SELECT * FROM `%s` WHERE %s" % (t, t, where))]
+        else:
+            sql = [q for t, (where, _) in WATCHED.items()
+                   for q in ("DROP TABLE IF EXISTS `wf_saved_%s`" % t,
+                             "CREATE TABLE `wf_saved_%s` AS SELECT * FROM `%s` WHERE %s" % (t, t, where))]
+        self.query(sql, "save")
+        self.copies = True
         return self.sums()
 
     def restore(self, tables):
@@ -212,7 +303,7 @@ class Tables:
                 sql.append("DELETE FROM `%s` WHERE %s" % (t, where))
                 sql.append("INSERT INTO `%s` (%s) SELECT %s FROM `wf_saved_%s`" % (t, cols, cols, t))
         if sql:
-            self.query(";\n".join(sql))
+            self.query(sql, "restore")
 
     @staticmethod
     def changed(before, after):
@@ -230,6 +321,11 @@ OPEN = {
 
 def bad_line(line):
     return BAD_LOG.search(line) and not any(p.search(line) for p, _ in ACCEPTED_LOG)
+
+
+def answer_text(res):
+    """An answer's text: read from the browser's page only when a failure shows it."""
+    return res["text"]() if callable(res["text"]) else res["text"]
 
 
 def kinds(res):
@@ -301,7 +397,7 @@ class Session:
         ok = status < 500 and self.b.d.execute_script(FRAME_JS)
         if not ok:
             self.b.shot("page-" + re.sub(r"\W+", "_", where))
-        wb.check("%s %s: page with its frame (%s)" % (self.tag, where, status), ok, self.b.text()[:300])
+        wb.check("%s %s: page with its frame (%s)" % (self.tag, where, status), ok, lambda: self.b.text()[:300])
         return status
 
     def alerts(self):
@@ -334,7 +430,7 @@ class Session:
         an alert that says what happened."""
         good = 0 <= res["status"] < 500 and res["frame"] and (not action or kinds(res) != "none")
         wb.check("%s %s: answered %s with frame and alert" % (self.tag, where, res["status"]), good,
-                 "%s %s" % (res["alerts"], res["text"][:300]))
+                 lambda: "%s %s" % (res["alerts"], answer_text(res)[:300]))
         return good
 
     def click_submit(self, selector, by=By.CSS_SELECTOR):
@@ -344,7 +440,7 @@ class Session:
         wb.WebDriverWait(self.b.d, 20).until(lambda d: wb._stale(old))
         wb.wait_ready(self.b.d)
         return {"status": self.b.d.execute_script(STATUS_JS), "frame": self.b.d.execute_script(FRAME_JS),
-                "alerts": self.alerts(), "text": self.b.text()[:3000], "url": self.b.d.current_url}
+                "alerts": self.alerts(), "text": self.b.lazy_text(3000), "url": self.b.d.current_url}
 
     def variants(self, name, sel, base=None, free=(), optional=(), skip=(), refused=(), action=True,
                  once=False, done_url=None, reload=None, per_item=False, text=()):
@@ -456,7 +552,7 @@ def form_login(s, login):
     s.answer_ok("login valid", res, action=False)
     s.page("/tarvo", "home after login")
     wb.check("%s login: the reload shows the session" % s.tag, not b.d.find_elements(By.ID, "loginID")
-             and b.d.find_elements(By.ID, "logoutLink") != [], b.text()[:300])
+             and b.d.find_elements(By.ID, "logoutLink") != [], lambda: b.text()[:300])
 
 
 def form_options(s):
@@ -499,7 +595,7 @@ def form_password(s, login):
     PASSWORDS[s.role] = new
     b.login(login, new)
     s.page("/tarvo", "home after the password change")
-    wb.check("%s password: the new one logs in" % s.tag, b.d.find_elements(By.ID, "logoutLink") != [], b.text()[:300])
+    wb.check("%s password: the new one logs in" % s.tag, b.d.find_elements(By.ID, "logoutLink") != [], lambda: b.text()[:300])
     s.check_log("password")
 
 
@@ -722,7 +818,7 @@ def form_request(s, offset):
     s.page("/tarvo/requests", "requests reload", "table#requests")
     rid = b.d.execute_script("return Array.from(document.querySelectorAll('table#requests tbody tr'))"
                              ".filter(r => r.textContent.includes(arguments[0])).map(r => r.id)[0] || '';", reason)
-    wb.check("%s request: the reload lists it" % s.tag, rid != "", b.text()[:400])
+    wb.check("%s request: the reload lists it" % s.tag, rid != "", lambda: b.text()[:400])
     if rid:
         # Its edit form: the reason changed, the reload shows it.
         s.page("/tarvo/requests/%s/edit" % rid, "request edit", "#allowTimeSegment")
@@ -733,7 +829,7 @@ def form_request(s, offset):
         s.count("form")
         s.answer_ok("request edit valid", res)
         s.page("/tarvo/requests/" + rid, "request detail")
-        wb.check("%s request edit: the reload shows it" % s.tag, reason + " upravená" in b.text(), b.text()[:400])
+        wb.check("%s request edit: the reload shows it" % s.tag, reason + " upravená" in b.text(), lambda: b.text()[:400])
     s.check_log("request")
     return rid
 
@@ -766,7 +862,7 @@ def refused_post(s, where, action, fields, page=None):
     refused with a word."""
     if page:
         s.page(page, where + " page")
-        wb.check("%s %s: the page refuses" % (s.tag, where), kinds({"alerts": s.alerts()}) == "error", s.b.text()[:300])
+        wb.check("%s %s: the page refuses" % (s.tag, where), kinds({"alerts": s.alerts()}) == "error", lambda: s.b.text()[:300])
     before = TABLES.sums()
     # The session's form token, so that the post is judged by its rights and not by the token.
     fields = dict(fields, csrf=s.session_token())
@@ -832,7 +928,7 @@ def catering_select(s):
         wb.wait_ready(b.d)
         s.count("form")
         return {"status": b.d.execute_script(STATUS_JS), "frame": b.d.execute_script(FRAME_JS), "alerts": s.alerts(),
-                "text": b.text()[:3000]}
+                "text": b.lazy_text(3000)}
 
     options = b.d.execute_script("return Array.from(document.querySelectorAll('#personSel option')).map(o => [o.value, o.text]);")
     if not options:
@@ -883,7 +979,7 @@ def form_clockin(s):
     url = b.d.current_url
     s.page(url.split(str(ARGS.port), 1)[1], "clock-in check reload")
     wb.check("%s clock-in: the reload shows the passage" % s.tag, b.d.find_elements(By.ID, "entrance-photo") != []
-             and "48.1486" in b.text(), b.text()[:300])
+             and "48.1486" in b.text(), lambda: b.text()[:300])
     clockin_withdraw(s, url.rstrip("/").rsplit("/", 1)[-1])
     clockin_leave(s)
     s.check_log("clock-in")
@@ -916,7 +1012,7 @@ def clockin_leave(s):
              rows == ["%s\t101\t0\t0\t1\t1" % entrance], str(rows))
     s.page("/tarvo/attendance/write/check/" + entrance, "clock-in departure reload")
     wb.check("%s clock-in %s: the reload shows the passage" % (s.tag, button),
-             b.d.find_elements(By.ID, "entrance-photo") != [] and "48.1486" in b.text(), b.text()[:300])
+             b.d.find_elements(By.ID, "entrance-photo") != [] and "48.1486" in b.text(), lambda: b.text()[:300])
 
 
 def passage_state(entrance):
@@ -944,7 +1040,7 @@ def clockin_withdraw(s, entrance):
              passage_state(entrance))
     s.page("/tarvo/attendance/write/check/" + entrance, "clock-in check after the withdrawal")
     wb.check("%s clock-in withdraw: the check page shows it no more" % s.tag,
-             not b.d.find_elements(By.ID, "entrance-photo") and kinds({"alerts": s.alerts()}) == "error", b.text()[:300])
+             not b.d.find_elements(By.ID, "entrance-photo") and kinds({"alerts": s.alerts()}) == "error", lambda: b.text()[:300])
     s.page("/tarvo/attendance/detail/" + today, "day after the withdrawal", "#entrances-info")
     wb.check("%s clock-in withdraw: the day lists it no more" % s.tag, entrance not in row_ids(s, "#entrances-info"),
              str(row_ids(s, "#entrances-info")))
@@ -953,7 +1049,7 @@ def clockin_withdraw(s, entrance):
     b.d.get(link)
     wb.wait_ready(b.d)
     res = {"status": b.d.execute_script(STATUS_JS), "frame": b.d.execute_script(FRAME_JS), "alerts": s.alerts(),
-           "text": b.text()[:3000], "url": b.d.current_url}
+           "text": b.lazy_text(3000), "url": b.d.current_url}
     s.count("refused")
     if s.answer_ok("clock-in withdraw again", res):
         wb.check("%s clock-in withdraw again: refused with an error" % s.tag, kinds(res) == "error", str(res["alerts"]))
@@ -985,7 +1081,7 @@ def form_dayforms(s, day, minute, allday, wrong=True):
     s.page(base, "day reload")
     added = [i for i in row_ids(s, "#entrances-info") if i not in before]
     wb.check("%s passage add: the reload lists it" % s.tag, len(added) == 1 and ("10:%02d" % minute) in b.text(),
-             "%s %s" % (added, b.text()[:400]))
+             lambda: "%s %s" % (added, b.text()[:400]))
     if added:
         ent = added[0]
         s.page(base + "/edit/ent/" + ent, "passage edit", "#entranceForm")
@@ -1027,7 +1123,7 @@ def form_dayforms(s, day, minute, allday, wrong=True):
     s.answer_ok("interruption add valid", res)
     s.page(base, "day reload")
     added = [i for i in row_ids(s, "#inters-info") if i not in before]
-    wb.check("%s interruption add: the reload lists it" % s.tag, len(added) == 1, "%s %s" % (added, b.text()[:400]))
+    wb.check("%s interruption add: the reload lists it" % s.tag, len(added) == 1, lambda: "%s %s" % (added, b.text()[:400]))
     if added:
         rec = added[0]
         s.page(base + "/edit/ad/" + rec, "interruption edit", "#interForm")
@@ -1103,7 +1199,7 @@ def plan_form(s, cell_index):
     button.click()
     wb.WebDriverWait(b.d, 20).until(lambda d: wb._stale(old))
     wb.wait_ready(b.d)
-    res = {"status": b.d.execute_script(STATUS_JS), "frame": b.d.execute_script(FRAME_JS), "alerts": s.alerts(), "text": b.text()}
+    res = {"status": b.d.execute_script(STATUS_JS), "frame": b.d.execute_script(FRAME_JS), "alerts": s.alerts(), "text": b.lazy_text()}
     s.count("form")
     s.answer_ok("plan free day valid", res)
     wb.check("%s plan free day: said written" % s.tag, kinds(res) == "ok", str(res["alerts"]))
@@ -1125,7 +1221,7 @@ def plan_click(s, selector, modal_submit):
     wb.WebDriverWait(b.d, 20).until(lambda d: wb._stale(old))
     wb.wait_ready(b.d)
     s.count("form")
-    return {"status": b.d.execute_script(STATUS_JS), "frame": b.d.execute_script(FRAME_JS), "alerts": s.alerts(), "text": b.text()}
+    return {"status": b.d.execute_script(STATUS_JS), "frame": b.d.execute_script(FRAME_JS), "alerts": s.alerts(), "text": b.lazy_text()}
 
 
 def plan_cell(s, day):
@@ -1183,7 +1279,7 @@ def plan_group_form(s, cell_index):
     wb.WebDriverWait(b.d, 20).until(lambda d: wb._stale(old))
     wb.wait_ready(b.d)
     s.count("form")
-    res = {"status": b.d.execute_script(STATUS_JS), "frame": b.d.execute_script(FRAME_JS), "alerts": s.alerts(), "text": b.text()}
+    res = {"status": b.d.execute_script(STATUS_JS), "frame": b.d.execute_script(FRAME_JS), "alerts": s.alerts(), "text": b.lazy_text()}
     s.answer_ok("plan shift valid", res)
     wb.check("%s plan shift: said planned" % s.tag, kinds(res) == "ok", str(res["alerts"]))
     s.page("/tarvo/plan", "plan reload", "table#plan")
@@ -1720,6 +1816,8 @@ def main():
             print("COUNT %s %s: %d forms posted, %d wrong variants, %d refused posts, %d API calls" % (
                 role, lang, COUNTS.get((role, lang, "form"), 0), COUNTS.get((role, lang, "variant"), 0),
                 COUNTS.get((role, lang, "refused"), 0), COUNTS.get((role, lang, "api"), 0)))
+    TABLES.close()
+    wb.print_times()
     print("%d passed, %d failed in %.0f s" % (wb.PASSED, wb.FAILED, time.monotonic() - started))
     return 1 if wb.FAILED else 0
 
