@@ -1382,10 +1382,11 @@ bool Sweep::open(int state)
 {
     keepFilterMonths();
     m_openedOn = QDate::currentDate();
-    // Another screen first, so that the screen is built afresh.
-    const int other = state == GuiInfo ? GuiHolidays : GuiInfo;
-    m_window->setGuiState(GUIStates(other));
+    // The screen shown taken down first (the window's empty state builds nothing in its place),
+    // so that the screen is built afresh.
+    m_window->setGuiState(GuiEmpty);
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QWidget *before = form();
     if (state >= kPluginPage) {
         // A menu plug-in's page, put into the window by its entry.
