@@ -56,6 +56,7 @@
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QToolButton>
@@ -1382,11 +1383,18 @@ bool Sweep::open(int state)
 {
     keepFilterMonths();
     m_openedOn = QDate::currentDate();
-    // The screen shown taken down first (the window's empty state builds nothing in its place),
-    // so that the screen is built afresh.
-    m_window->setGuiState(GuiEmpty);
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The screen shown is taken down first, so that the screen is built afresh: hidden and
+    // deleted here. Taken out of the window by a switch of screens, it would first be restyled as
+    // a window of its own, every child of it, only to be deleted. (Inside an event loop of the
+    // screen's own, a dialog it runs, the window's empty state takes it down, built over nothing.)
+    if (QWidget *shown = form(); shown && QThread::currentThread()->loopLevel() == 0) {
+        shown->hide();
+        delete shown;
+    } else {
+        m_window->setGuiState(GuiEmpty);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     QWidget *before = form();
     if (state >= kPluginPage) {
         // A menu plug-in's page, put into the window by its entry.
