@@ -56,6 +56,7 @@
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QThread>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QToolButton>
@@ -1380,12 +1381,21 @@ void Sweep::keepFilterMonths()
 
 bool Sweep::open(int state)
 {
+    m_chosenKey.clear();
     keepFilterMonths();
     m_openedOn = QDate::currentDate();
-    // Another screen first, so that the screen is built afresh.
-    const int other = state == GuiInfo ? GuiHolidays : GuiInfo;
-    m_window->setGuiState(GUIStates(other));
-    QCoreApplication::processEvents();
+    // The screen shown is taken down first, so that the screen is built afresh: hidden and
+    // deleted here. Taken out of the window by a switch of screens, it would first be restyled as
+    // a window of its own, every child of it, only to be deleted. (Inside an event loop of the
+    // screen's own, a dialog it runs, the window's empty state takes it down, built over nothing.)
+    if (QWidget *shown = form(); shown && QThread::currentThread()->loopLevel() == 0) {
+        shown->hide();
+        delete shown;
+    } else {
+        m_window->setGuiState(GuiEmpty);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     QWidget *before = form();
     if (state >= kPluginPage) {
         // A menu plug-in's page, put into the window by its entry.
@@ -2316,14 +2326,23 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
     curAdmin = m_admin;
     keepFilterMonths();
     // The month and person as the screen was first opened, as the database is: a month an earlier
-    // control chose (the overview's previous one, closed and locked) does not carry over.
-    if (m_window->filters() != m_startFilters) {
+    // control chose (the overview's previous one, closed and locked) does not carry over. Filters
+    // the screen stored as the rows were chosen on it opened afresh, on the same page and with the
+    // same rows, are the screen as opened when nothing since changed them (the overview stores its
+    // current row's day).
+    const QString chosenKey = QStringLiteral("%1|%2|%3|%4").arg(state).arg(page.container).arg(page.index).arg(mode);
+    const bool asChosen = !fresh && !m_reopen && isCurrent(state) && m_chosenKey == chosenKey
+                          && m_window->filters() == m_chosenFilters;
+    if (m_window->filters() != m_startFilters && !asChosen) {
+        // (each filter set is stored in the settings file: only those that moved)
         const QVariantMap now = m_window->filters();
         for (auto it = now.cbegin(); it != now.cend(); ++it)
-            m_window->setFilter(it.key(), m_startFilters.value(it.key()).toMap());
+            if (it.value() != m_startFilters.value(it.key()))
+                m_window->setFilter(it.key(), m_startFilters.value(it.key()).toMap());
         m_reopen = true;
     }
-    if (fresh || !isCurrent(state) || m_reopen) {
+    const bool afresh = fresh || !isCurrent(state) || m_reopen;
+    if (afresh) {
         m_reopen = false;
         if (!open(state))
         {
@@ -2334,6 +2353,10 @@ bool Sweep::trigger(int state, const Page &page, const Control &control, int mod
     QWidget *f = form();
     if (!showPage(f, page) || !select(f, mode))
         return false;
+    if (afresh) {
+        m_chosenKey = chosenKey;
+        m_chosenFilters = m_window->filters();
+    }
     // Only where a list takes that many rows.
     if (!takes(f, mode))
         return false;

@@ -265,6 +265,10 @@ private:
     bool m_quiet = false;  // lines while the screen is opened afresh for a comparison
     bool m_reopen = false; // the screen is opened afresh before the next trigger
     QVariantMap m_startFilters; // the screens' filters as the screen swept was first opened
+    // The filters as a trigger's rows were chosen on the screen it opened afresh, and for which
+    // state, page and rows (empty once another opening followed).
+    QVariantMap m_chosenFilters;
+    QString m_chosenKey;
     // The month the filters' month rows count from (row 0 is the month of today), and the day the
     // screen was last opened on.
     QDate m_filtersMonth;
