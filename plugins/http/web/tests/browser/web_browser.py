@@ -15,6 +15,8 @@ import sys
 import tempfile
 import time
 import traceback
+import urllib.error
+import urllib.request
 
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
@@ -141,8 +143,10 @@ class Browser:
         self.name = name
         self.profile = tempfile.mkdtemp(prefix="web-browser-")
         started = time.monotonic()
+        self.lang = lang
         self.d = make_driver(self.profile, lang)
         timed("browser start", started)
+        self.fresh = True  # no page asked for yet
         self.base = "http://127.0.0.1:%d" % ARGS.port
         self.console = []  # the browser's console entries read so far
 
@@ -155,7 +159,34 @@ class Browser:
             shutil.rmtree(self.profile, ignore_errors=True)
 
     def go(self, path):
-        self.d.get(self.base + path)
+        try:
+            self.d.get(self.base + path)
+        except TimeoutException as e:
+            # A new browser whose renderer never answers its first page (seen on loaded machines)
+            # is started again, once, if the server itself answers that page; a server that
+            # does not answer, or a hang later in a session, stays a failure.
+            if not self.fresh or "from renderer" not in str(e):
+                raise
+            started = time.monotonic()
+            try:
+                with urllib.request.urlopen(self.base + path, timeout=15) as r:
+                    r.read()
+            except urllib.error.HTTPError:
+                pass  # it answered
+            except Exception:
+                raise e
+            print("NOTE   : %s: the new browser's renderer did not answer %s, the server did in %.1f s; "
+                  "browser started again" % (self.name, path, time.monotonic() - started))
+            self.fresh = False
+            try:
+                self.d.quit()
+            except Exception:
+                pass
+            shutil.rmtree(self.profile, ignore_errors=True)
+            self.profile = tempfile.mkdtemp(prefix="web-browser-")
+            self.d = make_driver(self.profile, self.lang)
+            self.d.get(self.base + path)
+        self.fresh = False
 
     def shot(self, name):
         path = os.path.join(ARGS.out, "%s-%s.png" % (self.name, name))
