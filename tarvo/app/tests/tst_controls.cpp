@@ -107,6 +107,11 @@ const QList<ControlSweep::Accepted> kAcceptedLines{
      "fund: the calculation that follows the removal logs each of his days without a fund, as it does for any such day"},
     {"*", "TarvoWindow::doChangeLastCalc() - tried again after error", "a setting saved while the window's calculation "
      "holds the same rows: the server ends the mark's statement (deadlock) and it runs again"},
+    // Two recalculations of everybody one after the other (two settings saved in turn): a batch of the second meets
+    // the first's rows, the server ends it and the batch is calculated again.
+    {"*", "KalvetRepository::saveAttenRecords() ERROR:\nDeadlock found", "a batch stored while another calculation "
+     "holds its rows: the server ends it (deadlock) and the batch runs again, as the next line says"},
+    {"*", "people is not stored - tried again after: Deadlock found", "as above: the calculation's own line for it"},
     {"FormAdmini", "DialogAdmin - server token is empty, save data to server skipped!", "an administrator added or "
      "changed while the company has no web server token (the test machine has none): the dialog says in the log that "
      "it skips the server's copy, as it is meant to"},

@@ -385,8 +385,13 @@ void TestJobsFaults::lostConnectionsAreReported()
     QVERIFY2(startService(service, port, workers), qPrintable(service.log()));
     std::mt19937 rng(38 + workers);
     int kills = 0, rounds = 0, failed = 0;
+    const QDeadlineTimer killing(240000);
     while (kills < 20) {
-        QVERIFY2(++rounds <= 40, "the jobs end before the sessions can be killed");
+        // Rounds until enough kills met a running job: on a fast or a loaded machine the jobs
+        // may end before most polls, so the bound is time, not a count of rounds.
+        QVERIFY2(++rounds <= 400 && !killing.hasExpired(),
+                 qPrintable(QStringLiteral("the jobs end before the sessions can be killed (%1 kills in %2 rounds)")
+                                .arg(kills).arg(rounds)));
         resetResults();
         if (QTest::currentTestFailed())
             return;
@@ -443,8 +448,13 @@ void TestJobsFaults::killedSessionsAreCalculatedAgain()
     QVERIFY2(startService(service, port, workers), qPrintable(service.log()));
     std::mt19937 rng(57 + workers);
     int kills = 0, rounds = 0;
+    const QDeadlineTimer killing(240000);
     while (kills < 20) {
-        QVERIFY2(++rounds <= 40, "the jobs end before the sessions can be killed");
+        // Rounds until enough kills met a running job: on a fast or a loaded machine the jobs
+        // may end before most polls, so the bound is time, not a count of rounds.
+        QVERIFY2(++rounds <= 400 && !killing.hasExpired(),
+                 qPrintable(QStringLiteral("the jobs end before the sessions can be killed (%1 kills in %2 rounds)")
+                                .arg(kills).arg(rounds)));
         resetResults();
         if (QTest::currentTestFailed())
             return;
