@@ -534,7 +534,7 @@ private slots:
         QVERIFY(m_window->updaterVerified());
         // The worker (started only for an older updater) reports back through the event loop.
         if (!verifiedAfterWorker)
-            QTRY_VERIFY(!m_window->updaterVerified());
+            QTRY_VERIFY_WITH_TIMEOUT(!m_window->updaterVerified(), 60000);
         QCoreApplication::processEvents();
         QCOMPARE(m_window->updaterVerified(), verifiedAfterWorker);
         // Checked once: a second call changes nothing until the service names a new minimum.

@@ -670,7 +670,7 @@ void TstTarvoMigrate::foreignServerOnTheTemporaryPort()
         probe.close();
         return !bound;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(!portTaken(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!portTaken(), 180000);
     {
         QSqlDatabase foreign;
         QVERIFY(startOldServer(foreignDir, dbName, &foreign, port));

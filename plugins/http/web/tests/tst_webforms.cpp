@@ -167,6 +167,8 @@ void TestWebForms::forms()
         {"W: +WebWorker: login refused for ", "a refused login is logged, a bounded number of lines a minute"},
         {"W: .*(tried|trying) again.*(Deadlock found|Lock wait timeout)",
          "a write that met the service's calculation is tried again; its last failure stays critical"},
+        {"W: +Kalvet: Attendance of Person .* not saved \\((Deadlock found|Lock wait timeout)[^)]*\\) - trying again\\s*$",
+         "a person's calculation that met another calculation's rows (the day's change at midnight) runs again"},
         {"W: +AttenRecord for day \\d+ NOT exists!",
          "an approved request in the weeks ahead is calculated; the calculation notes the days ahead it has no record of yet"},
         {"W: +context->attenRecords NOT contains lastMN: \\d+$", "as above: the request's days lie ahead"},

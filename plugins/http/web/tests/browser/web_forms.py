@@ -113,6 +113,8 @@ ACCEPTED_LOG = [
     (re.compile(r"W: +WebWorker: login refused for "), "a refused login is logged, a bounded number of lines a minute"),
     (re.compile(r"W: .*(tried|trying) again.*(Deadlock found|Lock wait timeout)"),
      "a write that met the service's calculation is tried again; its last failure stays critical"),
+    (re.compile(r"W: +Kalvet: Attendance of Person .* not saved \((Deadlock found|Lock wait timeout)[^)]*\) - trying again\s*$"),
+     "a person's calculation that met another calculation's rows (the day's change at midnight) runs again"),
     (re.compile(r"W: +FaceRepo::getPhotoById\(\) - Cannot select row \d+ !\s*$"),
      "the test's restore deletes a clock-in's passage after the face check listed its photo"),
     (re.compile(r"W: +AttenRecord for day \d+ NOT exists!"),
