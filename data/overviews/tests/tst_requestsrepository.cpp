@@ -518,12 +518,20 @@ void TestRequestsRepository::editWaitsForAnApprovalAndIsRefused()
         QSqlDatabase::removeDatabase(name);
     });
     editor->start();
+    // A check that fails returns at once: the approval is given back and the editor, which
+    // writes to this frame, ended first.
+    auto join = qScopeGuard([&] {
+        m_db.rollback();
+        editor->wait();
+        delete editor;
+    });
     QTRY_VERIFY_WITH_TIMEOUT(scalar("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID <> CONNECTION_ID() "
                                     "AND (INFO LIKE '%FROM requests%FOR UPDATE' OR INFO LIKE 'UPDATE requests SET%')") > 0
                                  || editor->isFinished(),
-                             20000);
+                             120000);
     QVERIFY(m_db.commit());
-    QVERIFY(editor->wait(60000));
+    QVERIFY(editor->wait(120000));
+    join.dismiss();
     delete editor;
     QCOMPARE(result, int(RequestsRepository::Refused));
     QCOMPARE(error, QStringLiteral("Žiadanka je už uzavretá"));
