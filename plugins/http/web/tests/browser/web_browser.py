@@ -384,6 +384,15 @@ def working_day_ahead(days):
     return d.isoformat()
 
 
+def request_day(offset):
+    """A working day (as working_day_ahead) `offset` days or more after the first of next month:
+    the test company has the days of this month's end closed, on which no request is made."""
+    import datetime
+    today = datetime.date.today()
+    first = datetime.date(today.year + today.month // 12, today.month % 12 + 1, 1)
+    return working_day_ahead((first - today).days + offset)
+
+
 def scenario_requests(b_emp, b_adm):
     b = b_emp
     b.login(ARGS.employee, ARGS.employee_pass)
@@ -413,8 +422,9 @@ def scenario_requests(b_emp, b_adm):
     check("half a day shows its fields", b.d.find_element(By.ID, "segment1").is_displayed()
           and not b.d.find_element(By.ID, "segment0").is_displayed())
     Select(b.d.find_element(By.ID, "seeTimeSegment")).select_by_value("0")
-    # A working day ahead: a whole day on a public holiday is refused (the proposed day may be one).
-    day = working_day_ahead(10)
+    # A working day ahead, past the closed days of this month's end: a whole day on a public
+    # holiday is refused (the proposed day may be one).
+    day = request_day(3)
     b.d.execute_script("$('input[name=dateFrom]').val(arguments[0]); $('input[name=dateTo]').val(arguments[0]);", day)
     b.d.find_element(By.NAME, "reason").send_keys("Lekár <b>a</b> úrad")
     b.shot("09-request-form")

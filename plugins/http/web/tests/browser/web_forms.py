@@ -530,12 +530,7 @@ def working_day(offset):
 
 
 def request_day(offset):
-    """A working day `offset` days or more after the first of next month: the fixture closes
-    days of this month's end, on which no request is approved."""
-    import datetime
-    today = datetime.date.today()
-    first = datetime.date(today.year + today.month // 12, today.month % 12 + 1, 1)
-    return wb.working_day_ahead((first - today).days + offset)
+    return wb.request_day(offset)
 
 
 def form_login(s, login):
