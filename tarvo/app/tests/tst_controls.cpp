@@ -96,6 +96,9 @@ const QList<ControlSweep::Accepted> kAcceptedLines{
     {"FormDashboard", "AttenRecord for day", "an approved request in the weeks ahead is calculated; the calculation notes "
                                               "the days ahead it has no record of yet"},
     {"FormDashboard", "context->attenRecords NOT contains lastMN", "as above: the request's days lie ahead"},
+    {"FormOverview", "AttenRecord for day", "a request approved on the requests tab whose days lie in the weeks ahead "
+                                             "(mid-month, its day falls in next month): as on the home screen"},
+    {"FormOverview", "context->attenRecords NOT contains lastMN", "as above: the request's days lie ahead"},
     {"*", "DialogGroup::checkDefaultValue() - Unsupported class:", "the group dialog logs it for its shifts table, whose "
                                                                    "cells mark their own changes"},
     {"*", "FormDochPlan::checkLCT() - skipping (autoRefresh is disabled)", "the window's periodic check met the plan "
