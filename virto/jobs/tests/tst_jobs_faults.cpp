@@ -24,6 +24,16 @@ using namespace JobsCompany;
 namespace {
 constexpr int People = 30;
 constexpr int Days = 8;
+
+// One more round of jobs to kill sessions in, or why not: on a fast or a loaded machine the jobs
+// may end before most polls, so the bound is time, not a count of rounds. Empty while rounds are left.
+QByteArray noRoundLeft(int *rounds, int kills, const QDeadlineTimer &killing)
+{
+    if (++*rounds <= 400 && !killing.hasExpired())
+        return {};
+    return QStringLiteral("the jobs end before the sessions can be killed (%1 kills in %2 rounds)")
+        .arg(kills).arg(*rounds).toUtf8();
+}
 } // namespace
 
 class TestJobsFaults : public QObject
@@ -387,11 +397,8 @@ void TestJobsFaults::lostConnectionsAreReported()
     int kills = 0, rounds = 0, failed = 0;
     const QDeadlineTimer killing(240000);
     while (kills < 20) {
-        // Rounds until enough kills met a running job: on a fast or a loaded machine the jobs
-        // may end before most polls, so the bound is time, not a count of rounds.
-        QVERIFY2(++rounds <= 400 && !killing.hasExpired(),
-                 qPrintable(QStringLiteral("the jobs end before the sessions can be killed (%1 kills in %2 rounds)")
-                                .arg(kills).arg(rounds)));
+        const QByteArray over = noRoundLeft(&rounds, kills, killing);
+        QVERIFY2(over.isEmpty(), over.constData());
         resetResults();
         if (QTest::currentTestFailed())
             return;
@@ -450,11 +457,8 @@ void TestJobsFaults::killedSessionsAreCalculatedAgain()
     int kills = 0, rounds = 0;
     const QDeadlineTimer killing(240000);
     while (kills < 20) {
-        // Rounds until enough kills met a running job: on a fast or a loaded machine the jobs
-        // may end before most polls, so the bound is time, not a count of rounds.
-        QVERIFY2(++rounds <= 400 && !killing.hasExpired(),
-                 qPrintable(QStringLiteral("the jobs end before the sessions can be killed (%1 kills in %2 rounds)")
-                                .arg(kills).arg(rounds)));
+        const QByteArray over = noRoundLeft(&rounds, kills, killing);
+        QVERIFY2(over.isEmpty(), over.constData());
         resetResults();
         if (QTest::currentTestFailed())
             return;
