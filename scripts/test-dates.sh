@@ -31,7 +31,7 @@ if [ -n "${FAKETIME:-}" ]; then
     case "$l" in *faketime*|*testdates-sleep*|"") ;; *) preload=${preload:+$preload:}$l ;; esac
   done
   exec env -u FAKETIME -u FAKETIME_DONT_FAKE_MONOTONIC -u FAKETIME_FORCE_MONOTONIC_FIX \
-    LD_PRELOAD="$preload" bash "$0" "$@"
+    -u FAKETIME_SHARED LD_PRELOAD="$preload" bash "$0" "$@"
 fi
 
 dates=()
@@ -160,9 +160,53 @@ stop_db() {
     "$root/scripts/mariadb.sh" stop "$testdb" >/dev/null 2>&1 9>&- || true
   fi
 }
-trap stop_db EXIT
+# libfaketime's processes share a semaphore and a little memory named in FAKETIME_SHARED. A
+# process that finds none named makes its own, named by its pid (and silently goes without when a
+# killed process of that pid left them behind), and removes them when it exits; a process that
+# finds the named ones gone makes its own and, when a killed process left those behind, stops
+# ("sem_open failed and recreation attempts failed"). So a process of this run holds a pair made
+# afresh for the whole run, and every process of the run is given their names.
+ft_holder=""
+ft_names() { printf '/faketime_sem_%s /faketime_shm_%s' "$1" "$1"; }
+ft_remove() { rm -f "/dev/shm/sem.faketime_sem_$1" "/dev/shm/faketime_shm_$1"; }
+ft_start() {
+  local f p fifo="$work/.test-dates.holder"
+  # The pairs of processes that are gone.
+  for f in /dev/shm/sem.faketime_sem_*; do
+    [ -e "$f" ] || continue
+    p=${f##*_}
+    [ -e "/proc/$p" ] || ft_remove "$p"
+  done
+  rm -f "$fifo"
+  mkfifo "$fifo"
+  ( read -r _ <"$fifo"; exec env LD_PRELOAD="$lib" FAKETIME=+0 sleep infinity ) 9>&- &
+  ft_holder=$!
+  ft_remove "$ft_holder"
+  echo >"$fifo"
+  rm -f "$fifo"
+  # Made once env, which makes them, has become the sleep that holds them.
+  for _ in $(seq 1 100); do
+    if [ "$(cat "/proc/$ft_holder/comm" 2>/dev/null)" = sleep ] \
+        && [ -e "/dev/shm/sem.faketime_sem_$ft_holder" ] && [ -e "/dev/shm/faketime_shm_$ft_holder" ]; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "test-dates: libfaketime's shared semaphore was not made" >&2
+  return 1
+}
+ft_stop() {
+  [ -n "$ft_holder" ] || return 0
+  kill "$ft_holder" 2>/dev/null || true
+  wait "$ft_holder" 2>/dev/null || true
+  ft_remove "$ft_holder"
+  ft_holder=""
+}
+trap 'stop_db; ft_stop' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
+
+ft_start || exit 2
 
 summary=()
 failed_any=0
@@ -187,7 +231,7 @@ for d in "${dates[@]}"; do
   # folder side by side each have their own)
   env LD_PRELOAD="$sleepfix:$lib${LD_PRELOAD:+:$LD_PRELOAD}" FAKETIME="$(printf '%+d' "$offset")" \
       FAKETIME_DONT_FAKE_MONOTONIC=1 FAKETIME_FORCE_MONOTONIC_FIX=0 \
-      TARVO_DATES_QUICK_DIR="$work/test-dates-quick" \
+      FAKETIME_SHARED="$(ft_names "$ft_holder")" TARVO_DATES_QUICK_DIR="$work/test-dates-quick" \
       ctest --output-on-failure --parallel "${TARVO_JOBS:-$(nproc)}" --timeout 900 "$@" \
       >"$log" 2>&1 9>&- || rc=$?
   stop_db
