@@ -522,9 +522,12 @@ void TestJobsFaults::personStoredWhileSessionsWereLost()
     const uint id = uint(add(port, "/attcal/add/" + QByteArray::number(person) + "/3").value(QStringLiteral("res")).toInt());
     QVERIFY(id > 0);
     for (int loss = 1; loss <= 3; ++loss) {
+        // Seen once is enough: the worker's wait for the lock ends and begins again every 10 s,
+        // and the macro reads its condition again after it held.
         qint64 waiting = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((waiting = scalar(db, "SELECT COALESCE(MAX(id), 0) FROM information_schema.processlist "
-                                                       "WHERE db = DATABASE() AND state = 'User lock'")) > 0,
+        QTRY_VERIFY_WITH_TIMEOUT(waiting > 0
+                                     || (waiting = scalar(db, "SELECT COALESCE(MAX(id), 0) FROM information_schema.processlist "
+                                                              "WHERE db = DATABASE() AND state = 'User lock'")) > 0,
                                  TestWait::functionTimeoutMs());
         if (loss == 3)
             QVERIFY(exec(db, "UPDATE people SET lastCalc = UNIX_TIMESTAMP() + 1100 * 86400, lct = UNIX_TIMESTAMP() "
@@ -564,9 +567,12 @@ void TestJobsFaults::heldPersonStoredByTheNextRound()
     QVERIFY(id > 0);
     // Each of the engine's tries for him loses its session; then he is free.
     for (int loss = 1; loss <= 3; ++loss) {
+        // Seen once is enough: the worker's wait for the lock ends and begins again every 10 s,
+        // and the macro reads its condition again after it held.
         qint64 waiting = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((waiting = scalar(db, "SELECT COALESCE(MAX(id), 0) FROM information_schema.processlist "
-                                                       "WHERE db = DATABASE() AND state = 'User lock'")) > 0,
+        QTRY_VERIFY_WITH_TIMEOUT(waiting > 0
+                                     || (waiting = scalar(db, "SELECT COALESCE(MAX(id), 0) FROM information_schema.processlist "
+                                                              "WHERE db = DATABASE() AND state = 'User lock'")) > 0,
                                  TestWait::functionTimeoutMs());
         QVERIFY(exec(db, QStringLiteral("KILL CONNECTION %1").arg(waiting)));
     }
@@ -707,10 +713,12 @@ void TestJobsFaults::passageDuringAnotherRunIsCalculated()
     QVERIFY(id > 0);
     // The job's worker waits for the person (or the job is over already), then the other run
     // stores him.
-    QTRY_VERIFY_WITH_TIMEOUT(scalar(db, "SELECT COUNT(*) FROM information_schema.processlist WHERE db = DATABASE() "
-                                        "AND state = 'User lock'") > 0
-                                 || call(port, "/attcal/get/" + QByteArray::number(id)).value(QStringLiteral("res")).toObject()
-                                            .value(QStringLiteral("finished")).toInteger() != 0,
+    bool seen = false;
+    QTRY_VERIFY_WITH_TIMEOUT(seen
+                                 || (seen = scalar(db, "SELECT COUNT(*) FROM information_schema.processlist WHERE db = DATABASE() "
+                                                       "AND state = 'User lock'") > 0
+                                         || call(port, "/attcal/get/" + QByteArray::number(id)).value(QStringLiteral("res")).toObject()
+                                                    .value(QStringLiteral("finished")).toInteger() != 0),
                              TestWait::functionTimeoutMs());
     QVERIFY(exec(db, "UPDATE people SET lastCalc = ?, lct = UNIX_TIMESTAMP(), calc = 0 WHERE uid = ?",
                  {midnight(QDate::currentDate().addMonths(1)), person}));
