@@ -522,8 +522,8 @@ void TestJobsFaults::personStoredWhileSessionsWereLost()
     const uint id = uint(add(port, "/attcal/add/" + QByteArray::number(person) + "/3").value(QStringLiteral("res")).toInt());
     QVERIFY(id > 0);
     for (int loss = 1; loss <= 3; ++loss) {
-        // Seen once is enough: the worker's wait for the lock ends and begins again every 10 s,
-        // and the macro reads its condition again after it held.
+        // Seen once is enough: the macro reads its condition again after it held, and the
+        // worker's session is not in the wait at every moment (it takes the lock again and again).
         qint64 waiting = 0;
         QTRY_VERIFY_WITH_TIMEOUT(waiting > 0
                                      || (waiting = scalar(db, "SELECT COALESCE(MAX(id), 0) FROM information_schema.processlist "
@@ -567,8 +567,8 @@ void TestJobsFaults::heldPersonStoredByTheNextRound()
     QVERIFY(id > 0);
     // Each of the engine's tries for him loses its session; then he is free.
     for (int loss = 1; loss <= 3; ++loss) {
-        // Seen once is enough: the worker's wait for the lock ends and begins again every 10 s,
-        // and the macro reads its condition again after it held.
+        // Seen once is enough: the macro reads its condition again after it held, and the
+        // worker's session is not in the wait at every moment (it takes the lock again and again).
         qint64 waiting = 0;
         QTRY_VERIFY_WITH_TIMEOUT(waiting > 0
                                      || (waiting = scalar(db, "SELECT COALESCE(MAX(id), 0) FROM information_schema.processlist "
