@@ -523,7 +523,7 @@ void TestJobsFaults::personStoredWhileSessionsWereLost()
     QVERIFY(id > 0);
     for (int loss = 1; loss <= 3; ++loss) {
         // Seen once is enough: the macro reads its condition again after it held, and the
-        // worker's session is not in the wait at every moment (it takes the lock again and again).
+        // worker's session is not in the wait at every moment (it asks for the lock again and again).
         qint64 waiting = 0;
         QTRY_VERIFY_WITH_TIMEOUT(waiting > 0
                                      || (waiting = scalar(db, "SELECT COALESCE(MAX(id), 0) FROM information_schema.processlist "
@@ -568,7 +568,7 @@ void TestJobsFaults::heldPersonStoredByTheNextRound()
     // Each of the engine's tries for him loses its session; then he is free.
     for (int loss = 1; loss <= 3; ++loss) {
         // Seen once is enough: the macro reads its condition again after it held, and the
-        // worker's session is not in the wait at every moment (it takes the lock again and again).
+        // worker's session is not in the wait at every moment (it asks for the lock again and again).
         qint64 waiting = 0;
         QTRY_VERIFY_WITH_TIMEOUT(waiting > 0
                                      || (waiting = scalar(db, "SELECT COALESCE(MAX(id), 0) FROM information_schema.processlist "
