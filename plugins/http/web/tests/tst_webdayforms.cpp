@@ -60,6 +60,21 @@ QStringList written(QSqlDatabase &db)
                           "SELECT uid, day, shift, fond, del FROM plan ORDER BY uid, day"});
 }
 
+// A failed check's account: the page's alerts and the person's passages.
+QString shown(QSqlDatabase &db, const WebResponse &r)
+{
+    QStringList alerts;
+    const QRegularExpression alert(QStringLiteral("<div class=\"alert [^\"]*\"[^>]*>(.*?)</div>"),
+                                   QRegularExpression::DotMatchesEverythingOption);
+    for (auto it = alert.globalMatch(r.text()); it.hasNext();)
+        alerts << it.next().captured(1).remove(QRegularExpression(QStringLiteral("<[^>]*>"))).simplified();
+    return QStringLiteral("alerts: %1\npassages (id, iid, type, aid, tid, date, created, del, description, face):\n%2")
+        .arg(alerts.join(QStringLiteral(" | ")),
+             tableRows(db, {"SELECT id, iid, type, aid, tid, `date`, created, del, description, face FROM inters_data "
+                            "WHERE uid = 101 ORDER BY id"})
+                 .join(QLatin1Char('\n')));
+}
+
 } // namespace
 
 class TestWebDayForms : public QObject
@@ -208,8 +223,8 @@ void TestWebDayForms::passageAddedCorrectedDeleted()
     // The same form sent again keeps the one passage and says it is there already.
     r = send(c, dayPath("/add/ent"), {{"formName", "entranceForm"}, {"uid", "101"}, {"entId", "0"}, {"iid", "1"},
                                       {"type", "1"}, {"day", QString::number(day)}, {"time", "07:30"}});
-    QVERIFY2(r.text().contains("Tento prístup už je zapísaný."), qPrintable(r.text().right(2000)));
-    QVERIFY(!r.text().contains("Prístup bol vytvorený"));
+    QVERIFY2(r.text().contains("Tento prístup už je zapísaný."), qPrintable(shown(db, r)));
+    QVERIFY2(!r.text().contains("Prístup bol vytvorený"), qPrintable(shown(db, r)));
     QCOMPARE(TestDb::scalar(db, "SELECT COUNT(*) FROM inters_data WHERE uid = 101 AND del = 0"), 1);
 
     // The form of the passage; a correction replaces it.
