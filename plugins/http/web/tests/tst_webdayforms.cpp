@@ -32,17 +32,23 @@ using Fields = QList<QPair<QString, QString>>;
 
 // The service recalculates the person after a passage: a statement of the test that meets that
 // work is tried again after a deadlock.
-bool execRetried(QSqlDatabase &db, const char *sql)
+bool execRetried(QSqlDatabase &db, const char *sql, const QVariantList &binds = {})
 {
+    QSqlError error;
     for (int attempt = 0; attempt < 20; ++attempt) {
         QSqlQuery q(db);
-        if (q.exec(QString::fromLatin1(sql)))
+        q.prepare(QString::fromLatin1(sql));
+        for (const QVariant &v : binds)
+            q.addBindValue(v);
+        if (q.exec())
             return true;
-        const QString code = q.lastError().nativeErrorCode();
+        error = q.lastError();
+        const QString code = error.nativeErrorCode();
         if (code != QLatin1String("1213") && code != QLatin1String("1205"))
-            return false;
+            break;
         QTest::qWait(100);
     }
+    qWarning("%s: %s", sql, qPrintable(error.text()));
     return false;
 }
 
@@ -242,10 +248,10 @@ void TestWebDayForms::passageAddedCorrectedDeleted()
     {
         const uint moved = uint(TestDb::scalar(db, "SELECT id FROM inters_data WHERE uid = 101 AND del = 0"));
         const qint64 next = QDate::currentDate().addDays(-1).startOfDay().toSecsSinceEpoch();
-        QVERIFY(TestDb::exec(db, "DELETE FROM atten WHERE uid = 101"));
+        QVERIFY(execRetried(db, "DELETE FROM atten WHERE uid = 101"));
         // A calculated day of a figure no calculation gives: marked (ok below 0) or calculated
         // since, it was taken up again.
-        QVERIFY(TestDb::exec(db, "INSERT INTO atten (uid, `date`, ok, work) VALUES (101, ?, 1, 12345), (101, ?, 1, 12345)",
+        QVERIFY(execRetried(db, "INSERT INTO atten (uid, `date`, ok, work) VALUES (101, ?, 1, 12345), (101, ?, 1, 12345)",
                              {day, next}));
         r = send(c, dayPath("/edit/ent/" + QByteArray::number(moved)),
                  {{"formName", "entranceForm"}, {"uid", "101"}, {"entId", QString::number(moved)}, {"iid", "1"}, {"type", "1"},
@@ -253,11 +259,11 @@ void TestWebDayForms::passageAddedCorrectedDeleted()
         QVERIFY2(r.text().contains("Prístup bol aktualizovaný"), qPrintable(r.text().right(2000)));
         for (const qint64 d : {day, next})
             QCOMPARE(TestDb::scalar(db, "SELECT ok < 0 OR work <> 12345 FROM atten WHERE uid = 101 AND `date` = ?", {d}), 1);
-        QVERIFY(TestDb::exec(db, "DELETE FROM atten WHERE uid = 101"));
+        QVERIFY(execRetried(db, "DELETE FROM atten WHERE uid = 101"));
     }
 
     // Another person's passage is neither replaced nor given a twin, a forged uid is refused.
-    QVERIFY(TestDb::exec(db, "INSERT INTO inters_data (id, uid, iid, type, tid, `date`, created, del) VALUES (700, 105, 1, 1, 0, ?, 0, 0)",
+    QVERIFY(execRetried(db, "INSERT INTO inters_data (id, uid, iid, type, tid, `date`, created, del) VALUES (700, 105, 1, 1, 0, ?, 0, 0)",
                          {day + 3600}));
     const qint64 rows = TestDb::scalar(db, "SELECT COUNT(*) FROM inters_data");
     r = send(c, dayPath("/edit/ent/700"), {{"formName", "entranceForm"}, {"uid", "101"}, {"entId", "700"}, {"iid", "1"},
@@ -306,7 +312,7 @@ void TestWebDayForms::interruptionRecords()
     QVERIFY(r.text().contains("Prerušenie bolo aktualizované"));
     QCOMPARE(TestDb::scalar(db, "SELECT iid * 1000000000 + `from` FROM atten_data WHERE id = ?", {id}), 4000000000LL + day + 79200);
     // A locked record stays as it is, also through the insert of the same start.
-    QVERIFY(TestDb::exec(db, "UPDATE atten_data SET `lock` = 1 WHERE id = ?", {id}));
+    QVERIFY(execRetried(db, "UPDATE atten_data SET `lock` = 1 WHERE id = ?", {id}));
     r = send(c, dayPath("/edit/ad/" + QByteArray::number(id)),
              {{"formName", "interForm"}, {"uid", "101"}, {"adrId", QString::number(id)}, {"iid", "5"}, {"allDay", "0"},
               {"day", QString::number(day)}});
@@ -319,7 +325,7 @@ void TestWebDayForms::interruptionRecords()
     QVERIFY(r.text().contains("Prerušenie sa nepodarilo zmazať"));
     QCOMPARE(TestDb::scalar(db, "SELECT iid * 100 + del FROM atten_data WHERE id = ?", {id}), 400);
     // Unlocked, it is deleted.
-    QVERIFY(TestDb::exec(db, "UPDATE atten_data SET `lock` = 0 WHERE id = ?", {id}));
+    QVERIFY(execRetried(db, "UPDATE atten_data SET `lock` = 0 WHERE id = ?", {id}));
     r = send(c, dayPath("/del/ad/" + QByteArray::number(id)),
              {{"formName", "deleteInterForm"}, {"uid", "101"}, {"adrId", QString::number(id)}, {"day", QString::number(day)}});
     QVERIFY(r.text().contains("Prerušenie bolo zmazané"));
@@ -422,15 +428,15 @@ void TestWebDayForms::writesRefusedWriteNothing()
     QFETCH(QString, reason);
     // The month before last as the closure leaves it: its days and records locked.
     const qint64 monthEnd = QDateTime::fromSecsSinceEpoch(lockedDay).date().addMonths(1).startOfDay().toSecsSinceEpoch();
-    QVERIFY(TestDb::exec(db, "INSERT IGNORE INTO atten (uid, `date`, month, dom, dow, fond, ok) VALUES (101, ?, 0, 1, 1, 28800, 1)", {lockedDay}));
-    QVERIFY(TestDb::exec(db, "INSERT IGNORE INTO inters_data (id, uid, iid, type, tid, `date`, created, del) VALUES "
+    QVERIFY(execRetried(db, "INSERT IGNORE INTO atten (uid, `date`, month, dom, dow, fond, ok) VALUES (101, ?, 0, 1, 1, 28800, 1)", {lockedDay}));
+    QVERIFY(execRetried(db, "INSERT IGNORE INTO inters_data (id, uid, iid, type, tid, `date`, created, del) VALUES "
                              "(900, 101, 1, 1, 0, ?, 0, 0), (902, 101, 1, 0, 0, ?, 0, 0)",
                          {lockedDay + 25200, day + 54000}));
-    QVERIFY(TestDb::exec(db, "INSERT IGNORE INTO atten_data (id, uid, iid, `from`, duration, man) VALUES "
+    QVERIFY(execRetried(db, "INSERT IGNORE INTO atten_data (id, uid, iid, `from`, duration, man) VALUES "
                              "(901, 101, 3, ?, 3600, 1), (903, 101, 3, ?, 3600, 1)",
                          {lockedDay + 36000, day + 57600}));
-    QVERIFY(TestDb::exec(db, "UPDATE atten SET `lock` = 3 WHERE uid IN (101) AND `date` >= ? AND `date` < ?", {lockedDay, monthEnd}));
-    QVERIFY(TestDb::exec(db, "UPDATE atten_data SET `lock` = 3 WHERE del = 0 AND uid IN (101) AND `from` >= ? AND `from` < ?",
+    QVERIFY(execRetried(db, "UPDATE atten SET `lock` = 3 WHERE uid IN (101) AND `date` >= ? AND `date` < ?", {lockedDay, monthEnd}));
+    QVERIFY(execRetried(db, "UPDATE atten_data SET `lock` = 3 WHERE del = 0 AND uid IN (101) AND `from` >= ? AND `from` < ?",
                          {lockedDay, monthEnd}));
     const qint64 gid = TestDb::scalar(db, "SELECT gid FROM people WHERE uid = 101");
     QVERIFY(TestDb::exec(db, "UPDATE `groups` SET refFund = 1, refFundAllDay = 1, refFundValue = 27000 WHERE gid = ?", {gid}));
@@ -517,8 +523,8 @@ void TestWebDayForms::refusalInThePageLanguage()
 {
     QFETCH(QByteArray, language);
     QFETCH(QString, refusal);
-    QVERIFY(TestDb::exec(db, "INSERT IGNORE INTO atten (uid, `date`, month, dom, dow, fond, ok) VALUES (101, ?, 0, 1, 1, 28800, 1)", {lockedDay}));
-    QVERIFY(TestDb::exec(db, "UPDATE atten SET `lock` = 3 WHERE uid = 101 AND `date` = ?", {lockedDay}));
+    QVERIFY(execRetried(db, "INSERT IGNORE INTO atten (uid, `date`, month, dom, dow, fond, ok) VALUES (101, ?, 0, 1, 1, 28800, 1)", {lockedDay}));
+    QVERIFY(execRetried(db, "UPDATE atten SET `lock` = 3 WHERE uid = 101 AND `date` = ?", {lockedDay}));
     WebClient c(port);
     c.acceptLanguage = language + "-" + language.toUpper() + "," + language + ";q=0.9";
     QCOMPARE(login(c, "boss", "Secret-1").statusLine, QByteArray("HTTP/1.1 302 Found"));
@@ -534,7 +540,7 @@ void TestWebDayForms::formsShowNoSlovak()
 {
     const QStringList slovak = {"Prerušenie", "Typ", "Čas", "Odchod", "Príchod", "Zrušiť", "Potvrdiť", "Pridať prístup",
                                 "Pridať prerušenie", "Pridať celodenné prerušenie", "Čas (od - do)", "Zmena", "Zmazať prerušenie?"};
-    QVERIFY(TestDb::exec(db, "INSERT INTO atten_data (id, uid, iid, `from`, duration, man) VALUES (800, 101, 3, ?, 3600, 1)", {day + 3600}));
+    QVERIFY(execRetried(db, "INSERT INTO atten_data (id, uid, iid, `from`, duration, man) VALUES (800, 101, 3, ?, 3600, 1)", {day + 3600}));
     for (const QByteArray &lng : {QByteArray("en"), QByteArray("de")}) {
         WebClient c(port);
         c.acceptLanguage = lng + "-" + lng.toUpper() + "," + lng + ";q=0.9";
@@ -562,8 +568,8 @@ void TestWebDayForms::formDatesInThePageLanguage()
 {
     QFETCH(QByteArray, language);
     QFETCH(QString, format);
-    QVERIFY(TestDb::exec(db, "INSERT INTO atten_data (id, uid, iid, `from`, duration, man) VALUES (810, 101, 3, ?, 3600, 1)", {day + 3600}));
-    QVERIFY(TestDb::exec(db, "INSERT INTO inters_data (id, uid, iid, type, tid, `date`, created, del) VALUES (810, 101, 1, 1, 0, ?, 0, 0)",
+    QVERIFY(execRetried(db, "INSERT INTO atten_data (id, uid, iid, `from`, duration, man) VALUES (810, 101, 3, ?, 3600, 1)", {day + 3600}));
+    QVERIFY(execRetried(db, "INSERT INTO inters_data (id, uid, iid, type, tid, `date`, created, del) VALUES (810, 101, 1, 1, 0, ?, 0, 0)",
                          {day + 27000}));
     WebClient c(port);
     c.acceptLanguage = language;
