@@ -245,7 +245,10 @@ bool WebWorker::dbSaveEntrance(QVariantMap &e)
             return false;
         }
         uint id = q.lastInsertId().toUInt();
-        lastSaveKept = q.numRowsAffected() == 0;
+        // One row for a new passage; the stored one gives 0, or 2 when the update trigger renewed
+        // its stamp (a later second than its insert).
+        const int affected = q.numRowsAffected();
+        lastSaveKept = affected == 0 || affected == 2;
         if (!id) {
             // The same passage again (a second click within its second) changes no row, and the
             // server names no id: the stored row is the passage.

@@ -226,7 +226,10 @@ void TestWebDayForms::passageAddedCorrectedDeleted()
     QCOMPARE(q.value(3).toUInt(), 5u);
     QCOMPARE(q.value(4).toUInt(), 0u);
     QCOMPARE(q.value(5).toString(), QStringLiteral("Tarvo Web"));
-    // The same form sent again keeps the one passage and says it is there already.
+    // The same form sent again, in a later second than the first (the update trigger renews the
+    // passage's stamp), keeps the one passage and says it is there already.
+    QTRY_VERIFY_WITH_TIMEOUT(TestDb::scalar(db, "SELECT UNIX_TIMESTAMP() > calculatedPresent FROM inters_data WHERE id = ?", {first}) == 1,
+                             5000);
     r = send(c, dayPath("/add/ent"), {{"formName", "entranceForm"}, {"uid", "101"}, {"entId", "0"}, {"iid", "1"},
                                       {"type", "1"}, {"day", QString::number(day)}, {"time", "07:30"}});
     QVERIFY2(r.text().contains("Tento prístup už je zapísaný."), qPrintable(shown(db, r)));
@@ -248,6 +251,17 @@ void TestWebDayForms::passageAddedCorrectedDeleted()
     {
         const uint moved = uint(TestDb::scalar(db, "SELECT id FROM inters_data WHERE uid = 101 AND del = 0"));
         const qint64 next = QDate::currentDate().addDays(-1).startOfDay().toSecsSinceEpoch();
+        // The test holds the person as a calculation does: the one the correction started is
+        // over, and none writes his days until the marks are read.
+        QSqlDatabase holder = TestDb::open(db.databaseName(), QStringLiteral("calcHolder"));
+        QSqlQuery hold(holder);
+        auto release = qScopeGuard([&] {
+            hold.exec(QStringLiteral("SELECT RELEASE_ALL_LOCKS()"));
+            hold.finish();
+            holder.close();
+        });
+        QVERIFY(hold.exec(QStringLiteral("SELECT GET_LOCK(CONCAT('tarvo.calc.', LEFT(MD5(DATABASE()), 16), '.101'), 300)")));
+        QVERIFY(hold.next() && hold.value(0).toInt() == 1);
         QVERIFY(execRetried(db, "DELETE FROM atten WHERE uid = 101"));
         // A calculated day of a figure no calculation gives: marked (ok below 0) or calculated
         // since, it was taken up again.
