@@ -59,8 +59,11 @@ void TestWebBrowser::browser()
 {
     const QString script = qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/plugins/http/web/tests/browser/web_browser.py");
     const QString out = QCoreApplication::applicationDirPath() + QStringLiteral("/web-shots");
+    // The month of the seeded days (a run that passes midnight into the next month shows that one first).
+    const qint64 month = TestDb::scalar(fixture.db, "SELECT MAX(month) FROM atten WHERE uid = 104");
+    QVERIFY(month > 0);
     QStringList args{script, QStringLiteral("--port"), QString::number(fixture.port), QStringLiteral("--out"), out,
-                     QStringLiteral("--holiday"), holiday.toString(Qt::ISODate)};
+                     QStringLiteral("--holiday"), holiday.toString(Qt::ISODate), QStringLiteral("--month"), QString::number(month)};
     // TARVO_WEBBROWSER_ONLY=gallery,requests runs some scenarios (the checks after them need all).
     const QStringList only = qEnvironmentVariable("TARVO_WEBBROWSER_ONLY").split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &name : only)

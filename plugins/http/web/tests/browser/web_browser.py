@@ -285,10 +285,30 @@ def scenario_login(b_emp, b_adm):
     check("logout ends at the login page", "/tarvo/login" in a.d.current_url, a.d.current_url)
 
 
+def show_month(b, month):
+    """The attendance overview on `month` (yyyyMM), the month of the seed: a run that passed
+    midnight into the next month shows that one first. True when another month was shown."""
+    text = "%s / %s" % (month[4:6], month[:4])
+    sel = Select(b.d.find_element(By.ID, "monthSel"))
+    if sel.first_selected_option.text.strip() == text:
+        return False
+    old = b.d.find_element(By.TAG_NAME, "body")
+    sel.select_by_visible_text(text)
+    WebDriverWait(b.d, 20).until(lambda d: _stale(old))
+    wait_ready(b.d)
+    return True
+
+
+def seed_month(b):
+    if ARGS.month:
+        show_month(b, ARGS.month)
+
+
 def scenario_attendance(b_emp, b_adm):
     b = b_emp
     b.login(ARGS.employee, ARGS.employee_pass)
     b.go("/tarvo/attendance/read")
+    seed_month(b)
     rows = b.d.find_elements(By.CSS_SELECTOR, "#month-overview tbody tr")
     check("overview has day rows", len(rows) >= 1, str(len(rows)))
     check("search links hidden by the script",
@@ -315,6 +335,7 @@ def scenario_attendance(b_emp, b_adm):
     a = b_adm
     a.login(ARGS.admin, ARGS.admin_pass)
     a.go("/tarvo/attendance/read")
+    seed_month(a)
     sel = a.d.find_element(By.ID, "personSel")
     options = [o.get_attribute("value") for o in sel.find_elements(By.TAG_NAME, "option")]
     check("administrator chooses among his people", set(options) == {"101", "104"}, str(options))
@@ -519,6 +540,7 @@ def scenario_dayforms(b_emp, b_adm):
     a.login(ARGS.admin, ARGS.admin_pass)
     a.go("/tarvo/attendance/read")
     wait_ready(a.d)
+    seed_month(a)
     Select(a.d.find_element(By.ID, "personSel")).select_by_value("101")
     WebDriverWait(a.d, 10).until(lambda d: "alert(1)" in d.find_element(By.ID, "person-info").text)
     day = a.d.find_elements(By.CSS_SELECTOR, "#month-overview tbody tr")[0].get_attribute("id")
@@ -732,6 +754,7 @@ def scenario_gallery(b_emp, b_adm):
                 list_dates(b, lang, who)
             b_emp.go("/tarvo/attendance/read")
             wait_ready(b_emp.d)
+            seed_month(b_emp)
             rows = b_emp.d.find_elements(By.CSS_SELECTOR, "#month-overview tbody tr")
             day = rows[0].get_attribute("id") if rows else "0"
             for size in GALLERY_SIZES:
@@ -799,6 +822,7 @@ def main():
     p.add_argument("--limited-pass", default="Reader-1")
     p.add_argument("--scenario", action="append")
     p.add_argument("--holiday", help="a public holiday ahead, yyyy-MM-dd")
+    p.add_argument("--month", help="the month of the seeded days, yyyyMM")
     ARGS = p.parse_args()
     os.makedirs(ARGS.out, exist_ok=True)
     emp = Browser("employee")

@@ -654,17 +654,7 @@ def form_month(s):
 def seed_month_shown(s):
     """The attendance page on the month of the seed: it offers the people with days in the month
     it shows, and a run that passed midnight into the next month shows that one first."""
-    b = s.b
-    month = TABLES.query("SELECT MAX(month) FROM atten WHERE uid = 104")[0]
-    text = "%s / %s" % (month[4:6], month[:4])
-    sel = wb.Select(b.d.find_element(By.ID, "monthSel"))
-    if sel.first_selected_option.text.strip() == text:
-        return False
-    old = b.d.find_element(By.TAG_NAME, "body")
-    sel.select_by_visible_text(text)
-    wb.WebDriverWait(b.d, 20).until(lambda d: wb._stale(old))
-    wb.wait_ready(b.d)
-    return True
+    return wb.show_month(s.b, TABLES.query("SELECT MAX(month) FROM atten WHERE uid = 104")[0])
 
 
 def month_days(s):
