@@ -59,11 +59,16 @@ void TestWebBrowser::browser()
 {
     const QString script = qEnvironmentVariable("TARVO_SOURCE_DIR") + QStringLiteral("/plugins/http/web/tests/browser/web_browser.py");
     const QString out = QCoreApplication::applicationDirPath() + QStringLiteral("/web-shots");
-    // The month of the seeded days (a run that passes midnight into the next month shows that one first).
+    // The month of the seeded days and the seeded menu's day: a run that passes midnight shows
+    // the next month first and counts the catering page's days from the new day.
     const qint64 month = TestDb::scalar(fixture.db, "SELECT MAX(month) FROM atten WHERE uid = 104");
     QVERIFY(month > 0);
+    QSqlQuery menu(fixture.db);
+    QVERIFY(menu.exec(QStringLiteral("SELECT `date` FROM cat_orderables WHERE orderableID = 21")) && menu.next());
+    const QString menuDay = menu.value(0).toDate().toString(Qt::ISODate);
     QStringList args{script, QStringLiteral("--port"), QString::number(fixture.port), QStringLiteral("--out"), out,
-                     QStringLiteral("--holiday"), holiday.toString(Qt::ISODate), QStringLiteral("--month"), QString::number(month)};
+                     QStringLiteral("--holiday"), holiday.toString(Qt::ISODate), QStringLiteral("--month"), QString::number(month),
+                     QStringLiteral("--menu-day"), menuDay};
     // TARVO_WEBBROWSER_ONLY=gallery,requests runs some scenarios (the checks after them need all).
     const QStringList only = qEnvironmentVariable("TARVO_WEBBROWSER_ONLY").split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &name : only)

@@ -571,10 +571,18 @@ def scenario_dayforms(b_emp, b_adm):
     print("INTER " + record)
 
 
+def catering_path():
+    """The catering page of the seeded menu's day (ARGS.menu_day, yyyy-MM-dd; two days ahead at
+    the seed). The page counts its days from today, which a run that passes midnight has moved."""
+    if not ARGS.menu_day:
+        return "/tarvo/catering/2"
+    return "/tarvo/catering/%d" % (datetime.date.fromisoformat(ARGS.menu_day) - datetime.date.today()).days
+
+
 def scenario_catering(b_emp, b_adm):
     b = b_emp
     b.login(ARGS.employee, ARGS.employee_pass)
-    b.go("/tarvo/catering/2")
+    b.go(catering_path())
     wait_ready(b.d)
     inputs = b.d.find_elements(By.CSS_SELECTOR, "table.tableSegment input[type=number]")
     check("the menu lists the day's items", len(inputs) == 3, str(len(inputs)))
@@ -771,7 +779,7 @@ def scenario_gallery(b_emp, b_adm):
                     # The limited administrator decides no requests of his people: a form without types.
                     gallery_page(b, lang, size, who + "-request-form", "/tarvo/requests/add",
                                  None if b is limited else "#allowTimeSegment")
-                    gallery_page(b, lang, size, who + "-catering", "/tarvo/catering/2")
+                    gallery_page(b, lang, size, who + "-catering", catering_path())
                     gallery_page(b, lang, size, who + "-options", "/tarvo/options")
                 gallery_page(b_emp, lang, size, "employee-request-detail", "/tarvo/requests/" + rid, "#allowTimeSegment")
                 gallery_page(b_adm, lang, size, "admin-request-detail", "/tarvo/requests/" + rid, "#allowTimeSegment")
@@ -823,6 +831,7 @@ def main():
     p.add_argument("--scenario", action="append")
     p.add_argument("--holiday", help="a public holiday ahead, yyyy-MM-dd")
     p.add_argument("--month", help="the month of the seeded days, yyyyMM")
+    p.add_argument("--menu-day", help="the day of the seeded catering menu, yyyy-MM-dd")
     ARGS = p.parse_args()
     os.makedirs(ARGS.out, exist_ok=True)
     emp = Browser("employee")
