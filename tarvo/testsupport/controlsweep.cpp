@@ -1384,6 +1384,13 @@ bool Sweep::open(int state)
     m_chosenKey.clear();
     keepFilterMonths();
     m_openedOn = QDate::currentDate();
+    {
+        QSqlQuery fund(QSqlDatabase::database(QStringLiteral("sweep")));
+        fund.prepare(QStringLiteral("SELECT COALESCE(MAX(fond), 0) FROM atten WHERE `date` >= ? AND `date` < ?"));
+        fund.addBindValue(QDateTime(QDate(m_openedOn.year(), m_openedOn.month(), 1), QTime(0, 0)).toSecsSinceEpoch());
+        fund.addBindValue(QDateTime(m_openedOn, QTime(0, 0)).toSecsSinceEpoch());
+        m_openedWithoutFund = fund.exec() && fund.next() && fund.value(0).toLongLong() == 0;
+    }
     // The screen shown is taken down first, so that the screen is built afresh: hidden and
     // deleted here. Taken out of the window by a switch of screens, it would first be restyled as
     // a window of its own, every child of it, only to be deleted. (Inside an event loop of the
@@ -1827,7 +1834,8 @@ bool Sweep::accepted(const QList<Accepted> &list, const QString &screen, const Q
 bool Sweep::findingAccepted(const QString &screen, const QString &control, const QString &text) const
 {
     const QString what = control + QLatin1Char(' ') + text;
-    return accepted(acceptedFindings, screen, what) || (m_openedOn.day() == 1 && accepted(firstDayFindings, screen, what));
+    return accepted(acceptedFindings, screen, what) || (m_openedOn.day() == 1 && accepted(firstDayFindings, screen, what))
+           || (m_openedWithoutFund && accepted(noFundFindings, screen, what));
 }
 
 void Sweep::finding(const QString &screen, const QString &control, const QString &text)

@@ -155,6 +155,9 @@ public:
     // Findings accepted on a screen opened on a month's first day (nobody has days in the month
     // yet, also when the sweep began the day before).
     QList<Accepted> firstDayFindings;
+    // Findings accepted on a screen opened while no day of the month before it holds a working
+    // fund (its first day, or days of rest only: a 2 January after a New Year on a Saturday).
+    QList<Accepted> noFundFindings;
     // Controls not triggered (by path part), each with its reason.
     QList<Accepted> skipped;
     // Stacks whose pages a person does not choose on the screen (by name), each with its reason.
@@ -273,6 +276,7 @@ private:
     // screen was last opened on.
     QDate m_filtersMonth;
     QDate m_openedOn;
+    bool m_openedWithoutFund = false;
     void keepFilterMonths();
     QString m_screen;
     // Controls inside dialogs.

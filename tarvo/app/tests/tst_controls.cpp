@@ -208,8 +208,13 @@ const QList<ControlSweep::Accepted> kFirstDayFindings{
      "does nothing", "as above, in English"},
     {"FormDochUzavierka", "butSumRepMN menu \"als XLS\" [as opened, nothing selected] the button pressed after \"als XLS\" "
      "does nothing", "as above, in German"},
-    {"FormDochMesPrehlad", "Export dochádzky  nie je možné vytvoriť", "the month's export of no person finds no month "
-     "record, so no working fund, and says that it cannot be made"},
+};
+
+// Findings accepted on a screen opened while no day of the month before it holds a working fund
+// (its first day, or only days of rest so far).
+const QList<ControlSweep::Accepted> kNoFundFindings{
+    {"FormDochMesPrehlad", "Export dochádzky  nie je možné vytvoriť", "the month's export finds no working fund in "
+     "the month (no person, or days of rest only so far) and says that it cannot be made"},
     {"FormDochMesPrehlad", "The attendance export cannot be created", "as above, in English"},
     {"FormDochMesPrehlad", "Der Anwesenheitsexport kann nicht erstellt werden", "as above, in German"},
 };
@@ -275,6 +280,7 @@ private Q_SLOTS:
         // (the seed's days are the days before today; a screen opened on a month's first day,
         // also after the sweep has passed midnight, shows a month nobody has days in)
         sweep.firstDayFindings = kFirstDayFindings;
+        sweep.noFundFindings = kNoFundFindings;
         sweep.skipped = kSkipped;
         sweep.unreachable = kUnreachable;
         QString error;
