@@ -521,18 +521,22 @@ void TestJobsFaults::personStoredWhileSessionsWereLost()
     QVERIFY2(startService(service, port, 1), qPrintable(service.log()));
     const uint id = uint(add(port, "/attcal/add/" + QByteArray::number(person) + "/3").value(QStringLiteral("res")).toInt());
     QVERIFY(id > 0);
+    qint64 killed = 0;
     for (int loss = 1; loss <= 3; ++loss) {
-        // Seen once is enough: the macro reads its condition again after it held, and the
-        // worker's session is not in the wait at every moment (it asks for the lock again and again).
+        // A killed session stays listed in its wait for a moment: only a session opened after
+        // the last one killed counts. Seen once is enough (the macro reads its condition again
+        // after it held).
         qint64 waiting = 0;
         QTRY_VERIFY_WITH_TIMEOUT(waiting > 0
                                      || (waiting = scalar(db, "SELECT COALESCE(MAX(id), 0) FROM information_schema.processlist "
-                                                              "WHERE db = DATABASE() AND state = 'User lock'")) > 0,
+                                                              "WHERE db = DATABASE() AND state = 'User lock' "
+                                                              "AND command <> 'Killed' AND id > ?", {killed})) > 0,
                                  TestWait::functionTimeoutMs());
         if (loss == 3)
             QVERIFY(exec(db, "UPDATE people SET lastCalc = UNIX_TIMESTAMP() + 1100 * 86400, lct = UNIX_TIMESTAMP() "
                              "WHERE uid = ?", {person}));
         QVERIFY(exec(db, QStringLiteral("KILL CONNECTION %1").arg(waiting)));
+        killed = waiting;
     }
     const QJsonObject job = waitFinished(port, id);
     QVERIFY(job.value(QStringLiteral("finished")).toInteger() != 0);
@@ -566,15 +570,19 @@ void TestJobsFaults::heldPersonStoredByTheNextRound()
     const uint id = uint(add(port, job).value(QStringLiteral("res")).toInt());
     QVERIFY(id > 0);
     // Each of the engine's tries for him loses its session; then he is free.
+    qint64 killed = 0;
     for (int loss = 1; loss <= 3; ++loss) {
-        // Seen once is enough: the macro reads its condition again after it held, and the
-        // worker's session is not in the wait at every moment (it asks for the lock again and again).
+        // A killed session stays listed in its wait for a moment: only a session opened after
+        // the last one killed counts. Seen once is enough (the macro reads its condition again
+        // after it held).
         qint64 waiting = 0;
         QTRY_VERIFY_WITH_TIMEOUT(waiting > 0
                                      || (waiting = scalar(db, "SELECT COALESCE(MAX(id), 0) FROM information_schema.processlist "
-                                                              "WHERE db = DATABASE() AND state = 'User lock'")) > 0,
+                                                              "WHERE db = DATABASE() AND state = 'User lock' "
+                                                              "AND command <> 'Killed' AND id > ?", {killed})) > 0,
                                  TestWait::functionTimeoutMs());
         QVERIFY(exec(db, QStringLiteral("KILL CONNECTION %1").arg(waiting)));
+        killed = waiting;
     }
     QVERIFY(hold.release());
     const QJsonObject ended = waitFinished(port, id);
