@@ -56,7 +56,13 @@ TZ=UTC TARVO_NO_DESKTOP=1 VIRTO_HTTP_PORT=$port "$root/scripts/main-job.sh" "$bu
 pid=$!
 await "$base" "$pid" || { cat "$work/main-job.out" >&2; fail "the service does not answer on $port"; }
 
-info=$(curl -s "$base/info")
+# The HTTP server answers while the service still loads its core plug-ins.
+for _ in $(seq 1 1200); do
+  info=$(curl -s "$base/info")
+  grep -qE 'Plugins CORE: <b>([^<]* \| )?KalvetPlugin ' <<<"$info" && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
 grep -qE 'Plugins CORE: <b>([^<]* \| )?KalvetPlugin ' <<<"$info" || fail "no calculation plug-in: $info"
 grep -q "Time zone: <b>$TARVO_DB_TZ " <<<"$info" || fail "not in the server's zone: $info"
 ! grep -q 'differs' <<<"$info" || fail "zone warning: $info"
