@@ -17,6 +17,7 @@
 #include "schemasetup.h"
 #include "shellconfig.h"
 #include "testdatabase.h"
+#include "testwait.h"
 #include "ui_dialogalldayinter.h"
 #include "uiservices.h"
 
@@ -460,9 +461,12 @@ private slots:
         QVERIFY(!ran);
         QCOMPARE(form.planModel->rowCount(), 1);
         QTRY_VERIFY(ran);
-        QTRY_COMPARE(form.tablePlan->footer()->sectionSize(0),
-                     form.tablePlan->verticalHeader()->width()
-                         + form.tablePlan->columnViewportPosition(form.planModel->firstDayColumn()));
+        // (the footer follows the row header's new width once the layout has run: on a loaded
+        // machine that takes longer than QTRY's 5 s)
+        QTRY_COMPARE_WITH_TIMEOUT(form.tablePlan->footer()->sectionSize(0),
+                                  form.tablePlan->verticalHeader()->width()
+                                      + form.tablePlan->columnViewportPosition(form.planModel->firstDayColumn()),
+                                  TestWait::functionTimeoutMs());
     }
 
     // The sections column by the view setting across branch changes: 0 never, 2 always, 1 while
