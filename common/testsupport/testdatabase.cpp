@@ -319,4 +319,36 @@ void CommitBlocker::release()
     }
 }
 
+CalcOwnerLock::CalcOwnerLock(const QString &databaseName, uint uid, int waitSeconds)
+{
+    static QAtomicInt serial;
+    m_db = open(databaseName, QStringLiteral("tarvo_testdb_calcowner_%1").arg(serial.fetchAndAddRelaxed(1)));
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT GET_LOCK(CONCAT('tarvo.calc.', LEFT(MD5(DATABASE()), 16), '.', ?), ?)"));
+    q.addBindValue(uid);
+    q.addBindValue(waitSeconds);
+    held = q.exec() && q.next() && q.value(0).toInt() == 1;
+    if (!q.lastError().isValid() && !held)
+        g_lastError = QStringLiteral("the calculation lock of person %1 is held elsewhere").arg(uid);
+    else if (q.lastError().isValid())
+        g_lastError = q.lastError().text();
+}
+
+CalcOwnerLock::~CalcOwnerLock()
+{
+    release();
+    const QString name = m_db.connectionName();
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name);
+}
+
+bool CalcOwnerLock::release()
+{
+    if (!m_db.isOpen())
+        return false;
+    QSqlQuery q(m_db);
+    return q.exec(QStringLiteral("SELECT RELEASE_ALL_LOCKS()"));
+}
+
 } // namespace TestDb

@@ -77,6 +77,23 @@ private:
     bool m_active = false;
 };
 
+// Another session holds a person's calculation lock (the one a calculation holds while it
+// writes him) until released, waiting up to `waitSeconds` for a calculation that holds it.
+class CalcOwnerLock
+{
+public:
+    CalcOwnerLock(const QString &databaseName, uint uid, int waitSeconds = 0);
+    ~CalcOwnerLock();
+    CalcOwnerLock(const CalcOwnerLock &) = delete;
+    CalcOwnerLock &operator=(const CalcOwnerLock &) = delete;
+
+    bool release();
+    bool held = false;
+
+private:
+    QSqlDatabase m_db;
+};
+
 } // namespace TestDb
 
 // Declares `var` as a fresh database for this test, or fails/skips the test.

@@ -87,6 +87,13 @@ private:
     // with them).
     void waitForOtherSessionsToEnd();
     QByteArray digest() { return BenchDigest::resultDigest(db); }
+    // The newest session of the service waiting for a person's lock, opened after `after` (a
+    // killed session stays listed in its wait for a moment); 0 when none waits.
+    qint64 waitingSession(qint64 after)
+    {
+        return scalar(db, "SELECT COALESCE(MAX(id), 0) FROM information_schema.processlist WHERE db = DATABASE() "
+                          "AND state = 'User lock' AND command <> 'Killed' AND id > ?", {after});
+    }
     // The rows one person's calculation writes, without ids and time stamps.
     QByteArray personDigest(uint uid);
     // The rows of one digest that the other lacks, each marked with the side it is on.
@@ -478,33 +485,6 @@ void TestJobsFaults::killedSessionsAreCalculatedAgain()
     QVERIFY(service.stop());
 }
 
-// Another session holds a person's owner lock, as a calculation elsewhere does, until released.
-class OwnerLock
-{
-public:
-    OwnerLock(const QString &dbName, int person)
-        : m_db(TestDb::open(dbName, QStringLiteral("ownerHolder"))), m_q(m_db)
-    {
-        held = m_q.exec(QStringLiteral("SELECT GET_LOCK(CONCAT('tarvo.calc.', LEFT(MD5(DATABASE()), 16), '.', %1), 0)")
-                            .arg(person)) && m_q.next() && m_q.value(0).toInt() == 1;
-    }
-    ~OwnerLock()
-    {
-        release();
-        m_db.close();
-    }
-    bool release()
-    {
-        m_q.finish();
-        return m_q.exec(QStringLiteral("SELECT RELEASE_ALL_LOCKS()"));
-    }
-    bool held = false;
-
-private:
-    QSqlDatabase m_db;
-    QSqlQuery m_q;
-};
-
 // Each of a person's tries loses its session while it waits for his owner lock, so the round
 // leaves him. Before the last loss he is found stored (as by a commit whose answer the lost
 // session did not bring back): the next round, not finding him due, ends the job calculated.
@@ -514,7 +494,7 @@ void TestJobsFaults::personStoredWhileSessionsWereLost()
     if (QTest::currentTestFailed())
         return;
     const int person = 5;
-    OwnerLock hold(db.databaseName(), person);
+    TestDb::CalcOwnerLock hold(db.databaseName(), person);
     QVERIFY(hold.held);
     VirtoProcess service;
     const quint16 port = VirtoProcess::freePort();
@@ -523,15 +503,9 @@ void TestJobsFaults::personStoredWhileSessionsWereLost()
     QVERIFY(id > 0);
     qint64 killed = 0;
     for (int loss = 1; loss <= 3; ++loss) {
-        // A killed session stays listed in its wait for a moment: only a session opened after
-        // the last one killed counts. Seen once is enough (the macro reads its condition again
-        // after it held).
+        // (seen once is enough: the macro reads its condition again after it held)
         qint64 waiting = 0;
-        QTRY_VERIFY_WITH_TIMEOUT(waiting > 0
-                                     || (waiting = scalar(db, "SELECT COALESCE(MAX(id), 0) FROM information_schema.processlist "
-                                                              "WHERE db = DATABASE() AND state = 'User lock' "
-                                                              "AND command <> 'Killed' AND id > ?", {killed})) > 0,
-                                 TestWait::functionTimeoutMs());
+        QTRY_VERIFY_WITH_TIMEOUT(waiting > 0 || (waiting = waitingSession(killed)) > 0, TestWait::functionTimeoutMs());
         if (loss == 3)
             QVERIFY(exec(db, "UPDATE people SET lastCalc = UNIX_TIMESTAMP() + 1100 * 86400, lct = UNIX_TIMESTAMP() "
                              "WHERE uid = ?", {person}));
@@ -562,7 +536,7 @@ void TestJobsFaults::heldPersonStoredByTheNextRound()
     if (QTest::currentTestFailed())
         return;
     const int person = 5;
-    OwnerLock hold(db.databaseName(), person);
+    TestDb::CalcOwnerLock hold(db.databaseName(), person);
     QVERIFY(hold.held);
     VirtoProcess service;
     const quint16 port = VirtoProcess::freePort();
@@ -572,15 +546,9 @@ void TestJobsFaults::heldPersonStoredByTheNextRound()
     // Each of the engine's tries for him loses its session; then he is free.
     qint64 killed = 0;
     for (int loss = 1; loss <= 3; ++loss) {
-        // A killed session stays listed in its wait for a moment: only a session opened after
-        // the last one killed counts. Seen once is enough (the macro reads its condition again
-        // after it held).
+        // (seen once is enough: the macro reads its condition again after it held)
         qint64 waiting = 0;
-        QTRY_VERIFY_WITH_TIMEOUT(waiting > 0
-                                     || (waiting = scalar(db, "SELECT COALESCE(MAX(id), 0) FROM information_schema.processlist "
-                                                              "WHERE db = DATABASE() AND state = 'User lock' "
-                                                              "AND command <> 'Killed' AND id > ?", {killed})) > 0,
-                                 TestWait::functionTimeoutMs());
+        QTRY_VERIFY_WITH_TIMEOUT(waiting > 0 || (waiting = waitingSession(killed)) > 0, TestWait::functionTimeoutMs());
         QVERIFY(exec(db, QStringLiteral("KILL CONNECTION %1").arg(waiting)));
         killed = waiting;
     }
@@ -711,7 +679,7 @@ void TestJobsFaults::passageDuringAnotherRunIsCalculated()
     const uint passage = uint(scalar(db, "SELECT id FROM inters_data WHERE uid = ? AND type = 1 AND `date` >= ? AND `date` < ?",
                                      {person, yesterday, yesterday + 86400}));
     QVERIFY(passage > 0);
-    OwnerLock hold(db.databaseName(), person);
+    TestDb::CalcOwnerLock hold(db.databaseName(), person);
     QVERIFY(hold.held);
     QVERIFY(exec(db, "UPDATE people SET calc = UNIX_TIMESTAMP() WHERE uid = ?", {person}));
     VirtoProcess service;

@@ -253,15 +253,8 @@ void TestWebDayForms::passageAddedCorrectedDeleted()
         const qint64 next = QDate::currentDate().addDays(-1).startOfDay().toSecsSinceEpoch();
         // The test holds the person as a calculation does: the one the correction started is
         // over, and none writes his days until the marks are read.
-        QSqlDatabase holder = TestDb::open(db.databaseName(), QStringLiteral("calcHolder"));
-        QSqlQuery hold(holder);
-        auto release = qScopeGuard([&] {
-            hold.exec(QStringLiteral("SELECT RELEASE_ALL_LOCKS()"));
-            hold.finish();
-            holder.close();
-        });
-        QVERIFY(hold.exec(QStringLiteral("SELECT GET_LOCK(CONCAT('tarvo.calc.', LEFT(MD5(DATABASE()), 16), '.101'), 300)")));
-        QVERIFY(hold.next() && hold.value(0).toInt() == 1);
+        TestDb::CalcOwnerLock hold(db.databaseName(), 101, 300);
+        QVERIFY2(hold.held, qPrintable(TestDb::lastError()));
         QVERIFY(execRetried(db, "DELETE FROM atten WHERE uid = 101"));
         // A calculated day of a figure no calculation gives: marked (ok below 0) or calculated
         // since, it was taken up again.
