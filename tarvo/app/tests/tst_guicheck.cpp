@@ -2139,6 +2139,11 @@ private Q_SLOTS:
             QTRY_VERIFY(screenSettled(window, GuiHome));
             auto *home = qobject_cast<FormDashboard *>(window.centralWidget());
             QVERIFY(home);
+            // A window just started opens its sidebar wide a second later (a timer, then an
+            // animation, which deferredWorkDone waits for below): the screen is checked as it
+            // stands after that, not while the bar widens beside it.
+            QTRY_VERIFY_WITH_TIMEOUT(window.sidebarWidget()->isWide()
+                                     && window.sidebarWidget()->width() == int(Sidebar::wideWidth), 10000);
             const QList<QWidget *> parts = home->findChildren<QWidget *>();
             QTRY_VERIFY(home->isInitialized() && !home->isLoading() && deferredWorkDone(&window)
                         && std::none_of(parts.cbegin(), parts.cend(),
