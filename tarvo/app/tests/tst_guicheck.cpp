@@ -2135,6 +2135,9 @@ private Q_SLOTS:
                 window.setGuiState(GuiEmployees);
                 QTRY_VERIFY(screenSettled(window, GuiEmployees));
             }
+            // The passages list shows a passage of another day with its date: widths saved before
+            // midnight fit today's times only, so the list sizes its columns to what it shows.
+            QSettings().remove(QStringLiteral("GUI/FormDashboard/TablePristupy"));
             window.setGuiState(GuiHome);
             QTRY_VERIFY(screenSettled(window, GuiHome));
             auto *home = qobject_cast<FormDashboard *>(window.centralWidget());
