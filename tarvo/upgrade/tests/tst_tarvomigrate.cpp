@@ -670,10 +670,16 @@ void TstTarvoMigrate::foreignServerOnTheTemporaryPort()
         probe.close();
         return !bound;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(!portTaken(), 180000);
+    // Between the probe and the server's bind, a connection elsewhere on the machine can still
+    // take the port as its own end ("Address already in use"): then it is awaited and tried again.
     {
         QSqlDatabase foreign;
-        QVERIFY(startOldServer(foreignDir, dbName, &foreign, port));
+        bool started = false;
+        for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+            QTRY_VERIFY_WITH_TIMEOUT(!portTaken(), 180000);
+            started = startOldServer(foreignDir, dbName, &foreign, port);
+        }
+        QVERIFY(started);
         foreign.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("old_install"));
