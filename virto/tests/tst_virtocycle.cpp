@@ -7,21 +7,39 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QMutex>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 namespace {
+// The face thread and maintenance runs on pool threads log while the test thread does: the store
+// is locked.
+QMutex g_lock;
 QStringList g_messages;
 QtMessageHandler g_previous = nullptr;
 void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    g_messages << message;
+    {
+        QMutexLocker lock(&g_lock);
+        g_messages << message;
+    }
     if (type != QtDebugMsg)
         g_previous(type, context, message);
+}
+QStringList messages()
+{
+    QMutexLocker lock(&g_lock);
+    return g_messages;
+}
+void clearMessages()
+{
+    QMutexLocker lock(&g_lock);
+    g_messages.clear();
 }
 } // namespace
 
@@ -62,6 +80,8 @@ void TestVirtoCycle::initTestCase()
 
 void TestVirtoCycle::cleanupTestCase()
 {
+    // Maintenance runs still going log into the store until they end.
+    QThreadPool::globalInstance()->waitForDone();
     qInstallMessageHandler(g_previous);
 }
 
@@ -92,7 +112,7 @@ QVariant TestVirtoCycle::var(const QString &name)
 
 int TestVirtoCycle::dueMessages() const
 {
-    return int(g_messages.filter(QStringLiteral("another databases in maintenance")).size());
+    return int(messages().filter(QStringLiteral("another databases in maintenance")).size());
 }
 
 void TestVirtoCycle::cycleWritesHeartbeatAndDailyMaintenanceOnce()
@@ -116,7 +136,7 @@ void TestVirtoCycle::cycleWritesHeartbeatAndDailyMaintenanceOnce()
     {
         Virto virto(nullptr);
         QVERIFY(virto.init(QCoreApplication::instance()));
-        g_messages.clear();
+        clearMessages();
         const qint64 before = QDateTime::currentSecsSinceEpoch();
         virto.doWork();
         QVERIFY(var(QStringLiteral("VIRTO.alive")).toLongLong() >= before);
@@ -133,7 +153,7 @@ void TestVirtoCycle::cycleWritesHeartbeatAndDailyMaintenanceOnce()
         QVERIFY(stampDaysAgo(2));
         virto.doWork();
         QCOMPARE(dueMessages(), 1);
-        QVERIFY(g_messages.filter(QStringLiteral("checkInvalidAttendance() FAILED")).isEmpty());
+        QVERIFY(messages().filter(QStringLiteral("checkInvalidAttendance() FAILED")).isEmpty());
     }
     // In the minute of the time set it is due once more (tried again should the minute end
     // between reading the clock and the cycle).
@@ -146,7 +166,7 @@ void TestVirtoCycle::cycleWritesHeartbeatAndDailyMaintenanceOnce()
                      .toLatin1());
         Virto virto(nullptr);
         QVERIFY(virto.init(QCoreApplication::instance()));
-        g_messages.clear();
+        clearMessages();
         virto.doWork();
         const QTime after = QTime::currentTime();
         inMinute = after.hour() == at.hour() && after.minute() == at.minute();
@@ -161,7 +181,7 @@ void TestVirtoCycle::maintenanceEveryNthCycle()
     writeIni("[global]\ndebugLevel=1\n[HTTP]\nsslProxy=false\n[Virto]\nmaintenanceInterval=3\n");
     Virto virto(nullptr);
     QVERIFY(virto.init(QCoreApplication::instance()));
-    g_messages.clear();
+    clearMessages();
     QList<int> due;
     for (int cycle = 1; cycle <= 7; ++cycle) {
         const int before = dueMessages();
@@ -199,11 +219,11 @@ void TestVirtoCycle::invalidAttendanceIsReported()
     writeIni("[global]\ndebugLevel=1\n[HTTP]\nsslProxy=false\n[Virto]\nmaintenanceEnabled=false\n");
     Virto virto(nullptr);
     QVERIFY(virto.init(QCoreApplication::instance()));
-    g_messages.clear();
+    clearMessages();
     virto.doWork();
-    QVERIFY2(g_messages.contains(QStringLiteral("TODO 5668 - invalid attendance records: 1")),
-             qPrintable(g_messages.join(QLatin1Char('\n'))));
-    QVERIFY(!g_messages.filter(QStringLiteral("Nova | Eva | 901 | 901 | 202401 | 5 | 100 | 200000")).isEmpty());
+    QVERIFY2(messages().contains(QStringLiteral("TODO 5668 - invalid attendance records: 1")),
+             qPrintable(messages().join(QLatin1Char('\n'))));
+    QVERIFY(!messages().filter(QStringLiteral("Nova | Eva | 901 | 901 | 202401 | 5 | 100 | 200000")).isEmpty());
 }
 
 // The desktop program leaves the installation's default password out of tarvo.ini: the service
@@ -225,13 +245,13 @@ void TestVirtoCycle::desktopsDefaultPasswordConnects()
     }
     QVERIFY(!QSettings(dir.filePath(QStringLiteral("tarvo.ini")), QSettings::IniFormat).contains(QStringLiteral("DB/pass")));
     writeIni("[global]\ndebugLevel=1\n[HTTP]\nsslProxy=false\n[Virto]\nmaintenanceEnabled=false\n");
-    g_messages.clear();
+    clearMessages();
     Virto virto(nullptr);
     QVERIFY(virto.init(QCoreApplication::instance()));
-    QVERIFY(!g_messages.filter(QStringLiteral("DB/pass is not configured")).isEmpty());
+    QVERIFY(!messages().filter(QStringLiteral("DB/pass is not configured")).isEmpty());
     QVERIFY(virto.dbOpen());
     // The value itself is never logged.
-    QVERIFY(g_messages.filter(server.password).isEmpty());
+    QVERIFY(messages().filter(server.password).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestVirtoCycle)
