@@ -29,6 +29,7 @@
 #include <QLayout>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QMetaMethod>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -597,6 +598,49 @@ private slots:
             editor.checkSaveCond();
             QVERIFY(ok->isEnabled());
             QCOMPARE(editor.daysModel()->index(1, 1).data().toString(), QStringLiteral("voľno"));
+        }
+        {
+            // "Zmazať" removes the day shown selected, and only while one is: a day added after a
+            // click clears the table's selection, and so does a delete.
+            DialogCycle editor;
+            editor.setCycle(group, CycleRecord());
+            editor.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&editor));
+            auto *days = editor.findChild<QTableView *>(QStringLiteral("tableDays"));
+            auto *del = editor.findChild<QAbstractButton *>(QStringLiteral("butDelItem"));
+            const auto click = [days](int row) {
+                QTest::mouseClick(days->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  days->visualRect(days->model()->index(row, 1)).center());
+            };
+            const auto selectedRows = [days] {
+                QList<int> rows;
+                for (const QModelIndex &i : days->selectionModel()->selectedRows())
+                    rows << i.row();
+                return rows;
+            };
+            const auto plans = [&editor] {
+                QStringList texts;
+                for (const CycleItemRecord &item : editor.daysModel()->items())
+                    texts << (item.freeDay ? QStringLiteral("free") : QString::number(item.shift.shift));
+                return texts.join(QLatin1Char(','));
+            };
+            editor.on_butAddFreeDay_clicked();
+            QMenu *shifts = editor.findChild<QToolButton *>(QStringLiteral("butAddShift"))->menu();
+            QVERIFY(shifts && !shifts->actions().isEmpty());
+            shifts->actions().first()->trigger();
+            QCOMPARE(plans(), QStringLiteral("free,1"));
+            click(0);
+            QCOMPARE(selectedRows(), QList<int>{0});
+            QVERIFY(del->isEnabled());
+            editor.on_butAddFreeDay_clicked();
+            QCOMPARE(selectedRows(), QList<int>());
+            QVERIFY(!del->isEnabled());
+            click(1);
+            QVERIFY(del->isEnabled());
+            del->click();
+            QCOMPARE(plans(), QStringLiteral("free,free"));
+            QCOMPARE(selectedRows(), QList<int>());
+            QVERIFY(!del->isEnabled());
         }
         CycleRepository repo;
         CycleRecord cycle;
