@@ -7,7 +7,6 @@
 #include "closurescreens.h"
 #include "codebookscreens.h"
 #include "dashboardscreens.h"
-#include "mousewheelfilter.h"
 #include "organisationscreens.h"
 #include "overviewscreens.h"
 #include "payrolldialogs.h"
@@ -21,8 +20,6 @@
 // other areas open; add a line here when an area gains one. The shell itself knows no form.
 void registerScreens()
 {
-    // No combo or spin box of any screen, dialog or filter changes under the wheel unless focused.
-    MouseWheelFilter::installOn(QCoreApplication::instance());
     registerPeopleScreens();
     registerAdministratorScreens();
     registerOrganisationScreens();
