@@ -7,6 +7,7 @@
 #include "closurescreens.h"
 #include "codebookscreens.h"
 #include "dashboardscreens.h"
+#include "holidaycalendar.h"
 #include "organisationscreens.h"
 #include "overviewscreens.h"
 #include "payrolldialogs.h"
@@ -20,6 +21,8 @@
 // other areas open; add a line here when an area gains one. The shell itself knows no form.
 void registerScreens()
 {
+    // Every date field's calendar marks the public holidays beside the weekends.
+    HolidayCalendarMarks::installOn(QCoreApplication::instance());
     registerPeopleScreens();
     registerAdministratorScreens();
     registerOrganisationScreens();
