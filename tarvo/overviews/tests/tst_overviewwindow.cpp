@@ -33,23 +33,35 @@ class TestOverviewWindow : public QObject
 private Q_SLOTS:
     void savedFilterHoldsAcrossTabs();
     void fundsFollowTheFilterAndTheCalculation();
+
+private:
+    // The data folder's settings for the test database `name` with the overview filter the last
+    // session saved; only the overview screens registered.
+    bool lastSession(const QString &name, const QVariantMap &saved);
 };
 
-void TestOverviewWindow::savedFilterHoldsAcrossTabs()
+bool TestOverviewWindow::lastSession(const QString &name, const QVariantMap &saved)
 {
     WindowTest::useDataDirectory(m_data.path());
-    RecordingUiServices ui;
-    TARVO_TEST_DATABASE(db, "overviewwindow");
-    QVERIFY(WindowTest::writeIni(m_data.path(), TestDb::databaseName(QStringLiteral("overviewwindow"))));
-    // What the last session saved: one person and a period over two months.
-    const QVariantMap saved{{"person", 2}, {"group", 0}, {"groupName", QStringLiteral("- všetky -")},
-                            {"dateFrom", "20260110"}, {"dateTo", "20260220"}};
+    if (!WindowTest::writeIni(m_data.path(), TestDb::databaseName(name)))
+        return false;
     {
         QScopedPointer<QSettings> store(Shell::platformSettings());
         store->setValue(QStringLiteral("filters"), QVariantMap{{QStringLiteral("formoverview"), saved}});
     }
     Shell::clearScreens();
     registerOverviewScreens();
+    return true;
+}
+
+void TestOverviewWindow::savedFilterHoldsAcrossTabs()
+{
+    RecordingUiServices ui;
+    TARVO_TEST_DATABASE(db, "overviewwindow");
+    // What the last session saved: one person and a period over two months.
+    const QVariantMap saved{{"person", 2}, {"group", 0}, {"groupName", QStringLiteral("- všetky -")},
+                            {"dateFrom", "20260110"}, {"dateTo", "20260220"}};
+    QVERIFY(lastSession(QStringLiteral("overviewwindow"), saved));
     TarvoWindow window(QStringLiteral("sk"));
     WindowTest::prepare(&window);
     QVERIFY(WindowTest::start(&window));
@@ -145,18 +157,11 @@ void TestOverviewWindow::savedFilterHoldsAcrossTabs()
 // the moves and balances a calculation wrote (a vacation approved) once the calculation ends.
 void TestOverviewWindow::fundsFollowTheFilterAndTheCalculation()
 {
-    WindowTest::useDataDirectory(m_data.path());
     RecordingUiServices ui;
     TARVO_TEST_DATABASE(db, "overviewfunds");
-    QVERIFY(WindowTest::writeIni(m_data.path(), TestDb::databaseName(QStringLiteral("overviewfunds"))));
     const QVariantMap december{{"person", 1}, {"group", 0}, {"groupName", QStringLiteral("- všetky -")},
                                {"dateFrom", "20261201"}, {"dateTo", "20261231"}};
-    {
-        QScopedPointer<QSettings> store(Shell::platformSettings());
-        store->setValue(QStringLiteral("filters"), QVariantMap{{QStringLiteral("formoverview"), december}});
-    }
-    Shell::clearScreens();
-    registerOverviewScreens();
+    QVERIFY(lastSession(QStringLiteral("overviewfunds"), december));
     TarvoWindow window(QStringLiteral("sk"));
     WindowTest::prepare(&window);
     QVERIFY(WindowTest::start(&window));

@@ -1,6 +1,6 @@
 // The calendar of a date field marks the public holidays beside the weekends.
 #include "holidaycalendar.h"
-#include "schemasetup.h"
+#include "schemadatabase.h"
 #include "testdatabase.h"
 
 #include <QAbstractItemView>
@@ -24,10 +24,7 @@ private:
 
 void TestHolidayCalendar::initTestCase()
 {
-    TARVO_TEST_DATABASE(db, QStringLiteral("holidaycalendar"));
-    QString error;
-    QVERIFY2(SchemaSetup::createCurrent(db, &error), qPrintable(error));
-    m_db = db;
+    OPEN_SCHEMA_DATABASE(m_db, "holidaycalendar");
     QVERIFY(TestDb::exec(m_db, "DELETE FROM holidays"));
     const auto at = [](int m, int d) { return QDateTime(QDate(2027, m, d), QTime(0, 0)).toSecsSinceEpoch(); };
     // A withdrawn day of rest is an ordinary day.
