@@ -7,6 +7,7 @@
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QDir>
 #include <QTextCharFormat>
 #include <QtTest>
 
@@ -65,6 +66,8 @@ void TestHolidayCalendar::markedInTheOpenedCalendar()
             if (const QString tip = days->model()->index(r, c).data(Qt::ToolTipRole).toString(); !tip.isEmpty())
                 tips << days->model()->index(r, c).data().toString() + QLatin1Char(' ') + tip;
     QCOMPARE(tips, (QStringList{"1 Deň vzniku SR", "6 Zjavenie Pána (Traja králi)"}));
+    if (const QString shots = qEnvironmentVariable("TARVO_SCREENSHOT_DIR"); !shots.isEmpty())
+        QVERIFY(calendar->window()->grab().save(QDir(shots).filePath(QStringLiteral("calendar-holidays.png"))));
     calendar->showNextMonth();
     calendar->showNextMonth();
     QCOMPARE(marked(QDate(2027, 3, 26)), QStringLiteral("Veľký piatok"));
