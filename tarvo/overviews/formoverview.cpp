@@ -34,6 +34,8 @@ FormOverview::FormOverview(IKalvetPlugin *kalvetPlugin, QWidget *parent, const Q
 
 FormOverview::~FormOverview()
 {
+    // The tabs go after this form's members: their removal may not reach refreshData.
+    disconnect(ui->tabWidget, nullptr, this, nullptr);
     delete ui;
 }
 
