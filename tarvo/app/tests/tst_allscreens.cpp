@@ -223,8 +223,17 @@ private Q_SLOTS:
         QWidget *form = m_window->centralWidget();
         QDateEdit *from = nullptr;
         QTRY_VERIFY((from = form->findChild<QDateEdit *>(QStringLiteral("dateFrom"))) && from->isVisible());
-        const QDate day(from->date().year(), from->date().month(), 15);
         QSqlDatabase db = QSqlDatabase::database();
+        // A day of the month shown with no holiday on it nor on the next day.
+        QDate day(from->date().year(), from->date().month(), 10);
+        const auto free = [&db](const QDate &d) {
+            return TestDb::scalar(db, "SELECT COUNT(*) FROM holidays WHERE `date` IN (?, ?)",
+                                  {QDateTime(d, QTime(0, 0)).toSecsSinceEpoch(),
+                                   QDateTime(d.addDays(1), QTime(0, 0)).toSecsSinceEpoch()}) == 0;
+        };
+        while (!free(day) && day.day() < 20)
+            day = day.addDays(1);
+        QVERIFY(free(day));
         QVERIFY(TestDb::exec(db, "INSERT INTO holidays (`date`, name, withdrawn) VALUES (?, 'Sviatok testu', 0)",
                              {QDateTime(day, QTime(0, 0)).toSecsSinceEpoch()}));
         const auto removed = qScopeGuard([&db] { TestDb::exec(db, "DELETE FROM holidays WHERE name = 'Sviatok testu'"); });
